@@ -66,8 +66,8 @@ void WebObjectFolderReferences::UpdateObject(DrawObject& object, WebFileDirUpdat
         if (auto* script = dynamic_cast<ScriptNavBarObject*>(bar))
             UpdateOptionPictures(script->GetOptionTree(), visitor);
     } else if (auto* form = dynamic_cast<WebFormObject*>(&object)) {
+        // Its redirect is its numbered link, which the rewrite reaches itself.
         visitor.UpdateOutputFile(form->GetScriptResourcePair().GetOutputFile());
-        visitor.UpdateLinkFile(form->GetRedirectLink());
     }
 }
 

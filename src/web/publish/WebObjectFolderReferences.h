@@ -8,9 +8,9 @@ class HyperlinkTree;
 // document assets, for the folder rewrite: an applet's class file (its
 // other files go with it), a rollover's state pictures, a pop-up
 // rollover's two pictures, a bar's own links and option pictures, a form's
-// script and redirect, a navigation tree's script and links, a bar style's
-// option pictures. What every object has (its link, picture settings and
-// HTML code) the rewrite reaches itself.
+// script, a navigation tree's script and links, a bar style's option
+// pictures. What every object has (its link and numbered links, picture
+// settings and HTML code) the rewrite reaches itself.
 class WebObjectFolderReferences : public IWebFolderReferences
 {
 public:
