@@ -6,6 +6,7 @@
 
 #include "ResourceSite.h"
 #include "SiteManagerSite.h"
+#include "support/TempDir.h"
 #include "commands/CmdTransaction.h"
 #include "commands/EditWebSiteDirectoryCmd.h"
 #include "document/web/DocAssetManager.h"
@@ -222,4 +223,28 @@ TEST(FolderRewrite, WebObjectsBarsFormsAndAssetsFollowARenamedFolder)
     EXPECT_EQ(paths(), inFiles) << "Undo puts every file back";
     ASSERT_TRUE(document.GetCmdStack()->Redo());
     EXPECT_EQ(paths(), inMedia);
+}
+
+// A folder made on the Files page is kept with the site. Disabled: the
+// package stores no folder tree yet, so a reopened site has only its root,
+// pictures and scripts folders, and every file placed in a folder of the
+// user's falls back to the root.
+TEST(FolderRewrite, DISABLED_AUserFolderIsKeptAcrossSaveAndOpen)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("f.tsy"));
+    {
+        SiteManagerSite site;
+        DornelDoc& document = site.GetDocument();
+        auto add = Kernel::CPtr<EditWebSiteDirectoryCmd>(new EditWebSiteDirectoryCmd(document));
+        ASSERT_TRUE(add->SetAdd(document.GetWebRootDir(), CString(u"files")));
+        CmdTransaction transaction(&document, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(add.get()));
+        document.SetQuiet(true);
+        ASSERT_TRUE(document.SavePackageFile(CString(path)));
+    }
+    DornelDoc reopened;
+    reopened.SetQuiet(true);
+    ASSERT_TRUE(reopened.OnOpenDocument(CString(path)));
+    EXPECT_TRUE(reopened.GetWebRootDir()->FindChild(CString(u"files")));
 }
