@@ -78,6 +78,18 @@ const WebExportInfo& FirstImageSettings(const ScriptNavBarOptionTree* options)
     return static_cast<const ScriptNavBarOptionImage*>(options->GetOptionList().GetAt(0))->GetExportInfo();
 }
 
+// A folder of the name under the site root, made as the Files page makes
+// one; null when it could not be.
+WebSiteDirectory* AddFolder(DornelDoc& document, const char16_t* name)
+{
+    auto add = Kernel::CPtr<EditWebSiteDirectoryCmd>(new EditWebSiteDirectoryCmd(document));
+    if (!add->SetAdd(document.GetWebRootDir(), CString(name)))
+        return nullptr;
+    CmdTransaction transaction(&document, CString());
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(add.get()));
+    return document.GetWebRootDir()->FindChild(CString(name));
+}
+
 bool Rename(DornelDoc& document, WebSiteDirectory* folder, const char16_t* name)
 {
     auto command = Kernel::CPtr<EditWebSiteDirectoryCmd>(new EditWebSiteDirectoryCmd(document));
@@ -94,13 +106,7 @@ TEST(FolderRewrite, WebObjectsBarsFormsAndAssetsFollowARenamedFolder)
 {
     SiteManagerSite site;
     DornelDoc& document = site.GetDocument();
-    auto add = Kernel::CPtr<EditWebSiteDirectoryCmd>(new EditWebSiteDirectoryCmd(document));
-    ASSERT_TRUE(add->SetAdd(document.GetWebRootDir(), CString(u"files")));
-    {
-        CmdTransaction transaction(&document, CString());
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(add.get()));
-    }
-    WebSiteDirectory* files = document.GetWebRootDir()->FindChild(CString(u"files"));
+    WebSiteDirectory* files = AddFolder(document, u"files");
     ASSERT_TRUE(files);
     Layer* layer = document.GetSpread(0)->GetNextLayer();
     const auto place = [&](DrawObject* object) {
@@ -236,10 +242,7 @@ TEST(FolderRewrite, DISABLED_AUserFolderIsKeptAcrossSaveAndOpen)
     {
         SiteManagerSite site;
         DornelDoc& document = site.GetDocument();
-        auto add = Kernel::CPtr<EditWebSiteDirectoryCmd>(new EditWebSiteDirectoryCmd(document));
-        ASSERT_TRUE(add->SetAdd(document.GetWebRootDir(), CString(u"files")));
-        CmdTransaction transaction(&document, CString());
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(add.get()));
+        ASSERT_TRUE(AddFolder(document, u"files"));
         document.SetQuiet(true);
         ASSERT_TRUE(document.SavePackageFile(CString(path)));
     }
