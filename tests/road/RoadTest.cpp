@@ -2685,7 +2685,21 @@ TEST(Road, TheThirdPageTakesATableFormFieldsAndAPage)
     SettledView(program);
     EXPECT_FALSE(program.WaitForWindow(QStringLiteral("^Site Manager$"), 5000).isEmpty())
         << "the scan ends with the page still open";
-    EXPECT_FALSE(program.ControlRect(25969).isEmpty()) << "the scan shows its list";
+    const QRect scanned = program.ControlRect(25969);
+    ASSERT_FALSE(scanned.isEmpty()) << "the scan shows its list";
+    // The road's site has problems (text over pictures, fonts): a click on
+    // the list's first row, then Down from row to row, reaches one that the
+    // page's Display or Fix takes, which an empty list never would.
+    ASSERT_TRUE(program.Click(QPoint(scanned.left() + 60, scanned.top() + 28)));
+    SettledView(program);
+    const auto rowChosen = [&program] {
+        return !program.ControlRect(26695).isEmpty() || !program.ControlRect(26697).isEmpty();
+    };
+    for (int row = 0; row < 10 && !rowChosen(); ++row) {
+        ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Down")}));
+        SettledView(program);
+    }
+    EXPECT_TRUE(rowChosen()) << "the scan fills the list with the site's problems";
     ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
 

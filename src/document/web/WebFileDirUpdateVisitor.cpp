@@ -1,6 +1,9 @@
 #include "document/web/WebFileDirUpdateVisitor.h"
 
 #include "document/DornelDoc.h"
+#include "document/web/DocAsset.h"
+#include "document/web/DocAssetManager.h"
+#include "document/web/IWebFolderReferences.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
@@ -127,8 +130,26 @@ void WebFileDirUpdateVisitor::AddObjectPicture(DrawObject* object, VorelGDI::Doc
 
 void WebFileDirUpdateVisitor::AddObjectLinkFiles(DrawObject* object)
 {
-    if (object)
-        UpdateLinkFile(object->GetHyperlink());
+    if (!object)
+        return;
+    UpdateLinkFile(object->GetHyperlink());
+    for (int i = 0; i < object->GetIndexedHyperlinkCount(); ++i)
+        UpdateLinkFile(object->GetIndexedHyperlink(i));
+    if (IWebFolderReferences* references = IWebFolderReferences::Get())
+        references->UpdateObject(*object, *this);
+}
+
+void WebFileDirUpdateVisitor::AddDocAssets()
+{
+    IWebFolderReferences* references = IWebFolderReferences::Get();
+    DocAssetManager* assets = DocAssetManager::Of(&m_Document);
+    if (!references || !assets)
+        return;
+    // Held: the list must not move under the walk.
+    const std::vector<Kernel::CPtr<DocAsset>> held(assets->GetAssets().begin(), assets->GetAssets().end());
+    for (const Kernel::CPtr<DocAsset>& asset : held)
+        if (asset)
+            references->UpdateAsset(*asset, *this);
 }
 
 void WebFileDirUpdateVisitor::AddHtmlCodeResources(DrawObject*, HTMLAnnotationListOwner* owner)

@@ -12,7 +12,8 @@ class WebSiteDirectoryConnection;
 // name or another place: what was published into the folder follows it.
 // It walks every spread, the files of objects on non-printing layers and
 // settings the site does not use at the moment too, so that none is left
-// pointing at a folder that is gone.
+// pointing at a folder that is gone. What objects and assets of the
+// libraries above keep themselves arrives through IWebFolderReferences.
 class WebFileDirUpdateVisitor : public WebFileVisitor
 {
 public:
@@ -37,7 +38,10 @@ public:
     void AddSitemap() override;
     void AddOffsitePage(WebTreeExternalLink* node) override;
     void AddObjectPicture(DrawObject* object, VorelGDI::DocResource* resource) override;
+    // The object's link, its numbered links (a marquee's lines) and the
+    // places its own class keeps.
     void AddObjectLinkFiles(DrawObject* object) override;
+    void AddDocAssets() override;
     void AddHtmlCodeResources(DrawObject* object, HTMLAnnotationListOwner* owner) override;
     // An object in text: its settings, its HTML code's files and its link.
     void AddGlyphObjectFiles(const Story::CLogPos& position) override;
@@ -45,6 +49,8 @@ public:
     // The output file's path, when it lies in the old folder. Every folder
     // reference of the walk arrives here.
     virtual void UpdateOutputFile(WebSiteDirectoryConnection& file) const;
+    // A link's output file is read and given back: the link keeps its own.
+    void UpdateLinkFile(Hyperlink* link) const;
     // How many output files were rewritten.
     int GetUpdatedCount() const { return m_nUpdated; }
 
@@ -53,9 +59,6 @@ protected:
     void CountUpdate() const { ++m_nUpdated; }
 
 private:
-    // A link's output file is read and given back: the link keeps its own.
-    void UpdateLinkFile(Hyperlink* link) const;
-
     DornelDoc& m_Document;
     CString m_strOldPath;
     CString m_strNewPath;

@@ -1,6 +1,8 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
-// call, because static libraries drop object files nothing references).
+// call, because static libraries drop object files nothing references), and
+// installs what the document's folder rewrite needs of this library.
 #include "platform/mfc/CObject.h"
+#include "web/publish/WebObjectFolderReferences.h"
 
 void RegisterWebPublishClasses()
 {
@@ -10,4 +12,5 @@ void RegisterWebPublishClasses()
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);
+    IWebFolderReferences::Install(&WebObjectFolderReferences::Instance());
 }

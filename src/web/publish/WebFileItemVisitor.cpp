@@ -26,14 +26,7 @@
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
-#include "web/navbars/options/ScriptNavBarOptionArray.h"
-#include "web/navbars/options/ScriptNavBarOptionBackground.h"
-#include "web/navbars/options/ScriptNavBarOptionImage.h"
-#include "web/navbars/options/ScriptNavBarOptionList.h"
-#include "web/navbars/options/ScriptNavBarOptionSlidingDoors.h"
-#include "web/navbars/options/ScriptNavBarOptionSwitch.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
-#include "web/navbars/values/ScriptNavBarBackground.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/objects/AnimatedGIFObject.h"
@@ -47,6 +40,7 @@
 #include "web/objects/SoundObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/objects/VideoObject.h"
+#include "web/publish/NavBarOptionPictureWalk.h"
 #include "web/publish/WebFileTreeItemAnimatedGIF.h"
 #include "web/publish/WebFileTreeItemAnimMarqueeHyperlinkedFile.h"
 #include "web/publish/WebFileTreeItemAnimMarqueeLinkedDbFile.h"
@@ -121,83 +115,31 @@ bool InBoundMergeArea(const DrawObject* object)
     return false;
 }
 
-// What a picture of a navigation-bar option is to its row.
-enum class NavBarPictureKind
-{
-    Image,
-    Background,
-    SlidingDoors,
-};
-using NavBarPictureHandler =
-    std::function<void(NavBarPictureKind kind, WebExportInfo* settings, VorelGDI::DocResource* picture, bool left)>;
-
-void ForEachNavBarGroupPicture(const ScriptNavBarOptionTree* group, const NavBarPictureHandler& handler);
-
-// The options in order, each published one's pictures: an array's
-// elements, a switch's chosen branch. The options own their settings and
-// hand them out read-only; the rows change them through commands.
-void ForEachNavBarPicture(const ScriptNavBarOptionList& options, const NavBarPictureHandler& handler)
-{
-    for (int i = 0; i < options.GetCount(); ++i) {
-        const ScriptNavBarOption* option = options.GetAt(i);
-        if (!option || !option->IsExported())
-            continue;
-        if (const auto* image = dynamic_cast<const ScriptNavBarOptionImage*>(option)) {
-            if (image->GetImage())
-                handler(NavBarPictureKind::Image, const_cast<WebExportInfo*>(&image->GetExportInfo()),
-                        image->GetImage().get(), false);
-        } else if (const auto* background = dynamic_cast<const ScriptNavBarOptionBackground*>(option)) {
-            const ScriptNavBarBackground* value = background->GetValue();
-            if (value && value->GetPicture())
-                handler(NavBarPictureKind::Background, const_cast<WebExportInfo*>(value->GetExportInfo()),
-                        value->GetPicture(), false);
-        } else if (const auto* doors = dynamic_cast<const ScriptNavBarOptionSlidingDoors*>(option)) {
-            handler(NavBarPictureKind::SlidingDoors, const_cast<WebExportInfo*>(&doors->GetExportInfoLeft()),
-                    doors->GetImageLeft().get(), true);
-            handler(NavBarPictureKind::SlidingDoors, const_cast<WebExportInfo*>(&doors->GetExportInfoRight()),
-                    doors->GetImageRight().get(), false);
-        } else if (const auto* array = dynamic_cast<const ScriptNavBarOptionArray*>(option)) {
-            ForEachNavBarPicture(array->GetElements(), handler);
-        } else if (const auto* choice = dynamic_cast<const ScriptNavBarOptionSwitch*>(option)) {
-            ForEachNavBarGroupPicture(choice->GetChosenGroup(), handler);
-        }
-    }
-}
-
-// The group's options, then each of its groups the same way.
-void ForEachNavBarGroupPicture(const ScriptNavBarOptionTree* group, const NavBarPictureHandler& handler)
-{
-    if (!group)
-        return;
-    ForEachNavBarPicture(group->GetOptionList(), handler);
-    for (const ScriptNavBarOptionTree* child = group->GetFirstGroup(); child; child = child->GetNextGroup())
-        ForEachNavBarGroupPicture(child, handler);
-}
-
 // Each published picture of the options as a row of the owner's three
 // kinds, placed by the user output file of its settings.
 template <typename ImageRow, typename BackgroundRow, typename DoorsRow, typename Owner>
 void AddNavBarPictures(WebFileItemVisitor& visitor, DornelDoc* document, Owner* owner,
                        const ScriptNavBarOptionTree* options)
 {
-    ForEachNavBarGroupPicture(options, [&](NavBarPictureKind kind, WebExportInfo* settings,
-                                           VorelGDI::DocResource* picture, bool left) {
+    const NavBarOptionPictureWalk walk(false, [&](NavBarOptionPictureWalk::Kind kind, WebExportInfo* settings,
+                                                  VorelGDI::DocResource* picture, bool left) {
         if (!settings || !visitor.HasExportFile(settings, picture))
             return;
         WebFileTreeItem* row = nullptr;
         switch (kind) {
-        case NavBarPictureKind::Image:
+        case NavBarOptionPictureWalk::Kind::Image:
             row = new ImageRow(document, owner, settings, picture);
             break;
-        case NavBarPictureKind::Background:
+        case NavBarOptionPictureWalk::Kind::Background:
             row = new BackgroundRow(document, owner, settings, picture);
             break;
-        case NavBarPictureKind::SlidingDoors:
+        case NavBarOptionPictureWalk::Kind::SlidingDoors:
             row = new DoorsRow(document, owner, settings, picture, left);
             break;
         }
         visitor.AddOutputFile(&settings->GetUserOutputFile(), row);
     });
+    walk.Run(options);
 }
 
 bool IsMergedDatabaseLink(const Hyperlink* link, const DrawObject* object)

@@ -11,6 +11,9 @@ public:
     const CString& GetExcerpt() const { return m_strExcerpt; }
     // The text trimmed, cut to ten characters with ".." when it was longer.
     static CString MakeExcerpt(const CString& text);
+    // The text the excerpt is made of: every story the object shows, in
+    // order, each once.
+    static CString WholeTextOf(const DrawObject& object);
 
 protected:
     CString m_strExcerpt;

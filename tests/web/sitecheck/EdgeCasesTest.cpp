@@ -13,8 +13,13 @@
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/table/CCell.h"
+#include "platform/story/text/CStory.h"
 #include "model/Layer.h"
 #include "model/site/HyperlinkTree.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
 #include "model/text/frames/Frame.h"
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormObject.h"
@@ -233,4 +238,32 @@ TEST(EdgeCasesTest, TextLeftOverAfterTheLastFrame)
         if (c.reported && site.Of(22).size() == 1u)
             EXPECT_EQ(site.Of(22)[0]->GetObject(), frame) << c.name;
     }
+}
+
+// A table's text is that of its cells: one whose first cell is empty is
+// still named by the text it shows.
+TEST(EdgeCasesTest, ATablesExcerptIsTheTextOfItsCells)
+{
+    CheckerSite site;
+    auto* table = new TableObject;
+    site.Add(1, table);
+    table->SetSize(CSize(200000, 60000));
+    table->InitTable(&site.GetDocument(), 1, 3, false);
+    CTableProxy& cells = *table->GetTable();
+    const char16_t* texts[] = {u"", u"Price", u" "};
+    for (int column = 0; column < 3; ++column) {
+        Table::CCell& cell = *cells.GetCell(column, 0);
+        cell.SetText(CString(texts[column]));
+        Story::CGlyphAttsDelta face;
+        face.Add(Story::GlyphString::FontName, CString(u"No Such Face"));
+        cell.GetStory()->ApplyDelta(face);
+    }
+    table->Recompose();
+    WebSiteChecker engine(&site.GetDocument(), false);
+    site.Check(engine);
+    const std::vector<WebSiteError*> problems = site.Of(18);
+    ASSERT_EQ(problems.size(), 1u);
+    CString title;
+    problems.front()->GetTitle(title);
+    EXPECT_EQ(title.ToQString(), QStringLiteral("Creative text (Price) contains unsafe fonts"));
 }
