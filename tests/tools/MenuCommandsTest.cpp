@@ -610,6 +610,7 @@ const std::vector<Row>& Rows()
                  return PrintDialogAsked() && *PrintDialogAsked();
              }),
          true, false},
+        {34807, "Set Up Manual Duplex shows the setup wizard", {}, DialogOf("ManualDuplexWizard")},
         {38521, "Preview Page in the browser", {}, DesktopCall()},
         {38541, "Preview Site in the browser", {}, DesktopCall()},
         {34377, "Publish to Disk Folder asks for the folder", {}, DialogOf("HTMLExportFolderDlg")},
