@@ -44,3 +44,7 @@ bool WriteSiteWithAttachedObject(const QString& path);
 // A site of two pages whose first page holds a drop-down list navigation
 // bar of the top level, below the page's note.
 bool WriteSiteWithListNavigationBar(const QString& path);
+
+// The size in pixels at 96 dpi of the first page of the road's site (the
+// page size of a new site).
+void RoadSitePagePixels(int& width, int& height);
