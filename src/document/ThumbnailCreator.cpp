@@ -47,6 +47,17 @@ private:
     std::vector<std::pair<DrawObject*, int>> m_Kept;
 };
 
+// The pages of the spread, and the margin round them when asked.
+CRect PagesArea(const Spread& spread, bool margin)
+{
+    CRect area = spread.GetPageRect(0);
+    for (int i = 1; i < spread.GetPageCount(); ++i)
+        UnionRect(area, area, spread.GetPageRect(i));
+    if (margin)
+        area.InflateRect(kMargin, kMargin);
+    return area;
+}
+
 } // namespace
 
 Kernel::CPtr<VorelGDI::CLtBitmap> ThumbnailCreator::CreateSpreadThumbnail(int size, bool drawBackground,
@@ -71,13 +82,7 @@ Kernel::CPtr<VorelGDI::CLtBitmap> ThumbnailCreator::CreateThumbnail(Spread* spre
     // back the heights they had.
     const KeptMasterOffsets kept(m_Document);
     spread->ApplyMasterHeights();
-
-    CRect area = spread->GetPageRect(0);
-    for (int i = 1; i < spread->GetPageCount(); ++i)
-        UnionRect(area, area, spread->GetPageRect(i));
-    const CRect pages = area;
-    if (margin)
-        area.InflateRect(kMargin, kMargin);
+    const CRect area = PagesArea(*spread, margin);
     if (area.Width() <= 0 || area.Height() <= 0)
         return {};
     // Drawn at twice the size and halved, which smooths it.
@@ -87,6 +92,26 @@ Kernel::CPtr<VorelGDI::CLtBitmap> ThumbnailCreator::CreateThumbnail(Spread* spre
         height = std::max(1, int(side * area.Height() / area.Width()));
     else
         width = std::max(1, int(side * area.Width() / area.Height()));
+
+    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = DrawSpread(spread, area, width, height, drawBackground);
+    if (!bitmap ||
+        !bitmap->Resize(std::max(1, width / 2), std::max(1, height / 2), VorelGDI::CLtBitmap::ResampleSmooth))
+        return {};
+    bitmap->SetResolution(kThumbnailDpi, kThumbnailDpi);
+    return bitmap;
+}
+
+Kernel::CPtr<VorelGDI::CLtBitmap> ThumbnailCreator::DrawSpread(Spread* spread, const CRect& area, int width,
+                                                               int height, bool drawBackground)
+{
+    if (!spread || spread->GetPageCount() == 0 || area.Width() <= 0 || area.Height() <= 0 || width < 1 ||
+        height < 1)
+        return {};
+    // Masters are drawn at the heights of this spread's pages, then given
+    // back the heights they had.
+    const KeptMasterOffsets kept(m_Document);
+    spread->ApplyMasterHeights();
+    const CRect pages = PagesArea(*spread, false);
 
     VorelGDI::CBitmapRC rc(width, height);
     if (!rc.IsValid())
@@ -101,11 +126,5 @@ Kernel::CPtr<VorelGDI::CLtBitmap> ThumbnailCreator::CreateThumbnail(Spread* spre
     rc.PushClipArea(pages);
     DrawMasterLayers(rc, &m_Document, spread, nullptr, false, false, false);
     rc.PopClipArea();
-
-    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = rc.DetachBitmap();
-    if (!bitmap ||
-        !bitmap->Resize(std::max(1, width / 2), std::max(1, height / 2), VorelGDI::CLtBitmap::ResampleSmooth))
-        return {};
-    bitmap->SetResolution(kThumbnailDpi, kThumbnailDpi);
-    return bitmap;
+    return rc.DetachBitmap();
 }

@@ -26,6 +26,12 @@ public:
                                                             int spreadIndex);
     // The same for any spread of the document, a master spread included.
     Kernel::CPtr<VorelGDI::CLtBitmap> CreateThumbnail(Spread* spread, int size, bool drawBackground, bool margin);
+    // The spread's pages as they print, over the area (spread units) drawn
+    // onto width x height pixels, with the pages' backgrounds when asked.
+    // Null for a spread without pages, an empty area or a bitmap that
+    // cannot be made.
+    Kernel::CPtr<VorelGDI::CLtBitmap> DrawSpread(Spread* spread, const CRect& area, int width, int height,
+                                                 bool drawBackground);
 
 private:
     DornelDoc& m_Document;

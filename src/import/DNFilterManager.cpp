@@ -9,7 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "document/DornelDoc.h"
+#include "document/ThumbnailCreator.h"
 #include "model/DrawObject.h"
+#include "model/IDornelView.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "platform/gdi/render/CAlphaBitmapRC.h"
@@ -265,6 +268,41 @@ bool DNFilterManager::ExportSelection(const Selection& selection, const Spread* 
         return false;
     m_strCurrentFilter = type;
     return true;
+}
+
+DNFilterManager::ExportResult DNFilterManager::ExportView(DornelDoc* document, IDornelView* view,
+                                                         const CString& path)
+{
+    const ImportFilter* filter = ExportFilterFromExtension(VCFileName::GetExtension(path));
+    if (!filter)
+        return ExportResult::NoFilter;
+    if (!document || !view)
+        return ExportResult::NoPicture;
+    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
+    Selection* selection = view->GetSelection();
+    if (m_bExportSelectedOnly && selection && selection->GetCount() > 0) {
+        const Spread* spread = selection->GetFirstSpread();
+        bitmap = DrawObjects(StackedOnSpread(*selection, spread),
+                             selection->GetBoundsOnSpreadEx(spread, V2DLtGeneral()));
+    } else if (Spread* spread = view->GetCurrentSpread()) {
+        // The pages at the export resolution, each side rounded.
+        const CRect area = spread->GetPagesRect();
+        const double pixelsPerUnit = ExportResolution / kUnitsPerInch;
+        const double width = std::floor(area.Width() * pixelsPerUnit + 0.5);
+        const double height = std::floor(area.Height() * pixelsPerUnit + 0.5);
+        if (width >= 1 && height >= 1 && width <= kMaxExportSide && height <= kMaxExportSide)
+            bitmap = ThumbnailCreator(*document).DrawSpread(spread, area, int(width), int(height), true);
+    }
+    if (!bitmap)
+        return ExportResult::NoPicture;
+    bitmap->SetResolution(ExportResolution, ExportResolution);
+    QByteArray bytes;
+    if (!ExportBitmap(*bitmap, filter->GetExtensions().value(0), bytes))
+        return ExportResult::WriteFailed;
+    QSaveFile file(path.ToQString());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return ExportResult::WriteFailed;
+    return ExportResult::Written;
 }
 
 DNFilterManager* GetFilterManager()

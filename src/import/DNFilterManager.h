@@ -6,7 +6,9 @@
 
 #include <vector>
 
+class DornelDoc;
 class DrawObject;
+class IDornelView;
 struct CRuntimeClass;
 
 namespace VorelGDI {
@@ -68,6 +70,27 @@ public:
     // dialog, whatever the setting.
     void SetSaveOptionsPrompt(bool prompt) override { m_bSaveOptionsPrompt = prompt; }
     bool GetSaveOptionsPrompt() const { return m_bSaveOptionsPrompt; }
+    // Whether Export as Picture writes the view's selection rather than
+    // its current spread.
+    void SetExportSelectedOnly(bool selectedOnly) override { m_bExportSelectedOnly = selectedOnly; }
+    bool GetExportSelectedOnly() const { return m_bExportSelectedOnly; }
+
+    enum class ExportResult
+    {
+        Written,
+        // No export filter has the file's extension; nothing was tried.
+        NoFilter,
+        // Nothing to draw, or the picture too large to be drawn.
+        NoPicture,
+        // The filter could not encode it or the file could not be written.
+        WriteFailed,
+    };
+    // Export as Picture: the view's selection (with selected-only set and
+    // something selected) or its current spread's pages with their
+    // backgrounds, at the export resolution, written through the export
+    // filter of the file's extension. The file is written whole or not at
+    // all, so an existing one survives a failure.
+    ExportResult ExportView(DornelDoc* document, IDornelView* view, const CString& path);
     CString GetDefaultExtension() const override { return m_strCurrentFilter; }
     // The filter the next export without a filter id uses.
     void SetCurrentFilter(const CString& extension) { m_strCurrentFilter = extension; }
@@ -81,6 +104,7 @@ private:
     CString m_strCurrentFilter{u"png"};
     bool m_bPlaceAsRaster = false;
     bool m_bSaveOptionsPrompt = true;
+    bool m_bExportSelectedOnly = false;
 };
 
 // The program's single filter manager; null while the application has made

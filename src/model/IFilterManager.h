@@ -46,6 +46,8 @@ public:
     // With the prompt on, an export first asks for the filter's save
     // options; commands that export on their own turn it off.
     virtual void SetSaveOptionsPrompt(bool prompt) { (void)prompt; }
+    // Whether the picture export of a view writes its selection only.
+    virtual void SetExportSelectedOnly(bool selectedOnly) { (void)selectedOnly; }
     // The file extension of the current export filter.
     virtual CString GetDefaultExtension() const { return CString(u"png"); }
 

@@ -435,3 +435,12 @@ bool WriteSiteWithInlineFrame(const QString& path)
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }
+
+void RoadSitePagePixels(int& width, int& height)
+{
+    DornelDoc document;
+    document.OnNewDocument();
+    const CRect page = document.GetSpreadOfPage(0)->GetPagesRect();
+    width = (page.Width() + kPx / 2) / kPx;
+    height = (page.Height() + kPx / 2) / kPx;
+}

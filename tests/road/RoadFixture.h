@@ -52,3 +52,7 @@ constexpr std::uint32_t kRoadFramedBoxColour = 0x60B030;
 // A site of two pages whose first page holds a green box below the page's
 // note and, right of it, an inline frame whose HTML id is "news".
 bool WriteSiteWithInlineFrame(const QString& path);
+
+// The size in pixels at 96 dpi of the first page of the road's site (the
+// page size of a new site).
+void RoadSitePagePixels(int& width, int& height);

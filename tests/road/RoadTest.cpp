@@ -5064,3 +5064,42 @@ TEST(Road, ABoxIsLinkedIntoThePagesInlineFrameAndPublished)
     EXPECT_TRUE(pages.contains("target=\"news\"")) << "the link opens in the page's inline frame";
     ExitDiscardingChanges(program, window);
 }
+
+// File > Export As Picture: the save dialog titled so, a file name typed,
+// and the page written as a PNG of its size at 96 dpi.
+void ExportAsPictureStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("e")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Export as Picture$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "File > Export As Picture shows its file dialog\n"
+                                   << program.VisibleWindows().toStdString();
+    const QString path = dir.File(QStringLiteral("road-page.png"));
+    ASSERT_TRUE(program.Type(dialog, path));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Export as Picture$")));
+    QImage written;
+    for (int i = 0; i < 120 && written.isNull(); ++i) {
+        program.Settle(250);
+        if (QFileInfo::exists(path))
+            written = QImage(path);
+    }
+    ASSERT_FALSE(written.isNull()) << "the page is written as " << path.toStdString() << "\n"
+                                   << program.GetErrors().toStdString();
+    int width = 0, height = 0;
+    RoadSitePagePixels(width, height);
+    EXPECT_EQ(written.size(), QSize(width, height)) << "the page's size at 96 dpi";
+    // The page's text and picture are on it, not a blank sheet.
+    const QRgb corner = written.pixel(0, 0);
+    int differing = 0;
+    for (int y = 0; y < written.height(); y += 4)
+        for (int x = 0; x < written.width(); x += 4)
+            differing += written.pixel(x, y) != corner ? 1 : 0;
+    EXPECT_GT(differing, 100) << "the page's objects are drawn";
+    SettledView(program);
+}
+
+TEST(Road, ThePageIsExportedAsAPictureFromTheFileMenu)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {ExportAsPictureStep});
+}

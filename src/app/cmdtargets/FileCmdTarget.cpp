@@ -297,7 +297,6 @@ enum : UINT
 
 // Commands whose dialog or object kind is not built yet.
 constexpr UINT kWaitingDocumentCommands[] = {
-    ID_EXPORT_AS_PICTURE,     // the picture export file dialog
     ID_PUBLISH_PDF_SLIDESHOW, // PDF publishing
 };
 
@@ -309,6 +308,8 @@ void FileCmdTarget::MapDocumentCommands()
     for (UINT id : kWaitingDocumentCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
     map.OnCommand(ID_SAVE_AS_PACKAGE, [this] { OnSaveAsPackage(); });
+    map.OnCommand(ID_EXPORT_AS_PICTURE, [this] { OnExportAsPicture(); });
+    map.OnUpdate(ID_EXPORT_AS_PICTURE, [this](CCmdUI* ui) { OnUpdateExportAsPicture(ui); });
     map.OnCommand(ID_EXPORT_LOGO, [this] { OnExportLogo(); });
     map.OnUpdate(ID_EXPORT_LOGO, [this](CCmdUI* ui) { ui->Enable(GetDornelDoc() != nullptr); });
     map.OnCommand(ID_REVERT, [this] { OnRevert(); });

@@ -79,6 +79,9 @@ private:
     void OnSaveAsPackage();
     // The selected logo into a logo file of the user's choice.
     void OnExportLogo();
+    // The current page or the selection as a picture file.
+    void OnExportAsPicture();
+    void OnUpdateExportAsPicture(CCmdUI* ui);
     void OnUpdateRevert(CCmdUI* ui);
     void OnRevert();
     void OnCloseAll();

@@ -200,3 +200,30 @@ TEST(BitmapPaletteDepthTest, PixelsTakeTheNearestEntry)
     EXPECT_FALSE(bitmap->SetColourDepth(QVector<QRgb>{}));
     EXPECT_FALSE(CLtBitmap().SetColourDepth(palette));
 }
+
+// An exported GIF keeps the transparent pixels transparent and every opaque
+// one opaque, one of the transparent entry's own colour included.
+TEST_F(WebPictureFileTest, AnExportedGifKeepsTransparencyAndNoOpaquePixelLosesIt)
+{
+    QImage image(3, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    image.setPixel(1, 0, qRgb(1, 2, 3));
+    image.setPixel(2, 0, qRgb(255, 0, 0));
+    const Kernel::CPtr<CLtBitmap> bitmap(new CLtBitmap(image));
+    bitmap->SetTransparent(true);
+    QByteArray gif;
+    ASSERT_TRUE(m_filters.ExportBitmap(*bitmap, CString(u"GIF"), gif));
+    const Kernel::CPtr<CLtBitmap> read = m_filters.LoadBitmapFromMemory(gif);
+    ASSERT_TRUE(read);
+    const QImage back = read->GetImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(back.size(), QSize(3, 1));
+    EXPECT_EQ(qAlpha(back.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(back.pixel(1, 0)), 255) << "the key's colour drawn opaque stays opaque";
+    EXPECT_EQ(back.pixel(2, 0), qRgb(255, 0, 0));
+
+    // The export list has the GIF writer; the icon (256 pixels at most) is
+    // left out.
+    EXPECT_NE(m_filters.ExportFilterFromExtension(CString(u".GIF")), nullptr);
+    EXPECT_EQ(m_filters.ExportFilterFromExtension(CString(u"ico")), nullptr);
+    EXPECT_EQ(m_filters.ExportFilterFromExtension(CString()), nullptr);
+}

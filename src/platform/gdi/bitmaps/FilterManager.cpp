@@ -275,9 +275,14 @@ FilterManager::FilterManager()
         {"tga", "", "TGA", {"tga"}},
     };
     const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
     for (const ImportFilter& filter : known) {
-        if (readable.contains(filter.GetName().ToQString().toLatin1()))
+        const QByteArray name = filter.GetName().ToQString().toLatin1();
+        if (readable.contains(name))
             m_filters.push_back(filter);
+        // An icon holds 256 pixels a side at most: no page fits.
+        if ((writable.contains(name) && name != "ico") || name == "gif")
+            m_exportFilters.push_back(filter);
     }
     QImageReader::setAllocationLimit(kAllocationLimitMb);
     if (!m_pInstance)
@@ -343,6 +348,29 @@ CString FilterManager::GetImportFilter(const CString& extension) const
     }
     text += LoadResString(IDS_ALL_FILES) + CString(u"|*.*||");
     return text;
+}
+
+const ImportFilter* FilterManager::ExportFilterFromExtension(const CString& extension) const
+{
+    const QString ext = NormalisedExtension(extension);
+    if (ext.isEmpty())
+        return nullptr;
+    for (const ImportFilter& filter : m_exportFilters) {
+        if (filter.GetExtensions().contains(ext))
+            return &filter;
+    }
+    return nullptr;
+}
+
+CString FilterManager::GetExportFilterString() const
+{
+    CString text;
+    for (const ImportFilter& filter : m_exportFilters) {
+        CString description;
+        description.Format(LoadResString(IDS_FILES_OF_TYPE), filter.GetLabel());
+        text += description + u'|' + filter.GetPatterns() + u'|';
+    }
+    return text + u'|';
 }
 
 namespace {
@@ -442,12 +470,54 @@ const ImportFilter* FilterManager::FindReadingFilterFromMemory(const QByteArray&
     return bytes.isEmpty() ? nullptr : FindReader(PictureSource(bytes), *this);
 }
 
+namespace {
+
+// The 216 web-safe colours, after a transparent entry when asked. The
+// entry's colour is one no opaque pixel keeps (see OffTheKey).
+constexpr QRgb kGifKeyColour = 0xFF010203;
+
+QVector<QRgb> WebSafePalette(bool transparent)
+{
+    QVector<QRgb> palette;
+    if (transparent)
+        palette.append(kGifKeyColour);
+    for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b)
+                palette.append(qRgb(r * 51, g * 51, b * 51));
+    return palette;
+}
+
+// The encoder makes every pixel of the key's colour transparent: an
+// opaque one of that colour is moved off it by one step of blue.
+QImage OffTheKey(QImage image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) >= 128 && (line[x] & 0xFFFFFFu) == (kGifKeyColour & 0xFFFFFFu))
+                line[x] += 1;
+    }
+    return image;
+}
+
+} // namespace
+
 bool FilterManager::ExportBitmap(const CBitmap& bitmap, const CString& type, QByteArray& out) const
 {
     const auto* pixels = dynamic_cast<const CLtBitmap*>(&bitmap);
     if (!pixels || !pixels->IsValid())
         return false;
-    return Encode(PixelsToWrite(*pixels, true), NormalisedExtension(type).toLatin1(), out);
+    if (NormalisedExtension(type) == QLatin1String("gif")) {
+        const bool transparent = pixels->IsTransparent();
+        return GifFileWriter::Encode(OffTheKey(PixelsToWrite(*pixels, true)), WebSafePalette(transparent),
+                                     transparent ? 0 : -1, out);
+    }
+    // The file states the bitmap's resolution, so it opens at its size.
+    QImage image = PixelsToWrite(*pixels, true);
+    image.setDotsPerMeterX(qRound(pixels->GetXResolution() / 0.0254));
+    image.setDotsPerMeterY(qRound(pixels->GetYResolution() / 0.0254));
+    return Encode(image, NormalisedExtension(type).toLatin1(), out);
 }
 
 bool FilterManager::SaveBitmap(const CBitmap& bitmap, const CString& path, const QUuid& containerFormat,

@@ -83,6 +83,16 @@ public:
     // gives all pictures and all files.
     CString GetImportFilter(const CString& extension) const;
 
+    // The formats a picture is exported as: those a writer is installed
+    // for, GIF through the program's own encoder, in the order above.
+    const std::vector<ImportFilter>& GetExportFilters() const { return m_exportFilters; }
+    // Null when no export filter has the extension (case and a leading
+    // dot ignored).
+    const ImportFilter* ExportFilterFromExtension(const CString& extension) const;
+    // The file-dialog filter text of the export filters, one pair each
+    // ("PNG files|*.png|...||"); the dialog's filter n is export filter n.
+    CString GetExportFilterString() const;
+
     // Decodes a picture with that filter, or, without one, with whichever
     // reader takes it (the content decides, then every reader is tried).
     // The bitmap has 32 bits per pixel, or with an import wish of 24 bits
@@ -100,7 +110,8 @@ public:
     const ImportFilter* FindReadingFilter(const CString& path) const;
     const ImportFilter* FindReadingFilterFromMemory(const QByteArray& bytes) const;
 
-    // Encodes the bitmap as a file of that type ("png", "jpg", "bmp"...);
+    // Encodes the bitmap as a file of that type ("png", "jpg", "bmp"...;
+    // "gif" on the web-safe colours, transparent where the bitmap is);
     // false for another kind of bitmap or a type no writer takes.
     bool ExportBitmap(const CBitmap& bitmap, const CString& type, QByteArray& out) const;
 
@@ -129,6 +140,7 @@ public:
 
 private:
     std::vector<ImportFilter> m_filters;
+    std::vector<ImportFilter> m_exportFilters;
 };
 
 } // namespace VorelGDI
