@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchTeardown.h"
+
 void TessaryRegisterAllClasses();
 
 int main(int argc, char** argv)
@@ -10,5 +12,7 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (BenchTeardown())
+        BenchTeardown()();
     return 0;
 }

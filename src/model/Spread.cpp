@@ -51,6 +51,9 @@ constexpr int kSpreadSchema = 9;
 constexpr int kFirstWholeLayersSchema = 9;
 constexpr LONG kHintSpreadChanging = 64;
 constexpr LONG kHintRedrawAll = 0;
+// Around a page hint's going, as the page-hint commands send them.
+constexpr LONG kHintBeforePageHint = 46;
+constexpr LONG kHintAfterPageHint = 47;
 constexpr int kFirstPageHintSchema = 2;
 constexpr int kFirstPagePropertiesObjectSchema = 3;
 
@@ -1029,11 +1032,21 @@ void Spread::RemovePageHint(CPageHint* hint)
     NotifyPageHintsChanged();
 }
 
+void Spread::DeletePageHintAt(int index)
+{
+    CPageHint* hint = m_PageHints[static_cast<std::size_t>(index)].get();
+    if (m_pDocument)
+        m_pDocument->UpdateAllViews(nullptr, kHintBeforePageHint, hint);
+    m_PageHints.erase(m_PageHints.begin() + index);
+    if (m_pDocument)
+        m_pDocument->UpdateAllViews(nullptr, kHintAfterPageHint, nullptr);
+}
+
 void Spread::RemovePageHintAt(int index)
 {
     if (index < 0 || index >= GetPageHintCount())
         return;
-    m_PageHints.erase(m_PageHints.begin() + index);
+    DeletePageHintAt(index);
     NotifyPageHintsChanged();
 }
 
@@ -1050,6 +1063,7 @@ void Spread::ReplacePageHint(CPageHint* old, CPageHint* replacement)
 
 void Spread::DeleteAllPageHints()
 {
-    m_PageHints.clear();
+    while (!m_PageHints.empty())
+        DeletePageHintAt(GetPageHintCount() - 1);
     NotifyPageHintsChanged();
 }

@@ -205,6 +205,8 @@ public:
     void AddPageHint(CPageHint* hint, bool notify);
     // Hands the hint back without deleting it.
     void RemovePageHint(CPageHint* hint);
+    // These two delete: each hint deleted is announced first (hint 46 with
+    // it, 47 after), so that a tool holding it lets go.
     void RemovePageHintAt(int index);
     // The new hint takes the old one's place; the old one is the caller's.
     void ReplacePageHint(CPageHint* old, CPageHint* replacement);
@@ -238,6 +240,7 @@ private:
     void MatchMasterEntriesToPages();
     void SerializePageHints(CArchive& ar);
     void NotifyPageHintsChanged();
+    void DeletePageHintAt(int index);
     // The page settings that decide how page index i is drawn: those of the
     // master the first layer names for it, else the spread's own.
     WebPageProperties* GetDrawingPageProperties(int pageIndex);

@@ -367,8 +367,10 @@ void Ruler::BeginIndentDrag(Marker marker, int tab)
     if (marker == Marker::TabStop) {
         if (tab < 0 || tab >= m_tabs.GetSize())
             return;
+        // The others stay as they were while the one stop moves about.
         m_startTabs = m_tabs;
         m_draggedTab = m_tabs.GetAt(tab);
+        m_startTabs.RemoveAt(m_draggedTab.position);
     }
     m_dragging = marker;
     m_nStartLeft = m_nLeft;
@@ -400,7 +402,6 @@ void Ruler::DragIndentTo(int x)
     case Marker::TabStop: {
         // The stop moves within the column; landing on another replaces it.
         Story::CTabStops tabs = m_startTabs;
-        tabs.RemoveAt(m_draggedTab.position);
         m_draggedTab.position = std::max(0, value - m_nColumnLeft);
         tabs.Add(m_draggedTab);
         m_tabs = tabs;

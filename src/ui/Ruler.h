@@ -206,7 +206,7 @@ private:
     int m_nStartLeft = 0;
     int m_nStartFirst = 0;
     int m_nStartRight = 0;
-    // A tab drag: the stops as they were and the one that moves.
+    // A tab drag: the other stops as they were and the one that moves.
     Story::CTabStops m_startTabs;
     Story::CTabStop m_draggedTab;
     int m_nDragLine = -1;

@@ -695,7 +695,8 @@ TEST(SpreadTest, PageHintsAreKeptInOrder)
     EXPECT_EQ(spread->GetPageHint(0), replacement);
     spread->RemovePageHintAt(0);
     EXPECT_EQ(spread->GetPageHintCount(), 0);
-    EXPECT_EQ(document.m_Hints.size(), 4u);
+    // The deleting one announces the hint going first.
+    EXPECT_EQ(document.m_Hints, (std::vector<LONG>{0, 0, 0, 46, 47, 0}));
 }
 
 } // namespace

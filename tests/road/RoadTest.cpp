@@ -3823,9 +3823,7 @@ void RulerTabDragStep(RoadProgram& program, const QString& window, const QRect& 
 
 // Text typed into a frame, a tab stop dragged on the ruler and undone; then
 // a word linked to a page through Insert > Hyperlink and published.
-// Off the road for now: about one run in seventeen the dragged stop shows on
-// the ruler but the words after the tab stay where they were.
-TEST(Road, DISABLED_ARulerTabDragIsUndoneAndALinkedWordIsPublished)
+TEST(Road, ARulerTabDragIsUndoneAndALinkedWordIsPublished)
 {
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
@@ -5102,4 +5100,52 @@ void ExportAsPictureStep(RoadProgram& program, const QString& window, TempDir& d
 TEST(Road, ThePageIsExportedAsAPictureFromTheFileMenu)
 {
     RunOnTheRoadSite(RoadSiteView::FirstPage, {ExportAsPictureStep});
+}
+
+// The box attached to the first page's text: a click in the text after it,
+// the story editor opened there and a word typed; after Finish the page's
+// frame still shows the box in its line (the editor's own layout took it
+// out of the frame), and the words after it have moved on.
+void StoryEditorKeepsTheAttachedBoxStep(RoadProgram& program, const QString& window)
+{
+    const QRgb red = qRgb(0xD0, 0x20, 0x20);
+    const QRect box = ColourBox(SettledView(program), red);
+    ASSERT_GT(box.width(), 10) << "the view shows the attached box in its line";
+    // In "grow", after the box.
+    ASSERT_TRUE(program.ClickInView(QPoint(box.right() + 40, box.bottom() - 5)));
+    StoryEditorVisit visit;
+    visit.clicked = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+e")}));
+    visit.editor = program.WaitForWindow(QStringLiteral(" - Textora$"));
+    ASSERT_FALSE(visit.editor.isEmpty()) << "Ctrl+E opens the story editor\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(visit.editor, QStringLiteral("Red ")));
+    ASSERT_TRUE(program.Keys(visit.editor, {QStringLiteral("ctrl+e")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral(" - Textora$"))) << "Finish closes the editor";
+    const QImage typed = SettledView(program);
+    Keep(typed, QStringLiteral("story-editor-attached-typed"));
+    EXPECT_EQ(ColourBox(typed, red), box) << "the box stays in its line on the page";
+    const QRect after(box.right() + 2, box.top() - 4, 400, box.height() + 8);
+    EXPECT_GT(ChangedPixels(typed.copy(after), visit.clicked.copy(after)), 100) << "the typed word shows after the box";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_EQ(ColourBox(undone, red), box) << "and after Ctrl+Z";
+}
+
+TEST(Road, TheStoryEditorTypedInLeavesTheAttachedBoxOnThePage)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/attached.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithAttachedObject(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("attached"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    StoryEditorKeepsTheAttachedBoxStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
 }

@@ -480,6 +480,31 @@ TEST_F(ParagraphRuler, TabStopsAreHitAndDraggedAlongTheColumn)
     EXPECT_EQ(m_ruler.GetTabStops().GetAt(0).type, Story::CTabStop::Left);
 }
 
+// A hand's drag comes in many moves: the stop leaves its first place at the
+// first of them, and a stop it passes over on the way is still there after.
+TEST_F(ParagraphRuler, ATabStopDraggedInManyMovesLeavesNoCopyBehind)
+{
+    Story::CTabStops tabs;
+    tabs.Add(Story::CTabStop(int(kInch)));
+    tabs.Add(Story::CTabStop(int(2 * kInch)));
+    m_ruler.SetTabStops(tabs);
+    const auto positions = [this] {
+        std::vector<int> at;
+        for (const Story::CTabStop& stop : m_ruler.GetTabStops().GetStops())
+            at.push_back(stop.position);
+        return at;
+    };
+    QTest::mousePress(&m_ruler, Qt::LeftButton, Qt::NoModifier, QPoint(240, 16));
+    ASSERT_EQ(m_ruler.GetDraggedMarker(), Ruler::Marker::TabStop);
+    // Along, over the two-inch stop and back to 1.75 inches.
+    for (const int x : {264, 288, 336, 360, 312}) {
+        QTest::mouseMove(&m_ruler, QPoint(x, 16));
+        EXPECT_EQ(m_ruler.GetDraggedTabPosition(), int((x - 144) * kInch / 96)) << x;
+    }
+    QTest::mouseRelease(&m_ruler, Qt::LeftButton, Qt::NoModifier, QPoint(312, 16));
+    EXPECT_EQ(positions(), (std::vector<int>{int(1.75 * kInch), int(2 * kInch)}));
+}
+
 TEST_F(ParagraphRuler, CancelEndsTheDragWhereThePointerIs)
 {
     QWidget host;

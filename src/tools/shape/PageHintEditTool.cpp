@@ -366,6 +366,8 @@ void PageHintEditTool::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
         s_pReplacedHint = dynamic_cast<CPageHint*>(hintObject);
         break;
     case kHintHintReplaced:
+        if (m_pHintUnderPointer && m_pHintUnderPointer == s_pReplacedHint)
+            m_pHintUnderPointer = nullptr;
         if (m_pCurrentHint && m_pCurrentHint == s_pReplacedHint) {
             m_pCurrentHint = dynamic_cast<CPageHint*>(hintObject);
             if (m_pCurrentHint && m_pCurrentHint->GetWindowState() == 2)

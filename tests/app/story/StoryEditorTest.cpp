@@ -110,6 +110,15 @@ protected:
     }
 
     Story::CStory* GetStory() const { return m_pFrame->GetStory(0); }
+    // The object on the frame's layer, standing inline before glyph `at`.
+    Kernel::CPtr<GlyphObject> PutInText(DrawObject* object, int at)
+    {
+        m_pFrame->InsertAfter(object);
+        Kernel::CPtr<GlyphObject> glyph(new GlyphObject(object, GlyphObject::Anchoring::Inline));
+        GetStory()->Insert(at, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph.get()),
+                                                      GetStory()->GetState(0).GetAttsPtr())});
+        return glyph;
+    }
     StoryFrame* Open(int caret)
     {
         Story::CSelection selection(&m_harness.Document().GetTextRoot());
@@ -680,10 +689,7 @@ TEST_F(StoryEditorTest, PasteSpecialOffersTheTextFormsAndPastesTheChosenOneAsOne
 TEST_F(StoryEditorTest, AttachedPropertiesOfTheObjectAtTheSelectionAreOneStep)
 {
     auto* box = new TestShape(VCRect(0, 0, 20000, 6000));
-    m_pFrame->InsertAfter(box);
-    Kernel::CPtr<GlyphObject> glyph(new GlyphObject(box, GlyphObject::Anchoring::Inline));
-    GetStory()->Insert(1, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph.get()),
-                                                 GetStory()->GetState(0).GetAttsPtr())});
+    Kernel::CPtr<GlyphObject> glyph = PutInText(box, 1);
     m_harness.Document().GetCmdStack()->Clear();
     StoryFrame* frame = Open(4);
     ASSERT_NE(frame, nullptr);
@@ -718,6 +724,30 @@ TEST_F(StoryEditorTest, AttachedPropertiesOfTheObjectAtTheSelectionAreOneStep)
     EXPECT_EQ(m_harness.Document().GetCmdStack()->UndoSize(), 1);
     ASSERT_TRUE(Run(*view, kUndo));
     EXPECT_FALSE(glyph->GetSettings().isFloating);
+}
+
+// An object in the text stays in its page frame while the story editor lays
+// the same text out in its own window and is typed in: the editor's layout
+// shows no page, so it takes the object out of none.
+TEST_F(StoryEditorTest, TypingInTheEditorLeavesAnObjectInTextInItsPageFrame)
+{
+    auto* box = new TestShape(VCRect(0, 0, 20000, 6000));
+    Kernel::CPtr<GlyphObject> glyph = PutInText(box, 1);
+    m_pFrame->GetFrameLayout()->FullUpdate();
+    m_harness.Document().TextIdleStep();
+    ASSERT_EQ(box->GetParent(), m_pFrame) << "the page's frame holds the object it lays out";
+
+    StoryFrame* frame = Open(4);
+    ASSERT_NE(frame, nullptr);
+    TextoraEditCtrl* control = frame->GetStoryView()->GetMainControl();
+    control->setFocus();
+    QTest::keyClicks(control, QStringLiteral("ab"));
+    // The editor lays its text out last, as its paint does after the page's.
+    control->Compose();
+    control->repaint();
+    m_harness.Document().TextIdleStep();
+    EXPECT_EQ(box->GetParent(), m_pFrame) << "the page's frame still shows the object";
+    EXPECT_EQ(glyph->GetDrawObject(), box);
 }
 
 // Import Text: a text file chosen in the dialog goes over the editor's

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/IDornelDoc.h"
+#include "model/text/BaseLayout.h"
 #include "model/text/frames/ColumnProxy.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
@@ -589,6 +590,28 @@ TEST(GlyphObjectTest, InlineObjectSetsItsLineAndMovesIntoItsFrame)
     CRect box;
     text.glyph->AddBBox(box, pos);
     EXPECT_EQ(box, CRect(12000, 0, 17000, 20000));
+}
+
+// A layout of the story that shows no page (the story editor's own) leaves
+// the object in the frame that holds it.
+TEST(GlyphObjectTest, ALayoutOfNoPageLeavesTheObjectInItsFrame)
+{
+    QueueDocument document;
+    auto* object = Box(5000, 5000);
+    TextWithObject text(QStringLiteral("abcd"), 2, new GlyphObject(object, &document));
+    text.frame->AppendChild(object);
+    ASSERT_EQ(text.glyph->GetHostTextObject(), text.frame);
+
+    Kernel::CPtr<BaseLayout> editor(new BaseLayout);
+    editor->SetFontProvider(&text.fonts);
+    editor->SetStory(text.story.get());
+    Kernel::CPtr<Story::CColumn> column(new Story::CColumn);
+    column->SetFlowBox(CRect(0, 0, 72000, 500000));
+    editor->ClientAppend(column.get());
+    editor->FullUpdate();
+    ASSERT_FALSE(column->GetComposed()->lines.empty()) << "the other layout laid the glyph out";
+    EXPECT_TRUE(document.removed.empty()) << "the frame keeps the object";
+    EXPECT_EQ(text.glyph->GetHostTextObject(), text.frame);
 }
 
 TEST(GlyphObjectTest, InlineObjectInPathTextTurnsWithTheCurve)

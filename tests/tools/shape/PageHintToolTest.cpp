@@ -268,6 +268,32 @@ TEST_F(PageHintClipboardTest, DeleteIsOneStepThatUndoGivesBack)
     EXPECT_EQ(Bytes(), after);
 }
 
+// The spread deleting its hints, one or all, while the tool holds one: the
+// tool lets go, so its commands no longer reach the deleted hint.
+TEST_F(PageHintClipboardTest, TheToolLetsGoOfAHintTheSpreadDeletes)
+{
+    constexpr UINT kToggle = 34520;
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "DeleteAllPageHints" : "RemovePageHintAt");
+        PageHintEditTool* tool = HoldHint();
+        ASSERT_NE(tool, nullptr);
+        AddHint(CPoint(100, 100));
+        const int held = spread->IndexOfPageHint(tool->GetCurrentHint());
+        if (all)
+            spread->DeleteAllPageHints();
+        else
+            spread->RemovePageHintAt(held);
+        EXPECT_EQ(tool->GetCurrentHint(), nullptr);
+        EXPECT_EQ(tool->GetHintUnderPointer(), nullptr);
+        EXPECT_FALSE(Enabled(kHintDelete));
+        // With the hint still held, toggling it wrote into freed memory.
+        harness.View().OnCmdMsg(kToggle, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(spread->GetPageHintCount(), all ? 0 : 1);
+        Use("SelectTool");
+        spread->DeleteAllPageHints();
+    }
+}
+
 struct ClipboardCase
 {
     UINT id;

@@ -174,6 +174,19 @@ const QImage& Marker(bool floating)
     return floating ? floatingMarker : inlineMarker;
 }
 
+// Whether the text object lays its text out in the layout: one of its own
+// layouts, or the layout of one of its columns (a note's, a cell's).
+bool LaysOutIn(const TextObject& object, const Story::CLayout* layout)
+{
+    for (int i = 0; const Story::CLayout* own = object.GetLayout(i); ++i)
+        if (own == layout)
+            return true;
+    for (int i = 0; i < object.GetColumnCount(); ++i)
+        if (const Story::CColumn* column = object.GetColumn(i); column && column->GetLayout() == layout)
+            return true;
+    return false;
+}
+
 } // namespace
 
 TextObject* GetPositionTextObject(const Story::CLayPos& pos)
@@ -522,8 +535,12 @@ bool GlyphObject::PlaceObject(const Story::CLayPos& pos, int x, int y, double sc
         return false;
     TextObject* textObject = GetPositionTextObject(pos);
     if (!textObject) {
-        // Shown nowhere now: a text object still holding the object lets go.
-        if (dynamic_cast<BaseLayout*>(pos.GetLayout()) && GetHostTextObject())
+        // Shown nowhere now by the text object holding it (pushed into the
+        // overflow): that object lets go. A layout of another view's own,
+        // the story editor's, shows no page and leaves the object where the
+        // page's layout put it.
+        const TextObject* host = GetHostTextObject();
+        if (host && dynamic_cast<BaseLayout*>(pos.GetLayout()) && LaysOutIn(*host, pos.GetLayout()))
             QueueDetach();
         return true;
     }
