@@ -896,7 +896,9 @@ void ClipboardPaste::AddPastedStyles(DornelDoc* document, const std::vector<Kern
     if (!document || styles.empty())
         return;
     ObStyleSheet& sheet = document->GetObjectStyleSheet();
-    ObStyleCategory* category = sheet.GetCategoryCount() > 0 ? sheet.GetCategory(0) : sheet.GetDefaultCategory(true);
+    ObStyleCategory* category = sheet.GetCategoryCount() > 0
+                                    ? sheet.GetCategory(0)
+                                    : ObjectStyleSheetCmd::EnsureDefaultCategory(*transaction, document);
     if (!category)
         return;
     for (const Kernel::CPtr<ObStyle>& style : styles) {
