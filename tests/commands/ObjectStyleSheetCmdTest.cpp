@@ -448,8 +448,9 @@ TEST(ObjectStyleSheetCmdTest, TheCategoryMadeForAStyleUndoesWithTheStep)
         }
         {
             SheetFixture f;
-            if (row.exists)
+            if (row.exists) {
                 ASSERT_TRUE(f.Sheet().GetDefaultCategory(true));
+            }
             const std::function<int(const ObStyleCategoryParent&)> count = [&](const ObStyleCategoryParent& level) {
                 int n = 0;
                 for (const ObStyleCategoryPtr& child : level.GetCategories())

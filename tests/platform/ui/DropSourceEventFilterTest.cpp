@@ -47,11 +47,12 @@ std::unique_ptr<QEvent> Mouse(QEvent::Type type, Qt::MouseButton button, Qt::Mou
 class Behind : public QObject
 {
 public:
-    bool eventFilter(QObject*, QEvent*) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        ++seen;
+        seen += event->type() == type ? 1 : 0;
         return false;
     }
+    QEvent::Type type = QEvent::None;
     int seen = 0;
 };
 
@@ -109,6 +110,7 @@ TEST(DropSourceEventFilterTest, KeysAndButtonsAskTheDropSource)
         window.installEventFilter(&drag);
         window.installEventFilter(&filter);
         std::unique_ptr<QEvent> event = row.event();
+        drag.type = event->type();
         QCoreApplication::sendEvent(&window, event.get());
         ASSERT_EQ(source.asked.size(), row.asked.size());
         for (size_t i = 0; i < row.asked.size(); ++i) {
