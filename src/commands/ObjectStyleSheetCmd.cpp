@@ -3,7 +3,6 @@
 #include <set>
 
 #include "commands/CmdTransaction.h"
-
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/styles/ObStyleSheet.h"
