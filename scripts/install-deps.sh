@@ -29,6 +29,7 @@ packages=(
   qt6-webengine-dev qt6-webchannel-dev
   libsane-dev libsane1
   libqt6sql6-odbc libqt6sql6-sqlite unixodbc-dev odbcinst libsqliteodbc
+  libglib2.0-bin
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

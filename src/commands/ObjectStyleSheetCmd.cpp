@@ -1,5 +1,8 @@
 #include "commands/ObjectStyleSheetCmd.h"
 
+#include <set>
+
+#include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/styles/ObStyleSheet.h"
@@ -41,6 +44,33 @@ void CollectStyles(const ObStyleCategory& category, std::vector<ObStylePtr>& sty
         styles.push_back(style);
     for (const ObStyleCategoryPtr& child : category.GetCategories())
         CollectStyles(*child, styles);
+}
+
+void CollectCategoryIds(const ObStyleCategoryParent& level, std::set<VCCryptoID>& ids)
+{
+    for (const ObStyleCategoryPtr& child : level.GetCategories()) {
+        ids.insert(child->GetId());
+        CollectCategoryIds(*child, ids);
+    }
+}
+
+// A category that was not there before, below one that was (parent null:
+// the sheet's top level).
+struct MadeCategory
+{
+    ObStyleCategoryPtr category;
+    ObStyleCategory* parent;
+};
+
+void FindMadeCategories(const ObStyleCategoryParent& level, ObStyleCategory* levelCategory,
+                        const std::set<VCCryptoID>& before, std::vector<MadeCategory>& made)
+{
+    for (const ObStyleCategoryPtr& child : level.GetCategories()) {
+        if (!before.contains(child->GetId()))
+            made.push_back(MadeCategory{child, levelCategory});
+        else
+            FindMadeCategories(*child, child.get(), before, made);
+    }
 }
 } // namespace
 
@@ -114,6 +144,47 @@ ObjectStyleSheetCmd::ObjectStyleSheetCmd(int operation, DornelDoc* document, con
 }
 
 ObjectStyleSheetCmd::~ObjectStyleSheetCmd() = default;
+
+ObStyleCategory* ObjectStyleSheetCmd::EnsureCategory(CmdTransaction& transaction, DornelDoc* document,
+                                                     const std::function<ObStyleCategory*(ObStyleSheet&)>& find)
+{
+    if (!document)
+        return nullptr;
+    ObStyleSheet& sheet = document->GetObjectStyleSheet();
+    std::set<VCCryptoID> before;
+    CollectCategoryIds(sheet, before);
+    const QVector<VCCryptoID> hiddenBefore = sheet.GetHiddenCategories();
+    ObStyleCategory* found = find(sheet);
+    std::vector<MadeCategory> made;
+    FindMadeCategories(sheet, nullptr, before, made);
+    std::vector<VCCryptoID> hidden;
+    for (const VCCryptoID& id : sheet.GetHiddenCategories())
+        if (!hiddenBefore.contains(id))
+            hidden.push_back(id);
+    // Taken out again and put back by commands of the step, in the order
+    // they were made.
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        ObStyleCategoryParent* level = it->parent ? static_cast<ObStyleCategoryParent*>(it->parent) : &sheet;
+        level->RemoveCategory(it->category.get(), true);
+    }
+    for (const VCCryptoID& id : hidden)
+        sheet.UnhideCategory(id);
+    for (const MadeCategory& entry : made)
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+            new ObjectStyleSheetCmd(entry.category.get(), AddCategory, document, entry.parent)));
+    for (const VCCryptoID& id : hidden) {
+        auto* hide = new ObjectStyleSheetCmd(HideCategory, document, id);
+        hide->SetSendHints(false);
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(hide));
+    }
+    return found;
+}
+
+ObStyleCategory* ObjectStyleSheetCmd::EnsureDefaultCategory(CmdTransaction& transaction, DornelDoc* document)
+{
+    return EnsureCategory(transaction, document,
+                          [](ObStyleSheet& sheet) { return sheet.GetDefaultCategory(true); });
+}
 
 CString ObjectStyleSheetCmd::GetDescription(int) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "model/styles/ObStyleCategory.h"
 #include "platform/common/VCCryptoID.h"
 
+class CmdTransaction;
 class DornelDoc;
 class DrawObjectArray;
 class ObStyleCategoryParent;
@@ -62,6 +64,15 @@ public:
     // Hides a built-in style (4) or category (18) of the application sheet.
     ObjectStyleSheetCmd(int operation, DornelDoc* document, const VCCryptoID& hiddenId);
     ~ObjectStyleSheetCmd() override;
+
+    // The category `find` answers from the document's sheet (finding or
+    // making it). Whatever categories it made, and the application's
+    // categories it hid, join the transaction as commands, so that undo
+    // takes them back with the rest of the step.
+    static ObStyleCategory* EnsureCategory(CmdTransaction& transaction, DornelDoc* document,
+                                           const std::function<ObStyleCategory*(ObStyleSheet&)>& find);
+    // The sheet's default category, made as part of the step when missing.
+    static ObStyleCategory* EnsureDefaultCategory(CmdTransaction& transaction, DornelDoc* document);
 
     CString GetDescription(int maxLength) const override;
     void Undo() override;

@@ -333,6 +333,10 @@ public:
     int GetHomePageIndex();
 
     void GetPageNames(std::vector<CString>& names, bool masters);
+    // Appends the text of every lasting story of the story root (not the
+    // temporary ones of open editors), in the root's order, with a form
+    // feed between two stories. True.
+    bool GetAllStoryText(CString& text) const;
     // Per page spread, in order (pages left out of the site search would be
     // skipped unless includeAll; no page is left out yet): a space, then each
     // distinct word of more than three characters of the page's stories

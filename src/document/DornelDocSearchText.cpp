@@ -1,5 +1,6 @@
 // The text of each page as the site search of a published site needs it:
-// the words it can be found by and a short preview.
+// the words it can be found by and a short preview; and all the text of a
+// document, without its layout.
 
 #include "document/DornelDoc.h"
 
@@ -9,6 +10,7 @@
 
 #include "model/Spread.h"
 #include "model/visitors/StoryFinder.h"
+#include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "platform/story/visitors/CVGlyphToCString.h"
 
@@ -94,4 +96,25 @@ std::vector<CString> DornelDoc::GetPageSummaries(bool)
     for (int i = 0; i < GetSpreadCount(); ++i)
         pages.push_back(GetSpread(i) ? SummaryOf(PageText(GetSpread(i), kSummaryLength)) : CString());
     return pages;
+}
+
+bool DornelDoc::GetAllStoryText(CString& text) const
+{
+    QString all;
+    bool first = true;
+    if (Story::CRoot* root = GetStoryRoot()) {
+        for (int i = 0; i < root->GetStoryCount(); ++i) {
+            Story::CStory* story = root->GetStory(i);
+            if (!story || story->IsTemporary())
+                continue;
+            if (!first)
+                all += u'\f';
+            first = false;
+            Story::CVGlyphToCString glyphs;
+            glyphs.VisitStory(*story);
+            all += glyphs.GetString().ToQString();
+        }
+    }
+    text += CString(all);
+    return true;
 }

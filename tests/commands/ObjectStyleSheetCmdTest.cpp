@@ -409,3 +409,76 @@ TEST(ObjectStyleSheetCmdTest, MergedLengthsScaleWithTheObjectButTheBevelDepthDoe
     ASSERT_NE(mergedShadow, nullptr);
     EXPECT_DOUBLE_EQ(mergedShadow->GetRadius(), 2.0 * factor);
 }
+
+// The default category a style is added to, made on the way (top level,
+// or along the application sheet's path, hidden as the application's), is
+// part of the step: undo leaves the sheet as it was, redo brings it back.
+TEST(ObjectStyleSheetCmdTest, TheCategoryMadeForAStyleUndoesWithTheStep)
+{
+    struct Row
+    {
+        const char* name;
+        // The application's default lies below a category of its own.
+        bool applicationPath;
+        // The document has its default category already.
+        bool exists;
+        int categoriesMade;
+    };
+    const Row rows[] = {
+        {"top level", false, false, 1},
+        {"along the application's path", true, false, 2},
+        {"already there", false, true, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ObStyleSheet application(true);
+        struct Registered
+        {
+            explicit Registered(ObStyleSheet* sheet) : previous(ObStyleSheet::GetApplicationSheet())
+            {
+                ObStyleSheet::SetApplicationSheet(sheet);
+            }
+            ~Registered() { ObStyleSheet::SetApplicationSheet(previous); }
+            ObStyleSheet* previous;
+        } registered(&application);
+        if (row.applicationPath) {
+            ObStyleCategoryPtr library(new ObStyleCategory(u"Library", VCCryptoID::GenerateId(), true));
+            application.AddCategory(library.get());
+            library->AddCategory(new ObStyleCategory(u"(Default)", VCCryptoID::GetDefaultCatId(), true));
+        }
+        {
+            SheetFixture f;
+            if (row.exists) {
+                ASSERT_TRUE(f.Sheet().GetDefaultCategory(true));
+            }
+            const std::function<int(const ObStyleCategoryParent&)> count = [&](const ObStyleCategoryParent& level) {
+                int n = 0;
+                for (const ObStyleCategoryPtr& child : level.GetCategories())
+                    n += 1 + count(*child);
+                return n;
+            };
+            const int categoriesBefore = count(f.Sheet());
+            const std::string before = DocumentDump::DumpDocument(f.Doc());
+            ObStylePtr style = SheetFixture::MakeStyle(u"Named", 3);
+            {
+                CmdTransaction transaction(&f.Doc(), CString());
+                ObStyleCategory* category = ObjectStyleSheetCmd::EnsureDefaultCategory(transaction, &f.Doc());
+                ASSERT_TRUE(category);
+                EXPECT_EQ(category->GetId(), VCCryptoID::GetDefaultCatId());
+                transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+                    new ObjectStyleSheetCmd(style.get(), ObjectStyleSheetCmd::AddStyle, &f.Doc(), category)));
+            }
+            EXPECT_EQ(count(f.Sheet()), categoriesBefore + row.categoriesMade);
+            ASSERT_TRUE(f.Sheet().GetDefaultCategory(false));
+            EXPECT_GE(f.Sheet().GetDefaultCategory(false)->IndexOfStyle(style->GetId()), 0);
+            EXPECT_EQ(f.Sheet().IsCategoryHidden(VCCryptoID::GetDefaultCatId()), row.applicationPath);
+            const std::string after = DocumentDump::DumpDocument(f.Doc());
+            VCCmdStack* stack = f.Doc().GetCmdStack();
+            ASSERT_EQ(stack->UndoSize(), 1);
+            ASSERT_TRUE(stack->Undo());
+            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(f.Doc()));
+            ASSERT_TRUE(stack->Redo());
+            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(f.Doc()));
+        }
+    }
+}

@@ -338,3 +338,16 @@ bool RoadProgram::Drag(const QPoint& from, const QPoint& to)
                     QString::number(to.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
                     QStringLiteral("mouseup"), QStringLiteral("1")});
 }
+
+bool RoadProgram::DragAndEscape(const QPoint& from, const QPoint& to)
+{
+    const QPoint half = (from + to) / 2;
+    return RunAndSettle({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
+                         QString::number(from.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
+                         QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+                         QStringLiteral("--sync"), QString::number(half.x()), QString::number(half.y()),
+                         QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(to.x()),
+                         QString::number(to.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
+                         QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("sleep"),
+                         QStringLiteral("0.3"), QStringLiteral("mouseup"), QStringLiteral("1")});
+}

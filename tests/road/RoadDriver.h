@@ -100,6 +100,9 @@ public:
     // Gives the window the input focus, as the window manager does when the
     // user switches to it.
     bool Focus(const QString& window);
+    // A drag with the left button that Escape ends before the button is
+    // let go at the end.
+    bool DragAndEscape(const QPoint& from, const QPoint& to);
 
 private:
     QString Xdotool(const QStringList& arguments, int milliseconds = 10000);

@@ -5149,3 +5149,43 @@ TEST(Road, TheStoryEditorTypedInLeavesTheAttachedBoxOnThePage)
         return;
     ExitDiscardingChanges(program, window);
 }
+
+namespace {
+
+// Page 2's upper box dragged down with the mouse, Escape pressed before the
+// button is let go: the drag ends there and the box stays. Dragged again
+// and let go, it moves; Ctrl+Z puts it back, so the cancelled drag left no
+// step behind.
+void DragEndedByEscapeStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = ShowPageTwo(program, window);
+    ASSERT_FALSE(before.isNull());
+    const QRect upper = ColourBox(before, kPageTwoUpper);
+    ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";
+    ASSERT_TRUE(program.ClickInView(upper.center()));
+    SettledView(program);
+    const QPoint from = program.ViewRect().topLeft() + upper.center();
+    ASSERT_TRUE(program.DragAndEscape(from, from + QPoint(0, 90)));
+    const QImage escaped = SettledView(program);
+    Keep(escaped, QStringLiteral("32-drag-escaped"));
+    EXPECT_EQ(ColourBox(escaped, kPageTwoUpper), upper) << "Escape during the drag leaves the box where it was";
+
+    ASSERT_TRUE(program.Drag(from, from + QPoint(0, 90)));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage dragged = SettledView(program);
+    Keep(dragged, QStringLiteral("32-dragged"));
+    EXPECT_GT(ColourBox(dragged, kPageTwoUpper).top(), upper.top() + 60) << "a drag let go moves the box";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage back = SettledView(program);
+    Keep(back, QStringLiteral("32-drag-undone"));
+    EXPECT_EQ(ColourBox(back, kPageTwoUpper), upper) << "one Ctrl+Z undoes the drag that moved it";
+}
+
+} // namespace
+
+TEST(Road, ADragOfAnObjectEndsWhenEscapeIsPressed)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         DragEndedByEscapeStep(program, window);
+                     }});
+}

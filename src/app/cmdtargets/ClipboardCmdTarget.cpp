@@ -261,10 +261,8 @@ void ClipboardCmdTarget::OnPasteFormatPlus()
     // applied.
     edited->SetTemporary(false);
     edited->SetId(VCCryptoID::GenerateId());
-    ObStyleSheet& sheet = document->GetObjectStyleSheet();
-    ObStyleCategory* category = sheet.GetDefaultCategory(true);
     CmdTransaction transaction(document, LoadResString(IDS_APPLY_OBJECT_STYLE));
-    if (category)
+    if (ObStyleCategory* category = ObjectStyleSheetCmd::EnsureDefaultCategory(transaction, document))
         transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
             new ObjectStyleSheetCmd(edited.get(), ObjectStyleSheetCmd::AddStyle, document, category)));
     SelectionAttributes(*selection, GetStyleLevelMode()).ApplyObjectStyle(edited.get());

@@ -41,7 +41,6 @@ constexpr int kDragCursorCode = 264;
 constexpr int kAppliedCode = 265;
 constexpr long kStyleDropCursor = 17024;
 constexpr UINT IDS_STYLE_NOT_FOUND = 4171;
-constexpr LONG kCategoryAddedHint = 43;
 
 } // namespace
 
@@ -163,19 +162,18 @@ void ObStyleCmdTarget::OnCreate()
     style->SetLabel(editor.GetName());
     style->SetPreviewStyle(DWORD(editor.GetPreviewType()));
     style->ClearPreviews();
-    ObStyleSheet& sheet = document->GetObjectStyleSheet();
-    ObStyleCategory* category = nullptr;
-    if (!editor.GetPath().isEmpty())
-        category = sheet.EnsureCategoryPath(editor.GetPath());
-    if (!category) {
-        const bool existed = sheet.GetDefaultCategory(false) != nullptr;
-        category = sheet.GetDefaultCategory(true);
-        if (category && !existed)
-            document->UpdateAllViews(nullptr, kCategoryAddedHint, nullptr);
-    }
-    if (!category)
-        return;
     CmdTransaction transaction(document, CString());
+    // The style's category, made when missing, is part of the same step.
+    const QVector<VCCryptoID> path = editor.GetPath();
+    ObStyleCategory* category =
+        ObjectStyleSheetCmd::EnsureCategory(transaction, document, [&path](ObStyleSheet& sheet) {
+            ObStyleCategory* chosen = path.isEmpty() ? nullptr : sheet.EnsureCategoryPath(path);
+            return chosen ? chosen : sheet.GetDefaultCategory(true);
+        });
+    if (!category) {
+        transaction.Abandon();
+        return;
+    }
     transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
         new ObjectStyleSheetCmd(style.get(), ObjectStyleSheetCmd::AddStyle, document, category)));
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectStyleApplyCmd(style.get(), view, 0)), selection);

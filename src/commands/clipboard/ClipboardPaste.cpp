@@ -565,7 +565,8 @@ int ClipboardPaste::PasteText(Run& run, Story::CImportFormat& format)
 
 // ---- Objects into the text ----
 
-int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object)
+int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object,
+                                const std::vector<Kernel::CPtr<ObStyle>>* newStyles)
 {
     if (!(run.flags & kPasteText) || !object)
         return NotHandled;
@@ -631,6 +632,9 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object)
     auto* glyph = new GlyphObject(object.release(), run.document);
     Kernel::CPtr<const Story::CGlyph> held(glyph);
     CmdTransaction transaction(run.document, LoadResString(IDS_INSERT_OBJECT_IN_TEXT));
+    // The styles go in first: the object in the text uses them.
+    if (newStyles)
+        AddPastedStyles(run.document, *newStyles, &transaction);
     transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdInsertGlyphs(held, true)), caret);
     Story::CStory* story = caret->GetStory();
     const int after = story ? story->ToOffset(caret->GetCaret()) : -1;
@@ -780,12 +784,7 @@ int ClipboardPaste::PasteNativeObjects(const COleDataObject& data, IPasteView* v
     if (objects.GetSize() == 1) {
         std::unique_ptr<DrawObject> single(objects.GetObject(0));
         objects.RemoveAt(0);
-        // The styles go in first: the object in the text uses them.
-        const bool inline_ = (flags & kPasteText) && TextCaret(view, document) &&
-                             CanGoIntoText(*single, flags & kPasteWebInline);
-        if (inline_)
-            AddPastedStyles(document, newStyles);
-        const int result = PasteInline(run, single);
+        const int result = PasteInline(run, single, &newStyles);
         if (result != NotHandled)
             return result;
         objects.Add(single.release());
@@ -896,7 +895,9 @@ void ClipboardPaste::AddPastedStyles(DornelDoc* document, const std::vector<Kern
     if (!document || styles.empty())
         return;
     ObStyleSheet& sheet = document->GetObjectStyleSheet();
-    ObStyleCategory* category = sheet.GetCategoryCount() > 0 ? sheet.GetCategory(0) : sheet.GetDefaultCategory(true);
+    ObStyleCategory* category = sheet.GetCategoryCount() > 0
+                                    ? sheet.GetCategory(0)
+                                    : ObjectStyleSheetCmd::EnsureDefaultCategory(*transaction, document);
     if (!category)
         return;
     for (const Kernel::CPtr<ObStyle>& style : styles) {

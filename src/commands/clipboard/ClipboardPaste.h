@@ -97,8 +97,11 @@ private:
     // one object.
     int PastePictureData(Run& run, const QByteArray& bytes, const CRuntimeClass* kind);
 
-    // The object goes into the text at the caret; 11 when it cannot.
-    int PasteInline(Run& run, std::unique_ptr<DrawObject>& object);
+    // The object goes into the text at the caret; 11 when it cannot. The
+    // new styles it came with, when given, join the document in the same
+    // step.
+    int PasteInline(Run& run, std::unique_ptr<DrawObject>& object,
+                    const std::vector<Kernel::CPtr<ObStyle>>* newStyles = nullptr);
     // One object: into the text, else onto the page or to the placement
     // tool. The object is deleted when it is not placed.
     int PlaceObject(Run& run, std::unique_ptr<DrawObject> object);

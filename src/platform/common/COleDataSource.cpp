@@ -13,22 +13,29 @@ namespace {
 
 // The desktop's view of a data source: the types it offers, rendered when
 // asked and kept, since a drop target and a paste may ask more than once.
+// It reaches the source through the source's link, which is empty once the
+// source is gone.
 class DataSourceMimeData : public QMimeData
 {
 public:
-    DataSourceMimeData(COleDataSource* source, bool owns) : m_pSource(source), m_bOwns(owns) {}
+    DataSourceMimeData(std::shared_ptr<COleDataSource::Link> link, bool owns) : m_pLink(std::move(link)), m_bOwns(owns)
+    {
+    }
     ~DataSourceMimeData() override
     {
         if (m_bOwns)
-            delete m_pSource;
+            delete m_pLink->source;
     }
 
-    COleDataSource* GetSource() const { return m_pSource; }
+    COleDataSource* GetSource() const { return m_pLink->source; }
 
     QStringList formats() const override
     {
         QStringList types;
-        for (CLIPFORMAT format : m_pSource->GetFormats()) {
+        const COleDataSource* source = GetSource();
+        if (!source)
+            return types;
+        for (CLIPFORMAT format : source->GetFormats()) {
             for (const QString& type : COleDataSource::MimeTypesOf(format)) {
                 if (!types.contains(type))
                     types.append(type);
@@ -42,26 +49,32 @@ public:
 protected:
     QVariant retrieveData(const QString& mimeType, QMetaType) const override
     {
-        for (CLIPFORMAT format : m_pSource->GetFormats()) {
+        COleDataSource* source = GetSource();
+        if (!source)
+            return QVariant();
+        for (CLIPFORMAT format : source->GetFormats()) {
             if (!COleDataSource::MimeTypesOf(format).contains(mimeType))
                 continue;
             QByteArray data;
-            if (m_pSource->GetData(format, data))
+            if (source->GetData(format, data))
                 return data;
         }
         return QVariant();
     }
 
 private:
-    COleDataSource* m_pSource;
+    std::shared_ptr<COleDataSource::Link> m_pLink;
     bool m_bOwns;
 };
 
 } // namespace
 
-COleDataSource::COleDataSource() = default;
+COleDataSource::COleDataSource() : m_pLink(std::make_shared<Link>(Link{this})) {}
 
-COleDataSource::~COleDataSource() = default;
+COleDataSource::~COleDataSource()
+{
+    m_pLink->source = nullptr;
+}
 
 COleDataSource::Entry* COleDataSource::Find(CLIPFORMAT format)
 {
@@ -176,7 +189,7 @@ QStringList COleDataSource::MimeTypesOf(CLIPFORMAT format)
 
 void COleDataSource::SetClipboard()
 {
-    QGuiApplication::clipboard()->setMimeData(new DataSourceMimeData(this, true));
+    QGuiApplication::clipboard()->setMimeData(new DataSourceMimeData(m_pLink, true));
 }
 
 COleDataSource* COleDataSource::GetClipboardOwner()
@@ -198,5 +211,5 @@ void COleDataSource::FlushClipboard()
 
 QMimeData* COleDataSource::CreateMimeData()
 {
-    return new DataSourceMimeData(this, false);
+    return new DataSourceMimeData(m_pLink, false);
 }

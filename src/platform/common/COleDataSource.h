@@ -22,6 +22,16 @@ class COleDataSource : public CCmdTarget
 public:
     COleDataSource();
     ~COleDataSource() override;
+    // Each source has a link of its own.
+    COleDataSource(const COleDataSource&) = delete;
+    COleDataSource& operator=(const COleDataSource&) = delete;
+
+    // What the QMimeData made over this source reach it through; cleared
+    // when the source goes, so that none of them reaches it afterwards.
+    struct Link
+    {
+        COleDataSource* source;
+    };
 
     // A format given again replaces what it had.
     void CacheGlobalData(CLIPFORMAT format, const QByteArray& data);
@@ -45,7 +55,8 @@ public:
     static void FlushClipboard();
 
     // A QMimeData over this source for a drag; it renders through the
-    // source, which must outlive it. The caller owns it.
+    // source while the source lives and offers nothing once it is gone (a
+    // drag may outlive the call that started it). The caller owns it.
     QMimeData* CreateMimeData();
 
     // The MIME types a format is offered as (text also as plain
@@ -73,4 +84,5 @@ private:
     const Entry* Find(CLIPFORMAT format) const;
 
     std::vector<Entry> m_entries;
+    std::shared_ptr<Link> m_pLink;
 };

@@ -9,12 +9,14 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
 #include "platform/common/COleDataSource.h"
 #include "platform/ui/COleDropSource.h"
+#include "platform/ui/DropSourceEventFilter.h"
 
 namespace {
 
@@ -42,8 +44,7 @@ DROPEFFECT DragDropService::DoDragDrop(COleDataSource& source, DROPEFFECT allowe
         return DROPEFFECT_NONE;
     auto* drag = new QDrag(dragSource);
     drag->setMimeData(source.CreateMimeData());
-    // The desktop ends the drag on release and cancels it on Escape, as the
-    // base drop source would; the cursor is the source's to choose.
+    // The cursor is the source's to choose.
     QMetaObject::Connection cursor;
     if (dropSource)
         cursor = QObject::connect(drag, &QDrag::actionChanged, dragSource, [dropSource, dragSource](Qt::DropAction action) {
@@ -51,14 +52,27 @@ DROPEFFECT DragDropService::DoDragDrop(COleDataSource& source, DROPEFFECT allowe
                 QGuiApplication::overrideCursor())
                 QGuiApplication::changeOverrideCursor(dragSource->cursor());
         });
+    // The source is asked about keys and buttons once the drag runs: the
+    // filter then comes before the drag's own.
+    std::unique_ptr<DropSourceEventFilter> asker;
+    if (dropSource) {
+        asker = std::make_unique<DropSourceEventFilter>(dropSource);
+        QTimer::singleShot(0, asker.get(), [filter = asker.get()] {
+            QCoreApplication::instance()->installEventFilter(filter);
+        });
+    }
     const Qt::DropActions actions = DropEffect::ToActions(allowed);
     const Qt::DropAction preferred = (allowed & DROPEFFECT_MOVE) ? Qt::MoveAction : DropEffect::ToAction(allowed);
     const Qt::DropAction done = drag->exec(actions, preferred);
+    const bool cancelled = asker && asker->IsCancelled();
+    if (asker)
+        QCoreApplication::instance()->removeEventFilter(asker.get());
+    asker.reset();
     // The drop source goes when this call returns; the drag lives on a
-    // little.
+    // little (its data no longer reaches the source then).
     QObject::disconnect(cursor);
     drag->deleteLater();
-    return DropEffect::FromAction(done);
+    return cancelled ? DROPEFFECT_NONE : DropEffect::FromAction(done);
 }
 
 bool DragDropService::IsAvailable()

@@ -744,10 +744,6 @@ void CStylesPropertiesDlg::CopyStyle(ObjectStyleCell& cell)
     ObStyleAttsEditDlg editor(*copy, document, GetSelection(), &chain, this, HintsOf(GetTabManager()));
     if (editor.DoModal() != IDOK)
         return;
-    ObStyleCategory* category = editor.GetPath().isEmpty() ? own->GetDefaultCategory(true)
-                                                           : own->EnsureCategoryPath(editor.GetPath());
-    if (!category)
-        return;
     const ObStylePtr added(editor.GetStyle());
     added->SetLabel(editor.GetName());
     added->SetPreviewStyle(DWORD(editor.GetPreviewType()));
@@ -755,6 +751,16 @@ void CStylesPropertiesDlg::CopyStyle(ObjectStyleCell& cell)
     m_pMenuCell = nullptr;
     {
         CmdTransaction transaction(document, CString());
+        // A category made for the style is part of the same step.
+        const QVector<VCCryptoID> path = editor.GetPath();
+        ObStyleCategory* category =
+            ObjectStyleSheetCmd::EnsureCategory(transaction, document, [&path](ObStyleSheet& sheet) {
+                return path.isEmpty() ? sheet.GetDefaultCategory(true) : sheet.EnsureCategoryPath(path);
+            });
+        if (!category) {
+            transaction.Abandon();
+            return;
+        }
         transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
             new ObjectStyleSheetCmd(added.get(), ObjectStyleSheetCmd::AddStyle, document, category)));
     }

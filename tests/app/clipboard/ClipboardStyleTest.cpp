@@ -230,9 +230,9 @@ TEST_F(ClipboardStyleTest, PasteFormatPlusNamesTheStyleAndAppliesIt)
     Select({u"A"});
     ASSERT_TRUE(Run(kCopy));
     Select({u"B"});
-    // The default category the style joins is made as Create Object Style
-    // makes it, outside the step.
-    ASSERT_TRUE(Doc().GetObjectStyleSheet().GetDefaultCategory(true));
+    // The document has no default category yet: the one the style joins is
+    // made in the step, and undo takes it back too.
+    ASSERT_FALSE(Doc().GetObjectStyleSheet().GetDefaultCategory(false));
     const std::string before = DumpDocument(Doc());
     {
         ScriptedDialogs dialogs;

@@ -159,6 +159,15 @@ protected:
         return path;
     }
 
+    QString WriteText(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_temp.File(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QString();
+        return path;
+    }
+
     TempDir m_temp;
     QProcess m_server;
     QString m_display;
@@ -202,12 +211,48 @@ TEST_F(DesktopClipboardTest, TwoPictureFilesFromAFileManagerAreBothPlaced)
     EXPECT_EQ(Starting(lines, QStringLiteral("object: ")).size(), 1);
 }
 
+// A browser offers a page's HTML with its text and address: pasted on the
+// page, the HTML import gets exactly the HTML and the page's folder; with
+// no import the text comes in a new frame; at the caret it enters the
+// story.
+TEST_F(DesktopClipboardTest, HtmlWithItsTextFromABrowser)
+{
+    const QString html = WriteText(QStringLiteral("page.html"), "<b>bold</b> words");
+    const QString text = WriteText(QStringLiteral("page.txt"), "bold words");
+    const QString address = WriteText(QStringLiteral("address.txt"), "https://example.org/site/page.html");
+    QProcess* browser = StartPeer(QStringLiteral("browser"),
+                                  {QStringLiteral("offer"), QStringLiteral("text/html"), html, QStringLiteral("text/plain"),
+                                   text, QStringLiteral("chromium/x-source-url"), address});
+    ASSERT_TRUE(ReadUntil(*browser, QStringLiteral("ready")).contains(QStringLiteral("ready")));
+
+    QStringList lines = RunPeer(QStringLiteral("import"), {QStringLiteral("import"), QStringLiteral("32")});
+    EXPECT_EQ(Starting(lines, QStringLiteral("result: ")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(Starting(lines, QStringLiteral("html: ")), QStringList{QStringLiteral("<b>bold</b> words")});
+    EXPECT_EQ(Starting(lines, QStringLiteral("base: ")), QStringList{QStringLiteral("https://example.org/site/")});
+
+    lines = RunPeer(QStringLiteral("flow"), {QStringLiteral("flow"), QStringLiteral("32")});
+    EXPECT_EQ(Starting(lines, QStringLiteral("result: ")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(Starting(lines, QStringLiteral("text: ")), QStringList{QStringLiteral("bold words")});
+    bool frame = false;
+    for (const QString& object : Starting(lines, QStringLiteral("object: ")))
+        frame = frame || object.startsWith(QStringLiteral("Frame "));
+    EXPECT_TRUE(frame) << lines.join(u'\n').toStdString();
+
+    lines = RunPeer(QStringLiteral("caret"), {QStringLiteral("caret")});
+    EXPECT_EQ(Starting(lines, QStringLiteral("result: ")), QStringList{QStringLiteral("1")});
+    const QStringList story = Starting(lines, QStringLiteral("text: "));
+    ASSERT_EQ(story.size(), 1);
+    EXPECT_EQ(QString(story[0]).remove(u'*'), QStringLiteral("sbold wordstyled words"));
+}
+
 // Two copies of the program, each with folders of its own: what one copies
-// the other pastes as equal objects and saves, and the first pastes the
-// second's copy back as the same objects again.
+// (a box with a style, a group, a picture and a frame of styled text) the
+// other pastes as equal objects with the style and saves, and the first
+// pastes the second's copy back as the same objects again.
 TEST_F(DesktopClipboardTest, TwoCopiesOfTheProgramPasteEachOthersObjects)
 {
-    QProcess* a = StartPeer(QStringLiteral("first"), {QStringLiteral("copy"), QStringLiteral("A"), QStringLiteral("G")});
+    QProcess* a = StartPeer(QStringLiteral("first"), {QStringLiteral("copy"), QStringLiteral("A"), QStringLiteral("G"),
+                                                      QStringLiteral("Pic"), QStringLiteral("Txt")});
     const QStringList copied = ReadUntil(*a, QStringLiteral("ready"));
     ASSERT_TRUE(copied.contains(QStringLiteral("ready")));
 
@@ -230,13 +275,27 @@ TEST_F(DesktopClipboardTest, TwoCopiesOfTheProgramPasteEachOthersObjects)
     const QStringList originals = Starting(copied, QStringLiteral("copied: "));
     const QStringList pastedInSecond = Starting(second, QStringLiteral("dump: "));
     const QStringList pastedBack = Starting(first, QStringLiteral("dump: "));
-    ASSERT_EQ(originals.size(), 2);
-    ASSERT_EQ(pastedInSecond.size(), 2);
-    ASSERT_EQ(pastedBack.size(), 2);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, lines(originals[i]), lines(pastedInSecond[i]));
+    ASSERT_EQ(originals.size(), 4);
+    ASSERT_EQ(pastedInSecond.size(), 4);
+    ASSERT_EQ(pastedBack.size(), 4);
+    // The second site had no such style: it joins under an id of its own,
+    // which the first resolves to its own equal style again.
+    const QStringList styles = Starting(copied, QStringLiteral("copied style: "));
+    const QStringList secondStyles = Starting(second, QStringLiteral("style: "));
+    ASSERT_EQ(styles.size(), 1);
+    ASSERT_EQ(secondStyles.size(), 1);
+    EXPECT_NE(secondStyles[0], styles[0]);
+    EXPECT_EQ(Starting(first, QStringLiteral("style: ")), styles);
+    EXPECT_EQ(Starting(second, QStringLiteral("saved style: ")), QStringList{QStringLiteral("Warm")});
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, lines(originals[i]),
+                            lines(QString(pastedInSecond[i]).replace(secondStyles[0], styles[0])));
         EXPECT_PRED_FORMAT2(DocumentDump::SameDump, lines(originals[i]), lines(pastedBack[i]));
     }
+    const QStringList text{QStringLiteral("*styled* words")};
+    EXPECT_EQ(Starting(copied, QStringLiteral("copied text: ")), text);
+    EXPECT_EQ(Starting(second, QStringLiteral("text: ")), text);
+    EXPECT_EQ(Starting(first, QStringLiteral("text: ")), text);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DocumentObjects.h"
+#include "MessageBoxApp.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelDropTarget.h"
 #include "app/view/DornelView.h"
@@ -19,8 +20,12 @@
 #include "model/Layer.h"
 #include "model/ModelServices.h"
 #include "model/Spread.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
+#include "platform/story/text/CStory.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCCmdStack.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/ui/DragDropService.h"
 #include "platform/ui/MessageBoxService.h"
@@ -252,6 +257,41 @@ TEST_F(DropTargetTest, PictureDroppedOnEmptyPageIsPlacedAtTheDropPoint)
     ASSERT_EQ(added.size(), 1u);
     const QPoint at = m_view.ToClient(CentreOf(added[0]));
     EXPECT_LE((at - OffFrame()).manhattanLength(), 2);
+}
+
+// Text dragged from a browser and dropped on empty page flows into a new
+// frame on the page it was dropped on, as one step.
+TEST_F(DropTargetTest, BrowserTextDroppedOnThePageFlowsIntoAFrameThere)
+{
+    MessageBoxApp app;
+    QMimeData text;
+    text.setText(QStringLiteral("dropped words"));
+    text.setHtml(QStringLiteral("<p>dropped <i>words</i></p>"));
+    const std::vector<DrawObject*> before = AllObjects(Doc());
+    const int steps = Doc().GetCmdStack()->UndoSize();
+    const std::string dump = DocumentDump::DumpDocument(Doc());
+    const DROPEFFECT done =
+        ScriptedDrag::Deliver(m_view.View().viewport(), &text, kAll, {{OnFrame()}, {OffFrame()}}, true);
+    EXPECT_NE(done, DROPEFFECT_NONE);
+    std::vector<DrawObject*> added;
+    for (DrawObject* object : AllObjects(Doc()))
+        if (std::find(before.begin(), before.end(), object) == before.end())
+            added.push_back(object);
+    ASSERT_EQ(added.size(), 1u);
+    auto* frame = dynamic_cast<Frame*>(added[0]);
+    ASSERT_NE(frame, nullptr) << added[0]->GetRuntimeClass()->m_lpszClassName;
+    ASSERT_TRUE(frame->GetFrameLayout() && frame->GetFrameLayout()->GetStory());
+    EXPECT_TRUE(frame->GetFrameLayout()->GetStory()->GetText().ToQString().startsWith(QStringLiteral("dropped words")));
+    EXPECT_EQ(frame->GetSpread(), m_pFrame->GetSpread());
+    CRect box(frame->GetBBox(true));
+    frame->GetWorldTransform().ApplyTo(box);
+    box.NormalizeRect();
+    const CPoint dropped = m_view.View().ClientToPaper(CPoint(OffFrame().x(), OffFrame().y()));
+    EXPECT_TRUE(box.PtInRect(dropped)) << box.left << "," << box.top << " " << box.right << "," << box.bottom << " vs "
+                                       << dropped.x << "," << dropped.y;
+    EXPECT_EQ(Doc().GetCmdStack()->UndoSize(), steps + 1);
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dump, DocumentDump::DumpDocument(Doc()));
 }
 
 } // namespace

@@ -22,12 +22,18 @@
 #include "model/Hyperlink.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourceManager.h"
+#include "model/shapes/QuickShape.h"
+#include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleCategory.h"
+#include "model/styles/ObStyleSheet.h"
 #include "platform/common/COleDataSource.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/geom/V2DLtGeneral.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "platform/common/COleDataObject.h"
+#include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
@@ -36,6 +42,7 @@
 #include "platform/story/text/CStory.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/document/DocumentDump.h"
+#include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
 #include "support/view/ViewHarness.h"
 
@@ -202,6 +209,61 @@ TEST_F(TextPasteTest, OwnPictureAtTheCaretTakesItsLinkIntoTheText)
     ASSERT_NE(textLink, nullptr);
     EXPECT_EQ(textLink->GetString(), CString(u"https://example.org/"));
     EXPECT_EQ(Story()->GetState(2).GetAtts()->Get(Story::GlyphAtt::HyperLink), nullptr);
+}
+
+// A shape of another site with a style this one lacks, pasted at the
+// caret: the style comes with it in the one step, and undo gives the
+// document back exactly; too large and cancelled, nothing arrives, the
+// style neither.
+TEST_F(TextPasteTest, AStyledShapeOfAnotherSiteBringsItsStyleInTheStep)
+{
+    struct Row
+    {
+        const char* name;
+        int widthPixels;
+        bool pasted;
+    };
+    const Row rows[] = {{"fits the column", 12, true}, {"too large, cancelled", 600, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DocumentFixture other;
+        auto* picture = new QuickShape;
+        picture->SetSize(CSize(row.widthPixels * 750, 9000));
+        picture->ApplyTransform(V2DLtGeneral(1, 0, 0, 1, 300000, 100000), 0);
+        other.Find(u"A")->GetParent()->AppendChild(picture);
+        Kernel::CPtr<ObStyle> style(new ObStyle);
+        style->SetId(VCCryptoID::GenerateId());
+        style->SetLabel(CString(u"Elsewhere"));
+        other.GetDocument().GetObjectStyleSheet().GetDefaultCategory(true)->AddStyle(style.get());
+        picture->SetObjectStyle(style.get());
+        std::unique_ptr<COleDataSource> source(
+            ClipboardManager::CreateCopyData(&other.GetDocument(), Selection(&other.GetDocument(), picture)));
+        ASSERT_TRUE(source);
+        std::unique_ptr<QMimeData> mime(source->CreateMimeData());
+
+        PutCaretInFrame();
+        Doc().GetCmdStack()->Clear();
+        const std::string before = DocumentDump::DumpDocument(Doc());
+        if (!row.pasted)
+            m_boxes.Answer(IDCANCEL);
+        EXPECT_EQ(Paste(*mime, ClipboardManager::kPasteText), row.pasted);
+        ObStyleCategory* defaults = Doc().GetObjectStyleSheet().GetDefaultCategory(false);
+        if (!row.pasted) {
+            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
+            EXPECT_EQ(defaults, nullptr);
+            continue;
+        }
+        const auto* glyph = dynamic_cast<const GlyphObject*>(Story()->GetState(1).GetGlyph());
+        ASSERT_TRUE(glyph && glyph->GetDrawObject());
+        ObStyle* arrived = glyph->GetDrawObject()->GetObjectStyle();
+        ASSERT_NE(arrived, nullptr);
+        EXPECT_EQ(arrived->GetLabel(), CString(u"Elsewhere"));
+        ASSERT_NE(defaults, nullptr);
+        EXPECT_GE(defaults->IndexOfStyle(arrived->GetId()), 0);
+        EXPECT_EQ(Doc().GetCmdStack()->UndoSize(), 1);
+        ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
+    }
 }
 
 // HTML with its text, on the page: the HTML import gets exactly the HTML

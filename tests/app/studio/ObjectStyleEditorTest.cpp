@@ -438,6 +438,10 @@ TEST_F(ObjectStyleEditing, CreateMakesAStyleOfTheObjectAndAppliesIt)
     EXPECT_FALSE(m_studio.Enabled(kCreateStyle));
     Select({m_boxes[1]});
     ASSERT_TRUE(m_studio.Enabled(kCreateStyle));
+    ObStyleSheet& sheet = m_document->GetObjectStyleSheet();
+    // The default category, when Create has to make it, is part of the step.
+    const bool hadDefaults = sheet.GetDefaultCategory(false) != nullptr;
+    const bool defaultsHidden = sheet.IsCategoryHidden(VCCryptoID::GetDefaultCatId());
     ScriptedDialogs dialogs;
     dialogs.AnswerOK([](QWidget& window) {
         auto& editor = dynamic_cast<Editor&>(window);
@@ -450,7 +454,6 @@ TEST_F(ObjectStyleEditing, CreateMakesAStyleOfTheObjectAndAppliesIt)
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetLabel(), CString(u"Captured"));
     EXPECT_TRUE(made->Defines(kGlow));
-    ObStyleSheet& sheet = m_document->GetObjectStyleSheet();
     ObStyleCategory* defaults = sheet.GetDefaultCategory(false);
     ASSERT_NE(defaults, nullptr);
     EXPECT_TRUE(defaults->ContainsStyle(made->GetId()));
@@ -458,6 +461,8 @@ TEST_F(ObjectStyleEditing, CreateMakesAStyleOfTheObjectAndAppliesIt)
     Undo();
     EXPECT_EQ(m_boxes[1]->GetObjectStyle(), nullptr);
     EXPECT_FALSE(defaults->ContainsStyle(made ? made->GetId() : VCCryptoID()));
+    EXPECT_EQ(sheet.GetDefaultCategory(false) != nullptr, hadDefaults);
+    EXPECT_EQ(sheet.IsCategoryHidden(VCCryptoID::GetDefaultCatId()), defaultsHidden);
 }
 
 // The manager lists the merged categories and a sub-category's styles; its

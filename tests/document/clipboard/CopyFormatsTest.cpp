@@ -20,6 +20,7 @@
 #include "model/shapes/QuickShape.h"
 #include "platform/common/COleDataObject.h"
 #include "platform/common/COleDataSource.h"
+#include "platform/common/ClipboardFormats.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
@@ -181,6 +182,31 @@ TEST_F(CopyTest, ADragWritesThePackageOnlyWhenTheDropAsks)
     DornelDataSource empty;
     empty.DelayRenderNative();
     EXPECT_TRUE(empty.GetFormats().empty());
+}
+
+// The desktop may ask a drag for its data after the drag ended and its
+// source is gone: then nothing is offered and nothing read.
+TEST_F(CopyTest, ADragsDataAskedForAfterItsSourceIsGoneGivesNothing)
+{
+    Selection dragged(&m_fixture.GetDocument(), m_fixture.Find(u"A"));
+    std::unique_ptr<QMimeData> mime;
+    {
+        DornelDataSource source(&dragged);
+        source.DelayRenderNative();
+        source.DelayRenderPicture();
+        mime.reset(source.CreateMimeData());
+        ASSERT_FALSE(mime->formats().isEmpty());
+    }
+    EXPECT_TRUE(mime->formats().isEmpty());
+    for (CLIPFORMAT format : {ClipboardFormatIds::Native, CLIPFORMAT(CF_DIB)}) {
+        const QString type = ClipboardFormats::MimeType(format);
+        EXPECT_FALSE(mime->hasFormat(type)) << type.toStdString();
+        EXPECT_TRUE(mime->data(type).isEmpty()) << type.toStdString();
+    }
+    COleDataObject data;
+    data.Attach(mime.get());
+    EXPECT_FALSE(data.IsDataAvailable(ClipboardFormatIds::Native));
+    EXPECT_EQ(std::unique_ptr<CFile>(data.GetFileData(ClipboardFormatIds::Native)), nullptr);
 }
 
 TEST_F(CopyTest, APageHintIsCopiedClosedWithItsText)

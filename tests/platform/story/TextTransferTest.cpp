@@ -106,6 +106,26 @@ TEST_F(TextTransfer, CopiedTextPastesBackWithItsAttributes)
     EXPECT_TRUE(to->GetState(1).GetAtts()->Get(GlyphBool::Bold));
 }
 
+// A text drag's data asked for after the drag ended, its source gone,
+// offers nothing: the paste finds no text and the story stays.
+TEST_F(TextTransfer, DragDataOutlivingItsSourcePastesNothing)
+{
+    from->SetText(CString(u"dragged words"));
+    to->SetText(CString(u"[]"));
+    std::unique_ptr<QMimeData> mime;
+    {
+        CSelection dragged(from->ToLogPos(0), from->ToLogPos(7));
+        COleDataSource source;
+        exporter.CacheData(source, dragged);
+        mime.reset(source.CreateMimeData());
+        ASSERT_TRUE(mime->hasText());
+    }
+    EXPECT_TRUE(mime->formats().isEmpty());
+    EXPECT_TRUE(mime->text().isEmpty());
+    EXPECT_FALSE(Paste(*mime, 1));
+    EXPECT_EQ(Text(*to), "[]");
+}
+
 TEST_F(TextTransfer, PlainTextFromOtherProgramsEndsParagraphsAtEveryLineEnd)
 {
     to->SetText(CString(u"<>"));

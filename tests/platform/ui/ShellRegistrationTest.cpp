@@ -125,3 +125,99 @@ TEST(ShellRegistration, TakesTheDefaultOverAndKeepsTheRest)
     EXPECT_TRUE(text.contains("text/plain=editor.desktop;"));
     EXPECT_TRUE(text.contains("image/png=viewer.desktop;"));
 }
+
+namespace {
+
+// Runs a desktop tool in the temporary folders, as a desktop session of
+// that kind would; its output, trimmed.
+QString RunTool(const QString& program, const QStringList& arguments, const QString& workingFolder = {})
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // xdg-mime asks the desktop's own tools, which read the shared MIME
+    // database; the generic fallback only sniffs contents.
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    tool.setProcessEnvironment(environment);
+    if (!workingFolder.isEmpty())
+        tool.setWorkingDirectory(workingFolder);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(30000)) {
+        tool.kill();
+        tool.waitForFinished(5000);
+        return QString();
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+bool WaitForFile(const QString& path, const QByteArray& holding)
+{
+    QDeadlineTimer deadline(30000);
+    while (!Read(path).contains(holding) && !deadline.hasExpired())
+        QThread::msleep(50);
+    return Read(path).contains(holding);
+}
+
+} // namespace
+
+// The desktop's own tools read what a start wrote: a site file is of our
+// type, our entry is its default, and opening it starts the program with
+// the file as its one argument, though the program's path holds a space
+// and a quote.
+TEST(ShellRegistration, TheDesktopOpensASiteFileWithTheProgram)
+{
+    for (const char* tool : {"xdg-mime", "gio", "update-mime-database"})
+        ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            << tool << ": scripts/install-deps.sh installs it";
+    UserFolders folders;
+    const QString data = folders.dir.File(QStringLiteral("data"));
+    // Stands for the program: writes the arguments it was given, one a line.
+    const QString folder = folders.dir.File(QStringLiteral("My \"Apps\""));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString program = folder + QStringLiteral("/tessary");
+    const QString arguments = folders.dir.File(QStringLiteral("arguments.txt"));
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$0\" \"$@\" > '" + arguments.toUtf8() + "'\n");
+    }
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(VUIShellRegistration::Register(SiteType(program)));
+    ASSERT_TRUE(WaitForFile(data + QStringLiteral("/mime/globs2"), "application/x-tessary-document:*.tsy"));
+
+    const QString site = folders.dir.File(QStringLiteral("my site.tsy"));
+    {
+        QFile file(site);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("PK\x03\x04", 4) + QByteArray(26, '\0'));
+    }
+    EXPECT_EQ(RunTool(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), site}),
+              QStringLiteral("application/x-tessary-document"));
+    EXPECT_EQ(RunTool(QStringLiteral("xdg-mime"),
+                      {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/x-tessary-document")}),
+              QStringLiteral("tessary-document.desktop"));
+
+    RunTool(QStringLiteral("gio"),
+            {QStringLiteral("launch"), data + QStringLiteral("/applications/tessary-document.desktop"), site},
+            folders.dir.Path());
+    ASSERT_TRUE(WaitForFile(arguments, site.toUtf8())) << "the program was started";
+    EXPECT_EQ(QString::fromUtf8(Read(arguments)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+              (QStringList{QStringLiteral("1"), program, site}));
+}
+
+// A file that cannot be written is left out; the others are still written
+// and the start answers the failure.
+TEST(ShellRegistration, AFailedWriteSkipsOnlyThatFile)
+{
+    UserFolders folders;
+    const QString data = folders.dir.File(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    // A plain file where the entries' folder would be.
+    {
+        QFile blocker(data + QStringLiteral("/applications"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    EXPECT_FALSE(VUIShellRegistration::Register(SiteType(QStringLiteral("/usr/bin/tessary"))));
+    EXPECT_EQ(VUIShellRegistration::LastWriteCount(), 3) << "the package, the icon and the default";
+    EXPECT_TRUE(Read(data + QStringLiteral("/mime/packages/tessary-document.xml")).contains("*.tsy"));
+    EXPECT_TRUE(Read(folders.dir.File(QStringLiteral("config/mimeapps.list"))).contains("tessary-document.desktop"));
+}
