@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <utility>
 
 #include "document/DornelDoc.h"
 #include "document/gallery/CExportCacheVisitorThread.h"
@@ -47,15 +48,17 @@ CExportCache::CExportCache(DornelDoc* document, const CString& folder)
 
 CExportCache::~CExportCache()
 {
-    if (m_pTimer) {
-        QObject::disconnect(m_pTimer, nullptr, nullptr, nullptr);
-        if (m_pTimer->thread() == QThread::currentThread())
-            delete m_pTimer;
-        else
-            m_pTimer->deleteLater();
-    }
+    // The visitor sets the timer: it ends before the timer goes.
     m_pVisitor->Abort();
     m_pVisitor->WaitUntilFinished();
+    if (m_pTimer) {
+        QObject::disconnect(m_pTimer, nullptr, nullptr, nullptr);
+        QTimer* timer = std::exchange(m_pTimer, nullptr);
+        if (timer->thread() == QThread::currentThread())
+            delete timer;
+        else
+            timer->deleteLater();
+    }
     if (m_pWorker) {
         m_pWorker->Abort();
         m_pWorker->WaitUntilFinished();
