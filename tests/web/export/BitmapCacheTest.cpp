@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -386,4 +388,34 @@ TEST(BitmapCacheTest, TheVisitorKeepsRequestsWhileHeldOrStopped)
     RunVisitorPass(cache);
     EXPECT_TRUE(IsQueued(cache, site.Picture()));
     EXPECT_FALSE(site.Cache().IsCurrent());
+}
+
+// In the program: a change's request is served by the cache's timer soon
+// after, and the worker draws the picture the visitor handed back.
+TEST(BitmapCacheTest, ARequestIsServedByTheTimerAndTheWorkerDrawsWhatWasHandedBack)
+{
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
+    // As the program installs it; taken away again after the site is gone.
+    struct InstalledWorkers
+    {
+        InstalledWorkers()
+        {
+            CExportCache::SetWorkerFactory(
+                [](CExportCache& cache) { return std::make_unique<CExportCacheThread>(cache); });
+        }
+        ~InstalledWorkers() { CExportCache::SetWorkerFactory({}); }
+    } installed;
+    CachedPhotoSite site;
+    TempDir out;
+    site.Publish(out);
+    const QString cached = site.CacheFile();
+    ASSERT_FALSE(cached.isEmpty());
+    ASSERT_TRUE(QFile::remove(cached));
+    site.Document().UseExportCache().RequestVisit(0, site.FirstPage());
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(cached) && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(QFile::exists(cached)) << "drawn again within " << waited.elapsed() << " ms";
+    EXPECT_FALSE(QImage::fromData(ReadAll(cached)).isNull());
 }
