@@ -35,6 +35,7 @@ void StatusBarProgressDisplay::ShowProgress(const CString& caption, int range, i
                             std::clamp(position, 0, std::max(range, 1)), 1, 0);
     m_frame.BeginProgress(hint);
     m_bShown = true;
+    m_nRange = std::max(range, 1);
     m_painted.invalidate();
     Paint();
 }
@@ -43,7 +44,9 @@ void StatusBarProgressDisplay::MoveProgress(int position)
 {
     if (!m_bShown)
         return;
-    m_frame.SetProgress(ProgressHint(CString(), 0, 0, 0, 0, 0, position, 1, 0));
+    // The control ignores a value past its end: more steps than counted
+    // keep it full.
+    m_frame.SetProgress(ProgressHint(CString(), 0, 0, 0, 0, 0, std::clamp(position, 0, m_nRange), 1, 0));
     if (!m_painted.isValid() || m_painted.elapsed() >= kPaintInterval)
         Paint();
 }

@@ -25,5 +25,6 @@ private:
 
     CMainFrame& m_frame;
     bool m_bShown = false;
+    int m_nRange = 1;
     QElapsedTimer m_painted;
 };

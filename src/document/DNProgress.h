@@ -53,6 +53,12 @@ public:
         else
             m_nested.back().Advance(1);
     }
+    // Steps done elsewhere (by page writers of their own), counted at once.
+    void StepBy(int steps)
+    {
+        if (steps > 0)
+            MoveTo(m_nPosition + steps * m_nStep);
+    }
     void Finish()
     {
         m_nested.clear();
