@@ -23,6 +23,8 @@
 #include "app/DornelApp.h"
 #include "app/MainFrameHintSite.h"
 #include "app/ProgressHint.h"
+#include "app/StatusBarProgressDisplay.h"
+#include "document/DNProgress.h"
 #include "app/UITabControlBar.h"
 #include "model/settings/AdjustImageThreadManager.h"
 #include "document/DornelDoc.h"
@@ -90,6 +92,9 @@ CMainFrame::~CMainFrame()
     if (m_pMdiClient)
         QObject::disconnect(m_pMdiClient, &QMdiArea::subWindowActivated, this, nullptr);
     m_pTabBar = nullptr;
+    if (m_pProgressDisplay && DNProgress::GetDisplay() == m_pProgressDisplay.get())
+        DNProgress::SetDisplay(nullptr);
+    m_pProgressDisplay.reset();
     if (m_pStatusBar)
         m_pStatusBar->StopFollowingViews();
     if (HintManager::GetMainFrameManager() == &m_hintManager)
@@ -359,6 +364,10 @@ bool CMainFrame::CreateStatusBar()
     }
     m_pStatusBar = bar;
     setStatusBar(bar);
+    // Long operations that ask for the status bar show their progress here.
+    if (!m_pProgressDisplay)
+        m_pProgressDisplay = std::make_unique<StatusBarProgressDisplay>(*this);
+    DNProgress::SetDisplay(m_pProgressDisplay.get());
     return true;
 }
 

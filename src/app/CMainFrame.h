@@ -19,6 +19,7 @@ class QToolBar;
 class VUICommandBars;
 class UITabControlBar;
 class ProgressHint;
+class StatusBarProgressDisplay;
 class QTimer;
 class CCmdUI;
 class CView;
@@ -203,5 +204,6 @@ private:
     int m_nTheme = 3;
     // After the hint manager: the panels leave it as they go.
     std::unique_ptr<MainFrameHintSite> m_pHintSite;
+    std::unique_ptr<StatusBarProgressDisplay> m_pProgressDisplay;
     std::unique_ptr<TZDockTabManager> m_pDockTabManager;
 };

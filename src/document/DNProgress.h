@@ -5,13 +5,20 @@
 
 #include "platform/mfc/CString.h"
 
-// The progress of a long load, save or export. This base keeps the state
-// without showing anything (as exports without a window run); the window
-// layer above the document overrides it to show the state.
+class IProgressDisplay;
+
+// The progress of a long load, save or export. It keeps the state; one that
+// asked for the status bar also shows there while it runs, through the
+// display the main window installs (only the outermost of several running
+// at once shows).
 class DNProgress
 {
 public:
-    virtual ~DNProgress() = default;
+    virtual ~DNProgress() { Hide(); }
+
+    // Null takes the display away (the window goes).
+    static void SetDisplay(IProgressDisplay* display);
+    static IProgressDisplay* GetDisplay();
 
     virtual void SetText(const CString& text) { m_strText = text; }
     // Position out of the range, both counted in steps.
@@ -25,25 +32,39 @@ public:
         m_nStep = step;
         SetRange(high < low ? 0 : high - low);
     }
-    // The caption shown beside the bar.
-    void SetStatusBar(const CString& caption) { SetText(caption); }
+    // Shows the progress in the status bar with the caption while it runs.
+    void SetStatusBar(const CString& caption)
+    {
+        SetText(caption);
+        m_bStatusBar = true;
+        if (m_bRunning)
+            Show();
+    }
     void Start()
     {
         m_bRunning = true;
-        SetPosition(0);
+        MoveTo(0);
+        Show();
     }
     void Step()
     {
         if (m_nested.empty())
-            SetPosition(m_nPosition + m_nStep);
+            MoveTo(m_nPosition + m_nStep);
         else
             m_nested.back().Advance(1);
+    }
+    // Steps done elsewhere (by page writers of their own), counted at once.
+    void StepBy(int steps)
+    {
+        if (steps > 0)
+            MoveTo(m_nPosition + steps * m_nStep);
     }
     void Finish()
     {
         m_nested.clear();
         m_bRunning = false;
-        SetPosition(m_nHigh);
+        MoveTo(m_nHigh);
+        Hide();
     }
 
     // A part of the work that counts its own steps, worth share steps of
@@ -57,7 +78,7 @@ public:
         const int share = m_nested.back().share;
         m_nested.pop_back();
         if (m_nested.empty())
-            SetPosition(m_nPosition + share * m_nStep);
+            MoveTo(m_nPosition + share * m_nStep);
         else
             m_nested.back().Advance(share);
     }
@@ -69,6 +90,10 @@ public:
     bool IsRunning() const { return m_bRunning; }
 
 private:
+    void MoveTo(int position);
+    void Show();
+    void Hide();
+
     struct Nested
     {
         int share;
@@ -82,5 +107,6 @@ private:
     int m_nStep = 1;
     int m_nPosition = 0;
     bool m_bRunning = false;
+    bool m_bStatusBar = false;
     std::vector<Nested> m_nested;
 };

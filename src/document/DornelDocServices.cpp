@@ -197,5 +197,5 @@ CString DornelDoc::GetExportCacheFolder()
 
 void DornelDoc::UpdateExportCache(CObject* object, Spread* spread)
 {
-    UseExportCache().Queue(object, spread);
+    UseExportCache().Queue(object, spread, true);
 }

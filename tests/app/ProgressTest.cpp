@@ -4,11 +4,24 @@
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QTimer>
+
+#include <utility>
+#include <vector>
 #include <QComboBox>
 #include <QImage>
 #include <QToolButton>
 
 #include "AppTestSupport.h"
+#include "document/DNProgress.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
+#include "model/Page.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "support/TempDir.h"
+#include "support/TestShape.h"
+#include "web/export/HTMLExport.h"
 #include "app/CMainFrame.h"
 #include "app/CTessaryStatusBar.h"
 #include "app/DornelApp.h"
@@ -178,4 +191,63 @@ TEST(StatusBarPanesTest, APromptPaintsInTheMessagePane)
     const QImage after = bar->grab(pane).toImage();
     EXPECT_NE(before, after) << "the prompt shows in its pane";
     EXPECT_EQ(bar->GetPane(34560)->isVisible(), true) << "the panes stay while a prompt shows";
+}
+
+namespace {
+
+// What the status bar's progress control showed each time it was painted.
+class PaintedProgress : public QObject
+{
+public:
+    PaintedProgress() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintedProgress() override { QCoreApplication::instance()->removeEventFilter(this); }
+    std::vector<std::pair<QString, int>> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->objectName() == QStringLiteral("31300"))
+            if (auto* bar = qobject_cast<QProgressBar*>(watched))
+                painted.emplace_back(bar->format(), bar->value());
+        return false;
+    }
+};
+
+} // namespace
+
+// A site export runs without returning to the event loop: its progress is
+// painted in the status bar as it moves, and goes when the export ends.
+TEST(ProgressTest, ASiteExportShowsItsProgressInTheStatusBarWhileItRuns)
+{
+    ProgressApp program;
+    ASSERT_NE(program.frame, nullptr);
+    program.frame->show();
+    program.frame->ShowStatusBar(true);
+    QCoreApplication::processEvents();
+    constexpr int kPx = 750;
+    DornelDoc document;
+    Kernel::CPtr<LayerInfo> info(new LayerInfo);
+    for (int page = 0; page < 3; ++page) {
+        auto* spread = new Spread(&document, page);
+        spread->GetNextLayer()->SetInfo(info.get());
+        spread->InsertPage(new Page(0, 0, 816 * kPx, 1056 * kPx), nullptr, -1);
+        document.GetSpreads().Add(spread);
+        for (int box = 0; box < 4; ++box)
+            spread->GetNextLayer()->AddObject(new TestShape(VCRect(0, 0, (40 + box) * kPx, 30 * kPx)), true);
+    }
+    ASSERT_NE(DNProgress::GetDisplay(), nullptr) << "the window installs its display";
+    TempDir out;
+    PaintedProgress watcher;
+    {
+        HTMLExport exporter(&document, std::vector<int>{0, 1, 2}, {});
+        exporter.SetMode(HTMLExport::ModePublishFolder);
+        HTMLExportRequest request;
+        request.OutputFolder = CString(out.Path());
+        ASSERT_TRUE(exporter.ExportSite(request));
+    }
+    ASSERT_FALSE(watcher.painted.empty()) << "the progress was painted during the export";
+    EXPECT_EQ(watcher.painted.front().first, QStringLiteral("Exporting Web site..."));
+    EXPECT_EQ(watcher.painted.front().second, 0);
+    EXPECT_EQ(program.Control(), nullptr) << "the export's end takes its progress away";
+    EXPECT_EQ(program.frame->GetProgressNesting(), 0);
 }

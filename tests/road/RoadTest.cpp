@@ -5189,3 +5189,27 @@ TEST(Road, ADragOfAnObjectEndsWhenEscapeIsPressed)
                          DragEndedByEscapeStep(program, window);
                      }});
 }
+
+// Publishing shows its progress in the status bar while the pages are
+// written; by the time the summary shows, the bar is gone again, and the
+// next publish (the pictures now cached) writes the same pages.
+TEST(Road, PublishingShowsItsProgressOnlyWhileItRuns)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         QString summary;
+                         PublishUpToTheSummary(program, window, dir.File(QStringLiteral("first")), false, summary);
+                         if (::testing::Test::HasFatalFailure())
+                             return;
+                         SettledView(program);
+                         EXPECT_TRUE(program.ControlRect(31300).isEmpty()) << "no progress is left in the status bar";
+                         ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+                         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+                         PublishToFolder(program, window, dir.File(QStringLiteral("again")), true);
+                         SettledView(program);
+                         EXPECT_TRUE(program.ControlRect(31300).isEmpty());
+                         const QStringList first =
+                             QDir(dir.File(QStringLiteral("first"))).entryList({QStringLiteral("*.html")}, QDir::Files);
+                         EXPECT_EQ(QDir(dir.File(QStringLiteral("again"))).entryList({QStringLiteral("*.html")}, QDir::Files),
+                                   first);
+                     }});
+}

@@ -1,13 +1,21 @@
 #include "document/gallery/CExportCache.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QThread>
+#include <QTimer>
 #include <QtEndian>
 #include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <utility>
 
+#include "document/DornelDoc.h"
+#include "document/gallery/CExportCacheVisitorThread.h"
+#include "model/Spread.h"
+#include "model/pictures/BitmapObject.h"
 #include "platform/common/VCWorkerThread.h"
 #include "platform/gdi/bitmaps/CExportCacheData.h"
 
@@ -19,14 +27,38 @@ CExportCache::WorkerFactory& Factory()
     return factory;
 }
 
+constexpr int kFirstInterval = 5000;
+constexpr int kRequestInterval = 200;
+
 } // namespace
 
-CExportCache::CExportCache(DornelDoc* document, const CString& folder) : m_pDocument(document), m_strFolder(folder)
+CExportCache::CExportCache(DornelDoc* document, const CString& folder)
+    : m_pDocument(document), m_pVisitor(std::make_unique<CExportCacheVisitorThread>(*this)), m_strFolder(folder)
 {
+    // Background looks only where a worker draws what they find.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!Factory() || !application)
+        return;
+    m_pTimer = new QTimer;
+    if (m_pTimer->thread() != application->thread())
+        m_pTimer->moveToThread(application->thread());
+    QObject::connect(m_pTimer, &QTimer::timeout, m_pTimer, [this] { OnTimer(); });
+    SetTimerInterval(kFirstInterval);
 }
 
 CExportCache::~CExportCache()
 {
+    // The visitor sets the timer: it ends before the timer goes.
+    m_pVisitor->Abort();
+    m_pVisitor->WaitUntilFinished();
+    if (m_pTimer) {
+        QObject::disconnect(m_pTimer, nullptr, nullptr, nullptr);
+        QTimer* timer = std::exchange(m_pTimer, nullptr);
+        if (timer->thread() == QThread::currentThread())
+            delete timer;
+        else
+            timer->deleteLater();
+    }
     if (m_pWorker) {
         m_pWorker->Abort();
         m_pWorker->WaitUntilFinished();
@@ -59,7 +91,12 @@ void CExportCache::Hold(bool stop)
 {
     m_bHeld = true;
     m_bStopped = m_bStopped || stop;
+    m_pVisitor->Pause();
     // Work under way is given up: what it took goes back to the queue.
+    if (stop) {
+        m_pVisitor->Abort();
+        m_pVisitor->WaitUntilFinished();
+    }
     if (stop && m_pWorker) {
         m_pWorker->Abort();
         m_pWorker->WaitUntilFinished();
@@ -69,7 +106,39 @@ void CExportCache::Hold(bool stop)
 void CExportCache::Release()
 {
     m_bHeld = m_bStopped = false;
+    m_pVisitor->Resume();
     StartWorker();
+}
+
+void CExportCache::Notify(int notice, CObject* object)
+{
+    m_nLastNotice = notice;
+    m_pLastNoticeObject = object;
+    RequestVisit(notice, dynamic_cast<Spread*>(object));
+}
+
+void CExportCache::RequestVisit(int kind, const Spread* spread)
+{
+    m_pVisitor->Request(kind == 1 || kind == 2 ? kind : 0, spread);
+}
+
+void CExportCache::SetTimerInterval(int milliseconds)
+{
+    m_nTimerInterval = milliseconds;
+    if (!m_pTimer)
+        return;
+    // The timer belongs to the UI thread; a worker's change reaches it there.
+    QMetaObject::invokeMethod(
+        m_pTimer, [timer = m_pTimer, milliseconds] { timer->start(milliseconds); }, Qt::AutoConnection);
+}
+
+void CExportCache::OnTimer()
+{
+    if (m_pVisitor->IsExecuting() || (m_pDocument && m_pDocument->IsLoading()))
+        return;
+    if (m_nTimerInterval != kRequestInterval)
+        m_pVisitor->SetWholeDocumentRequest(true);
+    m_pVisitor->Start();
 }
 
 void CExportCache::Restart()
@@ -78,10 +147,20 @@ void CExportCache::Restart()
     StartWorker();
 }
 
-void CExportCache::Queue(CObject* object, Spread* spread)
+void CExportCache::Queue(CObject* object, Spread* spread, bool requestVisit)
 {
     if (!object)
         return;
+    if (auto* bitmap = dynamic_cast<BitmapObject*>(object))
+        if (VorelGDI::CExportCacheData* data = bitmap->GetExportCacheData())
+            data->SetCurrent(false);
+    if (requestVisit) {
+        const auto* drawn = dynamic_cast<DrawObject*>(object);
+        const Spread* visited = spread ? spread : drawn ? dynamic_cast<const Spread*>(drawn->GetSpread()) : nullptr;
+        // What a master shows appears on every page that uses it.
+        if (visited)
+            m_pVisitor->Request(1, visited->IsMasterSpread() ? nullptr : visited);
+    }
     {
         const std::lock_guard<std::mutex> lock(m_queueLock);
         const auto known = std::find_if(m_pending.begin(), m_pending.end(),

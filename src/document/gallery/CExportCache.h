@@ -10,8 +10,10 @@
 
 #include "platform/mfc/CString.h"
 
+class CExportCacheVisitorThread;
 class CObject;
 class DornelDoc;
+class QTimer;
 class Spread;
 class VCWorkerThread;
 namespace VorelGDI {
@@ -21,7 +23,10 @@ class CExportCacheData;
 // The cache of the document's exported bitmaps, kept in a folder of its
 // own (stored as "ExportCachePath"). Objects handed over are drawn into it
 // in the background by a worker of the kind installed at start-up (none
-// without one: the export then draws them itself).
+// without one: the export then draws them itself). With a worker, a timer
+// on the UI thread also has the document's pictures looked over now and
+// then (every 78 seconds, 5 while held) and soon after a change asks for
+// it, and those whose copies no longer serve are handed over again.
 class CExportCache
 {
 public:
@@ -54,13 +59,23 @@ public:
     bool IsHeld() const { return m_bHeld; }
     bool IsStopped() const { return m_bStopped; }
 
-    // Something the cached bitmaps depend on changed (2: the web picture
-    // options); the last notice is kept for the worker.
-    void Notify(int notice, CObject* object)
-    {
-        m_nLastNotice = notice;
-        m_pLastNoticeObject = object;
-    }
+    // Something the cached bitmaps depend on changed on a spread, or
+    // everywhere without one: 1 an object, 2 what every picture is drawn
+    // from (page size, scheme, background, picture options). The pictures
+    // concerned are looked over soon (RequestVisit with the notice).
+    void Notify(int notice, CObject* object);
+    // Kind 1 and 2 look over at levels 1 and 2, any other kind at level 0
+    // (CExportCacheVisitorThread).
+    void RequestVisit(int kind, const Spread* spread);
+    CExportCacheVisitorThread& GetVisitor() { return *m_pVisitor; }
+    // Any thread: the timer fires after this many milliseconds, then again
+    // at the same interval (no timer without a worker).
+    void SetTimerInterval(int milliseconds);
+    int GetTimerInterval() const { return m_nTimerInterval.load(); }
+    // The timer's work: a pass of the visitor when none runs and the
+    // document is not being read in; one at the idle interval walks the
+    // whole document.
+    void OnTimer();
     int GetLastNotice() const { return m_nLastNotice; }
     CObject* GetLastNoticeObject() const { return m_pLastNoticeObject; }
 
@@ -71,8 +86,10 @@ public:
         CObject* object = nullptr;
         Spread* spread = nullptr;
     };
-    // Any thread may hand work over or take it.
-    void Queue(CObject* object, Spread* spread);
+    // Any thread may hand work over or take it. A bitmap handed over no
+    // longer counts its cached copy current. With a visit, the object's
+    // spread (every page, for a master's) is looked over soon after.
+    void Queue(CObject* object, Spread* spread, bool requestVisit = false);
     std::vector<Pending> GetPending() const;
     // Takes the oldest pending object; false when there is none.
     bool TakeNext(Pending& next);
@@ -97,6 +114,9 @@ private:
     // Page writers of an export hand work over from threads of their own.
     std::mutex m_workerLock;
     std::unique_ptr<VCWorkerThread> m_pWorker;
+    std::unique_ptr<CExportCacheVisitorThread> m_pVisitor;
+    QTimer* m_pTimer = nullptr;
+    std::atomic<int> m_nTimerInterval{0};
     int m_nNextName = 1;
     CString m_strFolder;
     CString m_strSecondPath;

@@ -10,6 +10,7 @@
 #include "document/gallery/CExportCache.h"
 #include "model/Spread.h"
 #include "model/pictures/BitmapObject.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "model/Tree.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportVisitor.h"
@@ -54,7 +55,7 @@ bool CExportCacheThread::ShouldStop() const
 void CExportCacheThread::Execute()
 {
     while (!ShouldStop()) {
-        const std::unique_lock<std::recursive_timed_mutex> documents =
+        std::unique_lock<std::recursive_timed_mutex> documents =
             DocumentWorkLock::AcquireForWorker([this] { return ShouldStop(); });
         if (!documents.owns_lock())
             return;
@@ -65,29 +66,71 @@ void CExportCacheThread::Execute()
             m_cache.PutBack(next);
             return;
         }
+        // The slow part of a large picture, its decoding, is done without
+        // the documents, so the UI thread is not kept waiting.
+        DecodeWithoutDocuments(next, documents);
+        if (!documents.owns_lock()) {
+            m_cache.PutBack(next);
+            return;
+        }
         if (DrawOne(next.object, next.spread))
             ++m_nDrawn;
     }
 }
 
-bool CExportCacheThread::DrawOne(CObject* object, Spread* spread)
+BitmapObject* CExportCacheThread::FindBitmap(CObject* object, Spread*& spread, int& page) const
 {
     DornelDoc* document = m_cache.GetDocument();
     if (!document || !object)
-        return false;
+        return nullptr;
     // The queue keeps plain pointers: a bitmap is drawn only while its
     // page and the document still hold it, and is compared, never read,
     // before that is known.
     // Handed over without its page: the page that holds it.
-    int page = PageOfSpread(*document, spread);
+    page = PageOfSpread(*document, spread);
     for (int p = 0; !spread && p < document->GetPageCount(); ++p)
         if (FindQueued(document->GetSpreadOfPage(p), object)) {
             spread = document->GetSpreadOfPage(p);
             page = p;
         }
     if (page < 0)
-        return false;
-    auto* bitmap = dynamic_cast<BitmapObject*>(FindQueued(spread, object));
+        return nullptr;
+    return dynamic_cast<BitmapObject*>(FindQueued(spread, object));
+}
+
+void CExportCacheThread::DecodeWithoutDocuments(const CExportCache::Pending& next,
+                                                std::unique_lock<std::recursive_timed_mutex>& documents)
+{
+    Spread* spread = next.spread;
+    int page = -1;
+    BitmapObject* bitmap = FindBitmap(next.object, spread, page);
+    auto* resource = bitmap ? dynamic_cast<VorelGDI::BitmapResource*>(bitmap->GetResource()) : nullptr;
+    if (!resource || resource->GetBitmap(false))
+        return;
+    const VorelGDI::BitmapResource::SubsampleSource source = resource->GetSubsampleSource();
+    if (source.IsEmpty())
+        return;
+    documents.unlock();
+    Kernel::CPtr<VorelGDI::CBitmap> decoded = VorelGDI::BitmapResource::DecodeSubsample(source, 0);
+    documents = DocumentWorkLock::AcquireForWorker([this] { return ShouldStop(); });
+    if (!documents.owns_lock() || !decoded)
+        return;
+    // Taken only by the same picture, still showing what was decoded.
+    spread = next.spread;
+    bitmap = FindBitmap(next.object, spread, page);
+    auto* now = bitmap ? dynamic_cast<VorelGDI::BitmapResource*>(bitmap->GetResource()) : nullptr;
+    if (now != resource)
+        return;
+    const VorelGDI::BitmapResource::SubsampleSource same = now->GetSubsampleSource();
+    if (same.bytes == source.bytes && same.path == source.path)
+        now->TakeFullBitmap(source.selection, std::move(decoded));
+}
+
+bool CExportCacheThread::DrawOne(CObject* object, Spread* spread)
+{
+    DornelDoc* document = m_cache.GetDocument();
+    int page = -1;
+    BitmapObject* bitmap = FindBitmap(object, spread, page);
     if (!bitmap)
         return false;
     // An export of its own, into a folder of its own beside the cache, so

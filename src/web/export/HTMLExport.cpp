@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <atomic>
 #include <functional>
+#include <chrono>
 #include <thread>
 
 #include "document/DocumentKeyValues.h"
@@ -558,6 +559,11 @@ bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
     };
     std::vector<PageResult> results(m_Pages.size());
     std::atomic<size_t> next{0};
+    // Each page writer counts its own steps; the export's progress, which
+    // the UI thread shows, takes them as pages are done.
+    std::atomic<int> stepsDone{0};
+    std::atomic<int> working{0};
+    const bool onThisThread = std::min<int>(GetThreadCount(), static_cast<int>(results.size())) <= 1;
     auto work = [&] {
         const DeferredFileSync::Scope syncLater(GetSharedFiles().GetDeferredSync());
         for (size_t i = next++; i < results.size(); i = next++) {
@@ -569,15 +575,32 @@ bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
             // Recorded last, as the merge used to; its size is read here.
             if (results[i].written && !results[i].path.IsEmpty())
                 writer.AddWrittenFile(results[i].path);
+            if (onThisThread)
+                m_Progress.StepBy(writer.GetProgress().GetPosition());
+            else
+                stepsDone += writer.GetProgress().GetPosition();
         }
+        --working;
     };
     const int threads = std::min<int>(GetThreadCount(), static_cast<int>(results.size()));
     if (threads <= 1) {
+        ++working;
         work();
     } else {
         std::vector<std::thread> pool;
+        working = threads;
         for (int t = 0; t < threads; ++t)
             pool.emplace_back(work);
+        // Waits moving the progress on, rather than blocked in a join.
+        int shown = 0;
+        for (bool last = false; !last;) {
+            last = working.load() == 0;
+            if (!last)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const int done = stepsDone.load();
+            m_Progress.StepBy(done - shown);
+            shown = done;
+        }
         for (std::thread& thread : pool)
             thread.join();
     }

@@ -43,6 +43,7 @@
 #include "web/export/HTMLExportTableVisitor.h"
 #include "web/export/GlyphObjectListVisitor.h"
 #include "web/export/LinkAreaList.h"
+#include "web/export/HTMLExportHitTestVisitor.h"
 #include "web/export/ObjectOverlaps.h"
 #include "web/export/OptimObjectList.h"
 #include "web/export/PictureDecisions.h"
@@ -362,14 +363,9 @@ void HTMLExportVisitor::CollectLinkAreas(LinkAreaList& areas, DrawObject* object
                              pageRect.top + picture.top * kUnitsPerPixel,
                              pageRect.left + picture.right * kUnitsPerPixel,
                              pageRect.top + picture.bottom * kUnitsPerPixel);
-    std::vector<DrawObject*> drawn;
-    for (Layer* layer = page->GetNextLayer(); layer; layer = page->GetNextLayer(layer)) {
-        if (Spread* master = layer->GetMasterSpreadCount() > 0 ? layer->GetMasterSpread(0) : nullptr)
-            for (Layer* masterLayer = master->GetNextLayer(); masterLayer;
-                 masterLayer = master->GetNextLayer(masterLayer))
-                CollectDrawablesAt(masterLayer, documentRect, false, nullptr, drawn);
-        CollectDrawablesAt(layer, documentRect, false, nullptr, drawn);
-    }
+    HTMLExportHitTestVisitor visitor(nullptr, documentRect, HTMLExportHitTestVisitor::CountHotSpots, false);
+    visitor.WalkSpreadLayersWithMasters(page);
+    std::vector<DrawObject*> drawn = visitor.GetHits();
     // The top first, from the picture's object down.
     std::reverse(drawn.begin(), drawn.end());
     const auto from = std::find(drawn.begin(), drawn.end(), object);

@@ -13,6 +13,7 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "web/export/ExportUnits.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportHitTestVisitor.h"
 #include "web/export/ObjectOverlaps.h"
 
 namespace {
@@ -103,14 +104,10 @@ void HTMLExportVisitor::CollectObjectsBelow(DrawObject* object, const CRect& rec
     auto* spread = dynamic_cast<Spread*>(object->GetSpread());
     if (!spread)
         return;
-    std::vector<DrawObject*> hits;
-    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
-        if (Spread* master = layer->GetMasterSpreadCount() > 0 ? layer->GetMasterSpread(0) : nullptr)
-            for (Layer* masterLayer = master->GetNextLayer(); masterLayer;
-                 masterLayer = master->GetNextLayer(masterLayer))
-                CollectDrawablesAt(masterLayer, rect, false, object, hits);
-        CollectDrawablesAt(layer, rect, false, object, hits);
-    }
+    HTMLExportHitTestVisitor visitor(nullptr, rect, 0, false);
+    visitor.SetWholeObject(object);
+    visitor.WalkSpreadLayersWithMasters(spread);
+    std::vector<DrawObject*> hits = visitor.GetHits();
     // What lies above the object is not part of its picture.
     const auto at = std::find(hits.begin(), hits.end(), object);
     if (at != hits.end())

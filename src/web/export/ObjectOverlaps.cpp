@@ -9,6 +9,7 @@
 #include "model/LayerInfo.h"
 #include "model/Spread.h"
 #include "model/shapes/GroupObject.h"
+#include "web/export/HTMLExportHitTestVisitor.h"
 
 namespace {
 
@@ -35,29 +36,11 @@ bool RectsMeet(const CRect& a, const CRect& b)
     return meets(a.left, a.right, b.left, b.right) && meets(a.top, a.bottom, b.top, b.bottom);
 }
 
-void CollectDrawablesAt(Tree* node, const CRect& rect, bool groupsWhole, const DrawObject* whole,
-                        std::vector<DrawObject*>& hits)
-{
-    for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
-        auto* object = dynamic_cast<DrawObject*>(child);
-        if (!object)
-            continue;
-        if (!groupsWhole && object != whole && object->IsKindOf(RUNTIME_CLASS(GroupObject))) {
-            CollectDrawablesAt(object, rect, groupsWhole, whole, hits);
-            continue;
-        }
-        if (RectsMeet(object->GetWorldBBox(), rect))
-            hits.push_back(object);
-    }
-}
-
 std::vector<DrawObject*> HitTestSpread(Spread* spread, const CRect& rect, bool groupsWhole)
 {
-    std::vector<DrawObject*> hits;
-    if (!spread)
-        return hits;
-    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer))
-        CollectDrawablesAt(layer, rect, groupsWhole, nullptr, hits);
+    HTMLExportHitTestVisitor visitor(nullptr, rect, 0, groupsWhole);
+    visitor.WalkSpreadLayers(spread);
+    std::vector<DrawObject*> hits = visitor.GetHits();
     std::reverse(hits.begin(), hits.end());
     return hits;
 }

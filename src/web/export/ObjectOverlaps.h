@@ -11,21 +11,13 @@ class Spread;
 // Overlap tests of the publishing checks: what lies over an object, on its
 // own page or on the pages that show the master it belongs to.
 
-class Tree;
-
 // Whether two rectangles share area; a side without width (a straight
 // line) meets what it runs through.
 bool RectsMeet(const CRect& a, const CRect& b);
 
-// The drawables below the node whose world box meets the rectangle, in
-// drawing order (the bottom first). Groups are entered, their members
-// counting, unless taken whole or the group is the one object taken whole.
-void CollectDrawablesAt(Tree* node, const CRect& rect, bool groupsWhole, const DrawObject* whole,
-                        std::vector<DrawObject*>& hits);
-
 // The drawables of the spread whose world box meets the rectangle, the
-// topmost first. Groups are entered (their members count) unless taken
-// whole; non-printing layers count too, as they cover on screen.
+// topmost first (HTMLExportHitTestVisitor: groups are entered unless taken
+// whole; non-printing layers, never published, cover nothing).
 std::vector<DrawObject*> HitTestSpread(Spread* spread, const CRect& rect, bool groupsWhole);
 
 // Whether something lies over the object on its spread: the topmost object

@@ -129,6 +129,27 @@ TEST(BitmapLevels, ALevelDecodedFromTheSourceCopyIsTakenLater)
     EXPECT_FALSE(resource->TakeSubsample(1, 0, nullptr));
 }
 
+// The export cache's worker decodes a picture not in memory from the
+// source copy and hands the full image over later; the level drawn on
+// screen stays, and a picture that has its bitmap by then keeps it.
+TEST(BitmapLevels, AFullPictureDecodedFromTheSourceCopyIsTakenLater)
+{
+    Kernel::CPtr<BitmapResource> resource = Embedded(Png(Solid(64, 32, qRgb(10, 10, 200))));
+    ASSERT_TRUE(resource->SetSubSamplingIndex(2, false, true, false));
+    resource->FreeResource();
+    ASSERT_FALSE(resource->GetBitmap(false));
+    const Kernel::CPtr<CBitmap> full = BitmapResource::DecodeSubsample(resource->GetSubsampleSource(), 0);
+    ASSERT_TRUE(full);
+    EXPECT_FALSE(resource->TakeFullBitmap(3, full)) << "another image of the file";
+    ASSERT_TRUE(resource->TakeFullBitmap(0, full));
+    EXPECT_EQ(resource->GetBitmap(false), full);
+    EXPECT_EQ(resource->GetSubSamplingIndex(), 2);
+    EXPECT_EQ(Pixels(resource->GetBitmap(false))->GetPixel(40, 20), qRgb(10, 10, 200));
+    EXPECT_FALSE(resource->TakeFullBitmap(0, BitmapResource::DecodeSubsample(resource->GetSubsampleSource(), 0)))
+        << "a bitmap is held already";
+    EXPECT_EQ(resource->GetBitmap(false), full);
+}
+
 TEST(BitmapMemory, TheLeastRecentlyDrawnAreReleasedOverTheBudget)
 {
     VCMemoryManager& manager = VCMemoryManager::GetInstance();

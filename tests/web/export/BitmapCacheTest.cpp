@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 
 #include "document/DornelDoc.h"
 #include "document/gallery/CExportCache.h"
+#include "document/gallery/CExportCacheVisitorThread.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
@@ -261,4 +266,156 @@ TEST(BitmapCacheTest, TheWorkerLeavesWorkItCannotDoUntouched)
                         .isEmpty())
             << c.what;
     }
+}
+
+namespace {
+
+// One pass of the cache's visitor over what was requested.
+void RunVisitorPass(CExportCache& cache)
+{
+    ASSERT_TRUE(cache.GetVisitor().Start());
+    ASSERT_TRUE(cache.GetVisitor().WaitUntilFinished(60000));
+    EXPECT_FALSE(cache.GetVisitor().HasFailed());
+}
+
+bool IsQueued(const CExportCache& cache, const CObject* object)
+{
+    for (const CExportCache::Pending& pending : cache.GetPending())
+        if (pending.object == object)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// A picture handed to the cache after a change (as the view does once a
+// tool lets go) is drawn again by the next export: its cached copy shows
+// it as it was.
+TEST(BitmapCacheTest, APictureChangedAfterItWasCachedIsDrawnAgain)
+{
+    CachedPhotoSite site;
+    TempDir first;
+    const QString name = site.Publish(first);
+    ASSERT_FALSE(site.CacheFile().isEmpty());
+    WriteFile(site.CacheFile(), kMarker);
+    site.Document().UpdateExportCache(site.Picture(), nullptr);
+    EXPECT_FALSE(site.Cache().IsCurrent());
+    TempDir second;
+    EXPECT_EQ(site.Publish(second), name);
+    EXPECT_NE(ReadAll(second.File(name)), kMarker);
+    EXPECT_FALSE(QImage::fromData(ReadAll(second.File(name))).isNull());
+}
+
+// The visitor hands back the pictures whose cached copies no longer serve,
+// at the level of what changed, and only on the spreads asked for.
+TEST(BitmapCacheTest, TheVisitorHandsBackPicturesWhoseCopiesNoLongerServe)
+{
+    struct Row
+    {
+        const char* what;
+        std::function<void(CachedPhotoSite&, CExportCache&)> change;
+        bool handedBack;
+        bool cacheFileKept;
+    };
+    const Row rows[] = {
+        {"nothing changed, the spread looked over",
+         [](CachedPhotoSite& s, CExportCache& c) { c.RequestVisit(0, s.FirstPage()); }, false, true},
+        {"the cached file deleted outside the program",
+         [](CachedPhotoSite& s, CExportCache& c) {
+             QFile::remove(s.CacheFile());
+             c.RequestVisit(0, s.FirstPage());
+         },
+         true, false},
+        {"the page size changed",
+         [](CachedPhotoSite& s, CExportCache& c) { c.Notify(2, s.FirstPage()); }, true, false},
+        {"the scheme changed: the whole document",
+         [](CachedPhotoSite& s, CExportCache&) { s.Document().NotifyExportCache(2, nullptr); }, true, false},
+        {"another spread changed",
+         [](CachedPhotoSite&, CExportCache& c) {
+             // Gone by now: its address is compared, never read.
+             static const int gone = 0;
+             c.RequestVisit(2, reinterpret_cast<const Spread*>(&gone));
+         },
+         false, true},
+        {"an object changed on the page: only invalid copies",
+         [](CachedPhotoSite& s, CExportCache& c) { c.RequestVisit(1, s.FirstPage()); }, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CachedPhotoSite site;
+        TempDir out;
+        site.Publish(out);
+        ASSERT_FALSE(site.CacheFile().isEmpty());
+        const QString cached = site.Cache().GetFullPath().ToQString();
+        CExportCache& cache = site.Document().UseExportCache();
+        row.change(site, cache);
+        EXPECT_EQ(cache.GetTimerInterval(), 200) << "a request is served soon";
+        RunVisitorPass(cache);
+        EXPECT_EQ(cache.GetTimerInterval(), 78000);
+        EXPECT_EQ(IsQueued(cache, site.Picture()), row.handedBack);
+        EXPECT_EQ(cache.GetVisitor().GetRefreshedCount(), row.handedBack ? 1 : 0);
+        EXPECT_EQ(site.Cache().IsCurrent(), !row.handedBack);
+        EXPECT_EQ(QFile::exists(cached), row.cacheFileKept);
+        EXPECT_FALSE(cache.GetVisitor().HasPendingRequests());
+    }
+}
+
+// A held cache looks over nothing and keeps what was asked for; a pass
+// that cannot have the documents before it is stopped loses nothing.
+TEST(BitmapCacheTest, TheVisitorKeepsRequestsWhileHeldOrStopped)
+{
+    CachedPhotoSite site;
+    TempDir out;
+    site.Publish(out);
+    CExportCache& cache = site.Document().UseExportCache();
+    cache.Hold(false);
+    cache.RequestVisit(2, site.FirstPage());
+    RunVisitorPass(cache);
+    EXPECT_EQ(cache.GetTimerInterval(), 5000);
+    EXPECT_TRUE(cache.GetVisitor().HasPendingRequests());
+    EXPECT_TRUE(cache.GetPending().empty());
+
+    cache.Release();
+    {
+        const std::lock_guard<std::recursive_timed_mutex> busy(DocumentWorkLock::GetMutex());
+        ASSERT_TRUE(cache.GetVisitor().Start());
+        cache.GetVisitor().Abort();
+        ASSERT_TRUE(cache.GetVisitor().WaitUntilFinished(60000));
+    }
+    EXPECT_TRUE(cache.GetVisitor().HasPendingRequests());
+    EXPECT_TRUE(site.Cache().IsCurrent());
+
+    RunVisitorPass(cache);
+    EXPECT_TRUE(IsQueued(cache, site.Picture()));
+    EXPECT_FALSE(site.Cache().IsCurrent());
+}
+
+// In the program: a change's request is served by the cache's timer soon
+// after, and the worker draws the picture the visitor handed back.
+TEST(BitmapCacheTest, ARequestIsServedByTheTimerAndTheWorkerDrawsWhatWasHandedBack)
+{
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
+    // As the program installs it; taken away again after the site is gone.
+    struct InstalledWorkers
+    {
+        InstalledWorkers()
+        {
+            CExportCache::SetWorkerFactory(
+                [](CExportCache& cache) { return std::make_unique<CExportCacheThread>(cache); });
+        }
+        ~InstalledWorkers() { CExportCache::SetWorkerFactory({}); }
+    } installed;
+    CachedPhotoSite site;
+    TempDir out;
+    site.Publish(out);
+    const QString cached = site.CacheFile();
+    ASSERT_FALSE(cached.isEmpty());
+    ASSERT_TRUE(QFile::remove(cached));
+    site.Document().UseExportCache().RequestVisit(0, site.FirstPage());
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(cached) && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(QFile::exists(cached)) << "drawn again within " << waited.elapsed() << " ms";
+    EXPECT_FALSE(QImage::fromData(ReadAll(cached)).isNull());
 }

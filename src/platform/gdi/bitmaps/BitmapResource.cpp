@@ -453,6 +453,16 @@ bool BitmapResource::TakeSubsample(int level, int selection, Kernel::CPtr<CBitma
     return true;
 }
 
+bool BitmapResource::TakeFullBitmap(int selection, Kernel::CPtr<CBitmap> bitmap)
+{
+    if (!bitmap || m_bitmap || selection != m_nSelectionIndex || !HasSource())
+        return false;
+    m_bitmap = std::move(bitmap);
+    m_bDelayLoad = false;
+    SetLoaded(true);
+    return true;
+}
+
 int BitmapResource::GetBitmapImageCount()
 {
     const QByteArray bytes = ReadSource();

@@ -90,6 +90,10 @@ public:
     // Takes a level decoded in the background (UI thread); refused when the
     // image shown changed meanwhile or another level is held.
     bool TakeSubsample(int level, int selection, Kernel::CPtr<CBitmap> bitmap);
+    // Takes the full picture decoded in the background (DecodeSubsample at
+    // level 0) as the held bitmap, leaving the level drawn on screen as it
+    // is; refused when a bitmap is held already or the image shown changed.
+    bool TakeFullBitmap(int selection, Kernel::CPtr<CBitmap> bitmap);
 
     // Multi-image files (TIFF pages, icons, GIF frames): the image to show
     // when the picture is placed (the largest icon, else the first), or -1
