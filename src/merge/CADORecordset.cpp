@@ -3,9 +3,11 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "commands/DialogByName.h"
 #include "merge/CADODatabase.h"
 #include "merge/CADOFilter.h"
 #include "merge/CADOSort.h"
+#include "merge/IMergeTableChooser.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/data/DataSession.h"
@@ -112,7 +114,21 @@ bool CADORecordset::Open(const CString& table)
             m_nResult = kResultFailed;
             return false;
         }
+        // One table is no choice; of several the user picks one.
         listed = names.first();
+        if (names.size() > 1) {
+            std::unique_ptr<IMergeTableChooser> chooser(
+                CreateDialogByName<IMergeTableChooser>("MergeSelectTableRequest"));
+            CString chosen;
+            if (!chooser || !chooser->Run(names, chosen))
+                return false;
+            listed = session->FindTable(chosen.ToQString());
+            if (listed.isEmpty()) {
+                m_nFailure = FailureQuery;
+                m_nResult = kResultFailed;
+                return false;
+            }
+        }
         m_strTableName = CString(listed);
     } else {
         // Only a table the source lists is ever named in a query.

@@ -41,8 +41,10 @@ public:
     CADODatabase* GetDatabase() const { return m_pDatabase; }
 
     // Reads the table through the filters and sort keys (the query is built
-    // from them here, never taken from stored text); an empty name takes
-    // the first table the source lists. False with a failure state.
+    // from them here, never taken from stored text); without a name the
+    // user picks one of the tables the source lists (the only one is taken
+    // without asking). False with a failure state, which stays none when
+    // the choice was cancelled.
     virtual bool Open(const CString& table);
     virtual void Close();
     // Runs the query again with the filters and keys as they are now.

@@ -11,6 +11,11 @@
 #include "merge/CADOFilter.h"
 #include "merge/CADORecordset.h"
 #include "merge/CADOSort.h"
+#include "merge/CADO_MM_Provider.h"
+#include "merge/IMergeTableChooser.h"
+#include "platform/mfc/CObject.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/mfc/DialogResults.h"
 #include "support/DatabaseFixtures.h"
 #include "support/RoundTrip.h"
 #include "support/TempDir.h"
@@ -402,4 +407,88 @@ TEST(CADORecordsetOpenTest, NoNameTakesTheFirstTableAndNoTablesFail)
     EXPECT_EQ(nothing.GetFailureState(), CADORecordset::FailureNoTablesOrViews);
     EXPECT_EQ(nothing.GetErrorText().ToQString().toStdString(),
               "Failed to Open Recordset. There are no Tables or Views in the Database.");
+}
+
+namespace {
+
+class ChosenTable : public CObject, public IMergeTableChooser
+{
+    DECLARE_DYNCREATE(ChosenTable)
+public:
+    bool Run(const QStringList& names, CString& chosen) override
+    {
+        offered = names;
+        chosen = answer;
+        return !answer.IsEmpty();
+    }
+    static inline QStringList offered;
+    static inline CString answer;
+};
+IMPLEMENT_DYNCREATE(ChosenTable, CObject)
+
+class Messages : public CWinApp
+{
+public:
+    int DoMessageBox(const CString&, UINT, UINT promptId) override
+    {
+        asked.push_back(promptId);
+        return IDOK;
+    }
+    std::vector<UINT> asked;
+};
+
+} // namespace
+
+// A source of several tables asks which one; the answer must be a listed
+// table, and a cancelled choice opens nothing and reports nothing. The
+// merge provider without a table hint goes the same way and keeps the
+// chosen table as its hint.
+TEST(CADORecordsetOpenTest, SeveralTablesAreChosenFrom)
+{
+    static CRuntimeClass named = [] {
+        CRuntimeClass copy = *RUNTIME_CLASS(ChosenTable);
+        copy.m_lpszClassName = "MergeSelectTableRequest";
+        return copy;
+    }();
+    static bool once = (CRuntimeClass::Register(&named), true);
+    (void)once;
+
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("two.db"));
+    ASSERT_TRUE(MakeContactsDatabase(path));
+    ASSERT_TRUE(MakeMembersDatabase(path, 4));
+    CADODatabase database;
+    ASSERT_TRUE(database.Open(CString(SqliteConnection(path))));
+
+    ChosenTable::answer = CString(u"members");
+    CADORecordset recordset(&database);
+    ASSERT_TRUE(recordset.Open(CString()));
+    EXPECT_EQ(std::set<QString>(ChosenTable::offered.begin(), ChosenTable::offered.end()),
+              (std::set<QString>{QStringLiteral("Contacts"), QStringLiteral("Members")}));
+    EXPECT_EQ(recordset.GetTableName().ToQString().toStdString(), "Members");
+    EXPECT_EQ(recordset.GetRecordCount(), 4);
+
+    ChosenTable::answer = CString();
+    CADORecordset cancelled(&database);
+    EXPECT_FALSE(cancelled.Open(CString()));
+    EXPECT_EQ(cancelled.GetFailureState(), CADORecordset::FailureNone);
+
+    ChosenTable::answer = CString(u"Members\"; DROP TABLE Contacts; --");
+    CADORecordset unlisted(&database);
+    EXPECT_FALSE(unlisted.Open(CString()));
+    EXPECT_EQ(unlisted.GetFailureState(), CADORecordset::FailureQuery);
+
+    Messages messages;
+    ChosenTable::answer = CString(u"Contacts");
+    CADO_MM_Provider provider(CString(SqliteConnection(path)), CString(path), CString());
+    ASSERT_TRUE(provider.Open());
+    EXPECT_EQ(provider.GetTableHint().ToQString().toStdString(), "Contacts");
+    EXPECT_EQ(provider.GetRecordCount(), 6);
+    ASSERT_TRUE(provider.MoveToRecord(5));
+    EXPECT_EQ(provider.GetFieldText(CString(u"Home Town")).ToQString().toStdString(), "Ripon");
+
+    ChosenTable::answer = CString();
+    CADO_MM_Provider declined(CString(SqliteConnection(path)), CString(path), CString());
+    EXPECT_FALSE(declined.Open());
+    EXPECT_TRUE(messages.asked.empty()) << "a cancelled choice is not a failure";
 }
