@@ -4666,6 +4666,22 @@ TEST(Road, TheWizardsSavedSitePageOpensASiteFromTheHistory)
                      {[](RoadProgram& program, const QString& window, TempDir&) { SavedSitePageStep(program, window); }});
 }
 
+// The database table tool from the table flyout, with the view as it was
+// before in `before`.
+void PickDatabaseTableTool(RoadProgram& program, const QString& window, QImage& before)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    before = SettledView(program);
+    const QRect tableFlyout = program.ButtonRect(34569);
+    ASSERT_FALSE(tableFlyout.isEmpty()) << "the Standard Objects bar shows the table flyout";
+    ASSERT_TRUE(program.Click(QPoint(tableFlyout.right() - 3, tableFlyout.center().y())));
+    SettledView(program);
+    const QRect databaseItem = program.ButtonRect(35139);
+    ASSERT_FALSE(databaseItem.isEmpty()) << "the flyout lists the database table";
+    ASSERT_TRUE(program.Click(databaseItem.center()));
+    SettledView(program);
+}
+
 // The table flyout's Insert Database Table: a click on the first page asks
 // for the data source (the own database file typed in), "Select Fields"
 // offers its fields and OK places the table with its header and records;
@@ -4675,16 +4691,10 @@ void DatabaseTableStep(RoadProgram& program, const QString& window, TempDir& dir
     const QString database = dir.File(QStringLiteral("members.vdb"));
     WriteAll(database, "\"Name\",\"City\",\"Unused\"\r\n\"Ann\",\"Leeds\",\"\"\r\n\"Bob\",\"York\",\"\"\r\n"
                        "\"Cy\",\"Hull\",\"\"\r\n");
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    const QImage before = SettledView(program);
-    const QRect tableFlyout = program.ButtonRect(34569);
-    ASSERT_FALSE(tableFlyout.isEmpty()) << "the Standard Objects bar shows the table flyout";
-    ASSERT_TRUE(program.Click(QPoint(tableFlyout.right() - 3, tableFlyout.center().y())));
-    SettledView(program);
-    const QRect databaseItem = program.ButtonRect(35139);
-    ASSERT_FALSE(databaseItem.isEmpty()) << "the flyout lists the database table";
-    ASSERT_TRUE(program.Click(databaseItem.center()));
-    SettledView(program);
+    QImage before;
+    PickDatabaseTableTool(program, window, before);
+    if (::testing::Test::HasFatalFailure())
+        return;
     EXPECT_EQ(program.CurrentTool().toStdString(), "DatabaseTableObjectCreateTool");
     const QRect area(kRulers + 120, kRulers + 60, 300, 80);
     ASSERT_TRUE(program.ClickInView(area.topLeft()));
@@ -5062,16 +5072,10 @@ void DatabaseTableFromSeveralTablesStep(RoadProgram& program, const QString& win
     const QString database = dir.File(QStringLiteral("club.db"));
     ASSERT_TRUE(DatabaseFixtures::MakeMembersDatabase(database, 3));
     ASSERT_TRUE(DatabaseFixtures::MakeMembersDatabase(database, 5, QStringLiteral("Orders")));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    const QImage before = SettledView(program);
-    const QRect tableFlyout = program.ButtonRect(34569);
-    ASSERT_FALSE(tableFlyout.isEmpty()) << "the Standard Objects bar shows the table flyout";
-    ASSERT_TRUE(program.Click(QPoint(tableFlyout.right() - 3, tableFlyout.center().y())));
-    SettledView(program);
-    const QRect databaseItem = program.ButtonRect(35139);
-    ASSERT_FALSE(databaseItem.isEmpty()) << "the flyout lists the database table";
-    ASSERT_TRUE(program.Click(databaseItem.center()));
-    SettledView(program);
+    QImage before;
+    PickDatabaseTableTool(program, window, before);
+    if (::testing::Test::HasFatalFailure())
+        return;
     const QRect area(kRulers + 120, kRulers + 60, 300, 80);
     ASSERT_TRUE(program.ClickInView(area.topLeft()));
     const QString chooser = program.WaitForWindow(QStringLiteral("^Open"));
