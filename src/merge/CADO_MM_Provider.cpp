@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "merge/CADODatabase.h"
+#include "merge/CADORecordset.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/data/DataRowset.h"
 #include "platform/data/DataSession.h"
@@ -87,28 +88,21 @@ bool CADO_MM_Provider::OpenConnection(bool report)
         DeleteConnection();
         return false;
     }
-    if (!m_pRowset)
-        m_pRowset = std::make_unique<DataRowset>();
-    DataSession* session = m_pDatabase->GetSession();
-    QString table = m_strTableHint.ToQString();
-    if (table.isEmpty()) {
-        // The table choice of the merge list is not here: the source's
-        // first table is read.
-        const QStringList tables = session->GetTableNames();
-        if (!tables.isEmpty())
-            table = tables.first();
-    }
-    if (table.isEmpty() || !session->OpenRowset(table, *m_pRowset)) {
-        if (report) {
-            const CString openError;
+    if (!m_pRecordset)
+        m_pRecordset = std::make_unique<CADORecordset>();
+    m_pRecordset->SetDatabase(m_pDatabase.get());
+    // Without a hint the user picks the table (the only one is taken).
+    if (!m_pRecordset->Open(m_strTableHint)) {
+        if (report && m_pRecordset->GetFailureState() != CADORecordset::FailureNone) {
+            const CString openError = m_pRecordset->GetErrorText();
             ShowFailure(IDS_FAILED_OPEN_RECORDSET, openError, m_pDatabase->GetErrorInfoText(),
-                        CADODatabase::ResultFailed);
+                        m_pRecordset->GetResult());
         }
         DeleteConnection();
         return false;
     }
     if (m_strTableHint.IsEmpty())
-        m_strTableHint = CString(m_pRowset->GetTable());
+        m_strTableHint = m_pRecordset->GetTableName();
     return true;
 }
 
@@ -128,8 +122,16 @@ void CADO_MM_Provider::ShowFailure(UINT messageId, const CString& openError, con
 
 void CADO_MM_Provider::DeleteConnection()
 {
-    m_pRowset.reset();
+    if (m_pRecordset) {
+        m_pRecordset->Close();
+        m_pRecordset->SetDatabase(nullptr);
+    }
     m_pDatabase.reset();
+}
+
+const DataRowset& CADO_MM_Provider::Rows() const
+{
+    return m_pRecordset->GetRows();
 }
 
 CVDB_MM_Provider* CADO_MM_Provider::Clone()
@@ -146,17 +148,17 @@ bool CADO_MM_Provider::IsMergeEnabled()
 
 int CADO_MM_Provider::GetRecordCount()
 {
-    return IsOpen() ? m_pRowset->GetRowCount() : 0;
+    return IsOpen() ? Rows().GetRowCount() : 0;
 }
 
 int CADO_MM_Provider::GetFieldCount()
 {
-    return IsOpen() ? m_pRowset->GetColumnCount() : 0;
+    return IsOpen() ? Rows().GetColumnCount() : 0;
 }
 
 int CADO_MM_Provider::GetCurrentRecord()
 {
-    return IsOpen() ? std::max(0, m_pRowset->GetCurrentRow()) : 0;
+    return IsOpen() ? std::max(0, Rows().GetCurrentRow()) : 0;
 }
 
 CString CADO_MM_Provider::GetFieldText(const CString& name)
@@ -166,14 +168,14 @@ CString CADO_MM_Provider::GetFieldText(const CString& name)
         return special;
     if (!IsOpen())
         return CString();
-    return CString(m_pRowset->GetText(m_pRowset->FindColumn(name.ToQString())));
+    return CString(Rows().GetText(Rows().FindColumn(name.ToQString())));
 }
 
 QByteArray CADO_MM_Provider::GetFieldData(const CString& name)
 {
     if (!IsOpen())
         return QByteArray();
-    return m_pRowset->GetData(m_pRowset->FindColumn(name.ToQString()));
+    return Rows().GetData(Rows().FindColumn(name.ToQString()));
 }
 
 int CADO_MM_Provider::GetFieldSize(const CString& name)
@@ -185,22 +187,22 @@ DWORD CADO_MM_Provider::GetFieldType(const CString& name)
 {
     if (!IsOpen())
         return DataRowset::TypeNull;
-    const int column = m_pRowset->FindColumn(name.ToQString());
-    return column < 0 ? DWORD(DataRowset::TypeNull) : DWORD(m_pRowset->GetColumnType(column));
+    const int column = Rows().FindColumn(name.ToQString());
+    return column < 0 ? DWORD(DataRowset::TypeNull) : DWORD(Rows().GetColumnType(column));
 }
 
 CString CADO_MM_Provider::GetFieldName(int index)
 {
-    return IsOpen() ? CString(m_pRowset->GetColumnName(index)) : CString();
+    return IsOpen() ? CString(Rows().GetColumnName(index)) : CString();
 }
 
 int CADO_MM_Provider::GetFieldNames(CStringArray& names)
 {
-    if (!m_pRowset)
+    if (!m_pRecordset)
         return 0;
     names.RemoveAll();
-    for (int i = 0; i < m_pRowset->GetColumnCount(); ++i)
-        names.Add(CString(m_pRowset->GetColumnName(i)));
+    for (int i = 0; i < Rows().GetColumnCount(); ++i)
+        names.Add(CString(Rows().GetColumnName(i)));
     return int(names.GetSize());
 }
 
@@ -222,9 +224,9 @@ void CADO_MM_Provider::SetFilename(const CString& name)
 
 bool CADO_MM_Provider::MoveToRecord(int index)
 {
-    if (!IsOpen() || m_pRowset->GetRowCount() == 0)
+    if (!IsOpen() || m_pRecordset->GetRecordCount() == 0)
         return false;
-    m_pRowset->MoveTo(std::clamp(index, 0, m_pRowset->GetRowCount() - 1));
+    m_pRecordset->MoveTo(std::clamp(index, 0, m_pRecordset->GetRecordCount() - 1));
     return true;
 }
 
@@ -271,5 +273,5 @@ bool CADO_MM_Provider::ReopenConnection()
 
 bool CADO_MM_Provider::IsOpen() const
 {
-    return m_pDatabase && m_pDatabase->IsOpen() && m_pRowset && m_pRowset->IsOpen();
+    return m_pDatabase && m_pDatabase->IsOpen() && m_pRecordset && m_pRecordset->IsOpen();
 }

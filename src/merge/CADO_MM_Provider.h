@@ -6,6 +6,7 @@
 #include "merge/CVDB_MM_Provider.h"
 
 class CADODatabase;
+class CADORecordset;
 class DataRowset;
 
 // The merge provider over external data sources reached through ODBC: made
@@ -61,11 +62,13 @@ private:
     bool OpenConnection(bool report);
     void ShowFailure(UINT messageId, const CString& openError, const CString& errorInfo, long result);
     void DeleteConnection();
+    const DataRowset& Rows() const;
 
     CString m_strConnection;
     CString m_strTableHint;
     std::vector<CString> m_schemaLines;
     std::unique_ptr<CADODatabase> m_pDatabase;
-    std::unique_ptr<DataRowset> m_pRowset;
+    // Its filters and sort keys narrow and order the records.
+    std::unique_ptr<CADORecordset> m_pRecordset;
     int m_nMergeFlag = 0;
 };

@@ -1,3 +1,6 @@
+#include "merge/CADOFilter.h"
+#include "merge/CADORecordset.h"
+#include "merge/CADOSort.h"
 #include "merge/CADO_MM_Provider.h"
 #include "merge/CVDB_MM_Provider.h"
 
@@ -7,4 +10,7 @@ void RegisterMergeClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(CVDB_MM_Provider));
     CRuntimeClass::Register(RUNTIME_CLASS(CADO_MM_Provider));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADOFilter));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADOSort));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADORecordset));
 }

@@ -21,6 +21,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/pdfimport/PdfDocument.h"
 #include "RoadFixture.h"
+#include "support/DatabaseFixtures.h"
 #include "support/TempDir.h"
 #include "support/web/HtmlValidation.h"
 #include "../platform/common/SwfFixture.h"
@@ -4677,6 +4678,22 @@ TEST(Road, TheWizardsSavedSitePageOpensASiteFromTheHistory)
                      {[](RoadProgram& program, const QString& window, TempDir&) { SavedSitePageStep(program, window); }});
 }
 
+// The database table tool from the table flyout, with the view as it was
+// before in `before`.
+void PickDatabaseTableTool(RoadProgram& program, const QString& window, QImage& before)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    before = SettledView(program);
+    const QRect tableFlyout = program.ButtonRect(34569);
+    ASSERT_FALSE(tableFlyout.isEmpty()) << "the Standard Objects bar shows the table flyout";
+    ASSERT_TRUE(program.Click(QPoint(tableFlyout.right() - 3, tableFlyout.center().y())));
+    SettledView(program);
+    const QRect databaseItem = program.ButtonRect(35139);
+    ASSERT_FALSE(databaseItem.isEmpty()) << "the flyout lists the database table";
+    ASSERT_TRUE(program.Click(databaseItem.center()));
+    SettledView(program);
+}
+
 // The table flyout's Insert Database Table: a click on the first page asks
 // for the data source (the own database file typed in), "Select Fields"
 // offers its fields and OK places the table with its header and records;
@@ -4686,16 +4703,10 @@ void DatabaseTableStep(RoadProgram& program, const QString& window, TempDir& dir
     const QString database = dir.File(QStringLiteral("members.vdb"));
     WriteAll(database, "\"Name\",\"City\",\"Unused\"\r\n\"Ann\",\"Leeds\",\"\"\r\n\"Bob\",\"York\",\"\"\r\n"
                        "\"Cy\",\"Hull\",\"\"\r\n");
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    const QImage before = SettledView(program);
-    const QRect tableFlyout = program.ButtonRect(34569);
-    ASSERT_FALSE(tableFlyout.isEmpty()) << "the Standard Objects bar shows the table flyout";
-    ASSERT_TRUE(program.Click(QPoint(tableFlyout.right() - 3, tableFlyout.center().y())));
-    SettledView(program);
-    const QRect databaseItem = program.ButtonRect(35139);
-    ASSERT_FALSE(databaseItem.isEmpty()) << "the flyout lists the database table";
-    ASSERT_TRUE(program.Click(databaseItem.center()));
-    SettledView(program);
+    QImage before;
+    PickDatabaseTableTool(program, window, before);
+    if (::testing::Test::HasFatalFailure())
+        return;
     EXPECT_EQ(program.CurrentTool().toStdString(), "DatabaseTableObjectCreateTool");
     const QRect area(kRulers + 120, kRulers + 60, 300, 80);
     ASSERT_TRUE(program.ClickInView(area.topLeft()));
@@ -5212,4 +5223,54 @@ TEST(Road, PublishingShowsItsProgressOnlyWhileItRuns)
                          EXPECT_EQ(QDir(dir.File(QStringLiteral("again"))).entryList({QStringLiteral("*.html")}, QDir::Files),
                                    first);
                      }});
+}
+
+namespace {
+
+// The database table tool on a SQLite file of two tables: the file type is
+// chosen in the chooser, the Select Table dialog offers both tables, and
+// the one taken is placed with its rows; Ctrl+Z takes it away.
+void DatabaseTableFromSeveralTablesStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    const QString database = dir.File(QStringLiteral("club.db"));
+    ASSERT_TRUE(DatabaseFixtures::MakeMembersDatabase(database, 3));
+    ASSERT_TRUE(DatabaseFixtures::MakeMembersDatabase(database, 5, QStringLiteral("Orders")));
+    QImage before;
+    PickDatabaseTableTool(program, window, before);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QRect area(kRulers + 120, kRulers + 60, 300, 80);
+    ASSERT_TRUE(program.ClickInView(area.topLeft()));
+    const QString chooser = program.WaitForWindow(QStringLiteral("^Open"));
+    ASSERT_FALSE(chooser.isEmpty()) << "a click asks for the data source\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(chooser, database));
+    // From the file name to the file types, and the SQLite type below the
+    // own databases.
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Tab"), QStringLiteral("Down")}));
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("shift+Tab"), QStringLiteral("Return")}));
+    const QString tables = program.WaitForWindow(QStringLiteral("^Select Table$"));
+    ASSERT_FALSE(tables.isEmpty()) << "a source of two tables asks which\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(25466).isEmpty()) << "the list of tables shows";
+    ASSERT_TRUE(program.Keys(tables, {QStringLiteral("Down"), QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Select Table$"))) << "OK takes the table";
+    const QString fields = program.WaitForWindow(QStringLiteral("^Select Fields$"));
+    ASSERT_FALSE(fields.isEmpty()) << "the chosen table's fields are offered\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(fields, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Select Fields$")));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("database-table-chosen"));
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 40) << "the chosen table shows with its rows";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 10) << "Ctrl+Z takes the table away";
+}
+
+} // namespace
+
+TEST(Road, ADatabaseTableIsPlacedFromTheChosenTableOfASqliteFile)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                                                   DatabaseTableFromSeveralTablesStep(program, window, dir);
+                                               }});
 }

@@ -68,23 +68,40 @@ bool DataSession::OpenRowset(const QString& table, DataRowset& rowset) const
                                 CString(QStringLiteral("The data source has no table \"%1\".").arg(table)));
         return false;
     }
+    return RunQuery(QStringLiteral("SELECT * FROM ") + QuoteIdentifier(listed), {}, listed, rowset);
+}
+
+bool DataSession::RunQuery(const QString& statement, const QVariantList& values, const QString& table,
+                           DataRowset& rowset) const
+{
+    rowset.Clear();
+    if (!IsOpen())
+        return false;
     QSqlQuery query(m_pConnection->GetDatabase());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT * FROM ") + QuoteIdentifier(listed))) {
+    bool ran = false;
+    if (values.isEmpty()) {
+        ran = query.exec(statement);
+    } else if (query.prepare(statement)) {
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        ran = query.exec();
+    }
+    if (!ran) {
         const QSqlError error = query.lastError();
         m_pConnection->SetError(CString(error.driverText()), CString(error.databaseText()));
         return false;
     }
-    rowset.SetTable(listed);
+    rowset.SetTable(table);
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
         rowset.AddColumn(record.fieldName(i), record.field(i).metaType());
     while (query.next()) {
-        std::vector<QVariant> values;
-        values.reserve(size_t(record.count()));
+        std::vector<QVariant> row;
+        row.reserve(size_t(record.count()));
         for (int i = 0; i < record.count(); ++i)
-            values.push_back(query.value(i));
-        rowset.AddRow(std::move(values));
+            row.push_back(query.value(i));
+        rowset.AddRow(std::move(row));
     }
     if (query.lastError().isValid()) {
         const QSqlError error = query.lastError();

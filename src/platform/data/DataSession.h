@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QVariantList>
 
 #include "platform/mfc/CString.h"
 
@@ -35,6 +36,12 @@ public:
     // driver's report on the connection, when the table is not listed or
     // the read fails.
     bool OpenRowset(const QString& table, DataRowset& rowset) const;
+    // Runs a statement whose names the caller quoted with QuoteIdentifier,
+    // its values bound in order to the statement's "?" marks (never pasted
+    // into the text), and reads every row into the rowset as the rows of
+    // `table`; false, with the driver's report, when it fails.
+    bool RunQuery(const QString& statement, const QVariantList& values, const QString& table,
+                  DataRowset& rowset) const;
 
 private:
     DataConnection* m_pConnection;
