@@ -12,6 +12,7 @@
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"
 #include "model/Layer.h"
+#include "model/Page.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "model/Selection.h"
@@ -432,6 +433,32 @@ bool WriteSiteWithInlineFrame(const QString& path)
     frame->FitToRect(CRect(0, 0, 200 * kPx, 150 * kPx), false);
     Place(frame, first, 300, 160);
     first.GetNextLayer()->AddObject(frame, true);
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WriteSiteWithMasterFooter(const QString& path)
+{
+    DornelDoc document;
+    StartTwoPageSite(document);
+    Spread* second = document.GetSpreadOfPage(1);
+    Spread* master = document.GetSpreadOfPage(0)->GetMaster();
+    if (!second || !master || second->GetMaster() != master || second->GetPageCount() != 1)
+        return false;
+    Page* taller = second->GetPage(0);
+    CRect rect = taller->GetRect();
+    rect.bottom += 300 * kPx;
+    taller->SetRect(rect);
+    auto* footer = new QuickShape;
+    footer->SetShapeType(0);
+    footer->SetSize(CSize(200 * kPx, 40 * kPx));
+    const VorelGDI::CFillSolid fill(kRoadFooterBoxColour);
+    footer->SetBrushFill(&fill);
+    const VorelGDI::CLineStyleNone none;
+    footer->SetLineStyle(&none);
+    Place(footer, *master, 60, master->GetPageRect(0).Height() / kPx - 100);
+    footer->SetAttachedToBottom(true);
+    master->GetNextLayer()->AddObject(footer, true);
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }

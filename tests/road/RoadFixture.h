@@ -52,3 +52,12 @@ constexpr std::uint32_t kRoadFramedBoxColour = 0x60B030;
 // A site of two pages whose first page holds a green box below the page's
 // note and, right of it, an inline frame whose HTML id is "news".
 bool WriteSiteWithInlineFrame(const QString& path);
+
+// The colour word of the master's footer box of the site below: red 0x20,
+// green 0x40, blue 0xC0.
+constexpr std::uint32_t kRoadFooterBoxColour = 0xC04020;
+
+// A site of two pages, the second 300 pixels taller than the first, whose
+// master holds a blue footer box attached to the page bottom, 60 pixels
+// above it.
+bool WriteSiteWithMasterFooter(const QString& path);

@@ -39,6 +39,7 @@
 #include "model/visitors/ActiveIFrameVisitor.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/webinfo/HtmlIdAllocator.h"
+#include "model/KeptMasterOffsets.h"
 #include "model/webinfo/WebEditCommandMasterSpread.h"
 #include "model/webinfo/WebEditCommandOffsitePage.h"
 #include "model/webinfo/WebEditCommandSchemeManager.h"
@@ -572,14 +573,18 @@ bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
         }
     };
     const int threads = std::min<int>(GetThreadCount(), static_cast<int>(results.size()));
-    if (threads <= 1) {
-        work();
-    } else {
-        std::vector<std::thread> pool;
-        for (int t = 0; t < threads; ++t)
-            pool.emplace_back(work);
-        for (std::thread& thread : pool)
-            thread.join();
+    {
+        // Each page moves the masters to its height; the view's stand after.
+        const KeptMasterOffsets viewHeights(m_pDocument);
+        if (threads <= 1) {
+            work();
+        } else {
+            std::vector<std::thread> pool;
+            for (int t = 0; t < threads; ++t)
+                pool.emplace_back(work);
+            for (std::thread& thread : pool)
+                thread.join();
+        }
     }
     // The pages' new files go to disk while their records are merged.
     GetSharedFiles().GetDeferredSync().StartSync(GetThreadCount());
