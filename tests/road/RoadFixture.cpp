@@ -441,10 +441,14 @@ bool WriteSiteWithMasterFooter(const QString& path)
 {
     DornelDoc document;
     StartTwoPageSite(document);
+    Spread* first = document.GetSpreadOfPage(0);
     Spread* second = document.GetSpreadOfPage(1);
-    Spread* master = document.GetSpreadOfPage(0)->GetMaster();
-    if (!second || !master || second->GetMaster() != master || second->GetPageCount() != 1)
+    Spread* master = document.GetMasterSpread(0);
+    if (!first || !second || first == second || !master || second->GetPageCount() != 1)
         return false;
+    for (Spread* page : {first, second})
+        if (page->GetMaster() != master)
+            page->GetNextLayer()->SetMasterSpread(0, master);
     Page* taller = second->GetPage(0);
     CRect rect = taller->GetRect();
     rect.bottom += 300 * kPx;
@@ -456,7 +460,8 @@ bool WriteSiteWithMasterFooter(const QString& path)
     footer->SetBrushFill(&fill);
     const VorelGDI::CLineStyleNone none;
     footer->SetLineStyle(&none);
-    Place(footer, *master, 60, master->GetPageRect(0).Height() / kPx - 100);
+    // Half way down the page, where the view shows it at first.
+    Place(footer, *master, 60, 500);
     footer->SetAttachedToBottom(true);
     master->GetNextLayer()->AddObject(footer, true);
     document.SetQuiet(true);

@@ -58,6 +58,6 @@ bool WriteSiteWithInlineFrame(const QString& path);
 constexpr std::uint32_t kRoadFooterBoxColour = 0xC04020;
 
 // A site of two pages, the second 300 pixels taller than the first, whose
-// master holds a blue footer box attached to the page bottom, 60 pixels
-// above it.
+// master holds a blue footer box attached to the page bottom, 500 pixels
+// from the master page's top.
 bool WriteSiteWithMasterFooter(const QString& path);
