@@ -1,11 +1,9 @@
 #include "document/ThumbnailCreator.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 #include "document/DornelDoc.h"
-#include "model/DrawObject.h"
+#include "model/KeptMasterOffsets.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
@@ -20,32 +18,6 @@ constexpr int kMargin = 9000;
 constexpr int kThumbnailDpi = 96;
 // Pictures are drawn for export, not the screen.
 constexpr int kDrawModeExport = 2;
-
-// The bottom offsets of the masters' objects as they are now, given back
-// when it goes: the page view drew the masters for its own page.
-class KeptMasterOffsets
-{
-public:
-    explicit KeptMasterOffsets(DornelDoc& document)
-    {
-        for (int i = 0; i < document.GetMasterSpreadCount(); ++i)
-            if (Spread* master = document.GetMasterSpread(i))
-                if (Layer* first = master->GetNextLayer())
-                    for (Tree* child = first->GetFirstChild(); child; child = child->GetNextSibling())
-                        if (auto* object = dynamic_cast<DrawObject*>(child))
-                            m_Kept.emplace_back(object, object->GetBottomOffset());
-    }
-    ~KeptMasterOffsets()
-    {
-        for (const auto& [object, offset] : m_Kept)
-            object->SetBottomOffset(offset);
-    }
-    KeptMasterOffsets(const KeptMasterOffsets&) = delete;
-    KeptMasterOffsets& operator=(const KeptMasterOffsets&) = delete;
-
-private:
-    std::vector<std::pair<DrawObject*, int>> m_Kept;
-};
 
 // The pages of the spread, and the margin round them when asked.
 CRect PagesArea(const Spread& spread, bool margin)
@@ -80,7 +52,7 @@ Kernel::CPtr<VorelGDI::CLtBitmap> ThumbnailCreator::CreateThumbnail(Spread* spre
         return {};
     // Masters are drawn at the heights of this spread's pages, then given
     // back the heights they had.
-    const KeptMasterOffsets kept(m_Document);
+    const KeptMasterOffsets kept(&m_Document);
     spread->ApplyMasterHeights();
     const CRect area = PagesArea(*spread, margin);
     if (area.Width() <= 0 || area.Height() <= 0)
@@ -109,7 +81,7 @@ Kernel::CPtr<VorelGDI::CLtBitmap> ThumbnailCreator::DrawSpread(Spread* spread, c
         return {};
     // Masters are drawn at the heights of this spread's pages, then given
     // back the heights they had.
-    const KeptMasterOffsets kept(m_Document);
+    const KeptMasterOffsets kept(&m_Document);
     spread->ApplyMasterHeights();
     const CRect pages = PagesArea(*spread, false);
 

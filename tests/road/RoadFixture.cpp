@@ -12,6 +12,7 @@
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"
 #include "model/Layer.h"
+#include "model/Page.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "model/Selection.h"
@@ -443,4 +444,35 @@ void RoadSitePagePixels(int& width, int& height)
     const CRect page = document.GetSpreadOfPage(0)->GetPagesRect();
     width = (page.Width() + kPx / 2) / kPx;
     height = (page.Height() + kPx / 2) / kPx;
+}
+
+bool WriteSiteWithMasterFooter(const QString& path)
+{
+    DornelDoc document;
+    StartTwoPageSite(document);
+    Spread* first = document.GetSpreadOfPage(0);
+    Spread* second = document.GetSpreadOfPage(1);
+    Spread* master = document.GetMasterSpread(0);
+    if (!first || !second || first == second || !master || second->GetPageCount() != 1)
+        return false;
+    for (Spread* page : {first, second})
+        if (page->GetMaster() != master)
+            page->GetNextLayer()->SetMasterSpread(0, master);
+    Page* taller = second->GetPage(0);
+    CRect rect = taller->GetRect();
+    rect.bottom += 300 * kPx;
+    taller->SetRect(rect);
+    auto* footer = new QuickShape;
+    footer->SetShapeType(0);
+    footer->SetSize(CSize(200 * kPx, 40 * kPx));
+    const VorelGDI::CFillSolid fill(kRoadFooterBoxColour);
+    footer->SetBrushFill(&fill);
+    const VorelGDI::CLineStyleNone none;
+    footer->SetLineStyle(&none);
+    // Half way down the page, where the view shows it at first.
+    Place(footer, *master, 60, 500);
+    footer->SetAttachedToBottom(true);
+    master->GetNextLayer()->AddObject(footer, true);
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
 }

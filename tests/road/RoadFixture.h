@@ -56,3 +56,12 @@ bool WriteSiteWithInlineFrame(const QString& path);
 // The size in pixels at 96 dpi of the first page of the road's site (the
 // page size of a new site).
 void RoadSitePagePixels(int& width, int& height);
+
+// The colour word of the master's footer box of the site below: red 0x20,
+// green 0x40, blue 0xC0.
+constexpr std::uint32_t kRoadFooterBoxColour = 0xC04020;
+
+// A site of two pages, the second 300 pixels taller than the first, whose
+// master holds a blue footer box attached to the page bottom, 500 pixels
+// from the master page's top.
+bool WriteSiteWithMasterFooter(const QString& path);

@@ -5274,3 +5274,44 @@ TEST(Road, ADatabaseTableIsPlacedFromTheChosenTableOfASqliteFile)
                                                    DatabaseTableFromSeveralTablesStep(program, window, dir);
                                                }});
 }
+
+// A site whose master holds a blue footer attached to the page bottom, its
+// second page 300 pixels taller: the view shows the footer, and the
+// published pages put it 300 pixels lower on the taller page, each the
+// same distance above its page's bottom.
+TEST(Road, AMasterFooterIsPublishedAtTheBottomOfEachPage)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/footer.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithMasterFooter(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("footer"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    const QImage shown = SettledView(program);
+    EXPECT_FALSE(ColourBox(shown, qRgb(0x20, 0x40, 0xC0)).isEmpty()) << "the view shows the master's footer";
+    Keep(shown, QStringLiteral("9-master-footer"));
+
+    const QString folder = dir.File(QStringLiteral("published"));
+    QString summary;
+    PublishUpToTheSummary(program, window, folder, false, summary);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+    // The footer is the one object 200 pixels wide, at 60 from the left.
+    static const QRegularExpression footer(QStringLiteral("left:60px; top:(\\d+)px; width:200px"));
+    std::vector<int> tops;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch match = footer.match(QString::fromUtf8(Bytes(QDir(folder).filePath(name))));
+        if (match.hasMatch())
+            tops.push_back(match.captured(1).toInt());
+    }
+    ASSERT_EQ(tops.size(), 2u) << "both pages publish the footer";
+    std::sort(tops.begin(), tops.end());
+    EXPECT_EQ(tops[1] - tops[0], 300) << "the taller page has it 300 pixels lower";
+    ExitDiscardingChanges(program, window);
+}

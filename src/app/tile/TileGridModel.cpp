@@ -202,6 +202,8 @@ void TileGridModel::DrawPlacements(VorelGDI::CRenderContextStack& rc, DornelDoc*
         Spread* spread = document->GetSpread(i);
         if (!spread)
             continue;
+        // Each page draws its masters at its own height.
+        spread->ApplyMasterHeights();
         rc.PushClipArea(placement.m_Rect);
         rc.PushWorldTransform(placement.m_Transform);
         DrawPass(TileDrawPass::PageBackground, rc, document, spread, 0);
@@ -213,6 +215,8 @@ void TileGridModel::DrawPlacements(VorelGDI::CRenderContextStack& rc, DornelDoc*
         rc.PopWorldTransform();
         rc.PopClipArea();
     }
+    // Editing and hit tests go on with the current page's.
+    PrepareCurrentSpread();
 }
 
 void TileGridModel::ShiftPasteboardBetween(const CRect& before, const CRect& after)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "document/DocumentWorkLock.h"
 #include "document/DornelDoc.h"
 #include "document/ThumbnailCreator.h"
 #include "model/Spread.h"
@@ -49,19 +50,35 @@ Kernel::CPtr<VorelGDI::CLtBitmap> DocumentSpreadPreviewThread::Render(DornelDoc&
     return creator.CreateThumbnail(spread, m_nSize, m_bDrawBackgrounds, false);
 }
 
+std::unique_lock<std::recursive_timed_mutex> DocumentSpreadPreviewThread::LockDocuments() const
+{
+    // A document others have open is drawn only while the UI thread leaves
+    // it alone: drawing moves its masters to the spread's heights.
+    return DocumentWorkLock::AcquireForWorker([this] { return m_bAbort.load(); });
+}
+
 void DocumentSpreadPreviewThread::Execute()
 {
     if (m_pDocument) {
-        SpreadArray& spreads = m_pDocument->GetSpreads();
-        for (INT_PTR i = 0; i < spreads.GetSize() && !m_bAbort.load(); ++i) {
-            Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = Render(*m_pDocument, spreads.GetAt(i));
+        for (int i = 0; !m_bAbort.load(); ++i) {
+            Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
+            {
+                const std::unique_lock<std::recursive_timed_mutex> documents = LockDocuments();
+                if (!documents.owns_lock())
+                    break;
+                SpreadArray& spreads = m_pDocument->GetSpreads();
+                if (i >= spreads.GetSize())
+                    break;
+                bitmap = Render(*m_pDocument, spreads.GetAt(i));
+            }
             if (!m_bAbort.load() && m_pReceiver)
-                m_pReceiver->OnSpreadRendered(int(i), bitmap.get());
+                m_pReceiver->OnSpreadRendered(i, bitmap.get());
         }
     } else {
         Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
         if (m_pSpread) {
-            if (auto* document = dynamic_cast<DornelDoc*>(m_pSpread->GetDocument()))
+            const std::unique_lock<std::recursive_timed_mutex> documents = LockDocuments();
+            if (auto* document = dynamic_cast<DornelDoc*>(m_pSpread->GetDocument()); document && documents.owns_lock())
                 bitmap = Render(*document, m_pSpread);
         } else if (!m_strPath.IsEmpty()) {
             auto document = std::make_unique<DornelDoc>();

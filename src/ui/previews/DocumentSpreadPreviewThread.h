@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 
 #include "platform/common/VCWorkerThread.h"
 #include "platform/kernel/CPtr.h"
@@ -38,6 +39,7 @@ protected:
 
 private:
     Kernel::CPtr<VorelGDI::CLtBitmap> Render(DornelDoc& document, Spread* spread) const;
+    std::unique_lock<std::recursive_timed_mutex> LockDocuments() const;
 
     int m_nIndex = -1;
     std::atomic<bool> m_bAbort{false};

@@ -40,6 +40,7 @@
 #include "model/visitors/ActiveIFrameVisitor.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/webinfo/HtmlIdAllocator.h"
+#include "model/KeptMasterOffsets.h"
 #include "model/webinfo/WebEditCommandMasterSpread.h"
 #include "model/webinfo/WebEditCommandOffsitePage.h"
 #include "model/webinfo/WebEditCommandSchemeManager.h"
@@ -583,26 +584,30 @@ bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
         --working;
     };
     const int threads = std::min<int>(GetThreadCount(), static_cast<int>(results.size()));
-    if (threads <= 1) {
-        ++working;
-        work();
-    } else {
-        std::vector<std::thread> pool;
-        working = threads;
-        for (int t = 0; t < threads; ++t)
-            pool.emplace_back(work);
-        // Waits moving the progress on, rather than blocked in a join.
-        int shown = 0;
-        for (bool last = false; !last;) {
-            last = working.load() == 0;
-            if (!last)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            const int done = stepsDone.load();
-            m_Progress.StepBy(done - shown);
-            shown = done;
+    {
+        // Each page moves the masters to its height; the view's stand after.
+        const KeptMasterOffsets viewHeights(m_pDocument);
+        if (threads <= 1) {
+            ++working;
+            work();
+        } else {
+            std::vector<std::thread> pool;
+            working = threads;
+            for (int t = 0; t < threads; ++t)
+                pool.emplace_back(work);
+            // Waits moving the progress on, rather than blocked in a join.
+            int shown = 0;
+            for (bool last = false; !last;) {
+                last = working.load() == 0;
+                if (!last)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                const int done = stepsDone.load();
+                m_Progress.StepBy(done - shown);
+                shown = done;
+            }
+            for (std::thread& thread : pool)
+                thread.join();
         }
-        for (std::thread& thread : pool)
-            thread.join();
     }
     // The pages' new files go to disk while their records are merged.
     GetSharedFiles().GetDeferredSync().StartSync(GetThreadCount());

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <cmath>
+#include <optional>
 #include <QFileInfo>
 
 #include "document/DornelDoc.h"
@@ -22,6 +23,7 @@
 #include "model/webinfo/WebPictureOptions.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/KeptMasterOffsets.h"
 #include "model/Spread.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
@@ -259,7 +261,14 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
     // page (pages may be written on several threads at once).
     HTMLExportVisitor objects(this, visitor ? visitor->GetOptimisation()
                                             : HTMLExportVisitor::GetSiteOptimisation(m_pDocument));
-    objects.WalkPage(page);
+    {
+        // A page written alone gives the masters back the view's heights;
+        // a site's writer does that once all its pages are written.
+        std::optional<KeptMasterOffsets> viewHeights;
+        if (!m_pParent)
+            viewHeights.emplace(m_pDocument);
+        objects.WalkPage(page);
+    }
     // Objects come from the object writer; the head end closes the head.
     WriteHeadEnd(page, IsPlacementOutputOn());
     if (IsPlacementOutputOn())

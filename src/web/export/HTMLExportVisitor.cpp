@@ -75,11 +75,17 @@ int HTMLExportVisitor::WalkPage(Spread* page)
     {
         HTMLExportVisitor& visitor;
         std::unique_lock<std::recursive_mutex>* previous;
-        ~Hold() { visitor.m_pDrawingHold = previous; }
-    } hold{*this, std::exchange(m_pDrawingHold, &drawing)};
+        Spread* previousPage;
+        ~Hold()
+        {
+            visitor.m_pDrawingHold = previous;
+            visitor.m_pWalkedPage = previousPage;
+        }
+    } hold{*this, std::exchange(m_pDrawingHold, &drawing), std::exchange(m_pWalkedPage, page)};
     ClearPageNames();
     if (!page)
         return Visitor::Continue;
+    ApplyWalkedPageHeights();
     for (Layer* layer = page->GetNextLayer(); layer; layer = page->GetNextLayer(layer)) {
         EnsureDrawingLock();
         if (Spread* master = layer->GetMasterSpreadCount() > 0 ? layer->GetMasterSpread(0) : nullptr)
@@ -100,13 +106,16 @@ bool HTMLExportVisitor::RunOutsideDrawingLock(const CString& writtenPath, const 
         HTMLExport& exporter;
         const CString& path;
         std::unique_lock<std::recursive_mutex>* hold;
+        HTMLExportVisitor& visitor;
         ~Outside()
         {
             if (!path.IsEmpty())
                 exporter.EndFileWrite(path);
             // Work that walked objects may have taken it again already.
-            if (hold && !hold->owns_lock())
+            if (hold && !hold->owns_lock()) {
                 hold->lock();
+                visitor.ApplyWalkedPageHeights();
+            }
         }
     };
     if (!writtenPath.IsEmpty())
@@ -114,14 +123,28 @@ bool HTMLExportVisitor::RunOutsideDrawingLock(const CString& writtenPath, const 
     const bool release = m_pDrawingHold && m_pDrawingHold->owns_lock();
     if (release)
         m_pDrawingHold->unlock();
-    const Outside outside{*m_pExporter, writtenPath, release && !m_bRelockLater ? m_pDrawingHold : nullptr};
+    const Outside outside{*m_pExporter, writtenPath, release && !m_bRelockLater ? m_pDrawingHold : nullptr, *this};
     return work();
 }
 
 void HTMLExportVisitor::EnsureDrawingLock()
 {
-    if (m_pDrawingHold && !m_pDrawingHold->owns_lock())
+    if (m_pDrawingHold && !m_pDrawingHold->owns_lock()) {
         m_pDrawingHold->lock();
+        ApplyWalkedPageHeights();
+    }
+}
+
+void HTMLExportVisitor::ApplyWalkedPageHeights()
+{
+    // Masters are shared by the pages written at once: each page moves
+    // their bottom objects to its own height whenever it holds the lock.
+    if (!m_pWalkedPage)
+        return;
+    if (m_pWalkedPage->IsMasterSpread())
+        m_pWalkedPage->ApplyPageHeightToMaster(nullptr);
+    else
+        m_pWalkedPage->ApplyMasterHeights();
 }
 
 bool HTMLExportVisitor::IsOnOwnPage(const DrawObject* object) const

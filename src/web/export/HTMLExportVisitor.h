@@ -418,6 +418,9 @@ private:
     bool m_bRelockLater = false;
     // Takes the walk's drawing lock again when it was left let go.
     void EnsureDrawingLock();
+    // The page being walked: its heights given to the masters it shows.
+    Spread* m_pWalkedPage = nullptr;
+    void ApplyWalkedPageHeights();
     // Whether the object lies on the page being written itself, not on a
     // master other pages show.
     bool IsOnOwnPage(const DrawObject* object) const;

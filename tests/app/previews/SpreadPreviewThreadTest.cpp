@@ -2,8 +2,10 @@
 
 #include <QImage>
 
+#include <mutex>
 #include <vector>
 
+#include "document/DocumentWorkLock.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Page.h"
@@ -103,6 +105,56 @@ TEST(SpreadPreviewThread, FileSpreadsAndWholeDocuments)
         for (bool drawn : receiver.drawn)
             EXPECT_TRUE(drawn);
     }
+}
+
+// A spread of the open document is drawn only while the UI thread leaves
+// the documents alone: meanwhile the master a taller page moves stays as the
+// view drew it, and once let go the preview is drawn and the master given
+// back.
+TEST(SpreadPreviewThread, AnOpenDocumentsSpreadWaitsForTheDocumentsToBeLetGo)
+{
+    DornelDoc document;
+    auto* master = new Spread;
+    master->InsertPage(new Page(0, 0, 612000, 400000), nullptr, -1);
+    document.InsertMasterSpread(master, 0);
+    auto* tall = new Spread;
+    tall->InsertPage(new Page(0, 0, 612000, 700000), master, -1);
+    document.InsertSpread(tall, -1);
+    PolyCurveObject* footer = Box(100000, 50000);
+    footer->SetAttachedToBottom(true);
+    master->GetNextLayer()->AddObject(footer, true);
+    ASSERT_EQ(footer->GetBottomOffset(), 0);
+
+    SpreadReceiver receiver;
+    Kernel::CPtr<VorelGDI::CLtBitmap> result;
+    DocumentSpreadPreviewThread thread(&receiver, &result, 80, tall);
+    std::unique_lock<std::recursive_timed_mutex> ui(DocumentWorkLock::GetMutex());
+    ASSERT_TRUE(thread.Start());
+    EXPECT_FALSE(thread.WaitUntilFinished(300)) << "drawn while the UI thread held the documents";
+    EXPECT_EQ(footer->GetBottomOffset(), 0);
+    EXPECT_FALSE(result);
+    ui.unlock();
+    ASSERT_TRUE(thread.WaitUntilFinished(-1));
+    EXPECT_TRUE(result);
+    EXPECT_EQ(receiver.done, 1);
+    EXPECT_EQ(footer->GetBottomOffset(), 0);
+}
+
+// An abort while waiting for the documents ends the thread with nothing.
+TEST(SpreadPreviewThread, AnAbortWhileWaitingForTheDocumentsEndsIt)
+{
+    DornelDoc document;
+    auto* spread = new Spread(&document, 0);
+    spread->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
+    document.GetSpreads().Add(spread);
+    SpreadReceiver receiver;
+    DocumentSpreadPreviewThread thread(&receiver, &document, 80, 60);
+    const std::lock_guard<std::recursive_timed_mutex> ui(DocumentWorkLock::GetMutex());
+    ASSERT_TRUE(thread.Start());
+    thread.Abort();
+    ASSERT_TRUE(thread.WaitUntilFinished(5000));
+    EXPECT_TRUE(receiver.indices.empty());
+    EXPECT_EQ(receiver.done, 0);
 }
 
 } // namespace

@@ -413,3 +413,49 @@ TEST(TileModelTest, TiledNavigationCentresTheRowOfTheCurrentSpread)
     EXPECT_NE(tiled->GetRowCentres()[3], tiled->GetRowCentres()[4]);
     f.view.scroll = nullptr;
 }
+
+namespace {
+
+// Notes the bottom offset of the master's object whenever a spread's
+// masters are drawn.
+class OffsetRecordingLayout : public TileLayout
+{
+public:
+    OffsetRecordingLayout(TileEngine* engine, DrawObject* watched) : TileLayout(engine), m_pWatched(watched) {}
+    void DrawPass(TileDrawPass pass, VorelGDI::CRenderContextStack& rc, DornelDoc* document, Spread* spread,
+                  int bleed) override
+    {
+        if (pass == TileDrawPass::MasterLayers)
+            offsets.push_back(m_pWatched->GetBottomOffset());
+        TileLayout::DrawPass(pass, rc, document, spread, bleed);
+    }
+    std::vector<int> offsets;
+
+private:
+    DrawObject* m_pWatched;
+};
+
+} // namespace
+
+// The multi-page view draws every page's master at that page's height, and
+// leaves the master at the current page's for editing.
+TEST(TileModelTest, MultiPageDrawsEachPagesMasterAtItsOwnHeight)
+{
+    EngineFixture f({CSize(kLetterW, kLetterH), CSize(kLetterW, kLetterH + 200000), CSize(kLetterW, kLetterH - 90000)});
+    Spread* master = f.site.master(0);
+    for (int i = 0; i < 3; ++i)
+        f.site.spread(i)->GetNextLayer()->SetMasterSpread(0, master);
+    TestShape* footer = AddShape(master->GetNextLayer(), CRect(0, kLetterH - 50000, 100000, kLetterH));
+    footer->SetAttachedToBottom(true);
+    f.engine.SetCurrentSpread(1);
+    f.engine.PrepareCurrentSpread();
+    ASSERT_EQ(footer->GetBottomOffset(), 200000);
+
+    OffsetRecordingLayout model(&f.engine, footer);
+    model.Layout();
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    VorelGDI::CRenderContextStack rc(image, 8);
+    model.Draw(rc, &f.site.doc);
+    EXPECT_EQ(model.offsets, (std::vector<int>{0, 200000, -90000}));
+    EXPECT_EQ(footer->GetBottomOffset(), 200000) << "the current page's height stands";
+}
