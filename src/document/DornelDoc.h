@@ -793,12 +793,6 @@ public:
     // caller keeps the two folders from holding one another.
     WebSiteDirectory* ExchangeWebGeneratedDir(WebSiteDirectory* folder);
     WebSiteDirectory* ExchangeWebScriptsDir(WebSiteDirectory* folder);
-    // A folder tree read from a file becomes the site's: the pictures and
-    // scripts folders are the tree's folders that match the ones read with
-    // it (the first of the same name and the same folders below, nearest
-    // the root first), each made anew inside the root when none matches.
-    void TakeOutputFolders(std::unique_ptr<WebSiteDirectory> root, const WebSiteDirectory* generated,
-                           const WebSiteDirectory* scripts);
     WebOutputFile* GetSitemapOutputFile() const { return m_pSitemapFile.get(); }
     WebOutputFile* GetGlobalNavTreeOutputFile() const { return m_pGlobalNavTreeFile.get(); }
     ResourceOutputPairList* GetSiteResources() const { return m_pSiteResources.get(); }

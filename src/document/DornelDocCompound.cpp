@@ -30,6 +30,7 @@
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
+#include "document/web/SiteFolderTree.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
@@ -461,8 +462,8 @@ void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)
                 static_cast<const WebSiteDirectory*>(ar.ReadBackReference(RUNTIME_CLASS(WebSiteDirectory)));
             const auto* scripts =
                 static_cast<const WebSiteDirectory*>(ar.ReadBackReference(RUNTIME_CLASS(WebSiteDirectory)));
-            if (root)
-                TakeOutputFolders(std::move(root), generated, scripts);
+            TakeSiteFolderTree(m_pWebRootDir, m_pWebGeneratedDir, m_pWebScriptsDir, std::move(root), generated,
+                               scripts);
         }
         if (!loading && schema < ResourceOutputPair::kFirstPairFormat)
             StoreOldSiteList(ar, *m_pSiteResources);

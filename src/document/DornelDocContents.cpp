@@ -4,9 +4,6 @@
 
 #include <QUuid>
 
-#include <utility>
-#include <vector>
-
 #include "document/DocFillTableSolid.h"
 #include "document/DocSummary.h"
 #include "document/gallery/CBitmapSubsampleThread.h"
@@ -41,7 +38,6 @@
 #include "platform/common/VCCloakroom.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/fonts/VCFontMap.h"
-#include "platform/common/VCFileName.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 #include "document/TableFormats.h"
 #include "settings/AppFillTables.h"
@@ -57,92 +53,7 @@ constexpr UINT kSitemapFileName = 5463;
 constexpr UINT kMiscSection = 34964;
 constexpr LONG kHintContentsDeleted = 72;
 
-// The same name and, below it, the same folders in the same order.
-bool SameFolders(const WebSiteDirectory& one, const WebSiteDirectory& other)
-{
-    std::vector<std::pair<const WebSiteDirectory*, const WebSiteDirectory*>> pending{{&one, &other}};
-    while (!pending.empty()) {
-        const auto [a, b] = pending.back();
-        pending.pop_back();
-        const std::vector<WebSiteDirectory*> below = a->GetChildren();
-        const std::vector<WebSiteDirectory*> otherBelow = b->GetChildren();
-        if (a->GetName() != b->GetName() || below.size() != otherBelow.size())
-            return false;
-        for (std::size_t i = 0; i < below.size(); ++i)
-            pending.emplace_back(below[i], otherBelow[i]);
-    }
-    return true;
-}
-
-// The folder of the tree below the root that stands for the one read with
-// it, nearest the root first; `taken` is never answered, so that no folder
-// gets two owners.
-WebSiteDirectory* MatchFolder(WebSiteDirectory& root, const WebSiteDirectory* wanted, const CString& name,
-                              const WebSiteDirectory* taken)
-{
-    if (wanted && wanted != taken && wanted->HasAncestor(&root))
-        return const_cast<WebSiteDirectory*>(wanted);
-    std::vector<WebSiteDirectory*> level = root.GetChildren();
-    std::vector<WebSiteDirectory*> byName;
-    while (!level.empty()) {
-        std::vector<WebSiteDirectory*> next;
-        for (WebSiteDirectory* folder : level) {
-            if (folder != taken && folder->GetName() == name) {
-                if (!wanted || SameFolders(*folder, *wanted))
-                    return folder;
-                byName.push_back(folder);
-            }
-            for (WebSiteDirectory* child : folder->GetChildren())
-                next.push_back(child);
-        }
-        level = std::move(next);
-    }
-    return byName.empty() ? nullptr : byName.front();
-}
-
-// A stored name that is not one plain name gives way to the usual one.
-CString FolderName(const WebSiteDirectory* folder, UINT usual)
-{
-    const CString name = folder ? folder->GetName() : CString();
-    return !name.IsEmpty() && VCFileName::MakeSafeComponent(name) == name ? name : LoadResString(usual);
-}
-
-// The match of the folder read, else a folder of the usual name, else a new
-// one inside the root. Neither answer holds `taken` nor lies inside it:
-// deleting the outer folder would take the inner one with it.
-WebSiteDirectory* FindOrMakeFolder(WebSiteDirectory& root, const WebSiteDirectory* wanted, UINT usual,
-                                   const WebSiteDirectory* taken)
-{
-    const auto apart = [taken](WebSiteDirectory* folder) {
-        return folder && !(taken && (folder->HasAncestor(taken) || taken->HasAncestor(folder))) ? folder : nullptr;
-    };
-    const CString name = FolderName(wanted, usual);
-    if (WebSiteDirectory* folder = apart(MatchFolder(root, wanted, name, taken)))
-        return folder;
-    const CString usualName = LoadResString(usual);
-    if (WebSiteDirectory* folder = apart(MatchFolder(root, nullptr, usualName, taken)))
-        return folder;
-    return new WebSiteDirectory(&root, root.FindChild(name) ? usualName : name);
-}
-
 } // namespace
-
-void DornelDoc::TakeOutputFolders(std::unique_ptr<WebSiteDirectory> root, const WebSiteDirectory* generated,
-                                  const WebSiteDirectory* scripts)
-{
-    if (!root)
-        return;
-    root->Unlink();
-    root->SetType(WebSiteDirectory::Root);
-    WebSiteDirectory* images = FindOrMakeFolder(*root, generated, kGeneratedFolderName, nullptr);
-    WebSiteDirectory* scriptFolder = FindOrMakeFolder(*root, scripts, kScriptsFolderName, images);
-    // The children go before their parent, each leaving its list.
-    m_pWebScriptsDir.reset();
-    m_pWebGeneratedDir.reset();
-    m_pWebRootDir = std::move(root);
-    m_pWebGeneratedDir.reset(images);
-    m_pWebScriptsDir.reset(scriptFolder);
-}
 
 void DornelDoc::MakeOutputFolders()
 {

@@ -25,6 +25,7 @@
 #include "document/IPackageExtraction.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
+#include "document/web/SiteFolderTree.h"
 #include "model/BookmarkManager.h"
 #include "model/ColourScheme.h"
 #include "model/ModelServices.h"
@@ -547,7 +548,8 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
                  return;
              auto generated = Kernel::Props::ReadOwnedObject<WebSiteDirectory>(fork, u"WebGeneratedDir", found);
              auto scripts = Kernel::Props::ReadOwnedObject<WebSiteDirectory>(fork, u"WebScriptsDir", found);
-             d.TakeOutputFolders(std::move(root), generated.get(), scripts.get());
+             TakeSiteFolderTree(d.m_pWebRootDir, d.m_pWebGeneratedDir, d.m_pWebScriptsDir, std::move(root), generated.get(),
+                                scripts.get());
          }},
         {u"SiteBaseUrl", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strSiteBaseUrl; }},
         {u"ForceAbsoluteLinks", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bForceAbsoluteLinks; }},
