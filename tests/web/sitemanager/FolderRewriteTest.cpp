@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include <QFile>
 
@@ -20,6 +21,7 @@
 #include "model/site/HyperlinkTree.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCCompressionArchive.h"
@@ -290,17 +292,36 @@ void RewriteDocumentFork(const QString& from, const QString& to, const std::func
     ASSERT_TRUE(out.CloseArchive());
 }
 
-// Takes out the element of the key with what it holds.
+// Where the fork's node of the key starts and ends, with what it holds;
+// start is -1 when there is none.
+std::pair<qsizetype, qsizetype> NodeSpan(const QByteArray& xml, const char* key)
+{
+    const qsizetype start = xml.indexOf(QByteArray("<node key=\"") + key + '"');
+    for (qsizetype at = start, depth = 0; start >= 0;) {
+        const qsizetype open = xml.indexOf("<node", at);
+        const qsizetype close = xml.indexOf("</node>", at);
+        if (close < 0)
+            break;
+        if (open >= 0 && open < close) {
+            const qsizetype tagEnd = xml.indexOf('>', open);
+            at = tagEnd + 1;
+            if (xml.at(tagEnd - 1) != '/')
+                ++depth;
+            else if (depth == 0)
+                return {start, at};
+        } else {
+            at = close + 7;
+            if (--depth == 0)
+                return {start, at};
+        }
+    }
+    return {-1, -1};
+}
+
 void RemoveKey(QByteArray& xml, const char* key)
 {
-    const QByteArray open = QByteArray("<") + key;
-    const qsizetype start = xml.indexOf(open + ' ') >= 0 ? xml.indexOf(open + ' ') : xml.indexOf(open + '>');
+    const auto [start, end] = NodeSpan(xml, key);
     ASSERT_GE(start, 0) << key;
-    const QByteArray close = QByteArray("</") + key + '>';
-    const qsizetype selfClose = xml.indexOf("/>", start);
-    const qsizetype tagEnd = xml.indexOf('>', start);
-    const qsizetype end = selfClose + 1 == tagEnd ? tagEnd + 1 : xml.indexOf(close, start) + close.size();
-    ASSERT_GT(end, start) << key;
     xml.remove(start, end - start);
 }
 
@@ -326,29 +347,29 @@ TEST(FolderRewrite, AnOlderOrDamagedFolderTreeStillOpens)
          false},
         {"a root that is no folder",
          [](QByteArray& xml) {
-             const qsizetype at = xml.indexOf("<WebRootDir");
+             const qsizetype at = NodeSpan(xml, "WebRootDir").first;
              ASSERT_GE(at, 0);
              const qsizetype cls = xml.indexOf("WebSiteDirectory", at);
-             ASSERT_GT(cls, at);
              xml.replace(cls, 16, "WebOutputFile");
          },
          false},
         {"a tree whose pictures folder is missing",
          [](QByteArray& xml) {
-             const qsizetype at = xml.indexOf("tzimages", xml.indexOf("<WebRootDir"));
-             ASSERT_LT(at, xml.indexOf("<WebGeneratedDir"));
-             xml.replace(at, 8, "oldimages");
+             const auto [start, end] = NodeSpan(xml, "WebRootDir");
+             const qsizetype at = xml.indexOf(">tzimages<", start);
+             ASSERT_GE(at, start);
+             ASSERT_LT(at, end);
+             xml.replace(at + 1, 8, "oldimages");
          },
          true},
         {"pictures and scripts keys naming one folder",
          [](QByteArray& xml) {
              RemoveKey(xml, "WebScriptsDir");
-             const qsizetype at = xml.indexOf("<WebGeneratedDir");
-             const qsizetype end = xml.indexOf("</WebGeneratedDir>", at);
-             ASSERT_GT(end, at);
-             QByteArray copy = xml.mid(at, end - at + 18);
+             const auto [start, end] = NodeSpan(xml, "WebGeneratedDir");
+             ASSERT_GE(start, 0);
+             QByteArray copy = xml.mid(start, end - start);
              copy.replace("WebGeneratedDir", "WebScriptsDir");
-             xml.insert(end + 18, copy);
+             xml.insert(end, copy);
          },
          true},
     };
