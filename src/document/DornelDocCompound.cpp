@@ -29,6 +29,8 @@
 #include "model/visitors/InfoVisitor.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "document/web/SiteFolderTree.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
@@ -446,10 +448,23 @@ void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)
     if (loading && schema < 16)
         m_pAttributes->Set(CString(u"WebSiteCentre"), false);
     if (schema >= 24) {
-        // The root, generated-files and script folders.
-        ExchangeAbsentObject(ar);
-        ExchangeAbsentObject(ar);
-        ExchangeAbsentObject(ar);
+        // The root with its tree, then the generated-files and script
+        // folders as references back into it; files that hold none keep
+        // the folders a new site has.
+        if (!loading) {
+            ar.WriteObject(m_pWebRootDir.get());
+            ar.WriteObject(m_pWebGeneratedDir.get());
+            ar.WriteObject(m_pWebScriptsDir.get());
+        } else {
+            std::unique_ptr<WebSiteDirectory> root(
+                static_cast<WebSiteDirectory*>(ar.ReadNewObject(RUNTIME_CLASS(WebSiteDirectory))));
+            const auto* generated =
+                static_cast<const WebSiteDirectory*>(ar.ReadBackReference(RUNTIME_CLASS(WebSiteDirectory)));
+            const auto* scripts =
+                static_cast<const WebSiteDirectory*>(ar.ReadBackReference(RUNTIME_CLASS(WebSiteDirectory)));
+            TakeSiteFolderTree(m_pWebRootDir, m_pWebGeneratedDir, m_pWebScriptsDir, std::move(root), generated,
+                               scripts);
+        }
         if (!loading && schema < ResourceOutputPair::kFirstPairFormat)
             StoreOldSiteList(ar, *m_pSiteResources);
         else

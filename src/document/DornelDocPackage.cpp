@@ -24,6 +24,8 @@
 #include "document/IDocumentHost.h"
 #include "document/IPackageExtraction.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "document/web/SiteFolderTree.h"
 #include "model/BookmarkManager.h"
 #include "model/ColourScheme.h"
 #include "model/ModelServices.h"
@@ -525,6 +527,29 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
              bool found = false;
              if (auto site = Kernel::Props::ReadOwnedObject<WebSiteProperties>(fork, u"WebSiteProp", found))
                  d.m_pWebSiteProperties = std::move(site);
+         }},
+        // The site's folders: the root with every folder below it, then the
+        // pictures and scripts folders, which the root's tree also holds.
+        {u"WebRootDir", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) { WriteObjectProperty(fork, u"WebRootDir", d.m_pWebRootDir.get()); }},
+        {u"WebGeneratedDir", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) {
+             WriteObjectProperty(fork, u"WebGeneratedDir", d.m_pWebGeneratedDir.get());
+         }},
+        // The three are read together: the two folders are found again in
+        // the tree read. A package without a readable tree (older ones have
+        // none) keeps the folders a new site has.
+        {u"WebScriptsDir", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) { WriteObjectProperty(fork, u"WebScriptsDir", d.m_pWebScriptsDir.get()); },
+         [](DornelDoc& d, IClassProperty* fork) {
+             bool found = false;
+             std::unique_ptr<WebSiteDirectory> root = Kernel::Props::ReadOwnedObject<WebSiteDirectory>(fork, u"WebRootDir", found);
+             if (!root)
+                 return;
+             auto generated = Kernel::Props::ReadOwnedObject<WebSiteDirectory>(fork, u"WebGeneratedDir", found);
+             auto scripts = Kernel::Props::ReadOwnedObject<WebSiteDirectory>(fork, u"WebScriptsDir", found);
+             TakeSiteFolderTree(d.m_pWebRootDir, d.m_pWebGeneratedDir, d.m_pWebScriptsDir, std::move(root), generated.get(),
+                                scripts.get());
          }},
         {u"SiteBaseUrl", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strSiteBaseUrl; }},
         {u"ForceAbsoluteLinks", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bForceAbsoluteLinks; }},
@@ -1230,6 +1255,11 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pRootStorage, loaded.m_pRootStorage);
     std::swap(m_pSiteResources, loaded.m_pSiteResources);
     std::swap(m_pFavIcon, loaded.m_pFavIcon);
+    // Each document's three folders stay one tree: the two inner ones are
+    // folders of its own root.
+    std::swap(m_pWebRootDir, loaded.m_pWebRootDir);
+    std::swap(m_pWebGeneratedDir, loaded.m_pWebGeneratedDir);
+    std::swap(m_pWebScriptsDir, loaded.m_pWebScriptsDir);
     std::swap(m_pSitemapFile, loaded.m_pSitemapFile);
     std::swap(m_pGlobalNavTreeFile, loaded.m_pGlobalNavTreeFile);
     std::swap(m_pStoryRoot, loaded.m_pStoryRoot);

@@ -34,6 +34,7 @@
 #include "model/site/WebTreeExternalLink.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCFF.h"
@@ -121,6 +122,23 @@ DocumentKeyValues& Site(DornelDoc& document)
     return document.GetKeyValues();
 }
 
+// The folder tree by name, then where the pictures and scripts go, each
+// only when that folder is one of the tree's own.
+std::string Folders(DornelDoc& d)
+{
+    std::string out;
+    std::function<void(const WebSiteDirectory&)> dump = [&](const WebSiteDirectory& folder) {
+        out += Text(folder.GetName()) + "(";
+        for (const WebSiteDirectory* child : folder.GetChildren())
+            dump(*child);
+        out += ")";
+    };
+    dump(*d.GetWebRootDir());
+    for (const WebSiteDirectory* folder : {d.GetWebGeneratedDir(), d.GetWebScriptsDir()})
+        out += " " + (folder->HasAncestor(d.GetWebRootDir()) ? Text(folder->GetWebPath()) : std::string("apart"));
+    return out;
+}
+
 // The fields of the document archive that the document keeps; the others
 // are empty records until their members exist, and the page model, the
 // spreads and the resources are checked by the dump.
@@ -132,6 +150,16 @@ const std::vector<Field>& Fields()
                                    std::to_string(d.GetSpreadCount()); }},
         {"document settings", [](DornelDoc& d) { d.GetAttributes().Set(CString(u"Undo/Redo Levels"), 7); },
          [](DornelDoc& d) { return std::to_string(d.GetUndoLevels()); }},
+        // The pictures go into a folder of the user's: the stored
+        // references must name that very folder of the tree read.
+        {"site folders",
+         [](DornelDoc& d) {
+             auto* files = new WebSiteDirectory(d.GetWebRootDir(), CString(u"files"));
+             new WebSiteDirectory(files, CString(u"tzimages"));
+             auto* pictures = new WebSiteDirectory(files, CString(u"pictures"));
+             d.ExchangeWebGeneratedDir(pictures);
+         },
+         Folders},
         {"site description", [](DornelDoc& d) { Site(d).m_strWebSiteDescription = u"About the site"; },
          [](DornelDoc& d) { return Text(Site(d).m_strWebSiteDescription); }},
         {"search words", [](DornelDoc& d) { Site(d).m_strWebSiteSearchWords = u"one, two"; },

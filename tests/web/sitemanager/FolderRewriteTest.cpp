@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+
+#include <QFile>
 
 #include "ResourceSite.h"
 #include "SiteManagerSite.h"
@@ -18,8 +21,10 @@
 #include "model/site/HyperlinkTree.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/common/VCCompressionArchive.h"
 #include "web/forms/WebFormObject.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
@@ -231,23 +236,169 @@ TEST(FolderRewrite, WebObjectsBarsFormsAndAssetsFollowARenamedFolder)
     EXPECT_EQ(paths(), inMedia);
 }
 
-// A folder made on the Files page is kept with the site. Disabled: the
-// package stores no folder tree yet, so a reopened site has only its root,
-// pictures and scripts folders, and every file placed in a folder of the
-// user's falls back to the root.
-TEST(FolderRewrite, DISABLED_AUserFolderIsKeptAcrossSaveAndOpen)
+// A folder made on the Files page is kept with the site, with the folders
+// below it and the pages placed in them; the pictures and scripts folders
+// are the reopened root's own children, one owner each.
+TEST(FolderRewrite, AUserFolderIsKeptAcrossSaveAndOpen)
 {
     TempDir dir;
     const QString path = dir.File(QStringLiteral("f.tsy"));
     {
         SiteManagerSite site;
         DornelDoc& document = site.GetDocument();
-        ASSERT_TRUE(AddFolder(document, u"files"));
+        WebSiteDirectory* files = AddFolder(document, u"files");
+        ASSERT_TRUE(files);
+        auto* deep = new WebSiteDirectory(files, CString(u"deep"));
+        deep->SetAddToRobot(true);
+        document.GetSpread(0)->GetPageProperties()->SetDirectory(deep);
         document.SetQuiet(true);
         ASSERT_TRUE(document.SavePackageFile(CString(path)));
     }
     DornelDoc reopened;
     reopened.SetQuiet(true);
     ASSERT_TRUE(reopened.OnOpenDocument(CString(path)));
-    EXPECT_TRUE(reopened.GetWebRootDir()->FindChild(CString(u"files")));
+    WebSiteDirectory* root = reopened.GetWebRootDir();
+    WebSiteDirectory* deep = root->FindByPath(CString(u"files/deep"));
+    ASSERT_TRUE(deep);
+    EXPECT_TRUE(deep->GetAddToRobot());
+    EXPECT_EQ(reopened.GetSpread(0)->GetPageProperties()->GetDirectory(root), deep)
+        << "the page stays in its folder";
+    ASSERT_TRUE(reopened.GetWebGeneratedDir());
+    ASSERT_TRUE(reopened.GetWebScriptsDir());
+    EXPECT_EQ(reopened.GetWebGeneratedDir()->GetParent(), root);
+    EXPECT_EQ(reopened.GetWebScriptsDir()->GetParent(), root);
+    EXPECT_EQ(reopened.GetWebGeneratedDir()->GetName(), CString(u"tzimages"));
+    EXPECT_EQ(reopened.GetWebScriptsDir()->GetName(), CString(u"tzscripts"));
+    EXPECT_EQ(root->GetChildren().size(), 3u) << "no folder made twice";
+}
+
+namespace {
+
+// The package again with its "document" fork changed.
+void RewriteDocumentFork(const QString& from, const QString& to, const std::function<void(QByteArray&)>& change)
+{
+    VCCompressionArchive in;
+    ASSERT_EQ(in.OpenArchive(CString(from)), 0);
+    VCCompressionArchive out;
+    ASSERT_EQ(out.CreateArchive(CString(to)), 0);
+    for (const QString& member : in.GetMemberNames()) {
+        QByteArray bytes;
+        ASSERT_TRUE(in.Extract(CString(member), bytes));
+        if (member == QStringLiteral("document.xml"))
+            change(bytes);
+        ASSERT_GE(out.AddFile(CString(member), bytes.constData(), bytes.size()), 0);
+    }
+    in.CloseArchive(true);
+    ASSERT_TRUE(out.CloseArchive());
+}
+
+// Where the fork's node of the key starts and ends, with what it holds;
+// start is -1 when there is none.
+std::pair<qsizetype, qsizetype> NodeSpan(const QByteArray& xml, const char* key)
+{
+    const qsizetype start = xml.indexOf(QByteArray("<node key=\"") + key + '"');
+    for (qsizetype at = start, depth = 0; start >= 0;) {
+        const qsizetype open = xml.indexOf("<node", at);
+        const qsizetype close = xml.indexOf("</node>", at);
+        if (close < 0)
+            break;
+        if (open >= 0 && open < close) {
+            const qsizetype tagEnd = xml.indexOf('>', open);
+            at = tagEnd + 1;
+            if (xml.at(tagEnd - 1) != '/')
+                ++depth;
+            else if (depth == 0)
+                return {start, at};
+        } else {
+            at = close + 7;
+            if (--depth == 0)
+                return {start, at};
+        }
+    }
+    return {-1, -1};
+}
+
+void RemoveKey(QByteArray& xml, const char* key)
+{
+    const auto [start, end] = NodeSpan(xml, key);
+    ASSERT_GE(start, 0) << key;
+    xml.remove(start, end - start);
+}
+
+} // namespace
+
+// Older packages hold no folder tree, and a stored tree may be damaged:
+// the site still opens, with a pictures and a scripts folder inside its
+// root, and keeps whatever user folder could be read.
+TEST(FolderRewrite, AnOlderOrDamagedFolderTreeStillOpens)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<void(QByteArray&)> change;
+        bool keepsFiles;
+    };
+    const Row rows[] = {
+        {"an older package without the folder keys",
+         [](QByteArray& xml) {
+             for (const char* key : {"WebRootDir", "WebGeneratedDir", "WebScriptsDir"})
+                 RemoveKey(xml, key);
+         },
+         false},
+        {"a root that is no folder",
+         [](QByteArray& xml) {
+             const qsizetype at = NodeSpan(xml, "WebRootDir").first;
+             ASSERT_GE(at, 0);
+             const qsizetype cls = xml.indexOf("WebSiteDirectory", at);
+             xml.replace(cls, 16, "WebOutputFile");
+         },
+         false},
+        {"a tree whose pictures folder is missing",
+         [](QByteArray& xml) {
+             const auto [start, end] = NodeSpan(xml, "WebRootDir");
+             const qsizetype at = xml.indexOf(">tzimages<", start);
+             ASSERT_GE(at, start);
+             ASSERT_LT(at, end);
+             xml.replace(at + 1, 8, "oldimages");
+         },
+         true},
+        {"pictures and scripts keys naming one folder",
+         [](QByteArray& xml) {
+             RemoveKey(xml, "WebScriptsDir");
+             const auto [start, end] = NodeSpan(xml, "WebGeneratedDir");
+             ASSERT_GE(start, 0);
+             QByteArray copy = xml.mid(start, end - start);
+             copy.replace("WebGeneratedDir", "WebScriptsDir");
+             xml.insert(end, copy);
+         },
+         true},
+    };
+    TempDir dir;
+    const QString good = dir.File(QStringLiteral("good.tsy"));
+    {
+        SiteManagerSite site;
+        ASSERT_TRUE(AddFolder(site.GetDocument(), u"files"));
+        site.GetDocument().SetQuiet(true);
+        ASSERT_TRUE(site.GetDocument().SavePackageFile(CString(good)));
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.File(QStringLiteral("changed.tsy"));
+        QFile::remove(path);
+        RewriteDocumentFork(good, path, row.change);
+        DornelDoc reopened;
+        reopened.SetQuiet(true);
+        ASSERT_TRUE(reopened.OnOpenDocument(CString(path)));
+        WebSiteDirectory* root = reopened.GetWebRootDir();
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->GetType(), WebSiteDirectory::Root);
+        ASSERT_TRUE(reopened.GetWebGeneratedDir());
+        ASSERT_TRUE(reopened.GetWebScriptsDir());
+        EXPECT_NE(reopened.GetWebGeneratedDir(), reopened.GetWebScriptsDir());
+        EXPECT_EQ(reopened.GetWebGeneratedDir()->GetParent(), root);
+        EXPECT_EQ(reopened.GetWebScriptsDir()->GetParent(), root);
+        EXPECT_EQ(reopened.GetWebGeneratedDir()->GetName(), CString(u"tzimages"));
+        EXPECT_EQ(reopened.GetWebScriptsDir()->GetName(), CString(u"tzscripts"));
+        EXPECT_EQ(root->FindChild(CString(u"files")) != nullptr, row.keepsFiles);
+    }
 }
