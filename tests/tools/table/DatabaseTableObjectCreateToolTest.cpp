@@ -256,7 +256,7 @@ TEST_F(DatabaseTableToolTest, AClickedTableStaysWithinThePageArea)
         m_harness->Settle();
         const std::vector<PlacedTable> tables = Tables();
         ASSERT_EQ(tables.size(), 1u);
-        const VCRect box = tables[0].table->GetBBox(true);
+        const CRect box = tables[0].table->GetWorldBBox();
         EXPECT_GE(box.left, area.left - 750);
         EXPECT_LE(box.right, area.right + 750) << "runs past the page edge";
         EXPECT_NEAR(box.top, area.top + 20000, 750);
