@@ -68,7 +68,9 @@ CManualDuplexPrinterSettings* CManualDuplexPrinterStore::Find(const CString& pri
     if (!m_bLoaded)
         Load();
     for (const auto& record : m_records)
-        if (record->m_strPrinterName == printerName)
+        // The registry's keys ignore case, so names that differ only in case
+        // would share one key: they are one printer here too.
+        if (record->m_strPrinterName.CompareNoCase(printerName) == 0)
             return record.get();
     if (!create)
         return nullptr;

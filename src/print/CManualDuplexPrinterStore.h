@@ -24,7 +24,7 @@ public:
     CManualDuplexPrinterStore(const CManualDuplexPrinterStore&) = delete;
     CManualDuplexPrinterStore& operator=(const CManualDuplexPrinterStore&) = delete;
 
-    // The record of exactly that name (case counts); without one, a new
+    // The record of that name (case ignored, as the registry's keys do); without one, a new
     // record with the defaults is appended when create is set, else null.
     CManualDuplexPrinterSettings* Find(const CString& printerName, bool create);
     // The wizard's answers into the printer's record (made when missing),

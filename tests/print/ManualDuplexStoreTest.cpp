@@ -65,7 +65,33 @@ TEST(ManualDuplexStore, FindCreatesARecordOnlyWhenAsked)
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(Of(*created), (Values{1, 1, 1, 1, 0}));
     EXPECT_EQ(store.Find(CString(u"Office"), false), created);
-    EXPECT_EQ(store.Find(CString(u"office"), false), nullptr) << "names match exactly";
+    EXPECT_EQ(store.Find(CString(u"office"), false), created) << "case ignored, as the registry's keys";
+}
+
+// Two spellings of one printer name differing only in case land in one
+// registry key; they must be one record, or the later setup is lost on the
+// next read of the file.
+TEST(ManualDuplexStore, NamesDifferingInCaseAreOnePrinter)
+{
+    TempDir dir;
+    const QString file = dir.File(QStringLiteral("user.txt"));
+    {
+        VCRegistry registry(0);
+        ASSERT_TRUE(registry.Open(file));
+        CManualDuplexPrinterStore store(&registry);
+        store.SetPrinterSettings(CString(u"Office Laser"), 0, 0, 0, 0);
+        store.SetPrinterSettings(CString(u"OFFICE LASER"), 1, 3, 1, 1);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(registry.GetKeyList(kKey).size(), 1u);
+    }
+    VCRegistry registry(0);
+    ASSERT_TRUE(registry.Open(file));
+    CManualDuplexPrinterStore store(&registry);
+    for (const char16_t* name : {u"Office Laser", u"OFFICE LASER", u"office laser"}) {
+        const CManualDuplexPrinterSettings* record = store.Find(CString(name), false);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(Of(*record), (Values{1, 1, 1, 0, 1})) << "the later setup stands";
+    }
 }
 
 // Saved and read back by a new store on the same file: a record of

@@ -15,7 +15,11 @@ OdbcSourceDlg::OdbcSourceDlg(std::vector<OdbcSources::Source> sources, QWidget* 
     m_pList->setObjectName(QString::number(IDC_LIST));
     layout->addWidget(m_pList);
     layout->addWidget(MakeOkCancelButtons(*this));
-    connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
+    // The clicked row, not whatever row was current before the click.
+    connect(m_pList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        m_pList->setCurrentItem(item);
+        OnOK();
+    });
 }
 
 BOOL OdbcSourceDlg::OnInitDialog()

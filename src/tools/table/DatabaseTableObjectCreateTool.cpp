@@ -194,8 +194,11 @@ void DatabaseTableObjectCreateTool::CreateTablesInRect(Spread* spread, const CRe
     const CRect visible = view->GetVisiblePaperRect();
     CRect rect = dragged;
     if (click) {
+        // The page area's width from the click would run past the page's
+        // edge; the table spans the page area instead.
         const CRect area = spread->GetMarginsRect();
-        rect.right = rect.left + area.Width();
+        rect.left = area.left;
+        rect.right = area.right;
     }
     rect.bottom = rect.top;
 

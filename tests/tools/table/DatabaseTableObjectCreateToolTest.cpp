@@ -237,6 +237,33 @@ TEST_F(DatabaseTableToolTest, UncheckedFieldsAreLeftOutAndAClickTakesThePageWidt
     EXPECT_NEAR(table->GetTable()->GetBBox().Width(), spread->GetMarginsRect().Width(), 750);
 }
 
+// A click anywhere across the page gives a table the page area's width that
+// stays on the page: it spans the page area from side to side, starting at
+// the click's height.
+TEST_F(DatabaseTableToolTest, AClickedTableStaysWithinThePageArea)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("few.vdb"));
+    ASSERT_TRUE(MakeMembersVdb(path, 10));
+    const CRect area = m_harness->Document().GetSpreadOfPage(0)->GetMarginsRect();
+    for (const int x : {area.left + 2000, area.CenterPoint().x, area.right - 2000}) {
+        SCOPED_TRACE(x);
+        SetUp();
+        Answers answers;
+        SourceAnswer source;
+        source.path = path;
+        m_harness->Click(CPoint(x, area.top + 20000));
+        m_harness->Settle();
+        const std::vector<PlacedTable> tables = Tables();
+        ASSERT_EQ(tables.size(), 1u);
+        const CRect box = tables[0].table->GetWorldBBox();
+        EXPECT_GE(box.left, area.left - 750);
+        EXPECT_LE(box.right, area.right + 750) << "runs past the page edge";
+        EXPECT_NEAR(box.top, area.top + 20000, 750);
+        TearDown();
+    }
+}
+
 // No field with a value gives 1891, a header alone 1892; a cancelled
 // chooser, a cancelled field choice and an unreadable file create nothing.
 TEST_F(DatabaseTableToolTest, NothingIsCreatedWhenTheSourceGivesNothing)
