@@ -40,8 +40,9 @@ public:
     // may join the current spread.
     bool CheckRepeatingArea(const COleDataObject* data, CLIPFORMAT format);
 
-    // The style on the clipboard as it was copied (null: none); Paste
-    // Format resolves it for the document inside its step.
+    // The style on the clipboard, resolved for the document: an equal
+    // style of its sheets, else the clipboard's own; null when the
+    // clipboard holds none.
     Kernel::CPtr<ObStyle> GetClipboardStyle() const;
 
 protected:
