@@ -1,23 +1,14 @@
 #include "merge/ui/MergeSelectTableDlg.h"
 
 #include <QListWidget>
-#include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
+#include "merge/ui/ChoiceListLayout.h"
 #include "platform/ui/DialogText.h"
 
 MergeSelectTableDlg::MergeSelectTableDlg(QWidget* parent) : VCResourceDialog(IDD, parent)
 {
     setWindowTitle(DialogText(IDD));
-    auto* layout = new QVBoxLayout(this);
-    m_pList = new QListWidget(this);
-    m_pList->setObjectName(QString::number(IDC_LIST));
-    layout->addWidget(m_pList);
-    layout->addWidget(MakeOkCancelButtons(*this));
-    connect(m_pList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        m_pList->setCurrentItem(item);
-        OnOK();
-    });
+    m_pList = LayOutChoiceList(*this, IDC_LIST, [this] { OnOK(); });
 }
 
 BOOL MergeSelectTableDlg::OnInitDialog()

@@ -1,25 +1,15 @@
 #include "merge/ui/OdbcSourceDlg.h"
 
 #include <QListWidget>
-#include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
+#include "merge/ui/ChoiceListLayout.h"
 #include "platform/ui/DialogText.h"
 
 OdbcSourceDlg::OdbcSourceDlg(std::vector<OdbcSources::Source> sources, QWidget* parent)
     : VCResourceDialog(IDS_TITLE, parent), m_sources(std::move(sources))
 {
     setWindowTitle(DialogText(IDS_TITLE));
-    auto* layout = new QVBoxLayout(this);
-    m_pList = new QListWidget(this);
-    m_pList->setObjectName(QString::number(IDC_LIST));
-    layout->addWidget(m_pList);
-    layout->addWidget(MakeOkCancelButtons(*this));
-    // The clicked row, not whatever row was current before the click.
-    connect(m_pList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        m_pList->setCurrentItem(item);
-        OnOK();
-    });
+    m_pList = LayOutChoiceList(*this, IDC_LIST, [this] { OnOK(); });
 }
 
 BOOL OdbcSourceDlg::OnInitDialog()
