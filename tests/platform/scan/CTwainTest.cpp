@@ -212,8 +212,6 @@ TEST(CTwain, AFailureIsToldAndHandsNothingOver)
     }
 }
 
-// Off for now: now and then the test device runs the scan without its
-// delay, which ends it before Cancel can be pressed.
 TEST(CTwain, CancelWhileScanningStopsTheScan)
 {
     // Slow enough to be stopped: the test device waits before each buffer it
