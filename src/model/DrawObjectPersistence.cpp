@@ -1,7 +1,9 @@
 // The drawable's archive and property forms, and its copying operations.
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "model/AttributeRows.h"
@@ -281,14 +283,57 @@ struct WrapValue : Attr::PlainValue<WrapOutline>
 } // namespace
 
 // The runs of the drawable's table that the property form writes between
-// its hand-written keys, in the form's order.
+// its hand-written keys, in the form's order, each named by the key of its
+// first row. A run ends where the next begins, the last at the table's end
+// (rows kept in memory only are not written), so a row added inside a run
+// needs no other change.
 namespace DrawObjectRows {
-constexpr std::size_t WrapFlags = 0, WrapFlagsEnd = 2;
-constexpr std::size_t Clip = 2, ClipEnd = 3;
-constexpr std::size_t Label = 3, LabelEnd = 4;
-constexpr std::size_t Anchor = 4, AnchorEnd = 6;
-constexpr std::size_t Fitting = 6, FittingEnd = 18;
-constexpr std::size_t Ids = 18, IdsEnd = 23;
+enum Run : std::size_t
+{
+    WrapFlags,
+    Clip,
+    Label,
+    Anchor,
+    Fitting,
+    Ids,
+    RunCount
+};
+constexpr const char16_t* kRunStarts[RunCount] = {u"IsCustomWrapOutline", u"ClipFeather", u"Label",
+                                                   u"Locked", u"IsMergeField", u"ObjectID"};
+
+struct Bounds
+{
+    std::size_t begin = 0, end = 0;
+};
+
+// Where each run stands in the table, found once.
+const std::array<Bounds, RunCount>& RunBounds(const AttributeTable<DrawObject>& table)
+{
+    static const std::array<Bounds, RunCount> bounds = [&table] {
+        std::array<Bounds, RunCount> found{};
+        const auto& rows = table.Rows();
+        std::size_t next = 0;
+        for (std::size_t run = 0; run < RunCount; ++run) {
+            while (next < rows.size() && std::u16string_view(rows[next]->Key()) != kRunStarts[run])
+                ++next;
+            // A start missing or out of order, or a row before the first run,
+            // would leave rows out of the form.
+            Q_ASSERT(next < rows.size() && (run > 0 || next == 0));
+            found[run].begin = next;
+            if (run > 0)
+                found[run - 1].end = next;
+        }
+        found[RunCount - 1].end = rows.size();
+        return found;
+    }();
+    return bounds;
+}
+
+bool Exchange(const AttributeTable<DrawObject>& table, PropertyExchange& ex, DrawObject& object, Run run)
+{
+    const Bounds& bounds = RunBounds(table)[run];
+    return Attributes::Exchange(table, ex, object, bounds.begin, bounds.end);
+}
 } // namespace DrawObjectRows
 
 const AttributeTable<DrawObject>& DrawObject::GetAttributeTable()
@@ -670,7 +715,7 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
         m_WrapOutline.ResetWrapOutline();
     }
     const auto& table = GetAttributeTable();
-    Attributes::Exchange(table, ex, *this, DrawObjectRows::WrapFlags, DrawObjectRows::WrapFlagsEnd);
+    DrawObjectRows::Exchange(table, ex, *this, DrawObjectRows::WrapFlags);
     ExchangeObject(ex, u"Hyperlink", m_pHyperlink);
     if (storing) {
         if (m_ClipArea.GetCount() > 0)
@@ -681,13 +726,13 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
     } else {
         m_ClipArea.DeleteAll();
     }
-    Attributes::Exchange(table, ex, *this, DrawObjectRows::Clip, DrawObjectRows::ClipEnd);
+    DrawObjectRows::Exchange(table, ex, *this, DrawObjectRows::Clip);
     ExchangeObject(ex, u"WebExportInfo", m_pWebExportInfo);
-    Attributes::Exchange(table, ex, *this, DrawObjectRows::Label, DrawObjectRows::LabelEnd);
+    DrawObjectRows::Exchange(table, ex, *this, DrawObjectRows::Label);
     ExchangeObject(ex, u"Border", m_Attributes.m_pBorder);
     ExchangeObject(ex, u"FrontDecoration", m_Attributes.m_pFrontDecoration);
     ExchangeObject(ex, u"BackDecoration", m_Attributes.m_pBackDecoration);
-    Attributes::Exchange(table, ex, *this, DrawObjectRows::Anchor, DrawObjectRows::AnchorEnd);
+    DrawObjectRows::Exchange(table, ex, *this, DrawObjectRows::Anchor);
     ExchangeObject(ex, u"AnchorInfo", m_pAnchorInfo);
     if (!storing && !m_pAnchorInfo) {
         // The keys of documents written before the anchor record existed.
@@ -715,7 +760,7 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
     DrawObject* hidden = storing ? m_pHiddenObject : nullptr;
     if (ExchangeObject(ex, u"HiddenObject", hidden) && !storing)
         SetHiddenObject(hidden);
-    Attributes::Exchange(table, ex, *this, DrawObjectRows::Fitting, DrawObjectRows::FittingEnd);
+    DrawObjectRows::Exchange(table, ex, *this, DrawObjectRows::Fitting);
     // Left out when it is where the centre would be without it, whatever
     // the pass asks; a missing one means there is none.
     const bool ownCentre =
@@ -740,7 +785,7 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
         if (!GetWebFormObjectInfo(true)->SetProperties(form))
             return false;
     }
-    Attributes::Exchange(table, ex, *this, DrawObjectRows::Ids, DrawObjectRows::IdsEnd);
+    DrawObjectRows::Exchange(table, ex, *this, DrawObjectRows::Ids);
     return true;
 }
 
