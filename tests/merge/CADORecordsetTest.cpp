@@ -743,3 +743,66 @@ TEST_F(CADORecordsetTest, AStoredProviderWithSqlInItsNamesRunsNoneOfIt)
     ASSERT_TRUE(whole.Open(CString(u"Contacts")));
     EXPECT_EQ(whole.GetRecordCount(), 6);
 }
+
+// The providers' archive forms by schema: the outside source's schema 1
+// has no Schema.ini lines and schema 2 reads them first; the own-database
+// provider reads schema 1 only; other schemas are refused.
+TEST(MergeProviderArchiveTest, EachSchemaReadsItsFieldsAndOthersAreRefused)
+{
+    const QByteArray withoutLines = ArchiveBytes([](CArchive& ar) {
+        ar << CString(u"DSN=club;") << CString(u"club.db") << CString(u"Members");
+    });
+    const QByteArray withLines = ArchiveBytes([](CArchive& ar) {
+        ar.WriteCount(2);
+        ar << CString(u"[x.txt]\n") << CString(u"Format=CSVDelimited\n");
+        ar << CString(u"DSN=club;") << CString(u"club.db") << CString(u"Members");
+    });
+    const struct
+    {
+        UINT schema;
+        QByteArray bytes;
+        int cause;
+        size_t lines;
+    } rows[] = {
+        {1, withoutLines, CArchiveException::none, 0},
+        {2, withLines, CArchiveException::none, 2},
+        {3, withLines, CArchiveException::badSchema, 0},
+        {0, withoutLines, CArchiveException::badSchema, 0},
+    };
+    for (const auto& row : rows) {
+        CADO_MM_Provider provider;
+        EXPECT_EQ(ArchiveLoadCause(row.bytes,
+                                   [&](CArchive& ar) {
+                                       ar.SetObjectSchema(row.schema);
+                                       provider.Serialize(ar);
+                                   }),
+                  row.cause)
+            << row.schema;
+        if (row.cause != CArchiveException::none)
+            continue;
+        EXPECT_EQ(provider.GetSchemaLines().size(), row.lines) << row.schema;
+        EXPECT_EQ(provider.GetConnection().ToQString().toStdString(), "DSN=club;");
+        EXPECT_EQ(provider.GetFilename().ToQString().toStdString(), "club.db");
+        EXPECT_EQ(provider.GetTableHint().ToQString().toStdString(), "Members");
+    }
+
+    const QByteArray name = ArchiveBytes([](CArchive& ar) { ar << CString(u"members.vdb"); });
+    for (UINT schema : {1u, 2u}) {
+        CVDB_MM_Provider own;
+        EXPECT_EQ(ArchiveLoadCause(name,
+                                   [&](CArchive& ar) {
+                                       ar.SetObjectSchema(schema);
+                                       own.Serialize(ar);
+                                   }),
+                  schema == 1 ? CArchiveException::none : CArchiveException::badSchema);
+        if (schema == 1)
+            EXPECT_EQ(own.GetFilename().ToQString().toStdString(), "members.vdb");
+    }
+    CVDB_MM_Provider stored{CString(u"club.vdb")};
+    std::unique_ptr<CVDB_MM_Provider> read = PropertyRoundTrip<CVDB_MM_Provider>(stored, false);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetFilename().ToQString().toStdString(), "club.vdb");
+    std::unique_ptr<CVDB_MM_Provider> archived = ArchiveObjectRoundTrip<CVDB_MM_Provider>(stored);
+    ASSERT_NE(archived, nullptr);
+    EXPECT_EQ(archived->GetFilename().ToQString().toStdString(), "club.vdb");
+}
