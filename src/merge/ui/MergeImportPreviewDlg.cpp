@@ -77,6 +77,12 @@ BOOL MergeImportPreviewDlg::OnInitDialog()
     return TRUE;
 }
 
+void MergeImportPreviewDlg::OnRowDoubleClicked()
+{
+    if (GetButton(IDC_EDIT)->isEnabled())
+        OnEdit();
+}
+
 void MergeImportPreviewDlg::OnOK()
 {
     CADOMappedRecordset* recordset = GetRecordset();

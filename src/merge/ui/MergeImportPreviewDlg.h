@@ -39,4 +39,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // Only where Edit is offered.
+    void OnRowDoubleClicked() override;
 };

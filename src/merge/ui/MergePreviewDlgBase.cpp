@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QSizeGrip>
 #include <QTreeWidget>
 
@@ -41,7 +42,15 @@ MergePreviewDlgBase::MergePreviewDlgBase(UINT templateId, QWidget* parent) : VCR
     m_pGrip->setObjectName(QString::number(IDC_SIZE_GRIP));
     connect(m_pList, &QTreeWidget::itemChanged, this, &MergePreviewDlgBase::OnItemChanged);
     connect(m_pList->header(), &QHeaderView::sectionClicked, this, &MergePreviewDlgBase::OnHeadingClicked);
-    connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
+    connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] { OnRowDoubleClicked(); });
+}
+
+void MergePreviewDlgBase::resizeEvent(QResizeEvent* event)
+{
+    VCResourceDialog::resizeEvent(event);
+    const QSize grip = m_pGrip->sizeHint();
+    m_pGrip->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(), grip.height());
+    m_pGrip->raise();
 }
 
 CADOMappedRecordset* MergePreviewDlgBase::GetRecordset() const

@@ -51,6 +51,10 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // The size grip keeps to the bottom-right corner.
+    void resizeEvent(QResizeEvent* event) override;
+    // A double click on a row: Edit.
+    virtual void OnRowDoubleClicked() { OnEdit(); }
     CADOMappedRecordset* GetRecordset() const;
     // Drops every filter and key and runs the plain query.
     void ResetQuery();
