@@ -266,7 +266,10 @@ bool CADO_MM_Provider::EditDataSource(int initialRecord, int mode)
         return false;
     CloseConnection();
     const bool result = CVDB_MM_Provider::EditDataSource(initialRecord, mode);
-    ReopenConnection();
+    // The left-out records come back by their texts; a source that does
+    // not open again counts as changed.
+    if (!ReopenConnection())
+        return true;
     return result;
 }
 
