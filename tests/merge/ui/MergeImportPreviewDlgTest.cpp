@@ -303,3 +303,49 @@ TEST(MergeSortPageTest, KeysClearOnwardsAndUnsortableColumnsAreRefused)
     EXPECT_FALSE(page.GetFieldCombo(2)->isEnabled());
     EXPECT_FALSE(page.GetAscendingRadio(1)->isEnabled());
 }
+
+namespace {
+
+// Records the record Edit asks the editor for.
+class EditedProvider : public CADO_MM_Provider
+{
+public:
+    using CADO_MM_Provider::CADO_MM_Provider;
+    bool EditDataSource(int initialRecord, int mode) override
+    {
+        asked.push_back({initialRecord, mode});
+        return false;
+    }
+    std::vector<std::pair<int, int>> asked;
+};
+
+} // namespace
+
+// Edit names the selected row's record by its place in the unfiltered,
+// unsorted table (found by its texts), record 0 without a selection, and
+// the same row is selected again afterwards.
+TEST(MergePreviewDlgBaseTest, EditFindsTheSelectedRecordByItsTexts)
+{
+    Answers answers;
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("people.db"));
+    ASSERT_TRUE(MakePeople(path));
+    EditedProvider provider(CString(SqliteConnection(path)), CString(path), CString(u"People"));
+    ASSERT_TRUE(provider.Open());
+    provider.GetRecordset()->AddSort(CADOSort(0, true));
+    ASSERT_TRUE(provider.GetRecordset()->BuildQuery());
+    ASSERT_TRUE(provider.GetRecordset()->Requery());
+    MergeImportPreviewDlg dialog;
+    dialog.SetProvider(&provider);
+    ASSERT_TRUE(dialog.InitDialog());
+    ASSERT_EQ(ListNames(dialog), (std::vector<std::string>{"Ann", "Bob", "Cat", "Dan"}));
+
+    dialog.OnEdit();
+    dialog.GetList()->setCurrentItem(dialog.GetList()->topLevelItem(3)); // Dan, third in the table
+    dialog.OnEdit();
+    dialog.GetList()->setCurrentItem(dialog.GetList()->topLevelItem(1)); // Bob, last in the table
+    dialog.OnEdit();
+    EXPECT_EQ(provider.asked, (std::vector<std::pair<int, int>>{{0, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(dialog.GetList()->currentItem(), dialog.GetList()->topLevelItem(1)) << "the row stays selected";
+    EXPECT_TRUE(answers.asked.empty());
+}
