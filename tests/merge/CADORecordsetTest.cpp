@@ -14,6 +14,7 @@
 #include "merge/CADOSort.h"
 #include "merge/CADO_MM_Provider.h"
 #include "merge/IMergeTableChooser.h"
+#include "model/merge/MergeArea.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
@@ -805,4 +806,35 @@ TEST(MergeProviderArchiveTest, EachSchemaReadsItsFieldsAndOthersAreRefused)
     std::unique_ptr<CVDB_MM_Provider> archived = ArchiveObjectRoundTrip<CVDB_MM_Provider>(stored);
     ASSERT_NE(archived, nullptr);
     EXPECT_EQ(archived->GetFilename().ToQString().toStdString(), "club.vdb");
+}
+
+// A merge area stores its outside source with the recordset in the
+// drawable property form, so the page reopens with the same filters, keys
+// and left-out records; the archive form keeps the source's strings.
+TEST_F(CADORecordsetTest, AMergeAreaKeepsItsSourceWithItsRecordset)
+{
+    auto* provider = new CADO_MM_Provider(CString(SqliteConnection(path)), CString(path), CString(u"Contacts"));
+    ASSERT_TRUE(provider->Open());
+    provider->GetRecordset()->AddSort(CADOSort(Age, false));
+    ASSERT_TRUE(provider->GetRecordset()->BuildQuery());
+    ASSERT_TRUE(provider->GetRecordset()->Requery());
+    provider->GetRecordset()->Exclude(IndexOf(*provider->GetRecordset(), "Ann"));
+    const std::vector<std::string> expected = ProviderNames(*provider);
+    ASSERT_EQ(expected, (std::vector<std::string>{"Eve", "O'Neil", "Cat", "Dan", "Bob"}));
+    MergeArea area;
+    area.SetProvider(provider);
+
+    std::unique_ptr<MergeArea> read = PropertyRoundTrip<MergeArea>(area, false);
+    ASSERT_NE(read, nullptr);
+    auto* stored = dynamic_cast<CADO_MM_Provider*>(read->GetProvider());
+    ASSERT_NE(stored, nullptr);
+    ASSERT_TRUE(stored->Open());
+    EXPECT_EQ(ProviderNames(*stored), expected);
+
+    std::unique_ptr<MergeArea> archived = ArchiveObjectRoundTrip<MergeArea>(area);
+    ASSERT_NE(archived, nullptr);
+    auto* strings = dynamic_cast<CADO_MM_Provider*>(archived->GetProvider());
+    ASSERT_NE(strings, nullptr);
+    EXPECT_EQ(strings->GetConnection(), provider->GetConnection());
+    EXPECT_EQ(strings->GetTableHint(), provider->GetTableHint());
 }
