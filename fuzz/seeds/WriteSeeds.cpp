@@ -200,6 +200,10 @@
 #include "settings/SettingsArchive.h"
 #include "tables/CalendarEvent.h"
 #include "tables/CalendarEventManager.h"
+#include "merge/CADOFilter.h"
+#include "merge/CADOMappedRecordset.h"
+#include "merge/CADOSort.h"
+#include "merge/CADO_MM_Provider.h"
 #include "merge/OwnDatabaseFile.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -221,6 +225,8 @@
 #include "platform/proof/SSCE.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCCryptoID.h"
 #include "platform/common/VCPropertyForkStore.h"
@@ -2372,6 +2378,40 @@ void MergeAreaSeeds()
     Seed("property_xml", "merge-area.xml", PropertiesObject(*root), 0);
 }
 
+// Merge areas over data sources: an own database file, and an outside
+// source whose recordset keeps filters, sort keys and left-out records
+// (the archive form holds only its strings and Schema.ini lines).
+void MergeProviderSeeds()
+{
+    auto root = std::make_unique<DrawObject>();
+    auto* own = new MergeArea;
+    own->FitToRect(CRect(0, 0, 50000, 50000), true);
+    own->SetProvider(new CVDB_MM_Provider(CString(u"members.vdb")));
+    root->AppendChild(own);
+    auto* outside = new MergeArea;
+    outside->FitToRect(CRect(0, 60000, 50000, 110000), true);
+    auto* provider = new CADO_MM_Provider(CString(u"Driver={SQLite3};Database=club.db;"), CString(u"club.db"),
+                                          CString(u"Members"));
+    outside->SetProvider(provider);
+    root->AppendChild(outside);
+    Seed("tree_archive", "merge-providers", ArchiveObject(root.get()), 0);
+
+    // The property form with its recordset: read from a stored provider,
+    // since only a provider that has opened or read one holds it.
+    VCClassPropertySession session(nullptr, false, false);
+    session.GetRoot()->SetValue(u"Connection", CVariant(provider->GetConnection()));
+    session.GetRoot()->SetValue(u"Filename", CVariant(provider->GetFilename()));
+    session.GetRoot()->SetValue(u"TableHint", CVariant(provider->GetTableHint()));
+    CADOMappedRecordset recordset;
+    recordset.AddFilter(CADOFilter(CADOFilter::ConjunctionNone, 1, CADOFilter::EqualTo, CString(u"Leeds"), true));
+    recordset.AddFilter(CADOFilter(CADOFilter::ConjunctionOr, 2, CADOFilter::DoesNotContain, CString(u"x' OR 1=1"), false));
+    recordset.AddSort(CADOSort(0, false));
+    recordset.SetSelectionMap({{0x12345678u, 1}, {0xFFFFFFFFu, 0}});
+    session.GetRoot()->AddChild(u"RecordSet")->PutObject("CADOMappedRecordset", &recordset);
+    provider->SetProperties(session.GetRoot());
+    Seed("property_xml", "merge-providers.xml", PropertiesObject(*root), 0);
+}
+
 // Bitmap pictures: one with a composite of worker and draw-time
 // adjustments, its adjusted bitmap and export-cache data, and one sharing
 // its resource, through both drawable readers.
@@ -3448,6 +3488,7 @@ int main(int argc, char** argv)
     PictureFrameSeeds();
     VectorPictureSeeds();
     MergeAreaSeeds();
+    MergeProviderSeeds();
     BitmapObjectSeeds();
     RetouchedBitmapSeeds();
     BitmapPictureSeeds();

@@ -16,6 +16,7 @@ IMPLEMENT_SERIAL(CADORecordset, VCObject, 10 | VERSIONABLE_SCHEMA)
 
 namespace {
 
+constexpr UINT IDS_BINARY_DATA = 1322;
 constexpr UINT IDS_RECORDSET_OPEN_FAILED = 4831;
 constexpr UINT IDS_RECORDSET_NO_TABLES = 4832;
 constexpr UINT IDS_RECORDSET_NO_TABLES_OR_VIEWS = 4833;
@@ -188,12 +189,67 @@ int CADORecordset::GetCurrentRecord() const
     return m_bOpen ? std::max(0, m_rows.GetCurrentRow()) : 0;
 }
 
+bool CADORecordset::MoveFirst()
+{
+    if (!m_bOpen)
+        return false;
+    if (!m_rows.MoveTo(0)) {
+        m_bAtStart = m_bAtEnd = true;
+        return false;
+    }
+    m_bAtStart = m_bAtEnd = false;
+    return true;
+}
+
+bool CADORecordset::MoveNext()
+{
+    if (!m_bOpen || m_bAtEnd)
+        return false;
+    if (!m_rows.MoveTo(m_rows.GetCurrentRow() + 1)) {
+        m_bAtEnd = true;
+        return false;
+    }
+    m_bAtStart = m_bAtEnd = false;
+    return true;
+}
+
+bool CADORecordset::MovePrevious()
+{
+    if (!m_bOpen)
+        return false;
+    if (!m_rows.MoveTo(m_rows.GetCurrentRow() - 1)) {
+        m_bAtStart = true;
+        return false;
+    }
+    m_bAtStart = m_bAtEnd = false;
+    return true;
+}
+
+bool CADORecordset::MoveLast()
+{
+    if (!m_bOpen)
+        return false;
+    if (!m_rows.MoveTo(m_rows.GetRowCount() - 1)) {
+        m_bAtStart = m_bAtEnd = true;
+        return false;
+    }
+    m_bAtStart = m_bAtEnd = false;
+    return true;
+}
+
 bool CADORecordset::MoveTo(int record)
 {
     if (!m_bOpen || !m_rows.MoveTo(record))
         return false;
     m_bAtStart = m_bAtEnd = false;
     return true;
+}
+
+QString CADORecordset::GetColumnText(int column) const
+{
+    if (GetColumnType(column) == DataRowset::TypeBinary && !m_rows.GetValue(column).isNull())
+        return LoadResString(IDS_BINARY_DATA).ToQString();
+    return m_rows.GetText(column);
 }
 
 CString CADORecordset::GetErrorText() const
@@ -305,6 +361,9 @@ bool CADORecordset::BuildWhereClause()
         const QString conjunction = filter->m_nConjunction == CADOFilter::ConjunctionAnd  ? QStringLiteral("AND ")
                                     : filter->m_nConjunction == CADOFilter::ConjunctionOr ? QStringLiteral("OR ")
                                                                                           : QString();
+        // A row of the filter page left without an operator adds nothing.
+        if (filter->m_nOperator < 0)
+            continue;
         if (filter->m_nField < 0 || filter->m_nField >= GetColumnCount())
             return false;
         const QString column = QuoteName(GetColumnName(filter->m_nField));

@@ -57,6 +57,12 @@ public:
     bool IsOpen() const { return m_bOpen; }
     bool IsBOF() const { return m_bAtStart; }
     bool IsEOF() const { return m_bAtEnd; }
+    // Each lands on a record or answers false (the flags then say where the
+    // recordset stands).
+    bool MoveFirst();
+    bool MoveNext();
+    bool MovePrevious();
+    bool MoveLast();
     bool MoveTo(int record);
     int GetFailureState() const { return m_nFailure; }
     long GetResult() const { return m_nResult; }
@@ -79,6 +85,8 @@ public:
     int FindColumn(const QString& name) const { return m_columns.FindColumn(name); }
     // The current record's value as text.
     QString GetText(int column) const { return m_rows.GetText(column); }
+    // As the merge list shows it: binary data as a marker, else GetText.
+    QString GetColumnText(int column) const;
     QVariant GetValue(int column) const { return m_rows.GetValue(column); }
     const DataRowset& GetRows() const { return m_rows; }
 

@@ -4,8 +4,17 @@
 
 #include <QFileInfo>
 
+#include "commands/DialogByName.h"
 #include "merge/CADODatabase.h"
-#include "merge/CADORecordset.h"
+#include "merge/CADOFilter.h"
+#include "merge/CADOMappedRecordset.h"
+#include "merge/CADOSort.h"
+#include "merge/IMergeRecordChooser.h"
+#include "model/PropertyFunctions.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/data/DataRowset.h"
 #include "platform/data/DataSession.h"
@@ -13,7 +22,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
 
-IMPLEMENT_DYNCREATE(CADO_MM_Provider, CVDB_MM_Provider)
+IMPLEMENT_SERIAL(CADO_MM_Provider, CVDB_MM_Provider, 2 | VERSIONABLE_SCHEMA)
 
 namespace {
 constexpr UINT IDS_FAILED_OPEN_FILE = 1888;
@@ -89,7 +98,7 @@ bool CADO_MM_Provider::OpenConnection(bool report)
         return false;
     }
     if (!m_pRecordset)
-        m_pRecordset = std::make_unique<CADORecordset>();
+        m_pRecordset = std::make_unique<CADOMappedRecordset>();
     m_pRecordset->SetDatabase(m_pDatabase.get());
     // Without a hint the user picks the table (the only one is taken).
     if (!m_pRecordset->Open(m_strTableHint)) {
@@ -137,6 +146,18 @@ const DataRowset& CADO_MM_Provider::Rows() const
 CVDB_MM_Provider* CADO_MM_Provider::Clone()
 {
     auto* copy = new CADO_MM_Provider(m_strConnection, GetFilename(), m_strTableHint);
+    copy->m_schemaLines = m_schemaLines;
+    if (m_pRecordset) {
+        // The copy reads the same records: the same filters and keys, and
+        // the left-out records by their texts.
+        m_pRecordset->StoreSelection();
+        copy->m_pRecordset = std::make_unique<CADOMappedRecordset>();
+        for (const auto& filter : m_pRecordset->GetFilters())
+            copy->m_pRecordset->AddFilter(*filter);
+        for (const auto& sort : m_pRecordset->GetSorts())
+            copy->m_pRecordset->AddSort(*sort);
+        copy->m_pRecordset->SetSelectionMap(m_pRecordset->GetSelectionMap());
+    }
     copy->Open();
     return copy;
 }
@@ -148,7 +169,7 @@ bool CADO_MM_Provider::IsMergeEnabled()
 
 int CADO_MM_Provider::GetRecordCount()
 {
-    return IsOpen() ? Rows().GetRowCount() : 0;
+    return IsOpen() ? m_pRecordset->GetIncludedCount() : 0;
 }
 
 int CADO_MM_Provider::GetFieldCount()
@@ -158,7 +179,7 @@ int CADO_MM_Provider::GetFieldCount()
 
 int CADO_MM_Provider::GetCurrentRecord()
 {
-    return IsOpen() ? std::max(0, Rows().GetCurrentRow()) : 0;
+    return IsOpen() ? m_pRecordset->GetIncludedIndex() : 0;
 }
 
 CString CADO_MM_Provider::GetFieldText(const CString& name)
@@ -224,10 +245,7 @@ void CADO_MM_Provider::SetFilename(const CString& name)
 
 bool CADO_MM_Provider::MoveToRecord(int index)
 {
-    if (!IsOpen() || m_pRecordset->GetRecordCount() == 0)
-        return false;
-    m_pRecordset->MoveTo(std::clamp(index, 0, m_pRecordset->GetRecordCount() - 1));
-    return true;
+    return IsOpen() && m_pRecordset->MoveToIncluded(std::max(0, index));
 }
 
 bool CADO_MM_Provider::EnableMerge()
@@ -248,19 +266,27 @@ bool CADO_MM_Provider::EditDataSource(int initialRecord, int mode)
         return false;
     CloseConnection();
     const bool result = CVDB_MM_Provider::EditDataSource(initialRecord, mode);
-    ReopenConnection();
+    // The left-out records come back by their texts; a source that does
+    // not open again counts as changed.
+    if (!ReopenConnection())
+        return true;
     return result;
 }
 
 bool CADO_MM_Provider::SelectRecords(int /*mode*/)
 {
-    // The merge list with its record selection is not here: every record
-    // of the open table is included.
-    return IsOpen();
+    if (!IsOpen())
+        return false;
+    std::unique_ptr<IMergeRecordChooser> list(CreateDialogByName<IMergeRecordChooser>("MergeImportPreviewRequest"));
+    return list && list->Run(*this);
 }
 
 bool CADO_MM_Provider::CloseConnection()
 {
+    if (m_pRecordset && m_pRecordset->IsOpen()) {
+        m_pRecordset->StoreSelection();
+        m_pRecordset->Close();
+    }
     if (m_pDatabase)
         m_pDatabase->Close();
     return true;
@@ -274,4 +300,74 @@ bool CADO_MM_Provider::ReopenConnection()
 bool CADO_MM_Provider::IsOpen() const
 {
     return m_pDatabase && m_pDatabase->IsOpen() && m_pRecordset && m_pRecordset->IsOpen();
+}
+
+void CADO_MM_Provider::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(m_schemaLines.size());
+        for (const CString& line : m_schemaLines)
+            ar << line;
+        ar << m_strConnection << GetFilename() << m_strTableHint;
+        return;
+    }
+    const UINT schema = ar.GetObjectSchema();
+    if (schema != 1 && schema != 2)
+        throw CArchiveException(CArchiveException::badSchema);
+    std::vector<CString> lines;
+    if (schema == 2) {
+        // Each line takes at least its length.
+        const ULONGLONG count = ar.ReadCount(1);
+        for (ULONGLONG i = 0; i < count; ++i) {
+            CString line;
+            ar >> line;
+            lines.push_back(line);
+        }
+    }
+    CString connection;
+    CString name;
+    CString hint;
+    ar >> connection >> name >> hint;
+    m_schemaLines = std::move(lines);
+    m_strConnection = connection;
+    CVDB_MM_Provider::SetFilename(name);
+    m_strTableHint = hint;
+}
+
+bool CADO_MM_Provider::GetProperties(IClassProperty* node)
+{
+    WriteStringProperty(node, u"Connection", m_strConnection);
+    WriteStringProperty(node, u"Filename", GetFilename());
+    WriteStringProperty(node, u"TableHint", m_strTableHint);
+    if (!m_schemaLines.empty()) {
+        IClassProperty* lines = node->AddChild(u"SchemaIni");
+        for (const CString& line : m_schemaLines)
+            lines->AddChild(u"_item")->SetValue(u"Value", CVariant(line));
+    }
+    WriteObjectProperty(node, u"RecordSet", m_pRecordset.get());
+    return true;
+}
+
+bool CADO_MM_Provider::SetProperties(IClassProperty* node)
+{
+    ReadStringProperty(node, u"Connection", m_strConnection);
+    CString name = GetFilename();
+    ReadStringProperty(node, u"Filename", name);
+    CVDB_MM_Provider::SetFilename(name);
+    ReadStringProperty(node, u"TableHint", m_strTableHint);
+    if (IClassProperty* lines = node->FindChild(u"SchemaIni")) {
+        QVector<IClassProperty*> items;
+        lines->GetChildren(u"_item", items);
+        m_schemaLines.clear();
+        for (IClassProperty* item : items) {
+            CString line;
+            ReadStringValue(item, u"Value", line);
+            m_schemaLines.push_back(line);
+        }
+    }
+    // Only a mapped recordset replaces the one there is.
+    ReadHeldObjectProperty(node, u"RecordSet", m_pRecordset);
+    if (m_pRecordset)
+        m_pRecordset->SetDatabase(m_pDatabase.get());
+    return true;
 }

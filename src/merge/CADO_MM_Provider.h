@@ -6,17 +6,20 @@
 #include "merge/CVDB_MM_Provider.h"
 
 class CADODatabase;
-class CADORecordset;
+class CADOMappedRecordset;
 class DataRowset;
 
 // The merge provider over external data sources reached through ODBC: made
 // from the data source dialog's connection string, file name and table
 // hint, opened on demand. It keeps the own-database provider's special
 // fields, preview and editor and reads its records from one table of the
-// source.
+// source, through a recordset whose filters, sort keys and left-out records
+// it stores with itself.
+//
+// Stored forms: docs/formats.md "Merge providers".
 class CADO_MM_Provider : public CVDB_MM_Provider
 {
-    DECLARE_DYNCREATE(CADO_MM_Provider)
+    DECLARE_SERIAL(CADO_MM_Provider)
 
 public:
     CADO_MM_Provider();
@@ -27,8 +30,10 @@ public:
     CString GetTableHint() const { return m_strTableHint; }
 
     bool Open() override;
+    // With the same filters, sort keys and left-out records.
     CVDB_MM_Provider* Clone() override;
     bool IsMergeEnabled() override;
+    // Of the records left in; the current one counted among them.
     int GetRecordCount() override;
     int GetFieldCount() override;
     int GetCurrentRecord() override;
@@ -40,13 +45,15 @@ public:
     int GetFieldNames(CStringArray& names) override;
     bool HasDataSource() override;
     void SetFilename(const CString& name) override;
-    // Counted from 0; false when closed or empty; past the end it stays on
-    // the last record and answers true.
+    // The n-th record left in, counted from 0; false when closed or when
+    // none is left in; past the end it stays on the last and answers true.
     bool MoveToRecord(int index) override;
     bool EnableMerge() override;
     bool DisableMerge() override;
     bool EditDataSource(int initialRecord, int mode) override;
+    // The merge list ("MergeImportPreviewRequest"); false when cancelled.
     bool SelectRecords(int mode) override;
+    // Keeps the left-out records by their texts over the close.
     bool CloseConnection();
     bool ReopenConnection();
 
@@ -55,6 +62,14 @@ public:
     // The own database files and the text sources, by the stored strings.
     bool IsTextSource() const;
     bool IsOwnDatabase() const;
+
+    // Null before the first open or reading.
+    CADOMappedRecordset* GetRecordset() const { return m_pRecordset.get(); }
+    const std::vector<CString>& GetSchemaLines() const { return m_schemaLines; }
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
 
 private:
     // Opens the database and the rowset from the stored strings; with
@@ -69,6 +84,6 @@ private:
     std::vector<CString> m_schemaLines;
     std::unique_ptr<CADODatabase> m_pDatabase;
     // Its filters and sort keys narrow and order the records.
-    std::unique_ptr<CADORecordset> m_pRecordset;
+    std::unique_ptr<CADOMappedRecordset> m_pRecordset;
     int m_nMergeFlag = 0;
 };

@@ -5,9 +5,12 @@
 #include "commands/DialogByName.h"
 #include "merge/IDatabaseEditor.h"
 #include "merge/OwnDatabaseFile.h"
+#include "model/PropertyFunctions.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
 #include "platform/mfc/DialogResults.h"
 
-IMPLEMENT_DYNCREATE(CVDB_MM_Provider, Story::CMailMergeProvider)
+IMPLEMENT_SERIAL(CVDB_MM_Provider, Story::CMailMergeProvider, 1 | VERSIONABLE_SCHEMA)
 
 CVDB_MM_Provider::CVDB_MM_Provider() : CVDB_MM_Provider(CString()) {}
 
@@ -183,4 +186,36 @@ bool CVDB_MM_Provider::IsOpen() const
 CString CVDB_MM_Provider::GetFieldValue(const CString& name)
 {
     return GetFieldText(name);
+}
+
+void CVDB_MM_Provider::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << GetFilename();
+        return;
+    }
+    if (ar.GetObjectSchema() != 1)
+        throw CArchiveException(CArchiveException::badSchema);
+    CString name;
+    ar >> name;
+    SetFilename(name);
+}
+
+bool CVDB_MM_Provider::GetProperties(IClassProperty* node)
+{
+    WriteStringProperty(node, u"Filename", GetFilename());
+    return true;
+}
+
+bool CVDB_MM_Provider::SetProperties(IClassProperty* node)
+{
+    CString name = GetFilename();
+    ReadStringProperty(node, u"Filename", name);
+    SetFilename(name);
+    return true;
+}
+
+const char* CVDB_MM_Provider::GetRuntimeClassName() const
+{
+    return GetRuntimeClass()->m_lpszClassName;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "merge/CVDBparser.h"
+#include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 
@@ -8,9 +9,11 @@
 // the provider over external sources, which inherits its special fields,
 // preview and editor. Field values are given only while merging is
 // enabled; before a record is chosen a field shows its own name.
-class CVDB_MM_Provider : public Story::CMailMergeProvider
+//
+// Stored forms: docs/formats.md "Merge providers".
+class CVDB_MM_Provider : public Story::CMailMergeProvider, public virtual IPropHandler
 {
-    DECLARE_DYNCREATE(CVDB_MM_Provider)
+    DECLARE_SERIAL(CVDB_MM_Provider)
 
 public:
     CVDB_MM_Provider();
@@ -49,6 +52,12 @@ public:
 
     bool IsOpen() const override;
     CString GetFieldValue(const CString& name) override;
+
+    // Only the file name is stored.
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override;
 
 protected:
     CVDBparser m_Parser;

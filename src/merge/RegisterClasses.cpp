@@ -1,4 +1,5 @@
 #include "merge/CADOFilter.h"
+#include "merge/CADOMappedRecordset.h"
 #include "merge/CADORecordset.h"
 #include "merge/CADOSort.h"
 #include "merge/CADO_MM_Provider.h"
@@ -13,4 +14,5 @@ void RegisterMergeClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CADOFilter));
     CRuntimeClass::Register(RUNTIME_CLASS(CADOSort));
     CRuntimeClass::Register(RUNTIME_CLASS(CADORecordset));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADOMappedRecordset));
 }

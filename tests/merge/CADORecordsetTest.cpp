@@ -9,10 +9,15 @@
 
 #include "merge/CADODatabase.h"
 #include "merge/CADOFilter.h"
+#include "merge/CADOMappedRecordset.h"
 #include "merge/CADORecordset.h"
 #include "merge/CADOSort.h"
 #include "merge/CADO_MM_Provider.h"
 #include "merge/IMergeTableChooser.h"
+#include "model/merge/MergeArea.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
@@ -491,4 +496,345 @@ TEST(CADORecordsetOpenTest, SeveralTablesAreChosenFrom)
     CADO_MM_Provider declined(CString(SqliteConnection(path)), CString(path), CString());
     EXPECT_FALSE(declined.Open());
     EXPECT_TRUE(messages.asked.empty()) << "a cancelled choice is not a failure";
+}
+
+// ---- Records left out of a merge ------------------------------------------
+
+namespace {
+
+std::vector<std::string> IncludedNames(CADOMappedRecordset& recordset)
+{
+    std::vector<std::string> names;
+    for (bool on = recordset.MoveFirstIncluded(); on; on = recordset.MoveNextIncluded())
+        names.push_back(recordset.GetText(Name).toStdString());
+    return names;
+}
+
+int IndexOf(CADORecordset& recordset, const char* name)
+{
+    for (bool on = recordset.MoveFirst(); on; on = recordset.MoveNext())
+        if (recordset.GetText(Name).toStdString() == name)
+            return recordset.GetCurrentRecord();
+    return -1;
+}
+
+// The provider's records in merge order, by name.
+std::vector<std::string> ProviderNames(CADO_MM_Provider& provider)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < provider.GetRecordCount(); ++i) {
+        provider.MoveToRecord(i);
+        names.push_back(provider.GetFieldText(CString(u"Name")).ToQString().toStdString());
+    }
+    return names;
+}
+
+} // namespace
+
+// Unticked records stay left out when the sort order changes the query:
+// the flags follow the records' texts, not their positions. Navigation
+// over the records left in skips the others both ways.
+TEST_F(CADORecordsetTest, LeftOutRecordsFollowTheirTextsThroughARequery)
+{
+    CADOMappedRecordset recordset(&database);
+    ASSERT_TRUE(recordset.Open(CString(u"Contacts")));
+    recordset.Exclude(IndexOf(recordset, "Bob"));
+    recordset.Exclude(IndexOf(recordset, "Eve"));
+    EXPECT_EQ(recordset.GetIncludedCount(), 4);
+    EXPECT_EQ(IncludedNames(recordset), (std::vector<std::string>{"Ann", "Cat", "Dan", "O'Neil"}));
+
+    recordset.AddSort(CADOSort(Name, false));
+    ASSERT_TRUE(recordset.BuildQuery());
+    ASSERT_TRUE(recordset.Requery());
+    EXPECT_EQ(IncludedNames(recordset), (std::vector<std::string>{"O'Neil", "Dan", "Cat", "Ann"}));
+    EXPECT_TRUE(recordset.IsExcluded(IndexOf(recordset, "Bob")));
+    EXPECT_TRUE(recordset.IsExcluded(IndexOf(recordset, "Eve")));
+
+    ASSERT_TRUE(recordset.MoveLastIncluded());
+    EXPECT_EQ(recordset.GetText(Name).toStdString(), "Ann");
+    ASSERT_TRUE(recordset.MovePreviousIncluded());
+    EXPECT_EQ(recordset.GetText(Name).toStdString(), "Cat") << "Bob, between them, is skipped";
+    EXPECT_EQ(recordset.GetIncludedIndex(), 2);
+
+    // The n-th record left in; past the last it stays on the last.
+    const struct
+    {
+        int n;
+        const char* name;
+    } rows[] = {{0, "O'Neil"}, {1, "Dan"}, {3, "Ann"}, {4, "Ann"}, {100, "Ann"}};
+    for (const auto& row : rows) {
+        ASSERT_TRUE(recordset.MoveToIncluded(row.n)) << row.n;
+        EXPECT_EQ(recordset.GetText(Name).toStdString(), row.name) << row.n;
+    }
+    for (int i = 0; i < recordset.GetRecordCount(); ++i)
+        recordset.Exclude(i);
+    EXPECT_FALSE(recordset.MoveToIncluded(0)) << "nothing left in";
+    EXPECT_EQ(recordset.GetIncludedCount(), 0);
+}
+
+// Two records with the same texts share one map entry: after a requery
+// both take the flag of the later one. An empty table opens with both
+// ends reached.
+TEST(CADOMappedRecordsetTest, IdenticalRecordsShareTheLaterFlagAndEmptyTablesOpen)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("twins.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("twins"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Twins (Name TEXT, Town TEXT)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO Twins VALUES ('Ann', 'Leeds'), ('Ann', 'Leeds'), ('Bob', 'York')")));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Nobody (Name TEXT)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("twins"));
+    CADODatabase database;
+    ASSERT_TRUE(database.Open(CString(SqliteConnection(path))));
+
+    const struct
+    {
+        int excluded;
+        bool bothExcluded;
+    } rows[] = {{0, false}, {1, true}};
+    for (const auto& row : rows) {
+        CADOMappedRecordset recordset(&database);
+        ASSERT_TRUE(recordset.Open(CString(u"Twins")));
+        recordset.Exclude(row.excluded);
+        ASSERT_TRUE(recordset.Requery());
+        EXPECT_EQ(recordset.IsExcluded(0), row.bothExcluded) << row.excluded;
+        EXPECT_EQ(recordset.IsExcluded(1), row.bothExcluded) << row.excluded;
+        EXPECT_FALSE(recordset.IsExcluded(2));
+        EXPECT_EQ(recordset.GetSelectionMap().size(), 2u);
+    }
+
+    CADOMappedRecordset empty(&database);
+    ASSERT_TRUE(empty.Open(CString(u"folder\\Nobody")));
+    EXPECT_EQ(empty.GetTableName().ToQString().toStdString(), "Nobody");
+    EXPECT_EQ(empty.GetRecordCount(), 0);
+    EXPECT_TRUE(empty.IsBOF());
+    EXPECT_TRUE(empty.IsEOF());
+    EXPECT_FALSE(empty.MoveFirstIncluded());
+    EXPECT_FALSE(empty.MoveToIncluded(0));
+}
+
+// The provider merges only the records left in: counts, positions and
+// field texts are of those; a clone reads the same records, with the same
+// filters, keys and left-out records; closing and reopening keeps them.
+TEST_F(CADORecordsetTest, TheProviderMergesTheRecordsLeftIn)
+{
+    CADO_MM_Provider provider(CString(SqliteConnection(path)), CString(path), CString(u"Contacts"));
+    ASSERT_TRUE(provider.Open());
+    CADOMappedRecordset* recordset = provider.GetRecordset();
+    ASSERT_NE(recordset, nullptr);
+    recordset->AddFilter(CADOFilter(CADOFilter::ConjunctionNone, Age, CADOFilter::GreaterThan, CString(u"29"), false));
+    recordset->AddSort(CADOSort(Age, true));
+    ASSERT_TRUE(recordset->BuildQuery());
+    ASSERT_TRUE(recordset->Requery());
+    // Age over 29 by age: Dan 30, Ann 34, Cat 41, O'Neil 45, Eve 52.
+    recordset->Exclude(IndexOf(*recordset, "Cat"));
+    EXPECT_EQ(provider.GetRecordCount(), 4);
+    EXPECT_EQ(ProviderNames(provider), (std::vector<std::string>{"Dan", "Ann", "O'Neil", "Eve"}));
+    ASSERT_TRUE(provider.MoveToRecord(2));
+    EXPECT_EQ(provider.GetCurrentRecord(), 2);
+    EXPECT_EQ(provider.GetFieldText(CString(u"_CurrentRecord")).ToQString().toStdString(), "3");
+    EXPECT_EQ(provider.GetFieldText(CString(u"_NumberOfRecords")).ToQString().toStdString(), "4");
+    ASSERT_TRUE(provider.MoveToRecord(40)) << "past the end stays on the last";
+    EXPECT_EQ(provider.GetFieldText(CString(u"Name")).ToQString().toStdString(), "Eve");
+
+    std::unique_ptr<CVDB_MM_Provider> clone(provider.Clone());
+    auto* copy = dynamic_cast<CADO_MM_Provider*>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->IsOpen());
+    EXPECT_EQ(ProviderNames(*copy), (std::vector<std::string>{"Dan", "Ann", "O'Neil", "Eve"}));
+
+    ASSERT_TRUE(provider.CloseConnection());
+    EXPECT_FALSE(provider.IsOpen());
+    EXPECT_EQ(provider.GetRecordCount(), 0);
+    ASSERT_TRUE(provider.ReopenConnection());
+    EXPECT_EQ(ProviderNames(provider), (std::vector<std::string>{"Dan", "Ann", "O'Neil", "Eve"}));
+
+    for (int i = 0; i < recordset->GetRecordCount(); ++i)
+        recordset->Exclude(i);
+    EXPECT_FALSE(provider.MoveToRecord(0)) << "no record left in";
+}
+
+// A saved provider opens again with its filters, keys and left-out
+// records, through the property form with and without every value; the
+// archive form keeps the strings only. A stored recordset of another class
+// leaves the provider's own alone.
+TEST_F(CADORecordsetTest, AStoredProviderReopensWithItsFiltersAndLeftOutRecords)
+{
+    CADO_MM_Provider provider(CString(SqliteConnection(path)), CString(path), CString(u"Contacts"));
+    ASSERT_TRUE(provider.Open());
+    CADOMappedRecordset* recordset = provider.GetRecordset();
+    recordset->AddFilter(CADOFilter(CADOFilter::ConjunctionNone, City, CADOFilter::EqualTo, CString(u"leeds"), true));
+    recordset->AddSort(CADOSort(Name, false));
+    ASSERT_TRUE(recordset->BuildQuery());
+    ASSERT_TRUE(recordset->Requery());
+    recordset->Exclude(IndexOf(*recordset, "Bob"));
+    const std::vector<std::string> expected{"O'Neil", "Ann"};
+    ASSERT_EQ(ProviderNames(provider), expected);
+
+    for (bool writesAll : {false, true}) {
+        std::unique_ptr<CADO_MM_Provider> read = PropertyRoundTrip<CADO_MM_Provider>(provider, writesAll);
+        ASSERT_NE(read, nullptr) << writesAll;
+        EXPECT_EQ(read->GetConnection(), provider.GetConnection());
+        EXPECT_EQ(read->GetFilename(), provider.GetFilename());
+        EXPECT_EQ(read->GetTableHint(), provider.GetTableHint());
+        ASSERT_NE(read->GetRecordset(), nullptr) << writesAll;
+        EXPECT_EQ(read->GetRecordset()->GetSelectionMap().size(), 3u);
+        ASSERT_TRUE(read->Open()) << writesAll;
+        EXPECT_EQ(ProviderNames(*read), expected) << writesAll;
+    }
+
+    std::unique_ptr<CADO_MM_Provider> archived = ArchiveObjectRoundTrip<CADO_MM_Provider>(provider);
+    ASSERT_NE(archived, nullptr);
+    EXPECT_EQ(archived->GetConnection(), provider.GetConnection());
+    EXPECT_EQ(archived->GetFilename(), provider.GetFilename());
+    EXPECT_EQ(archived->GetTableHint(), provider.GetTableHint());
+    EXPECT_EQ(archived->GetRecordset(), nullptr) << "the archive form holds no recordset";
+
+    // A plain recordset under "RecordSet" is not taken.
+    VCClassPropertySession session(nullptr, false, false);
+    session.GetRoot()->PutObject("CADO_MM_Provider", &provider);
+    CADORecordset plain;
+    plain.AddFilter(CADOFilter(CADOFilter::ConjunctionNone, Name, CADOFilter::IsBlank, CString(), false));
+    IClassProperty* slot = session.GetRoot()->FindChild(u"RecordSet");
+    ASSERT_NE(slot, nullptr);
+    CADO_MM_Provider other(CString(SqliteConnection(path)), CString(path), CString(u"Contacts"));
+    VCClassPropertySession second(nullptr, false, false);
+    second.GetRoot()->SetValue(u"Connection", CVariant(other.GetConnection()));
+    second.GetRoot()->AddChild(u"RecordSet")->PutObject("CADORecordset", &plain);
+    ASSERT_TRUE(provider.SetProperties(second.GetRoot()));
+    EXPECT_EQ(provider.GetRecordset(), recordset) << "the mapped recordset stays";
+    EXPECT_EQ(recordset->GetFilters().size(), 1u);
+}
+
+// Stored names and values never change what the query does: a table hint
+// or a filter value holding SQL opens nothing or matches only itself, and
+// the table is still whole afterwards.
+TEST_F(CADORecordsetTest, AStoredProviderWithSqlInItsNamesRunsNoneOfIt)
+{
+    for (const char16_t* hint : {u"Contacts\"; DROP TABLE Contacts; --", u"Contacts]; DELETE FROM Contacts; --"}) {
+        Messages messages;
+        CADO_MM_Provider provider(CString(SqliteConnection(path)), CString(path), CString(hint));
+        VCClassPropertySession session(nullptr, false, false);
+        session.GetRoot()->PutObject("CADO_MM_Provider", &provider);
+        IPropHandler* handler = nullptr;
+        ASSERT_TRUE(session.GetRoot()->TakeObject(handler, RUNTIME_CLASS(CADO_MM_Provider)));
+        std::unique_ptr<CADO_MM_Provider> read(dynamic_cast<CADO_MM_Provider*>(handler));
+        ASSERT_NE(read, nullptr);
+        EXPECT_FALSE(read->Open());
+        EXPECT_EQ(messages.asked, std::vector<UINT>{4835});
+    }
+    for (const QString& text : AttackStrings()) {
+        const std::string attack = text.toStdString();
+        CADO_MM_Provider provider(CString(SqliteConnection(path)), CString(path), CString(u"Contacts"));
+        ASSERT_TRUE(provider.Open());
+        provider.GetRecordset()->AddFilter(CADOFilter(CADOFilter::ConjunctionNone, HomeTown, CADOFilter::EqualTo,
+                                                      CString(text), false));
+        std::unique_ptr<CADO_MM_Provider> read = PropertyRoundTrip<CADO_MM_Provider>(provider, false);
+        ASSERT_NE(read, nullptr);
+        ASSERT_TRUE(read->Open()) << attack;
+        EXPECT_LE(read->GetRecordCount(), 1) << attack;
+    }
+    CADORecordset whole(&database);
+    ASSERT_TRUE(whole.Open(CString(u"Contacts")));
+    EXPECT_EQ(whole.GetRecordCount(), 6);
+}
+
+// The providers' archive forms by schema: the outside source's schema 1
+// has no Schema.ini lines and schema 2 reads them first; the own-database
+// provider reads schema 1 only; other schemas are refused.
+TEST(MergeProviderArchiveTest, EachSchemaReadsItsFieldsAndOthersAreRefused)
+{
+    const QByteArray withoutLines = ArchiveBytes([](CArchive& ar) {
+        ar << CString(u"DSN=club;") << CString(u"club.db") << CString(u"Members");
+    });
+    const QByteArray withLines = ArchiveBytes([](CArchive& ar) {
+        ar.WriteCount(2);
+        ar << CString(u"[x.txt]\n") << CString(u"Format=CSVDelimited\n");
+        ar << CString(u"DSN=club;") << CString(u"club.db") << CString(u"Members");
+    });
+    const struct
+    {
+        UINT schema;
+        QByteArray bytes;
+        int cause;
+        size_t lines;
+    } rows[] = {
+        {1, withoutLines, CArchiveException::none, 0},
+        {2, withLines, CArchiveException::none, 2},
+        {3, withLines, CArchiveException::badSchema, 0},
+        {0, withoutLines, CArchiveException::badSchema, 0},
+    };
+    for (const auto& row : rows) {
+        CADO_MM_Provider provider;
+        EXPECT_EQ(ArchiveLoadCause(row.bytes,
+                                   [&](CArchive& ar) {
+                                       ar.SetObjectSchema(row.schema);
+                                       provider.Serialize(ar);
+                                   }),
+                  row.cause)
+            << row.schema;
+        if (row.cause != CArchiveException::none)
+            continue;
+        EXPECT_EQ(provider.GetSchemaLines().size(), row.lines) << row.schema;
+        EXPECT_EQ(provider.GetConnection().ToQString().toStdString(), "DSN=club;");
+        EXPECT_EQ(provider.GetFilename().ToQString().toStdString(), "club.db");
+        EXPECT_EQ(provider.GetTableHint().ToQString().toStdString(), "Members");
+    }
+
+    const QByteArray name = ArchiveBytes([](CArchive& ar) { ar << CString(u"members.vdb"); });
+    for (UINT schema : {1u, 2u}) {
+        CVDB_MM_Provider own;
+        EXPECT_EQ(ArchiveLoadCause(name,
+                                   [&](CArchive& ar) {
+                                       ar.SetObjectSchema(schema);
+                                       own.Serialize(ar);
+                                   }),
+                  schema == 1 ? CArchiveException::none : CArchiveException::badSchema);
+        if (schema == 1)
+            EXPECT_EQ(own.GetFilename().ToQString().toStdString(), "members.vdb");
+    }
+    CVDB_MM_Provider stored{CString(u"club.vdb")};
+    std::unique_ptr<CVDB_MM_Provider> read = PropertyRoundTrip<CVDB_MM_Provider>(stored, false);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetFilename().ToQString().toStdString(), "club.vdb");
+    std::unique_ptr<CVDB_MM_Provider> archived = ArchiveObjectRoundTrip<CVDB_MM_Provider>(stored);
+    ASSERT_NE(archived, nullptr);
+    EXPECT_EQ(archived->GetFilename().ToQString().toStdString(), "club.vdb");
+}
+
+// A merge area stores its outside source with the recordset in the
+// drawable property form, so the page reopens with the same filters, keys
+// and left-out records; the archive form keeps the source's strings.
+TEST_F(CADORecordsetTest, AMergeAreaKeepsItsSourceWithItsRecordset)
+{
+    auto* provider = new CADO_MM_Provider(CString(SqliteConnection(path)), CString(path), CString(u"Contacts"));
+    ASSERT_TRUE(provider->Open());
+    provider->GetRecordset()->AddSort(CADOSort(Age, false));
+    ASSERT_TRUE(provider->GetRecordset()->BuildQuery());
+    ASSERT_TRUE(provider->GetRecordset()->Requery());
+    provider->GetRecordset()->Exclude(IndexOf(*provider->GetRecordset(), "Ann"));
+    const std::vector<std::string> expected = ProviderNames(*provider);
+    ASSERT_EQ(expected, (std::vector<std::string>{"Eve", "O'Neil", "Cat", "Dan", "Bob"}));
+    MergeArea area;
+    area.SetProvider(provider);
+
+    std::unique_ptr<MergeArea> read = PropertyRoundTrip<MergeArea>(area, false);
+    ASSERT_NE(read, nullptr);
+    auto* stored = dynamic_cast<CADO_MM_Provider*>(read->GetProvider());
+    ASSERT_NE(stored, nullptr);
+    ASSERT_TRUE(stored->Open());
+    EXPECT_EQ(ProviderNames(*stored), expected);
+
+    std::unique_ptr<MergeArea> archived = ArchiveObjectRoundTrip<MergeArea>(area);
+    ASSERT_NE(archived, nullptr);
+    auto* strings = dynamic_cast<CADO_MM_Provider*>(archived->GetProvider());
+    ASSERT_NE(strings, nullptr);
+    EXPECT_EQ(strings->GetConnection(), provider->GetConnection());
+    EXPECT_EQ(strings->GetTableHint(), provider->GetTableHint());
 }

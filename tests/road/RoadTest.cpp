@@ -5254,6 +5254,10 @@ void DatabaseTableFromSeveralTablesStep(RoadProgram& program, const QString& win
     EXPECT_FALSE(program.ControlRect(25466).isEmpty()) << "the list of tables shows";
     ASSERT_TRUE(program.Keys(tables, {QStringLiteral("Down"), QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Select Table$"))) << "OK takes the table";
+    const QString list = program.WaitForWindow(QStringLiteral("^Merge List"));
+    ASSERT_FALSE(list.isEmpty()) << "the merge list shows the records\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(list, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Merge List"))) << "OK takes every record";
     const QString fields = program.WaitForWindow(QStringLiteral("^Select Fields$"));
     ASSERT_FALSE(fields.isEmpty()) << "the chosen table's fields are offered\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Keys(fields, {QStringLiteral("Return")}));
@@ -5314,4 +5318,84 @@ TEST(Road, AMasterFooterIsPublishedAtTheBottomOfEachPage)
     std::sort(tops.begin(), tops.end());
     EXPECT_EQ(tops[1] - tops[0], 300) << "the taller page has it 300 pixels lower";
     ExitDiscardingChanges(program, window);
+}
+
+namespace {
+
+// The lowest row of the strip below `top` where the two views differ.
+int LastChangedRow(const QImage& a, const QImage& b, int left, int right, int top)
+{
+    int last = top;
+    for (int y = top; y < std::min(a.height(), b.height()); ++y)
+        for (int x = left; x < right; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                last = y;
+                break;
+            }
+    return last;
+}
+
+// The database table tool on a SQLite file of four members: the merge list
+// shows their records, ticked, with its Filter button, which opens the
+// "Filter and Sort" sheet; a record unticked there (Down, space) is not
+// placed, so the table is shorter than the one of every record. Ctrl+Z
+// takes each away.
+void MergeListLeavesARecordOutStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    const QString database = dir.File(QStringLiteral("four.db"));
+    ASSERT_TRUE(DatabaseFixtures::MakeMembersDatabase(database, 4));
+    const QRect area(kRulers + 120, kRulers + 60, 300, 80);
+    int heights[2] = {0, 0};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        QImage before;
+        PickDatabaseTableTool(program, window, before);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_TRUE(program.ClickInView(area.topLeft()));
+        const QString chooser = program.WaitForWindow(QStringLiteral("^Open"));
+        ASSERT_FALSE(chooser.isEmpty()) << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.Type(chooser, database));
+        ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Tab"), QStringLiteral("Down")}));
+        ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("shift+Tab"), QStringLiteral("Return")}));
+        const QString list = program.WaitForWindow(QStringLiteral("^Merge List - four\\.db$"));
+        ASSERT_FALSE(list.isEmpty()) << "the merge list names the file\n" << program.VisibleWindows().toStdString();
+        SettledView(program);
+        EXPECT_FALSE(program.ControlRect(25464).isEmpty()) << "the records show";
+        EXPECT_FALSE(program.ControlRect(24969).isEmpty()) << "Filter... shows";
+        if (pass == 1) {
+            ASSERT_TRUE(program.Keys(list, {QStringLiteral("alt+f")}));
+            const QString sheet = program.WaitForWindow(QStringLiteral("^Filter and Sort$"));
+            ASSERT_FALSE(sheet.isEmpty()) << "Filter... opens the sheet\n" << program.VisibleWindows().toStdString();
+            SettledView(program);
+            EXPECT_FALSE(program.ControlRect(24458).isEmpty()) << "the first row's field list shows";
+            ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Escape")}));
+            ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Filter and Sort$")));
+            ASSERT_TRUE(program.Click(program.ControlRect(25464).center()));
+            ASSERT_TRUE(program.Keys(list, {QStringLiteral("Home"), QStringLiteral("space")}));
+        }
+        ASSERT_TRUE(program.Keys(list, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Merge List"))) << "OK takes the records ticked";
+        const QString fields = program.WaitForWindow(QStringLiteral("^Select Fields$"));
+        ASSERT_FALSE(fields.isEmpty()) << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.Keys(fields, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Select Fields$")));
+        const QImage placed = SettledView(program);
+        Keep(placed, QStringLiteral("merge-list-%1").arg(pass));
+        heights[pass] = LastChangedRow(placed, before, area.left(), area.right(), area.top()) - area.top();
+        EXPECT_GT(heights[pass], 10) << "the table shows";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("ctrl+z")}));
+        const QImage undone = SettledView(program);
+        EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 10) << "Ctrl+Z takes the table away";
+    }
+    EXPECT_LT(heights[1], heights[0]) << "the unticked record is not placed";
+}
+
+} // namespace
+
+TEST(Road, TheMergeListLeavesAnUntickedRecordOutOfADatabaseTable)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                                                   MergeListLeavesARecordOutStep(program, window, dir);
+                                               }});
 }

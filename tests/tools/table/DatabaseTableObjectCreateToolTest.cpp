@@ -6,7 +6,10 @@
 
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
+#include "merge/CADOMappedRecordset.h"
+#include "merge/CADO_MM_Provider.h"
 #include "merge/IDlgFields.h"
+#include "merge/IMergeRecordChooser.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/tables/CTableProxy.h"
@@ -74,6 +77,40 @@ void RegisterScriptedFields()
     (void)once;
 }
 
+// The merge list: leaves the given records out and answers.
+struct ListScript
+{
+    bool ok = true;
+    std::vector<int> excluded;
+    int runs = 0;
+};
+ListScript g_list;
+
+class ScriptedMergeList : public CObject, public IMergeRecordChooser
+{
+    DECLARE_DYNCREATE(ScriptedMergeList)
+public:
+    bool Run(CADO_MM_Provider& provider) override
+    {
+        ++g_list.runs;
+        for (int record : g_list.excluded)
+            provider.GetRecordset()->Exclude(record);
+        return g_list.ok;
+    }
+};
+IMPLEMENT_DYNCREATE(ScriptedMergeList, CObject)
+
+void RegisterScriptedMergeList()
+{
+    static CRuntimeClass named = [] {
+        CRuntimeClass copy = *RUNTIME_CLASS(ScriptedMergeList);
+        copy.m_lpszClassName = "MergeImportPreviewRequest";
+        return copy;
+    }();
+    static bool once = (CRuntimeClass::Register(&named), true);
+    (void)once;
+}
+
 // The data source dialog: a path and a type, or Cancel.
 class SourceAnswer : public VCFileDialog::IRunner
 {
@@ -124,7 +161,9 @@ public:
     void SetUp() override
     {
         RegisterScriptedFields();
+        RegisterScriptedMergeList();
         g_fields = FieldsScript();
+        g_list = ListScript();
         m_harness = std::make_unique<ViewHarness>();
         SetScriptedModifiers(Qt::NoModifier);
         m_harness->View().ClearSelection(false);
@@ -309,4 +348,48 @@ TEST_F(DatabaseTableToolTest, NothingIsCreatedWhenTheSourceGivesNothing)
         EXPECT_TRUE(Tables().empty());
         TearDown();
     }
+}
+
+// The records unticked in the merge list are not placed; a cancelled merge
+// list creates nothing and says nothing. The own database files have no
+// merge list.
+TEST_F(DatabaseTableToolTest, TheMergeListLeavesRecordsOutAndItsCancelCreatesNothing)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("ten.db"));
+    ASSERT_TRUE(MakeMembersDatabase(path, 10));
+    Answers answers;
+    SourceAnswer source;
+    source.path = path;
+    g_list.excluded = {2, 5};
+    m_harness->Click(CPoint(80000, 80000));
+    m_harness->Settle();
+    EXPECT_EQ(g_list.runs, 1);
+    std::vector<PlacedTable> tables = Tables();
+    ASSERT_EQ(tables.size(), 1u);
+    std::vector<std::string> names;
+    for (int row = 1; row < tables[0].table->GetTable()->GetRowCount(); ++row)
+        names.push_back(CellText(tables[0].table, 0, row));
+    EXPECT_EQ(names, (std::vector<std::string>{"Member 1", "Member 2", "Member 4", "Member 5", "Member 7", "Member 8",
+                                               "Member 9", "Member 10"}));
+
+    SetUp();
+    g_list.ok = false;
+    const int steps = m_harness->Document().GetCmdStack()->UndoSize();
+    m_harness->Click(CPoint(80000, 80000));
+    m_harness->Settle();
+    EXPECT_EQ(g_list.runs, 1);
+    EXPECT_EQ(g_fields.runs, 0);
+    EXPECT_TRUE(Tables().empty());
+    EXPECT_EQ(m_harness->Document().GetCmdStack()->UndoSize(), steps);
+    EXPECT_TRUE(answers.asked.empty());
+
+    SetUp();
+    const QString vdb = dir.File(QStringLiteral("ten.vdb"));
+    ASSERT_TRUE(MakeMembersVdb(vdb, 10));
+    source.path = vdb;
+    m_harness->Click(CPoint(80000, 80000));
+    m_harness->Settle();
+    EXPECT_EQ(g_list.runs, 0);
+    EXPECT_EQ(Tables().size(), 1u);
 }
