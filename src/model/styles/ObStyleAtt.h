@@ -6,6 +6,10 @@
 class ObStyle;
 class ObStyleEditTree;
 
+namespace VorelGDI {
+class CFill;
+}
+
 namespace Story {
 class CCmd;
 }
@@ -28,6 +32,23 @@ constexpr int ParaAtts = 200;
 constexpr int FilterEffect = 400;
 constexpr int ThreeD = 900;
 } // namespace ObStyleKind
+
+// What a value cell of the style attribute editor shows left of its text:
+// nothing, a fill's swatch (the grey-and-white "none" squares when there is
+// no fill or it is the none fill), or an empty framed square.
+struct ObStyleValueSwatch
+{
+    enum Kind
+    {
+        NoSwatch,
+        Fill,
+        Blank,
+    };
+    Kind kind = NoSwatch;
+    // The attribute's own fill, relative to the fills' default control
+    // rectangle.
+    const VorelGDI::CFill* fill = nullptr;
+};
 
 // Base of the attributes an object style holds: each carries one kind of
 // value, identified by its kind id (0 for none: an attribute made by its
@@ -66,6 +87,8 @@ public:
     virtual bool IsEditable() const;
     // The text of the row's value cell in the editor; empty here.
     virtual CString GetValueCellText() const;
+    // What the value cell shows left of its text; no swatch here.
+    virtual ObStyleValueSwatch GetValueSwatch() const;
     // A new attribute equal to this one, or null (the base).
     virtual ObStyleAtt* CreateCopy() const;
     // Adds the attribute's rows to the attribute editor's tree under the

@@ -35,6 +35,11 @@ SelectionCmd* ObStyleAtt_Border::MakeCommand(const Border* value)
     return make ? make(value) : nullptr;
 }
 
+ObStyleValueSwatch ObStyleAtt_Border::GetValueSwatch() const
+{
+    return IsUsable() ? ObStyleValueSwatch{} : ObStyleValueSwatch{ObStyleValueSwatch::Fill, nullptr};
+}
+
 CString ObStyleAtt_Border::GetValueCellText() const
 {
     if (!IsUsable())

@@ -16,6 +16,8 @@ public:
     ~ObStyleAtt_Border() override;
 
     CString GetValueCellText() const override;
+    // The none squares when the border has nothing to draw.
+    ObStyleValueSwatch GetValueSwatch() const override;
 
     static constexpr const char16_t* kLabel = u"Border";
     static constexpr const char16_t* kValueKey = u"border";

@@ -1,15 +1,21 @@
 #include "ui/panels/ObStyleAttsEditTree.h"
 
 #include <QHeaderView>
+#include <QIcon>
+#include <QPainter>
 #include <QPalette>
 
 #include "model/styles/ObStyleAtt.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/ui/FillSample.h"
 
 namespace {
 
 constexpr int kLabelColumn = 0;
 constexpr int kValueColumn = 1;
 constexpr int kAttributeRole = Qt::UserRole + 1;
+// The swatch's side inside its frame.
+constexpr int kSwatchSide = 12;
 
 QTreeWidgetItem* ItemOf(ObStyleEditTree::Item item)
 {
@@ -32,6 +38,7 @@ ObStyleAttsEditTree::ObStyleAttsEditTree(QWidget* parent) : QTreeWidget(parent)
     header()->setSectionResizeMode(kValueColumn, QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setIconSize(QSize(kSwatchSide + 2, kSwatchSide + 2));
     connect(this, &QTreeWidget::itemChanged, this, &ObStyleAttsEditTree::OnItemChanged);
 }
 
@@ -128,12 +135,40 @@ void ObStyleAttsEditTree::ExpandItem(Item item)
         ItemOf(item)->setExpanded(true);
 }
 
+QImage ObStyleAttsEditTree::DrawSwatch(const ObStyleValueSwatch& swatch, int side)
+{
+    QImage image(side + 2, side + 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QRect inside(1, 1, side, side);
+    if (swatch.kind == ObStyleValueSwatch::Fill) {
+        if (swatch.fill && !swatch.fill->IsNone()) {
+            painter.drawImage(inside.topLeft(),
+                              RenderFillSample(*swatch.fill, inside.size(), VorelGDI::CFill::GetDefaultControlRect()));
+        } else {
+            // No fill: white and grey squares, split at the middle.
+            const int half = side / 2;
+            painter.fillRect(inside, QColor(255, 255, 255));
+            painter.fillRect(QRect(1 + half, 1, side - half, half), QColor(127, 127, 127));
+            painter.fillRect(QRect(1, 1 + half, half, side - half), QColor(127, 127, 127));
+        }
+    }
+    painter.setPen(QColor(90, 90, 90));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(0, 0, side + 1, side + 1));
+    return image;
+}
+
 void ObStyleAttsEditTree::ShowValue(QTreeWidgetItem* item)
 {
     const ObStyleAtt* attribute = AttributeOf(item);
     if (!attribute || !item->parent())
         return;
     item->setText(kValueColumn, attribute->GetValueCellText().ToQString());
+    const ObStyleValueSwatch swatch = attribute->GetValueSwatch();
+    item->setIcon(kValueColumn, swatch.kind == ObStyleValueSwatch::NoSwatch
+                                    ? QIcon()
+                                    : QIcon(QPixmap::fromImage(DrawSwatch(swatch, kSwatchSide))));
     // A disabled attribute shows grey.
     const QPalette palette;
     const QColor text = palette.color(attribute->IsEnabled() ? QPalette::Active : QPalette::Disabled,
