@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/common/VCObject.h"
 #include "platform/mfc/CString.h"
 
@@ -8,6 +10,7 @@ class ObStyleEditTree;
 
 namespace VorelGDI {
 class CFill;
+class CLineStyle;
 }
 
 namespace Story {
@@ -35,7 +38,8 @@ constexpr int ThreeD = 900;
 
 // What a value cell of the style attribute editor shows left of its text:
 // nothing, a fill's swatch (the grey-and-white "none" squares when there is
-// no fill or it is the none fill), or an empty framed square.
+// no fill or it is the none fill), an empty framed square, or a sample of a
+// line style's detail.
 struct ObStyleValueSwatch
 {
     enum Kind
@@ -43,11 +47,25 @@ struct ObStyleValueSwatch
         NoSwatch,
         Fill,
         Blank,
+        Line,
+    };
+    // Which detail of the line a Line swatch shows.
+    enum LineDetail
+    {
+        // The square stays empty.
+        kNoDetail = 0,
+        kJoin = 8,
+        kStartEnd = 16,
+        kFinishEnd = 32,
+        kCap = 512,
     };
     Kind kind = NoSwatch;
     // The attribute's own fill, relative to the fills' default control
     // rectangle.
     const VorelGDI::CFill* fill = nullptr;
+    // The line drawn (none: the square stays empty) and its detail.
+    std::shared_ptr<const VorelGDI::CLineStyle> line;
+    LineDetail detail = kNoDetail;
 };
 
 // Base of the attributes an object style holds: each carries one kind of

@@ -5,8 +5,18 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "model/styles/ObStyleAtt.h"
 #include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyNone.h"
+#include "platform/gdi/lines/CLineStyle.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/render/CPenSession.h"
+#include "platform/geom/V2DLtGeneral.h"
 #include "platform/ui/FillSample.h"
 
 namespace {
@@ -25,6 +35,48 @@ QTreeWidgetItem* ItemOf(ObStyleEditTree::Item item)
 bool IsTicked(const QTreeWidgetItem* item)
 {
     return item->checkState(kLabelColumn) == Qt::Checked;
+}
+
+// The line's detail drawn black across a square of that side, in
+// hundredths of a pixel: a corner for the join, a stub for the cap, a line
+// from its end for an arrowhead.
+QImage DrawLineDetail(const VorelGDI::CLineStyle& line, ObStyleValueSwatch::LineDetail detail, int side)
+{
+    const int w = 100 * side;
+    const int h = 100 * side;
+    const POINT middle{w / 2, h / 2};
+    std::unique_ptr<VorelGDI::CLineStyle> drawn(line.Clone());
+    std::vector<POINT> points;
+    switch (detail) {
+    case ObStyleValueSwatch::kJoin:
+        drawn->SetWidth(drawn->GetWidth() * 3);
+        points = {{0, h}, middle, {w, h}};
+        break;
+    case ObStyleValueSwatch::kCap:
+        drawn->SetWidth(drawn->GetWidth() * 3);
+        drawn->SetStartLineEnd(0);
+        drawn->SetFinishLineEnd(0);
+        points = {{0, middle.y}, middle};
+        break;
+    case ObStyleValueSwatch::kStartEnd:
+        points = {{drawn->GetStartLineEnd() != 0 ? int(std::lround(0.75 * w)) : 0, middle.y}, {w, middle.y}};
+        break;
+    case ObStyleValueSwatch::kFinishEnd:
+        points = {{0, middle.y}, {drawn->GetFinishLineEnd() != 0 ? w - int(std::lround(0.75 * w)) : w, middle.y}};
+        break;
+    case ObStyleValueSwatch::kNoDetail:
+        break;
+    }
+    VorelGDI::CBitmapRC context(side, side, 32, true);
+    if (!context.GetBitmap())
+        return QImage();
+    if (!points.empty()) {
+        context.SetMapMode(true);
+        context.SetViewTransform(V2DLtGeneral(CRect(0, 0, side, side), CRect(0, 0, w, h)));
+        VorelGDI::CPenSession pen(context, VorelGDI::CFillSolid(DWORD(0)), VorelGDI::CTransparencyNone(), *drawn);
+        context.Polyline(points.data(), int(points.size()));
+    }
+    return context.GetBitmap()->GetImage().copy();
 }
 
 } // namespace
@@ -153,6 +205,8 @@ QImage ObStyleAttsEditTree::DrawSwatch(const ObStyleValueSwatch& swatch, int sid
             painter.fillRect(QRect(1, 1 + half, half, side - half), QColor(127, 127, 127));
         }
     }
+    if (swatch.kind == ObStyleValueSwatch::Line && swatch.line)
+        painter.drawImage(inside.topLeft(), DrawLineDetail(*swatch.line, swatch.detail, side));
     painter.setPen(QColor(90, 90, 90));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(0, 0, side + 1, side + 1));

@@ -29,7 +29,7 @@ constexpr QRgb kGrey = qRgb(127, 127, 127);
 QImage SwatchOf(const QTreeWidgetItem* item)
 {
     const QIcon icon = item ? item->icon(1) : QIcon();
-    return icon.isNull() ? QImage() : icon.pixmap(14, 14).toImage().convertToFormat(QImage::Format_RGB32);
+    return icon.isNull() ? QImage() : icon.pixmap(14, 14).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -110,5 +110,19 @@ TEST(ObStyleValueSwatch, TheEditorsRowsShowTheirValuesSwatches)
         }
         if (row.text)
             EXPECT_EQ(item->text(1).toStdString(), row.text);
+    }
+
+    // The line's join, cap and ends show a sample line inside the frame;
+    // its alignment an empty square.
+    const std::pair<int, bool> lines[] = {{56, true}, {58, true}, {54, true}, {55, true}, {63, false}};
+    for (const auto& [id, inked] : lines) {
+        const QImage swatch = SwatchOf(tree.FindItemById(id));
+        ASSERT_FALSE(swatch.isNull()) << id;
+        EXPECT_EQ(swatch.pixel(0, 0) & 0xFFFFFF, kFrame & 0xFFFFFF) << id;
+        int ink = 0;
+        for (int y = 1; y < swatch.height() - 1; ++y)
+            for (int x = 1; x < swatch.width() - 1; ++x)
+                ink += qAlpha(swatch.pixel(x, y)) > 128 && qGray(swatch.pixel(x, y)) < 80;
+        EXPECT_EQ(ink > 0, inked) << id << ": " << ink;
     }
 }
