@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/common/VCObject.h"
 #include "platform/mfc/CString.h"
@@ -10,6 +11,7 @@ class ObStyleEditTree;
 
 namespace VorelGDI {
 class CFill;
+class CGDIMetafile;
 class CLineStyle;
 }
 
@@ -38,8 +40,8 @@ constexpr int ThreeD = 900;
 
 // What a value cell of the style attribute editor shows left of its text:
 // nothing, a fill's swatch (the grey-and-white "none" squares when there is
-// no fill or it is the none fill), an empty framed square, or a sample of a
-// line style's detail.
+// no fill or it is the none fill), an empty framed square, a sample of a
+// line style's detail, or pictures side by side in squares.
 struct ObStyleValueSwatch
 {
     enum Kind
@@ -48,6 +50,7 @@ struct ObStyleValueSwatch
         Fill,
         Blank,
         Line,
+        Pictures,
     };
     // Which detail of the line a Line swatch shows.
     enum LineDetail
@@ -66,6 +69,8 @@ struct ObStyleValueSwatch
     // The line drawn (none: the square stays empty) and its detail.
     std::shared_ptr<const VorelGDI::CLineStyle> line;
     LineDetail detail = kNoDetail;
+    // The attribute's own pictures, one square each.
+    std::vector<const VorelGDI::CGDIMetafile*> pictures;
 };
 
 // Base of the attributes an object style holds: each carries one kind of

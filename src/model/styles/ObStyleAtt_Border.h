@@ -16,7 +16,8 @@ public:
     ~ObStyleAtt_Border() override;
 
     CString GetValueCellText() const override;
-    // The none squares when the border has nothing to draw.
+    // The border's pieces (the side and the corner when both show), else
+    // the none squares.
     ObStyleValueSwatch GetValueSwatch() const override;
 
     static constexpr const char16_t* kLabel = u"Border";
@@ -27,4 +28,9 @@ public:
     using ObStyleAttOwnedValue::IsUsable;
     static bool SameValue(const Border& a, const Border& b);
     static SelectionCmd* MakeCommand(const Border* value);
+
+private:
+    // Whether the cell shows both pieces: each has a picture and their
+    // names differ.
+    bool ShowsBothPieces() const;
 };

@@ -1,10 +1,11 @@
 #include "ui/panels/ObStyleAttsEditTree.h"
 
 #include <QHeaderView>
-#include <QIcon>
+#include <QPixmap>
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/gdi/lines/CLineStyle.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
 #include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/render/CPenSession.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -79,6 +81,25 @@ QImage DrawLineDetail(const VorelGDI::CLineStyle& line, ObStyleValueSwatch::Line
     return context.GetBitmap()->GetImage().copy();
 }
 
+// The pictures side by side, each stretched over a square of that side,
+// played in thousandths of a pixel.
+QImage DrawPictures(const std::vector<const VorelGDI::CGDIMetafile*>& pictures, int side)
+{
+    const int width = side * int(pictures.size());
+    VorelGDI::CBitmapRC context(width, side, 32, true);
+    if (!context.GetBitmap())
+        return QImage();
+    constexpr int kScale = 1000;
+    context.SetMapMode(true);
+    context.SetViewTransform(V2DLtGeneral(CRect(0, 0, width, side), CRect(0, 0, width * kScale, side * kScale)));
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (pictures[i]) {
+            const int left = int(i) * side * kScale;
+            context.PlayMetaFile(*pictures[i], RECT{left, 0, left + side * kScale, side * kScale});
+        }
+    return context.GetBitmap()->GetImage().copy();
+}
+
 } // namespace
 
 ObStyleAttsEditTree::ObStyleAttsEditTree(QWidget* parent) : QTreeWidget(parent)
@@ -90,7 +111,6 @@ ObStyleAttsEditTree::ObStyleAttsEditTree(QWidget* parent) : QTreeWidget(parent)
     header()->setSectionResizeMode(kValueColumn, QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setIconSize(QSize(kSwatchSide + 2, kSwatchSide + 2));
     connect(this, &QTreeWidget::itemChanged, this, &ObStyleAttsEditTree::OnItemChanged);
 }
 
@@ -189,7 +209,8 @@ void ObStyleAttsEditTree::ExpandItem(Item item)
 
 QImage ObStyleAttsEditTree::DrawSwatch(const ObStyleValueSwatch& swatch, int side)
 {
-    QImage image(side + 2, side + 2, QImage::Format_ARGB32_Premultiplied);
+    const int squares = swatch.kind == ObStyleValueSwatch::Pictures ? std::max(1, int(swatch.pictures.size())) : 1;
+    QImage image(squares * side + 2, side + 2, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     const QRect inside(1, 1, side, side);
@@ -207,9 +228,11 @@ QImage ObStyleAttsEditTree::DrawSwatch(const ObStyleValueSwatch& swatch, int sid
     }
     if (swatch.kind == ObStyleValueSwatch::Line && swatch.line)
         painter.drawImage(inside.topLeft(), DrawLineDetail(*swatch.line, swatch.detail, side));
+    if (swatch.kind == ObStyleValueSwatch::Pictures && !swatch.pictures.empty())
+        painter.drawImage(inside.topLeft(), DrawPictures(swatch.pictures, side));
     painter.setPen(QColor(90, 90, 90));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(0, 0, side + 1, side + 1));
+    painter.drawRect(QRect(0, 0, image.width() - 1, image.height() - 1));
     return image;
 }
 
@@ -220,9 +243,11 @@ void ObStyleAttsEditTree::ShowValue(QTreeWidgetItem* item)
         return;
     item->setText(kValueColumn, attribute->GetValueCellText().ToQString());
     const ObStyleValueSwatch swatch = attribute->GetValueSwatch();
-    item->setIcon(kValueColumn, swatch.kind == ObStyleValueSwatch::NoSwatch
-                                    ? QIcon()
-                                    : QIcon(QPixmap::fromImage(DrawSwatch(swatch, kSwatchSide))));
+    // A pixmap rather than an icon: a two-piece border's swatch is wider
+    // than the others.
+    item->setData(kValueColumn, Qt::DecorationRole,
+                  swatch.kind == ObStyleValueSwatch::NoSwatch ? QVariant()
+                                                              : QVariant(QPixmap::fromImage(DrawSwatch(swatch, kSwatchSide))));
     // A disabled attribute shows grey.
     const QPalette palette;
     const QColor text = palette.color(attribute->IsEnabled() ? QPalette::Active : QPalette::Disabled,

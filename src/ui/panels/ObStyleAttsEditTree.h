@@ -38,7 +38,8 @@ public:
 
     static ObStyleAtt* AttributeOf(const QTreeWidgetItem* item);
     // The value cell's swatch, framed: a fill over its square, the none
-    // squares, or an empty square; side is the square inside the frame.
+    // squares, an empty square, a line's detail, or pictures in a square
+    // each; side is a square's inside the frame.
     static QImage DrawSwatch(const ObStyleValueSwatch& swatch, int side);
     // The row of the attribute (or component) with the id; null when none.
     QTreeWidgetItem* FindItemById(int id) const;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QIcon>
+#include <QDir>
 #include <QImage>
+#include <QPixmap>
 #include <QTreeWidgetItem>
 
+#include "model/Border.h"
 #include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleAtt_Border.h"
 #include "model/styles/ObStyleAtt_BrushFill.h"
 #include "model/styles/ObStyleAtt_BrushTransparency.h"
 #include "model/styles/ObStyleAtt_Decoration.h"
@@ -12,10 +15,13 @@
 #include "model/styles/ObStyleAtt_LineStyle.h"
 #include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
 #include "model/text/attributes/ColourAtt.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/story/atts/AttTypes.h"
+#include "support/TempDir.h"
 #include "ui/panels/ObStyleAttsEditTree.h"
 
 namespace {
@@ -28,9 +34,39 @@ constexpr QRgb kGrey = qRgb(127, 127, 127);
 // row shows none.
 QImage SwatchOf(const QTreeWidgetItem* item)
 {
-    const QIcon icon = item ? item->icon(1) : QIcon();
-    return icon.isNull() ? QImage() : icon.pixmap(14, 14).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPixmap pixmap = item ? item->data(1, Qt::DecorationRole).value<QPixmap>() : QPixmap();
+    return pixmap.isNull() ? QImage() : pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
 }
+
+// An installation registry of the test's own with two border designs:
+// "Corner" has a red corner piece alone, "Side" a blue side piece alone.
+class BorderDesigns
+{
+public:
+    BorderDesigns()
+    {
+        QDir().mkpath(m_dir.File(QStringLiteral("share/pieces")));
+        for (const auto& [name, colour] : {std::pair{"red.png", Qt::red}, std::pair{"blue.png", Qt::blue}}) {
+            QImage piece(4, 4, QImage::Format_ARGB32);
+            piece.fill(colour);
+            EXPECT_TRUE(piece.save(m_dir.File(QStringLiteral("share/pieces/") + QString::fromLatin1(name))));
+        }
+        const QString file = m_dir.File(QStringLiteral("share/registry.txt"));
+        VCRegistry registry(0);
+        EXPECT_TRUE(registry.Open(file));
+        EXPECT_TRUE(registry.Set(u"Directories", u"BorderImagesDir", CString(u"pieces")));
+        EXPECT_TRUE(registry.Set(u"Borders", u"Corner", CString(u"red.png, none.png, 100, 0")));
+        EXPECT_TRUE(registry.Set(u"Borders", u"Side", CString(u"none.png, blue.png, 100, 0")));
+        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")), file);
+    }
+    ~BorderDesigns()
+    {
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    }
+
+private:
+    TempDir m_dir;
+};
 
 } // namespace
 
@@ -124,5 +160,46 @@ TEST(ObStyleValueSwatch, TheEditorsRowsShowTheirValuesSwatches)
             for (int x = 1; x < swatch.width() - 1; ++x)
                 ink += qAlpha(swatch.pixel(x, y)) > 128 && qGray(swatch.pixel(x, y)) < 80;
         EXPECT_EQ(ink > 0, inked) << id << ": " << ink;
+    }
+}
+
+// A border shows its pieces: both, side first, in a swatch twice as wide
+// when the two are of different designs; one piece in one square.
+TEST(ObStyleValueSwatch, ABordersPiecesShowSideBySide)
+{
+    BorderDesigns designs;
+    Border both;
+    ASSERT_TRUE(both.SetSideName(CString(u"Side")));
+    ASSERT_TRUE(both.SetCornerName(CString(u"Corner")));
+    ASSERT_TRUE(both.HasPieces());
+    Border sideOnly;
+    ASSERT_TRUE(sideOnly.SetSideName(CString(u"Side")));
+    sideOnly.SetCornerName(CString(u"Side"));
+    struct Case
+    {
+        const char* name;
+        const Border* border;
+        int width;
+        std::vector<QRgb> squares;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"two designs", &both, 2 * 12 + 2, {qRgb(0, 0, 255), qRgb(255, 0, 0)}, "Side, Corner"},
+        {"one design", &sideOnly, 12 + 2, {qRgb(0, 0, 255)}, "Side"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ObStylePtr style(new ObStyle);
+        style->SetAttribute(new ObStyleAtt_Border(c.border), true);
+        ObStyleAttsEditTree tree;
+        tree.SetStyle(style.get());
+        const QTreeWidgetItem* item = tree.FindItemById(ObStyleKind::Border);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(1).toStdString(), c.text);
+        const QImage swatch = SwatchOf(item);
+        ASSERT_EQ(swatch.width(), c.width);
+        EXPECT_EQ(swatch.pixel(swatch.width() - 1, 6) & 0xFFFFFF, kFrame & 0xFFFFFF);
+        for (std::size_t i = 0; i < c.squares.size(); ++i)
+            EXPECT_EQ(swatch.pixel(1 + int(i) * 12 + 6, 6) & 0xFFFFFF, c.squares[i] & 0xFFFFFF) << i;
     }
 }
