@@ -5399,3 +5399,63 @@ TEST(Road, TheMergeListLeavesAnUntickedRecordOutOfADatabaseTable)
                                                    MergeListLeavesARecordOutStep(program, window, dir);
                                                }});
 }
+
+// Runs of the dark grey of a value swatch's frame (RGB 90, 90, 90) down a
+// column of the picture, at least that many pixels long: two for each
+// swatch the picture shows, its left and right sides.
+int SwatchFrameEdges(const QImage& picture, int run)
+{
+    int edges = 0;
+    for (int x = 0; x < picture.width(); ++x) {
+        int length = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            length = (picture.pixel(x, y) & 0xFFFFFF) == (qRgb(90, 90, 90) & 0xFFFFFF) ? length + 1 : 0;
+            if (length == run)
+                ++edges;
+        }
+    }
+    return edges;
+}
+
+// The Styles tab's second style, "Road Fill" (captured from a filled shape
+// with a thick line), opened in the attribute editor from its cell's menu:
+// the rows of its fill and line colour show swatches in their value
+// cells. Escape leaves the editor as it came.
+TEST(Road, TheStyleEditorShowsTheStylesFillsAsSwatches)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         const QRect stylesTab = program.ButtonRect(38019);
+                         ASSERT_FALSE(stylesTab.isEmpty()) << "the studio shows the Styles tab";
+                         ASSERT_TRUE(program.Click(stylesTab.center()));
+                         SettledView(program);
+                         const QRect grid = program.ControlRect(31010, QStringLiteral("CStylesPropertiesDlg"));
+                         ASSERT_FALSE(grid.isEmpty()) << "the Styles tab comes to the front with its grid";
+                         constexpr int kCell = 66;
+                         const QPoint cell = grid.width() >= 2 * kCell + 16
+                                                 ? QPoint(grid.left() + kCell + kCell / 2, grid.top() + 20 + kCell / 2)
+                                                 : QPoint(grid.left() + kCell / 2, grid.top() + 20 + kCell + kCell / 2);
+                         ASSERT_TRUE(program.Click(cell, 3));
+                         SettledView(program);
+                         const QRect editItem = program.ButtonRect(34898);
+                         ASSERT_FALSE(editItem.isEmpty()) << "the cell menu offers Edit...";
+                         ASSERT_TRUE(program.Click(editItem.center()));
+                         const QString editor = program.WaitForWindow(QStringLiteral("^Style Attributes Editor$"));
+                         ASSERT_FALSE(editor.isEmpty()) << "Edit... opens the attribute editor\n"
+                                                        << program.VisibleWindows().toStdString();
+                         program.Settle(1000);
+                         SettledView(program);
+                         const QRect tree = program.ControlRect(25884);
+                         ASSERT_FALSE(tree.isEmpty()) << "the editor shows its tree";
+                         const QString screenFile = dir.File(QStringLiteral("style-editor.png"));
+                         ASSERT_TRUE(program.SaveScreen(screenFile));
+                         const QImage shown = QImage(screenFile).convertToFormat(QImage::Format_RGB32).copy(tree);
+                         Keep(shown, QStringLiteral("style-editor-swatches"));
+                         // The fill's and the line colour's swatches at least,
+                         // each framed left and right.
+                         EXPECT_GE(SwatchFrameEdges(shown, 12), 4) << "the value cells show framed swatches";
+                         ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Escape")}));
+                         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Style Attributes Editor$")))
+                             << "Escape closes the editor";
+                         SettledView(program);
+                     }});
+}

@@ -55,7 +55,7 @@
 #include "platform/ui/CGridCtrl.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
-#include "ui/panels/CategoryNameDlg.h"
+#include "dialogs/CategoryNameDlg.h"
 #include "ui/panels/DeleteDesignDlg.h"
 #include "ui/panels/DesignNameDlg.h"
 #include "ui/panels/DockMenus.h"

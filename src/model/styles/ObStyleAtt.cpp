@@ -69,6 +69,11 @@ CString ObStyleAtt::GetValueCellText() const
     return CString();
 }
 
+ObStyleValueSwatch ObStyleAtt::GetValueSwatch() const
+{
+    return {};
+}
+
 CString ObStyleAtt_Component::GetValueCellText() const
 {
     return GetValueText();

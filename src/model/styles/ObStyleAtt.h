@@ -1,10 +1,19 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/common/VCObject.h"
 #include "platform/mfc/CString.h"
 
 class ObStyle;
 class ObStyleEditTree;
+
+namespace VorelGDI {
+class CFill;
+class CGDIMetafile;
+class CLineStyle;
+}
 
 namespace Story {
 class CCmd;
@@ -28,6 +37,41 @@ constexpr int ParaAtts = 200;
 constexpr int FilterEffect = 400;
 constexpr int ThreeD = 900;
 } // namespace ObStyleKind
+
+// What a value cell of the style attribute editor shows left of its text:
+// nothing, a fill's swatch (the grey-and-white "none" squares when there is
+// no fill or it is the none fill), an empty framed square, a sample of a
+// line style's detail, or pictures side by side in squares.
+struct ObStyleValueSwatch
+{
+    enum Kind
+    {
+        NoSwatch,
+        Fill,
+        Blank,
+        Line,
+        Pictures,
+    };
+    // Which detail of the line a Line swatch shows.
+    enum LineDetail
+    {
+        // The square stays empty.
+        kNoDetail = 0,
+        kJoin = 8,
+        kStartEnd = 16,
+        kFinishEnd = 32,
+        kCap = 512,
+    };
+    Kind kind = NoSwatch;
+    // The attribute's own fill, relative to the fills' default control
+    // rectangle.
+    const VorelGDI::CFill* fill = nullptr;
+    // The line drawn (none: the square stays empty) and its detail.
+    std::shared_ptr<const VorelGDI::CLineStyle> line;
+    LineDetail detail = kNoDetail;
+    // The attribute's own pictures, one square each.
+    std::vector<const VorelGDI::CGDIMetafile*> pictures;
+};
 
 // Base of the attributes an object style holds: each carries one kind of
 // value, identified by its kind id (0 for none: an attribute made by its
@@ -66,6 +110,8 @@ public:
     virtual bool IsEditable() const;
     // The text of the row's value cell in the editor; empty here.
     virtual CString GetValueCellText() const;
+    // What the value cell shows left of its text; no swatch here.
+    virtual ObStyleValueSwatch GetValueSwatch() const;
     // A new attribute equal to this one, or null (the base).
     virtual ObStyleAtt* CreateCopy() const;
     // Adds the attribute's rows to the attribute editor's tree under the

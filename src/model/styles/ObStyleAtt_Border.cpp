@@ -1,6 +1,7 @@
 #include "model/styles/ObStyleAtt_Border.h"
 
 #include "model/styles/ObStyleAttCommandMakers.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_Border, ObStyleAtt, VERSIONABLE_SCHEMA | 10)
 
@@ -35,14 +36,38 @@ SelectionCmd* ObStyleAtt_Border::MakeCommand(const Border* value)
     return make ? make(value) : nullptr;
 }
 
+namespace {
+bool HasContent(const VorelGDI::CGDIMetafile* picture)
+{
+    return picture && picture->HasContent();
+}
+} // namespace
+
+bool ObStyleAtt_Border::ShowsBothPieces() const
+{
+    return HasContent(m_pValue->GetSidePicture()) && HasContent(m_pValue->GetCornerPicture()) &&
+           m_pValue->GetSideName() != m_pValue->GetCornerName();
+}
+
+ObStyleValueSwatch ObStyleAtt_Border::GetValueSwatch() const
+{
+    ObStyleValueSwatch swatch{ObStyleValueSwatch::Fill, nullptr};
+    if (!IsUsable())
+        return swatch;
+    swatch.kind = ObStyleValueSwatch::Pictures;
+    if (ShowsBothPieces())
+        swatch.pictures = {m_pValue->GetSidePicture(), m_pValue->GetCornerPicture()};
+    else
+        swatch.pictures = {HasContent(m_pValue->GetSidePicture()) ? m_pValue->GetSidePicture()
+                                                                  : m_pValue->GetCornerPicture()};
+    return swatch;
+}
+
 CString ObStyleAtt_Border::GetValueCellText() const
 {
     if (!IsUsable())
         return CString(u"None");
-    const CString& side = m_pValue->GetSideName();
-    const CString& corner = m_pValue->GetCornerName();
-    const bool both = m_pValue->GetSidePicture() && m_pValue->GetCornerPicture() && side != corner;
-    if (both)
-        return side + u", " + corner;
-    return m_pValue->GetSidePicture() ? side : corner;
+    if (ShowsBothPieces())
+        return m_pValue->GetSideName() + u", " + m_pValue->GetCornerName();
+    return HasContent(m_pValue->GetSidePicture()) ? m_pValue->GetSideName() : m_pValue->GetCornerName();
 }

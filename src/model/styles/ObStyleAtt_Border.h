@@ -16,6 +16,9 @@ public:
     ~ObStyleAtt_Border() override;
 
     CString GetValueCellText() const override;
+    // The border's pieces (the side and the corner when both show), else
+    // the none squares.
+    ObStyleValueSwatch GetValueSwatch() const override;
 
     static constexpr const char16_t* kLabel = u"Border";
     static constexpr const char16_t* kValueKey = u"border";
@@ -25,4 +28,9 @@ public:
     using ObStyleAttOwnedValue::IsUsable;
     static bool SameValue(const Border& a, const Border& b);
     static SelectionCmd* MakeCommand(const Border* value);
+
+private:
+    // Whether the cell shows both pieces: each has a picture and their
+    // names differ.
+    bool ShowsBothPieces() const;
 };

@@ -36,6 +36,11 @@ SelectionCmd* ObStyleAtt_Decoration::MakeCommand(const DecorationObject* value)
     return make ? make(value) : nullptr;
 }
 
+ObStyleValueSwatch ObStyleAtt_Decoration::GetValueSwatch() const
+{
+    return m_pValue ? ObStyleValueSwatch{ObStyleValueSwatch::Blank, nullptr} : ObStyleValueSwatch{ObStyleValueSwatch::Fill, nullptr};
+}
+
 CString ObStyleAtt_Decoration::GetValueCellText() const
 {
     if (!m_pValue)

@@ -90,6 +90,11 @@ CString ObStyleAtt_Fill::GetValueCellText() const
     return FillValueText(m_pFill.get());
 }
 
+ObStyleValueSwatch ObStyleAtt_Fill::GetValueSwatch() const
+{
+    return {ObStyleValueSwatch::Fill, m_pFill.get()};
+}
+
 CString ObStyleAtt_Fill::GetTreeText() const
 {
     return CString(u"Fill");

@@ -43,6 +43,8 @@ public:
     // The base rule, and both fills absent or both present and equal.
     bool IsEqual(const ObStyleAtt* other) const override;
     CString GetValueCellText() const override;
+    // The fill's swatch.
+    ObStyleValueSwatch GetValueSwatch() const override;
     // One row with the kind's text, ticked when the style defines the kind.
     void AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent) override;
 

@@ -5,6 +5,7 @@
 #include "model/styles/ObStyleAtt_LineStyle.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/lines/CLineStyle.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_LineStyleComponent, ObStyleAtt_Component, VERSIONABLE_SCHEMA | 10)
@@ -13,6 +14,8 @@ namespace {
 constexpr int kSchema = 1;
 // The id a component made by its run-time class starts with.
 constexpr int kFirstComponentId = 51;
+// The width of a value cell's sample line.
+constexpr int kSampleWidth = 200;
 
 CString TrueFalse(bool value)
 {
@@ -96,6 +99,38 @@ bool ObStyleAtt_LineStyleComponent::IsEnabled() const
 {
     const auto* parent = dynamic_cast<const ObStyleAtt_LineStyle*>(m_pParent);
     return parent && parent->GetLineStyle() && !parent->GetLineStyle()->IsNone();
+}
+
+ObStyleValueSwatch ObStyleAtt_LineStyleComponent::GetValueSwatch() const
+{
+    ObStyleValueSwatch swatch;
+    switch (m_nKindId) {
+    case 52:
+    case 53:
+    case 57:
+    case 60:
+    case 61: return swatch;
+    case 54: swatch.detail = ObStyleValueSwatch::kStartEnd; break;
+    case 55: swatch.detail = ObStyleValueSwatch::kFinishEnd; break;
+    case 56: swatch.detail = ObStyleValueSwatch::kJoin; break;
+    case 58: swatch.detail = ObStyleValueSwatch::kCap; break;
+    default: break;
+    }
+    swatch.kind = ObStyleValueSwatch::Line;
+    const auto* parent = dynamic_cast<const ObStyleAtt_LineStyle*>(m_pParent);
+    const VorelGDI::CLineStyle* line = parent ? parent->GetLineStyle() : nullptr;
+    if (!line || line->IsNone())
+        return swatch;
+    auto sample = std::make_shared<VorelGDI::CLineStyleSolid>(kSampleWidth);
+    sample->SetCorner(line->GetCornerType(), line->GetCornerValue());
+    sample->SetCap(line->GetCap());
+    sample->SetScaleWithObject(line->GetScaleWithObject());
+    if (m_nKindId == 54)
+        sample->SetStartLineEnd(line->GetStartLineEnd());
+    if (m_nKindId == 55)
+        sample->SetFinishLineEnd(line->GetFinishLineEnd());
+    swatch.line = std::move(sample);
+    return swatch;
 }
 
 ObStyleAtt* ObStyleAtt_LineStyleComponent::CreateCopy() const

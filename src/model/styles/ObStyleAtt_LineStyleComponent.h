@@ -25,6 +25,10 @@ public:
     CString GetValueText() const override;
     // Only while the parent holds a line style that draws a line.
     bool IsEnabled() const override;
+    // The ends, join, cap and alignment show a thin sample line with the
+    // parent's join, cap and scaling (and the end it names) beside their
+    // text; the other properties show none.
+    ObStyleValueSwatch GetValueSwatch() const override;
     // A copy with the same id and no parent.
     ObStyleAtt* CreateCopy() const override;
 

@@ -37,6 +37,14 @@ void Copy(Story::CGlyphAttsDelta& delta, const Story::CGlyphAttsFlat& flat, Stor
 {
     delta.Set(key, flat.Get(key));
 }
+// The fill of the text fill (102) or highlight (127) component; null when
+// the attribute holds no colour.
+const VorelGDI::CFill* ColourFill(const Story::CGlyphAttsFlat& flat, int componentId)
+{
+    const auto* colour = dynamic_cast<const ColourAtt*>(flat.Get(componentId == 102 ? GA::Colour : GA::Highlight));
+    return colour ? colour->GetFill() : nullptr;
+}
+
 } // namespace
 
 ObStyleAtt_TextComponent_GlyphAtts::ObStyleAtt_TextComponent_GlyphAtts()
@@ -67,6 +75,14 @@ CString ObStyleAtt_TextComponent_GlyphAtts::GetLabel() const
     }
 }
 
+ObStyleValueSwatch ObStyleAtt_TextComponent_GlyphAtts::GetValueSwatch() const
+{
+    const auto* owner = dynamic_cast<const ObStyleAtt_Text_GlyphAtts*>(m_pParent);
+    if (!owner || (m_nKindId != 102 && m_nKindId != 127))
+        return {};
+    return {ObStyleValueSwatch::Fill, ColourFill(owner->GetFlat(), m_nKindId)};
+}
+
 CString ObStyleAtt_TextComponent_GlyphAtts::GetValueText() const
 {
     const auto* owner = dynamic_cast<const ObStyleAtt_Text_GlyphAtts*>(m_pParent);
@@ -75,10 +91,8 @@ CString ObStyleAtt_TextComponent_GlyphAtts::GetValueText() const
     const Story::CGlyphAttsFlat& flat = owner->GetFlat();
     switch (m_nKindId) {
     case 102:
-    case 127: {
-        const auto* colour = dynamic_cast<const ColourAtt*>(flat.Get(m_nKindId == 102 ? GA::Colour : GA::Highlight));
-        return ObStyleAtt_Fill::FillValueText(colour ? colour->GetFill() : nullptr);
-    }
+    case 127:
+        return ObStyleAtt_Fill::FillValueText(ColourFill(flat, m_nKindId));
     case 107: return flat.Get(GS::FontName);
     case 126: return flat.Get(GS::CharStyleName);
     case 108: return Points(flat.Get(GI::Size));

@@ -25,6 +25,8 @@ public:
     CString GetLabel() const override;
     // Empty when the owner is of another kind.
     CString GetValueText() const override;
+    // The text fill and highlight show their colour's swatch.
+    ObStyleValueSwatch GetValueSwatch() const override;
     ObStyleAtt* CreateCopy() const override;
     // Copies the property's values from the owner into the delta; nothing
     // when the owner is of another kind.

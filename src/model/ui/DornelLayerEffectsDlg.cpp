@@ -21,7 +21,7 @@
 #include "platform/raster/CShadowEffect.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/AppFillTables.h"
-#include "ui/BitmapSelectorDlg.h"
+#include "dialogs/BitmapSelectorDlg.h"
 #include "ui/controls/FillSwatchFlyout.h"
 #include "ui/LinearSwatchFlyout.h"
 

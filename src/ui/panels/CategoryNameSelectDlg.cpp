@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/DialogButtons.h"
-#include "ui/panels/CategoryNameDlg.h"
+#include "dialogs/CategoryNameDlg.h"
 
 CategoryNameSelectDlg::CategoryNameSelectDlg(const std::vector<CString>& names, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_names(names), m_pList(new QComboBox(this))

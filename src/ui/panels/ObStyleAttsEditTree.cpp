@@ -1,15 +1,33 @@
 #include "ui/panels/ObStyleAttsEditTree.h"
 
 #include <QHeaderView>
+#include <QPixmap>
+#include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "model/styles/ObStyleAtt.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyNone.h"
+#include "platform/gdi/lines/CLineStyle.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/render/CPenSession.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/ui/FillSample.h"
 
 namespace {
 
 constexpr int kLabelColumn = 0;
 constexpr int kValueColumn = 1;
 constexpr int kAttributeRole = Qt::UserRole + 1;
+// The swatch's side inside its frame.
+constexpr int kSwatchSide = 12;
 
 QTreeWidgetItem* ItemOf(ObStyleEditTree::Item item)
 {
@@ -19,6 +37,67 @@ QTreeWidgetItem* ItemOf(ObStyleEditTree::Item item)
 bool IsTicked(const QTreeWidgetItem* item)
 {
     return item->checkState(kLabelColumn) == Qt::Checked;
+}
+
+// The line's detail drawn black across a square of that side, in
+// hundredths of a pixel: a corner for the join, a stub for the cap, a line
+// from its end for an arrowhead.
+QImage DrawLineDetail(const VorelGDI::CLineStyle& line, ObStyleValueSwatch::LineDetail detail, int side)
+{
+    const int w = 100 * side;
+    const int h = 100 * side;
+    const POINT middle{w / 2, h / 2};
+    std::unique_ptr<VorelGDI::CLineStyle> drawn(line.Clone());
+    std::vector<POINT> points;
+    switch (detail) {
+    case ObStyleValueSwatch::kJoin:
+        drawn->SetWidth(drawn->GetWidth() * 3);
+        points = {{0, h}, middle, {w, h}};
+        break;
+    case ObStyleValueSwatch::kCap:
+        drawn->SetWidth(drawn->GetWidth() * 3);
+        drawn->SetStartLineEnd(0);
+        drawn->SetFinishLineEnd(0);
+        points = {{0, middle.y}, middle};
+        break;
+    case ObStyleValueSwatch::kStartEnd:
+        points = {{drawn->GetStartLineEnd() != 0 ? int(std::lround(0.75 * w)) : 0, middle.y}, {w, middle.y}};
+        break;
+    case ObStyleValueSwatch::kFinishEnd:
+        points = {{0, middle.y}, {drawn->GetFinishLineEnd() != 0 ? w - int(std::lround(0.75 * w)) : w, middle.y}};
+        break;
+    case ObStyleValueSwatch::kNoDetail:
+        break;
+    }
+    VorelGDI::CBitmapRC context(side, side, 32, true);
+    if (!context.GetBitmap())
+        return QImage();
+    if (!points.empty()) {
+        context.SetMapMode(true);
+        context.SetViewTransform(V2DLtGeneral(CRect(0, 0, side, side), CRect(0, 0, w, h)));
+        VorelGDI::CPenSession pen(context, VorelGDI::CFillSolid(DWORD(0)), VorelGDI::CTransparencyNone(), *drawn);
+        context.Polyline(points.data(), int(points.size()));
+    }
+    return context.GetBitmap()->GetImage().copy();
+}
+
+// The pictures side by side, each stretched over a square of that side,
+// played in thousandths of a pixel.
+QImage DrawPictures(const std::vector<const VorelGDI::CGDIMetafile*>& pictures, int side)
+{
+    const int width = side * int(pictures.size());
+    VorelGDI::CBitmapRC context(width, side, 32, true);
+    if (!context.GetBitmap())
+        return QImage();
+    constexpr int kScale = 1000;
+    context.SetMapMode(true);
+    context.SetViewTransform(V2DLtGeneral(CRect(0, 0, width, side), CRect(0, 0, width * kScale, side * kScale)));
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (pictures[i]) {
+            const int left = int(i) * side * kScale;
+            context.PlayMetaFile(*pictures[i], RECT{left, 0, left + side * kScale, side * kScale});
+        }
+    return context.GetBitmap()->GetImage().copy();
 }
 
 } // namespace
@@ -128,12 +207,47 @@ void ObStyleAttsEditTree::ExpandItem(Item item)
         ItemOf(item)->setExpanded(true);
 }
 
+QImage ObStyleAttsEditTree::DrawSwatch(const ObStyleValueSwatch& swatch, int side)
+{
+    const int squares = swatch.kind == ObStyleValueSwatch::Pictures ? std::max(1, int(swatch.pictures.size())) : 1;
+    QImage image(squares * side + 2, side + 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QRect inside(1, 1, side, side);
+    if (swatch.kind == ObStyleValueSwatch::Fill) {
+        if (swatch.fill && !swatch.fill->IsNone()) {
+            painter.drawImage(inside.topLeft(),
+                              RenderFillSample(*swatch.fill, inside.size(), VorelGDI::CFill::GetDefaultControlRect()));
+        } else {
+            // No fill: white and grey squares, split at the middle.
+            const int half = side / 2;
+            painter.fillRect(inside, QColor(255, 255, 255));
+            painter.fillRect(QRect(1 + half, 1, side - half, half), QColor(127, 127, 127));
+            painter.fillRect(QRect(1, 1 + half, half, side - half), QColor(127, 127, 127));
+        }
+    }
+    if (swatch.kind == ObStyleValueSwatch::Line && swatch.line)
+        painter.drawImage(inside.topLeft(), DrawLineDetail(*swatch.line, swatch.detail, side));
+    if (swatch.kind == ObStyleValueSwatch::Pictures && !swatch.pictures.empty())
+        painter.drawImage(inside.topLeft(), DrawPictures(swatch.pictures, side));
+    painter.setPen(QColor(90, 90, 90));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(0, 0, image.width() - 1, image.height() - 1));
+    return image;
+}
+
 void ObStyleAttsEditTree::ShowValue(QTreeWidgetItem* item)
 {
     const ObStyleAtt* attribute = AttributeOf(item);
     if (!attribute || !item->parent())
         return;
     item->setText(kValueColumn, attribute->GetValueCellText().ToQString());
+    const ObStyleValueSwatch swatch = attribute->GetValueSwatch();
+    // A pixmap rather than an icon: a two-piece border's swatch is wider
+    // than the others.
+    item->setData(kValueColumn, Qt::DecorationRole,
+                  swatch.kind == ObStyleValueSwatch::NoSwatch ? QVariant()
+                                                              : QVariant(QPixmap::fromImage(DrawSwatch(swatch, kSwatchSide))));
     // A disabled attribute shows grey.
     const QPalette palette;
     const QColor text = palette.color(attribute->IsEnabled() ? QPalette::Active : QPalette::Disabled,

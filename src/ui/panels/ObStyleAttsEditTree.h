@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QTreeWidget>
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 class DornelDoc;
 class ObStyleAtt;
+struct ObStyleValueSwatch;
 
 // The style attribute editor's tree: one check-box row per attribute (and
 // component) of the style, grouped. A ticked row means the style defines
@@ -35,6 +37,10 @@ public:
     void RefreshValues();
 
     static ObStyleAtt* AttributeOf(const QTreeWidgetItem* item);
+    // The value cell's swatch, framed: a fill over its square, the none
+    // squares, an empty square, a line's detail, or pictures in a square
+    // each; side is a square's inside the frame.
+    static QImage DrawSwatch(const ObStyleValueSwatch& swatch, int side);
     // The row of the attribute (or component) with the id; null when none.
     QTreeWidgetItem* FindItemById(int id) const;
     // Called after every change of the ticks, and after the style's ids

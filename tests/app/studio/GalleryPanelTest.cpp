@@ -35,7 +35,7 @@
 #include "platform/ui/CGridCtrl.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/panels/DNDockPane.h"
-#include "ui/panels/CategoryNameDlg.h"
+#include "dialogs/CategoryNameDlg.h"
 #include "ui/panels/DesignNameDlg.h"
 #include "ui/panels/GalleryCell.h"
 #include "ui/panels/GalleryPropertiesGrid.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/ui/MessageBoxService.h"
-#include "ui/panels/CategoryNameDlg.h"
+#include "dialogs/CategoryNameDlg.h"
 #include "ui/panels/CategoryNameSelectDlg.h"
 #include "ui/panels/ConfirmDeleteDlg.h"
 #include "ui/panels/DeleteDesignDlg.h"

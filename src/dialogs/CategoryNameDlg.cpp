@@ -1,4 +1,4 @@
-#include "ui/panels/CategoryNameDlg.h"
+#include "dialogs/CategoryNameDlg.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
