@@ -6,8 +6,10 @@
 #include "commands/CmdTransaction.h"
 #include "commands/InsertPageCmd.h"
 #include "commands/LayerCmd.h"
+#include "commands/clipboard/ClipboardPaste.h"
 #include "document/DNProgress.h"
 #include "document/DornelDoc.h"
+#include "model/IObjectDuplicator.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
@@ -16,6 +18,7 @@
 #include "model/docmodel/DocModel.h"
 #include "model/docmodel/PagesHint.h"
 #include "model/shapes/GroupObject.h"
+#include "model/styles/ObStyle.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
 #include "model/visitors/OnPageVisitor.h"
@@ -152,7 +155,13 @@ void InsertDocumentCmd::CopyPageLayer(int targetPage, int sourcePage, Layer* sou
     if (found.Objects.IsEmpty())
         return;
     Selection copies(m_pTarget);
-    found.Objects.DuplicateInto(copies);
+    // The copies' new styles are added in the step below, not at once.
+    std::vector<Kernel::CPtr<ObStyle>> newStyles;
+    IObjectDuplicator* duplicator = IObjectDuplicator::Get();
+    if (duplicator && duplicator->Handles(m_pSource))
+        duplicator->DuplicateObjects(copies, found.Objects, m_pSource, &newStyles);
+    else
+        found.Objects.DuplicateInto(copies);
     RelinkFrames(found.Objects, copies);
 
     GroupObject* group = nullptr;
@@ -170,6 +179,8 @@ void InsertDocumentCmd::CopyPageLayer(int targetPage, int sourcePage, Layer* sou
     };
     try {
         CmdTransaction transaction(m_pTarget, CString());
+        // The source's styles join the target with the copies, in the step.
+        ClipboardPaste::AddPastedStyles(m_pTarget, newStyles, &transaction);
         Layer* layer = nullptr;
         if (sourceLayer) {
             Kernel::CPtr<LayerCmd> add(

@@ -186,6 +186,43 @@ ObStyleCategory* ObjectStyleSheetCmd::EnsureDefaultCategory(CmdTransaction& tran
                           [](ObStyleSheet& sheet) { return sheet.GetDefaultCategory(true); });
 }
 
+ObStylePtr ObjectStyleSheetCmd::ResolveStyle(CmdTransaction& transaction, DornelDoc* document, const ObStyle& style)
+{
+    if (!document)
+        return nullptr;
+    ObStylePtr resolved;
+    ObStyleCategory* importedInto = nullptr;
+    bool hidden = false;
+    EnsureCategory(transaction, document, [&](ObStyleSheet& sheet) -> ObStyleCategory* {
+        const bool known = sheet.FindStyle(style.GetId()) != nullptr;
+        const bool wasHidden = sheet.IsStyleHidden(style.GetId());
+        resolved = sheet.ResolveStyle(style);
+        // Found by its look among the document's own, or already there.
+        if (!resolved || known || resolved->GetId() != style.GetId())
+            return nullptr;
+        // Imported: taken out again, to come back by the step's commands.
+        QVector<VCCryptoID> path;
+        if (sheet.FindStyleCategory(resolved->GetId(), path) && !path.isEmpty())
+            importedInto = sheet.FindCategoryDeep(path.front());
+        if (importedInto)
+            importedInto->RemoveStyle(resolved.get());
+        hidden = !wasHidden && sheet.IsStyleHidden(resolved->GetId());
+        if (hidden)
+            sheet.UnhideStyle(resolved->GetId());
+        return importedInto;
+    });
+    if (importedInto) {
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+            new ObjectStyleSheetCmd(resolved.get(), AddStyle, document, importedInto)));
+        if (hidden) {
+            auto* hide = new ObjectStyleSheetCmd(HideStyle, document, resolved->GetId());
+            hide->SetSendHints(false);
+            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(hide));
+        }
+    }
+    return resolved;
+}
+
 CString ObjectStyleSheetCmd::GetDescription(int) const
 {
     UINT id = IDS_EDIT_PALETTE;

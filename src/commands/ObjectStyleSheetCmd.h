@@ -73,6 +73,10 @@ public:
                                            const std::function<ObStyleCategory*(ObStyleSheet&)>& find);
     // The sheet's default category, made as part of the step when missing.
     static ObStyleCategory* EnsureDefaultCategory(CmdTransaction& transaction, DornelDoc* document);
+    // The document's own style for `style` (null: none). One of the
+    // application's comes into the document, with its categories and its
+    // hiding, as commands of the transaction.
+    static ObStylePtr ResolveStyle(CmdTransaction& transaction, DornelDoc* document, const ObStyle& style);
 
     CString GetDescription(int maxLength) const override;
     void Undo() override;

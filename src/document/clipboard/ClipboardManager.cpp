@@ -385,26 +385,31 @@ void ClipboardManager::AddPastedStyles(DornelDoc* document, const std::vector<Ke
 }
 
 bool ClipboardManager::ReadNativeIntoSelection(DornelDoc* document, Selection& selection, IClassProperty* fork,
-                                               int version, CStringArray* layerNames) const
+                                               int version, CStringArray* layerNames,
+                                               std::vector<Kernel::CPtr<ObStyle>>* newStyles) const
 {
     NativeClipboardObjects objects(document, version);
     objects.ReadProperties(fork);
-    std::vector<Kernel::CPtr<ObStyle>> newStyles;
-    ResolvePastedStyles(document, objects, newStyles);
+    std::vector<Kernel::CPtr<ObStyle>> made;
+    ResolvePastedStyles(document, objects, made);
     for (INT_PTR i = 0; i < objects.GetSize(); ++i) {
         DrawObject* object = objects.GetObject(int(i));
         if (!(m_nFlags & kKeepAnchorNames))
             object->ClearAnchorName();
         selection.AddObject(object, true);
     }
-    AddPastedStyles(document, newStyles);
+    if (newStyles)
+        newStyles->insert(newStyles->end(), made.begin(), made.end());
+    else
+        AddPastedStyles(document, made);
     if (layerNames)
         layerNames->Copy(objects.GetLayerNames());
     objects.RemoveAll();
     return true;
 }
 
-bool ClipboardManager::DuplicateObjects(Selection& target, const Selection& source, DornelDoc* sourceDocument) const
+bool ClipboardManager::DuplicateObjects(Selection& target, const Selection& source, DornelDoc* sourceDocument,
+                                        std::vector<Kernel::CPtr<ObStyle>>* newStyles) const
 {
     auto* targetDocument = dynamic_cast<DornelDoc*>(target.GetDocument());
     if (!sourceDocument || !targetDocument)
@@ -439,7 +444,7 @@ bool ClipboardManager::DuplicateObjects(Selection& target, const Selection& sour
                                  targetCloakroom->StartLoad(nullptr, VCCloakroom::kLoadAsking, &marshall);
         {
             SideStoreScope sideStore(targetDocument, &marshall.GetSideStore());
-            ReadNativeIntoSelection(targetDocument, target, fork, 0, nullptr);
+            ReadNativeIntoSelection(targetDocument, target, fork, 0, nullptr, newStyles);
         }
         if (startedLoad)
             targetCloakroom->EndLoad();

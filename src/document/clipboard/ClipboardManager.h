@@ -71,13 +71,18 @@ public:
 
     // Copies of the source's objects into the target selection, for its
     // document, through the same property form as a paste. True when the
-    // target received as many objects as the source holds.
-    bool DuplicateObjects(Selection& target, const Selection& source, DornelDoc* sourceDocument) const;
+    // target received as many objects as the source holds. With newStyles
+    // the styles the copies need and the document lacks go there instead
+    // of into its sheet, for the caller's step.
+    bool DuplicateObjects(Selection& target, const Selection& source, DornelDoc* sourceDocument,
+                          std::vector<Kernel::CPtr<ObStyle>>* newStyles = nullptr) const;
     // The container in the fork, read into the selection without inserting
     // the objects anywhere; their styles are resolved against the document
-    // and new ones added to its style sheet at once.
+    // and new ones added to its style sheet at once (or handed back in
+    // newStyles).
     bool ReadNativeIntoSelection(DornelDoc* document, Selection& selection, IClassProperty* fork, int version,
-                                 CStringArray* layerNames) const;
+                                 CStringArray* layerNames,
+                                 std::vector<Kernel::CPtr<ObStyle>>* newStyles = nullptr) const;
     // Each object gets the document's style equal to its pasted one, or a
     // copy of the pasted style with a new id, which goes into newStyles.
     static void ResolvePastedStyles(DornelDoc* document, NativeClipboardObjects& objects,

@@ -10,9 +10,11 @@ bool ClipboardObjectDuplicator::Handles(const IDornelDoc* document) const
 }
 
 bool ClipboardObjectDuplicator::DuplicateObjects(Selection& target, const Selection& source,
-                                                 IDornelDoc* sourceDocument)
+                                                 IDornelDoc* sourceDocument,
+                                                 std::vector<Kernel::CPtr<ObStyle>>* newStyles)
 {
-    return ClipboardManager(0).DuplicateObjects(target, source, dynamic_cast<DornelDoc*>(sourceDocument));
+    return ClipboardManager(0).DuplicateObjects(target, source, dynamic_cast<DornelDoc*>(sourceDocument),
+                                                newStyles);
 }
 
 ClipboardObjectDuplicator& ClipboardObjectDuplicator::Instance()
