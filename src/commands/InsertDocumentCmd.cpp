@@ -6,7 +6,7 @@
 #include "commands/CmdTransaction.h"
 #include "commands/InsertPageCmd.h"
 #include "commands/LayerCmd.h"
-#include "commands/clipboard/ClipboardPaste.h"
+#include "commands/ObjectStyleSheetCmd.h"
 #include "document/DNProgress.h"
 #include "document/DornelDoc.h"
 #include "model/IObjectDuplicator.h"
@@ -18,7 +18,6 @@
 #include "model/docmodel/DocModel.h"
 #include "model/docmodel/PagesHint.h"
 #include "model/shapes/GroupObject.h"
-#include "model/styles/ObStyle.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
 #include "model/visitors/OnPageVisitor.h"
@@ -155,13 +154,9 @@ void InsertDocumentCmd::CopyPageLayer(int targetPage, int sourcePage, Layer* sou
     if (found.Objects.IsEmpty())
         return;
     Selection copies(m_pTarget);
-    // The copies' new styles are added in the step below, not at once.
-    std::vector<Kernel::CPtr<ObStyle>> newStyles;
-    IObjectDuplicator* duplicator = IObjectDuplicator::Get();
-    if (duplicator && duplicator->Handles(m_pSource))
-        duplicator->DuplicateObjects(copies, found.Objects, m_pSource, &newStyles);
-    else
-        found.Objects.DuplicateInto(copies);
+    // Made for the target: their styles are the target's, or copies that
+    // join its sheet in the step below.
+    IObjectDuplicator::DuplicateFor(copies, found.Objects, m_pSource);
     RelinkFrames(found.Objects, copies);
 
     GroupObject* group = nullptr;
@@ -180,7 +175,10 @@ void InsertDocumentCmd::CopyPageLayer(int targetPage, int sourcePage, Layer* sou
     try {
         CmdTransaction transaction(m_pTarget, CString());
         // The source's styles join the target with the copies, in the step.
-        ClipboardPaste::AddPastedStyles(m_pTarget, newStyles, &transaction);
+        std::vector<DrawObject*> placed;
+        for (int i = 0; i < copies.GetCount(); ++i)
+            placed.push_back(copies.GetAt(i));
+        ObjectStyleSheetCmd::AddMissingStyles(transaction, m_pTarget, placed);
         Layer* layer = nullptr;
         if (sourceLayer) {
             Kernel::CPtr<LayerCmd> add(

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/kernel/CPtr.h"
-
-class ObStyle;
 class IDornelDoc;
 class Selection;
 
@@ -19,11 +14,13 @@ public:
 
     virtual bool Handles(const IDornelDoc* document) const = 0;
     // The copies go into target (whose document they are made for); true
-    // when as many arrived as the source holds. With newStyles the styles
-    // the copies need and the target lacks are handed back there, for the
-    // caller to add in its undo step, instead of joining the sheet at once.
-    virtual bool DuplicateObjects(Selection& target, const Selection& source, IDornelDoc* sourceDocument,
-                                  std::vector<Kernel::CPtr<ObStyle>>* newStyles = nullptr) = 0;
+    // when as many arrived as the source holds.
+    virtual bool DuplicateObjects(Selection& target, const Selection& source, IDornelDoc* sourceDocument) = 0;
+
+    // Copies of another document's objects made for the target's document
+    // by the installed duplicator; without one that takes the source, a
+    // plain DuplicateInto (the copies then stay the source's).
+    static bool DuplicateFor(Selection& target, const Selection& source, IDornelDoc* sourceDocument);
 
     // Not owned; null removes it.
     static void Install(IObjectDuplicator* duplicator);

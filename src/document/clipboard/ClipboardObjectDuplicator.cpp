@@ -10,11 +10,9 @@ bool ClipboardObjectDuplicator::Handles(const IDornelDoc* document) const
 }
 
 bool ClipboardObjectDuplicator::DuplicateObjects(Selection& target, const Selection& source,
-                                                 IDornelDoc* sourceDocument,
-                                                 std::vector<Kernel::CPtr<ObStyle>>* newStyles)
+                                                 IDornelDoc* sourceDocument)
 {
-    return ClipboardManager(0).DuplicateObjects(target, source, dynamic_cast<DornelDoc*>(sourceDocument),
-                                                newStyles);
+    return ClipboardManager(0).DuplicateObjects(target, source, dynamic_cast<DornelDoc*>(sourceDocument));
 }
 
 ClipboardObjectDuplicator& ClipboardObjectDuplicator::Instance()

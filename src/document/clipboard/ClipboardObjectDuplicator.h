@@ -7,8 +7,7 @@ class ClipboardObjectDuplicator : public IObjectDuplicator
 {
 public:
     bool Handles(const IDornelDoc* document) const override;
-    bool DuplicateObjects(Selection& target, const Selection& source, IDornelDoc* sourceDocument,
-                          std::vector<Kernel::CPtr<ObStyle>>* newStyles) override;
+    bool DuplicateObjects(Selection& target, const Selection& source, IDornelDoc* sourceDocument) override;
 
     // The one the program installs at start-up.
     static ClipboardObjectDuplicator& Instance();

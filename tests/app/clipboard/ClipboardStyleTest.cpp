@@ -274,10 +274,12 @@ TEST_F(ClipboardStyleTest, PasteFormatPlusNamesTheStyleAndAppliesIt)
 TEST_F(ClipboardStyleTest, AnApplicationStylePastedUndoesWithTheStep)
 {
     ObStyleSheet application(true);
-    ObStyleSheet::SetApplicationSheet(&application);
+    // The program's own sheet comes back afterwards: later tests use it.
     struct Restore {
-        ~Restore() { ObStyleSheet::SetApplicationSheet(nullptr); }
+        ObStyleSheet* previous = ObStyleSheet::GetApplicationSheet();
+        ~Restore() { ObStyleSheet::SetApplicationSheet(previous); }
     } restore;
+    ObStyleSheet::SetApplicationSheet(&application);
     ObStyleCategoryPtr shapes(new ObStyleCategory(u"Shapes", VCCryptoID::GenerateId(), true));
     application.AddCategory(shapes.get());
     Select({u"A"});
