@@ -6,8 +6,10 @@
 #include "commands/CmdTransaction.h"
 #include "commands/InsertPageCmd.h"
 #include "commands/LayerCmd.h"
+#include "commands/ObjectStyleSheetCmd.h"
 #include "document/DNProgress.h"
 #include "document/DornelDoc.h"
+#include "model/IObjectDuplicator.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
@@ -152,7 +154,9 @@ void InsertDocumentCmd::CopyPageLayer(int targetPage, int sourcePage, Layer* sou
     if (found.Objects.IsEmpty())
         return;
     Selection copies(m_pTarget);
-    found.Objects.DuplicateInto(copies);
+    // Made for the target: their styles are the target's, or copies that
+    // join its sheet in the step below.
+    IObjectDuplicator::DuplicateFor(copies, found.Objects, m_pSource);
     RelinkFrames(found.Objects, copies);
 
     GroupObject* group = nullptr;
@@ -170,6 +174,11 @@ void InsertDocumentCmd::CopyPageLayer(int targetPage, int sourcePage, Layer* sou
     };
     try {
         CmdTransaction transaction(m_pTarget, CString());
+        // The source's styles join the target with the copies, in the step.
+        std::vector<DrawObject*> placed;
+        for (int i = 0; i < copies.GetCount(); ++i)
+            placed.push_back(copies.GetAt(i));
+        ObjectStyleSheetCmd::AddMissingStyles(transaction, m_pTarget, placed);
         Layer* layer = nullptr;
         if (sourceLayer) {
             Kernel::CPtr<LayerCmd> add(

@@ -1,6 +1,8 @@
 #include "commands/InsertObject.h"
 
+#include "commands/ObjectStyleSheetCmd.h"
 #include "commands/SelectionHints.h"
+#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
 #include "model/Layer.h"
@@ -133,6 +135,19 @@ void InsertObject::PlaceInMode()
     }
 }
 
+void InsertObject::AddMissingStyles()
+{
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!document)
+        return;
+    ObjectStyleSheetCmd::AddMissingStyles(
+        [this](Kernel::CPtr<DocumentCmd> command) {
+            command->Do();
+            m_StyleCmds.push_back(std::move(command));
+        },
+        document, {m_pObject});
+}
+
 void InsertObject::Do()
 {
     if (!CanAct())
@@ -140,6 +155,7 @@ void InsertObject::Do()
     Place();
     if (!m_bPlaced)
         return;
+    AddMissingStyles();
     m_pObject->InvalidateBounds(DrawObject::InvalidateDelay);
     m_pObject->RecalcWrapOutline();
     Selection selection(GetDocument(), m_pObject);
@@ -170,12 +186,16 @@ void InsertObject::Undo()
     Hint(kHintPreviewsChanged, nullptr);
     // The spread's wrap is recomputed without the object.
     Hint(SelectionHint::TextWrap, &spread);
+    for (auto it = m_StyleCmds.rbegin(); it != m_StyleCmds.rend(); ++it)
+        (*it)->Undo();
 }
 
 void InsertObject::Redo()
 {
     if (!CanAct() || !m_pConnection)
         return;
+    for (const Kernel::CPtr<DocumentCmd>& command : m_StyleCmds)
+        command->Redo();
     m_pConnection->Reconnect();
     m_pConnection.reset();
     Selection selection(GetDocument(), m_pObject);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "platform/kernel/CPtr.h"
 
 #include "commands/DocumentCmd.h"
 
@@ -67,6 +70,9 @@ private:
     // anchor's place or one character after it.
     void AnchorInText(int offsetFromTarget);
     void Hint(LONG hint, Selection* selection);
+    // The style the object came with (a copy made for this document by a
+    // paste or duplication) joins the document's sheet with it.
+    void AddMissingStyles();
 
     DrawObject* m_pObject;
     DrawObject* m_pTarget = nullptr;
@@ -77,4 +83,6 @@ private:
     int m_nMode = Append;
     // Whether Do put the object in; before that the command owns it.
     bool m_bPlaced = false;
+    // What the object's style needed in the sheet, undone after it.
+    std::vector<Kernel::CPtr<DocumentCmd>> m_StyleCmds;
 };

@@ -5,8 +5,11 @@
 #include "commands/AddWebPageCmd.h"
 #include "commands/CmdCopyDocumentSchemeTable.h"
 #include "commands/InsertObject.h"
+#include "commands/ObjectStyleSheetCmd.h"
 #include "commands/TemplateUpdateHyperlinkVisitor.h"
 #include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/IObjectDuplicator.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
@@ -260,7 +263,18 @@ void InsertTemplateCmd::CopySpreadContent(Spread* templateSpread, Spread* target
     SelectAllVisitor all(m_pTemplate, true, false);
     all.VisitSpread(templateSpread);
     Selection copies(m_pTarget);
-    all.Objects.DuplicateInto(copies);
+    // Made for the target; the styles they need join its sheet with this
+    // command.
+    IObjectDuplicator::DuplicateFor(copies, all.Objects, m_pTemplate);
+    std::vector<DrawObject*> made;
+    for (int i = 0; i < copies.GetCount(); ++i)
+        made.push_back(copies.GetAt(i));
+    ObjectStyleSheetCmd::AddMissingStyles(
+        [this](Kernel::CPtr<DocumentCmd> command) {
+            command->Do();
+            m_StyleCommands.push_back(std::move(command));
+        },
+        m_pTarget, made);
     // The copies are new content of a new page: the page's own command
     // takes them away and back with it. Each insertion owns its copy until
     // it is placed; the copies not yet handed over are freed here.
@@ -312,6 +326,8 @@ void InsertTemplateCmd::Undo()
     for (auto it = m_MasterPositions.rbegin(); it != m_MasterPositions.rend(); ++it)
         it->Remove();
     m_pSchemeCopy->Undo();
+    for (auto it = m_StyleCommands.rbegin(); it != m_StyleCommands.rend(); ++it)
+        (*it)->Undo();
     if (!m_MasterPositions.empty()) {
         PagesHint masters(m_pTarget, true, m_nFirstMasterIndex, static_cast<int>(m_MasterPositions.size()));
         SendHint(kHintPagesDeleted, &masters);
@@ -321,6 +337,8 @@ void InsertTemplateCmd::Undo()
 void InsertTemplateCmd::Redo()
 {
     m_bUndone = false;
+    for (const Kernel::CPtr<DocumentCmd>& command : m_StyleCommands)
+        command->Redo();
     m_pSchemeCopy->Redo();
     for (PagePosition& position : m_MasterPositions)
         position.Restore();

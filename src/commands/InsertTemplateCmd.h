@@ -100,4 +100,6 @@ private:
     std::vector<std::unique_ptr<SpreadNameSwap>> m_DisplacedMasters;
     std::vector<CString> m_UsedFileNames;
     std::vector<Kernel::CPtr<AddWebPageCmd>> m_PageCommands;
+    // The styles the copied content brought into the target's sheet.
+    std::vector<Kernel::CPtr<DocumentCmd>> m_StyleCommands;
 };

@@ -30,6 +30,11 @@ constexpr LONG kHintCategoryAdded = 43;
 constexpr LONG kHintCategoryDeleted = 44;
 constexpr LONG kHintCategoryRenamed = 45;
 
+ObjectStyleSheetCmd::StepRunner RunnerOf(CmdTransaction& transaction)
+{
+    return [&transaction](Kernel::CPtr<DocumentCmd> command) { transaction.DoDocumentCmd(std::move(command)); };
+}
+
 bool IsEditOperation(int operation)
 {
     return (operation >= ObjectStyleSheetCmd::EditStyleFirst &&
@@ -148,6 +153,12 @@ ObjectStyleSheetCmd::~ObjectStyleSheetCmd() = default;
 ObStyleCategory* ObjectStyleSheetCmd::EnsureCategory(CmdTransaction& transaction, DornelDoc* document,
                                                      const std::function<ObStyleCategory*(ObStyleSheet&)>& find)
 {
+    return EnsureCategory(RunnerOf(transaction), document, find);
+}
+
+ObStyleCategory* ObjectStyleSheetCmd::EnsureCategory(const StepRunner& run, DornelDoc* document,
+                                                     const std::function<ObStyleCategory*(ObStyleSheet&)>& find)
+{
     if (!document)
         return nullptr;
     ObStyleSheet& sheet = document->GetObjectStyleSheet();
@@ -170,20 +181,79 @@ ObStyleCategory* ObjectStyleSheetCmd::EnsureCategory(CmdTransaction& transaction
     for (const VCCryptoID& id : hidden)
         sheet.UnhideCategory(id);
     for (const MadeCategory& entry : made)
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
-            new ObjectStyleSheetCmd(entry.category.get(), AddCategory, document, entry.parent)));
+        run(Kernel::CPtr<DocumentCmd>(new ObjectStyleSheetCmd(entry.category.get(), AddCategory, document, entry.parent)));
     for (const VCCryptoID& id : hidden) {
         auto* hide = new ObjectStyleSheetCmd(HideCategory, document, id);
         hide->SetSendHints(false);
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(hide));
+        run(Kernel::CPtr<DocumentCmd>(hide));
     }
     return found;
 }
 
 ObStyleCategory* ObjectStyleSheetCmd::EnsureDefaultCategory(CmdTransaction& transaction, DornelDoc* document)
 {
-    return EnsureCategory(transaction, document,
-                          [](ObStyleSheet& sheet) { return sheet.GetDefaultCategory(true); });
+    return EnsureDefaultCategory(RunnerOf(transaction), document);
+}
+
+ObStyleCategory* ObjectStyleSheetCmd::EnsureDefaultCategory(const StepRunner& run, DornelDoc* document)
+{
+    return EnsureCategory(run, document, [](ObStyleSheet& sheet) { return sheet.GetDefaultCategory(true); });
+}
+
+ObStylePtr ObjectStyleSheetCmd::ResolveStyle(CmdTransaction& transaction, DornelDoc* document, const ObStyle& style)
+{
+    if (!document)
+        return nullptr;
+    ObStylePtr resolved = document->GetObjectStyleSheet().ResolveStyleWithoutImport(style);
+    if (resolved)
+        AddSheetStyle(RunnerOf(transaction), document, resolved);
+    return resolved;
+}
+
+void ObjectStyleSheetCmd::AddSheetStyle(const StepRunner& run, DornelDoc* document, const ObStylePtr& style)
+{
+    ObStyleSheet& sheet = document->GetObjectStyleSheet();
+    if (sheet.FindStyle(style->GetId()))
+        return;
+    if (const ObStyleSheet* application = ObStyleSheet::GetApplicationSheet()) {
+        if (application->FindStyle(style->GetId()) == style.get())
+            return;
+    }
+    QVector<VCCryptoID> path;
+    ObStyleCategory* category = nullptr;
+    bool hide = false;
+    if (sheet.FindStyleToImport(*style, path)) {
+        category = EnsureCategory(run, document, [&path](ObStyleSheet& own) { return own.EnsureCategoryPath(path); });
+        hide = !sheet.IsStyleHidden(style->GetId());
+    } else {
+        category = sheet.GetCategoryCount() > 0 ? sheet.GetCategory(0) : EnsureDefaultCategory(run, document);
+    }
+    if (!category)
+        return;
+    run(Kernel::CPtr<DocumentCmd>(new ObjectStyleSheetCmd(style.get(), AddStyle, document, category)));
+    if (hide) {
+        auto* hidden = new ObjectStyleSheetCmd(HideStyle, document, style->GetId());
+        hidden->SetSendHints(false);
+        run(Kernel::CPtr<DocumentCmd>(hidden));
+    }
+}
+
+void ObjectStyleSheetCmd::AddMissingStyles(const StepRunner& run, DornelDoc* document,
+                                           const std::vector<DrawObject*>& objects)
+{
+    if (!document)
+        return;
+    for (DrawObject* object : objects) {
+        ObStyle* style = object ? object->GetObjectStyle() : nullptr;
+        if (style && !style->IsTemporary())
+            AddSheetStyle(run, document, ObStylePtr(style));
+    }
+}
+
+void ObjectStyleSheetCmd::AddMissingStyles(CmdTransaction& transaction, DornelDoc* document,
+                                           const std::vector<DrawObject*>& objects)
+{
+    AddMissingStyles(RunnerOf(transaction), document, objects);
 }
 
 CString ObjectStyleSheetCmd::GetDescription(int) const

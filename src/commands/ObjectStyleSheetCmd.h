@@ -13,6 +13,7 @@
 
 class CmdTransaction;
 class DornelDoc;
+class DrawObject;
 class DrawObjectArray;
 class ObStyleCategoryParent;
 class ObStyleSheet;
@@ -71,8 +72,27 @@ public:
     // takes them back with the rest of the step.
     static ObStyleCategory* EnsureCategory(CmdTransaction& transaction, DornelDoc* document,
                                            const std::function<ObStyleCategory*(ObStyleSheet&)>& find);
+    // Runs a command of a step and keeps it there (a transaction's, or a
+    // command's own list of sub-commands).
+    using StepRunner = std::function<void(Kernel::CPtr<DocumentCmd>)>;
+    static ObStyleCategory* EnsureCategory(const StepRunner& run, DornelDoc* document,
+                                           const std::function<ObStyleCategory*(ObStyleSheet&)>& find);
     // The sheet's default category, made as part of the step when missing.
     static ObStyleCategory* EnsureDefaultCategory(CmdTransaction& transaction, DornelDoc* document);
+    static ObStyleCategory* EnsureDefaultCategory(const StepRunner& run, DornelDoc* document);
+    // The document's own style for `style` (null: none). One of the
+    // application's comes into the document, with its categories and its
+    // hiding, as commands of the transaction.
+    static ObStylePtr ResolveStyle(CmdTransaction& transaction, DornelDoc* document, const ObStyle& style);
+    // The styles the objects use that the document's sheet lacks (copies
+    // made for them by a paste or a duplication) join it as commands of the
+    // step: a copy of one of the application's along the application's
+    // categories, hidden as the application's; any other in the first
+    // category. Styles of the application sheet itself are left alone.
+    static void AddMissingStyles(const StepRunner& run, DornelDoc* document,
+                                 const std::vector<DrawObject*>& objects);
+    static void AddMissingStyles(CmdTransaction& transaction, DornelDoc* document,
+                                 const std::vector<DrawObject*>& objects);
 
     CString GetDescription(int maxLength) const override;
     void Undo() override;
@@ -90,6 +110,9 @@ public:
 
 private:
     ObjectStyleSheetCmd(int operation, DornelDoc* document);
+
+    // A style of the document's copies that its sheet lacks joins it.
+    static void AddSheetStyle(const StepRunner& run, DornelDoc* document, const ObStylePtr& style);
 
     void Apply(bool forward, bool collect);
     void AddStyleStep(bool forward);

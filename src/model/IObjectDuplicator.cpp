@@ -1,5 +1,7 @@
 #include "model/IObjectDuplicator.h"
 
+#include "model/Selection.h"
+
 namespace {
 
 IObjectDuplicator* g_pDuplicator = nullptr;
@@ -14,4 +16,11 @@ void IObjectDuplicator::Install(IObjectDuplicator* duplicator)
 IObjectDuplicator* IObjectDuplicator::Get()
 {
     return g_pDuplicator;
+}
+
+bool IObjectDuplicator::DuplicateFor(Selection& target, const Selection& source, IDornelDoc* sourceDocument)
+{
+    if (g_pDuplicator && g_pDuplicator->Handles(sourceDocument))
+        return g_pDuplicator->DuplicateObjects(target, source, sourceDocument);
+    return source.DuplicateInto(target);
 }

@@ -17,6 +17,11 @@ public:
     // when as many arrived as the source holds.
     virtual bool DuplicateObjects(Selection& target, const Selection& source, IDornelDoc* sourceDocument) = 0;
 
+    // Copies of another document's objects made for the target's document
+    // by the installed duplicator; without one that takes the source, a
+    // plain DuplicateInto (the copies then stay the source's).
+    static bool DuplicateFor(Selection& target, const Selection& source, IDornelDoc* sourceDocument);
+
     // Not owned; null removes it.
     static void Install(IObjectDuplicator* duplicator);
     static IObjectDuplicator* Get();

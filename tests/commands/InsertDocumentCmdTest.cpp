@@ -12,12 +12,16 @@
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
+#include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleCategory.h"
+#include "model/styles/ObStyleSheet.h"
 #include "model/shapes/GroupObject.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
 
 using LayerGuideFixtures::FindOnSpread;
@@ -186,4 +190,36 @@ TEST(InsertDocumentCmdTest, FacingShiftInsertsOnePageMore)
     EXPECT_EQ(doc.GetPageCount(), before + 4);
     doc.GetCmdStack()->Undo();
     EXPECT_EQ(doc.GetPageCount(), before);
+}
+
+// A style of the source document comes along with its objects in the
+// insertion's step: undo leaves the target's style sheet as it was (not
+// even a default category made for it), redo brings the style back.
+TEST(InsertDocumentCmdTest, TheSourcesStylesComeAndGoWithTheStep)
+{
+    DocumentFixture source;
+    Kernel::CPtr<ObStyle> style(new ObStyle);
+    style->SetId(VCCryptoID::GenerateId());
+    style->SetLabel(CString(u"Brought"));
+    source.GetDocument().GetObjectStyleSheet().GetDefaultCategory(true)->AddStyle(style.get());
+    source.Find(u"A")->SetObjectStyle(style.get());
+
+    DocumentFixture target;
+    DornelDoc& doc = target.GetDocument();
+    ASSERT_FALSE(doc.GetObjectStyleSheet().GetDefaultCategory(false));
+    const std::string before = DocumentDump::DumpDocument(doc);
+    RunStep(target, new InsertDocumentCmd(&doc, 2, InsertDocumentCmd::AfterPage, false, false,
+                                          &source.GetDocument()));
+    DrawObject* copy = FindOnSpread(doc.GetSpread(3), u"A");
+    ASSERT_TRUE(copy);
+    ObStyle* brought = copy->GetObjectStyle();
+    ASSERT_TRUE(brought);
+    EXPECT_EQ(brought->GetLabel(), CString(u"Brought"));
+    EXPECT_EQ(doc.GetObjectStyleSheet().FindStyle(brought->GetId()), brought);
+    EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 1);
+    const std::string after = DocumentDump::DumpDocument(doc);
+    ASSERT_TRUE(doc.GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+    ASSERT_TRUE(doc.GetCmdStack()->Redo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(doc));
 }

@@ -16,6 +16,9 @@
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleCategory.h"
+#include "model/styles/ObStyleSheet.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -324,4 +327,51 @@ TEST(InsertTemplateCmdTest, CopiedLinksFollowTheInsertedPages)
     // The template itself is left as it was.
     Spread* templatePage = LayerGuideFixtures::TemplateDocument().GetSpread(0);
     EXPECT_EQ(Describe(FindOnSpread(templatePage, u"A")->GetHyperlink()), "page 2");
+}
+
+// The template content's style comes into the target as the target's own
+// style, with the command: undo takes it out of the sheet, redo back.
+TEST(InsertTemplateCmdTest, TheContentsStylesComeAndGoWithTheCommand)
+{
+    DocumentFixture target;
+    LayerGuideFixtures::WithSiteForTemplates(target);
+    DornelDoc& doc = target.GetDocument();
+    DornelDoc& source = LayerGuideFixtures::TemplateDocument();
+    DrawObject* original = FindOnSpread(source.GetSpread(0), u"A");
+    ASSERT_NE(original, nullptr);
+    ObStyleSheet& theirs = source.GetObjectStyleSheet();
+    const bool hadDefaults = theirs.GetDefaultCategory(false) != nullptr;
+    ObStyleCategory* defaults = theirs.GetDefaultCategory(true);
+    ObStylePtr style(new ObStyle);
+    style->SetId(VCCryptoID::GenerateId());
+    style->SetLabel(CString(u"Template"));
+    defaults->AddStyle(style.get());
+    original->SetObjectStyle(style.get());
+    // The template is shared by the other tests: it is left as it was.
+    struct Restore
+    {
+        ObStyleSheet& sheet;
+        ObStyleCategory* category;
+        bool keepCategory;
+        DrawObject* object;
+        ObStyle* style;
+        ~Restore()
+        {
+            object->SetObjectStyle(nullptr);
+            category->RemoveStyle(style);
+            if (!keepCategory)
+                sheet.RemoveCategory(category, true);
+        }
+    } restore{theirs, defaults, hadDefaults, original, style.get()};
+
+    const std::string before = DocumentDump::DumpDocument(doc);
+    RunStep(target, LayerGuideFixtures::TemplateInsertion(target, {0}, InsertTemplateCmd::NoMasters));
+    DrawObject* copy = FindOnSpread(doc.GetSpread(3), u"A");
+    ASSERT_NE(copy, nullptr);
+    ObStyle* own = copy->GetObjectStyle();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, style.get());
+    EXPECT_EQ(own->GetLabel(), CString(u"Template"));
+    EXPECT_EQ(doc.GetObjectStyleSheet().FindStyle(own->GetId()), own);
+    DocumentDump::ExpectUndoRedo(doc, before, DocumentDump::DumpDocument(doc));
 }

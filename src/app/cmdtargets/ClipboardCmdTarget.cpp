@@ -195,11 +195,6 @@ Kernel::CPtr<ObStyle> ClipboardCmdTarget::GetClipboardStyle() const
     if (!clipboard.AttachClipboard() || !clipboard.IsDataAvailable(ClipboardFormatIds::ObjectStyle))
         return {};
     Kernel::CPtr<ObStyle> style = ObStyle::ReadClipboardData(clipboard.GetGlobalData(ClipboardFormatIds::ObjectStyle));
-    if (!style)
-        return {};
-    if (DornelDoc* document = GetDornelDocument())
-        if (Kernel::CPtr<ObStyle> own = document->GetObjectStyleSheet().ResolveStyle(*style))
-            return own;
     return style;
 }
 
@@ -230,8 +225,17 @@ void ClipboardCmdTarget::OnPasteFormat()
     Selection* selection = GetSelection();
     if (!selection || selection->IsEmpty())
         return;
-    if (Kernel::CPtr<ObStyle> style = GetClipboardStyle())
-        SelectionAttributes(*selection).ApplyObjectStyle(style.get());
+    Kernel::CPtr<ObStyle> style = GetClipboardStyle();
+    if (!style)
+        return;
+    // A style of the application comes into the document in the same step.
+    DornelDoc* document = GetDornelDocument();
+    if (!document)
+        return;
+    CmdTransaction transaction(document, LoadResString(IDS_APPLY_OBJECT_STYLE));
+    if (Kernel::CPtr<ObStyle> own = ObjectStyleSheetCmd::ResolveStyle(transaction, document, *style))
+        style = own;
+    SelectionAttributes(*selection).ApplyObjectStyle(style.get());
 }
 
 void ClipboardCmdTarget::OnPasteFormatPlus()

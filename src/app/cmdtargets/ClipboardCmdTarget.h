@@ -40,9 +40,8 @@ public:
     // may join the current spread.
     bool CheckRepeatingArea(const COleDataObject* data, CLIPFORMAT format);
 
-    // The style on the clipboard, resolved for the document: an equal
-    // style of its sheets, else the clipboard's own; null when the
-    // clipboard holds none.
+    // The style on the clipboard as it was copied (null: none); Paste
+    // Format resolves it for the document inside its step.
     Kernel::CPtr<ObStyle> GetClipboardStyle() const;
 
 protected:

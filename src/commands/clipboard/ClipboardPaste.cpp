@@ -111,7 +111,6 @@ constexpr UINT IDS_CLIPBOARD = 1899;
 constexpr UINT IDS_UNABLE_TO_LOAD = 2082;
 constexpr UINT IDS_SHRINK_PICTURE = 5451;
 constexpr UINT IDS_SHRINK_OBJECT = 5452;
-constexpr LONG kHintStylesChanged = 43;
 
 IHtmlClipboardImport* g_pHtmlImport = nullptr;
 
@@ -565,8 +564,7 @@ int ClipboardPaste::PasteText(Run& run, Story::CImportFormat& format)
 
 // ---- Objects into the text ----
 
-int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object,
-                                const std::vector<Kernel::CPtr<ObStyle>>* newStyles)
+int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object)
 {
     if (!(run.flags & kPasteText) || !object)
         return NotHandled;
@@ -629,12 +627,12 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object,
         object->SetHyperlink(nullptr);
     }
     // The glyph owns the object once the story holds it.
+    DrawObject* inlined = object.get();
     auto* glyph = new GlyphObject(object.release(), run.document);
     Kernel::CPtr<const Story::CGlyph> held(glyph);
     CmdTransaction transaction(run.document, LoadResString(IDS_INSERT_OBJECT_IN_TEXT));
-    // The styles go in first: the object in the text uses them.
-    if (newStyles)
-        AddPastedStyles(run.document, *newStyles, &transaction);
+    // The style goes in first: the object in the text uses it.
+    ObjectStyleSheetCmd::AddMissingStyles(transaction, run.document, {inlined});
     transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdInsertGlyphs(held, true)), caret);
     Story::CStory* story = caret->GetStory();
     const int after = story ? story->ToOffset(caret->GetCaret()) : -1;
@@ -770,8 +768,7 @@ int ClipboardPaste::PasteNativeObjects(const COleDataObject& data, IPasteView* v
         ~DeleteLeft() { objects.DeleteObjects(); }
     } deleteLeft{objects};
 
-    std::vector<Kernel::CPtr<ObStyle>> newStyles;
-    ResolvePastedStyles(document, objects, newStyles);
+    ResolvePastedStyles(document, objects);
     // An id the document already has is given anew before anything goes in.
     if (HtmlIdAllocator* ids = document->GetHtmlIds()) {
         std::vector<DrawObject*> pastedObjects;
@@ -784,7 +781,7 @@ int ClipboardPaste::PasteNativeObjects(const COleDataObject& data, IPasteView* v
     if (objects.GetSize() == 1) {
         std::unique_ptr<DrawObject> single(objects.GetObject(0));
         objects.RemoveAt(0);
-        const int result = PasteInline(run, single, &newStyles);
+        const int result = PasteInline(run, single);
         if (result != NotHandled)
             return result;
         objects.Add(single.release());
@@ -823,8 +820,9 @@ int ClipboardPaste::PasteNativeObjects(const COleDataObject& data, IPasteView* v
 
     Selection pasted(document);
     {
+        // The styles the objects came with join the sheet with their
+        // insertion, in this step.
         CmdTransaction transaction(document, LoadResString(IDS_PASTE));
-        AddPastedStyles(document, newStyles, &transaction);
         std::vector<std::unique_ptr<DrawObject>> skipped;
         for (INT_PTR i = 0; i < objects.GetSize(); ++i) {
             DrawObject* object = objects.GetObject(int(i));
@@ -883,30 +881,6 @@ int ClipboardPaste::PasteNativeObjects(const COleDataObject& data, IPasteView* v
         view->RefreshSelectionTool();
     }
     return Handled;
-}
-
-void ClipboardPaste::AddPastedStyles(DornelDoc* document, const std::vector<Kernel::CPtr<ObStyle>>& styles,
-                                     CmdTransaction* transaction)
-{
-    if (!transaction) {
-        ClipboardManager::AddPastedStyles(document, styles);
-        return;
-    }
-    if (!document || styles.empty())
-        return;
-    ObStyleSheet& sheet = document->GetObjectStyleSheet();
-    ObStyleCategory* category = sheet.GetCategoryCount() > 0
-                                    ? sheet.GetCategory(0)
-                                    : ObjectStyleSheetCmd::EnsureDefaultCategory(*transaction, document);
-    if (!category)
-        return;
-    for (const Kernel::CPtr<ObStyle>& style : styles) {
-        if (category->IndexOfStyle(style->GetId()) >= 0)
-            continue;
-        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
-            new ObjectStyleSheetCmd(style.get(), ObjectStyleSheetCmd::AddStyle, document, category)));
-    }
-    document->UpdateAllViews(nullptr, kHintStylesChanged, nullptr);
 }
 
 // ---- Page hint ----

@@ -73,12 +73,6 @@ public:
     // the spread shows instead of pasting.
     static UINT CheckRepeatingArea(const COleDataObject* data, DornelDoc* document, Spread* spread);
 
-    using ClipboardManager::AddPastedStyles;
-    // Each style added by its own command inside the transaction, then the
-    // views told that the styles changed; without one, added at once.
-    static void AddPastedStyles(DornelDoc* document, const std::vector<Kernel::CPtr<ObStyle>>& styles,
-                                CmdTransaction* transaction);
-
 private:
     struct Run;
 
@@ -97,11 +91,9 @@ private:
     // one object.
     int PastePictureData(Run& run, const QByteArray& bytes, const CRuntimeClass* kind);
 
-    // The object goes into the text at the caret; 11 when it cannot. The
-    // new styles it came with, when given, join the document in the same
-    // step.
-    int PasteInline(Run& run, std::unique_ptr<DrawObject>& object,
-                    const std::vector<Kernel::CPtr<ObStyle>>* newStyles = nullptr);
+    // The object goes into the text at the caret; 11 when it cannot. A
+    // style it came with that the document lacks joins it in the same step.
+    int PasteInline(Run& run, std::unique_ptr<DrawObject>& object);
     // One object: into the text, else onto the page or to the placement
     // tool. The object is deleted when it is not placed.
     int PlaceObject(Run& run, std::unique_ptr<DrawObject> object);

@@ -338,8 +338,7 @@ bool ClipboardManager::RenderSelectionBitmap(DornelDoc* document, const Selectio
     return !image.isNull();
 }
 
-void ClipboardManager::ResolvePastedStyles(DornelDoc* document, NativeClipboardObjects& objects,
-                                           std::vector<Kernel::CPtr<ObStyle>>& newStyles)
+void ClipboardManager::ResolvePastedStyles(DornelDoc* document, NativeClipboardObjects& objects)
 {
     std::map<VCCryptoID, Kernel::CPtr<ObStyle>> resolved;
     const std::vector<VCCryptoID>& ids = objects.GetStyleIds();
@@ -355,11 +354,10 @@ void ClipboardManager::ResolvePastedStyles(DornelDoc* document, NativeClipboardO
                 auto pasted = objects.GetStyles().find(id);
                 if (pasted != objects.GetStyles().end() && pasted->second) {
                     if (document)
-                        style = document->GetObjectStyleSheet().ResolveStyle(*pasted->second);
+                        style = document->GetObjectStyleSheet().ResolveStyleWithoutImport(*pasted->second);
                     if (!style) {
                         style = Kernel::CPtr<ObStyle>(new ObStyle(*pasted->second));
                         style->SetId(VCCryptoID::GenerateId());
-                        newStyles.push_back(style);
                     }
                 }
                 resolved[id] = style;
@@ -369,35 +367,18 @@ void ClipboardManager::ResolvePastedStyles(DornelDoc* document, NativeClipboardO
     }
 }
 
-void ClipboardManager::AddPastedStyles(DornelDoc* document, const std::vector<Kernel::CPtr<ObStyle>>& styles)
-{
-    if (!document || styles.empty())
-        return;
-    ObStyleSheet& sheet = document->GetObjectStyleSheet();
-    ObStyleCategory* category = sheet.GetCategoryCount() > 0 ? sheet.GetCategory(0) : sheet.GetDefaultCategory(true);
-    if (!category)
-        return;
-    for (const Kernel::CPtr<ObStyle>& style : styles) {
-        // One entry per id: a second would make the first unreachable.
-        if (category->IndexOfStyle(style->GetId()) < 0)
-            category->AddStyle(style.get());
-    }
-}
-
 bool ClipboardManager::ReadNativeIntoSelection(DornelDoc* document, Selection& selection, IClassProperty* fork,
                                                int version, CStringArray* layerNames) const
 {
     NativeClipboardObjects objects(document, version);
     objects.ReadProperties(fork);
-    std::vector<Kernel::CPtr<ObStyle>> newStyles;
-    ResolvePastedStyles(document, objects, newStyles);
+    ResolvePastedStyles(document, objects);
     for (INT_PTR i = 0; i < objects.GetSize(); ++i) {
         DrawObject* object = objects.GetObject(int(i));
         if (!(m_nFlags & kKeepAnchorNames))
             object->ClearAnchorName();
         selection.AddObject(object, true);
     }
-    AddPastedStyles(document, newStyles);
     if (layerNames)
         layerNames->Copy(objects.GetLayerNames());
     objects.RemoveAll();

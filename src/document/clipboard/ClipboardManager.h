@@ -71,19 +71,19 @@ public:
 
     // Copies of the source's objects into the target selection, for its
     // document, through the same property form as a paste. True when the
-    // target received as many objects as the source holds.
+    // target received as many objects as the source holds. The styles the
+    // copies need and the document lacks ride with them, to join its sheet
+    // with the step that inserts them.
     bool DuplicateObjects(Selection& target, const Selection& source, DornelDoc* sourceDocument) const;
     // The container in the fork, read into the selection without inserting
-    // the objects anywhere; their styles are resolved against the document
-    // and new ones added to its style sheet at once.
+    // the objects anywhere; their styles are resolved as ResolvePastedStyles
+    // does.
     bool ReadNativeIntoSelection(DornelDoc* document, Selection& selection, IClassProperty* fork, int version,
                                  CStringArray* layerNames) const;
-    // Each object gets the document's style equal to its pasted one, or a
-    // copy of the pasted style with a new id, which goes into newStyles.
-    static void ResolvePastedStyles(DornelDoc* document, NativeClipboardObjects& objects,
-                                    std::vector<Kernel::CPtr<ObStyle>>& newStyles);
-    // Into the sheet's first category, or the default one when it has none.
-    static void AddPastedStyles(DornelDoc* document, const std::vector<Kernel::CPtr<ObStyle>>& styles);
+    // Each object gets the document's style equal to its pasted one, else a
+    // copy of the application's equal style, else a copy of the pasted
+    // style with a new id. Nothing joins the document's sheet here.
+    static void ResolvePastedStyles(DornelDoc* document, NativeClipboardObjects& objects);
 
     // A new data source holding a closed copy of the hint in our page-hint
     // format and its text; null for no hint. The caller owns it.

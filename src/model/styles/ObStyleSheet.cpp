@@ -174,8 +174,7 @@ ObStylePtr ObStyleSheet::ImportStyle(const QVector<VCCryptoID>& path, const ObSt
         return nullptr;
     if (ObStyle* existing = category->FindStyleHere(style.GetId()))
         return ObStylePtr(existing);
-    ObStylePtr copy(new ObStyle(style));
-    copy->SetEdited(false);
+    ObStylePtr copy = MakeImportedCopy(style);
     category->AddStyle(copy.get());
     HideStyle(copy->GetId());
     return copy;
@@ -183,17 +182,40 @@ ObStylePtr ObStyleSheet::ImportStyle(const QVector<VCCryptoID>& path, const ObSt
 
 ObStylePtr ObStyleSheet::ResolveStyle(const ObStyle& style)
 {
+    QVector<VCCryptoID> path;
+    if (const ObStyle* builtIn = FindStyleToImport(style, path))
+        return ImportStyle(path, *builtIn);
+    return ResolveStyleWithoutImport(style);
+}
+
+ObStylePtr ObStyleSheet::MakeImportedCopy(const ObStyle& style)
+{
+    ObStylePtr copy(new ObStyle(style));
+    copy->SetEdited(false);
+    return copy;
+}
+
+const ObStyle* ObStyleSheet::FindStyleToImport(const ObStyle& style, QVector<VCCryptoID>& path) const
+{
+    const ObStyleSheet* application = GetApplicationSheet();
+    if (!application || application == this || FindStyle(style.GetId()))
+        return nullptr;
+    const ObStyle* found = application->FindStyle(style.GetId());
+    if (!found || !found->IsEqual(style))
+        return nullptr;
+    application->GetStylePath(style.GetId(), path);
+    return found;
+}
+
+ObStylePtr ObStyleSheet::ResolveStyleWithoutImport(const ObStyle& style) const
+{
     if (ObStyle* found = FindStyle(style.GetId()); found && found->IsEqual(style))
         return ObStylePtr(found);
-    const ObStyleSheet* application = GetApplicationSheet();
-    if (application && application != this) {
-        if (ObStyle* found = application->FindStyle(style.GetId()); found && found->IsEqual(style)) {
-            QVector<VCCryptoID> path;
-            application->GetStylePath(style.GetId(), path);
-            return ImportStyle(path, *found);
-        }
-    }
-    if (ObStyleCategory* defaults = GetDefaultCategory(false)) {
+    QVector<VCCryptoID> path;
+    if (const ObStyle* builtIn = FindStyleToImport(style, path))
+        return MakeImportedCopy(*builtIn);
+    const VCCryptoID id = VCCryptoID::GetDefaultCatId();
+    if (const ObStyleCategory* defaults = FindCategoryDeep(id)) {
         for (const ObStylePtr& candidate : defaults->GetStyles()) {
             if (candidate->IsEqual(style))
                 return candidate;

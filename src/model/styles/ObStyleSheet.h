@@ -69,6 +69,16 @@ public:
     // style of this sheet, of the application sheet (imported here), or of
     // the default category; null when none is equal.
     ObStylePtr ResolveStyle(const ObStyle& style);
+    // As ResolveStyle, but nothing joins this sheet: an equal style of the
+    // application's comes back as a copy (its id, not yet here) that the
+    // caller adds along with the objects using it. One whose id this sheet
+    // already holds is not taken from the application.
+    ObStylePtr ResolveStyleWithoutImport(const ObStyle& style) const;
+    // The application's style equal to `style`, and the path of its
+    // category there, when this sheet holds no style of that id.
+    const ObStyle* FindStyleToImport(const ObStyle& style, QVector<VCCryptoID>& path) const;
+    // A copy of an application style, as it comes into a document.
+    static ObStylePtr MakeImportedCopy(const ObStyle& style);
 
     // Schema 2: the tree, the hidden categories, the hidden styles.
     void Serialize(CArchive& ar) override;

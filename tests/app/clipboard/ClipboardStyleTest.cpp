@@ -267,3 +267,49 @@ TEST_F(ClipboardStyleTest, PasteFormatPlusNamesTheStyleAndAppliesIt)
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     EXPECT_PRED_FORMAT2(SameDump, before, DumpDocument(Doc()));
 }
+
+// A look that is one of the application's styles comes into the document
+// as that style, along the application's categories, in the step: undo
+// leaves the document's sheet as it was, redo brings it in again.
+TEST_F(ClipboardStyleTest, AnApplicationStylePastedUndoesWithTheStep)
+{
+    ObStyleSheet application(true);
+    // The program's own sheet comes back afterwards: later tests use it.
+    struct Restore {
+        ObStyleSheet* previous = ObStyleSheet::GetApplicationSheet();
+        ~Restore() { ObStyleSheet::SetApplicationSheet(previous); }
+    } restore;
+    ObStyleSheet::SetApplicationSheet(&application);
+    ObStyleCategoryPtr shapes(new ObStyleCategory(u"Shapes", VCCryptoID::GenerateId(), true));
+    application.AddCategory(shapes.get());
+    Select({u"A"});
+    Kernel::CPtr<ObStyle> builtIn(new ObStyle(m_view.View().GetSelection(), true));
+    builtIn->SetLabel(CString(u"Red"));
+    shapes->AddStyle(builtIn.get());
+    builtIn->CopyToClipboard(ClipboardFormatIds::ObjectStyle);
+
+    Select({u"B"});
+    ASSERT_FALSE(Doc().GetObjectStyleSheet().FindStyle(builtIn->GetId()));
+    const std::string before = DumpDocument(Doc());
+    ASSERT_TRUE(Run(kPasteFormat));
+    ObStyle* style = Find(u"B")->GetObjectStyle();
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->GetId(), builtIn->GetId());
+    EXPECT_EQ(Doc().GetObjectStyleSheet().FindStyle(builtIn->GetId()), style);
+    EXPECT_TRUE(HasFill(u"B", kRed));
+    EXPECT_EQ(Steps(), 1);
+    const std::string after = DumpDocument(Doc());
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(SameDump, before, DumpDocument(Doc()));
+    ASSERT_TRUE(Doc().GetCmdStack()->Redo());
+    EXPECT_PRED_FORMAT2(SameDump, after, DumpDocument(Doc()));
+
+    // Paste Format Plus cancelled leaves nothing behind either.
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel();
+        ASSERT_TRUE(Run(kPasteFormatPlus));
+    }
+    EXPECT_PRED_FORMAT2(SameDump, before, DumpDocument(Doc()));
+}

@@ -5,20 +5,25 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "DocumentObjects.h"
 #include "MessageBoxApp.h"
+#include "app/LogoForSite.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewPasteTarget.h"
+#include "commands/CmdTransaction.h"
+#include "commands/InsertObject.h"
 #include "commands/clipboard/ClipboardPaste.h"
 #include "commands/clipboard/IInsertDocumentPrompt.h"
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "import/DNFilterManager.h"
 #include "model/DrawObject.h"
+#include "model/IObjectDuplicator.h"
 #include "model/Layer.h"
 #include "model/connect/ConnectorFixture.h"
 #include "model/LayerInfo.h"
@@ -26,8 +31,10 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/CPageHint.h"
+#include "model/logo/LogoObject.h"
 #include "model/merge/MergeArea.h"
 #include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
@@ -473,6 +480,160 @@ TEST_F(PasteTest, OneStyleOfAnotherSiteArrivesOnce)
     // The style came in the same step.
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     EXPECT_EQ(StyleCount(Doc()), styles);
+}
+
+// The application's style sheet, holding one style in a category, for one
+// test; the program's own comes back afterwards.
+class ApplicationStyles
+{
+public:
+    ApplicationStyles() : m_previous(ObStyleSheet::GetApplicationSheet()), m_sheet(true)
+    {
+        ObStyleSheet::SetApplicationSheet(&m_sheet);
+        ObStyleCategoryPtr shapes(new ObStyleCategory(u"Shapes", VCCryptoID::GenerateId(), true));
+        m_sheet.AddCategory(shapes.get());
+        Style = ObStylePtr(new ObStyle);
+        Style->SetId(VCCryptoID::GenerateId());
+        Style->SetLabel(CString(u"Built in"));
+        shapes->AddStyle(Style.get());
+    }
+    ~ApplicationStyles() { ObStyleSheet::SetApplicationSheet(m_previous); }
+
+    ObStylePtr Style;
+
+private:
+    ObStyleSheet* m_previous;
+    ObStyleSheet m_sheet;
+};
+
+// Objects of another site whose style is one of the application's bring
+// it into this site inside the paste's step: undo leaves the sheet as it
+// was, redo brings it back, and a paste the locked layer refuses brings
+// nothing at all.
+TEST_F(PasteTest, AnApplicationStyleArrivesInsideThePasteStep)
+{
+    ApplicationStyles application;
+    DocumentFixture other;
+    ObStylePtr theirs = other.GetDocument().GetObjectStyleSheet().ResolveStyle(*application.Style);
+    ASSERT_TRUE(theirs);
+    other.Find(u"A")->SetObjectStyle(theirs.get());
+    m_sources.emplace_back(ClipboardManager::CreateCopyData(&other.GetDocument(), other.Select({u"A"})));
+    std::unique_ptr<QMimeData> mime(m_sources.back()->CreateMimeData());
+    ObStyleSheet& sheet = Doc().GetObjectStyleSheet();
+    ASSERT_FALSE(sheet.FindStyle(application.Style->GetId()));
+    const std::string before = DumpDocument(Doc());
+    const int steps = Doc().GetCmdStack()->UndoSize();
+
+    m_view.Site().GetPrintingLayerInfo()->SetLocked(true);
+    EXPECT_FALSE(Paste(*mime, ClipboardManager::kPastePage));
+    m_view.Site().GetPrintingLayerInfo()->SetLocked(false);
+    EXPECT_FALSE(sheet.FindStyle(application.Style->GetId()));
+
+    const std::vector<DrawObject*> objects = AllObjects(Doc());
+    ASSERT_TRUE(Paste(*mime, ClipboardManager::kPastePage));
+    const std::vector<DrawObject*> added = Added(Doc(), objects);
+    ASSERT_EQ(added.size(), 1u);
+    ObStyle* style = added[0]->GetObjectStyle();
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->GetId(), application.Style->GetId());
+    EXPECT_EQ(sheet.FindStyle(style->GetId()), style);
+    EXPECT_TRUE(sheet.IsStyleHidden(style->GetId()));
+    EXPECT_EQ(Doc().GetCmdStack()->UndoSize(), steps + 1);
+    DocumentDump::ExpectUndoRedo(Doc(), before, DumpDocument(Doc()));
+}
+
+// Copies made for this site from another one (a logo from its design, any
+// duplicate) change nothing here until they are inserted; their styles,
+// new ones and the application's, then come and go with the insertion.
+TEST_F(PasteTest, CopiesForThisSiteBringTheirStylesWithTheirInsertion)
+{
+    ApplicationStyles application;
+    DocumentFixture other;
+    ObStyleSheet& theirSheet = other.GetDocument().GetObjectStyleSheet();
+    ObStylePtr builtIn = theirSheet.ResolveStyle(*application.Style);
+    ObStylePtr theirOwn(new ObStyle);
+    theirOwn->SetId(VCCryptoID::GenerateId());
+    theirOwn->SetLabel(CString(u"Theirs"));
+    theirSheet.GetDefaultCategory(true)->AddStyle(theirOwn.get());
+    auto* logo = new LogoObject;
+    other.Find(u"A")->GetParent()->AppendChild(logo);
+    logo->SetObjectStyle(theirOwn.get());
+    other.Find(u"A")->SetObjectStyle(builtIn.get());
+    other.Find(u"B")->SetObjectStyle(theirOwn.get());
+
+    struct Row
+    {
+        const char* name;
+        std::function<std::vector<DrawObject*>()> copy;
+    };
+    const std::vector<Row> rows = {
+        {"duplicated", [&] {
+             Selection copies(&Doc());
+             EXPECT_TRUE(IObjectDuplicator::Get()->DuplicateObjects(copies, other.Select({u"A", u"B"}),
+                                                                    &other.GetDocument()));
+             std::vector<DrawObject*> made;
+             for (int i = 0; i < copies.GetCount(); ++i)
+                 made.push_back(copies.GetAt(i));
+             return made;
+         }},
+        {"a logo", [&] {
+             std::unique_ptr<LogoObject> copy = CopyLogoForSite(Doc(), other.GetDocument(), *logo);
+             return std::vector<DrawObject*>{copy.release()};
+         }},
+    };
+    Layer* layer = m_view.View().GetPrimaryLayer(m_view.View().GetCurrentSpread());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string before = DumpDocument(Doc());
+        std::vector<DrawObject*> copies = row.copy();
+        ASSERT_FALSE(copies.empty());
+        ASSERT_TRUE(copies.front());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(Doc()));
+        {
+            CmdTransaction transaction(&Doc(), CString());
+            for (DrawObject* copy : copies)
+                transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(copy, layer, false)));
+        }
+        for (DrawObject* copy : copies) {
+            ObStyle* style = copy->GetObjectStyle();
+            ASSERT_TRUE(style);
+            EXPECT_EQ(Doc().GetObjectStyleSheet().FindStyle(style->GetId()), style);
+        }
+        DocumentDump::ExpectUndoRedo(Doc(), before, DumpDocument(Doc()));
+        ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    }
+}
+
+// A picture pasted from another site joins this site's resources with the
+// paste; undone, it is gone from them once nothing can bring it back.
+TEST_F(PasteTest, APastedPictureOfAnotherSiteLeavesTheResourcesWithItsStep)
+{
+    DocumentFixture other;
+    DornelDoc& theirs = other.GetDocument();
+    Kernel::CPtr<VorelGDI::DocResource> picture = m_filters.ImportResource(
+        CString(WritePicture(QStringLiteral("theirs.png"), 8, 8)), theirs.GetResourceManager(), true);
+    ASSERT_TRUE(picture);
+    DrawObject* object = DrawObject::CreatePictureObjectForResource(picture.get());
+    object->FitToRect(CRect(40000, 40000, 100000, 100000), false);
+    other.Find(u"A")->GetParent()->AppendChild(object);
+    picture.Reset();
+    m_sources.emplace_back(ClipboardManager::CreateCopyData(&theirs, Selection(&theirs, object)));
+    std::unique_ptr<QMimeData> mime(m_sources.back()->CreateMimeData());
+    ResourceManager& resources = *Doc().GetResourceManager();
+    const int listed = resources.GetCount();
+
+    const std::vector<DrawObject*> objects = AllObjects(Doc());
+    ASSERT_TRUE(Paste(*mime, ClipboardManager::kPastePage));
+    const std::vector<DrawObject*> added = Added(Doc(), objects);
+    ASSERT_EQ(added.size(), 1u);
+    auto* pasted = dynamic_cast<BitmapObject*>(added[0]);
+    ASSERT_TRUE(pasted && pasted->GetBitmapResource());
+    EXPECT_TRUE(resources.Contains(pasted->GetBitmapResource()));
+    EXPECT_EQ(resources.GetCount(), listed + 1);
+
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    Doc().GetCmdStack()->ClearRedo();
+    EXPECT_EQ(resources.GetCount(), listed);
 }
 
 // A package written for a drag that asks for embedding brings linked

@@ -127,7 +127,9 @@ TEST_F(DuplicateTest, StylesResolveInTheTargetDocument)
     EXPECT_NE(copied->GetId(), style->GetId());
     EXPECT_EQ(copied->GetLabel(), CString(u"Pasted"));
     EXPECT_EQ(other.GetAt(1)->GetObjectStyle(), copied);
-    EXPECT_EQ(StyleCount(to.GetDocument()), toStyles + 1);
+    // It joins the target's sheet only with the copies' insertion.
+    EXPECT_EQ(StyleCount(to.GetDocument()), toStyles);
+    EXPECT_EQ(to.GetDocument().GetObjectStyleSheet().FindStyle(copied->GetId()), nullptr);
     DeleteAll(other);
 }
 
