@@ -12,7 +12,15 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/Selection.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/pictures/BitmapObjectTestSupport.h"
 #include "model/pictures/PictureObject.h"
+#include "model/FillBitmap.h"
+#include "model/resources/ResourceManager.h"
+#include "model/text/arttext/ArtTextLayout.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "support/TempDir.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
@@ -397,4 +405,82 @@ TEST(ConvertToCurvesVisitorTest, FramesGoWithTheTextTheyShowAndAnotherStoryStays
     EXPECT_FALSE(AllOf<PolyCurveObject>(fixture).empty());
     ASSERT_EQ(Stack(fixture).UndoSize(), steps + 1);
     DocumentDump::ExpectUndoRedo(doc, before, Dump(fixture));
+}
+
+// The glyphs of artistic text become curves in the text's place, coloured
+// as the text was, and the text object with its story goes, in one step.
+TEST(ConvertToCurvesVisitorTest, ArtisticTextBecomesCurvesOfItsGlyphsInOneStep)
+{
+    Story::FixedMetricsFontProvider fonts;
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    auto* art = new ArtTextObject;
+    art->SetLabel(u"T");
+    art->CreateStory(&doc.GetTextRoot());
+    art->GetArtLayout()->SetFontProvider(&fonts);
+    art->GetArtStory()->SetText(CString(u"Hi"));
+    art->SetTransform(V2DLtRotate(3.14159265358979 / 6) + V2DLtTranslate(40000, 30000));
+    fixture.Find(u"A")->InsertAfter(art);
+    const CRect before = WorldBox(*art);
+    const std::string dumpBefore = Dump(fixture);
+    const int steps = Stack(fixture).UndoSize();
+
+    ConvertToCurves(fixture, {u"T"});
+
+    EXPECT_EQ(fixture.Find(u"T"), nullptr);
+    EXPECT_TRUE(AllOf<ArtTextObject>(fixture).empty());
+    std::vector<PolyCurveObject*> curves = AllOf<PolyCurveObject>(fixture);
+    ASSERT_FALSE(curves.empty());
+    CRect made;
+    for (PolyCurveObject* curve : curves) {
+        ASSERT_TRUE(curve->GetBrushFill());
+        EXPECT_NE(curve->GetBrushFill()->GetKind(), VorelGDI::CFill::Kind::None);
+        made.UnionRect(made, WorldBox(*curve));
+    }
+    // The glyphs lie within the text's box, and fill most of it.
+    CRect inside;
+    inside.IntersectRect(before, made);
+    EXPECT_EQ(inside, made);
+    EXPECT_GT(made.Width(), before.Width() / 2);
+    ASSERT_EQ(Stack(fixture).UndoSize(), steps + 1);
+    EXPECT_EQ(Stack(fixture).GetUndoDescription(0, 100), CString(u"Convert to Curves"));
+    DocumentDump::ExpectUndoRedo(doc, dumpBefore, Dump(fixture));
+}
+
+// A picture becomes a curve filled with its own pixels, tied to the
+// resource the picture used: no second copy joins the document, whether the
+// picture is embedded or linked to a file.
+TEST(ConvertToCurvesVisitorTest, APictureBecomesACurveFilledFromTheSameResource)
+{
+    TempDir folder;
+    const QImage photo = BitmapTests::Photo(40, 30);
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked);
+        DocumentFixture fixture;
+        Kernel::CPtr<VorelGDI::BitmapResource> resource =
+            linked ? BitmapTests::Linked(folder.File(QStringLiteral("photo.png")), photo)
+                   : BitmapTests::Embedded(photo);
+        ASSERT_TRUE(resource);
+        auto* picture = new BitmapObject(resource.get());
+        picture->SetLabel(u"Pic");
+        picture->ApplyScale(V2DLtScale(BitmapTests::kPx, BitmapTests::kPx));
+        fixture.Find(u"A")->InsertAfter(picture);
+        ResourceManager& resources = *fixture.GetDocument().GetResourceManager();
+        resources.AddResource(resource.get());
+        const int resourceCount = resources.GetCount();
+        const CRect before = WorldBox(*picture);
+        const std::string dumpBefore = Dump(fixture);
+
+        ConvertToCurves(fixture, {u"Pic"});
+
+        EXPECT_EQ(fixture.Find(u"Pic"), nullptr);
+        std::vector<PolyCurveObject*> curves = AllOf<PolyCurveObject>(fixture);
+        ASSERT_EQ(curves.size(), 1u);
+        const auto* fill = dynamic_cast<const FillBitmap*>(curves.front()->GetBrushFill());
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(fill->GetResource(), resource.get());
+        EXPECT_EQ(resources.GetCount(), resourceCount);
+        ExpectNear(before, WorldBox(*curves.front()), 20);
+        DocumentDump::ExpectUndoRedo(fixture.GetDocument(), dumpBefore, Dump(fixture));
+    }
 }

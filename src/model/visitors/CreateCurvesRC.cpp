@@ -18,8 +18,11 @@ FillBitmap* CreateCurvesRC::CreateFillBitmap(VorelGDI::CBitmap* bitmap)
     fill->SetBitmap(Kernel::CPtr<VorelGDI::CBitmap>(bitmap));
     if (!m_pCurrentResource || !bitmap)
         return fill;
+    // What a picture draws is recorded as a copy of its pixels, so the
+    // picture's own resource is known by them, linked or embedded.
     auto* current = dynamic_cast<VorelGDI::BitmapResource*>(m_pCurrentResource);
-    if (current && current->GetBitmap(false).get() == bitmap) {
+    const Kernel::CPtr<VorelGDI::CBitmap> held = current ? current->GetBitmap(true) : nullptr;
+    if (held && (held.get() == bitmap || *held == *bitmap)) {
         fill->SetResource(current);
         return fill;
     }

@@ -24,7 +24,7 @@ public:
     void SetCurrentResource(VorelGDI::DocResource* resource) { m_pCurrentResource = resource; }
 
     // A new bitmap fill (the caller owns it) of the bitmap. While a resource
-    // is current, the fill is tied to it when it holds this bitmap, else to
+    // is current, the fill is tied to it when it holds these pixels, else to
     // the document's resource with the same pixels, else to a new resource
     // registered with the document.
     FillBitmap* CreateFillBitmap(VorelGDI::CBitmap* bitmap);
