@@ -20,6 +20,7 @@
 #include "model/text/arttext/ArtTextLayout.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/raster/CSharpenParams.h"
 #include "support/TempDir.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/PolyCurveObject.h"
@@ -449,21 +450,32 @@ TEST(ConvertToCurvesVisitorTest, ArtisticTextBecomesCurvesOfItsGlyphsInOneStep)
 
 // A picture becomes a curve filled with its own pixels, tied to the
 // resource the picture used: no second copy joins the document, whether the
-// picture is embedded or linked to a file.
+// picture is embedded or linked to a file. A sharpened picture draws other
+// pixels: they become a new embedded resource, which Undo takes out again.
 TEST(ConvertToCurvesVisitorTest, APictureBecomesACurveFilledFromTheSameResource)
 {
     TempDir folder;
     const QImage photo = BitmapTests::Photo(40, 30);
-    for (const bool linked : {false, true}) {
-        SCOPED_TRACE(linked);
+    const CSharpenParams sharpen(50);
+    enum class Kind
+    {
+        Embedded,
+        Linked,
+        Sharpened
+    };
+    for (const Kind kind : {Kind::Embedded, Kind::Linked, Kind::Sharpened}) {
+        SCOPED_TRACE(int(kind));
         DocumentFixture fixture;
         Kernel::CPtr<VorelGDI::BitmapResource> resource =
-            linked ? BitmapTests::Linked(folder.File(QStringLiteral("photo.png")), photo)
-                   : BitmapTests::Embedded(photo);
+            kind == Kind::Linked ? BitmapTests::Linked(folder.File(QStringLiteral("photo.png")), photo)
+                                 : BitmapTests::Embedded(photo);
         ASSERT_TRUE(resource);
         auto* picture = new BitmapObject(resource.get());
         picture->SetLabel(u"Pic");
         picture->ApplyScale(V2DLtScale(BitmapTests::kPx, BitmapTests::kPx));
+        Kernel::CPtr<VorelGDI::BitmapResource> sharpened = BitmapTests::Embedded(photo.mirrored());
+        if (kind == Kind::Sharpened)
+            picture->SetFilterParams(&sharpen, sharpened.get(), false);
         fixture.Find(u"A")->InsertAfter(picture);
         ResourceManager& resources = *fixture.GetDocument().GetResourceManager();
         resources.AddResource(resource.get());
@@ -478,8 +490,15 @@ TEST(ConvertToCurvesVisitorTest, APictureBecomesACurveFilledFromTheSameResource)
         ASSERT_EQ(curves.size(), 1u);
         const auto* fill = dynamic_cast<const FillBitmap*>(curves.front()->GetBrushFill());
         ASSERT_NE(fill, nullptr);
-        EXPECT_EQ(fill->GetResource(), resource.get());
-        EXPECT_EQ(resources.GetCount(), resourceCount);
+        ASSERT_NE(fill->GetResource(), nullptr);
+        if (kind == Kind::Sharpened) {
+            EXPECT_NE(fill->GetResource(), resource.get());
+            EXPECT_EQ(resources.GetCount(), resourceCount + 1);
+            EXPECT_TRUE(resources.Contains(fill->GetResource()));
+        } else {
+            EXPECT_EQ(fill->GetResource(), resource.get());
+            EXPECT_EQ(resources.GetCount(), resourceCount);
+        }
         ExpectNear(before, WorldBox(*curves.front()), 20);
         DocumentDump::ExpectUndoRedo(fixture.GetDocument(), dumpBefore, Dump(fixture));
     }

@@ -1,5 +1,7 @@
 #include "model/visitors/CreateCurvesRC.h"
 
+#include <utility>
+
 #include "model/FillBitmap.h"
 #include "model/IDornelDoc.h"
 #include "model/resources/ResourceManager.h"
@@ -37,6 +39,12 @@ FillBitmap* CreateCurvesRC::CreateFillBitmap(VorelGDI::CBitmap* bitmap)
     made->Attach(Kernel::CPtr<VorelGDI::CBitmap>(bitmap), true);
     made->SetEmbedding(true);
     manager->AddResource(made.get());
+    m_Registered.push_back(made);
     fill->SetResource(made.get());
     return fill;
+}
+
+std::vector<Kernel::CPtr<VorelGDI::DocResource>> CreateCurvesRC::TakeRegistered()
+{
+    return std::exchange(m_Registered, {});
 }

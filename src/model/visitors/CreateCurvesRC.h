@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "model/settings/DornelVectorRC.h"
+#include "platform/kernel/CPtr.h"
 
 class FillBitmap;
 class IDornelDoc;
@@ -28,8 +31,11 @@ public:
     // the document's resource with the same pixels, else to a new resource
     // registered with the document.
     FillBitmap* CreateFillBitmap(VorelGDI::CBitmap* bitmap);
+    // The resources CreateFillBitmap registered since the last call.
+    std::vector<Kernel::CPtr<VorelGDI::DocResource>> TakeRegistered();
 
 private:
     IDornelDoc* m_pDocument;
     VorelGDI::DocResource* m_pCurrentResource = nullptr;
+    std::vector<Kernel::CPtr<VorelGDI::DocResource>> m_Registered;
 };
