@@ -198,6 +198,25 @@ TEST(ConvertToCurvesVisitorTest, AGroupKeepsItsPlaceAndItsMembersBecomeCurves)
     EXPECT_EQ(members, 2);
 }
 
+// An object that draws nothing neither stops the walk nor splits the step.
+TEST(ConvertToCurvesVisitorTest, EverySelectedShapeIsConvertedPastOneThatDrawsNothing)
+{
+    DocumentFixture fixture;
+    AddShape(fixture, u"S1", V2DLtTranslate(10000, 10000));
+    AddShape(fixture, u"S2", V2DLtTranslate(60000, 10000));
+    const std::string before = Dump(fixture);
+    const int steps = Stack(fixture).UndoSize();
+
+    ConvertToCurves(fixture, {u"S1", u"A", u"S2"});
+
+    EXPECT_EQ(fixture.Find(u"S1"), nullptr);
+    EXPECT_EQ(fixture.Find(u"S2"), nullptr);
+    EXPECT_NE(fixture.Find(u"A"), nullptr);
+    EXPECT_EQ(AllOf<PolyCurveObject>(fixture).size(), 2u);
+    ASSERT_EQ(Stack(fixture).UndoSize(), steps + 1);
+    DocumentDump::ExpectUndoRedo(fixture.GetDocument(), before, Dump(fixture));
+}
+
 TEST(ConvertToCurvesVisitorTest, ACurveThatDrawsNothingIsLeftAndRecordsNoStep)
 {
     DocumentFixture fixture;
