@@ -20,7 +20,9 @@
 #include "model/text/arttext/ArtTextLayout.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CSharpenParams.h"
+#include "model/WrapOutline.h"
 #include "support/TempDir.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/PolyCurveObject.h"
@@ -214,6 +216,30 @@ TEST(ConvertToCurvesVisitorTest, EverySelectedShapeIsConvertedPastOneThatDrawsNo
     EXPECT_NE(fixture.Find(u"A"), nullptr);
     EXPECT_EQ(AllOf<PolyCurveObject>(fixture).size(), 2u);
     ASSERT_EQ(Stack(fixture).UndoSize(), steps + 1);
+    DocumentDump::ExpectUndoRedo(fixture.GetDocument(), before, Dump(fixture));
+}
+
+// The curve keeps what the shape had beyond its look: its layer effects
+// and how text wraps round it.
+TEST(ConvertToCurvesVisitorTest, TheCurveTakesTheShapesEffectsAndWrap)
+{
+    DocumentFixture fixture;
+    QuickShape* shape = AddShape(fixture, u"S", V2DLtTranslate(10000, 10000));
+    const CLayerEffects effects = *fixture.Find(u"A")->GetEffects();
+    *shape->GetEffects(true) = effects;
+    shape->SetWrapOutlineRect(CRect(500, 600, 700, 800), 2, 1);
+    const std::string before = Dump(fixture);
+
+    ConvertToCurves(fixture, {u"S"});
+
+    std::vector<PolyCurveObject*> curves = AllOf<PolyCurveObject>(fixture);
+    ASSERT_EQ(curves.size(), 1u);
+    const PolyCurveObject& curve = *curves.front();
+    ASSERT_NE(curve.GetEffects(), nullptr);
+    EXPECT_TRUE(*curve.GetEffects() == effects);
+    EXPECT_EQ(curve.GetWrapOutline().GetWrapStyle(), 2);
+    EXPECT_EQ(curve.GetWrapOutline().GetWrapToSide(), 1);
+    EXPECT_EQ(curve.GetWrapOutline().GetBorders(), CRect(500, 600, 700, 800));
     DocumentDump::ExpectUndoRedo(fixture.GetDocument(), before, Dump(fixture));
 }
 
