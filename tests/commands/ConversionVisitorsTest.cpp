@@ -20,6 +20,8 @@
 #include "model/text/arttext/ArtTextLayout.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/raster/CBrightnessContrastParams.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CSharpenParams.h"
 #include "model/WrapOutline.h"
@@ -495,20 +497,23 @@ TEST(ConvertToCurvesVisitorTest, ArtisticTextBecomesCurvesOfItsGlyphsInOneStep)
 
 // A picture becomes a curve filled with its own pixels, tied to the
 // resource the picture used: no second copy joins the document, whether the
-// picture is embedded or linked to a file. A sharpened picture draws other
-// pixels: they become a new embedded resource, which Undo takes out again.
+// picture is embedded or linked to a file. A sharpened or brightened picture
+// draws other pixels: they become a new embedded resource, which Undo takes
+// out again.
 TEST(ConvertToCurvesVisitorTest, APictureBecomesACurveFilledFromTheSameResource)
 {
     TempDir folder;
     const QImage photo = BitmapTests::Photo(40, 30);
     const CSharpenParams sharpen(50);
+    const CBrightnessContrastParams brighter(40, 0);
     enum class Kind
     {
         Embedded,
         Linked,
-        Sharpened
+        Sharpened,
+        Brightened
     };
-    for (const Kind kind : {Kind::Embedded, Kind::Linked, Kind::Sharpened}) {
+    for (const Kind kind : {Kind::Embedded, Kind::Linked, Kind::Sharpened, Kind::Brightened}) {
         SCOPED_TRACE(int(kind));
         DocumentFixture fixture;
         Kernel::CPtr<VorelGDI::BitmapResource> resource =
@@ -521,6 +526,8 @@ TEST(ConvertToCurvesVisitorTest, APictureBecomesACurveFilledFromTheSameResource)
         Kernel::CPtr<VorelGDI::BitmapResource> sharpened = BitmapTests::Embedded(photo.mirrored());
         if (kind == Kind::Sharpened)
             picture->SetFilterParams(&sharpen, sharpened.get(), false);
+        if (kind == Kind::Brightened)
+            picture->SetFilterParams(&brighter, nullptr, false);
         fixture.Find(u"A")->InsertAfter(picture);
         ResourceManager& resources = *fixture.GetDocument().GetResourceManager();
         resources.AddResource(resource.get());
@@ -536,7 +543,14 @@ TEST(ConvertToCurvesVisitorTest, APictureBecomesACurveFilledFromTheSameResource)
         const auto* fill = dynamic_cast<const FillBitmap*>(curves.front()->GetBrushFill());
         ASSERT_NE(fill, nullptr);
         ASSERT_NE(fill->GetResource(), nullptr);
-        if (kind == Kind::Sharpened) {
+        if (kind == Kind::Brightened) {
+            // The curve shows the picture as brightened, not as stored.
+            const Kernel::CPtr<VorelGDI::CBitmap> made = fill->GetResource()->GetBitmap(true);
+            const auto* pixels = dynamic_cast<const VorelGDI::CLtBitmap*>(made.get());
+            ASSERT_NE(pixels, nullptr);
+            EXPECT_GT(qRed(pixels->GetImage().pixel(0, 0)), qRed(photo.pixel(0, 0)) + 60);
+        }
+        if (kind == Kind::Sharpened || kind == Kind::Brightened) {
             EXPECT_NE(fill->GetResource(), resource.get());
             EXPECT_EQ(resources.GetCount(), resourceCount + 1);
             EXPECT_TRUE(resources.Contains(fill->GetResource()));
