@@ -1,6 +1,7 @@
 #include "commands/ConvertToCurvesVisitor.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "commands/CmdTransaction.h"
@@ -8,6 +9,7 @@
 #include "commands/DeleteCmd.h"
 #include "commands/EffectsCmd.h"
 #include "commands/InsertObject.h"
+#include "commands/RegisterResourcesCmd.h"
 #include "commands/SelectionHints.h"
 #include "document/DornelDoc.h"
 #include "model/FillBitmap.h"
@@ -19,6 +21,7 @@
 #include "model/text/TextObject.h"
 #include "model/visitors/CreateCurvesRC.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/gdi/DocResource.h"
 #include "platform/gdi/fills/CFillBitmap.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/gdi/fills/CTransparency.h"
@@ -153,6 +156,11 @@ int ConvertToCurvesVisitor::VisitDrawObject(DrawObject* object)
     if (group)
         group->SetOriginToBBox();
 
+    // Pixels no listed resource held became new resources: they leave the
+    // list again with the step.
+    if (std::vector<Kernel::CPtr<VorelGDI::DocResource>> made = m_pRenderContext->TakeRegistered(); !made.empty())
+        m_pTransaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+            new RegisterResourcesCmd(m_pDocument->GetResourceManager(), std::move(made))));
     m_pTransaction->DoDocumentCmd(
         Kernel::CPtr<DocumentCmd>(new InsertObject(result, object, InsertObject::BeforeTarget, false)));
     if (const CLayerEffects* effects = object->GetEffects()) {

@@ -27,6 +27,8 @@
 #include "commands/ColourReplaceCmd.h"
 #include "commands/CropCmd.h"
 #include "commands/DocResourceCmd.h"
+#include "commands/RegisterResourcesCmd.h"
+#include "model/FillBitmap.h"
 #include "commands/ImagePreviewCommand.h"
 #include "commands/PictureFrameCmd.h"
 #include "commands/ReplaceImageFilterCmd.h"
@@ -2048,6 +2050,24 @@ const std::vector<CommandRow>& Rows()
          false,
          {},
          [](DocumentFixture&) { return Kernel::CPtr<DocumentCmd>(new EditHtmlAttributesCmd); }},
+        // A's fill uses a resource that no list holds yet.
+        {"list a made resource",
+         {},
+         {},
+         true,
+         [](DocumentFixture& fixture) {
+             FillBitmap fill;
+             fill.SetResource(PictureFixtures::Pixels(10, 10, u"made.png").get());
+             fixture.Find(u"A")->SetBrushFill(&fill);
+         },
+         [](DocumentFixture& fixture) {
+             const auto* fill = dynamic_cast<const FillBitmap*>(fixture.Find(u"A")->GetBrushFill());
+             std::vector<Kernel::CPtr<VorelGDI::DocResource>> made;
+             if (fill)
+                 made.emplace_back(fill->GetResource());
+             return Kernel::CPtr<DocumentCmd>(
+                 new RegisterResourcesCmd(fixture.GetDocument().GetResourceManager(), std::move(made)));
+         }},
         {"replace an object's attached files",
          {},
          {},

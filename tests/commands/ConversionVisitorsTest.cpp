@@ -12,7 +12,20 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/Selection.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/pictures/BitmapObjectTestSupport.h"
 #include "model/pictures/PictureObject.h"
+#include "model/FillBitmap.h"
+#include "model/resources/ResourceManager.h"
+#include "model/text/arttext/ArtTextLayout.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/raster/CBrightnessContrastParams.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/CSharpenParams.h"
+#include "model/WrapOutline.h"
+#include "support/TempDir.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
@@ -187,6 +200,49 @@ TEST(ConvertToCurvesVisitorTest, AGroupKeepsItsPlaceAndItsMembersBecomeCurves)
         ++members;
     }
     EXPECT_EQ(members, 2);
+}
+
+// An object that draws nothing neither stops the walk nor splits the step.
+TEST(ConvertToCurvesVisitorTest, EverySelectedShapeIsConvertedPastOneThatDrawsNothing)
+{
+    DocumentFixture fixture;
+    AddShape(fixture, u"S1", V2DLtTranslate(10000, 10000));
+    AddShape(fixture, u"S2", V2DLtTranslate(60000, 10000));
+    const std::string before = Dump(fixture);
+    const int steps = Stack(fixture).UndoSize();
+
+    ConvertToCurves(fixture, {u"S1", u"A", u"S2"});
+
+    EXPECT_EQ(fixture.Find(u"S1"), nullptr);
+    EXPECT_EQ(fixture.Find(u"S2"), nullptr);
+    EXPECT_NE(fixture.Find(u"A"), nullptr);
+    EXPECT_EQ(AllOf<PolyCurveObject>(fixture).size(), 2u);
+    ASSERT_EQ(Stack(fixture).UndoSize(), steps + 1);
+    DocumentDump::ExpectUndoRedo(fixture.GetDocument(), before, Dump(fixture));
+}
+
+// The curve keeps what the shape had beyond its look: its layer effects
+// and how text wraps round it.
+TEST(ConvertToCurvesVisitorTest, TheCurveTakesTheShapesEffectsAndWrap)
+{
+    DocumentFixture fixture;
+    QuickShape* shape = AddShape(fixture, u"S", V2DLtTranslate(10000, 10000));
+    const CLayerEffects effects = *fixture.Find(u"A")->GetEffects();
+    *shape->GetEffects(true) = effects;
+    shape->SetWrapOutlineRect(CRect(500, 600, 700, 800), 2, 1);
+    const std::string before = Dump(fixture);
+
+    ConvertToCurves(fixture, {u"S"});
+
+    std::vector<PolyCurveObject*> curves = AllOf<PolyCurveObject>(fixture);
+    ASSERT_EQ(curves.size(), 1u);
+    const PolyCurveObject& curve = *curves.front();
+    ASSERT_NE(curve.GetEffects(), nullptr);
+    EXPECT_TRUE(*curve.GetEffects() == effects);
+    EXPECT_EQ(curve.GetWrapOutline().GetWrapStyle(), 2);
+    EXPECT_EQ(curve.GetWrapOutline().GetWrapToSide(), 1);
+    EXPECT_EQ(curve.GetWrapOutline().GetBorders(), CRect(500, 600, 700, 800));
+    DocumentDump::ExpectUndoRedo(fixture.GetDocument(), before, Dump(fixture));
 }
 
 TEST(ConvertToCurvesVisitorTest, ACurveThatDrawsNothingIsLeftAndRecordsNoStep)
@@ -397,4 +453,112 @@ TEST(ConvertToCurvesVisitorTest, FramesGoWithTheTextTheyShowAndAnotherStoryStays
     EXPECT_FALSE(AllOf<PolyCurveObject>(fixture).empty());
     ASSERT_EQ(Stack(fixture).UndoSize(), steps + 1);
     DocumentDump::ExpectUndoRedo(doc, before, Dump(fixture));
+}
+
+// The glyphs of artistic text become curves in the text's place, coloured
+// as the text was, and the text object with its story goes, in one step.
+TEST(ConvertToCurvesVisitorTest, ArtisticTextBecomesCurvesOfItsGlyphsInOneStep)
+{
+    Story::FixedMetricsFontProvider fonts;
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    auto* art = new ArtTextObject;
+    art->SetLabel(u"T");
+    art->CreateStory(&doc.GetTextRoot());
+    art->GetArtLayout()->SetFontProvider(&fonts);
+    art->GetArtStory()->SetText(CString(u"Hi"));
+    art->SetTransform(V2DLtRotate(3.14159265358979 / 6) + V2DLtTranslate(40000, 30000));
+    fixture.Find(u"A")->InsertAfter(art);
+    const CRect before = WorldBox(*art);
+    const std::string dumpBefore = Dump(fixture);
+    const int steps = Stack(fixture).UndoSize();
+
+    ConvertToCurves(fixture, {u"T"});
+
+    EXPECT_EQ(fixture.Find(u"T"), nullptr);
+    EXPECT_TRUE(AllOf<ArtTextObject>(fixture).empty());
+    std::vector<PolyCurveObject*> curves = AllOf<PolyCurveObject>(fixture);
+    ASSERT_FALSE(curves.empty());
+    CRect made;
+    for (PolyCurveObject* curve : curves) {
+        ASSERT_TRUE(curve->GetBrushFill());
+        EXPECT_NE(curve->GetBrushFill()->GetKind(), VorelGDI::CFill::Kind::None);
+        made.UnionRect(made, WorldBox(*curve));
+    }
+    // The glyphs lie within the text's box, and fill most of it.
+    CRect inside;
+    inside.IntersectRect(before, made);
+    EXPECT_EQ(inside, made);
+    EXPECT_GT(made.Width(), before.Width() / 2);
+    ASSERT_EQ(Stack(fixture).UndoSize(), steps + 1);
+    EXPECT_EQ(Stack(fixture).GetUndoDescription(0, 100), CString(u"Convert to Curves"));
+    DocumentDump::ExpectUndoRedo(doc, dumpBefore, Dump(fixture));
+}
+
+// A picture becomes a curve filled with its own pixels, tied to the
+// resource the picture used: no second copy joins the document, whether the
+// picture is embedded or linked to a file. A sharpened or brightened picture
+// draws other pixels: they become a new embedded resource, which Undo takes
+// out again.
+TEST(ConvertToCurvesVisitorTest, APictureBecomesACurveFilledFromTheSameResource)
+{
+    TempDir folder;
+    const QImage photo = BitmapTests::Photo(40, 30);
+    const CSharpenParams sharpen(50);
+    const CBrightnessContrastParams brighter(40, 0);
+    enum class Kind
+    {
+        Embedded,
+        Linked,
+        Sharpened,
+        Brightened
+    };
+    for (const Kind kind : {Kind::Embedded, Kind::Linked, Kind::Sharpened, Kind::Brightened}) {
+        SCOPED_TRACE(int(kind));
+        DocumentFixture fixture;
+        Kernel::CPtr<VorelGDI::BitmapResource> resource =
+            kind == Kind::Linked ? BitmapTests::Linked(folder.File(QStringLiteral("photo.png")), photo)
+                                 : BitmapTests::Embedded(photo);
+        ASSERT_TRUE(resource);
+        auto* picture = new BitmapObject(resource.get());
+        picture->SetLabel(u"Pic");
+        picture->ApplyScale(V2DLtScale(BitmapTests::kPx, BitmapTests::kPx));
+        Kernel::CPtr<VorelGDI::BitmapResource> sharpened = BitmapTests::Embedded(photo.mirrored());
+        if (kind == Kind::Sharpened)
+            picture->SetFilterParams(&sharpen, sharpened.get(), false);
+        if (kind == Kind::Brightened)
+            picture->SetFilterParams(&brighter, nullptr, false);
+        fixture.Find(u"A")->InsertAfter(picture);
+        ResourceManager& resources = *fixture.GetDocument().GetResourceManager();
+        resources.AddResource(resource.get());
+        const int resourceCount = resources.GetCount();
+        const CRect before = WorldBox(*picture);
+        const std::string dumpBefore = Dump(fixture);
+
+        ConvertToCurves(fixture, {u"Pic"});
+
+        EXPECT_EQ(fixture.Find(u"Pic"), nullptr);
+        std::vector<PolyCurveObject*> curves = AllOf<PolyCurveObject>(fixture);
+        ASSERT_EQ(curves.size(), 1u);
+        const auto* fill = dynamic_cast<const FillBitmap*>(curves.front()->GetBrushFill());
+        ASSERT_NE(fill, nullptr);
+        ASSERT_NE(fill->GetResource(), nullptr);
+        if (kind == Kind::Brightened) {
+            // The curve shows the picture as brightened, not as stored.
+            const Kernel::CPtr<VorelGDI::CBitmap> made = fill->GetResource()->GetBitmap(true);
+            const auto* pixels = dynamic_cast<const VorelGDI::CLtBitmap*>(made.get());
+            ASSERT_NE(pixels, nullptr);
+            EXPECT_GT(qRed(pixels->GetImage().pixel(0, 0)), qRed(photo.pixel(0, 0)) + 60);
+        }
+        if (kind == Kind::Sharpened || kind == Kind::Brightened) {
+            EXPECT_NE(fill->GetResource(), resource.get());
+            EXPECT_EQ(resources.GetCount(), resourceCount + 1);
+            EXPECT_TRUE(resources.Contains(fill->GetResource()));
+        } else {
+            EXPECT_EQ(fill->GetResource(), resource.get());
+            EXPECT_EQ(resources.GetCount(), resourceCount);
+        }
+        ExpectNear(before, WorldBox(*curves.front()), 20);
+        DocumentDump::ExpectUndoRedo(fixture.GetDocument(), dumpBefore, Dump(fixture));
+    }
 }

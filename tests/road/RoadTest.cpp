@@ -5459,3 +5459,48 @@ TEST(Road, TheStyleEditorShowsTheStylesFillsAsSwatches)
                          SettledView(program);
                      }});
 }
+
+namespace {
+
+// Page 1's photo: Tools > Convert to Curves makes it a curve filled with the
+// photo, which the curve edit tool takes and which shows the photo where it
+// stood; Ctrl+Z gives the photo back.
+void PictureConvertedToCurvesStep(RoadProgram& program, const QString& window)
+{
+    constexpr QRgb kDisc = qRgb(40, 30, 20);
+    const QRect pointer = program.ButtonRect(34993);
+    ASSERT_FALSE(pointer.isEmpty());
+    ASSERT_TRUE(program.Click(pointer.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage before = SettledView(program);
+    Keep(before, QStringLiteral("13-photo"));
+    const QRect disc = ColourBox(PageArea(before), kDisc);
+    ASSERT_GT(disc.width(), 20) << "page 1 shows its photo's dark disc";
+    ASSERT_TRUE(program.ClickInView(disc.center() + QPoint(kRulers, kRulers)));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("v")}));
+    const QImage converted = SettledView(program);
+    Keep(converted, QStringLiteral("13-photo-converted"));
+    EXPECT_EQ(program.CurrentTool().toStdString(), "PolyCurveEditTool") << "the new curve is edited by its nodes";
+    const QRect shown = ColourBox(PageArea(converted), kDisc);
+    EXPECT_LE(std::abs(shown.left() - disc.left()) + std::abs(shown.top() - disc.top()), 3)
+        << "the curve shows the photo where it stood";
+    EXPECT_LE(std::abs(shown.width() - disc.width()) + std::abs(shown.height() - disc.height()), 3);
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Click(pointer.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("13-photo-undone"));
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 40) << "Ctrl+Z gives the photo back";
+}
+
+} // namespace
+
+TEST(Road, APhotoConvertedToCurvesStillShowsAndIsUndone)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         PictureConvertedToCurvesStep(program, window);
+                     }});
+}

@@ -1,5 +1,7 @@
 #include "model/visitors/CreateCurvesRC.h"
 
+#include <utility>
+
 #include "model/FillBitmap.h"
 #include "model/IDornelDoc.h"
 #include "model/resources/ResourceManager.h"
@@ -18,8 +20,11 @@ FillBitmap* CreateCurvesRC::CreateFillBitmap(VorelGDI::CBitmap* bitmap)
     fill->SetBitmap(Kernel::CPtr<VorelGDI::CBitmap>(bitmap));
     if (!m_pCurrentResource || !bitmap)
         return fill;
+    // What a picture draws is recorded as a copy of its pixels, so the
+    // picture's own resource is known by them, linked or embedded.
     auto* current = dynamic_cast<VorelGDI::BitmapResource*>(m_pCurrentResource);
-    if (current && current->GetBitmap(false).get() == bitmap) {
+    const Kernel::CPtr<VorelGDI::CBitmap> held = current ? current->GetBitmap(true) : nullptr;
+    if (held && (held.get() == bitmap || *held == *bitmap)) {
         fill->SetResource(current);
         return fill;
     }
@@ -34,6 +39,12 @@ FillBitmap* CreateCurvesRC::CreateFillBitmap(VorelGDI::CBitmap* bitmap)
     made->Attach(Kernel::CPtr<VorelGDI::CBitmap>(bitmap), true);
     made->SetEmbedding(true);
     manager->AddResource(made.get());
+    m_Registered.push_back(made);
     fill->SetResource(made.get());
     return fill;
+}
+
+std::vector<Kernel::CPtr<VorelGDI::DocResource>> CreateCurvesRC::TakeRegistered()
+{
+    return std::exchange(m_Registered, {});
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "model/settings/DornelVectorRC.h"
+#include "platform/kernel/CPtr.h"
 
 class FillBitmap;
 class IDornelDoc;
@@ -24,12 +27,15 @@ public:
     void SetCurrentResource(VorelGDI::DocResource* resource) { m_pCurrentResource = resource; }
 
     // A new bitmap fill (the caller owns it) of the bitmap. While a resource
-    // is current, the fill is tied to it when it holds this bitmap, else to
+    // is current, the fill is tied to it when it holds these pixels, else to
     // the document's resource with the same pixels, else to a new resource
     // registered with the document.
     FillBitmap* CreateFillBitmap(VorelGDI::CBitmap* bitmap);
+    // The resources CreateFillBitmap registered since the last call.
+    std::vector<Kernel::CPtr<VorelGDI::DocResource>> TakeRegistered();
 
 private:
     IDornelDoc* m_pDocument;
     VorelGDI::DocResource* m_pCurrentResource = nullptr;
+    std::vector<Kernel::CPtr<VorelGDI::DocResource>> m_Registered;
 };

@@ -18,6 +18,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
+#include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/WarpObject.h"
 #include "platform/common/VCCmdStack.h"
@@ -465,3 +466,50 @@ TEST_F(WarpEditToolTest, GoldenMeshWithGrid)
 }
 
 } // namespace
+
+// Convert to Curves on the bar: the bent square becomes a curve of its bent
+// outline in the warp's place, in one step that Undo takes back to the
+// bytes. Preset Warps and Create Object Style are on the bar, enabled, and
+// change nothing.
+TEST_F(WarpEditToolTest, ConvertToCurvesKeepsTheBentOutlineInOneStep)
+{
+    Drag(Junction(1, 1), Offset(Junction(1, 1), 0, 30));
+    Drag(Junction(2, 2), Offset(Junction(2, 2), 40, 0));
+    Stack().Clear();
+    const QByteArray before = Bytes();
+    CRect bent = warp->GetBBox(true);
+    Selection::GetTransformToAncestor(warp, spread).ApplyTo(static_cast<RECT&>(bent));
+    bent.NormalizeRect();
+
+    for (const UINT idle : {34309u, 35315u}) {
+        EXPECT_TRUE(Update(idle).IsEnabled()) << idle;
+        Run(idle);
+        EXPECT_EQ(Stack().UndoSize(), 0) << idle;
+        EXPECT_EQ(Bytes(), before) << idle;
+    }
+
+    ASSERT_TRUE(Update(35314).IsEnabled());
+    Run(35314);
+    harness.Settle();
+    ASSERT_EQ(Stack().UndoSize(), 1);
+    EXPECT_EQ(NewestStep(), CString(u"Convert to Curves"));
+    std::vector<PolyCurveObject*> curves;
+    for (Tree* node = spread->GetNextLayer()->GetFirstChild(); node; node = node->GetNextSibling()) {
+        EXPECT_EQ(dynamic_cast<WarpObject*>(node), nullptr) << "the warp went";
+        if (auto* curve = dynamic_cast<PolyCurveObject*>(node))
+            curves.push_back(curve);
+    }
+    ASSERT_EQ(curves.size(), 1u);
+    CRect made = curves.front()->GetBBox(true);
+    Selection::GetTransformToAncestor(curves.front(), spread).ApplyTo(static_cast<RECT&>(made));
+    made.NormalizeRect();
+    // The bend stays in the curve: a square would be 120000 across.
+    EXPECT_NEAR(made.left, bent.left, 1500);
+    EXPECT_NEAR(made.top, bent.top, 1500);
+    EXPECT_NEAR(made.right, bent.right, 1500);
+    EXPECT_NEAR(made.bottom, bent.bottom, 1500);
+    EXPECT_GT(made.Width(), 125000);
+
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(Bytes(), before);
+}

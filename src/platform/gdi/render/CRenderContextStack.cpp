@@ -1024,7 +1024,12 @@ void CRenderContextStack::DrawBitmap(const CLtBitmap& bitmap, const RECT& rect)
     if (!bitmap.IsValid() || rect.right == rect.left || rect.bottom == rect.top)
         return;
     if (m_bRecordsShapes) {
-        RecordBitmap(bitmap, rect);
+        // A recording keeps the pixels as they would show: the picture's
+        // own adjustments and keyed transparency are in them.
+        if (HasColourPasses())
+            RecordBitmap(CLtBitmap(ApplyColourPasses(bitmap.GetImage(), bitmap.IsTransparent())), rect);
+        else
+            RecordBitmap(bitmap, rect);
         return;
     }
     const QTransform t = GetQDeviceTransform();
