@@ -17,6 +17,7 @@ const CString kFolderSetting(u"Penvale Rollover Dir");
 PVRolloverDlg::PVRolloverDlg()
     : VCFileDialog(true, CString(u"html"), CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST)
 {
+    SetTitle(CString(u"Open"));
     AddFilter(LoadResString(kFilterName), CString(u"*.html"));
     AddFilter(LoadResString(kAllFiles), CString(u"*.*"));
     bool embed = false;

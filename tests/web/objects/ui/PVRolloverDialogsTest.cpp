@@ -23,7 +23,7 @@
 #include "web/objects/PVRolloverObject.h"
 #include "web/objects/ui/PVRolloverDlg.h"
 #include "web/objects/ui/PVRolloverEditDlg.h"
-#include "web/publish/WebFileTreeCtrl.h"
+#include "web/publish/ui/WebFileTreeCtrl.h"
 #include "web/publish/ui/WebDirBrowserDlg.h"
 
 namespace {
