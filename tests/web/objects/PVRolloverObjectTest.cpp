@@ -24,7 +24,9 @@
 #include "support/RoundTrip.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
+#include "model/Selection.h"
 #include "web/objects/EditPVRolloverCmd.h"
+#include "web/objects/PVRolloverEditCmd.h"
 #include "web/objects/PVRolloverObject.h"
 
 namespace {
@@ -314,4 +316,41 @@ TEST(PVRolloverFolder, TheEditExchangesTheFolderAndUndoGivesItBack)
     EXPECT_EQ(rollover->GetOutputDirectory(&document), root);
     document.GetCmdStack()->Redo();
     EXPECT_EQ(rollover->GetOutputDirectory(&document), buttons);
+}
+
+TEST(PVRolloverFiles, OneFileOfTheSelectedRolloverIsReplacedAsOneStep)
+{
+    TempDir folder;
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    auto* rollover = new PVRolloverObject;
+    Fill(*rollover, folder);
+    rollover->FitToRect(CRect(0, 0, 75000, 75000), false);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(rollover, true);
+    Kernel::CPtr<FileResource> replacement(new FileResource());
+    ASSERT_TRUE(replacement->Create(CString(WriteFile(folder, "c.png", "c")), true, nullptr));
+    struct Row
+    {
+        const char* what;
+        int index;
+        QStringList after;
+    };
+    const Row rows[] = {
+        {"the second file", 1, {QStringLiteral("a.png"), QStringLiteral("c.png")}},
+        {"past the end", 2, {QStringLiteral("a.png"), QStringLiteral("b.png")}},
+        {"before the start", -1, {QStringLiteral("a.png"), QStringLiteral("b.png")}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Selection selection(&document, rollover);
+        Kernel::CPtr<PVRolloverEditCmd> command(new PVRolloverEditCmd(row.index, replacement));
+        command->Execute(&selection, true);
+        EXPECT_EQ(ResourceTitles(*rollover), row.after);
+        EXPECT_EQ(document.GetCmdStack()->GetUndoDescription(0, 100), CString(u"Edit Penvale Rollover"));
+        ASSERT_TRUE(document.GetCmdStack()->Undo());
+        EXPECT_EQ(ResourceTitles(*rollover), QStringList({QStringLiteral("a.png"), QStringLiteral("b.png")}));
+        ASSERT_TRUE(document.GetCmdStack()->Redo());
+        EXPECT_EQ(ResourceTitles(*rollover), row.after);
+        ASSERT_TRUE(document.GetCmdStack()->Undo());
+    }
 }
