@@ -6,6 +6,7 @@
 
 #include "FuzzSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
