@@ -21,6 +21,8 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CWinApp.h"
+#include "../../model/GoldenImage.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "support/RoundTrip.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
@@ -353,4 +355,47 @@ TEST(PVRolloverFiles, OneFileOfTheSelectedRolloverIsReplacedAsOneStep)
         EXPECT_EQ(ResourceTitles(*rollover), row.after);
         ASSERT_TRUE(document.GetCmdStack()->Undo());
     }
+}
+
+namespace {
+// The rows of the image, from top to bottom, that hold dark ink between the
+// columns.
+std::vector<int> InkedRows(const QImage& image, int x0, int x1)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = x0; x < x1; ++x)
+            if (qGray(image.pixel(x, y)) < 120) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+} // namespace
+
+TEST(PVRolloverDrawing, TheBoxNamesTheProgramAndTheFileBrokenAtItsFolders)
+{
+    PVRolloverObject rollover;
+    rollover.SetFileName(CString(u"/home/user/buttons/buttons.html"));
+    // 120 by 60 pixels at (10, 10).
+    rollover.FitToRect(CRect(7500, 7500, 97500, 52500), false);
+    QImage image(140, 80, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::lightGray);
+    VorelGDI::CRenderContextStack context(image, 96);
+    context.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
+    context.PushWorldTransform(rollover.GetLocalTransform());
+    rollover.Render(context);
+    context.PopWorldTransform();
+    EXPECT_LT(qGray(image.pixel(10, 40)), 160) << "a dark outline";
+    EXPECT_EQ(image.pixel(60, 66), qRgb(255, 255, 255)) << "a white box";
+    EXPECT_EQ(image.pixel(3, 3), QColor(Qt::lightGray).rgb()) << "nothing outside it";
+    // Ink inside the outline: the title, then the name in at least two
+    // lines, each band apart from the next.
+    std::vector<int> rows = InkedRows(image, 13, 127);
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](int y) { return y <= 11 || y >= 68; }), rows.end());
+    int bands = rows.empty() ? 0 : 1;
+    for (size_t i = 1; i < rows.size(); ++i)
+        bands += rows[i] > rows[i - 1] + 1 ? 1 : 0;
+    EXPECT_GE(bands, 3) << "the title and a name too long for one line";
+    ExpectMatchesGolden(image, "pv-rollover.png");
 }
