@@ -17,6 +17,7 @@
 #include "model/resources/FileResource.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/VCFF.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/common/VCFileName.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CArchive.h"
@@ -342,6 +343,15 @@ TEST(PVRolloverFiles, OneFileOfTheSelectedRolloverIsReplacedAsOneStep)
         {"past the end", 2, {QStringLiteral("a.png"), QStringLiteral("b.png")}},
         {"before the start", -1, {QStringLiteral("a.png"), QStringLiteral("b.png")}},
     };
+    // A picture is no file of the list.
+    {
+        Selection selection(&document, rollover);
+        QImage image(4, 4, QImage::Format_RGB32);
+        Kernel::CPtr<VorelGDI::DocResource> picture(new VorelGDI::BitmapResource);
+        Kernel::CPtr<PVRolloverEditCmd>(new PVRolloverEditCmd(0, picture))->Execute(&selection, true);
+        EXPECT_EQ(ResourceTitles(*rollover), QStringList({QStringLiteral("a.png"), QStringLiteral("b.png")}));
+        document.GetCmdStack()->Undo();
+    }
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Selection selection(&document, rollover);
