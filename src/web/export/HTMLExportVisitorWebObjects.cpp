@@ -300,8 +300,8 @@ void HTMLExportVisitor::WritePVRollover(PVRolloverObject* rollover)
         return;
     const WebSiteDirectory* folderNode = rollover->GetOutputDirectory(m_pDocument);
     const CString folder = folderNode ? folderNode->GetWebPath() : rollover->GetDirectoryConnection().GetSavedPath();
-    const QString folderUrl = m_pExporter->GetFolderUrl(folder).ToQString();
-    // The published name of each file, by the path it was taken in from.
+    // Each file's published address by the path it was taken in from. The
+    // names stand in quoted attributes, some inside a quoted script string.
     std::vector<std::pair<QString, QString>> published;
     const FileResourceList& files = rollover->GetRolloverResources();
     for (int i = 0; i < files.GetSize(); ++i) {
@@ -312,19 +312,23 @@ void HTMLExportVisitor::WritePVRollover(PVRolloverObject* rollover)
             return;
         QString source = files[i]->GetFileName().ToQString();
         source.replace(u'\\', u'/');
-        published.emplace_back(source, VCFileName::GetFileTitle(written).ToQString());
+        CString address = m_pExporter->GetRelativeUrl(written);
+        address.Replace(CString(u"'"), CString(u"%27"));
+        published.emplace_back(source, EscapeForContext(address, EscapeContext::Url, m_pExporter->GetCodePage(),
+                                                        m_pExporter->GetWarnings())
+                                           .ToQString());
     }
-    const auto address = [&](const QString& name) -> QString {
+    const auto addressOf = [&](const QString& name) -> QString {
         if (PVRolloverFileNames::IsWebAddress(name))
             return {};
         QString relative = name;
         relative.replace(u'\\', u'/');
-        for (const auto& [source, title] : published)
+        for (const auto& [source, address] : published)
             if (source == relative || source.endsWith(u'/' + relative))
-                return folderUrl + title;
+                return address;
         return {};
     };
-    const CString html(PVRolloverFileNames::Rewrite(rollover->GetCode().ToQString(), address));
+    const CString html(PVRolloverFileNames::Rewrite(rollover->GetCode().ToQString(), addressOf));
 
     HTMLExportTarget* head = m_pExporter->GetPageTarget();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();

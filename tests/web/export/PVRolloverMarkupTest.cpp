@@ -125,3 +125,32 @@ TEST(PVRolloverInBrowser, MovingThePointerOverShowsTheOverPictureFromItsFolder)
     const QString dom = DumpDomWithChromium(page.WritePage(QStringLiteral("swap.html")));
     EXPECT_EQ(DomTitle(dom).toStdString(), "buttons/home_over.png") << dom.toStdString();
 }
+
+TEST(PVRolloverMarkup, APublishedNameStaysInsideItsQuotes)
+{
+    TempDir source;
+    for (const char* name : {"it's.png", "a&b c.png"}) {
+        QFile picture(source.File(QString::fromUtf8(name)));
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.write(name);
+    }
+    QByteArray text = PVRolloverFixture::ExportText();
+    text.replace("<table", "<img src=\"it's.png\"><img src=\"a&b c.png\">\r\n<table");
+    const QString path = source.File(QStringLiteral("quoted.html"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    TextExportFixture page;
+    DornelDoc& document = page.fixture.GetDocument();
+    auto* rollover = new PVRolloverObject;
+    ASSERT_TRUE(rollover->ImportRolloverFile(CString(path), &document, true));
+    rollover->FitToRect(CRect(10 * kPixel, 20 * kPixel, 130 * kPixel, 75 * kPixel), false);
+    rollover->SetOutputDirectory(new WebSiteDirectory(document.GetWebRootDir(), CString(u"buttons")));
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(rollover, true);
+    Write(page, rollover);
+    const QString body = page.body.Text;
+    EXPECT_TRUE(body.contains(QStringLiteral("<img src=\"buttons/it%27s.png\">"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("<img src=\"buttons/a&amp;b%20c.png\">"))) << body.toStdString();
+    EXPECT_TRUE(QFile::exists(page.out.File(QStringLiteral("buttons/it's.png"))));
+}
