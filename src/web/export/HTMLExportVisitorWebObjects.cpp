@@ -298,8 +298,9 @@ void HTMLExportVisitor::WritePVRollover(PVRolloverObject* rollover)
 {
     if (!PrepareObjectCode(rollover))
         return;
+    // A folder the site no longer has sends the files to its root.
     const WebSiteDirectory* folderNode = rollover->GetOutputDirectory(m_pDocument);
-    const CString folder = folderNode ? folderNode->GetWebPath() : rollover->GetDirectoryConnection().GetSavedPath();
+    const CString folder = folderNode ? folderNode->GetWebPath() : CString();
     // Each file's published address by the path it was taken in from. The
     // names stand in quoted attributes, some inside a quoted script string.
     std::vector<std::pair<QString, QString>> published;

@@ -154,3 +154,15 @@ TEST(PVRolloverMarkup, APublishedNameStaysInsideItsQuotes)
     EXPECT_TRUE(body.contains(QStringLiteral("<img src=\"buttons/a&amp;b%20c.png\">"))) << body.toStdString();
     EXPECT_TRUE(QFile::exists(page.out.File(QStringLiteral("buttons/it's.png"))));
 }
+
+TEST(PVRolloverMarkup, AFolderTheSiteNoLongerHasSendsTheFilesToTheRoot)
+{
+    TempDir source;
+    TextExportFixture page;
+    PVRolloverObject* rollover = PlaceImported(page, source);
+    rollover->GetDirectoryConnection().SetSavedPath(CString(u"gone"));
+    Write(page, rollover);
+    EXPECT_TRUE(page.body.Text.contains(QStringLiteral("<img name=\"home\" src=\"home.png\""))) << page.body.Text.toStdString();
+    EXPECT_TRUE(QFile::exists(page.out.File(QStringLiteral("home.png"))));
+    EXPECT_FALSE(QDir(page.out.Path()).exists(QStringLiteral("gone"))) << "no folder the site does not know";
+}
