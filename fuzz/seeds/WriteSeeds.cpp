@@ -115,6 +115,8 @@
 #include "platform/common/VCSWFHeader.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/common/SwfFixture.h"
+#include "web/objects/PVRolloverFixture.h"
+#include "web/objects/PVRolloverObject.h"
 #include "model/shapes/WarpObject.h"
 #include "platform/gdi/mesh/CWarpMesh.h"
 #include "platform/geom/V2DMesh_Net.h"
@@ -3073,6 +3075,25 @@ void WebObjectSeeds()
                                    CString(u"Up the\nhill"), true));
     Seed("web_objects", "map", ArchiveObject(&map), 26);
     Seed("web_objects", "map.xml", PropertiesObject(map), 27);
+
+    PVRolloverObject imported;
+    imported.SetCode(CString(QString::fromLatin1(PVRolloverFixture::ExportText())));
+    imported.SetFileName(CString(u"/home/user/buttons/buttons.html"));
+    imported.SetHeaderScript(CString(u"<script type=\"text/javascript\">function Vorel_navBar(n, p) {}</script>"));
+    imported.GetDirectoryConnection().SetSavedPath(CString(u"buttons"));
+    Seed("web_objects", "imported-rollover", ArchiveObject(&imported), 28);
+    Seed("web_objects", "imported-rollover.xml", PropertiesObject(imported), 29);
+}
+
+// The drawing program's rollover exports: the fixture's, one that is no
+// export, and one whose table never ends.
+void PVRolloverSeeds()
+{
+    const QByteArray text = PVRolloverFixture::ExportText();
+    Seed("pv_rollover", "buttons.html", text);
+    Seed("pv_rollover", "plain-page.html", QByteArray("<html><body><img src=\"button.gif\"></body></html>"));
+    const qsizetype end = text.indexOf("<!-- Stop copying the HTML");
+    Seed("pv_rollover", "unended.html", text.left(end));
 }
 
 // Flash movie headers, plain and compressed, as a writer lays them out.
@@ -3507,6 +3528,7 @@ int main(int argc, char** argv)
     WebObjectSeeds();
     WebFormSeeds();
     SwfHeaderSeeds();
+    PVRolloverSeeds();
     PaletteFileSeeds();
     GalleryArchiveSeeds();
     FontMapFileSeeds();

@@ -15,6 +15,7 @@
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/PopupRolloverObject.h"
+#include "web/objects/PVRolloverObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SoundObject.h"
@@ -41,6 +42,7 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(SiteSearchObject),
     RUNTIME_CLASS(SiteSearchQueryObject),
     RUNTIME_CLASS(GoogleMapsObject),
+    RUNTIME_CLASS(PVRolloverObject),
 };
 constexpr int kClassCount = static_cast<int>(sizeof(kClasses) / sizeof(kClasses[0]));
 
@@ -64,6 +66,8 @@ void Use(std::unique_ptr<DrawObject> object)
     }
     if (auto* fragment = dynamic_cast<HTMLFragmentObject*>(object.get()))
         (void)HTMLFragmentObject::TidyCode(fragment->GetCode());
+    if (auto* imported = dynamic_cast<PVRolloverObject*>(object.get()))
+        (void)imported->GetDefaultSize();
     if (auto* frame = dynamic_cast<IFrameObject*>(object.get()))
         (void)frame->GetCaption();
     if (auto* video = dynamic_cast<YoutubeObject*>(object.get())) {

@@ -25,6 +25,7 @@
 #include "support/TempDir.h"
 #include "support/web/HtmlValidation.h"
 #include "../platform/common/SwfFixture.h"
+#include "../web/objects/PVRolloverFixture.h"
 
 namespace {
 
@@ -4214,9 +4215,10 @@ void PopupRolloverStep(RoadProgram& program, const QString& window, TempDir& dir
     const QImage before = SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-    // "r" reaches Rollover; the drawing-program rollover below it is
-    // disabled, so the next item down is the pop-up rollover.
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    // "r" reaches Rollover; below it stands the drawing-program rollover,
+    // then the pop-up rollover.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r"), QStringLiteral("Down"), QStringLiteral("Down"),
+                                      QStringLiteral("Return")}));
     const QString dialog = program.WaitForWindow(QStringLiteral("^Rollover Graphic$"));
     ASSERT_FALSE(dialog.isEmpty()) << "the item asks for the rollover\n" << program.VisibleWindows().toStdString();
     // The dialogs stand over the view, whose class their controls name.
@@ -5502,5 +5504,60 @@ TEST(Road, APhotoConvertedToCurvesStillShowsAndIsUndone)
 {
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
                          PictureConvertedToCurvesStep(program, window);
+                     }});
+}
+
+namespace {
+
+// Insert > Web Object > Penvale Rollover: the drawing program's export
+// chosen in the file dialog, a click places the box that names the file; a
+// double click opens the rollover's dialog listing the export's pictures,
+// Escape leaves it, and Ctrl+Z takes the rollover away.
+void PVRolloverStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    const QString folder = dir.File(QStringLiteral("export"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString exported = PVRolloverFixture::WriteExport(folder);
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    // "&Popup Rollover..." shares the letter: it picks the item, Return runs it.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("p"), QStringLiteral("Return")}));
+    const QString chooser = program.WaitForWindow(QStringLiteral("^Open$"));
+    ASSERT_FALSE(chooser.isEmpty()) << "the item asks for the export\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(chooser, exported));
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Open$"))) << "Return takes the export";
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the rollover waits to be placed";
+    // Below the page's table, where no other object lies.
+    const QPoint corner(kRulers + 150, kRulers + 560);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-pv-rollover"));
+    // The box stands at the click, as wide as the export's table.
+    const QRect area(corner + QPoint(6, 6), QSize(60, 30));
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 100) << "its title and file name are drawn";
+    ASSERT_TRUE(program.DoubleClickInView(area.center()));
+    const QString title = QStringLiteral("^Penvale Rollover$");
+    const QString dialog = program.WaitForWindow(title);
+    ASSERT_FALSE(dialog.isEmpty()) << "a double click opens the rollover's dialog\n"
+                                   << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(title));
+    const QImage kept = SettledView(program);
+    EXPECT_LT(ChangedPixels(kept.copy(area), placed.copy(area)), 20) << "Escape leaves the rollover as it was";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-pv-rollover-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the rollover away";
+}
+
+} // namespace
+
+TEST(Road, ARolloverExportedByTheDrawingProgramIsPlacedAndOpened)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         PVRolloverStep(program, window, dir);
                      }});
 }

@@ -779,6 +779,7 @@ const std::vector<Row>& Rows()
              w.View().SelectObject(map, true);
          }, DialogOf("GoogleMapsDlg")},
         {34681, "Rollover asks for the rollover's pictures", {}, DialogOf("RolloverDlg")},
+        {34630, "Penvale Rollover asks for the drawing program's export", {}, FileDialogAsked()},
         {34660, "Navigation Bar opens the bar's settings", {}, DialogOf("ScriptNavBarPropSheet")},
         {35269, "Spell Checker shows the checker", WithCaretAndNavigator(),
          ProofingWindowShown("Spell Checker")},

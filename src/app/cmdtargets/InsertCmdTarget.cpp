@@ -27,7 +27,9 @@
 #include "web/objects/GoogleMapsObject.h"
 #include "web/objects/ui/GoogleMapsDlg.h"
 #include "web/objects/ui/JavaAppletDlg.h"
+#include "web/objects/PVRolloverObject.h"
 #include "web/objects/RolloverObject.h"
+#include "web/objects/ui/PVRolloverDlg.h"
 #include "web/objects/ui/RolloverDlg.h"
 #include "web/objects/PopupRolloverObject.h"
 #include "web/objects/ui/PopupRolloverDlg.h"
@@ -134,6 +136,10 @@ enum : UINT
     ID_EDIT_GOOGLE_MAP = 34640,
     ID_INSERT_ROLLOVER = 34681,
     ID_EDIT_ROLLOVER = 31306,
+    ID_INSERT_PV_ROLLOVER = 34630,
+    ID_EDIT_PV_ROLLOVER = 34631,
+    IDS_PV_ROLLOVER_NOT_CREATED = 2089,
+    IDS_NOT_A_PV_ROLLOVER = 2090,
     ID_INSERT_POPUP_ROLLOVER = 34677,
     ID_EDIT_POPUP_ROLLOVER = 31305,
     IDS_INSERT_POPUP_ROLLOVER = 3478,
@@ -214,14 +220,12 @@ constexpr UINT kMissingCallees[] = {
     34641, // HeadFootSheet
     31420, // TableImportFormatNative
     // Web objects.
-    34630, // PVRolloverDlg, PVRolloverObject
     35221, // CRSSDialog, IRSSObject
     35157, 34671, // CGalleryDlg
     35222, 35223, // RSSFeedObjectDlg, RSSFeedObject, WebFormTool
     35260, // RSSFeedManagerDlg, RSSFeedsCmd
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
-    34631, // the imported rollover's edit dialog
     34279, // CRSSDialog, IRSSObject
     34280, // RSSFeedObjectDlg, RSSFeedObject
     34310, 34806, // CWebServiceDlg, IWebServiceObject
@@ -719,6 +723,15 @@ void InsertCmdTarget::MapWebObjectCommands()
         if (auto* rollover = dynamic_cast<RolloverObject*>(GetSingleSelectedObject()))
             WebObjectEditor(GetDornelDocument()).EditRollover(GetPageView(), rollover, nullptr);
     });
+    map.OnCommand(ID_INSERT_PV_ROLLOVER, [this] { OnInsertPVRollover(); });
+    map.OnUpdate(ID_INSERT_PV_ROLLOVER, WebObjectInsertUpdate(RUNTIME_CLASS(PVRolloverObject)));
+    map.OnCommand(ID_EDIT_PV_ROLLOVER, [this] {
+        if (auto* rollover = dynamic_cast<PVRolloverObject*>(GetSingleSelectedObject()))
+            WebObjectEditor(GetDornelDocument()).EditPVRollover(GetPageView(), rollover);
+    });
+    map.OnUpdate(ID_EDIT_PV_ROLLOVER, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<PVRolloverObject*>(GetSingleSelectedObject()) != nullptr);
+    });
     map.OnCommand(ID_INSERT_POPUP_ROLLOVER, [this] { OnInsertPopupRollover(); });
     map.OnUpdate(ID_INSERT_POPUP_ROLLOVER, WebObjectInsertUpdate(RUNTIME_CLASS(PopupRolloverObject)));
     map.OnCommand(ID_EDIT_POPUP_ROLLOVER, [this] {
@@ -744,6 +757,32 @@ void InsertCmdTarget::MapWebObjectCommands()
     });
     MapMediaCommands();
     MapSiteSearchCommands();
+}
+
+// ---- Rollovers made in the drawing program ----
+
+void InsertCmdTarget::OnInsertPVRollover()
+{
+    DornelDoc* document = GetDornelDocument();
+    DornelView* view = GetPageView();
+    if (!document || !view)
+        return;
+    PVRolloverDlg dialog;
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CString path = dialog.GetPathName();
+    auto rollover = std::make_unique<PVRolloverObject>();
+    if (!PVRolloverObject::IsRolloverFile(path)) {
+        MessageBoxService::Show(IDS_NOT_A_PV_ROLLOVER, MB_OK | MB_ICONWARNING, view->GetWidget());
+        return;
+    }
+    if (!rollover->ImportRolloverFile(path, document, dialog.GetEmbed())) {
+        MessageBoxService::Show(IDS_PV_ROLLOVER_NOT_CREATED, MB_OK | MB_ICONWARNING, view->GetWidget());
+        return;
+    }
+    const CSize size = rollover->GetDefaultSize();
+    rollover->FitToRect(CRect(CPoint(0, 0), size), false);
+    PlaceNewObject(rollover.release());
 }
 
 // ---- Pop-up rollovers ----

@@ -83,6 +83,8 @@ private:
     // A text file into the selected frame (or one found on the spread),
     // flowing on where it does not fit, as one step.
     void OnImportText();
+    // The drawing program's rollover export, read and placed.
+    void OnInsertPVRollover();
     void OnInsertPopupRollover();
     void OnRemoveHyperlink();
     void OnAnchor();

@@ -45,6 +45,8 @@
 #include "web/objects/AnimatedGIFObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/EditRemotePictureCmd.h"
+#include "web/objects/PVRolloverObject.h"
+#include "web/objects/ui/PVRolloverEditDlg.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
@@ -163,6 +165,11 @@ bool WebObjectEditor::EditObject(DornelView* view, DrawObject* object, DrawObjec
 {
     if (!view || !object)
         return false;
+    if (auto* imported = dynamic_cast<PVRolloverObject*>(object)) {
+        if (made)
+            *made = object;
+        return EditPVRollover(view, imported);
+    }
     // The editors of the other web objects come with those objects.
     if (TakesAnotherPicture(object))
         return ReplacePictureObject(object, view, made);
@@ -497,6 +504,14 @@ bool WebObjectEditor::EditRollover(DornelView* view, RolloverObject* rollover, D
     if (!replacement)
         return false;
     return ReplaceAsOneStep(view, *rollover, replacement, IDS_EDIT_ROLLOVER, made);
+}
+
+bool WebObjectEditor::EditPVRollover(DornelView* view, PVRolloverObject* rollover)
+{
+    if (!view || !rollover || !m_pDocument)
+        return false;
+    PVRolloverEditDlg dialog(m_pDocument, rollover, view->GetWidget());
+    return dialog.DoModal() == IDOK && dialog.IsFolderChanged();
 }
 
 bool WebObjectEditor::EditPopupRollover(PopupRolloverObject* rollover, DornelView* view, DrawObject** made)

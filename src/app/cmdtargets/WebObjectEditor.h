@@ -19,6 +19,7 @@ class JavaAppletObject;
 class NavBarObject;
 class RolloverObject;
 class PopupRolloverObject;
+class PVRolloverObject;
 class SoundObject;
 class VideoObject;
 class YoutubeObject;
@@ -75,6 +76,10 @@ public:
     // describes takes the old one's place as the step "Edit Rollover" and is
     // selected. False when cancelled or a picture cannot be loaded.
     bool EditRollover(DornelView* view, RolloverObject* rollover, DrawObject** made);
+    // The imported rollover's files and site folder; OK with another
+    // folder is the step "Edit Penvale Rollover Object" on the rollover
+    // itself. False when cancelled or the folder was left as it was.
+    bool EditPVRollover(DornelView* view, PVRolloverObject* rollover);
     // The pop-up rollover dialog on a copy of the rollover; after OK the
     // copy takes the old one's place as the step "Edit Popup Rollover" and is
     // selected. False when cancelled.

@@ -164,6 +164,7 @@ public:
     int VisitJavaAppletObject(JavaAppletObject* applet) override;
     int VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee) override;
     int VisitHTMLFragmentObject(HTMLFragmentObject* fragment) override;
+    int VisitPVRolloverObject(PVRolloverObject* rollover) override;
     int VisitSoundObject(SoundObject* sound) override;
     int VisitVideoObject(VideoObject* video) override;
     int VisitYoutubeObject(YoutubeObject* video) override;
@@ -336,8 +337,14 @@ public:
     // The applet element with its parameters, after its files are copied;
     // nothing when a file cannot be written (which is reported).
     void WriteJavaApplet(JavaAppletObject* applet);
-    bool CopyAppletFile(JavaAppletObject* applet, VorelGDI::DocResource* resource, const CString& folder,
-                        CString& written);
+    // Copies one of the object's files into the site folder (a web path);
+    // a file that cannot be written is reported with the message, which
+    // takes the object's description and the file's name.
+    bool CopyObjectFile(DrawObject* object, VorelGDI::DocResource* resource, const CString& folder,
+                        const char16_t* notWritten, CString& written);
+    // The imported rollover's table and head script, after its files are
+    // copied; nothing of it when a file cannot be written (reported).
+    void WritePVRollover(PVRolloverObject* rollover);
 
     // ---- media players (HTMLExportVisitorMedia.cpp)
     struct MediaFlags

@@ -14,6 +14,7 @@
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
+#include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileName.h"
 #include "platform/mfc/StringFormat.h"
@@ -24,6 +25,8 @@
 #include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/JavaAppletObject.h"
+#include "web/objects/PVRolloverFileNames.h"
+#include "web/objects/PVRolloverObject.h"
 #include "web/objects/SiteSearchObject.h"
 
 namespace {
@@ -40,6 +43,10 @@ enum : int
 constexpr int kWarningFileProblem = 2;
 constexpr const char16_t* kAppletNotWritten =
     u"The Java Applet object %s could not be included because the resource file %s could not be written";
+constexpr const char16_t* kRolloverNotWritten =
+    u"The Penvale Rollover object %s could not be included because the resource file %s could not be written";
+constexpr int kRolloverHead = PVRolloverObject::kRolloverHeadPlacement;
+constexpr int kMainDivStyle = 6833;
 
 } // namespace
 
@@ -107,18 +114,18 @@ int HTMLExportVisitor::VisitIFrameObject(IFrameObject* frame)
     return Visitor::Continue;
 }
 
-bool HTMLExportVisitor::CopyAppletFile(JavaAppletObject* applet, VorelGDI::DocResource* resource,
-                                       const CString& folder, CString& written)
+bool HTMLExportVisitor::CopyObjectFile(DrawObject* object, VorelGDI::DocResource* resource, const CString& folder,
+                                       const char16_t* notWritten, CString& written)
 {
     bool renamed = false;
-    const WebEditCommandDrawObject edit(applet);
+    const WebEditCommandDrawObject edit(object);
     written = m_pExporter->CopyResourceFile(resource, folder, false, CString(), renamed, &edit);
     if (written.IsEmpty()) {
         m_pExporter->GetWarnings().Add(
             kWarningFileProblem,
-            CString(FormatChecked(kAppletNotWritten,
-                                  {FormatArg(applet->GetDescription()), FormatArg(resource->GetFileName())})),
-            new WebEditCommandDrawObject(applet));
+            CString(FormatChecked(notWritten,
+                                  {FormatArg(object->GetDescription()), FormatArg(resource->GetFileName())})),
+            new WebEditCommandDrawObject(object));
         return false;
     }
     CString path;
@@ -179,12 +186,12 @@ void HTMLExportVisitor::WriteJavaApplet(JavaAppletObject* applet)
     const CString outputPath = applet->GetClassResourcePair().GetOutputPath();
     const CString folder = VCFileName::GetFolder(outputPath);
     CString classFile;
-    if (!CopyAppletFile(applet, classResource, folder, classFile))
+    if (!CopyObjectFile(applet, classResource, folder, kAppletNotWritten, classFile))
         return;
     const FileResourceList& extras = applet->GetJavaResources();
     for (int i = 0; i < extras.GetSize(); ++i) {
         CString written;
-        if (extras[i] && !CopyAppletFile(applet, extras[i].get(), folder, written))
+        if (extras[i] && !CopyObjectFile(applet, extras[i].get(), folder, kAppletNotWritten, written))
             return;
     }
     const UINT codePage = m_pExporter->GetCodePage();
@@ -274,4 +281,82 @@ int HTMLExportVisitor::WriteHTMLFragment(HTMLFragmentObject* fragment)
     m_pExporter->EndObjectDiv(fragment, HTMLExport::DivNoCodeItems);
     body->WriteAnnotation(fragment, kPostamble, context, CString(u"\r\n"));
     return Visitor::Continue;
+}
+
+int HTMLExportVisitor::VisitPVRolloverObject(PVRolloverObject* rollover)
+{
+    if (rollover->GetInlineAnchor() && !IsInlineWriter())
+        return Visitor::SkipChildren;
+    WritePVRollover(rollover);
+    EndObject();
+    return Visitor::Continue;
+}
+
+// The imported table is the user's own code, written as it stands but for
+// its file names, which are pointed at the copies published beside it.
+void HTMLExportVisitor::WritePVRollover(PVRolloverObject* rollover)
+{
+    if (!PrepareObjectCode(rollover))
+        return;
+    // A folder the site no longer has sends the files to its root.
+    const WebSiteDirectory* folderNode = rollover->GetOutputDirectory(m_pDocument);
+    const CString folder = folderNode ? folderNode->GetWebPath() : CString();
+    // Each file's published address by the path it was taken in from. The
+    // names stand in quoted attributes, some inside a quoted script string.
+    std::vector<std::pair<QString, QString>> published;
+    const FileResourceList& files = rollover->GetRolloverResources();
+    for (int i = 0; i < files.GetSize(); ++i) {
+        if (!files[i])
+            continue;
+        CString written;
+        if (!CopyObjectFile(rollover, files[i].get(), folder, kRolloverNotWritten, written))
+            return;
+        QString source = files[i]->GetFileName().ToQString();
+        source.replace(u'\\', u'/');
+        CString address = m_pExporter->GetRelativeUrl(written);
+        address.Replace(CString(u"'"), CString(u"%27"));
+        published.emplace_back(source, EscapeForContext(address, EscapeContext::Url, m_pExporter->GetCodePage(),
+                                                        m_pExporter->GetWarnings())
+                                           .ToQString());
+    }
+    const auto addressOf = [&](const QString& name) -> QString {
+        if (PVRolloverFileNames::IsWebAddress(name))
+            return {};
+        QString relative = name;
+        relative.replace(u'\\', u'/');
+        for (const auto& [source, address] : published)
+            if (source == relative || source.endsWith(u'/' + relative))
+                return address;
+        return {};
+    };
+    const CString html(PVRolloverFileNames::Rewrite(rollover->GetCode().ToQString(), addressOf));
+
+    HTMLExportTarget* head = m_pExporter->GetPageTarget();
+    HTMLExportTarget* body = m_pExporter->GetBodyTarget();
+    CObject* context = GetCodeItemOwner(rollover);
+    CRect pixels;
+    if (GetObjectRect(rollover, pixels, nullptr, true)) {
+        head->WriteAnnotation(rollover, kRolloverHead, context, CString(u"\r\n"));
+        WriteObjectComment(rollover);
+        body->WriteAnnotation(rollover, kPreamble, context, CString(u"\r\n"));
+        m_pExporter->BeginObjectDiv(pixels, rollover, rollover, HTMLExport::DivNoCodeItems, CString(), CString());
+        body->Write(CString(u"<div"));
+        WriteIdAttribute(rollover, false, false);
+        body->Write(CString(u" style=\"text-align:left;"));
+        body->WriteAnnotationWithPrefix(CString(u" "), rollover, kMainDivStyle, context, CString());
+        body->Write(CString(u"\""));
+        body->WriteAnnotationWithPrefix(CString(u" "), rollover, kInTag, context, CString());
+        body->Write(CString(u">\r\n"));
+        body->Write(html);
+        body->Write(CString(u"\r\n</div>\r\n"));
+        m_pExporter->EndObjectDiv(rollover, HTMLExport::DivNoCodeItems);
+        body->WriteAnnotation(rollover, kPostamble, context, CString(u"\r\n"));
+    }
+    // Every rollover of a page brings the same script: the longest is
+    // written once, at the end of the head.
+    const CString& script = rollover->GetHeaderScript();
+    if (m_pExporter->GetMode() == HTMLExport::ModeSingleObject)
+        head->Write(script);
+    else if (script.GetLength() > m_pExporter->GetPageScripts().lateHeadText.GetLength())
+        m_pExporter->GetPageScripts().lateHeadText = script;
 }

@@ -17,6 +17,7 @@
 #include "web/objects/PopupRolloverDrawObject.h"
 #include "web/objects/PopupRolloverObject.h"
 #include "web/objects/PopupRolloverTextObject.h"
+#include "web/objects/PVRolloverObject.h"
 #include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
@@ -40,6 +41,7 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(AnimatedMarqueeObject),
         RUNTIME_CLASS(AnimatedMarqueeParam),
         RUNTIME_CLASS(HTMLFragmentObject),
+        RUNTIME_CLASS(PVRolloverObject),
         RUNTIME_CLASS(AnimatedGIFObject),
         RUNTIME_CLASS(IWebServiceObject),
         RUNTIME_CLASS(SoundObject),

@@ -36,6 +36,7 @@
 #include "web/objects/NavBarObject.h"
 #include "web/objects/PopupRolloverDrawObject.h"
 #include "web/objects/PopupRolloverObject.h"
+#include "web/objects/PVRolloverObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SoundObject.h"
 #include "web/forms/WebFormObject.h"
@@ -60,6 +61,7 @@
 #include "web/publish/WebFileTreeItemIFrame.h"
 #include "web/publish/WebFileTreeItemJavaAppletClass.h"
 #include "web/publish/WebFileTreeItemJavaAppletResource.h"
+#include "web/publish/WebFileTreeItemPVRolloverResource.h"
 #include "web/publish/WebFileTreeItemLinkedDbFile.h"
 #include "web/publish/WebFileTreeItemNavTree.h"
 #include "web/publish/WebFileTreeItemNavTreeHyperlinkedFile.h"
@@ -526,6 +528,18 @@ int WebFileItemVisitor::VisitRolloverObject(RolloverObject* rollover)
             AddExportInfoFile(&rollover->GetStateExportInfo(state),
                               new WebFileTreeItemRolloverResource(m_pDocument, rollover, state));
     }
+    return AddObjectFiles(rollover, false, nullptr);
+}
+
+int WebFileItemVisitor::VisitPVRolloverObject(PVRolloverObject* rollover)
+{
+    if (!rollover)
+        return 0;
+    const FileResourceList& files = rollover->GetRolloverResources();
+    for (int i = 0; i < files.GetSize(); ++i)
+        if (files[i])
+            AddOutputFile(&rollover->GetDirectoryConnection(),
+                          new WebFileTreeItemPVRolloverResource(m_pDocument, rollover, i));
     return AddObjectFiles(rollover, false, nullptr);
 }
 

@@ -65,6 +65,7 @@ public:
     int VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee) override;
     int VisitAnimatedGIFObject(AnimatedGIFObject* object) override;
     int VisitRolloverObject(RolloverObject* rollover) override;
+    int VisitPVRolloverObject(PVRolloverObject* rollover) override;
     int VisitWebFormObject(WebFormObject* form) override;
     int VisitPopupRolloverObject(PopupRolloverObject* rollover) override;
     int VisitPhotoGalleryObject(PhotoGalleryObject* object) override;

@@ -17,6 +17,7 @@
 #include "web/objects/NavBarObject.h"
 #include "web/objects/PopupRolloverDrawObject.h"
 #include "web/objects/PopupRolloverObject.h"
+#include "web/objects/PVRolloverObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/publish/NavBarOptionPictureWalk.h"
 
@@ -61,6 +62,8 @@ void WebObjectFolderReferences::UpdateObject(DrawObject& object, WebFileDirUpdat
     } else if (auto* popup = dynamic_cast<PopupRolloverObject*>(&object)) {
         visitor.AddExportInfoFile(&popup->GetImageExportInfo(), nullptr);
         visitor.AddExportInfoFile(&popup->GetPopupDrawObject().GetImageExportInfo(), nullptr);
+    } else if (auto* imported = dynamic_cast<PVRolloverObject*>(&object)) {
+        visitor.UpdateOutputFile(imported->GetDirectoryConnection());
     } else if (auto* bar = dynamic_cast<NavBarObject*>(&object)) {
         UpdateLinkTree(bar->GetCustomTree(), visitor);
         if (auto* script = dynamic_cast<ScriptNavBarObject*>(bar))

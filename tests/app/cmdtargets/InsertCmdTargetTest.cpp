@@ -19,6 +19,8 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDialogService.h"
 #include "support/TempDir.h"
+#include "web/objects/PVRolloverFixture.h"
+#include "web/objects/PVRolloverObject.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
@@ -417,7 +419,7 @@ TEST_F(InsertCmdTargetTest, CommandsWithoutTheirCalleeAreDisabledAndChangeNothin
     PutCaret(m_pFrame, 0);
     const UINT ids[] = {34670, 34669, 34663, 34696, 34675,
                         34970, 34641,
-                        34630, 35221, 35157, 35223,
+                        35221, 35157, 35223,
                         35260, 35234, 34935, 35046, 34981};
     const QByteArray before = Bytes();
     for (UINT id : ids) {
@@ -753,6 +755,51 @@ TEST_F(InsertCmdTargetTest, AFlashMovieIsPlacedAtItsStageSizeAndEditedAsOneStep)
     EXPECT_EQ(edited->GetBBox(true), flash->GetBBox(true));
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     EXPECT_TRUE(Bytes() == placed);
+}
+
+// Penvale Rollover...: the drawing program's export goes to the placing
+// tool at its table's size; a page that is no export gives 2090, and one
+// whose markers are out of order 2089; neither changes the document.
+TEST_F(InsertCmdTargetTest, AnExportedRolloverIsPlacedAtItsTablesSizeAndOtherPagesAreRefused)
+{
+    TempDir folder;
+    const QString exported = PVRolloverFixture::WriteExport(folder.Path());
+    const auto write = [&folder](const char* name, const QByteArray& bytes) {
+        QFile file(folder.File(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return CString(folder.File(QString::fromLatin1(name)));
+    };
+    const CString plain = write("plain.html", "<html><body><img src=\"home.png\"></body></html>");
+    QByteArray cut = PVRolloverFixture::ExportText();
+    cut.replace("<!-- Stop copying the HTML above this line.", "");
+    const CString unended = write("unended.html", cut);
+    EXPECT_TRUE(Enabled(34630));
+    const QByteArray before = Bytes();
+    {
+        ScriptedFileDialogs files;
+        ScriptedMessageBoxes boxes;
+        files.AnswerCancel();
+        files.AnswerPath(plain);
+        files.AnswerPath(unended);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(Run(34630));
+        EXPECT_EQ(boxes.GetShownIds(), (std::vector<UINT>{2090, 2089}));
+        EXPECT_FALSE(Target().IsPlacingObjectOfClass(RUNTIME_CLASS(PVRolloverObject)));
+    }
+    EXPECT_TRUE(Bytes() == before);
+    if (CRuntimeClass::FromName("PlacementTool")) {
+        ScriptedFileDialogs files;
+        files.AnswerPath(CString(exported));
+        ASSERT_TRUE(Run(34630));
+        ASSERT_TRUE(Target().IsPlacingObjectOfClass(RUNTIME_CLASS(PVRolloverObject)));
+        auto* placement = dynamic_cast<IPlacementTool*>(m_view.View().GetCurrentTool());
+        auto* placed = placement ? dynamic_cast<PVRolloverObject*>(placement->GetPlacementObject()) : nullptr;
+        ASSERT_TRUE(placed);
+        EXPECT_EQ(placed->GetRolloverResources().GetSize(), 4);
+        EXPECT_EQ(placed->GetBBox(true).Size(), CSize(120 * 750, 55 * 750));
+    }
+    EXPECT_EQ(Steps(), 0);
 }
 
 TEST_F(InsertCmdTargetTest, AJavaAppletIsPlacedAndEditedThroughItsDialog)

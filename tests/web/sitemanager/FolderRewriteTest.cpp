@@ -37,6 +37,7 @@
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/PopupRolloverDrawObject.h"
 #include "web/objects/PopupRolloverObject.h"
+#include "web/objects/PVRolloverObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "web/objects/VideoObject.h"
@@ -171,6 +172,11 @@ TEST(FolderRewrite, WebObjectsBarsFormsAndAssetsFollowARenamedFolder)
     movie->GetHyperlink()->SetOutputFile(WebOutputFile(files));
     place(movie);
 
+    auto* imported = new PVRolloverObject;
+    imported->GetRolloverResources().Add(File(u"/nowhere/button.png"));
+    imported->SetOutputDirectory(files);
+    place(imported);
+
     auto* menu = new HyperlinkTree;
     menu->SetTitle(CString(u"Price list"));
     LinkFile(menu->GetHyperlink(), u"/nowhere/prices.pdf", files);
@@ -207,6 +213,7 @@ TEST(FolderRewrite, WebObjectsBarsFormsAndAssetsFollowARenamedFolder)
         {"a form's redirect file", [&]() -> auto& { return form->GetRedirectLink()->GetOutputFile(); }},
         {"a marquee line's file", [&]() -> auto& { return marquee->GetMessage(1)->GetHyperlink()->GetOutputFile(); }},
         {"a movie's media and resource files", [&]() -> auto& { return movie->GetHyperlink()->GetOutputFile(); }},
+        {"an imported rollover's folder", [&]() -> auto& { return imported->GetDirectoryConnection(); }},
         {"a navigation tree's script", [&]() -> auto& { return navigation->GetNavTree()->GetOutputFile(); }},
         {"a file a navigation tree links",
          [&]() -> auto& { return navigation->GetNavTree()->GetTree()->GetHyperlink().GetOutputFile(); }},

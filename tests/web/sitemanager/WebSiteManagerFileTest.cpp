@@ -70,6 +70,7 @@
 #include "web/forms/WebFormObject.h"
 #include "web/objects/PopupRolloverDrawObject.h"
 #include "web/objects/PopupRolloverObject.h"
+#include "web/objects/PVRolloverObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/RolloverObject.h"
@@ -850,6 +851,13 @@ TEST_F(FilePage, MoviesImageLinksDatabaseLinksAndFormsListTheirFiles)
     auto* bare = new PopupRolloverObject;
     bare->SetSize(CSize(10000, 10000));
     layer->AddObject(bare, true);
+    // An imported rollover's files; an empty slot lists nothing.
+    auto* imported = new PVRolloverObject;
+    imported->SetSize(CSize(10000, 10000));
+    imported->GetRolloverResources().Add(file(u"/nowhere/button.png"));
+    imported->GetRolloverResources().Add(Kernel::CPtr<FileResource>());
+    imported->GetRolloverResources().Add(file(u"/nowhere/button_over.png"));
+    layer->AddObject(imported, true);
 
     auto* mailed = new WebFormObject;
     mailed->SetSize(CSize(20000, 20000));
@@ -893,6 +901,8 @@ TEST_F(FilePage, MoviesImageLinksDatabaseLinksAndFormsListTheirFiles)
                           u"WebFileTreeItemHyperlinkedImage: enlarged.png / Image linked from "_qs + imageName,
                           u"WebFileTreeItemLinkedDbFile: <Files from Database> / "
                           u"Files in {Photo} field of database"_qs,
+                          u"WebFileTreeItemPVRolloverResource: button.png / Additional file for Penvale Rollover"_qs,
+                          u"WebFileTreeItemPVRolloverResource: button_over.png / Additional file for Penvale Rollover"_qs,
                           u"WebFileTreeItemPopupRolloverResource: shown.png / Additional file for "_qs + popupName,
                           u"WebFileTreeItemPopupRolloverResource: trigger.png / Additional file for "_qs + popupName,
                           u"WebFileTreeItemVideo: film.swf / Video file for "_qs + movieName,

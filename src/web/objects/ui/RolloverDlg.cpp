@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileName.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/MessageBoxService.h"
@@ -34,6 +36,9 @@ namespace {
 const CString kEmbedAttribute(u"Rollover Embed");
 constexpr const char* kExportOptionsDialog = "WebExportOptionsRequest";
 constexpr UINT kHistorySection = 4880;
+constexpr UINT kHelpButton = 57670;
+constexpr DWORD kHelpContext = 56;
+constexpr UINT kHelpCommandContext = 1;
 
 struct StateRow
 {
@@ -145,7 +150,14 @@ BOOL RolloverDlg::OnInitDialog()
     link->addWidget(m_pSetLink);
     layout->addLayout(link);
     connect(m_pSetLink, &QPushButton::clicked, this, [this] { OnSetHyperlink(); });
-    layout->addWidget(MakeOkCancelButtons(*this));
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
+    QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+    help->setObjectName(QString::number(kHelpButton));
+    connect(help, &QPushButton::clicked, this, [] {
+        if (CWinApp* app = CWinApp::Get())
+            app->WinHelpInternal(kHelpContext, kHelpCommandContext);
+    });
+    layout->addWidget(buttons);
     ShowLink();
     UpdateControls();
     return TRUE;

@@ -24,6 +24,7 @@
 #include "settings/AppAttributesMgr.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
+#include "platform/mfc/CWinApp.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/ui/RolloverDlg.h"
 
@@ -232,4 +233,28 @@ TEST_F(RolloverDlgTest, APathDifferingOnlyInLetterCaseIsAnotherFile)
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{RolloverDlg::IDS_FILE_MISSING});
+}
+
+namespace {
+// Records the help the program is asked for.
+class HelpApp : public CWinApp
+{
+public:
+    void WinHelpInternal(DWORD data, UINT command) override { asked.emplace_back(data, command); }
+    std::vector<std::pair<DWORD, UINT>> asked;
+};
+} // namespace
+
+TEST_F(RolloverDlgTest, HelpAsksForTheRolloverTopic)
+{
+    HelpApp app;
+    RolloverDlg dialog(&fixture.GetDocument(), nullptr);
+    ScriptedDialogs script;
+    script.AnswerCancel([&](QWidget&) {
+        auto* help = dialog.findChild<QPushButton*>(QStringLiteral("57670"));
+        ASSERT_TRUE(help);
+        help->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(app.asked, (std::vector<std::pair<DWORD, UINT>>{{56, 1}}));
 }
