@@ -574,6 +574,21 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object,
     if (!caret || !CanGoIntoText(*object, run.flags & kPasteWebInline))
         return NotHandled;
 
+    // The document's placement defaults with a view. A caret of a window
+    // without one (the story editor) takes the object inline, so that its
+    // text makes room for it there and on the page.
+    GlyphObjectSettings placement;
+    VCAttributesMgr* defaults = run.document->GetAttributesMgr();
+    if (run.view && defaults)
+        placement.LoadDefaults(*defaults);
+    if (!run.view)
+        placement.isFloating = false;
+    if (defaults) {
+        WrapOutline outline = object->GetWrapOutline();
+        outline.LoadWrapDefaults(*defaults,
+                                 placement.isFloating ? WrapOutline::FloatingDefaults : WrapOutline::InlineDefaults);
+        object->SetWrapOutline(outline);
+    }
     object->RecalcWrapOutline();
     if (!DrawObject::IsKindOfNamed(object.get(), "WebFormBaseObject")) {
         CRect box(object->GetBBox(true));
@@ -630,6 +645,7 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object,
     }
     // The glyph owns the object once the story holds it.
     auto* glyph = new GlyphObject(object.release(), run.document);
+    glyph->SetSettings(placement);
     Kernel::CPtr<const Story::CGlyph> held(glyph);
     CmdTransaction transaction(run.document, LoadResString(IDS_INSERT_OBJECT_IN_TEXT));
     // The styles go in first: the object in the text uses them.
