@@ -982,7 +982,8 @@ int ClipboardPaste::PastePictureFiles(Run& run)
 }
 
 int ClipboardPaste::InsertPictureFiles(const QStringList& files, IPasteView* view, DornelDoc* document,
-                                       DWORD flags, const CPoint& point, Story::CSelection* caret)
+                                       DWORD flags, const CPoint& point, Story::CSelection* caret,
+                                       QStringList* failed)
 {
     if (!document)
         return NotHandled;
@@ -999,8 +1000,11 @@ int ClipboardPaste::InsertPictureFiles(const QStringList& files, IPasteView* vie
     std::vector<std::unique_ptr<DrawObject>> objects;
     for (const QString& path : files) {
         std::unique_ptr<DrawObject> picture = ImportPictureFile(run, path);
-        if (!picture)
+        if (!picture) {
+            if (failed)
+                failed->append(path);
             continue;
+        }
         ToDefaultSize(*picture);
         if (!page.IsRectEmpty()) {
             const CSize natural = picture->GetNaturalSize();
