@@ -9,7 +9,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/Tree.h"
-#include "platform/story/glyphs/CGlyphPlaceHolder.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 
 namespace {
 constexpr LONG kHintObjectsLeaving = 5;
@@ -101,9 +101,10 @@ void ObjectMoveQueue::ApplyAll()
 void ObjectMoveQueue::Apply(const Move& move)
 {
     DrawObject* object = move.object;
-    // A glyph that left its text since the move was queued (an undone
-    // insertion) takes its object nowhere: out of the tree, not into it.
-    const Story::CGlyphPlaceHolder* glyph = object->GetInlineAnchor();
+    // An object glyph that left its text since the move was queued (an
+    // undone insertion) is shown by no layout: its object goes out of the
+    // tree, not into it.
+    const auto* glyph = dynamic_cast<const GlyphObject*>(object->GetInlineAnchor());
     Tree* const newParent = glyph && !glyph->GetStory() ? nullptr : move.newParent;
     Selection selected(m_pDocument, object);
     Selection none(m_pDocument);
