@@ -5561,3 +5561,59 @@ TEST(Road, ARolloverExportedByTheDrawingProgramIsPlacedAndOpened)
                          PVRolloverStep(program, window, dir);
                      }});
 }
+
+// A picture imported at the story editor's caret stands in the page's text
+// once the editor is finished: the words after it move right by about its
+// width, and none of them is hidden under it. Ctrl+Z on the page takes it
+// back.
+void StoryEditorPictureInTextStep(RoadProgram& program, const QString& window, const QString& pictureFile)
+{
+    StoryEditorVisit visit;
+    OpenStoryEditorOnText(program, window, visit);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(visit.editor, {QStringLiteral("ctrl+g")}));
+    const QString files = program.WaitForWindow(QStringLiteral("^Import Picture$"));
+    ASSERT_FALSE(files.isEmpty()) << "Ctrl+G in the editor asks for the picture\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(files, pictureFile));
+    ASSERT_TRUE(program.Keys(files, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Import Picture$")));
+    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500);
+    EXPECT_TRUE(message.isEmpty()) << "the picture is read and fits";
+    if (!message.isEmpty())
+        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.Keys(visit.editor, {QStringLiteral("ctrl+e")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral(" - Textora$"))) << "Finish closes the editor";
+    const QImage edited = SettledView(program);
+    Keep(edited, QStringLiteral("9-story-editor-picture-in-text"));
+    // The line and room to its right for the words pushed along; above
+    // and below it stand the frame's handles.
+    const QRect line = visit.text.translated(-kRulers, -kRulers).adjusted(-2, 0, 120, 0);
+    const QImage before = PageArea(visit.clicked).copy(line);
+    const QImage after = PageArea(edited).copy(line);
+    const QRect picture = ColourBox(after, qRgb(240, 180, 60));
+    ASSERT_FALSE(picture.isEmpty()) << "the picture shows in the page's frame";
+    const QRect wordsBefore = DarkBox(before);
+    const QRect wordsAfter = DarkBox(after);
+    EXPECT_GE(wordsAfter.right() - wordsBefore.right(), picture.width() - 4)
+        << "the words after the picture make room for it";
+    // The caret bar may stand in one image and not the other.
+    EXPECT_NEAR(DarkPixels(after), DarkPixels(before), 3 * 45) << "no word is drawn over";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_TRUE(ColourBox(PageArea(undone).copy(line), qRgb(240, 180, 60)).isEmpty()) << "Ctrl+Z takes it back";
+    EXPECT_LE(std::abs(DarkBox(PageArea(undone).copy(line)).right() - wordsBefore.right()), 2);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+TEST(Road, APictureImportedInTheStoryEditorStandsInThePagesText)
+{
+    RunOnTheRoadSite(RoadSiteView::ThirdPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         const QString picture = dir.File(QStringLiteral("orange.png"));
+                         QImage image(24, 24, QImage::Format_RGB32);
+                         image.fill(QColor(240, 180, 60));
+                         ASSERT_TRUE(image.save(picture, "PNG"));
+                         StoryEditorPictureInTextStep(program, window, picture);
+                     }});
+}

@@ -208,6 +208,48 @@ TEST_F(PictureImportCommandTest, AFileNoFilterReadsSaysSoAndPlacesNothing)
     EXPECT_EQ(harness.Document().GetCmdStack()->UndoSize(), 0);
 }
 
+// Of several files, every one no filter reads is named in the one message,
+// and no file that was read is; the pictures read are still placed.
+TEST_F(PictureImportCommandTest, SeveralFilesNameEachFileThatWasNotRead)
+{
+    const CString good = Png(QStringLiteral("good.png"));
+    const CString broken = Write(QStringLiteral("broken.png"), QByteArray("not a picture at all"));
+    const CString empty = Write(QStringLiteral("empty.jpg"), QByteArray());
+    struct Case
+    {
+        std::vector<CString> chosen;
+        std::vector<QString> named;
+        std::vector<QString> unnamed;
+        bool placed;
+    };
+    const Case cases[] = {
+        {{broken, good, empty}, {u"broken.png"_qs, u"empty.jpg"_qs}, {u"good.png"_qs}, true},
+        {{good, broken}, {u"broken.png"_qs}, {u"good.png"_qs}, true},
+        {{broken, empty}, {u"broken.png"_qs, u"empty.jpg"_qs}, {}, false},
+        {{good}, {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named.size());
+        harness.UseTool(RUNTIME_CLASS(SelectTool));
+        const size_t shown = boxes.GetShown().size();
+        files.AnswerPaths(c.chosen);
+        Run(kFromFile);
+        EXPECT_EQ(Placing() != nullptr, c.placed);
+        if (c.named.empty()) {
+            EXPECT_EQ(boxes.GetShown().size(), shown);
+            continue;
+        }
+        ASSERT_EQ(boxes.GetShown().size(), shown + 1) << "one message for all of them";
+        EXPECT_EQ(boxes.GetShown().back().stringId, 2381u);
+        const QString text = boxes.GetShown().back().text.ToQString();
+        for (const QString& name : c.named)
+            EXPECT_TRUE(text.contains(name)) << text.toStdString();
+        for (const QString& name : c.unnamed)
+            EXPECT_FALSE(text.contains(name)) << text.toStdString();
+    }
+    EXPECT_EQ(harness.Document().GetCmdStack()->UndoSize(), 0);
+}
+
 TEST_F(PictureImportCommandTest, PlaceAsRasterMakesAMetafileABitmapForThatImportOnly)
 {
     const CString chart = Write(QStringLiteral("chart.wmf"), MetafileWriter::SampleWmf());

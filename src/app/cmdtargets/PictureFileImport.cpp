@@ -76,16 +76,24 @@ bool PictureFileImport::Place(const PictureImportDlg& dialog, const QStringList&
     if (files.isEmpty())
         return false;
     int result = ClipboardPaste::NotHandled;
+    QStringList failed;
     {
         WaitCursor wait;
         // Pictures drawn from shapes become bitmaps while the user asks so.
         const PlaceAsRasterScope raster(dialog.GetPlaceAsRaster());
-        result = ClipboardPaste().InsertPictureFiles(files, target, m_pDocument, flags, CPoint(), caret);
+        result = ClipboardPaste().InsertPictureFiles(files, target, m_pDocument, flags, CPoint(), caret, &failed);
     }
-    // A picture the user declined to shrink into the text was read well.
-    if (result == ClipboardPaste::NotHandled) {
+    // Every file that was not read is named, whether or not the others were
+    // placed; a picture the user declined to shrink into the text was read
+    // well. Nothing placed and none unread: the paste could place none.
+    if (failed.isEmpty() && result == ClipboardPaste::NotHandled)
+        failed = files;
+    if (!failed.isEmpty()) {
+        QStringList names;
+        for (const QString& path : failed)
+            names << QFileInfo(path).fileName();
         QString text = LoadResString(IDS_FAILED_TO_LOAD).ToQString();
-        text.replace(QStringLiteral("%s"), QFileInfo(files.front()).fileName());
+        text.replace(QStringLiteral("%s"), names.join(QStringLiteral(", ")));
         MessageBoxService::ShowText(IDS_FAILED_TO_LOAD, CString(text), MB_OK | MB_ICONWARNING, m_pParent);
     }
     return result == ClipboardPaste::Handled;

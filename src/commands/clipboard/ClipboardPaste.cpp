@@ -572,6 +572,21 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object)
     if (!caret || !CanGoIntoText(*object, run.flags & kPasteWebInline))
         return NotHandled;
 
+    // The document's placement defaults with a view. A caret of a window
+    // without one (the story editor) takes the object inline, so that its
+    // text makes room for it there and on the page.
+    GlyphObjectSettings placement;
+    VCAttributesMgr* defaults = run.document->GetAttributesMgr();
+    if (run.view && defaults)
+        placement.LoadDefaults(*defaults);
+    if (!run.view)
+        placement.isFloating = false;
+    if (defaults) {
+        WrapOutline outline = object->GetWrapOutline();
+        outline.LoadWrapDefaults(*defaults,
+                                 placement.isFloating ? WrapOutline::FloatingDefaults : WrapOutline::InlineDefaults);
+        object->SetWrapOutline(outline);
+    }
     object->RecalcWrapOutline();
     if (!DrawObject::IsKindOfNamed(object.get(), "WebFormBaseObject")) {
         CRect box(object->GetBBox(true));
@@ -629,6 +644,7 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object)
     // The glyph owns the object once the story holds it.
     DrawObject* inlined = object.get();
     auto* glyph = new GlyphObject(object.release(), run.document);
+    glyph->SetSettings(placement);
     Kernel::CPtr<const Story::CGlyph> held(glyph);
     CmdTransaction transaction(run.document, LoadResString(IDS_INSERT_OBJECT_IN_TEXT));
     // The style goes in first: the object in the text uses it.
@@ -940,7 +956,8 @@ int ClipboardPaste::PastePictureFiles(Run& run)
 }
 
 int ClipboardPaste::InsertPictureFiles(const QStringList& files, IPasteView* view, DornelDoc* document,
-                                       DWORD flags, const CPoint& point, Story::CSelection* caret)
+                                       DWORD flags, const CPoint& point, Story::CSelection* caret,
+                                       QStringList* failed)
 {
     if (!document)
         return NotHandled;
@@ -957,8 +974,11 @@ int ClipboardPaste::InsertPictureFiles(const QStringList& files, IPasteView* vie
     std::vector<std::unique_ptr<DrawObject>> objects;
     for (const QString& path : files) {
         std::unique_ptr<DrawObject> picture = ImportPictureFile(run, path);
-        if (!picture)
+        if (!picture) {
+            if (failed)
+                failed->append(path);
             continue;
+        }
         ToDefaultSize(*picture);
         if (!page.IsRectEmpty()) {
             const CSize natural = picture->GetNaturalSize();

@@ -64,9 +64,9 @@ public:
     // Picture files imported and placed as a list: Handled when placed,
     // Refused when the user declined, else NotHandled. With kPasteText they
     // go in at the caret given, else at the view's (the document's active
-    // one without a view).
+    // one without a view). The files no filter read are added to `failed`.
     int InsertPictureFiles(const QStringList& files, IPasteView* view, DornelDoc* document, DWORD flags,
-                           const CPoint& point, Story::CSelection* caret = nullptr);
+                           const CPoint& point, Story::CSelection* caret = nullptr, QStringList* failed = nullptr);
 
     // 1431 for a page that has a repeating area, 1430 for a master page,
     // else 0: the message a paste of data holding a repeating area onto

@@ -9,6 +9,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/Tree.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 
 namespace {
 constexpr LONG kHintObjectsLeaving = 5;
@@ -100,14 +101,18 @@ void ObjectMoveQueue::ApplyAll()
 void ObjectMoveQueue::Apply(const Move& move)
 {
     DrawObject* object = move.object;
+    // An object glyph that left its text since the move was queued (an
+    // undone insertion) is shown by no layout: its object goes out of the
+    // tree, not into it.
+    const auto* glyph = dynamic_cast<const GlyphObject*>(object->GetInlineAnchor());
+    Tree* const newParent = glyph && !glyph->GetStory() ? nullptr : move.newParent;
     Selection selected(m_pDocument, object);
     Selection none(m_pDocument);
     m_pMovingPlaceholder = object->GetAnchorPlaceHolder();
     m_pDocument->UpdateAllViews(nullptr, kHintBeforeChange, IsPlaced(object) ? &selected : &none);
     // A parent inside the object itself would take it out of every tree.
-    const bool intoItself =
-        move.newParent && (move.newParent == object || move.newParent->HasAncestor(object));
-    if (object->GetParent() != move.newParent && !intoItself) {
+    const bool intoItself = newParent && (newParent == object || newParent->HasAncestor(object));
+    if (object->GetParent() != newParent && !intoItself) {
         if (IsPlaced(object))
             m_pDocument->UpdateAllViews(nullptr, kHintObjectsLeaving, &selected);
         // Only the tree place changes: unlinking would take the object's
@@ -116,8 +121,8 @@ void ObjectMoveQueue::Apply(const Move& move)
         object->SetInlineAnchor(nullptr);
         if (object->GetParent())
             object->Unlink();
-        if (move.newParent)
-            move.newParent->AppendChild(object);
+        if (newParent)
+            newParent->AppendChild(object);
         object->SetInlineAnchor(anchor);
     }
     if (object->GetParent()) {

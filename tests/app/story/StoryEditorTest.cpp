@@ -853,7 +853,9 @@ TEST_F(StoryEditorTest, ImportPicturePutsThePictureAtTheEditorsCaretAsOneStep)
         const Story::CLayPos at = m_pFrame->GetFrameLayout()->MapToLayout(GetStory()->ToLogPos(GetStory()->size() - 6));
         return at.GetLine() ? at.GetLine()->GetGlyphX(at.GetLogPos().GetIGlyph()) : -1;
     };
+    m_pFrame->GetFrameLayout()->FullUpdate();
     const int wordBefore = wordX();
+    ASSERT_GT(wordBefore, 0) << "the page's frame sets the word before the import";
     StoryFrame* frame = Open(5);
     ASSERT_NE(frame, nullptr);
     StoryView* view = frame->GetStoryView();
@@ -870,12 +872,24 @@ TEST_F(StoryEditorTest, ImportPicturePutsThePictureAtTheEditorsCaretAsOneStep)
     auto* glyph = dynamic_cast<const GlyphObject*>(GetStory()->GetState(5).GetGlyph());
     ASSERT_NE(glyph, nullptr) << "the picture stands at the editor's caret";
     EXPECT_TRUE(DrawObject::IsKindOfNamed(glyph->GetDrawObject(), "BitmapObject"));
+    EXPECT_EQ(glyph->GetAnchoring(), GlyphObject::Anchoring::Inline) << "from the editor it stands in the text";
     EXPECT_EQ(view->GetSelection()->GetCaret(), GetStory()->ToLogPos(6)) << "the caret follows the picture";
     EXPECT_EQ(countObjects(), objectsBefore) << "nothing is placed on the page";
     EXPECT_TRUE(m_pFrame->GetFrameLayout()->IsPublishedCurrent()) << "the page's frame lays the picture out";
     EXPECT_GT(wordX(), wordBefore) << "the page's words make room for it";
     EXPECT_EQ(stack->UndoSize(), 1);
+    // Undo takes the picture out of the page's frame, whether the frame
+    // held it already or its move there still waited.
+    const DrawObject* placed = glyph->GetDrawObject();
+    m_harness.Document().TextIdleStep();
+    EXPECT_EQ(placed->GetParent(), m_pFrame) << "the page's frame shows the picture";
     ASSERT_TRUE(Run(*view, kUndo));
+    m_harness.Document().TextIdleStep();
+    EXPECT_EQ(placed->GetParent(), nullptr) << "the frame no longer draws it";
+    ASSERT_TRUE(Run(*view, kRedo));
+    ASSERT_TRUE(Run(*view, kUndo));
+    m_harness.Document().TextIdleStep();
+    EXPECT_EQ(placed->GetParent(), nullptr) << "its waiting move goes nowhere";
     EXPECT_EQ(GetStory()->GetText(), CString(u"hello world"));
     EXPECT_EQ(GetStory()->size(), 12);
 

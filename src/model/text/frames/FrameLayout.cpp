@@ -6,6 +6,8 @@
 #include "model/text/ArchiveSharedRead.h"
 #include "model/text/frames/ColumnProxy.h"
 #include "model/text/frames/Frame.h"
+#include "model/IDornelDoc.h"
+#include "model/text/IObjectMoveQueue.h"
 #include "model/text/ITextLoadContext.h"
 #include "model/text/StoryLayoutList.h"
 #include "model/text/TextEffects.h"
@@ -18,6 +20,7 @@
 #include "platform/mfc/StringFormat.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/layout/CWrapShape.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
@@ -121,6 +124,22 @@ void FrameLayout::InvalidateColumnArea(void* view, int, int, Story::CColumn* col
 {
     if (Frame* frame = GetFrameForColumn(column))
         InvalidateObjectArea(view, frame, rect);
+}
+
+void FrameLayout::OnComposed(Story::CColumn* column)
+{
+    BaseLayout::OnComposed(column);
+    Frame* frame = GetFrameForColumn(column);
+    IDornelDoc* document = frame ? frame->GetDocument() : nullptr;
+    IObjectMoveQueue* queue = document ? document->GetMoveQueue() : nullptr;
+    if (!queue)
+        return;
+    for (Tree* child = frame->GetFirstChild(); child; child = child->GetNextSibling()) {
+        auto* object = dynamic_cast<DrawObject*>(child);
+        const Story::CGlyphPlaceHolder* anchor = object ? object->GetInlineAnchor() : nullptr;
+        if (anchor && !anchor->GetStory())
+            queue->QueueRemove(object);
+    }
 }
 
 void FrameLayout::OnUncompose()

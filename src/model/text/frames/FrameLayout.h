@@ -38,6 +38,9 @@ public:
     void InvalidateColumnArea(void* view, int a, int b, Story::CColumn* column, const CRect& rect) override;
     // Frames with layer effects get their previews rebuilt a little later.
     void OnUncompose() override;
+    // A frame lets go of the objects whose glyphs left the text (undone,
+    // deleted), which it would otherwise go on drawing.
+    void OnComposed(Story::CColumn* column) override;
     // The shape mapped from column B's object to column A's when both lie
     // on one spread; the shape itself when both are one object.
     Kernel::CPtr<Story::CWrapShape> GetConvertedWrapShape(Story::CColumn* a, Story::CColumn* b,
