@@ -14,6 +14,8 @@
 #include "web/sitemanager/WebResourceListItemHyperlink.h"
 #include "web/sitemanager/WebResourceListItemMetaFileObject.h"
 #include "web/sitemanager/WebResourceListItemObjectHyperlink.h"
+#include "web/sitemanager/WebResourceListItemSound.h"
+#include "web/sitemanager/WebResourceListItemVideo.h"
 #include "web/sitemanager/WebResourceListItemOffsitePage.h"
 #include "web/sitemanager/WebResourceListItemPicObject.h"
 #include "web/sitemanager/WebResourceListItemRedirect.h"
@@ -45,7 +47,9 @@ void RegisterWebSitemanagerClasses()
         RUNTIME_CLASS(WebResourceListItemSMetaFileObject),
         RUNTIME_CLASS(WebResourceListItemSchemeBkImage),
         RUNTIME_CLASS(WebResourceListItemSiteResource),
+        RUNTIME_CLASS(WebResourceListItemSound),
         RUNTIME_CLASS(WebResourceListItemTextHyperlink),
+        RUNTIME_CLASS(WebResourceListItemVideo),
         RUNTIME_CLASS(WebResourceListNavTreeHyperlinkedFile),
     };
     for (const CRuntimeClass* cls : classes)

@@ -37,6 +37,8 @@
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/objects/NavBarObject.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
 #include "web/publish/WebFileItemVisitor.h"
 #include "web/sitemanager/WebResourceListCustomNavBarHyperlinkedFile.h"
 #include "web/sitemanager/WebResourceListItemAnnoResource.h"
@@ -49,6 +51,8 @@
 #include "web/sitemanager/WebResourceListItemGlyphObject.h"
 #include "web/sitemanager/WebResourceListItemMetaFileObject.h"
 #include "web/sitemanager/WebResourceListItemObjectHyperlink.h"
+#include "web/sitemanager/WebResourceListItemSound.h"
+#include "web/sitemanager/WebResourceListItemVideo.h"
 #include "web/sitemanager/WebResourceListItemOffsitePage.h"
 #include "web/sitemanager/WebResourceListItemRedirect.h"
 #include "web/sitemanager/WebResourceListItemSMetaFileObject.h"
@@ -210,7 +214,12 @@ void WebResourceVisitor::CollectObjectHyperlink(DrawObject* object)
     // An inline frame shows its page rather than linking to it.
     if (IsKindOfNamed(object, "IFrameObject"))
         return;
-    AddRow(new WebResourceListItemObjectHyperlink(m_pDocument, object));
+    if (auto* sound = dynamic_cast<SoundObject*>(object))
+        AddRow(new WebResourceListItemSound(m_pDocument, sound));
+    else if (auto* video = dynamic_cast<VideoObject*>(object))
+        AddRow(new WebResourceListItemVideo(m_pDocument, video));
+    else
+        AddRow(new WebResourceListItemObjectHyperlink(m_pDocument, object));
 }
 
 void WebResourceVisitor::CollectAnnotationResources(DrawObject* object, HTMLAnnotationListOwner* owner)

@@ -30,6 +30,10 @@
 #include "web/sitemanager/WebResourceListItemBitmapObject.h"
 #include "web/sitemanager/WebResourceListItemFavIcon.h"
 #include "web/sitemanager/WebResourceListItemObjectHyperlink.h"
+#include "web/sitemanager/WebResourceListItemSound.h"
+#include "web/objects/MediaObjectLink.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
 
 using namespace ResourceSite;
 
@@ -313,4 +317,60 @@ TEST(WebResourceVisitorTest, AFavIconTakesOnlyFileResources)
     ASSERT_EQ(fresh.GetRows().size(), 1u);
     EXPECT_TRUE(fresh.GetRows().front()->IsSameAs(&row));
     EXPECT_GT(site.UndoCount(), steps);
+}
+
+// A sound or video object's media file is listed as "Sound" or "Video";
+// replacing it keeps the row's kind, so the fresh row is the same use.
+TEST(WebResourceVisitorTest, SoundAndVideoObjectsListTheirMediaFiles)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const auto file = [](const char16_t* path) {
+        Kernel::CPtr<FileResource> resource(new FileResource);
+        resource->Create(CString(path), false, nullptr);
+        return resource;
+    };
+    Kernel::CPtr<FileResource> tune = file(u"/nowhere/tune.mp3");
+    Kernel::CPtr<FileResource> clip = file(u"/nowhere/clip.mp4");
+    auto* sound = new SoundObject;
+    sound->SetSize(CSize(10000, 10000));
+    MediaObjectLink::LinkToFile(*sound, tune.get());
+    document.GetSpread(0)->GetNextLayer()->AddObject(sound, true);
+    auto* video = new VideoObject;
+    video->SetSize(CSize(10000, 10000));
+    MediaObjectLink::LinkToFile(*video, clip.get());
+    document.GetSpread(1)->GetNextLayer()->AddObject(video, true);
+
+    WebResourceUpdateVisitor visitor(&document);
+    visitor.CollectAll();
+    const WebResourceListItem* soundRow = nullptr;
+    const WebResourceListItem* videoRow = nullptr;
+    for (const auto& row : visitor.GetRows()) {
+        if (row->GetResource() == tune.get())
+            soundRow = row.get();
+        if (row->GetResource() == clip.get())
+            videoRow = row.get();
+    }
+    ASSERT_TRUE(soundRow);
+    ASSERT_TRUE(videoRow);
+    EXPECT_STREQ(soundRow->GetRuntimeClass()->m_lpszClassName, "WebResourceListItemSound");
+    EXPECT_STREQ(videoRow->GetRuntimeClass()->m_lpszClassName, "WebResourceListItemVideo");
+    CString usage;
+    soundRow->GetUsage(usage);
+    EXPECT_EQ(usage.ToQString(), u"Sound");
+    videoRow->GetUsage(usage);
+    EXPECT_EQ(usage.ToQString(), u"Video");
+
+    Kernel::CPtr<FileResource> other = file(u"/nowhere/other.mp3");
+    WebResourceListItemSound row(&document, sound);
+    WebResourceUpdateVisitor fresh(&document);
+    {
+        CmdTransaction transaction(&document, CString(u"Modify Resource"));
+        row.Replace(transaction, other.get(), fresh);
+    }
+    ASSERT_EQ(fresh.GetRows().size(), 1u);
+    EXPECT_TRUE(fresh.GetRows().front()->IsSameAs(&row));
+    EXPECT_EQ(fresh.GetRows().front()->GetResource(), other.get());
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(row.GetResource(), tune.get());
 }
