@@ -13,6 +13,7 @@
 #include "web/sitemanager/WebResourceListItemGlyphObject.h"
 #include "web/sitemanager/WebResourceListItemHyperlink.h"
 #include "web/sitemanager/WebResourceListItemMetaFileObject.h"
+#include "web/sitemanager/WebResourceListItemAnimMarqueeHyperlinkedFile.h"
 #include "web/sitemanager/WebResourceListItemObjectHyperlink.h"
 #include "web/sitemanager/WebResourceListItemSound.h"
 #include "web/sitemanager/WebResourceListItemVideo.h"
@@ -30,6 +31,7 @@ void RegisterWebSitemanagerClasses()
     const CRuntimeClass* classes[] = {
         RUNTIME_CLASS(WebResourceListCustomNavBarHyperlinkedFile),
         RUNTIME_CLASS(WebResourceListItem),
+        RUNTIME_CLASS(WebResourceListItemAnimMarqueeHyperlinkedFile),
         RUNTIME_CLASS(WebResourceListItemAnnoResource),
         RUNTIME_CLASS(WebResourceListItemAnnoResourceGlyphObject),
         RUNTIME_CLASS(WebResourceListItemBitmapObject),

@@ -50,6 +50,7 @@
 #include "web/sitemanager/WebResourceListItemFavIcon.h"
 #include "web/sitemanager/WebResourceListItemGlyphObject.h"
 #include "web/sitemanager/WebResourceListItemMetaFileObject.h"
+#include "web/sitemanager/WebResourceListItemAnimMarqueeHyperlinkedFile.h"
 #include "web/sitemanager/WebResourceListItemObjectHyperlink.h"
 #include "web/sitemanager/WebResourceListItemSound.h"
 #include "web/sitemanager/WebResourceListItemVideo.h"
@@ -291,6 +292,10 @@ int WebResourceVisitor::VisitDrawObject(DrawObject* object)
         return 0;
     CollectAnnotationResources(object, object);
     CollectObjectHyperlink(object);
+    // A marquee's messages link on their own.
+    for (int i = 0; i < object->GetIndexedHyperlinkCount(); ++i)
+        if (IsFileLink(object->GetIndexedHyperlink(i)))
+            AddRow(new WebResourceListItemAnimMarqueeHyperlinkedFile(m_pDocument, object, i));
     return Visitor::VisitDrawObject(object);
 }
 

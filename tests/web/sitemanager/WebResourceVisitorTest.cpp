@@ -31,7 +31,10 @@
 #include "web/sitemanager/WebResourceListItemFavIcon.h"
 #include "web/sitemanager/WebResourceListItemObjectHyperlink.h"
 #include "web/sitemanager/WebResourceListItemSound.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/AnimatedMarqueeParam.h"
 #include "web/objects/MediaObjectLink.h"
+#include "web/sitemanager/WebResourceListItemAnimMarqueeHyperlinkedFile.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 
@@ -373,4 +376,52 @@ TEST(WebResourceVisitorTest, SoundAndVideoObjectsListTheirMediaFiles)
     EXPECT_EQ(fresh.GetRows().front()->GetResource(), other.get());
     document.GetCmdStack()->Undo();
     EXPECT_EQ(row.GetResource(), tune.get());
+}
+
+// A marquee's message linking to a file is a use of its own; a message
+// linking elsewhere is none. Replacing it is one step on that message.
+TEST(WebResourceVisitorTest, AMarqueeMessagesFileLinkIsAUse)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Kernel::CPtr<FileResource> sheet(new FileResource);
+    sheet->Create(CString(u"/nowhere/sheet.pdf"), false, nullptr);
+    auto* marquee = new AnimatedMarqueeObject;
+    for (const char16_t* text : {u"away", u"news"}) {
+        auto* line = new AnimatedMarqueeParam;
+        line->SetText(CString(text));
+        marquee->AddMessage(line);
+    }
+    marquee->GetMessage(0)->GetHyperlink()->SetURL(CString(u"https://example.org/"));
+    marquee->GetMessage(1)->GetHyperlink()->SetFile(sheet.get(), CString());
+    marquee->SetSize(CSize(20000, 3000));
+    document.GetSpread(0)->GetNextLayer()->AddObject(marquee, true);
+
+    WebResourceUpdateVisitor visitor(&document);
+    visitor.CollectAll();
+    std::vector<const WebResourceListItemAnimMarqueeHyperlinkedFile*> rows;
+    for (const auto& row : visitor.GetRows())
+        if (auto* line = dynamic_cast<const WebResourceListItemAnimMarqueeHyperlinkedFile*>(row.get()))
+            rows.push_back(line);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->GetIndex(), 1);
+    EXPECT_EQ(rows[0]->GetResource(), sheet.get());
+    EXPECT_TRUE(rows[0]->IsOnSpread(document.GetSpread(0)));
+
+    Kernel::CPtr<FileResource> other(new FileResource);
+    other->Create(CString(u"/nowhere/other.pdf"), false, nullptr);
+    WebResourceListItemAnimMarqueeHyperlinkedFile row(&document, marquee, 1);
+    const int steps = site.UndoCount();
+    WebResourceUpdateVisitor fresh(&document);
+    {
+        CmdTransaction transaction(&document, CString(u"Modify Resource"));
+        row.Replace(transaction, other.get(), fresh);
+    }
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    EXPECT_EQ(marquee->GetIndexedHyperlink(1)->GetLinkFile(), other.get());
+    EXPECT_EQ(marquee->GetIndexedHyperlink(0)->GetURL().ToQString(), u"https://example.org/");
+    ASSERT_EQ(fresh.GetRows().size(), 1u);
+    EXPECT_TRUE(fresh.GetRows().front()->IsSameAs(&row));
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(marquee->GetIndexedHyperlink(1)->GetLinkFile(), sheet.get());
 }
