@@ -10,6 +10,7 @@
 #include "web/sitemanager/WebResourceListItemBkSound.h"
 #include "web/sitemanager/WebResourceListItemEPSObject.h"
 #include "web/sitemanager/WebResourceListItemFavIcon.h"
+#include "web/sitemanager/WebResourceListItemFormScript.h"
 #include "web/sitemanager/WebResourceListItemGlyphObject.h"
 #include "web/sitemanager/WebResourceListItemHyperlink.h"
 #include "web/sitemanager/WebResourceListItemMetaFileObject.h"
@@ -39,6 +40,7 @@ void RegisterWebSitemanagerClasses()
         RUNTIME_CLASS(WebResourceListItemBkSound),
         RUNTIME_CLASS(WebResourceListItemEPSObject),
         RUNTIME_CLASS(WebResourceListItemFavIcon),
+        RUNTIME_CLASS(WebResourceListItemFormScript),
         RUNTIME_CLASS(WebResourceListItemGlyphObject),
         RUNTIME_CLASS(WebResourceListItemHyperlink),
         RUNTIME_CLASS(WebResourceListItemMetaFileObject),

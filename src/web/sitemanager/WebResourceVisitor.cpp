@@ -36,6 +36,8 @@
 #include "platform/story/text/CStory.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/forms/WebFormObject.h"
+#include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/NavBarObject.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
@@ -48,6 +50,7 @@
 #include "web/sitemanager/WebResourceListItemBkSound.h"
 #include "web/sitemanager/WebResourceListItemEPSObject.h"
 #include "web/sitemanager/WebResourceListItemFavIcon.h"
+#include "web/sitemanager/WebResourceListItemFormScript.h"
 #include "web/sitemanager/WebResourceListItemGlyphObject.h"
 #include "web/sitemanager/WebResourceListItemMetaFileObject.h"
 #include "web/sitemanager/WebResourceListItemAnimMarqueeHyperlinkedFile.h"
@@ -292,10 +295,12 @@ int WebResourceVisitor::VisitDrawObject(DrawObject* object)
         return 0;
     CollectAnnotationResources(object, object);
     CollectObjectHyperlink(object);
-    // A marquee's messages link on their own.
-    for (int i = 0; i < object->GetIndexedHyperlinkCount(); ++i)
-        if (IsFileLink(object->GetIndexedHyperlink(i)))
-            AddRow(new WebResourceListItemAnimMarqueeHyperlinkedFile(m_pDocument, object, i));
+    // A marquee's messages link on their own (a form's numbered link is
+    // its redirect, which is no resource use).
+    if (dynamic_cast<AnimatedMarqueeObject*>(object))
+        for (int i = 0; i < object->GetIndexedHyperlinkCount(); ++i)
+            if (IsFileLink(object->GetIndexedHyperlink(i)))
+                AddRow(new WebResourceListItemAnimMarqueeHyperlinkedFile(m_pDocument, object, i));
     return Visitor::VisitDrawObject(object);
 }
 
@@ -326,6 +331,13 @@ int WebResourceVisitor::VisitMetaFileObject(MetaFileObject* object)
     if (object && object->GetResource())
         AddRow(new WebResourceListItemMetaFileObject(m_pDocument, object));
     return VisitDrawObject(object);
+}
+
+int WebResourceVisitor::VisitWebFormObject(WebFormObject* form)
+{
+    if (form && form->GetSubmitType() == WebFormSubmitType::ScriptFile && form->GetScriptResource())
+        AddRow(new WebResourceListItemFormScript(m_pDocument, form));
+    return VisitDrawObject(form);
 }
 
 int WebResourceVisitor::VisitEPSObject(EPSObject* object)

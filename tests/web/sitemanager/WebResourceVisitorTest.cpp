@@ -31,7 +31,9 @@
 #include "web/sitemanager/WebResourceListItemFavIcon.h"
 #include "web/sitemanager/WebResourceListItemObjectHyperlink.h"
 #include "web/sitemanager/WebResourceListItemSound.h"
+#include "web/forms/WebFormObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
+#include "web/sitemanager/WebResourceListItemFormScript.h"
 #include "web/objects/AnimatedMarqueeParam.h"
 #include "web/objects/MediaObjectLink.h"
 #include "web/sitemanager/WebResourceListItemAnimMarqueeHyperlinkedFile.h"
@@ -424,4 +426,61 @@ TEST(WebResourceVisitorTest, AMarqueeMessagesFileLinkIsAUse)
     EXPECT_TRUE(fresh.GetRows().front()->IsSameAs(&row));
     document.GetCmdStack()->Undo();
     EXPECT_EQ(marquee->GetIndexedHyperlink(1)->GetLinkFile(), sheet.get());
+}
+
+// A form submitting to a script file lists the script; its redirect link
+// is no use of a resource. Replacing the script keeps the form's other
+// settings and is one step.
+TEST(WebResourceVisitorTest, AFormsScriptIsAUseAndItsRedirectIsNone)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const auto file = [](const char16_t* path) {
+        Kernel::CPtr<FileResource> resource(new FileResource);
+        resource->Create(CString(path), false, nullptr);
+        return resource;
+    };
+    Kernel::CPtr<FileResource> script = file(u"/nowhere/order.php");
+    auto* form = new WebFormObject;
+    form->SetSize(CSize(20000, 20000));
+    form->SetSubmitType(WebFormSubmitType::ScriptFile);
+    form->SetScriptResource(Kernel::CPtr<VorelGDI::DocResource>(script.get()));
+    Kernel::CPtr<FileResource> thanksFile = file(u"/nowhere/thanks.pdf");
+    auto* thanks = new Hyperlink;
+    thanks->SetFile(thanksFile.get(), CString());
+    form->SetRedirectLink(thanks, true);
+    document.GetSpread(0)->GetNextLayer()->AddObject(form, true);
+    auto* mailed = new WebFormObject;
+    mailed->SetSize(CSize(20000, 20000));
+    mailed->SetSubmitType(WebFormSubmitType::Email);
+    mailed->SetScriptResource(Kernel::CPtr<VorelGDI::DocResource>(file(u"/nowhere/unused.pl").get()));
+    document.GetSpread(0)->GetNextLayer()->AddObject(mailed, true);
+
+    WebResourceUpdateVisitor visitor(&document);
+    visitor.CollectAll();
+    std::vector<QString> kinds;
+    for (const auto& row : visitor.GetRows())
+        kinds.push_back(QString::fromLatin1(row->GetRuntimeClass()->m_lpszClassName));
+    EXPECT_EQ(kinds, std::vector<QString>{QStringLiteral("WebResourceListItemFormScript")});
+    CString usage;
+    visitor.GetRows().front()->GetUsage(usage);
+    EXPECT_EQ(usage.ToQString(), QStringLiteral("Script for ") + form->GetDescription().ToQString());
+
+    Kernel::CPtr<FileResource> other = file(u"/nowhere/checkout.php");
+    WebResourceListItemFormScript row(&document, form);
+    const int steps = site.UndoCount();
+    WebResourceUpdateVisitor fresh(&document);
+    {
+        CmdTransaction transaction(&document, CString(u"Modify Resource"));
+        row.Replace(transaction, other.get(), fresh);
+    }
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    EXPECT_EQ(form->GetScriptResource(), other.get());
+    EXPECT_EQ(form->GetSubmitType(), WebFormSubmitType::ScriptFile);
+    ASSERT_TRUE(form->GetRedirectLink());
+    EXPECT_EQ(form->GetRedirectLink()->GetLinkFile(), thanksFile.get());
+    ASSERT_EQ(fresh.GetRows().size(), 1u);
+    EXPECT_TRUE(fresh.GetRows().front()->IsSameAs(&row));
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(form->GetScriptResource(), script.get());
 }
