@@ -100,8 +100,7 @@ void HyperlinkTargetControls::FillFrames()
         const ActiveIFrameVisitor::Entry& frame = frames[i];
         if (m_bSkipOwnPage && frame.PageIndex == ownPage)
             continue;
-        m_pFrames->addItem(QStringLiteral("%1 : %2").arg(frame.PageName.ToQString(), frame.FrameName.ToQString()),
-                           int(i));
+        m_pFrames->addItem(frame.Label(), int(i));
         if (m_nFramePage >= 0 && frame.PageIndex == m_nFramePage && frame.FrameName == m_strActiveFrame)
             selected = m_pFrames->count() - 1;
     }

@@ -11,6 +11,7 @@
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/merge/FindMergeArea.h"
 #include "model/merge/MergeArea.h"
 #include "model/settings/Layout.h"
 #include "model/shapes/GroupObject.h"
@@ -241,6 +242,18 @@ private:
 };
 
 } // namespace
+
+TEST(MergeArea, ASpreadFindsItsFirstAreaAndAnAreaFindsNone)
+{
+    StoreDocument document;
+    auto spread = PageSpread(&document);
+    EXPECT_EQ(FindMergeArea(spread.get()), nullptr);
+    EXPECT_EQ(FindMergeArea(nullptr), nullptr);
+    MergeArea* first = PlaceArea(*spread, &document, CSize(0, 0), CRect(0, 0, 100000, 50000));
+    PlaceArea(*spread, &document, CSize(0, 0), CRect(0, 60000, 100000, 110000));
+    EXPECT_EQ(FindMergeArea(spread.get()), first);
+    EXPECT_EQ(FindMergeArea(first), nullptr) << "an area is not its own repeating area";
+}
 
 TEST(MergeArea, ObjectsInsideAreHitOnTheLayerTheAreaLiesOn)
 {

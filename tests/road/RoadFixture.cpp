@@ -12,6 +12,7 @@
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"
 #include "model/Layer.h"
+#include "model/merge/MergeArea.h"
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
@@ -473,6 +474,19 @@ bool WriteSiteWithMasterFooter(const QString& path)
     Place(footer, *master, 60, 500);
     footer->SetAttachedToBottom(true);
     master->GetNextLayer()->AddObject(footer, true);
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WriteSiteWithRepeatingArea(const QString& path)
+{
+    DornelDoc document;
+    StartTwoPageSite(document);
+    Spread& second = *document.GetSpreadOfPage(1);
+    auto* area = new MergeArea;
+    area->SetSize(CSize(200 * kPx, 100 * kPx));
+    Place(area, second, 60, 200);
+    second.GetNextLayer()->AddObject(area, true);
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }

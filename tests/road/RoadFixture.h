@@ -65,3 +65,7 @@ constexpr std::uint32_t kRoadFooterBoxColour = 0xC04020;
 // master holds a blue footer box attached to the page bottom, 500 pixels
 // from the master page's top.
 bool WriteSiteWithMasterFooter(const QString& path);
+
+// A site of two pages whose second page holds a repeating area (with no
+// data source: the package keeps none).
+bool WriteSiteWithRepeatingArea(const QString& path);

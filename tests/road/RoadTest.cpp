@@ -5617,3 +5617,121 @@ TEST(Road, APictureImportedInTheStoryEditorStandsInThePagesText)
                          StoryEditorPictureInTextStep(program, window, picture);
                      }});
 }
+
+// Tools > Hyperlink Manager on the road's site: the Text Links kind lists
+// the third page's linked word; Tab from its row to the Title cell lets a
+// title be typed, which Return gives the link; Close writes it as the
+// page's one step and ends the Site Manager: the published page carries
+// the title. Ctrl+Z takes the publishing and the title back.
+void SiteManagerHyperlinkTitleStep(RoadProgram& program, const QString& window, const QString& folder)
+{
+    // The page's first word linked to a page of the site, as the hyperlink
+    // step does it.
+    const QRect shownText = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
+    ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 20, shownText.center().y())));
+    QString linkDialog;
+    OpenHyperlinkKind(program, window, QStringLiteral("Site P"), linkDialog);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(linkDialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Hyperlinks$"))) << "OK closes the dialog";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+
+    const QString manager = OpenSiteManagerFromTools(program, window, 35249, "Hyperlink Manager");
+    ASSERT_FALSE(manager.isEmpty());
+    const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP");
+    const auto shot = [&](const char* name) {
+        if (!keep.isEmpty())
+            program.SaveScreen(QDir(keep).filePath(QString::fromLatin1(name)));
+    };
+    shot("sm-link-1-opened.png");
+    const QRect kinds = program.ControlRect(27165);
+    ASSERT_FALSE(kinds.isEmpty()) << "the Hyperlink page shows its link kinds";
+    ASSERT_TRUE(program.Click(kinds.center()));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    SettledView(program);
+    shot("sm-link-2-text-kind.png");
+    const QRect list = program.ControlRect(25969);
+    ASSERT_FALSE(list.isEmpty()) << "and its list of links";
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 60, list.top() + 30)));
+    QStringList tabs;
+    for (int i = 0; i < 9; ++i)
+        tabs << QStringLiteral("Tab");
+    ASSERT_TRUE(program.Keys(manager, tabs));
+    SettledView(program);
+    shot("sm-link-3-title-cell.png");
+    ASSERT_TRUE(program.Type(manager, QStringLiteral("Road title")));
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Return")}));
+    SettledView(program);
+    shot("sm-link-4-typed.png");
+    ASSERT_TRUE(program.ClickControl(24452)) << "Close";
+    const bool gone = program.WaitForWindowGone(QStringLiteral("^Site Manager$"));
+    shot("sm-link-5-closed.png");
+    ASSERT_TRUE(gone) << "Close ends the Site Manager: " << program.VisibleWindows().toStdString();
+    SettledView(program);
+    PublishToFolder(program, window, folder, false);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    int titled = 0;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
+        titled += Bytes(QDir(folder).filePath(name)).count("title=\"Road title\"");
+    EXPECT_EQ(titled, 1) << "the linked word is published with its title";
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        SettledView(program);
+    }
+}
+
+TEST(Road, TheHyperlinkManagerGivesALinkATitle)
+{
+    RunOnTheRoadSite(RoadSiteView::ThirdPage,
+                     {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         SiteManagerHyperlinkTitleStep(program, window, dir.File(QStringLiteral("titled")));
+                     }});
+}
+
+// Tools > Page Properties, Down to the Name page: the second page holds a
+// repeating area, so its Merge ID cell opens; the package keeps no data
+// source for the area (the data merge binds it again), so Space on the
+// cell's button offers no fields and changes nothing; Close ends the Site
+// Manager.
+TEST(Road, TheNamePageOpensMergeIdOnAPageWithARepeatingArea)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/merged.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithRepeatingArea(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("merged"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    SettledView(program);
+    const QString manager = OpenSiteManagerFromTools(program, window, 35255, "Page Properties");
+    ASSERT_FALSE(manager.isEmpty());
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Down")}));
+    SettledView(program);
+    const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP");
+    if (!keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("sm-merge-1-naming.png")));
+    const QRect list = program.ControlRect(25969);
+    ASSERT_FALSE(list.isEmpty()) << "the Name page shows its list of pages";
+    // The second row's Merge ID cell: right of the page (110) and its
+    // name (90), under the heading.
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 110 + 90 + 30, list.top() + 30 + 24)));
+    SettledView(program);
+    if (!keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("sm-merge-2-cell.png")));
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("space")}));
+    EXPECT_TRUE(program.WaitForWindow(QStringLiteral("^Insert Text Field$"), 3000).isEmpty())
+        << "an area without a data source has no fields to offer";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(24452)) << "Close";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Close ends the Site Manager";
+    SettledView(program);
+    ExitDiscardingChanges(program, window);
+}

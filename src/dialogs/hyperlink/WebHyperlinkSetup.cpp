@@ -29,10 +29,10 @@
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
 #include "model/merge/InnerSpread.h"
+#include "model/merge/FindMergeArea.h"
 #include "model/merge/MergeArea.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/text/HyperLinkAttProxy.h"
-#include "model/visitors/Visitor.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/DialogText.h"
 
@@ -82,18 +82,6 @@ QIcon TreeImage(int image)
         return icon;
     return QIcon(icon.pixmap(16, 16, QIcon::Disabled));
 }
-
-class FirstMergeAreaVisitor : public Visitor
-{
-public:
-    int VisitMergeArea(MergeArea* area) override
-    {
-        if (!Found)
-            Found = area;
-        return Stop;
-    }
-    MergeArea* Found = nullptr;
-};
 
 } // namespace
 
@@ -401,12 +389,9 @@ void WebHyperlinkSetup::SetSourcePage(DrawObject* object, int linkType)
     m_pMergeArea = nullptr;
     if (!object)
         return;
-    auto firstOn = [](DrawObject* spread) -> MergeArea* {
-        if (!spread)
-            return nullptr;
-        FirstMergeAreaVisitor visitor;
-        visitor.Walk(spread);
-        return visitor.Found;
+    auto firstOn = [](DrawObject* object) -> MergeArea* {
+        auto* spread = dynamic_cast<Spread*>(object);
+        return FindMergeArea(spread);
     };
     auto* spread = dynamic_cast<Spread*>(object);
     if (spread && !dynamic_cast<InnerSpread*>(object)) {

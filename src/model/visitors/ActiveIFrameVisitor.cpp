@@ -6,6 +6,11 @@
 #include "model/webinfo/IActiveDocumentFrame.h"
 #include "model/webinfo/WebPageProperties.h"
 
+QString ActiveIFrameVisitor::Entry::Label() const
+{
+    return QStringLiteral("%1 : %2").arg(PageName.ToQString(), FrameName.ToQString());
+}
+
 int ActiveIFrameVisitor::VisitDocument(IDornelDoc* document)
 {
     if (!document)

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <QString>
+
 #include "model/visitors/Visitor.h"
 #include "platform/mfc/CString.h"
 
@@ -21,6 +23,8 @@ public:
         CString PageName;
         DrawObject* Object = nullptr;
         CString FrameName;
+        // "page : frame", as the lists of targets show an entry.
+        QString Label() const;
     };
 
     ActiveIFrameVisitor(int collectSearchObjects, int skipInlineFrames)

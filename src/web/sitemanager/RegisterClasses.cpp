@@ -10,10 +10,14 @@
 #include "web/sitemanager/WebResourceListItemBkSound.h"
 #include "web/sitemanager/WebResourceListItemEPSObject.h"
 #include "web/sitemanager/WebResourceListItemFavIcon.h"
+#include "web/sitemanager/WebResourceListItemFormScript.h"
 #include "web/sitemanager/WebResourceListItemGlyphObject.h"
 #include "web/sitemanager/WebResourceListItemHyperlink.h"
 #include "web/sitemanager/WebResourceListItemMetaFileObject.h"
+#include "web/sitemanager/WebResourceListItemAnimMarqueeHyperlinkedFile.h"
 #include "web/sitemanager/WebResourceListItemObjectHyperlink.h"
+#include "web/sitemanager/WebResourceListItemSound.h"
+#include "web/sitemanager/WebResourceListItemVideo.h"
 #include "web/sitemanager/WebResourceListItemOffsitePage.h"
 #include "web/sitemanager/WebResourceListItemPicObject.h"
 #include "web/sitemanager/WebResourceListItemRedirect.h"
@@ -28,6 +32,7 @@ void RegisterWebSitemanagerClasses()
     const CRuntimeClass* classes[] = {
         RUNTIME_CLASS(WebResourceListCustomNavBarHyperlinkedFile),
         RUNTIME_CLASS(WebResourceListItem),
+        RUNTIME_CLASS(WebResourceListItemAnimMarqueeHyperlinkedFile),
         RUNTIME_CLASS(WebResourceListItemAnnoResource),
         RUNTIME_CLASS(WebResourceListItemAnnoResourceGlyphObject),
         RUNTIME_CLASS(WebResourceListItemBitmapObject),
@@ -35,6 +40,7 @@ void RegisterWebSitemanagerClasses()
         RUNTIME_CLASS(WebResourceListItemBkSound),
         RUNTIME_CLASS(WebResourceListItemEPSObject),
         RUNTIME_CLASS(WebResourceListItemFavIcon),
+        RUNTIME_CLASS(WebResourceListItemFormScript),
         RUNTIME_CLASS(WebResourceListItemGlyphObject),
         RUNTIME_CLASS(WebResourceListItemHyperlink),
         RUNTIME_CLASS(WebResourceListItemMetaFileObject),
@@ -45,7 +51,9 @@ void RegisterWebSitemanagerClasses()
         RUNTIME_CLASS(WebResourceListItemSMetaFileObject),
         RUNTIME_CLASS(WebResourceListItemSchemeBkImage),
         RUNTIME_CLASS(WebResourceListItemSiteResource),
+        RUNTIME_CLASS(WebResourceListItemSound),
         RUNTIME_CLASS(WebResourceListItemTextHyperlink),
+        RUNTIME_CLASS(WebResourceListItemVideo),
         RUNTIME_CLASS(WebResourceListNavTreeHyperlinkedFile),
     };
     for (const CRuntimeClass* cls : classes)

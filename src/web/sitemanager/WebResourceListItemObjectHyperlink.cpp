@@ -37,7 +37,12 @@ void WebResourceListItemObjectHyperlink::Replace(CmdTransaction& transaction, Vo
     Selection selection(transaction.GetDocument(), m_pObject);
     transaction.DoSelectionCmd(
         Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(MakeReplacementLink(resource).release())), &selection);
-    visitor.AddRow(new WebResourceListItemObjectHyperlink(GetDocument(), m_pObject));
+    visitor.AddRow(MakeFreshRow());
+}
+
+WebResourceListItemObjectHyperlink* WebResourceListItemObjectHyperlink::MakeFreshRow() const
+{
+    return new WebResourceListItemObjectHyperlink(GetDocument(), m_pObject);
 }
 
 bool WebResourceListItemObjectHyperlink::IsOnSpread(const Spread* spread) const

@@ -23,6 +23,11 @@ public:
     Spread* GetSpread() const override;
     DrawObject* GetDisplayObject() const override { return m_pObject; }
 
+protected:
+    // The row that stands for the object after a replacement: one of the
+    // same kind.
+    virtual WebResourceListItemObjectHyperlink* MakeFreshRow() const;
+
 private:
     DrawObject* m_pObject;
 };

@@ -36,7 +36,11 @@
 #include "platform/story/text/CStory.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/forms/WebFormObject.h"
+#include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/NavBarObject.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
 #include "web/publish/WebFileItemVisitor.h"
 #include "web/sitemanager/WebResourceListCustomNavBarHyperlinkedFile.h"
 #include "web/sitemanager/WebResourceListItemAnnoResource.h"
@@ -46,9 +50,13 @@
 #include "web/sitemanager/WebResourceListItemBkSound.h"
 #include "web/sitemanager/WebResourceListItemEPSObject.h"
 #include "web/sitemanager/WebResourceListItemFavIcon.h"
+#include "web/sitemanager/WebResourceListItemFormScript.h"
 #include "web/sitemanager/WebResourceListItemGlyphObject.h"
 #include "web/sitemanager/WebResourceListItemMetaFileObject.h"
+#include "web/sitemanager/WebResourceListItemAnimMarqueeHyperlinkedFile.h"
 #include "web/sitemanager/WebResourceListItemObjectHyperlink.h"
+#include "web/sitemanager/WebResourceListItemSound.h"
+#include "web/sitemanager/WebResourceListItemVideo.h"
 #include "web/sitemanager/WebResourceListItemOffsitePage.h"
 #include "web/sitemanager/WebResourceListItemRedirect.h"
 #include "web/sitemanager/WebResourceListItemSMetaFileObject.h"
@@ -210,7 +218,12 @@ void WebResourceVisitor::CollectObjectHyperlink(DrawObject* object)
     // An inline frame shows its page rather than linking to it.
     if (IsKindOfNamed(object, "IFrameObject"))
         return;
-    AddRow(new WebResourceListItemObjectHyperlink(m_pDocument, object));
+    if (auto* sound = dynamic_cast<SoundObject*>(object))
+        AddRow(new WebResourceListItemSound(m_pDocument, sound));
+    else if (auto* video = dynamic_cast<VideoObject*>(object))
+        AddRow(new WebResourceListItemVideo(m_pDocument, video));
+    else
+        AddRow(new WebResourceListItemObjectHyperlink(m_pDocument, object));
 }
 
 void WebResourceVisitor::CollectAnnotationResources(DrawObject* object, HTMLAnnotationListOwner* owner)
@@ -282,6 +295,12 @@ int WebResourceVisitor::VisitDrawObject(DrawObject* object)
         return 0;
     CollectAnnotationResources(object, object);
     CollectObjectHyperlink(object);
+    // A marquee's messages link on their own (a form's numbered link is
+    // its redirect, which is no resource use).
+    if (dynamic_cast<AnimatedMarqueeObject*>(object))
+        for (int i = 0; i < object->GetIndexedHyperlinkCount(); ++i)
+            if (IsFileLink(object->GetIndexedHyperlink(i)))
+                AddRow(new WebResourceListItemAnimMarqueeHyperlinkedFile(m_pDocument, object, i));
     return Visitor::VisitDrawObject(object);
 }
 
@@ -312,6 +331,13 @@ int WebResourceVisitor::VisitMetaFileObject(MetaFileObject* object)
     if (object && object->GetResource())
         AddRow(new WebResourceListItemMetaFileObject(m_pDocument, object));
     return VisitDrawObject(object);
+}
+
+int WebResourceVisitor::VisitWebFormObject(WebFormObject* form)
+{
+    if (form && form->GetSubmitType() == WebFormSubmitType::ScriptFile && form->GetScriptResource())
+        AddRow(new WebResourceListItemFormScript(m_pDocument, form));
+    return VisitDrawObject(form);
 }
 
 int WebResourceVisitor::VisitEPSObject(EPSObject* object)

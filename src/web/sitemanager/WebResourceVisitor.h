@@ -8,6 +8,7 @@ class HTMLAnnotationListOwner;
 class HyperlinkTree;
 class NavTreeDocAsset;
 class TextObject;
+class WebFormObject;
 class WebResourceListItem;
 class WebTree;
 class WebTreeExternalLink;
@@ -37,6 +38,7 @@ public:
     int VisitSMetaFileObject(SMetaFileObject* object) override;
     int VisitMetaFileObject(MetaFileObject* object) override;
     int VisitEPSObject(EPSObject* object) override;
+    int VisitWebFormObject(WebFormObject* form) override;
     int VisitNavBarObject(NavBarObject* bar) override;
     int VisitSpread(Spread* spread) override;
 

@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
 #include "commands/EditWebSiteDirectoryCmd.h"
+#include "dialogs/fields/InsertFieldDlg.h"
+#include "merge/CVDB_MM_Provider.h"
+#include "model/Layer.h"
+#include "model/merge/MergeArea.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -137,4 +144,126 @@ TEST_F(NamingFiles, AFileNameAnotherPageMakesInTheFolderKeepsTheChooserOpen)
     chooser.GetNameEdit()->setText(QStringLiteral("free.html"));
     chooser.PressScripted(IDOK);
     EXPECT_TRUE(chooser.IsEnded());
+}
+
+namespace {
+
+// A repeating area on the page, bound to a database of two fields when a
+// file is given.
+MergeArea* AddMergeArea(Spread& spread, const QString& database)
+{
+    auto* area = new MergeArea;
+    area->SetSize(CSize(40000, 20000));
+    spread.GetNextLayer()->AddObject(area, true);
+    if (!database.isEmpty()) {
+        auto* source = new CVDB_MM_Provider(CString(database));
+        EXPECT_TRUE(source->Open());
+        area->SetProvider(source);
+    }
+    return area;
+}
+
+QString WriteDatabase(TempDir& dir)
+{
+    const QString path = dir.File(QStringLiteral("people.vdb"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\"Name\",\"City\"\r\n\"Ann\",\"Oslo\"\r\n");
+    return path;
+}
+
+} // namespace
+
+// The Merge ID cells are open only on a page with a repeating area (the
+// title's only with a typed title); the chosen field goes onto the name in
+// merge-field form and is written with the page's naming step; Cancel
+// changes nothing, and an area without a data source offers no fields.
+TEST_F(NamingFiles, MergeIdAppendsAFieldOfThePagesRepeatingArea)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    TempDir dir;
+    AddMergeArea(*document.GetSpread(1), WriteDatabase(dir));
+    AddMergeArea(*document.GetSpread(2), QString());
+    OpenNaming open(site);
+    Naming& list = open.List();
+    const int home = open.RowOf(document, 0);
+    const int merged = open.RowOf(document, 1);
+    const int unbound = open.RowOf(document, 2);
+    ASSERT_GE(home, 0);
+    ASSERT_GE(merged, 0);
+    ASSERT_GE(unbound, 0);
+    EXPECT_EQ(list.GetRowCells(home)[Naming::NameMergeColumn].enabled, 0);
+    EXPECT_EQ(list.GetRowCells(merged)[Naming::NameMergeColumn].enabled, 1);
+    EXPECT_EQ(list.GetRowCells(merged)[Naming::TitleMergeColumn].enabled, 0) << "the page name is the title";
+    EXPECT_EQ(list.GetRowCells(unbound)[Naming::NameMergeColumn].enabled, 1);
+
+    const CString before = document.GetSpread(1)->GetPageProperties()->GetPageName();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.GetCellRect(merged, Naming::NameMergeColumn).center());
+    ASSERT_EQ(list.GetEditRow(), merged);
+    QStringList offered;
+    ScriptedDialogs script;
+    script.AnswerOK([&](QWidget& window) {
+        auto& chooser = dynamic_cast<InsertFieldDlg&>(window);
+        for (int i = 0; i < chooser.GetList()->count(); ++i)
+            offered << chooser.GetList()->item(i)->text();
+        chooser.GetList()->setCurrentRow(int(offered.indexOf(QStringLiteral("City"))));
+    });
+    list.OnDialogChangeMsg(WebToolsListCtrl::InPlaceButtonId, nullptr);
+    EXPECT_EQ(offered, (QStringList{"_NumberOfRecords", "_CurrentRecord", "_PageIndex", "_RecordOnPage", "Name",
+                                    "City"}));
+    const QString named = before.ToQString() + QStringLiteral("{MM:\u00A3\u00A3City}");
+    EXPECT_EQ(list.GetItemText(merged, Naming::NameColumn).ToQString(), named);
+
+    // The title: open once a title is typed; Cancel leaves it as it was.
+    list.GetRowCells(merged)[Naming::TitleOptionColumn].comboSelection = 1;
+    list.RefreshTitleCells(merged);
+    ASSERT_EQ(list.GetRowCells(merged)[Naming::TitleMergeColumn].enabled, 1);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.GetCellRect(merged, Naming::TitleMergeColumn).center());
+    const QString title = list.GetItemText(merged, Naming::TitleColumn).ToQString();
+    script.AnswerCancel();
+    list.OnDialogChangeMsg(WebToolsListCtrl::InPlaceButtonId, nullptr);
+    EXPECT_EQ(list.GetItemText(merged, Naming::TitleColumn).ToQString(), title);
+    EXPECT_EQ(list.GetRowCells(merged)[Naming::TitleMergeColumn].modified, 0);
+    list.GetRowCells(merged)[Naming::TitleOptionColumn].comboSelection = 0;
+    list.RefreshTitleCells(merged);
+
+    // No data source: nothing to choose from, no dialog.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.GetCellRect(unbound, Naming::NameMergeColumn).center());
+    list.OnDialogChangeMsg(WebToolsListCtrl::InPlaceButtonId, nullptr);
+    EXPECT_EQ(script.GetShown().size(), 2u);
+    EXPECT_EQ(list.GetRowCells(unbound)[Naming::NameMergeColumn].modified, 0);
+
+    const int steps = site.UndoCount();
+    open.dialog.SelectPageById(20657);
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    EXPECT_EQ(document.GetSpread(1)->GetPageProperties()->GetPageName().ToQString(), named);
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(document.GetSpread(1)->GetPageProperties()->GetPageName(), before);
+}
+
+// Insert with no field chosen cancels; the record counters lead the list.
+TEST(InsertFieldDlgTest, InsertWithoutAChosenFieldCancels)
+{
+    TempDir dir;
+    CVDB_MM_Provider source{CString(WriteDatabase(dir))};
+    ASSERT_TRUE(source.Open());
+    InsertFieldDlg dialog(&source, nullptr);
+    dialog.InitDialog();
+    ASSERT_EQ(dialog.GetList()->count(), 6);
+    EXPECT_TRUE(dialog.GetInsertButton()->isEnabled());
+    dialog.GetList()->clearSelection();
+    dialog.GetList()->setCurrentRow(-1);
+    dialog.GetInsertButton()->click();
+    EXPECT_TRUE(dialog.IsEnded());
+    EXPECT_EQ(dialog.GetEndResult(), IDCANCEL);
+    EXPECT_TRUE(dialog.GetFieldName().IsEmpty());
+
+    InsertFieldDlg empty(nullptr, nullptr);
+    empty.InitDialog();
+    EXPECT_EQ(empty.GetList()->count(), 0);
+    EXPECT_FALSE(empty.GetInsertButton()->isEnabled());
 }

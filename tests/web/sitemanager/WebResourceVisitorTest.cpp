@@ -30,6 +30,15 @@
 #include "web/sitemanager/WebResourceListItemBitmapObject.h"
 #include "web/sitemanager/WebResourceListItemFavIcon.h"
 #include "web/sitemanager/WebResourceListItemObjectHyperlink.h"
+#include "web/sitemanager/WebResourceListItemSound.h"
+#include "web/forms/WebFormObject.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/sitemanager/WebResourceListItemFormScript.h"
+#include "web/objects/AnimatedMarqueeParam.h"
+#include "web/objects/MediaObjectLink.h"
+#include "web/sitemanager/WebResourceListItemAnimMarqueeHyperlinkedFile.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
 
 using namespace ResourceSite;
 
@@ -313,4 +322,165 @@ TEST(WebResourceVisitorTest, AFavIconTakesOnlyFileResources)
     ASSERT_EQ(fresh.GetRows().size(), 1u);
     EXPECT_TRUE(fresh.GetRows().front()->IsSameAs(&row));
     EXPECT_GT(site.UndoCount(), steps);
+}
+
+// A sound or video object's media file is listed as "Sound" or "Video";
+// replacing it keeps the row's kind, so the fresh row is the same use.
+TEST(WebResourceVisitorTest, SoundAndVideoObjectsListTheirMediaFiles)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const auto file = [](const char16_t* path) {
+        Kernel::CPtr<FileResource> resource(new FileResource);
+        resource->Create(CString(path), false, nullptr);
+        return resource;
+    };
+    Kernel::CPtr<FileResource> tune = file(u"/nowhere/tune.mp3");
+    Kernel::CPtr<FileResource> clip = file(u"/nowhere/clip.mp4");
+    auto* sound = new SoundObject;
+    sound->SetSize(CSize(10000, 10000));
+    MediaObjectLink::LinkToFile(*sound, tune.get());
+    document.GetSpread(0)->GetNextLayer()->AddObject(sound, true);
+    auto* video = new VideoObject;
+    video->SetSize(CSize(10000, 10000));
+    MediaObjectLink::LinkToFile(*video, clip.get());
+    document.GetSpread(1)->GetNextLayer()->AddObject(video, true);
+
+    WebResourceUpdateVisitor visitor(&document);
+    visitor.CollectAll();
+    const WebResourceListItem* soundRow = nullptr;
+    const WebResourceListItem* videoRow = nullptr;
+    for (const auto& row : visitor.GetRows()) {
+        if (row->GetResource() == tune.get())
+            soundRow = row.get();
+        if (row->GetResource() == clip.get())
+            videoRow = row.get();
+    }
+    ASSERT_TRUE(soundRow);
+    ASSERT_TRUE(videoRow);
+    EXPECT_STREQ(soundRow->GetRuntimeClass()->m_lpszClassName, "WebResourceListItemSound");
+    EXPECT_STREQ(videoRow->GetRuntimeClass()->m_lpszClassName, "WebResourceListItemVideo");
+    CString usage;
+    soundRow->GetUsage(usage);
+    EXPECT_EQ(usage.ToQString(), u"Sound");
+    videoRow->GetUsage(usage);
+    EXPECT_EQ(usage.ToQString(), u"Video");
+
+    Kernel::CPtr<FileResource> other = file(u"/nowhere/other.mp3");
+    WebResourceListItemSound row(&document, sound);
+    WebResourceUpdateVisitor fresh(&document);
+    {
+        CmdTransaction transaction(&document, CString(u"Modify Resource"));
+        row.Replace(transaction, other.get(), fresh);
+    }
+    ASSERT_EQ(fresh.GetRows().size(), 1u);
+    EXPECT_TRUE(fresh.GetRows().front()->IsSameAs(&row));
+    EXPECT_EQ(fresh.GetRows().front()->GetResource(), other.get());
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(row.GetResource(), tune.get());
+}
+
+// A marquee's message linking to a file is a use of its own; a message
+// linking elsewhere is none. Replacing it is one step on that message.
+TEST(WebResourceVisitorTest, AMarqueeMessagesFileLinkIsAUse)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Kernel::CPtr<FileResource> sheet(new FileResource);
+    sheet->Create(CString(u"/nowhere/sheet.pdf"), false, nullptr);
+    auto* marquee = new AnimatedMarqueeObject;
+    for (const char16_t* text : {u"away", u"news"}) {
+        auto* line = new AnimatedMarqueeParam;
+        line->SetText(CString(text));
+        marquee->AddMessage(line);
+    }
+    marquee->GetMessage(0)->GetHyperlink()->SetURL(CString(u"https://example.org/"));
+    marquee->GetMessage(1)->GetHyperlink()->SetFile(sheet.get(), CString());
+    marquee->SetSize(CSize(20000, 3000));
+    document.GetSpread(0)->GetNextLayer()->AddObject(marquee, true);
+
+    WebResourceUpdateVisitor visitor(&document);
+    visitor.CollectAll();
+    std::vector<const WebResourceListItemAnimMarqueeHyperlinkedFile*> rows;
+    for (const auto& row : visitor.GetRows())
+        if (auto* line = dynamic_cast<const WebResourceListItemAnimMarqueeHyperlinkedFile*>(row.get()))
+            rows.push_back(line);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->GetIndex(), 1);
+    EXPECT_EQ(rows[0]->GetResource(), sheet.get());
+    EXPECT_TRUE(rows[0]->IsOnSpread(document.GetSpread(0)));
+
+    Kernel::CPtr<FileResource> other(new FileResource);
+    other->Create(CString(u"/nowhere/other.pdf"), false, nullptr);
+    WebResourceListItemAnimMarqueeHyperlinkedFile row(&document, marquee, 1);
+    const int steps = site.UndoCount();
+    WebResourceUpdateVisitor fresh(&document);
+    {
+        CmdTransaction transaction(&document, CString(u"Modify Resource"));
+        row.Replace(transaction, other.get(), fresh);
+    }
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    EXPECT_EQ(marquee->GetIndexedHyperlink(1)->GetLinkFile(), other.get());
+    EXPECT_EQ(marquee->GetIndexedHyperlink(0)->GetURL().ToQString(), u"https://example.org/");
+    ASSERT_EQ(fresh.GetRows().size(), 1u);
+    EXPECT_TRUE(fresh.GetRows().front()->IsSameAs(&row));
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(marquee->GetIndexedHyperlink(1)->GetLinkFile(), sheet.get());
+}
+
+// A form submitting to a script file lists the script; its redirect link
+// is no use of a resource. Replacing the script keeps the form's other
+// settings and is one step.
+TEST(WebResourceVisitorTest, AFormsScriptIsAUseAndItsRedirectIsNone)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const auto file = [](const char16_t* path) {
+        Kernel::CPtr<FileResource> resource(new FileResource);
+        resource->Create(CString(path), false, nullptr);
+        return resource;
+    };
+    Kernel::CPtr<FileResource> script = file(u"/nowhere/order.php");
+    auto* form = new WebFormObject;
+    form->SetSize(CSize(20000, 20000));
+    form->SetSubmitType(WebFormSubmitType::ScriptFile);
+    form->SetScriptResource(Kernel::CPtr<VorelGDI::DocResource>(script.get()));
+    Kernel::CPtr<FileResource> thanksFile = file(u"/nowhere/thanks.pdf");
+    auto* thanks = new Hyperlink;
+    thanks->SetFile(thanksFile.get(), CString());
+    form->SetRedirectLink(thanks, true);
+    document.GetSpread(0)->GetNextLayer()->AddObject(form, true);
+    auto* mailed = new WebFormObject;
+    mailed->SetSize(CSize(20000, 20000));
+    mailed->SetSubmitType(WebFormSubmitType::Email);
+    mailed->SetScriptResource(Kernel::CPtr<VorelGDI::DocResource>(file(u"/nowhere/unused.pl").get()));
+    document.GetSpread(0)->GetNextLayer()->AddObject(mailed, true);
+
+    WebResourceUpdateVisitor visitor(&document);
+    visitor.CollectAll();
+    std::vector<QString> kinds;
+    for (const auto& row : visitor.GetRows())
+        kinds.push_back(QString::fromLatin1(row->GetRuntimeClass()->m_lpszClassName));
+    EXPECT_EQ(kinds, std::vector<QString>{QStringLiteral("WebResourceListItemFormScript")});
+    CString usage;
+    visitor.GetRows().front()->GetUsage(usage);
+    EXPECT_EQ(usage.ToQString(), QStringLiteral("Script for ") + form->GetDescription().ToQString());
+
+    Kernel::CPtr<FileResource> other = file(u"/nowhere/checkout.php");
+    WebResourceListItemFormScript row(&document, form);
+    const int steps = site.UndoCount();
+    WebResourceUpdateVisitor fresh(&document);
+    {
+        CmdTransaction transaction(&document, CString(u"Modify Resource"));
+        row.Replace(transaction, other.get(), fresh);
+    }
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    EXPECT_EQ(form->GetScriptResource(), other.get());
+    EXPECT_EQ(form->GetSubmitType(), WebFormSubmitType::ScriptFile);
+    ASSERT_TRUE(form->GetRedirectLink());
+    EXPECT_EQ(form->GetRedirectLink()->GetLinkFile(), thanksFile.get());
+    ASSERT_EQ(fresh.GetRows().size(), 1u);
+    EXPECT_TRUE(fresh.GetRows().front()->IsSameAs(&row));
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(form->GetScriptResource(), script.get());
 }

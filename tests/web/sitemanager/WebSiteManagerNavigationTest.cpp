@@ -6,17 +6,23 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTreeWidgetItem>
 
 #include "SiteManagerSite.h"
 #include "commands/DornelCmdStack.h"
 #include "document/web/DocAssetManager.h"
+#include "document/IDocumentHost.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/ui/NavBarStyleWizardDlg.h"
+#include "web/navbars/ui/NavBarStyleWizardEditor.h"
+#include "web/sitemanager/ui/CStyleTypeDlg.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -268,4 +274,84 @@ TEST(WebSiteManagerNavigationTest, ThePageFilterShowsOnePagesBarsAndItsMastersOn
     list->ShowNavBarRows(master);
     EXPECT_EQ(list->GetRowCount(false), 1);
     EXPECT_FALSE(list->PageHasMaster());
+}
+
+namespace {
+
+// Started for design-template authoring, or not.
+class WizardHost : public IDocumentHost
+{
+public:
+    explicit WizardHost(bool wizard) : m_bWizard(wizard) { IDocumentHost::Set(this); }
+    ~WizardHost() override { IDocumentHost::Set(nullptr); }
+    bool IsWizardMode() const override { return m_bWizard; }
+    bool IsTemplateMode() const override { return false; }
+    CString GetAuthorNameSetting() const override { return CString(); }
+    int AskSaveOverOtherVersion(bool) override { return IDCANCEL; }
+
+private:
+    bool m_bWizard;
+};
+
+std::vector<int> MenuCommands(const Styles& list, int row)
+{
+    std::vector<int> commands;
+    for (const auto& item : list.GetRowMenuItems(row))
+        commands.push_back(item.command);
+    return commands;
+}
+
+} // namespace
+
+// Only in wizard mode does a style's menu offer the designer and its type
+// name: the designer's OK is one step that Undo reverts; the type name is
+// set at once, with no step, and marks the document modified.
+TEST(WebSiteManagerNavigationTest, WizardModeDesignsAStyleAndEditsItsTypeName)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Kernel::CPtr<NavBarStyleDocAsset> asset = AddStyle(document, u"Blue");
+    OpenPage<WebSiteManagerNavBarStyle> open(site, WebSiteManagerNavBarStyle::kTemplateId);
+    ASSERT_TRUE(open.page);
+    Styles* list = open.page->GetStyleList();
+    const int row = list->FindRow(asset.get());
+    ASSERT_GE(row, 0);
+    {
+        WizardHost plain(false);
+        EXPECT_EQ(MenuCommands(*list, row), (std::vector<int>{Styles::CmdModify, Styles::CmdCopy, Styles::CmdDelete}));
+        ScriptedDialogs script;
+        list->RunRowCommand(Styles::CmdWizardTypeName, row);
+        list->RunRowCommand(Styles::CmdWizardEdit, row);
+        EXPECT_TRUE(script.GetShown().empty()) << "outside wizard mode the commands do nothing";
+    }
+
+    WizardHost wizard(true);
+    EXPECT_EQ(MenuCommands(*list, row), (std::vector<int>{Styles::CmdModify, Styles::CmdCopy, Styles::CmdDelete,
+                                                          Styles::CmdWizardEdit, Styles::CmdWizardTypeName}));
+    const int steps = site.UndoCount();
+    document.SetModifiedFlag(false);
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& window) {
+        dynamic_cast<CStyleTypeDlg&>(window).GetEdit()->setText(QStringLiteral("buttons"));
+    });
+    list->RunRowCommand(Styles::CmdWizardTypeName, row);
+    EXPECT_EQ(asset->GetStyle()->GetType().ToQString(), u"buttons");
+    EXPECT_EQ(site.UndoCount(), steps);
+    EXPECT_TRUE(document.IsModified());
+
+    // The program registers the designer with the windows' library; this
+    // test links that library alone.
+    CRuntimeClass::Register(RUNTIME_CLASS(NavBarStyleWizardEditor));
+    const NavBarStyle* before = asset->GetStyle();
+    script.AnswerOK([](QWidget& window) {
+        auto& designer = dynamic_cast<NavBarStyleWizardDlg&>(window);
+        designer.GetStyleEdit(NavBarStyleWizardDlg::IDC_STYLE_NAME)->setText(QStringLiteral("Designed"));
+    });
+    list->RunRowCommand(Styles::CmdWizardEdit, row);
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    EXPECT_NE(asset->GetStyle(), before);
+    EXPECT_EQ(asset->GetStyle()->GetName().ToQString(), u"Designed");
+    EXPECT_EQ(list->GetItemText(list->FindRow(asset.get()), Styles::NameColumn).ToQString(), u"Designed");
+    ASSERT_TRUE(document.GetCmdStack()->Undo());
+    EXPECT_EQ(asset->GetStyle()->GetName().ToQString(), u"Blue");
 }

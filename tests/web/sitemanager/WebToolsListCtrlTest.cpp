@@ -169,6 +169,49 @@ TEST(WebToolsList, AnEditedCellIsCommittedOnlyWhenTheValidatorAgrees)
     EXPECT_EQ(list.RowCells(1)[1].modified, 0);
 }
 
+TEST(WebToolsList, AnEditorOpensOnTheCellAskedForAndCommitsThere)
+{
+    ShownList<FourColumnList> shown(kFour);
+    FourColumnList& list = *shown.list;
+    Click(list, BesideTickBox(list, 2));
+    ASSERT_EQ(list.GetEditRow(), 2);
+
+    list.OpenCellEditor(0, 1);
+    WTLCEdit* edit = list.GetInPlaceEdit();
+    ASSERT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->geometry(), list.GetCellRect(0, 1));
+    EXPECT_EQ(edit->text(), QStringLiteral("Title of delta"));
+    edit->setText(QStringLiteral("Typed"));
+    list.CommitEditors();
+    EXPECT_EQ(list.GetItemText(0, 1).ToQString(), QStringLiteral("Typed"));
+    EXPECT_EQ(list.GetItemText(2, 1).ToQString(), QStringLiteral("Title of charlie"));
+
+    // A combo cell asked for by position commits its choice into that row.
+    list.OpenCellEditor(1, 3);
+    WTLCCombo* combo = list.GetCombo(0);
+    ASSERT_TRUE(combo->isVisible());
+    combo->setCurrentIndex(1);
+    list.CommitEditors();
+    EXPECT_EQ(list.RowCells(1)[3].comboSelection, 1);
+    EXPECT_EQ(list.RowCells(2)[3].comboSelection, 0);
+}
+
+TEST(WebToolsList, AKeyDoesNotOpenAnEditorOnACellTheListRefuses)
+{
+    struct Refusing : FourColumnList
+    {
+        using FourColumnList::FourColumnList;
+        bool CanEditCell(int row, int column) override { return row != 1 || column != 1; }
+    };
+    ShownList<Refusing> shown(kFour);
+    Refusing& list = *shown.list;
+    Click(list, BesideTickBox(list, 1));
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Tab);
+    EXPECT_EQ(list.GetEditColumn(), 1);
+    EXPECT_FALSE(list.GetInPlaceEdit()->isVisible());
+}
+
 struct KeyCase
 {
     const char* name;

@@ -4,6 +4,7 @@
 #include "platform/mfc/CObject.h"
 #include "web/navbars/ui/LinkImageTreeViewHost.h"
 #include "web/navbars/ui/NavBarStyleEditDlgCDialog.h"
+#include "web/navbars/ui/NavBarStyleWizardEditor.h"
 #include "web/navbars/ui/NavTreeEditDlgCDialog.h"
 #include "web/navbars/ui/ScriptNavBarOptionListCtrl.h"
 #include "web/navbars/ui/ScriptNavBarOptionRowEditors.h"
@@ -13,6 +14,7 @@ void RegisterWebNavbarsUiClasses()
     const CRuntimeClass* classes[] = {
         RUNTIME_CLASS(ScriptNavBarOptionListCtrl),
         RUNTIME_CLASS(NavBarStyleEditDlgCDialog),
+        RUNTIME_CLASS(NavBarStyleWizardEditor),
         RUNTIME_CLASS(NavTreeEditDlgCDialog),
     };
     for (const CRuntimeClass* cls : classes)

@@ -5,8 +5,13 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/WebPagePropertiesCmd.h"
+#include "dialogs/fields/InsertFieldDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
+#include "model/merge/FindMergeArea.h"
+#include "model/merge/MergeArea.h"
+#include "platform/mfc/StringFormat.h"
+#include "platform/story/glyphs/CGlyphMerge.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -79,11 +84,8 @@ void WebPageManagerNamingListCtrl::LoadPageRowValues(int row, WebSiteDocPage* no
     if (!document || !data || !cells || !properties)
         return;
     data->pageName = properties->GetPageName();
-    // Merge fields need a merge area and the field chooser; neither is offered here.
     SetItemText(row, NameMergeColumn, CString(u"Append"));
     SetItemText(row, TitleMergeColumn, CString(u"Append"));
-    cells[NameMergeColumn].enabled = 0;
-    cells[TitleMergeColumn].enabled = 0;
     cells[TitleOptionColumn].comboSelection = properties->GetUseTitle() ? 1 : 0;
     SetItemText(row, TitleOptionColumn, CString(GetCombo(0)->itemText(cells[TitleOptionColumn].comboSelection)));
     data->title = properties->GetTitleText();
@@ -102,10 +104,60 @@ void WebPageManagerNamingListCtrl::RefreshTitleCells(int row)
     if (!data || !cells)
         return;
     SetItemText(row, NameColumn, data->pageName);
+    Spread* spread = FindSpreadByKey(data->GetInfo()->key);
+    const bool merged = FindMergeArea(spread) != nullptr;
+    cells[NameMergeColumn].enabled = merged ? 1 : 0;
     const bool specified = cells[TitleOptionColumn].comboSelection != 0;
     cells[TitleColumn].enabled = specified ? 1 : 0;
+    cells[TitleMergeColumn].enabled = specified && merged ? 1 : 0;
     SetItemText(row, TitleColumn, specified ? data->title : data->pageName);
     RedrawRow(row);
+}
+
+bool WebPageManagerNamingListCtrl::AppendMergeField(int column, CString& text)
+{
+    if (column != InPlaceButtonId)
+        return false;
+    NameData* data = GetNameData(GetEditRow());
+    Spread* spread = data ? FindSpreadByKey(data->GetInfo()->key) : nullptr;
+    MergeArea* area = FindMergeArea(spread);
+    Story::CMailMergeProvider* source = area ? area->GetProvider() : nullptr;
+    bool appended = false;
+    if (source)
+    {
+        InsertFieldDlg chooser(source, GetDocument(), this);
+        if (chooser.DoModal() == IDOK && !chooser.GetFieldName().IsEmpty())
+        {
+            CString field;
+            field.Format(Story::CGlyphMerge::GetGlyphMergeFormatString(), chooser.GetFieldName());
+            text += field;
+            appended = true;
+        }
+    }
+    CommitEditors();
+    return appended;
+}
+
+bool WebPageManagerNamingListCtrl::OnDialogButton0(int column, QWidget*)
+{
+    const int row = GetEditRow();
+    NameData* data = GetNameData(row);
+    if (!data || !AppendMergeField(column, data->pageName))
+        return false;
+    GetRowCells(row)[NameColumn].modified = 1;
+    RefreshTitleCells(row);
+    return true;
+}
+
+bool WebPageManagerNamingListCtrl::OnDialogButton1(int column, QWidget*)
+{
+    const int row = GetEditRow();
+    NameData* data = GetNameData(row);
+    if (!data || !AppendMergeField(column, data->title))
+        return false;
+    GetRowCells(row)[TitleColumn].modified = 1;
+    SetItemText(row, TitleColumn, data->title);
+    return true;
 }
 
 void WebPageManagerNamingListCtrl::DeleteRowData()

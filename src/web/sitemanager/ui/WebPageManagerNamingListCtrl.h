@@ -67,8 +67,15 @@ protected:
     // The file name cell: the page's name and folder, or from the footer
     // the folder of every ticked page.
     bool OnDialogButton2(int column, QWidget* button) override;
+    // The Merge ID cells: a field of the page's repeating area appended to
+    // the name or the title.
+    bool OnDialogButton0(int column, QWidget* button) override;
+    bool OnDialogButton1(int column, QWidget* button) override;
 
 private:
+    // The field the user picks from the merge source of the edit row's
+    // page, in merge-field form, added to the text; false when none.
+    bool AppendMergeField(int column, CString& text);
     void LoadPageRowValues(int row, WebSiteDocPage* node);
     std::vector<std::unique_ptr<NameData>> m_Rows;
 };

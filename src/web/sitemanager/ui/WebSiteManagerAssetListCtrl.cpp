@@ -178,9 +178,14 @@ void WebSiteManagerAssetListCtrl::CopyRow(int row)
 
 void WebSiteManagerAssetListCtrl::ModifyRow(int row)
 {
+    EditRowWith(row, GetEditorClass());
+}
+
+void WebSiteManagerAssetListCtrl::EditRowWith(int row, const char* editorClass)
+{
     AssetData* data = GetAssetData(row);
     if (data) {
-        std::unique_ptr<INavBarAssetEditDlg> dialog(CreateDialogByName<INavBarAssetEditDlg>(GetEditorClass()));
+        std::unique_ptr<INavBarAssetEditDlg> dialog(CreateDialogByName<INavBarAssetEditDlg>(editorClass));
         if (dialog && dialog->EditAsset(GetDocument(), data->asset.get(), this))
             WriteRow(row);
     }

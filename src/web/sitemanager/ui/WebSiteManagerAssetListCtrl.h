@@ -50,6 +50,8 @@ public:
     void CopyRow(int row);
     // The asset's editor; the row's texts follow what it changed.
     void ModifyRow(int row);
+    // The same with the editor made by that class name.
+    void EditRowWith(int row, const char* editorClass);
 
     AssetData* GetAssetData(int row) const;
     const std::vector<std::unique_ptr<AssetData>>& GetAllRows() const { return m_AllRows; }

@@ -352,8 +352,7 @@ int WebSiteManagerHyperlinkListCtrl::FillActiveFrames(QComboBox& combo)
         LendPendingFrameValues(false);
         for (const ActiveIFrameVisitor::Entry& entry : visitor.GetFrames()) {
             m_Frames.push_back({entry.PageIndex, entry.FrameName});
-            combo.addItem(
-                QStringLiteral("%1 : %2").arg(entry.PageName.ToQString(), entry.FrameName.ToQString()));
+            combo.addItem(entry.Label());
         }
     }
     combo.insertItem(0, QStringLiteral("None"));

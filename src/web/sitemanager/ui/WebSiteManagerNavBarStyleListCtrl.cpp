@@ -2,6 +2,10 @@
 
 #include <QContextMenuEvent>
 
+#include "document/DornelDoc.h"
+#include "document/IDocumentHost.h"
+#include "web/sitemanager/ui/CStyleTypeDlg.h"
+
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavBarStyleNaming.h"
@@ -41,16 +45,20 @@ CString WebSiteManagerNavBarStyleListCtrl::GetAssetName(const DocAsset& asset) c
     return style ? style->GetName() : CString();
 }
 
-void WebSiteManagerNavBarStyleListCtrl::contextMenuEvent(QContextMenuEvent* event)
+std::vector<WebSiteManagerListCtrl::RowMenuItem> WebSiteManagerNavBarStyleListCtrl::GetRowMenuItems(int row) const
 {
-    int row = -1;
-    const int command = TrackRowMenu(event, [this](int row) {
-        return std::vector<RowMenuItem>{
-            {CmdModify, "&Modify", true},
-            {CmdCopy, "&Copy", true},
-            {CmdDelete, "Dele&te", CanDeleteRow(row)}
-        };
-    }, row);
+    std::vector<RowMenuItem> items = {{CmdModify, "&Modify", true},
+                                      {CmdCopy, "&Copy", true},
+                                      {CmdDelete, "Dele&te", CanDeleteRow(row)}};
+    if (IDocumentHost::WizardMode()) {
+        items.push_back({CmdWizardEdit, "(Wizard) edit", true});
+        items.push_back({CmdWizardTypeName, "(Wizard) Edit type name", true});
+    }
+    return items;
+}
+
+void WebSiteManagerNavBarStyleListCtrl::RunRowCommand(int command, int row)
+{
     switch (command) {
     case CmdModify:
         ModifyRow(row);
@@ -61,7 +69,42 @@ void WebSiteManagerNavBarStyleListCtrl::contextMenuEvent(QContextMenuEvent* even
     case CmdDelete:
         DeleteRow(row);
         break;
+    case CmdWizardEdit:
+        DesignRow(row);
+        break;
+    case CmdWizardTypeName:
+        EditTypeNameRow(row);
+        break;
     default:
         break;
     }
+}
+
+void WebSiteManagerNavBarStyleListCtrl::DesignRow(int row)
+{
+    if (IDocumentHost::WizardMode())
+        EditRowWith(row, "NavBarStyleWizardEditor");
+}
+
+void WebSiteManagerNavBarStyleListCtrl::EditTypeNameRow(int row)
+{
+    AssetData* data = GetAssetData(row);
+    auto* asset = data ? dynamic_cast<NavBarStyleDocAsset*>(data->asset.get()) : nullptr;
+    NavBarStyle* style = asset ? asset->GetStyle() : nullptr;
+    if (!IDocumentHost::WizardMode() || !style)
+        return;
+    CStyleTypeDlg dialog(style->GetType(), this);
+    if (dialog.DoModal() != IDOK || dialog.GetText() == style->GetType())
+        return;
+    style->SetType(dialog.GetText());
+    // Not undoable, yet a close must not lose it unasked.
+    if (DornelDoc* document = GetDocument())
+        document->SetModifiedFlag(true);
+}
+
+void WebSiteManagerNavBarStyleListCtrl::contextMenuEvent(QContextMenuEvent* event)
+{
+    int row = -1;
+    const int command = TrackRowMenu(event, [this](int at) { return GetRowMenuItems(at); }, row);
+    RunRowCommand(command, row);
 }

@@ -21,6 +21,9 @@ public:
         CmdModify = 34851,
         CmdCopy = 34849,
         CmdDelete = 34852,
+        // Wizard mode only.
+        CmdWizardEdit = 51085,
+        CmdWizardTypeName = 51084,
     };
     enum : UINT
     {
@@ -38,6 +41,14 @@ public:
     void SortByColumn(int column, bool ascending) override { SortAssetRows(column, ascending, UsersColumn); }
     void OnManagerButton2() override { ModifyRow(GetCurrentRow()); }
     void OnManagerButton3() override { DeleteRow(GetCurrentRow()); }
+
+    // The row's context menu; in wizard mode with the designer entries.
+    std::vector<RowMenuItem> GetRowMenuItems(int row) const;
+    void RunRowCommand(int command, int row);
+    // Wizard mode: the style in the designer, as one step; its type name,
+    // set at once (no step, but the document is marked modified).
+    void DesignRow(int row);
+    void EditTypeNameRow(int row);
 
 protected:
     std::vector<Kernel::CPtr<DocAsset>> CollectAssets() const override;

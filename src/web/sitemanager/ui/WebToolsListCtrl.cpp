@@ -760,6 +760,9 @@ void WebToolsListCtrl::OpenCellEditor(int row, int column)
     CellState* cells = GetRowCells(row);
     if (!cells || column < 0 || column >= GetColumnCount() || !cells[column].enabled)
         return;
+    // The editors commit into the edit cell: it must be the cell they open on.
+    m_nEditRow = row;
+    m_nEditColumn = column;
     switch (m_pHeader->GetColumnKind(column))
     {
     case ColumnKind::ComboBox:
@@ -769,8 +772,8 @@ void WebToolsListCtrl::OpenCellEditor(int row, int column)
         break;
     case ColumnKind::Edit:
     case ColumnKind::CustomEdit:
-        if (m_pHeader->IsInPlaceEditable(column))
-            OpenEdit(m_nEditRow, m_nEditColumn);
+        if (m_pHeader->IsInPlaceEditable(column) && CanEditCell(row, column))
+            OpenEdit(row, column);
         break;
     case ColumnKind::DialogButton:
         OpenDialogButton(row, column);
