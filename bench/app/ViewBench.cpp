@@ -150,23 +150,42 @@ void ProgramStartToFirstPaintedPage(benchmark::State& state, int pages)
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         environment.insert(QString::fromLatin1(name), folder);
     }
-    std::vector<double> launches;
+    // The window report is printed once the page has painted; the program
+    // then closes, which the launch's time leaves out.
+    std::vector<double> painted;
+    std::vector<double> closed;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(program, {site});
+        QByteArray report;
+        double shown = -1;
+        while (shown < 0 && process.waitForReadyRead(60000)) {
+            report += process.readAllStandardOutput();
+            if (report.startsWith("view: ") || report.contains("\nview: "))
+                shown = double(timer.nsecsElapsed()) / 1e6;
+        }
         if (!process.waitForFinished(60000) || process.exitCode() != 0) {
             process.kill();
             state.SkipWithError("the program did not show its page");
             return;
         }
-        launches.push_back(double(timer.nsecsElapsed()) / 1e6);
+        report += process.readAllStandardOutput();
+        if (!report.contains("view: ")) {
+            state.SkipWithError("the program printed no window report");
+            return;
+        }
+        closed.push_back(double(timer.nsecsElapsed()) / 1e6);
+        painted.push_back(shown >= 0 ? shown : closed.back());
     }
-    std::sort(launches.begin(), launches.end());
-    if (!launches.empty())
-        state.counters["median_ms"] = launches[launches.size() / 2];
+    const auto median = [](std::vector<double>& times) {
+        std::sort(times.begin(), times.end());
+        return times.empty() ? 0.0 : times[times.size() / 2];
+    };
+    state.counters["median_ms"] = median(painted);
+    state.counters["with_close_ms"] = median(closed);
 }
 
 void BM_ProgramStartToFirstPaintedPage50(benchmark::State& state)
