@@ -238,6 +238,14 @@ INSTANTIATE_TEST_SUITE_P(Hints, DocumentBroadcast,
                                            Broadcast{80, true}),
                          [](const auto& info) { return "Hint" + std::to_string(info.param.hint); });
 
+// A shape whose preview rebuilds are logged, on the spread's first layer.
+RecordingPreviewShape* PlaceRecordingShape(PreviewLog& log, Spread* spread)
+{
+    auto* shape = new RecordingPreviewShape(log);
+    spread->GetNextLayer()->AppendChild(shape);
+    return shape;
+}
+
 // Stale previews are rebuilt one object a step: pages, then masters, then
 // the pasteboard, each rebuilt object announced to the views; the step
 // stops once all are made and starts again when one goes stale.
@@ -248,11 +256,7 @@ TEST(DocumentIdle, RebuildsStalePreviewsOneObjectAStepThenStops)
     document.GetAttributes().Register(CString(u"Effect Screen DPI"), 120);
     ModelClock::SetTime(ModelClock::Now());
     PreviewLog log;
-    const auto place = [&log](Spread* spread) {
-        auto* shape = new RecordingPreviewShape(log);
-        spread->GetNextLayer()->AppendChild(shape);
-        return shape;
-    };
+    const auto place = [&log](Spread* spread) { return PlaceRecordingShape(log, spread); };
     ASSERT_GT(document.GetMasterSpreadCount(), 0);
     // Placed out of order: the walk's order is the spreads', not the placing's.
     RecordingPreviewShape* onPasteboard = place(document.GetSpecialSpread(0));
@@ -406,11 +410,7 @@ TEST(DocumentIdle, APageStaleBehindTheSearchIsStillMadeBeforeAllAreDone)
     DornelDoc& document = fixture.GetDocument();
     ModelClock::SetTime(ModelClock::Now());
     PreviewLog log;
-    const auto place = [&log](Spread* spread) {
-        auto* shape = new RecordingPreviewShape(log);
-        spread->GetNextLayer()->AppendChild(shape);
-        return shape;
-    };
+    const auto place = [&log](Spread* spread) { return PlaceRecordingShape(log, spread); };
     const auto newPage = [] {
         auto* spread = new Spread(nullptr, 0);
         spread->InsertPage(new Page(CRect(0, 0, 72000, 72000)), nullptr, -1);
