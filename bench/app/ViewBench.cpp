@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -7,8 +8,10 @@
 #include <QTemporaryDir>
 #include <QPainter>
 
+#include <algorithm>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -116,11 +119,11 @@ void BM_ScrollRepaintOfABusyPage(benchmark::State& state)
 }
 BENCHMARK(BM_ScrollRepaintOfABusyPage)->Unit(benchmark::kMillisecond);
 
-// The program itself, from its launch to the first paint of a 50-page site
+// The program itself, from its launch to the first paint of a site
 // it opens (the window report prints then and quits): start-up, the file's
 // opening and the first drawing together. The program is the one built
 // beside the benchmarks; settings and sockets go to a folder of the run.
-void BM_ProgramStartToFirstPaintedPage50(benchmark::State& state)
+void ProgramStartToFirstPaintedPage(benchmark::State& state, int pages)
 {
     BenchApplication();
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/tessary");
@@ -129,9 +132,9 @@ void BM_ProgramStartToFirstPaintedPage50(benchmark::State& state)
         return;
     }
     QTemporaryDir dir;
-    const QString site = dir.filePath(QStringLiteral("fifty-pages.tsy"));
+    const QString site = dir.filePath(QStringLiteral("site-%1-pages.tsy").arg(pages));
     {
-        std::unique_ptr<DornelDoc> document = MakeSite(50, 20);
+        std::unique_ptr<DornelDoc> document = MakeSite(pages, 20);
         document->SetQuiet(true);
         if (!document->SavePackageFile(CString(site))) {
             state.SkipWithError("the site could not be saved");
@@ -147,17 +150,56 @@ void BM_ProgramStartToFirstPaintedPage50(benchmark::State& state)
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         environment.insert(QString::fromLatin1(name), folder);
     }
+    // The window report is printed once the page has painted; the program
+    // then closes, which the launch's time leaves out.
+    std::vector<double> painted;
+    std::vector<double> closed;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(program, {site});
+        QByteArray report;
+        double shown = -1;
+        while (shown < 0 && process.waitForReadyRead(60000)) {
+            report += process.readAllStandardOutput();
+            if (report.startsWith("view: ") || report.contains("\nview: "))
+                shown = double(timer.nsecsElapsed()) / 1e6;
+        }
         if (!process.waitForFinished(60000) || process.exitCode() != 0) {
             process.kill();
             state.SkipWithError("the program did not show its page");
             return;
         }
+        report += process.readAllStandardOutput();
+        if (!report.contains("view: ")) {
+            state.SkipWithError("the program printed no window report");
+            return;
+        }
+        closed.push_back(double(timer.nsecsElapsed()) / 1e6);
+        painted.push_back(shown >= 0 ? shown : closed.back());
     }
+    const auto median = [](std::vector<double>& times) {
+        std::sort(times.begin(), times.end());
+        return times.empty() ? 0.0 : times[times.size() / 2];
+    };
+    state.counters["median_ms"] = median(painted);
+    state.counters["with_close_ms"] = median(closed);
+}
+
+void BM_ProgramStartToFirstPaintedPage50(benchmark::State& state)
+{
+    ProgramStartToFirstPaintedPage(state, 50);
 }
 BENCHMARK(BM_ProgramStartToFirstPaintedPage50)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The same on a site of 20,000 pages: what is not needed for the first
+// page must not hold up its paint (aim under 1 s, median of 10 launches).
+void BM_ProgramStartToFirstPaintedPage20000(benchmark::State& state)
+{
+    ProgramStartToFirstPaintedPage(state, 20000);
+}
+BENCHMARK(BM_ProgramStartToFirstPaintedPage20000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

@@ -1,8 +1,9 @@
 // Web forms on large pages. Publishing one form of 1,000 controls (half of
 // them validated) against the same controls as 100 forms of 10, in the same
 // run: aim at most 1.3 x. Naming a radio button placed into a form of
-// 2,000 controls in 1,000 groups, as the form tool does, against a plain
-// walk of that form: aim at most 3 x, and under 5 ms.
+// 2,000 controls in 1,000 groups, as the form tool does, and listing its
+// groups, as the button's dialog does, each against a plain walk of that
+// form that counts every control it reaches: aim at most 3 x, and under 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -165,9 +166,17 @@ RadioForm& Radios()
     return form;
 }
 
-// Visits every object and does nothing else.
+// Visits every object and only counts it, so that the reference is seen to
+// reach every control.
 class PlainWalk : public Visitor
 {
+public:
+    int VisitDrawObject(DrawObject*) override
+    {
+        ++reached;
+        return Continue;
+    }
+    int reached = 0;
 };
 
 void BM_PlaceRadioInForm2000Controls(benchmark::State& state)
@@ -178,12 +187,25 @@ void BM_PlaceRadioInForm2000Controls(benchmark::State& state)
         // Placed, then named after the form's first group, as the tool does.
         auto* radio = new WebFormRadioObject;
         layer->AddObject(radio, false);
-        WebFormRadioVisitor groups(radio->GetWebFormObject());
-        groups.Run();
-        radio->SetName(groups.GetNames().empty() ? CString(u"RadioGroup1") : groups.GetNames().front());
-        benchmark::DoNotOptimize(groups.GetNames().size());
+        const CString found = WebFormRadioVisitor::FirstGroupOtherThan(radio->GetWebFormObject(), radio->GetName());
+        radio->SetName(found.IsEmpty() ? CString(u"RadioGroup1") : found);
+        benchmark::DoNotOptimize(radio->GetName().GetLength());
         radio->Unlink();
         delete radio;
+    }
+}
+
+// Every group of the form listed once, as the radio button's dialog lists
+// them: against the same plain walk, aim at most 3 x.
+void BM_ListRadioGroupsOfForm2000Controls(benchmark::State& state)
+{
+    RadioForm& radios = Radios();
+    for (auto _ : state) {
+        WebFormRadioVisitor groups(radios.form);
+        groups.Run();
+        if (groups.GetNames().size() != size_t(kControls))
+            std::abort();
+        benchmark::DoNotOptimize(groups.GetNames().data());
     }
 }
 
@@ -193,6 +215,9 @@ void BM_PlainWalkOfForm2000Controls(benchmark::State& state)
     for (auto _ : state) {
         PlainWalk walk;
         benchmark::DoNotOptimize(walk.Walk(radios.form));
+        if (walk.reached < 2 * kControls)
+            std::abort();
+        benchmark::DoNotOptimize(walk.reached);
     }
 }
 
@@ -201,4 +226,5 @@ void BM_PlainWalkOfForm2000Controls(benchmark::State& state)
 BENCHMARK(BM_PublishForm1000Controls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PublishForms100Of10Controls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaceRadioInForm2000Controls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListRadioGroupsOfForm2000Controls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWalkOfForm2000Controls)->Unit(benchmark::kMillisecond);

@@ -489,8 +489,9 @@ void DornelDoc::SchedulePreviewRefresh(std::uint64_t due)
 {
     m_bPreviewRefreshPending = false;
     m_nPreviewRefreshDue = due;
-    // A stale preview is the idle step's work again.
+    // A stale preview is the idle step's work again, wherever it is.
     m_bAllPreviewsMade = false;
+    m_nPreviewScanFrom = 0;
 }
 
 int DornelDoc::GetSpreadIndex(const Spread* spread, bool master) const

@@ -590,7 +590,11 @@ public:
     void SetCloseBlocked(bool blocked) { m_bCloseBlocked = blocked; }
     void SetDeferObjectMoves(bool defer) { m_bDeferObjectMoves = defer; }
     bool AreAllPreviewsMade() const { return m_bAllPreviewsMade; }
-    void SetAllPreviewsMade(bool made) { m_bAllPreviewsMade = made; }
+    void SetAllPreviewsMade(bool made)
+    {
+        m_bAllPreviewsMade = made;
+        m_nPreviewScanFrom = 0;
+    }
     // In a design-template sub-document (mode 4), the document that owns it.
     DornelDoc* GetWizardOwner() const { return m_pWizardOwner; }
 
@@ -609,6 +613,9 @@ private:
     bool m_bCloseBlocked = false;
     bool m_bDeferObjectMoves = false;
     bool m_bAllPreviewsMade = false;
+    // Where the idle step's search for a stale page spread goes on: those
+    // before it were up to date when it passed them.
+    int m_nPreviewScanFrom = 0;
     DornelDoc* m_pWizardOwner = nullptr;
 
 public:

@@ -129,6 +129,7 @@ void DornelDoc::ResetContents(bool keepPages)
     m_pMergeProvider.reset();
 
     m_bAllPreviewsMade = false;
+    m_nPreviewScanFrom = 0;
     m_pCmdStack->Clear();
     m_lSavedVersion = m_pCmdStack->GetEditVersion();
     if (m_pRSSFeeds)

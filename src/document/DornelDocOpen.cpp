@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "document/DocSignature.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentHost.h"
@@ -285,10 +287,19 @@ bool DornelDoc::IdleStep()
         return false;
     // Stale object previews (effects, decorations) are rebuilt here, one
     // object a step, so that a change never waits for them while drawing.
+    // One stale object a step: the search goes on where the last step found
+    // its spread, so a large site is not walked from its start at each step;
+    // the spreads before that place are looked at again before all is done.
     Spread* pending = nullptr;
-    for (int i = 0; i < GetSpreadCount() && !pending; ++i)
-        if (Spread* spread = GetSpread(i); spread && !spread->IsPreviewUpToDate())
+    const int count = GetSpreadCount();
+    const int from = std::min(m_nPreviewScanFrom, count);
+    for (int k = 0; k < count && !pending; ++k) {
+        const int i = (from + k) % count;
+        if (Spread* spread = GetSpread(i); spread && !spread->IsPreviewUpToDate()) {
             pending = spread;
+            m_nPreviewScanFrom = i;
+        }
+    }
     for (int i = 0; i < GetMasterSpreadCount() && !pending; ++i)
         if (Spread* spread = GetMasterSpread(i); spread && !spread->IsPreviewUpToDate())
             pending = spread;
@@ -296,6 +307,7 @@ bool DornelDoc::IdleStep()
         pending = pasteboard;
     if (!pending) {
         m_bAllPreviewsMade = true;
+        m_nPreviewScanFrom = 0;
         return false;
     }
     int dpi = kDefaultEffectDpi;

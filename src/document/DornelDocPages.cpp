@@ -400,8 +400,19 @@ CString DornelDoc::GetDefaultPageName(int index)
 void DornelDoc::GetPageNames(std::vector<CString>& names, bool masters)
 {
     if (!masters) {
-        for (int i = 0; i < GetNumPages(); ++i)
-            names.push_back(GetPageName(i));
+        // One walk of the spreads: asking GetPageName page by page walks
+        // them again for every page.
+        int index = 0;
+        for (int i = 0; i < GetSpreadCount(); ++i) {
+            const Spread* spread = GetSpread(i);
+            const int count = spread ? spread->GetPageCount() : 0;
+            if (count <= 0)
+                continue;
+            const WebPageProperties* properties = spread->GetPageProperties();
+            const CString name = properties ? properties->GetPageName() : CString();
+            for (int p = 0; p < count; ++p, ++index)
+                names.push_back(name.IsEmpty() ? GetDefaultPageName(index) : name);
+        }
         return;
     }
     for (int i = 0; i < GetMasterSpreadCount(); ++i) {

@@ -2,12 +2,16 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include "DocumentFileTestSupport.h"
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "model/Layer.h"
 #include "model/ModelClock.h"
+#include "model/Page.h"
 #include "model/Spread.h"
+#include "model/SpreadArray.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
@@ -234,6 +238,14 @@ INSTANTIATE_TEST_SUITE_P(Hints, DocumentBroadcast,
                                            Broadcast{80, true}),
                          [](const auto& info) { return "Hint" + std::to_string(info.param.hint); });
 
+// A shape whose preview rebuilds are logged, on the spread's first layer.
+RecordingPreviewShape* PlaceRecordingShape(PreviewLog& log, Spread* spread)
+{
+    auto* shape = new RecordingPreviewShape(log);
+    spread->GetNextLayer()->AppendChild(shape);
+    return shape;
+}
+
 // Stale previews are rebuilt one object a step: pages, then masters, then
 // the pasteboard, each rebuilt object announced to the views; the step
 // stops once all are made and starts again when one goes stale.
@@ -244,11 +256,7 @@ TEST(DocumentIdle, RebuildsStalePreviewsOneObjectAStepThenStops)
     document.GetAttributes().Register(CString(u"Effect Screen DPI"), 120);
     ModelClock::SetTime(ModelClock::Now());
     PreviewLog log;
-    const auto place = [&log](Spread* spread) {
-        auto* shape = new RecordingPreviewShape(log);
-        spread->GetNextLayer()->AppendChild(shape);
-        return shape;
-    };
+    const auto place = [&log](Spread* spread) { return PlaceRecordingShape(log, spread); };
     ASSERT_GT(document.GetMasterSpreadCount(), 0);
     // Placed out of order: the walk's order is the spreads', not the placing's.
     RecordingPreviewShape* onPasteboard = place(document.GetSpecialSpread(0));
@@ -391,6 +399,50 @@ TEST(DocumentCloseFrame, AnUnmodifiedDocumentClosesUnasked)
     TestFileDoc document;
     EXPECT_TRUE(document.CanCloseFrame(TestFrames::Id(1)));
     EXPECT_TRUE(prompts.shown.empty());
+}
+
+// The step goes on from where it found its last stale page, yet every
+// stale preview is made before all count as made: also one on a page put
+// before that place while the work went on.
+TEST(DocumentIdle, APageStaleBehindTheSearchIsStillMadeBeforeAllAreDone)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    ModelClock::SetTime(ModelClock::Now());
+    PreviewLog log;
+    const auto place = [&log](Spread* spread) { return PlaceRecordingShape(log, spread); };
+    const auto newPage = [] {
+        auto* spread = new Spread(nullptr, 0);
+        spread->InsertPage(new Page(CRect(0, 0, 72000, 72000)), nullptr, -1);
+        return spread;
+    };
+    for (int i = 0; i < 2; ++i)
+        document.GetSpreads().Add(newPage());
+    ASSERT_GE(document.GetSpreadCount(), 3);
+    std::vector<const DrawObject*> expected;
+    for (int i = 0; i < 3; ++i)
+        expected.push_back(place(document.GetSpread(i)));
+    ModelClock::Advance(1000);
+    // Until the second page's shape is made.
+    int steps = 0;
+    while (log.made.size() < 2 && document.IdleStep() && steps < 1000)
+        ++steps;
+    ASSERT_EQ(log.made.size(), 2u);
+    Spread* before = newPage();
+    expected.push_back(place(before));
+    document.GetSpreads().InsertAt(0, before);
+    steps = 0;
+    while (document.IdleStep() && steps < 1000)
+        ++steps;
+    ASSERT_LT(steps, 1000);
+    EXPECT_TRUE(document.AreAllPreviewsMade());
+    std::vector<const DrawObject*> made;
+    for (const auto& entry : log.made)
+        made.push_back(entry.first);
+    std::sort(made.begin(), made.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(made, expected);
+    ModelClock::Reset();
 }
 
 } // namespace

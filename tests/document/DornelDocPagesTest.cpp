@@ -179,6 +179,27 @@ TEST_F(SiteDocument, NamesAndEnsuringThem)
     }
 }
 
+// The list of names, made in one walk, is what GetPageName gives page by
+// page, also where a spread holds two pages, one of them unnamed.
+TEST_F(SiteDocument, TheNameListMatchesEachPagesNameAcrossSpreadsOfSeveralPages)
+{
+    AddPage();
+    Spread* facing = AddPage();
+    facing->InsertPage(new Page(CRect(72000, 0, 144000, 72000)), nullptr, -1);
+    Spread* named = AddPage();
+    named->InsertPage(new Page(CRect(72000, 0, 144000, 72000)), nullptr, -1);
+    named->GetPageProperties()->SetPageName(CString(u"Pair"));
+    AddPage();
+    ASSERT_EQ(doc.GetNumPages(), 6);
+    std::vector<CString> names;
+    doc.GetPageNames(names, false);
+    ASSERT_EQ(names.size(), 6u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(names[size_t(i)], doc.GetPageName(i)) << i;
+    EXPECT_EQ(names[2], CString(u"Page 3"));
+    EXPECT_EQ(names[4], CString(u"Pair"));
+}
+
 TEST_F(SiteDocument, TheHomePageIsTheFirstPageOfTheSiteTree)
 {
     EXPECT_EQ(doc.GetHomePageIndex(), 0);

@@ -11,6 +11,8 @@ public:
     explicit WrapShapeVisitor(IDornelDoc* document) : m_WrapShapes(document), m_Frames(document) {}
 
     int VisitDrawObject(DrawObject* object) override;
+    // Every frame kind arrives here, so the other objects need no type test.
+    int VisitFrame(Frame* frame) override;
 
     const Selection& GetWrapShapes() const { return m_WrapShapes; }
     const Selection& GetFrames() const { return m_Frames; }

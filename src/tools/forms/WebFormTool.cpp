@@ -108,16 +108,9 @@ void WebFormTool::AfterInsert(DrawObject& placed)
             DrawObject* root = radio->GetWebFormObject();
             if (!root)
                 root = radio->GetSpread();
-            WebFormRadioVisitor groups(root);
-            groups.Run();
-            CString name = LoadResString(IDS_FIRST_RADIO_GROUP);
             // The new button itself has no group yet.
-            for (const CString& found : groups.GetNames())
-                if (found != radio->GetName()) {
-                    name = found;
-                    break;
-                }
-            radio->SetName(name);
+            const CString found = WebFormRadioVisitor::FirstGroupOtherThan(root, radio->GetName());
+            radio->SetName(found.IsEmpty() ? LoadResString(IDS_FIRST_RADIO_GROUP) : found);
         } else if (auto* control = dynamic_cast<WebFormBaseObject*>(&placed)) {
             // Named after its id, which its placing made final.
             if (!placed.GetObjectID().IsEmpty())

@@ -8,6 +8,10 @@
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
+#include "model/merge/InnerSpread.h"
+#include "model/text/WrapShapeVisitor.h"
+#include "model/text/frames/CurveFrame.h"
+#include "model/text/frames/ShapedFrame.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
@@ -108,6 +112,37 @@ TEST_F(TextWrapTest, AnOverlappingRectanglePushesTheLinesOfTheColumnAside)
     }
     EXPECT_LT(after[0].top, shape.bottom);
     EXPECT_GE(after[5].top, shape.bottom);
+}
+
+// Every frame kind is found as a frame, also inside an inner spread; of the
+// rest only what wraps is a shape, and never the inner spread holding it.
+TEST_F(TextWrapTest, TheWalkFindsEveryFrameKindAndOnlyWrappingShapes)
+{
+    auto* shaped = new ShapedFrame;
+    auto* curved = new CurveFrame;
+    TestShape* plain = Rectangle(0, 0, 1000, 1000);
+    plain->SetWrapOutlineRect(CRect(0, 0, 0, 0), 0, 0);
+    TestShape* wrapping = Rectangle(0, 0, 1000, 1000);
+    auto* inner = new InnerSpread(&m_document);
+    inner->AppendChild(new Layer);
+    inner->SetWrapOutlineRect(CRect(0, 0, 0, 0), 2, 0);
+    auto* innerFrame = new ShapedFrame;
+    TestShape* innerWrapping = Rectangle(0, 0, 1000, 1000);
+    inner->GetNextLayer(nullptr)->AppendChild(innerFrame);
+    inner->GetNextLayer(nullptr)->AppendChild(innerWrapping);
+    for (DrawObject* object : std::initializer_list<DrawObject*>{shaped, curved, plain, wrapping, inner})
+        m_pPages->AddObject(object, true);
+
+    WrapShapeVisitor visitor(&m_document);
+    visitor.VisitSpread(m_pPages);
+    const Selection& frames = visitor.GetFrames();
+    EXPECT_EQ(frames.GetCount(), 4);
+    for (DrawObject* frame : std::initializer_list<DrawObject*>{m_pFrame, shaped, curved, innerFrame})
+        EXPECT_TRUE(frames.Contains(frame));
+    const Selection& shapes = visitor.GetWrapShapes();
+    EXPECT_EQ(shapes.GetCount(), 2);
+    EXPECT_TRUE(shapes.Contains(wrapping));
+    EXPECT_TRUE(shapes.Contains(innerWrapping));
 }
 
 TEST_F(TextWrapTest, AddingAnObjectRecomputesTheWrapUnlessToldNotTo)
