@@ -150,20 +150,27 @@ void HTMLFragmentObject::Transform(const V2DLtGeneral& transform)
     BaseSquare::Scale(*this, transform);
 }
 
+CRect HTMLFragmentObject::RenderPlaceholderFrame(VorelGDI::CRenderContextStack& context, const CRect& box,
+                                                const VorelGDI::CSurfacePen& pen)
+{
+    context.PushPen(pen);
+    context.PushBrush(VorelGDI::CSurfaceBrush(VorelGDI::MakeColourWord(255, 255, 255)));
+    context.Rectangle(box);
+    context.PopBrush();
+    context.PopPen();
+    const CSize inset = context.DPtoLP(CSize(kInsetPixels, kInsetPixels));
+    CRect text = box;
+    text.DeflateRect(std::abs(inset.cx), std::abs(inset.cy));
+    return text.IsRectEmpty() ? CRect() : text;
+}
+
 int HTMLFragmentObject::Render(VorelGDI::CRenderContextStack& context)
 {
     const CRect box = GetBBox(true);
     if (box.IsRectEmpty())
         return 0;
-    context.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Dot, 1, VorelGDI::MakeColourWord(117, 142, 217)));
-    context.PushBrush(VorelGDI::CSurfaceBrush(VorelGDI::MakeColourWord(255, 255, 255)));
-    context.Rectangle(box);
-    context.PopBrush();
-    context.PopPen();
-
-    const CSize inset = context.DPtoLP(CSize(kInsetPixels, kInsetPixels));
-    CRect text = box;
-    text.DeflateRect(std::abs(inset.cx), std::abs(inset.cy));
+    CRect text = RenderPlaceholderFrame(
+        context, box, VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Dot, 1, VorelGDI::MakeColourWord(117, 142, 217)));
     if (text.IsRectEmpty())
         return 0;
     context.PushClipArea(text);

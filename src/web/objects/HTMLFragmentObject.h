@@ -3,6 +3,9 @@
 #include "model/DrawObject.h"
 
 class PropertyExchange;
+namespace VorelGDI {
+class CSurfacePen;
+}
 
 // A box on the page that stands for HTML code the user typed or pasted.
 // The code is the object's code item at the body placement; files it
@@ -59,6 +62,10 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 protected:
+    // Frames the box with the pen on white and gives the box less its inset,
+    // where a placeholder writes (empty when nothing is left).
+    static CRect RenderPlaceholderFrame(VorelGDI::CRenderContextStack& context, const CRect& box,
+                                        const VorelGDI::CSurfacePen& pen);
     // Offers the body placement beside the standard ones.
     void ResetFragmentAnnotations();
     void SetPlacementText(int placement, const CString& text);

@@ -288,16 +288,10 @@ int PVRolloverObject::Render(VorelGDI::CRenderContextStack& context)
     const CRect box = GetBBox(true);
     if (box.IsRectEmpty())
         return 0;
-    context.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Solid, 1, VorelGDI::MakeColourWord(0, 0, 0)));
-    context.PushBrush(VorelGDI::CSurfaceBrush(VorelGDI::MakeColourWord(255, 255, 255)));
-    context.Rectangle(box);
-    context.PopBrush();
-    context.PopPen();
-
-    const CSize inset = context.DPtoLP(CSize(kInsetPixels, kInsetPixels));
-    CRect text = box;
-    text.DeflateRect(std::abs(inset.cx), std::abs(inset.cy));
+    CRect text = RenderPlaceholderFrame(
+        context, box, VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Solid, 1, VorelGDI::MakeColourWord(0, 0, 0)));
     if (!text.IsRectEmpty()) {
+        const CSize inset = context.DPtoLP(CSize(kInsetPixels, kInsetPixels));
         context.PushClipArea(text);
         context.PushBrush(VorelGDI::CFillSolid(VorelGDI::MakeColourWord(0, 0, 0)));
         LOGFONT font = GetDefaultGuiFont();
