@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -47,6 +48,14 @@ QString TempFilePath(const QString& name)
 {
     static QTemporaryDir dir(QDir::tempPath() + "/tessary-fuzz-XXXXXX");
     return dir.filePath(name);
+}
+
+bool WriteInputFile(const QString& path, const uint8_t* data, size_t size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size);
 }
 
 namespace {

@@ -38,6 +38,8 @@ void StartWithWidgets();
 // A folder of this process for readers that take a named file; the
 // targets rewrite their files in it for each input.
 QString TempFilePath(const QString& name);
+// Writes the input as the file at path (made afresh); false when it cannot.
+bool WriteInputFile(const QString& path, const uint8_t* data, size_t size);
 
 // The input's first byte picks which form or class the target reads (it
 // mutates like any other byte); the rest is what that reader gets.

@@ -4,7 +4,6 @@
 
 #include "FuzzSupport.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -41,11 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::Start();
     const QString input = Folder().filePath(QStringLiteral("input.vfm"));
-    QFile file(input);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!Fuzz::WriteInputFile(input, data, size))
         return 0;
-    file.write(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    file.close();
     VCFontMap map;
     if (!LoadFontMapFile(CString(input), map))
         return 0;

@@ -3,7 +3,6 @@
 
 #include "FuzzSupport.h"
 
-#include <QFile>
 
 #include "document/DornelDoc.h"
 #include "model/styles/ObStyleCategory.h"
@@ -27,12 +26,8 @@ const QString& InputPath()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::Start();
-    {
-        QFile file(InputPath());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    if (!Fuzz::WriteInputFile(InputPath(), data, size))
+        return 0;
     DornelDoc document;
     ObStyleCategoryPtr target(new ObStyleCategory(u"Effects", VCCryptoID::GenerateId(), true));
     document.GetObjectStyleSheet().AddCategory(target.get());

@@ -35,12 +35,8 @@ const QString& InputPath()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::Start();
-    {
-        QFile file(InputPath());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    if (!Fuzz::WriteInputFile(InputPath(), data, size))
+        return 0;
     const CString path(InputPath());
     const bool recognised = PVRolloverObject::IsRolloverFile(path);
     DornelDoc document;

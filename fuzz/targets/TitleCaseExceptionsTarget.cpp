@@ -1,7 +1,6 @@
 // A language's title-case exception file, named in the registry and read
 // when text of that language is put in title case.
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -30,13 +29,10 @@ QString ExceptionFile()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::Start();
-    QFile file(ExceptionFile());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!Fuzz::WriteInputFile(ExceptionFile(), data, size))
         return 0;
-    file.write(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    file.close();
     std::vector<CString> words;
-    const bool read = CmdChangeCaseDn::ReadExceptionFile(CString(file.fileName()), words);
+    const bool read = CmdChangeCaseDn::ReadExceptionFile(CString(ExceptionFile()), words);
     if (!read && !words.empty())
         __builtin_trap();
     if (!std::is_sorted(words.begin(), words.end()))

@@ -3,7 +3,6 @@
 // writes them again.
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "FuzzSupport.h"
@@ -19,11 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString to = folders.path() + QLatin1String("/export");
     QDir().mkpath(from);
     QDir().mkpath(to);
-    QFile file(from + QLatin1Char('/') + QString::fromUtf16(VCTranslateFolders::kFileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!Fuzz::WriteInputFile(from + QLatin1Char('/') + QString::fromUtf16(VCTranslateFolders::kFileName), data, size))
         return 0;
-    file.write(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    file.close();
     VCTranslateFolders::InitTranslationExport(CString(to));
     VCTranslateFolders::InitTranslation(CString(from));
     const char16_t* texts[] = {u"Layer 1", u"Home", u"a\tb\\c", u""};

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <QBuffer>
-#include <QFile>
 
 #include "merge/CVDB_MM_Provider.h"
 #include "merge/CVDBparser.h"
@@ -20,12 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::Start();
     const QString path = Fuzz::TempFilePath(QStringLiteral("fuzz.vdb"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    if (!Fuzz::WriteInputFile(path, data, size))
+        return 0;
     CVDBparser parser(u',', u'"');
     if (!parser.Open(CString(path)))
         std::abort();
