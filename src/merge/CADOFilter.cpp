@@ -1,6 +1,6 @@
 #include "merge/CADOFilter.h"
 
-#include "model/PropertyFunctions.h"
+#include "model/AttributeRows.h"
 
 IMPLEMENT_SERIAL(CADOFilter, VCObject, 10 | VERSIONABLE_SCHEMA)
 
@@ -15,26 +15,23 @@ CADOFilter::~CADOFilter() = default;
 
 bool CADOFilter::operator==(const CADOFilter& other) const
 {
-    return m_nConjunction == other.m_nConjunction && m_nField == other.m_nField && m_nOperator == other.m_nOperator &&
-           m_strValue == other.m_strValue && m_nIgnoreCase == other.m_nIgnoreCase;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
-bool CADOFilter::GetProperties(IClassProperty* node)
+const AttributeTable<CADOFilter>& CADOFilter::GetAttributeTable()
 {
-    WriteIntProperty(node, u"And", m_nConjunction);
-    WriteIntProperty(node, u"Field", m_nField);
-    WriteIntProperty(node, u"Operator", m_nOperator);
-    WriteStringProperty(node, u"Value", m_strValue);
-    WriteIntProperty(node, u"IgnoreCase", m_nIgnoreCase);
-    return true;
+    using namespace Attr;
+    using Self = CADOFilter;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CADOFilter), nullptr,
+        Field(&Self::m_nConjunction, u"And", AlwaysInt{}, int(ConjunctionNone), Property | Copied),
+        Field(&Self::m_nField, u"Field", AlwaysInt{}, 0, Property | Copied),
+        Field(&Self::m_nOperator, u"Operator", AlwaysInt{}, int(EqualTo), Property | Copied),
+        Field(&Self::m_strValue, u"Value", AlwaysString{}, CString(), Property | Copied),
+        Field(&Self::m_nIgnoreCase, u"IgnoreCase", AlwaysInt{}, 0, Property | Copied));
+    return table;
 }
 
-bool CADOFilter::SetProperties(IClassProperty* node)
+bool CADOFilter::ExchangeProperties(PropertyExchange& ex)
 {
-    ReadIntProperty(node, u"And", m_nConjunction);
-    ReadIntProperty(node, u"Field", m_nField);
-    ReadIntProperty(node, u"Operator", m_nOperator);
-    ReadStringProperty(node, u"Value", m_strValue);
-    ReadIntProperty(node, u"IgnoreCase", m_nIgnoreCase);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
+
+template <typename Owner> class AttributeTable;
 
 // One condition of a data-merge recordset: a column compared with the value
 // the user typed, joined to the condition before it by AND or OR. Stored in
 // the document's named properties with the recordset.
-class CADOFilter : public VCObject
+class CADOFilter : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CADOFilter)
 public:
@@ -47,6 +50,7 @@ public:
     CString m_strValue;
     int m_nIgnoreCase = 0;
 
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // Every value is written, defaults too.
+    bool ExchangeProperties(PropertyExchange& ex) override;
+    static const AttributeTable<CADOFilter>& GetAttributeTable();
 };

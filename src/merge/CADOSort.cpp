@@ -1,6 +1,6 @@
 #include "merge/CADOSort.h"
 
-#include "model/PropertyFunctions.h"
+#include "model/AttributeRows.h"
 
 IMPLEMENT_SERIAL(CADOSort, VCObject, 10 | VERSIONABLE_SCHEMA)
 
@@ -12,19 +12,20 @@ CADOSort::~CADOSort() = default;
 
 bool CADOSort::operator==(const CADOSort& other) const
 {
-    return m_nField == other.m_nField && m_nAscending == other.m_nAscending;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
-bool CADOSort::GetProperties(IClassProperty* node)
+const AttributeTable<CADOSort>& CADOSort::GetAttributeTable()
 {
-    WriteIntProperty(node, u"Field", m_nField);
-    WriteIntProperty(node, u"Descending", m_nAscending);
-    return true;
+    using namespace Attr;
+    using Self = CADOSort;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CADOSort), nullptr,
+        Field(&Self::m_nField, u"Field", AlwaysInt{}, 0, Property | Copied),
+        Field(&Self::m_nAscending, u"Descending", AlwaysInt{}, 1, Property | Copied));
+    return table;
 }
 
-bool CADOSort::SetProperties(IClassProperty* node)
+bool CADOSort::ExchangeProperties(PropertyExchange& ex)
 {
-    ReadIntProperty(node, u"Field", m_nField);
-    ReadIntProperty(node, u"Descending", m_nAscending);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
+
+template <typename Owner> class AttributeTable;
 
 // One sort key of a data-merge recordset. The stored key is "Descending",
 // yet its value 1 means ascending, as the files have always had it.
-class CADOSort : public VCObject
+class CADOSort : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CADOSort)
 public:
@@ -21,6 +24,7 @@ public:
     // 1 ascending, 0 descending.
     int m_nAscending = 1;
 
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // Both values are written, defaults too.
+    bool ExchangeProperties(PropertyExchange& ex) override;
+    static const AttributeTable<CADOSort>& GetAttributeTable();
 };

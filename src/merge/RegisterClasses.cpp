@@ -12,7 +12,9 @@ void RegisterMergeClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CVDB_MM_Provider));
     CRuntimeClass::Register(RUNTIME_CLASS(CADO_MM_Provider));
     CRuntimeClass::Register(RUNTIME_CLASS(CADOFilter));
+    CADOFilter::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CADOSort));
+    CADOSort::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CADORecordset));
     CRuntimeClass::Register(RUNTIME_CLASS(CADOMappedRecordset));
 }

@@ -129,6 +129,25 @@ struct String : SettingsValue<CString>
     CString Other(const CString& def, int seed) const { return OtherText(def, seed); }
 };
 
+// The same two, written to the property form even at their defaults.
+struct AlwaysInt : Int
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        ::ExchangeAlways(ex, key, value, def);
+        return true;
+    }
+};
+
+struct AlwaysString : String
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def) const
+    {
+        ::ExchangeAlways(ex, key, value, def);
+        return true;
+    }
+};
+
 struct Rect : PlainValue<CRect>
 {
     bool Exchange(PropertyExchange& ex, const char16_t* key, CRect& value, const CRect& def) const

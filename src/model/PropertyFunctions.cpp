@@ -399,6 +399,13 @@ bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, BYTE& value, BYTE
         [&](IClassProperty* node) { return ReadBytePropertyDefault(node, key, value, def); });
 }
 
+bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def)
+{
+    return Either(
+        ex, [&](IClassProperty* node) { WriteStringProperty(node, key, value); },
+        [&](IClassProperty* node) { return ReadStringPropertyDefault(node, key, value, def); });
+}
+
 bool ExchangeEnum(PropertyExchange& ex, const char16_t* key, int& value, int def,
                   std::span<const Kernel::EnumName> names)
 {

@@ -203,6 +203,7 @@ bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, bool& value, bool
 bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, int& value, int def);
 bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, double& value, double def);
 bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, BYTE& value, BYTE def);
+bool ExchangeAlways(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def);
 // By name through a name table, as CP_PutEnum and CP_GetEnum.
 bool ExchangeEnum(PropertyExchange& ex, const char16_t* key, int& value, int def,
                   std::span<const Kernel::EnumName> names);
