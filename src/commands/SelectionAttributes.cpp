@@ -35,6 +35,7 @@
 
 namespace {
 constexpr UINT IDS_APPLY_OBJECT_STYLE = 1525;
+constexpr UINT IDS_OBJECT_TRANSPARENCY = 1733;
 } // namespace
 
 SelectionAttributes::SelectionAttributes(Selection& selection, int objectLevelMode)
@@ -191,20 +192,6 @@ void SelectionAttributes::ReportToPanel(ISelectionAttributesPanel& panel, int co
     panel.OnSelectionAttributes(brushCopy.get(), lineCopy.get(), text.get(), singleArtText, colourTarget, false);
 }
 
-void SelectionAttributes::ApplyTextFill(const VorelGDI::CFill& fill)
-{
-    auto* document = dynamic_cast<DornelDoc*>(m_selection.GetDocument());
-    Story::CSelection* text = m_selection.GetTextSelection();
-    if (!document || !text || !text->HasPosition())
-        return;
-    Story::CGlyphAttsDelta delta;
-    delta.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(fill)));
-    const Kernel::CPtr<const Story::CGlyphAttsDelta> shared = delta.GetImmutable();
-    CmdTransaction transaction(document, CString(u"Text Formatting"));
-    transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(shared.get())), text);
-    transaction.FastUpdate();
-}
-
 const VorelGDI::CFill* SelectionAttributes::GetCommonTransparency() const
 {
     const VorelGDI::CFill* common = nullptr;
@@ -268,15 +255,31 @@ void SelectionAttributes::ApplyTransparency(const VorelGDI::CFill& transparency,
     auto* document = dynamic_cast<DornelDoc*>(m_selection.GetDocument());
     if (!document || m_selection.IsEmpty())
         return;
-    CmdTransaction transaction(document, CString());
-    if (TableObject* table = GetCellLevelTable()) {
+    if (HasTextRange() && !AppliesToObjects()) {
+        const VorelGDI::CFill* current = GetTransparency();
+        ApplyTextAtt(m_selection.GetTextSelection(), &transparency, reference, Story::GlyphAtt::Transparency,
+                     !current || current->IsNone());
+        return;
+    }
+    const auto objectsCmd = [&] {
+        return Kernel::CPtr<SelectionCmd>(new TransparencySelectionCmd(&transparency, reference));
+    };
+    if (AppliesToObjects()) {
+        CmdTransaction transaction(document, CString());
+        transaction.DoSelectionCmd(objectsCmd(), &m_selection);
+        return;
+    }
+    CmdTransaction transaction(document, LoadResString(IDS_OBJECT_TRANSPARENCY));
+    std::vector<TableObject*> tables;
+    Selection others(m_selection.GetDocument());
+    SplitTables(tables, others);
+    for (TableObject* table : tables) {
         auto* command = new TableFormatCmd(GetCellRange(*table), nullptr, &transparency, {}, {}, 0);
         command->SetFillParts(false, true);
         ExecuteTableCmd(*table, command, transaction);
-        return;
     }
-    transaction.DoSelectionCmd(
-        Kernel::CPtr<SelectionCmd>(new TransparencySelectionCmd(&transparency, reference)), &m_selection);
+    if (!others.IsEmpty())
+        transaction.DoSelectionCmd(objectsCmd(), &others);
 }
 
 const VorelGDI::CLineStyle* SelectionAttributes::GetCommonLineStyle() const

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "platform/kernel/CPtr.h"
+#include "platform/mfc/CRect.h"
+
+#include <memory>
+#include <vector>
 
 class CmdTransaction;
-class CRect;
+class DornelDoc;
 class ISelectionAttributesPanel;
 namespace VorelGDI {
 class CFill;
@@ -15,9 +19,30 @@ class ObStyle;
 class Selection;
 class SelectionCmd;
 class TableObject;
+namespace Story {
+class CGlyphAttsDelta;
+class CSelection;
+}
 namespace Table {
 class CRange;
 }
+
+// A line as the interface shows it: (null, null) is no answer, the null
+// style with the null fill is none, and it is visible when both parts are
+// set and neither is none.
+struct LineAndFill
+{
+    const VorelGDI::CLineStyle* style = nullptr;
+    const VorelGDI::CFill* fill = nullptr;
+
+    bool HasBoth() const { return style && fill; }
+    bool IsVisible() const;
+    // The style when visible, the null style when both parts are set, else
+    // null; the fill likewise.
+    const VorelGDI::CLineStyle* GetStyle() const;
+    const VorelGDI::CFill* GetFill() const;
+    static LineAndFill None();
+};
 
 // How an attribute change reaches a selection: whole objects, or the text
 // selected inside them. This part builds the commands that apply an object
@@ -60,14 +85,58 @@ public:
     // table at cell level (nothing is done then).
     bool ApplyCellFill(const VorelGDI::CFill& fill);
 
-    // The fill as the colour of the selected text, one step.
+    // Fills answer null for no answer and the null fill for none; there is
+    // no mixed value: the first visible one in selection order wins.
+    const VorelGDI::CFill* GetObjectFill(const DrawObject& object) const;
+    // The out flag is set when the answer came from the text's highlight.
+    const VorelGDI::CFill* GetFillFromObjects(bool& fromHighlight, int attribute) const;
+    const VorelGDI::CFill* GetTextFill() const;
+    const VorelGDI::CFill* GetFill() const;
+    const VorelGDI::CFill* GetBackgroundFill(bool& fromHighlight) const;
+    const VorelGDI::CFill* GetTransparency() const;
+    const VorelGDI::CFill* GetCellFill(TableObject& table) const;
+    LineAndFill GetObjectLine(const DrawObject& object) const;
+    LineAndFill GetCellLine(TableObject& table) const;
+    LineAndFill GetObjectsLine() const;
+    LineAndFill GetTextLine() const;
+    LineAndFill GetLine() const;
+    // The first visible fill of a glyph attribute over a text selection:
+    // at a caret the attribute there, over a range run by run.
+    static const VorelGDI::CFill* GetTextFillOfAtt(const Story::CSelection* text, int attribute);
+    // The selection's bounds the fills are fitted to: the first object's
+    // normalised box, unscaled on request; empty for an empty selection.
+    CRect GetAttributeRect(bool unscaled) const;
+    // A clone refitted from the rectangle it was defined on to the
+    // selection's; a plain clone for none, solid or an empty rectangle.
+    std::unique_ptr<VorelGDI::CFill> MapFillToSelection(const VorelGDI::CFill* fill, const CRect& rect) const;
+
+    // Target 0 the objects' fill, 1 the text's colour, 2 the line colour.
+    void ApplyFill(const VorelGDI::CFill& fill, const CRect& rect, int target);
+    // "Object Fill": objects at object level (their text highlighted too),
+    // a single table's cells, else the objects but a text frame's selected
+    // text highlighted instead.
+    void ApplyObjectFill(const VorelGDI::CFill& fill, const CRect& rect);
+    // "Text Fill": the colour of the selected text, one step.
+    void ApplyTextFill(const VorelGDI::CFill& fill, const CRect& rect);
     void ApplyTextFill(const VorelGDI::CFill& fill);
+    // "Line Color": the selected text's outline colour at text level, else
+    // tables' borders and the other objects' lines.
+    void ApplyLineColour(const VorelGDI::CFill& fill, const CRect& rect);
+    // The fill edit tools' fill: the text colour at text level, else the
+    // objects' (a single table's cells below object level).
+    void ApplyFillEdit(const VorelGDI::CFill& fill, const CRect& rect);
+    // One glyph attribute (1 colour, 2 highlight, 6 transparency, 8 outline
+    // colour) onto the text selection as one step. Plain gives every
+    // character the value; otherwise only text that shows the attribute.
+    void ApplyTextAtt(Story::CSelection* text, const VorelGDI::CFill* fill, const CRect& rect, int attribute,
+                      bool plain, CmdTransaction* within = nullptr);
 
     // The transparency every selected object has (equal by value), or null
     // when they differ or nothing is selected; kept by the first object.
     const VorelGDI::CFill* GetCommonTransparency() const;
-    // The transparency to the selected objects as one step, its geometry
-    // given on the reference rectangle and mapped onto each object.
+    // The transparency as one step: the selected text's at text level, else
+    // the objects', a table's in all its parts, its geometry given on the
+    // reference rectangle and mapped onto each object.
     void ApplyTransparency(const VorelGDI::CFill& transparency, const CRect& reference);
 
     // The line style every selected object has (equal by value), or null
@@ -79,6 +148,16 @@ public:
     void ApplyLineStyle(const VorelGDI::CLineStyle& lineStyle, unsigned mask);
 
 private:
+    // The attribute over the text of every selected object.
+    const VorelGDI::CFill* GetTextFillOfObjects(int attribute) const;
+    void ApplyTextAttToObjects(const VorelGDI::CFill* fill, const CRect& rect, int attribute, bool plain,
+                               CmdTransaction& transaction);
+    void ApplyGlyphDelta(Story::CSelection* text, const Story::CGlyphAttsDelta& delta, int attribute, bool plain,
+                         CmdTransaction* within);
+    // Each selected table into the list, every other object into others.
+    void SplitTables(std::vector<TableObject*>& tables, Selection& others) const;
+    DornelDoc* GetDocument() const;
+
     // The style's defined character and paragraph attributes onto the
     // selected text, or all the object's text at object level.
     void ApplyTextAttributes(DrawObject& object, const ObStyle& style, CmdTransaction& transaction);

@@ -7,9 +7,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/FillsSelectionCmd.h"
 #include "commands/ISelectionAttributesPanel.h"
-#include "commands/LineSelectionCmd.h"
 #include "commands/SelectionAttributes.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
@@ -160,24 +158,9 @@ void FillsCmdTarget::ApplyFill(const VorelGDI::CFill& fill, int target)
 
 void FillsCmdTarget::ApplyFillTo(const VorelGDI::CFill& fill, int target, Selection* selection)
 {
-    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
-    if (!document || !selection || selection->IsEmpty())
+    if (!GetDocument() || !selection || selection->IsEmpty())
         return;
-    if (target == 1) {
-        SelectionAttributes(*selection).ApplyTextFill(fill);
-        return;
-    }
-    // A table being edited takes the fill in its cells.
-    if (target == 0 && SelectionAttributes(*selection).ApplyCellFill(fill))
-        return;
-    const CRect reference = VorelGDI::CFill::GetDefaultControlRect();
-    CmdTransaction transaction(document, CString());
-    if (target == 2)
-        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new LineSelectionCmd(&fill, reference, true)),
-                                   selection);
-    else if (target == 0)
-        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(&fill, reference, true)),
-                                   selection);
+    SelectionAttributes(*selection).ApplyFill(fill, VorelGDI::CFill::GetDefaultControlRect(), target);
 }
 
 bool FillsCmdTarget::DropFill(const CDroppingFill& dropping)
