@@ -22,11 +22,9 @@
 #include "model/text/attributes/ColourAtt.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/fills/CFill.h"
-#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
-#include "platform/story/atts/CGlyphAttsRange.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "platform/story/cmds/CCmdApplyParaDelta.h"
 #include "platform/story/atts/CParaAttsDelta.h"
@@ -140,56 +138,31 @@ void SelectionAttributes::ApplyTextAttributes(DrawObject& object, const ObStyle&
     }
 }
 
-namespace {
-
-// The one colour of the selected text as a fill; null when the text is
-// mixed or there is no text position.
-std::unique_ptr<VorelGDI::CFill> TextFillOf(const Selection& selection)
-{
-    Story::CSelection* text = selection.GetTextSelection();
-    if (!text || !text->HasPosition())
-        return nullptr;
-    const Kernel::CPtr<Story::CGlyphAttsRange> range = text->GetGlyphAttsRange();
-    if (!range || range->IsEmpty() || range->IsMixed(Story::CAttKey(Story::GlyphAtt::Colour)))
-        return nullptr;
-    const auto* colour = dynamic_cast<const ColourAtt*>(range->Get(Story::GlyphAtt::Colour));
-    if (!colour)
-        return std::make_unique<VorelGDI::CFillSolid>(*ColourAtt::GetDefault()->GetColour());
-    if (colour->GetFill())
-        return std::unique_ptr<VorelGDI::CFill>(colour->GetFill()->Clone());
-    return colour->GetColour() ? std::make_unique<VorelGDI::CFillSolid>(*colour->GetColour()) : nullptr;
-}
-
-} // namespace
-
 void SelectionAttributes::ReportToPanel(ISelectionAttributesPanel& panel, int colourTarget) const
 {
     if (m_selection.IsEmpty()) {
         panel.OnSelectionAttributes(nullptr, nullptr, nullptr, false, colourTarget, false);
         return;
     }
-    const VorelGDI::CFill* brush = nullptr;
-    const VorelGDI::CFill* line = nullptr;
-    for (int i = 0; i < m_selection.GetCount(); ++i) {
-        const DrawObject* object = m_selection.GetAt(i);
-        if (!object)
-            continue;
-        if (!brush && object->CanHaveFill())
-            brush = object->GetBrushFill();
-        if (!line && object->CanHaveLineStyle())
-            line = &object->GetEffectiveLineFill();
-    }
-    const std::unique_ptr<VorelGDI::CFill> text = TextFillOf(m_selection);
-    if (!brush && !line && !text) {
+    bool fromHighlight = false;
+    const VorelGDI::CFill* background = GetBackgroundFill(fromHighlight);
+    const VorelGDI::CFill* line = GetLine().GetFill();
+    const VorelGDI::CFill* text = GetTextFill();
+    if (!background && !line && !text) {
         panel.OnSelectionAttributes(nullptr, nullptr, nullptr, false, colourTarget, true);
         return;
     }
     const bool singleArtText =
         m_selection.GetCount() == 1 && dynamic_cast<const ArtTextObject*>(m_selection.GetAt(0)) != nullptr;
     // Copies: applying a colour from the panel may replace these very fills.
-    const std::unique_ptr<VorelGDI::CFill> brushCopy(brush ? brush->Clone() : nullptr);
-    const std::unique_ptr<VorelGDI::CFill> lineCopy(line ? line->Clone() : nullptr);
-    panel.OnSelectionAttributes(brushCopy.get(), lineCopy.get(), text.get(), singleArtText, colourTarget, false);
+    const auto copy = [](const VorelGDI::CFill* fill) {
+        return std::unique_ptr<VorelGDI::CFill>(fill ? fill->Clone() : nullptr);
+    };
+    const std::unique_ptr<VorelGDI::CFill> backgroundShown = copy(background);
+    const std::unique_ptr<VorelGDI::CFill> lineShown = copy(line);
+    const std::unique_ptr<VorelGDI::CFill> textShown = copy(text);
+    panel.OnSelectionAttributes(backgroundShown.get(), lineShown.get(), textShown.get(),
+                                fromHighlight || singleArtText, colourTarget, false);
 }
 
 const VorelGDI::CFill* SelectionAttributes::GetCommonTransparency() const

@@ -70,10 +70,10 @@ public:
     // attributes go to them; null for an empty selection.
     Kernel::CPtr<ObStyle> CreateObjectStyle() const;
 
-    // Tells the panel the selection's fills: the first selected object's
-    // that can take a fill gives the brush, the first that can take a line
-    // the line's, the selected text's one colour the text fill; none for an
-    // empty selection; the last flag when nothing selected can be coloured.
+    // Tells the panel the selection's background, line and text fills as
+    // they lie on it; none for an empty selection; the flag when the
+    // background is the text's highlight or the one object is artistic
+    // text; the last flag when nothing selected can be coloured.
     void ReportToPanel(ISelectionAttributesPanel& panel, int colourTarget) const;
     // A single table below object level takes fills and transparencies in
     // its cells: the selected range, else all of them.

@@ -4,6 +4,7 @@
 #include "commands/SelectionAttributes.h"
 
 #include <algorithm>
+#include <map>
 
 #include "commands/CmdApplyGlyphDeltaVisible.h"
 #include "commands/CmdTransaction.h"
@@ -23,6 +24,7 @@
 #include "model/text/attributes/ColourAtt.h"
 #include "model/text/attributes/LineStyleAtt.h"
 #include "model/text/attributes/TransparencyAtt.h"
+#include "platform/story/atts/CColorAtt.h"
 #include "model/text/frames/Frame.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/fills/CFill.h"
@@ -87,6 +89,14 @@ const VorelGDI::CFill* FillOfAtt(const Story::CGlyphAtts& atts, int attribute)
     }
     if (const auto* colour = dynamic_cast<const ColourAtt*>(att))
         return colour->GetFill();
+    // The text engine's own colour word, as one shared solid fill a word.
+    if (const auto* word = dynamic_cast<const Story::CColorAtt*>(att)) {
+        static std::map<DWORD, std::unique_ptr<VorelGDI::CFillSolid>> solids;
+        std::unique_ptr<VorelGDI::CFillSolid>& solid = solids[word->GetRGB()];
+        if (!solid)
+            solid = std::make_unique<VorelGDI::CFillSolid>(word->GetRGB());
+        return solid.get();
+    }
     if (attribute == Story::GlyphAtt::Colour && !att)
         return ColourAtt::GetDefault()->GetFill();
     return nullptr;
