@@ -5904,9 +5904,28 @@ void PublishToAnSftpServerStep(RoadProgram& program, const QString& window, Temp
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
 }
 
+// Published to a folder, the summary offers the browser to view the site
+// in beside its button.
+void FolderSummaryBrowserStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    QString summary;
+    PublishUpToTheSummary(program, window, dir.File(QStringLiteral("folder")), false, summary);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    SettledView(program);
+    const QRect button = program.ControlRect(27427);
+    const QRect browsers = program.ControlRect(27305);
+    EXPECT_FALSE(button.isEmpty()) << "View site in web browser";
+    EXPECT_FALSE(browsers.isEmpty()) << "the browser list shows";
+    EXPECT_FALSE(program.ControlRect(27306).isEmpty()) << "its label";
+    EXPECT_EQ(browsers.center().y() / 8, button.center().y() / 8) << "in the button's row";
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+}
+
 } // namespace
 
 TEST(Road, TheSiteIsPublishedToAnSftpServerAndAgainWithOnlyItsList)
 {
-    RunOnTheRoadSite(RoadSiteView::FirstPage, {PublishToAnSftpServerStep});
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {PublishToAnSftpServerStep, FolderSummaryBrowserStep});
 }
