@@ -5918,7 +5918,7 @@ void FolderSummaryBrowserStep(RoadProgram& program, const QString& window, TempD
     EXPECT_FALSE(button.isEmpty()) << "View site in web browser";
     EXPECT_FALSE(browsers.isEmpty()) << "the browser list shows";
     EXPECT_FALSE(program.ControlRect(27306).isEmpty()) << "its label";
-    EXPECT_EQ(browsers.center().y() / 8, button.center().y() / 8) << "in the button's row";
+    EXPECT_LT(std::abs(browsers.center().y() - button.center().y()), 8) << "in the button's row";
     ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
 }
