@@ -5866,6 +5866,8 @@ void PublishToAnSftpServerStep(RoadProgram& program, const QString& window, Temp
     QString summary = UploadUpToTheSummary(program, questions);
     ASSERT_FALSE(summary.isEmpty());
     EXPECT_EQ(questions, 1) << "the unknown host key is asked about once";
+    EXPECT_TRUE(Bytes(dir.File(QStringLiteral("home/XDG_CONFIG_HOME/tessary/known_hosts"))).contains("127.0.0.1"))
+        << "the key is kept beside the user's settings";
     if (!keep.isEmpty())
         program.SaveScreen(QDir(keep).filePath(QStringLiteral("publish-web-3-summary.png")));
 

@@ -4,11 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
 
 #include <curl/curl.h>
+
+#include "platform/common/VCAppRegistry.h"
 
 #include <cstring>
 
@@ -104,7 +105,8 @@ CInetSession::Settings CInetSession::GetSettings()
 
 QString CInetSession::DefaultKnownHostsFile()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // Beside the user's registry.
+    const QString folder = QFileInfo(VCAppRegistry::DefaultUserFile()).path();
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return {};
     return QDir(folder).filePath(QStringLiteral("known_hosts"));

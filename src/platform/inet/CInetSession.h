@@ -23,8 +23,8 @@ public:
     };
     static void SetSettings(const Settings& settings);
     static Settings GetSettings();
-    // The user's own known-hosts file in the program's settings folder, so
-    // that an SFTP server's key is always checked.
+    // The user's own known-hosts file beside the user's registry, so that
+    // an SFTP server's key is always checked.
     static QString DefaultKnownHostsFile();
 
     // Asked about a host key the known-hosts file does not hold; true keeps
