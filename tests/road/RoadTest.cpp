@@ -20,7 +20,9 @@
 #include "app/cmdtargets/WizardModeCmdTarget.h"
 #include "web/navbars/ui/NavBarCustomDlg.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/inet/CSiteListFile.h"
+#include "platform/inet/FTPAccountManager.h"
 #include "platform/inet/UploadServers.h"
 #include "platform/pdfimport/PdfDocument.h"
 #include "RoadFixture.h"
@@ -5930,4 +5932,65 @@ void FolderSummaryBrowserStep(RoadProgram& program, const QString& window, TempD
 TEST(Road, TheSiteIsPublishedToAnSftpServerAndAgainWithOnlyItsList)
 {
     RunOnTheRoadSite(RoadSiteView::FirstPage, {PublishToAnSftpServerStep, FolderSummaryBrowserStep});
+}
+
+// An FTPS server whose certificate comes from the user's own authority,
+// named in the FTP settings ("CAFile") before the program starts, with an
+// account stored there whose password is typed: Publish to Web trusts the
+// server through the setting and the site goes up.
+TEST(Road, AnFtpsServerOfTheUsersOwnAuthorityIsTrustedThroughTheSetting)
+{
+    if (!UploadServer::Available(CFTPInfo::Ftps))
+        GTEST_SKIP() << "scripts/install-deps.sh installs python3-pyftpdlib and python3-openssl";
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const TestCertificates certificates = TestCertificates::Make(dir.Path(), QStringLiteral("own"));
+    ASSERT_TRUE(certificates.error.isEmpty()) << certificates.error.toStdString();
+    UploadServer::Options options;
+    options.protocol = CFTPInfo::Ftps;
+    options.certificate = certificates.serverCertificate;
+    options.key = certificates.serverKey;
+    UploadServer server(options);
+    ASSERT_TRUE(server.GetError().isEmpty()) << server.GetError().toStdString();
+
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    {
+        // The user's settings as the program will read them at its start.
+        VCRegistry settings(0);
+        ASSERT_TRUE(settings.Open(dir.File(QStringLiteral("home/XDG_CONFIG_HOME/tessary/registry.txt"))));
+        CFTPInfo account = server.Account(QString());
+        account.SetFriendlyName(u"Own authority");
+        account.SetHttpUrl(u"http://www.example.org/");
+        FTPAccountManager* accounts = FTPAccountManager::Instance();
+        accounts->SetRegistry(&settings);
+        const bool saved = accounts->SaveAccountDetails({account});
+        accounts->SetRegistry(nullptr);
+        ASSERT_TRUE(saved);
+        ASSERT_TRUE(settings.Set(FTPAccountManager::SettingsKey(), CString(u"CAFile"),
+                                 CString(certificates.caCertificate)));
+    }
+    QString window;
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::FirstPage);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QString dialog = OpenPublishToWeb(program, window, false);
+    ASSERT_FALSE(dialog.isEmpty()) << "with an account stored there is no hosting offer";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(27389)) << "the password box";
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("secret"), {}));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(1)) << "OK publishes";
+    int questions = 0;
+    const QString summary = UploadUpToTheSummary(program, questions);
+    ASSERT_FALSE(summary.isEmpty());
+    EXPECT_EQ(questions, 0);
+    const QStringList listed = ServerFilesAsListed(QDir(server.GetRoot()).filePath(QStringLiteral("site")));
+    EXPECT_EQ(listed.filter(QRegularExpression(QStringLiteral("\\.html$"))).size(), 3) << listed.join(u' ').toStdString();
+    EXPECT_TRUE(server.GetLog().filter(QRegularExpression(QStringLiteral("^(AUTH|PBSZ)"))).size() >= 1)
+        << "TLS was asked for: " << server.GetLog().join(u'|').toStdString();
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+    ExitDiscardingChanges(program, window);
 }
