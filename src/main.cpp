@@ -28,6 +28,8 @@
 #include "model/ModelServices.h"
 #include "platform/browser/CSmartObjectPreviewGenerator.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/inet/CInetSession.h"
+#include "platform/inet/FTPAccountManager.h"
 #include "platform/mfc/CObject.h"
 #include "web/objects/HostedPreviews.h"
 #include "web/navbars/NavBarPreviewQueue.h"
@@ -378,6 +380,9 @@ int main(int argc, char** argv)
             result = app.ExitInstance();
         } else {
             IWebServiceObject::SetTemplateAuthoring(app.IsWizardMode() || app.IsTemplateMode());
+            // Uploads take their time-outs, trusted certificates and known
+            // server keys from the user's settings.
+            CInetSession::SetSettings(FTPAccountManager::Instance()->LoadConnectionSettings());
             if (qEnvironmentVariableIsSet("TESSARY_REPORT_WINDOW"))
                 ReportWindowWhenShown(app);
             if (const QString folder = qEnvironmentVariable("TESSARY_GRAB_FOLDER"); !folder.isEmpty())

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,6 +20,10 @@
 #include "app/cmdtargets/WizardModeCmdTarget.h"
 #include "web/navbars/ui/NavBarCustomDlg.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/inet/CSiteListFile.h"
+#include "platform/inet/FTPAccountManager.h"
+#include "platform/inet/UploadServers.h"
 #include "platform/pdfimport/PdfDocument.h"
 #include "RoadFixture.h"
 #include "support/DatabaseFixtures.h"
@@ -5733,5 +5738,259 @@ TEST(Road, TheNamePageOpensMergeIdOnAPageWithARepeatingArea)
     ASSERT_TRUE(program.ClickControl(24452)) << "Close";
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Close ends the Site Manager";
     SettledView(program);
+    ExitDiscardingChanges(program, window);
+}
+
+namespace {
+
+// The server's copy of a site against the list file the upload left there:
+// every listed file stands under its name with the listed size and SHA-1.
+// The paths listed are given back.
+QStringList ServerFilesAsListed(const QString& siteFolder)
+{
+    QFile listFile(QDir(siteFolder).filePath(QStringLiteral("TessaryDb.txt")));
+    if (!listFile.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "the list file is on the server";
+        return {};
+    }
+    QStringList paths;
+    for (const auto& [path, entry] : CSiteListFile::Read(listFile.readAll())) {
+        CSiteListFile::Entry onServer;
+        EXPECT_TRUE(CSiteListFile::Describe(QDir(siteFolder).filePath(path), onServer)) << path.toStdString();
+        EXPECT_EQ(onServer, entry) << path.toStdString() << " is on the server as listed";
+        paths << path;
+    }
+    return paths;
+}
+
+// File > Publish to Web up to its dialog; the hosting offer, made while no
+// account is stored, is declined.
+QString OpenPublishToWeb(RoadProgram& program, const QString& window, bool hostingOffered)
+{
+    EXPECT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    EXPECT_TRUE(program.Keys(window, {QStringLiteral("h")}));
+    if (hostingOffered) {
+        const QString offer = program.WaitForWindow(QStringLiteral("Web Hosting$"));
+        EXPECT_FALSE(offer.isEmpty()) << "with no account the hosting offer comes first\n"
+                                      << program.VisibleWindows().toStdString();
+        if (offer.isEmpty())
+            return {};
+        EXPECT_TRUE(program.Keys(offer, {QStringLiteral("Escape")})) << "No Thanks";
+    }
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Publish To Web$"));
+    EXPECT_FALSE(dialog.isEmpty()) << program.VisibleWindows().toStdString();
+    return dialog;
+}
+
+// What a publish asks after its dialog, answered up to its summary: Upload
+// in the warnings before the upload, Yes to a server's unknown host key.
+// The summary window is given back; questions counts the host-key
+// questions.
+QString UploadUpToTheSummary(RoadProgram& program, int& questions)
+{
+    const QDeadlineTimer deadline(240000);
+    while (!deadline.hasExpired()) {
+        const QString found = program.WaitForWindow(QStringLiteral("^(Web Site Publishing|Tessary)$"), 2000);
+        if (found.isEmpty())
+            continue;
+        SettledView(program);
+        if (!program.ControlRect(27428).isEmpty())
+            return found;
+        if (!program.ControlRect(27239).isEmpty()) {
+            // The warnings before the upload: Upload.
+            EXPECT_TRUE(program.Keys(found, {QStringLiteral("alt+u")}));
+        } else {
+            // A question in a message box: only the host key's has Yes.
+            ++questions;
+            EXPECT_TRUE(program.Keys(found, {QStringLiteral("alt+y")}));
+            program.Settle(1500);
+            if (!program.WaitForWindowGone(QStringLiteral("^Tessary$"), 3000)) {
+                ADD_FAILURE() << "a message that is no question stands: the upload failed";
+                const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP");
+                if (!keep.isEmpty())
+                    program.SaveScreen(QDir(keep).filePath(QStringLiteral("publish-web-message.png")));
+                return {};
+            }
+        }
+    }
+    ADD_FAILURE() << "no summary after the upload\n" << program.VisibleWindows().toStdString();
+    return {};
+}
+
+// The road's site published to an SFTP server the test starts: Publish to
+// Web, the hosting offer declined, a new account made in the account
+// manager (protocol, server, port, folder, user, password typed for the
+// run), Yes to the server's unknown host key. The server then holds the
+// three pages and everything its list names, as listed, and the summary
+// shows the account's address with the home page. Published again in the
+// same run, the dialog still has the password, the host key is known and
+// only the list file goes up.
+void PublishToAnSftpServerStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    if (!UploadServer::Available(CFTPInfo::Sftp))
+        GTEST_SKIP() << "scripts/install-deps.sh installs python3-asyncssh";
+    UploadServer::Options options;
+    options.protocol = CFTPInfo::Sftp;
+    options.hostKey = dir.File(QStringLiteral("host-key.pem"));
+    ASSERT_EQ(MakeHostKey(options.hostKey).toStdString(), "");
+    UploadServer server(options);
+    ASSERT_TRUE(server.GetError().isEmpty()) << server.GetError().toStdString();
+    const QString siteFolder = QDir(server.GetRoot()).filePath(QStringLiteral("site"));
+
+    QString dialog = OpenPublishToWeb(program, window, true);
+    ASSERT_FALSE(dialog.isEmpty());
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(27319)) << "Accounts...";
+    const QString accounts = program.WaitForWindow(QStringLiteral("^Choose FTP Account$"));
+    ASSERT_FALSE(accounts.isEmpty()) << program.VisibleWindows().toStdString();
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(51053)) << "New, its name chosen to be typed over";
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("Road server"), {QStringLiteral("Tab")}));
+    // The protocol list takes the first letter.
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("S"), {QStringLiteral("Tab")}));
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("127.0.0.1"), {QStringLiteral("Tab"), QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.TypeAtFocus(QString::number(server.GetPort()), {QStringLiteral("Tab")}));
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("/site"), {QStringLiteral("Tab")}));
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("tester"), {QStringLiteral("Tab")}));
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("secret"), {QStringLiteral("Tab"), QStringLiteral("Tab")}));
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("http://www.example.org"), {}));
+    const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP");
+    if (!keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("publish-web-1-account.png")));
+    // Enter in the address takes the dialog's default button, OK.
+    ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Choose FTP Account$")));
+    SettledView(program);
+    if (!keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("publish-web-2-dialog.png")));
+    ASSERT_TRUE(program.ClickControl(1)) << "OK publishes";
+    int questions = 0;
+    QString summary = UploadUpToTheSummary(program, questions);
+    ASSERT_FALSE(summary.isEmpty());
+    EXPECT_EQ(questions, 1) << "the unknown host key is asked about once";
+    EXPECT_TRUE(Bytes(dir.File(QStringLiteral("home/XDG_CONFIG_HOME/tessary/known_hosts"))).contains("127.0.0.1"))
+        << "the key is kept beside the user's settings";
+    if (!keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("publish-web-3-summary.png")));
+
+    const QStringList listed = ServerFilesAsListed(siteFolder);
+    EXPECT_EQ(listed.filter(QRegularExpression(QStringLiteral("\\.html$"))).size(), 3) << listed.join(u' ').toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("index.html")));
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const QString& path) {
+        return !path.endsWith(QLatin1String(".html"));
+    })) << "the page's picture goes up too";
+    QStringList onServer;
+    QDirIterator files(siteFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        onServer << QDir(siteFolder).relativeFilePath(files.next());
+    onServer.removeAll(QStringLiteral("TessaryDb.txt"));
+    onServer.sort();
+    QStringList sortedListed = listed;
+    sortedListed.sort();
+    EXPECT_EQ(onServer, sortedListed) << "nothing but what is listed: no part file left";
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+
+    // Again in the same run, nothing changed.
+    server.ClearLog();
+    dialog = OpenPublishToWeb(program, window, false);
+    ASSERT_FALSE(dialog.isEmpty());
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(1)) << "OK publishes";
+    questions = 0;
+    summary = UploadUpToTheSummary(program, questions);
+    ASSERT_FALSE(summary.isEmpty());
+    EXPECT_EQ(questions, 0) << "the host key is known now";
+    const QStringList opened = server.GetLog().filter(QStringLiteral("OPEN "));
+    ASSERT_EQ(opened.size(), 1) << "only the list file goes up: " << server.GetLog().join(u'|').toStdString();
+    EXPECT_TRUE(opened.first().contains(QLatin1String("TessaryDb"))) << opened.first().toStdString();
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+}
+
+// Published to a folder, the summary offers the browser to view the site
+// in beside its button.
+void FolderSummaryBrowserStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    QString summary;
+    PublishUpToTheSummary(program, window, dir.File(QStringLiteral("folder")), false, summary);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    SettledView(program);
+    const QRect button = program.ControlRect(27427);
+    const QRect browsers = program.ControlRect(27305);
+    EXPECT_FALSE(button.isEmpty()) << "View site in web browser";
+    EXPECT_FALSE(browsers.isEmpty()) << "the browser list shows";
+    EXPECT_FALSE(program.ControlRect(27306).isEmpty()) << "its label";
+    EXPECT_LT(std::abs(browsers.center().y() - button.center().y()), 8) << "in the button's row";
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+}
+
+} // namespace
+
+TEST(Road, TheSiteIsPublishedToAnSftpServerAndAgainWithOnlyItsList)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {PublishToAnSftpServerStep, FolderSummaryBrowserStep});
+}
+
+// An FTPS server whose certificate comes from the user's own authority,
+// named in the FTP settings ("CAFile") before the program starts, with an
+// account stored there whose password is typed: Publish to Web trusts the
+// server through the setting and the site goes up.
+TEST(Road, AnFtpsServerOfTheUsersOwnAuthorityIsTrustedThroughTheSetting)
+{
+    if (!UploadServer::Available(CFTPInfo::Ftps))
+        GTEST_SKIP() << "scripts/install-deps.sh installs python3-pyftpdlib and python3-openssl";
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const TestCertificates certificates = TestCertificates::Make(dir.Path(), QStringLiteral("own"));
+    ASSERT_TRUE(certificates.error.isEmpty()) << certificates.error.toStdString();
+    UploadServer::Options options;
+    options.protocol = CFTPInfo::Ftps;
+    options.certificate = certificates.serverCertificate;
+    options.key = certificates.serverKey;
+    UploadServer server(options);
+    ASSERT_TRUE(server.GetError().isEmpty()) << server.GetError().toStdString();
+
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    {
+        // The user's settings as the program will read them at its start.
+        VCRegistry settings(0);
+        ASSERT_TRUE(settings.Open(dir.File(QStringLiteral("home/XDG_CONFIG_HOME/tessary/registry.txt"))));
+        CFTPInfo account = server.Account(QString());
+        account.SetFriendlyName(u"Own authority");
+        account.SetHttpUrl(u"http://www.example.org/");
+        FTPAccountManager* accounts = FTPAccountManager::Instance();
+        accounts->SetRegistry(&settings);
+        const bool saved = accounts->SaveAccountDetails({account});
+        accounts->SetRegistry(nullptr);
+        ASSERT_TRUE(saved);
+        ASSERT_TRUE(settings.Set(FTPAccountManager::SettingsKey(), CString(u"CAFile"),
+                                 CString(certificates.caCertificate)));
+    }
+    QString window;
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::FirstPage);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QString dialog = OpenPublishToWeb(program, window, false);
+    ASSERT_FALSE(dialog.isEmpty()) << "with an account stored there is no hosting offer";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(27389)) << "the password box";
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("secret"), {}));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(1)) << "OK publishes";
+    int questions = 0;
+    const QString summary = UploadUpToTheSummary(program, questions);
+    ASSERT_FALSE(summary.isEmpty());
+    EXPECT_EQ(questions, 0);
+    const QStringList listed = ServerFilesAsListed(QDir(server.GetRoot()).filePath(QStringLiteral("site")));
+    EXPECT_EQ(listed.filter(QRegularExpression(QStringLiteral("\\.html$"))).size(), 3) << listed.join(u' ').toStdString();
+    EXPECT_TRUE(server.GetLog().filter(QRegularExpression(QStringLiteral("^(AUTH|PBSZ)"))).size() >= 1)
+        << "TLS was asked for: " << server.GetLog().join(u'|').toStdString();
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
     ExitDiscardingChanges(program, window);
 }

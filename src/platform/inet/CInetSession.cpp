@@ -1,5 +1,6 @@
 #include "platform/inet/CInetSession.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -7,6 +8,8 @@
 #include <QUrl>
 
 #include <curl/curl.h>
+
+#include "platform/common/VCAppRegistry.h"
 
 #include <cstring>
 
@@ -98,6 +101,15 @@ CInetSession::Settings CInetSession::GetSettings()
 {
     QMutexLocker lock(&g_settingsLock);
     return g_settings;
+}
+
+QString CInetSession::DefaultKnownHostsFile()
+{
+    // Beside the user's registry.
+    const QString folder = QFileInfo(VCAppRegistry::DefaultUserFile()).path();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    return QDir(folder).filePath(QStringLiteral("known_hosts"));
 }
 
 CInetSession::CInetSession(const CFTPInfo& account, HostKeyQuestion askHostKey)
@@ -234,7 +246,9 @@ bool CInetSession::Run(Transfer& transfer)
     const QByteArray user = m_account.GetUserName().ToQString().toUtf8();
     const QByteArray password = m_account.GetPassword().ToQString().toUtf8();
     const QByteArray caFile = settings.caFile.toUtf8();
-    const QByteArray knownHosts = settings.knownHostsFile.toUtf8();
+    // Without a known-hosts file the library would take any server key.
+    const QByteArray knownHosts =
+        (settings.knownHostsFile.isEmpty() ? DefaultKnownHostsFile() : settings.knownHostsFile).toUtf8();
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -257,9 +271,12 @@ bool CInetSession::Run(Transfer& transfer)
             curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
         break;
     case CFTPInfo::Sftp:
+        if (knownHosts.isEmpty()) {
+            m_error = QStringLiteral("There is no file to keep the server's key in.");
+            return false;
+        }
         curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
-        if (!knownHosts.isEmpty())
-            curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
+        curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
         curl_easy_setopt(curl, CURLOPT_SSH_KEYFUNCTION, OnHostKey);
         curl_easy_setopt(curl, CURLOPT_SSH_KEYDATA, &keys);
         break;

@@ -19,10 +19,13 @@ public:
         long connectTimeout = 30;  // seconds
         long stallTimeout = 60;    // seconds below one byte a second
         QString caFile;            // empty: the system's certificates
-        QString knownHostsFile;    // SFTP host keys
+        QString knownHostsFile;    // SFTP host keys; empty: DefaultKnownHostsFile
     };
     static void SetSettings(const Settings& settings);
     static Settings GetSettings();
+    // The user's own known-hosts file beside the user's registry, so that
+    // an SFTP server's key is always checked.
+    static QString DefaultKnownHostsFile();
 
     // Asked about a host key the known-hosts file does not hold; true keeps
     // it there.

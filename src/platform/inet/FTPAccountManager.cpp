@@ -66,6 +66,22 @@ CString FTPAccountManager::SettingsKey()
     return LoadResString(IDS_FTP_SETTINGS_KEY);
 }
 
+CInetSession::Settings FTPAccountManager::LoadConnectionSettings() const
+{
+    CInetSession::Settings settings;
+    const VCRegistry* registry = Registry();
+    if (!registry)
+        return settings;
+    const CString key = SettingsKey();
+    if (const int seconds = registry->GetInt(key, CString(u"ConnectTimeout"), 0); seconds > 0)
+        settings.connectTimeout = seconds;
+    if (const int seconds = registry->GetInt(key, CString(u"StallTimeout"), 0); seconds > 0)
+        settings.stallTimeout = seconds;
+    settings.caFile = registry->GetString(key, CString(u"CAFile")).ToQString();
+    settings.knownHostsFile = registry->GetString(key, CString(u"KnownHostsFile")).ToQString();
+    return settings;
+}
+
 VCRegistry* FTPAccountManager::Registry() const
 {
     return m_pRegistry ? m_pRegistry : VCAppRegistry::Instance()->GetRegistry(0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/inet/CFTPInfo.h"
+#include "platform/inet/CInetSession.h"
 
 class FTPInfoContainer;
 class VCRegistry;
@@ -50,6 +51,12 @@ public:
 
     // The section of the FTP settings in the user's registry.
     static CString SettingsKey();
+
+    // The connections' settings stored there: "ConnectTimeout" and
+    // "StallTimeout" in seconds, "CAFile" (certificates to trust besides the
+    // system's) and "KnownHostsFile"; what is missing or not above zero
+    // keeps the sessions' default.
+    CInetSession::Settings LoadConnectionSettings() const;
 
 private:
     FTPAccountManager() = default;

@@ -167,3 +167,39 @@ TEST_F(AccountManagerTest, PasswordsGoOnlyToTheKeyringOrLastTheRun)
     EXPECT_EQ(VCPasswordKeyring::Delete(u"three.example.org"_qs, u"carl"_qs), VCPasswordKeyring::Result::Ok);
 }
 
+
+// The connections' time-outs, trusted certificates and known-hosts file
+// come from the FTP settings; a time-out missing or not above zero keeps
+// the default.
+TEST_F(AccountManagerTest, ConnectionSettingsComeFromTheFtpSettings)
+{
+    const CInetSession::Settings defaults;
+    CInetSession::Settings read = manager->LoadConnectionSettings();
+    EXPECT_EQ(read.connectTimeout, defaults.connectTimeout);
+    EXPECT_EQ(read.stallTimeout, defaults.stallTimeout);
+    EXPECT_TRUE(read.caFile.isEmpty());
+    EXPECT_TRUE(read.knownHostsFile.isEmpty());
+
+    struct Row
+    {
+        int connect, stall;
+        long connectRead, stallRead;
+    };
+    const Row rows[] = {
+        {12, 3, 12, 3},
+        {0, -5, defaults.connectTimeout, defaults.stallTimeout},
+    };
+    const CString key = FTPAccountManager::SettingsKey();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.connect << ' ' << row.stall);
+        ASSERT_TRUE(registry.Set(key, CString(u"ConnectTimeout"), row.connect));
+        ASSERT_TRUE(registry.Set(key, CString(u"StallTimeout"), row.stall));
+        ASSERT_TRUE(registry.Set(key, CString(u"CAFile"), CString(u"/etc/site/ca.pem")));
+        ASSERT_TRUE(registry.Set(key, CString(u"KnownHostsFile"), CString(u"/etc/site/known_hosts")));
+        read = manager->LoadConnectionSettings();
+        EXPECT_EQ(read.connectTimeout, row.connectRead);
+        EXPECT_EQ(read.stallTimeout, row.stallRead);
+        EXPECT_EQ(read.caFile, u"/etc/site/ca.pem"_qs);
+        EXPECT_EQ(read.knownHostsFile, u"/etc/site/known_hosts"_qs);
+    }
+}

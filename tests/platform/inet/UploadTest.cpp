@@ -436,6 +436,65 @@ TEST(UploadFailures, SftpHostKeysAreKeptAndAChangedOneRefused)
     EXPECT_TRUE(Files(impostor.GetRoot() + QStringLiteral("/site")).empty());
 }
 
+// With no known-hosts file set (as a program whose settings name none) an
+// SFTP server's key is still asked about and kept, in the user's own file
+// in the program's settings folder, and a changed one is refused.
+TEST(UploadFailures, WithoutAKnownHostsSettingTheKeyIsStillChecked)
+{
+    TempDir keys;
+    // The program's settings folder in the test's own, for the test's time.
+    struct ConfigFolder
+    {
+        explicit ConfigFolder(const QString& folder) : previous(qgetenv("XDG_CONFIG_HOME"))
+        {
+            qputenv("XDG_CONFIG_HOME", folder.toUtf8());
+        }
+        ~ConfigFolder()
+        {
+            if (previous.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", previous);
+        }
+        QByteArray previous;
+    } config(keys.File(QStringLiteral("config")));
+    UploadServer::Options options;
+    options.protocol = CFTPInfo::Sftp;
+    options.hostKey = keys.File(QStringLiteral("host.pem"));
+    ASSERT_EQ(MakeHostKey(options.hostKey).toStdString(), "");
+    OneServer one(options);
+    if (!one.server)
+        GTEST_SKIP() << "scripts/install-deps.sh installs the test servers";
+    ASSERT_TRUE(one.server->GetError().isEmpty());
+    {
+        CInetSession::Settings unset = CInetSession::GetSettings();
+        unset.knownHostsFile.clear();
+        CInetSession::SetSettings(unset);
+        const QString knownHosts = CInetSession::DefaultKnownHostsFile();
+        EXPECT_TRUE(knownHosts.startsWith(keys.File(QStringLiteral("config")))) << knownHosts.toStdString();
+        LocalSite site;
+        const CInetUploadOptions incremental = Incremental();
+        Host keeping;
+        ASSERT_EQ(site.Upload(one.server->Account(), keeping, &incremental), 1) << CFTPUtils::GetLastError().toStdString();
+        EXPECT_EQ(keeping.asked, 1) << "an unknown key is asked about";
+        EXPECT_TRUE(Read(knownHosts).contains("127.0.0.1"));
+
+        const QString otherKey = keys.File(QStringLiteral("other.pem"));
+        ASSERT_EQ(MakeHostKey(otherKey).toStdString(), "");
+        UploadServer::Options changed = options;
+        changed.hostKey = otherKey;
+        UploadServer impostor(changed);
+        ASSERT_TRUE(impostor.GetError().isEmpty());
+        QByteArray entries = Read(knownHosts);
+        entries.replace(QByteArray::number(one.server->GetPort()) + "]", QByteArray::number(impostor.GetPort()) + "]");
+        Write(knownHosts, entries);
+        Host asked;
+        EXPECT_EQ(site.Upload(impostor.Account(), asked, &incremental), 0);
+        EXPECT_EQ(asked.asked, 0);
+        EXPECT_TRUE(Files(impostor.GetRoot() + QStringLiteral("/site")).empty());
+    }
+}
+
 // The server's answer to PWD becomes part of later rename and delete
 // commands: one holding a line break or another control character would
 // let the server add commands, so the upload stops there with a reason and

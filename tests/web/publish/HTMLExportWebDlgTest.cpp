@@ -228,6 +228,35 @@ TEST_F(WebDialog, AKeptPasswordShowsMaskedAndATypedOneReachesOnlyTheChosenCopy)
     manager->SaveAccountDetails({});
 }
 
+// A password typed for an account that does not keep it is offered again
+// by the next dialog of the run, so a second publish logs in as the first
+// did; it is still never stored.
+TEST_F(WebDialog, ATypedPasswordIsOfferedAgainForTheRestOfTheRun)
+{
+    const CFTPInfo typed = Account(u"Typed", u"ftp.again.org");
+    SetAccounts({typed});
+    {
+        Dlg first(nullptr, &site.GetDocument(), 0);
+        first.InitDialog();
+        auto* password = Control<QLineEdit>(first, Dlg::IDC_PASSWORD);
+        EXPECT_TRUE(password->text().isEmpty()) << "nothing typed yet";
+        password->setText(u"Run-Password-8"_qs);
+        ASSERT_TRUE(first.Validate());
+    }
+    Dlg second(nullptr, &site.GetDocument(), 0);
+    second.InitDialog();
+    auto* password = Control<QLineEdit>(second, Dlg::IDC_PASSWORD);
+    EXPECT_TRUE(password->isEnabled()) << "it may still be changed";
+    EXPECT_EQ(password->text(), u"Run-Password-8"_qs);
+    ASSERT_TRUE(second.Validate());
+    EXPECT_EQ(second.GetChosenAccount()->GetPassword(), CString(u"Run-Password-8"));
+    QFile registry(VCAppRegistry::Instance()->GetRegistry(0)->GetPath());
+    ASSERT_TRUE(registry.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(registry.readAll().contains("Run-Password-8"));
+    manager->SetSessionPassword(typed);
+    manager->SaveAccountDetails({});
+}
+
 // Without accounts OK is disabled; a mismatch of the addresses asks, and
 // only OK there lets the publish go on.
 TEST_F(WebDialog, TheMismatchDialogStopsOnAnythingButOk)

@@ -2,12 +2,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "document/DornelDoc.h"
+#include "model/IModelUIServices.h"
+#include "model/ModelServices.h"
+#include "platform/ui/DesktopService.h"
 #include "support/TempDir.h"
 
 class WebTreeExternalLink;
@@ -41,4 +46,19 @@ private:
     DornelDoc m_Document;
     WebTreeHtmlPage* m_pHtmlPage = nullptr;
     WebTreeExternalLink* m_pLink = nullptr;
+};
+
+// The program's road from the export engine to the desktop, installed for
+// the object's life.
+struct DesktopRoad : IModelUIServices
+{
+    DesktopRoad() { ModelServices::SetUIServices(this); }
+    ~DesktopRoad() override { ModelServices::SetUIServices(nullptr); }
+    void ShowAdjustingImageStatus() override {}
+    bool IsToolBusy() override { return false; }
+    bool OpenUrl(const CString& url) override { return DesktopService::OpenUrl(QUrl(url.ToQString())); }
+    bool StartProgram(const CString& program, const QStringList& arguments) override
+    {
+        return DesktopService::StartDetached(program.ToQString(), arguments);
+    }
 };

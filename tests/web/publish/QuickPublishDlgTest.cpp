@@ -126,6 +126,37 @@ TEST_F(QuickPublishDialog, OnlyTheDocumentsOwnAccountTakesATypedUserName)
     EXPECT_EQ(stored[0].GetUserName(), CString(u"anna")) << "the shared account itself is unchanged";
 }
 
+// The account's address is shown with its own protocol's scheme.
+TEST_F(QuickPublishDialog, TheAccountsAddressNamesItsProtocol)
+{
+    struct Case
+    {
+        CFTPInfo::Protocol protocol;
+        const char16_t* name;
+        const char16_t* shown;
+    };
+    const Case cases[] = {
+        {CFTPInfo::Ftp, u"Plain", u"ftp://ftp.example.org/www"},
+        {CFTPInfo::Ftps, u"Secure", u"ftps://ftp.example.org/www"},
+        {CFTPInfo::Sftp, u"Shell", u"sftp://ftp.example.org/www"},
+    };
+    std::vector<CFTPInfo> accounts;
+    for (const Case& c : cases) {
+        accounts.push_back(Account(c.name, false));
+        accounts.back().SetProtocol(c.protocol);
+    }
+    ASSERT_TRUE(manager->SaveAccountDetails(accounts));
+    ASSERT_EQ(Run([&](QWidget& window) {
+                  auto* combo = Control<QComboBox>(window, Dlg::IDC_ACCOUNT);
+                  for (const Case& c : cases) {
+                      combo->setCurrentIndex(combo->findText(QString::fromUtf16(c.name)));
+                      EXPECT_EQ(Control<QLineEdit>(window, Dlg::IDC_FTP_ADDRESS)->text(), QString::fromUtf16(c.shown));
+                  }
+              }),
+              IDOK);
+    manager->SaveAccountDetails({});
+}
+
 // Without accounts the account controls are disabled and OK still stores
 // the address and the browser.
 TEST_F(QuickPublishDialog, WithoutAccountsOkStillStoresTheAddressAndBrowser)

@@ -14,6 +14,7 @@
 #include "platform/ui/DesktopService.h"
 #include "platform/ui/DialogService.h"
 #include "web/export/HTMLExport.h"
+#include "web/publish/ui/BrowserCombo.h"
 #include "web/publish/ui/WebWarningFolderDlg.h"
 
 namespace {
@@ -55,11 +56,15 @@ TEST(FolderWarnings, ListTheWarningsAndOpenTheSite)
     exporter.GetWarnings().AddWarning(2, CString(u"A link leads nowhere"));
     const QString home = site.Path(QStringLiteral("out/index.html"));
 
+    DesktopRoad road;
     ScriptedDesktop desktop;
     ScriptedDialogs script;
     QStringList rows;
     script.AnswerCancel([&](QWidget& window) {
         auto& dialog = static_cast<Dlg&>(window);
+        // The desktop's own browser.
+        dialog.GetBrowserCombo()->clear();
+        dialog.GetBrowserCombo()->addItem(QStringLiteral("Desktop"), QString());
         QTreeWidget* list = dialog.GetWarningList();
         EXPECT_FALSE(list->isHidden());
         EXPECT_FALSE(dialog.GetControl(Dlg::IDC_WARNINGS_LABEL)->isHidden());
@@ -108,6 +113,40 @@ TEST(FolderWarnings, WithoutWarningsTheListIsHidden)
     ShowFolderWarnings(&exporter, CString());
     EXPECT_EQ(script.GetShown().size(), 1u);
     EXPECT_TRUE(desktop.GetCalls().empty());
+}
+
+// The home page and a typed address open in the browser chosen in the
+// summary, the folder still in the file manager.
+TEST(FolderWarnings, TheSiteOpensInTheChosenBrowser)
+{
+    PublishSiteFixture site;
+    MainWindow main;
+    HTMLExport exporter(&site.GetDocument(), true);
+    const QString home = site.Path(QStringLiteral("out/index.html"));
+    const QString program = QStringLiteral("/opt/no-such-browser/browser");
+    DesktopRoad road;
+    ScriptedDesktop desktop;
+    ScriptedDialogs script;
+    script.AnswerCancel([&](QWidget& window) {
+        auto& dialog = static_cast<Dlg&>(window);
+        BrowserCombo* browsers = dialog.GetBrowserCombo();
+        EXPECT_TRUE(browsers->isVisibleTo(&window));
+        browsers->addItem(QStringLiteral("Chosen"), program);
+        browsers->setCurrentIndex(browsers->count() - 1);
+        Button(window, Dlg::IDC_VIEW_SITE)->click();
+        dialog.GetAddressCombo()->setEditText(QStringLiteral("http://localhost:8080/"));
+        Button(window, Dlg::IDC_VIEW_URL)->click();
+        Button(window, Dlg::IDC_VIEW_FILES)->click();
+    });
+    ShowFolderWarnings(&exporter, CString(home));
+    const std::vector<ScriptedDesktop::Call>& calls = desktop.GetCalls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].program, program);
+    EXPECT_TRUE(calls[0].arguments.contains(QUrl::fromLocalFile(home).toString(QUrl::FullyEncoded)))
+        << calls[0].arguments.join(u' ').toStdString();
+    EXPECT_EQ(calls[1].program, program);
+    EXPECT_TRUE(calls[1].arguments.contains(QStringLiteral("http://localhost:8080/")));
+    EXPECT_EQ(calls[2].url, QUrl::fromLocalFile(site.Path(QStringLiteral("out"))));
 }
 
 } // namespace

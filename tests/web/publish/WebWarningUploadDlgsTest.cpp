@@ -63,20 +63,6 @@ template <typename Widget = QPushButton> Widget* Control(QWidget& window, UINT i
     return window.findChild<Widget*>(QString::number(id));
 }
 
-// The program's road from the export engine to the desktop.
-struct DesktopRoad : IModelUIServices
-{
-    DesktopRoad() { ModelServices::SetUIServices(this); }
-    ~DesktopRoad() override { ModelServices::SetUIServices(nullptr); }
-    void ShowAdjustingImageStatus() override {}
-    bool IsToolBusy() override { return false; }
-    bool OpenUrl(const CString& url) override { return DesktopService::OpenUrl(QUrl(url.ToQString())); }
-    bool StartProgram(const CString& program, const QStringList& arguments) override
-    {
-        return DesktopService::StartDetached(program.ToQString(), arguments);
-    }
-};
-
 // The page view and every editor, as the warnings' actions see them; what
 // they are asked is written down.
 struct RecordingEditHost : IWebEditHost

@@ -231,7 +231,9 @@ void HTMLExportWebDlg::ShowSelectedAccount()
     m_pUserName->setText(account ? account->GetUserName().ToQString() : QString());
     const bool kept = account && account->IsSavePassword();
     m_pPassword->setEnabled(account && !kept);
-    m_pPassword->setText(kept ? account->GetPassword().ToQString() : QString());
+    // A password not kept still lasts for the run once typed, so a second
+    // publish of the run does not log in without one.
+    m_pPassword->setText(account ? account->GetPassword().ToQString() : QString());
 }
 
 void HTMLExportWebDlg::UpdateOptionEnabling()

@@ -33,7 +33,10 @@ template <typename Widget> Widget* Named(Widget* widget, UINT id)
 
 CString FtpAddress(const CFTPInfo& account)
 {
-    return CString(QStringLiteral("ftp://%1/%2").arg(account.GetServer().ToQString(), account.GetSubFolder().ToQString()));
+    // Named by the account's own protocol: an SFTP account is no ftp:// one.
+    return CString(QStringLiteral("%1://%2/%3")
+                       .arg(account.GetProtocolScheme().ToQString(), account.GetServer().ToQString(),
+                            account.GetSubFolder().ToQString()));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
@@ -19,6 +20,7 @@
 #include "platform/ui/DialogText.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/export/HTMLExport.h"
+#include "web/publish/ui/BrowserCombo.h"
 
 namespace {
 
@@ -33,12 +35,20 @@ const CString kHistoryName(u"WebSiteUrl%d");
 WebWarningFolderDlg::WebWarningFolderDlg(StoryNavigator* navigator, HTMLExport* exporter,
                                          const CString& homePagePath, QWidget* parent)
     : WebWarningBaseDlg(IDD, navigator, exporter, parent), m_pAddress(nullptr),
-      m_strHomePagePath(homePagePath)
+      m_pBrowser(new BrowserCombo(this)), m_strHomePagePath(homePagePath)
 {
     auto* top = GetTopLayout();
+    auto* siteRow = new QHBoxLayout;
     auto* viewSite = new QPushButton(DialogText(IDC_VIEW_SITE), this);
     viewSite->setObjectName(QString::number(IDC_VIEW_SITE));
-    top->addWidget(viewSite);
+    siteRow->addWidget(viewSite);
+    auto* browserLabel = new QLabel(DialogText(IDC_BROWSER_LABEL), this);
+    browserLabel->setObjectName(QString::number(IDC_BROWSER_LABEL));
+    browserLabel->setBuddy(m_pBrowser);
+    siteRow->addWidget(browserLabel);
+    m_pBrowser->setObjectName(QString::number(IDC_BROWSER));
+    siteRow->addWidget(m_pBrowser, 1);
+    top->addLayout(siteRow);
     m_pAddress = AddViewUrlRow(IDC_VIEW_URL, IDC_ADDRESS, [this] { OnViewUrl(); });
     auto* viewFiles = new QPushButton(DialogText(IDC_VIEW_FILES), this);
     viewFiles->setObjectName(QString::number(IDC_VIEW_FILES));
@@ -65,6 +75,8 @@ BOOL WebWarningFolderDlg::OnInitDialog()
     FillHistory(m_pAddress, kHistorySection, kHistoryName);
     DornelDoc* document = GetExporter() ? GetExporter()->GetDocument() : nullptr;
     m_pAddress->setEditText(document ? document->GetKeyValues().m_strLocalWebUrl.ToQString() : QString());
+    m_pBrowser->FillBrowsers();
+    m_pBrowser->SelectBrowser(CString());
     UpdateButtons();
     return TRUE;
 }
@@ -72,7 +84,7 @@ BOOL WebWarningFolderDlg::OnInitDialog()
 void WebWarningFolderDlg::OnViewSite()
 {
     if (!m_strHomePagePath.IsEmpty())
-        DesktopService::OpenUrl(QUrl::fromLocalFile(m_strHomePagePath.ToQString()));
+        m_pBrowser->LaunchSelected(m_strHomePagePath);
 }
 
 void WebWarningFolderDlg::OnViewUrl()
@@ -87,8 +99,12 @@ void WebWarningFolderDlg::OnViewUrl()
     // The address may come from the document: only a web address or a page
     // of the published folder is opened.
     const QUrl address = ViewableAddress(text, QFileInfo(m_strHomePagePath.ToQString()).path());
-    if (address.isEmpty() || !DesktopService::OpenUrl(address))
+    if (address.isEmpty()) {
         MessageBoxService::Show(IDS_CANNOT_LAUNCH_BROWSER, MB_OK | MB_ICONWARNING, this);
+        return;
+    }
+    // The launch reports its own failure.
+    m_pBrowser->LaunchSelected(CString(address.toString(QUrl::FullyEncoded)));
 }
 
 void WebWarningFolderDlg::OnViewFiles()

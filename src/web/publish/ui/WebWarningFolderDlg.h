@@ -3,10 +3,11 @@
 #include "platform/mfc/CString.h"
 #include "web/publish/ui/WebWarningBaseDlg.h"
 
+class BrowserCombo;
 class QComboBox;
 
-// The summary after a publish to a folder: the local home page in the
-// browser, a typed address, the folder in the file manager, and the
+// The summary after a publish to a folder: the local home page or a typed
+// address in the chosen browser, the folder in the file manager, and the
 // warnings when there are any.
 class WebWarningFolderDlg : public WebWarningBaseDlg
 {
@@ -17,6 +18,8 @@ public:
     {
         IDD = 20720,
         IDC_VIEW_SITE = 27427,
+        IDC_BROWSER_LABEL = 27306,
+        IDC_BROWSER = 27305,
         IDC_VIEW_URL = 27428,
         IDC_ADDRESS = 27425,
         IDC_VIEW_FILES = 27320,
@@ -31,6 +34,7 @@ public:
     bool HasWarnings() const override { return GetHasWarningsField(); }
     const CString& GetHomePagePath() const { return m_strHomePagePath; }
     QComboBox* GetAddressCombo() const { return m_pAddress; }
+    BrowserCombo* GetBrowserCombo() const { return m_pBrowser; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -41,6 +45,7 @@ protected:
 
 private:
     QComboBox* m_pAddress;
+    BrowserCombo* m_pBrowser;
     CString m_strHomePagePath;
 };
 
