@@ -5994,3 +5994,62 @@ TEST(Road, AnFtpsServerOfTheUsersOwnAuthorityIsTrustedThroughTheSetting)
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
     ExitDiscardingChanges(program, window);
 }
+
+namespace {
+
+// A word of the page's text chosen by a double-click takes a swatch of the Swatches tab, the colour target
+// being the fill, as its highlight: the change stays on the word's line and
+// the frame is not filled; Ctrl+Z takes the highlight off.
+void SwatchHighlightsTheChosenWordStep(RoadProgram& program, const QString& window)
+{
+    const QImage start = SettledView(program);
+    // The frame's text in the left part of the page, clear of the pictures.
+    const QRect left(kRulers, kRulers, 300, 200);
+    const QRect shownText = DarkBox(start.copy(left)).translated(left.topLeft());
+    ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.DoubleClickInView(QPoint(shownText.left() + 12, shownText.top() + 6)));
+    const QImage chosen = SettledView(program);
+    Keep(chosen, QStringLiteral("15-word-chosen"));
+    const QRect selected = HighlightBox(chosen.copy(left)).translated(left.topLeft());
+    ASSERT_FALSE(selected.isEmpty()) << "the first word shows selected";
+    ASSERT_LT(selected.width(), shownText.width() / 2) << "only a word is selected";
+
+    const QRect swatchesTab = program.ButtonRect(38020);
+    ASSERT_FALSE(swatchesTab.isEmpty()) << "the studio shows the Swatches tab";
+    ASSERT_TRUE(program.Click(swatchesTab.center()));
+    SettledView(program);
+    const QRect grid = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
+    ASSERT_FALSE(grid.isEmpty()) << "the Swatches tab comes to the front";
+    ASSERT_TRUE(program.Click(QPoint(grid.left() + 30, grid.top() + 10)));
+    const QImage highlighted = SettledView(program);
+    Keep(highlighted, QStringLiteral("15-word-highlighted"));
+    // Outside the word's line (with a margin for the caret and its handles)
+    // nothing changes: the frame keeps its own fill.
+    const QRect line = selected.adjusted(-6, -6, 6, 6);
+    QImage outside = highlighted, outsideBefore = chosen;
+    for (QImage* image : {&outside, &outsideBefore})
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            for (int x = line.left(); x <= line.right(); ++x)
+                if (image->rect().contains(x, y))
+                    image->setPixel(x, y, 0);
+    EXPECT_LT(ChangedPixels(PageArea(outside), PageArea(outsideBefore)), 60) << "the frame is not filled";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage shownAlone = SettledView(program);
+    Keep(shownAlone, QStringLiteral("15-word-highlight-shown"));
+    EXPECT_GT(ChangedPixels(shownAlone.copy(selected), start.copy(selected)), selected.width() * selected.height() / 4)
+        << "the word stands on the swatch's colour";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("15-word-highlight-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(selected), start.copy(selected)), selected.width() * selected.height() / 10)
+        << "Ctrl+Z takes the highlight off";
+}
+
+} // namespace
+
+TEST(Road, ASwatchHighlightsTheChosenWordOfAFrame)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         SwatchHighlightsTheChosenWordStep(program, window);
+                     }});
+}
