@@ -273,7 +273,33 @@ void SelectionAttributes::ApplyLineStyle(const VorelGDI::CLineStyle& lineStyle, 
     auto* document = dynamic_cast<DornelDoc*>(m_selection.GetDocument());
     if (!document || m_selection.IsEmpty())
         return;
+    const bool invisibleBefore = !GetLine().IsVisible();
+    // The command names the step, so that width changes in a row merge.
     CmdTransaction transaction(document, CString());
-    transaction.DoSelectionCmd(
-        Kernel::CPtr<SelectionCmd>(new LineStyleSelectionCmd(lineStyle, nullptr, mask, nullptr, true)), &m_selection);
+    if (HasTextRange() && !AppliesToObjects()) {
+        ApplyTextLineStyle(m_selection.GetTextSelection(), lineStyle, mask, invisibleBefore, transaction);
+        return;
+    }
+    std::vector<TableObject*> tables;
+    Selection others(m_selection.GetDocument());
+    SplitTables(tables, others);
+    const Table::CSelection* cells = m_selection.GetTableSelection();
+    if (cells && !cells->GetRange().IsEmpty() && !tables.empty()) {
+        ApplyTableLineStyle(*tables.front(), lineStyle, mask, invisibleBefore, transaction);
+        return;
+    }
+    for (TableObject* table : tables)
+        ApplyTableLineStyle(*table, lineStyle, mask, invisibleBefore, transaction);
+    if (!others.IsEmpty())
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(
+                                       new LineStyleSelectionCmd(lineStyle, nullptr, mask, nullptr, invisibleBefore)),
+                                   &others);
+    if (AppliesToObjects()) {
+        Story::CSelection all;
+        for (int i = 0; i < m_selection.GetCount(); ++i)
+            if (DrawObject* object = m_selection.GetAt(i))
+                object->AddTextToSelection(&all, 255);
+        if (all.HasPosition())
+            ApplyTextLineStyle(&all, lineStyle, mask, invisibleBefore, transaction);
+    }
 }

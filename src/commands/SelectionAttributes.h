@@ -143,8 +143,10 @@ public:
     // when they differ or nothing is selected; kept by the first object.
     const VorelGDI::CLineStyle* GetCommonLineStyle() const;
     // The fields of the line style that the mask names (the masks of
-    // LineStyleSelectionCmd) to every selected object as one "Set Line
-    // Style" step; consecutive width changes merge into one.
+    // LineStyleSelectionCmd) as one "Set Line Style" step: to the selected
+    // text's outline at text level, a table's cell range, else every
+    // selected object (their text too at object level); consecutive width
+    // changes of objects merge into one.
     void ApplyLineStyle(const VorelGDI::CLineStyle& lineStyle, unsigned mask);
 
 private:
@@ -154,6 +156,14 @@ private:
                                CmdTransaction& transaction);
     void ApplyGlyphDelta(Story::CSelection* text, const Story::CGlyphAttsDelta& delta, int attribute, bool plain,
                          CmdTransaction* within);
+    // The style the mask builds from the requested one and the first border
+    // of the table's cell range, onto the range.
+    void ApplyTableLineStyle(TableObject& table, const VorelGDI::CLineStyle& lineStyle, unsigned mask,
+                             bool invisibleBefore, CmdTransaction& transaction);
+    // The text's outline style built the same way from its own; a visible
+    // outline on text without an outline colour makes it black.
+    void ApplyTextLineStyle(Story::CSelection* text, const VorelGDI::CLineStyle& lineStyle, unsigned mask,
+                            bool invisibleBefore, CmdTransaction& transaction);
     // Each selected table into the list, every other object into others.
     void SplitTables(std::vector<TableObject*>& tables, Selection& others) const;
     DornelDoc* GetDocument() const;

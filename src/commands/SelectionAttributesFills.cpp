@@ -10,6 +10,7 @@
 #include "commands/CmdTransaction.h"
 #include "commands/FillsSelectionCmd.h"
 #include "commands/LineSelectionCmd.h"
+#include "commands/LineStyleSelectionCmd.h"
 #include "commands/ObjectStyleDetachCmd.h"
 #include "commands/TableFormatCmd.h"
 #include "commands/TransparencySelectionCmd.h"
@@ -663,4 +664,34 @@ void SelectionAttributes::ApplyFillEdit(const VorelGDI::CFill& fill, const CRect
     }
     if (AppliesToObjects())
         ApplyTextAttToObjects(&fill, rect, Story::GlyphAtt::Colour, noneBefore, transaction);
+}
+
+void SelectionAttributes::ApplyTableLineStyle(TableObject& table, const VorelGDI::CLineStyle& lineStyle, unsigned mask,
+                                              bool invisibleBefore, CmdTransaction& transaction)
+{
+    const Table::CRange range = GetCellRange(table);
+    CTableProxy* cells = table.GetTable();
+    const Table::CCell* first = cells && !range.IsEmpty() ? cells->GetCell(range.GetX1(), range.GetY1()) : nullptr;
+    const VorelGDI::CLineStyle* current = first ? first->GetBorder(0).GetLineStyle() : nullptr;
+    const std::unique_ptr<VorelGDI::CLineStyle> combined(
+        LineStyleSelectionCmd::Combine(lineStyle, mask, current ? *current : VorelGDI::CLineStyle::GetNull(), nullptr));
+    ExecuteTableCmd(table, new TableFormatCmd(range, nullptr, combined.get(), invisibleBefore), transaction);
+}
+
+void SelectionAttributes::ApplyTextLineStyle(Story::CSelection* text, const VorelGDI::CLineStyle& lineStyle,
+                                             unsigned mask, bool invisibleBefore, CmdTransaction& transaction)
+{
+    const Kernel::CPtr<const Story::CGlyphAtts> start =
+        FindGlyphAtts(text, Story::GlyphAtt::LineColour, invisibleBefore);
+    if (!start)
+        return;
+    const VorelGDI::CLineStyle* current = OutlineOf(*start);
+    const std::unique_ptr<VorelGDI::CLineStyle> combined(
+        LineStyleSelectionCmd::Combine(lineStyle, mask, current ? *current : DefaultOutlineStyle(), nullptr));
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::OutlineStyle, Kernel::CPtr<const Story::CAtt>(new LineStyleAtt(*combined)));
+    if (!combined->IsNone() && !IsVisibleFill(FillOfAtt(*start, Story::GlyphAtt::LineColour)))
+        delta.Add(Story::GlyphAtt::LineColour,
+                  Kernel::CPtr<const Story::CAtt>(new ColourAtt(VorelGDI::CFillSolid(0, CString(), 255))));
+    ApplyGlyphDelta(text, delta, Story::GlyphAtt::LineColour, invisibleBefore, &transaction);
 }

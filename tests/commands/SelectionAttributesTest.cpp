@@ -6,6 +6,7 @@
 #include "document/DornelDoc.h"
 #include "TableCommandFixture.h"
 #include "TextResourceRows.h"
+#include "commands/LineStyleSelectionCmd.h"
 #include "commands/SelectionAttributes.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
@@ -19,6 +20,7 @@
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/story/atts/AttTypes.h"
+#include "platform/table/BorderApply.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
@@ -249,4 +251,43 @@ TEST(SelectionAttributesTest, TheLineAnswerIsTheFirstVisibleLine)
     ASSERT_TRUE(shown.IsVisible());
     EXPECT_EQ(shown.GetStyle()->GetWidth(), 2000);
     EXPECT_TRUE(IsSolid(shown.GetFill(), kBlue));
+}
+
+// A line style at text level gives the selected text an outline of that
+// width, black where the text had no outline colour; on a table's cell
+// range it goes to the cells' borders, not to the table object.
+// (A cell without a border keeps none: the width alone shows no line.)
+TEST(SelectionAttributesTest, ALineStyleReachesTheSelectedTextOrTheCells)
+{
+    const VorelGDI::CLineStyleSolid wide(2000);
+    {
+        DocumentFixture fixture;
+        Frame* frame = AddTextFrame(fixture, u"the art of war");
+        frame->GetFrameLayout()->Compose();
+        Selection selection = SelectText(fixture, *frame, 4, 7);
+        SelectionAttributes(selection).ApplyLineStyle(wide, LineStyleSelectionCmd::Width);
+        const auto* outline = dynamic_cast<const LineStyleAtt*>(AttsAt(*frame, 5).Get(Story::GlyphAtt::OutlineStyle));
+        ASSERT_NE(outline, nullptr);
+        EXPECT_EQ(outline->GetLineStyle()->GetWidth(), 2000);
+        EXPECT_TRUE(IsSolid(ColourAt(*frame, 5, Story::GlyphAtt::LineColour), 0)) << "a visible outline is black";
+        EXPECT_EQ(AttsAt(*frame, 1).Get(Story::GlyphAtt::OutlineStyle), nullptr);
+        EXPECT_EQ(Stack(fixture).UndoSize(), 1);
+    }
+    {
+        TableFixture f;
+        const VorelGDI::CFillSolid black(0);
+        const VorelGDI::CLineStyleSolid thin(500);
+        f.Table().SetBorder(f.Table().GetCellRange(), Table::BorderApply::All, &black, &thin);
+        const int ownWidth = f.object->GetEffectiveLineStyle().GetWidth();
+        Selection selection(&f.GetDocument(), f.object);
+        selection.EnsureTableSelection();
+        selection.GetTableSelection()->SetRange(Table::CRange(0, 0, 2, 2));
+        SelectionAttributes(selection).ApplyLineStyle(wide, LineStyleSelectionCmd::Width);
+        const VorelGDI::CLineStyle* border = f.Table().GetCell(0, 0)->GetBorder(0).GetLineStyle();
+        ASSERT_NE(border, nullptr);
+        EXPECT_EQ(border->GetWidth(), 2000);
+        EXPECT_EQ(f.Table().GetCell(3, 3)->GetBorder(0).GetLineStyle()->GetWidth(), 500) << "outside the range";
+        EXPECT_EQ(f.object->GetEffectiveLineStyle().GetWidth(), ownWidth) << "the table's own line is untouched";
+        EXPECT_EQ(f.Stack().UndoSize(), 1);
+    }
 }
