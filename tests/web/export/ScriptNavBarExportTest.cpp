@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../objects/NavSiteFixture.h"
+#include "AttackLinesCheck.h"
 #include "ExportTestFiles.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -472,19 +473,7 @@ namespace {
 std::vector<ScriptNavBarObject*> PlaceBarsWith(NavSiteFixture& site, const QString& text)
 {
     const CString typed(text);
-    for (int page = 0; page < F::PageCount; ++page) {
-        WebPageProperties* properties = site.PageSpread(page)->GetPageProperties();
-        properties->SetPageName(typed + u" " + properties->GetPageName());
-        properties->SetUseTitle(true);
-        properties->SetTitleText(page == F::About ? CString(u"Nav bars") : typed);
-    }
-    for (Tree* node = site.doc.GetWebSiteProperties()->GetRoot()->GetFirstChild(); node;
-         node = node->GetNextSibling())
-        if (auto* outside = dynamic_cast<WebTreeExternalLink*>(node)) {
-            outside->GetHyperlink()->SetURL(typed);
-            outside->SetTitle(typed);
-        }
-    site.doc.UpdateAllViews(nullptr, 60, nullptr);
+    site.PutInEveryName(typed, F::About, CString(u"Nav bars"));
 
     // The style: its values as CSS under its class, a group of its own.
     auto* style = new NavBarStyle;
@@ -570,35 +559,8 @@ QString PublishBarsWith(const QString& text, const QString& folder)
 TEST(ScriptNavBarExport, AttackLinesInEveryTextStayText)
 {
     InstalledNavBars installed;
-    const QStringList attacks = AttackStrings();
-    ASSERT_FALSE(attacks.isEmpty());
-    TempDir clean;
-    const QString cleanPage = PublishBarsWith(QStringLiteral("Plain words"), clean.Path());
-    ASSERT_FALSE(cleanPage.isEmpty());
-    ASSERT_TRUE(IsValidHtml401(cleanPage));
-    const QString cleanDom = DumpDomWithChromium(cleanPage);
-    ASSERT_FALSE(cleanDom.isEmpty()) << "chromium did not run";
-    ASSERT_EQ(DomTitle(cleanDom), QStringLiteral("Nav bars"));
-    const QString cleanShape = DomStructure(cleanDom).join(u' ');
-    for (const QString& attack : attacks) {
-        const std::string where = attack.toStdString();
-        TempDir out;
-        const QString page = PublishBarsWith(attack, out.Path());
-        ASSERT_FALSE(page.isEmpty()) << where;
-        EXPECT_TRUE(IsValidHtml401(page)) << where << "\n" << ReadAll(page).toStdString();
-        const QString dom = DumpDomWithChromium(page);
-        ASSERT_FALSE(dom.isEmpty()) << where;
-        EXPECT_EQ(DomTitle(dom), QStringLiteral("Nav bars")) << where;
-        // No entry's address runs script when it is followed.
-        static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
-        for (auto it = href.globalMatch(dom); it.hasNext();) {
-            const QString address = it.next().captured(1).trimmed();
-            EXPECT_FALSE(address.startsWith(QStringLiteral("javascript:"), Qt::CaseInsensitive) &&
-                         address != QStringLiteral("javascript:history.back()"))
-                << where << ": " << address.toStdString();
-        }
-        EXPECT_EQ(DomStructure(dom).join(u' ').toStdString(), cleanShape.toStdString()) << where;
-    }
+    ExpectAttackLinesStayText(PublishBarsWith, QStringLiteral("Nav bars"),
+                              {QStringLiteral("javascript:history.back()")});
 }
 
 // A custom tree's up, down, left and right elements lead, on each page, to
