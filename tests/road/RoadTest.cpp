@@ -5864,3 +5864,59 @@ TEST(Road, ASiteMapsSettingsPreviewTheLevelStyles)
         return;
     ExitDiscardingChanges(program, window);
 }
+
+// The sheet's Navigation Type page, Custom with a new tree: "Export
+// Options..." opens the site folder chooser, where the tree's script is
+// named "menu.js" in the root; after OK the published site holds the tree
+// there. Ctrl+Z takes the bar away.
+void CustomTreeScriptNameStep(RoadProgram& program, const QString& window, const QString& folder)
+{
+    OpenNavigationBarSheetOnAType(program);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QString owner = QStringLiteral("DornelView");
+    ASSERT_TRUE(program.ClickControl(25784, owner)) << "Custom";
+    program.Settle();
+    program.GrabView();
+    const QRect exportOptions = program.ControlRect(24905, owner);
+    ASSERT_FALSE(exportOptions.isEmpty()) << "a new custom tree offers Export Options";
+    ASSERT_TRUE(program.Click(exportOptions.center()));
+    const QString chooserName = QStringLiteral("^Site Resource Manager$");
+    const QString chooser = program.WaitForWindow(chooserName, 10000);
+    ASSERT_FALSE(chooser.isEmpty()) << "Export Options opens the site folder chooser\n"
+                                    << program.VisibleWindows().toStdString();
+    program.Settle();
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(26277)) << "Choose name";
+    program.Settle();
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(27338)) << "the name";
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(chooser, QStringLiteral("menu.js")));
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(chooserName)) << "OK closes the chooser";
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(1, owner)) << "OK";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Navigation Bar Settings$"))) << "OK closes the sheet";
+    SettledView(program);
+    PublishToFolder(program, window, folder, false);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QByteArray tree = Bytes(QDir(folder).filePath(QStringLiteral("menu.js")));
+    EXPECT_TRUE(tree.contains("TzNavBar.readTree(")) << "the tree's script is where it was named";
+    bool linked = false;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
+        linked = linked || Bytes(QDir(folder).filePath(name)).contains("src=\"menu.js\"");
+    EXPECT_TRUE(linked) << "the bar's page links it";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+TEST(Road, ACustomTreesScriptIsPublishedUnderTheNameChosenForIt)
+{
+    RunOnTheRoadSite(RoadSiteView::ThirdPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         CustomTreeScriptNameStep(program, window, dir.File(QStringLiteral("published")));
+                     }});
+}
