@@ -15,6 +15,7 @@
 
 #include "platform/ui/DialogButtons.h"
 #include "dialogs/HyperlinkTargetControls.h"
+#include "dialogs/SiteMapPreviewWnd.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
@@ -154,6 +155,10 @@ BOOL SiteMapNavBarDlg::OnInitDialog()
         connect(m_pModify[i], &QPushButton::clicked, this, [this, level] { OnModify(level); });
     }
     layout->addWidget(levels);
+    layout->addWidget(new QLabel(QStringLiteral("Text Style Preview:"), this));
+    m_pPreview = named(new SiteMapPreviewWnd(this), IDC_PREVIEW);
+    m_pPreview->setMinimumSize(240, 120);
+    layout->addWidget(m_pPreview, 1);
     QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     layout->addWidget(buttons);
     m_pTargetControls = std::make_unique<HyperlinkTargetControls>(m_pTargetType, m_pTargetName, true);
@@ -161,8 +166,38 @@ BOOL SiteMapNavBarDlg::OnInitDialog()
     m_pTargetControls->SetTarget(m_Target);
     connect(m_pTargetType, &QComboBox::currentIndexChanged, this, [this] { m_pTargetControls->OnTargetTypeChanged(); });
     connect(m_pColumns, &QSpinBox::valueChanged, this, [this] { UpdateColumnEnabling(); });
+    for (int level = 0; level < kLevels; ++level) {
+        connect(m_pScheme[size_t(level)], &QCheckBox::toggled, this, [this] { UpdatePreview(); });
+        connect(m_pUnderline[size_t(level)], &QCheckBox::toggled, this, [this] { UpdatePreview(); });
+    }
+    for (VUIUnitEdit* edit : {m_pMargin, m_pIndent}) {
+        connect(edit, &QLineEdit::editingFinished, this, [this] { UpdatePreview(); });
+        connect(edit, &VUIUnitEdit::stepped, this, [this] { UpdatePreview(); });
+    }
     UpdateColumnEnabling();
+    if (m_pDocument) {
+        m_pPreview->SetColourScheme(m_pDocument->GetColourScheme());
+        m_pPreview->Init(m_pDocument->GetStoryRoot());
+    }
+    UpdatePreview();
     return answer;
+}
+
+void SiteMapNavBarDlg::UpdatePreview()
+{
+    if (!m_pPreview)
+        return;
+    std::array<SiteMapPreviewWnd::Level, kLevels> levels;
+    for (int level = 0; level < kLevels; ++level) {
+        const size_t i = size_t(level);
+        levels[i].glyphs = m_GlyphDeltas[i].get();
+        levels[i].paras = m_ParaDeltas[i].get();
+        levels[i].schemeColours = m_pScheme[i]->isChecked();
+        levels[i].underlined = m_pUnderline[i]->isChecked();
+    }
+    double indent = m_nIndent;
+    m_pIndent->GetValue(indent);
+    m_pPreview->ShowLevels(levels, std::clamp(static_cast<int>(std::lround(indent)), 0, kMaxLength));
 }
 
 void SiteMapNavBarDlg::UpdateColumnEnabling()
@@ -182,6 +217,7 @@ void SiteMapNavBarDlg::OnModify(int level)
         return;
     m_GlyphDeltas[i] = dialog.GetGlyphEditDelta();
     m_ParaDeltas[i] = dialog.GetParaEditDelta();
+    UpdatePreview();
 }
 
 void SiteMapNavBarDlg::ReadControls()

@@ -14,6 +14,7 @@ class QComboBox;
 class QPushButton;
 class QSpinBox;
 class SiteMapNavBarObject;
+class SiteMapPreviewWnd;
 class Spread;
 class VUIUnitEdit;
 namespace Story {
@@ -81,6 +82,10 @@ public:
     QCheckBox* GetSchemeCheck(int level) const { return m_pScheme[size_t(level)]; }
     QCheckBox* GetUnderlineCheck(int level) const { return m_pUnderline[size_t(level)]; }
     QPushButton* GetModifyButton(int level) const { return m_pModify[size_t(level)]; }
+    SiteMapPreviewWnd* GetPreview() const { return m_pPreview; }
+    // The sample in the level styles and check boxes as they stand; the
+    // fields change only with OK.
+    void UpdatePreview();
 
 protected:
     BOOL OnInitDialog() override;
@@ -114,4 +119,5 @@ private:
     std::array<QPushButton*, kLevels> m_pModify{};
     std::array<QCheckBox*, kLevels> m_pScheme{};
     std::array<QCheckBox*, kLevels> m_pUnderline{};
+    SiteMapPreviewWnd* m_pPreview = nullptr;
 };

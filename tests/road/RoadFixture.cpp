@@ -35,6 +35,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/IFrameObject.h"
+#include "web/objects/SiteMapNavBarObject.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/glyphobjects/GlyphObject.h"
@@ -487,6 +488,20 @@ bool WriteSiteWithRepeatingArea(const QString& path)
     area->SetSize(CSize(200 * kPx, 100 * kPx));
     Place(area, second, 60, 200);
     second.GetNextLayer()->AddObject(area, true);
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WriteSiteWithSiteMap(const QString& path)
+{
+    DornelDoc document;
+    StartTwoPageSite(document);
+    Spread& first = *document.GetSpreadOfPage(0);
+    auto* map = new SiteMapNavBarObject;
+    first.GetNextLayer()->AddObject(map, true);
+    map->Regenerate();
+    const CRect page = first.GetPageRect(0);
+    map->ApplyTransform(V2DLtGeneral(V2DLtTranslate(page.left + 60 * kPx, page.top + 200 * kPx)), 0);
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }

@@ -69,3 +69,7 @@ bool WriteSiteWithMasterFooter(const QString& path);
 // A site of two pages whose second page holds a repeating area (with no
 // data source: the package keeps none).
 bool WriteSiteWithRepeatingArea(const QString& path);
+
+// A site of two pages whose first page holds a one-column site map of
+// both pages below the page's note.
+bool WriteSiteWithSiteMap(const QString& path);

@@ -6053,3 +6053,188 @@ TEST(Road, ASwatchHighlightsTheChosenWordOfAFrame)
                          SwatchHighlightsTheChosenWordStep(program, window);
                      }});
 }
+
+// The dark rows of an image in runs, each run the box round its dark
+// pixels; runs part at a gap of more than the given blank rows.
+std::vector<QRect> DarkRuns(const QImage& image, int gap)
+{
+    std::vector<QRect> runs;
+    int blank = gap + 1;
+    for (int y = 0; y < image.height(); ++y) {
+        QRect row;
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 80)
+                row |= QRect(x, y, 1, 1);
+        if (row.isEmpty()) {
+            ++blank;
+            continue;
+        }
+        if (blank > gap || runs.empty())
+            runs.push_back(row);
+        else
+            runs.back() |= row;
+        blank = 0;
+    }
+    return runs;
+}
+
+// The pixels of a screen grab inside a rectangle of the screen.
+QImage ScreenPart(RoadProgram& program, const QRect& part)
+{
+    TempDir shots;
+    const QString screen = shots.File(QStringLiteral("screen.png"));
+    if (!program.SaveScreen(screen))
+        return {};
+    return QImage(screen).convertToFormat(QImage::Format_RGB32).copy(part);
+}
+
+// Pixels far bluer than they are red or green: links in a scheme's colour.
+int BluePixels(const QImage& image)
+{
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            blue += qBlue(pixel) > qRed(pixel) + 40 && qBlue(pixel) > qGreen(pixel) + 40 ? 1 : 0;
+        }
+    return blue;
+}
+
+// A double click on the site map opens "Site Map"; its Text Style Preview
+// shows the level styles, and ticking the top level's scheme colours turns
+// that sample's links blue at once; Escape leaves the map as it was. Opened
+// again, the top level underlined and OK redraw the map in one step that
+// Ctrl+Z takes back.
+void SiteMapPreviewStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    Keep(before, QStringLiteral("site-map-1-before"));
+    const std::vector<QRect> runs = DarkRuns(PageArea(before), 20);
+    ASSERT_GE(runs.size(), 2u) << "the page shows its note and, below it, the map";
+    const QRect map = runs[1].translated(kRulers, kRulers);
+    const QString dialogName = QStringLiteral("^Site Map$");
+    const auto openDialog = [&]() {
+        EXPECT_TRUE(program.DoubleClickInView(QPoint(map.left() + 3, map.top() + 3)));
+        const QString dialog = program.WaitForWindow(dialogName, 10000);
+        EXPECT_FALSE(dialog.isEmpty()) << "a double click on the map opens its settings\n"
+                                       << program.VisibleWindows().toStdString();
+        program.Settle();
+        program.GrabView();
+        return dialog;
+    };
+    QString dialog = openDialog();
+    ASSERT_FALSE(dialog.isEmpty());
+    const QRect preview = program.ControlRect(26147);
+    ASSERT_FALSE(preview.isEmpty()) << "the dialog has its Text Style Preview";
+    const QImage plain = ScreenPart(program, preview);
+    Keep(plain, QStringLiteral("site-map-2-preview"));
+    ASSERT_FALSE(plain.isNull());
+    const std::vector<QRect> lines = DarkRuns(plain, 0);
+    EXPECT_GE(lines.size(), 7u) << "seven sample lines: two a level and a fourth level";
+    EXPECT_EQ(BluePixels(plain), 0);
+    ASSERT_TRUE(program.ClickControl(24401)) << "Use scheme hyperlink colors of the top level";
+    program.Settle();
+    const QImage coloured = ScreenPart(program, preview);
+    Keep(coloured, QStringLiteral("site-map-3-scheme-colours"));
+    EXPECT_GT(BluePixels(coloured), 20) << "the top level's links take the scheme's colour";
+    // Only the top level's two lines turned.
+    const int upper = lines.size() >= 2 ? lines[1].bottom() + 1 : coloured.height() / 3;
+    EXPECT_EQ(BluePixels(coloured.copy(0, upper, coloured.width(), coloured.height() - upper)), 0);
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(dialogName)) << "Escape closes the dialog";
+    const QImage kept = SettledView(program);
+    EXPECT_EQ(ChangedPixels(PageArea(kept).copy(runs[1]), PageArea(before).copy(runs[1])), 0)
+        << "the map stays as it was";
+
+    dialog = openDialog();
+    ASSERT_FALSE(dialog.isEmpty());
+    ASSERT_TRUE(program.ClickControl(24405)) << "Hyperlink is underlined, top level";
+    program.Settle();
+    ASSERT_TRUE(program.ClickControl(1, QStringLiteral("DornelView"))) << "OK";
+    ASSERT_TRUE(program.WaitForWindowGone(dialogName)) << "OK closes the dialog";
+    // The map's lines, with room for underlines; the selection's handles
+    // stand outside.
+    const QRect lineArea = runs[1].adjusted(-2, -2, 2, 4);
+    const int plainText = DarkPixels(PageArea(before).copy(lineArea));
+    const QImage edited = SettledView(program);
+    Keep(edited, QStringLiteral("site-map-4-underlined"));
+    EXPECT_GT(DarkPixels(PageArea(edited).copy(lineArea)), plainText + 20) << "the map's links are underlined";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("site-map-5-undone"));
+    EXPECT_EQ(DarkPixels(PageArea(undone).copy(lineArea)), plainText) << "Ctrl+Z takes the edit back";
+}
+
+TEST(Road, ASiteMapsSettingsPreviewTheLevelStyles)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/sitemap.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithSiteMap(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("sitemap"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    SiteMapPreviewStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
+}
+
+// The sheet's Navigation Type page, Custom with a new tree: "Export
+// Options..." opens the site folder chooser, where the tree's script is
+// named "menu.js" in the root; after OK the published site holds the tree
+// there. Ctrl+Z takes the bar away.
+void CustomTreeScriptNameStep(RoadProgram& program, const QString& window, const QString& folder)
+{
+    OpenNavigationBarSheetOnAType(program);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QString owner = QStringLiteral("DornelView");
+    ASSERT_TRUE(program.ClickControl(25784, owner)) << "Custom";
+    program.Settle();
+    program.GrabView();
+    const QRect exportOptions = program.ControlRect(24905, owner);
+    ASSERT_FALSE(exportOptions.isEmpty()) << "a new custom tree offers Export Options";
+    ASSERT_TRUE(program.Click(exportOptions.center()));
+    const QString chooserName = QStringLiteral("^Site Resource Manager$");
+    const QString chooser = program.WaitForWindow(chooserName, 10000);
+    ASSERT_FALSE(chooser.isEmpty()) << "Export Options opens the site folder chooser\n"
+                                    << program.VisibleWindows().toStdString();
+    program.Settle();
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(26277)) << "Choose name";
+    program.Settle();
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(27338)) << "the name";
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(chooser, QStringLiteral("menu.js")));
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(chooserName)) << "OK closes the chooser";
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(1, owner)) << "OK";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Navigation Bar Settings$"))) << "OK closes the sheet";
+    SettledView(program);
+    PublishToFolder(program, window, folder, false);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QByteArray tree = Bytes(QDir(folder).filePath(QStringLiteral("menu.js")));
+    EXPECT_TRUE(tree.contains("TzNavBar.readTree(")) << "the tree's script is where it was named";
+    bool linked = false;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
+        linked = linked || Bytes(QDir(folder).filePath(name)).contains("src=\"menu.js\"");
+    EXPECT_TRUE(linked) << "the bar's page links it";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+TEST(Road, ACustomTreesScriptIsPublishedUnderTheNameChosenForIt)
+{
+    RunOnTheRoadSite(RoadSiteView::ThirdPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         CustomTreeScriptNameStep(program, window, dir.File(QStringLiteral("published")));
+                     }});
+}

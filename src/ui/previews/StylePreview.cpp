@@ -152,9 +152,19 @@ void StylePreview::ApplyGlyphDelta(const Story::CGlyphAttsDelta& delta, int from
 
 CRect StylePreview::GetFirstLineRect() const
 {
-    if (IsEmpty())
+    return GetLineRect(0);
+}
+
+int StylePreview::GetLineCount() const
+{
+    return IsEmpty() ? 0 : int(m_column->GetComposed()->lines.size());
+}
+
+CRect StylePreview::GetLineRect(int index) const
+{
+    if (index < 0 || index >= GetLineCount())
         return CRect();
-    const Story::CLinePart& line = m_column->GetComposed()->lines.front();
+    const Story::CLinePart& line = m_column->GetComposed()->lines[size_t(index)];
     CRect rect = line.GetLineRect();
     const Story::CParagraph* paragraph = line.GetParagraph();
     const int last = line.GetEnd() - 1;

@@ -80,6 +80,9 @@ public:
     // The first line's rectangle, less the width of a final paragraph end;
     // empty without lines.
     CRect GetFirstLineRect() const;
+    // The same of any composed line; empty past the last.
+    CRect GetLineRect(int index) const;
+    int GetLineCount() const;
     int GetFirstBaseline() const;
 
     // A colour moved by 64 luminance steps away from its own (up below

@@ -19,6 +19,7 @@
 #include "model/site/SiteNavigation.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebExportWarningList.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "platform/common/AtomicReplace.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileName.h"
@@ -142,11 +143,22 @@ bool HTMLExport::WriteNavBarTreeFile(NavTreeDocAsset* asset, CString& variable, 
     const CString text = WriteNavTreeFromSiteRoot(variable, tree->GetTree());
     // Equal trees share one file; a tree that would take another's file
     // name is written under a new one.
-    const CString folder = GetScriptsWebPath();
+    CString folder = GetScriptsWebPath();
     // A file name made from an id that is no identifier could leave the
     // folder or read as another address: such a tree takes the default name.
-    const CString requested =
+    CString requested =
         variable == tree->GetId() ? tree->GetScriptFileName() : LoadResString(kDefaultTreeScriptName);
+    // Where the author chose to publish it (the tree's Export Options); the
+    // setting gives only a site folder and one valid name.
+    if (const WebOutputFile& output = tree->GetOutputFile(); !output.GetStoredPathName().IsEmpty()) {
+        const QString chosen =
+            output.GetPathName(m_pDocument->GetWebRootDir(), GetNamingOptions(m_pDocument), requested).ToQString();
+        const qsizetype slash = chosen.lastIndexOf(u'/');
+        if (slash + 1 < chosen.size()) {
+            folder = CString(chosen.left(slash + 1));
+            requested = CString(chosen.mid(slash + 1));
+        }
+    }
     CString fileName = requested;
     CString webPath;
     for (int n = 1;; ++n) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/Hyperlink.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/VUIInPlaceEditListBox.h"
 #include "platform/ui/VUIInPlaceListEdit.h"
@@ -19,6 +20,7 @@
 #include "ui/controls/EditableListCtrlItemBool.h"
 #include "ui/controls/EditableListCtrlItemCombo.h"
 #include "ui/controls/EditableListCtrlItemEdit.h"
+#include "ui/controls/EditableListCtrlItemHyperlink.h"
 #include "ui/controls/EditableListCtrlItemInteger.h"
 #include "ui/controls/EditableListCtrlItemLongString.h"
 #include "ui/controls/EditableListCtrlItemStringArray.h"
@@ -317,6 +319,39 @@ TEST(EditableListCtrl, LongStringInTheEditValueDialog)
     EXPECT_FALSE(f.list.EditItem(0));
     EXPECT_EQ(f.rows.size(), 1u);
     EXPECT_FALSE(f.list.EditItem(5));
+}
+
+// A link row whose editor is its own: here, none.
+class LinkRow : public EditableListCtrlItemHyperlink
+{
+public:
+    using EditableListCtrlItemHyperlink::EditableListCtrlItemHyperlink;
+    bool BeginEdit(int) override { return false; }
+};
+
+// A link row keeps a copy of the link it was given (or an empty one), shows
+// the link's description, and a typed text does not change it.
+TEST(EditableListCtrl, ALinkRowShowsItsOwnCopyOfTheLink)
+{
+    ListFixture f;
+    Hyperlink given;
+    given.SetURL(CString(u"https://example.org/a"));
+    auto* row = new LinkRow(CString(u"Link"), &given);
+    auto* empty = new LinkRow(CString(u"None"), nullptr);
+    f.list.AddItem(0, row);
+    f.list.AddItem(1, empty);
+    CString expected;
+    given.GetDescription(expected, nullptr, false);
+    ASSERT_FALSE(expected.IsEmpty());
+    EXPECT_EQ(row->GetValue(), expected);
+    given.SetURL(CString(u"https://example.org/changed"));
+    EXPECT_EQ(row->GetValue(), expected);
+    EXPECT_EQ(row->GetHyperlink().GetType(), Hyperlink::InternetPage);
+    EXPECT_EQ(empty->GetHyperlink().GetType(), Hyperlink::NoLink);
+    EXPECT_TRUE(empty->GetValue().IsEmpty());
+    row->SetValue(0, CString(u"typed"));
+    EXPECT_EQ(row->GetValue(), expected);
+    EXPECT_TRUE(f.rows.empty());
 }
 
 } // namespace

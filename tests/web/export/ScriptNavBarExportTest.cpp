@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../objects/NavSiteFixture.h"
+#include "AttackLinesCheck.h"
 #include "ExportTestFiles.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -472,19 +473,7 @@ namespace {
 std::vector<ScriptNavBarObject*> PlaceBarsWith(NavSiteFixture& site, const QString& text)
 {
     const CString typed(text);
-    for (int page = 0; page < F::PageCount; ++page) {
-        WebPageProperties* properties = site.PageSpread(page)->GetPageProperties();
-        properties->SetPageName(typed + u" " + properties->GetPageName());
-        properties->SetUseTitle(true);
-        properties->SetTitleText(page == F::About ? CString(u"Nav bars") : typed);
-    }
-    for (Tree* node = site.doc.GetWebSiteProperties()->GetRoot()->GetFirstChild(); node;
-         node = node->GetNextSibling())
-        if (auto* outside = dynamic_cast<WebTreeExternalLink*>(node)) {
-            outside->GetHyperlink()->SetURL(typed);
-            outside->SetTitle(typed);
-        }
-    site.doc.UpdateAllViews(nullptr, 60, nullptr);
+    site.PutInEveryName(typed, F::About, CString(u"Nav bars"));
 
     // The style: its values as CSS under its class, a group of its own.
     auto* style = new NavBarStyle;
@@ -570,35 +559,8 @@ QString PublishBarsWith(const QString& text, const QString& folder)
 TEST(ScriptNavBarExport, AttackLinesInEveryTextStayText)
 {
     InstalledNavBars installed;
-    const QStringList attacks = AttackStrings();
-    ASSERT_FALSE(attacks.isEmpty());
-    TempDir clean;
-    const QString cleanPage = PublishBarsWith(QStringLiteral("Plain words"), clean.Path());
-    ASSERT_FALSE(cleanPage.isEmpty());
-    ASSERT_TRUE(IsValidHtml401(cleanPage));
-    const QString cleanDom = DumpDomWithChromium(cleanPage);
-    ASSERT_FALSE(cleanDom.isEmpty()) << "chromium did not run";
-    ASSERT_EQ(DomTitle(cleanDom), QStringLiteral("Nav bars"));
-    const QString cleanShape = DomStructure(cleanDom).join(u' ');
-    for (const QString& attack : attacks) {
-        const std::string where = attack.toStdString();
-        TempDir out;
-        const QString page = PublishBarsWith(attack, out.Path());
-        ASSERT_FALSE(page.isEmpty()) << where;
-        EXPECT_TRUE(IsValidHtml401(page)) << where << "\n" << ReadAll(page).toStdString();
-        const QString dom = DumpDomWithChromium(page);
-        ASSERT_FALSE(dom.isEmpty()) << where;
-        EXPECT_EQ(DomTitle(dom), QStringLiteral("Nav bars")) << where;
-        // No entry's address runs script when it is followed.
-        static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
-        for (auto it = href.globalMatch(dom); it.hasNext();) {
-            const QString address = it.next().captured(1).trimmed();
-            EXPECT_FALSE(address.startsWith(QStringLiteral("javascript:"), Qt::CaseInsensitive) &&
-                         address != QStringLiteral("javascript:history.back()"))
-                << where << ": " << address.toStdString();
-        }
-        EXPECT_EQ(DomStructure(dom).join(u' ').toStdString(), cleanShape.toStdString()) << where;
-    }
+    ExpectAttackLinesStayText(PublishBarsWith, QStringLiteral("Nav bars"),
+                              {QStringLiteral("javascript:history.back()")});
 }
 
 // A custom tree's up, down, left and right elements lead, on each page, to
@@ -789,5 +751,69 @@ TEST(ScriptNavBarExport, AttackLinesInEveryTextStayTextInTheLivePreview)
         ASSERT_FALSE(dom.isEmpty()) << where;
         EXPECT_EQ(DomTitle(dom), title) << where;
         EXPECT_EQ(DomStructure(dom).join(u' ').toStdString(), cleanShape.toStdString()) << where;
+    }
+}
+
+#include "model/webinfo/WebOutputFile.h"
+
+// A custom tree's script is published where its output setting says (the
+// tree dialog's Export Options): its folder and name, or the tree's own name
+// in that folder when the stored name is not one valid name; without a
+// setting it goes to the site's scripts folder. The page links the file it
+// wrote, and the bar lists the tree.
+TEST(ScriptNavBarExport, ATreesScriptGoesWhereItsOutputSettingSays)
+{
+    InstalledNavBars installed;
+    struct Case
+    {
+        const char16_t* folder; // a sub-folder of the root made for the case, or none
+        const char16_t* name;   // the stored name, or none
+        const char* published;  // below the output folder; "<scripts>" for the scripts folder
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "<scripts>/menutree.js"},
+        {nullptr, u"menu.js", "menu.js"},
+        {u"trees", u"menu.js", "trees/menu.js"},
+        {u"trees", nullptr, "trees/menutree.js"},
+        {nullptr, u"../../outside.js", "menutree.js"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.published);
+        NavSiteFixture site;
+        Kernel::CPtr<NavTreeDocAsset> asset = CustomTree(u"menuTree", {u"One", u"Two"});
+        WebOutputFile& output = asset->GetNavTree()->GetOutputFile();
+        WebSiteDirectory* root = site.doc.GetWebRootDir();
+        ASSERT_NE(root, nullptr);
+        if (c.folder) {
+            output.SetDirectory(new WebSiteDirectory(root, CString(c.folder)));
+        }
+        if (c.name)
+            output.SetExplicitName(CString(c.name));
+        ScriptNavBarObject* bar = PlaceBar(site.PageSpread(F::About), NavBarObject::Custom, 0);
+        bar->SetNavTreeDocAsset(asset.get());
+
+        TempDir out;
+        ASSERT_TRUE(Publish(site.doc, out.Path()));
+        QString expected = QString::fromLatin1(c.published);
+        const WebSiteDirectory* scripts = site.doc.GetWebScriptsDir();
+        // The scripts folder's web path ends in '/' (empty for the root).
+        expected.replace(QStringLiteral("<scripts>/"), scripts ? scripts->GetWebPath().ToQString() : QString());
+        QStringList written;
+        for (QDirIterator it(out.Path(), {QStringLiteral("*.js")}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString file = QDir(out.Path()).relativeFilePath(it.next());
+            if (file.contains(QStringLiteral("menu")) || file.contains(QStringLiteral("outside")))
+                written << file;
+        }
+        EXPECT_EQ(written, QStringList{expected});
+        EXPECT_FALSE(QFileInfo::exists(QDir(out.Path()).filePath(QStringLiteral("../outside.js"))));
+        std::vector<CString> names;
+        std::vector<CString> folders;
+        site.doc.GetPageFileNames(names, &folders);
+        const QString page = QDir(out.Path()).filePath((folders[F::About] + names[F::About]).ToQString());
+        EXPECT_TRUE(IsValidHtml401(page));
+        const QString dom = DumpDomWithChromium(page);
+        ASSERT_FALSE(dom.isEmpty()) << "chromium did not run";
+        EXPECT_EQ(Links(dom), (QStringList{"One -> https://example.org/One", "Two -> https://example.org/Two"}));
     }
 }

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "../objects/NavSiteFixture.h"
+#include "AttackLinesCheck.h"
 #include "ExportTestFiles.h"
+#include "model/HyperlinkTarget.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -49,6 +51,29 @@ bool Publish(DornelDoc& document, const QString& folder)
     HTMLExportRequest request;
     request.OutputFolder = CString(folder);
     return exporter.ExportSite(request);
+}
+
+// A two-column map on the About page of a site whose page names, other
+// pages' titles, outside link address and title, and the map's target
+// window all hold the text; the About page's own title stays plain. The
+// page's path, empty when publishing failed.
+QString PublishMapWith(const QString& text, const QString& folder)
+{
+    NavSiteFixture site;
+    const CString typed(text);
+    site.PutInEveryName(typed, F::About, CString(u"Site map"));
+    auto* map = new SiteMapNavBarObject;
+    map->SetNumColumns(2);
+    map->SetIncludeAnchors(true);
+    map->SetTarget(HyperlinkTarget(HyperlinkTarget::Named, typed.GetString()));
+    map->ApplyTransform(V2DLtGeneral(V2DLtTranslate(36000, 36000)), 0);
+    site.PageSpread(F::About)->GetNextLayer()->AddObject(map, true);
+    if (!Publish(site.doc, folder))
+        return QString();
+    std::vector<CString> names;
+    std::vector<CString> folders;
+    site.doc.GetPageFileNames(names, &folders);
+    return QDir(folder).filePath((folders[F::About] + names[F::About]).ToQString());
 }
 
 } // namespace
@@ -115,4 +140,12 @@ TEST(SiteMapExport, AMapOnTheMasterIsPublishedOnItsPages)
     const QByteArray page = ReadAll(team);
     EXPECT_TRUE(page.contains("Services</a>")) << page.toStdString();
     EXPECT_TRUE(IsValidHtml401(team));
+}
+
+// Every attack line in every text a site map publishes: the page validates,
+// the browser builds the same elements and attributes as from plain words,
+// keeps the page's title, and no entry's address runs script.
+TEST(SiteMapExport, AttackLinesInEveryTextStayText)
+{
+    ExpectAttackLinesStayText(PublishMapWith, QStringLiteral("Site map"));
 }

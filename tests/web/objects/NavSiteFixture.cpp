@@ -74,3 +74,19 @@ Spread* NavSiteFixture::PageSpread(int page)
 {
     return doc.GetSpread(page);
 }
+
+void NavSiteFixture::PutInEveryName(const CString& text, int plainPage, const CString& plainTitle)
+{
+    for (int page = 0; page < PageCount; ++page) {
+        WebPageProperties* properties = PageSpread(page)->GetPageProperties();
+        properties->SetPageName(text + u" " + properties->GetPageName());
+        properties->SetUseTitle(true);
+        properties->SetTitleText(page == plainPage ? plainTitle : text);
+    }
+    for (Tree* node = doc.GetWebSiteProperties()->GetRoot()->GetFirstChild(); node; node = node->GetNextSibling())
+        if (auto* outside = dynamic_cast<WebTreeExternalLink*>(node)) {
+            outside->GetHyperlink()->SetURL(text);
+            outside->SetTitle(text);
+        }
+    doc.UpdateAllViews(nullptr, 60, nullptr);
+}

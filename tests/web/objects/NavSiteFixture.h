@@ -38,6 +38,10 @@ struct NavSiteFixture
 
     WebSiteDocPage* Node(int page);
     Spread* PageSpread(int page);
+    // The text before every page's name, as every title but that of the
+    // one page, which keeps the plain title given, and as the outside
+    // link's address and title.
+    void PutInEveryName(const CString& text, int plainPage, const CString& plainTitle);
 
     DornelDoc doc;
 };

@@ -6,8 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
+#include "commands/DialogByName.h"
+#include "commands/IWebExportOptionsDlg.h"
 #include "document/DornelDoc.h"
 #include "document/web/DocAssetManager.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/MessageBoxService.h"
 #include "ui/controls/LinkImageTreeView.h"
@@ -38,6 +43,7 @@ public:
         IDC_RESET = 26392,
         IDC_EXPORT_OPTIONS = 24905,
         IDS_ENTER_NAME = 3947,
+        IDS_CHOOSE_SCRIPT_FILE = 3904,
     };
 
     template <class... Args>
@@ -54,9 +60,7 @@ public:
         m_pView->setEnabled(enable);
         m_pAdd->setEnabled(enable);
         m_pReset->setEnabled(enable);
-        // Publishing the tree's script file is chosen in the folder browser
-        // of the publishing windows, which this library cannot open.
-        m_pExportOptions->setEnabled(false);
+        m_pExportOptions->setEnabled(enable);
         m_pName->setEnabled(enable);
         m_pNameLabel->setEnabled(enable);
         m_pCopy->setEnabled(enable && m_bHasTrees);
@@ -81,6 +85,21 @@ public:
     }
 
     // "Copy...": the links of another tree of the document.
+    // Where the tree's script file is published: the site folder chooser
+    // on the tree's output setting, with the tree's own file name.
+    void OnExportOptions()
+    {
+        NavTree* tree = GetNavTree();
+        if (!tree)
+            return;
+        std::unique_ptr<IWebExportOptionsDlg> dialog(
+            CreateDialogByName<IWebExportOptionsDlg>("WebExportOptionsRequest"));
+        if (!dialog)
+            return;
+        dialog->ChooseOutputFile(m_pDocument, tree->GetOutputFile(), tree->GetScriptFileName(), CString(),
+                                 CString(this->windowTitle()), LoadResString(IDS_CHOOSE_SCRIPT_FILE), this);
+    }
+
     void OnCopy()
     {
         NavTreeChooseDlg dialog(m_pDocument, this);
@@ -138,7 +157,7 @@ protected:
         m_pParent = button(IDC_PARENT, QStringLiteral("Make Parent"), [this] { m_pView->MoveOut(); });
         m_pCopy = button(IDC_COPY, QStringLiteral("Copy..."), [this] { OnCopy(); });
         m_pReset = button(IDC_RESET, QStringLiteral("Reset"), [this] { m_pView->Reset(); });
-        m_pExportOptions = button(IDC_EXPORT_OPTIONS, QStringLiteral("Export Options..."), [] {});
+        m_pExportOptions = button(IDC_EXPORT_OPTIONS, QStringLiteral("Export Options..."), [this] { OnExportOptions(); });
         buttons->addStretch(1);
         body->addLayout(buttons);
         m_pMainLayout->addLayout(body, 1);

@@ -19,6 +19,11 @@
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/navbars/ui/NavTreeEditDlgCDialog.h"
+#include "web/publish/ui/WebDirBrowserDlg.h"
+#include "model/webinfo/WebPathHelpers.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include <QFileInfo>
+#include <QRadioButton>
 
 namespace {
 
@@ -282,7 +287,7 @@ TEST(NavTreeDialog, CopiesTheLinksOfAnotherTree)
     NavTreeEditDlgCDialog dialog(&site.doc, &tree);
     ASSERT_TRUE(dialog.InitDialog());
     EXPECT_TRUE(dialog.GetButton(NavTreeEditDlgCDialog::IDC_COPY)->isEnabled());
-    EXPECT_FALSE(dialog.GetButton(NavTreeEditDlgCDialog::IDC_EXPORT_OPTIONS)->isEnabled());
+    EXPECT_TRUE(dialog.GetButton(NavTreeEditDlgCDialog::IDC_EXPORT_OPTIONS)->isEnabled());
     ScriptedDialogs script;
     script.AnswerOK([](QWidget& window) {
         auto* list = window.findChild<QListWidget*>(QString::number(NavTreeChooseDlg::IDC_LIST));
@@ -306,6 +311,76 @@ TEST(NavTreeDialog, WithoutATreeTheViewShowsTheSite)
     ASSERT_GT(dialog.GetView()->GetRowCount(), 0);
     EXPECT_EQ(dialog.GetView()->GetRow(0).node->GetTitle(), CString(u"Welcome"));
     EXPECT_EQ(dialog.GetView()->GetSelectedRow(), 0);
+}
+
+// "Export Options..." picks, in the site folder chooser, where the tree's
+// script is published; the dialog's tree keeps the chosen name, Cancel
+// keeps the old one.
+TEST(NavTreeDialog, ExportOptionsNameTheTreesScriptFile)
+{
+    NavSiteFixture site;
+    NavTree tree;
+    tree.SetName(CString(u"Mine"));
+    tree.SetId(CString(u"mine"));
+    std::unique_ptr<HyperlinkTree> single(Link(u"Home"));
+    tree.SetTree(single.get());
+    NavTreeEditDlgCDialog dialog(&site.doc, &tree);
+    ASSERT_TRUE(dialog.InitDialog());
+    QPushButton* button = dialog.GetButton(NavTreeEditDlgCDialog::IDC_EXPORT_OPTIONS);
+    ASSERT_TRUE(button->isEnabled());
+    WebSiteDirectory* root = site.doc.GetWebRootDir();
+    ASSERT_NE(root, nullptr);
+    const CString before = dialog.GetNavTree()->GetScriptPathName(root, WebFileNameOptions());
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        button->click();
+        EXPECT_EQ(script.GetShown(), std::vector<QString>{QStringLiteral("WebDirBrowserDlg")});
+        EXPECT_EQ(dialog.GetNavTree()->GetScriptPathName(root, WebFileNameOptions()), before);
+    }
+    ScriptedDialogs script;
+    QString prompt;
+    script.AnswerOK([&](QWidget& window) {
+        auto& chooser = static_cast<WebDirBrowserDlg&>(window);
+        for (QLabel* label : chooser.findChildren<QLabel*>())
+            prompt += label->text();
+        EXPECT_EQ(chooser.GetNameEdit()->text(), QStringLiteral("mine.js")) << "the tree's own file name";
+        chooser.GetChooseName()->setChecked(true);
+        chooser.GetNameEdit()->setText(QStringLiteral("menu.js"));
+    });
+    button->click();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("custom navigation tree"))) << prompt.toStdString();
+    EXPECT_TRUE(dialog.GetNavTree()->GetScriptPathName(root, WebFileNameOptions()).ToQString().endsWith(
+        QStringLiteral("menu.js")));
+    // The given tree is only the dialog's start.
+    EXPECT_FALSE(tree.GetScriptPathName(root, WebFileNameOptions()).ToQString().endsWith(
+        QStringLiteral("menu.js")));
+}
+
+// A tree asset edited with its script's name chosen: OK records the name
+// with the tree in the one step, and Undo takes both back.
+TEST(NavTreeDialog, TheChosenScriptNameIsPartOfTheEdit)
+{
+    NavSiteFixture site;
+    Kernel::CPtr<NavTreeDocAsset> asset = TreeAsset(site, u"Menu", false);
+    WebSiteDirectory* root = site.doc.GetWebRootDir();
+    const auto published = [&] { return asset->GetNavTree()->GetScriptPathName(root, WebFileNameOptions()); };
+    const CString before = published();
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& window) {
+        dynamic_cast<NavTreeEditDlgCDialog&>(window).GetButton(NavTreeEditDlgCDialog::IDC_EXPORT_OPTIONS)->click();
+    });
+    script.AnswerOK([](QWidget& window) {
+        auto& chooser = static_cast<WebDirBrowserDlg&>(window);
+        chooser.GetChooseName()->setChecked(true);
+        chooser.GetNameEdit()->setText(QStringLiteral("menu.js"));
+    });
+    ASSERT_TRUE(EditNavTreeAsset(&site.doc, asset.get(), nullptr));
+    EXPECT_EQ(script.GetRemaining(), 0);
+    ASSERT_NE(before, CString(u"menu.js"));
+    EXPECT_EQ(QFileInfo(published().ToQString()).fileName(), QStringLiteral("menu.js"));
+    ASSERT_TRUE(site.doc.GetCmdStack()->Undo());
+    EXPECT_EQ(published(), before);
 }
 
 } // namespace
