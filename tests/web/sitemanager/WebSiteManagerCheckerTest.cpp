@@ -30,6 +30,7 @@
 #include "web/sitecheck/WebSiteError.h"
 #include "web/sitecheck/WebSiteErrorDetector.h"
 #include "web/sitecheck/ui/WebSiteErrorFilterDlg.h"
+#include "web/sitecheck/ui/WebSiteErrorFilterItemDelegate.h"
 #include "web/sitecheck/ui/WebSiteErrorFilterListCtrl.h"
 #include "web/sitecheck/ui/SiteCheckHost.h"
 #include "web/sitecheck/ui/WebSiteErrorFixDlg.h"
@@ -391,6 +392,66 @@ TEST_F(CheckerPage, ProblemFilterWritesOnlyWhatChanged)
     }
     EXPECT_FALSE(WebSiteErrorDetector::IsKindEnabled(3));
     EXPECT_FALSE(StoredKind(4));
+}
+
+// The filter draws each kind's box itself: framed, ticked while the kind
+// is enabled. A click in the box switches the kind; a click on its name
+// only picks the row.
+TEST_F(CheckerPage, ProblemFilterBoxesAnswerClicksInsideThem)
+{
+    SiteManagerSite site;
+    WebSiteChecker engine(&site.GetDocument(), false);
+    engine.CreateDetectors();
+    WebSiteErrorFilterDlg dialog(nullptr, &engine);
+    dialog.InitDialog();
+    dialog.show();
+    WebSiteErrorFilterListCtrl* list = dialog.GetList();
+    const int row = list->FindKindRow(3);
+    ASSERT_GE(row, 0);
+    const QRect rowRect = list->visualItemRect(list->item(row));
+    const QRect box = WebSiteErrorFilterItemDelegate::BoxRect(rowRect);
+    EXPECT_EQ(box, QRect(rowRect.left() + 14, rowRect.top() + 3, 12, 12));
+    // Dark pixels of the box's frame, and of its inside (the tick).
+    const auto dark = [&](bool inside) {
+        const QImage shown = list->viewport()->grab().toImage();
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+            {
+                const bool frame = x < box.left() + 2 || x > box.right() - 2 || y < box.top() + 2 || y > box.bottom() - 2;
+                if (frame != inside && qGray(shown.pixel(x, y)) < 60)
+                    ++count;
+            }
+        return count;
+    };
+    const int frame = dark(false);
+    EXPECT_GE(frame, 40) << "the frame is drawn dark all round";
+    EXPECT_EQ(dark(true), 21) << "seven strokes of three pixels tick the box";
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(rowRect.left() + 120, rowRect.center().y()));
+    EXPECT_TRUE(list->GetRowData(row).enabled) << "a click on the name leaves the kind";
+    EXPECT_EQ(list->GetClickedRow(), row);
+    EXPECT_EQ(dark(true), 21);
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_FALSE(list->GetRowData(row).enabled) << "a click in the box switches the kind off";
+    EXPECT_TRUE(list->GetRowData(row).changed);
+    EXPECT_EQ(dark(true), 0) << "the tick goes";
+    EXPECT_EQ(dark(false), frame) << "the frame stays";
+    dialog.accept();
+    EXPECT_EQ(dialog.GetDisabledCount(), 1);
+    EXPECT_FALSE(WebSiteErrorDetector::IsKindEnabled(3));
+
+    // A group row has no box: a click at its place only picks the row.
+    WebSiteErrorFilterDlg again(nullptr, &engine);
+    again.InitDialog();
+    again.show();
+    const QRect groupRect = again.GetList()->visualItemRect(again.GetList()->item(0));
+    QTest::mouseClick(again.GetList()->viewport(), Qt::LeftButton, {},
+                      WebSiteErrorFilterItemDelegate::BoxRect(groupRect).center());
+    EXPECT_EQ(again.GetList()->GetClickedRow(), 0);
+    again.accept();
+    EXPECT_EQ(again.GetDisabledCount(), 1);
 }
 
 TEST_F(CheckerPage, FixDialogPlacesItsButtons)
