@@ -106,9 +106,23 @@ TEST(ResourceKindTest, APictureWhoseFileChangedIsReported)
         ASSERT_EQ(found.size(), c.reported ? 1u : 0u) << c.name;
         if (!c.reported)
             continue;
+        WebSiteError* problem = found.front();
         CString title;
-        found.front()->GetTitle(title);
+        problem->GetTitle(title);
         EXPECT_EQ(title, CString(u"Resource File needs updating")) << c.name;
+        // Edit goes through the resource row's own action, then tests the
+        // file again: still changed, then as it was when placed.
+        EXPECT_TRUE(problem->CanDisplay()) << c.name;
+        ASSERT_TRUE(problem->CanEdit()) << c.name;
+        ASSERT_NE(problem->GetEditCommand(), nullptr) << c.name;
+        NoViewNavigator navigator(&site.GetDocument());
+        problem->Edit(navigator);
+        EXPECT_FALSE(problem->IsFixed()) << c.name;
+        WritePng(path, qRgb(10, 120, 200));
+        Touch(path, 120);
+        problem->Edit(navigator);
+        EXPECT_TRUE(problem->IsFixed()) << c.name << ": the file holds the placed picture again";
+        EXPECT_FALSE(problem->CanEdit()) << c.name;
     }
 }
 
