@@ -153,14 +153,17 @@ bool IsIFrameTargetMissing(DornelDoc* document, const CString& name, Spread* spr
     if (name.IsEmpty() || !document)
         return false;
     const bool master = !spread || spread->IsMasterSpread();
+    bool shown = false;
     for (int i = 0; i < document->GetSpreadCount(); ++i)
     {
         Spread* page = document->GetSpread(i);
         const bool shows = master ? (!spread || (page && page->UsesMaster(spread))) : page == spread;
         if (shows && !IsIFrameNameFree(document, name, i))
             return false;
+        shown = shown || shows;
     }
-    return true;
+    // A link that no page shows is never published.
+    return shown;
 }
 
 CString IFrameTargetName(const Hyperlink& link)

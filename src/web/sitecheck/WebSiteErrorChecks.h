@@ -32,7 +32,8 @@ bool IsHtmlIdUsedElsewhere(DrawObject* object, DornelDoc* document);
 bool IsIFrameNameFree(DornelDoc* document, const CString& name, int spreadNumber);
 // The inline frame a link on the spread opens in is shown by no page that
 // shows the spread (for a master, no page that uses it). An empty name
-// names no frame, so nothing is missing.
+// names no frame, and no page shows a master that no page uses, so
+// nothing is missing then.
 bool IsIFrameTargetMissing(DornelDoc* document, const CString& name, Spread* spread);
 // The name of the inline frame the link opens in; empty for other targets.
 CString IFrameTargetName(const Hyperlink& link);
