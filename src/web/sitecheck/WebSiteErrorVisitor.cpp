@@ -483,7 +483,7 @@ int WebSiteErrorVisitor::VisitTextObject(TextObject* object)
             m_pEngine->GetOverlappedTextDetector()->AddError(
                 new WebSiteErrorOverlappedText(document, IsEnabled(23), spread, object));
         const std::vector<CString> unsafe =
-            object->IsHtmlText() ? FindUnsafeHtmlTextFonts(object) : FindUnsafeFonts(object);
+            object->IsHtmlText() ? FindUnsafeHtmlTextFonts(object) : FindUnsafeCreativeFonts(object);
         if (object->IsHtmlText())
         {
             if (!unsafe.empty())

@@ -20,6 +20,7 @@
 #include "model/text/frames/Frame.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/fonts/VCFont.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/atts/CListAtt.h"
@@ -35,6 +36,7 @@
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteError.h"
 #include "web/sitecheck/WebSiteErrorChecks.h"
+#include "web/sitecheck/WebSiteErrorHtmlUnsafeTypeface.h"
 #include "web/sitecheck/WebSiteErrorInvalidExternalLink.h"
 #include "web/sitecheck/WebSiteErrorLinkToNonExistentAnchor.h"
 
@@ -410,4 +412,35 @@ TEST(IFrameLinkKindTest, ALinkIntoAFrameNoPageShowsIsReported)
             EXPECT_TRUE(problem->IsFixed()) << where << ": the frame is on the page now";
         }
     }
+}
+
+// A symbol face is published as a picture, so no visitor lacks it: the
+// font kinds do not name it, in the check or in the test after Edit.
+TEST(TypefaceKindTest, SymbolFacesCountAsSafe)
+{
+    const CString face(u"DejaVu Serif");
+    for (const bool html : {false, true})
+        for (const bool symbol : {false, true})
+        {
+            CheckerSite site;
+            // Set once the site's own settings are in place.
+            VCFont::SetChosenWebExportStrategy(face, symbol ? VCFont::WebDrawAsPicture : -1);
+            Frame* frame =
+                site.AddText(1, QStringLiteral("Some words"), CRect(36000, 36000, 300000, 100000), face.ToQString());
+            frame->SetStoryProxyFlag(html);
+            WebSiteChecker engine(&site.GetDocument(), false);
+            site.Check(engine);
+            std::vector<CString> names;
+            for (WebSiteError* problem : site.Of(html ? 17 : 18))
+                for (const CString& name : static_cast<WebSiteErrorHtmlUnsafeTypeface*>(problem)->GetUnsafeFonts())
+                    names.push_back(name);
+            const bool named = std::find(names.begin(), names.end(), face) != names.end();
+            EXPECT_EQ(named, !symbol) << (html ? "HTML text" : "creative text")
+                                      << (symbol ? ", a symbol face" : ", a face no browser has");
+            if (html)
+            {
+                EXPECT_EQ(HasUnsafeFonts(frame, true), !symbol || !names.empty());
+            }
+            VCFont::SetChosenWebExportStrategy(face, -1);
+        }
 }
