@@ -6238,3 +6238,115 @@ TEST(Road, ACustomTreesScriptIsPublishedUnderTheNameChosenForIt)
                          CustomTreeScriptNameStep(program, window, dir.File(QStringLiteral("published")));
                      }});
 }
+
+// The tops of the check boxes the Problem Filter draws in its list, one
+// for each kind, in kind order: a box's frame is a dark line at least ten
+// pixels long between 12 and 27 pixels from the list's left edge, where
+// neither the group pictures nor the names reach so far.
+std::vector<int> ProblemFilterBoxes(const QImage& screen, const QRect& list)
+{
+    std::vector<int> edges;
+    for (int y = list.top(); y <= list.bottom() && y < screen.height(); ++y) {
+        int run = 0;
+        int longest = 0;
+        for (int x = list.left() + 12; x <= list.left() + 27 && x < screen.width(); ++x) {
+            run = qGray(screen.pixel(x, y)) < 60 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest >= 10 && (edges.empty() || y > edges.back() + 1))
+            edges.push_back(y);
+        else if (longest >= 10)
+            edges.back() = y; // the frame is two pixels thick: keep its last row
+    }
+    // Each box gives its top and its bottom edge.
+    std::vector<int> tops;
+    for (size_t i = 0; i + 1 < edges.size(); i += 2)
+        tops.push_back(edges[i]);
+    return tops;
+}
+
+// Tools > Site Checker on the road's site, Start: the Problem Filter's box
+// of "Creative text contains unsafe fonts" clicked and OK hides those
+// problems from the list at once; Restore Defaults and OK bring them back,
+// without a new scan.
+void ProblemFilterStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    constexpr unsigned kCheckerList = 25969;
+    constexpr unsigned kFilterButton = 25978;
+    constexpr unsigned kStart = 25979;
+    constexpr unsigned kFilterList = 24882;
+    constexpr unsigned kRestoreDefaults = 24883;
+    constexpr int kCreativeTextKind = 18;
+    const auto screen = [&program, &dir](const QString& name) {
+        const QString path = dir.File(name + QStringLiteral(".png"));
+        program.SaveScreen(path);
+        if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+            QFile::copy(path, QDir(keep).filePath(name + QStringLiteral(".png")));
+        return QImage(path).convertToFormat(QImage::Format_RGB32);
+    };
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    SettledView(program);
+    const QRect item = program.ButtonRect(35267);
+    ASSERT_FALSE(item.isEmpty()) << "the Tools menu lists the Site Checker";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+    ASSERT_FALSE(manager.isEmpty()) << "the Site Manager opens on the Site Checker page";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(kStart)) << "the page shows Start";
+    SettledView(program);
+    const QRect list = program.ControlRect(kCheckerList);
+    ASSERT_FALSE(list.isEmpty()) << "the scan shows its list";
+    const QImage scanned = screen(QStringLiteral("10-filter-scanned")).copy(list);
+
+    // The filter: one box per kind, every one ticked on a fresh run.
+    const auto openFilter = [&](QRect& filterList) {
+        EXPECT_TRUE(program.ClickControl(kFilterButton)) << "the page shows the filter button";
+        const QString filter = program.WaitForWindow(QStringLiteral("^Problem Filter$"));
+        EXPECT_FALSE(filter.isEmpty()) << "the button opens the Problem Filter";
+        SettledView(program);
+        filterList = program.ControlRect(kFilterList);
+        EXPECT_FALSE(filterList.isEmpty()) << "the filter lists the kinds";
+        return filter;
+    };
+    QRect filterList;
+    QString filter = openFilter(filterList);
+    ASSERT_FALSE(filter.isEmpty());
+    ASSERT_FALSE(filterList.isEmpty());
+    const QImage opened = screen(QStringLiteral("10-filter-open"));
+    const std::vector<int> boxes = ProblemFilterBoxes(opened, filterList);
+    ASSERT_GT(boxes.size(), size_t(kCreativeTextKind)) << "the filter shows the kinds down to the text ones";
+    ASSERT_TRUE(program.Click(QPoint(filterList.left() + 20, boxes[kCreativeTextKind] + 6)));
+    SettledView(program);
+    const QImage unticked = screen(QStringLiteral("10-filter-unticked"));
+    const QRect box(filterList.left() + 12, boxes[kCreativeTextKind], 20, 14);
+    EXPECT_GT(ChangedPixels(unticked.copy(box), opened.copy(box)), 3)
+        << "the click takes the tick out of the box";
+    ASSERT_TRUE(program.Keys(filter, {QStringLiteral("Return")})) << "Return presses the filter's OK";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Problem Filter$"))) << "OK closes the filter";
+    SettledView(program);
+    const QImage filtered = screen(QStringLiteral("10-filter-applied")).copy(list);
+    EXPECT_GT(ChangedPixels(filtered, scanned), 50) << "the creative-text problems leave the list";
+
+    filter = openFilter(filterList);
+    ASSERT_FALSE(filter.isEmpty());
+    ASSERT_TRUE(program.ClickControl(kRestoreDefaults)) << "the filter shows Restore Defaults";
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(filter, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Problem Filter$")));
+    SettledView(program);
+    const QImage restored = screen(QStringLiteral("10-filter-restored")).copy(list);
+    EXPECT_LT(ChangedPixels(restored, scanned), 20) << "Restore Defaults lists the problems as the scan found them";
+
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+    SettledView(program);
+}
+
+TEST(Road, TheProblemFilterHidesAKindUntilItsDefaultsReturn)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage,
+                     {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         ProblemFilterStep(program, window, dir);
+                     }});
+}

@@ -1,6 +1,7 @@
 #include "web/export/StoryFontFaceVisitor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 
@@ -16,6 +17,10 @@ bool Holds(const std::vector<CString>& list, const QString& face)
 } // namespace
 
 StoryFontFaceVisitor::StoryFontFaceVisitor() : m_Safe(GetWebSafeFonts())
+{
+}
+
+StoryFontFaceVisitor::StoryFontFaceVisitor(std::vector<CString> safeFaces) : m_Safe(std::move(safeFaces))
 {
 }
 

@@ -10,6 +10,8 @@ class StoryFontFaceVisitor : public StoryAttsVisitor
 {
 public:
     StoryFontFaceVisitor();
+    // With the faces that count as safe given.
+    explicit StoryFontFaceVisitor(std::vector<CString> safeFaces);
     const std::vector<CString>& GetFoundFonts() const { return m_Found; }
 
 protected:

@@ -34,6 +34,8 @@
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/CWrapShape.h"
 #include "platform/story/selection/CSelection.h"
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/visitors/CVisitorLogical.h"
 #include "platform/table/CCell.h"
@@ -236,14 +238,28 @@ bool ColumnHoldsVisibleText(Story::CColumn* column)
     const auto composed = column->GetComposed();
     if (!composed)
         return false;
+    // Glyph by glyph: a line's paragraph may be long, and only the line's
+    // own glyphs matter.
     for (const Story::CLinePart& line : composed->lines)
     {
         const Story::CParagraph* paragraph = line.GetParagraph();
         if (!paragraph)
             continue;
-        const QString part = paragraph->GetText().ToQString().mid(line.GetFirst(), line.GetEnd() - line.GetFirst());
-        if (!part.trimmed().isEmpty())
-            return true;
+        const int end = std::min(line.GetEnd(), paragraph->size());
+        for (int i = std::max(line.GetFirst(), 0); i < end; ++i)
+        {
+            const Story::CGlyph* glyph = (*paragraph)[i].GetGlyph();
+            if (!glyph || glyph->IsEop())
+                continue;
+            if (glyph->IsChar())
+            {
+                if (!QChar::isSpace(glyph->Get()))
+                    return true;
+                continue;
+            }
+            if (!glyph->GetText().ToQString().trimmed().isEmpty())
+                return true;
+        }
     }
     return false;
 }

@@ -5,8 +5,9 @@
 
 WebDetectorHtmlUnsafeTypeface::WebDetectorHtmlUnsafeTypeface(DornelDoc* document, ProblemList* problems) : WebSiteErrorDetector(document, problems)
 {
-    // Rebuilt from the installed fonts for every check.
-    m_SafeFaces = GetWebSafeFonts();
+    // Rebuilt from the installed fonts for every check; symbol faces are
+    // published as pictures, so they count as safe.
+    m_SafeFaces = GetWebUsableFonts();
 }
 
 void WebDetectorHtmlUnsafeTypeface::GetName(CString& out) const

@@ -8,6 +8,7 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/HyperlinkTarget.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/forms/WebFormObjectInfo.h"
@@ -19,6 +20,7 @@
 #include "model/text/TextObject.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "model/visitors/HTMLExportGroupCheckVisitor.h"
+#include "model/visitors/Visitor.h"
 #include "model/webinfo/PictureOptions.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
@@ -30,6 +32,7 @@
 #include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/inet/InetUrl.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/atts/CListAtt.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/text/CParagraph.h"
@@ -38,6 +41,7 @@
 #include "web/export/StoryFontFaceVisitor.h"
 #include "web/forms/WebFormBaseObject.h"
 #include "web/forms/WebFormButtonObject.h"
+#include "web/objects/IFrameObject.h"
 #include "web/forms/WebFormCaptchaObject.h"
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormObject.h"
@@ -111,6 +115,68 @@ bool IsHtmlIdUsedElsewhere(DrawObject* object, DornelDoc* document)
             if (other != object && other->GetObjectID() == object->GetObjectID())
                 return true;
     return false;
+}
+
+namespace {
+
+// The HTML ids of the inline frames a spread shows, its masters' included.
+class IFrameNameCollector : public Visitor
+{
+public:
+    int VisitDrawObject(DrawObject*) override { return 0; }
+    int VisitIFrameObject(IFrameObject* frame) override
+    {
+        if (frame && !frame->GetObjectID().IsEmpty())
+            names.push_back(frame->GetObjectID());
+        return 0;
+    }
+    std::vector<CString> names;
+};
+
+} // namespace
+
+bool IsIFrameNameFree(DornelDoc* document, const CString& name, int spreadNumber)
+{
+    if (name.IsEmpty() || !document)
+        return false;
+    Spread* spread = document->GetSpread(spreadNumber);
+    if (!spread)
+        return true;
+    IFrameNameCollector frames;
+    frames.VisitSpreadWithMasters(spread);
+    return std::none_of(frames.names.begin(), frames.names.end(),
+                        [&name](const CString& frame) { return frame.CompareNoCase(name) == 0; });
+}
+
+bool IsIFrameTargetMissing(DornelDoc* document, const CString& name, Spread* spread)
+{
+    if (name.IsEmpty() || !document)
+        return false;
+    const bool master = !spread || spread->IsMasterSpread();
+    bool shown = false;
+    for (int i = 0; i < document->GetSpreadCount(); ++i)
+    {
+        Spread* page = document->GetSpread(i);
+        const bool shows = master ? (!spread || (page && page->UsesMaster(spread))) : page == spread;
+        if (shows && !IsIFrameNameFree(document, name, i))
+            return false;
+        shown = shown || shows;
+    }
+    // A link that no page shows is never published.
+    return shown;
+}
+
+CString IFrameTargetName(const Hyperlink& link)
+{
+    const HyperlinkTarget& target = link.GetWindowTarget();
+    return target.GetTargetType() == HyperlinkTarget::IFrame ? target.GetTargetName() : CString();
+}
+
+CString IFrameTargetName(const Story::CHyperLinkAtt& link)
+{
+    // Text keeps a frame target as its name after a "-".
+    const CString target = link.GetTargetString();
+    return !target.IsEmpty() && target[0] == u'-' ? target.Mid(1) : CString();
 }
 
 bool IsRssFeedMissing(DornelDoc* document, const CString& linkText)

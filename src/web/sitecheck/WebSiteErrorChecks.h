@@ -7,8 +7,13 @@
 
 class DornelDoc;
 class DrawObject;
+class Hyperlink;
+class Spread;
 class WebFormObject;
 class WebResourceListItem;
+namespace Story {
+class CHyperLinkAtt;
+} // namespace Story
 
 // The yes-or-no tests the kinds share between finding a problem and
 // testing again after an edit.
@@ -21,6 +26,18 @@ bool IsIndexFileNameFree(DornelDoc* document);
 // Another object of the object's page, or of a master the page uses, has
 // the same id.
 bool IsHtmlIdUsedElsewhere(DrawObject* object, DornelDoc* document);
+// False for an empty name, or when an inline frame of that name (its HTML
+// id, letter case ignored) stands on the page spread of that number or on a
+// master page it uses.
+bool IsIFrameNameFree(DornelDoc* document, const CString& name, int spreadNumber);
+// The inline frame a link on the spread opens in is shown by no page that
+// shows the spread (for a master, no page that uses it). An empty name
+// names no frame, and no page shows a master that no page uses, so
+// nothing is missing then.
+bool IsIFrameTargetMissing(DornelDoc* document, const CString& name, Spread* spread);
+// The name of the inline frame the link opens in; empty for other targets.
+CString IFrameTargetName(const Hyperlink& link);
+CString IFrameTargetName(const Story::CHyperLinkAtt& link);
 bool IsRssFeedMissing(DornelDoc* document, const CString& linkText);
 bool IsLargeJpegExportedAsPng(DornelDoc* document, DrawObject* object);
 bool NeedsWebServiceRegistration(DrawObject* object);

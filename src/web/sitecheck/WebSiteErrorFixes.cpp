@@ -178,12 +178,6 @@ void PointLinkAtAnchorPage(CmdTransaction& transaction, DrawObject* object, int 
     ApplyTextLink(transaction, start, end, link);
 }
 
-void ClearLinkFrameTarget(CmdTransaction&, DrawObject*, int, const Story::CLogPos&, const Story::CLogPos&)
-{
-    // The kind is never reported: the check finds no links to missing
-    // frames, so there is nothing to clear.
-}
-
 WebEditCommand* MakeLinkEditor(DornelDoc* document, Spread*, DrawObject* object, int messageIndex,
                                const Story::CLogPos& start, const Story::CLogPos& end)
 {

@@ -38,9 +38,6 @@ const Hyperlink* CurrentLink(DrawObject* object, int messageIndex, const Story::
 // An anchor link made a link to the page its anchor was on.
 void PointLinkAtAnchorPage(CmdTransaction& transaction, DrawObject* object, int messageIndex,
                            const Story::CLogPos& start, const Story::CLogPos& end);
-// The link keeps its target type; the frame it names is cleared.
-void ClearLinkFrameTarget(CmdTransaction& transaction, DrawObject* object, int messageIndex,
-                          const Story::CLogPos& start, const Story::CLogPos& end);
 // The editor of a link: a marquee's message, an object's link, a text range's.
 WebEditCommand* MakeLinkEditor(DornelDoc* document, Spread* spread, DrawObject* object, int messageIndex,
                                const Story::CLogPos& start, const Story::CLogPos& end);

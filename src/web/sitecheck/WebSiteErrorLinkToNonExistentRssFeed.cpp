@@ -6,6 +6,7 @@
 #include "model/Hyperlink.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
 #include "web/sitecheck/WebSiteErrorChecks.h"
 #include "web/sitecheck/WebSiteErrorFixes.h"
 
@@ -43,7 +44,12 @@ void WebSiteErrorLinkToNonExistentRssFeed::CreateEditCommand()
 int WebSiteErrorLinkToNonExistentRssFeed::Retest()
 {
     if (!m_pObject)
-        return -1;
+    {
+        const Story::CHyperLinkAtt* text = CurrentTextLink(m_Start);
+        if (!text || text->GetType() != Story::GlyphHyperLink::LinkText)
+            return 0;
+        return IsRssFeedMissing(m_pDocument, text->GetString()) ? 1 : 0;
+    }
     const Hyperlink* link = CurrentLink(m_pObject, m_nMessageIndex, m_Start);
     if (!link || link->GetType() != Hyperlink::RssFeed)
         return 0;

@@ -7,6 +7,7 @@
 #include "platform/mfc/StringFormat.h"
 #include "web/sitecheck/WebSiteErrorChecks.h"
 #include "web/sitecheck/WebSiteErrorFixes.h"
+#include "model/webinfo/WebEditCommand.h"
 #include "web/sitemanager/WebResourceListItem.h"
 
 WebSiteErrorResourceNeedsUpdating::WebSiteErrorResourceNeedsUpdating(DornelDoc* document, bool active, WebResourceListItem* item)
@@ -27,4 +28,41 @@ void WebSiteErrorResourceNeedsUpdating::GetDescription(CString& out) const
 WebSiteErrorResourceNeedsUpdating::~WebSiteErrorResourceNeedsUpdating()
 {
     delete m_pItem;
+}
+
+namespace {
+WebEditCommand* EditActionOf(const WebResourceListItem* item)
+{
+    return item ? item->GetEditAction() : nullptr;
+}
+} // namespace
+
+bool WebSiteErrorResourceNeedsUpdating::CanDisplay() const
+{
+    const WebEditCommand* action = EditActionOf(m_pItem);
+    return m_pSpread || (action && action->CanDisplay());
+}
+
+void WebSiteErrorResourceNeedsUpdating::Display(StoryNavigator& navigator)
+{
+    if (WebEditCommand* action = EditActionOf(m_pItem); action && action->CanDisplay())
+        action->Display(&navigator);
+    else
+        WebSitePageError::Display(navigator);
+}
+
+bool WebSiteErrorResourceNeedsUpdating::CanEdit() const
+{
+    return !IsFixed() && EditActionOf(m_pItem);
+}
+
+void WebSiteErrorResourceNeedsUpdating::CreateEditCommand()
+{
+    const WebEditCommand* action = EditActionOf(m_pItem);
+    SetEditCommand(action ? action->Clone() : nullptr);
+}
+
+int WebSiteErrorResourceNeedsUpdating::Retest()
+{
+    return m_pItem && ResourceNeedsUpdating(m_pItem) ? 1 : 0;
 }

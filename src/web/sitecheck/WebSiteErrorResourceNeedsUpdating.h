@@ -5,7 +5,8 @@
 class WebResourceListItem;
 
 // A resource file in use whose data changed since it was taken in. The
-// problem owns the resource row.
+// problem owns the resource row, and edits and shows the use through a
+// copy of the row's own edit action.
 class WebSiteErrorResourceNeedsUpdating : public WebSitePageError
 {
 public:
@@ -16,7 +17,14 @@ public:
     void GetDescription(CString& out) const override;
     ~WebSiteErrorResourceNeedsUpdating() override;
     bool HasPrimaryFix() const override { return false; }
+    bool CanDisplay() const override;
+    void Display(StoryNavigator& navigator) override;
+    bool CanEdit() const override;
+    void CreateEditCommand() override;
     WebResourceListItem* GetItem() const { return m_pItem; }
+
+protected:
+    int Retest() override;
 
 private:
     WebResourceListItem* m_pItem;

@@ -24,6 +24,7 @@ bool SameFace(const CString& a, const CString& b)
 class UnbulletedFontFaceVisitor : public StoryFontFaceVisitor
 {
 public:
+    UnbulletedFontFaceVisitor() : StoryFontFaceVisitor(GetWebUsableFonts()) {}
     void VisitRun(const Story::CLinePart& line, int first, int last) override
     {
         if (const Story::CParagraph* paragraph = line.GetParagraph(); paragraph && IsBulletedParagraph(*paragraph))
@@ -40,7 +41,7 @@ bool IsBulletedParagraph(const Story::CParagraph& paragraph)
     return list && list->GetType() == Story::ParaList::Bullet;
 }
 
-WebSiteErrorTypefaceVisitor::WebSiteErrorTypefaceVisitor(bool htmlText) : m_Safe(GetWebSafeFonts()), m_bHtml(htmlText)
+WebSiteErrorTypefaceVisitor::WebSiteErrorTypefaceVisitor(bool htmlText) : m_Safe(GetWebUsableFonts()), m_bHtml(htmlText)
 {
 }
 
@@ -65,6 +66,16 @@ void WebSiteErrorTypefaceVisitor::VisitGlyphAtts(const Story::CGlyphAtts& atts)
     if (m_bInBullets && SameFace(face, LoadResString(IdsBulletFace)))
         return;
     m_bFound = std::none_of(m_Safe.begin(), m_Safe.end(), [&](const CString& safe) { return SameFace(safe, face); });
+}
+
+std::vector<CString> FindUnsafeCreativeFonts(DrawObject* object)
+{
+    auto* text = dynamic_cast<TextObject*>(object);
+    if (!text)
+        return {};
+    StoryFontFaceVisitor faces(GetWebUsableFonts());
+    faces.VisitAllColumns(text);
+    return faces.GetFoundFonts();
 }
 
 std::vector<CString> FindUnsafeHtmlTextFonts(DrawObject* object)

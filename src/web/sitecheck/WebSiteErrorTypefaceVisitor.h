@@ -31,6 +31,9 @@ private:
     bool m_bHtml;
 };
 
+// The unsafe faces of creative text, each once; symbol faces, published as
+// pictures, count as safe here and below.
+std::vector<CString> FindUnsafeCreativeFonts(DrawObject* object);
 // The faces of HTML text that are not web-safe, runs in bulleted list
 // paragraphs left out (their bullets are the page's own).
 std::vector<CString> FindUnsafeHtmlTextFonts(DrawObject* object);

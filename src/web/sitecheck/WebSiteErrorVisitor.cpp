@@ -118,6 +118,7 @@
 #include "web/sitecheck/WebSiteErrorLargeJpegExportedAsPNG.h"
 #include "web/sitecheck/WebSiteErrorLargePageSize.h"
 #include "web/sitecheck/WebSiteErrorLinkToNonExistentAnchor.h"
+#include "web/sitecheck/WebSiteErrorLinkToNonExistentIFrame.h"
 #include "web/sitecheck/WebSiteErrorLinkToNonExistentRssFeed.h"
 #include "web/sitecheck/WebSiteErrorMultipleConfTargetEmails.h"
 #include "web/sitecheck/WebSiteErrorNoIndexFileInRoot.h"
@@ -261,7 +262,6 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_nPngCount = 0;
     m_PageRecords.clear();
     m_Anchors.clear();
-    m_IFrames.clear();
     m_UsedMasters.clear();
     m_TextObjects.clear();
     m_pEngine->GetNoIndexFileInRootDetector()->SetIndexFileSeen(false);
@@ -323,6 +323,7 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
             new WebSiteErrorNoIndexFileInRoot(document, IsEnabled(1)));
     TestUnreachablePages(links);
     TestAnchors(links);
+    TestIFrameLinks(links);
     TestRssLinks(links);
     TestDuplicateIds();
     TestLinkOverlaps(links);
@@ -482,7 +483,7 @@ int WebSiteErrorVisitor::VisitTextObject(TextObject* object)
             m_pEngine->GetOverlappedTextDetector()->AddError(
                 new WebSiteErrorOverlappedText(document, IsEnabled(23), spread, object));
         const std::vector<CString> unsafe =
-            object->IsHtmlText() ? FindUnsafeHtmlTextFonts(object) : FindUnsafeFonts(object);
+            object->IsHtmlText() ? FindUnsafeHtmlTextFonts(object) : FindUnsafeCreativeFonts(object);
         if (object->IsHtmlText())
         {
             if (!unsafe.empty())
@@ -694,12 +695,30 @@ void WebSiteErrorVisitor::TestAnchors(const WebSiteErrorHyperlinkVisitor& links)
                 m_pDocument, IsEnabled(5), data->spread, data->paragraph, data->start, data->end));
 }
 
+void WebSiteErrorVisitor::TestIFrameLinks(const WebSiteErrorHyperlinkVisitor& links)
+{
+    for (const auto& data : links.GetObjectLinks())
+        if (IsIFrameTargetMissing(m_pDocument, IFrameTargetName(*data.link), data.spread))
+            m_pEngine->GetLinkToNonExistentIFrameDetector()->AddError(new WebSiteErrorLinkToNonExistentIFrame(
+                m_pDocument, IsEnabled(6), data.spread, data.object, *data.link, data.itemIndex));
+    for (const auto& data : links.GetTextLinks())
+        if (data->spread && IsIFrameTargetMissing(m_pDocument, IFrameTargetName(*data->link), data->spread))
+            m_pEngine->GetLinkToNonExistentIFrameDetector()->AddError(new WebSiteErrorLinkToNonExistentIFrame(
+                m_pDocument, IsEnabled(6), data->spread, data->paragraph, data->start, data->end, *data->link));
+}
+
 void WebSiteErrorVisitor::TestRssLinks(const WebSiteErrorHyperlinkVisitor& links)
 {
     for (const auto& data : links.GetObjectLinks())
         if (data.link->GetType() == Hyperlink::RssFeed && IsRssFeedMissing(m_pDocument, data.link->GetText()))
             m_pEngine->GetLinkToNonExistentRssFeedDetector()->AddError(new WebSiteErrorLinkToNonExistentRssFeed(
                 m_pDocument, IsEnabled(7), data.spread, data.object, data.itemIndex));
+    // A feed link in text keeps the feed's reference as its string.
+    for (const auto& data : links.GetTextLinks())
+        if (data->link->GetType() == Story::GlyphHyperLink::LinkText &&
+            IsRssFeedMissing(m_pDocument, data->link->GetString()))
+            m_pEngine->GetLinkToNonExistentRssFeedDetector()->AddError(new WebSiteErrorLinkToNonExistentRssFeed(
+                m_pDocument, IsEnabled(7), data->spread, data->paragraph, data->start, data->end));
 }
 
 void WebSiteErrorVisitor::TestLinkOverlaps(const WebSiteErrorHyperlinkVisitor& links)

@@ -56,6 +56,7 @@ private:
     void TestDuplicateIds();
     void TestUnreachablePages(const WebSiteErrorHyperlinkVisitor& links);
     void TestAnchors(const WebSiteErrorHyperlinkVisitor& links);
+    void TestIFrameLinks(const WebSiteErrorHyperlinkVisitor& links);
     void TestRssLinks(const WebSiteErrorHyperlinkVisitor& links);
     void TestLinkOverlaps(const WebSiteErrorHyperlinkVisitor& links);
     void TestBlankLinks(const WebSiteErrorHyperlinkVisitor& links);
@@ -77,7 +78,6 @@ private:
     int m_nPngCount = 0;
     std::vector<PageRecord> m_PageRecords;
     std::vector<AnchorRecord> m_Anchors;
-    std::vector<std::pair<CString, int>> m_IFrames;
     std::vector<int> m_UsedMasters;
     std::vector<TextObject*> m_TextObjects;
 };

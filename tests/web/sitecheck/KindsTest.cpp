@@ -5,7 +5,10 @@
 
 #include "CheckerSite.h"
 #include "commands/CmdTransaction.h"
+#include "document/web/CRSSFeeds.h"
+#include "model/links/RSSFeed.h"
 #include "model/Hyperlink.h"
+#include "model/HyperlinkTarget.h"
 #include "model/Spread.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/shapes/QuickShape.h"
@@ -138,6 +141,34 @@ std::vector<KindCase> Cases()
              EXPECT_EQ(object->GetHyperlink()->GetType(), Hyperlink::SitePage);
              EXPECT_EQ(object->GetHyperlink()->GetTargetPage(), 2);
          }},
+        {6,
+         [](CheckerSite& s) {
+             QuickShape* box = s.AddBox(1, CRect(36000, 36000, 60000, 60000));
+             auto* link = new Hyperlink;
+             link->SetSitePage(2);
+             link->m_Target = HyperlinkTarget(HyperlinkTarget::IFrame, u"news");
+             box->SetHyperlink(link);
+             return box;
+         },
+         "Hyperlink targets non-existent or in-active IFrame", 1, false, true, true, true, false,
+         [](CheckerSite&, DrawObject* object) {
+             ASSERT_NE(object->GetHyperlink(), nullptr);
+             EXPECT_EQ(object->GetHyperlink()->GetTargetPage(), 2);
+             EXPECT_TRUE(object->GetHyperlink()->m_Target.GetTargetName().IsEmpty());
+         },
+         nullptr},
+        {7,
+         [](CheckerSite& s) {
+             // The document holds a feed, but not the one the box names.
+             s.GetDocument().GetRSSFeeds()->AddFeed(std::make_unique<RSSFeed>(CString(u"kept")));
+             QuickShape* box = s.AddBox(1, CRect(36000, 36000, 60000, 60000));
+             auto* link = new Hyperlink;
+             link->SetRSSFeed(CString(u"gone_0"));
+             box->SetHyperlink(link);
+             return box;
+         },
+         "Hyperlink points to an RSS Feed/Podcast that no longer exists", 1, false, true, true, true, false,
+         [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetHyperlink(), nullptr); }, nullptr},
         {9,
          [](CheckerSite& s) { return s.AddBadlyOptimisedGroup(1); },
          "Group has incorrect export options", 1, false, true, true, true, false,
@@ -485,3 +516,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KindsTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<KindCase>& info) {
                              return "Kind" + std::to_string(info.param.kind);
                          });
+
+// Kinds whose objects the program cannot make yet keep their rows here,
+// each saying why, so that the table still runs from 0 to 36.
+struct MissingKind
+{
+    int kind;
+    const char* why;
+};
+
+class KindsWithoutObjects : public ::testing::TestWithParam<MissingKind>
+{
+};
+
+TEST_P(KindsWithoutObjects, WaitForTheirObjects)
+{
+    GTEST_SKIP() << "kind " << GetParam().kind << ": " << GetParam().why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KindsWithoutObjects,
+    ::testing::Values(MissingKind{8, "no RSS subscribe-button object exists to stand for a feed"},
+                      MissingKind{27, "the site's e-commerce settings hold no PayPal account or Sandbox switch, "
+                                      "and no e-commerce form object exists"}),
+    [](const ::testing::TestParamInfo<MissingKind>& info) { return "Kind" + std::to_string(info.param.kind); });

@@ -7,13 +7,20 @@
 
 #include "CheckerSite.h"
 #include "commands/CmdTransaction.h"
+#include "document/web/CRSSFeeds.h"
 #include "model/Hyperlink.h"
+#include "model/HyperlinkTarget.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/links/RSSFeed.h"
+#include "model/visitors/CompleteHyperlinkVisitor.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourceManager.h"
 #include "model/shapes/QuickShape.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/fonts/VCFont.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/atts/CListAtt.h"
@@ -25,9 +32,11 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "web/export/PublishProblemFixes.h"
+#include "web/objects/IFrameObject.h"
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteError.h"
 #include "web/sitecheck/WebSiteErrorChecks.h"
+#include "web/sitecheck/WebSiteErrorHtmlUnsafeTypeface.h"
 #include "web/sitecheck/WebSiteErrorInvalidExternalLink.h"
 #include "web/sitecheck/WebSiteErrorLinkToNonExistentAnchor.h"
 
@@ -99,9 +108,23 @@ TEST(ResourceKindTest, APictureWhoseFileChangedIsReported)
         ASSERT_EQ(found.size(), c.reported ? 1u : 0u) << c.name;
         if (!c.reported)
             continue;
+        WebSiteError* problem = found.front();
         CString title;
-        found.front()->GetTitle(title);
+        problem->GetTitle(title);
         EXPECT_EQ(title, CString(u"Resource File needs updating")) << c.name;
+        // Edit goes through the resource row's own action, then tests the
+        // file again: still changed, then as it was when placed.
+        EXPECT_TRUE(problem->CanDisplay()) << c.name;
+        ASSERT_TRUE(problem->CanEdit()) << c.name;
+        ASSERT_NE(problem->GetEditCommand(), nullptr) << c.name;
+        NoViewNavigator navigator(&site.GetDocument());
+        problem->Edit(navigator);
+        EXPECT_FALSE(problem->IsFixed()) << c.name;
+        WritePng(path, qRgb(10, 120, 200));
+        Touch(path, 120);
+        problem->Edit(navigator);
+        EXPECT_TRUE(problem->IsFixed()) << c.name << ": the file holds the placed picture again";
+        EXPECT_FALSE(problem->CanEdit()) << c.name;
     }
 }
 
@@ -229,4 +252,195 @@ TEST(TextLinkRetestTest, TheLinkOfTheTextIsTestedAgain)
     EXPECT_FALSE(edited(external));
     site.UnlinkText(frame);
     EXPECT_TRUE(edited(external));
+}
+
+// A feed link in text names the feed by its reference, as an object's does:
+// reported only while the document holds no feed of that hash, and an Edit
+// after the feed came back finds the problem gone.
+TEST(RssLinkKindTest, AFeedLinkInTextIsTestedByItsFeed)
+{
+    struct Row
+    {
+        const char16_t* reference;
+        bool reported;
+    } rows[] = {{u"gone_0", true}, {u"kept_0", false}, {u"kept", false}, {u"_0", true}};
+    for (const Row& row : rows)
+    {
+        CheckerSite site;
+        site.GetDocument().GetRSSFeeds()->AddFeed(std::make_unique<RSSFeed>(CString(u"kept")));
+        Frame* frame = site.AddText(1, QStringLiteral("Our news feed"));
+        site.LinkText(frame, Story::GlyphHyperLink::LinkText, CString(row.reference));
+        WebSiteChecker engine(&site.GetDocument(), false);
+        site.Check(engine);
+        ASSERT_EQ(site.Of(7).size(), row.reported ? 1u : 0u) << QString::fromUtf16(row.reference).toStdString();
+        if (!row.reported)
+            continue;
+        WebSiteError* problem = site.Of(7)[0];
+        EXPECT_EQ(problem->GetObject(), nullptr);
+        EXPECT_EQ(problem->GetParagraph(), frame->GetStory(0)->GetParagraph(0));
+        CString description;
+        problem->GetDescription(description);
+        EXPECT_TRUE(description.ToQString().startsWith(QStringLiteral("Hyperlink 'Text' points to an RSS Feed")))
+            << description.ToQString().toStdString();
+
+        NoViewNavigator navigator(&site.GetDocument());
+        problem->Edit(navigator);
+        EXPECT_FALSE(problem->IsFixed()) << "the feed is still missing";
+        site.LinkText(frame, Story::GlyphHyperLink::LinkText, CString(u"kept_0"));
+        problem->Edit(navigator);
+        EXPECT_TRUE(problem->IsFixed()) << "the link names a feed of the document now";
+
+        // The fix takes the link off the text, as one step.
+        problem->SetFixed(false);
+        const int steps = site.UndoCount();
+        {
+            CmdTransaction transaction(&site.GetDocument(), CString(u"Fix Error"));
+            EXPECT_TRUE(problem->PrimaryFix(transaction, false));
+        }
+        EXPECT_EQ(site.UndoCount(), steps + 1);
+        const Story::CHyperLinkAtt* left = CompleteHyperlinkVisitor::GetRunLink((*frame->GetStory(0)->GetParagraph(0))[1]);
+        EXPECT_TRUE(!left || left->IsNone());
+    }
+}
+
+// A link opens in an inline frame by the frame's HTML id: the frame must
+// stand on the page the link is shown on, or on a master page it uses.
+TEST(IFrameLinkKindTest, ALinkIntoAFrameNoPageShowsIsReported)
+{
+    struct Row
+    {
+        const char* name;
+        int framePage; // -1: on the first master page, -2: none
+        const char16_t* target;
+        bool reported;
+    } rows[] = {
+        {"the frame on the page", 1, u"news", false},     {"the name in other letter case", 1, u"NEWS", false},
+        {"the frame on the master", -1, u"news", false},  {"the frame on another page", 2, u"news", true},
+        {"no frame of that name", 1, u"gone", true},      {"no frame at all", -2, u"news", true},
+    };
+    for (const Row& row : rows)
+    {
+        for (const bool inText : {false, true})
+        {
+            CheckerSite site;
+            if (row.framePage != -2)
+            {
+                auto* frame = new IFrameObject;
+                frame->FitToRect(CRect(36000, 400000, 200000, 500000), false);
+                frame->SetObjectID(CString(u"news"));
+                if (row.framePage == -1)
+                    site.GetDocument().GetMasterSpread(0)->GetNextLayer()->AddObject(frame, true);
+                else
+                    site.Add(row.framePage, frame);
+            }
+            HyperlinkTarget target(HyperlinkTarget::IFrame, row.target);
+            DrawObject* linked = nullptr;
+            Frame* text = nullptr;
+            if (inText)
+            {
+                text = site.AddText(1, QStringLiteral("Read the news"));
+                site.LinkText(text, Story::GlyphHyperLink::PageIndex, CString(u"2"));
+                auto* link = new HyperLinkAttProxy(*CompleteHyperlinkVisitor::GetRunLink(
+                    (*text->GetStory(0)->GetParagraph(0))[1]));
+                link->SetTarget(target);
+                CmdTransaction direct(&site.GetDocument(), false, CString());
+                Story::CStory* story = text->GetStory(0);
+                ApplyTextLink(direct, Story::CLogPos(story, 0, 0), Story::CLogPos(story, 0, 4), link);
+            }
+            else
+            {
+                linked = site.AddBox(1, CRect(36000, 36000, 60000, 60000));
+                auto* link = new Hyperlink;
+                link->SetSitePage(2);
+                link->m_Target = target;
+                linked->SetHyperlink(link);
+            }
+            WebSiteChecker engine(&site.GetDocument(), false);
+            site.Check(engine);
+            const std::string where = std::string(row.name) + (inText ? ", a text link" : ", an object link");
+            ASSERT_EQ(site.Of(6).size(), row.reported ? 1u : 0u) << where;
+            if (!row.reported)
+                continue;
+            WebSiteError* problem = site.Of(6)[0];
+            CString title;
+            problem->GetTitle(title);
+            EXPECT_EQ(title, CString(u"Hyperlink targets non-existent or in-active IFrame")) << where;
+            EXPECT_EQ(problem->GetObject(), linked) << where;
+
+            // The fix keeps the link and its kind of target, without the frame.
+            const int steps = site.UndoCount();
+            {
+                CmdTransaction transaction(&site.GetDocument(), CString(u"Fix Error"));
+                EXPECT_TRUE(problem->PrimaryFix(transaction, false));
+            }
+            EXPECT_EQ(site.UndoCount(), steps + 1) << where;
+            if (inText)
+            {
+                const Story::CHyperLinkAtt* link =
+                    CompleteHyperlinkVisitor::GetRunLink((*text->GetStory(0)->GetParagraph(0))[1]);
+                ASSERT_NE(link, nullptr) << where;
+                EXPECT_EQ(link->GetType(), Story::GlyphHyperLink::PageIndex) << where;
+                EXPECT_TRUE(IFrameTargetName(*link).IsEmpty()) << where;
+            }
+            else
+            {
+                ASSERT_NE(linked->GetHyperlink(), nullptr) << where;
+                EXPECT_EQ(linked->GetHyperlink()->GetTargetPage(), 2) << where;
+                EXPECT_EQ(linked->GetHyperlink()->m_Target.GetTargetType(), HyperlinkTarget::IFrame) << where;
+                EXPECT_TRUE(linked->GetHyperlink()->m_Target.GetTargetName().IsEmpty()) << where;
+            }
+            WebSiteChecker again(&site.GetDocument(), false);
+            site.Check(again);
+            EXPECT_TRUE(site.Of(6).empty()) << where << ": the fixed site";
+
+            // Undone, the frame is missing again; a frame placed under the
+            // name makes Edit find the problem gone.
+            site.Undo();
+            NoViewNavigator navigator(&site.GetDocument());
+            problem = nullptr;
+            WebSiteChecker third(&site.GetDocument(), false);
+            site.Check(third);
+            ASSERT_EQ(site.Of(6).size(), 1u) << where << ": undone";
+            problem = site.Of(6)[0];
+            problem->Edit(navigator);
+            EXPECT_FALSE(problem->IsFixed()) << where;
+            auto* frame = new IFrameObject;
+            frame->FitToRect(CRect(36000, 600000, 200000, 700000), false);
+            frame->SetObjectID(CString(row.target));
+            site.Add(1, frame);
+            problem->Edit(navigator);
+            EXPECT_TRUE(problem->IsFixed()) << where << ": the frame is on the page now";
+        }
+    }
+}
+
+// A symbol face is published as a picture, so no visitor lacks it: the
+// font kinds do not name it, in the check or in the test after Edit.
+TEST(TypefaceKindTest, SymbolFacesCountAsSafe)
+{
+    const CString face(u"DejaVu Serif");
+    for (const bool html : {false, true})
+        for (const bool symbol : {false, true})
+        {
+            CheckerSite site;
+            // Set once the site's own settings are in place.
+            VCFont::SetChosenWebExportStrategy(face, symbol ? VCFont::WebDrawAsPicture : -1);
+            Frame* frame =
+                site.AddText(1, QStringLiteral("Some words"), CRect(36000, 36000, 300000, 100000), face.ToQString());
+            frame->SetStoryProxyFlag(html);
+            WebSiteChecker engine(&site.GetDocument(), false);
+            site.Check(engine);
+            std::vector<CString> names;
+            for (WebSiteError* problem : site.Of(html ? 17 : 18))
+                for (const CString& name : static_cast<WebSiteErrorHtmlUnsafeTypeface*>(problem)->GetUnsafeFonts())
+                    names.push_back(name);
+            const bool named = std::find(names.begin(), names.end(), face) != names.end();
+            EXPECT_EQ(named, !symbol) << (html ? "HTML text" : "creative text")
+                                      << (symbol ? ", a symbol face" : ", a face no browser has");
+            if (html)
+            {
+                EXPECT_EQ(HasUnsafeFonts(frame, true), !symbol || !names.empty());
+            }
+            VCFont::SetChosenWebExportStrategy(face, -1);
+        }
 }

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -28,10 +29,13 @@
 #include "web/publish/ui/HTMLExportFolderDlg.h"
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/FontReplacements.h"
 #include "web/sitecheck/WebSiteErrorDetector.h"
 #include "web/sitecheck/ui/WebSiteErrorFilterDlg.h"
+#include "web/sitecheck/ui/WebSiteErrorFilterItemDelegate.h"
 #include "web/sitecheck/ui/WebSiteErrorFilterListCtrl.h"
 #include "web/sitecheck/ui/SiteCheckHost.h"
+#include "web/sitecheck/ui/TypeFaceSelectDlg.h"
 #include "web/sitecheck/ui/WebSiteErrorFixDlg.h"
 #include "web/sitemanager/ui/ErrorFilterButton.h"
 #include "web/sitemanager/ui/ErrorTypeComboEx.h"
@@ -391,6 +395,121 @@ TEST_F(CheckerPage, ProblemFilterWritesOnlyWhatChanged)
     }
     EXPECT_FALSE(WebSiteErrorDetector::IsKindEnabled(3));
     EXPECT_FALSE(StoredKind(4));
+}
+
+// The filter draws each kind's box itself: framed, ticked while the kind
+// is enabled. A click in the box switches the kind; a click on its name
+// only picks the row.
+TEST_F(CheckerPage, ProblemFilterBoxesAnswerClicksInsideThem)
+{
+    SiteManagerSite site;
+    WebSiteChecker engine(&site.GetDocument(), false);
+    engine.CreateDetectors();
+    WebSiteErrorFilterDlg dialog(nullptr, &engine);
+    dialog.InitDialog();
+    dialog.show();
+    WebSiteErrorFilterListCtrl* list = dialog.GetList();
+    const int row = list->FindKindRow(3);
+    ASSERT_GE(row, 0);
+    const QRect rowRect = list->visualItemRect(list->item(row));
+    const QRect box = WebSiteErrorFilterItemDelegate::BoxRect(rowRect);
+    EXPECT_EQ(box, QRect(rowRect.left() + 14, rowRect.top() + 3, 12, 12));
+    // Dark pixels of the box's frame, and of its inside (the tick).
+    const auto dark = [&](bool inside) {
+        const QImage shown = list->viewport()->grab().toImage();
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+            {
+                const bool frame = x < box.left() + 2 || x > box.right() - 2 || y < box.top() + 2 || y > box.bottom() - 2;
+                if (frame != inside && qGray(shown.pixel(x, y)) < 60)
+                    ++count;
+            }
+        return count;
+    };
+    const int frame = dark(false);
+    EXPECT_GE(frame, 40) << "the frame is drawn dark all round";
+    EXPECT_EQ(dark(true), 21) << "seven strokes of three pixels tick the box";
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(rowRect.left() + 120, rowRect.center().y()));
+    EXPECT_TRUE(list->GetRowData(row).enabled) << "a click on the name leaves the kind";
+    EXPECT_EQ(list->GetClickedRow(), row);
+    EXPECT_EQ(dark(true), 21);
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_FALSE(list->GetRowData(row).enabled) << "a click in the box switches the kind off";
+    EXPECT_TRUE(list->GetRowData(row).changed);
+    EXPECT_EQ(dark(true), 0) << "the tick goes";
+    EXPECT_EQ(dark(false), frame) << "the frame stays";
+    dialog.accept();
+    EXPECT_EQ(dialog.GetDisabledCount(), 1);
+    EXPECT_FALSE(WebSiteErrorDetector::IsKindEnabled(3));
+
+    // A group row has no box: a click at its place only picks the row.
+    WebSiteErrorFilterDlg again(nullptr, &engine);
+    again.InitDialog();
+    again.show();
+    const QRect groupRect = again.GetList()->visualItemRect(again.GetList()->item(0));
+    QTest::mouseClick(again.GetList()->viewport(), Qt::LeftButton, {},
+                      WebSiteErrorFilterItemDelegate::BoxRect(groupRect).center());
+    EXPECT_EQ(again.GetList()->GetClickedRow(), 0);
+    again.accept();
+    EXPECT_EQ(again.GetDisabledCount(), 1);
+}
+
+// Replace Fonts starts each font with its earlier choice of the run (an
+// empty one reads "[Do not change]") or its best web-safe match, and only
+// OK writes the choices back into the run's table.
+TEST_F(CheckerPage, ReplaceFontsKeepsEarlierChoicesAndWritesOnOk)
+{
+    std::map<CString, CString>& table = GetFontReplacements();
+    const std::map<CString, CString> saved = table;
+    table.clear();
+    table[CString(u"DejaVu Serif")] = CString();
+    table[CString(u"DejaVu Sans Mono")] = CString(u"DejaVu Sans");
+    const std::vector<CString> fonts{CString(u"DejaVu Serif"), CString(u"DejaVu Sans Mono"),
+                                     CString(u"No Such Face")};
+    const auto shown = [](TypeFaceSelectDlg& dialog) {
+        std::vector<std::pair<QString, QString>> rows;
+        for (int row = 0; row < dialog.GetList()->rowCount(); ++row)
+            rows.emplace_back(dialog.GetList()->item(row, 0)->text(), dialog.GetList()->item(row, 1)->text());
+        return rows;
+    };
+    {
+        TypeFaceSelectDlg dialog;
+        dialog.SetFonts(fonts);
+        dialog.InitDialog();
+        const std::vector<std::pair<QString, QString>> expected{
+            {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Sans")},
+            {QStringLiteral("DejaVu Serif"), QStringLiteral("[Do not change]")},
+            {QStringLiteral("No Such Face"), QStringLiteral("[Do not change]")}};
+        EXPECT_EQ(shown(dialog), expected);
+        dialog.ChooseFace(0, CString(u"DejaVu Serif"));
+        dialog.reject();
+    }
+    EXPECT_EQ(table.size(), 2u) << "Cancel writes nothing";
+    EXPECT_EQ(table[CString(u"DejaVu Sans Mono")], CString(u"DejaVu Sans"));
+    {
+        TypeFaceSelectDlg dialog;
+        dialog.SetFonts(fonts);
+        dialog.InitDialog();
+        dialog.ChooseFace(0, CString(u"[Do not change]"));
+        dialog.ChooseFace(2, CString(u"DejaVu Sans"));
+        dialog.accept();
+        EXPECT_EQ(dialog.GetReplacements().at(CString(u"No Such Face")), CString(u"DejaVu Sans"));
+    }
+    EXPECT_EQ(table[CString(u"DejaVu Sans Mono")], CString()) << "[Do not change] is kept as no replacement";
+    EXPECT_EQ(table[CString(u"DejaVu Serif")], CString());
+    EXPECT_EQ(table[CString(u"No Such Face")], CString(u"DejaVu Sans"));
+    table = saved;
+
+    // The best match shares the most of character set, pitch and family;
+    // a face that is not installed matches nothing.
+    const std::vector<CString> safe{CString(u"DejaVu Serif"), CString(u"DejaVu Sans Mono"), CString(u"DejaVu Sans")};
+    EXPECT_EQ(TypeFaceSelectDlg::FindWebSafeMatch(CString(u"DejaVu Sans"), safe), CString(u"DejaVu Sans"));
+    EXPECT_EQ(TypeFaceSelectDlg::FindWebSafeMatch(CString(u"DejaVu Sans Mono"), safe), CString(u"DejaVu Sans Mono"));
+    EXPECT_TRUE(TypeFaceSelectDlg::FindWebSafeMatch(CString(u"No Such Face"), safe).IsEmpty());
+    EXPECT_TRUE(TypeFaceSelectDlg::FindWebSafeMatch(CString(u"DejaVu Sans"), {CString(u"No Such Face")}).IsEmpty());
 }
 
 TEST_F(CheckerPage, FixDialogPlacesItsButtons)

@@ -265,14 +265,30 @@ bool VCInstalledFonts::HasFont(const CString& face)
     return Find(face, font);
 }
 
-std::vector<CString> GetWebSafeFonts()
+namespace {
+
+std::vector<CString> WebFontsWhere(bool withPictureFaces)
 {
     std::vector<CString> faces;
-    for (const VCFont& font : VCInstalledFonts::GetAll())
+    for (const VCFont& font : VCInstalledFonts::GetAll()) {
+        const int strategy = font.GetWebExportStrategy();
         if (!font.IsRaster() && font.GetLogFont().lfCharSet != OEM_CHARSET &&
-            font.GetWebExportStrategy() == VCFont::WebSafe)
+            (strategy == VCFont::WebSafe || (withPictureFaces && strategy == VCFont::WebDrawAsPicture)))
             faces.push_back(font.GetFaceName());
+    }
     return faces;
+}
+
+} // namespace
+
+std::vector<CString> GetWebSafeFonts()
+{
+    return WebFontsWhere(false);
+}
+
+std::vector<CString> GetWebUsableFonts()
+{
+    return WebFontsWhere(true);
 }
 
 bool VCInstalledFonts::FindWithWeights(const CString& face, VCFont& font)

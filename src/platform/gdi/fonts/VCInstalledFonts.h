@@ -45,3 +45,6 @@ public:
 // The installed faces a page may name as they are: not raster, not of the
 // OEM character set, web export strategy 1.
 std::vector<CString> GetWebSafeFonts();
+// The same test with strategy 1 or 2: also the symbol faces, whose text is
+// published as a picture, so that no visitor lacks them.
+std::vector<CString> GetWebUsableFonts();

@@ -2,34 +2,26 @@
 
 #include <algorithm>
 
+#include <QMouseEvent>
+
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteErrorDetector.h"
+#include "web/sitecheck/ui/WebSiteErrorFilterItemDelegate.h"
 
 WebSiteErrorFilterListCtrl::WebSiteErrorFilterListCtrl(QWidget* parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        if (m_bFilling)
-            return;
-        const int r = row(item);
-        if (r < 0 || r >= GetRowCount() || !m_Rows[static_cast<size_t>(r)]->detector)
-            return;
-        RowData& data = *m_Rows[static_cast<size_t>(r)];
-        const bool checked = item->checkState() == Qt::Checked;
-        if (checked != data.enabled)
-        {
-            data.enabled = checked;
-            data.changed = true;
-        }
-    });
+    setItemDelegate(new WebSiteErrorFilterItemDelegate(this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
 }
 
 WebSiteErrorFilterListCtrl::~WebSiteErrorFilterListCtrl() = default;
 
 void WebSiteErrorFilterListCtrl::Fill(WebSiteChecker* engine)
 {
-    m_bFilling = true;
     clear();
     m_Rows.clear();
+    m_nClickedRow = -1;
     if (engine)
     {
         std::vector<std::unique_ptr<RowData>> rows;
@@ -62,22 +54,11 @@ void WebSiteErrorFilterListCtrl::Fill(WebSiteChecker* engine)
         CString name;
         int group = 0;
         if (data.detector)
-        {
             data.detector->GetName(name);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        }
         else
-        {
             WebSiteChecker::GetGroupName(data.group, name, group);
-            QFont bold = font();
-            bold.setBold(true);
-            item->setFont(bold);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        }
         item->setText(name.ToQString());
-        Refresh(r);
     }
-    m_bFilling = false;
 }
 
 int WebSiteErrorFilterListCtrl::FindKindRow(int kind) const
@@ -132,11 +113,27 @@ void WebSiteErrorFilterListCtrl::Apply(WebSiteChecker* engine)
 
 void WebSiteErrorFilterListCtrl::Refresh(int r)
 {
-    const RowData& data = *m_Rows[static_cast<size_t>(r)];
-    if (!data.detector)
+    if (QListWidgetItem* shown = item(r))
+        viewport()->update(visualItemRect(shown));
+}
+
+void WebSiteErrorFilterListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+    {
+        QListWidget::mousePressEvent(event);
         return;
-    const bool filling = m_bFilling;
-    m_bFilling = true;
-    item(r)->setCheckState(data.enabled ? Qt::Checked : Qt::Unchecked);
-    m_bFilling = filling;
+    }
+    QListWidgetItem* hit = itemAt(event->position().toPoint());
+    const int r = hit ? row(hit) : -1;
+    if (r < 0)
+        return;
+    const int before = m_nClickedRow;
+    m_nClickedRow = r;
+    if (before >= 0)
+        Refresh(before);
+    Refresh(r);
+    if (m_Rows[static_cast<size_t>(r)]->detector &&
+        WebSiteErrorFilterItemDelegate::BoxRect(visualItemRect(hit)).contains(event->position().toPoint()))
+        Toggle(r);
 }

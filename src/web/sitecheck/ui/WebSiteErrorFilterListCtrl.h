@@ -9,7 +9,8 @@ class WebSiteChecker;
 class WebSiteErrorDetector;
 
 // The Problem Filter's list: a row per group, its kinds below it in id
-// order, each kind with a check box of its enabled setting.
+// order, each kind with a check box of its enabled setting. A click picks
+// the row; a click in a kind's box also switches the kind.
 class WebSiteErrorFilterListCtrl : public QListWidget
 {
     Q_OBJECT
@@ -37,10 +38,15 @@ public:
     int GetDisabledCount() const;
     // Writes every changed row's setting and shows or hides its problems.
     void Apply(WebSiteChecker* engine);
+    // The row last clicked, drawn highlighted; -1 before any click.
+    int GetClickedRow() const { return m_nClickedRow; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void Refresh(int row);
 
     std::vector<std::unique_ptr<RowData>> m_Rows;
-    bool m_bFilling = false;
+    int m_nClickedRow = -1;
 };
