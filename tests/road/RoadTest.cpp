@@ -5735,3 +5735,106 @@ TEST(Road, TheNamePageOpensMergeIdOnAPageWithARepeatingArea)
     SettledView(program);
     ExitDiscardingChanges(program, window);
 }
+
+// A right click on the status bar opens the frame's own menu; its Rulers
+// item hides the rulers, and the same again shows them.
+void FrameMenuRulersStep(RoadProgram& program)
+{
+    const QImage shown = SettledView(program);
+    const QRect withRulers = program.ViewRect();
+    const auto rulersFromFrameMenu = [&program] {
+        QRect pane;
+        for (unsigned id : {35037u, 34372u, 35266u, 35306u})
+            if (pane = program.ButtonRect(id); !pane.isEmpty())
+                break;
+        ASSERT_FALSE(pane.isEmpty()) << "the status bar shows its panes";
+        ASSERT_TRUE(program.Click(pane.center(), 3));
+        program.Settle();
+        program.GrabView();
+        const QRect rulers = program.ButtonRect(35311);
+        ASSERT_FALSE(rulers.isEmpty()) << "the frame's menu offers Rulers\n" << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.Click(rulers.center()));
+    };
+    rulersFromFrameMenu();
+    if (testing::Test::HasFatalFailure())
+        return;
+    const QImage hidden = SettledView(program);
+    Keep(hidden, QStringLiteral("frame-menu-rulers-hidden"));
+    EXPECT_TRUE(program.ViewRect() != withRulers || ChangedPixels(hidden, shown) > 1000) << "the rulers went";
+    rulersFromFrameMenu();
+    if (testing::Test::HasFatalFailure())
+        return;
+    const QImage back = SettledView(program);
+    Keep(back, QStringLiteral("frame-menu-rulers-back"));
+    EXPECT_EQ(program.ViewRect(), withRulers) << "the rulers are back";
+}
+
+// Arrange > Attached Properties on the selected attached box, Detach from
+// text, OK: the box stays where it stood and the words after it close up;
+// Ctrl+Z puts it back in its line.
+void DetachThroughPropertiesStep(RoadProgram& program, const QString& window)
+{
+    const QRgb red = qRgb(0xD0, 0x20, 0x20);
+    const QImage before = SettledView(program);
+    const QRect box = ColourBox(before, red);
+    ASSERT_GT(box.width(), 10) << "the view shows the attached box in its line";
+    ASSERT_TRUE(program.ClickInView(box.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.CtrlClickInView(box.center()));
+    const QImage selected = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+a")}));
+    program.Settle();
+    program.GrabView();
+    const QRect item = program.ButtonRect(35453);
+    ASSERT_FALSE(item.isEmpty()) << "Arrange offers Attached Properties for the box";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Attached Object Properties$"));
+    ASSERT_FALSE(dialog.isEmpty()) << program.VisibleWindows().toStdString();
+    program.Settle();
+    program.GrabView();
+    ASSERT_FALSE(program.ControlRect(24639).isEmpty()) << "Detach from text can be chosen from the page";
+    ASSERT_TRUE(program.ClickControl(24639));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Attached Object Properties$")));
+    const QImage detached = SettledView(program);
+    Keep(detached, QStringLiteral("detached-through-properties"));
+    const QRect stays = ColourBox(detached, red);
+    EXPECT_LE(std::abs(stays.left() - box.left()), 3) << "the box stays where it stood";
+    EXPECT_LE(std::abs(stays.top() - box.top()), 3);
+    // The words after it moved back by the box's width.
+    const QRect after(box.right() + 1, box.top() - 10, 200, box.height() + 20);
+    EXPECT_GT(ChangedPixels(detached.copy(after), selected.copy(after)), 50) << "the words after it closed up";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_EQ(ColourBox(undone, red), box) << "Ctrl+Z puts the box back in its line";
+}
+
+// The steps on the site with the attached red box, in a program started
+// on it and left without saving.
+void RunOnTheAttachedBoxSite(const std::function<void(RoadProgram&, const QString&)>& steps)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/attached.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithAttachedObject(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("attached"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    steps(program, window);
+    if (testing::Test::HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
+}
+
+TEST(Road, TheFramesMenuHidesTheRulersAndAnAttachedBoxLeavesItsTextThroughItsProperties)
+{
+    RunOnTheAttachedBoxSite([](RoadProgram& program, const QString& window) {
+        FrameMenuRulersStep(program);
+        if (!HasFatalFailure())
+            DetachThroughPropertiesStep(program, window);
+    });
+}
