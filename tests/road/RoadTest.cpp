@@ -5792,8 +5792,10 @@ void DetachThroughPropertiesStep(RoadProgram& program, const QString& window)
     ASSERT_FALSE(dialog.isEmpty()) << program.VisibleWindows().toStdString();
     program.Settle();
     program.GrabView();
-    ASSERT_FALSE(program.ControlRect(24639).isEmpty()) << "Detach from text can be chosen from the page";
-    ASSERT_TRUE(program.ClickControl(24639));
+    const QRect detach = program.ControlRect(24639);
+    ASSERT_FALSE(detach.isEmpty()) << "Detach from text can be chosen from the page";
+    // On its round button: the row is wider than its label.
+    ASSERT_TRUE(program.Click(QPoint(detach.left() + 8, detach.center().y())));
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Attached Object Properties$")));
     const QImage detached = SettledView(program);
