@@ -27,6 +27,7 @@
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/SoundResource.h"
+#include "model/shapes/HotSpot.h"
 #include "model/shapes/QuickShape.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/CalendarTableObject.h"
@@ -487,6 +488,28 @@ bool WriteSiteWithRepeatingArea(const QString& path)
     area->SetSize(CSize(200 * kPx, 100 * kPx));
     Place(area, second, 60, 200);
     second.GetNextLayer()->AddObject(area, true);
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WriteSiteWithHotSpotAndEllipse(const QString& path)
+{
+    DornelDoc document;
+    document.OnNewDocument();
+    Spread& first = *document.GetSpreadOfPage(0);
+    auto* ellipse = new QuickShape;
+    ellipse->SetShapeType(1);
+    ellipse->SetSize(CSize(160 * kPx, 100 * kPx));
+    const VorelGDI::CFillSolid fill(kRoadAttachedBoxColour);
+    ellipse->SetBrushFill(&fill);
+    const VorelGDI::CLineStyleNone none;
+    ellipse->SetLineStyle(&none);
+    Place(ellipse, first, 300, 300);
+    first.GetNextLayer()->AddObject(ellipse, true);
+    auto* spot = new HotSpot;
+    spot->FitToRect(CRect(0, 0, 60 * kPx, 40 * kPx), false);
+    Place(spot, first, 60, 60);
+    first.GetNextLayer()->AddObject(spot, true);
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }

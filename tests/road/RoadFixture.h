@@ -69,3 +69,8 @@ bool WriteSiteWithMasterFooter(const QString& path);
 // A site of two pages whose second page holds a repeating area (with no
 // data source: the package keeps none).
 bool WriteSiteWithRepeatingArea(const QString& path);
+
+// A site whose first page holds only a hot spot near its top left corner
+// and, 300 pixels in and down, a red ellipse (the attached box's colour) of
+// 160 by 100 pixels.
+bool WriteSiteWithHotSpotAndEllipse(const QString& path);

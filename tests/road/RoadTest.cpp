@@ -5840,3 +5840,60 @@ TEST(Road, TheFramesMenuHidesTheRulersAndAnAttachedBoxLeavesItsTextThroughItsPro
             DetachThroughPropertiesStep(program, window);
     });
 }
+
+// The pixels of the hot spot's green outline inside the box.
+int HotSpotOutlinePixels(const QImage& image, const QRect& box)
+{
+    int count = 0;
+    for (int y = std::max(0, box.top()); y <= std::min(image.height() - 1, box.bottom()); ++y)
+        for (int x = std::max(0, box.left()); x <= std::min(image.width() - 1, box.right()); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.green() > 150 && c.red() < 90 && c.blue() < 90;
+        }
+    return count;
+}
+
+// Select All takes the hot spot and the ellipse; Tools > Fit Hotspot to
+// Shape moves the hot spot's outline onto the ellipse; Ctrl+Z takes it back.
+void FitHotSpotToShapeStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect ellipse = ColourBox(before, qRgb(0xD0, 0x20, 0x20));
+    ASSERT_GT(ellipse.width(), 40) << "the view shows the ellipse";
+    const QRect around = ellipse.adjusted(-4, -4, 4, 4);
+    const int outlineBefore = HotSpotOutlinePixels(before, around);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    program.Settle();
+    program.GrabView();
+    const QRect item = program.ButtonRect(34561);
+    ASSERT_FALSE(item.isEmpty()) << "Tools offers Fit Hotspot to Shape for a hot spot and a shape";
+    ASSERT_TRUE(program.Click(item.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage fitted = SettledView(program);
+    Keep(fitted, QStringLiteral("hotspot-fitted"));
+    EXPECT_GT(HotSpotOutlinePixels(fitted, around), outlineBefore + 60) << "the hot spot's outline rings the ellipse";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(HotSpotOutlinePixels(undone, around), outlineBefore + 20) << "Ctrl+Z takes the hot spot back";
+}
+
+TEST(Road, AHotSpotIsFittedToAShapeFromTheToolsMenu)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/hotspot.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithHotSpotAndEllipse(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("hotspot"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    FitHotSpotToShapeStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
+}
