@@ -20,6 +20,8 @@
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/VUICommandBars.h"
+#include "platform/ui/VUITheme.h"
+#include "settings/AppAttributesMgr.h"
 #include "wizard/StartupWizardWeb.h"
 
 namespace {
@@ -193,5 +195,27 @@ TEST(MainFrameSession, TheFramesMenuOpensOutsideTheBarsAndNotInPrintPreview)
     CloseMenus(*frame);
     ASSERT_TRUE(frame->OnCmdMsg(DornelView::kPrintPreview, CN_COMMAND));
     Settle();
+    app->ExitInstance();
+}
+
+// The desktop's theme change puts the program's own look back, from the
+// "UI Theme" setting as it stands then.
+TEST(MainFrameSession, ADesktopThemeChangeAppliesTheProgramsTheme)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    const int started = frame->GetThemeIndex();
+    const int other = started == 1 ? 2 : 1;
+    GetAppAttributes()->Set(CString(u"UI Theme"), other);
+    QEvent change(QEvent::ThemeChange);
+    QApplication::sendEvent(frame, &change);
+    Settle();
+    EXPECT_EQ(frame->GetThemeIndex(), other);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), VUITheme::Palette(other).color(QPalette::Window));
+    GetAppAttributes()->Set(CString(u"UI Theme"), started);
+    frame->OnThemeChanged();
+    EXPECT_EQ(frame->GetThemeIndex(), started);
     app->ExitInstance();
 }
