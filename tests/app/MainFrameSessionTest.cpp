@@ -162,13 +162,28 @@ TEST(MainFrameSession, TheFramesMenuOpensOutsideTheBarsAndNotInPrintPreview)
     QMenu* menu = ShownFrameMenu(*frame);
     ASSERT_NE(menu, nullptr) << "the frame's menu opens";
     QMenu* toolbars = nullptr;
+    QMenu* studioTabs = nullptr;
     std::vector<UINT> commands;
     for (QAction* action : menu->actions()) {
-        if (action->menu() && action->text().remove(QLatin1Char('&')) == QStringLiteral("Toolbars"))
+        const QString text = action->text().remove(QLatin1Char('&'));
+        if (action->menu() && text == QStringLiteral("Toolbars"))
             toolbars = action->menu();
+        else if (action->menu() && text == QStringLiteral("Studio Tabs"))
+            studioTabs = action->menu();
         else if (!action->menu())
             commands.push_back(action->data().toUInt());
     }
+    // The studio's tabs by their panels' commands, each enabled with its
+    // panel there.
+    ASSERT_NE(studioTabs, nullptr);
+    std::vector<UINT> tabs;
+    for (QAction* action : studioTabs->actions())
+        if (const UINT id = action->data().toUInt(); id >= 38000 && id <= 38099) {
+            tabs.push_back(id);
+            EXPECT_TRUE(action->isEnabled()) << id;
+        }
+    EXPECT_EQ(tabs, (std::vector<UINT>{38003, 38004, 38010, 38020, 38011, 38019, 38006, 38018, 38015, 38000, 38001,
+                                       38002, 38007, 38022, 38005}));
     EXPECT_EQ(commands, std::vector<UINT>{35311}) << "Rulers, then the popups";
     ASSERT_NE(toolbars, nullptr);
     QToolBar* standard = frame->GetCommandBars()->GetToolBar(CMainFrame::kStandardBar);

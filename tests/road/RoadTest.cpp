@@ -5769,6 +5769,34 @@ void FrameMenuRulersStep(RoadProgram& program)
     EXPECT_EQ(program.ViewRect(), withRulers) << "the rulers are back";
 }
 
+// The frame's menu, Studio Tabs, Color Tab (by its keys, A then C): the
+// Color tab leaves the studio; the same again brings it back.
+void StudioTabFromFrameMenuStep(RoadProgram& program)
+{
+    SettledView(program);
+    ASSERT_FALSE(program.ButtonRect(38003).isEmpty()) << "the studio shows the Color tab";
+    const auto colourTabFromFrameMenu = [&program] {
+        QRect pane;
+        for (unsigned id : {35037u, 34372u, 35266u, 35306u})
+            if (pane = program.ButtonRect(id); !pane.isEmpty())
+                break;
+        ASSERT_FALSE(pane.isEmpty()) << "the status bar shows its panes";
+        ASSERT_TRUE(program.Click(pane.center(), 3));
+        ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("a"), {}));
+        ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("c"), {}));
+    };
+    colourTabFromFrameMenu();
+    if (testing::Test::HasFatalFailure())
+        return;
+    SettledView(program);
+    EXPECT_TRUE(program.ButtonRect(38003).isEmpty()) << "the Color tab went\n" << program.VisibleWindows().toStdString();
+    colourTabFromFrameMenu();
+    if (testing::Test::HasFatalFailure())
+        return;
+    SettledView(program);
+    EXPECT_FALSE(program.ButtonRect(38003).isEmpty()) << "the Color tab is back";
+}
+
 // Arrange > Attached Properties on the selected attached box, Detach from
 // text, OK: the box stays where it stood and the words after it close up;
 // Ctrl+Z puts it back in its line.
@@ -5836,6 +5864,8 @@ TEST(Road, TheFramesMenuHidesTheRulersAndAnAttachedBoxLeavesItsTextThroughItsPro
 {
     RunOnTheAttachedBoxSite([](RoadProgram& program, const QString& window) {
         FrameMenuRulersStep(program);
+        if (!HasFatalFailure())
+            StudioTabFromFrameMenuStep(program);
         if (!HasFatalFailure())
             DetachThroughPropertiesStep(program, window);
     });
