@@ -491,8 +491,12 @@ void CMainFrame::SaveWindowState()
     VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
     if (registry && !isMinimized())
         registry->Set(CString(), LoadResString(4905), WindowPlacement::ToBytes(GetWindowPlacement()));
-    if (m_pCommandBars)
+    if (m_pCommandBars) {
+        GetAppAttributes()->Set(CString(kToolbarTooltipsAttribute), m_pCommandBars->GetToolbarTooltips() ? 1 : 0);
+        GetAppAttributes()->Set(CString(kTooltipAcceleratorsAttribute),
+                                m_pCommandBars->GetTooltipAccelerators() ? 1 : 0);
         m_pCommandBars->SaveCommandBars(CString(kCommandBarsProfile));
+    }
 }
 
 QToolBar* CMainFrame::GetContextToolbar() const

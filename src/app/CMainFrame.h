@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -36,6 +37,9 @@ class CMainFrame : public CMDIFrameWnd, public ContextToolbarSite, public VorelG
 public:
     // The profile the toolbar layout is stored under.
     static constexpr const char16_t* kCommandBarsProfile = u"%=ProductName%";
+    // The application attributes that keep the bars' two tooltip options.
+    static constexpr const char16_t* kToolbarTooltipsAttribute = u"EnableToolbarTooltip";
+    static constexpr const char16_t* kTooltipAcceleratorsAttribute = u"ShowTooltipAccelerators";
     // Bar ids of the toolbars.
     enum : UINT
     {
@@ -157,6 +161,20 @@ public:
     static constexpr UINT kInsufficientMemory = 2335;
     static constexpr UINT kTwainFileName = 1900;
 
+    // The session manager asks whether the session may end: not while a
+    // dialog other than the start-up wizard is up, which message 3821 says
+    // when mayAsk grants talking to the user. The answer is kept for
+    // OnEndSession.
+    bool OnQueryEndSession(const std::function<bool()>& mayAsk);
+    // Only after an allowed ending: the start-up wizard ends, the open
+    // sites are recorded for the next start and closed, the bars stored,
+    // and the window closes.
+    void OnEndSession(bool ending);
+    static constexpr UINT kCannotEndSession = 3821;
+    // The desktop's theme changed: the program's own look is set again
+    // from "UI Theme" and the bars redrawn.
+    void OnThemeChanged();
+
     // The idle refresh of toolbar states and captions.
     void OnIdleUpdateCmdUI();
     // The command prompt of the id, placeholders expanded.
@@ -175,6 +193,10 @@ protected:
     // The studio's tabs, arranged as the last run left them.
     void CreateStudio();
     bool OnClose() override;
+    // "MainFrame" under the pointer, except over a toolbar (its own list
+    // of bars) and in print preview.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // CTwain
     void GetIdentity(VorelGDI::TW_IDENTITY& identity) override { GetTwainIdentity(identity); }
     void CopyImage(const QImage& image, const VorelGDI::TW_IMAGEINFO& info) override { OnTwainImage(image, info); }
@@ -192,6 +214,7 @@ private:
     CTessaryStatusBar* m_pStatusBar = nullptr;
     CPrintPreviewState* m_pPreviewState = nullptr;
     bool m_bStudioShownBeforePreview = false;
+    bool m_bEndSessionAllowed = false;
     VUICommandBars* m_pCommandBars = nullptr;
     UITabControlBar* m_pTabBar = nullptr;
     int m_nProgressNesting = 0;

@@ -1,4 +1,5 @@
 #include "app/CMainFrame.h"
+#include "settings/AppAttributesMgr.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -240,6 +241,11 @@ int CMainFrame::BuildCommandBars()
     // What the user left at the last exit replaces the defaults; without a
     // readable store the defaults stay.
     bars.LoadCommandBars(CString(kCommandBarsProfile));
+    int toolbarTooltips = 1, tooltipAccelerators = 1;
+    GetAppAttributes()->Get(CString(kToolbarTooltipsAttribute), toolbarTooltips);
+    GetAppAttributes()->Get(CString(kTooltipAcceleratorsAttribute), tooltipAccelerators);
+    bars.SetToolbarTooltips(toolbarTooltips != 0);
+    bars.SetTooltipAccelerators(tooltipAccelerators != 0);
     return 1;
 }
 

@@ -637,10 +637,24 @@ BOOL DornelApp::InitInstance()
             m_pMainFrame->activateWindow();
         }
     });
-    // The end of the session records the open sites for the next start.
+    // The end of the session records the open sites for the next start,
+    // unless a dialog is up.
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QObject::connect(gui, &QGuiApplication::commitDataRequest, m_pMainFrame.get(),
-                         [this](QSessionManager&) { SaveRestartData(); });
+                         [this](QSessionManager& session) {
+                             bool asked = false;
+                             const bool allowed = m_pMainFrame->OnQueryEndSession([&session, &asked] {
+                                 asked = session.allowsInteraction();
+                                 return asked;
+                             });
+                             if (asked)
+                                 session.release();
+                             if (!allowed) {
+                                 session.cancel();
+                                 return;
+                             }
+                             m_pMainFrame->OnEndSession(true);
+                         });
     m_pMainFrame->ShowWindow(m_nCmdShow);
     Step(32);
     RemoveOldSaveLeftovers();

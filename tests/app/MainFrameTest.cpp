@@ -10,6 +10,10 @@
 #include <QToolButton>
 #include <QMenu>
 #include <QImage>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
 
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
@@ -361,4 +365,69 @@ TEST(MainFrameTest, ObjectFlyoutsOfferThePlacingTools)
             EXPECT_NE(std::find(items.begin(), items.end(), item), items.end()) << item;
     }
     app->ExitInstance();
+}
+
+// A toolbar button's tooltip shows the command's tip as its title, with
+// its shortcut while that option is on, over the command's prompt; with
+// toolbar tooltips off it shows none. Closing stores both options.
+TEST(MainFrameTest, ToolbarTooltipsFollowTheirTwoOptions)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    frame->show();
+    QCoreApplication::processEvents();
+    VUICommandBars* bars = frame->GetCommandBars();
+    QToolBar* standard = bars->GetToolBar(CMainFrame::kStandardBar);
+    ASSERT_NE(standard, nullptr);
+    QToolButton* save = nullptr;
+    for (QToolButton* button : standard->findChildren<QToolButton*>())
+        if (button->defaultAction() && button->defaultAction()->data().toUInt() == 57603)
+            save = button;
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(bars->GetToolbarTooltips()) << "on in a fresh profile";
+    EXPECT_TRUE(bars->GetTooltipAccelerators());
+    const QString shortcut = save->defaultAction()->shortcut().toString(QKeySequence::NativeText);
+    ASSERT_FALSE(shortcut.isEmpty()) << "Save has its keys";
+
+    struct Row
+    {
+        bool tooltips;
+        bool accelerators;
+        QString shown;
+    };
+    const Row rows[] = {
+        {true, true, QStringLiteral("<b>Save (%1)</b><br>Save the active site").arg(shortcut)},
+        {true, false, QStringLiteral("<b>Save</b><br>Save the active site")},
+        {false, true, QString()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shown.toStdString());
+        bars->SetToolbarTooltips(row.tooltips);
+        bars->SetTooltipAccelerators(row.accelerators);
+        QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+        const QPoint centre = save->rect().center();
+        QHelpEvent help(QEvent::ToolTip, centre, save->mapToGlobal(centre));
+        QApplication::sendEvent(save, &help);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), row.shown);
+    }
+    QToolTip::hideText();
+
+    frame->SaveWindowState();
+    int tooltips = -1, accelerators = -1;
+    GetAppAttributes()->Get(CString(u"EnableToolbarTooltip"), tooltips);
+    GetAppAttributes()->Get(CString(u"ShowTooltipAccelerators"), accelerators);
+    EXPECT_EQ(tooltips, 0);
+    EXPECT_EQ(accelerators, 1);
+    app->ExitInstance();
+    app.reset();
+    // The next start reads them back.
+    auto next = env.MakeApp();
+    ASSERT_TRUE(next->InitInstance());
+    EXPECT_FALSE(next->GetMainFrame()->GetCommandBars()->GetToolbarTooltips());
+    EXPECT_TRUE(next->GetMainFrame()->GetCommandBars()->GetTooltipAccelerators());
+    next->ExitInstance();
 }

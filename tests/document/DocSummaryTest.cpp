@@ -63,6 +63,8 @@ TEST(DocSummaryTest, TheSummaryForkKeepsTheValuesTheSignatureAndTheCounts)
     summary.SetFirstSave(true);
     summary.UpdateSummaryForSave();
     summary.GetPageNumberFormat().m_nFirst = 5;
+    summary.GetSummaryInfo().SetPrintTime(COleDateTime(45000.25));
+    summary.GetSummaryInfo().SetPublishTime(COleDateTime(45001.5));
     document.GetSignature().AddToHistory(u"Vorel Dornel 9");
 
     for (int objectCount : {12, -1}) {
@@ -90,6 +92,8 @@ TEST(DocSummaryTest, TheSummaryForkKeepsTheValuesTheSignatureAndTheCounts)
         EXPECT_EQ(info.GetApplicationName(), DocSummary::GetApplicationName());
         EXPECT_DOUBLE_EQ(info.GetCreateTime().GetDate(), COleDateTime::GetCurrentTime().GetDate());
         EXPECT_DOUBLE_EQ(info.GetLastSaveTime().GetDate(), COleDateTime::GetCurrentTime().GetDate());
+        EXPECT_DOUBLE_EQ(info.GetPrintTime().GetDate(), 45000.25) << "when it was last printed";
+        EXPECT_DOUBLE_EQ(info.GetPublishTime().GetDate(), 45001.5) << "and published";
         EXPECT_EQ(reader.GetSummary().GetPageNumberFormat().m_nFirst, 5);
         EXPECT_EQ(reader.GetSignature().m_SaveHistory,
                   (std::vector<CString>{u"Vorel Dornel 9", DocSignature::GetProductVersionName()}));

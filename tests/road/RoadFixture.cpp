@@ -27,6 +27,7 @@
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/SoundResource.h"
+#include "model/shapes/HotSpot.h"
 #include "model/shapes/QuickShape.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/CalendarTableObject.h"
@@ -502,6 +503,28 @@ bool WriteSiteWithSiteMap(const QString& path)
     map->Regenerate();
     const CRect page = first.GetPageRect(0);
     map->ApplyTransform(V2DLtGeneral(V2DLtTranslate(page.left + 60 * kPx, page.top + 200 * kPx)), 0);
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WriteSiteWithHotSpotAndEllipse(const QString& path)
+{
+    DornelDoc document;
+    document.OnNewDocument();
+    Spread& first = *document.GetSpreadOfPage(0);
+    auto* ellipse = new QuickShape;
+    ellipse->SetShapeType(1);
+    ellipse->SetSize(CSize(160 * kPx, 100 * kPx));
+    const VorelGDI::CFillSolid fill(kRoadAttachedBoxColour);
+    ellipse->SetBrushFill(&fill);
+    const VorelGDI::CLineStyleNone none;
+    ellipse->SetLineStyle(&none);
+    Place(ellipse, first, 300, 300);
+    first.GetNextLayer()->AddObject(ellipse, true);
+    auto* spot = new HotSpot;
+    spot->FitToRect(CRect(0, 0, 60 * kPx, 40 * kPx), false);
+    Place(spot, first, 60, 60);
+    first.GetNextLayer()->AddObject(spot, true);
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }

@@ -73,3 +73,8 @@ bool WriteSiteWithRepeatingArea(const QString& path);
 // A site of two pages whose first page holds a one-column site map of
 // both pages below the page's note.
 bool WriteSiteWithSiteMap(const QString& path);
+
+// A site whose first page holds only a hot spot near its top left corner
+// and, 300 pixels in and down, a red ellipse (the attached box's colour) of
+// 160 by 100 pixels.
+bool WriteSiteWithHotSpotAndEllipse(const QString& path);

@@ -6350,3 +6350,195 @@ TEST(Road, TheProblemFilterHidesAKindUntilItsDefaultsReturn)
                          ProblemFilterStep(program, window, dir);
                      }});
 }
+
+// A right click on the status bar opens the frame's own menu; its Rulers
+// item hides the rulers, and the same again shows them.
+void FrameMenuRulersStep(RoadProgram& program)
+{
+    const QImage shown = SettledView(program);
+    const QRect withRulers = program.ViewRect();
+    const auto rulersFromFrameMenu = [&program] {
+        QRect pane;
+        for (unsigned id : {35037u, 34372u, 35266u, 35306u})
+            if (pane = program.ButtonRect(id); !pane.isEmpty())
+                break;
+        ASSERT_FALSE(pane.isEmpty()) << "the status bar shows its panes";
+        ASSERT_TRUE(program.Click(pane.center(), 3));
+        program.Settle();
+        program.GrabView();
+        const QRect rulers = program.ButtonRect(35311);
+        ASSERT_FALSE(rulers.isEmpty()) << "the frame's menu offers Rulers\n" << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.Click(rulers.center()));
+    };
+    rulersFromFrameMenu();
+    if (testing::Test::HasFatalFailure())
+        return;
+    const QImage hidden = SettledView(program);
+    Keep(hidden, QStringLiteral("frame-menu-rulers-hidden"));
+    EXPECT_TRUE(program.ViewRect() != withRulers || ChangedPixels(hidden, shown) > 1000) << "the rulers went";
+    rulersFromFrameMenu();
+    if (testing::Test::HasFatalFailure())
+        return;
+    const QImage back = SettledView(program);
+    Keep(back, QStringLiteral("frame-menu-rulers-back"));
+    EXPECT_EQ(program.ViewRect(), withRulers) << "the rulers are back";
+}
+
+// The frame's menu, Studio Tabs, Color Tab (by its keys, A then C): the
+// Color tab leaves the studio; the same again brings it back.
+void StudioTabFromFrameMenuStep(RoadProgram& program)
+{
+    SettledView(program);
+    ASSERT_FALSE(program.ButtonRect(38003).isEmpty()) << "the studio shows the Color tab";
+    const auto colourTabFromFrameMenu = [&program] {
+        QRect pane;
+        for (unsigned id : {35037u, 34372u, 35266u, 35306u})
+            if (pane = program.ButtonRect(id); !pane.isEmpty())
+                break;
+        ASSERT_FALSE(pane.isEmpty()) << "the status bar shows its panes";
+        ASSERT_TRUE(program.Click(pane.center(), 3));
+        ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("a"), {}));
+        ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("c"), {}));
+    };
+    colourTabFromFrameMenu();
+    if (testing::Test::HasFatalFailure())
+        return;
+    SettledView(program);
+    EXPECT_TRUE(program.ButtonRect(38003).isEmpty()) << "the Color tab went\n" << program.VisibleWindows().toStdString();
+    colourTabFromFrameMenu();
+    if (testing::Test::HasFatalFailure())
+        return;
+    SettledView(program);
+    EXPECT_FALSE(program.ButtonRect(38003).isEmpty()) << "the Color tab is back";
+}
+
+// Arrange > Attached Properties on the selected attached box, Detach from
+// text, OK: the box stays where it stood and the words after it close up;
+// Ctrl+Z puts it back in its line.
+void DetachThroughPropertiesStep(RoadProgram& program, const QString& window)
+{
+    const QRgb red = qRgb(0xD0, 0x20, 0x20);
+    const QImage before = SettledView(program);
+    const QRect box = ColourBox(before, red);
+    ASSERT_GT(box.width(), 10) << "the view shows the attached box in its line";
+    ASSERT_TRUE(program.ClickInView(box.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.CtrlClickInView(box.center()));
+    const QImage selected = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+a")}));
+    program.Settle();
+    program.GrabView();
+    const QRect item = program.ButtonRect(35453);
+    ASSERT_FALSE(item.isEmpty()) << "Arrange offers Attached Properties for the box";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Attached Object Properties$"));
+    ASSERT_FALSE(dialog.isEmpty()) << program.VisibleWindows().toStdString();
+    program.Settle();
+    program.GrabView();
+    const QRect detach = program.ControlRect(24639);
+    ASSERT_FALSE(detach.isEmpty()) << "Detach from text can be chosen from the page";
+    // On its round button: the row is wider than its label.
+    ASSERT_TRUE(program.Click(QPoint(detach.left() + 8, detach.center().y())));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Attached Object Properties$")));
+    const QImage detached = SettledView(program);
+    Keep(detached, QStringLiteral("detached-through-properties"));
+    const QRect stays = ColourBox(detached, red);
+    EXPECT_LE(std::abs(stays.left() - box.left()), 3) << "the box stays where it stood";
+    EXPECT_LE(std::abs(stays.top() - box.top()), 3);
+    // The words after it moved back by the box's width.
+    const QRect after(box.right() + 1, box.top() - 10, 200, box.height() + 20);
+    EXPECT_GT(ChangedPixels(detached.copy(after), selected.copy(after)), 50) << "the words after it closed up";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_EQ(ColourBox(undone, red), box) << "Ctrl+Z puts the box back in its line";
+}
+
+// The steps on the site with the attached red box, in a program started
+// on it and left without saving.
+void RunOnTheAttachedBoxSite(const std::function<void(RoadProgram&, const QString&)>& steps)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/attached.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithAttachedObject(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("attached"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    steps(program, window);
+    if (testing::Test::HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
+}
+
+TEST(Road, TheFramesMenuHidesTheRulersAndAnAttachedBoxLeavesItsTextThroughItsProperties)
+{
+    RunOnTheAttachedBoxSite([](RoadProgram& program, const QString& window) {
+        FrameMenuRulersStep(program);
+        if (!HasFatalFailure())
+            StudioTabFromFrameMenuStep(program);
+        if (!HasFatalFailure())
+            DetachThroughPropertiesStep(program, window);
+    });
+}
+
+// The pixels of the hot spot's green outline inside the box.
+int HotSpotOutlinePixels(const QImage& image, const QRect& box)
+{
+    int count = 0;
+    for (int y = std::max(0, box.top()); y <= std::min(image.height() - 1, box.bottom()); ++y)
+        for (int x = std::max(0, box.left()); x <= std::min(image.width() - 1, box.right()); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.green() > 150 && c.red() < 90 && c.blue() < 90;
+        }
+    return count;
+}
+
+// Select All takes the hot spot and the ellipse; Tools > Fit Hotspot to
+// Shape moves the hot spot's outline onto the ellipse; Ctrl+Z takes it back.
+void FitHotSpotToShapeStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect ellipse = ColourBox(before, qRgb(0xD0, 0x20, 0x20));
+    ASSERT_GT(ellipse.width(), 40) << "the view shows the ellipse";
+    const QRect around = ellipse.adjusted(-4, -4, 4, 4);
+    const int outlineBefore = HotSpotOutlinePixels(before, around);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    program.Settle();
+    program.GrabView();
+    const QRect item = program.ButtonRect(34561);
+    ASSERT_FALSE(item.isEmpty()) << "Tools offers Fit Hotspot to Shape for a hot spot and a shape";
+    ASSERT_TRUE(program.Click(item.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage fitted = SettledView(program);
+    Keep(fitted, QStringLiteral("hotspot-fitted"));
+    EXPECT_GT(HotSpotOutlinePixels(fitted, around), outlineBefore + 60) << "the hot spot's outline rings the ellipse";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(HotSpotOutlinePixels(undone, around), outlineBefore + 20) << "Ctrl+Z takes the hot spot back";
+}
+
+TEST(Road, AHotSpotIsFittedToAShapeFromTheToolsMenu)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/hotspot.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithHotSpotAndEllipse(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("hotspot"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    FitHotSpotToShapeStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
+}

@@ -4,6 +4,7 @@
 #include "tools/text/TextToolTestSupport.h"
 
 #include <QCursor>
+#include <QRadioButton>
 
 #include "SelectToolTestSupport.h"
 #include "app/tile/TileEngine.h"
@@ -19,6 +20,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/text/CLogGlyphState.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/document/DocumentDump.h"
 
@@ -230,6 +232,57 @@ TEST_F(AttachPointTest, EscapeDuringTheDragLeavesTextAndStackAsTheyWere)
     EXPECT_TRUE(UndoSteps(Document()).empty());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
     EXPECT_EQ(Harness().Grab(), Harness().FreshRender());
+}
+
+// Attached Properties from the page offers to detach: OK takes the object
+// out of the text onto its page where the text showed it, one step, and it
+// stays selected; Undo puts it back. Cancel with detach chosen changes
+// nothing.
+TEST_F(AttachPointTest, TheAttachedPropertiesDetachChoiceLeavesTheObjectWhereItStands)
+{
+    const std::string before = Dump();
+    const int storyLength = Story()->size();
+    const auto paperCorner = [this] {
+        POINT corner{m_box->GetBBox(true).left, m_box->GetBBox(true).top};
+        View().GetTileEngine()->GetObjectTransform(m_box, false).ApplyTo(corner);
+        return corner;
+    };
+    const POINT shown = paperCorner();
+    const auto chooseDetach = [](QWidget& window) {
+        auto* detach = window.findChild<QRadioButton*>(QStringLiteral("24639"));
+        ASSERT_NE(detach, nullptr);
+        EXPECT_TRUE(detach->isEnabled()) << "from the page the object may leave its text";
+        detach->click();
+    };
+    ScriptedDialogs scripted;
+    scripted.AnswerCancel(chooseDetach);
+    scripted.AnswerOK(chooseDetach);
+    ASSERT_TRUE(View().OnCmdMsg(35453, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(GlyphOffset(), kAnchorAt);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+
+    ASSERT_TRUE(View().OnCmdMsg(35453, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(scripted.GetRemaining(), 0);
+    Harness().Settle();
+    EXPECT_EQ(GlyphOffset(), -1) << "the placeholder left the text";
+    EXPECT_EQ(Story()->size(), storyLength - 1);
+    EXPECT_EQ(m_box->GetAnchorPlaceHolder(), nullptr);
+    auto* layer = dynamic_cast<Layer*>(m_box->GetParent());
+    ASSERT_NE(layer, nullptr) << "on a layer of the page";
+    EXPECT_EQ(layer, View().GetPrimaryLayer(dynamic_cast<Spread*>(layer->GetSpread())));
+    const POINT placed = paperCorner();
+    EXPECT_NEAR(placed.x, shown.x, 2);
+    EXPECT_NEAR(placed.y, shown.y, 2);
+    EXPECT_EQ(UndoSteps(Document()), std::vector<std::u16string>{u"Edit Attached Object"});
+    ASSERT_NE(View().GetSelection(), nullptr);
+    ASSERT_EQ(View().GetSelection()->GetCount(), 1);
+    EXPECT_EQ(View().GetSelection()->GetAt(0), m_box);
+
+    Document().GetCmdStack()->Undo();
+    Relay();
+    EXPECT_EQ(GlyphOffset(), kAnchorAt);
+    EXPECT_EQ(m_glyph->GetDrawObject(), m_box);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
 }
 
 } // namespace

@@ -69,6 +69,7 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/ShapeTestSupport.h"
+#include "model/shapes/HotSpot.h"
 #include "model/shapes/QuickShape.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
@@ -1046,6 +1047,19 @@ const std::vector<Row>& Rows()
              w.AddCurve(u"R", 20000);
              w.Select({u"Q", u"R"});
          }, StepOf(1563)},
+        {34561, "Fit Hotspot to Shape", [](Walk& w) {
+             w.AddCurve(u"Q", 1000);
+             auto* spot = new HotSpot;
+             spot->FitToRect(CRect(200000, 100000, 230000, 120000), false);
+             spot->SetLabel(u"spot");
+             w.PrintingLayer()->AddObject(spot, true);
+             w.Select({u"spot", u"Q"});
+         }, StepOf(1611)},
+        {34561, "Fit Hotspot to Shape needs a hot spot", [](Walk& w) {
+             w.AddCurve(u"Q", 1000);
+             w.AddCurve(u"R", 20000);
+             w.Select({u"Q", u"R"});
+         }, StepOf(1611), false},
         {34112, "Convert to Curves on a shape", [](Walk& w) {
              auto* shape = new QuickShape;
              shape->SetSize(CSize(20000, 10000));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Tool.h"
+#include "app/view/AttachedObjectDetacher.h"
 #include "app/view/DornelView.h"
 #include "commands/AlignItemsCmd.h"
 #include "commands/ArrangeSelectionCmd.h"
@@ -579,12 +580,17 @@ void ArrangeCmdTarget::OnAttachedProperties()
     DornelDoc* document = GetDornelDocument();
     if (!glyph || !glyph->GetDrawObject() || !document)
         return;
-    Selection object(document, glyph->GetDrawObject());
-    // Moving an object out of its text onto the page is not offered here
-    // yet: the dialog's detach choice stays off.
+    DrawObject* drawn = glyph->GetDrawObject();
+    Selection object(document, drawn);
+    // From the page the object may also leave its text, staying where the
+    // text showed it.
     DornelView* view = GetPageView();
-    GlyphObjectPropertiesDlg::EditAttachedObject(view ? view->GetWidget() : nullptr, *document, *glyph, object,
-                                                 false);
+    if (GlyphObjectPropertiesDlg::EditAttachedObject(view ? view->GetWidget() : nullptr, *document, *glyph, object,
+                                                     view != nullptr) &&
+        view && AttachedObjectDetacher::DetachInPlace(*view, *document, *glyph)) {
+        Selection placed(document, drawn);
+        view->SelectObjects(placed, true, false);
+    }
 }
 
 void ArrangeCmdTarget::OnWrap(long style)

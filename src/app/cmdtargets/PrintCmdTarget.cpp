@@ -9,6 +9,7 @@
 #include "app/print/CPrintDlgDuplex.h"
 #include "app/print/ManualDuplexWizard.h"
 #include "app/view/DornelView.h"
+#include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
@@ -110,6 +111,7 @@ void PrintCmdTarget::OnFilePrint()
         const int result = Print(choices, *printer);
         if (result == Done) {
             printed = true;
+            document->GetSummary().GetSummaryInfo().SetPrintTime(COleDateTime::GetCurrentTime());
             break;
         }
         if (result == Cancelled)

@@ -22,6 +22,7 @@
 #include "commands/ConvertToTextFrameVisitor.h"
 #include "commands/CropCmd.h"
 #include "commands/DecorationCmd.h"
+#include "commands/HotSpotToShapeCmd.h"
 #include "commands/DeleteCmd.h"
 #include "commands/PathTextEditCmd.h"
 #include "dialogs/UserDetailsPropSheet.h"
@@ -95,8 +96,8 @@ constexpr UINT ID_SAVE_DEFAULTS = 35262;
 constexpr UINT kWaitingCommands[] = {
     35254, 37101, // Options and Customize: the options dialogs
     35244,        // E-Commerce Manager: its page
-    34561,        // Fit Hotspot to Shape: its command
 };
+constexpr UINT ID_FIT_HOTSPOT_TO_SHAPE = 34561;
 
 bool IsInsideGroupOrText(const DrawObject* object)
 {
@@ -124,6 +125,13 @@ ToolsCmdTarget::ToolsCmdTarget()
     map.OnUpdate(ID_CONVERT_TO_PICTURE_FRAME, [this](CCmdUI* ui) { OnUpdateConvertToFrame(ui, true); });
     map.OnCommand(ID_CONVERT_TO_PICTURE, [this] { OnConvertToPicture(); });
     map.OnUpdate(ID_CONVERT_TO_PICTURE, [this](CCmdUI* ui) { OnUpdateConvertToPicture(ui); });
+    map.OnCommand(ID_FIT_HOTSPOT_TO_SHAPE, [this] { OnFitHotSpotToShape(); });
+    map.OnUpdate(ID_FIT_HOTSPOT_TO_SHAPE, [this](CCmdUI* ui) {
+        const Selection* selection = GetSelection();
+        HotSpot* hotSpot = nullptr;
+        DrawObject* shape = nullptr;
+        ui->Enable(selection && HotSpotToShapeCmd::FindPair(*selection, hotSpot, shape));
+    });
     map.OnCommand(ID_CROP_TO_SHAPE, [this] { OnCropToShape(); });
     map.OnUpdate(ID_CROP_TO_SHAPE, [this](CCmdUI* ui) { OnUpdateCropToShape(ui); });
     map.OnCommand(ID_ATTACH_DECORATION, [this] { OnDecoration(DecorationCmd::Create); });
@@ -418,6 +426,19 @@ void ToolsCmdTarget::OnCropToShape()
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new DeleteCmd(true)), &cutter);
     if (view)
         view->SelectObjects(target, true, false);
+}
+
+void ToolsCmdTarget::OnFitHotSpotToShape()
+{
+    Selection* selection = GetSelection();
+    DornelDoc* document = GetDornelDocument();
+    HotSpot* hotSpot = nullptr;
+    DrawObject* shape = nullptr;
+    if (!selection || !document || !HotSpotToShapeCmd::FindPair(*selection, hotSpot, shape))
+        return;
+    auto* command = new HotSpotToShapeCmd;
+    CmdTransaction transaction(document, command->GetDescription(0));
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command), selection);
 }
 
 // ---- Decorations ----

@@ -65,6 +65,8 @@ private:
     void OnUpdateSiteManager(CCmdUI* ui);
     void OnUpdateConvertToPicture(CCmdUI* ui);
     void OnCropToShape();
+    // The selected hot spot takes the other selected object's outline.
+    void OnFitHotSpotToShape();
     void OnUpdateCropToShape(CCmdUI* ui);
     void OnDecoration(int kind);
     void OnUpdateAttachDecoration(CCmdUI* ui);

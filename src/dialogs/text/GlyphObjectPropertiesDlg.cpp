@@ -106,25 +106,28 @@ void GlyphObjectPropertiesDlg::SetObject(const GlyphObjectSettings& settings, co
     }
 }
 
-void GlyphObjectPropertiesDlg::EditAttachedObject(QWidget* parent, DornelDoc& document, GlyphObject& glyph,
+bool GlyphObjectPropertiesDlg::EditAttachedObject(QWidget* parent, DornelDoc& document, GlyphObject& glyph,
                                                   Selection& selection, bool allowDetach)
 {
     VCAttributesMgr* store = document.GetAttributesMgr();
     GlyphObjectPropertiesDlg dialog(parent, document.GetDefaultUnits(), allowDetach);
     dialog.SetObject(glyph.GetSettings(), glyph.GetDrawObject());
     dialog.SetDefaultsStore(store);
-    if (dialog.DoModal() != IDOK || dialog.GetMode() == Detach)
-        return;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    if (dialog.GetMode() == Detach)
+        return allowDetach;
     if (store)
         dialog.SaveDefaults(*store);
     // An OK that changes nothing records nothing.
     if (dialog.GetSettings() == glyph.GetSettings() && !dialog.IsWrapChanged())
-        return;
+        return false;
     CmdTransaction transaction(&document, CString());
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new GlyphObjectCmd(dialog.GetSettings())), &selection);
     if (dialog.IsWrapChanged())
         transaction.DoSelectionCmd(
             Kernel::CPtr<SelectionCmd>(new WrapSettingsCmd(dialog.GetWrapOutline(), dialog.IsCropToWrap())), &selection);
+    return false;
 }
 
 void GlyphObjectPropertiesDlg::SaveDefaults(VCAttributesMgr& store) const

@@ -45,8 +45,10 @@ public:
 
     // The dialog run on the attached object for the document; an OK that
     // keeps it in the text and changes something is one step on the
-    // selection of its draw object, with the defaults stored first.
-    static void EditAttachedObject(QWidget* parent, DornelDoc& document, GlyphObject& glyph, Selection& selection,
+    // selection of its draw object, with the defaults stored first. True
+    // after an OK that chose to detach the object, which is the caller's
+    // to do.
+    static bool EditAttachedObject(QWidget* parent, DornelDoc& document, GlyphObject& glyph, Selection& selection,
                                    bool allowDetach);
 
     void SetObject(const GlyphObjectSettings& settings, const DrawObject* object);

@@ -23,6 +23,7 @@ enum SummaryId : std::uint32_t
     PidAuthor = 4,
     PidLastAuthor = 8,
     PidRevNumber = 9,
+    PidLastPrinted = 11,
     PidCreateTime = 12,
     PidLastSaveTime = 13,
     PidPageCount = 14,
@@ -62,6 +63,7 @@ void VCFFDocBase::StorageSummaryInfo(VCFFStorage& storage, int mode, VCFFSummary
         section.Set(PidRevNumber, QString::number(summary.GetRevisionNumber()));
         section.Set(PidCreateTime, ToFileTime(summary.GetCreateTime()), VT_FILETIME);
         section.Set(PidLastSaveTime, ToFileTime(summary.GetLastSaveTime()), VT_FILETIME);
+        section.Set(PidLastPrinted, ToFileTime(summary.GetPrintTime()), VT_FILETIME);
         section.Set(PidPageCount, summary.GetNumPages(), VT_I4);
         section.Set(PidAppName, summary.GetApplicationName().ToQString());
         storage.SetStreamData(kSummaryStream, set.WriteToBytes());
@@ -82,6 +84,8 @@ void VCFFDocBase::StorageSummaryInfo(VCFFStorage& storage, int mode, VCFFSummary
         summary.SetCreateTime(FromFileTime(value->number));
     if (const VCPropertyValue* value = section->Get(PidLastSaveTime); value && value->type == VT_FILETIME)
         summary.SetLastSaveTime(FromFileTime(value->number));
+    if (const VCPropertyValue* value = section->Get(PidLastPrinted); value && value->type == VT_FILETIME)
+        summary.SetPrintTime(FromFileTime(value->number));
     if (const VCPropertyValue* value = section->Get(PidPageCount); value && value->type == VT_I4)
         summary.SetNumPages(static_cast<int>(value->number));
 }

@@ -142,7 +142,9 @@ bool VCFFSummaryInfo::ExchangeProperties(PropertyExchange& ex, bool decodeAlongs
         !Props::Exchange(ex, u"AppName", m_strApplicationName) ||
         !Props::Exchange(ex, u"RevNumber", m_nRevisionNumber, 0) ||
         !Props::Exchange(ex, u"PageCount", m_nNumPages, 0) || !ExchangeTime(ex, u"CreateTime", m_CreateTime) ||
-        !ExchangeTime(ex, u"LastSaveTime", m_LastSaveTime) || !Props::Exchange(ex, u"Thumbnail", thumbnail))
+        !ExchangeTime(ex, u"LastSaveTime", m_LastSaveTime) || !ExchangeTime(ex, u"PrintTime", m_PrintTime) ||
+        !ExchangeTime(ex, u"PublishTime", m_PublishTime) ||
+        !Props::Exchange(ex, u"Thumbnail", thumbnail))
         return false;
     if (ex.IsStoring())
         return true;

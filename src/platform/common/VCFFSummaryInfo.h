@@ -44,6 +44,9 @@ public:
     // When the site was last published; held while the document is open.
     void SetPublishTime(const COleDateTime& time) { m_PublishTime = time; }
     const COleDateTime& GetPublishTime() const { return m_PublishTime; }
+    // When the site was last printed; stored with the summary.
+    void SetPrintTime(const COleDateTime& time) { m_PrintTime = time; }
+    const COleDateTime& GetPrintTime() const { return m_PrintTime; }
     void SetThumbnail(const QImage& thumbnail)
     {
         m_PendingDecode = {};
@@ -79,6 +82,7 @@ private:
     COleDateTime m_CreateTime;
     COleDateTime m_LastSaveTime;
     COleDateTime m_PublishTime;
+    COleDateTime m_PrintTime;
     QImage m_Thumbnail;
     std::shared_future<CString> m_PendingThumbnail;
     qint64 m_nPendingThumbnailKey = 0;

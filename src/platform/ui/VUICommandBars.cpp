@@ -10,8 +10,10 @@
 #include <QStyleOptionToolButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QHelpEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWidgetAction>
 
 #include <stdexcept>
@@ -136,6 +138,47 @@ QString VUICommandBars::CommandPrompt(UINT id)
     return PromptAndTip(id).first;
 }
 
+QString VUICommandBars::ButtonTooltip(const QAction& action) const
+{
+    QString title = action.toolTip();
+    const QKeySequence shortcut = action.shortcut();
+    if (m_bTooltipAccelerators && !shortcut.isEmpty())
+        title += QStringLiteral(" (%1)").arg(shortcut.toString(QKeySequence::NativeText));
+    QString tooltip = QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped());
+    const QString description = action.statusTip();
+    if (!description.isEmpty() && description != action.toolTip())
+        tooltip += QStringLiteral("<br>") + description.toHtmlEscaped();
+    return tooltip;
+}
+
+bool VUICommandBars::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded) {
+        // The bar's buttons are its children; their tooltips are asked of
+        // them.
+        auto* bar = qobject_cast<QToolBar*>(watched);
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (bar && child && child->isWidgetType() && GetCommandBar(*bar))
+            child->installEventFilter(this);
+        return false;
+    }
+    if (event->type() != QEvent::ToolTip)
+        return false;
+    auto* button = qobject_cast<QToolButton*>(watched);
+    auto* bar = button ? qobject_cast<QToolBar*>(button->parentWidget()) : nullptr;
+    QAction* action = button ? button->defaultAction() : nullptr;
+    if (!bar || !GetCommandBar(*bar) || !action)
+        return false;
+    if (!m_bToolbarTooltips) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QToolTip::showText(help->globalPos(), ButtonTooltip(*action), button);
+    return true;
+}
+
 QAction* VUICommandBars::GetAction(UINT id)
 {
     const auto it = m_actions.find(id);
@@ -215,6 +258,8 @@ QToolBar* VUICommandBars::Add(const CString& name, int position, UINT barId)
     if (area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea)
         bar->setOrientation(Qt::Vertical);
     m_frame.addToolBar(area, bar);
+    // Its buttons' tooltips come through here (eventFilter).
+    bar->installEventFilter(this);
     auto commandBar = std::make_unique<CXTPCommandBar>(CXTPCommandBar::Type::Toolbar, bar);
     // A control with a window of its own (an edit, a combo box) runs its
     // command through here.

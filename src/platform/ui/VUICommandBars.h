@@ -134,6 +134,20 @@ public:
     // The status-bar prompt of a command.
     static QString CommandPrompt(UINT id);
 
+    // The two tooltip options: toolbar buttons show tooltips at all, and
+    // with them the command's shortcut keys. Both start on.
+    void SetToolbarTooltips(bool show) { m_bToolbarTooltips = show; }
+    bool GetToolbarTooltips() const { return m_bToolbarTooltips; }
+    void SetTooltipAccelerators(bool show) { m_bTooltipAccelerators = show; }
+    bool GetTooltipAccelerators() const { return m_bTooltipAccelerators; }
+    // A toolbar button's tooltip: the command's tip as its title (with the
+    // shortcut when asked) over its prompt as the description.
+    QString ButtonTooltip(const QAction& action) const;
+
+protected:
+    // Tooltips of the toolbars' buttons follow the options.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void WatchMenu(QMenu& menu);
     // A toolbar button shows its control's style.
@@ -161,4 +175,6 @@ private:
     BarControlFactory m_makeBarControl;
     ControlCreated m_onControlCreated;
     ControlHidden m_isControlHidden;
+    bool m_bToolbarTooltips = true;
+    bool m_bTooltipAccelerators = true;
 };

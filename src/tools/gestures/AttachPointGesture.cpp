@@ -1,9 +1,9 @@
 #include "tools/gestures/AttachPointGesture.h"
 
 #include "app/tile/TileEngine.h"
+#include "app/view/AttachedObjectDetacher.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/DetachFromTextCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
@@ -15,13 +15,10 @@
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/pathtext/PathTextObject.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/geom/V2DLtTranslate.h"
-#include "platform/story/cmds/CCmdDeleteText.h"
 #include "platform/story/cmds/CCmdMoveText.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
-#include "platform/ui/MessageBoxService.h"
 #include "settings/Snapper.h"
 #include "tools/SelectTool.h"
 #include "tools/gestures/MoveGesture.h"
@@ -30,8 +27,6 @@
 namespace {
 
 constexpr UINT kDragAndDrop = 2297;
-constexpr UINT kEditAttachedObject = 6912;
-constexpr UINT kLayerLockedOrHidden = 3571;
 
 // The text position nearest the point (the object's own coordinates) in
 // the text the object shows.
@@ -51,13 +46,6 @@ Story::CLayPos NearestTextPosition(DrawObject* object, const CPoint& point)
     return Story::CLayPos();
 }
 
-// The glyph's one character, selected.
-Story::CSelection GlyphCharacter(GlyphObject& glyph)
-{
-    const Story::CLogPos at = glyph.GetLogPos();
-    Story::CStory* story = at.GetStory();
-    return Story::CSelection(at, story->ToLogPos(story->ToOffset(at) + 1));
-}
 
 } // namespace
 
@@ -140,7 +128,7 @@ void AttachPointGesture::MoveInText(CmdTransaction& transaction, GlyphObject& gl
         if (at == own || at == own + 1)
             return;
     }
-    Story::CSelection character = GlyphCharacter(glyph);
+    Story::CSelection character = AttachedObjectDetacher::GlyphCharacter(glyph);
     transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdMoveText(to, false)), &character);
     transaction.FastUpdate();
     tool.ResetSelectionCache(true);
@@ -174,36 +162,8 @@ void AttachPointGesture::DetachIntoSpread(DornelDoc& document, GlyphObject& glyp
                                           const CPoint& offset)
 {
     DornelView* view = View();
-    TileEngine* engine = Engine();
-    DrawObject* object = glyph.GetDrawObject();
-    Layer* layer = spread && view ? view->GetPrimaryLayer(spread) : nullptr;
-    if (!layer || !engine || !object)
-        return;
-    if (MoveGesture::RefusesDrops(layer)) {
-        MessageBoxService::Show(kLayerLockedOrHidden, MB_ICONWARNING);
-        return;
-    }
-    for (int i = 0; i < engine->GetSpreadCount(); ++i)
-        if (engine->GetSpread(i) == spread)
-            engine->SetCurrentSpread(i);
-    // The object's own coordinates go to the paper as now, then by the
-    // offset, then onto the layer of the spread it lands on.
-    V2DLtGeneral placed = engine->GetObjectTransform(object, false);
-    placed += V2DLtTranslate(offset.x, offset.y);
-    placed += engine->GetInverseSpreadTransform(spread);
-    if (const V2DLtGeneral layerToSpread = layer->GetWorldTransform(); layerToSpread.IsInvertible())
-        placed += layerToSpread.GetInverse();
-    const V2DLtGeneral local = object->GetLocalTransform();
-    if (!local.IsInvertible())
-        return;
-    V2DLtGeneral move = local.GetInverse();
-    move += placed;
-    Story::CSelection character = GlyphCharacter(glyph);
-    CmdTransaction transaction(&document, LoadResString(kEditAttachedObject));
-    transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdDeleteText(1)), &character);
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new DetachFromTextCmd(&glyph, layer, move)));
-    transaction.FastUpdate();
-    Tool().ResetSelectionCache(true);
+    if (view && AttachedObjectDetacher::DetachIntoSpread(*view, document, glyph, spread, offset))
+        Tool().ResetSelectionCache(true);
 }
 
 void AttachPointGesture::Cancel()

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "app/tile/TileEngine.h"
+#include "app/view/AttachedObjectDetacher.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewInput.h"
 #include "commands/CmdTransaction.h"
@@ -12,7 +13,6 @@
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
-#include "model/ModelServices.h"
 #include "model/PasteboardSpread.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
@@ -20,7 +20,6 @@
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/webinfo/HtmlIdAllocator.h"
-#include "platform/common/VCAttributesMgr.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/Snapper.h"
@@ -33,14 +32,6 @@ constexpr UINT kRepeatingAreaOnMaster = 3957;
 constexpr UINT kSecondRepeatingArea = 3958;
 // Not a message: the tiled pasteboard takes nothing, and says nothing.
 constexpr UINT kDropSilently = 1;
-
-bool EditAllLayers()
-{
-    int value = 0;
-    if (VCAttributesMgr* attributes = ModelServices::GetAppAttributes())
-        attributes->Get(CString(u"Edit All Layers"), value);
-    return value != 0;
-}
 
 // A repeating area on the spread other than the one being moved.
 bool HoldsOtherMergeArea(Spread* spread, const DrawObject* moved)
@@ -243,8 +234,7 @@ UINT MoveGesture::CheckContainers()
 
 bool MoveGesture::RefusesDrops(const Layer* layer)
 {
-    const LayerInfo* info = layer ? layer->GetInfo() : nullptr;
-    return info && (!info->m_Visible || info->m_Locked) && !EditAllLayers();
+    return AttachedObjectDetacher::RefusesDrops(layer);
 }
 
 UINT MoveGesture::CheckContainer(DrawObject* object)

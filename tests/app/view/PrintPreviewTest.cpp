@@ -19,6 +19,7 @@
 #include "app/tile/TilePrinter.h"
 #include "app/view/DornelPrintPreviewView.h"
 #include "app/view/DornelView.h"
+#include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "model/docmodel/DocModel.h"
 #include "platform/common/VorelACC.h"
@@ -229,6 +230,8 @@ TEST(PrintPreview, PrintPublicationPrintsTheSiteToThePdfFileChosen)
     ASSERT_NE(program.Preview(), nullptr);
     TempDir folder;
     const QString file = folder.File(QStringLiteral("site.pdf"));
+    const VCFFSummaryInfo& summary = program.Preview()->GetPageView()->GetDornelDoc()->GetSummary().GetSummaryInfo();
+    const double never = summary.GetPrintTime().GetDate();
     for (const bool accept : {false, true}) {
         int asked = 0;
         VCPrintDialog::SetRunner([&](VCPrintChoices& choices, const VCPrintDialog::Request& request) {
@@ -247,8 +250,12 @@ TEST(PrintPreview, PrintPublicationPrintsTheSiteToThePdfFileChosen)
         QFile pdf(file);
         if (!accept) {
             EXPECT_FALSE(pdf.exists()) << "a cancelled dialog prints nothing";
+            EXPECT_EQ(summary.GetPrintTime().GetDate(), never) << "nor records a print";
             continue;
         }
+        // The summary keeps when it was printed (to the minute; dates count
+        // in days).
+        EXPECT_NEAR(summary.GetPrintTime().GetDate(), COleDateTime::GetCurrentTime().GetDate(), 1.0 / (24 * 60));
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
         QString error;
         const std::unique_ptr<PdfDocument> document = PdfDocument::Open(pdf.readAll(), error);

@@ -185,7 +185,8 @@ TEST_F(TextFormatCommandTest, AttachedPropertiesFloatAnObjectInOneStep)
         window.findChild<QRadioButton*>(QStringLiteral("24989"))->click();
     });
     scripted.AnswerOK([](QWidget& window) {
-        EXPECT_FALSE(window.findChild<QRadioButton*>(QStringLiteral("24639"))->isEnabled());
+        // From the page the object may also leave its text.
+        EXPECT_TRUE(window.findChild<QRadioButton*>(QStringLiteral("24639"))->isEnabled());
         auto* floating = window.findChild<QRadioButton*>(QStringLiteral("24989"));
         QTest::mouseClick(floating, Qt::LeftButton, {}, QPoint(6, floating->height() / 2));
     });

@@ -1,0 +1,108 @@
+// The end of the desktop session, the frame's own context menu and the
+// desktop's theme changes (a part of CMainFrame).
+#include "app/CMainFrame.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QToolBar>
+
+#include "app/CTessaryStatusBar.h"
+#include "app/DornelApp.h"
+#include "app/UITabControlBar.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCVersionString.h"
+#include "platform/mfc/StringFormat.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/VUIMenuMgr.h"
+#include "platform/ui/VUITheme.h"
+#include "settings/AppAttributesMgr.h"
+#include "wizard/StartupWizardWeb.h"
+
+namespace {
+
+constexpr UINT kToolbarList = 59392;
+
+// The start-up wizard when it is the dialog that is up.
+StartupWizardWeb* OpenStartupWizard()
+{
+    return qobject_cast<StartupWizardWeb*>(QApplication::activeModalWidget());
+}
+
+} // namespace
+
+bool CMainFrame::OnQueryEndSession(const std::function<bool()>& mayAsk)
+{
+    // With a dialog up the user is in the middle of something; the
+    // start-up wizard is only a way in and may go.
+    m_bEndSessionAllowed = !QApplication::activeModalWidget() || OpenStartupWizard();
+    if (!m_bEndSessionAllowed && mayAsk && mayAsk()) {
+        const CString product = VCVersionString(CString(u"%=ProductName%")).GetString();
+        const CString text(FormatChecked(LoadResStringWithPlaceholders(kCannotEndSession), {product}));
+        MessageBoxService::ShowText(kCannotEndSession, text, MB_OK, QApplication::activeModalWidget());
+    }
+    return m_bEndSessionAllowed;
+}
+
+void CMainFrame::OnEndSession(bool ending)
+{
+    if (!ending || !m_bEndSessionAllowed)
+        return;
+    if (StartupWizardWeb* wizard = OpenStartupWizard())
+        wizard->done(StartupWizardWeb::kEndSession);
+    if (DornelApp* app = DornelApp::Get())
+        app->SaveRestartData();
+    SaveWindowState();
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void CMainFrame::contextMenuEvent(QContextMenuEvent* event)
+{
+    QWidget* under = childAt(mapFromGlobal(event->globalPos()));
+    const bool overToolbar = under && (qobject_cast<QToolBar*>(under) || qobject_cast<QToolBar*>(under->parentWidget()));
+    if (overToolbar || IsInPreviewMode() || !m_pCommandBars) {
+        CMDIFrameWnd::contextMenuEvent(event);
+        return;
+    }
+    QMenu* menu =
+        VUIMenuMgr::Instance()->GetDefaultMenuWithGarbageCollect(CString(u"MainFrame"), *m_pCommandBars, this);
+    if (!menu)
+        return;
+    // The toolbar list stands where its placeholder is.
+    for (QMenu* sub : menu->findChildren<QMenu*>()) {
+        for (QAction* action : sub->actions()) {
+            if (action->data().toUInt() != kToolbarList)
+                continue;
+            QAction* before = action;
+            for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+                if (!bar->windowTitle().isEmpty())
+                    sub->insertAction(before, bar->toggleViewAction());
+            sub->removeAction(action);
+            break;
+        }
+    }
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ThemeChange)
+        OnThemeChanged();
+    CMDIFrameWnd::changeEvent(event);
+}
+
+void CMainFrame::OnThemeChanged()
+{
+    int theme = VUITheme::kFallback;
+    GetAppAttributes()->Get(CString(u"UI Theme"), theme);
+    m_nTheme = VUITheme::Apply(theme);
+    if (m_pTabBar)
+        m_pTabBar->update();
+    for (QToolBar* bar : findChildren<QToolBar*>())
+        bar->update();
+    if (m_pStatusBar)
+        m_pStatusBar->update();
+    update();
+}
