@@ -5735,3 +5735,58 @@ TEST(Road, TheNamePageOpensMergeIdOnAPageWithARepeatingArea)
     SettledView(program);
     ExitDiscardingChanges(program, window);
 }
+
+// The hyperlink dialog's Help asks the program for its help: without a
+// help file installed the program says it cannot open it, and the dialog
+// stays open until Cancel, which leaves the box without a link.
+TEST(Road, TheHyperlinkDialogsHelpAsksForHelpAndCancelLeavesTheBoxUnlinked)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/framed.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithInlineFrame(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("framed"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+
+    const QImage shown = SettledView(program);
+    const QRect box = ColourBox(shown, qRgb(0x30, 0xB0, 0x60));
+    ASSERT_FALSE(box.isEmpty()) << "the view shows the green box";
+    ASSERT_TRUE(program.ClickInView(box.center()));
+    SettledView(program);
+    QString dialog;
+    OpenHyperlinkKind(program, window, QStringLiteral("Internet"), dialog);
+    if (HasFatalFailure())
+        return;
+    constexpr unsigned kHelp = 57670;
+    ASSERT_FALSE(program.ControlRect(kHelp).isEmpty()) << "the dialog's Help can be pressed";
+    ASSERT_TRUE(program.ClickControl(kHelp));
+    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 10000);
+    ASSERT_FALSE(message.isEmpty()) << "Help says the help cannot be opened\n"
+                                    << program.VisibleWindows().toStdString();
+    Keep(program.GrabView(), QStringLiteral("9-hyperlink-help"));
+    ASSERT_TRUE(program.Keys(message, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Tessary$")));
+    EXPECT_FALSE(program.WaitForWindow(QStringLiteral("^Hyperlinks$"), 3000).isEmpty())
+        << "the dialog stays open after its help";
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Hyperlinks$"))) << "Cancel closes the dialog";
+    SettledView(program);
+
+    const QString folder = dir.File(QStringLiteral("published"));
+    QString summary;
+    PublishUpToTheSummary(program, window, folder, false, summary);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+    QByteArray pages;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name))
+        pages += Bytes(QDir(folder).filePath(name));
+    EXPECT_FALSE(pages.isEmpty()) << "the site is published";
+    EXPECT_FALSE(pages.contains("<a ")) << "the box is published without a link";
+    ExitDiscardingChanges(program, window);
+}
