@@ -256,17 +256,7 @@ void AnimatedMarqueePage::LoadParam()
     const AnimatedMarqueeParam& param = *m_pParam;
     m_pText->setText(param.GetText().ToQString());
     m_pPosition[std::clamp(param.GetPosition(), 0, 2)]->setChecked(true);
-    const QString face = param.GetFont().ToQString();
-    int font = -1;
-    for (int i = 0; i < m_pFont->count() && font < 0 && !face.isEmpty(); ++i)
-        if (m_pFont->itemText(i).startsWith(face, Qt::CaseInsensitive))
-            font = i;
-    // A face this machine lacks is kept rather than silently replaced.
-    if (font < 0 && !face.isEmpty()) {
-        m_pFont->insertItem(0, face);
-        font = 0;
-    }
-    m_pFont->setCurrentIndex(std::max(font, 0));
+    RolloverPictureChooser::SelectFace(*m_pFont, param.GetFont().ToQString());
     m_pSize->setEditText(QStringLiteral("%1 pt").arg(param.GetSize()));
     m_pColour->SetColour(param.GetColour().GetRGB());
     m_pBold->setChecked((param.GetStyle() & AnimatedMarqueeParam::Bold) != 0);
