@@ -236,6 +236,14 @@ WebHyperlinkSetupBaseControls* WebHyperlinkSetup::GetBaseControls() const
     return dynamic_cast<WebHyperlinkSetupBaseControls*>(m_pControlPanel.get());
 }
 
+void WebHyperlinkSetup::OmitLinkProperties()
+{
+    if (WebHyperlinkSetupBaseControls* base = GetBaseControls()) {
+        base->m_bShowAccessKey = false;
+        base->m_bLinkPropertiesEnabled = false;
+    }
+}
+
 WebHyperlinkSetupIFrameControls* WebHyperlinkSetup::GetIFrameControls() const
 {
     return dynamic_cast<WebHyperlinkSetupIFrameControls*>(m_pControlPanel.get());

@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
-#include "dialogs/hyperlink/WebHyperlinkSetupBaseControls.h"
 #include "document/DornelDoc.h"
 #include "document/web/CRSSFeeds.h"
 #include "model/Hyperlink.h"
@@ -279,9 +278,8 @@ void AnimatedMarqueePage::OnLink()
     DrawObject* source = m_pLinkSource ? m_pLinkSource : static_cast<DrawObject*>(m_pSpread);
     dialog.SetSourcePage(source, m_pLink ? m_pLink->GetType() : 0);
     dialog.SetHyperlink(m_pLink.get());
-    // A marquee line's link has no target window and no title.
-    if (WebHyperlinkSetupBaseControls* base = dialog.GetBaseControls())
-        base->m_bLinkPropertiesEnabled = false;
+    // A marquee line's link has no access key, target window or title.
+    dialog.OmitLinkProperties();
     if (dialog.DoModal() != IDOK)
         return;
     m_pLink.reset(dialog.CreateHyperlink());
