@@ -5790,3 +5790,58 @@ TEST(Road, TheHyperlinkDialogsHelpAsksForHelpAndCancelLeavesTheBoxUnlinked)
     EXPECT_FALSE(pages.contains("<a ")) << "the box is published without a link";
     ExitDiscardingChanges(program, window);
 }
+
+// A marquee line's link is set through the hyperlink dialog without an
+// access key, which a marquee line cannot keep: the line's "..." opens the
+// dialog with its kinds and no access-key box, and Escape leaves both
+// dialogs as they were.
+TEST(Road, AMarqueeLinesLinkDialogOffersNoAccessKey)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/framed.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithInlineFrame(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("framed"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    SettledView(program);
+
+    const QString title = QStringLiteral("^Insert Animated Marquee$");
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    // As in the marquee step: "r", then the item above it.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Up")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    const QString sheet = program.WaitForWindow(title);
+    ASSERT_FALSE(sheet.isEmpty()) << "the item opens the marquee sheet\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(sheet, QStringLiteral("Linked line")));
+    // From the line's text the keyboard reaches its "..." button.
+    QString dialog;
+    for (int tabs = 0; tabs < 3 && dialog.isEmpty(); ++tabs) {
+        ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("Tab"), QStringLiteral("space")}));
+        dialog = program.WaitForWindow(QStringLiteral("^Hyperlinks$"), 1500);
+    }
+    ASSERT_FALSE(dialog.isEmpty()) << "the line's \"...\" opens the hyperlink dialog\n"
+                                   << program.VisibleWindows().toStdString();
+    SettledView(program);
+    // The Internet Page kind, picked as OpenHyperlinkKind does, would offer
+    // an access key to any other link.
+    const QRect kinds = program.ControlRect(27542);
+    ASSERT_FALSE(kinds.isEmpty()) << "the dialog lists the kinds of link";
+    ASSERT_TRUE(program.Click(QPoint(kinds.left() + 40, kinds.top() + 10)));
+    ASSERT_TRUE(program.Type(dialog, QStringLiteral("Internet")));
+    program.Settle(500);
+    SettledView(program);
+    Keep(program.GrabView(), QStringLiteral("9-marquee-link"));
+    EXPECT_FALSE(program.ControlRect(27243).isEmpty()) << "the Internet Page kind shows its address";
+    EXPECT_TRUE(program.ControlRect(24012).isEmpty()) << "no access key for a marquee line";
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Hyperlinks$"))) << "Cancel closes the hyperlink dialog";
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(title)) << "Cancel closes the marquee sheet";
+    ExitDiscardingChanges(program, window);
+}
