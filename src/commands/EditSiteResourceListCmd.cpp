@@ -51,8 +51,15 @@ CString EditSiteResourceListCmd::GetDescription(int) const
 
 void EditSiteResourceListCmd::Append()
 {
-    if (ResourceOutputPairList* list = m_Document.GetSiteResources(); list && m_pResource)
-        list->Add(new ResourceOutputPair(m_pResource, m_pOutputFile.get()));
+    ResourceOutputPairList* list = m_Document.GetSiteResources();
+    if (!list || !m_pResource)
+        return;
+    auto* entry = new ResourceOutputPair(m_pResource, m_pOutputFile.get());
+    // An undone deletion puts the entry back where it stood.
+    if (m_nMode == Delete && m_nIndex >= 0 && m_nIndex <= list->GetSize())
+        list->InsertAt(m_nIndex, entry);
+    else
+        list->Add(entry);
 }
 
 void EditSiteResourceListCmd::TakeOut()
@@ -60,15 +67,21 @@ void EditSiteResourceListCmd::TakeOut()
     ResourceOutputPairList* list = m_Document.GetSiteResources();
     if (!list || !m_pResource)
         return;
-    // The last entry holding it: an undone addition takes out what it put in.
-    for (int i = list->GetSize() - 1; i >= 0; --i)
+    // A deletion takes the first entry holding it; an undone addition the
+    // last, which it put in.
+    const int count = list->GetSize();
+    for (int step = 0; step < count; ++step) {
+        const int i = m_nMode == Delete ? step : count - 1 - step;
         if (ResourceOutputPair* entry = list->GetAt(i);
             entry && entry->GetResource().get() == m_pResource.get()) {
             *m_pOutputFile = entry->GetOutputFile();
+            if (m_nMode == Delete)
+                m_nIndex = i;
             list->RemoveAt(i);
             delete entry;
             return;
         }
+    }
 }
 
 void EditSiteResourceListCmd::Exchange()

@@ -14,10 +14,11 @@ class DocResource;
 }
 
 // An undoable change of the site's own resource list: an entry added
-// ("Add Site Resource file"), an entry taken out keeping where it
-// published for undo ("Delete Site Resource file"), or an entry given
-// another resource ("Modify Site Resource"). Undo turns an addition into a
-// removal and back; a replacement undoes by exchanging again.
+// ("Add Site Resource file"), an entry taken out keeping where it stood
+// and where it published for undo ("Delete Site Resource file"), or an
+// entry given another resource ("Modify Site Resource"). Undo turns an
+// addition into a removal and back; a replacement undoes by exchanging
+// again.
 class EditSiteResourceListCmd : public DocumentCmd
 {
 public:
@@ -54,6 +55,7 @@ private:
 
     DornelDoc& m_Document;
     int m_nMode = None;
+    // The replaced entry, or where the deleted one stood.
     int m_nIndex = -1;
     Kernel::CPtr<VorelGDI::DocResource> m_pResource;
     std::unique_ptr<WebOutputFile> m_pOutputFile;

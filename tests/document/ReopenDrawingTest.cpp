@@ -35,6 +35,7 @@
 #include "platform/table/CCell.h"
 #include "platform/table/CRange.h"
 #include "support/TempDir.h"
+#include "support/document/PageDrawing.h"
 
 namespace {
 
@@ -60,22 +61,10 @@ void Place(DrawObject* object, const Spread& spread, int left, int top)
     object->SetTransform(V2DLtGeneral(V2DLtTranslate(page.left + left * kPx, page.top + top * kPx)));
 }
 
-// The first page as the editor draws it into an image at 96 dpi, without
-// the screen's guides.
+// The first page as the editor draws it.
 QImage DrawFirstPage(DornelDoc& document)
 {
-    Spread& spread = *document.GetSpreadOfPage(0);
-    const CRect page = spread.GetPageRect(0);
-    QImage image(page.Width() / kPx, page.Height() / kPx, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    VorelGDI::CRenderContextStack context(image, 96);
-    context.SetDrawMode(VorelGDI::CRenderContext::DrawModeImage);
-    const double scale = 1.0 / kPx;
-    context.SetViewTransform(V2DLtGeneral(scale, 0, 0, scale, -page.left * scale, -page.top * scale));
-    spread.DrawPages(context, 0);
-    spread.RenderWithMasters(context);
-    context.EndPainting();
-    return image.convertToFormat(QImage::Format_RGB32);
+    return DrawFirstPageAsEditor(*document.GetSpreadOfPage(0));
 }
 
 int InkedPixels(const QImage& image)

@@ -6542,3 +6542,113 @@ TEST(Road, AHotSpotIsFittedToAShapeFromTheToolsMenu)
         return;
     ExitDiscardingChanges(program, window);
 }
+
+// The hyperlink dialog's Help asks the program for its help: without a
+// help file installed the program says it cannot open it, and the dialog
+// stays open until Cancel, which leaves the box without a link.
+TEST(Road, TheHyperlinkDialogsHelpAsksForHelpAndCancelLeavesTheBoxUnlinked)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/framed.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithInlineFrame(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("framed"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+
+    const QImage shown = SettledView(program);
+    const QRect box = ColourBox(shown, qRgb(0x30, 0xB0, 0x60));
+    ASSERT_FALSE(box.isEmpty()) << "the view shows the green box";
+    ASSERT_TRUE(program.ClickInView(box.center()));
+    SettledView(program);
+    QString dialog;
+    OpenHyperlinkKind(program, window, QStringLiteral("Internet"), dialog);
+    if (HasFatalFailure())
+        return;
+    constexpr unsigned kHelp = 57670;
+    ASSERT_FALSE(program.ControlRect(kHelp).isEmpty()) << "the dialog's Help can be pressed";
+    ASSERT_TRUE(program.ClickControl(kHelp));
+    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 10000);
+    ASSERT_FALSE(message.isEmpty()) << "Help says the help cannot be opened\n"
+                                    << program.VisibleWindows().toStdString();
+    Keep(program.GrabView(), QStringLiteral("9-hyperlink-help"));
+    ASSERT_TRUE(program.Keys(message, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Tessary$")));
+    EXPECT_FALSE(program.WaitForWindow(QStringLiteral("^Hyperlinks$"), 3000).isEmpty())
+        << "the dialog stays open after its help";
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Hyperlinks$"))) << "Cancel closes the dialog";
+    SettledView(program);
+
+    const QString folder = dir.File(QStringLiteral("published"));
+    QString summary;
+    PublishUpToTheSummary(program, window, folder, false, summary);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+    QByteArray pages;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name))
+        pages += Bytes(QDir(folder).filePath(name));
+    EXPECT_FALSE(pages.isEmpty()) << "the site is published";
+    EXPECT_FALSE(pages.contains("<a ")) << "the box is published without a link";
+    ExitDiscardingChanges(program, window);
+}
+
+// A marquee line's link is set through the hyperlink dialog without an
+// access key, which a marquee line cannot keep: the line's "..." opens the
+// dialog with its kinds and no access-key box, and Escape leaves both
+// dialogs as they were.
+TEST(Road, AMarqueeLinesLinkDialogOffersNoAccessKey)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/framed.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithInlineFrame(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("framed"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    SettledView(program);
+
+    const QString title = QStringLiteral("^Insert Animated Marquee$");
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    // As in the marquee step: "r", then the item above it.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Up")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    const QString sheet = program.WaitForWindow(title);
+    ASSERT_FALSE(sheet.isEmpty()) << "the item opens the marquee sheet\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(sheet, QStringLiteral("Linked line")));
+    // From the line's text the keyboard reaches its "..." button.
+    QString dialog;
+    for (int tabs = 0; tabs < 3 && dialog.isEmpty(); ++tabs) {
+        ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("Tab"), QStringLiteral("space")}));
+        dialog = program.WaitForWindow(QStringLiteral("^Hyperlinks$"), 1500);
+    }
+    ASSERT_FALSE(dialog.isEmpty()) << "the line's \"...\" opens the hyperlink dialog\n"
+                                   << program.VisibleWindows().toStdString();
+    SettledView(program);
+    // The Internet Page kind, picked as OpenHyperlinkKind does, would offer
+    // an access key to any other link.
+    const QRect kinds = program.ControlRect(27542);
+    ASSERT_FALSE(kinds.isEmpty()) << "the dialog lists the kinds of link";
+    ASSERT_TRUE(program.Click(QPoint(kinds.left() + 40, kinds.top() + 10)));
+    ASSERT_TRUE(program.Type(dialog, QStringLiteral("Internet")));
+    program.Settle(500);
+    SettledView(program);
+    Keep(program.GrabView(), QStringLiteral("9-marquee-link"));
+    EXPECT_FALSE(program.ControlRect(27243).isEmpty()) << "the Internet Page kind shows its address";
+    EXPECT_TRUE(program.ControlRect(24012).isEmpty()) << "no access key for a marquee line";
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Hyperlinks$"))) << "Cancel closes the hyperlink dialog";
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(title)) << "Cancel closes the marquee sheet";
+    ExitDiscardingChanges(program, window);
+}

@@ -34,9 +34,13 @@
 #include "model/site/HyperlinkTree.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/ui/DialogText.h"
 
 namespace {
+
+// The help command that opens a topic.
+constexpr UINT kHelpContext = 1;
 
 struct KindRow
 {
@@ -230,6 +234,14 @@ WebHyperlinkSetupPage* WebHyperlinkSetup::GetSelectedPage() const
 WebHyperlinkSetupBaseControls* WebHyperlinkSetup::GetBaseControls() const
 {
     return dynamic_cast<WebHyperlinkSetupBaseControls*>(m_pControlPanel.get());
+}
+
+void WebHyperlinkSetup::OmitLinkProperties()
+{
+    if (WebHyperlinkSetupBaseControls* base = GetBaseControls()) {
+        base->m_bShowAccessKey = false;
+        base->m_bLinkPropertiesEnabled = false;
+    }
 }
 
 WebHyperlinkSetupIFrameControls* WebHyperlinkSetup::GetIFrameControls() const
@@ -457,10 +469,12 @@ BOOL WebHyperlinkSetup::OnInitDialog()
     m_pOk->setDefault(true);
     QPushButton* cancel = buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QString::number(IDCANCEL));
-    // The help file is not written yet; the topic is kept for it.
     QPushButton* help = buttons->addButton(DialogText(IDS_BUTTON_HELP), QDialogButtonBox::HelpRole);
     help->setObjectName(QString::number(IDS_BUTTON_HELP));
-    help->setEnabled(false);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (CWinApp* app = CWinApp::Get())
+            app->WinHelpInternal(GetHelpTopic(), kHelpContext);
+    });
     connect(m_pOk, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     layout->addWidget(buttons);

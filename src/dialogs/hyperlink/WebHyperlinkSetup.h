@@ -61,6 +61,10 @@ public:
     void AddImagePage();
 
     WebHyperlinkSetupBaseControls* GetBaseControls() const;
+    // For a link whose owner keeps no access key, target or title (a
+    // marquee line, a page's redirect, a form's action): the access key is
+    // hidden and the target and title are disabled.
+    void OmitLinkProperties();
     WebHyperlinkSetupIFrameControls* GetIFrameControls() const;
     WebHyperlinkSetupOffsiteControls* GetOffsiteControls() const;
     WebHyperlinkSetupControl* GetControlPanel() const { return m_pControlPanel.get(); }

@@ -893,6 +893,18 @@ CString HTMLExport::GetTreeNodeUrl(WebTree* node)
     return MakeLinkUrl(GetTreeNodeFileName(node), m_Paths[PathPage], AbsoluteLinksApply(), false);
 }
 
+HTMLExport::SiteNodeLinkInfo HTMLExport::GetSiteNodeLinkInfo(WebTree* node)
+{
+    SiteNodeLinkInfo info;
+    if (!node || !node->GetParent())
+        return info;
+    info.url = dynamic_cast<WebTreeExternalLink*>(node) ? GetTreeNodeFileName(node) : GetTreeNodeUrl(node);
+    info.name = node->GetTitle();
+    const auto* page = dynamic_cast<WebSiteDocPage*>(node);
+    info.title = page && page->GetPageProperties() ? page->GetPageProperties()->GetTitle() : info.name;
+    return info;
+}
+
 CString HTMLExport::GetHomePageFileName() const
 {
     CString result;

@@ -281,6 +281,17 @@ public:
     CString GetPageUrl(int pageIndex) const;
     CString GetTreeNodeFileName(WebTree* node);
     CString GetTreeNodeUrl(WebTree* node);
+    // How the current page links to a site-tree node, for the page's code
+    // words: an off-site link gives the address its own link resolves to;
+    // the name is the node's, the title a page's own title; the tree root
+    // and a missing node give nothing.
+    struct SiteNodeLinkInfo
+    {
+        CString url;
+        CString name;
+        CString title;
+    };
+    SiteNodeLinkInfo GetSiteNodeLinkInfo(WebTree* node);
     CString GetHomePageFileName() const;
     CString MakeOutputRelative(const CString& webPath) const;
     CString GetScriptsWebPath() const;

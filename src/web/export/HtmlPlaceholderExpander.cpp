@@ -12,7 +12,6 @@
 #include "model/site/WebTree.h"
 #include "model/text/fields/GlyphFieldUserDetails.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
-#include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFFSummaryInfo.h"
 #include "platform/gdi/colour/CColour.h"
@@ -472,16 +471,12 @@ void HtmlPlaceholderExpander::AddPageValues(Values& values, const CString& text,
 {
     WebTree* current = m_pExporter && !(flags & NoPageContext) ? m_pExporter->GetCurrentSiteNode() : nullptr;
     const auto linkOf = [&](WebTree* node, const UINT words[3]) {
-        CString url, name, title;
-        if (node && node->GetParent()) {
-            url = m_pExporter->GetTreeNodeUrl(node);
-            name = node->GetTitle();
-            const auto* page = dynamic_cast<WebSiteDocPage*>(node);
-            title = page && page->GetPageProperties() ? page->GetPageProperties()->GetTitle() : name;
-        }
-        Set(values, words[0], url);
-        Set(values, words[1], name);
-        Set(values, words[2], title);
+        HTMLExport::SiteNodeLinkInfo info;
+        if (node)
+            info = m_pExporter->GetSiteNodeLinkInfo(node);
+        Set(values, words[0], info.url);
+        Set(values, words[1], info.name);
+        Set(values, words[2], info.title);
     };
     Set(values, kBaseRelPath, current ? m_pExporter->GetCurrentPath(HTMLExport::PathBaseRelative) : CString());
     Set(values, kImages, current ? m_pExporter->GetCurrentPath(HTMLExport::PathImagesRelative) : CString());

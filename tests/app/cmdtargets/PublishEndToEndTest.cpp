@@ -57,6 +57,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/VUICommandBars.h"
 #include "support/TempDir.h"
+#include "support/document/PageDrawing.h"
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
 #include "web/publish/ui/HTMLExportFolderDlg.h"
@@ -102,50 +103,7 @@ void Place(DrawObject* object, const Spread& spread, int left, int top)
     object->SetTransform(V2DLtGeneral(V2DLtTranslate(origin.x + left * kPx, origin.y + top * kPx)));
 }
 
-// The editor's drawing of the page at 96 dpi: paper and objects without
-// the marks only the screen shows (frame and table guides) and without a
-// selection.
-QImage DrawPage(Spread& spread)
-{
-    const CRect page = spread.GetPageRect(0);
-    QImage image(page.Width() / kPx, page.Height() / kPx, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    VorelGDI::CRenderContextStack context(image, 96);
-    context.SetDrawMode(VorelGDI::CRenderContext::DrawModeImage);
-    const double scale = 1.0 / kPx;
-    context.SetViewTransform(V2DLtGeneral(scale, 0, 0, scale, -page.left * scale, -page.top * scale));
-    spread.DrawPages(context, 0);
-    spread.RenderWithMasters(context);
-    context.EndPainting();
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
-// The page as headless Chromium shows it at that window size; null when
-// Chromium is missing or fails.
-QImage Screenshot(const QString& pagePath, QSize size)
-{
-    QTemporaryDir profile;
-    const QString shot = profile.filePath(QStringLiteral("shot.png"));
-    QStringList arguments{QStringLiteral("--headless"),
-                          QStringLiteral("--screenshot=") + shot,
-                          QStringLiteral("--window-size=%1,%2").arg(size.width()).arg(size.height()),
-                          QStringLiteral("--hide-scrollbars"),
-                          QStringLiteral("--force-device-scale-factor=1"),
-                          QStringLiteral("--disable-gpu"),
-                          QStringLiteral("--no-first-run"),
-                          QStringLiteral("--user-data-dir=") + profile.filePath(QStringLiteral("profile"))};
-    if (geteuid() == 0)
-        arguments << QStringLiteral("--no-sandbox");
-    arguments << QUrl::fromLocalFile(pagePath).toString();
-    QProcess chromium;
-    chromium.start(QStringLiteral("chromium"), arguments);
-    if (!chromium.waitForFinished(120000) || chromium.exitStatus() != QProcess::NormalExit) {
-        chromium.kill();
-        chromium.waitForFinished();
-        return {};
-    }
-    return QImage(shot).convertToFormat(QImage::Format_RGB32);
-}
 
 bool Matches(QRgb a, QRgb b)
 {
@@ -345,14 +303,14 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
     for (const QString& page : pages)
         EXPECT_TRUE(IsValidHtml401(page)) << page.toStdString();
 
-    const QImage editor = DrawPage(first);
+    const QImage editor = DrawFirstPageAsEditor(first);
     // What is compared is drawn: the text, the pictures and the table.
     EXPECT_GT(InkedShare(editor, QRect(40, 40, 420, 330)), 0.05);
     for (const QRect& area : pictureAreas)
         EXPECT_GT(InkedShare(editor, area), 0.8) << "the photo less its white band";
     EXPECT_GT(InkedShare(editor, QRect(40, 420, 300, 120)), 0.0);
     EXPECT_GT(InkedShare(editor, shapeArea), 0.5);
-    const QImage browser = Screenshot(QDir(folder).filePath(QStringLiteral("index.html")), editor.size());
+    const QImage browser = ScreenshotWithChromium(QDir(folder).filePath(QStringLiteral("index.html")), editor.size());
     if (browser.isNull())
         GTEST_SKIP() << "chromium is not available";
     ASSERT_EQ(browser.size(), editor.size());

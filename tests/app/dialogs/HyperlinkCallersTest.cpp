@@ -38,6 +38,8 @@
 #include "web/objects/AnimatedMarqueeParam.h"
 #include "web/objects/ui/AnimatedMarqueeDlg.h"
 #include "web/objects/ui/AnimatedMarqueePage.h"
+#include "web/sitemanager/sheets/WebPageNavigationDlg.h"
+#include "web/sitemanager/sheets/WebPagePropertySheet.h"
 #include "web/sitemanager/ui/WebPageManagerRedirect.h"
 #include "web/sitemanager/ui/WebPageManagerRedirectListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
@@ -78,6 +80,19 @@ Answer ChangeLink(bool opensOnOld)
         if (WebHyperlinkSetupBaseControls* controls = dialog.GetBaseControls())
             if (controls->GetTitleCombo()->isEnabled() && controls->GetTitleCombo()->currentText().isEmpty())
                 controls->GetTitleCombo()->setEditText(QStringLiteral("New"));
+    };
+}
+
+// The answer, once the dialog is seen to keep no access key, target or
+// title for the caller's link.
+Answer WithoutLinkProperties(const Answer& answer)
+{
+    return [answer](QWidget& window) {
+        WebHyperlinkSetupBaseControls* controls = static_cast<WebHyperlinkSetup&>(window).GetBaseControls();
+        ASSERT_NE(controls, nullptr);
+        EXPECT_FALSE(controls->GetAccessKeyEdit()->isVisibleTo(&window)) << "no access key";
+        EXPECT_FALSE(controls->GetTitleCombo()->isEnabled()) << "no title";
+        answer(window);
     };
 }
 
@@ -173,7 +188,7 @@ TEST(HyperlinkCallers, EachButtonOpensTheDialogOnItsLinkAndOkChangesIt)
              script.AnswerOK([&script, &answer](QWidget& window) {
                  auto& shown = static_cast<AnimatedMarqueeDlg&>(window);
                  EXPECT_TRUE(shown.SetActivePage(0));
-                 script.AnswerOK(answer);
+                 script.AnswerOK(WithoutLinkProperties(answer));
                  shown.GetLinePage(0)->GetLinkButton()->click();
              });
              if (sheet.DoModal() != IDOK)
@@ -194,13 +209,33 @@ TEST(HyperlinkCallers, EachButtonOpensTheDialogOnItsLinkAndOkChangesIt)
              script.AnswerOK([&script, &answer](QWidget& window) {
                  WebFormActionDlg& page = static_cast<WebFormPropertySheet&>(window).GetActionPage();
                  EXPECT_TRUE(page.GetSelectRedirectButton()->isEnabled());
-                 script.AnswerOK(answer);
+                 script.AnswerOK(WithoutLinkProperties(answer));
                  page.GetSelectRedirectButton()->click();
                  EXPECT_TRUE(page.GetRedirectEdit()->text().contains(kNew));
              });
              if (sheet.DoModal() != IDOK)
                  return QString();
              return AddressOf(form.GetRedirectLink());
+         }},
+        {"the page sheet's redirect link", true,
+         [](CallerSite& site, ScriptedDialogs& script, const Answer& answer) {
+             DornelDoc& document = site.Document();
+             auto* link = new Hyperlink;
+             LinkTo(*link, kOld);
+             document.GetSpread(1)->GetPageProperties()->SetRedirect(link, 5, false);
+             WebPagePropertySheet::ForgetRememberedPage();
+             WebPagePropertySheet sheet(&document, document.GetSpread(1), false, nullptr, false);
+             script.AnswerOK([&script, &answer](QWidget& window) {
+                 auto& shown = static_cast<WebPagePropertySheet&>(window);
+                 shown.SetActivePage(WebPagePropertySheet::NavigationPage);
+                 QPushButton* button = shown.GetNavigationPage().GetLinkButton();
+                 ASSERT_TRUE(button->isEnabled());
+                 script.AnswerOK(WithoutLinkProperties(answer));
+                 button->click();
+             });
+             if (!sheet.Run(WebPagePropertySheet::NavigationPage, nullptr, nullptr))
+                 return QString();
+             return AddressOf(document.GetSpread(1)->GetPageProperties()->GetRedirectLink());
          }},
         {"the Site Manager's redirect link", true,
          [](CallerSite& site, ScriptedDialogs& script, const Answer& answer) {

@@ -25,6 +25,7 @@
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/mfc/MfcTestSupport.h"
 
 namespace {
@@ -64,6 +65,32 @@ QStringList Without(QStringList list, const QStringList& removed)
     for (const QString& item : removed)
         list.removeAll(item);
     return list;
+}
+
+// Records the help the program is asked for.
+class HelpApp : public CWinApp
+{
+public:
+    void WinHelpInternal(DWORD data, UINT command) override { asked.emplace_back(data, command); }
+    std::vector<std::pair<DWORD, UINT>> asked;
+};
+
+// Help opens the framed documents' topic in mode 2 and the links' topic in
+// every other mode.
+TEST(WebHyperlinkSetup, HelpOpensTheTopicOfTheMode)
+{
+    for (const int mode : {0, 1, 2, 3, 7}) {
+        HelpApp app;
+        HyperlinkDialogFixture site;
+        WebHyperlinkSetup dialog(&site.GetDocument(), nullptr, mode);
+        ASSERT_TRUE(dialog.InitDialog()) << mode;
+        auto* help = dialog.findChild<QPushButton*>(QStringLiteral("57670"));
+        ASSERT_TRUE(help) << mode;
+        EXPECT_TRUE(help->isEnabled()) << mode;
+        help->click();
+        const DWORD topic = mode == 2 ? 333 : 85;
+        EXPECT_EQ(app.asked, (std::vector<std::pair<DWORD, UINT>>{{topic, 1}})) << mode;
+    }
 }
 
 // Each mode offers its kinds in its order, under its root, with its panel;

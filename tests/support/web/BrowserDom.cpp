@@ -33,6 +33,32 @@ QString DumpDomWithChromium(const QString& pagePath, QSize window)
     return QString::fromUtf8(chromium.readAllStandardOutput());
 }
 
+QImage ScreenshotWithChromium(const QString& pagePath, QSize window)
+{
+    QTemporaryDir profile;
+    if (!profile.isValid())
+        return {};
+    const QString shot = profile.filePath(QStringLiteral("shot.png"));
+    QStringList arguments{QStringLiteral("--headless"),
+                          QStringLiteral("--no-sandbox"),
+                          QStringLiteral("--screenshot=") + shot,
+                          QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()),
+                          QStringLiteral("--hide-scrollbars"),
+                          QStringLiteral("--force-device-scale-factor=1"),
+                          QStringLiteral("--disable-gpu"),
+                          QStringLiteral("--no-first-run"),
+                          QStringLiteral("--user-data-dir=") + profile.filePath(QStringLiteral("profile"))};
+    arguments << QUrl::fromLocalFile(pagePath).toString();
+    QProcess chromium;
+    chromium.start(QStringLiteral("chromium"), arguments);
+    if (!chromium.waitForFinished(120000) || chromium.exitStatus() != QProcess::NormalExit) {
+        chromium.kill();
+        chromium.waitForFinished();
+        return {};
+    }
+    return QImage(shot).convertToFormat(QImage::Format_RGB32);
+}
+
 QStringList DomStructure(const QString& dom)
 {
     QStringList shape;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -11,6 +12,10 @@
 // in a window of the size given (Chromium's own when empty); empty when
 // Chromium is missing or fails.
 QString DumpDomWithChromium(const QString& pagePath, QSize window = QSize());
+
+// The page as headless Chromium shows it in a window of that size, at one
+// pixel a CSS pixel; null when Chromium is missing or fails.
+QImage ScreenshotWithChromium(const QString& pagePath, QSize window);
 
 // A line of text as Chromium lays it out: the y of its baseline in page
 // pixels and its first and last characters that are not white space.

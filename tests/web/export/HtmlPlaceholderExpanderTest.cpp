@@ -1,8 +1,19 @@
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QRegularExpression>
+
+#include "../objects/NavSiteFixture.h"
+#include "ExportTestFiles.h"
 #include "document/DornelDoc.h"
+#include "model/Spread.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "support/TempDir.h"
+#include "support/web/HtmlValidation.h"
+#include "web/export/HTMLExport.h"
 #include "model/ColourScheme.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
@@ -157,6 +168,56 @@ TEST(HtmlPlaceholderExpanderTest, PlacementsKnowWhereTheirCodeStarts)
                           Case{9791, HtmlPlaceholderExpander::InScript}, Case{9808, HtmlPlaceholderExpander::InAddress},
                           Case{6811, HtmlPlaceholderExpander::InText}, Case{6846, HtmlPlaceholderExpander::InText}})
         EXPECT_EQ(HtmlPlaceholderExpander::StartOfPlacement(c.placement), c.start) << c.placement;
+}
+
+// A page's code words name it and its neighbours in the site tree as the
+// page links to them: a page by its file, an off-site link by its own
+// address; names are the nodes' names, titles a page's own title; a
+// neighbour the page does not have gives nothing.
+TEST(HtmlPlaceholderExpanderTest, PageWordsNameThePageAndItsNeighboursInTheSiteTree)
+{
+    using F = NavSiteFixture;
+    NavSiteFixture site;
+    site.PageSpread(F::About)->GetPageProperties()->SetTitleText(CString(u"About us & more"));
+    site.PageSpread(F::About)->GetPageProperties()->SetUseTitle(true);
+    const CString code(u"[this=%this%|%thisname%|%thistitle%][home=%home%][parent=%parent%|%parentname%]"
+                       u"[prev=%previous%|%previousname%][next=%next%|%nextname%|%nexttitle%][child=%child%|%childtitle%]");
+    for (int page = 0; page < F::PageCount; ++page)
+        *site.PageSpread(page)->FindAnnotation(6817) = code;
+
+    TempDir out;
+    std::vector<int> pages;
+    for (int page = 0; page < F::PageCount; ++page)
+        pages.push_back(page);
+    HTMLExport exporter(&site.doc, pages, {});
+    exporter.SetMode(HTMLExport::ModePublishFolder);
+    exporter.SetThreadCount(1);
+    HTMLExportRequest request;
+    request.OutputFolder = CString(out.Path());
+    ASSERT_TRUE(exporter.ExportSite(request));
+
+    std::vector<CString> names;
+    std::vector<CString> folders;
+    site.doc.GetPageFileNames(names, &folders);
+    const std::map<int, std::string> expected = {
+        {F::Welcome, "[this=index.html|Welcome|Welcome][home=index.html][parent=|][prev=|]"
+                     "[next=page2.html|About|About us &amp; more][child=|]"},
+        {F::About, "[this=page2.html|About|About us &amp; more][home=index.html][parent=|][prev=index.html|Welcome]"
+                   "[next=page7.html|Services|Services][child=page3.html|Team]"},
+        {F::Team, "[this=page3.html|Team|Team][home=index.html][parent=page2.html|About][prev=|]"
+                  "[next=page5.html|Hidden|Hidden][child=page4.html|Contact]"},
+        {F::Services, "[this=page7.html|Services|Services][home=index.html][parent=|][prev=page2.html|About]"
+                      "[next=https://blog.example.org/|Blog|Blog][child=|]"},
+    };
+    static const QRegularExpression written(QStringLiteral("\\[this=.*\\[child=[^\\]]*\\]"));
+    for (const auto& [page, words] : expected) {
+        const QString file = QDir(out.Path()).filePath((folders[page] + names[page]).ToQString());
+        const QString html = QString::fromUtf8(ReadAll(file));
+        const QRegularExpressionMatch match = written.match(html);
+        ASSERT_TRUE(match.hasMatch()) << file.toStdString();
+        EXPECT_EQ(match.captured(0).toStdString(), words) << page;
+        EXPECT_TRUE(IsValidHtml401(file));
+    }
 }
 
 } // namespace

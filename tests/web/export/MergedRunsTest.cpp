@@ -8,11 +8,13 @@
 
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
+#include "model/pictures/BitmapObjectTestSupport.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/pathtext/PathTextCurve.h"
 #include "model/text/pathtext/PathTextObject.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/text/CLogGlyphState.h"
+#include "support/document/PageDrawing.h"
 #include "support/document/SquarePath.h"
 #include "web/export/PageTextObjects.h"
 #include "platform/gdi/fills/CFillSolid.h"
@@ -603,4 +605,41 @@ TEST(MergedRunsTest, ObjectLinksCarryTheirTitlesAndTheirOwnCode)
         EXPECT_TRUE(page.contains(c.expected)) << c.what << "\n" << page.toStdString();
         EXPECT_TRUE(IsValidHtml401(dir.File(QStringLiteral("index.html")))) << c.what;
     }
+}
+
+// A photo with two boxes over it, published as one merged picture, shows
+// in the browser exactly as the editor draws the page: each object in its
+// place and in its order, the paper left around them.
+TEST(MergedRunsTest, TheBrowserShowsAMergedPageAsTheEditorDrawsIt)
+{
+    OnePageSite site;
+    const Kernel::CPtr<VorelGDI::BitmapResource> photo = BitmapTests::Embedded(BitmapTests::Photo(160, 120));
+    std::unique_ptr<BitmapObject> picture = BitmapTests::PictureOf(photo.get());
+    picture->SetTransform(V2DLtGeneral(V2DLtTranslate(100 * kPx, 100 * kPx)));
+    site.Add(picture.release());
+    site.AddBox(180, 140, 100, 100, 0xA05030);
+    site.AddBox(150, 200, 80, 60, 0x30A050);
+    TempDir dir;
+    const QString page = site.Publish(dir);
+    ASSERT_EQ(ImagesOf(page).size(), 1) << page.toStdString();
+    const QString path = dir.File(QStringLiteral("index.html"));
+    EXPECT_TRUE(IsValidHtml401(path));
+
+    const QImage editor = DrawFirstPageAsEditor(*site.GetSpread());
+    const QImage browser = ScreenshotWithChromium(path, editor.size());
+    if (browser.isNull())
+        GTEST_SKIP() << "chromium is not available";
+    ASSERT_EQ(browser.size(), editor.size());
+    // The run's box and a margin of paper around it.
+    const QRect area(90, 90, 200, 180);
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            differing += editor.pixel(x, y) != browser.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    // What was compared is drawn: photo, both boxes and paper.
+    EXPECT_EQ(editor.pixel(240, 150), qRgb(0x30, 0x50, 0xA0));
+    EXPECT_EQ(editor.pixel(190, 250), qRgb(0x50, 0xA0, 0x30));
+    EXPECT_EQ(editor.pixel(285, 105), qRgb(255, 255, 255));
+    EXPECT_NE(editor.pixel(110, 110), qRgb(255, 255, 255));
 }

@@ -373,6 +373,7 @@ void WebFormActionDlg::ShowExportPath()
 void WebFormActionDlg::OnSelectRedirect()
 {
     WebHyperlinkSetup dialog(m_pDocument, m_pSpread, kRedirectLinkMode, this);
+    dialog.OmitLinkProperties();
     dialog.SetHyperlink(m_pRedirectLink.get());
     if (dialog.DoModal() != IDOK)
         return;

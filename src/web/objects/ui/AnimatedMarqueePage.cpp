@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
-#include "dialogs/hyperlink/WebHyperlinkSetupBaseControls.h"
 #include "document/DornelDoc.h"
 #include "document/web/CRSSFeeds.h"
 #include "model/Hyperlink.h"
@@ -256,17 +255,7 @@ void AnimatedMarqueePage::LoadParam()
     const AnimatedMarqueeParam& param = *m_pParam;
     m_pText->setText(param.GetText().ToQString());
     m_pPosition[std::clamp(param.GetPosition(), 0, 2)]->setChecked(true);
-    const QString face = param.GetFont().ToQString();
-    int font = -1;
-    for (int i = 0; i < m_pFont->count() && font < 0 && !face.isEmpty(); ++i)
-        if (m_pFont->itemText(i).startsWith(face, Qt::CaseInsensitive))
-            font = i;
-    // A face this machine lacks is kept rather than silently replaced.
-    if (font < 0 && !face.isEmpty()) {
-        m_pFont->insertItem(0, face);
-        font = 0;
-    }
-    m_pFont->setCurrentIndex(std::max(font, 0));
+    RolloverPictureChooser::SelectFace(*m_pFont, param.GetFont().ToQString());
     m_pSize->setEditText(QStringLiteral("%1 pt").arg(param.GetSize()));
     m_pColour->SetColour(param.GetColour().GetRGB());
     m_pBold->setChecked((param.GetStyle() & AnimatedMarqueeParam::Bold) != 0);
@@ -289,9 +278,8 @@ void AnimatedMarqueePage::OnLink()
     DrawObject* source = m_pLinkSource ? m_pLinkSource : static_cast<DrawObject*>(m_pSpread);
     dialog.SetSourcePage(source, m_pLink ? m_pLink->GetType() : 0);
     dialog.SetHyperlink(m_pLink.get());
-    // A marquee line's link has no target window and no title.
-    if (WebHyperlinkSetupBaseControls* base = dialog.GetBaseControls())
-        base->m_bLinkPropertiesEnabled = false;
+    // A marquee line's link has no access key, target window or title.
+    dialog.OmitLinkProperties();
     if (dialog.DoModal() != IDOK)
         return;
     m_pLink.reset(dialog.CreateHyperlink());

@@ -235,11 +235,7 @@ BOOL PopupRolloverDlg::OnInitDialog()
     textGrid->addWidget(m_pCaption, 1, 1, 1, 3);
     m_pFont = new QComboBox(text);
     m_pFont->addItems(RolloverPictureChooser::InstalledFaceNames());
-    for (int i = 0; i < m_pFont->count(); ++i)
-        if (m_pFont->itemText(i).startsWith(g_Caption.font.ToQString(), Qt::CaseInsensitive)) {
-            m_pFont->setCurrentIndex(i);
-            break;
-        }
+    RolloverPictureChooser::SelectFace(*m_pFont, g_Caption.font.ToQString());
     textGrid->addWidget(new QLabel(QStringLiteral("Font:"), text), 2, 0);
     textGrid->addWidget(m_pFont, 2, 1);
     m_pBold = new QCheckBox(QStringLiteral("Bold"), text);

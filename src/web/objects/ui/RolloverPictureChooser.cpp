@@ -1,5 +1,9 @@
 #include "web/objects/ui/RolloverPictureChooser.h"
 
+#include <QComboBox>
+
+#include <algorithm>
+
 #include "dialogs/PictureImportDlg.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/fonts/VCFont.h"
@@ -34,6 +38,19 @@ QStringList InstalledFaceNames()
     families.removeDuplicates();
     families.sort(Qt::CaseInsensitive);
     return families;
+}
+
+void SelectFace(QComboBox& faces, const QString& face)
+{
+    int found = -1;
+    for (int i = 0; i < faces.count() && found < 0 && !face.isEmpty(); ++i)
+        if (faces.itemText(i).startsWith(face, Qt::CaseInsensitive))
+            found = i;
+    if (found < 0 && !face.isEmpty()) {
+        faces.insertItem(0, face);
+        found = 0;
+    }
+    faces.setCurrentIndex(std::max(found, 0));
 }
 
 } // namespace RolloverPictureChooser

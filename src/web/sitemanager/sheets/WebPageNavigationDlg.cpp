@@ -184,6 +184,8 @@ void WebPageNavigationDlg::UpdateEnabling()
 void WebPageNavigationDlg::OnLink()
 {
     WebHyperlinkSetup dialog(m_pDocument, m_pSpread, 0, this);
+    // A page's redirect has no access key, target or title.
+    dialog.OmitLinkProperties();
     dialog.SetHyperlink(m_pRedirectLink.get());
     if (DialogService::RunModal(dialog) != IDOK)
         return;

@@ -317,6 +317,38 @@ TEST_F(PopupRolloverDialogsTest, TheCaptionSizeMustLieBetweenFiveAndSeventyFiveP
     }
 }
 
+// A caption whose font this machine lacks keeps it: the dialog shows the
+// face first and taking the caption stores it again, instead of the first
+// installed face; an installed face is found by the start of its name.
+TEST_F(PopupRolloverDialogsTest, ACaptionKeepsAFontThisMachineLacks)
+{
+    const CString picture = Png("normal.png");
+    struct Row
+    {
+        const char* stored;
+        const char* shown;
+        bool added;
+    };
+    const Row rows[] = {{"No Such Face", "No Such Face", true}, {"dejavu sans", "DejaVu Sans", false}};
+    for (const Row& row : rows) {
+        PopupRolloverObject edited;
+        PopupRolloverTextObject& caption = edited.GetPopupTextObject();
+        caption.SetIncludeText(true);
+        caption.SetTextDescription(CString(u"Look"));
+        caption.SetFontType(CString(QString::fromUtf8(row.stored)));
+        PopupRolloverDlg dialog(&fixture.GetDocument(), nullptr, FirstSpread(), &edited);
+        dialog.InitDialog();
+        QComboBox* faces = dialog.GetFontCombo();
+        EXPECT_EQ(faces->currentText().toStdString(), row.shown) << row.stored;
+        EXPECT_EQ(faces->findText(QString::fromUtf8(row.stored)) == 0, row.added) << row.stored;
+        dialog.GetNormalCombo()->setEditText(picture.ToQString());
+        dialog.GetCaptionCombo()->setEditText(QStringLiteral("Look"));
+        ScriptedMessageBoxes boxes;
+        ASSERT_TRUE(dialog.CheckAndImport(true, true, true)) << row.stored;
+        EXPECT_EQ(caption.GetFontType().ToQString().toStdString(), row.shown) << row.stored;
+    }
+}
+
 TEST_F(PopupRolloverDialogsTest, ThePicturesAndCaptionAreCheckedBeforeTheRolloverIsTaken)
 {
     const CString normal = Png("normal.png", 40, 30);
