@@ -2919,13 +2919,15 @@ TEST(Road, TheFirstPageTakesStylesAndWebObjects)
     SettledView(program);
 
     // The Transparency tab, the last of the Swatches group's tabs under
-    // the Swatches panel: the text the view shows, all of it chosen and
-    // given a colour from the Swatches panel, takes a flat transparency
-    // swatch and lets the page show through; Ctrl+Z takes it back.
+    // the Swatches panel: the frame of the text the view shows, chosen as
+    // a whole (a click in its text, then Escape) and given a colour from
+    // the Swatches panel, takes a flat transparency swatch and lets the
+    // page show through; Ctrl+Z takes it back. (Text chosen inside the
+    // frame would take the colour as its highlight instead.)
     const QRect shownText = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
     ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
     ASSERT_TRUE(program.ClickInView(shownText.center()));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
     const QRect swatchGrid = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
     ASSERT_FALSE(swatchGrid.isEmpty()) << "the Swatches panel is in front of its group";
@@ -2946,8 +2948,7 @@ TEST(Road, TheFirstPageTakesStylesAndWebObjects)
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage opaqueAgain = SettledView(program);
     Keep(opaqueAgain, QStringLiteral("9-transparency-swatch-undone"));
-    // The click that began this step put the caret in a frame's text,
-    // and it blinks: either image may hold it (up to 75 pixels).
+    // A caret left blinking may show in either image (up to 75 pixels).
     EXPECT_LT(ChangedPixels(opaqueAgain, coloured), 150) << "Ctrl+Z makes them opaque again";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
