@@ -5735,3 +5735,114 @@ TEST(Road, TheNamePageOpensMergeIdOnAPageWithARepeatingArea)
     SettledView(program);
     ExitDiscardingChanges(program, window);
 }
+
+namespace {
+
+// What the screen shows inside the rectangle.
+QImage ScreenArea(RoadProgram& program, const TempDir& dir, const QRect& area)
+{
+    const QString file = dir.File(QStringLiteral("screen.png"));
+    if (!program.SaveScreen(file))
+        return QImage();
+    return QImage(file).copy(area);
+}
+
+// The saved-site page's album: the road's site from the history as a
+// thumbnail, then as a row of details, and larger when zoomed in; Cancel
+// brings the wizard back, and Escape closes it.
+void SavedSiteAlbumStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("n")}));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Startup Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << "File > New shows the wizard\n" << program.VisibleWindows().toStdString();
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(26815)) << "the wizard's Open Saved Site button";
+    const QString page = program.WaitForWindow(QStringLiteral("^Open Saved "));
+    ASSERT_FALSE(page.isEmpty()) << "the saved-site page opens\n" << program.VisibleWindows().toStdString();
+    program.Settle(1000);
+    program.GrabView();
+    const QRect tabs = program.ControlRect(27004);
+    ASSERT_FALSE(tabs.isEmpty());
+    ASSERT_TRUE(program.Click(QPoint(tabs.left() + tabs.width() * 3 / 4, tabs.center().y())));
+    program.Settle(1500);
+    program.GrabView();
+    const QRect album = program.ControlRect(24959);
+    ASSERT_FALSE(album.isEmpty()) << "the album shows";
+    const QImage thumbnails = ScreenArea(program, dir, album);
+    Keep(thumbnails, QStringLiteral("album-thumbnails"));
+    QImage empty(thumbnails.size(), thumbnails.format());
+    empty.fill(thumbnails.pixel(album.width() - 4, album.height() - 4));
+    EXPECT_GT(ChangedPixels(thumbnails, empty), 400) << "the road's site shows as a picture";
+
+    ASSERT_TRUE(program.ClickControl(26827)) << "Details View";
+    program.Settle(800);
+    const QImage details = ScreenArea(program, dir, album);
+    Keep(details, QStringLiteral("album-details"));
+    EXPECT_GT(ChangedPixels(details, thumbnails), 400) << "the details show beside a smaller picture";
+
+    ASSERT_TRUE(program.ClickControl(26832)) << "Thumbnails View";
+    program.Settle(800);
+    EXPECT_LT(ChangedPixels(ScreenArea(program, dir, album), thumbnails), 50) << "back to the thumbnail";
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(program.ClickControl(27651)) << "Zoom In";
+    program.Settle(800);
+    const QImage larger = ScreenArea(program, dir, album);
+    Keep(larger, QStringLiteral("album-zoomed"));
+    EXPECT_GT(ChangedPixels(larger, thumbnails), 400) << "zoomed in, the picture grows";
+
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(2)) << "Cancel";
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Open Saved ")));
+    const QString again = program.WaitForWindow(QStringLiteral("^Startup Wizard$"));
+    ASSERT_FALSE(again.isEmpty()) << "a cancelled page brings the wizard back";
+    ASSERT_TRUE(program.Keys(again, {QStringLiteral("Escape")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Startup Wizard$")));
+}
+
+// Insert > Logo, placed with a click: Ctrl+Z takes it away, Ctrl+Y gives
+// it back with its company name, as placed.
+void LogoUndoRedoStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("g")}));
+    const QString chooser = program.WaitForWindow(QStringLiteral("^Insert Logo$"));
+    ASSERT_FALSE(chooser.isEmpty()) << program.VisibleWindows().toStdString();
+    program.Settle(2000);
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Return")}));
+    const QString parameters = program.WaitForWindow(QStringLiteral("^Logo Parameters$"));
+    ASSERT_FALSE(parameters.isEmpty()) << program.VisibleWindows().toStdString();
+    program.Settle(800);
+    ASSERT_TRUE(program.Keys(parameters, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Logo Parameters$")));
+    const QImage before = SettledView(program);
+    const QPoint corner(kRulers + 60, kRulers + 60);
+    ASSERT_TRUE(program.ClickInView(corner));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("logo-placed"));
+    // The logo's picture box and its company name beside it.
+    const QRect logoArea(corner, QSize(300, 60));
+    ASSERT_GT(ChangedPixels(placed.copy(logoArea), before.copy(logoArea)), 300) << "the logo shows";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(ChangedPixels(undone.copy(logoArea), before.copy(logoArea)), 50) << "Ctrl+Z takes the logo away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+y")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage redone = SettledView(program);
+    Keep(redone, QStringLiteral("logo-redone"));
+    EXPECT_LT(ChangedPixels(redone.copy(logoArea), placed.copy(logoArea)), 50)
+        << "Ctrl+Y gives the logo back with its text";
+}
+
+} // namespace
+
+TEST(Road, TheSavedSiteAlbumAndALogoBroughtBackByRedo)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage,
+                     {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                          SavedSiteAlbumStep(program, window, dir);
+                      },
+                      [](RoadProgram& program, const QString& window, TempDir&) { LogoUndoRedoStep(program, window); }});
+}
