@@ -41,6 +41,9 @@
 #include "wizard/DornelAlbumFactory.h"
 #include "wizard/DornelAlbumItem.h"
 #include "wizard/OpenSitePreviewPopulator.h"
+#include "wizard/WizardSplitterCtrl.h"
+#include "wizard/WizardStatusBarCtrl.h"
+#include "wizard/WizardTabCtrl.h"
 
 #include <chrono>
 
@@ -214,13 +217,12 @@ QString StartupWizardOpen::ReadStartFolder()
 
 BOOL StartupWizardOpen::OnInitDialog()
 {
-    setSizeGripEnabled(true);
     setMinimumSize(kMinWidth, kMinHeight);
     const int detail = Setting(u"StartupWizardLoD", kThumbnails);
     m_nLevelOfDetail = detail == 3 || detail == 4 ? kDetails : kThumbnails;
 
     auto* layout = new QVBoxLayout(this);
-    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter = new WizardSplitterCtrl(Qt::Horizontal, this);
     m_pSplitter->setObjectName(QStringLiteral("59648"));
     m_pSplitter->setChildrenCollapsible(false);
     layout->addWidget(m_pSplitter, 1);
@@ -229,7 +231,7 @@ BOOL StartupWizardOpen::OnInitDialog()
     auto* left = new QWidget(m_pSplitter);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    m_pTabs = new QTabBar(left);
+    m_pTabs = new WizardTabCtrl(left);
     m_pTabs->setObjectName(QString::number(IDC_TABS));
     m_pTabs->addTab(Text(kFoldersTab));
     m_pTabs->addTab(Text(kHistoryTab));
@@ -404,10 +406,19 @@ BOOL StartupWizardOpen::OnInitDialog()
     } else {
         resize(kMinWidth + 120, kMinHeight + 100);
     }
+    m_pSizeGrip = new WizardStatusBarCtrl(this);
+    m_pSizeGrip->PlaceInCorner();
     OnSelectionChanged();
     OnTabChange();
     m_pAlbum->setFocus();
     return TRUE;
+}
+
+void StartupWizardOpen::resizeEvent(QResizeEvent* event)
+{
+    VCResourceDialog::resizeEvent(event);
+    if (m_pSizeGrip)
+        m_pSizeGrip->PlaceInCorner();
 }
 
 void StartupWizardOpen::SaveState()

@@ -14,6 +14,7 @@
 #include "wizard/OpenSiteHistory.h"
 
 class OpenSitePreviewPopulator;
+class WizardStatusBarCtrl;
 struct OpenSitePreview;
 class QFileSystemModel;
 class QLabel;
@@ -136,6 +137,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildHistory();
@@ -181,4 +183,5 @@ private:
     QSlider* m_pSlider = nullptr;
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pClearHistory = nullptr;
+    WizardStatusBarCtrl* m_pSizeGrip = nullptr;
 };
