@@ -20,6 +20,9 @@
 #include "web/navbars/ui/NavBarCustomDlg.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/pdfimport/PdfDocument.h"
+#include "colour/PaletteFiles.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "settings/FillTable.h"
 #include "RoadFixture.h"
 #include "support/DatabaseFixtures.h"
 #include "support/TempDir.h"
@@ -5845,4 +5848,74 @@ TEST(Road, TheSavedSiteAlbumAndALogoBroughtBackByRedo)
                           SavedSiteAlbumStep(program, window, dir);
                       },
                       [](RoadProgram& program, const QString& window, TempDir&) { LogoUndoRedoStep(program, window); }});
+}
+
+namespace {
+
+// Tools > Palette Manager: New opens the Color Selector, where a code and a
+// name typed make a colour; it joins the palette, Save To File writes the
+// palette file, which reads back with the colour, and OK keeps it.
+void PaletteFileStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("alt+t")}));
+    program.GrabView();
+    const QRect item = program.ButtonRect(35243);
+    ASSERT_FALSE(item.isEmpty()) << "the Tools menu lists the Palette Manager";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString manager = program.WaitForWindow(QStringLiteral("^Palette Manager"));
+    ASSERT_FALSE(manager.isEmpty()) << program.VisibleWindows().toStdString();
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(25789)) << "New...";
+    const QString selector = program.WaitForWindow(QStringLiteral("^Color Selector$"));
+    ASSERT_FALSE(selector.isEmpty()) << "New opens the Color Selector\n" << program.VisibleWindows().toStdString();
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(25649)) << "the colour's code";
+    ASSERT_TRUE(program.Keys(selector, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(selector, QStringLiteral("3366CC")));
+    ASSERT_TRUE(program.ClickControl(25648)) << "the colour's name";
+    ASSERT_TRUE(program.Keys(selector, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(selector, QStringLiteral("Road Blue")));
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("palette-new-colour.png")));
+    ASSERT_TRUE(program.Keys(selector, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Color Selector$"))) << "OK takes the colour";
+    program.GrabView();
+
+    const QString file = dir.File(QStringLiteral("road.plt"));
+    ASSERT_TRUE(program.ClickControl(26567)) << "Save To File...";
+    const QString save = program.WaitForWindow(QStringLiteral("^Save"));
+    ASSERT_FALSE(save.isEmpty()) << "Save To File asks for the file\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(save, file));
+    ASSERT_TRUE(program.Keys(save, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Save")));
+    program.Settle(800);
+    FillTable read;
+    ASSERT_TRUE(LoadPaletteFile(CString(file), read)) << "the palette file reads back";
+    bool found = false;
+    for (int i = 0; i < read.GetCount(); ++i)
+        if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(read.GetFill(i)))
+            found = found || (solid->GetColour().GetRGB() == 0xCC6633u &&
+                              solid->GetColour().GetName() == CString(u"Road Blue"));
+    EXPECT_TRUE(found) << "the new colour is in the file with its name";
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(1)) << "OK";
+    // The shipped palette holds colours of one value (Black and Rich Black):
+    // OK tells so for each and keeps the first.
+    for (int told = 0; told < 10; ++told) {
+        const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000);
+        if (message.isEmpty())
+            break;
+        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Return")}));
+        program.Settle(500);
+    }
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Palette Manager")));
+}
+
+} // namespace
+
+TEST(Road, APaletteColourMadeInTheColorSelectorIsSavedToAPaletteFile)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         PaletteFileStep(program, window, dir);
+                     }});
 }
