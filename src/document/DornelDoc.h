@@ -666,8 +666,12 @@ public:
     bool IsLoading() const { return m_bLoading; }
     // The text read with the objects of a package joins this document's
     // story root, and the frames of one chain meet in one layout; outside a
-    // load there is no root to join.
+    // load there is no root to join, but for copies read for this document.
     Story::CRoot* GetLoadingStoryRoot() override;
+    // While copies made for this document are read, their text joins its
+    // story root as a load's does, so that its layouts are composed with
+    // the document's own.
+    void SetReadingCopies(bool reading) { m_nCopyReads += reading ? 1 : -1; }
     void AddLoadWarning(const CString& text) override;
     std::map<CString, Kernel::CPtr<FrameLayout>>* GetLoadingFrameLayouts() override;
     // No progress and no questions (copies, tests, the auto-save service).
@@ -700,6 +704,7 @@ private:
     CString m_strPendingBackupPath;
     bool m_bAutoSaving = false;
     bool m_bLoading = false;
+    int m_nCopyReads = 0;
     // While a package loads: the stories its story fork gave the root, and
     // the frame layouts read so far by their keys.
     int m_nStoriesFromFork = 0;

@@ -1143,7 +1143,7 @@ bool DornelDoc::LoadPackage(VCCompressionArchive& archive, bool silent)
 
 Story::CRoot* DornelDoc::GetLoadingStoryRoot()
 {
-    return m_bLoading ? m_pStoryRoot.get() : nullptr;
+    return m_bLoading || m_nCopyReads > 0 ? m_pStoryRoot.get() : nullptr;
 }
 
 void DornelDoc::AddLoadWarning(const CString& text)

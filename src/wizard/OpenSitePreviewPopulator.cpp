@@ -3,19 +3,8 @@
 #include <QMetaObject>
 #include <QObject>
 
-#include "document/DocSummary.h"
 #include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCFFSummaryInfo.h"
-#include "platform/mfc/COleDateTime.h"
-
-namespace {
-
-QDateTime ToDateTime(const COleDateTime& time)
-{
-    return time.GetStatus() == COleDateTime::valid && time.GetDate() != 0 ? time.ToQDateTime() : QDateTime();
-}
-
-} // namespace
+#include "wizard/DornelAlbumItem.h"
 
 OpenSitePreviewPopulator::OpenSitePreviewPopulator(QObject* receiver, Apply apply)
     : m_pReceiver(receiver), m_apply(std::move(apply))
@@ -79,20 +68,17 @@ OpenSitePreview OpenSitePreviewPopulator::Load(const QString& path)
 {
     OpenSitePreview preview;
     preview.path = path;
-    const CString file(path);
-    if (!VCCompressionArchive::IsArchiveFile(file))
-        return preview;
-    VCCompressionArchive archive;
-    if (archive.OpenArchive(file) < 0)
-        return preview;
-    preview.picture = DocSummary::ReadPackagePreview(archive);
-    VCFFSummaryInfo summary;
-    if (DocSummary::ReadPackageSummary(archive, summary)) {
-        preview.hasSummary = true;
-        preview.pages = summary.GetNumPages();
-        preview.created = ToDateTime(summary.GetCreateTime());
-        preview.modified = ToDateTime(summary.GetLastSaveTime());
-    }
-    archive.CloseArchive(true);
+    // A package's preview; else a compound file's, else an older document's.
+    DornelAlbumItem item;
+    if (VCCompressionArchive::IsArchiveFile(CString(path)))
+        item.LoadPackagePreview(path);
+    else if (!item.LoadStoragePreview(path))
+        item.LoadOldDocumentPreview(path);
+    preview.picture = item.GetPreview();
+    const DornelAlbumItem::Summary& summary = item.GetSummary();
+    preview.hasSummary = summary.pages > 0 || summary.created.isValid() || summary.modified.isValid();
+    preview.pages = summary.pages;
+    preview.created = summary.created;
+    preview.modified = summary.modified;
     return preview;
 }

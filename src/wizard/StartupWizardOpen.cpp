@@ -10,7 +10,6 @@
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QPixmap>
@@ -38,7 +37,15 @@
 #include "platform/ui/VUIMenuResource.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/RecentFileList.h"
+#include "platform/ui/AlbumWnd.h"
+#include "wizard/DornelAlbumFactory.h"
+#include "wizard/DornelAlbumItem.h"
 #include "wizard/OpenSitePreviewPopulator.h"
+#include "wizard/WizardSplitterCtrl.h"
+#include "wizard/WizardStatusBarCtrl.h"
+#include "wizard/WizardTabCtrl.h"
+
+#include <chrono>
 
 namespace {
 
@@ -47,7 +54,6 @@ constexpr UINT kDirectoriesSection = 4865;
 constexpr UINT kFoldersTab = 2539;
 constexpr UINT kHistoryTab = 3089;
 constexpr UINT kHistoryNames = 3090;
-constexpr UINT kDetailLabels = 5511;
 constexpr UINT kClearHistoryQuestion = 1485;
 constexpr UINT kOpenText = 24979;
 constexpr UINT kClearHistoryText = 24446;
@@ -64,9 +70,9 @@ constexpr UINT kFilterTip = 2482;
 constexpr UINT kContextMenus = 1049;
 constexpr int kBucketRole = Qt::UserRole + 1;
 constexpr int kPathRole = Qt::UserRole + 2;
-constexpr int kSmallestThumbnail = 32;
-constexpr int kThumbnailStep = 2;
-constexpr int kDetailsIcon = 48;
+constexpr int kAlbumNumber = 1000;
+// How long a preview waits for its album item's lock before it is dropped.
+constexpr std::chrono::milliseconds kItemLockWait(5000);
 
 const CString kBrowserDir(u"BrowserDir");
 
@@ -137,9 +143,11 @@ QAction* CommandAction(QMenu& menu, UINT id, const QString& text)
     return action;
 }
 
-QString SizeText(qint64 bytes)
+using VorelUiGdi::Album::AlbumWnd;
+
+const DornelAlbumItem* ItemAt(const AlbumWnd* album, int index)
 {
-    return QLocale().formattedDataSize(bytes, 0, QLocale::DataSizeTraditionalFormat);
+    return album ? dynamic_cast<const DornelAlbumItem*>(album->GetItem(index)) : nullptr;
 }
 
 } // namespace
@@ -209,15 +217,12 @@ QString StartupWizardOpen::ReadStartFolder()
 
 BOOL StartupWizardOpen::OnInitDialog()
 {
-    setSizeGripEnabled(true);
     setMinimumSize(kMinWidth, kMinHeight);
-    m_nSortType = std::clamp(Setting(u"StartupWizardSort", SortName), int(SortName), int(SortModified));
-    m_bSortAscending = Setting(u"StartupWizardSortAsc", 1) != 0;
     const int detail = Setting(u"StartupWizardLoD", kThumbnails);
     m_nLevelOfDetail = detail == 3 || detail == 4 ? kDetails : kThumbnails;
 
     auto* layout = new QVBoxLayout(this);
-    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter = new WizardSplitterCtrl(Qt::Horizontal, this);
     m_pSplitter->setObjectName(QStringLiteral("59648"));
     m_pSplitter->setChildrenCollapsible(false);
     layout->addWidget(m_pSplitter, 1);
@@ -226,7 +231,7 @@ BOOL StartupWizardOpen::OnInitDialog()
     auto* left = new QWidget(m_pSplitter);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    m_pTabs = new QTabBar(left);
+    m_pTabs = new WizardTabCtrl(left);
     m_pTabs->setObjectName(QString::number(IDC_TABS));
     m_pTabs->addTab(Text(kFoldersTab));
     m_pTabs->addTab(Text(kHistoryTab));
@@ -269,11 +274,13 @@ BOOL StartupWizardOpen::OnInitDialog()
     header->addWidget(new QLabel(QStringLiteral(" | "), right));
     m_pDetails = makeLink(IDC_DETAILS, kDetailsText);
     rightLayout->addLayout(header);
-    m_pAlbum = new QListWidget(right);
-    m_pAlbum->setObjectName(QString::number(IDC_ALBUM));
-    m_pAlbum->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pAlbum->setResizeMode(QListView::Adjust);
-    m_pAlbum->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_pAlbum = new AlbumWnd(Kernel::CPtr<VorelUiGdi::Album::AlbumFactory>(new DornelAlbumFactory(kAlbumNumber)), right);
+    m_pAlbum->Create(right, QRect(), IDC_ALBUM);
+    m_pAlbum->SetLoD(m_nLevelOfDetail == kDetails ? AlbumWnd::AlbumLoDDetailed : AlbumWnd::AlbumLoDMedium, false);
+    m_pAlbum->SetFilterType(1);
+    m_pAlbum->SetShadow(false);
+    m_pAlbum->SetSortAscending(Setting(u"StartupWizardSortAsc", 1) != 0);
+    m_pAlbum->SetSort(std::clamp(Setting(u"StartupWizardSort", SortName), int(SortName), int(SortModified)));
     rightLayout->addWidget(m_pAlbum, 1);
     m_pSplitter->setStretchFactor(1, 2);
 
@@ -352,41 +359,16 @@ BOOL StartupWizardOpen::OnInitDialog()
             });
     connect(m_pHistory, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { FillFromHistoryItem(current); });
-    connect(m_pAlbum, &QListWidget::itemSelectionChanged, this, [this] { OnSelectionChanged(); });
-    connect(m_pAlbum, &QListWidget::itemActivated, this, [this] { OnOpen(true); });
-    connect(m_pAlbum, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
-        QMenu menu(this);
-        QMenu* open =
-            menu.addMenu(ContextSubMenu("Open") ? ContextSubMenu("Open")->m_strText : QStringLiteral("Open"));
-        const std::unique_ptr<QMenu> entries = MakeOpenMenu();
-        for (QAction* action : entries->actions())
-            CommandAction(*open, action->data().toUInt(), action->text())
-                ->setEnabled(!SelectedFile().isEmpty());
-        menu.addSeparator();
-        QMenu* sort = MakeSortMenu().release();
-        sort->setParent(&menu, Qt::Popup);
-        sort->setTitle(ContextSubMenu("Sort") ? ContextSubMenu("Sort")->m_strText : QStringLiteral("Sort"));
-        menu.addMenu(sort);
-        QMenu* filter = MakeFilterMenu().release();
-        filter->setParent(&menu, Qt::Popup);
-        filter->setTitle(ContextSubMenu("Filter") ? ContextSubMenu("Filter")->m_strText
-                                                  : QStringLiteral("Filter"));
-        menu.addMenu(filter);
-        QAction* chosen = menu.exec(m_pAlbum->viewport()->mapToGlobal(point));
-        if (!chosen)
-            return;
-        const UINT id = chosen->data().toUInt();
-        if (id == ID_OPEN || id == ID_OPEN_UNTITLED) {
-            m_bOpenAsUntitled = id == ID_OPEN_UNTITLED;
-            OnOpen(false);
-        } else if (id >= ID_FILTER_DOCUMENTS && id <= ID_FILTER_TEMPLATES) {
-            OnFilterCommand(id);
-        } else {
-            OnSortCommand(id);
-        }
+    connect(m_pAlbum, &AlbumWnd::SelectionChanged, this, [this] { OnSelectionChanged(); });
+    connect(m_pAlbum, &AlbumWnd::ItemActivated, this, [this] { OnOpen(true); });
+    connect(m_pAlbum, &AlbumWnd::ContextMenu, this, [this](const QPoint& global) { ShowContextMenu(global); });
+    connect(m_pAlbum, &AlbumWnd::ItemSizeChanged, this, [this] {
+        m_nZoom = m_pAlbum->GetZoomFromItemDim(m_pAlbum->GetItemDim(), 0, 100);
+        const QSignalBlocker quiet(m_pSlider);
+        m_pSlider->setValue(m_nZoom);
     });
 
-    m_nZoom = 50;
+    m_nZoom = m_pAlbum->GetZoomFromItemDim(m_pAlbum->GetItemDim(), 0, 100);
     {
         const QSignalBlocker quiet(m_pSlider);
         m_pSlider->setValue(m_nZoom);
@@ -424,10 +406,19 @@ BOOL StartupWizardOpen::OnInitDialog()
     } else {
         resize(kMinWidth + 120, kMinHeight + 100);
     }
+    m_pSizeGrip = new WizardStatusBarCtrl(this);
+    m_pSizeGrip->PlaceInCorner();
     OnSelectionChanged();
     OnTabChange();
     m_pAlbum->setFocus();
     return TRUE;
+}
+
+void StartupWizardOpen::resizeEvent(QResizeEvent* event)
+{
+    VCResourceDialog::resizeEvent(event);
+    if (m_pSizeGrip)
+        m_pSizeGrip->PlaceInCorner();
 }
 
 void StartupWizardOpen::SaveState()
@@ -437,8 +428,8 @@ void StartupWizardOpen::SaveState()
     WriteSetting(u"StartupWizardDlgT", frame.top());
     WriteSetting(u"StartupWizardDlgR", frame.right() + 1);
     WriteSetting(u"StartupWizardDlgB", frame.bottom() + 1);
-    WriteSetting(u"StartupWizardSort", m_nSortType);
-    WriteSetting(u"StartupWizardSortAsc", m_bSortAscending ? 1 : 0);
+    WriteSetting(u"StartupWizardSort", m_pAlbum->GetSort());
+    WriteSetting(u"StartupWizardSortAsc", m_pAlbum->GetSortAscending() ? 1 : 0);
     WriteSetting(u"StartupWizardLoD", m_nLevelOfDetail);
     WriteSetting(u"File Open Last Tab", m_pTabs->currentIndex());
 }
@@ -520,7 +511,7 @@ void StartupWizardOpen::FillFromFolder(const QString& folder)
     for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Name))
         if (PassesFilter(file.fileName(), m_strFilterPattern))
             AddAlbumItem(file.absoluteFilePath());
-    SortAndShow();
+    m_pAlbum->Sort();
     StartPopulating();
 }
 
@@ -536,10 +527,13 @@ void StartupWizardOpen::FillFromHistoryItem(QTreeWidgetItem* item)
                 if (PassesFilter(path, m_strFilterPattern))
                     AddAlbumItem(path);
     } else {
-        // One file of the history is shown whatever the filter says.
-        AddAlbumItem(item->data(0, kPathRole).toString());
+        // One file of the history is shown whatever the filter says; its
+        // preview is read at once.
+        const QString path = item->data(0, kPathRole).toString();
+        const QString title = QFileInfo(path).completeBaseName();
+        m_pAlbum->AddItem(new DornelAlbumItem(title, QString(), title, path));
     }
-    SortAndShow();
+    m_pAlbum->Sort();
     StartPopulating();
     OnSelectionChanged();
 }
@@ -555,148 +549,118 @@ void StartupWizardOpen::RefillFromVisibleTree()
 void StartupWizardOpen::ClearAlbum()
 {
     m_pPopulator->Stop();
-    m_entries.clear();
-    m_pAlbum->clear();
+    m_pAlbum->DeleteAll();
     OnSelectionChanged();
 }
 
 void StartupWizardOpen::AddAlbumItem(const QString& path)
 {
-    const QFileInfo file(path);
-    Entry entry;
-    entry.path = file.absoluteFilePath();
-    entry.name = file.completeBaseName();
-    entry.type = file.suffix();
-    entry.size = file.size();
-    entry.created = file.birthTime().isValid() ? file.birthTime() : file.lastModified();
-    entry.modified = file.lastModified();
-    m_entries.push_back(entry);
+    auto* item = new DornelAlbumItem;
+    item->SetFromFile(path);
+    item->SetFile(item->GetPath());
+    item->SetName(item->GetFileTitle());
+    m_pAlbum->AddItem(item);
 }
 
 void StartupWizardOpen::StartPopulating()
 {
     QStringList paths;
-    for (const Entry& entry : m_entries)
-        if (!entry.hasPreview)
-            paths.append(entry.path);
+    for (const Kernel::CPtr<VorelUiGdi::Album::AlbumItem>& item : m_pAlbum->SelectAll())
+        if (const auto* file = dynamic_cast<const DornelAlbumItem*>(item.get()); file && !file->GetHasPreview())
+            paths.append(file->GetFile());
     if (!paths.isEmpty())
         m_pPopulator->Start(paths);
 }
 
 void StartupWizardOpen::ApplyPreview(const OpenSitePreview& preview)
 {
-    auto found = std::find_if(m_entries.begin(), m_entries.end(),
-                              [&](const Entry& entry) { return entry.path == preview.path; });
-    if (found == m_entries.end())
+    DornelAlbumItem* found = nullptr;
+    for (int i = 0; i < m_pAlbum->GetItemCount() && !found; ++i)
+        if (auto* item = dynamic_cast<DornelAlbumItem*>(m_pAlbum->GetItem(i)); item && item->GetFile() == preview.path)
+            found = item;
+    if (!found)
         return;
-    found->preview = preview.picture;
-    found->hasPreview = !preview.picture.isNull();
-    if (preview.hasSummary) {
-        found->pages = preview.pages;
-        if (preview.created.isValid())
-            found->created = preview.created;
-        if (preview.modified.isValid())
-            found->modified = preview.modified;
-    }
-    // The summary may move the file in these orders.
-    if (m_nSortType == SortPages || m_nSortType == SortCreated || m_nSortType == SortModified) {
-        SortAndShow();
-        return;
-    }
-    for (int i = 0; i < m_pAlbum->count(); ++i) {
-        QListWidgetItem* item = m_pAlbum->item(i);
-        if (item->data(kPathRole).toString() != found->path)
-            continue;
-        item->setText(EntryText(*found));
-        if (found->hasPreview)
-            item->setIcon(QIcon(QPixmap::fromImage(found->preview)));
-    }
-}
-
-void StartupWizardOpen::SortAndShow()
-{
-    const int type = m_nSortType;
-    auto key = [type](const Entry& a, const Entry& b) {
-        switch (type) {
-        case SortSize:
-            return a.size < b.size;
-        case SortPages:
-            return a.pages < b.pages;
-        case SortFileType:
-            return a.type.compare(b.type, Qt::CaseInsensitive) < 0;
-        case SortCreated:
-            return a.created < b.created;
-        case SortModified:
-            return a.modified < b.modified;
-        default:
-            return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    {
+        // An item held elsewhere too long keeps no preview until the next pass.
+        std::unique_lock held(found->GetLock(), std::defer_lock);
+        if (!held.try_lock_for(kItemLockWait))
+            return;
+        found->SetPreview(preview.picture, true);
+        found->SetHasPreview(!preview.picture.isNull());
+        if (preview.hasSummary) {
+            found->Details().pages = preview.pages;
+            if (preview.created.isValid())
+                found->Details().created = preview.created;
+            if (preview.modified.isValid())
+                found->Details().modified = preview.modified;
         }
-    };
-    if (m_bSortAscending)
-        std::stable_sort(m_entries.begin(), m_entries.end(), key);
-    else
-        std::stable_sort(m_entries.begin(), m_entries.end(),
-                         [&](const Entry& a, const Entry& b) { return key(b, a); });
-
-    const QString selected = SelectedFile();
-    const QSignalBlocker quiet(m_pAlbum);
-    m_pAlbum->clear();
-    const QIcon placeholder = style()->standardIcon(QStyle::SP_FileIcon);
-    for (const Entry& entry : m_entries) {
-        auto* item = new QListWidgetItem(EntryText(entry), m_pAlbum);
-        item->setData(kPathRole, entry.path);
-        item->setToolTip(entry.path);
-        item->setIcon(entry.hasPreview ? QIcon(QPixmap::fromImage(entry.preview)) : placeholder);
-        if (entry.path == selected)
-            item->setSelected(true);
     }
-}
-
-QString StartupWizardOpen::EntryText(const Entry& entry) const
-{
-    if (m_nLevelOfDetail != kDetails)
-        return entry.name;
-    // "Document Name:", "Document Type:" ... from the six labels.
-    QStringList labels = Text(kDetailLabels).split(QLatin1Char('|'));
-    while (labels.size() < 6)
-        labels.append(QString());
-    const QLocale locale;
-    const QStringList lines = {
-        labels[0] + QStringLiteral(": ") + entry.name,
-        labels[1] + QStringLiteral(": ") + entry.type,
-        labels[2] + QStringLiteral(": ") + SizeText(entry.size),
-        labels[3] + QStringLiteral(": ") + (entry.pages > 0 ? QString::number(entry.pages) : QString()),
-        labels[4] + QStringLiteral(": ") + locale.toString(entry.created, QLocale::ShortFormat),
-        labels[5] + QStringLiteral(": ") + locale.toString(entry.modified, QLocale::ShortFormat),
-    };
-    return lines.join(QLatin1Char('\n'));
+    // The summary may move the file in the album's order.
+    m_pAlbum->Sort();
+    m_pAlbum->UpdateItem(found);
 }
 
 QStringList StartupWizardOpen::GetAlbumPaths() const
 {
     QStringList paths;
-    for (int i = 0; i < m_pAlbum->count(); ++i)
-        paths.append(m_pAlbum->item(i)->data(kPathRole).toString());
+    for (int i = 0; i < m_pAlbum->GetItemCount(); ++i)
+        if (const DornelAlbumItem* item = ItemAt(m_pAlbum, i))
+            paths.append(item->GetPath());
     return paths;
 }
 
 QImage StartupWizardOpen::GetAlbumPreview(int row) const
 {
-    const QListWidgetItem* item = m_pAlbum ? m_pAlbum->item(row) : nullptr;
-    if (!item)
-        return QImage();
-    const QString path = item->data(kPathRole).toString();
-    for (const Entry& entry : m_entries)
-        if (entry.path == path)
-            return entry.preview;
-    return QImage();
+    const DornelAlbumItem* item = ItemAt(m_pAlbum, row);
+    return item ? item->GetPreview() : QImage();
+}
+
+int StartupWizardOpen::GetSortType() const
+{
+    return m_pAlbum ? m_pAlbum->GetSort() : int(SortName);
+}
+
+bool StartupWizardOpen::GetSortAscending() const
+{
+    return !m_pAlbum || m_pAlbum->GetSortAscending();
 }
 
 QString StartupWizardOpen::SelectedFile() const
 {
-    const QList<QListWidgetItem*> selection =
-        m_pAlbum ? m_pAlbum->selectedItems() : QList<QListWidgetItem*>();
-    return selection.size() == 1 ? selection.front()->data(kPathRole).toString() : QString();
+    const auto* item =
+        m_pAlbum ? dynamic_cast<const DornelAlbumItem*>(m_pAlbum->GetSelection().GetSingle()) : nullptr;
+    return item ? item->GetPath() : QString();
+}
+
+void StartupWizardOpen::ShowContextMenu(const QPoint& global)
+{
+    QMenu menu(this);
+    QMenu* open = menu.addMenu(ContextSubMenu("Open") ? ContextSubMenu("Open")->m_strText : QStringLiteral("Open"));
+    const std::unique_ptr<QMenu> entries = MakeOpenMenu();
+    for (QAction* action : entries->actions())
+        CommandAction(*open, action->data().toUInt(), action->text())->setEnabled(!SelectedFile().isEmpty());
+    menu.addSeparator();
+    QMenu* sort = MakeSortMenu().release();
+    sort->setParent(&menu, Qt::Popup);
+    sort->setTitle(ContextSubMenu("Sort") ? ContextSubMenu("Sort")->m_strText : QStringLiteral("Sort"));
+    menu.addMenu(sort);
+    QMenu* filter = MakeFilterMenu().release();
+    filter->setParent(&menu, Qt::Popup);
+    filter->setTitle(ContextSubMenu("Filter") ? ContextSubMenu("Filter")->m_strText : QStringLiteral("Filter"));
+    menu.addMenu(filter);
+    QAction* chosen = menu.exec(global);
+    if (!chosen)
+        return;
+    const UINT id = chosen->data().toUInt();
+    if (id == ID_OPEN || id == ID_OPEN_UNTITLED) {
+        m_bOpenAsUntitled = id == ID_OPEN_UNTITLED;
+        OnOpen(false);
+    } else if (id >= ID_FILTER_DOCUMENTS && id <= ID_FILTER_TEMPLATES) {
+        OnFilterCommand(id);
+    } else {
+        OnSortCommand(id);
+    }
+    m_pAlbum->viewport()->update();
 }
 
 void StartupWizardOpen::OnSelectionChanged()
@@ -775,11 +739,11 @@ std::unique_ptr<QMenu> StartupWizardOpen::MakeSortMenu()
         for (const auto& row : types)
             if (row.id == id) {
                 action->setCheckable(true);
-                action->setChecked(row.type == m_nSortType);
+                action->setChecked(row.type == GetSortType());
             }
         if (id == ID_SORT_ASCENDING || id == ID_SORT_DESCENDING) {
             action->setCheckable(true);
-            action->setChecked((id == ID_SORT_ASCENDING) == m_bSortAscending);
+            action->setChecked((id == ID_SORT_ASCENDING) == GetSortAscending());
         }
     }
     return menu;
@@ -827,33 +791,34 @@ void StartupWizardOpen::OnSortCommand(UINT id)
 {
     switch (id) {
     case ID_SORT_NAME:
-        m_nSortType = SortName;
+        m_pAlbum->SetSort(SortName);
         break;
     case ID_SORT_SIZE:
-        m_nSortType = SortSize;
+        m_pAlbum->SetSort(SortSize);
         break;
     case ID_SORT_TYPE:
-        m_nSortType = SortFileType;
+        m_pAlbum->SetSort(SortFileType);
         break;
     case ID_SORT_PAGES:
-        m_nSortType = SortPages;
+        m_pAlbum->SetSort(SortPages);
         break;
     case ID_SORT_CREATED:
-        m_nSortType = SortCreated;
+        m_pAlbum->SetSort(SortCreated);
         break;
     case ID_SORT_MODIFIED:
-        m_nSortType = SortModified;
+        m_pAlbum->SetSort(SortModified);
         break;
     case ID_SORT_ASCENDING:
-        m_bSortAscending = true;
+        m_pAlbum->SetSortAscending(true);
         break;
     case ID_SORT_DESCENDING:
-        m_bSortAscending = false;
+        m_pAlbum->SetSortAscending(false);
         break;
     default:
         return;
     }
-    SortAndShow();
+    m_pAlbum->Sort();
+    m_pAlbum->viewport()->update();
 }
 
 void StartupWizardOpen::OnFilterCommand(UINT id)
@@ -890,16 +855,7 @@ void StartupWizardOpen::SetLevelOfDetail(int level)
     m_nLevelOfDetail = level == kDetails ? kDetails : kThumbnails;
     m_pThumbnails->setChecked(m_nLevelOfDetail == kThumbnails);
     m_pDetails->setChecked(m_nLevelOfDetail == kDetails);
-    if (m_nLevelOfDetail == kDetails) {
-        m_pAlbum->setViewMode(QListView::ListMode);
-        m_pAlbum->setIconSize(QSize(kDetailsIcon, kDetailsIcon));
-        m_pAlbum->setWordWrap(false);
-    } else {
-        m_pAlbum->setViewMode(QListView::IconMode);
-        m_pAlbum->setWordWrap(true);
-        ApplyZoom(m_nZoom);
-    }
-    SortAndShow();
+    m_pAlbum->SetLoD(m_nLevelOfDetail == kDetails ? AlbumWnd::AlbumLoDDetailed : AlbumWnd::AlbumLoDMedium, true);
 }
 
 void StartupWizardOpen::ApplyZoom(int zoom)
@@ -909,11 +865,8 @@ void StartupWizardOpen::ApplyZoom(int zoom)
         const QSignalBlocker quiet(m_pSlider);
         m_pSlider->setValue(m_nZoom);
     }
-    if (m_nLevelOfDetail == kThumbnails) {
-        const int side = kSmallestThumbnail + m_nZoom * kThumbnailStep;
-        m_pAlbum->setIconSize(QSize(side, side));
-        m_pAlbum->setGridSize(QSize(side + 24, side + 40));
-    }
+    const QSignalBlocker quiet(m_pAlbum);
+    m_pAlbum->SetItemDimFromZoom(m_nZoom, 0, 100);
 }
 
 void StartupWizardOpen::ZoomIn()

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "platform/mfc/CString.h"
+#include "platform/ui/AlbumWnd.h"
 #include "platform/ui/VCResourceDialog.h"
 #include "wizard/OpenSiteHistory.h"
 
 class OpenSitePreviewPopulator;
+class WizardStatusBarCtrl;
 struct OpenSitePreview;
 class QFileSystemModel;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QPushButton;
 class QSlider;
@@ -76,15 +77,7 @@ public:
         ID_FILTER_TEMPLATES = 31329,
     };
     // The album's sort types.
-    enum SortType
-    {
-        SortName = 1,
-        SortSize = 2,
-        SortPages = 3,
-        SortFileType = 4,
-        SortCreated = 5,
-        SortModified = 6
-    };
+    using enum VorelUiGdi::Album::AlbumWnd::SortType;
     // Levels of detail as the settings keep them: 2 thumbnails, 3 details.
     enum : int
     {
@@ -112,14 +105,14 @@ public:
     static QString ReadStartFolder();
 
     int GetFilterIndex() const { return m_nFilterIndex; }
-    int GetSortType() const { return m_nSortType; }
-    bool GetSortAscending() const { return m_bSortAscending; }
+    int GetSortType() const;
+    bool GetSortAscending() const;
     int GetLevelOfDetail() const { return m_nLevelOfDetail; }
     // The paths the album shows, in its order.
     QStringList GetAlbumPaths() const;
     // The preview read for the album's row; null while it has none.
     QImage GetAlbumPreview(int row) const;
-    QListWidget* GetAlbum() const { return m_pAlbum; }
+    VorelUiGdi::Album::AlbumWnd* GetAlbum() const { return m_pAlbum; }
     QTreeWidget* GetHistoryTree() const { return m_pHistory; }
     QTreeView* GetFolderTree() const { return m_pFolders; }
     QTabBar* GetTabs() const { return m_pTabs; }
@@ -144,21 +137,9 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Entry
-    {
-        QString path;
-        QString name;
-        QString type;
-        qint64 size = 0;
-        int pages = 0;
-        QDateTime created;
-        QDateTime modified;
-        QImage preview;
-        bool hasPreview = false;
-    };
-
     void BuildHistory();
     void FillFromFolder(const QString& folder);
     void FillFromHistoryItem(QTreeWidgetItem* item);
@@ -167,8 +148,7 @@ private:
     void AddAlbumItem(const QString& path);
     void StartPopulating();
     void ApplyPreview(const OpenSitePreview& preview);
-    void SortAndShow();
-    QString EntryText(const Entry& entry) const;
+    void ShowContextMenu(const QPoint& global);
     QString SelectedFile() const;
     void OnSelectionChanged();
     void ApplyZoom(int zoom);
@@ -179,13 +159,10 @@ private:
     bool m_bOpenAsUntitled = false;
     int m_nFilterIndex = 0;
     QString m_strFilterPattern;
-    int m_nSortType = SortName;
-    bool m_bSortAscending = true;
     int m_nLevelOfDetail = kThumbnails;
     int m_nZoom = 50;
     QString m_strStartFolder;
     std::vector<OpenSiteHistory> m_history;
-    std::vector<Entry> m_entries;
     std::unique_ptr<OpenSitePreviewPopulator> m_pPopulator;
 
     QSplitter* m_pSplitter = nullptr;
@@ -193,7 +170,7 @@ private:
     QTreeView* m_pFolders = nullptr;
     QFileSystemModel* m_pFolderModel = nullptr;
     QTreeWidget* m_pHistory = nullptr;
-    QListWidget* m_pAlbum = nullptr;
+    VorelUiGdi::Album::AlbumWnd* m_pAlbum = nullptr;
     QToolButton* m_pThumbnails = nullptr;
     QToolButton* m_pDetails = nullptr;
     QToolButton* m_pToolbarOpen = nullptr;
@@ -206,4 +183,5 @@ private:
     QSlider* m_pSlider = nullptr;
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pClearHistory = nullptr;
+    WizardStatusBarCtrl* m_pSizeGrip = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "document/MultiDocTemplate.h"
 #include "document/DornelDoc.h"
 #include "document/templates/WizardCategoryHelper.h"
+#include "platform/ui/AlbumWnd.h"
 #include "platform/ui/DialogService.h"
 #include "wizard/WebNewSiteDlg.h"
 #include "wizard/StartupWizardBitmapButton.h"
@@ -154,8 +155,8 @@ TEST(StartupWizardApp, BrowseOpensTheSiteChosenOnTheSavedSitePage)
     dialogs.AnswerOK([](QWidget& window) {
         auto& page = dynamic_cast<StartupWizardOpen&>(window);
         page.OnFilterCommand(StartupWizardOpen::ID_FILTER_TEMPLATES);
-        ASSERT_EQ(page.GetAlbum()->count(), 1);
-        page.GetAlbum()->setCurrentRow(0);
+        ASSERT_EQ(page.GetAlbum()->GetItemCount(), 1);
+        page.GetAlbum()->SelectItem(0);
         page.OnOpen(true);
     });
     app->OnCmdMsg(34332, 0, nullptr);

@@ -25,6 +25,9 @@
 #include "platform/inet/FTPAccountManager.h"
 #include "platform/inet/UploadServers.h"
 #include "platform/pdfimport/PdfDocument.h"
+#include "colour/PaletteFiles.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "settings/FillTable.h"
 #include "RoadFixture.h"
 #include "support/DatabaseFixtures.h"
 #include "support/TempDir.h"
@@ -6652,4 +6655,185 @@ TEST(Road, AMarqueeLinesLinkDialogOffersNoAccessKey)
     ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.WaitForWindowGone(title)) << "Cancel closes the marquee sheet";
     ExitDiscardingChanges(program, window);
+}
+
+namespace {
+
+// What the screen shows inside the rectangle.
+QImage ScreenArea(RoadProgram& program, const TempDir& dir, const QRect& area)
+{
+    const QString file = dir.File(QStringLiteral("screen.png"));
+    if (!program.SaveScreen(file))
+        return QImage();
+    return QImage(file).copy(area);
+}
+
+// The saved-site page's album: the road's site from the history as a
+// thumbnail, then as a row of details, and larger when zoomed in; Cancel
+// brings the wizard back, and Escape closes it.
+void SavedSiteAlbumStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("n")}));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Startup Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << "File > New shows the wizard\n" << program.VisibleWindows().toStdString();
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(26815)) << "the wizard's Open Saved Site button";
+    const QString page = program.WaitForWindow(QStringLiteral("^Open Saved "));
+    ASSERT_FALSE(page.isEmpty()) << "the saved-site page opens\n" << program.VisibleWindows().toStdString();
+    program.Settle(1000);
+    program.GrabView();
+    const QRect tabs = program.ControlRect(27004);
+    ASSERT_FALSE(tabs.isEmpty());
+    ASSERT_TRUE(program.Click(QPoint(tabs.left() + tabs.width() * 3 / 4, tabs.center().y())));
+    program.Settle(1500);
+    program.GrabView();
+    const QRect album = program.ControlRect(24959);
+    ASSERT_FALSE(album.isEmpty()) << "the album shows";
+    const QImage thumbnails = ScreenArea(program, dir, album);
+    Keep(thumbnails, QStringLiteral("album-thumbnails"));
+    QImage empty(thumbnails.size(), thumbnails.format());
+    empty.fill(thumbnails.pixel(album.width() - 4, album.height() - 4));
+    EXPECT_GT(ChangedPixels(thumbnails, empty), 400) << "the road's site shows as a picture";
+
+    ASSERT_TRUE(program.ClickControl(26827)) << "Details View";
+    program.Settle(800);
+    const QImage details = ScreenArea(program, dir, album);
+    Keep(details, QStringLiteral("album-details"));
+    EXPECT_GT(ChangedPixels(details, thumbnails), 400) << "the details show beside a smaller picture";
+
+    ASSERT_TRUE(program.ClickControl(26832)) << "Thumbnails View";
+    program.Settle(800);
+    EXPECT_LT(ChangedPixels(ScreenArea(program, dir, album), thumbnails), 50) << "back to the thumbnail";
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(program.ClickControl(27651)) << "Zoom In";
+    program.Settle(800);
+    const QImage larger = ScreenArea(program, dir, album);
+    Keep(larger, QStringLiteral("album-zoomed"));
+    EXPECT_GT(ChangedPixels(larger, thumbnails), 400) << "zoomed in, the picture grows";
+
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(2)) << "Cancel";
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Open Saved ")));
+    const QString again = program.WaitForWindow(QStringLiteral("^Startup Wizard$"));
+    ASSERT_FALSE(again.isEmpty()) << "a cancelled page brings the wizard back";
+    ASSERT_TRUE(program.Keys(again, {QStringLiteral("Escape")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Startup Wizard$")));
+}
+
+// Insert > Logo, placed with a click: Ctrl+Z takes it away, Ctrl+Y gives
+// it back with its company name, as placed.
+void LogoUndoRedoStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("g")}));
+    const QString chooser = program.WaitForWindow(QStringLiteral("^Insert Logo$"));
+    ASSERT_FALSE(chooser.isEmpty()) << program.VisibleWindows().toStdString();
+    program.Settle(2000);
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Return")}));
+    const QString parameters = program.WaitForWindow(QStringLiteral("^Logo Parameters$"));
+    ASSERT_FALSE(parameters.isEmpty()) << program.VisibleWindows().toStdString();
+    program.Settle(800);
+    ASSERT_TRUE(program.Keys(parameters, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Logo Parameters$")));
+    const QImage before = SettledView(program);
+    const QPoint corner(kRulers + 60, kRulers + 60);
+    ASSERT_TRUE(program.ClickInView(corner));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("logo-placed"));
+    // The logo's picture box and its company name beside it.
+    const QRect logoArea(corner, QSize(300, 60));
+    ASSERT_GT(ChangedPixels(placed.copy(logoArea), before.copy(logoArea)), 300) << "the logo shows";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(ChangedPixels(undone.copy(logoArea), before.copy(logoArea)), 50) << "Ctrl+Z takes the logo away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+y")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage redone = SettledView(program);
+    Keep(redone, QStringLiteral("logo-redone"));
+    EXPECT_LT(ChangedPixels(redone.copy(logoArea), placed.copy(logoArea)), 50)
+        << "Ctrl+Y gives the logo back with its text";
+}
+
+} // namespace
+
+TEST(Road, TheSavedSiteAlbumAndALogoBroughtBackByRedo)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage,
+                     {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                          SavedSiteAlbumStep(program, window, dir);
+                      },
+                      [](RoadProgram& program, const QString& window, TempDir&) { LogoUndoRedoStep(program, window); }});
+}
+
+namespace {
+
+// Tools > Palette Manager: New opens the Color Selector, where a code and a
+// name typed make a colour; it joins the palette, Save To File writes the
+// palette file, which reads back with the colour, and OK keeps it.
+void PaletteFileStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("alt+t")}));
+    program.GrabView();
+    const QRect item = program.ButtonRect(35243);
+    ASSERT_FALSE(item.isEmpty()) << "the Tools menu lists the Palette Manager";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString manager = program.WaitForWindow(QStringLiteral("^Palette Manager"));
+    ASSERT_FALSE(manager.isEmpty()) << program.VisibleWindows().toStdString();
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(25789)) << "New...";
+    const QString selector = program.WaitForWindow(QStringLiteral("^Color Selector$"));
+    ASSERT_FALSE(selector.isEmpty()) << "New opens the Color Selector\n" << program.VisibleWindows().toStdString();
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(25649)) << "the colour's code";
+    ASSERT_TRUE(program.Keys(selector, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(selector, QStringLiteral("3366CC")));
+    ASSERT_TRUE(program.ClickControl(25648)) << "the colour's name";
+    ASSERT_TRUE(program.Keys(selector, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(selector, QStringLiteral("Road Blue")));
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("palette-new-colour.png")));
+    ASSERT_TRUE(program.Keys(selector, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Color Selector$"))) << "OK takes the colour";
+    program.GrabView();
+
+    const QString file = dir.File(QStringLiteral("road.plt"));
+    ASSERT_TRUE(program.ClickControl(26567)) << "Save To File...";
+    const QString save = program.WaitForWindow(QStringLiteral("^Save"));
+    ASSERT_FALSE(save.isEmpty()) << "Save To File asks for the file\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(save, file));
+    ASSERT_TRUE(program.Keys(save, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Save")));
+    program.Settle(800);
+    FillTable read;
+    ASSERT_TRUE(LoadPaletteFile(CString(file), read)) << "the palette file reads back";
+    bool found = false;
+    for (int i = 0; i < read.GetCount(); ++i)
+        if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(read.GetFill(i)))
+            found = found || (solid->GetColour().GetRGB() == 0xCC6633u &&
+                              solid->GetColour().GetName() == CString(u"Road Blue"));
+    EXPECT_TRUE(found) << "the new colour is in the file with its name";
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(1)) << "OK";
+    // The shipped palette holds colours of one value (Black and Rich Black):
+    // OK tells so for each and keeps the first.
+    for (int told = 0; told < 10; ++told) {
+        const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000);
+        if (message.isEmpty())
+            break;
+        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Return")}));
+        program.Settle(500);
+    }
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Palette Manager")));
+}
+
+} // namespace
+
+TEST(Road, APaletteColourMadeInTheColorSelectorIsSavedToAPaletteFile)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         PaletteFileStep(program, window, dir);
+                     }});
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
 
 #include <vector>
 
@@ -34,6 +36,8 @@
 namespace {
 
 constexpr UINT kInsertLogo = 34657;
+constexpr UINT kUndo = 57643;
+constexpr UINT kRedo = 57644;
 
 // The site's view with the build's installation registry, which registers
 // the logo templates.
@@ -118,6 +122,16 @@ bool Named(LogoObject& logo, const QString& name)
     return false;
 }
 
+// The texts of the logo's members, in order.
+QStringList Texts(LogoObject& logo)
+{
+    QStringList texts;
+    for (Tree* child = logo.GetFirstChild(); child; child = child->GetNextSibling())
+        if (auto* object = dynamic_cast<DrawObject*>(child))
+            texts.append(object->GetText().ToQString());
+    return texts;
+}
+
 } // namespace
 
 // Insert Logo: the chosen logo asks for its name, which the user types; the
@@ -188,4 +202,39 @@ TEST_F(InsertLogoTest, WithoutLogoTemplatesInsertLogoIsDisabled)
     VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")),
                                         m_dir.File(QStringLiteral("none.txt")));
     EXPECT_FALSE(Enabled());
+}
+
+// The logo's text is laid out with the site's own: taking the placing step
+// back and doing it again shows the same logo with its text.
+TEST_F(InsertLogoTest, ThePlacedLogoKeepsItsTextThroughUndoAndRedo)
+{
+    ScriptedDialogs dialogs;
+    ChooseFirstLogo(dialogs, true);
+    dialogs.AnswerOK();
+    Run();
+    LogoObject* logo = Waiting();
+    ASSERT_NE(logo, nullptr);
+    harness.Click(harness.PaperCentreOf(u"A") + CPoint(0, 150000));
+    harness.Settle();
+    ASSERT_EQ(harness.Document().GetCmdStack()->UndoSize(), 1);
+    const QStringList texts = Texts(*logo);
+    ASSERT_FALSE(texts.join(QString()).isEmpty());
+    const VCRect placed = logo->GetBBox(true);
+    const QImage drawn = harness.FreshRender();
+
+    VCCmdStack& steps = *harness.Document().GetCmdStack();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // Ctrl+Z and Ctrl+Y, as the Edit menu runs them.
+        harness.View().OnCmdMsg(kUndo, CN_COMMAND, nullptr, nullptr);
+        harness.Settle();
+        ASSERT_EQ(steps.RedoSize(), 1);
+        harness.View().OnCmdMsg(kRedo, CN_COMMAND, nullptr, nullptr);
+        harness.Settle();
+        ASSERT_EQ(steps.UndoSize(), 1);
+        EXPECT_EQ(logo->GetDocument(), &harness.Document());
+        EXPECT_EQ(Texts(*logo), texts);
+        EXPECT_EQ(logo->GetBBox(true), placed);
+        EXPECT_TRUE(harness.FreshRender() == drawn) << "the page shows the logo as placed, its text too";
+    }
 }

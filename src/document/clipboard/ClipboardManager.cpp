@@ -57,6 +57,19 @@
 
 namespace {
 
+// Copies read for a document bring their text into its story root.
+class CopyReadScope
+{
+public:
+    explicit CopyReadScope(DornelDoc& document) : m_document(document) { m_document.SetReadingCopies(true); }
+    ~CopyReadScope() { m_document.SetReadingCopies(false); }
+    CopyReadScope(const CopyReadScope&) = delete;
+    CopyReadScope& operator=(const CopyReadScope&) = delete;
+
+private:
+    DornelDoc& m_document;
+};
+
 const char16_t kDocumentFork[] = u"document";
 const char16_t kForceEmbed[] = u"ForceEmbed";
 
@@ -420,6 +433,7 @@ bool ClipboardManager::DuplicateObjects(Selection& target, const Selection& sour
                                  targetCloakroom->StartLoad(nullptr, VCCloakroom::kLoadAsking, &marshall);
         {
             SideStoreScope sideStore(targetDocument, &marshall.GetSideStore());
+            const CopyReadScope copies(*targetDocument);
             ReadNativeIntoSelection(targetDocument, target, fork, 0, nullptr);
         }
         if (startedLoad)

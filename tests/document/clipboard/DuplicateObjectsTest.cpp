@@ -14,6 +14,8 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/text/frames/Frame.h"
+#include "model/text/StoryLayoutList.h"
+#include "model/text/BaseLayout.h"
 #include "model/text/frames/FrameLayout.h"
 #include "platform/story/text/CStory.h"
 #include "support/document/DocumentDump.h"
@@ -197,3 +199,38 @@ TEST_F(DuplicateTest, ChainsLoseTheFramesOutsideTheObjects)
 }
 
 } // namespace
+
+// A copied frame's text joins the text of the document the copy is made
+// for, as pasted text does, so that it is laid out with the document's own
+// and comes back with an undone deletion.
+TEST_F(DuplicateTest, ACopysTextJoinsTheTargetDocumentsText)
+{
+    DocumentFixture from;
+    auto* frame = new Frame;
+    frame->FitToRect(CRect(0, 0, 100000, 50000), false);
+    frame->AttachStoryLayout(&from.GetDocument().GetTextRoot(), nullptr);
+    from.GetDocument().GetSpread(0)->GetNextLayer()->AddObject(frame, true);
+    frame->GetFrameLayout()->GetStory()->SetText(CString(u"copied text"));
+
+    DocumentFixture other;
+    for (DornelDoc* target : {&from.GetDocument(), &other.GetDocument()}) {
+        SCOPED_TRACE(target == &from.GetDocument() ? "same document" : "another document");
+        Selection copies(target);
+        ASSERT_TRUE(ClipboardManager().DuplicateObjects(copies, Selection(&from.GetDocument(), frame),
+                                                        &from.GetDocument()));
+        ASSERT_EQ(copies.GetCount(), 1);
+        auto* copy = dynamic_cast<Frame*>(copies.GetAt(0));
+        ASSERT_TRUE(copy && copy->GetFrameLayout());
+        Story::CStory* story = copy->GetFrameLayout()->GetStory();
+        ASSERT_NE(story, nullptr);
+        EXPECT_EQ(story->GetText(), CString(u"copied text"));
+        EXPECT_EQ(story->GetRoot(), &target->GetTextRoot());
+        StoryLayoutList* layouts = StoryLayoutList::Of(&target->GetTextRoot());
+        ASSERT_NE(layouts, nullptr);
+        const auto listed = layouts->GetLayouts(story);
+        EXPECT_EQ(listed.size(), 1u);
+        EXPECT_TRUE(!listed.empty() && listed.front().get() == copy->GetFrameLayout());
+        EXPECT_EQ(target->GetLoadingStoryRoot(), nullptr) << "only while the copies are read";
+        DeleteAll(copies);
+    }
+}

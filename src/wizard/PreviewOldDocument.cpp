@@ -1,0 +1,6 @@
+#include "wizard/PreviewOldDocument.h"
+
+bool PreviewOldDocument(const QString&, const QString&)
+{
+    return false;
+}
