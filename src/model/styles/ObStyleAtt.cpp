@@ -74,6 +74,11 @@ ObStyleValueSwatch ObStyleAtt::GetValueSwatch() const
     return {};
 }
 
+bool ObStyleAtt::HasValueBackground() const
+{
+    return true;
+}
+
 CString ObStyleAtt_Component::GetValueCellText() const
 {
     return GetValueText();

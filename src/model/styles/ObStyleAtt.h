@@ -112,6 +112,8 @@ public:
     virtual CString GetValueCellText() const;
     // What the value cell shows left of its text; no swatch here.
     virtual ObStyleValueSwatch GetValueSwatch() const;
+    // Whether the value cell has the editor's value background; true here.
+    virtual bool HasValueBackground() const;
     // A new attribute equal to this one, or null (the base).
     virtual ObStyleAtt* CreateCopy() const;
     // Adds the attribute's rows to the attribute editor's tree under the

@@ -207,6 +207,15 @@ void ObStyleAttsEditTree::ExpandItem(Item item)
         ItemOf(item)->setExpanded(true);
 }
 
+QColor ObStyleAttsEditTree::ValueBackground(const QPalette& palette)
+{
+    const QColor window = palette.color(QPalette::Base);
+    const QColor face = palette.color(QPalette::Button);
+    constexpr double kWindowShare = 0.7;
+    auto mix = [](int a, int b) { return int(a * kWindowShare + b * (1 - kWindowShare) + 0.5); };
+    return QColor(mix(window.red(), face.red()), mix(window.green(), face.green()), mix(window.blue(), face.blue()));
+}
+
 QImage ObStyleAttsEditTree::DrawSwatch(const ObStyleValueSwatch& swatch, int side)
 {
     const int squares = swatch.kind == ObStyleValueSwatch::Pictures ? std::max(1, int(swatch.pictures.size())) : 1;
@@ -248,8 +257,14 @@ void ObStyleAttsEditTree::ShowValue(QTreeWidgetItem* item)
     item->setData(kValueColumn, Qt::DecorationRole,
                   swatch.kind == ObStyleValueSwatch::NoSwatch ? QVariant()
                                                               : QVariant(QPixmap::fromImage(DrawSwatch(swatch, kSwatchSide))));
-    // A disabled attribute shows grey.
     const QPalette palette;
+    // The value column sits on a blend of the window and button colours,
+    // except where the attribute shows no value at all (the warp).
+    if (attribute->HasValueBackground())
+        item->setBackground(kValueColumn, ValueBackground(palette));
+    else
+        item->setBackground(kValueColumn, QBrush());
+    // A disabled attribute shows grey.
     const QColor text = palette.color(attribute->IsEnabled() ? QPalette::Active : QPalette::Disabled,
                                       QPalette::Text);
     for (int column : {kLabelColumn, kValueColumn})

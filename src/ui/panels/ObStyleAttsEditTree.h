@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QTreeWidget>
 
@@ -41,6 +42,9 @@ public:
     // squares, an empty square, a line's detail, or pictures in a square
     // each; side is a square's inside the frame.
     static QImage DrawSwatch(const ObStyleValueSwatch& swatch, int side);
+    // The value column's background: the window colour blended with the
+    // button colour (seven tenths window).
+    static QColor ValueBackground(const QPalette& palette);
     // The row of the attribute (or component) with the id; null when none.
     QTreeWidgetItem* FindItemById(int id) const;
     // Called after every change of the ticks, and after the style's ids

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
 #include <QTreeWidgetItem>
 
@@ -14,12 +15,15 @@
 #include "model/styles/ObStyleAtt_LineFill.h"
 #include "model/styles/ObStyleAtt_LineStyle.h"
 #include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
+#include "model/styles/ObStyleAtt_ThreeD.h"
+#include "model/styles/ObStyleAtt_Warp.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/threed/Parameters.h"
 #include "platform/story/atts/AttTypes.h"
 #include "support/TempDir.h"
 #include "ui/panels/ObStyleAttsEditTree.h"
@@ -202,4 +206,46 @@ TEST(ObStyleValueSwatch, ABordersPiecesShowSideBySide)
         for (std::size_t i = 0; i < c.squares.size(); ++i)
             EXPECT_EQ(swatch.pixel(1 + int(i) * 12 + 6, 6) & 0xFFFFFF, c.squares[i] & 0xFFFFFF) << i;
     }
+}
+
+// The value column sits on the editor's blended background, except the
+// warp's row, which shows nothing at all; a 3-D light's colour shows as its
+// swatch.
+TEST(ObStyleValueSwatch, TheWarpShowsNoValueAndALightItsColour)
+{
+    ObStylePtr style(new ObStyle);
+    const VorelGDI::CFillSolid blue(DWORD(0xFF0000));
+    style->SetAttribute(new ObStyleAtt_BrushFill(&blue), true);
+    style->SetAttribute(new ObStyleAtt_Warp(static_cast<const DrawObject*>(nullptr)), true);
+    V3dApplet::Parameters parameters;
+    V3dApplet::Parameters::Light light = parameters.GetLight(0);
+    light.colour = VorelGDI::MakeColourWord(0, 255, 0);
+    parameters.SetLight(0, light);
+    auto* threeD = new ObStyleAtt_ThreeD(&parameters);
+    threeD->SetReferenceRect(CRect(0, 0, 100, 100));
+    style->SetAttribute(threeD, true);
+
+    ObStyleAttsEditTree tree;
+    tree.SetStyle(style.get());
+    const QColor blended = ObStyleAttsEditTree::ValueBackground(QPalette());
+    const QTreeWidgetItem* fill = tree.FindItemById(ObStyleKind::BrushFill);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->background(1).color(), blended);
+
+    const QTreeWidgetItem* warp = tree.FindItemById(ObStyleKind::Warp);
+    ASSERT_NE(warp, nullptr);
+    EXPECT_EQ(warp->text(1).toStdString(), "");
+    EXPECT_TRUE(SwatchOf(warp).isNull());
+    EXPECT_EQ(warp->background(1).style(), Qt::NoBrush);
+
+    const QTreeWidgetItem* colour = tree.FindItemById(1007);
+    ASSERT_NE(colour, nullptr);
+    const QImage swatch = SwatchOf(colour);
+    ASSERT_FALSE(swatch.isNull());
+    EXPECT_EQ(swatch.pixel(0, 0) & 0xFFFFFF, kFrame & 0xFFFFFF);
+    EXPECT_EQ(swatch.pixel(3, 3) & 0xFFFFFF, qRgb(0, 255, 0) & 0xFFFFFF);
+    EXPECT_EQ(colour->text(1).toStdString(), "");
+    const QTreeWidgetItem* extrusion = tree.FindItemById(902);
+    ASSERT_NE(extrusion, nullptr);
+    EXPECT_EQ(extrusion->text(1).toStdString(), "0.50 in.");
 }
