@@ -80,16 +80,21 @@ QString ObjectStyleCell::GetToolTip() const
     return text.ToQString();
 }
 
+std::unique_ptr<DornelDoc> ObjectStyleCell::NewScratchDocument()
+{
+    auto document = std::make_unique<DornelDoc>();
+    document->SetQuiet(true);
+    document->OnNewDocument();
+    if (!document->GetSpreadOfPage(0))
+        document.reset();
+    return document;
+}
+
 DornelDoc* ObjectStyleCell::ScratchDocument()
 {
     std::unique_ptr<DornelDoc>& document = Scratch();
-    if (!document) {
-        document = std::make_unique<DornelDoc>();
-        document->SetQuiet(true);
-        document->OnNewDocument();
-        if (!document->GetSpreadOfPage(0))
-            document.reset();
-    }
+    if (!document)
+        document = NewScratchDocument();
     return document.get();
 }
 
@@ -101,7 +106,15 @@ void ObjectStyleCell::ReleaseScratchDocument()
 Kernel::CPtr<VorelGDI::CBitmap> ObjectStyleCell::RenderStylePreview(ObStyle& style, int width, int height,
                                                                      int kind, const CString& text)
 {
-    DornelDoc* document = ScratchDocument();
+    // The panel's shared document while it is open; otherwise (a style
+    // file written with no panel) one for this picture alone, so that no
+    // document outlives the program's own.
+    std::unique_ptr<DornelDoc> own;
+    DornelDoc* document = Scratch().get();
+    if (!document) {
+        own = NewScratchDocument();
+        document = own.get();
+    }
     Spread* spread = document ? document->GetSpreadOfPage(0) : nullptr;
     Layer* layer = spread ? spread->GetNextLayer() : nullptr;
     if (!layer || width <= 0 || height <= 0)
@@ -145,6 +158,7 @@ Kernel::CPtr<VorelGDI::CBitmap> ObjectStyleCell::RenderStylePreview(ObStyle& sty
 
 QPixmap ObjectStyleCell::RenderPreview(ObStyle& style, int size)
 {
+    ScratchDocument();
     const Kernel::CPtr<VorelGDI::CBitmap> picture =
         RenderStylePreview(style, size, size, style.GetPreviewStyle() == kAlwaysRectangle ? 0 : kPreviewKey, {});
     const auto* bitmap = dynamic_cast<const VorelGDI::CLtBitmap*>(picture.get());
@@ -155,8 +169,10 @@ const QPixmap& ObjectStyleCell::GetPreview()
 {
     if (!m_preview.isNull() || !m_pStyle)
         return m_preview;
-    // The style's own picture: the one its file kept, else drawn now and
-    // kept by the style, so that its file keeps it too.
+    // The style's own picture: the one its file kept, else drawn now (in
+    // the cells' shared document) and kept by the style, so that its file
+    // keeps it too.
+    ScratchDocument();
     VorelGDI::CBitmap* stored = m_pStyle->GetPreviewFor(kPreviewKey);
     if (!stored)
         stored = m_pStyle->GetFirstPreview();

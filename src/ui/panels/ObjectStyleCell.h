@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+#include <memory>
+
 #include "model/styles/ObStyle.h"
 #include "platform/ui/CGridCategoryCell.h"
 
@@ -45,7 +47,9 @@ public:
     static void ReleaseScratchDocument();
 
 private:
+    // The cells' shared document, made on first need.
     static DornelDoc* ScratchDocument();
+    static std::unique_ptr<DornelDoc> NewScratchDocument();
 
     ObStyleSheet* m_pOwner;
     ObStylePtr m_pStyle;
