@@ -74,9 +74,9 @@ ObStyleValueSwatch ObStyleAtt::GetValueSwatch() const
     return {};
 }
 
-bool ObStyleAtt::HasValueBackground() const
+ObStyleAtt::ValueBackground ObStyleAtt::GetValueBackground() const
 {
-    return true;
+    return ValueBackground::Plain;
 }
 
 CString ObStyleAtt_Component::GetValueCellText() const

@@ -43,7 +43,7 @@ public:
     bool IsEditable() const override { return false; }
     // The row shows no value at all: neither text nor background.
     CString GetValueCellText() const override;
-    bool HasValueBackground() const override { return false; }
+    ValueBackground GetValueBackground() const override { return ValueBackground::None; }
 
     // Schema 1, the object record, then a mesh: without one, an empty
     // one-cell mesh stands in, and reads back as none.

@@ -12,6 +12,7 @@
 #include "model/styles/ObStyleAtt_BrushFill.h"
 #include "model/styles/ObStyleAtt_BrushTransparency.h"
 #include "model/styles/ObStyleAtt_Decoration.h"
+#include "model/styles/ObStyleAtt_FilterEffect.h"
 #include "model/styles/ObStyleAtt_LineFill.h"
 #include "model/styles/ObStyleAtt_LineStyle.h"
 #include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
@@ -23,6 +24,9 @@
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/COuterGlowEffect.h"
+#include "platform/raster/CShadowEffect.h"
 #include "platform/threed/Parameters.h"
 #include "platform/story/atts/AttTypes.h"
 #include "support/TempDir.h"
@@ -248,4 +252,51 @@ TEST(ObStyleValueSwatch, TheWarpShowsNoValueAndALightItsColour)
     const QTreeWidgetItem* extrusion = tree.FindItemById(902);
     ASSERT_NE(extrusion, nullptr);
     EXPECT_EQ(extrusion->text(1).toStdString(), "0.50 in.");
+}
+
+// An effect's own row says whether it is enabled, on a gradient from the
+// value background to the highlight (enabled) or the button face.
+TEST(ObStyleValueSwatch, AnEffectsRowTellsWhetherItIsEnabled)
+{
+    CLayerEffects effects;
+    CShadowEffect shadow;
+    effects.SetEffect(shadow);
+    COuterGlowEffect glow;
+    glow.SetEnabled(false);
+    effects.SetEffect(glow);
+    ObStylePtr style(new ObStyle);
+    auto* filter = new ObStyleAtt_FilterEffect(&effects);
+    filter->SetReferenceRect(CRect(0, 0, 100, 100));
+    style->SetAttribute(filter, true);
+
+    ObStyleAttsEditTree tree;
+    tree.SetStyle(style.get());
+    const QPalette palette;
+    struct Row
+    {
+        int id;
+        const char* text;
+        QColor end;
+    };
+    const Row rows[] = {
+        {401, "Enabled", ObStyleAttsEditTree::Blend(palette.color(QPalette::Base), palette.color(QPalette::Highlight), 0.3)},
+        {475, "Disabled", ObStyleAttsEditTree::Blend(palette.color(QPalette::Base), palette.color(QPalette::Button), 0.2)},
+        {425, "Disabled", ObStyleAttsEditTree::Blend(palette.color(QPalette::Base), palette.color(QPalette::Button), 0.2)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        const QTreeWidgetItem* item = tree.FindItemById(row.id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(1).toStdString(), row.text);
+        const QGradient* gradient = item->background(1).gradient();
+        ASSERT_NE(gradient, nullptr);
+        ASSERT_EQ(gradient->stops().size(), 2);
+        EXPECT_EQ(gradient->stops().front().second, ObStyleAttsEditTree::ValueBackground(palette));
+        EXPECT_EQ(gradient->stops().back().second, row.end);
+    }
+    // The effect's own values keep the plain background.
+    const QTreeWidgetItem* opacity = tree.FindItemById(403);
+    ASSERT_NE(opacity, nullptr);
+    EXPECT_EQ(opacity->background(1).gradient(), nullptr);
+    EXPECT_EQ(opacity->background(1).color(), ObStyleAttsEditTree::ValueBackground(palette));
 }
