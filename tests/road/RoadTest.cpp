@@ -8,11 +8,13 @@
 #include <vector>
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QRect>
 #include <QRegularExpression>
 
@@ -5795,4 +5797,65 @@ TEST(Road, TheStyleEditorsValuesStandOnTheirOwnBackground)
                          EXPECT_GT(found, 300) << "the value column shows the blended background";
                          EXPECT_GE(SwatchFrameEdges(shown, 12), 4) << "the swatches stay framed on it";
                      }});
+}
+
+// Two runs with the same home: the first uses the application palette (the
+// road site's document takes its colours from it) and the flat
+// transparencies (the Transparency tab shows them), and keeps both in the
+// user's folder at exit; the second reads them back and writes them again
+// only when it exits.
+TEST(Road, TheApplicationPaletteAndGalleriesAreKeptBetweenRuns)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
+    const QString home = dir.File(QStringLiteral("home"));
+    const QDir program(QDir(home).filePath(QStringLiteral("XDG_CONFIG_HOME/tessary/Program")));
+    const QStringList kept = {QStringLiteral("FillTableSolid"), QStringLiteral("Transparency")};
+    auto run = [&](const std::function<void(RoadProgram&)>& whileOpen) {
+        RoadProgram tessary(display, home);
+        ASSERT_TRUE(tessary.Start({fixture}));
+        const QString window = tessary.WaitForWindow(QStringLiteral("road"), RoadProgram::kStartMilliseconds);
+        ASSERT_FALSE(window.isEmpty()) << tessary.GetErrors().toStdString();
+        SettledView(tessary);
+        whileOpen(tessary);
+        ASSERT_TRUE(tessary.Keys(window, {QStringLiteral("alt+f")}));
+        ASSERT_TRUE(tessary.Keys(window, {QStringLiteral("x")}));
+        ASSERT_TRUE(tessary.WaitForExit(60000)) << tessary.VisibleWindows().toStdString();
+        EXPECT_EQ(tessary.GetExitCode(), 0);
+    };
+    run([](RoadProgram&) {});
+    if (HasFatalFailure())
+        return;
+    QMap<QString, QByteArray> first;
+    for (const QString& name : kept) {
+        QFile file(program.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString() << " is kept at exit";
+        first[name] = file.readAll();
+        EXPECT_TRUE(first[name].startsWith("PK")) << name.toStdString() << " is a settings package";
+    }
+    // Back-dated, so that a write in the second run shows in the time.
+    const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+    for (const QString& name : kept) {
+        QFile file(program.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    run([&](RoadProgram&) {
+        for (const QString& name : kept)
+            EXPECT_LT(QFileInfo(program.filePath(name)).lastModified(), old.addSecs(60))
+                << name.toStdString() << " is read, not made again, at the next start";
+    });
+    if (HasFatalFailure())
+        return;
+    for (const QString& name : kept) {
+        QFile file(program.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_GT(QFileInfo(program.filePath(name)).lastModified(), old.addSecs(60)) << name.toStdString();
+        // The same entries written again (a package's member times may
+        // differ, its size not).
+        EXPECT_EQ(file.readAll().size(), first[name].size()) << name.toStdString();
+    }
 }
