@@ -185,7 +185,8 @@ function(tessary_test name)
     return()
   endif()
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  # User folders of the entry's own (the test main empties them first).
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment};TESSARY_TEST_HOME=${CMAKE_CURRENT_BINARY_DIR}/home/${name}")
 endfunction()
 
 # Registers each TEST of the executable as a CTest entry of its own. ctest
@@ -199,6 +200,7 @@ set(TESSARY_ENTRIES_EXE [==[$<TARGET_FILE:${name}>]==])
 set(TESSARY_ENTRIES_ENVIRONMENT [==[${environment}]==])
 set(TESSARY_ENTRIES_TIMEOUT ${timeout})
 set(TESSARY_ENTRIES_LISTING [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.txt]==])
+set(TESSARY_ENTRIES_HOME [==[${CMAKE_CURRENT_BINARY_DIR}/home/${name}]==])
 set(TESSARY_ENTRIES_CMAKE [==[${CMAKE_COMMAND}]==])
 include([==[${CMAKE_SOURCE_DIR}/cmake/TestEntries.cmake]==])
 ")

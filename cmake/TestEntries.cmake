@@ -34,5 +34,7 @@ endif()
 file(STRINGS "${listing}" tests)
 foreach(test IN LISTS tests)
   add_test("${test}" "${exe}" "--gtest_filter=${test}")
-  set_tests_properties("${test}" PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${TESSARY_ENTRIES_TIMEOUT})
+  # User folders of the entry's own (the test main empties them first).
+  set_tests_properties("${test}" PROPERTIES ENVIRONMENT "${environment};TESSARY_TEST_HOME=${TESSARY_ENTRIES_HOME}/${test}"
+                       TIMEOUT ${TESSARY_ENTRIES_TIMEOUT})
 endforeach()

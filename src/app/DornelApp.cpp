@@ -10,6 +10,7 @@
 #include "app/print/AppManualDuplexUI.h"
 #include "print/IManualDuplexUI.h"
 #include "settings/AppColourSchemeTable.h"
+#include "settings/AppFillTables.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -492,6 +493,7 @@ void DornelApp::SaveSettings()
     m_bSettingsLoaded = false;
     GetAppAttributes()->SaveDefaultConfiguration();
     GetAppColourSchemeTable().SaveDefaultConfiguration();
+    SaveAppFillTables();
     GetAutoCorrectOptions().SaveDefaultConfiguration();
     ++m_nSettingsSaves;
 }

@@ -6,6 +6,7 @@
 #include "commands/FillsSelectionCmd.h"
 #include "commands/LineSelectionCmd.h"
 #include "commands/LineStyleSelectionCmd.h"
+#include "commands/ThreeDCmd.h"
 #include "commands/TransparencySelectionCmd.h"
 #include "commands/WarpApplyCmd.h"
 #include "commands/WarpCmd.h"
@@ -62,6 +63,11 @@ SelectionCmd* MakeWarpCmd(const VorelGDI::CWarpMesh* mesh, Selection& selection)
     return new WarpApplyCmd(mesh);
 }
 
+SelectionCmd* MakeThreeDCmd(const V3dApplet::Parameters& parameters)
+{
+    return new ThreeDCmd(parameters);
+}
+
 } // namespace
 
 void RegisterObjectStyleCommandMakers()
@@ -75,4 +81,5 @@ void RegisterObjectStyleCommandMakers()
     makers.border = &MakeBorderCmd;
     makers.decoration = &MakeDecorationCmd;
     makers.warp = &MakeWarpCmd;
+    makers.threeD = &MakeThreeDCmd;
 }

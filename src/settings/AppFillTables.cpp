@@ -19,6 +19,13 @@
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/StringFormat.h"
 
+IMPLEMENT_SERIAL(AppFillTableSolid, FillTable, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(AppFillTableLinear, FillTable, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(AppFillTableEllipse, FillTable, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(AppFillTableConical, FillTable, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(AppTransTableSolid, TransTable, VERSIONABLE_SCHEMA | 10)
+IMPLEMENT_SERIAL(AppTransTableGradient, TransTable, VERSIONABLE_SCHEMA | 10)
+
 namespace {
 
 // Stops of the built-in gradients sit at these positions.
@@ -84,7 +91,7 @@ template <typename... Args> CString Formatted(const CString& format, const Args&
 
 } // namespace
 
-void AppFillTableSolid::Load()
+void AppFillTableSolid::BuildDefaults()
 {
     Clear();
     struct Base
@@ -127,7 +134,7 @@ void AppFillTableSolid::Load()
                                         Formatted(CString(u"Cool Gray %02d"), n)));
 }
 
-void AppFillTableLinear::Load()
+void AppFillTableLinear::BuildDefaults()
 {
     Clear();
     for (int i = 0; i < 10; ++i) {
@@ -138,7 +145,7 @@ void AppFillTableLinear::Load()
     }
 }
 
-void AppFillTableEllipse::Load()
+void AppFillTableEllipse::BuildDefaults()
 {
     Clear();
     for (int i = 0; i < 10; ++i) {
@@ -150,7 +157,7 @@ void AppFillTableEllipse::Load()
     }
 }
 
-void AppFillTableConical::Load()
+void AppFillTableConical::BuildDefaults()
 {
     Clear();
     for (int i = 0; i < 10; ++i) {
@@ -164,7 +171,7 @@ void AppFillTableConical::Load()
     }
 }
 
-void AppTransTableGradient::Load()
+void AppTransTableGradient::BuildDefaults()
 {
     Clear();
     auto stops = [] {
@@ -206,12 +213,42 @@ void AppTransTableGradient::Load()
     }
 }
 
-void AppTransTableSolid::Load()
+void AppTransTableSolid::BuildDefaults()
 {
     Clear();
     // Fifty steps from opaque down towards clear.
     for (int level = 12750; level > 0; level -= 255)
         Append(new VorelGDI::CTransparencyFlat(BYTE(level / 50)));
+}
+
+const char16_t* AppFillTableSolid::GetValueName() const
+{
+    return u"FillTableSolid";
+}
+
+const char16_t* AppFillTableLinear::GetValueName() const
+{
+    return u"FillTableLinear";
+}
+
+const char16_t* AppFillTableEllipse::GetValueName() const
+{
+    return u"FillTableEllipse";
+}
+
+const char16_t* AppFillTableConical::GetValueName() const
+{
+    return u"FillTableConical";
+}
+
+const char16_t* AppTransTableSolid::GetValueName() const
+{
+    return u"Transparency";
+}
+
+const char16_t* AppTransTableGradient::GetValueName() const
+{
+    return u"Transparency Gradient";
 }
 
 AppFillTableSolid& GetAppFillTableSolid()
@@ -266,4 +303,14 @@ AppTransTableSolid& GetAppTransTableSolid()
 {
     static AppTransTableSolid table;
     return table;
+}
+
+void SaveAppFillTables()
+{
+    GetAppTransTableSolid().SaveDefaultConfiguration();
+    GetAppTransTableGradient().SaveDefaultConfiguration();
+    GetAppFillTableConical().SaveDefaultConfiguration();
+    GetAppFillTableEllipse().SaveDefaultConfiguration();
+    GetAppFillTableLinear().SaveDefaultConfiguration();
+    GetAppFillTableSolid().SaveDefaultConfiguration();
 }

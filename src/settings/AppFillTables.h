@@ -1,32 +1,48 @@
 #pragma once
 
+#include "settings/AppStoredTable.h"
 #include "settings/FillTable.h"
 
+// The application's palette of solid colours and its galleries of
+// gradients and transparencies, each kept in a file of the user's.
+
 // The application's palette of solid colours.
-class AppFillTableSolid : public FillTable
+class AppFillTableSolid : public AppStoredTable<FillTable>
 {
+    DECLARE_SERIAL(AppFillTableSolid)
+
 protected:
-    void Load() override;
+    const char16_t* GetValueName() const override;
+    void BuildDefaults() override;
 };
 
 // The application's gallery of linear gradient fills.
-class AppFillTableLinear : public FillTable
+class AppFillTableLinear : public AppStoredTable<FillTable>
 {
+    DECLARE_SERIAL(AppFillTableLinear)
+
 protected:
-    void Load() override;
+    const char16_t* GetValueName() const override;
+    void BuildDefaults() override;
 };
 
 // The application's galleries of elliptical and conical gradient fills.
-class AppFillTableEllipse : public FillTable
+class AppFillTableEllipse : public AppStoredTable<FillTable>
 {
+    DECLARE_SERIAL(AppFillTableEllipse)
+
 protected:
-    void Load() override;
+    const char16_t* GetValueName() const override;
+    void BuildDefaults() override;
 };
 
-class AppFillTableConical : public FillTable
+class AppFillTableConical : public AppStoredTable<FillTable>
 {
+    DECLARE_SERIAL(AppFillTableConical)
+
 protected:
-    void Load() override;
+    const char16_t* GetValueName() const override;
+    void BuildDefaults() override;
 };
 
 // The fills, line fills and text fills used lately, the latest last; they
@@ -44,20 +60,28 @@ class AppFillDezuvEsedTextFills : public FillTable
 };
 
 // The application's gallery of gradient transparencies.
-class AppTransTableGradient : public TransTable
+class AppTransTableGradient : public AppStoredTable<TransTable>
 {
+    DECLARE_SERIAL(AppTransTableGradient)
+
 protected:
-    void Load() override;
+    const char16_t* GetValueName() const override;
+    void BuildDefaults() override;
 };
 
 // The application's gallery of flat transparencies.
-class AppTransTableSolid : public TransTable
+class AppTransTableSolid : public AppStoredTable<TransTable>
 {
+    DECLARE_SERIAL(AppTransTableSolid)
+
 protected:
-    void Load() override;
+    const char16_t* GetValueName() const override;
+    void BuildDefaults() override;
 };
 
 // The singletons, made on first use; contents load on first access.
+// SaveAppFillTables writes those that were used, in the order the program
+// saves its settings.
 AppFillTableSolid& GetAppFillTableSolid();
 AppFillTableLinear& GetAppFillTableLinear();
 AppFillTableEllipse& GetAppFillTableEllipse();
@@ -67,3 +91,4 @@ AppFillDezuvEsedLineFills& GetAppFillDezuvEsedLineFills();
 AppFillDezuvEsedTextFills& GetAppFillDezuvEsedTextFills();
 AppTransTableGradient& GetAppTransTableGradient();
 AppTransTableSolid& GetAppTransTableSolid();
+void SaveAppFillTables();

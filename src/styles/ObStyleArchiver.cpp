@@ -66,12 +66,17 @@ bool ObStyleArchiver::Save(bool clearPreviews)
 {
     if (!m_pStyles)
         return false;
-    // Previews are kept in the file when the styles have them; a style
-    // without them gets them again when it is next drawn.
-    if (clearPreviews)
-        for (const ObStylePtr& style : *m_pStyles)
-            if (style)
-                style->ClearPreviews();
+    // The file keeps each style's picture, so that the grids show it
+    // without drawing: one drawn afresh when asked to, or when the style
+    // has none yet.
+    for (const ObStylePtr& style : *m_pStyles) {
+        if (!style)
+            continue;
+        if (clearPreviews)
+            style->ClearPreviews();
+        if (style->GetPreviews().empty())
+            style->GetPreviewFor(ObStyle::kStoredPreviewKind);
+    }
     return StyleSheetFiles::Write(GetStyleFilePath(true), *this);
 }
 

@@ -27,8 +27,10 @@ public:
     // a file was there but could not be read whole.
     bool Load();
     // Writes the list to the user's style file (its folder made when
-    // missing); with clearPreviews the styles' preview pictures are
-    // dropped first. False when it could not be written.
+    // missing), each style with its preview picture: with clearPreviews
+    // the pictures are dropped and drawn again first, and a style without
+    // one gets it drawn (when a renderer is set). False when it could not
+    // be written.
     bool Save(bool clearPreviews);
     // The category's style file in the user folder or in the installation
     // folder; empty when that folder is not known.

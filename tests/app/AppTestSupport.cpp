@@ -12,14 +12,6 @@ AppTestEnvironment::AppTestEnvironment()
 {
     VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")), m_dir.File(QStringLiteral("install.txt")));
     VCSingleInstance::Instance()->SetFolder(m_dir.File(QStringLiteral("run")));
-    qputenv("XDG_CACHE_HOME", m_dir.File(QStringLiteral("cache")).toUtf8());
-    // What the program keeps per user (the toolbar layout) stays here too.
-    qputenv("XDG_CONFIG_HOME", m_dir.File(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", m_dir.File(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_STATE_HOME", m_dir.File(QStringLiteral("state")).toUtf8());
-    // Auto-save backups (of this and of "crashed" runs) stay in the test's folder.
-    m_previousTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", m_dir.File(QStringLiteral("tmp")).toUtf8());
     QDir().mkpath(m_dir.File(QStringLiteral("tmp")));
     User().Set(CString(), CString(u"Use Startup Wizard"), 0);
 }
@@ -30,14 +22,6 @@ AppTestEnvironment::~AppTestEnvironment()
     VCSingleInstance::Instance()->Close();
     VCSingleInstance::Instance()->SetFileToHandOver(CString());
     VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
-    qunsetenv("XDG_CACHE_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_STATE_HOME");
-    if (m_previousTemp.isEmpty())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", m_previousTemp);
 }
 
 std::unique_ptr<DornelApp> AppTestEnvironment::MakeApp(const QStringList& arguments)

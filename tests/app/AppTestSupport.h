@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "app/DornelApp.h"
 #include "platform/common/VCRegistry.h"
@@ -31,7 +32,13 @@ public:
     ScriptedMessageBoxes m_boxes;
 
 private:
-    QByteArray m_previousTemp;
+    // What the program keeps per user (the toolbar layout, caches, auto-save
+    // backups of this and of "crashed" runs) stays in the test's folder.
+    ScopedEnvironment m_cache{"XDG_CACHE_HOME", m_dir.File(QStringLiteral("cache")).toUtf8()};
+    ScopedEnvironment m_config{"XDG_CONFIG_HOME", m_dir.File(QStringLiteral("config")).toUtf8()};
+    ScopedEnvironment m_data{"XDG_DATA_HOME", m_dir.File(QStringLiteral("data")).toUtf8()};
+    ScopedEnvironment m_state{"XDG_STATE_HOME", m_dir.File(QStringLiteral("state")).toUtf8()};
+    ScopedEnvironment m_temp{"TMPDIR", m_dir.File(QStringLiteral("tmp")).toUtf8()};
 };
 
 class CMDIChildWnd;

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include <QDate>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QRect>
 #include <QRegularExpression>
 
@@ -5428,6 +5431,11 @@ int SwatchFrameEdges(const QImage& picture, int run)
     return edges;
 }
 
+// The Styles tab's second style opened in the attribute editor (cell menu
+// > Edit...), its tree as the screen shows it (kept under the name), and
+// Escape, which closes the editor.
+void ShowTheStyleEditorTree(RoadProgram& program, TempDir& dir, const QString& name, QImage& shown);
+
 // The Styles tab's second style, "Road Fill" (captured from a filled shape
 // with a thick line), opened in the attribute editor from its cell's menu:
 // the rows of its fill and line colour show swatches in their value
@@ -5435,39 +5443,13 @@ int SwatchFrameEdges(const QImage& picture, int run)
 TEST(Road, TheStyleEditorShowsTheStylesFillsAsSwatches)
 {
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
-                         const QRect stylesTab = program.ButtonRect(38019);
-                         ASSERT_FALSE(stylesTab.isEmpty()) << "the studio shows the Styles tab";
-                         ASSERT_TRUE(program.Click(stylesTab.center()));
-                         SettledView(program);
-                         const QRect grid = program.ControlRect(31010, QStringLiteral("CStylesPropertiesDlg"));
-                         ASSERT_FALSE(grid.isEmpty()) << "the Styles tab comes to the front with its grid";
-                         constexpr int kCell = 66;
-                         const QPoint cell = grid.width() >= 2 * kCell + 16
-                                                 ? QPoint(grid.left() + kCell + kCell / 2, grid.top() + 20 + kCell / 2)
-                                                 : QPoint(grid.left() + kCell / 2, grid.top() + 20 + kCell + kCell / 2);
-                         ASSERT_TRUE(program.Click(cell, 3));
-                         SettledView(program);
-                         const QRect editItem = program.ButtonRect(34898);
-                         ASSERT_FALSE(editItem.isEmpty()) << "the cell menu offers Edit...";
-                         ASSERT_TRUE(program.Click(editItem.center()));
-                         const QString editor = program.WaitForWindow(QStringLiteral("^Style Attributes Editor$"));
-                         ASSERT_FALSE(editor.isEmpty()) << "Edit... opens the attribute editor\n"
-                                                        << program.VisibleWindows().toStdString();
-                         program.Settle(1000);
-                         SettledView(program);
-                         const QRect tree = program.ControlRect(25884);
-                         ASSERT_FALSE(tree.isEmpty()) << "the editor shows its tree";
-                         const QString screenFile = dir.File(QStringLiteral("style-editor.png"));
-                         ASSERT_TRUE(program.SaveScreen(screenFile));
-                         const QImage shown = QImage(screenFile).convertToFormat(QImage::Format_RGB32).copy(tree);
-                         Keep(shown, QStringLiteral("style-editor-swatches"));
+                         QImage shown;
+                         ShowTheStyleEditorTree(program, dir, QStringLiteral("style-editor-swatches"), shown);
+                         if (::testing::Test::HasFatalFailure())
+                             return;
                          // The fill's and the line colour's swatches at least,
                          // each framed left and right.
                          EXPECT_GE(SwatchFrameEdges(shown, 12), 4) << "the value cells show framed swatches";
-                         ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Escape")}));
-                         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Style Attributes Editor$")))
-                             << "Escape closes the editor";
-                         SettledView(program);
                      }});
 }
 
@@ -6836,4 +6818,146 @@ TEST(Road, APaletteColourMadeInTheColorSelectorIsSavedToAPaletteFile)
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
                          PaletteFileStep(program, window, dir);
                      }});
+}
+
+void ShowTheStyleEditorTree(RoadProgram& program, TempDir& dir, const QString& name, QImage& shown)
+{
+    const QRect stylesTab = program.ButtonRect(38019);
+    ASSERT_FALSE(stylesTab.isEmpty()) << "the studio shows the Styles tab";
+    ASSERT_TRUE(program.Click(stylesTab.center()));
+    SettledView(program);
+    const QRect grid = program.ControlRect(31010, QStringLiteral("CStylesPropertiesDlg"));
+    ASSERT_FALSE(grid.isEmpty()) << "the Styles tab comes to the front with its grid";
+    constexpr int kCell = 66;
+    const QPoint cell = grid.width() >= 2 * kCell + 16
+                            ? QPoint(grid.left() + kCell + kCell / 2, grid.top() + 20 + kCell / 2)
+                            : QPoint(grid.left() + kCell / 2, grid.top() + 20 + kCell + kCell / 2);
+    ASSERT_TRUE(program.Click(cell, 3));
+    SettledView(program);
+    const QRect editItem = program.ButtonRect(34898);
+    ASSERT_FALSE(editItem.isEmpty()) << "the cell menu offers Edit...";
+    ASSERT_TRUE(program.Click(editItem.center()));
+    const QString editor = program.WaitForWindow(QStringLiteral("^Style Attributes Editor$"));
+    ASSERT_FALSE(editor.isEmpty()) << "Edit... opens the attribute editor\n"
+                                   << program.VisibleWindows().toStdString();
+    program.Settle(1000);
+    SettledView(program);
+    const QRect tree = program.ControlRect(25884);
+    ASSERT_FALSE(tree.isEmpty()) << "the editor shows its tree";
+    const QString screenFile = dir.File(name + QStringLiteral(".png"));
+    ASSERT_TRUE(program.SaveScreen(screenFile));
+    shown = QImage(screenFile).convertToFormat(QImage::Format_RGB32).copy(tree);
+    Keep(shown, name);
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Style Attributes Editor$"))) << "Escape closes the editor";
+    SettledView(program);
+}
+
+namespace {
+
+// Pixels of the image within 2 of the colour in every channel.
+int PixelsNear(const QImage& image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            count += std::abs(qRed(pixel) - qRed(colour)) <= 2 && std::abs(qGreen(pixel) - qGreen(colour)) <= 2 &&
+                     std::abs(qBlue(pixel) - qBlue(colour)) <= 2;
+        }
+    return count;
+}
+
+} // namespace
+
+// The attribute editor's value column stands on its own background, the
+// window colour blended with the button face that heads the groups; the
+// rows keep their swatches on it.
+TEST(Road, TheStyleEditorsValuesStandOnTheirOwnBackground)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         QImage shown;
+                         ShowTheStyleEditorTree(program, dir, QStringLiteral("style-editor-value-background"), shown);
+                         if (::testing::Test::HasFatalFailure())
+                             return;
+                         // The group rows' button face: the commonest colour
+                         // that is neither white nor the blend.
+                         std::map<QRgb, int> counts;
+                         for (int y = 0; y < shown.height(); ++y)
+                             for (int x = 0; x < shown.width(); ++x)
+                                 ++counts[shown.pixel(x, y) & 0xFFFFFF];
+                         int found = 0;
+                         for (const auto& [face, number] : counts) {
+                             if (number < 200 || face == 0xFFFFFF)
+                                 continue;
+                             auto blend = [](int window, int button) { return int(window * 0.7 + button * 0.3 + 0.5); };
+                             const QRgb value = qRgb(blend(255, qRed(face)), blend(255, qGreen(face)),
+                                                     blend(255, qBlue(face)));
+                             if (value != (face | 0xFF000000))
+                                 found = std::max(found, PixelsNear(shown, value));
+                         }
+                         EXPECT_GT(found, 300) << "the value column shows the blended background";
+                         EXPECT_GE(SwatchFrameEdges(shown, 12), 4) << "the swatches stay framed on it";
+                     }});
+}
+
+// Two runs with the same home: the first uses the application palette (the
+// road site's document takes its colours from it) and the flat
+// transparencies (the Transparency tab shows them), and keeps both in the
+// user's folder at exit; the second reads them back and writes them again
+// only when it exits.
+TEST(Road, TheApplicationPaletteAndGalleriesAreKeptBetweenRuns)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
+    const QString home = dir.File(QStringLiteral("home"));
+    const QDir program(QDir(home).filePath(QStringLiteral("XDG_CONFIG_HOME/tessary/Program")));
+    const QStringList kept = {QStringLiteral("FillTableSolid"), QStringLiteral("Transparency")};
+    auto run = [&](const std::function<void(RoadProgram&)>& whileOpen) {
+        RoadProgram tessary(display, home);
+        ASSERT_TRUE(tessary.Start({fixture}));
+        const QString window = tessary.WaitForWindow(QStringLiteral("road"), RoadProgram::kStartMilliseconds);
+        ASSERT_FALSE(window.isEmpty()) << tessary.GetErrors().toStdString();
+        SettledView(tessary);
+        whileOpen(tessary);
+        ASSERT_TRUE(tessary.Keys(window, {QStringLiteral("alt+f")}));
+        ASSERT_TRUE(tessary.Keys(window, {QStringLiteral("x")}));
+        ASSERT_TRUE(tessary.WaitForExit(60000)) << tessary.VisibleWindows().toStdString();
+        EXPECT_EQ(tessary.GetExitCode(), 0);
+    };
+    run([](RoadProgram&) {});
+    if (HasFatalFailure())
+        return;
+    QMap<QString, QByteArray> first;
+    for (const QString& name : kept) {
+        QFile file(program.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString() << " is kept at exit";
+        first[name] = file.readAll();
+        EXPECT_TRUE(first[name].startsWith("PK")) << name.toStdString() << " is a settings package";
+    }
+    // Back-dated, so that a write in the second run shows in the time.
+    const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+    for (const QString& name : kept) {
+        QFile file(program.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    run([&](RoadProgram&) {
+        for (const QString& name : kept)
+            EXPECT_LT(QFileInfo(program.filePath(name)).lastModified(), old.addSecs(60))
+                << name.toStdString() << " is read, not made again, at the next start";
+    });
+    if (HasFatalFailure())
+        return;
+    for (const QString& name : kept) {
+        QFile file(program.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_GT(QFileInfo(program.filePath(name)).lastModified(), old.addSecs(60)) << name.toStdString();
+        // The same entries written again (a package's member times may
+        // differ, its size not).
+        EXPECT_EQ(file.readAll().size(), first[name].size()) << name.toStdString();
+    }
 }

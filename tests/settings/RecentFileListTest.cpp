@@ -8,6 +8,7 @@
 #include "platform/mfc/CException.h"
 #include "settings/RecentFileList.h"
 #include "settings/SettingsArchive.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -15,9 +16,8 @@ namespace {
 // The user's folder in a temporary place for the test's lifetime.
 struct UserFolder
 {
-    UserFolder() { qputenv("XDG_CONFIG_HOME", dir.Path().toUtf8()); }
-    ~UserFolder() { qunsetenv("XDG_CONFIG_HOME"); }
     TempDir dir;
+    ScopedEnvironment config{"XDG_CONFIG_HOME", dir.Path().toUtf8()};
 };
 
 std::unique_ptr<RecentFileList> MakeList(int size)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "model/PropertyFunctions.h"
@@ -9,6 +10,7 @@
 #include "model/styles/ObStyleCategory.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "styles/AppObjectStyleSheet.h"
 #include "styles/ObStyleArchiver.h"
 
@@ -221,3 +223,48 @@ TEST(ObStyleArchiverForm, OlderMapEntriesFollowInIdOrder)
 }
 
 } // namespace
+
+namespace {
+
+int g_previewsDrawn = 0;
+
+Kernel::CPtr<VorelGDI::CBitmap> DrawPreview(ObStyle&, int width, int height, int, const CString&)
+{
+    ++g_previewsDrawn;
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    return Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image));
+}
+
+} // namespace
+
+// The style file keeps each style's picture (the shape of kind 36, 66
+// pixels square), so that a grid shows it without drawing; a style that
+// has one keeps it unless the previews are to be drawn again.
+TEST_F(AppObjectStyleSheetFiles, TheStyleFileKeepsEachStylesPicture)
+{
+    ObStyle::SetPreviewRenderer(&DrawPreview);
+    g_previewsDrawn = 0;
+    Install({});
+    AppObjectStyleSheet sheet;
+    ASSERT_TRUE(sheet.LoadFrom(Installation(), User()));
+    QVector<ObStylePtr> styles = {Style(u"Drawn"), Style(u"Kept")};
+    QImage own(66, 66, QImage::Format_ARGB32);
+    own.fill(Qt::green);
+    styles[1]->SetPreview(36, new VorelGDI::CLtBitmap(own));
+    ASSERT_TRUE(ObStyleArchiver(m_category, &styles, &sheet).Save(false));
+    EXPECT_EQ(g_previewsDrawn, 1) << "only the style without a picture is drawn";
+    ASSERT_TRUE(ObStyleArchiver(m_category, &styles, &sheet).Save(true));
+    EXPECT_EQ(g_previewsDrawn, 3) << "drawn again when asked";
+    ObStyle::SetPreviewRenderer(nullptr);
+
+    QVector<ObStylePtr> read;
+    ASSERT_TRUE(ObStyleArchiver(m_category, &read, &sheet).Load());
+    ASSERT_EQ(read.size(), 2);
+    for (const ObStylePtr& style : read) {
+        const auto* picture = dynamic_cast<const VorelGDI::CLtBitmap*>(style->FindPreview(36));
+        ASSERT_NE(picture, nullptr) << Labels({style}).front().ToQString().toStdString();
+        EXPECT_EQ(picture->GetImage().size(), QSize(66, 66));
+        EXPECT_EQ(picture->GetImage().pixelColor(30, 30), QColor(Qt::red));
+    }
+}

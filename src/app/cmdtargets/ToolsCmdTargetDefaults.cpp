@@ -55,8 +55,11 @@ void ToolsCmdTarget::SaveDocumentDefaults()
     application->Set(CString(u"Author Name"), GlyphFieldUserDetails::ReadDetail(kUserName, false));
     if (ColourScheme* scheme = document->GetColourScheme())
         application->Set(CString(u"Colour Scheme"), scheme->GetName());
-    if (DocFillTableSolid* colours = document->GetColourTable())
+    if (DocFillTableSolid* colours = document->GetColourTable()) {
+        // The palette is written at once, as the other defaults are.
         GetAppFillTableSolid().CopyEntriesFrom(*colours);
+        GetAppFillTableSolid().SaveDefaultConfiguration();
+    }
     Story::CRoot* root = document->GetStoryRoot();
     AppAttributesMgr::SaveDocumentDefaults(*documentSettings, root ? root->GetStyleSheet() : nullptr);
 }

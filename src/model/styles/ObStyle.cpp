@@ -16,10 +16,12 @@
 #include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
 #include "model/styles/ObStyleAtt_Text_ParaAtts.h"
 #include "model/styles/ObStyleAtt_Warp.h"
+#include "model/styles/ObStyleAtt_ThreeD.h"
 #include "model/text/TextObject.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "model/pictures/PictureFieldObject.h"
 #include "model/shapes/DecorationObject.h"
+#include "model/shapes/ThreeDObject.h"
 #include "model/shapes/WarpObject.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "platform/gdi/fills/CFillNone.h"
@@ -30,6 +32,7 @@
 #include "model/styles/ObStyleEditTree.h"
 #include "platform/common/VCRect.h"
 #include "platform/raster/CLayerEffects.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCTranslate.h"
 #include "platform/gdi/render/CBitmapRC.h"
@@ -211,6 +214,11 @@ void ObStyle::CaptureFromSelection(Selection* selection, bool wholeObjects)
             AddAttribute(new ObStyleAtt_Text_ParaAtts(story, ObStyleKind::ParaAtts));
     }
     AddAttribute(new ObStyleAtt_Warp(source));
+    const auto* solid = dynamic_cast<const ThreeDObject*>(source);
+    auto* threeD = new ObStyleAtt_ThreeD(solid ? &solid->GetParameters() : nullptr);
+    threeD->SetReferenceRect(CRect(source->GetBBox(true)));
+    threeD->AddAllComponentIds(*this);
+    AddAttribute(threeD);
     auto* effects = new ObStyleAtt_FilterEffect(source->GetEffects());
     effects->SetReferenceRect(CRect(source->GetBBox(true)));
     AddAttribute(effects);
@@ -427,6 +435,57 @@ void ObStyle::GetDescription(CString& text) const
 }
 
 // ---------------------------------------------------------------- previews
+
+namespace {
+
+ObStyle::PreviewRenderer g_renderPreview = nullptr;
+
+// Preview styles: a shape of the asked kind, the text "A", the text
+// "ABCDE", always the shape of kind 0.
+constexpr DWORD kPreviewLetter = 1;
+constexpr DWORD kPreviewWord = 2;
+constexpr DWORD kPreviewRectangle = 3;
+constexpr int kTextKind = -1;
+constexpr UINT kLetterTextId = 4185;
+constexpr UINT kWordTextId = 4186;
+
+} // namespace
+
+void ObStyle::SetPreviewRenderer(PreviewRenderer renderer)
+{
+    g_renderPreview = renderer;
+}
+
+VorelGDI::CBitmap* ObStyle::GetPreview(int width, int height, int key)
+{
+    if (VorelGDI::CBitmap* cached = FindPreview(key);
+        cached && cached->GetWidth() == width && cached->GetHeight() == height)
+        return cached;
+    if (m_nPreviewStyle == kPreviewLetter || m_nPreviewStyle == kPreviewWord)
+        return RenderPreview(width, height, kTextKind,
+                             LoadResString(m_nPreviewStyle == kPreviewLetter ? kLetterTextId : kWordTextId));
+    return RenderPreview(width, height, key, CString());
+}
+
+VorelGDI::CBitmap* ObStyle::RenderPreview(int width, int height, int kind, const CString& text)
+{
+    if (!g_renderPreview || width <= 0 || height <= 0)
+        return nullptr;
+    const int drawn = m_nPreviewStyle == kPreviewRectangle ? 0 : kind;
+    const Kernel::CPtr<VorelGDI::CBitmap> picture = g_renderPreview(*this, width, height, drawn, text);
+    if (!picture)
+        return nullptr;
+    SetPreview(kind, picture.get());
+    return FindPreview(kind);
+}
+
+VorelGDI::CBitmap* ObStyle::GetPreviewFor(int key)
+{
+    if (VorelGDI::CBitmap* cached = FindPreview(key))
+        return cached;
+    GetPreview(kStoredPreviewSide, kStoredPreviewSide, key);
+    return FindPreview(key);
+}
 
 VorelGDI::CBitmap* ObStyle::FindPreview(int key) const
 {

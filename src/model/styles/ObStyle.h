@@ -129,6 +129,28 @@ public:
     bool IsNoStyle() const { return m_bNoStyle; }
     void SetNoStyle(bool noStyle) { m_bNoStyle = noStyle; }
 
+    // The side of the previews the style files keep, and the shape kind
+    // they show.
+    static constexpr int kStoredPreviewSide = 66;
+    static constexpr int kStoredPreviewKind = 36;
+    // Draws the style at the size in pixels on a sample of the kind (a
+    // shape kind; -1 artistic text showing the text); set by the library
+    // that can draw documents. Null when nothing could be drawn.
+    using PreviewRenderer = Kernel::CPtr<VorelGDI::CBitmap> (*)(ObStyle& style, int width, int height, int kind,
+                                                                const CString& text);
+    static void SetPreviewRenderer(PreviewRenderer renderer);
+    // The cached picture of the key when it has the size; otherwise drawn
+    // afresh: the text "A" or "ABCDE" for preview styles 1 and 2 (cached
+    // under -1), else the shape of the key. Null when it cannot be drawn.
+    virtual VorelGDI::CBitmap* GetPreview(int width, int height, int key);
+    // Draws the style on the sample of the kind (kind 0 for preview style
+    // 3) and caches the picture under the kind.
+    virtual VorelGDI::CBitmap* RenderPreview(int width, int height, int kind, const CString& text);
+    // The cached picture of the key, drawn at the stored size when there is
+    // none; null when there is still none (a text preview under another
+    // key, or no renderer).
+    VorelGDI::CBitmap* GetPreviewFor(int key);
+
     // Preview cache, by preview key (a shape kind, or -1 for text).
     VorelGDI::CBitmap* FindPreview(int key) const;
     VorelGDI::CBitmap* GetFirstPreview() const;

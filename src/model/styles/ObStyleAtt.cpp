@@ -74,6 +74,11 @@ ObStyleValueSwatch ObStyleAtt::GetValueSwatch() const
     return {};
 }
 
+ObStyleAtt::ValueBackground ObStyleAtt::GetValueBackground() const
+{
+    return ValueBackground::Plain;
+}
+
 CString ObStyleAtt_Component::GetValueCellText() const
 {
     return GetValueText();

@@ -112,6 +112,16 @@ public:
     virtual CString GetValueCellText() const;
     // What the value cell shows left of its text; no swatch here.
     virtual ObStyleValueSwatch GetValueSwatch() const;
+    // The value cell's background: the editor's plain one (here), none at
+    // all, or a gradient that tells an effect enabled or disabled.
+    enum class ValueBackground
+    {
+        Plain,
+        None,
+        EffectEnabled,
+        EffectDisabled,
+    };
+    virtual ValueBackground GetValueBackground() const;
     // A new attribute equal to this one, or null (the base).
     virtual ObStyleAtt* CreateCopy() const;
     // Adds the attribute's rows to the attribute editor's tree under the

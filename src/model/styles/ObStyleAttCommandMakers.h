@@ -6,6 +6,10 @@ class DecorationObject;
 class Selection;
 class SelectionCmd;
 
+namespace V3dApplet {
+class Parameters;
+}
+
 namespace VorelGDI {
 class CFill;
 class CLineStyle;
@@ -31,6 +35,9 @@ struct ObStyleAttCommandMakers
     // The mesh over the one selected object; null removes its warp. Null
     // when the object cannot be warped.
     SelectionCmd* (*warp)(const VorelGDI::CWarpMesh* mesh, Selection& selection) = nullptr;
+    // The selected objects take a 3-D effect of these parameters (those
+    // that have one take the parameters).
+    SelectionCmd* (*threeD)(const V3dApplet::Parameters& parameters) = nullptr;
 
     static ObStyleAttCommandMakers& Get();
 };

@@ -300,8 +300,7 @@ void ObStyleAtt_FilterEffect::SetLayerEffects(const CLayerEffects* effects)
 
 ObStyleAtt_FilterEffectComponent* ObStyleAtt_FilterEffect::GetComponent(int index) const
 {
-    return index >= 0 && index < GetComponentCount() ? m_Components[static_cast<std::size_t>(index)].get()
-                                                     : nullptr;
+    return ObStyleComponentList::At(m_Components, index);
 }
 
 void ObStyleAtt_FilterEffect::CopyValuesFrom(const ObStyleAtt_FilterEffect& other)
@@ -313,14 +312,7 @@ void ObStyleAtt_FilterEffect::CopyValuesFrom(const ObStyleAtt_FilterEffect& othe
     m_rcReference = other.m_rcReference;
     if (m_Components.empty())
         BuildComponents();
-    for (const auto& theirs : other.m_Components) {
-        for (const auto& ours : m_Components) {
-            if (ours->GetKindId() == theirs->GetKindId()) {
-                ours->UpdateFrom(theirs.get());
-                break;
-            }
-        }
-    }
+    ObStyleComponentList::TakeIdsFrom(m_Components, other.m_Components);
 }
 
 void ObStyleAtt_FilterEffect::BuildComponents()
@@ -372,14 +364,7 @@ bool ObStyleAtt_FilterEffect::IsEqual(const ObStyleAtt* other) const
         return false;
     if (m_Components.size() != filter->m_Components.size())
         return false;
-    for (const auto& theirs : filter->m_Components) {
-        const bool found = std::any_of(m_Components.cbegin(), m_Components.cend(), [&](const auto& ours) {
-            return ours->GetKindId() == theirs->GetKindId();
-        });
-        if (!found)
-            return false;
-    }
-    return true;
+    return ObStyleComponentList::HoldsIdsOf(m_Components, filter->m_Components);
 }
 
 ObStyleAtt* ObStyleAtt_FilterEffect::CreateCopy() const

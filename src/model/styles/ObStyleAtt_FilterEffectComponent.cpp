@@ -441,8 +441,25 @@ CString ObStyleAtt_FilterEffectComponent::GetValueText() const
 
 bool ObStyleAtt_FilterEffectComponent::IsEnabled() const
 {
-    if (IsRootId(m_nKindId))
-        return true;
+    return IsRootId(m_nKindId) || EffectEnabled();
+}
+
+CString ObStyleAtt_FilterEffectComponent::GetValueCellText() const
+{
+    if (!IsRootId(m_nKindId))
+        return GetValueText();
+    return CString(EffectEnabled() ? u"Enabled" : u"Disabled");
+}
+
+ObStyleAtt::ValueBackground ObStyleAtt_FilterEffectComponent::GetValueBackground() const
+{
+    if (!IsRootId(m_nKindId))
+        return ValueBackground::Plain;
+    return EffectEnabled() ? ValueBackground::EffectEnabled : ValueBackground::EffectDisabled;
+}
+
+bool ObStyleAtt_FilterEffectComponent::EffectEnabled() const
+{
     const auto* parent = dynamic_cast<const ObStyleAtt_FilterEffect*>(m_pParent);
     return parent && parent->IsEffectEnabledFor(m_nKindId);
 }

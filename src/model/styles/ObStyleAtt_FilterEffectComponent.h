@@ -27,9 +27,17 @@ public:
     // True for the effects' root ids; otherwise whether the parent's effect
     // for the id is present and enabled.
     bool IsEnabled() const override;
+    // An effect's own row says whether the effect is enabled, on a
+    // gradient that tells the same.
+    CString GetValueCellText() const override;
+    ValueBackground GetValueBackground() const override;
     // A copy with the same id and no parent.
     ObStyleAtt* CreateCopy() const override;
 
     // Schema 1, then the component record.
     void Serialize(CArchive& ar) override;
+
+private:
+    // Whether the parent's effect for the id is present and enabled.
+    bool EffectEnabled() const;
 };

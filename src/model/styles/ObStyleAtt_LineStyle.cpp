@@ -61,8 +61,7 @@ unsigned ObStyleAtt_LineStyle::MaskBitOf(int componentId)
 
 ObStyleAtt_LineStyleComponent* ObStyleAtt_LineStyle::GetComponent(int index) const
 {
-    return index >= 0 && index < GetComponentCount() ? m_Components[static_cast<std::size_t>(index)].get()
-                                                     : nullptr;
+    return ObStyleComponentList::At(m_Components, index);
 }
 
 void ObStyleAtt_LineStyle::CopyValuesFrom(const ObStyleAtt_LineStyle& other)
@@ -74,14 +73,7 @@ void ObStyleAtt_LineStyle::CopyValuesFrom(const ObStyleAtt_LineStyle& other)
     m_rcReference = other.m_rcReference;
     if (m_Components.empty())
         BuildComponents();
-    for (const auto& theirs : other.m_Components) {
-        for (const auto& ours : m_Components) {
-            if (ours->GetKindId() == theirs->GetKindId()) {
-                ours->UpdateFrom(theirs.get());
-                break;
-            }
-        }
-    }
+    ObStyleComponentList::TakeIdsFrom(m_Components, other.m_Components);
 }
 
 void ObStyleAtt_LineStyle::BuildComponents()
@@ -186,10 +178,7 @@ bool ObStyleAtt_LineStyle::IsEqual(const ObStyleAtt* other) const
     } else if (*m_pLineStyle != *line->m_pLineStyle) {
         return false;
     }
-    return std::all_of(line->m_Components.cbegin(), line->m_Components.cend(), [&](const auto& theirs) {
-        return std::any_of(m_Components.cbegin(), m_Components.cend(),
-                           [&](const auto& ours) { return ours->GetKindId() == theirs->GetKindId(); });
-    });
+    return ObStyleComponentList::HoldsIdsOf(m_Components, line->m_Components);
 }
 
 ObStyleAtt* ObStyleAtt_LineStyle::CreateCopy() const

@@ -27,8 +27,7 @@ ObStyleAtt_Text::~ObStyleAtt_Text() = default;
 
 ObStyleAtt_TextComponent* ObStyleAtt_Text::GetComponent(int index) const
 {
-    return index >= 0 && index < GetComponentCount() ? m_Components[static_cast<std::size_t>(index)].get()
-                                                     : nullptr;
+    return ObStyleComponentList::At(m_Components, index);
 }
 
 ObStyleAtt_TextComponent* ObStyleAtt_Text::FindComponent(int id) const

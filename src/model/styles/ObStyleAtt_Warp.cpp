@@ -117,7 +117,7 @@ ObStyleAtt* ObStyleAtt_Warp::CreateCopy() const
 
 CString ObStyleAtt_Warp::GetValueCellText() const
 {
-    return m_pMesh ? CString() : CString(u"None");
+    return CString();
 }
 
 void ObStyleAtt_Warp::Serialize(CArchive& ar)

@@ -41,7 +41,9 @@ public:
     bool IsEqual(const ObStyleAtt* other) const override;
     ObStyleAtt* CreateCopy() const override;
     bool IsEditable() const override { return false; }
+    // The row shows no value at all: neither text nor background.
     CString GetValueCellText() const override;
+    ValueBackground GetValueBackground() const override { return ValueBackground::None; }
 
     // Schema 1, the object record, then a mesh: without one, an empty
     // one-cell mesh stands in, and reads back as none.

@@ -66,4 +66,43 @@ bool Read(IClassProperty* node, std::vector<std::unique_ptr<Component>>& compone
     return ok;
 }
 
+// The component at the index, null outside the list.
+template <typename Component>
+Component* At(const std::vector<std::unique_ptr<Component>>& components, int index)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < components.size()
+               ? components[static_cast<std::size_t>(index)].get()
+               : nullptr;
+}
+
+// Each of ours takes the other list's component of the same id.
+template <typename Component>
+void TakeIdsFrom(const std::vector<std::unique_ptr<Component>>& ours,
+                 const std::vector<std::unique_ptr<Component>>& theirs)
+{
+    for (const auto& their : theirs) {
+        for (const auto& our : ours) {
+            if (our->GetKindId() == their->GetKindId()) {
+                our->UpdateFrom(their.get());
+                break;
+            }
+        }
+    }
+}
+
+// Every id of theirs is among ours.
+template <typename Component>
+bool HoldsIdsOf(const std::vector<std::unique_ptr<Component>>& ours,
+                const std::vector<std::unique_ptr<Component>>& theirs)
+{
+    for (const auto& their : theirs) {
+        bool found = false;
+        for (const auto& our : ours)
+            found = found || our->GetKindId() == their->GetKindId();
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
 } // namespace ObStyleComponentList

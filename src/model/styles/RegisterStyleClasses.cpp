@@ -13,6 +13,8 @@
 #include "model/styles/ObStyleAtt_Border.h"
 #include "model/styles/ObStyleAtt_Decoration.h"
 #include "model/styles/ObStyleAtt_Warp.h"
+#include "model/styles/ObStyleAtt_ThreeD.h"
+#include "model/styles/ObStyleAtt_3DComponent.h"
 #include "model/styles/ObStyleAtt_Text.h"
 #include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
 #include "model/styles/ObStyleAtt_Text_ParaAtts.h"
@@ -41,6 +43,8 @@ void RegisterObjectStyleClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Border));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Decoration));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Warp));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_ThreeD));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_3DComponent));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Text));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Text_GlyphAtts));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Text_ParaAtts));

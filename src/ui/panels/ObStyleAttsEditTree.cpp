@@ -1,6 +1,7 @@
 #include "ui/panels/ObStyleAttsEditTree.h"
 
 #include <QHeaderView>
+#include <QLinearGradient>
 #include <QPixmap>
 #include <QPainter>
 #include <QPalette>
@@ -207,6 +208,37 @@ void ObStyleAttsEditTree::ExpandItem(Item item)
         ItemOf(item)->setExpanded(true);
 }
 
+QColor ObStyleAttsEditTree::Blend(const QColor& first, const QColor& second, double firstShare)
+{
+    auto mix = [firstShare](int a, int b) { return int(a * firstShare + b * (1 - firstShare) + 0.5); };
+    return QColor(mix(first.red(), second.red()), mix(first.green(), second.green()),
+                  mix(first.blue(), second.blue()));
+}
+
+QColor ObStyleAttsEditTree::ValueBackground(const QPalette& palette)
+{
+    return Blend(palette.color(QPalette::Base), palette.color(QPalette::Button), 0.7);
+}
+
+QBrush ObStyleAttsEditTree::ValueBrush(ObStyleAtt::ValueBackground kind, const QPalette& palette)
+{
+    using Kind = ObStyleAtt::ValueBackground;
+    if (kind == Kind::None)
+        return QBrush();
+    if (kind == Kind::Plain)
+        return ValueBackground(palette);
+    // Left to right, from the plain background to the highlight (enabled)
+    // or the button face (disabled).
+    const QColor window = palette.color(QPalette::Base);
+    const QColor end = kind == Kind::EffectEnabled ? Blend(window, palette.color(QPalette::Highlight), 0.3)
+                                                   : Blend(window, palette.color(QPalette::Button), 0.2);
+    QLinearGradient gradient(0, 0, 1, 0);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, ValueBackground(palette));
+    gradient.setColorAt(1, end);
+    return QBrush(gradient);
+}
+
 QImage ObStyleAttsEditTree::DrawSwatch(const ObStyleValueSwatch& swatch, int side)
 {
     const int squares = swatch.kind == ObStyleValueSwatch::Pictures ? std::max(1, int(swatch.pictures.size())) : 1;
@@ -248,8 +280,9 @@ void ObStyleAttsEditTree::ShowValue(QTreeWidgetItem* item)
     item->setData(kValueColumn, Qt::DecorationRole,
                   swatch.kind == ObStyleValueSwatch::NoSwatch ? QVariant()
                                                               : QVariant(QPixmap::fromImage(DrawSwatch(swatch, kSwatchSide))));
-    // A disabled attribute shows grey.
     const QPalette palette;
+    item->setBackground(kValueColumn, ValueBrush(attribute->GetValueBackground(), palette));
+    // A disabled attribute shows grey.
     const QColor text = palette.color(attribute->IsEnabled() ? QPalette::Active : QPalette::Disabled,
                                       QPalette::Text);
     for (int column : {kLabelColumn, kValueColumn})

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QBrush>
+#include <QColor>
 #include <QImage>
 #include <QTreeWidget>
 
 #include <functional>
 
 #include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleAtt.h"
 #include "model/styles/ObStyleEditTree.h"
 
 class DornelDoc;
@@ -41,6 +44,15 @@ public:
     // squares, an empty square, a line's detail, or pictures in a square
     // each; side is a square's inside the frame.
     static QImage DrawSwatch(const ObStyleValueSwatch& swatch, int side);
+    // The value column's background: the window colour blended with the
+    // button colour (seven tenths window).
+    static QColor ValueBackground(const QPalette& palette);
+    // What a value cell stands on: that colour, nothing, or for an effect's
+    // own row a gradient from it to the highlight (enabled) or the button
+    // face (disabled).
+    static QBrush ValueBrush(ObStyleAtt::ValueBackground kind, const QPalette& palette);
+    // The colours mixed, firstShare of the first.
+    static QColor Blend(const QColor& first, const QColor& second, double firstShare);
     // The row of the attribute (or component) with the id; null when none.
     QTreeWidgetItem* FindItemById(int id) const;
     // Called after every change of the ticks, and after the style's ids

@@ -13,6 +13,8 @@
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/StyleSampleShape.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "platform/story/text/CStory.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
@@ -32,6 +34,9 @@ constexpr DWORD kSamplePen = 0xBF824D;
 constexpr DWORD kSampleBrush = 0xFFD4AE;
 // A style of preview kind 3 shows on the rounded rectangle.
 constexpr int kAlwaysRectangle = 3;
+// Text previews: artistic text 48 points high.
+constexpr int kTextKind = -1;
+constexpr int kSampleTextSize = 48000;
 
 std::unique_ptr<DornelDoc>& Scratch()
 {
@@ -75,16 +80,21 @@ QString ObjectStyleCell::GetToolTip() const
     return text.ToQString();
 }
 
+std::unique_ptr<DornelDoc> ObjectStyleCell::NewScratchDocument()
+{
+    auto document = std::make_unique<DornelDoc>();
+    document->SetQuiet(true);
+    document->OnNewDocument();
+    if (!document->GetSpreadOfPage(0))
+        document.reset();
+    return document;
+}
+
 DornelDoc* ObjectStyleCell::ScratchDocument()
 {
     std::unique_ptr<DornelDoc>& document = Scratch();
-    if (!document) {
-        document = std::make_unique<DornelDoc>();
-        document->SetQuiet(true);
-        document->OnNewDocument();
-        if (!document->GetSpreadOfPage(0))
-            document.reset();
-    }
+    if (!document)
+        document = NewScratchDocument();
     return document.get();
 }
 
@@ -93,17 +103,36 @@ void ObjectStyleCell::ReleaseScratchDocument()
     Scratch().reset();
 }
 
-QPixmap ObjectStyleCell::RenderPreview(ObStyle& style, int size)
+Kernel::CPtr<VorelGDI::CBitmap> ObjectStyleCell::RenderStylePreview(ObStyle& style, int width, int height,
+                                                                     int kind, const CString& text)
 {
-    DornelDoc* document = ScratchDocument();
+    // The panel's shared document while it is open; otherwise (a style
+    // file written with no panel) one for this picture alone, so that no
+    // document outlives the program's own.
+    std::unique_ptr<DornelDoc> own;
+    DornelDoc* document = Scratch().get();
+    if (!document) {
+        own = NewScratchDocument();
+        document = own.get();
+    }
     Spread* spread = document ? document->GetSpreadOfPage(0) : nullptr;
     Layer* layer = spread ? spread->GetNextLayer() : nullptr;
-    if (!layer)
-        return QPixmap();
+    if (!layer || width <= 0 || height <= 0)
+        return nullptr;
     // The user's scheme colours show as they do in the user's document.
     if (DornelDoc* own = style.GetDocument(); own && own->GetColourScheme())
         document->ApplyColourScheme(*own->GetColourScheme(), 7);
-    QuickShape* sample = MakeSample(style.GetPreviewStyle() == kAlwaysRectangle ? 0 : kPreviewKey);
+    DrawObject* sample = nullptr;
+    if (kind == kTextKind) {
+        auto* art = new ArtTextObject;
+        art->CreateStory(document->GetStoryRoot());
+        art->GetArtStory()->SetText(text);
+        art->SetTextSize(kSampleTextSize);
+        art->FitToRect(CRect(0, 0, kSampleSide, kSampleSide), false);
+        sample = art;
+    } else {
+        sample = MakeSample(kind);
+    }
     layer->AddObject(sample, true);
     {
         Selection one(document, sample);
@@ -115,23 +144,42 @@ QPixmap ObjectStyleCell::RenderPreview(ObStyle& style, int size)
     sample->Unlink();
     delete sample;
     if (!picture)
-        return QPixmap();
-    return QPixmap::fromImage(
-        picture->GetImage().scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return nullptr;
+    // Fitted into the size, keeping its proportions, centred.
+    QImage fitted(width, height, QImage::Format_ARGB32_Premultiplied);
+    fitted.fill(Qt::transparent);
+    const QImage scaled =
+        picture->GetImage().scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&fitted);
+    painter.drawImage((width - scaled.width()) / 2, (height - scaled.height()) / 2, scaled);
+    painter.end();
+    return Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(fitted));
+}
+
+QPixmap ObjectStyleCell::RenderPreview(ObStyle& style, int size)
+{
+    ScratchDocument();
+    const Kernel::CPtr<VorelGDI::CBitmap> picture =
+        RenderStylePreview(style, size, size, style.GetPreviewStyle() == kAlwaysRectangle ? 0 : kPreviewKey, {});
+    const auto* bitmap = dynamic_cast<const VorelGDI::CLtBitmap*>(picture.get());
+    return bitmap ? QPixmap::fromImage(bitmap->GetImage()) : QPixmap();
 }
 
 const QPixmap& ObjectStyleCell::GetPreview()
 {
     if (!m_preview.isNull() || !m_pStyle)
         return m_preview;
-    VorelGDI::CBitmap* stored = m_pStyle->FindPreview(kPreviewKey);
+    // The style's own picture: the one its file kept, else drawn now (in
+    // the cells' shared document) and kept by the style, so that its file
+    // keeps it too.
+    ScratchDocument();
+    VorelGDI::CBitmap* stored = m_pStyle->GetPreviewFor(kPreviewKey);
     if (!stored)
         stored = m_pStyle->GetFirstPreview();
-    if (auto* bitmap = dynamic_cast<VorelGDI::CLtBitmap*>(stored); bitmap && !bitmap->GetImage().isNull()) {
+    if (auto* bitmap = dynamic_cast<VorelGDI::CLtBitmap*>(stored); bitmap && !bitmap->GetImage().isNull())
         m_preview = QPixmap::fromImage(bitmap->GetImage());
-        return m_preview;
-    }
-    m_preview = RenderPreview(*m_pStyle, kPreviewSize);
+    else
+        m_preview = RenderPreview(*m_pStyle, kPreviewSize);
     return m_preview;
 }
 

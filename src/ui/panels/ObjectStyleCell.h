@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+#include <memory>
+
 #include "model/styles/ObStyle.h"
 #include "platform/ui/CGridCategoryCell.h"
 
@@ -36,11 +38,18 @@ public:
     // The style drawn on its sample shape in the scratch document, the
     // size given; null without a style.
     static QPixmap RenderPreview(ObStyle& style, int size);
+    // The styles' preview renderer: the style drawn on a sample of the kind
+    // (-1: artistic text showing the text) in the scratch document, fitted
+    // into the size; null when nothing could be drawn.
+    static Kernel::CPtr<VorelGDI::CBitmap> RenderStylePreview(ObStyle& style, int width, int height, int kind,
+                                                              const CString& text);
     // Closes the shared scratch document (the Styles panel, when it goes).
     static void ReleaseScratchDocument();
 
 private:
+    // The cells' shared document, made on first need.
     static DornelDoc* ScratchDocument();
+    static std::unique_ptr<DornelDoc> NewScratchDocument();
 
     ObStyleSheet* m_pOwner;
     ObStylePtr m_pStyle;

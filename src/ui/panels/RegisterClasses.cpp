@@ -7,6 +7,7 @@
 #include "ui/panels/TransformDockDialog.h"
 #include "ui/panels/CStrokePropertiesDlg.h"
 #include "ui/panels/CStylesPropertiesDlg.h"
+#include "ui/panels/ObjectStyleCell.h"
 
 // Adds this library's run-time classes to the by-name registry: the tab
 // manager makes the panels by their class names.
@@ -21,4 +22,6 @@ void RegisterUiPanelsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TransformDockDialog));
     CRuntimeClass::Register(RUNTIME_CLASS(CStrokePropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CStylesPropertiesDlg));
+    // The styles draw their previews through the panels' scratch document.
+    ObStyle::SetPreviewRenderer(&ObjectStyleCell::RenderStylePreview);
 }

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "platform/common/VCTranslate.h"
 #include "platform/common/VCTranslateFolders.h"
@@ -23,18 +26,19 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toUtf8());
+        m_data.emplace("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toUtf8());
         VCTranslateFolders::Reset();
     }
     void TearDown() override
     {
         VCTranslateFolders::Reset();
-        qunsetenv("XDG_DATA_HOME");
+        m_data.reset();
     }
     QString Folder() const { return m_dir.filePath(QStringLiteral("texts")); }
     QString File() const { return QDir(Folder()).filePath(QString::fromUtf16(VCTranslateFolders::kFileName)); }
 
     QTemporaryDir m_dir;
+    std::optional<ScopedEnvironment> m_data;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CommandBarsLayout.h"
 #include "platform/ui/VUICommandBars.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -55,8 +56,7 @@ struct Frame
 struct ConfigFolder
 {
     TempDir dir;
-    ConfigFolder() { qputenv("XDG_CONFIG_HOME", dir.Path().toUtf8()); }
-    ~ConfigFolder() { qunsetenv("XDG_CONFIG_HOME"); }
+    ScopedEnvironment config{"XDG_CONFIG_HOME", dir.Path().toUtf8()};
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "platform/ui/VUIShellRegistration.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -15,17 +16,9 @@ namespace {
 // The user's data and config folders in a temporary place.
 struct UserFolders
 {
-    UserFolders()
-    {
-        qputenv("XDG_DATA_HOME", dir.File(QStringLiteral("data")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", dir.File(QStringLiteral("config")).toUtf8());
-    }
-    ~UserFolders()
-    {
-        qunsetenv("XDG_DATA_HOME");
-        qunsetenv("XDG_CONFIG_HOME");
-    }
     TempDir dir;
+    ScopedEnvironment data{"XDG_DATA_HOME", dir.File(QStringLiteral("data")).toUtf8()};
+    ScopedEnvironment config{"XDG_CONFIG_HOME", dir.File(QStringLiteral("config")).toUtf8()};
 };
 
 QByteArray Read(const QString& path)

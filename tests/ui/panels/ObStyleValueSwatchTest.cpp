@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
 #include <QTreeWidgetItem>
 
@@ -11,15 +12,22 @@
 #include "model/styles/ObStyleAtt_BrushFill.h"
 #include "model/styles/ObStyleAtt_BrushTransparency.h"
 #include "model/styles/ObStyleAtt_Decoration.h"
+#include "model/styles/ObStyleAtt_FilterEffect.h"
 #include "model/styles/ObStyleAtt_LineFill.h"
 #include "model/styles/ObStyleAtt_LineStyle.h"
 #include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
+#include "model/styles/ObStyleAtt_ThreeD.h"
+#include "model/styles/ObStyleAtt_Warp.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/COuterGlowEffect.h"
+#include "platform/raster/CShadowEffect.h"
+#include "platform/threed/Parameters.h"
 #include "platform/story/atts/AttTypes.h"
 #include "support/TempDir.h"
 #include "ui/panels/ObStyleAttsEditTree.h"
@@ -202,4 +210,93 @@ TEST(ObStyleValueSwatch, ABordersPiecesShowSideBySide)
         for (std::size_t i = 0; i < c.squares.size(); ++i)
             EXPECT_EQ(swatch.pixel(1 + int(i) * 12 + 6, 6) & 0xFFFFFF, c.squares[i] & 0xFFFFFF) << i;
     }
+}
+
+// The value column sits on the editor's blended background, except the
+// warp's row, which shows nothing at all; a 3-D light's colour shows as its
+// swatch.
+TEST(ObStyleValueSwatch, TheWarpShowsNoValueAndALightItsColour)
+{
+    ObStylePtr style(new ObStyle);
+    const VorelGDI::CFillSolid blue(DWORD(0xFF0000));
+    style->SetAttribute(new ObStyleAtt_BrushFill(&blue), true);
+    style->SetAttribute(new ObStyleAtt_Warp(static_cast<const DrawObject*>(nullptr)), true);
+    V3dApplet::Parameters parameters;
+    V3dApplet::Parameters::Light light = parameters.GetLight(0);
+    light.colour = VorelGDI::MakeColourWord(0, 255, 0);
+    parameters.SetLight(0, light);
+    auto* threeD = new ObStyleAtt_ThreeD(&parameters);
+    threeD->SetReferenceRect(CRect(0, 0, 100, 100));
+    style->SetAttribute(threeD, true);
+
+    ObStyleAttsEditTree tree;
+    tree.SetStyle(style.get());
+    const QColor blended = ObStyleAttsEditTree::ValueBackground(QPalette());
+    const QTreeWidgetItem* fill = tree.FindItemById(ObStyleKind::BrushFill);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->background(1).color(), blended);
+
+    const QTreeWidgetItem* warp = tree.FindItemById(ObStyleKind::Warp);
+    ASSERT_NE(warp, nullptr);
+    EXPECT_EQ(warp->text(1).toStdString(), "");
+    EXPECT_TRUE(SwatchOf(warp).isNull());
+    EXPECT_EQ(warp->background(1).style(), Qt::NoBrush);
+
+    const QTreeWidgetItem* colour = tree.FindItemById(1007);
+    ASSERT_NE(colour, nullptr);
+    const QImage swatch = SwatchOf(colour);
+    ASSERT_FALSE(swatch.isNull());
+    EXPECT_EQ(swatch.pixel(0, 0) & 0xFFFFFF, kFrame & 0xFFFFFF);
+    EXPECT_EQ(swatch.pixel(3, 3) & 0xFFFFFF, qRgb(0, 255, 0) & 0xFFFFFF);
+    EXPECT_EQ(colour->text(1).toStdString(), "");
+    const QTreeWidgetItem* extrusion = tree.FindItemById(902);
+    ASSERT_NE(extrusion, nullptr);
+    EXPECT_EQ(extrusion->text(1).toStdString(), "0.50 in.");
+}
+
+// An effect's own row says whether it is enabled, on a gradient from the
+// value background to the highlight (enabled) or the button face.
+TEST(ObStyleValueSwatch, AnEffectsRowTellsWhetherItIsEnabled)
+{
+    CLayerEffects effects;
+    CShadowEffect shadow;
+    effects.SetEffect(shadow);
+    COuterGlowEffect glow;
+    glow.SetEnabled(false);
+    effects.SetEffect(glow);
+    ObStylePtr style(new ObStyle);
+    auto* filter = new ObStyleAtt_FilterEffect(&effects);
+    filter->SetReferenceRect(CRect(0, 0, 100, 100));
+    style->SetAttribute(filter, true);
+
+    ObStyleAttsEditTree tree;
+    tree.SetStyle(style.get());
+    const QPalette palette;
+    struct Row
+    {
+        int id;
+        const char* text;
+        QColor end;
+    };
+    const Row rows[] = {
+        {401, "Enabled", ObStyleAttsEditTree::Blend(palette.color(QPalette::Base), palette.color(QPalette::Highlight), 0.3)},
+        {475, "Disabled", ObStyleAttsEditTree::Blend(palette.color(QPalette::Base), palette.color(QPalette::Button), 0.2)},
+        {425, "Disabled", ObStyleAttsEditTree::Blend(palette.color(QPalette::Base), palette.color(QPalette::Button), 0.2)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        const QTreeWidgetItem* item = tree.FindItemById(row.id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(1).toStdString(), row.text);
+        const QGradient* gradient = item->background(1).gradient();
+        ASSERT_NE(gradient, nullptr);
+        ASSERT_EQ(gradient->stops().size(), 2);
+        EXPECT_EQ(gradient->stops().front().second, ObStyleAttsEditTree::ValueBackground(palette));
+        EXPECT_EQ(gradient->stops().back().second, row.end);
+    }
+    // The effect's own values keep the plain background.
+    const QTreeWidgetItem* opacity = tree.FindItemById(403);
+    ASSERT_NE(opacity, nullptr);
+    EXPECT_EQ(opacity->background(1).gradient(), nullptr);
+    EXPECT_EQ(opacity->background(1).color(), ObStyleAttsEditTree::ValueBackground(palette));
 }

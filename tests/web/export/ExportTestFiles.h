@@ -10,6 +10,7 @@
 #include "model/IModelUIServices.h"
 #include "model/ModelServices.h"
 #include "platform/mfc/CString.h"
+#include "support/ScopedEnvironment.h"
 #include "web/export/HTMLExportTarget.h"
 
 // Small file helpers of the export tests.
@@ -28,29 +29,6 @@ inline void WriteFile(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
-
-// Sets an environment variable for the scope and restores it.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value)
-        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    QByteArray m_old;
-    bool m_had;
-};
 
 // xmllint (libxml2-utils) reads the file as well-formed XML.
 inline bool PassesXmllint(const QString& path)
