@@ -57,6 +57,7 @@ public:
     const CString& GetDefaultExtension() const { return m_strDefaultExtension; }
     // The name proposed at first (may carry a folder).
     const CString& GetFileName() const { return m_strFileName; }
+    void SetFileName(const CString& name) { m_strFileName = name; }
     DWORD GetFlags() const { return m_nFlags; }
     bool HasFlag(DWORD flag) const { return (m_nFlags & flag) == flag; }
 

@@ -759,7 +759,9 @@ TEST(GlyphObjectTest, WrapShapeStoredOnceRestartsTheLineOnce)
 // With the document's placement defaults (top of the glyph's line, kept
 // within its column) a floating picture taller than its line stands from
 // that line down and the text goes round it: no word lies under the
-// picture. One too wide for text beside it leaves its line to go on below.
+// picture. One too wide for text beside it leaves its line to go on below;
+// one taller than its column fits no column and stands there all the same,
+// drawn by its frame.
 TEST(GlyphObjectTest, AFloatingObjectTallerThanItsLineStandsFromItsLineWithTheTextAroundIt)
 {
     struct Case
@@ -769,6 +771,7 @@ TEST(GlyphObjectTest, AFloatingObjectTallerThanItsLineStandsFromItsLineWithTheTe
         int width;
         int lineTop;     // of the line the picture stands from
         bool glyphBelow; // the glyph's line goes on under the picture
+        int columnHeight = 500000;
     };
     // The column is 60000 wide; a 10000 point line holds ten characters
     // and is 10000 high.
@@ -776,6 +779,7 @@ TEST(GlyphObjectTest, AFloatingObjectTallerThanItsLineStandsFromItsLineWithTheTe
         {"first line", 2, 20000, 0, false},
         {"inside a later line", 22, 20000, 20000, false},
         {"too wide for text beside it", 12, 56000, 10000, true},
+        {"taller than its column", 12, 20000, 10000, false, 25000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -785,9 +789,9 @@ TEST(GlyphObjectTest, AFloatingObjectTallerThanItsLineStandsFromItsLineWithTheTe
         auto* glyph = new CountingGlyph(object, &document, false);
         glyph->SetSettings(GlyphObjectSettings());
         TextWithObject text(QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm"), c.at,
-                            glyph, CRect(0, 0, 60000, 500000));
+                            glyph, CRect(0, 0, 60000, c.columnHeight));
 
-        EXPECT_EQ(glyph->effects[2], 0) << "the picture fits the column";
+        EXPECT_EQ(glyph->effects[2], 0) << "the picture is never refused";
         const Story::CWrapShape* shape = glyph->GetLayoutInfo(text.layout.get());
         ASSERT_TRUE(shape);
         const CRect box = shape->GetPolyPolygonBBox();
@@ -809,7 +813,8 @@ TEST(GlyphObjectTest, AFloatingObjectTallerThanItsLineStandsFromItsLineWithTheTe
                     << "a line at " << words.top << " lies under the picture";
             below += words.top >= box.bottom;
         }
-        EXPECT_GT(below, 0) << "the text goes on under the picture";
+        if (box.bottom < c.columnHeight)
+            EXPECT_GT(below, 0) << "the text goes on under the picture";
     }
 }
 

@@ -634,7 +634,15 @@ int GlyphObject::PlaceFloating(const Story::CLayPos& pos)
     shape->Offset(x - was.left, y - was.top);
     shape->SetIsIncludeInUsedWidth(IncludeInUsedWidth(pos));
     shape->SetIsIncludeInUsedHeight(IncludeInUsedHeight(pos));
-    if (TryFit(pos, *shape)) {
+    // An object larger than the area it is kept within fits in no column
+    // of this size: it stands where its settings put it, so that its frame
+    // draws it and the text goes round it, rather than being left drawn
+    // over the words at its glyph.
+    const CRect box = shape->GetPolyPolygonBBox();
+    const CRect bounds = KeepWithinBounds(pos);
+    const bool neverFits = (long long)box.Width() > (long long)bounds.right - bounds.left ||
+                           (long long)box.Height() > (long long)bounds.bottom - bounds.top;
+    if (TryFit(pos, *shape) || (neverFits && !pos.IsOverflow())) {
         const CPoint at = shape->GetPolyPolygonBBox().TopLeft();
         if (PlaceObject(pos, at.x, at.y, 1.0)) {
             SetLayoutInfo(pos.GetLayout(), shape.get());
@@ -644,6 +652,13 @@ int GlyphObject::PlaceFloating(const Story::CLayPos& pos)
     return Story::OnPlacedEffect::DoesNotFit;
 }
 
+CRect GlyphObject::KeepWithinBounds(const Story::CLayPos& pos) const
+{
+    const CRect h = KeepWithinRect(pos, m_settings.hTextArea, m_settings.hAlign, m_settings.isHKeepWithin);
+    const CRect v = KeepWithinRect(pos, m_settings.vTextArea, m_settings.vAlign, m_settings.isVKeepWithin);
+    return CRect(h.left, v.top, h.right, v.bottom);
+}
+
 bool GlyphObject::TryFit(const Story::CLayPos& pos, Story::CWrapShape& shape) const
 {
     if (pos.IsOverflow())
@@ -651,9 +666,7 @@ bool GlyphObject::TryFit(const Story::CLayPos& pos, Story::CWrapShape& shape) co
     const Story::CColumn* column = pos.GetColumn();
     if (!column)
         return false;
-    const CRect h = KeepWithinRect(pos, m_settings.hTextArea, m_settings.hAlign, m_settings.isHKeepWithin);
-    const CRect v = KeepWithinRect(pos, m_settings.vTextArea, m_settings.vAlign, m_settings.isVKeepWithin);
-    const CRect bounds(h.left, v.top, h.right, v.bottom);
+    const CRect bounds = KeepWithinBounds(pos);
     CPoint direction(0, 0);
     switch (m_settings.Collision) {
     case CollisionRule::PackIntoLines:
