@@ -5798,10 +5798,51 @@ void StoryEditorExportTextStep(RoadProgram& program, const QString& window, cons
     SettledView(program);
 }
 
-TEST(Road, ATallPictureInTheTextAndTheStoryExportedAsText)
+// The text bar's Sort on the page's line and a typed "Apple": the Sort
+// sheet opens, and OK (ascending) puts "Apple" first; Ctrl+Z gives the
+// typed order back.
+void SortParagraphsStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect text = DarkBox(PageArea(before)).translated(kRulers, kRulers);
+    ASSERT_FALSE(text.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(QPoint(text.right() - 1, text.center().y())));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("Apple")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    const QImage typed = SettledView(program);
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("9-sort-typed.png")));
+    const QRect sortButton = program.ButtonRect(35426);
+    ASSERT_FALSE(sortButton.isEmpty()) << "the text bar offers Sort";
+    ASSERT_TRUE(program.Click(sortButton.center()));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Sort$"));
+    ASSERT_FALSE(sheet.isEmpty()) << "Sort opens its sheet\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Sort$"))) << "OK sorts";
+    const QImage sorted = SettledView(program);
+    Keep(sorted, QStringLiteral("9-sorted"));
+    const QRect lines = text.translated(-kRulers, -kRulers).adjusted(-4, -4, 120, text.height() + 8);
+    EXPECT_GT(ChangedPixels(PageArea(sorted).copy(lines), PageArea(typed).copy(lines)), 100)
+        << "the two paragraphs changed places";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-sort-undone"));
+    // The selection's highlight may differ from the typed text's: the
+    // order is what must come back.
+    EXPECT_GT(ChangedPixels(PageArea(undone).copy(lines), PageArea(sorted).copy(lines)), 100)
+        << "Ctrl+Z gives the typed order back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+TEST(Road, ParagraphsSortedATallPictureInTheTextAndTheStoryExported)
 {
     RunOnTheRoadSite(RoadSiteView::ThirdPage,
-                     {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                     {[](RoadProgram& program, const QString& window, TempDir&) {
+                          SortParagraphsStep(program, window);
+                      },
+                      [](RoadProgram& program, const QString& window, TempDir& dir) {
                           const QString picture = dir.File(QStringLiteral("tall.png"));
                           QImage image(20, 90, QImage::Format_RGB32);
                           image.fill(QColor(40, 150, 220));
