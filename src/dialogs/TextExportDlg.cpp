@@ -21,6 +21,13 @@ void TextExportDlg::Setup(const CString& filter, const CString& defaultName, boo
 {
     AddFormattedFilterString(filter);
     SetFileName(defaultName);
+    // A name typed without an extension takes the first format's, as the
+    // file would be read back by it.
+    if (!GetFilters().empty()) {
+        const QString pattern = GetFilters().front().patterns.ToQString().section(u';', 0, 0);
+        if (pattern.startsWith(QLatin1String("*.")) && pattern.indexOf(u'*', 1) < 0)
+            SetDefaultExtension(CString(pattern.mid(2)));
+    }
     m_bSelectionAllowed = selectionOnlyEnabled;
     const bool allowed = selectionOnlyEnabled;
     m_nSelectionBox = AddCheckBox(

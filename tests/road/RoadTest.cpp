@@ -5776,9 +5776,11 @@ void TallPictureInTheTextStep(RoadProgram& program, const QString& window, const
 }
 
 // File > Export Text in the story editor: the save dialog offers the text
-// formats; the story is written to the file typed, and the editor stays.
-void StoryEditorExportTextStep(RoadProgram& program, const QString& window, const QString& path)
+// formats; the story is written to the file typed, which takes the text
+// format's extension, and the editor stays.
+void StoryEditorExportTextStep(RoadProgram& program, const QString& window, const QString& typed)
 {
+    const QString path = typed + QStringLiteral(".txt");
     StoryEditorVisit visit;
     OpenStoryEditorOnText(program, window, visit);
     if (::testing::Test::HasFatalFailure())
@@ -5787,7 +5789,7 @@ void StoryEditorExportTextStep(RoadProgram& program, const QString& window, cons
     ASSERT_TRUE(program.Keys(visit.editor, {QStringLiteral("t")}));
     const QString files = program.WaitForWindow(QStringLiteral("^(Save As|Save|Export Text)$"));
     ASSERT_FALSE(files.isEmpty()) << "Export Text asks where to\n" << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Type(files, path));
+    ASSERT_TRUE(program.Type(files, typed));
     ASSERT_TRUE(program.Keys(files, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^(Save As|Save|Export Text)$")));
     SettledView(program);
@@ -5850,6 +5852,6 @@ TEST(Road, ParagraphsSortedATallPictureInTheTextAndTheStoryExported)
                           TallPictureInTheTextStep(program, window, picture);
                       },
                       [](RoadProgram& program, const QString& window, TempDir& dir) {
-                          StoryEditorExportTextStep(program, window, dir.File(QStringLiteral("story.txt")));
+                          StoryEditorExportTextStep(program, window, dir.File(QStringLiteral("story")));
                       }});
 }

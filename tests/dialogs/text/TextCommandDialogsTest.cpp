@@ -144,6 +144,7 @@ TEST_F(TextExportDlgTest, ASaveDialogWithTheEnginesFormatsThatRemembersFolderAnd
     EXPECT_FALSE(asked.IsOpenDialog());
     EXPECT_TRUE(asked.HasFlag(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
     EXPECT_EQ(asked.GetFileName().ToQString(), QStringLiteral("Story 2"));
+    EXPECT_EQ(asked.GetDefaultExtension().ToQString(), QStringLiteral("txt")) << "the first format's";
     ASSERT_EQ(asked.GetFilters().size(), 2u);
     EXPECT_EQ(asked.GetSelectedFilterIndex(), 0) << "nothing remembered yet: the first format";
     EXPECT_EQ(dialog->GetPathName().ToQString(), QStringLiteral("/tmp/out/notes.txt"));
