@@ -1,7 +1,9 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
 #include "dialogs/AnchorDlg.h"
+#include "dialogs/InsertIndexDlg.h"
 #include "dialogs/ObjectFill.h"
+#include "dialogs/TextExportDlg.h"
 #include "dialogs/fields/InsertDateTimeDlg.h"
 #include "dialogs/fields/InsertDocInfoDlg.h"
 #include "dialogs/fields/InsertUserDetailsDlg.h"
@@ -12,6 +14,7 @@
 #include "dialogs/text/TextStyleDlg.h"
 #include "dialogs/text/TextStyleRemoveDlg.h"
 #include "dialogs/text/WordCountWizard.h"
+#include "dialogs/text/WordListSortOptionsDlg.h"
 #include "ui/GradientEditorHook.h"
 
 void RegisterDialogsClasses()
@@ -37,4 +40,8 @@ void RegisterDialogsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(InsertWebPageInfoDlg));
     // The site's Page Setup command opens its dialog by name.
     CRuntimeClass::Register(RUNTIME_CLASS(WebPageSetup));
+    // Sort, Export Text and Mark Index of the text commands, by name.
+    CRuntimeClass::Register(RUNTIME_CLASS(WordListSortOptionsDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(TextExportDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(InsertIndexDlg));
 }

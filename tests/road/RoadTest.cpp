@@ -6961,3 +6961,123 @@ TEST(Road, TheApplicationPaletteAndGalleriesAreKeptBetweenRuns)
         EXPECT_EQ(file.readAll().size(), first[name].size()) << name.toStdString();
     }
 }
+
+// Insert > Picture > From File while the page's text is edited: a picture
+// taller than its line goes into the text at the caret and stands from its
+// line down with the words around it, none drawn over; Ctrl+Z takes it
+// away again.
+void TallPictureInTheTextStep(RoadProgram& program, const QString& window, const QString& pictureFile)
+{
+    const QImage before = SettledView(program);
+    const QRect text = DarkBox(PageArea(before)).translated(kRulers, kRulers);
+    ASSERT_FALSE(text.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(QPoint(text.left() + 2, text.top() + 4)));
+    const QImage clicked = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("f")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Import Picture$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "From File asks for the picture\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(dialog, pictureFile));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Import Picture$")));
+    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500);
+    EXPECT_TRUE(message.isEmpty()) << "the picture is read and fits";
+    if (!message.isEmpty())
+        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Escape")}));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-tall-picture-in-text"));
+    const QRect picture = ColourBox(PageArea(placed), qRgb(40, 150, 220));
+    ASSERT_FALSE(picture.isEmpty()) << "the picture shows in the frame";
+    EXPECT_GT(picture.height(), 40) << "at its own height";
+    // No word under the picture: what was dark there now shows the picture,
+    // and the words the picture pushed along are still all there.
+    EXPECT_EQ(DarkPixels(PageArea(placed).copy(picture.adjusted(2, 2, -2, -2))), 0) << "no word is drawn over it";
+    EXPECT_GE(DarkPixels(PageArea(placed)), DarkPixels(PageArea(clicked)) - 3 * 45) << "no word is hidden";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_TRUE(ColourBox(PageArea(undone), qRgb(40, 150, 220)).isEmpty()) << "Ctrl+Z takes it back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+// File > Export Text in the story editor: the save dialog offers the text
+// formats; the story is written to the file typed, which takes the text
+// format's extension, and the editor stays.
+void StoryEditorExportTextStep(RoadProgram& program, const QString& window, const QString& typed)
+{
+    const QString path = typed + QStringLiteral(".txt");
+    StoryEditorVisit visit;
+    OpenStoryEditorOnText(program, window, visit);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(visit.editor, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(visit.editor, {QStringLiteral("t")}));
+    const QString files = program.WaitForWindow(QStringLiteral("^(Save As|Save|Export Text)$"));
+    ASSERT_FALSE(files.isEmpty()) << "Export Text asks where to\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(files, typed));
+    ASSERT_TRUE(program.Keys(files, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^(Save As|Save|Export Text)$")));
+    SettledView(program);
+    const QByteArray written = Bytes(path);
+    EXPECT_GT(written.size(), 3) << "the story's text is in the file";
+    ASSERT_TRUE(program.Keys(visit.editor, {QStringLiteral("ctrl+e")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral(" - Textora$"))) << "Finish closes the editor";
+    SettledView(program);
+}
+
+// The text bar's Sort on the page's line and a typed "Apple": the Sort
+// sheet opens, and OK (ascending) puts "Apple" first; Ctrl+Z gives the
+// typed order back.
+void SortParagraphsStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect text = DarkBox(PageArea(before)).translated(kRulers, kRulers);
+    ASSERT_FALSE(text.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(QPoint(text.right() - 1, text.center().y())));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("Apple")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    const QImage typed = SettledView(program);
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("9-sort-typed.png")));
+    const QRect sortButton = program.ButtonRect(35426);
+    ASSERT_FALSE(sortButton.isEmpty()) << "the text bar offers Sort";
+    ASSERT_TRUE(program.Click(sortButton.center()));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Sort$"));
+    ASSERT_FALSE(sheet.isEmpty()) << "Sort opens its sheet\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Sort$"))) << "OK sorts";
+    const QImage sorted = SettledView(program);
+    Keep(sorted, QStringLiteral("9-sorted"));
+    const QRect lines = text.translated(-kRulers, -kRulers).adjusted(-4, -4, 120, text.height() + 8);
+    EXPECT_GT(ChangedPixels(PageArea(sorted).copy(lines), PageArea(typed).copy(lines)), 100)
+        << "the two paragraphs changed places";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-sort-undone"));
+    // The selection's highlight may differ from the typed text's: the
+    // order is what must come back.
+    EXPECT_GT(ChangedPixels(PageArea(undone).copy(lines), PageArea(sorted).copy(lines)), 100)
+        << "Ctrl+Z gives the typed order back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+TEST(Road, ParagraphsSortedATallPictureInTheTextAndTheStoryExported)
+{
+    RunOnTheRoadSite(RoadSiteView::ThirdPage,
+                     {[](RoadProgram& program, const QString& window, TempDir&) {
+                          SortParagraphsStep(program, window);
+                      },
+                      [](RoadProgram& program, const QString& window, TempDir& dir) {
+                          const QString picture = dir.File(QStringLiteral("tall.png"));
+                          QImage image(20, 90, QImage::Format_RGB32);
+                          image.fill(QColor(40, 150, 220));
+                          ASSERT_TRUE(image.save(picture, "PNG"));
+                          TallPictureInTheTextStep(program, window, picture);
+                      },
+                      [](RoadProgram& program, const QString& window, TempDir& dir) {
+                          StoryEditorExportTextStep(program, window, dir.File(QStringLiteral("story")));
+                      }});
+}

@@ -190,6 +190,26 @@ TEST(TextSelectionCommandsTest, SortNeedsMoreThanOneParagraphOfText)
 
     two.owner->m_bNoSelection = true;
     EXPECT_FALSE(two.owner->Update(35426).IsEnabled());
+
+    // Selections over "pear\napple\nfig": the paragraphs they hold.
+    struct Case
+    {
+        int from, to;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {0, 10, true},   // pear and apple, up to apple's end
+        {0, 14, true},   // all three, to the story's end
+        {5, 14, true},   // apple and the last paragraph
+        {0, 5, false},   // pear with its end, stopping where apple starts
+        {5, 11, false},  // apple with its end
+        {11, 14, false}, // the last paragraph alone
+    };
+    for (const Case& c : cases) {
+        TextCmdDocument three(u"pear\napple\nfig");
+        three.owner->m_selection.SetRange(three.Story()->ToLogPos(c.from), three.Story()->ToLogPos(c.to));
+        EXPECT_EQ(three.owner->Update(35426).IsEnabled(), c.enabled) << c.from << "-" << c.to;
+    }
 }
 
 TEST(TextSelectionCommandsTest, WithoutAThesaurusTheCommandIsOffAndSaysWhy)

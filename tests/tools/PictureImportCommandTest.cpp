@@ -18,6 +18,12 @@
 #include "model/Spread.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/layout/CWrapShape.h"
+#include "platform/story/layout/CLinePart.h"
+#include "platform/story/layout/CColumn.h"
+#include "model/text/glyphobjects/GlyphObject.h"
+#include "document/text/ObjectMoveQueue.h"
 #include "document/text/StoryRoot.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/selection/CSelection.h"
@@ -195,6 +201,58 @@ TEST_F(PictureImportCommandTest, WhileTextIsEditedOnePictureGoesInAtTheCaret)
     ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
     EXPECT_EQ(story->GetText(), text);
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpTree(*harness.View().GetCurrentSpread()));
+}
+
+// A picture taller than its line, put in at the caret by the document's
+// placement defaults, is placed by its frame from the line down and the
+// words stand clear of it; none is left under the picture.
+TEST_F(PictureImportCommandTest, ATallPictureAtTheCaretStandsInItsFrameClearOfTheWords)
+{
+    auto* frame = new ::Frame;
+    frame->FitToRect(CRect(36000, 400000, 36000 + 30 * 7200, 400000 + 10 * 12000), false);
+    frame->AttachStoryLayout(&harness.Document().GetTextRoot(), nullptr);
+    frame->SetColumnCount(1);
+    frame->GetFrameLayout()->SetFontProvider(&fonts);
+    harness.View().GetCurrentSpread()->GetNextLayer()->AddObject(frame, true);
+    Story::CStory* story = frame->GetFrameLayout()->GetStory();
+    story->SetText(CString(u"some words of text that run on along the first line and the next ones too"));
+    frame->GetFrameLayout()->ComposeClient(true);
+    harness.View().SelectObject(frame, true);
+    harness.View().GetSelection()->EnsureTextSelection();
+    harness.UseTool(RUNTIME_CLASS(TextEditTool));
+    Story::CSelection* caret = harness.View().GetTextSelection();
+    ASSERT_NE(caret, nullptr);
+    caret->SetLayout(frame->GetFrameLayout());
+    caret->SetCaret(story->ToLogPos(5));
+
+    QImage tall(40, 60, QImage::Format_RGB32);
+    tall.fill(Qt::darkBlue);
+    const QString path = dir.File(QStringLiteral("tall.png"));
+    ASSERT_TRUE(tall.save(path, "PNG"));
+    files.AnswerPath(CString(path));
+    Run(kFromFile);
+    // The moves the layout queued are made when the program is idle.
+    harness.Document().GetObjectMoveQueue().ApplyAll();
+    ASSERT_EQ(harness.Document().GetCmdStack()->UndoSize(), 1);
+    const GlyphObject* glyph = nullptr;
+    const Story::CParagraph& paragraph = *story->GetParagraph(0);
+    for (int g = 0; g < paragraph.size() && !glyph; ++g)
+        glyph = dynamic_cast<const GlyphObject*>(paragraph[g].GetGlyph());
+    ASSERT_NE(glyph, nullptr) << "the picture stands in the text";
+    ASSERT_TRUE(glyph->GetSettings().isFloating) << "by the document's defaults";
+    FrameLayout* layout = frame->GetFrameLayout();
+    const Story::CWrapShape* shape = glyph->GetLayoutInfo(layout);
+    ASSERT_NE(shape, nullptr) << "the picture fits its column";
+    const CRect box = shape->GetPolyPolygonBBox();
+    EXPECT_GT(box.Height(), 2 * 12000) << "taller than a line";
+    EXPECT_EQ(glyph->GetDrawObject()->GetParent(), frame) << "its frame draws it";
+    for (const Story::CLinePart& line : layout->GetColumn(0)->GetComposed()->lines) {
+        const CRect words = line.GetContentRect();
+        if (line.GetUsedWidth() > 0)
+            EXPECT_FALSE(words.left < box.right && box.left < words.right && words.top < box.bottom &&
+                         box.top < words.bottom)
+                << "a line at " << words.top << " lies under the picture";
+    }
 }
 
 TEST_F(PictureImportCommandTest, AFileNoFilterReadsSaysSoAndPlacesNothing)

@@ -1,4 +1,5 @@
 #include "app/story/StoryView.h"
+#include "app/story/StoryViewNavigator.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -74,6 +75,10 @@ public:
     }
     void SetCaret(Story::CLayout* layout, const Story::CLayPos& pos) override { m_view.SetCaret(layout, pos); }
     InsertSymbolDlgOwner* GetInsertSymbolDlgOwner() override { return &m_view; }
+    std::unique_ptr<StoryNavigator> NewStoryNavigator() override
+    {
+        return std::make_unique<StoryViewNavigator>(m_view.GetDornelDoc(), &m_view);
+    }
 
 private:
     StoryView& m_view;

@@ -55,8 +55,10 @@ public:
     bool IsOpenDialog() const { return m_bOpen; }
     // Without its dot; appended to a typed name that has no extension.
     const CString& GetDefaultExtension() const { return m_strDefaultExtension; }
+    void SetDefaultExtension(const CString& extension) { m_strDefaultExtension = extension; }
     // The name proposed at first (may carry a folder).
     const CString& GetFileName() const { return m_strFileName; }
+    void SetFileName(const CString& name) { m_strFileName = name; }
     DWORD GetFlags() const { return m_nFlags; }
     bool HasFlag(DWORD flag) const { return (m_nFlags & flag) == flag; }
 

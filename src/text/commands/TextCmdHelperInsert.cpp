@@ -351,7 +351,9 @@ void TextCmdHelper::MarkIndex()
     std::unique_ptr<IInsertIndexDlg> dialog(TextCmdDialogs::Create<IInsertIndexDlg>("InsertIndexDlg"));
     if (!dialog)
         return;
-    dialog->SetContext(m_pOwner->GetView(), nullptr, selection);
+    // From the story editor the dialog shows the marks it steps to there.
+    const std::unique_ptr<StoryNavigator> navigator = m_pOwner->NewStoryNavigator();
+    dialog->SetContext(m_pOwner->GetView(), navigator.get(), selection);
     if (!dialog->Run(GetDialogParent()))
         return;
     CmdTransaction transaction(document, LoadResString(kStrMarkIndexEntry));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/mfc/CPoint.h"
 
 class CView;
@@ -7,6 +9,7 @@ class CmdTransaction;
 class DornelDoc;
 class IDornelView;
 class InsertSymbolDlgOwner;
+class StoryNavigator;
 namespace Story {
 class CLayout;
 class CLayPos;
@@ -43,6 +46,10 @@ public:
     // The view as the keeper of an Insert Symbol window; the page view is
     // one, and a view that is not a page view answers for itself.
     virtual InsertSymbolDlgOwner* GetInsertSymbolDlgOwner();
+    // A navigator that shows a story range in this window, for dialogs
+    // that step through the text; none where the page view shows ranges
+    // itself.
+    virtual std::unique_ptr<StoryNavigator> NewStoryNavigator();
 
     // Before the selected text is deleted: 0 when no bookmark links to a
     // named anchor in it, 1 when the user agrees that those bookmarks go

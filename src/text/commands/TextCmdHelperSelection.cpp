@@ -444,14 +444,16 @@ bool TextCmdHelper::CanSort() const
                 ++filled;
         return filled > 1;
     }
+    // Stories here end with their last paragraph of text, not an empty one
+    // after it: a selection that stops where a paragraph starts holds
+    // nothing of that paragraph, and one that runs to the story's end holds
+    // its last paragraph. Sorting needs two paragraphs.
     const int first = selection->gbegin().GetIPara();
     const CLogPos end = selection->gend();
-    const int last = end.GetIPara();
-    if (first == last)
-        return false;
-    if (story && last == story->GetParagraphCount() - 1)
-        return first != last - 1;
-    return true;
+    int last = end.GetIPara();
+    if (end.GetIGlyph() == 0 && last > first)
+        --last;
+    return first != last;
 }
 
 void TextCmdHelper::Sort()

@@ -30,6 +30,7 @@
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/DialogService.h"
+#include "platform/story/glyphs/CGlyphIndex.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/CXTPControlListBox.h"
 #include "platform/ui/CXTPControlPopup.h"
@@ -926,4 +927,39 @@ TEST_F(StoryEditorTest, ImportPicturePutsThePictureAtTheEditorsCaretAsOneStep)
     ASSERT_TRUE(Run(*view, 35149));
     EXPECT_EQ(stack->UndoSize(), 0);
     EXPECT_EQ(files.GetRemaining(), 0);
+}
+
+// Mark Index from the editor: the index dialog shows the mark it opens on
+// by selecting it in the editor, and OK replaces that mark as one step.
+TEST_F(StoryEditorTest, MarkIndexShowsTheMarkInTheEditorAndReplacesIt)
+{
+    GetStory()->Insert(5, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphIndex(
+                                                     CString(u"Hello"), CString(), CString(), false, false)),
+                                                 GetStory()->GetState(0).GetAttsPtr())});
+    StoryFrame* frame = Open(6);
+    ASSERT_NE(frame, nullptr);
+    StoryView* view = frame->GetStoryView();
+    m_harness.Document().GetCmdStack()->Clear();
+    ScriptedDialogs script;
+    Story::CLogPos from, to;
+    script.AnswerOK([&](QWidget& dialog) {
+        from = view->GetSelection()->gbegin();
+        to = view->GetSelection()->gend();
+        dialog.findChild<QLineEdit*>(QStringLiteral("25302"))->setText(QStringLiteral("greeting"));
+    });
+    ASSERT_TRUE(Run(*view, 35051));
+    EXPECT_EQ(script.GetRemaining(), 0) << "the index dialog opened";
+    EXPECT_EQ(from, GetStory()->ToLogPos(5)) << "the editor shows the mark before the caret";
+    EXPECT_EQ(to, GetStory()->ToLogPos(6));
+    int marks = 0;
+    CString sub;
+    const Story::CParagraph& paragraph = *GetStory()->GetParagraph(0);
+    for (int g = 0; g < paragraph.size(); ++g)
+        if (const auto* mark = dynamic_cast<const Story::CGlyphIndex*>(paragraph[g].GetGlyph())) {
+            ++marks;
+            sub = mark->GetSubEntry();
+        }
+    EXPECT_EQ(marks, 1) << "replaced, not doubled";
+    EXPECT_EQ(sub, CString(u"greeting"));
+    EXPECT_EQ(m_harness.Document().GetCmdStack()->UndoSize(), 1);
 }

@@ -756,6 +756,68 @@ TEST(GlyphObjectTest, WrapShapeStoredOnceRestartsTheLineOnce)
     EXPECT_EQ(text.Lines()[0].GetX(), 20000);
 }
 
+// With the document's placement defaults (top of the glyph's line, kept
+// within its column) a floating picture taller than its line stands from
+// that line down and the text goes round it: no word lies under the
+// picture. One too wide for text beside it leaves its line to go on below;
+// one taller than its column fits no column and stands there all the same,
+// drawn by its frame.
+TEST(GlyphObjectTest, AFloatingObjectTallerThanItsLineStandsFromItsLineWithTheTextAroundIt)
+{
+    struct Case
+    {
+        const char* name;
+        int at;
+        int width;
+        int lineTop;     // of the line the picture stands from
+        bool glyphBelow; // the glyph's line goes on under the picture
+        int columnHeight = 500000;
+    };
+    // The column is 60000 wide; a 10000 point line holds ten characters
+    // and is 10000 high.
+    const Case cases[] = {
+        {"first line", 2, 20000, 0, false},
+        {"inside a later line", 22, 20000, 20000, false},
+        {"too wide for text beside it", 12, 56000, 10000, true},
+        {"taller than its column", 12, 20000, 10000, false, 25000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QueueDocument document;
+        auto* object = Box(c.width, 30000);
+        object->SetWrapOutlineRect(CRect(0, 0, 0, 0), 2, 0);
+        auto* glyph = new CountingGlyph(object, &document, false);
+        glyph->SetSettings(GlyphObjectSettings());
+        TextWithObject text(QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm"), c.at,
+                            glyph, CRect(0, 0, 60000, c.columnHeight));
+
+        EXPECT_EQ(glyph->effects[2], 0) << "the picture is never refused";
+        const Story::CWrapShape* shape = glyph->GetLayoutInfo(text.layout.get());
+        ASSERT_TRUE(shape);
+        const CRect box = shape->GetPolyPolygonBBox();
+        EXPECT_EQ(box, CRect(0, c.lineTop, c.width, c.lineTop + 30000));
+        const Story::CLayPos pos = text.Pos();
+        ASSERT_TRUE(pos.HasPosition());
+        ASSERT_TRUE(pos.GetLine());
+        EXPECT_EQ(pos.GetLine()->GetLineRect().top, c.glyphBelow ? box.bottom : c.lineTop);
+        ASSERT_FALSE(document.queued.empty()) << "the frame places the picture";
+        CPoint origin(0, 0);
+        document.queued.back().transform.ApplyTo(origin);
+        EXPECT_EQ(origin, box.TopLeft());
+        int below = 0;
+        for (const Story::CLinePart& line : text.Lines()) {
+            const CRect words = line.GetContentRect();
+            if (line.GetUsedWidth() > 0)
+                EXPECT_FALSE(words.left < box.right && box.left < words.right && words.top < box.bottom &&
+                             box.top < words.bottom)
+                    << "a line at " << words.top << " lies under the picture";
+            below += words.top >= box.bottom;
+        }
+        if (box.bottom < c.columnHeight)
+            EXPECT_GT(below, 0) << "the text goes on under the picture";
+    }
+}
+
 TEST(GlyphObjectTest, ComputeXAndYFollowAlignmentAreaOffsetAndMirroring)
 {
     struct Case

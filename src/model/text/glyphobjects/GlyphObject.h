@@ -133,6 +133,9 @@ public:
     int PlaceInline(const Story::CLayPos& pos);
     int PlaceFloating(const Story::CLayPos& pos);
     bool TryFit(const Story::CLayPos& pos, Story::CWrapShape& shape) const;
+    // The rectangle TryFit keeps a shape within: its sides from the two
+    // keep-within rules.
+    CRect KeepWithinBounds(const Story::CLayPos& pos) const;
 
     // Helpers for commands: the largest scale (at most 1) at which the
     // object fits where the text range would put it.

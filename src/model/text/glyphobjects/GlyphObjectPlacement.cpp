@@ -23,6 +23,7 @@
 #include "platform/kernel/CheckedNumbers.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CParaAtts.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/CLinePart.h"
@@ -110,8 +111,37 @@ CRect ToTextObject(TextObject* textObject, const CRect& rect)
     return r;
 }
 
-// The area of a kind in the text object showing the position.
-CRect TextObjectArea(TextObject* textObject, const Story::CLayPos& pos, AnchorArea area)
+// The column's box narrowed to the indents of the position's line: the
+// room the line's paragraph gives an object kept beside its glyph.
+CRect IndentedColumnArea(const Story::CLayPos& pos)
+{
+    const Story::CColumn* column = pos.GetColumn();
+    if (!column)
+        return CRect();
+    CRect area = column->GetFlowBox();
+    const Story::CLinePart* line = pos.GetLine();
+    const Story::CParagraph* paragraph = line ? line->GetParagraph() : nullptr;
+    if (!paragraph || !paragraph->GetAtts())
+        return area;
+    const Story::CParaAtts& atts = *paragraph->GetAtts();
+    // A hanging or negative indent stops at the column's edge.
+    const long long left =
+        std::max<long long>(area.left, (long long)area.left + atts.Get(Story::ParaInt::LeftIndent) +
+                                           (line->StartsParagraph() ? atts.Get(Story::ParaInt::FirstIndent) : 0));
+    const long long right =
+        std::min<long long>(area.right, (long long)area.right - atts.Get(Story::ParaInt::RightIndent));
+    // Indents wider than the column leave it as it is.
+    if (left < right) {
+        area.left = int(left);
+        area.right = int(right);
+    }
+    return area;
+}
+
+// The area of a kind in the text object showing the position. The glyph's
+// own area is its line's height at its place; widened, the line's indented
+// column area, so that an object taller than its line can stand beside it.
+CRect TextObjectArea(TextObject* textObject, const Story::CLayPos& pos, AnchorArea area, bool widen)
 {
     Story::CColumn* column = pos.GetColumn();
     switch (area) {
@@ -119,6 +149,8 @@ CRect TextObjectArea(TextObject* textObject, const Story::CLayPos& pos, AnchorAr
         const Story::CLinePart* line = pos.GetLine();
         if (!line)
             break;
+        if (widen)
+            return IndentedColumnArea(pos);
         const CPoint p = pos.GetPos();
         return CRect(p.x, p.y - line->GetAscent(), p.x, p.y + line->GetDescent());
     }
@@ -387,9 +419,8 @@ Story::CABCWidths GlyphObject::GetABCWidths(const Story::CGlyphAtts& atts) const
 
 CRect GlyphObject::GetArea(const Story::CLayPos& pos, AnchorArea area, bool widen) const
 {
-    (void)widen; // areas of our text objects are the same widened
     if (TextObject* textObject = GetPositionTextObject(pos))
-        return TextObjectArea(textObject, pos, area);
+        return TextObjectArea(textObject, pos, area, widen);
     const Story::CColumn* column = pos.GetColumn();
     return column ? column->GetFlowBox() : CRect();
 }
@@ -603,7 +634,15 @@ int GlyphObject::PlaceFloating(const Story::CLayPos& pos)
     shape->Offset(x - was.left, y - was.top);
     shape->SetIsIncludeInUsedWidth(IncludeInUsedWidth(pos));
     shape->SetIsIncludeInUsedHeight(IncludeInUsedHeight(pos));
-    if (TryFit(pos, *shape)) {
+    // An object larger than the area it is kept within fits in no column
+    // of this size: it stands where its settings put it, so that its frame
+    // draws it and the text goes round it, rather than being left drawn
+    // over the words at its glyph.
+    const CRect box = shape->GetPolyPolygonBBox();
+    const CRect bounds = KeepWithinBounds(pos);
+    const bool neverFits = (long long)box.Width() > (long long)bounds.right - bounds.left ||
+                           (long long)box.Height() > (long long)bounds.bottom - bounds.top;
+    if (TryFit(pos, *shape) || (neverFits && !pos.IsOverflow())) {
         const CPoint at = shape->GetPolyPolygonBBox().TopLeft();
         if (PlaceObject(pos, at.x, at.y, 1.0)) {
             SetLayoutInfo(pos.GetLayout(), shape.get());
@@ -613,6 +652,13 @@ int GlyphObject::PlaceFloating(const Story::CLayPos& pos)
     return Story::OnPlacedEffect::DoesNotFit;
 }
 
+CRect GlyphObject::KeepWithinBounds(const Story::CLayPos& pos) const
+{
+    const CRect h = KeepWithinRect(pos, m_settings.hTextArea, m_settings.hAlign, m_settings.isHKeepWithin);
+    const CRect v = KeepWithinRect(pos, m_settings.vTextArea, m_settings.vAlign, m_settings.isVKeepWithin);
+    return CRect(h.left, v.top, h.right, v.bottom);
+}
+
 bool GlyphObject::TryFit(const Story::CLayPos& pos, Story::CWrapShape& shape) const
 {
     if (pos.IsOverflow())
@@ -620,9 +666,7 @@ bool GlyphObject::TryFit(const Story::CLayPos& pos, Story::CWrapShape& shape) co
     const Story::CColumn* column = pos.GetColumn();
     if (!column)
         return false;
-    const CRect h = KeepWithinRect(pos, m_settings.hTextArea, m_settings.hAlign, m_settings.isHKeepWithin);
-    const CRect v = KeepWithinRect(pos, m_settings.vTextArea, m_settings.vAlign, m_settings.isVKeepWithin);
-    const CRect bounds(h.left, v.top, h.right, v.bottom);
+    const CRect bounds = KeepWithinBounds(pos);
     CPoint direction(0, 0);
     switch (m_settings.Collision) {
     case CollisionRule::PackIntoLines:
@@ -806,7 +850,7 @@ void GlyphObjectSettings::InitFromPosition(const CRect& b, const CRect& m, const
     isHOffsetRel = false;
     TextObject* textObject = GetPositionTextObject(pos);
     const Story::CColumn* column = pos.GetColumn();
-    const CRect a = textObject ? TextObjectArea(textObject, pos, AnchorArea::TextMargin)
+    const CRect a = textObject ? TextObjectArea(textObject, pos, AnchorArea::TextMargin, true)
                     : column   ? column->GetFlowBox()
                                : CRect();
     if (b.right >= a.right) {
