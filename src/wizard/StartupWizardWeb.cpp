@@ -183,7 +183,14 @@ bool StartupWizardWeb::AreDesignTemplatesInstalled()
 
 void StartupWizardWeb::PostShow(bool show)
 {
-    QTimer::singleShot(0, this, [this, show] { setVisible(show); });
+    // Hidden as a window only: a dialog's own hiding would end its modal
+    // run, and the wizard must wait for the page it made way for.
+    QTimer::singleShot(0, this, [this, show] {
+        if (show)
+            setVisible(true);
+        else
+            QWidget::setVisible(false);
+    });
 }
 
 void StartupWizardWeb::OnDesignTemplate()

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include <string>
 
@@ -182,4 +183,28 @@ TEST(StartupWizardTest, ACancelledTemplateChoiceComesBack)
     EXPECT_EQ(host.m_nOpenRequests, 0);
     EXPECT_FALSE(wizard.IsEnded());
     EXPECT_FALSE(wizard.IsBusy());
+}
+
+// Running for real, the wizard hides while the saved-site page is up; the
+// page cancelled, the wizard shows again and is still waiting for a choice.
+TEST(StartupWizardTest, TheWizardHiddenForAPageIsStillRunningWhenItComesBack)
+{
+    WizardRegistries registries(true);
+    WizardTestHost host;
+    StartupWizardWeb wizard(host);
+    ASSERT_TRUE(wizard.InitDialog());
+    ScriptedDialogs dialogs;
+    bool shownAgain = false;
+    QTimer::singleShot(0, &wizard, [&] {
+        dialogs.AnswerCancel();
+        Click(wizard, 26815);
+        QTimer::singleShot(50, &wizard, [&] {
+            shownAgain = wizard.isVisible();
+            wizard.done(42);
+        });
+    });
+    EXPECT_EQ(wizard.exec(), 42) << "nothing ended the wizard before the choice";
+    EXPECT_EQ(dialogs.GetShown(), (std::vector<QString>{QStringLiteral("StartupWizardOpen")}));
+    EXPECT_TRUE(shownAgain);
+    EXPECT_EQ(host.m_nOpenRequests, 0);
 }
