@@ -193,6 +193,17 @@ void StartupWizardWeb::PostShow(bool show)
     });
 }
 
+void StartupWizardWeb::EndChoice()
+{
+    // Hidden as a window only, the dialog's own hide would not end its run:
+    // it is made visible again, off screen, so that ending hides it.
+    if (!isVisible()) {
+        setAttribute(Qt::WA_DontShowOnScreen, true);
+        QWidget::setVisible(true);
+    }
+    EndDialog(IDOK);
+}
+
 void StartupWizardWeb::OnDesignTemplate()
 {
     if (IsBusy())
@@ -211,7 +222,7 @@ void StartupWizardWeb::OnDesignTemplate()
     WebNewSiteDlg dialog(folder, WebNewSiteDlg::NewSite, m_host, nullptr);
     if (dialog.DoModal() == IDOK) {
         SetBusy(false);
-        EndDialog(IDOK);
+        EndChoice();
         return;
     }
     PostShow(true);
@@ -233,5 +244,5 @@ void StartupWizardWeb::OnOpenSavedSite()
     // The wizard closes whether the site opened or not: opening says why not.
     m_host.OpenSite(page.GetPath(), page.GetOpenAsUntitled());
     SetBusy(false);
-    EndDialog(IDOK);
+    EndChoice();
 }

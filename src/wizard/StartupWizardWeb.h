@@ -55,6 +55,8 @@ public:
     // The wizard's own show and hide request (message 1280): queued, so it
     // takes effect in the loop of the dialog that runs next.
     void PostShow(bool show);
+    // Ends the wizard with a choice made on a page it made way for.
+    void EndChoice();
 
 protected:
     BOOL OnInitDialog() override;
