@@ -36,6 +36,12 @@ constexpr const char16_t* kDefaultTreeFile = u"defaultnavtree.js";
 constexpr UINT kRenamedText = 6720;
 constexpr UINT kDefaultTreeScriptName = 3943;
 
+bool SameFileText(const CString& path, const CString& text)
+{
+    QFile file(path.ToQString());
+    return file.open(QIODevice::ReadOnly) && file.readAll() == text.ToQString().toUtf8();
+}
+
 bool WriteTextFile(const CString& path, const CString& text)
 {
     QDir().mkpath(QFileInfo(path.ToQString()).path());
@@ -117,7 +123,11 @@ void HTMLExport::WriteNavTreeScript()
     HyperlinkTree* home = nullptr;
     HyperlinkTree* current = nullptr;
     std::unique_ptr<HyperlinkTree> tree(BuildNavLinkTree(m_pDocument, true, nullptr, home, current, true, true));
-    if (WriteTextFile(path, WriteNavTreeFromSiteRoot(CString(kGlobalVariable), tree.get()))) {
+    const CString text = WriteNavTreeFromSiteRoot(CString(kGlobalVariable), tree.get());
+    // A later export of an unchanged site leaves the file as it was, so a
+    // publish that compares times or contents sends it once; what the
+    // export's settings change still reaches it.
+    if (SameFileText(path, text) || WriteTextFile(path, text)) {
         AddWrittenFile(path);
         owner.m_nNavTreeStamp = count;
     }

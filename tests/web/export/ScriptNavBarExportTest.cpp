@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDateTime>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <QBuffer>
@@ -816,4 +818,33 @@ TEST(ScriptNavBarExport, ATreesScriptGoesWhereItsOutputSettingSays)
         ASSERT_FALSE(dom.isEmpty()) << "chromium did not run";
         EXPECT_EQ(Links(dom), (QStringList{"One -> https://example.org/One", "Two -> https://example.org/Two"}));
     }
+}
+
+TEST(ScriptNavBarExport, TheSitesTreeIsWrittenAgainOnlyWhenItChanges)
+{
+    InstalledNavBars installed;
+    NavSiteFixture site;
+    PlaceBar(site.PageSpread(F::About), NavBarObject::TopLevel, 0);
+    TempDir out;
+    ASSERT_TRUE(Publish(site.doc, out.Path()));
+    const QString tree = QDir(out.Path()).filePath(site.doc.GetGlobalNavTreeFileName().ToQString());
+    const QByteArray first = ReadAll(tree);
+    ASSERT_FALSE(first.isEmpty());
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    const auto stampOld = [&] {
+        QFile file(tree);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    };
+    stampOld();
+
+    ASSERT_TRUE(Publish(site.doc, out.Path()));
+    EXPECT_EQ(QFileInfo(tree).lastModified().toUTC(), old) << "an unchanged site leaves its tree as it was";
+    EXPECT_EQ(ReadAll(tree), first);
+
+    WebPageProperties* about = site.PageSpread(F::About)->GetPageProperties();
+    about->SetPageName(CString(u"Renamed About"));
+    ASSERT_TRUE(Publish(site.doc, out.Path()));
+    EXPECT_NE(QFileInfo(tree).lastModified().toUTC(), old);
+    EXPECT_TRUE(ReadAll(tree).contains("Renamed About"));
 }
