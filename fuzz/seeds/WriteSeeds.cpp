@@ -337,6 +337,7 @@
 #include "styles/CInstantEffect.h"
 #include "styles/CInstantEffectsTable.h"
 #include "settings/FillTable.h"
+#include "settings/AppFillTables.h"
 #include "settings/PaletteFile.h"
 #include "document/designgallery/GalleryArchive.h"
 #include "document/designgallery/GalleryCategory.h"
@@ -3224,6 +3225,39 @@ void PaletteFileSeeds()
     Seed("palette_file", "empty-archive.plt", PaletteFile::WriteBytes(empty, true));
 }
 
+// The user's galleries of fills and transparencies as the program first
+// writes them (their built-in contents), and a palette the user added to.
+template <typename Table> QByteArray GalleryFileBytes(bool addColour)
+{
+    Table table;
+    table.GetCount();
+    if (addColour) {
+        table.Add(VorelGDI::CFillSolid(VorelGDI::CRGBColour(0x336699u, CString(u"Slate"))));
+        table.SaveDefaultConfiguration();
+    }
+    QFile file(table.GetConfigFile().ToQString());
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void FillGallerySeeds()
+{
+    QTemporaryDir config;
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    Seed("fill_galleries", "solid", GalleryFileBytes<AppFillTableSolid>(false), 0);
+    Seed("fill_galleries", "solid-added", GalleryFileBytes<AppFillTableSolid>(true), 0);
+    Seed("fill_galleries", "linear", GalleryFileBytes<AppFillTableLinear>(false), 1);
+    Seed("fill_galleries", "ellipse", GalleryFileBytes<AppFillTableEllipse>(false), 2);
+    Seed("fill_galleries", "conical", GalleryFileBytes<AppFillTableConical>(false), 3);
+    Seed("fill_galleries", "transparency-gradient", GalleryFileBytes<AppTransTableGradient>(false), 4);
+    Seed("fill_galleries", "transparency-solid", GalleryFileBytes<AppTransTableSolid>(false), 5);
+    if (previousConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", previousConfig);
+}
+
 // Gallery files as the panel writes them: designs with objects, tags and
 // previews, a logo design, and an empty subcategory.
 void GalleryArchiveSeeds()
@@ -3530,6 +3564,7 @@ int main(int argc, char** argv)
     SwfHeaderSeeds();
     PVRolloverSeeds();
     PaletteFileSeeds();
+    FillGallerySeeds();
     GalleryArchiveSeeds();
     FontMapFileSeeds();
     FindSeeds();
