@@ -5,19 +5,33 @@
 // tests can use it.
 
 #include <QByteArray>
+#include <QDateTime>
 
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CMemFile.h"
+#include "platform/mfc/COleDateTime.h"
 
 // The bytes the writer stores through an archive, closed after writing.
+// Times written with them (a package's members) are those of one fixed
+// moment unless the test fixed its own, so that equal states give equal
+// bytes whenever they are stored.
 template <typename Write> QByteArray StoredBytes(Write write)
 {
+    const bool fixClock = !COleDateTime::HasFixedClock();
+    if (fixClock)
+        COleDateTime::SetClock([] { return QDateTime(QDate(2020, 1, 2), QTime(3, 4, 6), Qt::UTC); });
     CMemFile file;
-    {
+    try {
         CArchive ar(&file, CArchive::store);
         write(ar);
         ar.Close();
+    } catch (...) {
+        if (fixClock)
+            COleDateTime::SetClock({});
+        throw;
     }
+    if (fixClock)
+        COleDateTime::SetClock({});
     return file.Detach();
 }
 

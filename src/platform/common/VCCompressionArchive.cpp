@@ -24,6 +24,7 @@
 
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CFile.h"
+#include "platform/mfc/COleDateTime.h"
 
 namespace {
 
@@ -71,6 +72,13 @@ bool ReadWholeFile(const CString& path, QByteArray& out, bool& missing)
         return false;
     out = file.readAll();
     return out.size() == file.size();
+}
+
+// Members carry the time they were written, from the program's clock (which
+// a test may fix, so that stored bytes repeat).
+time_t MemberTime()
+{
+    return static_cast<time_t>(COleDateTime::GetCurrentDateTime().toSecsSinceEpoch());
 }
 
 // Opens bytes as a read-only archive, or null.
@@ -700,6 +708,8 @@ int VCCompressionArchive::AddFile(const CString& member, const void* bytes, qint
         zip_source_free(source);
         return Fail(kWriteFailed);
     }
+    if (zip_file_set_mtime(m_zip, static_cast<zip_uint64_t>(index), MemberTime(), 0) != 0)
+        return Fail(kWriteFailed);
     if (zip_set_file_compression(m_zip, static_cast<zip_uint64_t>(index),
                                  (flags & kAddStored) ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
                                  (flags & kAddStored) ? 0 : kCompressionLevel) != 0)
@@ -750,7 +760,7 @@ void VCCompressionArchive::FinishCompressionJobs()
         if (copied && zip_file_replace(m_zip, job->index, copied, ZIP_FL_ENC_UTF_8) != 0)
             zip_source_free(copied);
         else if (copied)
-            zip_file_set_mtime(m_zip, job->index, std::time(nullptr), 0); // as any member added now
+            zip_file_set_mtime(m_zip, job->index, MemberTime(), 0); // as any member added now
     }
 }
 

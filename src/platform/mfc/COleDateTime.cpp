@@ -63,6 +63,12 @@ void COleDateTime::SetClock(std::function<QDateTime()> clock)
     Clock() = std::move(clock);
 }
 
+bool COleDateTime::HasFixedClock()
+{
+    std::lock_guard lock(ClockMutex());
+    return bool(Clock());
+}
+
 QDateTime COleDateTime::ToQDateTime() const
 {
     if (m_status != valid || !std::isfinite(m_dt) || std::fabs(m_dt) > 3.0e6)

@@ -38,6 +38,8 @@ public:
     // Fixes the time GetCurrentTime answers (an empty function restores the
     // system clock).
     static void SetClock(std::function<QDateTime()> clock);
+    // Whether a test fixed the time.
+    static bool HasFixedClock();
 
     double GetDate() const { return m_dt; }
     DateTimeStatus GetStatus() const { return m_status; }
