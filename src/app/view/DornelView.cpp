@@ -513,6 +513,11 @@ IColourSampler* DornelView::GetColourSampler() const
 void DornelView::ActivateCurrentTool(bool deactivateOld, bool activateNew)
 {
     SetCurrentTool(m_toolManager.GetCurrentTool(), deactivateOld, activateNew);
+    // Coming back from a one-shot tool, the selection's own edit tool takes
+    // over: a frame or text just placed takes typing at once.
+    if (activateNew)
+        if (Tool* tool = GetCurrentTool())
+            tool->GetSelectionToolClass();
 }
 
 void DornelView::SelectDefaultTool()

@@ -92,9 +92,11 @@ TEST_F(ArtTextToolTest, AClickMakesArtTextAtTheDefaultSizeAndADragSizesIt)
     ASSERT_NE(clicked->GetArtStory(), nullptr);
     const int defaultSize = SizeOf(clicked->GetArtStory());
     EXPECT_EQ(Stack().UndoSize(), steps + 1);
-    EXPECT_STREQ(harness.CurrentTool()->GetRuntimeClass()->m_lpszClassName, "SelectTool");
+    EXPECT_STREQ(harness.CurrentTool()->GetRuntimeClass()->m_lpszClassName, "ArtTextEditTool")
+        << "the caret stands in the new text";
 
     Use("ArtTextTool");
+    const int beforeDrag = Stack().UndoSize();
     Drag(At(100, 80), At(160, 130), Qt::NoModifier, false);
     // The status shows the height being dragged, after the name with its
     // trailing space.
@@ -107,7 +109,7 @@ TEST_F(ArtTextToolTest, AClickMakesArtTextAtTheDefaultSizeAndADragSizesIt)
     const int height = std::abs(At(160, 130).y - At(100, 80).y);
     EXPECT_NEAR(SizeOf(dragged->GetArtStory()), height, px);
     EXPECT_NE(SizeOf(dragged->GetArtStory()), defaultSize);
-    EXPECT_EQ(Stack().UndoSize(), steps + 2);
+    EXPECT_EQ(Stack().UndoSize(), beforeDrag + 1);
 }
 
 TEST_F(ArtTextToolTest, APressOnAnOutlineLaysTextAlongItAndCtrlKeepsTheShape)

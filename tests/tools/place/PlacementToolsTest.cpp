@@ -18,6 +18,7 @@
 #include "model/shapes/HotSpot.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
+#include "platform/story/text/CStory.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/geom/V2DQuickShape.h"
 #include "platform/mfc/CCmdUI.h"
@@ -128,8 +129,11 @@ TEST_F(PlacementToolsTest, AFrameClickPlacesTheDefaultSquareAtTheClickInOneStep)
     EXPECT_EQ(box.Size(), CSize(144000, 144000));
     EXPECT_FALSE(frame->IsHtmlFrame());
     EXPECT_TRUE(harness.View().GetSelection()->IsSelected(frame));
-    EXPECT_STREQ(harness.CurrentTool()->GetRuntimeClass()->m_lpszClassName, "SelectTool");
+    EXPECT_STREQ(harness.CurrentTool()->GetRuntimeClass()->m_lpszClassName, "FrameEditTool")
+        << "the frame takes typing at once";
     EXPECT_EQ(Stack().UndoSize(), 1);
+    // The caret put away, the view shows what a fresh drawing does.
+    harness.View().ClearSelection(false);
     harness.Hold(300);
     harness.Settle();
     EXPECT_EQ(harness.Grab(), harness.FreshRender());
@@ -209,7 +213,7 @@ TEST_F(PlacementToolsTest, ShiftAtTheDragStartKeepsTheFrameToolForTheNextFrame)
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     EXPECT_NE(second->GetFrameLayout(), first->GetFrameLayout());
-    EXPECT_STREQ(harness.CurrentTool()->GetRuntimeClass()->m_lpszClassName, "SelectTool");
+    EXPECT_STREQ(harness.CurrentTool()->GetRuntimeClass()->m_lpszClassName, "FrameEditTool");
     EXPECT_EQ(Stack().UndoSize(), 2);
 }
 
@@ -449,4 +453,26 @@ TEST_F(PlacementToolsTest, TheFrameToolShowsItsPromptsAndCursor)
     Key(Qt::Key_Escape);
     Release(At(60, 40));
     EXPECT_EQ(Stack().UndoSize(), 0);
+}
+
+// A frame drawn with the frame tool takes typing at once: the view's tool
+// comes back as the frame's own text tool, with the caret in the frame.
+TEST_F(PlacementToolsTest, ADrawnFrameTakesTheTypedWordsAtOnce)
+{
+    Use("SelectTool");
+    Use("FrameTool");
+    Drag(At(-100, -100), At(100, 60));
+    SetScriptedModifiers(std::nullopt);
+    auto* placed = LastPlaced<Frame>();
+    ASSERT_NE(placed, nullptr);
+    harness.Settle();
+    ASSERT_NE(harness.View().GetCurrentTool(), nullptr);
+    EXPECT_STREQ(harness.View().GetCurrentTool()->GetRuntimeClass()->m_lpszClassName, "FrameEditTool");
+    const int steps = Stack().UndoSize();
+    harness.KeyClicks(QStringLiteral("Hello"));
+    harness.Settle();
+    ASSERT_NE(placed->GetFrameLayout(), nullptr);
+    ASSERT_NE(placed->GetFrameLayout()->GetStory(), nullptr);
+    EXPECT_EQ(placed->GetFrameLayout()->GetStory()->GetText().ToQString(), QStringLiteral("Hello"));
+    EXPECT_EQ(Stack().UndoSize(), steps + 1) << "the typing is one step";
 }
