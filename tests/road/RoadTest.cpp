@@ -7081,3 +7081,34 @@ TEST(Road, ParagraphsSortedATallPictureInTheTextAndTheStoryExported)
                           StoryEditorExportTextStep(program, window, dir.File(QStringLiteral("story")));
                       }});
 }
+
+// The frame tool from the toolbox, a frame drawn on the blank lower part of
+// the third page, and typing at once: the words stand in the new frame,
+// and Ctrl+Z takes them away again.
+TEST(Road, AFrameJustDrawnTakesTheTypedWords)
+{
+    RunOnTheRoadSite(RoadSiteView::ThirdPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         // The face of the frames button, left of its flyout arrow.
+                         const QRect tool = program.ButtonRect(34544);
+                         ASSERT_FALSE(tool.isEmpty()) << "the toolbox shows the frame tool";
+                         ASSERT_TRUE(program.Click(QPoint(tool.left() + 10, tool.center().y())));
+                         const QRect view = program.ViewRect();
+                         const QPoint from = view.topLeft() + QPoint(kRulers + 120, kRulers + 330);
+                         const QPoint to = from + QPoint(260, 90);
+                         const QRect area(from + QPoint(4, 4), to - QPoint(4, 4));
+                         SettledView(program);
+                         ASSERT_TRUE(program.Drag(from, to));
+                         const QImage drawn = SettledView(program);
+                         Keep(drawn, QStringLiteral("frame-drawn"));
+                         const int empty = DarkPixels(drawn.copy(area.translated(-view.topLeft())));
+                         ASSERT_TRUE(program.Type(window, QStringLiteral("Typed at once")));
+                         const QImage typed = SettledView(program);
+                         Keep(typed, QStringLiteral("frame-typed"));
+                         EXPECT_GT(DarkPixels(typed.copy(area.translated(-view.topLeft()))), empty + 100)
+                             << "the words stand in the frame just drawn";
+                         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+                         const QImage undone = SettledView(program);
+                         EXPECT_LT(DarkPixels(undone.copy(area.translated(-view.topLeft()))), empty + 20)
+                             << "Ctrl+Z takes the words away";
+                     }});
+}
