@@ -10,9 +10,12 @@
 
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
+#include "document/text/StoryNavigator.h"
 #include "model/BackgroundWorkHold.h"
 #include "model/IDornelView.h"
 #include "model/resources/ResourceManager.h"
+#include "model/webinfo/IWebEditHost.h"
+#include "model/webinfo/WebEditCommand.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/common/VCFileName.h"
@@ -517,7 +520,43 @@ void WebSiteManagerResourceListCtrl::OnManagerButton1()
 
 void WebSiteManagerResourceListCtrl::OnManagerButton2()
 {
-    // Editing opens the edit action's editor, which the view provides.
+    Edit(GetCurrentRow());
+}
+
+void WebSiteManagerResourceListCtrl::Edit(int row)
+{
+    WebResourceListItem* item = GetRowItem(row);
+    IWebEditHost* host = IWebEditHost::Get();
+    if (!item || !item->CanEdit() || !host || !GetDocument())
+        return;
+    CommitEditors();
+    // The row's item may be replaced by the refresh: the action runs from a
+    // copy.
+    std::unique_ptr<WebEditCommand> action(item->GetEditAction()->Clone());
+    std::unique_ptr<StoryNavigator> navigator = host->MakeNavigator(GetDocument());
+    if (action->CanDisplay())
+        action->Display(navigator.get());
+    // The rows of the action's source before the edit, each noted once.
+    std::vector<UpdateItem> records;
+    {
+        WebResourceUpdateVisitor before(GetDocument());
+        action->AddResources(before);
+        for (const auto& fresh : before.TakeRows())
+            for (const auto& data : m_AllRows) {
+                const bool noted = std::any_of(records.begin(), records.end(),
+                                               [&](const UpdateItem& r) { return r.row == data.get(); });
+                if (!noted && data->GetItem() && data->GetItem()->IsSameAs(fresh.get())) {
+                    records.push_back(MakeRecord(*data));
+                    break;
+                }
+            }
+    }
+    WebResourceUpdateVisitor after(GetDocument());
+    action->EditResource(navigator.get(), after);
+    RefreshByRecord(after, records);
+    ShowRows();
+    SetContextRow(-1);
+    EnableOwnerButtons();
 }
 
 void WebSiteManagerResourceListCtrl::OnManagerButton3()
@@ -982,6 +1021,9 @@ void WebSiteManagerResourceListCtrl::RunCommand(int command, int row)
         break;
     case CmdDisplay:
         OnRowActivated(row);
+        break;
+    case CmdEdit:
+        Edit(row);
         break;
     case CmdUpdate:
         Update(row);

@@ -110,6 +110,9 @@ public:
     // The row, or every ticked linked row for -1.
     void Update(int row);
     void SaveFileAs(int row);
+    // Opens the editor of the row's source; the rows of that source are
+    // refreshed from a walk after the edit.
+    void Edit(int row);
     void MakePlacement(int row, bool embed);
     void RunCommand(int command, int row);
     // Whether a context command can run on the row.
