@@ -27,6 +27,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/ui/FileDialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/TempDir.h"
 #include "web/sitemanager/ui/ResTypeComboEx.h"
@@ -518,4 +519,52 @@ TEST_F(ResourcePage, ABackgroundSoundsEditOpensItsPagesSheet)
     open.Rows().RunCommand(List::CmdEdit, row);
     EXPECT_EQ(editors.editors, std::vector<IWebEditHost::Editor>{IWebEditHost::Editor::PageSheet});
     EXPECT_EQ(open.Column(List::NameColumn), std::vector<QString>{u"tune.wav"_qs});
+}
+
+// "Save file as" writes the resource to the file chosen; Yes to using the
+// new file links the picture to it in one step, No leaves the document as
+// it was.
+TEST_F(ResourcePage, SaveFileAsWritesTheFileAndYesLinksThePictureToIt)
+{
+    for (const int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
+        SiteManagerSite site;
+        DornelDoc& document = site.GetDocument();
+        const QByteArray bytes = PngBytes(9, 7, 120);
+        const QString path = WriteFile(u"drawn.png"_qs, bytes);
+        Kernel::CPtr<VorelGDI::BitmapResource> linked = Linked(document, path);
+        BitmapObject* picture = AddPicture(document.GetSpread(0), linked.get());
+        OpenResources open(site);
+        const QString copy = dir.File(answer == IDYES ? u"copy-yes.png"_qs : u"copy-no.png"_qs);
+        ScriptedFileDialogs files;
+        files.AnswerPath(CString(copy));
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(answer);
+        const int steps = site.UndoCount();
+        ASSERT_TRUE(open.Rows().IsCommandEnabled(List::CmdSaveFileAs, 0));
+        open.Rows().RunCommand(List::CmdSaveFileAs, 0);
+
+        QFile written(copy);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the file is written";
+        EXPECT_EQ(written.readAll(), bytes);
+        ASSERT_EQ(boxes.GetShown().size(), 1u);
+        EXPECT_TRUE(boxes.GetShown()[0].text.ToQString().endsWith(
+            u"Do you want to use the newly-saved file as the location of this resource?"_qs));
+        ASSERT_EQ(files.GetAsked().size(), 1u);
+        EXPECT_EQ(files.GetAsked()[0].GetTitle(), CString(u"Save Resource"));
+        VorelGDI::DocResource* now = picture->GetResource();
+        if (answer == IDYES) {
+            ASSERT_TRUE(now);
+            EXPECT_EQ(now->GetFileName().ToQString(), copy);
+            EXPECT_FALSE(now->IsEmbedded()) << "the placement stays";
+            EXPECT_EQ(site.UndoCount(), steps + 1);
+            EXPECT_EQ(open.Rows().GetUseCount(now), 1);
+            EXPECT_EQ(open.Rows().GetUseCount(linked.get()), 0);
+            document.GetCmdStack()->Undo();
+            EXPECT_EQ(picture->GetResource(), linked.get());
+        } else {
+            EXPECT_EQ(now, linked.get());
+            EXPECT_EQ(site.UndoCount(), steps);
+        }
+    }
 }
