@@ -20,11 +20,16 @@
 #include "platform/common/VCFileDialog.h"
 #include "platform/common/VCFileName.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/raster/CResampler.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/MessageBoxService.h"
+#include "dialogs/ImageResampleProgressDlg.h"
+#include "dialogs/WebImageResampleDlg.h"
 #include "web/sitemanager/WebResourceListItem.h"
+#include "web/sitemanager/WebResourceListItemPicObject.h"
 #include "web/sitemanager/WebResourceUpdateVisitor.h"
 #include "web/sitemanager/ui/ResTypeComboEx.h"
 #include "web/sitemanager/ui/WebResourceVisitorManager.h"
@@ -566,7 +571,156 @@ void WebSiteManagerResourceListCtrl::OnManagerButton3()
 
 void WebSiteManagerResourceListCtrl::OnManagerButton4()
 {
-    // Resampling needs the picture resample dialog.
+    Resample(-1);
+}
+
+bool WebSiteManagerResourceListCtrl::CanResampleRow(const ResourceItemData& data)
+{
+    const WebResourceListItem* item = data.GetItem();
+    return item && item->CanResample() && dynamic_cast<VorelGDI::BitmapResource*>(item->GetResource());
+}
+
+void WebSiteManagerResourceListCtrl::Resample(int row)
+{
+    DornelDoc* document = GetDocument();
+    ResourceManager* resources = document ? document->GetResourceManager() : nullptr;
+    if (!resources)
+        return;
+    CommitEditors();
+    std::vector<ResourceItemData*> rows;
+    if (row < 0) {
+        for (int r = 0; r < GetRowCount(false); ++r)
+            if (auto* data = dynamic_cast<ResourceItemData*>(GetRowData(r));
+                data && data->GetCells()[TickColumn].value && CanResampleRow(*data))
+                rows.push_back(data);
+    } else if (auto* data = dynamic_cast<ResourceItemData*>(GetRowData(row)); data && CanResampleRow(*data)) {
+        rows.push_back(data);
+    }
+    if (rows.empty())
+        return;
+    const bool anyLinked = std::any_of(rows.begin(), rows.end(), [](const ResourceItemData* data) {
+        return !data->GetItem()->GetResource()->IsEmbedded();
+    });
+    if (anyLinked && MessageBoxService::ShowText(IdsResampleLinked, LoadResString(IdsResampleLinked),
+                                                 MB_ICONWARNING | MB_OKCANCEL, this) != IDOK)
+        return;
+    // One picture: the dialog shows its sizes, and a placed picture's size
+    // on the page.
+    VorelGDI::BitmapResource* single = nullptr;
+    DrawObject* placed = nullptr;
+    if (rows.size() == 1) {
+        single = dynamic_cast<VorelGDI::BitmapResource*>(rows[0]->GetItem()->GetResource());
+        if (dynamic_cast<const WebResourceListItemPicObject*>(rows[0]->GetItem()))
+            placed = rows[0]->GetItem()->GetDisplayObject();
+    }
+    WebImageResampleDlg dialog(single, placed, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+
+    ImageResampleProgressDlg progress(int(rows.size()), this);
+    std::vector<UpdateItem> records;
+    WebResourceUpdateVisitor visitor(document);
+    std::vector<CString> reported;
+    {
+        CmdTransaction transaction(document, LoadResString(IdsPictureSizeAndResolution));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        for (ResourceItemData* data : rows) {
+            if (progress.IsCancelled())
+                break;
+            WebResourceListItem* item = data->GetItem();
+            auto* bitmap = item ? dynamic_cast<VorelGDI::BitmapResource*>(item->GetResource()) : nullptr;
+            if (!bitmap)
+                continue;
+            const CString fileName = bitmap->GetFileName();
+            if (!bitmap->IsEmbedded() && !VCFileName::Exists(fileName)) {
+                if (std::find(reported.begin(), reported.end(), fileName) == reported.end()) {
+                    reported.push_back(fileName);
+                    CString text;
+                    text.Format(LoadResString(IdsResampleMissing), fileName);
+                    QApplication::restoreOverrideCursor();
+                    MessageBoxService::ShowText(IdsResampleMissing, text, MB_ICONWARNING | MB_OK, this);
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                }
+                continue;
+            }
+            Kernel::CPtr<VorelGDI::CBitmap> result =
+                ResampleBitmap(*bitmap, dialog.GetScaleX(), dialog.GetScaleY(), dialog.GetMethod(), progress);
+            if (!result)
+                continue;
+            Kernel::CPtr<VorelGDI::BitmapResource> fresh(new VorelGDI::BitmapResource);
+            fresh->Attach(result, true);
+            // Named after the old file in its folder; the pixels are kept as
+            // PNG, and so is the name's extension.
+            CString name;
+            int counter = 0;
+            const CString base = VCFileName::GetFolder(fileName) +
+                                 CString(QFileInfo(fileName.ToQString()).completeBaseName());
+            resources->MakeUniqueFileName(name, base.IsEmpty() ? CString(u"picture") : base, counter,
+                                          CString(u"png"));
+            fresh->SetFileName(name);
+            resources->AddResource(fresh.get());
+            // Only a row whose picture is replaced is matched again: a row
+            // passed over keeps its use.
+            records.push_back(MakeRecord(*data));
+            Count(bitmap, -1);
+            item->Replace(transaction, fresh.get(), visitor);
+            Count(fresh.get(), 1);
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    progress.close();
+    if (!records.empty()) {
+        RefreshByRecord(visitor, records);
+        ShowRows();
+    }
+    EnableOwnerButtons();
+}
+
+Kernel::CPtr<VorelGDI::CBitmap> WebSiteManagerResourceListCtrl::ResampleBitmap(VorelGDI::BitmapResource& bitmap,
+                                                                              double scaleX, double scaleY,
+                                                                              int method,
+                                                                              ImageResampleProgressDlg& progress)
+{
+    const Kernel::CPtr<VorelGDI::CBitmap> picture = bitmap.GetBitmap(true);
+    const auto* source = dynamic_cast<const VorelGDI::CLtBitmap*>(picture.get());
+    if (!source || !source->IsValid())
+        return nullptr;
+    const QImage& pixels = source->GetImage();
+    const int width = std::clamp(int(std::floor(pixels.width() * scaleX + 0.5)), 1, WebImageResampleDlg::kMaximumPixels);
+    const int height =
+        std::clamp(int(std::floor(pixels.height() * scaleY + 0.5)), 1, WebImageResampleDlg::kMaximumPixels);
+    int filter = CResampler::Bilinear;
+    double reach = 1;
+    switch (method) {
+    case WebImageResampleDlg::MethodNearest:
+        filter = CResampler::Nearest;
+        reach = 0.5;
+        break;
+    case WebImageResampleDlg::MethodBicubic:
+        filter = CResampler::Bicubic;
+        reach = 2;
+        break;
+    case WebImageResampleDlg::MethodLanczos3:
+        filter = CResampler::Lanczos3;
+        reach = 3;
+        break;
+    default:
+        break;
+    }
+    // Made smaller, each new pixel gathers the whole stretch of source
+    // pixels it stands for.
+    const double shrink = std::max(1.0, std::max(double(pixels.width()) / width, double(pixels.height()) / height));
+    const double radius = filter == CResampler::Nearest ? reach : std::min(reach * shrink, CResampler::MaxRadius);
+    const std::shared_ptr<CResampler> resampler =
+        CResampler::Create(filter, &radius, CResampler::AlphaPremultiplied, CResampler::EdgeClamp, nullptr);
+    if (!resampler)
+        return nullptr;
+    QImage result(width, height, source->IsTransparent() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (!progress.Resample(*resampler, pixels, result))
+        return nullptr;
+    auto* made = new VorelGDI::CLtBitmap(result, source->GetBitsPerPixel());
+    made->SetResolution(source->GetXResolution(), source->GetYResolution());
+    return Kernel::CPtr<VorelGDI::CBitmap>(made);
 }
 
 void WebSiteManagerResourceListCtrl::ApplyChanges(CmdTransaction&)
@@ -997,7 +1151,7 @@ bool WebSiteManagerResourceListCtrl::IsCommandEnabled(int command, int row) cons
     case CmdUpdate:
         return !resource->IsEmbedded();
     case CmdResample:
-        return false;
+        return item->CanResample() && dynamic_cast<VorelGDI::BitmapResource*>(resource);
     case CmdSaveFileAs:
         return resource->ValidateLink(false);
     case CmdMakeLinked:
@@ -1027,6 +1181,9 @@ void WebSiteManagerResourceListCtrl::RunCommand(int command, int row)
         break;
     case CmdUpdate:
         Update(row);
+        break;
+    case CmdResample:
+        Resample(row);
         break;
     case CmdSaveFileAs:
         SaveFileAs(row);
