@@ -7135,3 +7135,45 @@ TEST(Road, TheResourceManagersEditPutsAnotherPictureInThePhotosPlace)
                          ResourceEditStep(program, window, picture, kPicture);
                      }});
 }
+
+// Tools > Resource Manager on the road's site: the photo's row ticked with
+// Space, Resample opens Resample Picture, and a width of 8 pixels (the lock
+// keeps the proportions) with Return makes the photo coarse where it
+// stands; Close ends the Site Manager and one Ctrl+Z gives the photo back.
+void ResourceResampleStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QString manager = OpenSiteManagerFromTools(program, window, 35259, "Resource Manager");
+    ASSERT_FALSE(manager.isEmpty());
+    const QRect list = program.ControlRect(26401);
+    ASSERT_FALSE(list.isEmpty()) << "the Resource page shows its list";
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 60, list.top() + 30))) << "the first row, the photo's";
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("space")})) << "Space ticks it";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(26698)) << "Resample";
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Resample Picture$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "Resample opens Resample Picture for the ticked photo\n"
+                                   << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(dialog, QStringLiteral("8")));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Resample Picture$"))) << "Return is OK";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Resampling Image\\.\\.\\.$")));
+    ASSERT_TRUE(program.ClickControl(24452)) << "Close";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Close ends the Site Manager";
+    const QImage coarse = SettledView(program);
+    Keep(coarse, QStringLiteral("14-resampled"));
+    EXPECT_GT(ChangedPixels(PageArea(coarse), PageArea(before)), 2000) << "the photo is drawn from 8 x 6 pixels";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("14-resample-undone"));
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 200) << "one Ctrl+Z gives the photo back";
+}
+
+TEST(Road, TheResourceManagerResamplesThePhotoAndCtrlZGivesItBack)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         ResourceResampleStep(program, window);
+                     }});
+}
