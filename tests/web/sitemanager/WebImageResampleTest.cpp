@@ -26,6 +26,7 @@
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerResource.h"
 #include "web/sitemanager/ui/WebSiteManagerResourceListCtrl.h"
+#include "web/sitemanager/ui/WebToolsHeaderCtrl.h"
 
 using namespace ResourceSite;
 using Dlg = WebImageResampleDlg;
@@ -208,6 +209,9 @@ TEST_F(Resample, TickedPicturesBecomeEmbeddedResampledCopiesInOneStep)
     EXPECT_FALSE(pixels->IsTransparent()) << "an opaque picture stays opaque";
     EXPECT_EQ(second->GetResource()->GetFileName().ToQString().toStdString(), dir.File(u"photo 1.png"_qs).toStdString());
     EXPECT_EQ(list.GetRowCount(false), 2) << "the rows show the new pictures";
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(list.GetRowCells(row)[List::TickColumn].value, 1) << "each row keeps its place and its tick";
+    EXPECT_EQ(list.GetHeader()->GetHeaderState(List::TickColumn), 1);
     EXPECT_EQ(list.GetUseCount(logo.get()), 0);
     EXPECT_EQ(list.GetUseCount(first->GetResource()), 1);
     document.GetCmdStack()->Undo();

@@ -410,6 +410,8 @@ void WebSiteManagerResourceListCtrl::ShowRows()
     AddBlankRows(GetItemCount());
     SortByColumn(s_nLastSorted, GetHeader()->GetSortAscending());
     UpdateTickCount(true);
+    // Rows may have come or gone: the heading's tick follows those shown.
+    UpdateCheckHeaders();
 }
 
 WebResourceListItem* WebSiteManagerResourceListCtrl::GetRowItem(int row) const
@@ -659,12 +661,13 @@ void WebSiteManagerResourceListCtrl::Resample(int row)
                                           CString(u"png"));
             fresh->SetFileName(name);
             resources->AddResource(fresh.get());
-            // Only a row whose picture is replaced is matched again: a row
-            // passed over keeps its use.
-            records.push_back(MakeRecord(*data));
             Count(bitmap, -1);
             item->Replace(transaction, fresh.get(), visitor);
             Count(fresh.get(), 1);
+            // Noted once its object holds the new picture, so that the fresh
+            // row takes this row's place (and its tick); a row passed over
+            // keeps its use.
+            records.push_back(MakeRecord(*data));
         }
         QApplication::restoreOverrideCursor();
     }
