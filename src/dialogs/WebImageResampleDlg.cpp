@@ -69,15 +69,17 @@ void WebImageResampleDlg::ResetRemembered()
     s_bLock = true;
 }
 
-WebImageResampleDlg::WebImageResampleDlg(VorelGDI::BitmapResource* resource, DrawObject* placed, QWidget* parent)
+WebImageResampleDlg::WebImageResampleDlg(VorelGDI::BitmapResource* resource, DrawObject* placed,
+                                         QWidget* parent)
     : VCResourceDialog(IDD, parent), m_pResource(resource), m_pPlaced(resource ? placed : nullptr),
-      m_pPictureWidth(new QLabel(this)), m_pPictureHeight(new QLabel(this)), m_pPlacedWidthLabel(new QLabel(this)),
-      m_pPlacedHeightLabel(new QLabel(this)), m_pWidth(new QSpinBox(this)), m_pHeight(new QSpinBox(this)),
-      m_pPercentX(new QDoubleSpinBox(this)), m_pPercentY(new QDoubleSpinBox(this)),
-      m_pLock(new QPushButton(QStringLiteral("Lock"), this)),
+      m_pPictureWidth(new QLabel(this)), m_pPictureHeight(new QLabel(this)),
+      m_pPlacedWidthLabel(new QLabel(this)), m_pPlacedHeightLabel(new QLabel(this)),
+      m_pWidth(new QSpinBox(this)), m_pHeight(new QSpinBox(this)), m_pPercentX(new QDoubleSpinBox(this)),
+      m_pPercentY(new QDoubleSpinBox(this)), m_pLock(new QPushButton(QStringLiteral("Lock"), this)),
       m_pPlacedSize(new QPushButton(QStringLiteral("Placed Size"), this)), m_pMethod(new QComboBox(this))
 {
-    setWindowTitle(resource ? QStringLiteral("Resample Picture") : LoadResString(kCaptionMultiple).ToQString());
+    setWindowTitle(resource ? QStringLiteral("Resample Picture")
+                            : LoadResString(kCaptionMultiple).ToQString());
     if (resource)
         if (const Kernel::CPtr<VorelGDI::CBitmap> picture = resource->GetBitmap(true)) {
             m_nPictureWidth = picture->GetWidth();

@@ -34,10 +34,10 @@ NavTreeScriptPlace NavTreeScriptPlace::Of(DornelDoc* document, const NavTree& tr
         VariableOf(tree) == tree.GetId() ? tree.GetScriptFileName() : LoadResString(kDefaultTreeScriptName);
     // Where the author chose to publish it (the tree's Export Options); the
     // setting gives only a site folder and one valid name.
-    if (const WebOutputFile& output = tree.GetOutputFile(); document && !output.GetStoredPathName().IsEmpty()) {
-        const QString chosen =
-            output.GetPathName(document->GetWebRootDir(), HTMLExport::GetNamingOptions(document), place.fileName)
-                .ToQString();
+    const WebOutputFile& output = tree.GetOutputFile();
+    if (document && !output.GetStoredPathName().IsEmpty()) {
+        const WebFileNameOptions naming = HTMLExport::GetNamingOptions(document);
+        const QString chosen = output.GetPathName(document->GetWebRootDir(), naming, place.fileName).ToQString();
         const qsizetype slash = chosen.lastIndexOf(u'/');
         if (slash + 1 < chosen.size()) {
             place.folder = CString(chosen.left(slash + 1));

@@ -317,7 +317,8 @@ void WebFileItemVisitor::AddNavTree(NavTreeDocAsset* asset)
         return;
     // Without Export Options the tree's script is published in the scripts
     // folder, and is listed there.
-    m_pInScriptsFolder = tree->GetOutputFile().GetStoredPathName().IsEmpty() ? &tree->GetOutputFile() : nullptr;
+    m_pInScriptsFolder =
+        tree->GetOutputFile().GetStoredPathName().IsEmpty() ? &tree->GetOutputFile() : nullptr;
     AddOutputFile(&tree->GetOutputFile(), new WebFileTreeItemNavTree(m_pDocument, asset));
     m_pInScriptsFolder = nullptr;
     AddNavTreeLinks(asset, const_cast<HyperlinkTree*>(tree->GetTree()));

@@ -7,10 +7,10 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
-#include "web/publish/EditWebDirectoryConnectionCmd.h"
-#include "web/publish/EditWebOutputFileCmd.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/publish/EditWebDirectoryConnectionCmd.h"
+#include "web/publish/EditWebOutputFileCmd.h"
 
 IMPLEMENT_DYNAMIC(WebFileTreeItemNavTree, WebFileTreeItemNameAndDir)
 

@@ -123,7 +123,8 @@ void WebSiteManagerResource::EnablePageButtons(bool)
         if (m_pList->IsRowTicked(row))
             if (const WebResourceListItem* item = m_pList->GetRowItem(row)) {
                 anyLinked = anyLinked || item->IsLinked();
-                anyResample = anyResample || m_pList->IsCommandEnabled(WebSiteManagerResourceListCtrl::CmdResample, row);
+                anyResample = anyResample ||
+                              m_pList->IsCommandEnabled(WebSiteManagerResourceListCtrl::CmdResample, row);
             }
     const auto enable = [&](int id, bool on) {
         if (QPushButton* button = manager->GetPageButton(id))

@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "commands/CmdTransaction.h"
+#include "dialogs/ImageResampleProgressDlg.h"
+#include "dialogs/WebImageResampleDlg.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryNavigator.h"
 #include "model/BackgroundWorkHold.h"
@@ -19,15 +21,13 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/common/VCFileName.h"
+#include "platform/gdi/DocResource.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
-#include "platform/raster/CResampler.h"
-#include "platform/gdi/DocResource.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/raster/CResampler.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/MessageBoxService.h"
-#include "dialogs/ImageResampleProgressDlg.h"
-#include "dialogs/WebImageResampleDlg.h"
 #include "web/sitemanager/WebResourceListItem.h"
 #include "web/sitemanager/WebResourceListItemPicObject.h"
 #include "web/sitemanager/WebResourceUpdateVisitor.h"
@@ -655,8 +655,8 @@ void WebSiteManagerResourceListCtrl::Resample(int row)
             // PNG, and so is the name's extension.
             CString name;
             int counter = 0;
-            const CString base = VCFileName::GetFolder(fileName) +
-                                 CString(QFileInfo(fileName.ToQString()).completeBaseName());
+            const CString base =
+                VCFileName::GetFolder(fileName) + CString(QFileInfo(fileName.ToQString()).completeBaseName());
             resources->MakeUniqueFileName(name, base.IsEmpty() ? CString(u"picture") : base, counter,
                                           CString(u"png"));
             fresh->SetFileName(name);
@@ -679,17 +679,17 @@ void WebSiteManagerResourceListCtrl::Resample(int row)
     EnableOwnerButtons();
 }
 
-Kernel::CPtr<VorelGDI::CBitmap> WebSiteManagerResourceListCtrl::ResampleBitmap(VorelGDI::BitmapResource& bitmap,
-                                                                              double scaleX, double scaleY,
-                                                                              int method,
-                                                                              ImageResampleProgressDlg& progress)
+Kernel::CPtr<VorelGDI::CBitmap>
+WebSiteManagerResourceListCtrl::ResampleBitmap(VorelGDI::BitmapResource& bitmap, double scaleX, double scaleY,
+                                               int method, ImageResampleProgressDlg& progress)
 {
     const Kernel::CPtr<VorelGDI::CBitmap> picture = bitmap.GetBitmap(true);
     const auto* source = dynamic_cast<const VorelGDI::CLtBitmap*>(picture.get());
     if (!source || !source->IsValid())
         return nullptr;
     const QImage& pixels = source->GetImage();
-    const int width = std::clamp(int(std::floor(pixels.width() * scaleX + 0.5)), 1, WebImageResampleDlg::kMaximumPixels);
+    const int width =
+        std::clamp(int(std::floor(pixels.width() * scaleX + 0.5)), 1, WebImageResampleDlg::kMaximumPixels);
     const int height =
         std::clamp(int(std::floor(pixels.height() * scaleY + 0.5)), 1, WebImageResampleDlg::kMaximumPixels);
     int filter = CResampler::Bilinear;
@@ -712,13 +712,16 @@ Kernel::CPtr<VorelGDI::CBitmap> WebSiteManagerResourceListCtrl::ResampleBitmap(V
     }
     // Made smaller, each new pixel gathers the whole stretch of source
     // pixels it stands for.
-    const double shrink = std::max(1.0, std::max(double(pixels.width()) / width, double(pixels.height()) / height));
-    const double radius = filter == CResampler::Nearest ? reach : std::min(reach * shrink, CResampler::MaxRadius);
+    const double shrink =
+        std::max(1.0, std::max(double(pixels.width()) / width, double(pixels.height()) / height));
+    const double radius =
+        filter == CResampler::Nearest ? reach : std::min(reach * shrink, CResampler::MaxRadius);
     const std::shared_ptr<CResampler> resampler =
         CResampler::Create(filter, &radius, CResampler::AlphaPremultiplied, CResampler::EdgeClamp, nullptr);
     if (!resampler)
         return nullptr;
-    QImage result(width, height, source->IsTransparent() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage result(width, height,
+                  source->IsTransparent() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (!progress.Resample(*resampler, pixels, result))
         return nullptr;
     auto* made = new VorelGDI::CLtBitmap(result, source->GetBitsPerPixel());
