@@ -3622,6 +3622,37 @@ TEST(Road, AScannedPageIsPlacedAndTakenBack)
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }
 
+// The picture dialog ("Import Picture") takes the file typed and closes; the
+// picture is read without a message.
+void ChoosePictureFile(RoadProgram& program, const QString& picture, const char* asked)
+{
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Import Picture$"));
+    ASSERT_FALSE(dialog.isEmpty()) << asked << "\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(dialog, picture));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Import Picture$")));
+    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500);
+    EXPECT_TRUE(message.isEmpty()) << "the picture is read";
+    if (!message.isEmpty())
+        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Escape")}));
+}
+
+// The picture of the colour shows on the page; Escape and one Ctrl+Z take
+// it away again.
+void PictureShownThenUndone(RoadProgram& program, const QString& window, QRgb colour, const QString& keep)
+{
+    const QImage placed = SettledView(program);
+    Keep(placed, keep + QStringLiteral("-placed"));
+    const QRect shown = ColourBox(placed, colour);
+    EXPECT_GT(shown.width(), 10) << "the picture shows on the page";
+    EXPECT_GT(shown.height(), 10);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, keep + QStringLiteral("-undone"));
+    EXPECT_TRUE(ColourBox(undone, colour).isEmpty()) << "Ctrl+Z takes the picture away";
+}
+
 // Insert > Picture > From File: the file typed into the picture dialog
 // goes to the placing tool, a click puts it on the page, and Ctrl+Z takes
 // it away again.
@@ -3633,28 +3664,13 @@ void InsertPictureFromFileStep(RoadProgram& program, const QString& window, cons
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("f")}));
-    const QString dialog = program.WaitForWindow(QStringLiteral("^Import Picture$"));
-    ASSERT_FALSE(dialog.isEmpty()) << "From File asks for the picture\n" << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Type(dialog, picture));
-    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Import Picture$")));
-    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500);
-    EXPECT_TRUE(message.isEmpty()) << "the picture is read";
-    if (!message.isEmpty())
-        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Escape")}));
+    ChoosePictureFile(program, picture, "From File asks for the picture");
+    if (::testing::Test::HasFatalFailure())
+        return;
     SettledView(program);
     EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the picture waits to be placed";
     ASSERT_TRUE(program.ClickInView(QPoint(kRulers + 200, kRulers + 150)));
-    const QImage placed = SettledView(program);
-    Keep(placed, QStringLiteral("12-picture-placed"));
-    const QRect shown = ColourBox(placed, colour);
-    EXPECT_GT(shown.width(), 10) << "the picture shows on the page";
-    EXPECT_GT(shown.height(), 10);
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    const QImage undone = SettledView(program);
-    Keep(undone, QStringLiteral("12-picture-undone"));
-    EXPECT_TRUE(ColourBox(undone, colour).isEmpty()) << "Ctrl+Z takes the picture away";
+    PictureShownThenUndone(program, window, colour, QStringLiteral("12-picture"));
 }
 
 // Edit > Delete Page... asks which page goes; Cancel leaves the site as it
@@ -7110,5 +7126,85 @@ TEST(Road, AFrameJustDrawnTakesTheTypedWords)
                          const QImage undone = SettledView(program);
                          EXPECT_LT(DarkPixels(undone.copy(area.translated(-view.topLeft()))), empty + 20)
                              << "Ctrl+Z takes the words away";
+                     }});
+}
+
+// Tools > Resource Manager on the road's site: the photo's row chosen and
+// Edit asks for another picture, as the photo's own editor does. The file
+// typed there takes the photo's place on the page while the Site Manager
+// stays open; Close ends it, and one Ctrl+Z brings the photo back.
+void ResourceEditStep(RoadProgram& program, const QString& window, const QString& picture, QRgb colour)
+{
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(ColourBox(before, colour).isEmpty()) << "the new picture's colour is not on the page yet";
+    const QString manager = OpenSiteManagerFromTools(program, window, 35259, "Resource Manager");
+    ASSERT_FALSE(manager.isEmpty());
+    const QRect list = program.ControlRect(26401);
+    ASSERT_FALSE(list.isEmpty()) << "the Resource page shows its list";
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 60, list.top() + 30))) << "the first row, the photo's";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(26696)) << "Edit";
+    ChoosePictureFile(program, picture, "Edit on the photo's row asks for another picture");
+    if (::testing::Test::HasFatalFailure())
+        return;
+    EXPECT_FALSE(program.WaitForWindow(QStringLiteral("^Site Manager$"), 1000).isEmpty())
+        << "the Site Manager stays open on its list";
+    ASSERT_TRUE(program.ClickControl(24452)) << "Close";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Close ends the Site Manager";
+    // In the photo's place; one Ctrl+Z brings the photo back.
+    PictureShownThenUndone(program, window, colour, QStringLiteral("13-resource-edit"));
+}
+
+TEST(Road, TheResourceManagersEditPutsAnotherPictureInThePhotosPlace)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         constexpr QRgb kPicture = qRgb(0x20, 0x90, 0x40);
+                         QImage image(80, 60, QImage::Format_RGB32);
+                         image.fill(kPicture);
+                         const QString picture = dir.File(QStringLiteral("other-picture.png"));
+                         ASSERT_TRUE(image.save(picture, "PNG"));
+                         ResourceEditStep(program, window, picture, kPicture);
+                     }});
+}
+
+// Tools > Resource Manager on the road's site: the photo's row ticked with
+// Space, Resample opens Resample Picture, and a width of 8 pixels (the lock
+// keeps the proportions) with Return makes the photo coarse where it
+// stands; Close ends the Site Manager and one Ctrl+Z gives the photo back.
+void ResourceResampleStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QString manager = OpenSiteManagerFromTools(program, window, 35259, "Resource Manager");
+    ASSERT_FALSE(manager.isEmpty());
+    const QRect list = program.ControlRect(26401);
+    ASSERT_FALSE(list.isEmpty()) << "the Resource page shows its list";
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 60, list.top() + 30))) << "the first row, the photo's";
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("space")})) << "Space ticks it";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(26698)) << "Resample";
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Resample Picture$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "Resample opens Resample Picture for the ticked photo\n"
+                                   << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(dialog, QStringLiteral("8")));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Resample Picture$"))) << "Return is OK";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Resampling Image\\.\\.\\.$")));
+    ASSERT_TRUE(program.ClickControl(24452)) << "Close";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Close ends the Site Manager";
+    const QImage coarse = SettledView(program);
+    Keep(coarse, QStringLiteral("14-resampled"));
+    EXPECT_GT(ChangedPixels(PageArea(coarse), PageArea(before)), 2000) << "the photo is drawn from 8 x 6 pixels";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("14-resample-undone"));
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 200) << "one Ctrl+Z gives the photo back";
+}
+
+TEST(Road, TheResourceManagerResamplesThePhotoAndCtrlZGivesItBack)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         ResourceResampleStep(program, window);
                      }});
 }

@@ -48,8 +48,12 @@ bool WebEditCommand::CanEditResource() const
     return Answers(EditsResource) && CanRunEdit();
 }
 
-void WebEditCommand::EditResource(StoryNavigator*, WebFileVisitor&)
+void WebEditCommand::EditResource(StoryNavigator* navigator, WebFileVisitor& visitor)
 {
+    if (!CanEditResource())
+        return;
+    Edit(navigator);
+    AddResources(visitor);
 }
 
 void WebEditCommand::AddResources(WebFileVisitor& visitor)

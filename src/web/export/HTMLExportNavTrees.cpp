@@ -24,6 +24,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileName.h"
 #include "web/export/HTMLExportVisitor.h"
+#include "web/export/NavTreeScriptPlace.h"
 #include "web/export/NavTreeScriptWriter.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr const char16_t* kGlobalVariable = u"global_navtree";
 constexpr const char16_t* kDefaultTreeFile = u"defaultnavtree.js";
 constexpr UINT kRenamedText = 6720;
-constexpr UINT kDefaultTreeScriptName = 3943;
 
 bool SameFileText(const CString& path, const CString& text)
 {
@@ -146,29 +146,13 @@ bool HTMLExport::WriteNavBarTreeFile(NavTreeDocAsset* asset, CString& variable, 
         WriteScriptLink(written->second.first);
         return true;
     }
-    // The variable is made from the tree's id, never its display name, so
-    // that it is always a script identifier.
-    const CString base = tree->GetId().IsEmpty() ? CString(u"navtree") : tree->GetId();
-    variable = IsValidScriptIdentifier(base) ? base : CString(u"navtree");
+    variable = NavTreeScriptPlace::VariableOf(*tree);
     const CString text = WriteNavTreeFromSiteRoot(variable, tree->GetTree());
     // Equal trees share one file; a tree that would take another's file
     // name is written under a new one.
-    CString folder = GetScriptsWebPath();
-    // A file name made from an id that is no identifier could leave the
-    // folder or read as another address: such a tree takes the default name.
-    CString requested =
-        variable == tree->GetId() ? tree->GetScriptFileName() : LoadResString(kDefaultTreeScriptName);
-    // Where the author chose to publish it (the tree's Export Options); the
-    // setting gives only a site folder and one valid name.
-    if (const WebOutputFile& output = tree->GetOutputFile(); !output.GetStoredPathName().IsEmpty()) {
-        const QString chosen =
-            output.GetPathName(m_pDocument->GetWebRootDir(), GetNamingOptions(m_pDocument), requested).ToQString();
-        const qsizetype slash = chosen.lastIndexOf(u'/');
-        if (slash + 1 < chosen.size()) {
-            folder = CString(chosen.left(slash + 1));
-            requested = CString(chosen.mid(slash + 1));
-        }
-    }
+    const NavTreeScriptPlace place = NavTreeScriptPlace::Of(m_pDocument, *tree);
+    const CString& folder = place.folder;
+    const CString& requested = place.fileName;
     CString fileName = requested;
     CString webPath;
     for (int n = 1;; ++n) {

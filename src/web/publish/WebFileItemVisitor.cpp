@@ -177,6 +177,8 @@ bool WebFileItemVisitor::HasExportFile(const WebExportInfo* exportInfo,
 
 const WebSiteDirectory* WebFileItemVisitor::FolderOf(const WebSiteDirectoryConnection* file) const
 {
+    if (file && file == m_pInScriptsFolder && m_pDocument && m_pDocument->GetWebScriptsDir())
+        return m_pDocument->GetWebScriptsDir();
     return file && m_pDocument ? file->GetDirectory(m_pDocument->GetWebRootDir()) : nullptr;
 }
 
@@ -313,7 +315,12 @@ void WebFileItemVisitor::AddNavTree(NavTreeDocAsset* asset)
     NavTree* tree = asset ? asset->GetNavTree() : nullptr;
     if (!tree)
         return;
+    // Without Export Options the tree's script is published in the scripts
+    // folder, and is listed there.
+    m_pInScriptsFolder =
+        tree->GetOutputFile().GetStoredPathName().IsEmpty() ? &tree->GetOutputFile() : nullptr;
     AddOutputFile(&tree->GetOutputFile(), new WebFileTreeItemNavTree(m_pDocument, asset));
+    m_pInScriptsFolder = nullptr;
     AddNavTreeLinks(asset, const_cast<HyperlinkTree*>(tree->GetTree()));
 }
 

@@ -74,4 +74,7 @@ public:
 
 private:
     DornelDoc* m_pDocument;
+    // The output setting of a navigation tree being reported that names
+    // nothing: the export writes such a tree into the scripts folder.
+    const WebSiteDirectoryConnection* m_pInScriptsFolder = nullptr;
 };

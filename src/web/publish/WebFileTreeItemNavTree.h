@@ -20,6 +20,9 @@ public:
     CString GetDescription() const override;
     bool CanChangeExtension() const override { return false; }
     void GetAllowedExtensions(CString& list, CString& defaultExtension) const override;
+    // A tree without Export Options publishes into the scripts folder: a
+    // new name keeps it there.
+    bool Rename(const CString& name, const NameTaken& taken, const Warn& warn) override;
 
 private:
     Kernel::CPtr<NavTreeDocAsset> m_pAsset;

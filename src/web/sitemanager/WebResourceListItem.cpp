@@ -142,7 +142,7 @@ void WebResourceListItem::Display(IDornelView* view) const
 
 bool WebResourceListItem::CanEdit() const
 {
-    return false;
+    return m_pEditAction && m_pEditAction->CanEditResource();
 }
 
 bool WebResourceListItem::IsLinked() const

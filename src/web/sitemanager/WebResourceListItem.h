@@ -75,7 +75,7 @@ public:
     bool CanDisplay() const;
     // Goes to the use's page and selects its object.
     void Display(IDornelView* view) const;
-    // Editing needs the edit actions' editors, which open from the view.
+    // Whether the use's edit action can open its source's editor.
     bool CanEdit() const;
     bool IsLinked() const;
 

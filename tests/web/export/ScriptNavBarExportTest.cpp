@@ -757,6 +757,7 @@ TEST(ScriptNavBarExport, AttackLinesInEveryTextStayTextInTheLivePreview)
 }
 
 #include "model/webinfo/WebOutputFile.h"
+#include "web/export/NavTreeScriptPlace.h"
 
 // A custom tree's script is published where its output setting says (the
 // tree dialog's Export Options): its folder and name, or the tree's own name
@@ -808,6 +809,8 @@ TEST(ScriptNavBarExport, ATreesScriptGoesWhereItsOutputSettingSays)
                 written << file;
         }
         EXPECT_EQ(written, QStringList{expected});
+        // The lists that show the script's place ask the same rule.
+        EXPECT_EQ(NavTreeScriptPlace::Of(&site.doc, *asset->GetNavTree()).GetWebPath().ToQString(), expected);
         EXPECT_FALSE(QFileInfo::exists(QDir(out.Path()).filePath(QStringLiteral("../outside.js"))));
         std::vector<CString> names;
         std::vector<CString> folders;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <string>
@@ -487,6 +488,47 @@ TEST(FolderDialog, PublishAllIsRememberedOnceTheSiteWasPublished)
     EXPECT_TRUE(HTMLExportFolderDlg::GetRememberedPublishAll());
     EXPECT_TRUE(run(true, false)) << "the choice of the last OK";
     EXPECT_TRUE(run(false, false)) << "Cancel remembers nothing";
+}
+
+// With Publish All ticked the tree shows every page and HTML page ticked
+// (greyed), never only the page the dialog was opened on; clearing the box
+// gives back the marks the user had made.
+TEST(FolderDialog, PublishAllShowsEveryPageTickedAndClearingItGivesTheChoiceBack)
+{
+    PublishSiteFixture site;
+    DornelDoc& document = site.GetDocument();
+    const std::vector<int> allPages{0, 1, 2};
+    const std::vector<WebTreeHtmlPage*> html{site.GetHtmlPage()};
+    RunDialog(document, [&](QWidget& window) {
+        Dlg& dialog = AsDialog(window);
+        DocStructureTreeTessary* tree = dialog.GetPageTree();
+        auto* box = window.findChild<QCheckBox*>(QString::number(Dlg::IDC_PUBLISH_ALL));
+        ASSERT_TRUE(box->isChecked()) << "never published";
+        EXPECT_FALSE(tree->isEnabled());
+        EXPECT_EQ(tree->GetCheckedPageIndices(), allPages);
+        EXPECT_EQ(tree->GetCheckedHtmlPages(), html);
+        EXPECT_FALSE(tree->FindItem(site.GetLink())->data(0, Qt::CheckStateRole).isValid()) << "no box on a link";
+
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        ASSERT_FALSE(box->isChecked());
+        EXPECT_TRUE(tree->isEnabled());
+        EXPECT_EQ(tree->GetCheckedPageIndices(), std::vector<int>{0}) << "the page the dialog opened on";
+        EXPECT_TRUE(tree->GetCheckedHtmlPages().empty());
+
+        tree->setCurrentItem(tree->FindItem(site.GetHtmlPage()));
+        Button(window, Dlg::IDC_TOGGLE_SELECT)->click();
+        QTest::keyClick(box, Qt::Key_Space);
+        EXPECT_EQ(tree->GetCheckedPageIndices(), allPages);
+        EXPECT_EQ(tree->GetCheckedHtmlPages(), html);
+
+        QTest::keyClick(box, Qt::Key_Space);
+        EXPECT_EQ(tree->GetCheckedPageIndices(), std::vector<int>{0});
+        EXPECT_EQ(tree->GetCheckedHtmlPages(), html) << "the user's own mark is back";
+        SetFolder(window, site.Path(QStringLiteral("out")));
+        ASSERT_TRUE(dialog.Validate());
+        EXPECT_EQ(dialog.GetSelectedPages(), std::vector<int>{0});
+    });
 }
 
 // The next folder dialog of the run opens where the last one was left.

@@ -2,6 +2,9 @@
 // longer has fall back to the site root.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "SiteManagerSite.h"
 #include "document/web/WebDirectoryFixVisitor.h"
 #include "model/Hyperlink.h"
@@ -13,6 +16,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "support/TempDir.h"
+#include "support/web/SitePublish.h"
 
 namespace {
 
@@ -70,4 +74,28 @@ TEST(WebDirectoryFixVisitorTest, AReopenedDocumentNamesNoFolderItDoesNotHave)
     ASSERT_GT(document.GetSpreadCount(), 1);
     EXPECT_EQ(document.GetSpread(1)->GetPageProperties()->GetDirectoryConnection().GetSavedPath().ToQString(),
               QString());
+}
+
+// Published after opening, the page that named the vanished folder stands
+// in the site root, and no such folder is made.
+TEST(WebDirectoryFixVisitorTest, AfterOpeningAPageThatNamedAVanishedFolderIsPublishedAtTheRoot)
+{
+    TempDir dir;
+    const CString path(dir.File(QStringLiteral("site.tsy")));
+    {
+        SiteManagerSite site;
+        DornelDoc& document = site.GetDocument();
+        document.GetSpread(1)->GetPageProperties()->GetDirectoryConnection().SetSavedPath(CString(u"gone/"));
+        ASSERT_TRUE(document.OnSaveDocument(path));
+    }
+    SiteManagerSite reader;
+    DornelDoc& document = reader.GetDocument();
+    ASSERT_TRUE(document.OnOpenDocument(path));
+    const QString name = document.GetPageFileName(1).ToQString();
+    ASSERT_FALSE(name.isEmpty());
+    const QString out = dir.File(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    ASSERT_TRUE(PublishSiteOnAllCores(document, out));
+    EXPECT_TRUE(QFileInfo::exists(QDir(out).filePath(name))) << name.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(out).filePath(QStringLiteral("gone"))));
 }

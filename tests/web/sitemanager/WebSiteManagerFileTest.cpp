@@ -16,6 +16,7 @@
 #include "../export/PageTextObjects.h"
 #include "ResourceSite.h"
 #include "SiteManagerSite.h"
+#include "web/export/NavTreeScriptPlace.h"
 #include "commands/CmdTransaction.h"
 #include "commands/EditWebSiteDirectoryCmd.h"
 #include "document/text/StoryNavigator.h"
@@ -589,11 +590,15 @@ TEST_F(FilePage, EveryOutputFileOfTheSiteStandsInItsFolderWithItsKind)
         {u"forms.zip", "WebFileTreeItemCustomNavBarHyperlinkedFile", "File linked from ", 2},
         {u"sitemap.xml", "WebFileTreeItemSitemap", "Search Engine Sitemap File", 10},
     };
+    QTreeWidgetItem* scripts = open.Tree().FindFolderItem(published.document.GetWebScriptsDir());
+    ASSERT_TRUE(scripts);
     for (const auto& row : rows) {
         SCOPED_TRACE(QString::fromUtf16(row.label).toStdString());
-        QTreeWidgetItem* found =
-            open.Child(row.label == std::u16string_view(u"tune.wav") ? about : open.Root(),
-                       QString::fromUtf16(row.label));
+        const std::u16string_view label(row.label);
+        // A tree without Export Options publishes its script into the
+        // scripts folder.
+        QTreeWidgetItem* folder = label == u"tune.wav" ? about : label == u"menutree.js" ? scripts : open.Root();
+        QTreeWidgetItem* found = open.Child(folder, QString::fromUtf16(row.label));
         ASSERT_TRUE(found);
         const WebFileTreeItem* item = WebFileTreeCtrl::ItemOf(found);
         EXPECT_STREQ(item->GetRuntimeClass()->m_lpszClassName, row.kind);
@@ -1149,4 +1154,39 @@ TEST_F(FilePage, ATableCellsHtmlCodeFileIsListedAndFollowsItsRenamedFolder)
     EXPECT_EQ(cell->GetResource(0)->GetOutputFile().GetSavedPath(), CString(u"code/"));
     document.GetCmdStack()->Undo();
     EXPECT_EQ(cell->GetResource(0)->GetOutputFile().GetSavedPath(), CString(u"img/"));
+}
+
+// A tree's script stands in the File page where the export writes it: in
+// the scripts folder while the tree has no Export Options. Renamed there it
+// stays in that folder as one step; moved to the root it publishes there.
+TEST_F(FilePage, ATreesScriptStandsInTheFolderTheExportWritesItTo)
+{
+    PublishingSite published;
+    DornelDoc& document = published.document;
+    WebOutputFile& output = published.asset->GetNavTree()->GetOutputFile();
+    ASSERT_TRUE(output.GetStoredPathName().IsEmpty()) << "no Export Options";
+    const auto place = [&] { return NavTreeScriptPlace::Of(&document, *published.asset->GetNavTree()); };
+    const int steps = published.site.UndoCount();
+    {
+        OpenFiles open(published.site);
+        WebFileManagerTree& tree = open.Tree();
+        QTreeWidgetItem* scripts = tree.FindFolderItem(document.GetWebScriptsDir());
+        ASSERT_TRUE(scripts);
+        ASSERT_TRUE(open.Child(scripts, u"menutree.js"_qs));
+        EXPECT_FALSE(open.Child(open.Root(), u"menutree.js"_qs));
+        EXPECT_EQ(place().folder, document.GetWebScriptsDir()->GetWebPath());
+        tree.EndLabelEdit(open.Child(scripts, u"menutree.js"_qs), CString(u"menu.js"));
+    }
+    EXPECT_EQ(published.site.UndoCount(), steps + 1);
+    EXPECT_EQ(place().GetWebPath(), document.GetWebScriptsDir()->GetWebPath() + CString(u"menu.js"))
+        << "renamed, the script is still published in the scripts folder";
+    OpenFiles reopened(published.site);
+    QTreeWidgetItem* renamed = reopened.Child(reopened.Tree().FindFolderItem(document.GetWebScriptsDir()),
+                                              u"menu.js"_qs);
+    ASSERT_TRUE(renamed) << "and listed there";
+    ASSERT_TRUE(reopened.Tree().DropItem(renamed, reopened.Root()));
+    EXPECT_EQ(place().GetWebPath(), CString(u"menu.js"));
+    document.GetCmdStack()->Undo();
+    document.GetCmdStack()->Undo();
+    EXPECT_TRUE(output.GetStoredPathName().IsEmpty()) << "Undo takes the name and the folder back";
 }

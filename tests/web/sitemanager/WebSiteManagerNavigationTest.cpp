@@ -15,6 +15,8 @@
 #include "document/IDocumentHost.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectory.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
@@ -192,6 +194,47 @@ TEST(WebSiteManagerNavigationTest, TreesShowTheirScriptPathsSortedAgainstTheHead
     list->SortByColumn(Trees::NameColumn, false);
     EXPECT_EQ(list->GetItemText(0, Trees::NameColumn), CString(u"Beta"));
     EXPECT_EQ(list->GetItemText(0, Trees::UsersColumn), CString(u"0"));
+}
+
+// The file column shows where the export puts each tree's script: without
+// Export Options that is the scripts folder, not the site root.
+TEST(WebSiteManagerNavigationTest, TreesShowTheFolderTheirScriptIsPublishedIn)
+{
+    struct Case
+    {
+        const char16_t* folder; // a sub-folder of the root, or none
+        const char16_t* name;   // the stored name, or none
+        const char* shown;      // "<scripts>/" stands for the scripts folder's path
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "<scripts>/menutree.js"},
+        {nullptr, u"menu.js", "menu.js"},
+        {u"trees", u"menu.js", "trees/menu.js"},
+        {u"trees", nullptr, "trees/menutree.js"},
+        {nullptr, u"../../outside.js", "menutree.js"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        SiteManagerSite site;
+        DornelDoc& document = site.GetDocument();
+        Kernel::CPtr<NavTreeDocAsset> asset = AddTree(document, u"Menu", u"menuTree");
+        WebOutputFile& output = asset->GetNavTree()->GetOutputFile();
+        if (c.folder)
+            output.SetDirectory(new WebSiteDirectory(document.GetWebRootDir(), CString(c.folder)));
+        if (c.name)
+            output.SetExplicitName(CString(c.name));
+        const WebSiteDirectory* scripts = document.GetWebScriptsDir();
+        ASSERT_TRUE(scripts);
+        ASSERT_FALSE(scripts->GetWebPath().IsEmpty()) << "a site has a scripts folder below the root";
+        QString expected = QString::fromLatin1(c.shown);
+        expected.replace(QStringLiteral("<scripts>/"), scripts->GetWebPath().ToQString());
+
+        OpenPage<WebSiteManagerNavTree> open(site, WebSiteManagerNavTree::kTemplateId);
+        ASSERT_TRUE(open.page);
+        Trees* list = open.page->GetTreeList();
+        ASSERT_EQ(list->GetRowCount(false), 1);
+        EXPECT_EQ(list->GetItemText(0, Trees::FileColumn).ToQString(), expected);
+    }
 }
 
 TEST(WebSiteManagerNavigationTest, TreeAndStyleOfSeveralBarsAreOneStepWhenThePageIsLeft)

@@ -13,12 +13,21 @@
 #include "ResourceSite.h"
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
+#include "commands/ReplaceObjectInPlace.h"
+#include "document/text/StoryNavigator.h"
+#include "model/webinfo/IWebEditHost.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "model/resources/SoundResource.h"
 #include "model/Spread.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/ui/FileDialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/TempDir.h"
 #include "web/sitemanager/ui/ResTypeComboEx.h"
@@ -389,4 +398,173 @@ TEST_F(ResourcePage, AnUpdateFromAFileThatNoLongerReadsLeavesTheDocumentWhole)
     open.Rows().InitForDocument(&document, nullptr, false);
     EXPECT_EQ(open.Rows().GetRowCount(false), 1);
     EXPECT_TRUE(document.OnSaveDocument(CString(dir.File(u"after.tsy"_qs))));
+}
+
+namespace {
+
+// The editors behind the rows: an object's editor puts a picture of another
+// resource in the object's place as one step; a page's sheet counts its
+// openings.
+struct PictureSwappingEditors : IWebEditHost
+{
+    PictureSwappingEditors(DornelDoc& document, VorelGDI::BitmapResource* other)
+        : document(document), other(other)
+    {
+        IWebEditHost::Set(this);
+    }
+    ~PictureSwappingEditors() override { IWebEditHost::Set(nullptr); }
+    bool HasEditor(Editor) const override { return true; }
+    bool ShowObject(StoryNavigator*, DrawObject*) override { return true; }
+    bool ShowSpread(StoryNavigator*, Spread*) override { return true; }
+    bool GoToPosition(StoryNavigator*, const Story::CLogPos&) override { return true; }
+    bool OpenEditor(StoryNavigator*, Request& request) override
+    {
+        editors.push_back(request.editor);
+        if (request.editor != Editor::ObjectInPlace || !request.object || cancel)
+            return true;
+        auto* replacement = new BitmapObject(other);
+        replacement->SetTransform(V2DLtGeneral(V2DLtTranslate(72000, 72000)));
+        CmdTransaction transaction(&document, CString(u"Replace Picture"));
+        ReplaceObjectInPlace(transaction, document, *request.object, replacement);
+        request.made = replacement;
+        return true;
+    }
+    UINT GetEditCommandId(const DrawObject*) const override { return 0; }
+    void PostCommand(UINT) override {}
+    std::unique_ptr<StoryNavigator> MakeNavigator(DornelDoc*) override { return nullptr; }
+
+    DornelDoc& document;
+    VorelGDI::BitmapResource* other;
+    bool cancel = false;
+    std::vector<Editor> editors;
+};
+
+} // namespace
+
+// Edit opens the editor of the selected row's source. A picture swapped
+// there for another gives its row the new picture, with no row left of the
+// old one and the other uses untouched, and the swap is one undo step. A
+// cancelled editor leaves the rows as they were. Without editors the button
+// stays disabled.
+TEST_F(ResourcePage, EditOpensTheRowsEditorAndItsRowsFollowTheEdit)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Kernel::CPtr<VorelGDI::BitmapResource> logo = Embedded(document, PngBytes(10, 8, 50), u"logo.png"_qs);
+    Kernel::CPtr<VorelGDI::BitmapResource> photo = Embedded(document, PngBytes(6, 6, 20), u"photo.png"_qs);
+    Kernel::CPtr<VorelGDI::BitmapResource> chart = Embedded(document, PngBytes(7, 5, 90), u"chart.png"_qs);
+    AddPicture(document.GetSpread(0), logo.get());
+    AddPicture(document.GetSpread(1), photo.get());
+    {
+        OpenResources open(site);
+        QPushButton* edit = open.dialog.GetPageButton(WebSiteManager::kButton2);
+        ASSERT_TRUE(edit);
+        open.Rows().SelectCell(open.RowNamed(u"logo.png"_qs), List::TypeColumn);
+        EXPECT_FALSE(edit->isEnabled()) << "no editors: no edit";
+        EXPECT_FALSE(open.Rows().IsCommandEnabled(List::CmdEdit, open.RowNamed(u"logo.png"_qs)));
+    }
+
+    PictureSwappingEditors editors(document, chart.get());
+    OpenResources open(site);
+    QPushButton* edit = open.dialog.GetPageButton(WebSiteManager::kButton2);
+    const std::vector<QString> before = open.Column(List::NameColumn);
+    open.Rows().SelectCell(open.RowNamed(u"logo.png"_qs), List::TypeColumn);
+    ASSERT_TRUE(edit->isEnabled());
+
+    editors.cancel = true;
+    const int steps = site.UndoCount();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_EQ(editors.editors, std::vector<IWebEditHost::Editor>{IWebEditHost::Editor::ObjectInPlace});
+    EXPECT_EQ(open.Column(List::NameColumn), before) << "a cancelled edit changes no row";
+    EXPECT_EQ(site.UndoCount(), steps);
+
+    editors.cancel = false;
+    open.Rows().SelectCell(open.RowNamed(u"logo.png"_qs), List::TypeColumn);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    std::vector<QString> names = open.Column(List::NameColumn);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<QString>{u"chart.png"_qs, u"photo.png"_qs}));
+    EXPECT_EQ(open.Rows().GetUseCount(logo.get()), 0);
+    EXPECT_EQ(open.Rows().GetUseCount(chart.get()), 1);
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+
+    // What the list shows is what a fresh walk of the document finds.
+    std::vector<QString> walked;
+    for (const QString& row : Describe(document))
+        walked.push_back(row.section(u':', 0, 0));
+    EXPECT_EQ(walked.size(), 2u);
+    open.Rows().InitForDocument(&document, nullptr, false);
+    std::vector<QString> refilled = open.Column(List::NameColumn);
+    std::sort(refilled.begin(), refilled.end());
+    EXPECT_EQ(refilled, names);
+}
+
+// A page's background sound leads to the page's sheet; the context menu's
+// Edit runs the same operation.
+TEST_F(ResourcePage, ABackgroundSoundsEditOpensItsPagesSheet)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const QString path = WriteFile(u"tune.wav"_qs, QByteArray("RIFF....WAVEfmt "));
+    auto tune = document.GetResourceManager()->FindOrImportResource(CString(path), true,
+                                                                    RUNTIME_CLASS(SoundResource));
+    ASSERT_TRUE(tune);
+    WebOutputFile output;
+    document.GetSpread(1)->GetPageProperties()->SetSound(ResourceOutputPair(tune, &output));
+    PictureSwappingEditors editors(document, nullptr);
+    OpenResources open(site);
+    const int row = open.RowNamed(u"tune.wav"_qs);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(open.Rows().IsCommandEnabled(List::CmdEdit, row));
+    open.Rows().RunCommand(List::CmdEdit, row);
+    EXPECT_EQ(editors.editors, std::vector<IWebEditHost::Editor>{IWebEditHost::Editor::PageSheet});
+    EXPECT_EQ(open.Column(List::NameColumn), std::vector<QString>{u"tune.wav"_qs});
+}
+
+// "Save file as" writes the resource to the file chosen; Yes to using the
+// new file links the picture to it in one step, No leaves the document as
+// it was.
+TEST_F(ResourcePage, SaveFileAsWritesTheFileAndYesLinksThePictureToIt)
+{
+    for (const int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
+        SiteManagerSite site;
+        DornelDoc& document = site.GetDocument();
+        const QByteArray bytes = PngBytes(9, 7, 120);
+        const QString path = WriteFile(u"drawn.png"_qs, bytes);
+        Kernel::CPtr<VorelGDI::BitmapResource> linked = Linked(document, path);
+        BitmapObject* picture = AddPicture(document.GetSpread(0), linked.get());
+        OpenResources open(site);
+        const QString copy = dir.File(answer == IDYES ? u"copy-yes.png"_qs : u"copy-no.png"_qs);
+        ScriptedFileDialogs files;
+        files.AnswerPath(CString(copy));
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(answer);
+        const int steps = site.UndoCount();
+        ASSERT_TRUE(open.Rows().IsCommandEnabled(List::CmdSaveFileAs, 0));
+        open.Rows().RunCommand(List::CmdSaveFileAs, 0);
+
+        QFile written(copy);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the file is written";
+        EXPECT_EQ(written.readAll(), bytes);
+        ASSERT_EQ(boxes.GetShown().size(), 1u);
+        EXPECT_TRUE(boxes.GetShown()[0].text.ToQString().endsWith(
+            u"Do you want to use the newly-saved file as the location of this resource?"_qs));
+        ASSERT_EQ(files.GetAsked().size(), 1u);
+        EXPECT_EQ(files.GetAsked()[0].GetTitle(), CString(u"Save Resource"));
+        VorelGDI::DocResource* now = picture->GetResource();
+        if (answer == IDYES) {
+            ASSERT_TRUE(now);
+            EXPECT_EQ(now->GetFileName().ToQString(), copy);
+            EXPECT_FALSE(now->IsEmbedded()) << "the placement stays";
+            EXPECT_EQ(site.UndoCount(), steps + 1);
+            EXPECT_EQ(open.Rows().GetUseCount(now), 1);
+            EXPECT_EQ(open.Rows().GetUseCount(linked.get()), 0);
+            document.GetCmdStack()->Undo();
+            EXPECT_EQ(picture->GetResource(), linked.get());
+        } else {
+            EXPECT_EQ(now, linked.get());
+            EXPECT_EQ(site.UndoCount(), steps);
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "document/DornelDoc.h"
@@ -47,8 +48,12 @@ void HTMLExportBaseDlg::OnSiteChecker()
     if (!opener || !m_pDocument)
         return;
     // Pages the checker renamed or removed show in the tree again.
-    if (opener(m_pDocument, this))
+    if (opener(m_pDocument, this)) {
         m_pPageTree->Fill(m_pDocument, m_nInitialPage, true);
+        // The fill's own mark is the choice to come back to.
+        m_bShowingAll = false;
+        OnPublishAll();
+    }
 }
 
 HTMLExportBaseDlg::HTMLExportBaseDlg(DornelDoc* document, UINT templateId, int initialPage, QWidget* parent)
@@ -136,6 +141,7 @@ BOOL HTMLExportBaseDlg::OnInitDialog()
 void HTMLExportBaseDlg::OnPublishAll()
 {
     m_bPublishAll = m_pPublishAllBox->isChecked();
+    ShowPublishAllInTree(m_bPublishAll);
     const bool choose = !m_bPublishAll;
     m_pPageTree->setEnabled(choose);
     m_pToggleSelect->setEnabled(choose);
@@ -144,6 +150,28 @@ void HTMLExportBaseDlg::OnPublishAll()
     m_pToggleBranch->setEnabled(choose);
     if (choose)
         OnTreeSelectionChanged();
+}
+
+void HTMLExportBaseDlg::ShowPublishAllInTree(bool publishAll)
+{
+    // While every page is published the tree shows every box ticked; the
+    // user's own marks come back when the box is cleared.
+    if (publishAll == m_bShowingAll)
+        return;
+    m_bShowingAll = publishAll;
+    if (publishAll) {
+        m_ChosenNodes.clear();
+        for (QTreeWidgetItemIterator it(m_pPageTree); *it; ++it)
+            if (DocStructureTreeTessary::IsCheckable(*it) && (*it)->checkState(0) == Qt::Checked)
+                m_ChosenNodes.push_back(DocStructureTreeTessary::GetNode(*it));
+        m_pPageTree->SelectAll();
+        return;
+    }
+    m_pPageTree->SelectNone();
+    for (const WebTree* node : m_ChosenNodes)
+        if (QTreeWidgetItem* item = m_pPageTree->FindItem(node); DocStructureTreeTessary::IsCheckable(item))
+            item->setCheckState(0, Qt::Checked);
+    m_ChosenNodes.clear();
 }
 
 void HTMLExportBaseDlg::OnTreeSelectionChanged()

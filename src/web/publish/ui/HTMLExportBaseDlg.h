@@ -14,6 +14,7 @@ class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class QVBoxLayout;
+class WebTree;
 class WebTreeHtmlPage;
 
 // The page-range half of the publish dialogs: the site tree with check
@@ -87,12 +88,17 @@ protected:
     void OnSelectNone();
 
 private:
+    void ShowPublishAllInTree(bool publishAll);
+
     int m_nInitialPage;
     DornelDoc* m_pDocument;
     std::vector<int> m_SelectedPages;
     std::vector<WebTreeHtmlPage*> m_SelectedHtmlPages;
     bool m_bPublishAll = false;
     bool m_bNeverPublished;
+    // The tree shows every page ticked; the marks the user had are kept.
+    bool m_bShowingAll = false;
+    std::vector<const WebTree*> m_ChosenNodes;
     DocStructureTreeTessary* m_pPageTree;
     QPushButton* m_pToggleBranch;
     QPushButton* m_pToggleSelect;

@@ -11,6 +11,7 @@
 #include "document/web/DocAssetManager.h"
 #include "model/webinfo/WebPathHelpers.h"
 #include "platform/common/ResourceStrings.h"
+#include "web/export/NavTreeScriptPlace.h"
 #include "web/navbars/assets/INavBarAssetEditDlg.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
@@ -67,9 +68,11 @@ CString WebSiteManagerNavTreeListCtrl::GetAssetName(const DocAsset& asset) const
 
 CString WebSiteManagerNavTreeListCtrl::ScriptPathOf(const NavTreeDocAsset& asset) const
 {
+    // Where the export puts it: a tree without Export Options goes to the
+    // scripts folder, not the root.
     const NavTree* tree = asset.GetNavTree();
     DornelDoc* document = GetDocument();
-    return tree && document ? tree->GetScriptPathName(document->GetWebRootDir(), WebFileNameOptions()) : CString();
+    return tree && document ? NavTreeScriptPlace::Of(document, *tree).GetWebPath() : CString();
 }
 
 void WebSiteManagerNavTreeListCtrl::SetRowTexts(int row, const AssetData& data)

@@ -123,7 +123,8 @@ void WebSiteManagerResource::EnablePageButtons(bool)
         if (m_pList->IsRowTicked(row))
             if (const WebResourceListItem* item = m_pList->GetRowItem(row)) {
                 anyLinked = anyLinked || item->IsLinked();
-                anyResample = anyResample || item->CanResample();
+                anyResample = anyResample ||
+                              m_pList->IsCommandEnabled(WebSiteManagerResourceListCtrl::CmdResample, row);
             }
     const auto enable = [&](int id, bool on) {
         if (QPushButton* button = manager->GetPageButton(id))
@@ -132,9 +133,7 @@ void WebSiteManagerResource::EnablePageButtons(bool)
     enable(WebSiteManager::kButton1, current && current->CanDisplay());
     enable(WebSiteManager::kButton2, current && current->CanEdit());
     enable(WebSiteManager::kButton3, anyLinked);
-    // Resampling waits for the picture resample dialog.
-    enable(WebSiteManager::kButton4, false);
-    (void)anyResample;
+    enable(WebSiteManager::kButton4, anyResample);
 }
 
 QWidget* WebSiteManagerResource::GetFocusControl()

@@ -9,19 +9,27 @@
 #include <cmath>
 
 #include "commands/CmdTransaction.h"
+#include "dialogs/ImageResampleProgressDlg.h"
+#include "dialogs/WebImageResampleDlg.h"
 #include "document/DornelDoc.h"
+#include "document/text/StoryNavigator.h"
 #include "model/BackgroundWorkHold.h"
 #include "model/IDornelView.h"
 #include "model/resources/ResourceManager.h"
+#include "model/webinfo/IWebEditHost.h"
+#include "model/webinfo/WebEditCommand.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/common/VCFileName.h"
-#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/raster/CResampler.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/sitemanager/WebResourceListItem.h"
+#include "web/sitemanager/WebResourceListItemPicObject.h"
 #include "web/sitemanager/WebResourceUpdateVisitor.h"
 #include "web/sitemanager/ui/ResTypeComboEx.h"
 #include "web/sitemanager/ui/WebResourceVisitorManager.h"
@@ -402,6 +410,8 @@ void WebSiteManagerResourceListCtrl::ShowRows()
     AddBlankRows(GetItemCount());
     SortByColumn(s_nLastSorted, GetHeader()->GetSortAscending());
     UpdateTickCount(true);
+    // Rows may have come or gone: the heading's tick follows those shown.
+    UpdateCheckHeaders();
 }
 
 WebResourceListItem* WebSiteManagerResourceListCtrl::GetRowItem(int row) const
@@ -517,7 +527,43 @@ void WebSiteManagerResourceListCtrl::OnManagerButton1()
 
 void WebSiteManagerResourceListCtrl::OnManagerButton2()
 {
-    // Editing opens the edit action's editor, which the view provides.
+    Edit(GetCurrentRow());
+}
+
+void WebSiteManagerResourceListCtrl::Edit(int row)
+{
+    WebResourceListItem* item = GetRowItem(row);
+    IWebEditHost* host = IWebEditHost::Get();
+    if (!item || !item->CanEdit() || !host || !GetDocument())
+        return;
+    CommitEditors();
+    // The row's item may be replaced by the refresh: the action runs from a
+    // copy.
+    std::unique_ptr<WebEditCommand> action(item->GetEditAction()->Clone());
+    std::unique_ptr<StoryNavigator> navigator = host->MakeNavigator(GetDocument());
+    if (action->CanDisplay())
+        action->Display(navigator.get());
+    // The rows of the action's source before the edit, each noted once.
+    std::vector<UpdateItem> records;
+    {
+        WebResourceUpdateVisitor before(GetDocument());
+        action->AddResources(before);
+        for (const auto& fresh : before.TakeRows())
+            for (const auto& data : m_AllRows) {
+                const bool noted = std::any_of(records.begin(), records.end(),
+                                               [&](const UpdateItem& r) { return r.row == data.get(); });
+                if (!noted && data->GetItem() && data->GetItem()->IsSameAs(fresh.get())) {
+                    records.push_back(MakeRecord(*data));
+                    break;
+                }
+            }
+    }
+    WebResourceUpdateVisitor after(GetDocument());
+    action->EditResource(navigator.get(), after);
+    RefreshByRecord(after, records);
+    ShowRows();
+    SetContextRow(-1);
+    EnableOwnerButtons();
 }
 
 void WebSiteManagerResourceListCtrl::OnManagerButton3()
@@ -527,7 +573,160 @@ void WebSiteManagerResourceListCtrl::OnManagerButton3()
 
 void WebSiteManagerResourceListCtrl::OnManagerButton4()
 {
-    // Resampling needs the picture resample dialog.
+    Resample(-1);
+}
+
+bool WebSiteManagerResourceListCtrl::CanResampleRow(const ResourceItemData& data)
+{
+    const WebResourceListItem* item = data.GetItem();
+    return item && item->CanResample() && dynamic_cast<VorelGDI::BitmapResource*>(item->GetResource());
+}
+
+void WebSiteManagerResourceListCtrl::Resample(int row)
+{
+    DornelDoc* document = GetDocument();
+    ResourceManager* resources = document ? document->GetResourceManager() : nullptr;
+    if (!resources)
+        return;
+    CommitEditors();
+    std::vector<ResourceItemData*> rows;
+    if (row < 0) {
+        for (int r = 0; r < GetRowCount(false); ++r)
+            if (auto* data = dynamic_cast<ResourceItemData*>(GetRowData(r));
+                data && data->GetCells()[TickColumn].value && CanResampleRow(*data))
+                rows.push_back(data);
+    } else if (auto* data = dynamic_cast<ResourceItemData*>(GetRowData(row)); data && CanResampleRow(*data)) {
+        rows.push_back(data);
+    }
+    if (rows.empty())
+        return;
+    const bool anyLinked = std::any_of(rows.begin(), rows.end(), [](const ResourceItemData* data) {
+        return !data->GetItem()->GetResource()->IsEmbedded();
+    });
+    if (anyLinked && MessageBoxService::ShowText(IdsResampleLinked, LoadResString(IdsResampleLinked),
+                                                 MB_ICONWARNING | MB_OKCANCEL, this) != IDOK)
+        return;
+    // One picture: the dialog shows its sizes, and a placed picture's size
+    // on the page.
+    VorelGDI::BitmapResource* single = nullptr;
+    DrawObject* placed = nullptr;
+    if (rows.size() == 1) {
+        single = dynamic_cast<VorelGDI::BitmapResource*>(rows[0]->GetItem()->GetResource());
+        if (dynamic_cast<const WebResourceListItemPicObject*>(rows[0]->GetItem()))
+            placed = rows[0]->GetItem()->GetDisplayObject();
+    }
+    WebImageResampleDlg dialog(single, placed, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+
+    ImageResampleProgressDlg progress(int(rows.size()), this);
+    std::vector<UpdateItem> records;
+    WebResourceUpdateVisitor visitor(document);
+    std::vector<CString> reported;
+    {
+        CmdTransaction transaction(document, LoadResString(IdsPictureSizeAndResolution));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        for (ResourceItemData* data : rows) {
+            if (progress.IsCancelled())
+                break;
+            WebResourceListItem* item = data->GetItem();
+            auto* bitmap = item ? dynamic_cast<VorelGDI::BitmapResource*>(item->GetResource()) : nullptr;
+            if (!bitmap)
+                continue;
+            const CString fileName = bitmap->GetFileName();
+            if (!bitmap->IsEmbedded() && !VCFileName::Exists(fileName)) {
+                if (std::find(reported.begin(), reported.end(), fileName) == reported.end()) {
+                    reported.push_back(fileName);
+                    CString text;
+                    text.Format(LoadResString(IdsResampleMissing), fileName);
+                    QApplication::restoreOverrideCursor();
+                    MessageBoxService::ShowText(IdsResampleMissing, text, MB_ICONWARNING | MB_OK, this);
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                }
+                continue;
+            }
+            Kernel::CPtr<VorelGDI::CBitmap> result =
+                ResampleBitmap(*bitmap, dialog.GetScaleX(), dialog.GetScaleY(), dialog.GetMethod(), progress);
+            if (!result)
+                continue;
+            Kernel::CPtr<VorelGDI::BitmapResource> fresh(new VorelGDI::BitmapResource);
+            fresh->Attach(result, true);
+            // Named after the old file in its folder; the pixels are kept as
+            // PNG, and so is the name's extension.
+            CString name;
+            int counter = 0;
+            const CString base =
+                VCFileName::GetFolder(fileName) + CString(QFileInfo(fileName.ToQString()).completeBaseName());
+            resources->MakeUniqueFileName(name, base.IsEmpty() ? CString(u"picture") : base, counter,
+                                          CString(u"png"));
+            fresh->SetFileName(name);
+            resources->AddResource(fresh.get());
+            Count(bitmap, -1);
+            item->Replace(transaction, fresh.get(), visitor);
+            Count(fresh.get(), 1);
+            // Noted once its object holds the new picture, so that the fresh
+            // row takes this row's place (and its tick); a row passed over
+            // keeps its use.
+            records.push_back(MakeRecord(*data));
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    progress.close();
+    if (!records.empty()) {
+        RefreshByRecord(visitor, records);
+        ShowRows();
+    }
+    EnableOwnerButtons();
+}
+
+Kernel::CPtr<VorelGDI::CBitmap>
+WebSiteManagerResourceListCtrl::ResampleBitmap(VorelGDI::BitmapResource& bitmap, double scaleX, double scaleY,
+                                               int method, ImageResampleProgressDlg& progress)
+{
+    const Kernel::CPtr<VorelGDI::CBitmap> picture = bitmap.GetBitmap(true);
+    const auto* source = dynamic_cast<const VorelGDI::CLtBitmap*>(picture.get());
+    if (!source || !source->IsValid())
+        return nullptr;
+    const QImage& pixels = source->GetImage();
+    const int width =
+        std::clamp(int(std::floor(pixels.width() * scaleX + 0.5)), 1, WebImageResampleDlg::kMaximumPixels);
+    const int height =
+        std::clamp(int(std::floor(pixels.height() * scaleY + 0.5)), 1, WebImageResampleDlg::kMaximumPixels);
+    int filter = CResampler::Bilinear;
+    double reach = 1;
+    switch (method) {
+    case WebImageResampleDlg::MethodNearest:
+        filter = CResampler::Nearest;
+        reach = 0.5;
+        break;
+    case WebImageResampleDlg::MethodBicubic:
+        filter = CResampler::Bicubic;
+        reach = 2;
+        break;
+    case WebImageResampleDlg::MethodLanczos3:
+        filter = CResampler::Lanczos3;
+        reach = 3;
+        break;
+    default:
+        break;
+    }
+    // Made smaller, each new pixel gathers the whole stretch of source
+    // pixels it stands for.
+    const double shrink =
+        std::max(1.0, std::max(double(pixels.width()) / width, double(pixels.height()) / height));
+    const double radius =
+        filter == CResampler::Nearest ? reach : std::min(reach * shrink, CResampler::MaxRadius);
+    const std::shared_ptr<CResampler> resampler =
+        CResampler::Create(filter, &radius, CResampler::AlphaPremultiplied, CResampler::EdgeClamp, nullptr);
+    if (!resampler)
+        return nullptr;
+    QImage result(width, height,
+                  source->IsTransparent() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (!progress.Resample(*resampler, pixels, result))
+        return nullptr;
+    auto* made = new VorelGDI::CLtBitmap(result, source->GetBitsPerPixel());
+    made->SetResolution(source->GetXResolution(), source->GetYResolution());
+    return Kernel::CPtr<VorelGDI::CBitmap>(made);
 }
 
 void WebSiteManagerResourceListCtrl::ApplyChanges(CmdTransaction&)
@@ -958,7 +1157,7 @@ bool WebSiteManagerResourceListCtrl::IsCommandEnabled(int command, int row) cons
     case CmdUpdate:
         return !resource->IsEmbedded();
     case CmdResample:
-        return false;
+        return item->CanResample() && dynamic_cast<VorelGDI::BitmapResource*>(resource);
     case CmdSaveFileAs:
         return resource->ValidateLink(false);
     case CmdMakeLinked:
@@ -983,8 +1182,14 @@ void WebSiteManagerResourceListCtrl::RunCommand(int command, int row)
     case CmdDisplay:
         OnRowActivated(row);
         break;
+    case CmdEdit:
+        Edit(row);
+        break;
     case CmdUpdate:
         Update(row);
+        break;
+    case CmdResample:
+        Resample(row);
         break;
     case CmdSaveFileAs:
         SaveFileAs(row);

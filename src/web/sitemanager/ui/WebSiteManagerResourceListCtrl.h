@@ -10,11 +10,14 @@
 #include "web/sitemanager/ui/WebSiteManagerListCtrl.h"
 
 class CmdTransaction;
+class ImageResampleProgressDlg;
 class Spread;
 class WebResourceListItem;
 class WebResourceUpdateVisitor;
 
 namespace VorelGDI {
+class BitmapResource;
+class CBitmap;
 class DocResource;
 }
 
@@ -57,6 +60,9 @@ public:
         CmdMakeEmbedded = 34974,
     };
     static constexpr unsigned IdsModifyResource = 1656;
+    static constexpr unsigned IdsPictureSizeAndResolution = 3409;
+    static constexpr unsigned IdsResampleLinked = 6628;
+    static constexpr unsigned IdsResampleMissing = 7073;
 
     // One row: its cells and the use it shows (owned).
     class ResourceItemData : public WebSiteManagerListCtrlData
@@ -110,6 +116,13 @@ public:
     // The row, or every ticked linked row for -1.
     void Update(int row);
     void SaveFileAs(int row);
+    // The row's picture, or every ticked picture for -1, resampled to the
+    // size and with the method the resample dialog gives, each into a new
+    // embedded picture, all in one step.
+    void Resample(int row);
+    // Opens the editor of the row's source; the rows of that source are
+    // refreshed from a walk after the edit.
+    void Edit(int row);
     void MakePlacement(int row, bool embed);
     void RunCommand(int command, int row);
     // Whether a context command can run on the row.
@@ -162,6 +175,12 @@ private:
     void RefreshByRecord(WebResourceUpdateVisitor& visitor, std::vector<UpdateItem>& records);
     void ReplaceRowItem(ResourceItemData& data, WebResourceListItem* item);
     void EnableOwnerButtons();
+    static bool CanResampleRow(const ResourceItemData& data);
+    // A new bitmap of the picture's kind, depth and resolution, scaled;
+    // null when cancelled or for a bitmap of another kind.
+    static Kernel::CPtr<VorelGDI::CBitmap> ResampleBitmap(VorelGDI::BitmapResource& bitmap, double scaleX,
+                                                          double scaleY, int method,
+                                                          ImageResampleProgressDlg& progress);
 
     std::vector<std::unique_ptr<ResourceItemData>> m_AllRows;
     std::vector<std::unique_ptr<ResourceItemData>> m_KeptRows;
