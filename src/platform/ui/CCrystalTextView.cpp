@@ -1,6 +1,5 @@
 #include "platform/ui/CCrystalTextView.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QRegularExpression>
@@ -40,17 +39,13 @@ protected:
             if (end > start)
                 setFormat(start, end - start, m_view.GetColor(blocks[i].m_nColorIndex));
         }
-        // A mark character keeps the width of a letter, but its glyph (the
-        // font's box for a missing one) shrinks to nothing: the view draws
-        // the mark over its cell.
+        // A mark character's glyph (the font's box for a missing one) is
+        // not shown: the view draws the mark over its cell.
         for (int i = 0; i < text.size(); ++i) {
             if (!m_view.IsMarkChar(text.at(i)))
                 continue;
             QTextCharFormat hidden = format(i);
             hidden.setForeground(Qt::transparent);
-            hidden.setProperty(QTextFormat::FontPixelSize, 1);
-            hidden.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-            hidden.setFontLetterSpacing(QFontMetricsF(m_view.font()).horizontalAdvance(QLatin1Char('n')));
             setFormat(i, 1, hidden);
         }
         setCurrentBlockState(int(next & 0x7fffffff));

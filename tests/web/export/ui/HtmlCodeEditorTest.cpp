@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -534,7 +535,9 @@ TEST(HtmlCodeEditorTest, LinesAreColouredByTheirParts)
 TEST(HtmlCodeEditorTest, SectionMarkersAreDrawnAsBracketsIntoTheirSections)
 {
     HTMLEditTextBuffer buffer;
-    buffer.SetContent(CString(u"<p>\uFFDFab\uFFDF</p>\r\n<i>\uFFDFx\r\ny\uFFDF</i>"), HTMLAnnotationList());
+    // An empty section alone on its line, one within a line, one over two.
+    buffer.SetContent(CString(u"\uFFDF\uFFDF\r\n<p>\uFFDFab\uFFDF</p>\r\n<i>\uFFDFx\r\ny\uFFDF</i>"),
+                      HTMLAnnotationList());
     HTMLEditCtrl editor;
     editor.SetBuffer(&buffer);
     editor.resize(320, 160);
@@ -545,9 +548,11 @@ TEST(HtmlCodeEditorTest, SectionMarkersAreDrawnAsBracketsIntoTheirSections)
     for (int i = 0; i < text.size(); ++i)
         if (text.at(i).unicode() == kMarker)
             markers.push_back(i);
-    ASSERT_EQ(markers.size(), 4u);
+    ASSERT_EQ(markers.size(), 6u);
+    const int lineHeight = QFontMetrics(editor.font()).height();
     for (const bool selected : {false, true}) {
-        editor.SetSelection(0, selected ? int(text.size()) : 0);
+        // The caret at the end, away from every marker.
+        editor.SetSelection(selected ? 0 : int(text.size()), int(text.size()));
         const QImage image = editor.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb background =
             editor.palette().color(selected ? QPalette::Highlight : QPalette::Base).rgb();
@@ -559,7 +564,8 @@ TEST(HtmlCodeEditorTest, SectionMarkersAreDrawnAsBracketsIntoTheirSections)
             at.setPosition(markers[m] + 1);
             const int right = editor.cursorRect(at).left();
             const QRect cell(caret.left(), caret.top(), right - caret.left(), caret.height());
-            ASSERT_GE(cell.width(), 4);
+            ASSERT_GE(cell.width(), 3);
+            ASSERT_GE(cell.height(), lineHeight - 1) << "marker " << m << ": a line of markers keeps its height";
             int inked = 0, stemColumn = -1, stemInk = 0;
             for (int x = cell.left(); x <= cell.right(); ++x) {
                 int column = 0;
