@@ -1,0 +1,160 @@
+// One page holding one of each web page object, published as a site: the
+// writers' markup, head scripts and copied files together make a valid page.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <functional>
+
+#include "document/DornelDoc.h"
+#include "model/Hyperlink.h"
+#include "model/webinfo/HtmlIdAllocator.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceHelpers.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "support/TempDir.h"
+#include "support/web/HtmlValidation.h"
+#include "web/export/OnePageSite.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/AnimatedMarqueeParam.h"
+#include "web/objects/GoogleMapsObject.h"
+#include "web/objects/HTMLFragmentObject.h"
+#include "web/objects/IFrameObject.h"
+#include "web/objects/IWebServiceObject.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/RemotePictureObject.h"
+#include "web/objects/RolloverObject.h"
+#include "web/objects/SiteSearchObject.h"
+#include "web/objects/SiteSearchQueryObject.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
+#include "web/objects/YoutubeObject.h"
+
+namespace {
+
+constexpr LONG kPixel = 750;
+
+Hyperlink* UrlLink(const char16_t* address)
+{
+    auto* link = new Hyperlink;
+    link->SetURL(CString(address));
+    return link;
+}
+
+Kernel::CPtr<VorelGDI::DocResource> Picture(QColor colour, const char* name)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    resource->Create(bytes.constData(), static_cast<int>(bytes.size()), nullptr);
+    resource->SetFileName(CString(QString::fromLatin1(name)));
+    return Kernel::CPtr<VorelGDI::DocResource>(resource.get());
+}
+
+Kernel::CPtr<FileResource> ClassFile(TempDir& folder)
+{
+    QFile file(folder.File("Clock.class"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xCA\xFE\xBA\xBE");
+    file.close();
+    Kernel::CPtr<FileResource> resource(new FileResource());
+    EXPECT_TRUE(resource->Create(CString(folder.File("Clock.class")), false, nullptr));
+    return resource;
+}
+
+} // namespace
+
+TEST(AllWebObjectsPage, OneOfEachObjectOnOnePageValidates)
+{
+    TempDir source;
+    OnePageSite site;
+    int slot = 0;
+    // Each object in a cell of its own, three to a row.
+    auto place = [&](DrawObject* object, int width = 200, int height = 100) {
+        const LONG left = 10 + 260 * (slot % 3);
+        const LONG top = 20 + 140 * (slot / 3);
+        ++slot;
+        object->FitToRect(CRect(left * kPixel, top * kPixel, (left + width) * kPixel, (top + height) * kPixel),
+                          false);
+        site.Add(object);
+    };
+    // Ids given here are recorded as an opened site records them, so that
+    // the ones the export hands out pass over them.
+    auto named = [&](DrawObject* object, const char16_t* id) {
+        object->SetObjectID(CString(id));
+        site.GetDocument().GetHtmlIds()->RecordExportName(object);
+    };
+    auto* frame = new IFrameObject;
+    frame->SetHyperlink(UrlLink(u"http://example.org/inner.html"));
+    place(frame);
+    auto* applet = new JavaAppletObject;
+    applet->SetClassResource(ClassFile(source));
+    applet->SetClassName(CString(u"Clock.class"));
+    applet->AddParam(CString(u"speed"), CString(u"4"));
+    place(applet);
+    auto* marquee = new AnimatedMarqueeObject;
+    auto* message = new AnimatedMarqueeParam;
+    message->SetText(CString(u"Open daily"));
+    message->SetLegacyPercentSize(false);
+    marquee->AddMessage(message);
+    place(marquee, 200, 30);
+    auto* fragment = new HTMLFragmentObject;
+    fragment->SetCode(CString(u"<b>bold words</b>"));
+    place(fragment);
+    auto* sound = new SoundObject;
+    sound->SetDisplayType(MediaInline);
+    sound->SetHyperlink(UrlLink(u"http://example.org/tune.mp3"));
+    place(sound, 32, 32);
+    auto* video = new VideoObject;
+    video->SetDisplayType(MediaInline);
+    named(video, u"vid_1");
+    video->SetHyperlink(UrlLink(u"http://example.org/film.wmv"));
+    place(video);
+    auto* youtube = new YoutubeObject;
+    youtube->SetYoutubeId(CString(u"oGKQZY-uHMI"));
+    place(youtube);
+    auto* map = new GoogleMapsObject;
+    named(map, u"map_1");
+    place(map);
+    auto* results = new SiteSearchObject;
+    named(results, u"search_results");
+    place(results);
+    auto* query = new SiteSearchQueryObject;
+    named(query, u"site_search_1");
+    query->SetFrameName(CString(u"search_results"));
+    query->SetResultsPage(0);
+    place(query, 250, 22);
+    place(new RemotePictureObject(CString(u"http://example.org/sun.png")), 120, 90);
+    auto* rollover = new RolloverObject;
+    rollover->SetStateImage(0, Picture(Qt::red, "normal.png").get());
+    rollover->SetStateImage(1, Picture(Qt::green, "over.png").get());
+    named(rollover, u"roll_1");
+    place(rollover, 40, 20);
+    auto* service = new IWebServiceObject;
+    service->SetHyperlink(UrlLink(u"http://example.org/widget"));
+    place(service);
+
+    TempDir out;
+    const QString page = site.Publish(out);
+    ASSERT_FALSE(page.isEmpty());
+    for (const char* written : {"<iframe", "<applet code=\"Clock.class\"", "<b>bold words</b>", "tune.mp3",
+                                "film.wmv", "oGKQZY-uHMI", "map_1", "search_results", "sun.png", "roll_1"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(written))) << written;
+    // Each id once: a player inside its object's div is found by its name.
+    const QRegularExpression id(QStringLiteral("\\bid=\"([^\"]+)\""));
+    QStringList ids;
+    for (auto it = id.globalMatch(page); it.hasNext();)
+        ids << it.next().captured(1);
+    EXPECT_EQ(ids.size(), QSet<QString>(ids.begin(), ids.end()).size()) << ids.join(u' ').toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("<object name=\"vid_1\"")));
+    EXPECT_TRUE(IsValidHtml401(out.File(QStringLiteral("index.html"))));
+}
