@@ -4,8 +4,8 @@
 #include <QPaintEvent>
 #include <QRegularExpression>
 #include <QSyntaxHighlighter>
-#include <QTextCursor>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 

@@ -1297,9 +1297,8 @@ CString HTMLExport::GetRSSFeedOutputPath(const RSSFeed& feed) const
 {
     if (feed.GetOutputFile().GetName().IsEmpty() || !m_pDocument)
         return CString();
-    bool refused = false;
-    const CString path = feed.GetOutputFile().GetPathName(m_pDocument->GetWebRootDir(), NamingOptions(m_pDocument),
-                                                          CString(), &refused);
+    const CString path =
+        feed.GetOutputFile().GetPathName(m_pDocument->GetWebRootDir(), NamingOptions(m_pDocument), CString());
     // A name that is not one valid file name leaves no file to point at.
     return path.IsEmpty() || path.ToQString().endsWith(u'/') ? CString() : path;
 }
