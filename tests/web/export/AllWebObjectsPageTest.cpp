@@ -18,6 +18,7 @@
 #include "model/resources/ResourceHelpers.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "support/TempDir.h"
+#include "support/web/AttackStrings.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/OnePageSite.h"
 #include "web/objects/AnimatedMarqueeObject.h"
@@ -38,13 +39,6 @@
 namespace {
 
 constexpr LONG kPixel = 750;
-
-Hyperlink* UrlLink(const char16_t* address)
-{
-    auto* link = new Hyperlink;
-    link->SetURL(CString(address));
-    return link;
-}
 
 Kernel::CPtr<VorelGDI::DocResource> Picture(QColor colour, const char* name)
 {
@@ -71,14 +65,37 @@ Kernel::CPtr<FileResource> ClassFile(TempDir& folder)
     return resource;
 }
 
-} // namespace
-
-TEST(AllWebObjectsPage, OneOfEachObjectOnOnePageValidates)
+// The texts a user types into the objects' fields; Fill puts one text in
+// all of them.
+struct ObjectTexts
 {
-    TempDir source;
+    QString frameAddress = QStringLiteral("http://example.org/inner.html");
+    QString title = QStringLiteral("Inner page");
+    QString parameter = QStringLiteral("4");
+    QString message = QStringLiteral("Open daily");
+    QString soundAddress = QStringLiteral("http://example.org/tune.mp3");
+    QString videoAddress = QStringLiteral("http://example.org/film.wmv");
+    QString videoId = QStringLiteral("oGKQZY-uHMI");
+    QString pictureAddress = QStringLiteral("http://example.org/sun.png");
+    QString serviceAddress = QStringLiteral("http://example.org/widget");
+
+    static ObjectTexts Fill(const QString& text)
+    {
+        ObjectTexts texts;
+        for (QString* field : {&texts.frameAddress, &texts.title, &texts.parameter, &texts.message,
+                               &texts.soundAddress, &texts.videoAddress, &texts.videoId, &texts.pictureAddress,
+                               &texts.serviceAddress})
+            *field = text;
+        return texts;
+    }
+};
+
+// One of each web object on the site's page, each in a cell of its own,
+// three to a row; the page as published into the folder.
+QString PublishOneOfEach(const ObjectTexts& texts, TempDir& source, TempDir& out)
+{
     OnePageSite site;
     int slot = 0;
-    // Each object in a cell of its own, three to a row.
     auto place = [&](DrawObject* object, int width = 200, int height = 100) {
         const LONG left = 10 + 260 * (slot % 3);
         const LONG top = 20 + 140 * (slot / 3);
@@ -93,17 +110,23 @@ TEST(AllWebObjectsPage, OneOfEachObjectOnOnePageValidates)
         object->SetObjectID(CString(id));
         site.GetDocument().GetHtmlIds()->RecordExportName(object);
     };
+    auto link = [](const QString& address, const QString& title = QString()) {
+        auto* made = new Hyperlink;
+        made->SetURL(CString(address));
+        made->m_strTitle = CString(title);
+        return made;
+    };
     auto* frame = new IFrameObject;
-    frame->SetHyperlink(UrlLink(u"http://example.org/inner.html"));
+    frame->SetHyperlink(link(texts.frameAddress, texts.title));
     place(frame);
     auto* applet = new JavaAppletObject;
     applet->SetClassResource(ClassFile(source));
     applet->SetClassName(CString(u"Clock.class"));
-    applet->AddParam(CString(u"speed"), CString(u"4"));
+    applet->AddParam(CString(u"speed"), CString(texts.parameter));
     place(applet);
     auto* marquee = new AnimatedMarqueeObject;
     auto* message = new AnimatedMarqueeParam;
-    message->SetText(CString(u"Open daily"));
+    message->SetText(CString(texts.message));
     message->SetLegacyPercentSize(false);
     marquee->AddMessage(message);
     place(marquee, 200, 30);
@@ -112,15 +135,15 @@ TEST(AllWebObjectsPage, OneOfEachObjectOnOnePageValidates)
     place(fragment);
     auto* sound = new SoundObject;
     sound->SetDisplayType(MediaInline);
-    sound->SetHyperlink(UrlLink(u"http://example.org/tune.mp3"));
+    sound->SetHyperlink(link(texts.soundAddress));
     place(sound, 32, 32);
     auto* video = new VideoObject;
     video->SetDisplayType(MediaInline);
     named(video, u"vid_1");
-    video->SetHyperlink(UrlLink(u"http://example.org/film.wmv"));
+    video->SetHyperlink(link(texts.videoAddress));
     place(video);
     auto* youtube = new YoutubeObject;
-    youtube->SetYoutubeId(CString(u"oGKQZY-uHMI"));
+    youtube->SetYoutubeId(CString(texts.videoId));
     place(youtube);
     auto* map = new GoogleMapsObject;
     named(map, u"map_1");
@@ -133,18 +156,25 @@ TEST(AllWebObjectsPage, OneOfEachObjectOnOnePageValidates)
     query->SetFrameName(CString(u"search_results"));
     query->SetResultsPage(0);
     place(query, 250, 22);
-    place(new RemotePictureObject(CString(u"http://example.org/sun.png")), 120, 90);
+    place(new RemotePictureObject(CString(texts.pictureAddress)), 120, 90);
     auto* rollover = new RolloverObject;
     rollover->SetStateImage(0, Picture(Qt::red, "normal.png").get());
     rollover->SetStateImage(1, Picture(Qt::green, "over.png").get());
     named(rollover, u"roll_1");
     place(rollover, 40, 20);
     auto* service = new IWebServiceObject;
-    service->SetHyperlink(UrlLink(u"http://example.org/widget"));
+    service->SetHyperlink(link(texts.serviceAddress));
     place(service);
+    return site.Publish(out);
+}
 
+} // namespace
+
+TEST(AllWebObjectsPage, OneOfEachObjectOnOnePageValidates)
+{
+    TempDir source;
     TempDir out;
-    const QString page = site.Publish(out);
+    const QString page = PublishOneOfEach(ObjectTexts(), source, out);
     ASSERT_FALSE(page.isEmpty());
     for (const char* written : {"<iframe", "<applet code=\"Clock.class\"", "<b>bold words</b>", "tune.mp3",
                                 "film.wmv", "oGKQZY-uHMI", "map_1", "search_results", "sun.png", "roll_1"})
@@ -157,4 +187,37 @@ TEST(AllWebObjectsPage, OneOfEachObjectOnOnePageValidates)
     EXPECT_EQ(ids.size(), QSet<QString>(ids.begin(), ids.end()).size()) << ids.join(u' ').toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("<object name=\"vid_1\"")));
     EXPECT_TRUE(IsValidHtml401(out.File(QStringLiteral("index.html"))));
+}
+
+// Every attack line typed into every text field of the objects (addresses,
+// the link title, the applet parameter, the marquee message, the video id)
+// stays inside the attribute or text it was typed into: the page validates
+// and holds no more script elements, frames or objects than the plain one;
+// an address that runs script is not written as one (not even a player's
+// file name parameter).
+TEST(AllWebObjectsPage, AttackLinesInEveryFieldStayInsideTheirPlaces)
+{
+    auto count = [](const QString& page, const char* tag) {
+        return int(page.count(QRegularExpression(QStringLiteral("<%1[\\s>]").arg(QString::fromLatin1(tag)),
+                                                 QRegularExpression::CaseInsensitiveOption)));
+    };
+    const QRegularExpression addressRunningScript(
+        QStringLiteral("(\\b(href|src|data|action|codebase|archive|background)\\s*=\\s*|"
+                       "name=[\"'](filename|movie|src)[\"']\\s+value=)[\"']\\s*javascript:"),
+        QRegularExpression::CaseInsensitiveOption);
+    TempDir source;
+    TempDir plainOut;
+    const QString plain = PublishOneOfEach(ObjectTexts::Fill(QStringLiteral("plain words")), source, plainOut);
+    ASSERT_FALSE(plain.isEmpty());
+    for (const QString& attack : AttackStrings()) {
+        SCOPED_TRACE(attack.toStdString());
+        TempDir out;
+        const QString page = PublishOneOfEach(ObjectTexts::Fill(attack), source, out);
+        ASSERT_FALSE(page.isEmpty());
+        for (const char* tag : {"script", "iframe", "object", "applet", "img", "a", "embed", "param", "form"})
+            EXPECT_LE(count(page, tag), count(plain, tag)) << tag;
+        // A parameter's value is the applet's data, not an address.
+        EXPECT_FALSE(page.contains(addressRunningScript)) << page.toStdString();
+        EXPECT_TRUE(IsValidHtml401(out.File(QStringLiteral("index.html"))));
+    }
 }
