@@ -18,6 +18,7 @@
 #include "model/resources/ResourceHelpers.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "support/TempDir.h"
+#include "support/web/SitePublish.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/OnePageSite.h"
@@ -91,8 +92,9 @@ struct ObjectTexts
 };
 
 // One of each web object on the site's page, each in a cell of its own,
-// three to a row; the page as published into the folder.
-QString PublishOneOfEach(const ObjectTexts& texts, TempDir& source, TempDir& out)
+// three to a row; the page as published into the folder, from the site
+// itself or from the site saved and opened again.
+QString PublishOneOfEach(const ObjectTexts& texts, TempDir& source, TempDir& out, bool reopened = false)
 {
     OnePageSite site;
     int slot = 0;
@@ -165,7 +167,26 @@ QString PublishOneOfEach(const ObjectTexts& texts, TempDir& source, TempDir& out
     auto* service = new IWebServiceObject;
     service->SetHyperlink(link(texts.serviceAddress));
     place(service);
-    return site.Publish(out);
+    if (!reopened)
+        return site.Publish(out);
+    const QString saved = source.File(QStringLiteral("one-of-each.tsy"));
+    site.GetDocument().SetQuiet(true);
+    EXPECT_TRUE(site.GetDocument().SavePackageFile(CString(saved)));
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    EXPECT_TRUE(opened.OpenPackage(CString(saved)));
+    if (!PublishSiteOnAllCores(opened, out.Path()))
+        return QString();
+    return QString::fromUtf8(ReadAll(out.File(QStringLiteral("index.html"))));
+}
+
+QStringList WrittenIds(const QString& page)
+{
+    const QRegularExpression id(QStringLiteral("\\bid=\"([^\"]+)\""));
+    QStringList ids;
+    for (auto it = id.globalMatch(page); it.hasNext();)
+        ids << it.next().captured(1);
+    return ids;
 }
 
 } // namespace
@@ -180,18 +201,15 @@ TEST(AllWebObjectsPage, OneOfEachObjectOnOnePageValidates)
                                 "film.wmv", "oGKQZY-uHMI", "map_1", "search_results", "sun.png", "roll_1"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(written))) << written;
     // Each id once: a player inside its object's div is found by its name.
-    const QRegularExpression id(QStringLiteral("\\bid=\"([^\"]+)\""));
-    QStringList ids;
-    for (auto it = id.globalMatch(page); it.hasNext();)
-        ids << it.next().captured(1);
+    const QStringList ids = WrittenIds(page);
     EXPECT_EQ(ids.size(), QSet<QString>(ids.begin(), ids.end()).size()) << ids.join(u' ').toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("<object name=\"vid_1\"")));
     EXPECT_TRUE(IsValidHtml401(out.File(QStringLiteral("index.html"))));
 }
 
 // Every attack line typed into every text field of the objects (addresses,
-// the link title, the applet parameter, the marquee message, the video id)
-// stays inside the attribute or text it was typed into: the page validates
+// the link title, the applet parameter, the marquee message, the video id),
+// as typed and through a saved site opened again, stays inside the attribute or text it was typed into: the page validates
 // and holds no more script elements, frames or objects than the plain one;
 // an address that runs script is not written as one (not even a player's
 // file name parameter).
@@ -210,14 +228,18 @@ TEST(AllWebObjectsPage, AttackLinesInEveryFieldStayInsideTheirPlaces)
     const QString plain = PublishOneOfEach(ObjectTexts::Fill(QStringLiteral("plain words")), source, plainOut);
     ASSERT_FALSE(plain.isEmpty());
     for (const QString& attack : AttackStrings()) {
-        SCOPED_TRACE(attack.toStdString());
+      for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(attack.toStdString() + (reopened ? " (saved and opened)" : ""));
         TempDir out;
-        const QString page = PublishOneOfEach(ObjectTexts::Fill(attack), source, out);
+        const QString page = PublishOneOfEach(ObjectTexts::Fill(attack), source, out, reopened);
         ASSERT_FALSE(page.isEmpty());
         for (const char* tag : {"script", "iframe", "object", "applet", "img", "a", "embed", "param", "form"})
             EXPECT_LE(count(page, tag), count(plain, tag)) << tag;
+        const QStringList ids = WrittenIds(page);
+        EXPECT_EQ(ids.size(), QSet<QString>(ids.begin(), ids.end()).size()) << ids.join(u' ').toStdString();
         // A parameter's value is the applet's data, not an address.
         EXPECT_FALSE(page.contains(addressRunningScript)) << page.toStdString();
         EXPECT_TRUE(IsValidHtml401(out.File(QStringLiteral("index.html"))));
+      }
     }
 }
