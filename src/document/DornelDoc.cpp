@@ -575,6 +575,10 @@ bool DornelDoc::FindHtmlPageItem(int number, CString& name) const
 
 void* DornelDoc::QueryService(int number)
 {
+    // Objects read from a file record their ids, so that ids handed out
+    // later pass over them.
+    if (number == ExportNameRegistry)
+        return m_pHtmlIds.get();
     if (number == ResourceRegistry)
         return static_cast<VorelGDI::IResManager*>(m_pResources.get());
     if (number == SideStore)

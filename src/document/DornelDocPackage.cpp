@@ -1,4 +1,5 @@
 #include "document/DornelDoc.h"
+#include "model/webinfo/HtmlIdAllocator.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "document/DocFillTableSolid.h"
 #include "document/TableFormats.h"
@@ -1310,6 +1311,10 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     m_pSummary->GetSummaryInfo() = loaded.m_pSummary->GetSummaryInfo();
     m_pSummary->GetPageNumberFormat() = loaded.m_pSummary->GetPageNumberFormat();
     *m_pSignature = *loaded.m_pSignature;
+    // The ids the opened site holds are in use: they were recorded with the
+    // reading document's registry.
+    if (m_pHtmlIds)
+        m_pHtmlIds->RecordDocumentNames(this);
     RememberSavedCmdPosition();
     SetModifiedFlag(false);
 }

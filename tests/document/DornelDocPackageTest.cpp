@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DocSummary.h"
@@ -428,6 +429,33 @@ TEST_F(PackageTest, AnObjectInLaidOutTextIsStoredOnce)
             layout->FastUpdate();
     opened.GetObjectMoveQueue().ApplyAll();
     EXPECT_EQ(CountQuickShapesOnSpreads(opened), before + 1) << "laid out again, the object stands once";
+}
+
+// The ids of the objects an opened site holds are in use: an id handed out
+// afterwards (a new object, or the export's for an object without one)
+// passes over them. Before, an opened site handed out its first object's id
+// again, and the published page held it twice.
+TEST_F(PackageTest, IdsOfAnOpenedSiteAreNotHandedOutAgain)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    doc.SetQuiet(true);
+    auto* box = new QuickShape;
+    box->SetSize(CSize(8000, 6000));
+    doc.GetSpreads().GetAt(0)->GetNextLayer()->AddObject(box, true);
+    doc.GetHtmlIds()->AssignId(box);
+    const CString stored = box->GetObjectID();
+    ASSERT_FALSE(stored.IsEmpty());
+    const QString path = File("ids.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    QuickShape another;
+    const CString next = opened.GetHtmlIds()->MakeId(&another);
+    EXPECT_NE(next, stored) << next.ToQString().toStdString();
+    EXPECT_FALSE(next.IsEmpty());
 }
 
 // Links are not stored: a connector whose end lies on an object's port is

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "document/DornelDoc.h"
+#include "model/webinfo/HtmlIdAllocator.h"
 #include "model/resources/ResourceManager.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "platform/common/VCClassProperty.h"
@@ -54,7 +55,7 @@ TEST(DornelDocResourcesTest, PicturesReadFromPropertiesJoinTheDocumentsStore)
     ResourceManager& store = *document.GetResourceManager();
     EXPECT_EQ(document.QueryService(IDocument::ResourceRegistry),
               static_cast<VorelGDI::IResManager*>(&store));
-    EXPECT_EQ(document.QueryService(IDocument::ExportNameRegistry), nullptr);
+    EXPECT_EQ(document.QueryService(IDocument::ExportNameRegistry), document.GetHtmlIds());
 
     TempDir dir;
     // The document already holds a picture; an equal one read is that one.

@@ -7208,3 +7208,45 @@ TEST(Road, TheResourceManagerResamplesThePhotoAndCtrlZGivesItBack)
                          ResourceResampleStep(program, window);
                      }});
 }
+
+// Insert > Web Object > HTML and a click: the code editor opens on the
+// page's markup with the fragment's code between two section markers, which
+// it draws as brackets in the marker colour (no font has a glyph for them;
+// they showed as empty boxes). Escape cancels: the new fragment goes and
+// the page is as before.
+void CodeEditorMarkersStep(RoadProgram& program, const QString& window, const QString& screenFile)
+{
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("h")}));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickInView(QPoint(kRulers + 330, kRulers + 120)));
+    const QString editor = program.WaitForWindow(QStringLiteral("^Insert HTML Code$"));
+    ASSERT_FALSE(editor.isEmpty()) << "placing the fragment opens the code editor\n"
+                                   << program.VisibleWindows().toStdString();
+    program.Settle(800);
+    ASSERT_TRUE(program.SaveScreen(screenFile));
+    const QImage screen = QImage(screenFile).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(screen.isNull());
+    int marker = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            marker += screen.pixel(x, y) == qRgb(192, 96, 0);
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        screen.save(QDir(keep).filePath(QStringLiteral("9-code-editor-markers.png")));
+    // Two brackets at least, each a stem the height of a line and two arms.
+    EXPECT_GE(marker, 40) << "the section markers are drawn in their colour";
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Insert HTML Code$"))) << "Escape cancels the editor";
+    const QImage after = SettledView(program);
+    Keep(after, QStringLiteral("9-code-editor-cancelled"));
+    EXPECT_LT(ChangedPixels(PageArea(after), PageArea(before)), 50) << "cancelling takes the new fragment away";
+}
+
+TEST(Road, TheCodeEditorDrawsItsSectionMarkers)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         CodeEditorMarkersStep(program, window, dir.File(QStringLiteral("editor.png")));
+                     }});
+}

@@ -32,17 +32,15 @@ WebHyperlinkSetupRss::WebHyperlinkSetupRss(DornelDoc* document, WebHyperlinkSetu
 
 CString WebHyperlinkSetupRss::ComposeReference() const
 {
-    CString reference;
-    reference.Format(u"%s%s%d", m_strFeed, CString(u"_"), m_nReader);
-    return reference;
+    return MakeRSSFeedLink(m_strFeed, m_nReader);
 }
 
 void WebHyperlinkSetupRss::ParseReference(const CString& reference)
 {
-    const QString text = reference.ToQString();
-    const qsizetype underscore = text.indexOf(u'_');
-    m_strFeed = CString(underscore < 0 ? text : text.left(underscore));
-    m_nReader = underscore < 0 ? 0 : std::clamp(text.mid(underscore + 1).toInt(), 0, int(std::size(kReaders)) - 1);
+    int agent = 0;
+    ParseRSSFeedLink(reference, m_strFeed, agent);
+    // Any other number stands for the feed's own address.
+    m_nReader = agent > 0 && agent < int(std::size(kReaders)) ? agent : 0;
 }
 
 void WebHyperlinkSetupRss::OnInitPage()

@@ -1,9 +1,28 @@
 #include "model/links/RSSFeed.h"
 
-CString GetRSSFeedLinkHash(const CString& reference)
+#include <QString>
+
+CString MakeRSSFeedLink(const CString& hash, int agent)
+{
+    return hash + CString(u"_") + CString(QString::number(agent));
+}
+
+void ParseRSSFeedLink(const CString& reference, CString& hash, int& agent)
 {
     const int separator = reference.Find(u'_');
-    return separator < 0 ? reference : reference.Left(separator);
+    hash = separator < 0 ? reference : reference.Left(separator);
+    bool ok = false;
+    agent = separator < 0 ? 0 : reference.Mid(separator + 1).ToQString().trimmed().toInt(&ok);
+    if (!ok)
+        agent = 0;
+}
+
+CString GetRSSFeedLinkHash(const CString& reference)
+{
+    CString hash;
+    int agent = 0;
+    ParseRSSFeedLink(reference, hash, agent);
+    return hash;
 }
 
 const RSSChannel* RSSFeed::GetChannel(int index) const

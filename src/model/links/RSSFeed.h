@@ -2,10 +2,26 @@
 
 #include <vector>
 
+#include "model/webinfo/WebOutputFile.h"
 #include "platform/mfc/CString.h"
 
-// The part of a feed reference (feed hash, "_", channel index) that names
-// the feed.
+// How a link to a feed subscribes to it: the feed's own address, or
+// through a reader service.
+enum PodcastAgent
+{
+    RSSStandard = 0,
+    GoogleReader = 1,
+    MyYahoo = 2,
+    ITunes = 3
+};
+
+// A link to a feed keeps a reference: the feed's hash, "_" and the agent
+// number in decimal.
+CString MakeRSSFeedLink(const CString& hash, int agent);
+// The text before the first "_" as the hash, the number after it as the
+// agent (0 when absent or not a number).
+void ParseRSSFeedLink(const CString& reference, CString& hash, int& agent);
+// The hash part alone.
 CString GetRSSFeedLinkHash(const CString& reference);
 
 // An item of a feed's channel: its link and the file it encloses.
@@ -44,8 +60,13 @@ public:
     const RSSChannel* GetChannel(int index) const;
     RSSChannel* GetChannel(int index);
     void AddChannel(const RSSChannel& channel) { m_channels.push_back(channel); }
+    // Where the feed's file is published: a site folder and its name (no
+    // name yet for a new feed).
+    const WebOutputFile& GetOutputFile() const { return m_OutputFile; }
+    WebOutputFile& GetOutputFile() { return m_OutputFile; }
 
 private:
     CString m_strHash;
+    WebOutputFile m_OutputFile;
     std::vector<RSSChannel> m_channels;
 };

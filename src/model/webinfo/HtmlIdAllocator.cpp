@@ -162,6 +162,17 @@ void HtmlIdAllocator::ReassignId(DrawObject* object)
         control->SetFormControlName(object->GetObjectID());
 }
 
+void HtmlIdAllocator::RecordDocumentNames(IDornelDoc* document)
+{
+    if (!document)
+        return;
+    ObjectIdVisitor objects;
+    objects.VisitDocument(document);
+    for (int i = 0; i < static_cast<int>(objects.Objects.GetSize()); ++i)
+        if (DrawObject* object = objects.Objects.GetAt(i))
+            RecordExportName(object);
+}
+
 void HtmlIdAllocator::AssignMissingIds(IDornelDoc* document)
 {
     if (!document)

@@ -59,6 +59,9 @@ public:
     // Gives every object of the document that has no id a fresh one, in
     // walk order (not as a command).
     void AssignMissingIds(IDornelDoc* document);
+    // Records the id of every object of the document (those in text and
+    // table cells too), as reading each would.
+    void RecordDocumentNames(IDornelDoc* document);
 
     // The counter of the prefix, made (starting at 1) when missing.
     HtmlIdCounter& GetCounter(const CString& prefix);

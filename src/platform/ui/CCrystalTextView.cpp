@@ -1,9 +1,13 @@
 #include "platform/ui/CCrystalTextView.h"
 
+#include <QPainter>
+#include <QPaintEvent>
 #include <QRegularExpression>
 #include <QSyntaxHighlighter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "platform/ui/CCrystalTextBuffer.h"
 
@@ -34,6 +38,15 @@ protected:
                                                   : int(text.size());
             if (end > start)
                 setFormat(start, end - start, m_view.GetColor(blocks[i].m_nColorIndex));
+        }
+        // A mark character's glyph (the font's box for a missing one) is
+        // not shown: the view draws the mark over its cell.
+        for (int i = 0; i < text.size(); ++i) {
+            if (!m_view.IsMarkChar(text.at(i)))
+                continue;
+            QTextCharFormat hidden = format(i);
+            hidden.setForeground(Qt::transparent);
+            setFormat(i, 1, hidden);
         }
         setCurrentBlockState(int(next & 0x7fffffff));
     }
@@ -80,6 +93,48 @@ DWORD CCrystalTextView::ParseLine(DWORD cookie, const QString&, std::vector<TEXT
 {
     blocks.clear();
     return cookie;
+}
+
+void CCrystalTextView::paintEvent(QPaintEvent* event)
+{
+    QPlainTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    PaintMarkChars(painter, event->rect());
+}
+
+void CCrystalTextView::PaintMarkChars(QPainter& painter, const QRect& area) const
+{
+    int selectionStart = 0, selectionEnd = 0;
+    GetSelection(selectionStart, selectionEnd);
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF bounds = blockBoundingGeometry(block).translated(offset);
+        if (bounds.top() > area.bottom())
+            break;
+        if (!block.isVisible() || bounds.bottom() < area.top())
+            continue;
+        const QString text = block.text();
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < text.size(); ++i) {
+            if (!IsMarkChar(text.at(i)))
+                continue;
+            const QTextLine line = layout->lineForTextPosition(i);
+            if (!line.isValid())
+                continue;
+            const qreal left = line.cursorToX(i);
+            const qreal right = line.cursorToX(i + 1);
+            const QRectF cell(bounds.left() + left, bounds.top() + line.y(), right - left, line.height());
+            // What the text layout drew of the mark is covered, but for a
+            // caret just before it.
+            const int position = block.position() + i;
+            const bool selected = position >= selectionStart && position < selectionEnd;
+            const QRect covered = cell.toAlignedRect().adjusted(GetCursorPos() == position ? 1 : 0, 0, 0, 0);
+            painter.fillRect(QRect(covered.left(), covered.top(), int(bounds.left() + right) - covered.left(),
+                                   covered.height()),
+                             palette().brush(selected ? QPalette::Highlight : QPalette::Base));
+            DrawMarkChar(painter, cell, block, i);
+        }
+    }
 }
 
 void CCrystalTextView::UpdateView()

@@ -7,7 +7,9 @@
 #include "platform/mfc/Types.h"
 
 class CCrystalTextBuffer;
+class QPainter;
 class QSyntaxHighlighter;
+class QTextBlock;
 
 // A view of a code buffer that colours each line: a derived view says how
 // a line is cut into coloured blocks, from the state the previous line
@@ -60,7 +62,23 @@ public:
     virtual DWORD GetParseCookie(int /*lineIndex*/) const { return 0; }
     virtual DWORD ParseLine(DWORD cookie, const QString& line, std::vector<TEXTBLOCK>& blocks) const;
 
+    // Characters the view draws itself, over their cell, because no font
+    // has a glyph for them (a derived view's markers); none here.
+    virtual bool IsMarkChar(QChar /*c*/) const { return false; }
+    // Draws the mark character at the position of the block into its cell,
+    // which has been cleared to the background.
+    virtual void DrawMarkChar(QPainter& /*painter*/, const QRectF& /*cell*/, const QTextBlock& /*block*/,
+                              int /*position*/) const
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    // The cells of the mark characters of the visible lines, redrawn.
+    void PaintMarkChars(QPainter& painter, const QRect& area) const;
+
     CCrystalTextBuffer* m_pBuffer = nullptr;
     QSyntaxHighlighter* m_pHighlighter = nullptr;
 };

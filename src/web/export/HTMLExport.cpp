@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QUrl>
@@ -19,6 +20,8 @@
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 #include "document/IDocumentHost.h"
 #include "document/web/CRSSFeeds.h"
+#include "model/links/RSSFeed.h"
+#include "web/export/FeedLinkVisitor.h"
 #include "document/web/HtmlTempExportData.h"
 #include "model/ColourScheme.h"
 #include "model/Hyperlink.h"
@@ -165,6 +168,15 @@ int FirstPageIndexOf(DornelDoc* document, const Spread* spread)
         first += each->GetPageCount();
     }
     return -1;
+}
+
+// The host of a feed reader service, a setting.
+CString ReaderHost(const char16_t* key, const char16_t* fallback)
+{
+    CString host(fallback);
+    if (VCAttributesMgr* settings = ModelServices::GetAppAttributes())
+        settings->Get(CString(key), host);
+    return host;
 }
 } // namespace
 
@@ -1281,6 +1293,79 @@ CString HTMLExport::ResolveRelationLink(int relation, CString& target, CString& 
     return MakeLinkUrl(GetTreeNodeFileName(site), m_Paths[PathPage], absolute || AbsoluteLinksApply(), false);
 }
 
+CString HTMLExport::GetRSSFeedOutputPath(const RSSFeed& feed) const
+{
+    if (feed.GetOutputFile().GetName().IsEmpty() || !m_pDocument)
+        return CString();
+    const CString path =
+        feed.GetOutputFile().GetPathName(m_pDocument->GetWebRootDir(), NamingOptions(m_pDocument), CString());
+    // A name that is not one valid file name leaves no file to point at.
+    return path.IsEmpty() || path.ToQString().endsWith(u'/') ? CString() : path;
+}
+
+CString HTMLExport::ResolveRSSFeedLink(const CString& reference, bool absolute)
+{
+    CString hash;
+    int agent = RSSStandard;
+    ParseRSSFeedLink(reference, hash, agent);
+    const RSSFeed* feed = m_pDocument && !hash.IsEmpty() ? m_pDocument->FindRSSFeed(hash) : nullptr;
+    const CString path = feed ? GetRSSFeedOutputPath(*feed) : CString();
+    if (path.IsEmpty())
+        return CString();
+    const CString encoded = EncodeUrlPath(path);
+    // The reader services need the feed's address on the site; without an
+    // absolute site address the link leads to the feed itself.
+    const CString siteAddress = agent >= GoogleReader && agent <= ITunes ? MakeSiteUrl(encoded) : CString();
+    if (siteAddress.IsEmpty()) {
+        if (absolute)
+            m_bOutsideLinkWritten = true;
+        return MakeLinkUrl(encoded, EncodeUrlPath(m_Paths[PathPage]), absolute, false);
+    }
+    m_bOutsideLinkWritten = true;
+    // The feed's address is one query value of the service's address.
+    const CString query = CString(QString::fromLatin1(QUrl::toPercentEncoding(siteAddress.ToQString(), ":/")));
+    switch (agent) {
+    case GoogleReader:
+        return CString(u"http://") + ReaderHost(u"Google Reader Host", u"fusion.google.com") +
+               CString(u"/add?feedurl=") + query;
+    case MyYahoo:
+        return CString(u"http://") + ReaderHost(u"My Yahoo Host", u"add.my.yahoo.com") + CString(u"/rss?url=") +
+               query;
+    default: {
+        QString rest = siteAddress.ToQString();
+        rest.remove(QRegularExpression(QStringLiteral("^https?:/*"), QRegularExpression::CaseInsensitiveOption));
+        return CString(u"itpc://") + CString(rest);
+    }
+    }
+}
+
+void HTMLExport::WriteFeedLinks(Spread* page, const std::vector<Spread*>& masters)
+{
+    const CRSSFeeds* feeds = m_pDocument ? m_pDocument->GetRSSFeeds() : nullptr;
+    if (!m_pPageTarget || !page || !feeds || feeds->GetFeedCount() == 0)
+        return;
+    FeedLinkVisitor links(m_pDocument);
+    {
+        std::unique_lock<std::recursive_mutex> drawing(HTMLExportVisitor::GetDrawingLock());
+        page->WalkVisitor(&links, true);
+        for (Spread* master : masters)
+            if (master)
+                master->WalkVisitor(&links, true);
+    }
+    for (int i = 0; i < feeds->GetFeedCount(); ++i) {
+        const RSSFeed* feed = feeds->GetFeed(i);
+        if (!feed || !links.LinksTo(feed->GetHash()))
+            continue;
+        const CString href = ResolveRSSFeedLink(MakeRSSFeedLink(feed->GetHash(), RSSStandard), false);
+        if (href.IsEmpty())
+            continue;
+        const RSSChannel* channel = feed->GetChannel(0);
+        m_pPageTarget->WriteFormat(
+            u"<link rel=\"alternate\" type=\"application/rss+xml\" title=\"%s\" href=\"%s\">\r\n",
+            EscapeAttribute(channel ? channel->m_strTitle : CString()), EscapeAttribute(href));
+    }
+}
+
 bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString& target, CString& attributes,
                                   WebEditCommand* command, bool keepAsTyped, bool absolute)
 {
@@ -1377,6 +1462,9 @@ bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString&
         }
         break;
     }
+    case Hyperlink::RssFeed:
+        href = ResolveRSSFeedLink(link->GetRSSFeed(), makeAbsolute);
+        break;
     case Hyperlink::HostedFeed:
         href = link->GetText();
         m_bOutsideLinkWritten = true;

@@ -24,6 +24,7 @@
 
 class ActiveIFrameVisitor;
 class ResourceOutputPair;
+class RSSFeed;
 class CObject;
 class ColourScheme;
 struct DocumentKeyValues;
@@ -332,6 +333,18 @@ public:
     // The map of a flattened picture's areas into the body, the last area
     // first; its name ("map" and the page's map counter).
     CString WriteImageMap(const LinkAreaList& areas);
+
+    // What a link to one of the site's feeds (its reference: hash, "_",
+    // agent) stands for: the address of the feed's file from the current
+    // page, or a reader service's subscribe address for the feed's address
+    // on the site. Empty for a feed the site lacks or whose file has no name.
+    CString ResolveRSSFeedLink(const CString& reference, bool absolute);
+    // The feed file's path in the site (its folder's web path and its
+    // name); empty while the feed's file has no name.
+    CString GetRSSFeedOutputPath(const RSSFeed& feed) const;
+    // Into the head: for each of the site's feeds, in order, that a link on
+    // the page or its masters leads to, one alternate link to its file.
+    void WriteFeedLinks(Spread* page, const std::vector<Spread*>& masters);
 
     // The address of the current page's parent, first child, previous or
     // next page (an outside link node by its own link), or of the browser's

@@ -254,6 +254,7 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
         WritePlaceItems(*m_pPageTarget, PageCodeItems::Preamble, page, masters);
     }
     WriteHead();
+    WriteFeedLinks(page, masters);
     if (IsPlacementOutputOn())
         WritePlaceItems(*m_pPageTarget, PageCodeItems::Head, page, masters);
     WriteBody(visitor);

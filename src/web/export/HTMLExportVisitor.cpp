@@ -335,23 +335,37 @@ void HTMLExportVisitor::WriteObjectComment(const HTMLAnnotationListOwner* owner)
     m_pExporter->GetBodyTarget()->WriteLiteral(CString(u"\r\n\r\n<!-- ") + text + CString(u" -->\r\n\r\n"));
 }
 
-void HTMLExportVisitor::WriteIdAttribute(DrawObject* object, bool withName, bool force)
+CString HTMLExportVisitor::GetWrittenId(DrawObject* object, bool force) const
 {
     const CString& id = object->GetObjectID();
     if (id.IsEmpty())
-        return;
+        return CString();
     if (!force) {
         LONG setting = 0, column = 0, row = 0, cell = 0;
         object->GetWriteIds(setting, column, row, cell);
         const bool write = setting == 0 ? m_pDocument->GetKeyValues().m_bWriteIdObject : setting == 1;
         if (!write)
-            return;
+            return CString();
     }
-    const CString escaped = EscapeForContext(id, EscapeContext::Attribute, m_pExporter->GetCodePage());
+    return EscapeForContext(id, EscapeContext::Attribute, m_pExporter->GetCodePage());
+}
+
+void HTMLExportVisitor::WriteIdAttribute(DrawObject* object, bool withName, bool force)
+{
+    const CString escaped = GetWrittenId(object, force);
+    if (escaped.IsEmpty())
+        return;
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
     body->WriteFormat(u" id=\"%s\"", escaped);
     if (withName)
         body->WriteFormat(u" name=\"%s\"", escaped);
+}
+
+void HTMLExportVisitor::WriteNameAttribute(DrawObject* object)
+{
+    const CString escaped = GetWrittenId(object, false);
+    if (!escaped.IsEmpty())
+        m_pExporter->GetBodyTarget()->WriteFormat(u" name=\"%s\"", escaped);
 }
 
 CString HTMLExportVisitor::GetBorderCss(const DrawObject* object) const

@@ -259,6 +259,12 @@ public:
     // ---- helpers of every writer
     void WriteObjectComment(const HTMLAnnotationListOwner* owner);
     void WriteIdAttribute(DrawObject* object, bool withName, bool force);
+    // Only the name attribute, when the id would be written: for an element
+    // inside a div that already carries the id.
+    void WriteNameAttribute(DrawObject* object);
+    // The object's id escaped for an attribute, empty when it is not
+    // written (none, or the write-ids setting says no unless forced).
+    CString GetWrittenId(DrawObject* object, bool force) const;
     // The results page's call that fills a site search results frame.
     void WriteSiteSearchCall(SiteSearchObject* search);
     CString GetBorderCss(const DrawObject* object) const;

@@ -327,8 +327,9 @@ void HTMLExportVisitor::WritePluginPlayer(MediaPlayer player, CObject* object, c
     };
 
     body->Write(CString(u"<object"));
+    // The object's div carries its id; the player is found by its name.
     if (!hidden)
-        WriteIdAttribute(drawable, true, false);
+        WriteNameAttribute(drawable);
     switch (player) {
     case MediaPlayer::WindowsMedia:
         body->Write(CString(u" classid='CLSID:22d6f312-b0f6-11d0-94ab-0080c74c7e95'\r\n"));
@@ -410,7 +411,7 @@ void HTMLExportVisitor::WritePluginPlayer(MediaPlayer player, CObject* object, c
         break;
     }
     if (!hidden) {
-        WriteIdAttribute(drawable, true, false);
+        WriteNameAttribute(drawable);
         body->WriteFormat(u" style=\"width:%dpx; height:%dpx;", width, height);
         code(kEmbedStyle, u" ", u"");
         body->Write(CString(u"\"\r\n"));

@@ -12,6 +12,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/forms/WebFormObjectInfo.h"
+#include "model/links/RSSFeed.h"
 #include "model/pictures/PictureObject.h"
 #include "model/shapes/GroupObject.h"
 #include "model/site/WebTreeHtmlPage.h"
@@ -181,11 +182,7 @@ CString IFrameTargetName(const Story::CHyperLinkAtt& link)
 
 bool IsRssFeedMissing(DornelDoc* document, const CString& linkText)
 {
-    if (!document)
-        return false;
-    const QString text = linkText.ToQString();
-    const int underscore = text.indexOf(u'_');
-    return document->FindRSSFeed(CString(underscore < 0 ? text : text.left(underscore))) == nullptr;
+    return document && document->FindRSSFeed(GetRSSFeedLinkHash(linkText)) == nullptr;
 }
 
 bool IsLargeJpegExportedAsPng(DornelDoc* document, DrawObject* object)

@@ -10,7 +10,9 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
@@ -25,6 +27,8 @@
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetEmail.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupRss.h"
+#include "document/web/CRSSFeeds.h"
+#include "model/links/RSSFeed.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupSitePage.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupUserData.h"
 #include "document/DornelDoc.h"
@@ -166,6 +170,15 @@ TEST_F(HyperlinkCommandsTest, EachKindIsMadeEditedAndRemovedOnAnObject)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("%PDF-1.4");
     }
+    for (const auto& [hash, title, kind] : {std::tuple{u"101", u"News", RSSChannel::Plain},
+                                            std::tuple{u"202", u"Episodes", RSSChannel::Podcast}}) {
+        auto feed = std::make_unique<RSSFeed>(CString(hash));
+        RSSChannel channel;
+        channel.m_strTitle = CString(title);
+        channel.m_nKind = kind;
+        feed->AddChannel(channel);
+        Doc().GetRSSFeeds()->AddFeed(std::move(feed));
+    }
     const Kind kinds[] = {
         {"site page",
          [](QWidget& w, HyperlinkCommandsTest&) {
@@ -243,6 +256,16 @@ TEST_F(HyperlinkCommandsTest, EachKindIsMadeEditedAndRemovedOnAnObject)
          [](const Hyperlink& link) {
              EXPECT_EQ(link.GetType(), Hyperlink::HostedFeed);
              EXPECT_EQ(link.GetRSSFeed(), CString(u"https://news.example/feed.xml"));
+         }},
+        {"site podcast through a reader",
+         [](QWidget& w, HyperlinkCommandsTest&) {
+             auto* page = Pick<WebHyperlinkSetupRss>(w, QStringLiteral("RSS Feed"));
+             page->GetFeedCombo()->setCurrentIndex(page->GetFeedCombo()->findText(QStringLiteral("Episodes")));
+             page->GetReaderCombo()->setCurrentIndex(3);
+         },
+         [](const Hyperlink& link) {
+             EXPECT_EQ(link.GetType(), Hyperlink::RssFeed);
+             EXPECT_EQ(link.GetRSSFeed(), CString(u"202_3"));
          }},
         {"user data",
          [](QWidget& w, HyperlinkCommandsTest&) {

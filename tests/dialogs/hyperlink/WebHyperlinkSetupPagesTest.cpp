@@ -528,7 +528,10 @@ TEST(WebHyperlinkSetupPages, FeedReferenceSplitsAtTheFirstUnderscore)
         const char16_t* name;
         int reader;
     };
-    const Row rows[] = {{u"news_2", u"news", 2}, {u"my_feed_3", u"my", 0}, {u"plain", u"plain", 0}, {u"x_9", u"x", 3}};
+    // A number no reader has stands for the feed's own address, as the
+    // published link reads it.
+    const Row rows[] = {{u"news_2", u"news", 2}, {u"my_feed_3", u"my", 0}, {u"plain", u"plain", 0}, {u"x_9", u"x", 0},
+                        {u"y_-1", u"y", 0}};
     for (const Row& row : rows) {
         page.ParseReference(CString(row.reference));
         EXPECT_EQ(page.m_strFeed, CString(row.name));

@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "document/DornelDoc.h"
+#include "document/web/CRSSFeeds.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/links/MailtoLink.h"
+#include "model/links/RSSFeed.h"
 #include "model/links/ScriptUrl.h"
 #include "model/shapes/QuickShape.h"
 #include "platform/gdi/fills/CFillSolid.h"
@@ -76,9 +79,13 @@ TEST(DialogLinksExport, EachKindIsPublishedWithItsAddress)
          QStringLiteral("https://example.org/shop")},
         {"e-mail", [](Hyperlink& l) { l.SetEmail(TypedMail("Order #12 & more", "Hello,\nplease").Compose()); },
          QStringLiteral("mailto:shop@example.org?subject=Order%20%2312%20%26%20more&amp;body=Hello,%0D%0Aplease")},
+        {"site feed", [](Hyperlink& l) { l.SetRSSFeed(CString(u"101_0")); }, QStringLiteral("feed.xml")},
     };
     DocumentFixture fixture;
     DornelDoc& document = fixture.GetDocument();
+    auto feed = std::make_unique<RSSFeed>(CString(u"101"));
+    feed->GetOutputFile().SetExplicitName(CString(u"feed.xml"));
+    document.GetRSSFeeds()->AddFeed(std::move(feed));
     HTMLExport exporter(&document, {0, 1, 2}, {});
     exporter.SetMode(HTMLExport::ModePublishFolder);
     int left = 40000;

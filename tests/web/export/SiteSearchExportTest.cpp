@@ -5,15 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <httplib.h>
-
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-
-#include <thread>
 
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
@@ -24,6 +18,7 @@
 #include "support/web/AttackStrings.h"
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
+#include "support/web/ServedFolder.h"
 #include "support/web/SitePublish.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HtmlEscape.h"
@@ -34,46 +29,6 @@
 namespace {
 
 constexpr const char16_t* kResultsId = u"site_search_results_1";
-
-// Serves a folder on 127.0.0.1.
-class FolderServer
-{
-public:
-    explicit FolderServer(const QString& folder)
-    {
-        m_server.set_mount_point("/", folder.toStdString());
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-    }
-    ~FolderServer()
-    {
-        m_server.stop();
-        m_thread.join();
-    }
-    int Port() const { return m_port; }
-
-private:
-    httplib::Server m_server;
-    std::thread m_thread;
-    int m_port = 0;
-};
-
-// The DOM Chromium ends with after the page's scripts and navigations ran.
-QString DumpServedPage(const QString& url)
-{
-    QTemporaryDir profile;
-    QProcess chromium;
-    chromium.start(QStringLiteral("chromium"),
-                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                    QStringLiteral("--no-first-run"), QStringLiteral("--user-data-dir=") + profile.path(),
-                    QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--dump-dom"), url});
-    if (!chromium.waitForFinished(120000)) {
-        chromium.kill();
-        chromium.waitForFinished();
-        return {};
-    }
-    return QString::fromUtf8(chromium.readAllStandardOutput());
-}
 
 // A site of three pages: the search box and its results on the first,
 // a text frame of words on each of the other two, titled.

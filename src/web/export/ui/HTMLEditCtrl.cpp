@@ -1,6 +1,8 @@
 #include "web/export/ui/HTMLEditCtrl.h"
 
 #include <QMenu>
+#include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -393,6 +395,43 @@ QColor HTMLEditCtrl::GetColor(int colorIndex) const
     default:
         return QColor(0, 0, 0);
     }
+}
+
+bool HTMLEditCtrl::IsMarkChar(QChar c) const
+{
+    return c.unicode() == HTMLEditTextBuffer::kMarker;
+}
+
+bool HTMLEditCtrl::OpensSection(const QTextBlock& block, int position) const
+{
+    const QTextBlock previous = block.previous();
+    // A block not coloured yet has state -1, which is the start state too.
+    const int state = previous.isValid() ? previous.userState() : -1;
+    bool inside = ((state == -1 ? GetParseCookie(-1) : DWORD(state)) & STATE_SECTION) != 0;
+    const QString text = block.text();
+    for (int i = 0; i < position && i < text.size(); ++i)
+        if (text.at(i).unicode() == HTMLEditTextBuffer::kMarker)
+            inside = !inside;
+    return !inside;
+}
+
+void HTMLEditCtrl::DrawMarkChar(QPainter& painter, const QRectF& cell, const QTextBlock& block, int position) const
+{
+    // No font has a glyph for the marker: a bracket the height of the line,
+    // its arms pointing into the section.
+    const QRect box = cell.toAlignedRect().adjusted(0, 1, 0, -1);
+    const int width = std::max(3, box.width() / 2);
+    const int stroke = std::max(2, box.width() / 4);
+    const bool opening = OpensSection(block, position);
+    const int stem = opening ? box.center().x() - width / 2 : box.center().x() + width / 2 - stroke + 1;
+    const int arm = opening ? stem : stem + stroke - width;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor colour = GetMarkerColor();
+    painter.fillRect(QRect(stem, box.top(), stroke, box.height()), colour);
+    painter.fillRect(QRect(arm, box.top(), width, stroke), colour);
+    painter.fillRect(QRect(arm, box.bottom() - stroke + 1, width, stroke), colour);
+    painter.restore();
 }
 
 void HTMLEditCtrl::ReplaceSectionText(int start, int end, const CString& text)

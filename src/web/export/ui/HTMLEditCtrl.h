@@ -64,6 +64,13 @@ public:
     DWORD GetParseCookie(int lineIndex) const override;
     DWORD ParseLine(DWORD cookie, const QString& line, std::vector<TEXTBLOCK>& blocks) const override;
     QColor GetColor(int colorIndex) const override;
+    // The section markers, drawn as a bracket opening or closing the
+    // section in the marker colour.
+    bool IsMarkChar(QChar c) const override;
+    void DrawMarkChar(QPainter& painter, const QRectF& cell, const QTextBlock& block, int position) const override;
+    static QColor GetMarkerColor() { return QColor(192, 96, 0); }
+    // Whether the marker at the position of the block opens a section.
+    bool OpensSection(const QTextBlock& block, int position) const;
     void FillContextMenu(QMenu& menu, const QPoint& point) override;
     void OnEditFind() override;
     void OnEditReplace() override;

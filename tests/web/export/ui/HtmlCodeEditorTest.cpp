@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTreeWidget>
 
@@ -523,6 +526,67 @@ TEST(HtmlCodeEditorTest, LinesAreColouredByTheirParts)
     EXPECT_TRUE(HTMLEditCtrl::IsHtmlNumber(QStringLiteral("1.5E+3")));
     EXPECT_FALSE(HTMLEditCtrl::IsHtmlNumber(QStringLiteral("0x")));
     EXPECT_FALSE(HTMLEditCtrl::IsHtmlNumber(QStringLiteral("12px")));
+}
+
+// No font has a glyph for the section marker, which showed as the font's
+// box for a missing glyph. Each marker's cell holds only the background
+// and a bracket in the marker colour, its stem on the side away from the
+// section, on lines a section spans too, selected or not.
+TEST(HtmlCodeEditorTest, SectionMarkersAreDrawnAsBracketsIntoTheirSections)
+{
+    HTMLEditTextBuffer buffer;
+    // An empty section alone on its line, one within a line, one over two.
+    buffer.SetContent(CString(u"\uFFDF\uFFDF\r\n<p>\uFFDFab\uFFDF</p>\r\n<i>\uFFDFx\r\ny\uFFDF</i>"),
+                      HTMLAnnotationList());
+    HTMLEditCtrl editor;
+    editor.SetBuffer(&buffer);
+    editor.resize(320, 160);
+    editor.show();
+    QApplication::processEvents();
+    const QString text = buffer.GetDocument()->toPlainText();
+    std::vector<int> markers;
+    for (int i = 0; i < text.size(); ++i)
+        if (text.at(i).unicode() == kMarker)
+            markers.push_back(i);
+    ASSERT_EQ(markers.size(), 6u);
+    const int lineHeight = QFontMetrics(editor.font()).height();
+    for (const bool selected : {false, true}) {
+        // The caret at the end, away from every marker.
+        editor.SetSelection(selected ? 0 : int(text.size()), int(text.size()));
+        const QImage image = editor.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb background =
+            editor.palette().color(selected ? QPalette::Highlight : QPalette::Base).rgb();
+        const QRgb mark = HTMLEditCtrl::GetMarkerColor().rgb();
+        for (size_t m = 0; m < markers.size(); ++m) {
+            QTextCursor at(buffer.GetDocument());
+            at.setPosition(markers[m]);
+            const QRect caret = editor.cursorRect(at);
+            at.setPosition(markers[m] + 1);
+            const int right = editor.cursorRect(at).left();
+            const QRect cell(caret.left(), caret.top(), right - caret.left(), caret.height());
+            ASSERT_GE(cell.width(), 3);
+            ASSERT_GE(cell.height(), lineHeight - 1) << "marker " << m << ": a line of markers keeps its height";
+            int inked = 0, stemColumn = -1, stemInk = 0;
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                int column = 0;
+                for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                    const QRgb pixel = image.pixel(x, y);
+                    EXPECT_TRUE(pixel == background || pixel == mark)
+                        << "marker " << m << (selected ? " selected" : "") << " at " << x << "," << y;
+                    column += pixel == mark;
+                }
+                inked += column;
+                if (column > stemInk) {
+                    stemInk = column;
+                    stemColumn = x;
+                }
+            }
+            EXPECT_GE(stemInk, cell.height() / 2) << "marker " << m;
+            EXPECT_GT(inked, stemInk) << "marker " << m;
+            const bool opening = m % 2 == 0;
+            EXPECT_EQ(stemColumn < cell.center().x(), opening) << "marker " << m;
+        }
+    }
 }
 
 // An owner outside a document, or a text position without an object, takes

@@ -1,0 +1,245 @@
+// One page holding one of each web page object, published as a site: the
+// writers' markup, head scripts and copied files together make a valid page.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <functional>
+
+#include "document/DornelDoc.h"
+#include "model/Hyperlink.h"
+#include "model/webinfo/HtmlIdAllocator.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceHelpers.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "support/TempDir.h"
+#include "support/web/SitePublish.h"
+#include "support/web/AttackStrings.h"
+#include "support/web/HtmlValidation.h"
+#include "web/export/OnePageSite.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/AnimatedMarqueeParam.h"
+#include "web/objects/GoogleMapsObject.h"
+#include "web/objects/HTMLFragmentObject.h"
+#include "web/objects/IFrameObject.h"
+#include "web/objects/IWebServiceObject.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/RemotePictureObject.h"
+#include "web/objects/RolloverObject.h"
+#include "web/objects/SiteSearchObject.h"
+#include "web/objects/SiteSearchQueryObject.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
+#include "web/objects/YoutubeObject.h"
+
+namespace {
+
+constexpr LONG kPixel = 750;
+
+Kernel::CPtr<VorelGDI::DocResource> Picture(QColor colour, const char* name)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    resource->Create(bytes.constData(), static_cast<int>(bytes.size()), nullptr);
+    resource->SetFileName(CString(QString::fromLatin1(name)));
+    return Kernel::CPtr<VorelGDI::DocResource>(resource.get());
+}
+
+Kernel::CPtr<FileResource> ClassFile(TempDir& folder)
+{
+    QFile file(folder.File("Clock.class"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xCA\xFE\xBA\xBE");
+    file.close();
+    Kernel::CPtr<FileResource> resource(new FileResource());
+    EXPECT_TRUE(resource->Create(CString(folder.File("Clock.class")), false, nullptr));
+    return resource;
+}
+
+// The texts a user types into the objects' fields; Fill puts one text in
+// all of them.
+struct ObjectTexts
+{
+    QString frameAddress = QStringLiteral("http://example.org/inner.html");
+    QString title = QStringLiteral("Inner page");
+    QString parameter = QStringLiteral("4");
+    QString message = QStringLiteral("Open daily");
+    QString soundAddress = QStringLiteral("http://example.org/tune.mp3");
+    QString videoAddress = QStringLiteral("http://example.org/film.wmv");
+    QString videoId = QStringLiteral("oGKQZY-uHMI");
+    QString pictureAddress = QStringLiteral("http://example.org/sun.png");
+    QString serviceAddress = QStringLiteral("http://example.org/widget");
+
+    static ObjectTexts Fill(const QString& text)
+    {
+        ObjectTexts texts;
+        for (QString* field : {&texts.frameAddress, &texts.title, &texts.parameter, &texts.message,
+                               &texts.soundAddress, &texts.videoAddress, &texts.videoId, &texts.pictureAddress,
+                               &texts.serviceAddress})
+            *field = text;
+        return texts;
+    }
+};
+
+// One of each web object on the site's page, each in a cell of its own,
+// three to a row; the page as published into the folder, from the site
+// itself or from the site saved and opened again.
+QString PublishOneOfEach(const ObjectTexts& texts, TempDir& source, TempDir& out, bool reopened = false)
+{
+    OnePageSite site;
+    int slot = 0;
+    auto place = [&](DrawObject* object, int width = 200, int height = 100) {
+        const LONG left = 10 + 260 * (slot % 3);
+        const LONG top = 20 + 140 * (slot / 3);
+        ++slot;
+        object->FitToRect(CRect(left * kPixel, top * kPixel, (left + width) * kPixel, (top + height) * kPixel),
+                          false);
+        site.Add(object);
+    };
+    // Ids given here are recorded as an opened site records them, so that
+    // the ones the export hands out pass over them.
+    auto named = [&](DrawObject* object, const char16_t* id) {
+        object->SetObjectID(CString(id));
+        site.GetDocument().GetHtmlIds()->RecordExportName(object);
+    };
+    auto link = [](const QString& address, const QString& title = QString()) {
+        auto* made = new Hyperlink;
+        made->SetURL(CString(address));
+        made->m_strTitle = CString(title);
+        return made;
+    };
+    auto* frame = new IFrameObject;
+    frame->SetHyperlink(link(texts.frameAddress, texts.title));
+    place(frame);
+    auto* applet = new JavaAppletObject;
+    applet->SetClassResource(ClassFile(source));
+    applet->SetClassName(CString(u"Clock.class"));
+    applet->AddParam(CString(u"speed"), CString(texts.parameter));
+    place(applet);
+    auto* marquee = new AnimatedMarqueeObject;
+    auto* message = new AnimatedMarqueeParam;
+    message->SetText(CString(texts.message));
+    message->SetLegacyPercentSize(false);
+    marquee->AddMessage(message);
+    place(marquee, 200, 30);
+    auto* fragment = new HTMLFragmentObject;
+    fragment->SetCode(CString(u"<b>bold words</b>"));
+    place(fragment);
+    auto* sound = new SoundObject;
+    sound->SetDisplayType(MediaInline);
+    sound->SetHyperlink(link(texts.soundAddress));
+    place(sound, 32, 32);
+    auto* video = new VideoObject;
+    video->SetDisplayType(MediaInline);
+    named(video, u"vid_1");
+    video->SetHyperlink(link(texts.videoAddress));
+    place(video);
+    auto* youtube = new YoutubeObject;
+    youtube->SetYoutubeId(CString(texts.videoId));
+    place(youtube);
+    auto* map = new GoogleMapsObject;
+    named(map, u"map_1");
+    place(map);
+    auto* results = new SiteSearchObject;
+    named(results, u"search_results");
+    place(results);
+    auto* query = new SiteSearchQueryObject;
+    named(query, u"site_search_1");
+    query->SetFrameName(CString(u"search_results"));
+    query->SetResultsPage(0);
+    place(query, 250, 22);
+    place(new RemotePictureObject(CString(texts.pictureAddress)), 120, 90);
+    auto* rollover = new RolloverObject;
+    rollover->SetStateImage(0, Picture(Qt::red, "normal.png").get());
+    rollover->SetStateImage(1, Picture(Qt::green, "over.png").get());
+    named(rollover, u"roll_1");
+    place(rollover, 40, 20);
+    auto* service = new IWebServiceObject;
+    service->SetHyperlink(link(texts.serviceAddress));
+    place(service);
+    if (!reopened)
+        return site.Publish(out);
+    const QString saved = source.File(QStringLiteral("one-of-each.tsy"));
+    site.GetDocument().SetQuiet(true);
+    EXPECT_TRUE(site.GetDocument().SavePackageFile(CString(saved)));
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    EXPECT_TRUE(opened.OpenPackage(CString(saved)));
+    if (!PublishSiteOnAllCores(opened, out.Path()))
+        return QString();
+    return QString::fromUtf8(ReadAll(out.File(QStringLiteral("index.html"))));
+}
+
+QStringList WrittenIds(const QString& page)
+{
+    const QRegularExpression id(QStringLiteral("\\bid=\"([^\"]+)\""));
+    QStringList ids;
+    for (auto it = id.globalMatch(page); it.hasNext();)
+        ids << it.next().captured(1);
+    return ids;
+}
+
+} // namespace
+
+TEST(AllWebObjectsPage, OneOfEachObjectOnOnePageValidates)
+{
+    TempDir source;
+    TempDir out;
+    const QString page = PublishOneOfEach(ObjectTexts(), source, out);
+    ASSERT_FALSE(page.isEmpty());
+    for (const char* written : {"<iframe", "<applet code=\"Clock.class\"", "<b>bold words</b>", "tune.mp3",
+                                "film.wmv", "oGKQZY-uHMI", "map_1", "search_results", "sun.png", "roll_1"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(written))) << written;
+    // Each id once: a player inside its object's div is found by its name.
+    const QStringList ids = WrittenIds(page);
+    EXPECT_EQ(ids.size(), QSet<QString>(ids.begin(), ids.end()).size()) << ids.join(u' ').toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("<object name=\"vid_1\"")));
+    EXPECT_TRUE(IsValidHtml401(out.File(QStringLiteral("index.html"))));
+}
+
+// Every attack line typed into every text field of the objects (addresses,
+// the link title, the applet parameter, the marquee message, the video id),
+// as typed and through a saved site opened again, stays inside the attribute or text it was typed into: the page validates
+// and holds no more script elements, frames or objects than the plain one;
+// an address that runs script is not written as one (not even a player's
+// file name parameter).
+TEST(AllWebObjectsPage, AttackLinesInEveryFieldStayInsideTheirPlaces)
+{
+    auto count = [](const QString& page, const char* tag) {
+        return int(page.count(QRegularExpression(QStringLiteral("<%1[\\s>]").arg(QString::fromLatin1(tag)),
+                                                 QRegularExpression::CaseInsensitiveOption)));
+    };
+    const QRegularExpression addressRunningScript(
+        QStringLiteral("(\\b(href|src|data|action|codebase|archive|background)\\s*=\\s*|"
+                       "name=[\"'](filename|movie|src)[\"']\\s+value=)[\"']\\s*javascript:"),
+        QRegularExpression::CaseInsensitiveOption);
+    TempDir source;
+    TempDir plainOut;
+    const QString plain = PublishOneOfEach(ObjectTexts::Fill(QStringLiteral("plain words")), source, plainOut);
+    ASSERT_FALSE(plain.isEmpty());
+    for (const QString& attack : AttackStrings()) {
+      for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(attack.toStdString() + (reopened ? " (saved and opened)" : ""));
+        TempDir out;
+        const QString page = PublishOneOfEach(ObjectTexts::Fill(attack), source, out, reopened);
+        ASSERT_FALSE(page.isEmpty());
+        for (const char* tag : {"script", "iframe", "object", "applet", "img", "a", "embed", "param", "form"})
+            EXPECT_LE(count(page, tag), count(plain, tag)) << tag;
+        const QStringList ids = WrittenIds(page);
+        EXPECT_EQ(ids.size(), QSet<QString>(ids.begin(), ids.end()).size()) << ids.join(u' ').toStdString();
+        // A parameter's value is the applet's data, not an address.
+        EXPECT_FALSE(page.contains(addressRunningScript)) << page.toStdString();
+        EXPECT_TRUE(IsValidHtml401(out.File(QStringLiteral("index.html"))));
+      }
+    }
+}
