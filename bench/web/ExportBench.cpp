@@ -236,6 +236,6 @@ void BM_ExportPagesAgainstHugo(benchmark::State& state)
     state.counters["ours_vs_hugo"] = oursMedian / theirsMedian;
     state.counters["ours_us_per_page"] = oursMedian * 1e6 / pageCount;
 }
-BENCHMARK(BM_ExportPagesAgainstHugo)->Arg(1000)->Arg(5000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPagesAgainstHugo)->Arg(1000)->Arg(5000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

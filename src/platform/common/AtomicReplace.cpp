@@ -251,10 +251,11 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
     struct stat old{};
     const bool replacing = ::stat(encodedPath.constData(), &old) == 0;
     const bool absent = !replacing && errno == ENOENT;
+    DeferredFileSync* batch = DeferredFileSync::Current();
     if (replacing)
         ::fchmod(fd, old.st_mode & 07777);
     else
-        ::fchmod(fd, 0666 & ~CurrentUmask());
+        ::fchmod(fd, 0666 & ~(batch ? batch->GetUmask(CurrentUmask) : CurrentUmask()));
     // The read-back reads what the file holds, which it holds before it
     // reaches the disk: it runs on its own thread while the file is synced.
     // Without a thread it runs after the sync.
@@ -270,7 +271,6 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
     };
     // A new file replaces nothing: inside a batch its sync waits for the
     // batch's end. An existing file is only replaced by one that is on disk.
-    DeferredFileSync* batch = DeferredFileSync::Current();
     const bool deferred = batch && absent && !options.verify && options.backupPath.isEmpty();
     if (!deferred && !Run(Step::Sync, s_failing, [&] { return ::fsync(fd) == 0; })) {
         const int syncError = errno;

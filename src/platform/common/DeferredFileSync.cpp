@@ -72,6 +72,12 @@ void DeferredFileSync::StartSync(int threads)
     });
 }
 
+mode_t DeferredFileSync::GetUmask(mode_t (*read)())
+{
+    std::call_once(m_umaskRead, [&] { m_umask = read(); });
+    return m_umask;
+}
+
 bool DeferredFileSync::SyncAll(int threads)
 {
     if (m_started.joinable())

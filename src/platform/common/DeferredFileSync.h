@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <mutex>
 #include <set>
@@ -44,10 +46,17 @@ public:
     // the thread that calls SyncAll.
     void StartSync(int threads);
 
+    // The process's file mode mask for the batch's new files, read by the
+    // reader the first time it is asked for: one job's files share it, and
+    // reading it costs more than writing a small file.
+    mode_t GetUmask(mode_t (*read)());
+
 private:
     std::mutex m_mutex;
     std::vector<QString> m_files;
     std::set<QString> m_folders;
     std::thread m_started;
     std::atomic<bool> m_bStartedOk{true};
+    std::once_flag m_umaskRead;
+    mode_t m_umask = 0;
 };

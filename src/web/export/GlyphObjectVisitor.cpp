@@ -1,11 +1,14 @@
 #include "web/export/GlyphObjectVisitor.h"
 
+#include <cstring>
+
 #include "model/Spread.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/TextObject.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "web/forms/WebFormBaseObject.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCaptchaObject.h"
 #include "web/forms/WebFormCheckboxObject.h"
@@ -69,6 +72,20 @@ int GlyphObjectVisitor::WalkText(TextObject* object)
 
 int GlyphObjectVisitor::Dispatch(DrawObject* object, const ObjectLocation& location)
 {
+    // Every control kind is a form control: one cast spares the others for
+    // the many objects that are none.
+    if (dynamic_cast<WebFormBaseObject*>(object))
+        return DispatchControl(object, location);
+    const char* name = object->GetRuntimeClass()->m_lpszClassName;
+    if (std::strcmp(name, "HTMLFragmentObject") == 0)
+        return OnHtmlFragment(object, location);
+    if (std::strcmp(name, "ECommDummyObject") == 0)
+        return OnECommPlaceholder(object, location);
+    return OnObject(object, location);
+}
+
+int GlyphObjectVisitor::DispatchControl(DrawObject* object, const ObjectLocation& location)
+{
     if (dynamic_cast<WebFormEditObject*>(object))
         return OnEditField(object, location);
     if (dynamic_cast<WebFormCaptchaObject*>(object))
@@ -85,10 +102,5 @@ int GlyphObjectVisitor::Dispatch(DrawObject* object, const ObjectLocation& locat
         return OnButton(object, location);
     if (dynamic_cast<WebFormFileObject*>(object))
         return OnFileField(object, location);
-    const QString name = QString::fromLatin1(object->GetRuntimeClass()->m_lpszClassName);
-    if (name == u"HTMLFragmentObject")
-        return OnHtmlFragment(object, location);
-    if (name == u"ECommDummyObject")
-        return OnECommPlaceholder(object, location);
     return OnObject(object, location);
 }

@@ -43,6 +43,8 @@ protected:
 private:
     // Hands the object to the hook of its class.
     int Dispatch(DrawObject* object, const ObjectLocation& location);
+    // The same for a form control.
+    int DispatchControl(DrawObject* object, const ObjectLocation& location);
     int WalkText(TextObject* object);
 
     int m_nFlags;

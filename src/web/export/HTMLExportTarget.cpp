@@ -31,10 +31,13 @@ void HTMLExportTarget::WriteItemText(const CString& prefix, const CString& text,
 
 void HTMLExportTarget::Write(const CString& text)
 {
+    Write(text.GetString(), text.GetLength());
+}
+
+void HTMLExportTarget::Write(const char16_t* chars, int length)
+{
     static const char16_t kBreak[] = u"\r\n";
     static const char16_t kSpaces[] = u"                    ";
-    const char16_t* chars = text.GetString();
-    const int length = text.GetLength();
     int position = 0;
     while (position < length) {
         bool widthBreak = false;

@@ -35,8 +35,10 @@ public:
     virtual void ProtectBody(const CString& key, const CString& hash);
     virtual void WriteRaw(const char16_t* chars, int count) = 0;
 
-    // The one path by which text reaches the sink.
+    // The one path by which text reaches the sink, as a string or as
+    // characters (a glyph's, without a string made for it).
     void Write(const CString& text);
+    void Write(const char16_t* chars, int length);
     // printf-style into a string, then Write; callers pass literal markup
     // as the format, so a literal '%' must come through an argument.
     template <typename... Args>

@@ -33,6 +33,7 @@
 #include "web/export/HTMLExportCharStyle.h"
 #include "web/export/HTMLExportParaStyle.h"
 #include "web/export/HTMLExportTarget.h"
+#include "web/export/HtmlEntityMap.h"
 #include "web/export/HtmlTextHelpers.h"
 #include "web/export/ListStyleTypes.h"
 #include "web/export/TextRunHelpers.h"
@@ -498,7 +499,13 @@ void HTMLExportTextVisitor::CloseSpan()
 void HTMLExportTextVisitor::UpdateLink(const CGlyphAtts& atts, const CGlyphAtts* previous, bool closingOnly,
                                        const CLogGlyphState& state)
 {
-    const CAtt* own = GetRunHyperlink(&atts);
+    // A run's glyphs share their attribute set: its link is looked up once.
+    if (m_linkOf.atts.get() != &atts)
+    {
+        m_linkOf.atts = Kernel::CPtr<const CGlyphAtts>(&atts);
+        m_linkOf.link = GetRunHyperlink(&atts);
+    }
+    const CAtt* own = m_linkOf.link;
     const bool linked = own || m_pObjectLink;
     if (previous && IsSameHyperlink(GetRunHyperlink(previous), own) && HasFlag(LinkOpen) == linked)
         return;
@@ -541,7 +548,15 @@ void HTMLExportTextVisitor::VisitChar(const CGlyphChar& glyph, const CLogGlyphSt
         return;
     SetGlyphState(state);
     const char32_t c = TakeSpace(GetShownCharacter(glyph.Get(), atts));
-    Body().Write(m_exporter.EscapeText(CString(QString::fromUcs4(&c, 1))));
+    // Most characters are ASCII ones without an entity, which escaping
+    // leaves as they are: written without the strings.
+    if (c < 0x80 && !GetHtmlEntityMap().GetEntity(char16_t(c)))
+    {
+        const char16_t plain = char16_t(c);
+        Body().Write(&plain, 1);
+    }
+    else
+        Body().Write(m_exporter.EscapeText(CString(QString::fromUcs4(&c, 1))));
     SetFlag(StateTextWritten);
 }
 

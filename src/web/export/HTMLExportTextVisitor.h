@@ -150,6 +150,12 @@ private:
         Kernel::CPtr<const Story::CParaAtts> para;
         bool same = false;
     } m_sameStyle;
+    // The last attribute set UpdateLink met and its run's link.
+    struct
+    {
+        Kernel::CPtr<const Story::CGlyphAtts> atts;
+        const Story::CAtt* link = nullptr;
+    } m_linkOf;
     // The column being written, its composition and the line's index.
     Story::CColumn* m_pColumn = nullptr;
     std::shared_ptr<const Story::CComposedColumn> m_pComposed;

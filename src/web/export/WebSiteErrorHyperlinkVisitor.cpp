@@ -98,10 +98,11 @@ int WebSiteErrorHyperlinkVisitor::VisitObjectLink(DrawObject& object, Hyperlink&
 
 void WebSiteErrorHyperlinkVisitor::AddObjectLink(DrawObject& object, Hyperlink& link, int index)
 {
+    // The spread follows from the object, so the pair alone tells a link met
+    // twice.
+    if (!m_ListedObjectLinks.emplace(&object, &link).second)
+        return;
     Spread* spread = SpreadOf(&object);
-    for (const HyperlinkData& data : m_ObjectLinks)
-        if (data.object == &object && data.link == &link && data.spread == spread)
-            return;
     m_ObjectLinks.push_back({&link, &object, spread, spread && spread->IsMasterSpread(), index});
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "model/visitors/CompleteHyperlinkVisitor.h"
@@ -74,6 +76,8 @@ private:
     DornelDoc* m_pDocument;
     StoryNavigator* m_pNavigator;
     std::vector<HyperlinkData> m_ObjectLinks;
+    // Each object's link once, found without a walk of the list.
+    std::set<std::pair<const DrawObject*, const Hyperlink*>> m_ListedObjectLinks;
     std::vector<std::unique_ptr<HyperlinkAttData>> m_TextLinks;
     std::vector<HyperlinkTreeData> m_TreeLinks;
     std::vector<std::pair<Story::CStory*, TextObject*>> m_StoryObjects;

@@ -235,9 +235,13 @@ bool FormFails(int kind, WebFormObject* form)
 {
     if (!form)
         return false;
-    const auto controls = ListFormControls(form);
-    const bool captcha = std::any_of(controls.begin(), controls.end(),
-                                     [](DrawObject* c) { return dynamic_cast<WebFormCaptchaObject*>(c) != nullptr; });
+    // The controls are listed only for the kinds that look at them: a scan
+    // asks every form about each kind.
+    const auto hasCaptcha = [form] {
+        const auto controls = ListFormControls(form);
+        return std::any_of(controls.begin(), controls.end(),
+                           [](DrawObject* c) { return dynamic_cast<WebFormCaptchaObject*>(c) != nullptr; });
+    };
     switch (kind)
     {
     case 26:
@@ -245,18 +249,20 @@ bool FormFails(int kind, WebFormObject* form)
     case 28:
         return !HasSubmitControl(form);
     case 31:
-        return captcha && form->GetSubmitType() != WebFormSubmitType::WebResources;
+        return form->GetSubmitType() != WebFormSubmitType::WebResources && hasCaptcha();
     case 32: {
         const QString action = form->GetAction().ToQString();
         return form->GetSubmitType() == WebFormSubmitType::WebResources && (action.isEmpty() || action == u"|");
     }
     case 33:
-        return captcha && form->GetUseCaptchaGateway();
-    case 36:
+        return form->GetUseCaptchaGateway() && hasCaptcha();
+    case 36: {
+        const auto controls = ListFormControls(form);
         return std::count_if(controls.begin(), controls.end(), [](DrawObject* c) {
                    const auto* edit = dynamic_cast<WebFormEditObject*>(c);
                    return edit && edit->GetConfTargetEmail();
                }) > 1;
+    }
     default:
         return false;
     }

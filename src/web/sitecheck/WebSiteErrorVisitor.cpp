@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <QTemporaryDir>
 
@@ -171,8 +175,9 @@ bool IsActiveObject(DrawObject* object)
     if (dynamic_cast<IWebServiceObject*>(object) || dynamic_cast<WebFormBaseObject*>(object) ||
         dynamic_cast<NavBarObject*>(object) || dynamic_cast<JavaAppletObject*>(object))
         return true;
-    const QString name = QString::fromLatin1(object->GetRuntimeClass()->m_lpszClassName);
-    return name == u"RolloverObject" || name == u"PopupRolloverObject" || name == u"ECommBitmapButtonObject";
+    const char* name = object->GetRuntimeClass()->m_lpszClassName;
+    return std::strcmp(name, "RolloverObject") == 0 || std::strcmp(name, "PopupRolloverObject") == 0 ||
+           std::strcmp(name, "ECommBitmapButtonObject") == 0;
 }
 
 bool IsInsideGroup(DrawObject* object)
@@ -191,21 +196,6 @@ bool IsAncestorOf(const Tree* ancestor, const Tree* object)
     return false;
 }
 
-// Another object lies over the object: the topmost object at its box is
-// neither the object nor something that holds it (its group or form).
-bool IsCovered(DrawObject* object, Spread* spread)
-{
-    const std::vector<DrawObject*> hits = HitTestSpread(spread, object->GetWorldBBox(), false);
-    for (DrawObject* hit : hits)
-    {
-        if (hit == object)
-            return false;
-        if (IsAncestorOf(hit, object) || IsAncestorOf(object, hit))
-            continue;
-        return true;
-    }
-    return false;
-}
 
 // An entry a bar shows, or one below it when the bar shows those too,
 // whose link passes the test.
@@ -256,6 +246,14 @@ bool WebSiteErrorVisitor::IsEnabled(int kind) const
     return WebSiteErrorDetector::IsKindEnabled(kind);
 }
 
+WebSiteDocPage* WebSiteErrorVisitor::SitePageOf(const Spread* spread) const
+{
+    if (!spread)
+        return nullptr;
+    const auto found = m_SitePages.find(spread->GetPageProperties());
+    return found == m_SitePages.end() ? nullptr : found->second;
+}
+
 bool WebSiteErrorVisitor::Run(DornelDoc* document)
 {
     m_pDocument = document;
@@ -264,11 +262,27 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_Anchors.clear();
     m_UsedMasters.clear();
     m_TextObjects.clear();
+    m_SitePages.clear();
+    m_pHitSpread = nullptr;
+    m_HitBoxes.clear();
     m_pEngine->GetNoIndexFileInRootDetector()->SetIndexFileSeen(false);
     m_pEngine->GetUsingPaypalSandBoxDetector()->SetReported(false);
     m_pEngine->ClearProblems();
     if (!document)
         return true;
+
+    // The first node in tree order for each page, as the document's own
+    // lookup finds it.
+    if (WebSiteProperties* site = document->GetWebSiteProperties())
+    {
+        const CRuntimeClass* pageClass = RUNTIME_CLASS(WebSiteDocPage);
+        for (Tree* node = site->GetRoot()->FindFirstOfClass(pageClass, false); node;
+             node = node->FindNextOfClass(pageClass, false, true))
+        {
+            auto* page = static_cast<WebSiteDocPage*>(node);
+            m_SitePages.emplace(page->GetPageProperties(), page);
+        }
+    }
 
     TestUnusedText();
 
@@ -389,7 +403,7 @@ void WebSiteErrorVisitor::VisitPageSpread(Spread* spread, int index)
     m_nCurrentSpreadNumber = index;
     const int home = m_pDocument->GetHomePageIndex();
     TestIndexFile(m_pDocument->GetPageFileName(index), m_pDocument->GetPageFolderPath(index).IsEmpty(), index == home,
-                  spread, m_pDocument->FindSitePage(spread));
+                  spread, SitePageOf(spread));
     for (int master : FirstMasters(m_pDocument, spread))
         if (std::find(m_UsedMasters.begin(), m_UsedMasters.end(), master) == m_UsedMasters.end())
         {
@@ -537,6 +551,36 @@ int WebSiteErrorVisitor::VisitWebFormButtonObject(WebFormButtonObject* button)
     return Visitor::VisitWebFormButtonObject(button);
 }
 
+// Another object lies over the object: the topmost object at its box is
+// neither the object nor something that holds it (its group or form).
+bool WebSiteErrorVisitor::IsCovered(DrawObject* object, Spread* spread)
+{
+    // The spread's drawables with their world boxes, topmost first, once a
+    // spread: the boxes do not change while the scan reads them, and the
+    // hit test of a box is their filter.
+    if (spread != m_pHitSpread)
+    {
+        m_pHitSpread = spread;
+        m_HitBoxes.clear();
+        const CRect everything(std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::min(),
+                               std::numeric_limits<LONG>::max(), std::numeric_limits<LONG>::max());
+        for (DrawObject* hit : HitTestSpread(spread, everything, false))
+            m_HitBoxes.emplace_back(hit, hit->GetWorldBBox());
+    }
+    const CRect box = object->GetWorldBBox();
+    for (const auto& [hit, hitBox] : m_HitBoxes)
+    {
+        if (!RectsMeet(hitBox, box))
+            continue;
+        if (hit == object)
+            return false;
+        if (IsAncestorOf(hit, object) || IsAncestorOf(object, hit))
+            continue;
+        return true;
+    }
+    return false;
+}
+
 void WebSiteErrorVisitor::TestOverlap(DrawObject* object, int activeKind)
 {
     Spread* spread = SpreadOf(object);
@@ -574,8 +618,7 @@ void WebSiteErrorVisitor::TestDuplicateIds()
     };
     // Each object that writes its id (on a master: any object with an id)
     // against the later objects of its spread that write the same id.
-    auto pairs = [&](Spread* spread, bool master) {
-        const auto objects = listed(spread);
+    auto pairs = [&](Spread* spread, const std::vector<DrawObject*>& objects, bool master) {
         for (size_t a = 0; a < objects.size(); ++a)
         {
             if (master ? objects[a]->GetObjectID().IsEmpty() : !WritesHtmlId(objects[a], m_pDocument))
@@ -589,27 +632,39 @@ void WebSiteErrorVisitor::TestDuplicateIds()
                 }
         }
     };
+    // Each spread is listed once, each used master once: the lists serve
+    // both passes.
+    std::vector<std::vector<DrawObject*>> pageObjects(size_t(std::max(m_pDocument->GetSpreadCount(), 0)));
     for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i)
-        pairs(m_pDocument->GetSpread(i), false);
+    {
+        pageObjects[size_t(i)] = listed(m_pDocument->GetSpread(i));
+        pairs(m_pDocument->GetSpread(i), pageObjects[size_t(i)], false);
+    }
+    std::unordered_map<int, std::vector<DrawObject*>> masterObjects;
     for (int master : m_UsedMasters)
-        pairs(m_pDocument->GetMasterSpread(master), true);
+    {
+        Spread* spread = m_pDocument->GetMasterSpread(master);
+        const auto& objects = masterObjects.emplace(master, listed(spread)).first->second;
+        pairs(spread, objects, true);
+    }
     for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i)
     {
         Spread* spread = m_pDocument->GetSpread(i);
-        const auto objects = listed(spread);
+        const auto& objects = pageObjects[size_t(i)];
         for (int master : FirstMasters(m_pDocument, spread))
         {
-            if (std::find(m_UsedMasters.begin(), m_UsedMasters.end(), master) == m_UsedMasters.end())
+            const auto used = masterObjects.find(master);
+            if (used == masterObjects.end())
                 continue;
-            const auto masterObjects = listed(m_pDocument->GetMasterSpread(master));
+            const auto& onMaster = used->second;
             for (DrawObject* object : objects)
             {
                 if (object->GetObjectID().IsEmpty())
                     continue;
-                const auto match = std::find_if(masterObjects.begin(), masterObjects.end(), [&](DrawObject* other) {
+                const auto match = std::find_if(onMaster.begin(), onMaster.end(), [&](DrawObject* other) {
                     return other->GetObjectID() == object->GetObjectID();
                 });
-                if (match != masterObjects.end() && WritesHtmlId(*match, m_pDocument))
+                if (match != onMaster.end() && WritesHtmlId(*match, m_pDocument))
                     m_pEngine->GetDuplicatedHtmlIdDetector()->AddError(
                         new WebSiteErrorDuplicatedHtmlId(m_pDocument, IsEnabled(4), spread, object, true));
             }
@@ -620,14 +675,44 @@ void WebSiteErrorVisitor::TestDuplicateIds()
 void WebSiteErrorVisitor::TestUnreachablePages(const WebSiteErrorHyperlinkVisitor& links)
 {
     const int home = m_pDocument->GetHomePageIndex();
+    // The pages using each master, and the spreads each page is linked
+    // from, gathered once: asking every link about every page grows with
+    // the square of the site.
+    std::unordered_map<int, int> masterUsers;
+    for (const PageRecord& record : m_PageRecords)
+        if (record.kind == 0)
+        {
+            std::vector<int> masters = record.masters;
+            std::sort(masters.begin(), masters.end());
+            masters.erase(std::unique(masters.begin(), masters.end()), masters.end());
+            for (int master : masters)
+                ++masterUsers[master];
+        }
+    // Another page shares a master of the page (a page record itself).
     auto sharesMaster = [&](const PageRecord& page) {
-        for (const PageRecord& other : m_PageRecords)
-            if (&other != &page && other.kind == 0)
-                for (int master : other.masters)
-                    if (std::find(page.masters.begin(), page.masters.end(), master) != page.masters.end())
-                        return true;
-        return false;
+        return std::any_of(page.masters.begin(), page.masters.end(),
+                           [&](int master) { return masterUsers[master] > 1; });
     };
+    std::unordered_map<int, std::vector<Spread*>> linkedFrom;
+    for (const auto& data : links.GetTreeLinks())
+    {
+        std::vector<int> targets;
+        BarLeadsTo(data, [&](const Hyperlink& link) {
+            if (link.GetType() == Hyperlink::SitePage)
+                targets.push_back(link.GetTargetPage());
+            return false;
+        });
+        std::sort(targets.begin(), targets.end());
+        targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+        for (int target : targets)
+            linkedFrom[target].push_back(data.spread);
+    }
+    for (const auto& data : links.GetObjectLinks())
+        if (data.link->GetType() == Hyperlink::SitePage)
+            linkedFrom[data.link->GetTargetPage()].push_back(data.spread);
+    for (const auto& data : links.GetTextLinks())
+        if (data->link->GetType() == Story::GlyphHyperLink::PageIndex)
+            linkedFrom[data->link->GetString().ToQString().toInt()].push_back(data->spread);
     for (const PageRecord& page : m_PageRecords)
     {
         if (page.number == home)
@@ -661,23 +746,13 @@ void WebSiteErrorVisitor::TestUnreachablePages(const WebSiteErrorHyperlinkVisito
                 return sharesMaster(page);
             return m_pDocument->GetSpreadIndex(from, false) != page.number;
         };
-        for (const auto& data : links.GetTreeLinks())
-            if (!reached && BarLeadsTo(data, [&](const Hyperlink& link) {
-                    return link.GetType() == Hyperlink::SitePage && link.GetTargetPage() == page.number;
-                }))
-                reached = counts(data.spread);
-        for (const auto& data : links.GetObjectLinks())
-            if (!reached && data.link->GetType() == Hyperlink::SitePage && data.link->GetTargetPage() == page.number)
-                reached = counts(data.spread);
-        for (const auto& data : links.GetTextLinks())
-            if (!reached && data->link->GetType() == Story::GlyphHyperLink::PageIndex &&
-                data->link->GetString().ToQString().toInt() == page.number)
-                reached = counts(data->spread);
+        if (const auto from = linkedFrom.find(page.number); from != linkedFrom.end())
+            reached = std::any_of(from->second.begin(), from->second.end(), counts);
         if (!reached)
         {
             Spread* spread = m_pDocument->GetSpread(page.number);
             m_pEngine->GetUnreachablePageDetector()->AddError(new WebSiteErrorUnreachablePage(
-                m_pDocument, IsEnabled(3), spread, m_pDocument->FindSitePage(spread)));
+                m_pDocument, IsEnabled(3), spread, SitePageOf(spread)));
         }
     }
 }
@@ -763,16 +838,23 @@ void WebSiteErrorVisitor::TestHyphens()
 {
     if (!m_pDocument->GetKeyValues().m_bWriteWBRtag)
         return;
+    // The frames of a chain share their story: each story is read once.
+    std::unordered_set<const Story::CStory*> read;
     for (TextObject* object : m_TextObjects)
         for (int i = 0; Story::CStory* story = object->GetStory(i); ++i)
+        {
+            if (!read.insert(story).second)
+                continue;
             for (int p = 0; p < story->GetParagraphCount(); ++p)
                 for (const Story::CLogGlyphState& state : *story->GetParagraph(p))
-                    if (state.GetGlyph() && state.GetGlyph()->IsChar() && state.GetGlyph()->Get() == U'-')
+                    // Only a character glyph has a character code.
+                    if (state.GetGlyph() && state.GetGlyph()->Get() == U'-')
                     {
                         m_pEngine->GetHyphenHackFailsW3CDetector()->AddError(
                             new WebSiteErrorHyphenHackFailsW3C(m_pDocument, IsEnabled(24)));
                         return;
                     }
+        }
 }
 
 void WebSiteErrorVisitor::TestPageSizes()

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/visitors/Visitor.h"
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 
 class DornelDoc;
@@ -10,6 +13,8 @@ class StoryNavigator;
 class TextObject;
 class WebSiteChecker;
 class WebSiteErrorHyperlinkVisitor;
+class WebPageProperties;
+class WebSiteDocPage;
 class WebTree;
 
 // One walk of the document that hands every page, object, story and form
@@ -68,7 +73,11 @@ private:
     void TestPageSizes();
     bool TestExternalLinks(const WebSiteErrorHyperlinkVisitor& links);
     void TestOverlap(DrawObject* object, int activeKind);
+    bool IsCovered(DrawObject* object, Spread* spread);
     bool IsEnabled(int kind) const;
+    // The site tree's node of the page spread, from one walk of the tree a
+    // scan: a lookup a page would walk the tree each time.
+    WebSiteDocPage* SitePageOf(const Spread* spread) const;
 
     StoryNavigator* m_pNavigator;
     WebSiteChecker* m_pEngine;
@@ -80,4 +89,8 @@ private:
     std::vector<AnchorRecord> m_Anchors;
     std::vector<int> m_UsedMasters;
     std::vector<TextObject*> m_TextObjects;
+    std::unordered_map<const WebPageProperties*, WebSiteDocPage*> m_SitePages;
+    // The spread last hit-tested and its drawables' world boxes.
+    Spread* m_pHitSpread = nullptr;
+    std::vector<std::pair<DrawObject*, CRect>> m_HitBoxes;
 };

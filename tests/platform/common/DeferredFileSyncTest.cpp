@@ -136,20 +136,30 @@ TEST(DeferredFileSyncTest, AStartedSyncCountsInTheBatchsAnswer)
 }
 
 // A new file gets the mode the process's mask gives, read without
-// changing the mask for other threads.
+// changing the mask for other threads; in a batch, as the mask stood when
+// the batch made its first file.
 TEST(DeferredFileSyncTest, NewFilesFollowTheProcessMask)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const mode_t saved = ::umask(022);
-    for (const mode_t mask : {mode_t(022), mode_t(027), mode_t(077)}) {
-        ::umask(mask);
-        const QString path = dir.filePath(QStringLiteral("file%1").arg(mask, 0, 8));
-        ASSERT_TRUE(AtomicReplace::Write(path, "bytes"));
-        struct stat info{};
-        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
-        EXPECT_EQ(::umask(mask), mask);
-    }
+    for (const bool batched : {false, true})
+        for (const mode_t mask : {mode_t(022), mode_t(027), mode_t(077)}) {
+            ::umask(mask);
+            DeferredFileSync batch;
+            std::optional<DeferredFileSync::Scope> scope;
+            if (batched)
+                scope.emplace(batch);
+            for (int i = 0; i < 2; ++i) {
+                const QString path = dir.filePath(QStringLiteral("file%1-%2-%3").arg(mask, 0, 8).arg(batched).arg(i));
+                ASSERT_TRUE(AtomicReplace::Write(path, "bytes"));
+                struct stat info{};
+                ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+                EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << std::oct << mask << " batched " << batched;
+            }
+            scope.reset();
+            EXPECT_TRUE(batch.SyncAll(1));
+            EXPECT_EQ(::umask(mask), mask);
+        }
     ::umask(saved);
 }

@@ -168,17 +168,26 @@ TEST(EdgeCasesTest, NavigationBarsReachPages)
         OnItself,
         OnMaster,
         CustomOnHome,
+        // A master that no page other than the new one uses.
+        OnOwnMaster,
     };
     const struct
     {
         Place place;
         bool reported;
-    } cases[] = {{OnHome, false}, {OnItself, true}, {OnMaster, false}, {CustomOnHome, false}};
+    } cases[] = {{OnHome, false}, {OnItself, true}, {OnMaster, false}, {CustomOnHome, false}, {OnOwnMaster, true}};
     for (const auto& c : cases)
     {
         CheckerSite site;
         DornelDoc& document = site.GetDocument();
-        document.GetDocModel()->InsertPage(-1, nullptr, document.GetMasterSpread(0));
+        Spread* master = document.GetMasterSpread(0);
+        if (c.place == OnOwnMaster)
+        {
+            document.GetDocModel()->InsertMasterSpread(document.GetMasterSpreadCount(), CString(u"Own"), false);
+            master = document.GetMasterSpread(document.GetMasterSpreadCount() - 1);
+            ASSERT_NE(master, document.GetMasterSpread(0));
+        }
+        document.GetDocModel()->InsertPage(-1, nullptr, master);
         const int last = document.GetSpreadCount() - 1;
         auto* bar = new ComboboxNavBarObject;
         bar->ApplyTransform(V2DLtGeneral(V2DLtTranslate(36000, 600000)), 0);
@@ -192,8 +201,8 @@ TEST(EdgeCasesTest, NavigationBarsReachPages)
             bar->SetFactoryType(NavBarObject::Custom);
             bar->SetCustomTree(entry);
         }
-        if (c.place == OnMaster)
-            document.GetMasterSpread(0)->GetNextLayer()->AddObject(bar, true);
+        if (c.place == OnMaster || c.place == OnOwnMaster)
+            master->GetNextLayer()->AddObject(bar, true);
         else
             site.Add(c.place == OnItself ? last : 0, bar);
         WebSiteChecker engine(&document, false);
@@ -203,6 +212,45 @@ TEST(EdgeCasesTest, NavigationBarsReachPages)
             unreachable += problem->GetSpread() == site.Page(last) ? 1 : 0;
         EXPECT_EQ(unreachable, c.reported ? 1u : 0u) << "place " << c.place;
     }
+}
+
+// Of the active objects and linked boxes of two pages, only those a box
+// covers on their own page are reported: a box at the same place on
+// another page covers nothing here.
+TEST(EdgeCasesTest, OnlyObjectsCoveredOnTheirOwnPageAreOverlapped)
+{
+    CheckerSite site;
+    auto field = [&](int page, const CRect& rect) {
+        auto* edit = new WebFormEditObject;
+        edit->SetName(CString(u"name"));
+        edit->FitToRect(rect, false);
+        site.Add(page, edit);
+        return edit;
+    };
+    const CRect under(36000, 500000, 120000, 520000);
+    const CRect cover(30000, 495000, 130000, 525000);
+    DrawObject* covered = field(1, under);
+    field(1, CRect(200000, 500000, 280000, 520000));
+    site.AddBox(1, cover);
+    field(2, under);
+    auto linkedBox = [&](const CRect& rect) {
+        auto* link = new Hyperlink;
+        link->SetSitePage(0);
+        auto* box = new QuickShape;
+        box->FitToRect(rect, false);
+        box->SetHyperlink(link);
+        site.Add(2, box);
+        return box;
+    };
+    DrawObject* coveredLink = linkedBox(CRect(36000, 600000, 56000, 620000));
+    site.AddBox(2, CRect(30000, 595000, 60000, 625000));
+    linkedBox(CRect(200000, 700000, 240000, 720000));
+    WebSiteChecker engine(&site.GetDocument(), false);
+    site.Check(engine);
+    std::vector<DrawObject*> reported;
+    for (WebSiteError* problem : site.Of(10))
+        reported.push_back(problem->GetObject());
+    EXPECT_EQ(reported, (std::vector<DrawObject*>{covered, coveredLink}));
 }
 
 // Text left over is reported once a story; spaces left over are not, nor is
