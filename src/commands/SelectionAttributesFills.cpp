@@ -582,9 +582,10 @@ std::unique_ptr<VorelGDI::CFill> SelectionAttributes::MapFillToSelection(const V
     std::unique_ptr<VorelGDI::CFill> copy(fill->Clone());
     if (fill->IsNone() || dynamic_cast<const VorelGDI::CFillSolid*>(fill) || rect.IsRectEmpty())
         return copy;
+    // From the rectangle the fill was given on onto the selection's.
     const CRect target = GetAttributeRect(true);
     if (!target.IsRectEmpty())
-        copy->Transform(V2DLtGeneral(rect, target));
+        copy->Transform(V2DLtGeneral(target, rect));
     return copy;
 }
 

@@ -17,6 +17,7 @@
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
@@ -30,6 +31,7 @@
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "support/ColourPairs.h"
 #include "support/document/DocumentFixture.h"
 
 namespace {
@@ -332,6 +334,27 @@ TEST(SelectionAttributesTest, TheAttributeRectIsTheSelectedTextsLaidOutBox)
         c.select(*selection.GetTextSelection());
         EXPECT_EQ(SelectionAttributes(selection, c.mode).GetAttributeRect(false), frameBox);
     }
+}
+
+// A gradient given on a swatch's rectangle lands on the selected word: its
+// ends run from the word's left edge to its right one, not the frame's.
+TEST(SelectionAttributesTest, AGradientOnSelectedTextSpansTheWord)
+{
+    DocumentFixture fixture;
+    Frame* frame = AddTextFrame(fixture, u"the art of war");
+    frame->GetFrameLayout()->Compose();
+    Selection word = SelectText(fixture, *frame, 4, 7);
+    const CRect wordBox = SelectionAttributes(word).GetAttributeRect(true);
+    ASSERT_FALSE(wordBox.IsRectEmpty());
+    const CRect swatch(0, 0, 1000, 1000);
+    VorelGDI::CFillLinear gradient(Pairs({{0, kRed}, {10000, kBlue}}));
+    gradient.SetControlPoints(POINT{0, 500}, POINT{1000, 500});
+    SelectionAttributes(word).ApplyTextFill(gradient, swatch);
+    const auto* laid = dynamic_cast<const VorelGDI::CFillLinear*>(ColourAt(*frame, 5, Story::GlyphAtt::Colour));
+    ASSERT_NE(laid, nullptr);
+    EXPECT_NEAR(laid->GetStart().x, wordBox.left, 2);
+    EXPECT_NEAR(laid->GetEnd().x, wordBox.right, 2);
+    EXPECT_EQ(Stack(fixture).UndoSize(), 1);
 }
 
 // The fill and transparency of a kind: the line's, the text's, the level's;
