@@ -153,6 +153,9 @@ WrapOutline WrapSettingsDialog::GetResult() const
         result.SetWrapToSide(Story::WrapToSide::Neither);
     else if (const LONG side = SideValueOf(m_nSide); side >= 0)
         result.SetWrapToSide(side);
+    // Leaving top and bottom without choosing a side lets text beside again.
+    else if (result.GetWrapToSide() == Story::WrapToSide::Neither)
+        result.SetWrapToSide(Story::WrapToSide::Both);
     result.SetBorders(m_nLeft, m_nTop, m_nRight, m_nBottom);
     return result;
 }

@@ -88,6 +88,17 @@ TEST(WrapSettingsDialog, TopAndBottomKeepsTheSideDistances)
     EXPECT_EQ(result.GetWrapStyle(), Story::WrapStyle::BoundingBox);
     EXPECT_EQ(result.GetWrapToSide(), Story::WrapToSide::Neither);
     EXPECT_EQ(result.GetBorders(), CRect(1000, 2000, 3000, 4000));
+
+    // Opened on that wrap no side shows; Square without a side chosen lets
+    // text beside the object again.
+    WrapSettingsDialog again(nullptr, VCUnit::Points);
+    again.LoadFrom(result, false);
+    again.InitDialog();
+    again.show();
+    EXPECT_EQ(again.GetSides()->GetSelected(), -1);
+    Choose(again.GetStyles(), WrapSettingsDialog::StyleSquare);
+    ASSERT_TRUE(again.SaveControls());
+    EXPECT_EQ(again.GetResult().GetWrapToSide(), Story::WrapToSide::Both);
 }
 
 // The buttons give the engine's values by what they say, and the choices
