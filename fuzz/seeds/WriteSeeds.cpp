@@ -2488,6 +2488,8 @@ void ThreeDSeeds()
     V3dApplet::Parameters::Light warm = parameters.GetLight(1);
     warm.colour = 0x3090F0;
     parameters.SetLight(1, warm);
+    // A wrap texture, flipped round: the parameters' third schema.
+    parameters.SetTexture({V3dApplet::Parameters::ProjectWrap, V3dApplet::Parameters::OrientVertical, true, false, true});
     threeD->SetParameters(parameters);
     threeD->Set3dResolution(150);
     threeD->UpdateEffects(content);

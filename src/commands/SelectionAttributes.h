@@ -21,6 +21,7 @@ class SelectionCmd;
 class TableObject;
 namespace Story {
 class CGlyphAttsDelta;
+class CGlyphAttsRange;
 class CSelection;
 }
 namespace Table {
@@ -103,9 +104,25 @@ public:
     // The first visible fill of a glyph attribute over a text selection:
     // at a caret the attribute there, over a range run by run.
     static const VorelGDI::CFill* GetTextFillOfAtt(const Story::CSelection* text, int attribute);
-    // The selection's bounds the fills are fitted to: the first object's
-    // normalised box, unscaled on request; empty for an empty selection.
-    CRect GetAttributeRect(bool unscaled) const;
+    // The selection's bounds the fills are fitted to: the laid-out box of
+    // a selected piece of text (below object level: one range, neither a
+    // caret nor the whole story), else the first object's normalised box,
+    // unscaled on request; empty for an empty selection.
+    virtual CRect GetAttributeRect(bool unscaled) const;
+    // By the kind of fill a control shows: 2 the line's, 3 the text's,
+    // any other the fill the selection's level gives.
+    const VorelGDI::CFill* GetFillOfKind(int kind) const;
+    // Kind 2 the first object's line transparency, any other as
+    // GetTransparency.
+    const VorelGDI::CFill* GetTransparencyOfKind(int kind) const;
+    // The glyph attributes of the selected text, of all the objects' text
+    // at object level; null without text.
+    Kernel::CPtr<Story::CGlyphAttsRange> GetGlyphAttsRange() const;
+    // While a fill or transparency edit tool drags: every selected object
+    // takes it at once, no step, below a text range or at object level;
+    // otherwise the selected text does (as its own step).
+    void SetFillDirect(const VorelGDI::CFill& fill);
+    void SetTransparencyDirect(const VorelGDI::CFill& transparency);
     // A clone refitted from the rectangle it was defined on to the
     // selection's; a plain clone for none, solid or an empty rectangle.
     std::unique_ptr<VorelGDI::CFill> MapFillToSelection(const VorelGDI::CFill* fill, const CRect& rect) const;
@@ -150,6 +167,10 @@ public:
     void ApplyLineStyle(const VorelGDI::CLineStyle& lineStyle, unsigned mask);
 
 private:
+    // Below a text range or at object level every selected object takes
+    // the fill through the setter, no step; false, with nothing done, when
+    // the text is the one to take it.
+    bool SetObjectsDirect(void (DrawObject::*set)(const VorelGDI::CFill*), const VorelGDI::CFill& fill);
     // The attribute over the text of every selected object.
     const VorelGDI::CFill* GetTextFillOfObjects(int attribute) const;
     void ApplyTextAttToObjects(const VorelGDI::CFill* fill, const CRect& rect, int attribute, bool plain,

@@ -26,6 +26,7 @@
 #include "model/text/attributes/LineStyleAtt.h"
 #include "model/text/attributes/TransparencyAtt.h"
 #include "platform/story/atts/CColorAtt.h"
+#include "model/text/TextObject.h"
 #include "model/text/frames/Frame.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/fills/CFill.h"
@@ -38,7 +39,9 @@
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "platform/story/cmds/SelectedRuns.h"
+#include "platform/story/atts/CGlyphAttsRange.h"
 #include "platform/story/selection/CSelection.h"
+#include "platform/story/visitors/LayoutBBoxVisitor.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CCellBorder.h"
 #include "platform/table/CSelection.h"
@@ -340,6 +343,70 @@ const VorelGDI::CFill* SelectionAttributes::GetTransparency() const
     return atts ? FillOfAtt(*atts, Story::GlyphAtt::Transparency) : nullptr;
 }
 
+const VorelGDI::CFill* SelectionAttributes::GetTransparencyOfKind(int kind) const
+{
+    if (kind == 2) {
+        const DrawObject* first = m_selection.IsEmpty() ? nullptr : m_selection.GetAt(0);
+        return first ? first->GetPenTransparency() : nullptr;
+    }
+    return GetTransparency();
+}
+
+const VorelGDI::CFill* SelectionAttributes::GetFillOfKind(int kind) const
+{
+    if (kind == 2)
+        return GetLine().GetFill();
+    if (kind == 3)
+        return GetTextFill();
+    if (m_selection.IsEmpty())
+        return nullptr;
+    if (TableObject* table = GetCellLevelTable()) {
+        const Table::CSelection* cells = m_selection.GetTableSelection();
+        if (cells && !cells->GetRange().IsEmpty())
+            return GetCellFill(*table);
+    }
+    if (!HasTextRange() || AppliesToObjects())
+        return GetFill();
+    return GetTextFill();
+}
+
+Kernel::CPtr<Story::CGlyphAttsRange> SelectionAttributes::GetGlyphAttsRange() const
+{
+    if (AppliesToObjects()) {
+        Story::CSelection all;
+        for (int i = 0; i < m_selection.GetCount(); ++i)
+            if (DrawObject* object = m_selection.GetAt(i))
+                object->AddTextToSelection(&all, kAllText);
+        return all.HasPosition() ? all.GetGlyphAttsRange() : Kernel::CPtr<Story::CGlyphAttsRange>();
+    }
+    const Story::CSelection* text = m_selection.GetTextSelection();
+    if (!text || !text->HasPosition())
+        return Kernel::CPtr<Story::CGlyphAttsRange>();
+    return text->GetGlyphAttsRange();
+}
+
+bool SelectionAttributes::SetObjectsDirect(void (DrawObject::*set)(const VorelGDI::CFill*), const VorelGDI::CFill& fill)
+{
+    if (HasTextRange() && !AppliesToObjects())
+        return false;
+    for (int i = 0; i < m_selection.GetCount(); ++i)
+        if (DrawObject* object = m_selection.GetAt(i))
+            (object->*set)(&fill);
+    return true;
+}
+
+void SelectionAttributes::SetFillDirect(const VorelGDI::CFill& fill)
+{
+    if (!SetObjectsDirect(&DrawObject::SetBrushFill, fill))
+        ApplyTextFill(fill, CRect());
+}
+
+void SelectionAttributes::SetTransparencyDirect(const VorelGDI::CFill& transparency)
+{
+    if (!SetObjectsDirect(&DrawObject::SetBrushTransparency, transparency))
+        ApplyTextAtt(m_selection.GetTextSelection(), &transparency, CRect(), Story::GlyphAtt::Transparency, true);
+}
+
 const VorelGDI::CFill* SelectionAttributes::GetCellFill(TableObject& table) const
 {
     const Table::CRange range = GetCellRange(table);
@@ -462,11 +529,40 @@ LineAndFill SelectionAttributes::GetLine() const
     return GetObjectsLine();
 }
 
+namespace {
+
+// The laid-out box of the selected text, empty where it is not one piece
+// of text inside its story: a caret, several ranges, the whole story.
+CRect SelectedTextBox(const Story::CSelection* text)
+{
+    if (!text || !text->HasPosition())
+        return CRect();
+    // A selection made in code names no layout: the story's first one.
+    Story::CLayout* layout = text->GetLayout() ? text->GetLayout() : GetFirstLayoutOfStory(text->GetStory());
+    if (!layout || !text->HasPosition() || text->IsEmpty() || text->GetRangeCount() != 1)
+        return CRect();
+    Story::CSelection all(*text);
+    all.SelectAll();
+    if (all.GetRangeCount() == 1 && all.GetRange(0).GetFrom() == text->GetRange(0).GetFrom() &&
+        all.GetRange(0).GetTo() == text->GetRange(0).GetTo())
+        return CRect();
+    Story::LayoutBBoxVisitor bounds;
+    bounds.VisitSelection(const_cast<Story::CSelection&>(*text), *layout);
+    CRect box = bounds.GetBBox();
+    box.NormalizeRect();
+    return box;
+}
+
+} // namespace
+
 CRect SelectionAttributes::GetAttributeRect(bool unscaled) const
 {
     DrawObject* first = m_selection.IsEmpty() ? nullptr : m_selection.GetAt(0);
     if (!first)
         return CRect(0, 0, 0, 0);
+    if (!AppliesToObjects())
+        if (const CRect text = SelectedTextBox(m_selection.GetTextSelection()); !text.IsRectEmpty())
+            return text;
     CRect box(first->GetBBox(true));
     const V2DLtScale& scale = first->GetScale();
     if (unscaled && !scale.IsIdentity() && scale.IsInvertible()) {
@@ -486,9 +582,10 @@ std::unique_ptr<VorelGDI::CFill> SelectionAttributes::MapFillToSelection(const V
     std::unique_ptr<VorelGDI::CFill> copy(fill->Clone());
     if (fill->IsNone() || dynamic_cast<const VorelGDI::CFillSolid*>(fill) || rect.IsRectEmpty())
         return copy;
+    // From the rectangle the fill was given on onto the selection's.
     const CRect target = GetAttributeRect(true);
     if (!target.IsRectEmpty())
-        copy->Transform(V2DLtGeneral(rect, target));
+        copy->Transform(V2DLtGeneral(target, rect));
     return copy;
 }
 

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include <QStringList>
+
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
@@ -167,17 +169,51 @@ struct Rect : PlainValue<CRect>
     {
         return CRect(def.left + 1 + seed, def.top + 2, def.right + 30 + seed, def.bottom + 40);
     }
+    // The application's defaults keep a rectangle as the text
+    // "left,top,right,bottom"; a store of plain rectangles is read as well.
     bool Load(const VCAttributesMgr& attributes, const CString& key, CRect& value) const
     {
         RECT plain{};
-        if (!attributes.Get(key, plain))
+        if (attributes.Get(key, plain)) {
+            value = plain;
+            return true;
+        }
+        CVariant stored;
+        if (!attributes.Get(key, stored) || stored.GetType() != CVariant::Type::String)
             return false;
-        value = plain;
-        return true;
+        CString text;
+        return stored.ToString(text) && ParseRectText(text, value);
     }
     void Store(VCAttributesMgr& attributes, const CString& key, const CRect& value) const
     {
+        CVariant stored;
+        if (attributes.Get(key, stored) && stored.GetType() == CVariant::Type::String) {
+            const QString text = QStringLiteral("%1,%2,%3,%4")
+                                     .arg(value.left)
+                                     .arg(value.top)
+                                     .arg(value.right)
+                                     .arg(value.bottom);
+            attributes.Set(key, CString(text));
+            return;
+        }
         attributes.Set(key, static_cast<const RECT&>(value));
+    }
+    // Four whole numbers separated by commas, nothing else; false leaves
+    // the rectangle as it was.
+    static bool ParseRectText(const CString& text, CRect& value)
+    {
+        const QStringList parts = text.ToQString().split(u',');
+        if (parts.size() != 4)
+            return false;
+        int sides[4] = {};
+        for (int i = 0; i < 4; ++i) {
+            bool ok = false;
+            sides[i] = parts[i].trimmed().toInt(&ok);
+            if (!ok)
+                return false;
+        }
+        value = CRect(sides[0], sides[1], sides[2], sides[3]);
+        return true;
     }
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,18 +17,21 @@
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/table/BorderApply.h"
 #include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsRange.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "support/ColourPairs.h"
 #include "support/document/DocumentFixture.h"
 
 namespace {
@@ -290,4 +294,132 @@ TEST(SelectionAttributesTest, ALineStyleReachesTheSelectedTextOrTheCells)
         EXPECT_EQ(f.object->GetEffectiveLineStyle().GetWidth(), ownWidth) << "the table's own line is untouched";
         EXPECT_EQ(f.Stack().UndoSize(), 1);
     }
+}
+
+// A fill is fitted to the laid-out box of the selected words; a caret, the
+// whole story, two ranges or the object level fit it to the frame.
+TEST(SelectionAttributesTest, TheAttributeRectIsTheSelectedTextsLaidOutBox)
+{
+    DocumentFixture fixture;
+    Frame* frame = AddTextFrame(fixture, u"the art of war");
+    frame->GetFrameLayout()->Compose();
+    const CRect frameBox = [&] {
+        CRect box(frame->GetBBox(true));
+        box.NormalizeRect();
+        return box;
+    }();
+    Selection word = SelectText(fixture, *frame, 4, 7);
+    const CRect box = SelectionAttributes(word).GetAttributeRect(false);
+    ASSERT_FALSE(box.IsRectEmpty());
+    EXPECT_GT(box.left, frameBox.left) << "the word stands after \"the \"";
+    EXPECT_LT(box.Width(), frameBox.Width() / 2);
+    EXPECT_GE(box.top, frameBox.top);
+    EXPECT_LE(box.bottom, frameBox.bottom);
+
+    Story::CStory* story = frame->GetStory(0);
+    struct Case
+    {
+        const char* name;
+        std::function<void(Story::CSelection&)> select;
+        int mode;
+    };
+    const Case cases[] = {
+        {"a caret", [&](Story::CSelection& text) { text.SetCaret(Story::CLogPos(story, 0, 5)); }, 0},
+        {"the whole story", [](Story::CSelection& text) { text.SelectAll(); }, 0},
+        {"the word at object level", [](Story::CSelection&) {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Selection selection = SelectText(fixture, *frame, 4, 7);
+        c.select(*selection.GetTextSelection());
+        EXPECT_EQ(SelectionAttributes(selection, c.mode).GetAttributeRect(false), frameBox);
+    }
+}
+
+// A gradient given on a swatch's rectangle lands on the selected word: its
+// ends run from the word's left edge to its right one, not the frame's.
+TEST(SelectionAttributesTest, AGradientOnSelectedTextSpansTheWord)
+{
+    DocumentFixture fixture;
+    Frame* frame = AddTextFrame(fixture, u"the art of war");
+    frame->GetFrameLayout()->Compose();
+    Selection word = SelectText(fixture, *frame, 4, 7);
+    const CRect wordBox = SelectionAttributes(word).GetAttributeRect(true);
+    ASSERT_FALSE(wordBox.IsRectEmpty());
+    const CRect swatch(0, 0, 1000, 1000);
+    VorelGDI::CFillLinear gradient(Pairs({{0, kRed}, {10000, kBlue}}));
+    gradient.SetControlPoints(POINT{0, 500}, POINT{1000, 500});
+    SelectionAttributes(word).ApplyTextFill(gradient, swatch);
+    const auto* laid = dynamic_cast<const VorelGDI::CFillLinear*>(ColourAt(*frame, 5, Story::GlyphAtt::Colour));
+    ASSERT_NE(laid, nullptr);
+    EXPECT_NEAR(laid->GetStart().x, wordBox.left, 2);
+    EXPECT_NEAR(laid->GetEnd().x, wordBox.right, 2);
+    EXPECT_EQ(Stack(fixture).UndoSize(), 1);
+}
+
+// The fill and transparency of a kind: the line's, the text's, the level's;
+// the glyph range of the text below object level or of all of it above.
+TEST(SelectionAttributesTest, FillsOfAKindAndTheGlyphRangeFollowTheLevel)
+{
+    DocumentFixture fixture;
+    Frame* frame = AddTextFrame(fixture, u"the art of war");
+    frame->GetFrameLayout()->Compose();
+    const VorelGDI::CFillSolid red(kRed), blue(kBlue), green(kGreen);
+    frame->SetBrushFill(&green);
+    frame->SetPenFill(&blue);
+    const VorelGDI::CLineStyleSolid line(500);
+    frame->SetLineStyle(&line);
+    const VorelGDI::CTransparencyFlat half(128);
+    frame->SetPenTransparency(&half);
+    Dress(*frame, 4, 7, Story::GlyphAtt::Colour, new ColourAtt(VorelGDI::CFillSolid(kRed)));
+
+    Selection word = SelectText(fixture, *frame, 4, 7);
+    const SelectionAttributes text(word);
+    EXPECT_TRUE(IsSolid(text.GetFillOfKind(3), kRed));
+    EXPECT_TRUE(IsSolid(text.GetFillOfKind(0), kRed)) << "a text range gives the text's fill";
+    ASSERT_NE(text.GetFillOfKind(2), nullptr);
+    EXPECT_TRUE(text.GetFillOfKind(2)->IsNone()) << "the text has no outline";
+    ASSERT_NE(text.GetTransparencyOfKind(2), nullptr);
+    EXPECT_TRUE(*text.GetTransparencyOfKind(2) == half);
+    const Kernel::CPtr<Story::CGlyphAttsRange> range = text.GetGlyphAttsRange();
+    ASSERT_TRUE(range);
+    EXPECT_FALSE(range->IsMixed(Story::CAttKey(Story::GlyphAtt::Colour))) << "the word is all red";
+
+    const SelectionAttributes objects(word, 1);
+    EXPECT_TRUE(IsSolid(objects.GetFillOfKind(0), kGreen));
+    EXPECT_TRUE(IsSolid(objects.GetFillOfKind(2), kBlue)) << "the frame's line";
+    const Kernel::CPtr<Story::CGlyphAttsRange> all = objects.GetGlyphAttsRange();
+    ASSERT_TRUE(all);
+    EXPECT_TRUE(all->IsMixed(Story::CAttKey(Story::GlyphAtt::Colour))) << "all of the text, red and not";
+
+    Selection none(&fixture.GetDocument());
+    EXPECT_EQ(SelectionAttributes(none).GetFillOfKind(0), nullptr);
+    EXPECT_FALSE(SelectionAttributes(none).GetGlyphAttsRange());
+}
+
+// While dragging, the direct setters change the objects with no step; a
+// text range takes the fill as a text colour step of its own.
+TEST(SelectionAttributesTest, DirectFillsReachTheObjectsWithoutAStep)
+{
+    DocumentFixture fixture;
+    Selection boxes = fixture.Select({u"A", u"B"});
+    const VorelGDI::CFillSolid red(kRed);
+    const VorelGDI::CTransparencyFlat half(128);
+    SelectionAttributes(boxes).SetFillDirect(red);
+    SelectionAttributes(boxes).SetTransparencyDirect(half);
+    for (const char16_t* label : {u"A", u"B"}) {
+        EXPECT_TRUE(IsSolid(fixture.Find(label)->GetBrushFill(), kRed));
+        ASSERT_NE(fixture.Find(label)->GetBrushTransparency(), nullptr);
+        EXPECT_TRUE(*fixture.Find(label)->GetBrushTransparency() == half);
+    }
+    EXPECT_EQ(Stack(fixture).UndoSize(), 0);
+
+    Frame* frame = AddTextFrame(fixture, u"the art of war");
+    frame->SetBrushFill(&VorelGDI::CFill::GetNull());
+    Selection word = SelectText(fixture, *frame, 4, 7);
+    SelectionAttributes(word).SetFillDirect(red);
+    EXPECT_TRUE(IsSolid(ColourAt(*frame, 5, Story::GlyphAtt::Colour), kRed));
+    EXPECT_FALSE(IsSolid(ColourAt(*frame, 1, Story::GlyphAtt::Colour), kRed));
+    EXPECT_TRUE(frame->GetBrushFill()->IsNone());
+    EXPECT_EQ(LastStepName(fixture), "Text Fill");
 }

@@ -87,4 +87,29 @@ TEST(WrapDefaultsTest, TransformOutlineMovesTheOutline)
     EXPECT_EQ(CRect(wrap.GetOutline().GetBBox()), CRect(10, 20, 110, 70));
 }
 
+// Defaults that keep a rectangle as text: only four whole numbers read;
+// anything else leaves the borders as they were.
+TEST(WrapDefaultsTest, BordersKeptAsTextReadOnlyWhenWellFormed)
+{
+    struct Case
+    {
+        const char16_t* text;
+        CRect borders;
+    };
+    const CRect unchanged(5000, 5000, 5000, 5000);
+    const Case cases[] = {
+        {u"0,0,0,0", CRect(0, 0, 0, 0)},     {u"1, 2 ,3,4", CRect(1, 2, 3, 4)}, {u"-10,0,4500,7", CRect(-10, 0, 4500, 7)},
+        {u"1,2,3", unchanged},               {u"1,2,3,4,5", unchanged},         {u"a,b,c,d", unchanged},
+        {u"", unchanged},                    {u"1,2,3,4x", unchanged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.text).ToQString().toStdString());
+        VCAttributesMgr attributes;
+        attributes.Register(u"Wrap Borders Inline", CString(c.text));
+        WrapOutline wrap;
+        wrap.LoadWrapDefaults(attributes, WrapOutline::InlineDefaults);
+        EXPECT_EQ(wrap.GetBorders(), c.borders);
+    }
+}
+
 } // namespace

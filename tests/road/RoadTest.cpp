@@ -7250,3 +7250,154 @@ TEST(Road, TheCodeEditorDrawsItsSectionMarkers)
                          CodeEditorMarkersStep(program, window, dir.File(QStringLiteral("editor.png")));
                      }});
 }
+
+namespace {
+
+// Page 1's photo clicked with the pointer tool; false when it did not show.
+bool SelectThePagePhoto(RoadProgram& program, const QString& window)
+{
+    constexpr QRgb kDisc = qRgb(40, 30, 20);
+    const QRect pointer = program.ButtonRect(34993);
+    EXPECT_FALSE(pointer.isEmpty());
+    if (pointer.isEmpty() || !program.Click(pointer.center()) || !program.Keys(window, {QStringLiteral("Escape")}))
+        return false;
+    const QRect disc = ColourBox(PageArea(SettledView(program)), kDisc);
+    EXPECT_GT(disc.width(), 20) << "page 1 shows its photo's dark disc";
+    if (disc.width() <= 20 || !program.ClickInView(disc.center() + QPoint(kRulers, kRulers)))
+        return false;
+    SettledView(program);
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// Arrange > Text Wrap > Wrap Settings on page 1's photo, opened by the
+// menu's item; what it shows is read by which distances are enabled.
+// Returns the dialog's window, empty when it did not open.
+QString OpenWrapSettings(RoadProgram& program, const QString& window)
+{
+    EXPECT_TRUE(program.Keys(window, {QStringLiteral("alt+a")}));
+    EXPECT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    SettledView(program);
+    const QRect item = program.ButtonRect(34067);
+    EXPECT_FALSE(item.isEmpty()) << "Text Wrap offers Wrap Settings for the selected photo";
+    if (item.isEmpty())
+        return {};
+    EXPECT_TRUE(program.Click(item.center()));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Wrap Settings$"));
+    EXPECT_FALSE(dialog.isEmpty()) << "the item opens the dialog\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    return dialog;
+}
+
+// The photo wraps no text: the distances are off. Square turns them on,
+// OK keeps it (the dialog shows it again), Ctrl+Z takes it back.
+void WrapSettingsStep(RoadProgram& program, const QString& window)
+{
+    constexpr unsigned kSquare = 31204, kLeftDistance = 25378;
+    ASSERT_TRUE(SelectThePagePhoto(program, window));
+
+    QString dialog = OpenWrapSettings(program, window);
+    ASSERT_FALSE(dialog.isEmpty());
+    EXPECT_TRUE(program.ControlRect(kLeftDistance).isEmpty()) << "no wrap: the distances are off";
+    ASSERT_TRUE(program.ClickControl(kSquare)) << "the styles are offered";
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(kLeftDistance).isEmpty()) << "Square: the distances apply";
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("14-wrap-settings.png")));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Wrap Settings$"))) << "OK closes the dialog";
+    SettledView(program);
+
+    // Opened again, then closed by Escape: which distances it shows.
+    const auto distancesShown = [&] {
+        const QString again = OpenWrapSettings(program, window);
+        EXPECT_FALSE(again.isEmpty());
+        const bool shown = !program.ControlRect(kLeftDistance).isEmpty();
+        EXPECT_TRUE(program.Keys(again, {QStringLiteral("Escape")}));
+        EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Wrap Settings$")));
+        SettledView(program);
+        return shown;
+    };
+    EXPECT_TRUE(distancesShown()) << "the photo keeps its square wrap";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
+    EXPECT_FALSE(distancesShown()) << "Ctrl+Z took the wrap away";
+}
+
+} // namespace
+
+TEST(Road, APhotosWrapIsSetInTheWrapSettingsDialogAndUndone)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         WrapSettingsStep(program, window);
+                     }});
+}
+
+namespace {
+
+// A context bar's list clicked open and moved down by rows, then chosen.
+void ChooseInBarList(RoadProgram& program, const QString& window, unsigned id, int rowsDown)
+{
+    const QRect list = program.ButtonRect(id);
+    ASSERT_FALSE(list.isEmpty()) << "the bar shows list " << id;
+    ASSERT_TRUE(program.Click(list.center()));
+    SettledView(program);
+    for (int i = 0; i < rowsDown; ++i)
+        ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("Down")}));
+    ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("Return")}));
+    SettledView(program);
+}
+
+// Page 1's photo made 3-D (Effects > Instant 3D); on the bar's Texture
+// page, Front leaves Radial off; Wrap lays the photo round the body (the
+// solid looks different) and opens Radial; Ctrl+Z takes the wrap off.
+void ThreeDTextureStep(RoadProgram& program, const QString& window)
+{
+    constexpr unsigned kPageList = 34745, kProjection = 34742, kRadial = 34739;
+    ASSERT_TRUE(SelectThePagePhoto(program, window));
+    const QRect effectsFlyout = program.ButtonRect(34315);
+    ASSERT_FALSE(effectsFlyout.isEmpty()) << "the Tools bar shows the Effects flyout";
+    ASSERT_TRUE(program.Click(QPoint(effectsFlyout.right() - 3, effectsFlyout.center().y())));
+    SettledView(program);
+    const QRect instant = program.ButtonRect(34502);
+    ASSERT_FALSE(instant.isEmpty()) << "the flyout offers Instant 3D for the photo";
+    ASSERT_TRUE(program.Click(instant.center()));
+    SettledView(program);
+    ASSERT_EQ(program.CurrentTool().toStdString(), "ThreeDTool");
+
+    ChooseInBarList(program, window, kPageList, 3);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_FALSE(program.ButtonRect(kProjection).isEmpty()) << "the Texture page shows the projection list";
+    EXPECT_TRUE(program.ButtonRect(kRadial).isEmpty()) << "Radial is off for the front projection";
+    const QImage front = SettledView(program);
+    Keep(front, QStringLiteral("15-photo-3d-front"));
+
+    ChooseInBarList(program, window, kProjection, 2);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QImage wrapped = SettledView(program);
+    Keep(wrapped, QStringLiteral("15-photo-3d-wrap"));
+    EXPECT_FALSE(program.ButtonRect(kRadial).isEmpty()) << "a wrap can run the other way round";
+    EXPECT_GT(ChangedPixels(PageArea(wrapped), PageArea(front)), 100) << "the photo lies round the body";
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("15-photo-3d-undone"));
+    // The solid drawn right after Instant 3D sits a few pixels off where
+    // every later drawing puts it, so the front is told by the wrap gone.
+    EXPECT_GT(ChangedPixels(PageArea(undone), PageArea(wrapped)), 100) << "Ctrl+Z takes the wrap off";
+    EXPECT_TRUE(program.ButtonRect(kRadial).isEmpty()) << "and gives the front projection back";
+}
+
+} // namespace
+
+TEST(Road, APhotoMade3DTakesAWrapTextureAndIsUndone)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         ThreeDTextureStep(program, window);
+                     }});
+}

@@ -9,6 +9,7 @@
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyle.h"
+#include "model/WrapOutline.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/SettingsArchive.h"
 #include "support/TempDir.h"
@@ -349,6 +350,40 @@ TEST_F(AppSettingsTest, ObjectDefaultsFollowTheOptions)
     AppAttributesMgr::AddObjectDefaults(copy, &attributes);
     EXPECT_EQ(ValueOf(copy, u"DefaultFillOpenCurve"), CVariant(1));
     EXPECT_FALSE(copy.Contains(u"Undo/Redo Levels"));
+}
+
+// The wrap borders the defaults hold as text reach a new object's outline,
+// and an outline's borders stored as defaults are read back the same.
+TEST_F(AppSettingsTest, WrapBordersDefaultsReachTheOutlineAndComeBack)
+{
+    AppAttributesMgr attributes;
+    attributes.SetDefaults();
+    struct Case
+    {
+        int set;
+        CRect borders;
+    };
+    const Case cases[] = {{WrapOutline::TextDefaults, CRect(4500, 4500, 4500, 4500)},
+                          {WrapOutline::ShapeDefaults, CRect(4500, 4500, 4500, 4500)},
+                          {WrapOutline::FloatingDefaults, CRect(4500, 4500, 4500, 4500)},
+                          {WrapOutline::InlineDefaults, CRect(0, 0, 0, 0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        WrapOutline wrap;
+        wrap.LoadWrapDefaults(attributes, c.set);
+        EXPECT_EQ(wrap.GetBorders(), c.borders);
+    }
+
+    WrapOutline stored;
+    stored.SetWrapStyle(2);
+    stored.SetBorders(100, 200, 300, 400);
+    stored.StoreWrapDefaults(attributes, WrapOutline::ShapeDefaults, WrapOutline::Anchor::None);
+    // Kept in the text form, as the settings archive and registry hold it.
+    EXPECT_EQ(ValueOf(attributes, u"Wrap Borders Shape"), CVariant(CString(u"100,200,300,400")));
+    WrapOutline read;
+    read.LoadWrapDefaults(attributes, WrapOutline::ShapeDefaults);
+    EXPECT_EQ(read.GetBorders(), CRect(100, 200, 300, 400));
+    EXPECT_EQ(read.GetWrapStyle(), 2);
 }
 
 } // namespace

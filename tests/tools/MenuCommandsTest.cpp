@@ -987,6 +987,8 @@ const std::vector<Row>& Rows()
         {35433, "Wrap Square", Selecting({u"A"}), StepOf()},
         {35434, "Wrap Tight", Selecting({u"A"}), StepOf()},
         {35431, "Edit Wrap chooses the wrap tool", Selecting({u"A"}), ToolOf("IrregularWrapTool")},
+        {34067, "Wrap Settings asks how text flows round the object", Selecting({u"A"}),
+         DialogOf("WrapSettingsDialog")},
         {34046, "Attach to Bottom of Page", Selecting({u"A"}), StepOf()},
         // Tools
         // The Site Manager gives objects without an HTML id their ids as it

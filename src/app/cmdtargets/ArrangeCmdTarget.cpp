@@ -22,6 +22,7 @@
 #include "commands/WrapSettingsCmd.h"
 #include "dialogs/AlignDialog.h"
 #include "dialogs/ObjectSizeDialog.h"
+#include "dialogs/WrapSettingsDialog.h"
 #include "dialogs/text/GlyphObjectPropertiesDlg.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -195,7 +196,7 @@ ArrangeCmdTarget::ArrangeCmdTarget()
     map.OnUpdate(ID_ATTACH_TO_BOTTOM, [this](CCmdUI* ui) { OnUpdateAttachToBottom(ui); });
     map.OnCommandRange(ID_SEND_TO_LAYER_FIRST, ID_SEND_TO_LAYER_LAST, [this](UINT id) { OnSendToLayer(id); });
 
-    map.OnCommand(ID_WRAP_SETTINGS, [] {});
+    map.OnCommand(ID_WRAP_SETTINGS, [this] { OnWrapSettings(); });
     map.OnUpdate(ID_WRAP_SETTINGS, hasObjects);
     map.OnCommand(ID_WRAP_NONE, [this] { OnWrap(kWrapNone); });
     map.OnCommand(ID_REMOVE_WRAP, [this] { OnWrap(kWrapNone); });
@@ -601,6 +602,35 @@ void ArrangeCmdTarget::OnWrap(long style)
         return;
     CmdTransaction transaction(document, CString());
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new WrapSettingsCmd(style)), selection);
+}
+
+// The dialog opens on the first selected object's wrap; an OK that changes
+// something gives every selected object the result in one step.
+void ArrangeCmdTarget::OnWrapSettings()
+{
+    Selection* selection = GetSelection();
+    DornelDoc* document = GetDornelDocument();
+    if (!selection || selection->IsEmpty() || !document)
+        return;
+    const DrawObject* first = selection->GetAt(0);
+    DornelView* view = GetPageView();
+    WrapSettingsDialog dialog(view ? view->GetWidget() : nullptr, document->GetDefaultUnits());
+    dialog.LoadFrom(first->GetWrapOutline(), first->IsCropToWrap());
+    if (dialog.DoModal() != IDOK)
+        return;
+    const WrapOutline result = dialog.GetResult();
+    bool changed = false;
+    for (int i = 0; i < selection->GetCount() && !changed; ++i) {
+        const DrawObject* object = selection->GetAt(i);
+        const WrapOutline& own = object->GetWrapOutline();
+        changed = own.GetWrapStyle() != result.GetWrapStyle() || own.GetWrapToSide() != result.GetWrapToSide() ||
+                  own.GetBorders() != result.GetBorders() || object->IsCropToWrap() != dialog.IsCropToOutline();
+    }
+    if (!changed)
+        return;
+    CmdTransaction transaction(document, CString());
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new WrapSettingsCmd(result, dialog.IsCropToOutline())),
+                               selection);
 }
 
 void ArrangeCmdTarget::OnUpdateEditWrap(CCmdUI* ui)

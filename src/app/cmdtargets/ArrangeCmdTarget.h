@@ -61,6 +61,7 @@ private:
     void OnAlignObjects();
     void OnSizeObjects();
     void OnWrap(long style);
+    void OnWrapSettings();
     void OnAttachedProperties();
     void OnAttachToText();
     void OnUpdateAttachToText(CCmdUI* ui);

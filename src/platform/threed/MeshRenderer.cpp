@@ -68,6 +68,66 @@ QRgb Sample(const MeshRenderer::Surface* surface, double x, double y)
     return reinterpret_cast<const QRgb*>(picture.constScanLine(py))[px];
 }
 
+double Fraction(double value)
+{
+    return value - std::floor(value);
+}
+
+// Where on the surface's picture a point of the body takes its colour, by
+// the texture's projection, as a point of the surface's box. normal is the
+// face's in model space; depth the extrusion's.
+void TexturePoint(const Parameters::Texture& texture, const MeshRenderer::Surface& surface, double depth,
+                  const Point3& model, const Point3& normal, double& x, double& y)
+{
+    const CRect& box = surface.box;
+    const double width = box.Width(), height = box.Height();
+    double u = (model.x - box.left) / width, v = (model.y - box.top) / height;
+    const bool wall = std::abs(normal.z) < std::max(std::abs(normal.x), std::abs(normal.y));
+    // Along the projection: a share of the extent, or, tiled, of the
+    // picture's own size.
+    const auto along = [&](double units, double extent, double own) {
+        if (!(extent > 0))
+            return 0.0;
+        return texture.tile ? units / extent : Fraction(units / own);
+    };
+    if (texture.projection == Parameters::ProjectSide && wall) {
+        bool fromSide = texture.orientation == Parameters::OrientHorizontal;
+        if (texture.orientation == Parameters::OrientBoth)
+            fromSide = std::abs(normal.x) >= std::abs(normal.y);
+        double across = along(std::clamp(model.z, 0.0, depth), depth, fromSide ? width : height);
+        if (texture.axialFlip)
+            across = 1 - across;
+        (fromSide ? u : v) = across;
+    } else if (texture.projection == Parameters::ProjectWrap) {
+        const bool aboutVertical = texture.orientation != Parameters::OrientVertical;
+        const double half = aboutVertical ? width / 2 : height / 2;
+        const double offset = aboutVertical ? model.x - (box.left + half) : model.y - (box.top + half);
+        // A half turn at the middle of the front, none and a whole at the back.
+        double turn = (std::atan2(offset, depth / 2 - model.z) + std::numbers::pi) / (2 * std::numbers::pi);
+        if (texture.radialFlip)
+            turn = 1 - turn;
+        const double a = half, b = depth / 2;
+        // The ellipse's perimeter, Ramanujan's approximation.
+        const double round = std::numbers::pi * (3 * (a + b) - std::sqrt((3 * a + b) * (a + 3 * b)));
+        const double around = along(turn * round, round, aboutVertical ? width : height);
+        (aboutVertical ? u : v) = around;
+        if (texture.axialFlip)
+            (aboutVertical ? v : u) = 1 - (aboutVertical ? v : u);
+    }
+    x = box.left + std::clamp(u, 0.0, 1.0) * width;
+    y = box.top + std::clamp(v, 0.0, 1.0) * height;
+}
+
+// A premultiplied colour taken at its own opacity to another opacity.
+QRgb WithAlpha(QRgb colour, int alpha)
+{
+    const int own = qAlpha(colour);
+    if (own == 0)
+        return 0;
+    auto channel = [&](int c) { return std::clamp((c * alpha + own / 2) / own, 0, alpha); };
+    return qRgba(channel(qRed(colour)), channel(qGreen(colour)), channel(qBlue(colour)), alpha);
+}
+
 // A premultiplied colour lit: each channel (red, green, blue) the surface
 // times its light, plus its highlight scaled by the colour's own opacity.
 QRgb Lit(QRgb colour, const std::array<double, 3>& light, const std::array<double, 3>& highlight)
@@ -230,6 +290,10 @@ QImage MeshRenderer::Draw(int resolution, int renderer, const std::vector<Surfac
         const Surface* surface = face.object >= 0 && std::size_t(face.object) < surfaces.size()
                                      ? &surfaces[std::size_t(face.object)]
                                      : nullptr;
+        const Parameters::Texture& texture = m_params.GetTexture();
+        const bool projected = texture.projection != Parameters::ProjectFront && surface &&
+                               !surface->picture.isNull() && surface->box.Width() > 0 && surface->box.Height() > 0;
+        const Point3 modelNormal = Cross(Minus(face.model[1], face.model[0]), Minus(face.model[2], face.model[0]));
         std::array<double, 3> light{}, highlight{};
         for (std::size_t c = 0; c < 3; ++c) {
             light[c] = m_params.GetAmbient() + m_params.GetDiffuse() * face.diffuse[c];
@@ -252,16 +316,26 @@ QImage MeshRenderer::Draw(int resolution, int renderer, const std::vector<Surfac
                 if (!(z < depth[at]))
                     continue;
                 // The point of the surface, correct under perspective.
-                double weight = 0, mx = 0, my = 0;
+                double weight = 0, mx = 0, my = 0, mz = 0;
                 for (int i = 0; i < 3; ++i) {
                     const double wi = b[i] * face.corner[std::size_t(i)].w;
                     weight += wi;
                     mx += wi * face.model[std::size_t(i)].x;
                     my += wi * face.model[std::size_t(i)].y;
+                    mz += wi * face.model[std::size_t(i)].z;
                 }
-                const QRgb picked = Sample(surface, mx / weight, my / weight);
+                // The body's outline is the picture's as seen from the
+                // front, whatever the projection lays on it.
+                QRgb picked = Sample(surface, mx / weight, my / weight);
                 if (qAlpha(picked) == 0)
                     continue;
+                if (projected) {
+                    double tx = 0, ty = 0;
+                    TexturePoint(texture, *surface, m_params.GetDepth(), {mx / weight, my / weight, mz / weight},
+                                 modelNormal, tx, ty);
+                    if (const QRgb laid = Sample(surface, tx, ty); qAlpha(laid) > 0)
+                        picked = WithAlpha(laid, qAlpha(picked));
+                }
                 depth[at] = float(z);
                 colour[at] = Lit(picked, light, highlight);
             }

@@ -14,8 +14,8 @@ namespace V3dApplet {
 namespace {
 
 constexpr int kOldestSchema = 1;
-// Schema 2 adds the lights' colours.
-constexpr int kSchema = 2;
+// Schema 2 adds the lights' colours, schema 3 the texture.
+constexpr int kSchema = 3;
 constexpr int kDefaultQuality = 2;
 constexpr std::array<int, Parameters::LengthCount> kDefaultLengths{36000, 0, 0, 720000};
 constexpr std::array<double, 3> kDefaultRotation{20, 30, 0};
@@ -63,7 +63,7 @@ bool Parameters::operator==(const Parameters& other) const
     return m_lengths == other.m_lengths && m_nBevelKind == other.m_nBevelKind &&
            m_rotation == other.m_rotation && m_lights == other.m_lights && m_ambient == other.m_ambient &&
            m_diffuse == other.m_diffuse && m_specular == other.m_specular &&
-           m_shininess == other.m_shininess && m_nQuality == other.m_nQuality;
+           m_shininess == other.m_shininess && m_nQuality == other.m_nQuality && m_texture == other.m_texture;
 }
 
 int Parameters::GetLength(int index) const
@@ -115,6 +115,12 @@ void Parameters::SetQuality(int quality)
     Limit();
 }
 
+void Parameters::SetTexture(const Texture& texture)
+{
+    m_texture = texture;
+    Limit();
+}
+
 int Parameters::GetSamplesPerPixel() const
 {
     return m_nQuality == FixedQuality ? kDefaultQuality : m_nQuality;
@@ -143,6 +149,11 @@ void Parameters::Limit()
     m_shininess = Limited(m_shininess, 1, 256, 24);
     if (m_nQuality != FixedQuality)
         m_nQuality = std::clamp(m_nQuality, 1, MaxQuality);
+    if (m_texture.projection < ProjectFront || m_texture.projection > ProjectWrap)
+        m_texture.projection = ProjectFront;
+    if (m_texture.orientation < OrientHorizontal || m_texture.orientation > OrientBoth ||
+        (m_texture.projection == ProjectWrap && m_texture.orientation == OrientBoth))
+        m_texture.orientation = OrientHorizontal;
 }
 
 void Parameters::Serialize(CArchive& ar)
@@ -159,6 +170,8 @@ void Parameters::Serialize(CArchive& ar)
         ar << m_ambient << m_diffuse << m_specular << m_shininess << LONG(m_nQuality);
         for (const Light& light : m_lights)
             ar << DWORD(light.colour);
+        ar << LONG(m_texture.projection) << LONG(m_texture.orientation) << m_texture.tile << m_texture.axialFlip
+           << m_texture.radialFlip;
         return;
     }
     Parameters read;
@@ -183,6 +196,13 @@ void Parameters::Serialize(CArchive& ar)
             ar >> colour;
             light.colour = colour;
         }
+    if (schema >= 3) {
+        LONG projection = 0, orientation = 0;
+        ar >> projection >> orientation >> read.m_texture.tile >> read.m_texture.axialFlip >>
+            read.m_texture.radialFlip;
+        read.m_texture.projection = projection;
+        read.m_texture.orientation = orientation;
+    }
     read.Limit();
     *this = read;
 }
@@ -223,6 +243,13 @@ bool Parameters::ExchangeProperties(PropertyExchange& ex)
          Kernel::Props::Exchange(ex, u"Specular", value.m_specular, defaults.m_specular) &&
          Kernel::Props::Exchange(ex, u"Shininess", value.m_shininess, defaults.m_shininess) &&
          Kernel::Props::Exchange(ex, u"Quality", value.m_nQuality, defaults.m_nQuality);
+    Texture& texture = value.m_texture;
+    const Texture& front = defaults.m_texture;
+    ok = ok && Kernel::Props::Exchange(ex, u"Projection", texture.projection, front.projection) &&
+         Kernel::Props::Exchange(ex, u"Orientation", texture.orientation, front.orientation) &&
+         Kernel::Props::Exchange(ex, u"Tile", texture.tile, front.tile) &&
+         Kernel::Props::Exchange(ex, u"AxialFlip", texture.axialFlip, front.axialFlip) &&
+         Kernel::Props::Exchange(ex, u"RadialFlip", texture.radialFlip, front.radialFlip);
     if (!ok || ex.IsStoring())
         return ok;
     value.Limit();

@@ -47,6 +47,37 @@ public:
         void SetAngles(double angle, double elevation);
     };
 
+    // How the surface's picture is laid on the body. Front: seen from the
+    // front, over the object's box, the walls taking the colours of its
+    // edge. Side: along the walls, the depth across the picture (vertical
+    // orientation: from above; both: each wall from the nearer of the two).
+    // Wrap: round the body, about its vertical axis (horizontal
+    // orientation) or its horizontal one; wrap has no "both".
+    enum Projection
+    {
+        ProjectFront = 0,
+        ProjectSide = 1,
+        ProjectWrap = 2
+    };
+    enum Orientation
+    {
+        OrientHorizontal = 0,
+        OrientVertical = 1,
+        OrientBoth = 2
+    };
+    struct Texture
+    {
+        int projection = ProjectFront;
+        int orientation = OrientHorizontal;
+        // Set, the picture is stretched once over the surface; clear, it
+        // repeats at its own proportions (the Tile button shows pressed).
+        bool tile = false;
+        // The picture mirrored along the projection's axis, and round it.
+        bool axialFlip = false;
+        bool radialFlip = false;
+        bool operator==(const Texture& other) const = default;
+    };
+
     static constexpr int LightCount = 2;
     // The quality field's value that the quality settings leave alone.
     static constexpr int FixedQuality = -1;
@@ -88,6 +119,10 @@ public:
     double GetSpecular() const { return m_specular; }
     double GetShininess() const { return m_shininess; }
     void SetMaterial(double ambient, double diffuse, double specular, double shininess);
+    const Texture& GetTexture() const { return m_texture; }
+    // Kept drawable: an unknown projection or orientation becomes the
+    // first, and a wrap has no "both" (it becomes horizontal).
+    void SetTexture(const Texture& texture);
     // Supersampling factor 1 to MaxQuality, or FixedQuality (drawn at 2, and
     // not changed by the quality settings).
     int GetQuality() const { return m_nQuality; }
@@ -95,8 +130,9 @@ public:
     // The factor the renderer samples each pixel side with.
     int GetSamplesPerPixel() const;
 
-    // Schema 2, then every field in declaration order but the lights'
-    // colours, which follow at the end (schema 1 has none: white lights).
+    // Schema 3, then every field in declaration order but the lights'
+    // colours and the texture, which follow at the end in that order
+    // (schema 1 has neither: white lights; schema 2 no texture: front).
     // Reading keeps the fields inside their ranges and throws
     // CArchiveException for an unknown schema.
     void Serialize(CArchive& ar);
@@ -118,6 +154,7 @@ private:
     double m_specular = 0.4;
     double m_shininess = 24;
     int m_nQuality = 2;
+    Texture m_texture;
 };
 
 } // namespace V3dApplet

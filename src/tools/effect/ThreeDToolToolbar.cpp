@@ -369,8 +369,23 @@ void ThreeDTool::ToggleFlag(UINT id)
     ThreeDObject* object = GetThreeDObject();
     if (!object)
         return;
-    if ((id == kActive || id == kInvert) && m_nSelectedLight < Parameters::LightCount)
+    if ((id == kActive || id == kInvert) && m_nSelectedLight < Parameters::LightCount) {
         ApplyValue(id, 0);
+        return;
+    }
+    // The texture's buttons, each its own step.
+    Parameters parameters = object->GetParameters();
+    Parameters::Texture texture = parameters.GetTexture();
+    if (id == kTile && texture.projection != Parameters::ProjectFront)
+        texture.tile = !texture.tile;
+    else if (id == kAxial && texture.projection != Parameters::ProjectFront)
+        texture.axialFlip = !texture.axialFlip;
+    else if (id == kRadial && texture.projection == Parameters::ProjectWrap)
+        texture.radialFlip = !texture.radialFlip;
+    else
+        return;
+    parameters.SetTexture(texture);
+    RunThreeDCmd(parameters);
 }
 
 void ThreeDTool::ChooseLightColour()
@@ -411,6 +426,19 @@ std::vector<std::pair<CString, int>> ThreeDTool::GetListItems(UINT id)
         for (int i = 0; i < Parameters::LightCount; ++i)
             items.emplace_back(CString(QStringLiteral("Light %1").arg(i + 1)), i);
         break;
+    case kProjectionList:
+        items = {{CString(u"Front"), Parameters::ProjectFront},
+                 {CString(u"Side"), Parameters::ProjectSide},
+                 {CString(u"Wrap"), Parameters::ProjectWrap}};
+        break;
+    case kOrientationList: {
+        items = {{CString(u"Horizontal"), Parameters::OrientHorizontal},
+                 {CString(u"Vertical"), Parameters::OrientVertical}};
+        const ThreeDObject* object = GetThreeDObject();
+        if (!object || object->GetParameters().GetTexture().projection != Parameters::ProjectWrap)
+            items.emplace_back(CString(u"Both"), Parameters::OrientBoth);
+        break;
+    }
     default:
         break;
     }
@@ -424,6 +452,13 @@ int ThreeDTool::GetListSelection(UINT id)
         return m_nPage;
     case kLightList:
         return m_nSelectedLight;
+    case kProjectionList:
+    case kOrientationList:
+        if (const ThreeDObject* object = GetThreeDObject()) {
+            const Parameters::Texture& texture = object->GetParameters().GetTexture();
+            return id == kProjectionList ? texture.projection : texture.orientation;
+        }
+        return -1;
     case kProfileList:
         if (ThreeDObject* object = GetThreeDObject())
             for (std::size_t i = 0; i < std::size(kProfiles); ++i)
@@ -457,6 +492,30 @@ void ThreeDTool::ChooseListItem(UINT id, int data)
             return;
         Parameters parameters = object->GetParameters();
         parameters.SetBevelKind(profile->kind);
+        RunThreeDCmd(parameters);
+        return;
+    }
+    case kProjectionList:
+    case kOrientationList: {
+        ThreeDObject* object = GetThreeDObject();
+        if (!object)
+            return;
+        Parameters parameters = object->GetParameters();
+        Parameters::Texture texture = parameters.GetTexture();
+        if (id == kProjectionList) {
+            if (data < Parameters::ProjectFront || data > Parameters::ProjectWrap || data == texture.projection)
+                return;
+            texture.projection = data;
+            // A wrap cannot lie both ways.
+            if (data == Parameters::ProjectWrap && texture.orientation == Parameters::OrientBoth)
+                texture.orientation = Parameters::OrientHorizontal;
+        } else {
+            if (data < Parameters::OrientHorizontal || data > Parameters::OrientBoth || data == texture.orientation ||
+                (data == Parameters::OrientBoth && texture.projection == Parameters::ProjectWrap))
+                return;
+            texture.orientation = data;
+        }
+        parameters.SetTexture(texture);
         RunThreeDCmd(parameters);
         return;
     }
@@ -554,7 +613,7 @@ void ThreeDTool::RegisterToolbarCommands()
         ui->Enable(selection && !selection->IsEmpty());
     });
     // The lists: filled once, showing the current choice.
-    for (const UINT id : {kPageList, kProfileList, kLightList}) {
+    for (const UINT id : {kPageList, kProfileList, kLightList, kProjectionList, kOrientationList}) {
         map.OnUpdate(id, [this, id, selected](CCmdUI* ui) {
             ui->Enable(id == kPageList || selected());
             if (auto* box = dynamic_cast<CXTPControlComboBox*>(ControlOf(ui))) {
@@ -623,8 +682,22 @@ void ThreeDTool::RegisterToolbarCommands()
     });
     map.OnCommand(kColour, [this] { ChooseLightColour(); });
     map.OnUpdate(kColour, [this](CCmdUI* ui) { ui->Enable(IsLightEnabled(m_nSelectedLight)); });
+    const auto projection = [this] {
+        const ThreeDObject* object = GetThreeDObject();
+        return object ? object->GetParameters().GetTexture().projection : -1;
+    };
+    for (const UINT id : {kTile, kAxial, kRadial}) {
+        map.OnCommand(id, [this, id] { ToggleFlag(id); });
+        map.OnUpdate(id, [this, id, projection](CCmdUI* ui) {
+            const int shown = projection();
+            ui->Enable(id == kRadial ? shown == Parameters::ProjectWrap : shown > Parameters::ProjectFront);
+            const ThreeDObject* object = GetThreeDObject();
+            const Parameters::Texture texture = object ? object->GetParameters().GetTexture() : Parameters::Texture();
+            const bool pressed = id == kTile ? !texture.tile : id == kAxial ? texture.axialFlip : texture.radialFlip;
+            ui->SetCheck(object && pressed ? 1 : 0);
+        });
+    }
     // What the parameter set has no field for stays disabled.
-    for (const UINT id : {kBevelEdit, kLatheEdit, kOuter, kProjectionList, kOrientationList, kTile, kAxial,
-                          kRadial})
+    for (const UINT id : {kBevelEdit, kLatheEdit, kOuter})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
 }

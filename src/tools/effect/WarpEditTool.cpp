@@ -417,7 +417,11 @@ void WarpEditTool::OnLButtonUp(UINT flags, const CPoint& point)
             CRect box = Normalised(CRect(first->GetBBox(true)));
             if (!m_pressBounds.IsRectEmpty())
                 box.UnionRect(box, m_pressBounds);
-            const CRect area = Mapped(first->GetWorldTransform(), box);
+            CRect area = Mapped(first->GetWorldTransform(), box);
+            // The selection's band and handles stand outside the box, as
+            // far as the handles' own size twice over and a handle more.
+            const CSize band = PixelsToPaper(3 * kEnlargedHandle + kAreaGrowth);
+            area.InflateRect(band.cx, band.cy);
             DrawObject* spread = first->GetSpread();
             ViewAreaHint hint(dynamic_cast<Spread*>(spread), area);
             view->GetDornelDoc()->UpdateAllViews(nullptr, kHintSpreadRect, &hint);

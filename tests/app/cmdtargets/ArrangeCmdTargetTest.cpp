@@ -12,7 +12,9 @@
 #include "app/cmdtargets/CmdTargetSite.h"
 #include "dialogs/AlignDialog.h"
 #include "dialogs/ObjectSizeDialog.h"
+#include "dialogs/WrapSettingsDialog.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/VUIBitmapRadioManager.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "ui/panels/LayersCombo.h"
 #include "ui/panels/SendToLayerDlg.h"
@@ -27,6 +29,7 @@
 #include "model/text/frames/Frame.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/WrapTypes.h"
 
 namespace {
 
@@ -477,6 +480,55 @@ TEST(SendToLayerDlgTest, HiddenAndLockedLayersAreNotOffered)
     EXPECT_EQ(onLocked.GetLayer(), &bottom) << "the last layer offered stands for a locked current one";
     SendToLayerDlg none({&hidden}, &hidden);
     EXPECT_EQ(none.GetLayer(), nullptr);
+}
+
+
+// Wrap Settings opens on the first selected object's wrap; OK gives both
+// selected objects the choices in one "Wrap Settings" step that Undo takes
+// back; Cancel, or OK with nothing changed on one object, records nothing.
+TEST_F(ArrangeCmdTargetTest, WrapSettingsOpensTheDialogAndAppliesItInOneStep)
+{
+    Commands c;
+    WrapOutline first = c.Find(u"A")->GetWrapOutline();
+    first.SetWrapStyle(Story::WrapStyle::Rectangle);
+    first.SetBorders(100, 200, 300, 400);
+    c.Find(u"A")->SetWrapOutline(first, false);
+    c.Find(u"A")->RecalcWrapOutline();
+    c.Find(u"B")->RecalcWrapOutline();
+    c.Select({u"A"});
+    const std::string before = DumpDocument(c.Doc());
+    for (const bool ok : {false, true}) {
+        ScriptedDialogs scripted;
+        if (ok)
+            scripted.AnswerOK();
+        else
+            scripted.AnswerCancel();
+        ASSERT_TRUE(c.Run(34067));
+        EXPECT_EQ(scripted.GetShown().back(), QStringLiteral("WrapSettingsDialog"));
+        EXPECT_EQ(c.Stack().UndoSize(), 0) << ok;
+    }
+    c.Select({u"A", u"B"});
+    ScriptedDialogs scripted;
+    scripted.AnswerOK([](QWidget& window) {
+        auto& dialog = dynamic_cast<WrapSettingsDialog&>(window);
+        EXPECT_EQ(dialog.GetStyles()->GetSelected(), WrapSettingsDialog::StyleSquare);
+        EXPECT_EQ(dialog.GetDistances(), CRect(100, 200, 300, 400));
+        dialog.GetStyles()->GetButton(WrapSettingsDialog::StyleTight)->click();
+        dialog.GetSides()->GetButton(WrapSettingsDialog::SideRight)->click();
+        dialog.GetCropBox()->setChecked(true);
+    });
+    ASSERT_TRUE(c.Run(34067));
+    ASSERT_EQ(c.Stack().UndoSize(), 1);
+    EXPECT_EQ(c.Stack().GetUndoDescription(0, 100), LoadResString(1748));
+    for (const char16_t* label : {u"A", u"B"}) {
+        const WrapOutline& wrap = c.Find(label)->GetWrapOutline();
+        EXPECT_EQ(wrap.GetWrapStyle(), Story::WrapStyle::Outline);
+        EXPECT_EQ(wrap.GetWrapToSide(), Story::WrapToSide::Right);
+        EXPECT_EQ(wrap.GetBorders(), CRect(100, 200, 300, 400));
+        EXPECT_TRUE(c.Find(label)->IsCropToWrap());
+    }
+    c.Stack().Undo();
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(c.Doc()));
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "model/GoldenImage.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
+#include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "support/ColourPairs.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DOutline.h"
 #include "platform/threed/Effects.h"
@@ -21,6 +23,8 @@ using V3dApplet::Parameters;
 namespace {
 
 constexpr int kInch = 72000;
+// Projection and orientation (longs), then tile and the two flips (bytes).
+constexpr int kTextureBytes = 2 * 4 + 3;
 
 V2DOutline Rectangle(int left, int top, int right, int bottom)
 {
@@ -206,6 +210,8 @@ TEST(ThreeDEffects, ParametersRoundTripThroughBothForms)
 {
     Parameters p = Bevelled();
     p.SetQuality(Parameters::FixedQuality);
+    // A texture other than the default, each field set.
+    p.SetTexture({Parameters::ProjectSide, Parameters::OrientBoth, true, true, true});
     Parameters read;
     ArchiveRoundTrip([&](CArchive& ar) { p.Serialize(ar); }, [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_EQ(read, p);
@@ -288,12 +294,139 @@ TEST(ThreeDEffects, ALightsColourTintsWhatItLights)
         ASSERT_TRUE(ReadPropertyXml(PropertyXml(red, writesAll), fromXml));
         EXPECT_EQ(fromXml, red) << writesAll;
     }
-    // The first schema: the same fields without the two colours at the end.
+    // The first schema: the same fields without the two colours and the
+    // texture at the end.
     QByteArray first = ArchiveBytes([&](CArchive& ar) { red.Serialize(ar); });
-    first.chop(2 * 4);
+    first.chop(2 * 4 + kTextureBytes);
     first[0] = 1;
     Parameters old;
     EXPECT_EQ(ArchiveLoad(first, [&](CArchive& ar) { old.Serialize(ar); }), 0);
     EXPECT_EQ(old.GetLight(0).colour, 0xFFFFFFu);
     EXPECT_EQ(old.GetLight(0).intensity, red.GetLight(0).intensity);
+}
+
+namespace {
+
+// A square red on its left half and blue on its right, half an inch deep,
+// drawn at 96 dpi with diffuse light only.
+QImage TwoColourDrawing(const Parameters& parameters)
+{
+    Effects effects;
+    effects.SetParameters(parameters);
+    effects.SetObjectCount(1);
+    const V2DOutline square = Rectangle(0, 0, kInch, kInch);
+    effects.SetOutlines({square}, {square.GetBBox()});
+    VorelGDI::CFillLinear fill(Pairs({{0, 0x0000FF}, {5000, 0x0000FF}, {5001, 0xFF0000}, {10000, 0xFF0000}}));
+    fill.SetControlPoints(POINT{0, 0}, POINT{kInch, 0});
+    effects.SetFills({&fill});
+    effects.SetTransparencies({nullptr});
+    effects.SetFillsHaveTranslation();
+    const QImage* drawing = effects.Draw(96, V3dApplet::MeshRenderer::DiffuseOnly);
+    return drawing ? *drawing : QImage();
+}
+
+Parameters Textured(double turn, int projection, int orientation, bool stretched, bool radialFlip)
+{
+    Parameters p;
+    p.SetLength(0, kInch / 2);
+    p.SetRotation(0, turn, 0);
+    Parameters::Texture texture;
+    texture.projection = projection;
+    texture.orientation = orientation;
+    texture.tile = stretched;
+    texture.radialFlip = radialFlip;
+    p.SetTexture(texture);
+    return p;
+}
+
+// Red and blue pixels of a drawing.
+std::pair<int, int> RedAndBlue(const QImage& image)
+{
+    int red = 0, blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            red += qRed(p) > qBlue(p) + 30;
+            blue += qBlue(p) > qRed(p) + 30;
+        }
+    return {red, blue};
+}
+
+} // namespace
+
+// Turned to show a wall, the front projection gives the wall its edge's
+// colour; the side projection lays the picture along it, both colours.
+TEST(ThreeDEffects, TheSideProjectionLaysThePictureAlongTheWalls)
+{
+    for (const double turn : {-60.0, 60.0}) {
+        SCOPED_TRACE(turn);
+        const auto front = RedAndBlue(TwoColourDrawing(Textured(turn, Parameters::ProjectFront, 0, true, false)));
+        const auto side = RedAndBlue(
+            TwoColourDrawing(Textured(turn, Parameters::ProjectSide, Parameters::OrientHorizontal, true, false)));
+        ASSERT_GT(front.first + front.second, 0);
+        const int frontImbalance = std::abs(front.first - front.second);
+        const int sideImbalance = std::abs(side.first - side.second);
+        EXPECT_LT(sideImbalance * 3, frontImbalance) << front.first << "/" << front.second << " against "
+                                                     << side.first << "/" << side.second;
+    }
+}
+
+// Seen from the front, a wrap shows the picture's middle half across the
+// face; the radial flip runs it round the other way, mirrored.
+TEST(ThreeDEffects, AWrapRunsRoundTheBodyAndItsRadialFlipMirrorsIt)
+{
+    struct Row
+    {
+        const char* name;
+        Parameters parameters;
+        bool leftRed;
+    };
+    const Row rows[] = {
+        {"front", Textured(0, Parameters::ProjectFront, 0, true, false), true},
+        {"wrap", Textured(0, Parameters::ProjectWrap, Parameters::OrientHorizontal, true, false), true},
+        {"wrap, flipped", Textured(0, Parameters::ProjectWrap, Parameters::OrientHorizontal, true, true), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QImage drawing = TwoColourDrawing(row.parameters);
+        ASSERT_FALSE(drawing.isNull());
+        const QRgb left = drawing.pixel(drawing.width() / 5, drawing.height() / 2);
+        const QRgb right = drawing.pixel(drawing.width() * 4 / 5, drawing.height() / 2);
+        EXPECT_EQ(qRed(left) > qBlue(left), row.leftRed);
+        EXPECT_EQ(qRed(right) > qBlue(right), !row.leftRed);
+    }
+}
+
+// A second-schema archive reads the front projection; a wrap never lies
+// both ways, and unknown values read as the first.
+TEST(ThreeDEffects, AnOlderOrUnknownTextureReadsAsOneThatCanBeDrawn)
+{
+    Parameters p = Bevelled();
+    p.SetTexture({Parameters::ProjectSide, Parameters::OrientBoth, true, true, false});
+    QByteArray second = ArchiveBytes([&](CArchive& ar) { p.Serialize(ar); });
+    second.chop(kTextureBytes);
+    second[0] = 2;
+    Parameters old;
+    EXPECT_EQ(ArchiveLoad(second, [&](CArchive& ar) { old.Serialize(ar); }), 0);
+    EXPECT_EQ(old.GetTexture(), Parameters::Texture());
+    EXPECT_EQ(old.GetDepth(), p.GetDepth());
+
+    struct Row
+    {
+        int projection;
+        int orientation;
+        int projectionRead;
+        int orientationRead;
+    };
+    const Row rows[] = {{Parameters::ProjectWrap, Parameters::OrientBoth, Parameters::ProjectWrap,
+                         Parameters::OrientHorizontal},
+                        {Parameters::ProjectWrap, Parameters::OrientVertical, Parameters::ProjectWrap,
+                         Parameters::OrientVertical},
+                        {7, -1, Parameters::ProjectFront, Parameters::OrientHorizontal}};
+    for (const Row& row : rows) {
+        Parameters limited;
+        limited.SetTexture({row.projection, row.orientation, false, false, false});
+        EXPECT_EQ(limited.GetTexture().projection, row.projectionRead);
+        EXPECT_EQ(limited.GetTexture().orientation, row.orientationRead);
+    }
 }

@@ -536,3 +536,67 @@ TEST_F(ThreeDToolTest, ColorGivesTheChosenLightThePickedColourInOneStep)
     Tool()->ToggleFlag(34720);
     EXPECT_FALSE(enabled());
 }
+
+// The Texture page: Front leaves Tile, Axial and Radial off; Side opens
+// Tile and Axial, Wrap Radial too and drops "Both", turning a Both
+// orientation horizontal; each choice and button is one step, Undo gives
+// the bytes back.
+TEST_F(ThreeDToolTest, TheTexturePageFollowsTheProjection)
+{
+    using V3dApplet::Parameters;
+    constexpr UINT kProjection = 34742, kOrientation = 34740, kTile = 34744, kAxial = 34738, kRadial = 34739;
+    const auto state = [this](UINT id) {
+        CCmdUI ui(id);
+        ui.DoUpdate(Tool(), true);
+        return std::make_pair(ui.IsEnabled(), ui.GetCheck());
+    };
+    const auto names = [this](UINT id) {
+        std::vector<CString> shown;
+        for (const auto& item : Tool()->GetListItems(id))
+            shown.push_back(item.first);
+        return shown;
+    };
+    Tool()->ChooseListItem(34745, ThreeDTool::PageTexture);
+    const QByteArray before = Bytes();
+    EXPECT_EQ(Tool()->GetListSelection(kProjection), Parameters::ProjectFront);
+    EXPECT_EQ(names(kOrientation), (std::vector<CString>{u"Horizontal", u"Vertical", u"Both"}));
+    // The tile flag is clear: Tile shows pressed, disabled with Front.
+    EXPECT_EQ(state(kTile), std::make_pair(false, 1));
+    EXPECT_FALSE(state(kAxial).first);
+    EXPECT_FALSE(state(kRadial).first);
+
+    Tool()->ChooseListItem(kProjection, Parameters::ProjectSide);
+    EXPECT_EQ(Stack().UndoSize(), 1);
+    EXPECT_TRUE(state(kTile).first);
+    EXPECT_TRUE(state(kAxial).first);
+    EXPECT_FALSE(state(kRadial).first);
+    Tool()->ChooseListItem(kOrientation, Parameters::OrientBoth);
+    EXPECT_EQ(Current().GetTexture().orientation, Parameters::OrientBoth);
+    EXPECT_EQ(Stack().UndoSize(), 2);
+
+    Tool()->ChooseListItem(kProjection, Parameters::ProjectWrap);
+    EXPECT_EQ(Current().GetTexture().projection, Parameters::ProjectWrap);
+    EXPECT_EQ(Current().GetTexture().orientation, Parameters::OrientHorizontal);
+    EXPECT_EQ(names(kOrientation), (std::vector<CString>{u"Horizontal", u"Vertical"}));
+    EXPECT_TRUE(state(kRadial).first);
+    EXPECT_EQ(Stack().UndoSize(), 3);
+    // Both cannot be chosen for a wrap; the same projection again is no step.
+    Tool()->ChooseListItem(kOrientation, Parameters::OrientBoth);
+    Tool()->ChooseListItem(kProjection, Parameters::ProjectWrap);
+    EXPECT_EQ(Stack().UndoSize(), 3);
+
+    for (const UINT id : {kTile, kAxial, kRadial}) {
+        const int pressed = state(id).second;
+        Tool()->ToggleFlag(id);
+        EXPECT_NE(state(id).second, pressed) << id;
+    }
+    EXPECT_TRUE(Current().GetTexture().tile);
+    EXPECT_TRUE(Current().GetTexture().axialFlip);
+    EXPECT_TRUE(Current().GetTexture().radialFlip);
+    EXPECT_EQ(Stack().UndoSize(), 6);
+    EXPECT_EQ(Stack().GetUndoDescription(0, 100), LoadResString(1233));
+    while (Stack().CanUndo())
+        Stack().Undo();
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(Current().GetTexture(), Parameters::Texture());
+}

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
@@ -24,6 +25,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/gdi/mesh/CWarpMesh.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CCmdTarget.h"
@@ -32,6 +34,7 @@
 #include "support/ArchiveBytes.h"
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"
+#include "settings/AppAttributesMgr.h"
 #include "tools/effect/WarpEditTool.h"
 
 namespace {
@@ -512,4 +515,63 @@ TEST_F(WarpEditToolTest, ConvertToCurvesKeepsTheBentOutlineInOneStep)
 
     ASSERT_TRUE(Stack().Undo());
     EXPECT_EQ(Bytes(), before);
+}
+
+namespace {
+
+// Pixels in which two frames differ, as "x,y" for the first few.
+std::string Differences(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    std::string out;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && ++count <= 6)
+                out += std::to_string(x) + "," + std::to_string(y) + " ";
+    return count ? std::to_string(count) + " pixels: " + out : std::string();
+}
+
+} // namespace
+
+// A thick outline stands half outside the object's box: after a junction
+// click or drag, solid or in outline, at 100 % and 300 %, the screen is what
+// a full repaint shows, the band just outside the box included.
+TEST_F(WarpEditToolTest, AReleaseRedrawsTheOutlineStandingOutsideTheBox)
+{
+    const VorelGDI::CFillSolid black(0x000000u);
+    AppAttributesMgr* attributes = GetAppAttributes();
+    ASSERT_TRUE(attributes);
+    bool solidBefore = false;
+    attributes->Get(CString(u"Solid Drag"), solidBefore);
+    for (const bool solid : {false, true})
+        for (const int zoom : {1, 3}) {
+            SCOPED_TRACE(std::string(solid ? "solid, " : "outline, ") + std::to_string(zoom * 100) + " %");
+            attributes->Set(CString(u"Solid Drag"), solid);
+            harness.View().SetZoom(zoom, 1);
+            harness.View().ScrollTo(Paper(150000, 200000), true);
+            harness.UseTool(RUNTIME_CLASS(SelectTool));
+            harness.View().SelectObject(warp, true);
+            harness.UseTool(RUNTIME_CLASS(WarpEditTool));
+            square->SetPenFill(&black);
+            const VorelGDI::CLineStyleSolid thick(9000);
+            square->SetLineStyle(&thick);
+            warp->InvalidateWarp();
+            harness.View().RedrawAll(true);
+            harness.Settle();
+            for (const bool objectLevel : {true, false}) {
+                Tool()->SetObjectLevel(objectLevel, true);
+                harness.Settle();
+                Click(Junction(0, 0));
+                EXPECT_EQ(Differences(harness.OnScreen(), harness.Grab()), "") << "click, object level " << objectLevel;
+            }
+            const CPoint from = Junction(2, 2);
+            Drag(from, Offset(from, 25, 20));
+            EXPECT_EQ(Differences(harness.OnScreen(), harness.Grab()), "") << "drag out";
+            const CPoint back = Junction(2, 2);
+            Drag(back, Offset(back, -40, -35));
+            EXPECT_EQ(Differences(harness.OnScreen(), harness.Grab()), "") << "drag in";
+        }
+    attributes->Set(CString(u"Solid Drag"), solidBefore);
 }
