@@ -126,6 +126,9 @@ Story::CSelection* TextImportCmd::TextSelectionIn(Story::CLayout* layout)
         selection = m_pOwnSelection.get();
     }
     selection->SetCaret(story->ToLogPos(story->size() - 1));
+    // The caret is shown where its text is: a layout left over from
+    // earlier editing may be gone by now.
+    selection->SetLayout(layout);
     return selection;
 }
 

@@ -1,5 +1,6 @@
 #include "app/cmdtargets/ClipboardCmdTarget.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/IPageHintTool.h"
@@ -30,6 +31,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CStory.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VCUnicowsOlePasteSpecialDialog.h"
 #include "ui/panels/ObStyleAttsEditDlg.h"
@@ -294,7 +296,27 @@ DWORD ClipboardCmdTarget::GetPasteFlags() const
 {
     DWORD flags = 0;
     Story::CSelection* text = GetTextSelection();
-    if (text && text->HasPosition() && !IsSelectionMultiple())
+    // The caret counts while the text it stands in is selected: once the
+    // user has selected something else, or nothing, a paste goes on the
+    // page, not into text left behind.
+    const auto holdsCaret = [text](const DrawObject* object) {
+        const auto* holder = dynamic_cast<const TextObject*>(object);
+        if (!holder)
+            return false;
+        Story::CStory* caret = text->GetStory();
+        // A note's text counts as the text it is a note of.
+        Story::CStory* owner = caret ? caret->GetFinalOwningStory() : nullptr;
+        bool any = false;
+        for (int i = 0; i < std::max(holder->GetColumnCount(), 1); ++i) {
+            Story::CStory* story = holder->GetStory(i);
+            any = any || story;
+            if (story && (story == caret || story == owner))
+                return true;
+        }
+        // An object that names none of its stories keeps its caret.
+        return !any;
+    };
+    if (text && text->HasPosition() && !IsSelectionMultiple() && holdsCaret(GetSingleSelectedObject()))
         flags |= kPasteText;
     else
         flags |= kPastePage;

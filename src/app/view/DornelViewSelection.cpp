@@ -14,7 +14,10 @@
 #include "model/ModelServices.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/text/TextObject.h"
 #include "platform/common/VCAttributesMgr.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/selection/CSelection.h"
 
 namespace {
 
@@ -179,14 +182,30 @@ void DornelView::DeselectRemoved(CObject* removed)
         }
         return false;
     };
+    Story::CSelection* caret = GetTextSelection();
+    // The caret may stand in the text of an object that is not selected
+    // (text imported into a new frame); its layout goes with the object.
+    const auto showsCaret = [caret](DrawObject* object) {
+        auto* text = dynamic_cast<TextObject*>(object);
+        if (!text || !caret || !caret->HasPosition())
+            return false;
+        for (int i = 0; Story::CLayout* layout = text->GetLayout(i); ++i)
+            if (layout == caret->GetLayout() || layout->GetStory() == caret->GetStory())
+                return true;
+        return false;
+    };
     const Selection objects = HintObjects(removed);
     bool clear = false;
+    bool dropCaret = false;
     for (int i = 0; i < objects.GetCount(); ++i) {
         DrawObject* object = objects.GetAt(i);
         clear = clear || isSelectedOrAncestor(object);
+        dropCaret = dropCaret || showsCaret(object);
         // A removed object may be deleted later: no snap point may keep it.
         ForgetObjectPoints(object);
     }
+    if ((clear || dropCaret) && caret)
+        caret->SetNoPosition();
     if (clear)
         ClearSelection(true);
 }

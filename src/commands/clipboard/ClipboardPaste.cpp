@@ -251,13 +251,17 @@ bool CanGoIntoText(const DrawObject& object, bool webInline)
 }
 
 // The document's text after a paste: characters web pages cannot show
-// are marked.
-void MarkBadGlyphs(Story::CStory* story)
+// are marked, inside the paste's step, as a change its layouts lay out
+// again (an edit behind their backs would leave them showing nothing).
+void MarkBadGlyphs(CmdTransaction& transaction, Story::CStory* story)
 {
-    if (!story)
+    if (!story || story->size() < 1)
         return;
-    TessaryBadGlyphVisitor visitor;
-    visitor.VisitStory(story);
+    Story::CSelection whole(story->GetRoot(), false);
+    whole.SetRange(story->ToLogPos(0), story->ToLogPos(story->size() - 1));
+    const Story::CGlyphAttsDelta delta = TessaryBadGlyphLogicalVisitor::MakeDelta();
+    transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(&delta)), &whole);
+    transaction.FastUpdate();
 }
 
 } // namespace
@@ -535,7 +539,7 @@ int ClipboardPaste::PasteText(Run& run, Story::CImportFormat& format)
             return NotHandled;
         CmdTransaction transaction(run.document, description);
         transaction.DoCmd(Kernel::CPtr<VCCmd>(paste.get()), caret);
-        MarkBadGlyphs(caret->GetStory());
+        MarkBadGlyphs(transaction, caret->GetStory());
         return Handled;
     }
     if (!run.view)
@@ -553,12 +557,10 @@ int ClipboardPaste::PasteText(Run& run, Story::CImportFormat& format)
         return Refused;
     }
     command->SetImport(Kernel::CPtr<Story::CCmd>(paste.get()), LoadResString(IDS_CLIPBOARD_TEXT));
-    {
-        CmdTransaction transaction(run.document, description);
-        transaction.DoDocumentCmd(held);
-    }
-    if (Story::CSelection* caret = run.view->GetView().GetTextSelection(); caret && caret->HasPosition())
-        MarkBadGlyphs(caret->GetStory());
+    CmdTransaction transaction(run.document, description);
+    transaction.DoDocumentCmd(held);
+    if (Story::CLayout* layout = command->GetLayout())
+        MarkBadGlyphs(transaction, layout->GetStory());
     return Handled;
 }
 

@@ -13,9 +13,14 @@ int TessaryBadGlyphVisitor::VisitStory(Story::CStory* story)
     return 0;
 }
 
-void TessaryBadGlyphLogicalVisitor::VisitStory(Story::CStory& story)
+Story::CGlyphAttsDelta TessaryBadGlyphLogicalVisitor::MakeDelta()
 {
     Story::CGlyphAttsDelta delta;
     delta.Add(Story::GlyphBool::OpticalJustification, false);
-    story.ApplyDelta(delta);
+    return delta;
+}
+
+void TessaryBadGlyphLogicalVisitor::VisitStory(Story::CStory& story)
+{
+    story.ApplyDelta(MakeDelta());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/visitors/StoryVisitor.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/visitors/CVisitorLogical.h"
 
 // Clears the glyph flag that pasted text must not bring along (boolean
@@ -21,4 +22,6 @@ class TessaryBadGlyphLogicalVisitor : public Story::CVisitorLogical
 public:
     bool IsConst() const override { return false; }
     void VisitStory(Story::CStory& story) override;
+    // The change it makes, for a command to make it undoably.
+    static Story::CGlyphAttsDelta MakeDelta();
 };

@@ -3,12 +3,16 @@
 #include <QImage>
 #include <QMimeData>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "DocumentObjects.h"
 #include "MessageBoxApp.h"
+#include "app/Tool.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewPasteTarget.h"
+#include "commands/CmdTransaction.h"
 #include "commands/clipboard/ClipboardPaste.h"
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
@@ -301,6 +305,172 @@ TEST_F(TextPasteTest, HtmlOnThePageGoesToTheImportElseItsTextToAFrame)
                 found = found || frame->GetFrameLayout()->GetStory()->GetText().ToQString().contains(
                                      QStringLiteral("bold words"));
     EXPECT_TRUE(found);
+}
+
+// Text pasted on a page whose frames hold text of their own goes, once the
+// user agrees, into a new frame on a new page, which the view shows with
+// the text drawn.
+TEST_F(TextPasteTest, TextForAPageOfItsOwnShowsThere)
+{
+    ScriptedApp app;
+    app.Answers = {IDYES, IDYES, IDYES};
+    // Every page holds a frame with text.
+    for (int i = 1; i < Doc().GetSpreadCount(); ++i) {
+        auto* other = new Frame;
+        other->FitToRect(CRect(36000, 100000, 236000, 200000), false);
+        other->AttachStoryLayout(&Doc().GetTextRoot(), nullptr);
+        other->SetColumnCount(1);
+        Doc().GetSpread(i)->GetNextLayer()->AddObject(other, true);
+        other->GetFrameLayout()->GetStory()->SetText(CString(u"taken"));
+    }
+    m_view.View().GoToPageNumber(Doc().GetPageCount());
+    m_view.Settle();
+    const std::vector<DrawObject*> before = AllObjects(Doc());
+    const int pages = Doc().GetPageCount();
+    QMimeData text;
+    text.setText(QStringLiteral("WWWW MMMM WWWW MMMM WWWW MMMM"));
+    ASSERT_TRUE(Paste(text, ClipboardManager::kPastePage | ClipboardManager::kPastePlaceWithTool));
+    Frame* frame = nullptr;
+    for (DrawObject* object : AllObjects(Doc()))
+        if (std::find(before.begin(), before.end(), object) == before.end())
+            if (auto* made = dynamic_cast<Frame*>(object))
+                frame = made;
+    ASSERT_NE(frame, nullptr) << "shown: " << app.Shown.size() << " pages " << pages << " -> " << Doc().GetPageCount();
+    ASSERT_TRUE(frame->GetFrameLayout());
+    EXPECT_TRUE(frame->GetFrameLayout()->IsPublishedCurrent()) << "the view draws the text it was given";
+    EXPECT_EQ(m_view.View().GetCurrentSpread(), frame->GetSpread()) << "the view shows the text's page";
+    EXPECT_EQ(app.Shown, std::vector<UINT>{5689}) << "asked for a new page";
+    EXPECT_EQ(Doc().GetPageCount(), pages + 1);
+    const QImage shown = m_view.Grab();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 50) << "the text is drawn";
+}
+
+// Text from an editor pasted on an empty page comes in a new frame whose
+// text the view shows at once, as the same text imported from a file is.
+TEST(TextPasteOnThePage, TheNewFramesTextIsShownAtOnce)
+{
+    ClipboardFormatIds::RegisterAll();
+    MessageBoxApp app;
+    ScriptedMessageBoxes boxes;
+    ViewHarness view(480, 360);
+    ViewPasteTarget target(view.View());
+    view.View().RedrawAll(true);
+    const QImage before = view.Grab();
+    const std::vector<DrawObject*> objects = AllObjects(view.Document());
+    QMimeData text;
+    text.setText(QStringLiteral("WWWW MMMM WWWW MMMM WWWW MMMM"));
+    COleDataObject data;
+    data.Attach(&text);
+    ASSERT_TRUE(ClipboardPaste(0).Paste(&data, &target, &view.Document(),
+                                        ClipboardManager::kPastePage | ClipboardManager::kPastePlaceWithTool, 0, 0));
+    Frame* frame = nullptr;
+    for (DrawObject* object : AllObjects(view.Document()))
+        if (std::find(objects.begin(), objects.end(), object) == objects.end())
+            frame = dynamic_cast<Frame*>(object);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->GetFrameLayout());
+    EXPECT_TRUE(frame->GetFrameLayout()->IsComposed());
+    EXPECT_GT(frame->GetFrameLayout()->GetComposedLines(), 0);
+    const QImage after = view.Grab();
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            changed += after.pixel(x, y) != before.pixel(x, y) && qGray(after.pixel(x, y)) < 100;
+    EXPECT_GT(changed, 50) << "the text is drawn";
+
+    // More text into the selected frame; undo shows the frame as it was.
+    view.View().SelectObject(frame, true);
+    QMimeData more;
+    more.setText(QStringLiteral(" XXXX XXXX XXXX XXXX"));
+    COleDataObject moreData;
+    moreData.Attach(&more);
+    ASSERT_TRUE(ClipboardPaste(0).Paste(&moreData, &target, &view.Document(),
+                                        ClipboardManager::kPastePage | ClipboardManager::kPastePlaceWithTool, 0, 0));
+    EXPECT_NE(view.Grab(), after) << "the added text shows";
+    // As Edit > Undo does it: the step, then the text it touched laid out.
+    ASSERT_TRUE(view.Document().GetCmdStack()->Undo());
+    CmdTransaction(&view.Document(), false, CString()).FastUpdate();
+    view.View().ClearSelection(false);
+    const QImage cleared = view.Grab();
+    int stale = 0;
+    for (int y = 0; y < cleared.height(); ++y)
+        for (int x = 0; x < cleared.width(); ++x)
+            stale += cleared.pixel(x, y) != after.pixel(x, y);
+    EXPECT_LT(stale, 20) << "Undo shows the text as it was before";
+}
+
+// The caret a text paste or a click put into a new frame goes with the
+// frame when the paste is undone: what is pasted next lands on the page,
+// not in text no page shows (a caret left there, with the layout it was
+// last shown in, read freed memory once that layout was gone).
+TEST(TextPasteOnThePage, AnUndoneFrameTakesTheCaretWithIt)
+{
+    struct Row
+    {
+        const char* name;
+        bool clickIntoText;
+    };
+    const Row rows[] = {{"pasted only", false}, {"clicked into", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClipboardFormatIds::RegisterAll();
+        MessageBoxApp app;
+        ScriptedMessageBoxes boxes;
+        ViewHarness view(480, 360);
+        ViewPasteTarget target(view.View());
+        const auto paste = [&](const QMimeData& mime) {
+            // As the Paste command chooses its flags.
+            Story::CSelection* caret = view.View().GetTextSelection();
+            const DWORD where =
+                caret && caret->HasPosition() ? ClipboardManager::kPasteText : ClipboardManager::kPastePage;
+            COleDataObject data;
+            data.Attach(&mime);
+            return ClipboardPaste(0).Paste(&data, &target, &view.Document(),
+                                           where | ClipboardManager::kPastePlaceWithTool, 0, 0);
+        };
+        QMimeData text;
+        text.setText(QStringLiteral("first words"));
+        const std::vector<DrawObject*> before = AllObjects(view.Document());
+        ASSERT_TRUE(paste(text));
+        Frame* frame = nullptr;
+        for (DrawObject* object : AllObjects(view.Document()))
+            if (std::find(before.begin(), before.end(), object) == before.end())
+                frame = dynamic_cast<Frame*>(object);
+        ASSERT_NE(frame, nullptr);
+        if (Story::CSelection* caret = view.View().GetTextSelection(); caret && caret->HasPosition())
+            EXPECT_EQ(caret->GetLayout(), frame->GetFrameLayout()) << "the caret is shown where its text is";
+        if (row.clickIntoText) {
+            view.Click(CPoint(7200, 7200));
+            Story::CSelection* caret = view.View().GetTextSelection();
+            ASSERT_TRUE(caret && caret->HasPosition()) << "the click put the caret into the text";
+        }
+        ASSERT_TRUE(view.Document().GetCmdStack()->Undo());
+        Story::CSelection* caret = view.View().GetTextSelection();
+        EXPECT_FALSE(caret && caret->HasPosition());
+        // A new step lets the undone frame go for good.
+        QMimeData other;
+        other.setText(QStringLiteral("second words"));
+        ASSERT_TRUE(paste(other));
+        ASSERT_TRUE(view.Document().GetCmdStack()->Undo());
+        QMimeData picture;
+        QImage image(16, 12, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        picture.setImageData(image);
+        const std::vector<DrawObject*> beforePicture = AllObjects(view.Document());
+        ASSERT_TRUE(paste(picture));
+        std::vector<DrawObject*> added;
+        for (DrawObject* object : AllObjects(view.Document()))
+            if (std::find(beforePicture.begin(), beforePicture.end(), object) == beforePicture.end())
+                added.push_back(object);
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_TRUE(DrawObject::IsKindOfNamed(added[0], "BitmapObject"));
+        EXPECT_EQ(added[0]->GetSpread(), view.View().GetCurrentSpread()) << "the picture is on the page";
+        EXPECT_EQ(added[0]->GetInlineAnchor(), nullptr) << "not in text";
+    }
 }
 
 } // namespace
