@@ -75,8 +75,15 @@ void DocTemplateSpreadCell::SpreadDrawn(DocumentSpreadPreviewDraw* drawer)
 {
     if (!drawer || drawer != m_pDrawer.get() || drawer->IsStopped())
         return;
-    // Kept without alpha, as the cell shows it on its own background.
-    m_picture = m_pRendered ? m_pRendered->GetImage().convertToFormat(QImage::Format_RGB888) : QImage();
+    // Kept without alpha, laid on the cell's own background.
+    m_picture = QImage();
+    if (m_pRendered && !m_pRendered->GetImage().isNull()) {
+        const QImage& drawn = m_pRendered->GetImage();
+        m_picture = QImage(drawn.size(), QImage::Format_RGB888);
+        m_picture.fill(QApplication::palette().color(QPalette::Base));
+        QPainter painter(&m_picture);
+        painter.drawImage(0, 0, drawn);
+    }
     m_pRendered = nullptr;
     Invalidate();
     if (m_pOwner)
