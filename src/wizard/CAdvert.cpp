@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "platform/browser/CCustomOccManager.h"
 #include "platform/browser/CWebBrowser.h"
 #include "platform/common/InstallRegistryPath.h"
 #include "platform/common/VCAppUserFile.h"
@@ -31,9 +32,14 @@ QString InFolder(const CString& folder, const char* name)
 CAdvert::CAdvert(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CAdvert"));
+    CCustomOccManager::Get().SetLearningCentre(this);
 }
 
-CAdvert::~CAdvert() = default;
+CAdvert::~CAdvert()
+{
+    if (CCustomOccManager::Get().GetLearningCentre() == this)
+        CCustomOccManager::Get().SetLearningCentre(nullptr);
+}
 
 CString CAdvert::GetOfflineFolder()
 {
@@ -74,6 +80,7 @@ void CAdvert::ShowPage(bool loading)
         // The installed pages read their own folder and nothing else.
         m_pBrowser->SetAllowedFolder(GetOfflineFolder().ToQString());
         m_pBrowser->SetLocalOnly(true);
+        m_pBrowser->SetExternalObject(CCustomOccManager::Get().CreateExternalObject(m_pBrowser));
         m_pBrowser->show();
     }
     m_pBrowser->Navigate(page.ToQString());

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "platform/browser/ILearningCentrePanel.h"
 #include "platform/mfc/CString.h"
 
 class CWebBrowser;
@@ -11,8 +12,9 @@ class QResizeEvent;
 // the offline learning-centre folder ("OfflineLearningCentre" under "Misc"
 // in the installation's registry), shown in an embedded browser that fills
 // the panel. Without that folder the panel stays empty and starts no
-// browser.
-class CAdvert : public QWidget
+// browser. While it exists, the pages' external calls for the feed and the
+// tutorials reach it.
+class CAdvert : public QWidget, public ILearningCentrePanel
 {
     Q_OBJECT
 
@@ -42,6 +44,9 @@ public:
     static bool RemoveAutoUpdateItem(QByteArray& feed);
 
     CWebBrowser* GetBrowser() const { return m_pBrowser; }
+
+    QString GetOfflineFolderPath() const override { return GetOfflineFolder().ToQString(); }
+    QString GetLearningCentreFeedPath() const override { return GetLocalFeedPath().ToQString(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

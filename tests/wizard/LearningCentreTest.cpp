@@ -3,9 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
+#include <memory>
+#include <vector>
+
+#include "platform/browser/CCustomOccManager.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
+#include "platform/ui/DesktopService.h"
+#include "platform/ui/MessageBoxService.h"
 #include "support/TempDir.h"
 #include "wizard/CAdvert.h"
 #include "wizard/StartupWizardWeb.h"
@@ -112,4 +119,56 @@ TEST(LearningCentre, TheNormalPageClearsTheUsersUpdateEntry)
     EXPECT_FALSE(after.contains("AutoUpdate"));
     EXPECT_TRUE(after.contains("<item>kept</item>"));
     EXPECT_FALSE(CAdvert::RemoveAutoUpdateItem()) << "a second time there is nothing to drop";
+}
+
+// While the panel exists the pages may ask for its feed and open the
+// tutorials inside its folder, and nothing outside it.
+TEST(LearningCentre, PagesOpenOnlyTheCentresOwnFiles)
+{
+    TempDir dir;
+    const QString folder = dir.File(QStringLiteral("centre"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& name : {QStringLiteral("centre/intro.pdf"), QStringLiteral("secret.txt")}) {
+        QFile file(dir.File(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    LearningCentreRegistries registries(folder);
+    HostedPageExternal external(nullptr);
+    EXPECT_TRUE(external.GetLearningCenterFile().isEmpty()) << "no panel, no feed";
+    {
+        ScriptedDesktop desktop;
+        external.AppOpenFile(QStringLiteral("%LocalTutorials%/intro.pdf"));
+        EXPECT_TRUE(desktop.GetCalls().empty()) << "no panel, no folder to open from";
+    }
+    auto panel = std::make_unique<CAdvert>();
+    EXPECT_EQ(external.GetLearningCenterFile(), folder + QStringLiteral("/local.xml"));
+    const struct
+    {
+        const char* what;
+        QVariant file;
+        bool opened;
+    } rows[] = {
+        {"a tutorial", QStringLiteral("%LocalTutorials%/intro.pdf"), true},
+        {"a tutorial, backslashed", QStringLiteral("%LocalTutorials%\\intro.pdf"), true},
+        {"out of the folder", QStringLiteral("%LocalTutorials%/../secret.txt"), false},
+        {"another path", dir.File(QStringLiteral("secret.txt")), false},
+        {"a file that is not there", QStringLiteral("%LocalTutorials%/gone.pdf"), false},
+        {"a number", QVariant(3.0), false},
+    };
+    for (const auto& row : rows) {
+        ScriptedDesktop desktop;
+        external.AppOpenFile(row.file);
+        ASSERT_EQ(desktop.GetCalls().size(), row.opened ? 1u : 0u) << row.what;
+        if (row.opened)
+            EXPECT_EQ(desktop.GetCalls()[0].url, QUrl::fromLocalFile(QFileInfo(folder + "/intro.pdf").canonicalFilePath()));
+    }
+    {
+        ScriptedDesktop desktop(false);
+        ScriptedMessageBoxes boxes;
+        external.AppOpenFile(QStringLiteral("%LocalTutorials%/intro.pdf"));
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{1436}) << "the desktop could not open it";
+    }
+    panel.reset();
+    EXPECT_TRUE(external.GetLearningCenterFile().isEmpty()) << "the panel has gone";
 }
