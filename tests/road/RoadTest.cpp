@@ -6769,6 +6769,11 @@ void PaletteFileStep(RoadProgram& program, const QString& window, TempDir& dir)
     const QString selector = program.WaitForWindow(QStringLiteral("^Color Selector$"));
     ASSERT_FALSE(selector.isEmpty()) << "New opens the Color Selector\n" << program.VisibleWindows().toStdString();
     program.GrabView();
+    // The selector opens in the model of the selected colour, and the
+    // shipped palette's are inks: the code is typed in RGB.
+    ASSERT_TRUE(program.ClickControl(25630)) << "the colour model";
+    ASSERT_TRUE(program.Keys(selector, {QStringLiteral("Home"), QStringLiteral("Return")}));
+    program.GrabView();
     ASSERT_TRUE(program.ClickControl(25649)) << "the colour's code";
     ASSERT_TRUE(program.Keys(selector, {QStringLiteral("ctrl+a")}));
     ASSERT_TRUE(program.Type(selector, QStringLiteral("3366CC")));
@@ -6799,15 +6804,8 @@ void PaletteFileStep(RoadProgram& program, const QString& window, TempDir& dir)
     EXPECT_TRUE(found) << "the new colour is in the file with its name";
     program.GrabView();
     ASSERT_TRUE(program.ClickControl(1)) << "OK";
-    // The shipped palette holds colours of one value (Black and Rich Black):
-    // OK tells so for each and keeps the first.
-    for (int told = 0; told < 10; ++told) {
-        const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000);
-        if (message.isEmpty())
-            break;
-        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Return")}));
-        program.Settle(500);
-    }
+    // Every colour of the palette is its own: OK refuses none.
+    EXPECT_TRUE(program.WaitForWindow(QStringLiteral("^Tessary$"), 3000).isEmpty());
     EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Palette Manager")));
 }
 
