@@ -57,5 +57,8 @@ void AppStartupWizardHost::SetUseStartupWizard(int value)
 bool AppStartupWizardHost::RunWizard()
 {
     StartupWizardWeb wizard(*this, m_app.GetMainFrame());
-    return wizard.DoModal() == IDOK;
+    m_app.SetRunningStartupWizard(&wizard);
+    const INT_PTR result = wizard.DoModal();
+    m_app.SetRunningStartupWizard(nullptr);
+    return result == IDOK;
 }

@@ -35,8 +35,10 @@ StartupWizardWeb* OpenStartupWizard()
 bool CMainFrame::OnQueryEndSession(const std::function<bool()>& mayAsk)
 {
     // With a dialog up the user is in the middle of something; the
-    // start-up wizard is only a way in and may go.
-    m_bEndSessionAllowed = !QApplication::activeModalWidget() || OpenStartupWizard();
+    // start-up wizard, and what it opened, is only a way in and may go.
+    const DornelApp* app = DornelApp::Get();
+    m_bEndSessionAllowed = !QApplication::activeModalWidget() || OpenStartupWizard() ||
+                           (app && app->GetRunningStartupWizard());
     if (!m_bEndSessionAllowed && mayAsk && mayAsk()) {
         const CString product = VCVersionString(CString(u"%=ProductName%")).GetString();
         const CString text(FormatChecked(LoadResStringWithPlaceholders(kCannotEndSession), {product}));
@@ -49,9 +51,12 @@ void CMainFrame::OnEndSession(bool ending)
 {
     if (!ending || !m_bEndSessionAllowed)
         return;
-    if (StartupWizardWeb* wizard = OpenStartupWizard())
+    DornelApp* app = DornelApp::Get();
+    if (app && app->GetRunningStartupWizard())
+        app->EndRunningStartupWizard();
+    else if (StartupWizardWeb* wizard = OpenStartupWizard())
         wizard->done(StartupWizardWeb::kEndSession);
-    if (DornelApp* app = DornelApp::Get())
+    if (app)
         app->SaveRestartData();
     SaveWindowState();
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);

@@ -67,6 +67,7 @@
 #include "styles/AppObjectStyleSheet.h"
 #include "web/export/CExportCacheThread.h"
 #include "wizard/StartupWizardOpen.h"
+#include "wizard/StartupWizardWeb.h"
 
 #include <cerrno>
 
@@ -756,6 +757,12 @@ void DornelApp::OnStartupWizard()
     // Cancelled at start-up, the wizard still leaves a site open.
     if (!finished && m_pDocTemplate->GetDocuments().empty())
         OnNewSite();
+}
+
+void DornelApp::EndRunningStartupWizard()
+{
+    if (m_pRunningWizard)
+        m_pRunningWizard->done(StartupWizardWeb::kEndSession);
 }
 
 bool DornelApp::ResetPreviewFolders()

@@ -9,6 +9,7 @@
 #include "platform/mfc/CWinApp.h"
 
 class CCmdUI;
+class QDialog;
 class ColourScheme;
 class CCustomCommandLineInfo;
 class AppDocumentDialogs;
@@ -86,6 +87,12 @@ public:
     // The start-up wizard (command 34379) and a new empty site.
     void OnStartupWizard();
     void OnNewSite();
+    // The wizard while it runs (recorded by whoever runs it), also while a
+    // dialog it opened is up; null otherwise.
+    void SetRunningStartupWizard(QDialog* wizard) { m_pRunningWizard = wizard; }
+    QDialog* GetRunningStartupWizard() const { return m_pRunningWizard; }
+    // The desktop session ends: a running wizard ends with 31317.
+    void EndRunningStartupWizard();
 
     // Restart data: the open sites recorded, unsaved ones into private
     // copies, when the session ends; reopened once at the next start.
@@ -192,6 +199,7 @@ private:
     CString LongPathOf(const CString& path) const;
 
     Services m_services;
+    QDialog* m_pRunningWizard = nullptr;
     // Find and Replace, one engine for the program with its saved settings;
     // declared before the main frame, so it outlives the views.
     std::unique_ptr<FindReplaceTool> m_pFindReplaceTool;

@@ -1,7 +1,5 @@
 #include "settings/AppFillTables.h"
 
-#include <QColor>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -10,6 +8,8 @@
 #include "platform/gdi/fills/CFillEllipse.h"
 #include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/colour/CCMYKColour.h"
+#include "platform/gdi/colour/CHSLColour.h"
 #include "platform/gdi/colour/CMonoColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CTransparencyConical.h"
@@ -32,21 +32,16 @@ namespace {
 constexpr int kFirstStop = 1250;
 constexpr int kSecondStop = 3750;
 
-// Packed ink levels: black in the lowest byte, then yellow, magenta, cyan.
-DWORD WordOfInks(DWORD kymc)
+// A palette entry: an ink colour of the packed KYMC value.
+VorelGDI::CFillSolid* InkEntry(DWORD kymc, const CString& name)
 {
-    const double k = (kymc & 0xFF) / 255.0;
-    const double y = ((kymc >> 8) & 0xFF) / 255.0;
-    const double m = ((kymc >> 16) & 0xFF) / 255.0;
-    const double c = ((kymc >> 24) & 0xFF) / 255.0;
-    auto channel = [k](double ink) { return BYTE(std::lround(255 * (1 - ink) * (1 - k))); };
-    return VorelGDI::MakeColourWord(channel(c), channel(m), channel(y));
+    return new VorelGDI::CFillSolid(VorelGDI::CCMYKColour(kymc, name));
 }
 
-DWORD WordOfHsl(double hueDegrees, double saturation, double lightness)
+// A shade given in HSL becomes the ink colour the mapper gives for it.
+VorelGDI::CFillSolid* HslEntry(double hueDegrees, double saturation, double lightness, const CString& name)
 {
-    const QColor colour = QColor::fromHslF(float(hueDegrees / 360.0), float(saturation), float(lightness));
-    return VorelGDI::MakeColourWord(BYTE(colour.red()), BYTE(colour.green()), BYTE(colour.blue()));
+    return InkEntry(VorelGDI::CHSLColour(hueDegrees, saturation, lightness).GetUntintedKYMC(), name);
 }
 
 // Three successive draws make one colour word (the first is blue).
@@ -104,10 +99,9 @@ void AppFillTableSolid::BuildDefaults()
         {1786, 0x4D4D4DFF}, {1781, 0x00FFFF00}, {1769, 0xFF00FF00}, {1759, 0xFFFF0000},
     };
     for (const Base& base : bases)
-        Append(new VorelGDI::CFillSolid(WordOfInks(base.kymc), LoadResString(base.name)));
+        Append(InkEntry(base.kymc, LoadResString(base.name)));
     for (int p = 10; p <= 90; p += 10)
-        Append(new VorelGDI::CFillSolid(WordOfInks(DWORD(p * 255 / 100)),
-                                        Formatted(LoadResString(1778), p)));
+        Append(InkEntry(DWORD(p * 255 / 100), Formatted(LoadResString(1778), p)));
 
     static const int hues[16] = {0, 17, 38, 60, 65, 80, 96, 153, 184, 199, 240, 272, 283, 295, 306, 326};
     static const int saturations[18] = {75, 84, 91, 95, 98, 100, 100, 97, 97, 97, 100, 100, 100, 100, 100, 100, 100, 100};
@@ -119,19 +113,16 @@ void AppFillTableSolid::BuildDefaults()
     for (int n = 1; n <= 16; ++n) {
         for (int i = 0; i < 18; ++i) {
             const int m = n % 2 ? i + 1 : 18 - i;
-            Append(new VorelGDI::CFillSolid(
-                WordOfHsl(hues[n - 1], saturations[m - 1] / 100.0, lightnesses[m - 1] / 100.0),
-                Formatted(n % 2 ? oddFormat : evenFormat, n, m)));
+            Append(HslEntry(hues[n - 1], saturations[m - 1] / 100.0, lightnesses[m - 1] / 100.0,
+                            Formatted(n % 2 ? oddFormat : evenFormat, n, m)));
         }
     }
     // The greys' saturation is the single-precision 0.05.
     const double greySaturation = double(0.05f);
     for (int n = 1; n <= 9; ++n)
-        Append(new VorelGDI::CFillSolid(WordOfHsl(0, greySaturation, (5 + 10 * (n - 1)) / 100.0),
-                                        Formatted(CString(u"Warm Gray %02d"), n)));
+        Append(HslEntry(0, greySaturation, (5 + 10 * (n - 1)) / 100.0, Formatted(CString(u"Warm Gray %02d"), n)));
     for (int n = 9; n >= 1; --n)
-        Append(new VorelGDI::CFillSolid(WordOfHsl(179, greySaturation, (15 + 10 * (n - 1)) / 100.0),
-                                        Formatted(CString(u"Cool Gray %02d"), n)));
+        Append(HslEntry(179, greySaturation, (15 + 10 * (n - 1)) / 100.0, Formatted(CString(u"Cool Gray %02d"), n)));
 }
 
 void AppFillTableLinear::BuildDefaults()

@@ -207,9 +207,20 @@ int FillTable::FindColour(const VorelGDI::CColour& colour, bool matchTint)
     EnsureLoaded();
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(m_entries[i].get());
-        if (!solid || !solid->GetColour().IsSameColourAs(colour))
+        if (!solid || !solid->GetColour().EqualColourValue(colour))
             continue;
         if (!matchTint || solid->GetColour().GetTint() == colour.GetTint())
+            return int(i);
+    }
+    return -1;
+}
+
+int FillTable::IndexOfColour(const VorelGDI::CColour& colour)
+{
+    EnsureLoaded();
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(m_entries[i].get());
+        if (solid && solid->GetColour() == colour)
             return int(i);
     }
     return -1;

@@ -54,9 +54,13 @@ public:
     // copy of the fill in its place and tells of it (hint 27); nothing for
     // an index outside the table.
     void ReplaceAt(int i, const VorelGDI::CFill& fill);
-    // The first solid entry whose colour has the same value (and, when
-    // asked, the same tint), else -1.
+    // The first solid entry whose colour has an equal value (and, when
+    // asked, the same tint), else -1: the palette colour a picked value is.
     int FindColour(const VorelGDI::CColour& colour, bool matchTint);
+    // The first solid entry whose colour is equal, name and kind included,
+    // else -1: what a palette refuses to hold twice. Two colours of one
+    // value under two names are two entries.
+    int IndexOfColour(const VorelGDI::CColour& colour);
 
     // Reading empties the table first; a fill that cannot be read fails the
     // whole read (CArchiveException) and leaves the table empty.

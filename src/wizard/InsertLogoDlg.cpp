@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
@@ -15,7 +14,6 @@
 
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
-#include "document/ThumbnailCreator.h"
 #include "document/templates/WizardCategoryHelper.h"
 #include "model/ColourScheme.h"
 #include "model/Spread.h"
@@ -23,7 +21,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCompressionArchive.h"
-#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/ui/CGridCategoryCtrl.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/controls/SchemeCombo.h"
 
@@ -41,14 +39,6 @@ constexpr int kPathRole = Qt::UserRole + 1;
 bool IsBlankPage(const CString& name)
 {
     return name.ToQString().compare(QLatin1String("___blank"), Qt::CaseInsensitive) == 0;
-}
-
-int SpreadIndex(DornelDoc& document, const Spread* spread)
-{
-    for (int i = 0; i < document.GetSpreadCount(); ++i)
-        if (document.GetSpread(i) == spread)
-            return i;
-    return -1;
 }
 
 } // namespace
@@ -84,11 +74,18 @@ BOOL InsertLogoDlg::OnInitDialog()
     m_pDocumentGrid->setObjectName(QString::number(IDC_DOCUMENT_GRID));
     m_pDocumentGrid->setHeaderHidden(true);
     m_pDocumentGrid->setMinimumWidth(kMinGridWidth);
-    m_pPagesGrid = new QListWidget(splitter);
+    m_pPagesGrid = new VorelUiGdi::CGridCategoryCtrl(splitter);
     m_pPagesGrid->setObjectName(QString::number(IDC_PAGES_GRID));
-    m_pPagesGrid->setViewMode(QListView::IconMode);
-    m_pPagesGrid->setResizeMode(QListView::Adjust);
     m_pPagesGrid->setMinimumWidth(kMinGridWidth);
+    m_pPagesGrid->SetCellSize(m_nCellSize, m_nCellSize);
+    // A page activated (double-clicked) is chosen at once.
+    m_pPagesGrid->SetNotifyHandler(
+        [this](VorelUiGdi::CGridCategoryCtrl&, const VorelUiGdi::CGridCategoryCtrl::Notify& notify) -> long {
+            if (notify.code == VorelUiGdi::CGridCategoryCtrl::GCN_DBLCLK &&
+                dynamic_cast<DocTemplateSpreadCell*>(notify.pCell))
+                OnOK();
+            return 0;
+        });
     splitter->setSizes({220, 460});
 
     auto* zoomOut = new QToolButton(this);
@@ -123,7 +120,6 @@ BOOL InsertLogoDlg::OnInitDialog()
     connect(m_pApply, &QCheckBox::clicked, this, [this] { OnApplySchemeChanged(); });
     connect(m_pSchemes, &QComboBox::activated, this, [this] { Recolour(); });
     connect(m_pDocumentGrid, &QTreeWidget::currentItemChanged, this, [this] { OnTemplateSelected(); });
-    connect(m_pPagesGrid, &QListWidget::itemActivated, this, [this] { OnOK(); });
     connect(splitter, &QSplitter::splitterMoved, this, [this](int position) { OnSplitterMoved(position); });
 
     m_pApply->setEnabled(false);
@@ -318,8 +314,8 @@ bool InsertLogoDlg::LoadTemplate(const CString& path)
     document->SuspendBackgroundWork(true, true, true);
     if (!document->OnOpenDocument(path))
         return false;
-    m_pPagesGrid->clear();
     m_cells.clear();
+    m_pPagesGrid->RemoveAll();
     m_pTemplate = std::move(document);
     m_strLoadedPath = path;
     m_bTemplateReady = false;
@@ -373,36 +369,70 @@ void InsertLogoDlg::FillSchemeCombo()
 
 void InsertLogoDlg::FillPagesGrid()
 {
-    m_pPagesGrid->clear();
     m_cells.clear();
+    m_pPagesGrid->RemoveAll();
     if (!m_pTemplate)
         return;
     DornelDoc& source = PagesSource();
+    const int section = m_pPagesGrid->AddSection(tr("Pages"));
     for (int i = 0; i < source.GetSpreadCount(); ++i) {
         Spread* spread = source.GetSpread(i);
         const WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
         const CString label = properties ? properties->GetPageName() : CString();
         if (!spread || IsBlankPage(label))
             continue;
-        auto* item = new QListWidgetItem(label.ToQString(), m_pPagesGrid);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        m_cells.push_back({item, spread});
+        // Each cell keeps its spread: blank pages get none, so cell numbers
+        // are not spread numbers.
+        auto* cell = new DocTemplateSpreadCell(spread, this, false, 1);
+        cell->SetName(label.ToQString());
+        m_pPagesGrid->AddCell(section, cell);
+        m_cells.push_back(cell);
         if (i == 0)
-            m_pPagesGrid->setCurrentItem(item);
+            m_pPagesGrid->SelectCell(section, int(m_cells.size()) - 1);
     }
+}
+
+std::vector<DocTemplateSpreadCell*> InsertLogoDlg::GetPageCells() const
+{
+    return m_cells;
+}
+
+void InsertLogoDlg::SelectPageCell(int index)
+{
+    if (index < 0 || index >= int(m_cells.size()))
+        m_pPagesGrid->ClearSelection();
+    else
+        m_pPagesGrid->SelectCell(0, index);
 }
 
 void InsertLogoDlg::RedrawPageCells()
 {
-    if (!m_pTemplate)
-        return;
-    DornelDoc& source = PagesSource();
-    ThumbnailCreator thumbnails(source);
-    for (const PageCell& cell : m_cells) {
-        const Kernel::CPtr<VorelGDI::CLtBitmap> picture =
-            thumbnails.CreateSpreadThumbnail(m_nCellSize, true, false, SpreadIndex(source, cell.spread));
-        cell.item->setIcon(picture ? QIcon(QPixmap::fromImage(picture->GetImage())) : QIcon());
+    for (DocTemplateSpreadCell* cell : m_cells) {
+        cell->StopRender();
+        cell->MarkStale();
+        cell->Invalidate();
     }
+    RenderNextPageCell();
+}
+
+void InsertLogoDlg::RenderNextPageCell()
+{
+    // One page at a time, after the events waiting now.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (DocTemplateSpreadCell* cell : m_cells)
+                if (cell->NeedsRender()) {
+                    cell->StartRender();
+                    return;
+                }
+        },
+        Qt::QueuedConnection);
+}
+
+void InsertLogoDlg::OnSpreadCellRendered(DocTemplateSpreadCell*)
+{
+    RenderNextPageCell();
 }
 
 void InsertLogoDlg::OnApplySchemeChanged()
@@ -438,18 +468,17 @@ void InsertLogoDlg::SetCellSize(int size)
     size = std::clamp(size, kMinCell, kMaxCell);
     if (size >= 95 && size <= 104)
         size = kDefaultCell;
-    const bool changed = size != m_nCellSize;
     m_nCellSize = size;
     if (m_pZoom && m_pZoom->value() != size) {
         const QSignalBlocker quiet(m_pZoom);
         m_pZoom->setValue(size);
     }
     if (m_pPagesGrid)
-        m_pPagesGrid->setIconSize(QSize(size, size));
+        m_pPagesGrid->SetCellSize(size, size);
     if (m_pDocumentGrid)
         m_pDocumentGrid->setIconSize(QSize(size / 4, size / 4));
-    if (changed)
-        RedrawPageCells();
+    // The pages' pictures are drawn once at their full size and scaled to
+    // the cells.
 }
 
 void InsertLogoDlg::OnZoomIn()
@@ -465,10 +494,8 @@ void InsertLogoDlg::OnZoomOut()
 void InsertLogoDlg::OnOK()
 {
     m_pChosenSpread = nullptr;
-    if (QListWidgetItem* current = m_pPagesGrid->currentItem())
-        for (const PageCell& cell : m_cells)
-            if (cell.item == current)
-                m_pChosenSpread = cell.spread;
+    if (auto* current = dynamic_cast<DocTemplateSpreadCell*>(m_pPagesGrid->GetSelectedCell()))
+        m_pChosenSpread = current->GetSpread();
     m_pChosenScheme.Reset();
     if (m_pSchemes->isEnabled() && m_pSchemes->currentIndex() >= 0)
         if (ColourScheme* scheme = m_pSchemes->GetScheme(m_pSchemes->currentIndex()))

@@ -8,13 +8,12 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/VUIResizeDlg.h"
+#include "wizard/DocTemplateSpreadCell.h"
 
 class ColourScheme;
 class DornelDoc;
 class QCheckBox;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 class QSlider;
 class QSplitter;
@@ -23,11 +22,15 @@ class SchemeCombo;
 class Spread;
 class WizardCategoryHelper;
 
+namespace VorelUiGdi {
+class CGridCategoryCtrl;
+}
+
 // Picks a logo: a logo template on the left, one of its pages (each holds
 // one logo) on the right, and optionally a colour set that recolours the
 // previews and the inserted logo. The dialog owns the template document;
 // the caller copies the chosen page's logo before it goes.
-class InsertLogoDlg : public VUIResizeDlg
+class InsertLogoDlg : public VUIResizeDlg, public DocTemplateSpreadCellThreadInterface
 {
     Q_OBJECT
 
@@ -64,7 +67,11 @@ public:
     const CString& GetChosenIdentifier() const { return m_strChosenIdentifier; }
 
     QTreeWidget* GetDocumentGrid() const { return m_pDocumentGrid; }
-    QListWidget* GetPagesGrid() const { return m_pPagesGrid; }
+    VorelUiGdi::CGridCategoryCtrl* GetPagesGrid() const { return m_pPagesGrid; }
+    // The page cells in grid order; the chosen one is the grid's selection.
+    std::vector<DocTemplateSpreadCell*> GetPageCells() const;
+    // Makes that page cell the chosen one (-1: none).
+    void SelectPageCell(int index);
     SchemeCombo* GetSchemeCombo() const { return m_pSchemes; }
     QCheckBox* GetApplyScheme() const { return m_pApply; }
     QSlider* GetZoomSlider() const { return m_pZoom; }
@@ -95,6 +102,8 @@ protected:
     void OnCancel() override;
     void OnSize(int width, int height) override;
     void timerEvent(QTimerEvent* event) override;
+    // A page's picture has come: the next one waiting is drawn.
+    void OnSpreadCellRendered(DocTemplateSpreadCell* cell) override;
 
 private:
     struct TemplateEntry
@@ -103,16 +112,12 @@ private:
         CString title;
         CString identifier;
     };
-    struct PageCell
-    {
-        QListWidgetItem* item;
-        Spread* spread;
-    };
 
     void FillDocumentGrid();
     void FillSchemeCombo();
     void FillPagesGrid();
     void RedrawPageCells();
+    void RenderNextPageCell();
     void OnTemplateSelected();
     // The colour-set controls at their place for the dialog's size, moved
     // by the splitter's drag.
@@ -131,7 +136,7 @@ private:
     std::vector<TemplateEntry> m_entries;
     std::unique_ptr<DornelDoc> m_pTemplate;
     CString m_strLoadedPath;
-    std::vector<PageCell> m_cells;
+    std::vector<DocTemplateSpreadCell*> m_cells;
     std::vector<Kernel::CPtr<ColourScheme>> m_comboSchemes;
     Kernel::CPtr<ColourScheme> m_pChosenScheme;
     Spread* m_pChosenSpread = nullptr;
@@ -150,7 +155,7 @@ private:
     QSplitter* m_pSplitter = nullptr;
     QLabel* m_pPrompt = nullptr;
     QTreeWidget* m_pDocumentGrid = nullptr;
-    QListWidget* m_pPagesGrid = nullptr;
+    VorelUiGdi::CGridCategoryCtrl* m_pPagesGrid = nullptr;
     SchemeCombo* m_pSchemes = nullptr;
     QCheckBox* m_pApply = nullptr;
     QSlider* m_pZoom = nullptr;

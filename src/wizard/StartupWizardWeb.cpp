@@ -12,6 +12,7 @@
 #include "platform/common/VCAppUserFile.h"
 #include "platform/ui/DialogService.h"
 #include "settings/AppAttributesMgr.h"
+#include "wizard/CAdvert.h"
 #include "wizard/IStartupWizardHost.h"
 #include "wizard/NoDesignCD.h"
 #include "wizard/StartupWizardBitmapButton.h"
@@ -94,6 +95,13 @@ BOOL StartupWizardWeb::OnInitDialog()
     // Signing up for hosting needs the web-service dialog, which the program
     // does not have yet.
     m_pHosting->setEnabled(false);
+
+    // The learning-centre panel, behind the toggle.
+    m_pAdvert = new CAdvert(this);
+    m_pAdvert->setObjectName(QString::number(IDC_LEARNING_CENTRE));
+    m_pAdvert->setGeometry(274, 160, 406, 302);
+    m_pAdvert->stackUnder(m_pDontShow);
+    m_pAdvert->ShowPage(false);
 
     m_pProfiles = new QComboBox(this);
     m_pProfiles->setObjectName(QString::number(IDC_PROFILES));

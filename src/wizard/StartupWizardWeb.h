@@ -5,13 +5,15 @@
 #include "platform/mfc/CString.h"
 #include "platform/ui/VCResourceDialog.h"
 
+class CAdvert;
 class IStartupWizardHost;
 class QComboBox;
 class StartupWizardBitmapButton;
 
 // The start page that File New shows: picture buttons for a new empty site,
 // a site from a design template and a saved site, a toggle that stops the
-// page from showing again, and the list of workspace profiles. A choice
+// page from showing again, the list of workspace profiles and the
+// learning-centre panel. A choice
 // either closes the page with a site open (IDOK) or comes back to it.
 class StartupWizardWeb : public VCResourceDialog
 {
@@ -38,6 +40,7 @@ public:
     ~StartupWizardWeb() override;
 
     QComboBox* GetProfileCombo() const { return m_pProfiles; }
+    CAdvert* GetLearningCentre() const { return m_pAdvert; }
     StartupWizardBitmapButton* GetButton(UINT id) const;
     bool GetDontShowAgain() const { return m_bDontShowAgain; }
     bool IsBusy() const { return m_nBusy != 0; }
@@ -76,6 +79,7 @@ private:
     StartupWizardBitmapButton* m_pDontShow = nullptr;
     StartupWizardBitmapButton* m_pClose = nullptr;
     QComboBox* m_pProfiles = nullptr;
+    CAdvert* m_pAdvert = nullptr;
     bool m_bDontShowAgain;
     int m_nBusy = 0;
 };

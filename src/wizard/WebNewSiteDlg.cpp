@@ -3,14 +3,12 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
 #include <QTimerEvent>
 #include <QToolButton>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <functional>
@@ -21,7 +19,6 @@
 #include "commands/InsertTemplateCmd.h"
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
-#include "document/ThumbnailCreator.h"
 #include "document/templates/TemplateFolders.h"
 #include "document/templates/WizardCategoryHelper.h"
 #include "model/ColourScheme.h"
@@ -31,10 +28,11 @@
 #include "model/visitors/EffectsVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/ui/CGridCategoryCtrl.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/AppColourSchemeTable.h"
 #include "ui/controls/SchemeCombo.h"
+#include "ui/previews/DocumentSpreadCell.h"
 #include "wizard/IStartupWizardHost.h"
 
 int WebNewSiteDlg::s_nTemplateCellSize = WebNewSiteDlg::kPageCellSize;
@@ -53,7 +51,7 @@ constexpr UINT kSelectAllPicture = 15223;
 constexpr UINT kDeselectAllPicture = 15222;
 constexpr UINT kZoomInPicture = 19023;
 constexpr UINT kZoomOutPicture = 19025;
-constexpr int kPathRole = Qt::UserRole + 1;
+constexpr int kCellOwnerValue = 1;
 
 bool IsBlankPage(const CString& name)
 {
@@ -111,16 +109,26 @@ BOOL WebNewSiteDlg::OnInitDialog()
     m_pSplitter->setObjectName(QString::number(IDC_SPLITTER));
     m_pSplitter->setChildrenCollapsible(false);
     m_pSplitter->setGeometry(10, 10, 740, 420);
-    m_pDocumentGrid = new QTreeWidget(m_pSplitter);
+    m_pDocumentGrid = new VorelUiGdi::CGridCategoryCtrl(m_pSplitter);
     m_pDocumentGrid->setObjectName(QString::number(IDC_DOCUMENT_GRID));
-    m_pDocumentGrid->setHeaderHidden(true);
     m_pDocumentGrid->setMinimumWidth(kMinGridWidth);
-    m_pPagesGrid = new QListWidget(m_pSplitter);
+    m_pDocumentGrid->SetCellSize(s_nTemplateCellSize, s_nTemplateCellSize);
+    m_pDocumentGrid->SetNotifyHandler([this](VorelUiGdi::CGridCategoryCtrl&,
+                                             const VorelUiGdi::CGridCategoryCtrl::Notify& notify) {
+        return OnDocumentGridNotify(notify.code, notify.section, notify.cell);
+    });
+    m_pPagesGrid = new VorelUiGdi::CGridCategoryCtrl(m_pSplitter);
     m_pPagesGrid->setObjectName(QString::number(IDC_PAGES_GRID));
-    m_pPagesGrid->setViewMode(QListView::IconMode);
-    m_pPagesGrid->setResizeMode(QListView::Adjust);
-    m_pPagesGrid->setIconSize(QSize(kPageCellSize, kPageCellSize));
     m_pPagesGrid->setMinimumWidth(kMinGridWidth);
+    m_pPagesGrid->SetCellSize(kPageCellSize, kPageCellSize);
+    // A click on a page ticks it or takes its tick away.
+    m_pPagesGrid->SetNotifyHandler(
+        [](VorelUiGdi::CGridCategoryCtrl&, const VorelUiGdi::CGridCategoryCtrl::Notify& notify) -> long {
+            if (notify.code == VorelUiGdi::CGridCategoryCtrl::GCN_CELLCLICK)
+                if (auto* cell = dynamic_cast<DocTemplateSpreadCell*>(notify.pCell))
+                    cell->OnLButtonDown();
+            return 0;
+        });
     m_pSplitter->setStretchFactor(0, m_nMode == NewSite ? 1 : 0);
     m_pSplitter->setStretchFactor(1, m_nMode == NewSite ? 0 : 1);
 
@@ -182,11 +190,6 @@ BOOL WebNewSiteDlg::OnInitDialog()
     connect(m_pZoom, &QSlider::valueChanged, this, [this](int value) { SetZoom(value); });
     connect(selectAll, &QToolButton::clicked, this, [this] { SelectAllPages(true); });
     connect(deselectAll, &QToolButton::clicked, this, [this] { SelectAllPages(false); });
-    connect(m_pDocumentGrid, &QTreeWidget::currentItemChanged, this, [this] { OnTemplateSelected(); });
-    connect(m_pDocumentGrid, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        if (m_nMode == NewSite && item && item->data(0, kPathRole).isValid())
-            OnOK();
-    });
     connect(m_pSchemes, &QComboBox::activated, this, [this] { OnSchemeChanged(); });
     connect(m_pMasterChoice, &QComboBox::activated, this, [this] { OnMasterChoice(); });
 
@@ -242,23 +245,22 @@ void WebNewSiteDlg::FillDocumentGrid()
     m_pCatalogue = std::make_unique<WizardCategoryHelper>(m_strFolderKey, true);
     m_pCatalogue->Populate();
     m_entries.clear();
-    m_pDocumentGrid->clear();
-    m_pDocumentGrid->setIconSize(QSize(s_nTemplateCellSize / 4, s_nTemplateCellSize / 4));
+    m_pDocumentGrid->RemoveAll();
     auto addCategory = [this](const QString& name, std::vector<TemplateEntry> templates) {
         if (templates.empty())
             return;
         std::sort(templates.begin(), templates.end(), [](const TemplateEntry& a, const TemplateEntry& b) {
             return a.title.ToQString().compare(b.title.ToQString(), Qt::CaseInsensitive) < 0;
         });
-        auto* category = new QTreeWidgetItem(m_pDocumentGrid, {name});
-        category->setFlags(Qt::ItemIsEnabled);
+        const int section = m_pDocumentGrid->AddSection(name);
         for (const TemplateEntry& entry : templates) {
-            auto* item = new QTreeWidgetItem(category, {entry.title.ToQString()});
-            item->setData(0, kPathRole, entry.path.ToQString());
+            m_pDocumentGrid->AddCell(section, new DocumentSpreadCell(entry.path.ToQString(), entry.title.ToQString(),
+                                                                     kCellOwnerValue));
             m_entries.push_back(entry);
         }
         const auto remembered = s_expanded.find(name);
-        category->setExpanded(remembered == s_expanded.end() || remembered->second);
+        const bool expanded = remembered == s_expanded.end() || remembered->second;
+        m_pDocumentGrid->SetSectionState(section, expanded ? VorelUiGdi::CGridCategoryCtrl::kExpanded : 0);
     };
     std::vector<TemplateEntry> users;
     for (const CString& file : m_pCatalogue->GetRegisteredFolderFiles())
@@ -276,6 +278,17 @@ void WebNewSiteDlg::FillDocumentGrid()
     }
 }
 
+long WebNewSiteDlg::OnDocumentGridNotify(int code, int section, int index)
+{
+    using Grid = VorelUiGdi::CGridCategoryCtrl;
+    if (code == Grid::GCN_SELCHANGE || code == Grid::GCN_CELLCLICK)
+        OnTemplateSelected();
+    else if (code == Grid::GCN_DBLCLK && m_nMode == NewSite &&
+             dynamic_cast<DocumentSpreadCell*>(m_pDocumentGrid->GetCell(section, index)))
+        OnOK();
+    return 0;
+}
+
 const WebNewSiteDlg::TemplateEntry* WebNewSiteDlg::FindEntry(const CString& path) const
 {
     for (const TemplateEntry& entry : m_entries)
@@ -284,24 +297,29 @@ const WebNewSiteDlg::TemplateEntry* WebNewSiteDlg::FindEntry(const CString& path
     return nullptr;
 }
 
-QTreeWidgetItem* WebNewSiteDlg::FindItem(const CString& path) const
+bool WebNewSiteDlg::FindCell(const CString& path, int& section, int& index) const
 {
-    for (int c = 0; c < m_pDocumentGrid->topLevelItemCount(); ++c) {
-        QTreeWidgetItem* category = m_pDocumentGrid->topLevelItem(c);
-        for (int t = 0; t < category->childCount(); ++t)
-            if (category->child(t)->data(0, kPathRole).toString().compare(path.ToQString(), Qt::CaseInsensitive) == 0)
-                return category->child(t);
-    }
-    return nullptr;
+    for (int c = 0; c < m_pDocumentGrid->GetSectionCount(); ++c)
+        for (int t = 0; t < m_pDocumentGrid->GetCellCount(c); ++t) {
+            const auto* cell = dynamic_cast<const DocumentSpreadCell*>(m_pDocumentGrid->GetCell(c, t));
+            if (cell && cell->GetPath().compare(path.ToQString(), Qt::CaseInsensitive) == 0) {
+                section = c;
+                index = t;
+                return true;
+            }
+        }
+    return false;
 }
 
 bool WebNewSiteDlg::SelectTemplate(const CString& path)
 {
-    QTreeWidgetItem* item = FindItem(path);
-    if (!item)
+    int section = -1, index = -1;
+    if (!FindCell(path, section, index))
         return false;
-    m_pDocumentGrid->setCurrentItem(item);
-    m_pDocumentGrid->scrollToItem(item);
+    m_pDocumentGrid->SetSectionState(section, m_pDocumentGrid->GetSectionState(section) |
+                                                  VorelUiGdi::CGridCategoryCtrl::kExpanded);
+    m_pDocumentGrid->SelectCell(section, index);
+    OnTemplateSelected();
     return m_strLoadedPath.ToQString().compare(path.ToQString(), Qt::CaseInsensitive) == 0;
 }
 
@@ -309,6 +327,12 @@ void WebNewSiteDlg::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != m_nTimer || !isVisible())
         return;
+    // The templates' own previews are read first.
+    for (int c = 0; c < m_pDocumentGrid->GetSectionCount(); ++c)
+        for (int t = 0; t < m_pDocumentGrid->GetCellCount(c); ++t)
+            if (const auto* cell = dynamic_cast<const DocumentSpreadCell*>(m_pDocumentGrid->GetCell(c, t)))
+                if (cell->HasStartedThread() && !cell->IsPreviewReady())
+                    return;
     killTimer(m_nTimer);
     m_nTimer = 0;
     if (!m_strLoadedPath.IsEmpty())
@@ -320,19 +344,19 @@ void WebNewSiteDlg::timerEvent(QTimerEvent* event)
 
 void WebNewSiteDlg::OnTemplateSelected()
 {
-    QTreeWidgetItem* item = m_pDocumentGrid->currentItem();
-    if (!item || !item->data(0, kPathRole).isValid())
+    const auto* cell = dynamic_cast<const DocumentSpreadCell*>(m_pDocumentGrid->GetSelectedCell());
+    if (!cell)
         return;
-    const CString path(item->data(0, kPathRole).toString());
+    const CString path(cell->GetPath());
     if (path.ToQString().compare(m_strLoadedPath.ToQString(), Qt::CaseInsensitive) != 0)
         LoadTemplate(path);
 }
 
 void WebNewSiteDlg::ReleaseTemplate()
 {
-    if (m_pPagesGrid)
-        m_pPagesGrid->clear();
     m_cells.clear();
+    if (m_pPagesGrid)
+        m_pPagesGrid->RemoveAll();
     m_pTemplate.reset();
     m_strLoadedPath.Empty();
 }
@@ -390,14 +414,16 @@ void WebNewSiteDlg::FillSchemeCombo()
 
 void WebNewSiteDlg::FillPagesGrid()
 {
-    m_pPagesGrid->clear();
     m_cells.clear();
+    m_pPagesGrid->RemoveAll();
     if (!m_pTemplate)
         return;
     DornelDoc& source = m_pTemplate->GetWizardDocument() ? *m_pTemplate->GetWizardDocument() : *m_pTemplate;
     std::vector<WebSiteDocPage*> pages;
     if (WebSiteProperties* site = source.GetWebSiteProperties())
         CollectPages(site->GetRoot(), pages);
+    const int section = m_pPagesGrid->AddSection(tr("Pages"));
+    const bool masters = m_nMode == NewSite || m_pMasterChoice->currentIndex() != NoMaster;
     for (WebSiteDocPage* node : pages) {
         Spread* spread = source.FindSpreadForSitePage(node);
         WebPageProperties* properties = node->GetPageProperties();
@@ -406,26 +432,56 @@ void WebNewSiteDlg::FillPagesGrid()
         const bool blank = IsBlankPage(properties->GetPageName());
         if (blank && m_nMode == NewSite)
             continue;
-        auto* item = new QListWidgetItem(blank ? tr("Blank Page") : properties->GetPageName().ToQString(), m_pPagesGrid);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        const bool selected = m_nMode == NewSite ? spread->GetIncludeByDefault() : blank;
-        item->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
-        m_cells.push_back({item, spread, node});
+        auto* cell = new DocTemplateSpreadCell(spread, this, false, kCellOwnerValue);
+        cell->SetName(blank ? tr("Blank Page") : properties->GetPageName().ToQString());
+        cell->SetTicked(m_nMode == NewSite ? spread->GetIncludeByDefault() : blank);
+        cell->SetDrawBackgrounds(masters);
+        m_pPagesGrid->AddCell(section, cell);
+        m_cells.push_back({cell, node});
     }
-    RedrawPageCells();
+    RenderNextPageCell();
+}
+
+std::vector<DocTemplateSpreadCell*> WebNewSiteDlg::GetPageCells() const
+{
+    std::vector<DocTemplateSpreadCell*> cells;
+    for (const PageCell& cell : m_cells)
+        cells.push_back(cell.cell);
+    return cells;
+}
+
+void WebNewSiteDlg::RenderNextPageCell()
+{
+    // One page at a time, so that the dialog answers between them; the
+    // cells are looked up again, as a template may have gone meanwhile.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (const PageCell& cell : m_cells)
+                if (cell.cell->NeedsRender()) {
+                    cell.cell->StopRender();
+                    cell.cell->StartRender();
+                    return;
+                }
+        },
+        Qt::QueuedConnection);
+}
+
+void WebNewSiteDlg::OnSpreadCellRendered(DocTemplateSpreadCell*)
+{
+    RenderNextPageCell();
 }
 
 void WebNewSiteDlg::RedrawPageCells()
 {
-    if (!m_pTemplate)
-        return;
-    DornelDoc& source = m_pTemplate->GetWizardDocument() ? *m_pTemplate->GetWizardDocument() : *m_pTemplate;
-    ThumbnailCreator thumbnails(source);
+    const bool masters = m_nMode == NewSite || m_pMasterChoice->currentIndex() != NoMaster;
     for (const PageCell& cell : m_cells) {
-        const Kernel::CPtr<VorelGDI::CLtBitmap> picture =
-            thumbnails.CreateSpreadThumbnail(kPageCellSize, true, false, SpreadIndex(source, cell.spread));
-        cell.item->setIcon(picture ? QIcon(QPixmap::fromImage(picture->GetImage())) : QIcon());
+        cell.cell->StopRender();
+        cell.cell->SetDrawBackgrounds(masters);
+        cell.cell->MarkStale();
+        cell.cell->Invalidate();
     }
+    RenderNextPageCell();
 }
 
 void WebNewSiteDlg::OnSchemeChanged()
@@ -450,8 +506,10 @@ void WebNewSiteDlg::OnMasterChoice()
 
 void WebNewSiteDlg::SelectAllPages(bool selected)
 {
-    for (const PageCell& cell : m_cells)
-        cell.item->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
+    for (const PageCell& cell : m_cells) {
+        cell.cell->SetTicked(selected);
+        cell.cell->Invalidate();
+    }
 }
 
 void WebNewSiteDlg::SetZoom(int value)
@@ -463,7 +521,7 @@ void WebNewSiteDlg::SetZoom(int value)
         m_pZoom->setValue(snapped);
     }
     if (m_pDocumentGrid)
-        m_pDocumentGrid->setIconSize(QSize(snapped / 4, snapped / 4));
+        m_pDocumentGrid->SetCellSize(snapped, snapped);
 }
 
 void WebNewSiteDlg::OnZoomIn()
@@ -497,11 +555,11 @@ bool WebNewSiteDlg::CreateSite()
     // The pages to keep, by their place among the template's spreads.
     std::set<int> kept;
     for (const PageCell& cell : m_cells)
-        if (cell.item->checkState() == Qt::Checked)
-            kept.insert(SpreadIndex(source, cell.spread));
+        if (cell.cell->IsTicked())
+            kept.insert(SpreadIndex(source, cell.cell->GetSpread()));
     if (kept.empty())
         for (const PageCell& cell : m_cells)
-            kept.insert(SpreadIndex(source, cell.spread));
+            kept.insert(SpreadIndex(source, cell.cell->GetSpread()));
     WebSiteProperties* properties = site->GetWebSiteProperties();
     for (int i = site->GetSpreadCount() - 1; i >= 0; --i) {
         if (kept.count(i))
@@ -546,7 +604,7 @@ bool WebNewSiteDlg::InsertPages()
             insert->AddPage(node);
     } else {
         for (const PageCell& cell : m_cells)
-            if (cell.item->checkState() == Qt::Checked)
+            if (cell.cell->IsTicked())
                 insert->AddPage(cell.node);
     }
     CmdTransaction transaction(m_pActive, CString());
@@ -577,10 +635,9 @@ void WebNewSiteDlg::OnCancel()
 
 void WebNewSiteDlg::Close()
 {
-    for (int c = 0; c < m_pDocumentGrid->topLevelItemCount(); ++c) {
-        QTreeWidgetItem* category = m_pDocumentGrid->topLevelItem(c);
-        s_expanded[category->text(0)] = category->isExpanded();
-    }
+    for (int c = 0; c < m_pDocumentGrid->GetSectionCount(); ++c)
+        s_expanded[m_pDocumentGrid->GetSectionName(c)] =
+            (m_pDocumentGrid->GetSectionState(c) & VorelUiGdi::CGridCategoryCtrl::kExpanded) != 0;
     s_rect = geometry();
     ReleaseTemplate();
 }

@@ -7,27 +7,29 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/VUIResizeDlg.h"
+#include "wizard/DocTemplateSpreadCell.h"
 
 class ColourScheme;
 class DornelDoc;
 class IStartupWizardHost;
 class QComboBox;
-class QListWidget;
-class QListWidgetItem;
+class DocumentSpreadCell;
 class QSlider;
 class QSplitter;
-class QTreeWidget;
-class QTreeWidgetItem;
 class SchemeCombo;
 class Spread;
 class WebSiteDocPage;
 class WizardCategoryHelper;
 
+namespace VorelUiGdi {
+class CGridCategoryCtrl;
+}
+
 // Picks a design template from the catalogue, shows its pages to choose
 // from and, for a new site, a colour scheme. In new-site mode OK makes a
 // new site of the chosen pages in the chosen scheme; in template-page mode
 // OK inserts the chosen pages into the active site as one undo step.
-class WebNewSiteDlg : public VUIResizeDlg
+class WebNewSiteDlg : public VUIResizeDlg, public DocTemplateSpreadCellThreadInterface
 {
     Q_OBJECT
 
@@ -73,8 +75,10 @@ public:
     ~WebNewSiteDlg() override;
 
     Mode GetMode() const { return m_nMode; }
-    QTreeWidget* GetDocumentGrid() const { return m_pDocumentGrid; }
-    QListWidget* GetPagesGrid() const { return m_pPagesGrid; }
+    VorelUiGdi::CGridCategoryCtrl* GetDocumentGrid() const { return m_pDocumentGrid; }
+    VorelUiGdi::CGridCategoryCtrl* GetPagesGrid() const { return m_pPagesGrid; }
+    // The page cells, in grid order.
+    std::vector<DocTemplateSpreadCell*> GetPageCells() const;
     SchemeCombo* GetSchemeCombo() const { return m_pSchemes; }
     QComboBox* GetMasterChoice() const { return m_pMasterChoice; }
     QSlider* GetZoomSlider() const { return m_pZoom; }
@@ -100,6 +104,8 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     void timerEvent(QTimerEvent* event) override;
+    // A page's picture has come: the next page waiting for one is drawn.
+    void OnSpreadCellRendered(DocTemplateSpreadCell* cell) override;
 
 private:
     struct TemplateEntry
@@ -112,8 +118,7 @@ private:
     };
     struct PageCell
     {
-        QListWidgetItem* item;
-        Spread* spread;
+        DocTemplateSpreadCell* cell;
         WebSiteDocPage* node;
     };
 
@@ -122,6 +127,10 @@ private:
     void FillSchemeCombo();
     void FillPagesGrid();
     void RedrawPageCells();
+    // Draws the first page cell still waiting for its picture, after the
+    // events waiting now.
+    void RenderNextPageCell();
+    long OnDocumentGridNotify(int code, int section, int index);
     void OnSchemeChanged();
     void OnMasterChoice();
     void OnTemplateSelected();
@@ -132,7 +141,8 @@ private:
     bool CreateSite();
     bool InsertPages();
     const TemplateEntry* FindEntry(const CString& path) const;
-    QTreeWidgetItem* FindItem(const CString& path) const;
+    // Where the template's cell stands in the left grid.
+    bool FindCell(const CString& path, int& section, int& index) const;
     // The template's reference: the category key, "%" and the path
     // without the catalogue's folder.
     static CString MakeTemplateReference(const TemplateEntry& entry);
@@ -144,8 +154,8 @@ private:
     std::unique_ptr<WizardCategoryHelper> m_pCatalogue;
     std::vector<TemplateEntry> m_entries;
 
-    QTreeWidget* m_pDocumentGrid = nullptr;
-    QListWidget* m_pPagesGrid = nullptr;
+    VorelUiGdi::CGridCategoryCtrl* m_pDocumentGrid = nullptr;
+    VorelUiGdi::CGridCategoryCtrl* m_pPagesGrid = nullptr;
     QSplitter* m_pSplitter = nullptr;
     QComboBox* m_pMasterChoice = nullptr;
     SchemeCombo* m_pSchemes = nullptr;

@@ -74,6 +74,8 @@ TEST(MainFrameSession, ASessionEndsUnlessADialogIsUp)
         Nothing,
         Dialog,
         Wizard,
+        // A dialog the running wizard opened (its template chooser).
+        WizardPage,
     };
     struct Row
     {
@@ -85,6 +87,7 @@ TEST(MainFrameSession, ASessionEndsUnlessADialogIsUp)
         {"nothing up", Up::Nothing, true},
         {"a dialog up", Up::Dialog, false},
         {"the start-up wizard up", Up::Wizard, true},
+        {"a page of the running wizard up", Up::WizardPage, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -96,11 +99,17 @@ TEST(MainFrameSession, ASessionEndsUnlessADialogIsUp)
         Settle();
         ASSERT_EQ(OpenSites(*app), 1u);
         std::unique_ptr<QDialog> dialog;
+        std::unique_ptr<StartupWizardWeb> running;
         AppStartupWizardHost host(*app);
         if (row.up == Up::Dialog)
             dialog = std::make_unique<QDialog>(frame);
         else if (row.up == Up::Wizard)
             dialog = std::make_unique<StartupWizardWeb>(host, frame);
+        else if (row.up == Up::WizardPage) {
+            running = std::make_unique<StartupWizardWeb>(host, frame);
+            app->SetRunningStartupWizard(running.get());
+            dialog = std::make_unique<QDialog>(running.get());
+        }
         if (dialog) {
             dialog->setWindowModality(Qt::ApplicationModal);
             dialog->show();
@@ -137,7 +146,11 @@ TEST(MainFrameSession, ASessionEndsUnlessADialogIsUp)
             EXPECT_FALSE(dialog->isVisible());
             EXPECT_EQ(dialog->result(), static_cast<int>(StartupWizardWeb::kEndSession));
         }
+        if (row.up == Up::WizardPage)
+            EXPECT_EQ(running->result(), static_cast<int>(StartupWizardWeb::kEndSession)) << "the wizard is ended";
         dialog.reset();
+        app->SetRunningStartupWizard(nullptr);
+        running.reset();
         app->ExitInstance();
     }
 }

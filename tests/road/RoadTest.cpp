@@ -6785,6 +6785,11 @@ void PaletteFileStep(RoadProgram& program, const QString& window, TempDir& dir)
     const QString selector = program.WaitForWindow(QStringLiteral("^Color Selector$"));
     ASSERT_FALSE(selector.isEmpty()) << "New opens the Color Selector\n" << program.VisibleWindows().toStdString();
     program.GrabView();
+    // The selector opens in the model of the selected colour, and the
+    // shipped palette's are inks: the code is typed in RGB.
+    ASSERT_TRUE(program.ClickControl(25630)) << "the colour model";
+    ASSERT_TRUE(program.Keys(selector, {QStringLiteral("Home"), QStringLiteral("Return")}));
+    program.GrabView();
     ASSERT_TRUE(program.ClickControl(25649)) << "the colour's code";
     ASSERT_TRUE(program.Keys(selector, {QStringLiteral("ctrl+a")}));
     ASSERT_TRUE(program.Type(selector, QStringLiteral("3366CC")));
@@ -6815,15 +6820,8 @@ void PaletteFileStep(RoadProgram& program, const QString& window, TempDir& dir)
     EXPECT_TRUE(found) << "the new colour is in the file with its name";
     program.GrabView();
     ASSERT_TRUE(program.ClickControl(1)) << "OK";
-    // The shipped palette holds colours of one value (Black and Rich Black):
-    // OK tells so for each and keeps the first.
-    for (int told = 0; told < 10; ++told) {
-        const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000);
-        if (message.isEmpty())
-            break;
-        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Return")}));
-        program.Settle(500);
-    }
+    // Every colour of the palette is its own: OK refuses none.
+    EXPECT_TRUE(program.WaitForWindow(QStringLiteral("^Tessary$"), 3000).isEmpty());
     EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Palette Manager")));
 }
 
@@ -7610,4 +7608,77 @@ TEST(Road, OtherProgramsPasteIntoTheSiteAndTwoCopiesShareABox)
     if (HasFatalFailure())
         return;
     ExitDiscardingChanges(program, window);
+}
+
+namespace {
+
+// Tools > Palette Manager, then OK at once: the site's palette (the shipped
+// one) goes back whole, without a word.
+void ShippedPaletteOKStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("alt+t")}));
+    program.GrabView();
+    const QRect item = program.ButtonRect(35243);
+    ASSERT_FALSE(item.isEmpty()) << "the Tools menu lists the Palette Manager";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString manager = program.WaitForWindow(QStringLiteral("^Palette Manager"));
+    ASSERT_FALSE(manager.isEmpty()) << program.VisibleWindows().toStdString();
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(1)) << "OK";
+    EXPECT_TRUE(program.WaitForWindow(QStringLiteral("^Tessary$"), 3000).isEmpty())
+        << "no colour of the shipped palette is refused";
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Palette Manager")));
+}
+
+// File > New, the design-template button: the chooser shows the templates
+// by their previews and the first template's pages as drawn pictures with
+// tick boxes; Cancel brings the wizard back and Escape closes it.
+void TemplatePagesShownStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("n")}));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Startup Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << "File > New shows the wizard\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.ClickInWindow(wizard, QPoint(120, 246)));
+    const QString chooser = program.WaitForWindow(QStringLiteral("^Create New Site From Template$"));
+    ASSERT_FALSE(chooser.isEmpty()) << program.VisibleWindows().toStdString();
+    // The first template loads once the chooser shows; its pages are drawn
+    // one after another.
+    program.Settle(4000);
+    program.GrabView();
+    const QRect pages = program.ControlRect(24195, QStringLiteral("WebNewSiteDlg"));
+    const QRect templates = program.ControlRect(24196, QStringLiteral("WebNewSiteDlg"));
+    ASSERT_FALSE(pages.isEmpty()) << "the pages grid";
+    ASSERT_FALSE(templates.isEmpty()) << "the templates grid";
+    const QString shot = dir.File(QStringLiteral("chooser.png"));
+    ASSERT_TRUE(program.SaveScreen(shot));
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        QFile::copy(shot, QDir(keep).filePath(QStringLiteral("template-chooser.png")));
+    const QImage screen(shot);
+    ASSERT_FALSE(screen.isNull());
+    // Each drawn page has the grey shadow of its thumbnail.
+    const QImage grid = screen.copy(pages);
+    int shadow = 0;
+    for (int y = 0; y < grid.height(); ++y)
+        for (int x = 0; x < grid.width(); ++x)
+            shadow += grid.pixel(x, y) == qRgb(119, 119, 119);
+    EXPECT_GT(shadow, 200) << "the pages are drawn, not placeholders";
+    ASSERT_TRUE(program.ClickControl(2, QStringLiteral("WebNewSiteDlg"))) << "Cancel";
+    const QString again = program.WaitForWindow(QStringLiteral("^Startup Wizard$"));
+    ASSERT_FALSE(again.isEmpty()) << "Cancel brings the wizard back\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(again, {QStringLiteral("Escape")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Startup Wizard$")));
+}
+
+} // namespace
+
+TEST(Road, TheShippedPaletteStaysWholeAndTheTemplateChooserDrawsItsPages)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage,
+                     {[](RoadProgram& program, const QString& window, TempDir&) {
+                          ShippedPaletteOKStep(program, window);
+                      },
+                      [](RoadProgram& program, const QString& window, TempDir& dir) {
+                          TemplatePagesShownStep(program, window, dir);
+                      }});
 }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
+#include "platform/gdi/colour/CCMYKColour.h"
+#include "platform/gdi/colour/CHSLColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/colour/CRegistrationColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "settings/AppFillTables.h"
 #include "settings/FillTable.h"
@@ -104,6 +109,83 @@ TEST(FillTable, CopyOfTheApplicationColoursKeepsThemAll)
     FillTable copy;
     copy.CopyEntriesFrom(GetAppFillTableSolid());
     EXPECT_EQ(ColoursOf(copy), ColoursOf(GetAppFillTableSolid()));
+}
+
+const VorelGDI::CColour& ColourAt(FillTable& table, int index)
+{
+    return static_cast<const VorelGDI::CFillSolid*>(table.GetFill(index))->GetColour();
+}
+
+// The shipped palette is of ink colours: its bases are the inks it names,
+// and its shades the inks the mapper gives for them.
+TEST(FillTable, TheShippedPaletteHoldsInkColours)
+{
+    FillTable& palette = GetAppFillTableSolid();
+    ASSERT_EQ(palette.GetCount(), 324);
+    struct Row
+    {
+        int entry;  // counted from 1
+        const char16_t* name;
+        DWORD kymc;
+    };
+    const Row rows[] = {
+        {1, u"Black", 0x000000FFu},  {2, u"White", 0u},          {6, u"Rich Black", 0x4D4D4DFFu},
+        {7, u"Red", 0x00FFFF00u},    {9, u"Blue", 0xFFFF0000u},  {10, u"10% Black", 25u},
+        {18, u"90% Black", 229u},
+        // Hue 0 at full saturation and half lightness is the red ink.
+        {25, u"Vorel 01-07", 0x00FFFF00u},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.entry);
+        const auto* ink = dynamic_cast<const VorelGDI::CCMYKColour*>(&ColourAt(palette, row.entry - 1));
+        ASSERT_NE(ink, nullptr) << "an ink colour";
+        EXPECT_EQ(ink->GetName(), CString(row.name));
+        EXPECT_EQ(ink->GetKYMC(), row.kymc);
+        EXPECT_EQ(ink->GetTint(), 0);
+    }
+    const VorelGDI::CHSLColour warmGrey(0, double(0.05f), 0.05);
+    EXPECT_EQ(static_cast<const VorelGDI::CCMYKColour&>(ColourAt(palette, 306)).GetKYMC(),
+              warmGrey.GetUntintedKYMC());
+    // Every entry is its own: none is equal to another, though some share
+    // a value under two names.
+    for (int i = 0; i < palette.GetCount(); ++i)
+        EXPECT_EQ(palette.IndexOfColour(ColourAt(palette, i)), i) << i;
+    EXPECT_EQ(palette.FindColour(ColourAt(palette, 24), true), 6) << "Vorel 01-07 is red ink";
+    EXPECT_EQ(palette.FindColour(ColourAt(palette, 5), true), 5) << "rich black is not black";
+}
+
+// A value looked up is found whatever the name, and whatever the kind
+// unless both are inks: then the inks decide.
+TEST(FillTable, FindColourComparesValuesAndIndexOfColourWholeColours)
+{
+    FillTable table;
+    table.Add(VorelGDI::CFillSolid(VorelGDI::CCMYKColour(0x000000FFu, CString(u"Black"))));
+    table.Add(VorelGDI::CFillSolid(VorelGDI::CCMYKColour(0x4D4D4DFFu, CString(u"Rich Black"))));
+    table.Add(VorelGDI::CFillSolid(VorelGDI::CRGBColour(0x0000FFu, CString(u"Red"))));
+    struct Row
+    {
+        const char* what;
+        std::unique_ptr<VorelGDI::CColour> colour;
+        int value;
+        int whole;
+    };
+    Row rows[] = {
+        {"the same ink colour", std::make_unique<VorelGDI::CCMYKColour>(0x4D4D4DFFu, CString(u"Rich Black")), 1, 1},
+        {"rich black's inks, unnamed", std::make_unique<VorelGDI::CCMYKColour>(0x4D4D4DFFu), 1, -1},
+        {"black on screen", std::make_unique<VorelGDI::CRGBColour>(0u), 0, -1},
+        {"red as inks", std::make_unique<VorelGDI::CCMYKColour>(0x00FFFF00u, CString(u"Red")), 2, -1},
+        {"red by another name", std::make_unique<VorelGDI::CRGBColour>(0x0000FFu, CString(u"Scarlet")), 2, -1},
+        {"half-clear red", std::make_unique<VorelGDI::CRGBColour>(0x0000FFu, CString(u"Red"), 0, 128), -1, -1},
+        {"registration", std::make_unique<VorelGDI::CRegistrationColour>(), -1, -1},
+    };
+    for (Row& row : rows) {
+        EXPECT_EQ(table.FindColour(*row.colour, false), row.value) << row.what;
+        EXPECT_EQ(table.IndexOfColour(*row.colour), row.whole) << row.what;
+    }
+    // A tint is found only when tints are not asked to match.
+    const VorelGDI::CCMYKColour tinted(0x000000FFu, CString(u"Black"), 40);
+    EXPECT_EQ(table.FindColour(tinted, false), 0);
+    EXPECT_EQ(table.FindColour(tinted, true), -1);
 }
 
 } // namespace

@@ -27,3 +27,13 @@ inline void AnswerSelectorWith(ScriptedDialogs& dialogs, DWORD rgb)
 {
     dialogs.AnswerOK([rgb](QWidget& window) { TypeColourIntoSelector(window, rgb); });
 }
+
+// The colour selector answers OK with the value picked in its picking
+// control, which gives the palette's colour of that value with its name.
+inline void AnswerSelectorWithPicked(ScriptedDialogs& dialogs, DWORD rgb)
+{
+    dialogs.AnswerOK([rgb](QWidget& window) {
+        if (auto* sheet = qobject_cast<ColourManager*>(&window); sheet && sheet->GetPickerPage())
+            sheet->GetPickerPage()->OnPicked(rgb);
+    });
+}

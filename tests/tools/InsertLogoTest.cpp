@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
 
@@ -98,7 +97,7 @@ void ChooseFirstLogo(ScriptedDialogs& dialogs, bool applyColourSet)
     dialogs.AnswerOK([applyColourSet](QWidget& window) {
         auto& chooser = dynamic_cast<InsertLogoDlg&>(window);
         ASSERT_TRUE(chooser.LoadTemplate(CString(LogoTemplatePath())));
-        chooser.GetPagesGrid()->setCurrentRow(0);
+        chooser.SelectPageCell(0);
         if (!applyColourSet)
             chooser.GetApplyScheme()->click();
         chooser.findChild<QPushButton*>(QString::number(IDOK))->click();

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QSlider>
 #include <QSplitter>
 #include <QToolButton>
@@ -82,11 +81,11 @@ LogoObject* LogoOnPage(DornelDoc& document, int page)
     return nullptr;
 }
 
-std::vector<std::string> PageCells(QListWidget& grid)
+std::vector<std::string> PageCells(const InsertLogoDlg& dialog)
 {
     std::vector<std::string> names;
-    for (int i = 0; i < grid.count(); ++i)
-        names.push_back(grid.item(i)->text().toStdString());
+    for (const DocTemplateSpreadCell* cell : dialog.GetPageCells())
+        names.push_back(cell->GetName().toStdString());
     return names;
 }
 
@@ -121,11 +120,11 @@ TEST(InsertLogoDlg, OffersTheShippedLogosAndChoosesThePagesOwnSpread)
     ASSERT_TRUE(dialog.GetDocumentGrid()->topLevelItemCount() >= 1);
     dialog.SelectTemplate(CString(path));
     ASSERT_EQ(dialog.GetLoadedPath().ToQString(), path);
-    EXPECT_EQ(PageCells(*dialog.GetPagesGrid()), (std::vector<std::string>{"Badge", "Banner", "Seal"}));
+    EXPECT_EQ(PageCells(dialog), (std::vector<std::string>{"Badge", "Banner", "Seal"}));
     EXPECT_TRUE(dialog.GetApplyScheme()->isEnabled());
     EXPECT_EQ(dialog.GetSchemeCombo()->count(), 2);
 
-    dialog.GetPagesGrid()->setCurrentRow(2);
+    dialog.SelectPageCell(2);
     dialog.GetSchemeCombo()->setCurrentIndex(1);
     dialog.findChild<QWidget*>(QString::number(IDOK))->setFocus();
     QMetaObject::invokeMethod(dialog.findChild<QObject*>(QString::number(IDOK)), "click");
@@ -554,8 +553,8 @@ TEST(InsertLogoDlg, ATemplateWithoutSetsClearsTheBoxAndABlankFirstPageSelectsNon
     EXPECT_TRUE(dialog.GetApplyScheme()->isEnabled());
 
     ASSERT_TRUE(dialog.LoadTemplate(CString(blankFirst)));
-    EXPECT_EQ(PageCells(*dialog.GetPagesGrid()), (std::vector<std::string>{"Banner", "Seal"}));
-    EXPECT_EQ(dialog.GetPagesGrid()->currentItem(), nullptr);
+    EXPECT_EQ(PageCells(dialog), (std::vector<std::string>{"Banner", "Seal"}));
+    EXPECT_EQ(dialog.GetPagesGrid()->GetSelectedCell(), nullptr);
 }
 
 // Upright, a turned logo is measured and drawn as it stood before the turn,

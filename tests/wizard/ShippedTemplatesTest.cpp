@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QListWidget>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
-#include <QTreeWidget>
 
 #include <string>
 #include <vector>
@@ -20,8 +20,10 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/ui/CGridCategoryCtrl.h"
 #include "support/TempDir.h"
 #include "ui/controls/SchemeCombo.h"
+#include "ui/previews/DocumentSpreadCell.h"
 #include "wizard/WebNewSiteDlg.h"
 #include "ShippedTemplatePath.h"
 #include "WizardTestHost.h"
@@ -51,13 +53,29 @@ const std::vector<Shipped>& ShippedTemplates()
     return rows;
 }
 
-std::vector<std::string> Cells(QListWidget& grid, bool tickedOnly)
+std::vector<std::string> Cells(const WebNewSiteDlg& dialog, bool tickedOnly)
 {
     std::vector<std::string> names;
-    for (int i = 0; i < grid.count(); ++i)
-        if (!tickedOnly || grid.item(i)->checkState() == Qt::Checked)
-            names.push_back(grid.item(i)->text().toStdString());
+    for (const DocTemplateSpreadCell* cell : dialog.GetPageCells())
+        if (!tickedOnly || cell->IsTicked())
+            names.push_back(cell->GetName().toStdString());
     return names;
+}
+
+// Lets the page cells draw their pictures, one after another.
+bool WaitForPagePictures(const WebNewSiteDlg& dialog)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000) {
+        QCoreApplication::processEvents();
+        bool all = true;
+        for (const DocTemplateSpreadCell* cell : dialog.GetPageCells())
+            all = all && cell->HasPicture() && !cell->NeedsRender();
+        if (all)
+            return true;
+    }
+    return false;
 }
 
 std::vector<std::string> PageNames(DornelDoc& site)
@@ -97,12 +115,14 @@ TEST(ShippedTemplatesTest, TheCatalogueOffersEveryShippedTemplate)
     WizardTestHost host;
     WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::NewSite, host, nullptr);
     ASSERT_TRUE(dialog.InitDialog());
-    QTreeWidget& grid = *dialog.GetDocumentGrid();
+    VorelUiGdi::CGridCategoryCtrl& grid = *dialog.GetDocumentGrid();
     std::vector<std::string> shown;
-    for (int c = 0; c < grid.topLevelItemCount(); ++c)
-        for (int t = 0; t < grid.topLevelItem(c)->childCount(); ++t)
-            shown.push_back(grid.topLevelItem(c)->text(0).toStdString() + "/" +
-                            grid.topLevelItem(c)->child(t)->text(0).toStdString());
+    for (int c = 0; c < grid.GetSectionCount(); ++c)
+        for (int t = 0; t < grid.GetCellCount(c); ++t) {
+            const auto* cell = dynamic_cast<const DocumentSpreadCell*>(grid.GetCell(c, t));
+            ASSERT_NE(cell, nullptr) << "a template shows as its preview";
+            shown.push_back(grid.GetSectionName(c).toStdString() + "/" + cell->GetText().toStdString());
+        }
     EXPECT_EQ(shown, (std::vector<std::string>{"Business/Harbour", "Business/Ledger", "Personal/Garden"}));
 }
 
@@ -118,8 +138,8 @@ TEST(ShippedTemplatesTest, NewSiteKeepsTheTickedPagesInTheChosenScheme)
         WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::NewSite, host, nullptr);
         ASSERT_TRUE(dialog.InitDialog());
         ASSERT_TRUE(dialog.SelectTemplate(CString(path)));
-        EXPECT_EQ(Cells(*dialog.GetPagesGrid(), false), row.pages);
-        EXPECT_EQ(Cells(*dialog.GetPagesGrid(), true), row.ticked);
+        EXPECT_EQ(Cells(dialog, false), row.pages);
+        EXPECT_EQ(Cells(dialog, true), row.ticked);
         // The template's own schemes come first, its own one chosen.
         SchemeCombo& schemes = *dialog.GetSchemeCombo();
         std::vector<std::string> own;
@@ -129,8 +149,7 @@ TEST(ShippedTemplatesTest, NewSiteKeepsTheTickedPagesInTheChosenScheme)
         EXPECT_EQ(schemes.currentIndex(), 0);
         schemes.setCurrentIndex(1);
         emit schemes.activated(1);
-        for (int i = 0; i < dialog.GetPagesGrid()->count(); ++i)
-            EXPECT_FALSE(dialog.GetPagesGrid()->item(i)->icon().isNull()) << i;
+        EXPECT_TRUE(WaitForPagePictures(dialog)) << "every page is drawn in the scheme chosen";
 
         Press(dialog, IDOK);
         ASSERT_TRUE(dialog.IsEnded());
@@ -208,10 +227,11 @@ TEST(ShippedTemplatesTest, TemplatePageModeInsertsTheTickedPagesAsOneStep)
     EXPECT_FALSE(dialog.GetSchemeCombo()->isVisibleTo(&dialog));
     EXPECT_TRUE(dialog.GetMasterChoice()->isVisibleTo(&dialog));
     ASSERT_TRUE(dialog.SelectTemplate(CString(ShippedTemplatePath("ledger.tsy"))));
-    EXPECT_EQ(Cells(*dialog.GetPagesGrid(), false),
+    EXPECT_EQ(Cells(dialog, false),
               (std::vector<std::string>{"Home", "Products", "Prices", "Blank Page", "Contact"}));
-    EXPECT_EQ(Cells(*dialog.GetPagesGrid(), true), (std::vector<std::string>{"Blank Page"}));
-    dialog.GetPagesGrid()->item(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(Cells(dialog, true), (std::vector<std::string>{"Blank Page"}));
+    // A click on a page's cell ticks it.
+    EXPECT_TRUE(dialog.GetPageCells()[1]->OnLButtonDown());
     Press(dialog, IDOK);
     ASSERT_EQ(dialog.GetEndResult(), IDOK);
     EXPECT_EQ(active.GetSpreadCount(), before + 2);

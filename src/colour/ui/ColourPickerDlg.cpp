@@ -461,7 +461,7 @@ void ColourPickerDlg::OnAddToPalette()
     DocFillTableSolid* palette = m_pDocument ? m_pDocument->GetColourTable() : nullptr;
     if (!palette)
         return;
-    if (palette->FindColour(*colour, true) != -1) {
+    if (palette->IndexOfColour(*colour) != -1) {
         MessageBoxService::Show(IDS_ALREADY_IN_PALETTE, MB_OK | MB_ICONINFORMATION, this);
         return;
     }

@@ -277,7 +277,7 @@ void PaletteManager::OnNewColour()
     std::unique_ptr<VorelGDI::CColour> colour;
     if (!AskForColour(GetSelectedColour(), colour))
         return;
-    if (m_pWorking->FindColour(*colour, true) != -1) {
+    if (m_pWorking->IndexOfColour(*colour) != -1) {
         MessageBoxService::Show(IDS_ALREADY_IN_PALETTE, MB_OK | MB_ICONINFORMATION, this);
         return;
     }
@@ -481,8 +481,11 @@ void PaletteManager::OnOK()
         palette.Clear();
         for (int i = 0; i < m_pWorking->GetCount(); ++i) {
             const VorelGDI::CFill& fill = *m_pWorking->GetFill(i);
-            const VorelGDI::CColour* colour = ColourOf(&fill);
-            if (colour && palette.FindColour(*colour, true) != -1) {
+            // Only an entry equal in every part is refused: the shipped
+            // palette holds colours of one value under two names.
+            if (!ColourOf(&fill))
+                continue;
+            if (palette.Find(fill) != -1) {
                 MessageBoxService::Show(IDS_ALREADY_IN_PALETTE, MB_OK | MB_ICONINFORMATION, this);
                 continue;
             }

@@ -17,6 +17,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/MessageBoxService.h"
+#include "settings/AppFillTables.h"
 #include "settings/FillTable.h"
 #include "support/ColourSelectorScript.h"
 #include "support/TempDir.h"
@@ -48,8 +49,16 @@ CString NameAt(FillTable& table, int index)
     return solid ? solid->GetColour().GetName() : CString();
 }
 
-// The colour selector answers with this colour.
+// The colour selector answers with the palette's colour of this value,
+// picked as a user picks it: the same colour, name and all.
 void Choose(ScriptedDialogs& dialogs, DWORD rgb)
+{
+    AnswerSelectorWithPicked(dialogs, rgb);
+}
+
+// The colour selector answers with a plain colour of this value, its code
+// typed: a colour of its own, whatever the palette holds.
+void Type(ScriptedDialogs& dialogs, DWORD rgb)
 {
     AnswerSelectorWith(dialogs, rgb);
 }
@@ -138,7 +147,7 @@ TEST_F(PaletteManagerDialog, NewRefusesAColourThePaletteHas)
     EXPECT_EQ(dialog->GetWorkingPalette().GetCount(), 3);
     {
         ScriptedDialogs dialogs;
-        Choose(dialogs, 0x123456);
+        Type(dialogs, 0x123456);
         dialog->OnNewColour();
     }
     ASSERT_EQ(dialog->GetWorkingPalette().GetCount(), 4);
@@ -217,6 +226,44 @@ TEST_F(PaletteManagerDialog, RemoveAsksAndLoadReplacesOrRefuses)
     }
     EXPECT_EQ(dialog->GetWorkingPalette().GetCount(), 2);
     EXPECT_EQ(dialog->GetGrid()->GetItemCount(), 2);
+}
+
+// A colour of a value the palette has, under a name of its own, is another
+// colour: New adds it and OK keeps both.
+TEST_F(PaletteManagerDialog, AValueThePaletteHasUnderAnotherNameIsKept)
+{
+    auto dialog = Open();
+    {
+        ScriptedDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        Type(dialogs, 0x00FF00);
+        dialog->OnNewColour();
+        EXPECT_TRUE(boxes.GetShownIds().empty());
+    }
+    ASSERT_EQ(dialog->GetWorkingPalette().GetCount(), 4);
+    ScriptedMessageBoxes boxes;
+    dialog->accept();
+    EXPECT_TRUE(boxes.GetShownIds().empty());
+    DocFillTableSolid& palette = *Doc().GetColourTable();
+    ASSERT_EQ(palette.GetCount(), 4);
+    EXPECT_EQ(ColourAt(palette, 1), 0x00FF00u);
+    EXPECT_EQ(ColourAt(palette, 3), 0x00FF00u);
+    EXPECT_EQ(NameAt(palette, 1), CString(u"Green"));
+}
+
+// The shipped palette goes through OK whole, in its order, without a word.
+TEST_F(PaletteManagerDialog, OKKeepsTheShippedPaletteWhole)
+{
+    DocFillTableSolid& palette = *Doc().GetColourTable();
+    palette.CopyFrom(GetAppFillTableSolid());
+    ASSERT_EQ(palette.GetCount(), 324);
+    auto dialog = Open();
+    ScriptedMessageBoxes boxes;
+    dialog->accept();
+    EXPECT_TRUE(boxes.GetShownIds().empty());
+    ASSERT_EQ(palette.GetCount(), 324);
+    for (int i = 0; i < palette.GetCount(); ++i)
+        EXPECT_TRUE(*palette.GetFill(i) == *GetAppFillTableSolid().GetFill(i)) << i;
 }
 
 } // namespace

@@ -35,6 +35,7 @@ public:
     // The ink levels the mapper gives for the colour word.
     void SetRGB(DWORD word) override;
     DWORD GetUntintedKYMC() const override { return m_kymc; }
+    bool IsCMYKPreferred() const override { return true; }
     DWORD GetKYMC() const { return m_kymc; }
     void SetKYMC(DWORD kymc) { m_kymc = kymc; }
     BYTE GetCyan() const { return BYTE(m_kymc >> 24); }

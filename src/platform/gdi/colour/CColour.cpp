@@ -59,6 +59,15 @@ bool CColour::IsSameColourAs(const CColour& other) const
     return GetRuntimeClass() == other.GetRuntimeClass() && GetRGB() == other.GetRGB() && m_nAlpha == other.m_nAlpha;
 }
 
+bool CColour::EqualColourValue(const CColour& other) const
+{
+    if (m_nAlpha != other.m_nAlpha)
+        return false;
+    if (IsCMYKPreferred() && other.IsCMYKPreferred())
+        return GetUntintedKYMC() == other.GetUntintedKYMC();
+    return GetRGB() == other.GetRGB();
+}
+
 bool CColour::IsEqual(const CColour& other) const
 {
     return m_strName == other.m_strName && m_nTint == other.m_nTint && m_nAlpha == other.m_nAlpha;

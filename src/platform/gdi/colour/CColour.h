@@ -76,6 +76,13 @@ public:
     // Same kind, value and opacity, whatever the names and tints: a tint of
     // a colour is still that colour.
     bool IsSameColourAs(const CColour& other) const;
+    // Whether the colour is given by ink values (its KYMC is its own value,
+    // not one the mapper made from a colour word).
+    virtual bool IsCMYKPreferred() const { return false; }
+    // The same value and opacity, whatever the kinds, names and tints: two
+    // ink colours compare their ink values (rich black is not black), any
+    // other pair their untinted colour words.
+    bool EqualColourValue(const CColour& other) const;
 
     // Same kind and equal values, name included.
     bool operator==(const CColour& other) const;

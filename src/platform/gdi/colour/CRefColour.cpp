@@ -16,4 +16,10 @@ DWORD CRefColour::GetUntintedKYMC() const
     return denoted && denoted->GetTint() == 0 ? denoted->GetUntintedKYMC() : CColour::GetUntintedKYMC();
 }
 
+bool CRefColour::IsCMYKPreferred() const
+{
+    const CColour* denoted = GetRefColour();
+    return denoted && denoted->GetTint() == 0 && denoted->IsCMYKPreferred();
+}
+
 } // namespace VorelGDI

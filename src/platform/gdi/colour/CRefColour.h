@@ -18,6 +18,9 @@ public:
 
     DWORD GetRGB() const override;
     DWORD GetUntintedKYMC() const override;
+    // As the denoted colour when it is untinted (its inks are then this
+    // colour's own).
+    bool IsCMYKPreferred() const override;
 
 protected:
     explicit CRefColour(const CString& name = CString(), short tint = 0, BYTE alpha = 255)

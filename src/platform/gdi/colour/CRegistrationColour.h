@@ -18,6 +18,7 @@ public:
     CRegistrationColour* Clone() const override { return new CRegistrationColour(*this); }
     DWORD GetRGB() const override { return 0; }
     DWORD GetUntintedKYMC() const override { return 0xFFFFFFFF; }
+    bool IsCMYKPreferred() const override { return true; }
 
     void Serialize(CArchive& ar) override;
 };
