@@ -349,6 +349,32 @@ TEST_F(TableEditToolTest, TabAndArrowsMoveOverMerges)
     EXPECT_EQ(Range(), Table::CRange(1, 3, 3, 4));
 }
 
+// Tab is the page view's: with the focus in the view's drawing area, as a
+// click leaves it, and other widgets beside it in the window, Tab and
+// Shift+Tab move between the cells instead of taking the focus away.
+TEST_F(TableEditToolTest, TabStaysInTheViewBesideOtherWidgets)
+{
+    QLineEdit beside;
+    beside.setParent(View().window());
+    beside.show();
+    Harness().Click(InCell(0, 1));
+    Harness().Settle();
+    QWidget* area = View().viewport();
+    area->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(area, Qt::Key_Tab);
+    Harness().Settle();
+    EXPECT_EQ(Current(), CPoint(1, 1));
+    QTest::keyClick(area, Qt::Key_Tab);
+    Harness().Settle();
+    EXPECT_EQ(Current(), CPoint(3, 1));
+    SetScriptedModifiers(Qt::ShiftModifier);
+    QTest::keyClick(area, Qt::Key_Backtab, Qt::ShiftModifier);
+    SetScriptedModifiers(Qt::NoModifier);
+    Harness().Settle();
+    EXPECT_EQ(Current(), CPoint(1, 1));
+    EXPECT_FALSE(beside.hasFocus());
+}
+
 // Delete on whole rows holding text clears them (one step); a second
 // Delete removes the now empty rows (one more step); undo gives back each.
 TEST_F(TableEditToolTest, DeleteClearsRowsThenDeletesThem)
