@@ -1386,3 +1386,30 @@ TEST_F(TableFormulaTest, TheSpreadsheetSwitch)
     ui.DoUpdate(&View(), true);
     EXPECT_FALSE(Tool()->IsSpreadsheetEnabled());
 }
+
+// Text typed past its cell's bottom stays inside the cell: the cells below
+// show what they showed before.
+TEST_F(TableEditToolTest, TextOverflowingItsCellIsClippedToIt)
+{
+    Harness().Click(InCell(0, 0));
+    Harness().Settle();
+    const QImage before = Harness().FreshRender();
+    Harness().KeyClicks(QStringLiteral("Banana apple cherry plum kiwi lemon lime melon grape peach pear fig date"));
+    Harness().Settle();
+    ASSERT_EQ(Table().GetColPosY().Get(1), kRow) << "typing leaves the rows as they are";
+    const QImage typed = Harness().FreshRender();
+    const QPoint topLeft = Harness().ToClient(At(Pixel() * 2, kRow + 2 * Pixel()));
+    const QPoint bottomRight = Harness().ToClient(At(kColumn - 2 * Pixel(), 3 * kRow - 2 * Pixel()));
+    const QRect below(topLeft, bottomRight);
+    int changed = 0, typedHere = 0;
+    const QPoint inFirst = Harness().ToClient(At(Pixel() * 2, 2 * Pixel()));
+    const QRect first(inFirst, Harness().ToClient(At(kColumn - 2 * Pixel(), kRow - 2 * Pixel())));
+    for (int y = below.top(); y <= below.bottom(); ++y)
+        for (int x = below.left(); x <= below.right(); ++x)
+            changed += before.pixel(x, y) != typed.pixel(x, y) ? 1 : 0;
+    for (int y = first.top(); y <= first.bottom(); ++y)
+        for (int x = first.left(); x <= first.right(); ++x)
+            typedHere += before.pixel(x, y) != typed.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(typedHere, 20) << "the typing shows in its cell";
+    EXPECT_EQ(changed, 0) << "and nowhere in the cells below it";
+}
