@@ -11,10 +11,12 @@
 #include "app/view/ViewInput.h"
 #include "model/Spread.h"
 #include "commands/CmdTransaction.h"
+#include "commands/TableGrowthCmd.h"
 #include "commands/TableRangeHint.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
+#include "platform/common/VCCmdStack.h"
 #include "model/tables/TableObject.h"
 #include "model/text/TextHitTest.h"
 #include "commands/TableNumbersToFieldsCmd.h"
@@ -154,7 +156,7 @@ void TableEditTool::SelectCells(int column, int row, const Table::CRange& range,
     if (!selection || !table)
         return;
     if (!updateText)
-        table->SetSuppressRefresh(false, true);
+        LiftRefreshSuspension();
     selection->EnsureTextSelection();
     Story::CSelection* text = selection->GetTextSelection();
     if (updateText)
@@ -356,6 +358,21 @@ bool TableEditTool::CentreRectOnTarget(CRect& paper)
     return KeepCaretInRect(paper);
 }
 
+void TableEditTool::LiftRefreshSuspension()
+{
+    TableObject* object = GetTableObject();
+    CTableProxy* table = GetTable();
+    if (!object || !table)
+        return;
+    const TableObject::LineSizes before = object->GetLineSizes();
+    table->SetSuppressRefresh(false, true);
+    const TableObject::LineSizes after = object->GetLineSizes();
+    DornelDoc* document = GetDornelView() ? GetDornelView()->GetDornelDoc() : nullptr;
+    if (after == before || !document || !document->GetCmdStack())
+        return;
+    document->GetCmdStack()->AddToNewestStep(Kernel::CPtr<VCCmd>(new TableGrowthCmd(object, before, after)));
+}
+
 bool TableEditTool::GetFillHandleRect(CRect& rect) const
 {
     CTableProxy* table = GetTable();
@@ -409,8 +426,7 @@ void TableEditTool::Deactivate()
         if (selection->GetTableSelection())
             selection->GetTableSelection()->SetEmpty();
     TextEditTool::Deactivate();
-    if (CTableProxy* table = GetTable())
-        table->SetSuppressRefresh(false, true);
+    LiftRefreshSuspension();
     m_pGesture.reset();
     m_pColumns.reset();
     m_pRows.reset();

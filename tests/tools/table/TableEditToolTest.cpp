@@ -1413,3 +1413,29 @@ TEST_F(TableEditToolTest, TextOverflowingItsCellIsClippedToIt)
     EXPECT_GT(typedHere, 20) << "the typing shows in its cell";
     EXPECT_EQ(changed, 0) << "and nowhere in the cells below it";
 }
+
+// The row grown for the text typed into a cell, once the typing ends, goes
+// with the typing: one Undo gives the document back as it was, rows and
+// size included, and Redo gives the text and its room again.
+TEST_F(TableEditToolTest, UndoingTypedTextTakesBackTheRowItGrew)
+{
+    Harness().Click(InCell(0, 0));
+    Harness().Settle();
+    const std::string before = Dump();
+    const int steps = Document().GetCmdStack()->UndoSize();
+    Harness().KeyClicks(QStringLiteral("Banana apple cherry plum kiwi lemon lime melon grape peach pear fig date"));
+    Harness().Settle();
+    Key(Qt::Key_Down);
+    ASSERT_GT(Table().GetRowHeight(0), kRow) << "leaving the cell grows its row for the text";
+    const std::string grown = Dump();
+    EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 1);
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    Harness().Settle();
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+    ASSERT_TRUE(Document().GetCmdStack()->Redo());
+    Harness().Settle();
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, grown, Dump());
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    Harness().Settle();
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+}
