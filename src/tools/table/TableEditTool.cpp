@@ -50,6 +50,8 @@ constexpr UINT kFillText = 6424;
 constexpr UINT kAddRowsText = 6425;
 constexpr UINT kAddColumnsText = 6426;
 constexpr LONG kHintControls = 63;
+constexpr LONG kHintBeforeChange = 6;
+constexpr LONG kHintAfterChange = 7;
 constexpr LONG kHintArea = 10;
 
 bool IsTableState(int state)
@@ -446,6 +448,13 @@ void TableEditTool::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
         }
     } else if (hint == kHintControls) {
         RedrawControlsIfNeeded();
+    } else if (hint == kHintBeforeChange || hint == kHintAfterChange) {
+        // The bars stand beside the table: when its size changes (a row
+        // grown, an undo or redo of one) they are drawn again where they
+        // were and where they go.
+        auto* changed = dynamic_cast<Selection*>(hintObject);
+        if (TableObject* object = GetTableObject(); object && changed && changed->Contains(object))
+            InvalidateControls();
     }
     TextEditTool::OnUpdate(sender, hint, hintObject);
 }
