@@ -416,7 +416,8 @@ void PlaceTheThirdPagesTable(RoadProgram& program, const QString& window)
 // take the format, and Ctrl+Z takes it away again.
 void AutoFormatTheTable(RoadProgram& program, const QString& window, const QRect& tableArea)
 {
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    // The new table is already in its own tool: Escape would select it as
+    // a whole, and a click would then pass to the object below.
     SettledView(program);
     ASSERT_TRUE(program.ClickInView(tableArea.center()));
     const QImage plain = SettledView(program);
@@ -4142,7 +4143,7 @@ void SortTheTableStep(RoadProgram& program, const QString& window)
     if (::testing::Test::HasFatalFailure())
         return;
     const QRect tableArea = TheThirdPagesTableArea();
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    // The new table is already in its own tool.
     SettledView(program);
     ASSERT_TRUE(program.ClickInView(QPoint(tableArea.left() + 12, tableArea.top() + 8)));
     SettledView(program);
