@@ -294,7 +294,10 @@
 #include "model/tables/TableObject.h"
 #include "model/pictures/CalendarObject.h"
 #include "model/settings/CalendarData.h"
+#include "model/tables/CalendarAutoFormat.h"
 #include "model/tables/CalendarTableObject.h"
+#include "model/tables/GlyphFieldCalendarDate.h"
+#include "model/tables/GlyphFieldCalendarEvent.h"
 #include "model/text/pathtext/PathTextCurve.h"
 #include "model/text/pathtext/PathTextObject.h"
 #include "platform/geom/V2DArrayPoint.h"
@@ -2092,8 +2095,34 @@ void CalendarSeeds()
     Seed("tree_archive", "calendar-object", whole, 0);
     Seed("property_xml", "calendar-object.xml", PropertiesObject(calendar), 0);
     RefusedSeed("tree_archive", "calendar-object-cut", whole.left(whole.size() - 3), 0);
+    // The calendar target's selector: twice the kind (table, picture, cell
+    // style, date field, event field, event), plus one for the property form.
+    Seed("calendar", "table", whole, 0);
+    Seed("calendar", "table.xml", PropertiesObject(calendar), 1);
     calendar.SetMonth(12);
     RefusedSeed("tree_archive", "calendar-object-month-12", ArchiveObject(&calendar), 0);
+    RefusedSeed("calendar", "table-month-12", ArchiveObject(&calendar), 0);
+    CalendarAutoFormat weekend;
+    const VorelGDI::CFillSolid grey(0xC0C0C0);
+    weekend.SetFill(&grey);
+    const int bottom = 2;
+    weekend.SetStoredVAlign(&bottom);
+    Seed("calendar", "cell-style", ArchiveObject(&weekend), 4);
+    Seed("calendar", "cell-style.xml", PropertiesObject(weekend), 5);
+    GlyphFieldCalendarDate date(21, true);
+    Seed("calendar", "date-field", ArchiveObject(&date), 6);
+    Seed("calendar", "date-field.xml", PropertiesObject(date), 7);
+    GlyphFieldCalendarEvent party(true, CString(u"Road\nparty"));
+    Seed("calendar", "event-field", ArchiveObject(&party), 8);
+    Seed("calendar", "event-field.xml", PropertiesObject(party), 9);
+    CalendarEvent lastMonday;
+    lastMonday.SetDate(CalendarEvent::MakeDate(2000, 5, 29));
+    lastMonday.SetText(CString(u"Last Monday"));
+    lastMonday.SetYearly(true);
+    lastMonday.SetLiteral(0);
+    lastMonday.SetCountryCodes(CString(u"2057,1033"));
+    Seed("calendar", "event", ArchiveObject(&lastMonday), 10);
+    Seed("calendar", "event.xml", PropertiesObject(lastMonday), 11);
 
     // The picture calendar: its style (colours, fill, fonts, picture name)
     // and settings; one with a start day out of range.
@@ -2112,8 +2141,11 @@ void CalendarSeeds()
     picture.SetRoomForText(false);
     Seed("tree_archive", "picture-calendar", ArchiveObject(&picture), 0);
     Seed("property_xml", "picture-calendar.xml", PropertiesObject(picture), 0);
+    Seed("calendar", "picture", ArchiveObject(&picture), 2);
+    Seed("calendar", "picture.xml", PropertiesObject(picture), 3);
     picture.SetStartDay(7);
     RefusedSeed("tree_archive", "picture-calendar-start-day-7", ArchiveObject(&picture), 0);
+    RefusedSeed("calendar", "picture-start-day-7", ArchiveObject(&picture), 2);
 }
 
 // Clipboard text: a block with an empty cell, a formula and Windows line

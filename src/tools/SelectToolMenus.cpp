@@ -41,6 +41,9 @@ enum : UINT
     kApplyToBoth = 34396,
 };
 constexpr UINT kEditECommerceButtonText = 2215;
+constexpr UINT kEditCalendar = 34225;
+constexpr UINT kEditCalendarText = 2286;
+constexpr int kEditCalendarPosition = 6;
 constexpr int kSingleGraphic = 2;
 
 // The menu of one selected object's class, the first row it belongs to;
@@ -52,6 +55,9 @@ struct ClassMenu
 };
 constexpr ClassMenu kClassMenus[] = {
     {"RSSFeedObject", u"TessaryRSSFeedItemPopup"},
+    // A picture calendar is a picture to the class tree, but it is edited
+    // as a calendar: its row is asked before the pictures'.
+    {"CalendarObject", u"DornelShape"},
     {"BitmapObject", u"DornelPicture"},
     {"MetaFileObject", u"DornelPicture"},
     {"PictureObject", u"DornelPicture"},
@@ -59,7 +65,6 @@ constexpr ClassMenu kClassMenus[] = {
     {"WarpObject", u"DornelShape"},
     {"GroupObject", u"DornelGroup"},
     {"OleObject", u"DornelShape"},
-    {"CalendarObject", u"DornelShape"},
     {"ThemeGraphicObject", u"TessaryThemeGraphic"},
     {"ThemeGraphicNavBarObject", u"TessaryThemeGraphicNavBar"},
     {"ComboboxNavBarObject", u"TessaryComboboxNavBar"},
@@ -121,8 +126,12 @@ QMenu* SelectTool::GetContextMenu(CPoint& client)
         menu = view->GetDefaultContextMenu(CString(name));
         if (!menu)
             return nullptr;
-        if (IsOfClass(single, "PictureObject") && !DornelApp::IsLumiraEnabled())
+        if (IsOfClass(single, "CalendarObject")) {
+            if (QAction* edit = CommandItem(kEditCalendar, kEditCalendarText))
+                menu->insertAction(menu->actions().value(kEditCalendarPosition), edit);
+        } else if (IsOfClass(single, "PictureObject") && !DornelApp::IsLumiraEnabled()) {
             ContextMenuItems::Remove(*menu, kEditInPhotoEditor);
+        }
         if (IsOfClass(single, "GroupObject") && !IsOfClass(single, "WarpObject")) {
             const WebExportInfo* info = single->GetWebExportInfo(false);
             if (!info || info->GetTreeOutputType() != kSingleGraphic)

@@ -416,7 +416,8 @@ void PlaceTheThirdPagesTable(RoadProgram& program, const QString& window)
 // take the format, and Ctrl+Z takes it away again.
 void AutoFormatTheTable(RoadProgram& program, const QString& window, const QRect& tableArea)
 {
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    // The new table is already in its own tool: Escape would select it as
+    // a whole, and a click would then pass to the object below.
     SettledView(program);
     ASSERT_TRUE(program.ClickInView(tableArea.center()));
     const QImage plain = SettledView(program);
@@ -4158,7 +4159,7 @@ void SortTheTableStep(RoadProgram& program, const QString& window)
     if (::testing::Test::HasFatalFailure())
         return;
     const QRect tableArea = TheThirdPagesTableArea();
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    // The new table is already in its own tool.
     SettledView(program);
     ASSERT_TRUE(program.ClickInView(QPoint(tableArea.left() + 12, tableArea.top() + 8)));
     SettledView(program);
@@ -7681,4 +7682,116 @@ TEST(Road, TheShippedPaletteStaysWholeAndTheTemplateChooserDrawsItsPages)
                       [](RoadProgram& program, const QString& window, TempDir& dir) {
                           TemplatePagesShownStep(program, window, dir);
                       }});
+}
+
+// The picture calendar (the page's last object, End): the menu key opens
+// its menu, whose Edit Calendar opens the calendar wizard; Escape leaves
+// the calendar as it was.
+void PictureCalendarMenuStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("End")}));
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Menu")}));
+    program.Settle(500);
+    program.GrabView();
+    const QRect edit = program.ButtonRect(34225);
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("9-picture-calendar-menu.png")));
+    ASSERT_FALSE(edit.isEmpty()) << "the calendar's menu offers Edit Calendar";
+    ASSERT_TRUE(program.Click(edit.center()));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Calendar Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << "Edit Calendar opens the calendar wizard\n"
+                                   << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Calendar Wizard$"))) << "Escape closes the wizard";
+    const QImage after = SettledView(program);
+    EXPECT_LT(ChangedPixels(PageArea(after), PageArea(before)), 20) << "the calendar stays as it was";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+// The table button, a click on the page and OK: the new table's own tool
+// takes a click into its first cell, typing, Tab to the next cell and more
+// typing; Ctrl+Z takes the typing and then the table away.
+void NewTableTypingStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage before = SettledView(program);
+    const QRect tableButton = program.ButtonRect(34569);
+    ASSERT_FALSE(tableButton.isEmpty()) << "the Standard Objects bar shows the table button";
+    ASSERT_TRUE(program.Click(QPoint(tableButton.left() + 6, tableButton.center().y())));
+    SettledView(program);
+    const QPoint corner(kRulers + 24, kRulers + 24);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QString create = program.WaitForWindow(QStringLiteral("^Create Table$"));
+    ASSERT_FALSE(create.isEmpty()) << "a click asks for the table\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(create, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Create Table$")));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-new-table"));
+    EXPECT_EQ(program.CurrentTool().toStdString(), "TableEditTool") << "the new table is handed to its own tool";
+    ASSERT_TRUE(program.ClickInView(corner + QPoint(12, 10)));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("Kiwi")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Tab")}));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("Plum")));
+    const QImage typed = SettledView(program);
+    Keep(typed, QStringLiteral("9-new-table-typed"));
+    EXPECT_EQ(program.CurrentTool().toStdString(), "TableEditTool");
+    // Two words, one in each of the first two cells: a gap of white
+    // between them wider than a letter's.
+    const QRect row(corner + QPoint(0, 2), QSize(360, 20));
+    std::vector<bool> dark(size_t(row.width()), false);
+    for (int x = 0; x < row.width(); ++x)
+        for (int y = 0; y < row.height(); ++y)
+            if (qGray(typed.pixel(row.left() + x, row.top() + y)) < 80 &&
+                qGray(placed.pixel(row.left() + x, row.top() + y)) >= 80)
+                dark[size_t(x)] = true;
+    int first = -1, last = -1, widestGap = 0, gap = 0;
+    for (int x = 0; x < row.width(); ++x) {
+        if (dark[size_t(x)]) {
+            if (first >= 0)
+                widestGap = std::max(widestGap, gap);
+            first = first < 0 ? x : first;
+            last = x;
+            gap = 0;
+        } else if (first >= 0) {
+            ++gap;
+        }
+    }
+    ASSERT_GE(first, 0) << "the typing shows in the table";
+    EXPECT_GT(widestGap, 30) << "Tab moved to the next cell: the words stand apart (" << first << " to " << last << ")";
+    for (int undo = 0; undo < 4 && ChangedPixels(PageArea(SettledView(program)), PageArea(before)) > 20; ++undo)
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 20) << "Ctrl+Z takes the typing and the table away";
+}
+
+TEST(Road, ANewTableTakesTypingAndAPictureCalendarIsEditedFromItsMenu)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/calendar.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithPictureCalendar(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("calendar"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    PictureCalendarMenuStep(program, window);
+    if (HasFatalFailure())
+        return;
+    NewTableTypingStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 5000);
+    if (!question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }

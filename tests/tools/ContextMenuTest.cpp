@@ -16,6 +16,8 @@
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/pictures/CalendarObject.h"
+#include "model/pictures/PictureObject.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/QuickShape.h"
@@ -188,4 +190,35 @@ TEST_F(ContextMenuTest, TheZoomToolShowsNoMenu)
 {
     harness->UseTool(RUNTIME_CLASS(ZoomTool));
     EXPECT_EQ(RightClickMenu(QPoint(300, 300)), nullptr);
+}
+
+// A picture calendar is a picture to the class tree; it still gets the
+// shape menu with Edit Calendar as its seventh item, and a plain picture
+// keeps the picture menu.
+TEST_F(ContextMenuTest, APictureCalendarGetsTheShapeMenuWithEditCalendar)
+{
+    Layer* layer = harness->Document().GetSpreads().GetAt(0)->GetNextLayer();
+    auto* calendar = new CalendarObject;
+    calendar->FitToRect(CRect(300000, 100000, 500000, 300000), false);
+    layer->AppendChild(calendar);
+    auto* picture = new PictureObject;
+    picture->FitToRect(CRect(300000, 350000, 400000, 450000), false);
+    layer->AppendChild(picture);
+
+    Select({calendar});
+    CPoint point(10, 10);
+    std::unique_ptr<QMenu> menu(harness->CurrentTool()->GetContextMenu(point));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("DornelShape"));
+    const std::vector<UINT> ids = Items(*menu);
+    ASSERT_GT(ids.size(), 6u);
+    EXPECT_EQ(ids[6], 34225u);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 34225u), 1);
+    EXPECT_EQ(menu->actions().at(6)->text(), QStringLiteral("&Edit Calendar..."));
+
+    Select({picture});
+    std::unique_ptr<QMenu> pictureMenu(harness->CurrentTool()->GetContextMenu(point));
+    ASSERT_NE(pictureMenu, nullptr);
+    EXPECT_EQ(pictureMenu->objectName(), QStringLiteral("DornelPicture"));
+    EXPECT_FALSE(Holds(*pictureMenu, 34225));
 }

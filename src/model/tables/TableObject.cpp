@@ -1,6 +1,7 @@
 #include "model/tables/TableObject.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "model/IDornelDoc.h"
@@ -240,16 +241,24 @@ void TableObject::GrowForText(Story::CLayout* layout)
         m_bGrowing = false;
         return;
     }
+    ResizeTellingViews([&] {
+        SetSize(CSize(GetSize().cx + dx, GetSize().cy + dy));
+        const Table::CSelection selection(
+            Table::CRange(cell->GetX(), cell->GetY(), cell->GetX() + 1, cell->GetY() + 1));
+        m_table->Recompose(&selection);
+        m_bGrowing = false;
+    });
+}
+
+void TableObject::ResizeTellingViews(const std::function<void()>& resize)
+{
     IDornelDoc* document = GetDocument();
     if (document) {
         Selection before(document, this);
         document->UpdateAllViews(nullptr, kHintBeforeChange, &before);
     }
-    SetSize(CSize(GetSize().cx + dx, GetSize().cy + dy));
-    const Table::CSelection selection(Table::CRange(cell->GetX(), cell->GetY(), cell->GetX() + 1, cell->GetY() + 1));
-    m_table->Recompose(&selection);
+    resize();
     InvalidateBounds(InvalidateDelay);
-    m_bGrowing = false;
     if (!document)
         return;
     RecalcWrapOutline();
@@ -266,6 +275,31 @@ void TableObject::OnTableGrown()
         return;
     SetSize(size);
     InvalidateBounds(InvalidateDelay);
+}
+
+TableObject::LineSizes TableObject::GetLineSizes() const
+{
+    LineSizes sizes;
+    for (int column = 0; column < m_table->GetColumnCount(); ++column)
+        sizes.widths.push_back(m_table->GetColWidth(column));
+    for (int row = 0; row < m_table->GetRowCount(); ++row)
+        sizes.heights.push_back(m_table->GetRowHeight(row));
+    return sizes;
+}
+
+void TableObject::SetLineSizes(const LineSizes& sizes)
+{
+    ResizeTellingViews([&] {
+        for (int column = 0; column < m_table->GetColumnCount() && size_t(column) < sizes.widths.size(); ++column)
+            m_table->SetColWidth(column, sizes.widths[size_t(column)]);
+        for (int row = 0; row < m_table->GetRowCount() && size_t(row) < sizes.heights.size(); ++row)
+            m_table->SetRowHeight(row, sizes.heights[size_t(row)]);
+        if (!m_table->IsEmpty()) {
+            const CRect box = m_table->GetBBox();
+            SetSize(CSize(box.Width(), box.Height()));
+        }
+        Recompose();
+    });
 }
 
 const Story::CLayout* TableObject::GetLayoutConst(int index) const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "model/text/TextObject.h"
 #include "platform/kernel/CPtr.h"
@@ -72,6 +74,19 @@ public:
     void RenderCellTexts(VorelGDI::CRenderContextStack& context);
     // The table's rows grew by themselves: the object takes the table's size.
     void OnTableGrown();
+    // The column widths and row heights, so that the rows grown for typed
+    // text can be taken back with the typing and grown again with its redo.
+    struct LineSizes
+    {
+        std::vector<int> widths;
+        std::vector<int> heights;
+        bool operator==(const LineSizes&) const = default;
+    };
+    LineSizes GetLineSizes() const;
+    // The sizes (for as many lines as the table has), the object's size
+    // from them, the cells laid out again; the views are told as for a
+    // growth.
+    void SetLineSizes(const LineSizes& sizes);
     // Moves the rectangle out of every cell column's wrap shapes; false
     // when a column cannot or after kWrapPasses passes.
     bool TryAvoidWrapShapes(Story::CColumn* column, CRect& rect, const CRect& area, const CSize& size);
@@ -143,6 +158,9 @@ public:
     static void SetTextDefaultsAccess(TextDefaultsReader reader, TextDefaultsWriter writer);
 
 private:
+    // Hint 6, the resize, the bounds invalidated, the wrap outline and
+    // hints 7 and 17.
+    void ResizeTellingViews(const std::function<void()>& resize);
     // The cell showing the column, or null.
     Table::CCell* GetCellOfColumn(const Story::CColumn* column) const;
     IDornelDoc* GetDocumentOrRoots() const;

@@ -307,6 +307,19 @@ void VCCmdStack::OnExternalCommand(VCCmd* command)
     OnExternalEdit();
 }
 
+bool VCCmdStack::AddToNewestStep(const Kernel::CPtr<VCCmd>& command)
+{
+    if (!command || m_nOpenDepth > 0 || m_bReplaying || m_Undo.empty() || !m_Redo.empty())
+        return false;
+    command->SetOldEditVersion(m_lEditVersion);
+    Step& newest = m_Undo.front();
+    newest.commands.insert(newest.commands.begin(), command);
+    SetVersionDirty();
+    newest.newVersion = m_lEditVersion;
+    Notify(VCCmdNotifyTarget::kStepAdded);
+    return true;
+}
+
 bool VCCmdStack::UndoTemporary()
 {
     if (m_nOpenDepth > 0 || m_Undo.empty() || !m_Undo.front().commands.back()->IsTemporary())

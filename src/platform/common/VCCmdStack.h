@@ -82,6 +82,13 @@ public:
     // Takes back the newest step when its last command is temporary; false
     // when there is none.
     virtual bool UndoTemporary();
+    // Adds a command that is already done to the newest step as its first
+    // command: Undo takes it back after the step's own commands, Redo does
+    // it before them. What an edit leaves to be done later (room made for
+    // typed text) goes with that edit. False (nothing added) while a block
+    // is open or a step is replayed, when there is no step, or when steps
+    // wait to be redone.
+    bool AddToNewestStep(const Kernel::CPtr<VCCmd>& command);
     // Whether 'next', just done, may fold into 'previous'.
     virtual bool CanMerge(const VCCmd* previous, const VCCmd* next) const;
     // Whether a command becomes the repeat candidate.

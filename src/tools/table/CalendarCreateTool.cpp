@@ -1,4 +1,5 @@
 #include "tools/table/CalendarCreateTool.h"
+#include "tools/table/NewTableHandOver.h"
 
 #include <memory>
 
@@ -18,7 +19,6 @@
 #include "platform/table/TableFormat.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CXTPCursorManager.h"
-#include "tools/SelectTool.h"
 
 IMPLEMENT_DYNCREATE(CalendarCreateTool, PlacementTool)
 
@@ -83,16 +83,8 @@ void CalendarCreateTool::OnDragEnd(UINT flags)
     }
     CreateCalendarInRect(spread, GetDragRectOnSpread(true), IsDragRectEmpty());
     view->ActivateCurrentTool(true, true);
-    // The calendar was selected while this tool was current, so the
-    // pointer has not yet handed it to the calendar's own tool: hand it
-    // over now, with the calendar as a whole, and show that tool's bar of
-    // the whole calendar (the month and year boxes).
-    if (auto* select = dynamic_cast<SelectTool*>(view->GetCurrentTool()))
-        select->GetSelectionToolClass();
-    if (auto* current = dynamic_cast<SelectTool*>(view->GetCurrentTool())) {
-        current->SetObjectLevel(true, true);
-        current->RefreshContextToolbar(true);
-    }
+    // The calendar's own tool shows the month and year boxes.
+    HandNewTableToItsTool(*view, true);
 }
 
 bool CalendarCreateTool::GetCursor(QCursor& cursor)

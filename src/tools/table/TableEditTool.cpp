@@ -11,10 +11,12 @@
 #include "app/view/ViewInput.h"
 #include "model/Spread.h"
 #include "commands/CmdTransaction.h"
+#include "commands/TableGrowthCmd.h"
 #include "commands/TableRangeHint.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
+#include "platform/common/VCCmdStack.h"
 #include "model/tables/TableObject.h"
 #include "model/text/TextHitTest.h"
 #include "commands/TableNumbersToFieldsCmd.h"
@@ -48,6 +50,8 @@ constexpr UINT kFillText = 6424;
 constexpr UINT kAddRowsText = 6425;
 constexpr UINT kAddColumnsText = 6426;
 constexpr LONG kHintControls = 63;
+constexpr LONG kHintBeforeChange = 6;
+constexpr LONG kHintAfterChange = 7;
 constexpr LONG kHintArea = 10;
 
 bool IsTableState(int state)
@@ -154,7 +158,7 @@ void TableEditTool::SelectCells(int column, int row, const Table::CRange& range,
     if (!selection || !table)
         return;
     if (!updateText)
-        table->SetSuppressRefresh(false, true);
+        LiftRefreshSuspension();
     selection->EnsureTextSelection();
     Story::CSelection* text = selection->GetTextSelection();
     if (updateText)
@@ -356,6 +360,21 @@ bool TableEditTool::CentreRectOnTarget(CRect& paper)
     return KeepCaretInRect(paper);
 }
 
+void TableEditTool::LiftRefreshSuspension()
+{
+    TableObject* object = GetTableObject();
+    CTableProxy* table = GetTable();
+    if (!object || !table)
+        return;
+    const TableObject::LineSizes before = object->GetLineSizes();
+    table->SetSuppressRefresh(false, true);
+    const TableObject::LineSizes after = object->GetLineSizes();
+    DornelDoc* document = GetDornelView() ? GetDornelView()->GetDornelDoc() : nullptr;
+    if (after == before || !document || !document->GetCmdStack())
+        return;
+    document->GetCmdStack()->AddToNewestStep(Kernel::CPtr<VCCmd>(new TableGrowthCmd(object, before, after)));
+}
+
 bool TableEditTool::GetFillHandleRect(CRect& rect) const
 {
     CTableProxy* table = GetTable();
@@ -409,8 +428,7 @@ void TableEditTool::Deactivate()
         if (selection->GetTableSelection())
             selection->GetTableSelection()->SetEmpty();
     TextEditTool::Deactivate();
-    if (CTableProxy* table = GetTable())
-        table->SetSuppressRefresh(false, true);
+    LiftRefreshSuspension();
     m_pGesture.reset();
     m_pColumns.reset();
     m_pRows.reset();
@@ -430,6 +448,13 @@ void TableEditTool::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
         }
     } else if (hint == kHintControls) {
         RedrawControlsIfNeeded();
+    } else if (hint == kHintBeforeChange || hint == kHintAfterChange) {
+        // The bars stand beside the table: when its size changes (a row
+        // grown, an undo or redo of one) they are drawn again where they
+        // were and where they go.
+        auto* changed = dynamic_cast<Selection*>(hintObject);
+        if (TableObject* object = GetTableObject(); object && changed && changed->Contains(object))
+            InvalidateControls();
     }
     TextEditTool::OnUpdate(sender, hint, hintObject);
 }

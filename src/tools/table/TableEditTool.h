@@ -219,6 +219,9 @@ public:
     void ColumnSelect(const CPoint& paper, bool extend) override;
 
 private:
+    // Ends the table's refresh suspension: rows grown then for the typed
+    // text go with the typing's undo step.
+    void LiftRefreshSuspension();
     void BuildMessageMap();
     void BuildFormulaMessageMap();
     void BuildNumberFormatMessageMap();

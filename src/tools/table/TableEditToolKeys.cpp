@@ -283,7 +283,7 @@ void TableEditTool::OnKeyDown(UINT key, UINT repeat, UINT flags)
     case kVkUp:
     case kVkRight:
     case kVkLeft:
-        table->SetSuppressRefresh(false, true);
+        LiftRefreshSuspension();
         if (several) {
             if (key == kVkDown)
                 ExtendDown(shift);
@@ -319,7 +319,7 @@ void TableEditTool::OnKeyDown(UINT key, UINT repeat, UINT flags)
         }
         break;
     case kVkReturn:
-        table->SetSuppressRefresh(false, true);
+        LiftRefreshSuspension();
         // A formula ends with Enter; no new paragraph.
         if (IsFormulaContext()) {
             CommitCellFormula();
@@ -328,7 +328,7 @@ void TableEditTool::OnKeyDown(UINT key, UINT repeat, UINT flags)
         break;
     case kVkDelete:
         if (several && ClearOrDeleteCells()) {
-            table->SetSuppressRefresh(false, true);
+            LiftRefreshSuspension();
             return;
         }
         table->SetSuppressRefresh(true, true);

@@ -497,3 +497,30 @@ TEST_F(CmdStackTest, TheStackSaysItIsReplayingOnlyDuringUndoAndRedo)
     EXPECT_FALSE(stack.IsReplaying());
     EXPECT_EQ(command->seen, (std::vector<bool>{true, true}));
 }
+
+// A command done after its step closed joins the newest step as its first
+// command: Undo takes it back last, Redo does it first. It is refused with
+// a block open, with no step, and while steps wait to be redone.
+TEST_F(CmdStackTest, ACommandDoneLaterJoinsTheNewestStepFirst)
+{
+    EXPECT_FALSE(stack.AddToNewestStep(Make(5, "early"))) << "no step yet";
+    Step(Make(1, "typing"));
+    const long version = stack.GetEditVersion();
+    ASSERT_TRUE(stack.AddToNewestStep(Make(10, "room")));
+    EXPECT_NE(stack.GetEditVersion(), version);
+    EXPECT_EQ(stack.UndoSize(), 1);
+    EXPECT_EQ(stack.GetUndoStepSize(0), 2);
+    board.value = 11;
+    board.log.clear();
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(board.log, (std::vector<std::string>{"undo typing", "undo room"}));
+    EXPECT_EQ(board.value, 0);
+    EXPECT_FALSE(stack.AddToNewestStep(Make(5, "waiting"))) << "a step waits to be redone";
+    board.log.clear();
+    ASSERT_TRUE(stack.Redo());
+    EXPECT_EQ(board.log, (std::vector<std::string>{"redo room", "redo typing"}));
+    stack.Open(CString());
+    EXPECT_FALSE(stack.AddToNewestStep(Make(5, "open"))) << "a block is open";
+    stack.Close();
+    EXPECT_EQ(stack.GetUndoStepSize(0), 2);
+}

@@ -8,8 +8,11 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
+#include "model/tables/CTableProxy.h"
 #include "model/tables/CalendarTableObject.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "support/view/ViewHarness.h"
@@ -66,4 +69,59 @@ TEST(CalendarEditToolTest, MonthAndYearBoxesChangeTheCalendar)
     EXPECT_EQ(calendar->GetYear(), 2024);
     ASSERT_TRUE(stack.Undo());
     EXPECT_EQ(calendar->GetMonth(), 1);
+}
+
+// A calendar keeps its grid: its bars offer no knobs and no add buttons,
+// while their segments and dividers work as in any table.
+TEST(CalendarEditToolTest, TheBarsOfferNoKnobsOrAddButtons)
+{
+    ViewHarness harness;
+    constexpr int kLeft = 120000, kTop = 120000;
+    auto* calendar = new CalendarTableObject;
+    calendar->SetYear(2024);
+    calendar->SetMonth(1);
+    calendar->SetSize(calendar->GetDefaultSize());
+    calendar->InitTable(&harness.Document(), 7, 7, false);
+    calendar->SetTransform(V2DLtGeneral(V2DLtTranslate(kLeft, kTop)));
+    harness.Document().GetSpreads().GetAt(0)->GetNextLayer()->AddObject(calendar, true);
+    calendar->Recompose();
+    harness.View().SelectObject(calendar, true);
+    auto* tool = dynamic_cast<CalendarEditTool*>(harness.UseTool(RUNTIME_CLASS(CalendarEditTool)));
+    ASSERT_TRUE(tool);
+    harness.Settle();
+    const int px = tool->PixelSize();
+    const CTableProxy& table = *calendar->GetTable();
+    const auto x = [&](int i) { return table.GetColPosX().Get(i); };
+    const auto y = [&](int i) { return table.GetColPosY().Get(i); };
+    const auto at = [&](int tx, int ty) { return CPoint(kLeft + tx, kTop + ty); };
+    const int barMiddle = -10 * px, rowBar = -5 * px;
+    struct Row
+    {
+        const char* name;
+        CPoint before; // crossed first, as a pointer reaches the point
+        CPoint point;
+        int state;
+        bool equal; // the state is (true) or is not (false) the one given
+    };
+    const Row rows[] = {
+        {"column knob", at(x(1) / 2, barMiddle), at(x(1) - 8 * px, barMiddle), TableEditTool::StateSelectColumns, true},
+        {"column add button", at(x(7) - px * 20, barMiddle), at(x(7) + 6 * px, barMiddle),
+         TableEditTool::StateAddColumns, false},
+        {"row knob", at(rowBar, (y(2) + y(3)) / 2), at(px, y(2) + 3 * px), TableEditTool::StateRowMenu, false},
+        {"row add button", at(rowBar, (y(6) + y(7)) / 2), at(rowBar, y(7) + 6 * px), TableEditTool::StateAddRows,
+         false},
+        {"column divider", at(x(1) / 2, barMiddle), at(x(1) + px, barMiddle), TableEditTool::StateResizeColumn, true},
+        {"row divider", at(rowBar, y(1) / 2), at(rowBar, y(2) - px), TableEditTool::StateResizeRow, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        harness.MoveTo(row.before);
+        harness.Settle();
+        harness.MoveTo(row.point);
+        harness.Settle();
+        if (row.equal)
+            EXPECT_EQ(tool->GetHitState(), row.state);
+        else
+            EXPECT_NE(tool->GetHitState(), row.state);
+    }
 }

@@ -349,6 +349,32 @@ TEST_F(TableEditToolTest, TabAndArrowsMoveOverMerges)
     EXPECT_EQ(Range(), Table::CRange(1, 3, 3, 4));
 }
 
+// Tab is the page view's: with the focus in the view's drawing area, as a
+// click leaves it, and other widgets beside it in the window, Tab and
+// Shift+Tab move between the cells instead of taking the focus away.
+TEST_F(TableEditToolTest, TabStaysInTheViewBesideOtherWidgets)
+{
+    QLineEdit beside;
+    beside.setParent(View().window());
+    beside.show();
+    Harness().Click(InCell(0, 1));
+    Harness().Settle();
+    QWidget* area = View().viewport();
+    area->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(area, Qt::Key_Tab);
+    Harness().Settle();
+    EXPECT_EQ(Current(), CPoint(1, 1));
+    QTest::keyClick(area, Qt::Key_Tab);
+    Harness().Settle();
+    EXPECT_EQ(Current(), CPoint(3, 1));
+    SetScriptedModifiers(Qt::ShiftModifier);
+    QTest::keyClick(area, Qt::Key_Backtab, Qt::ShiftModifier);
+    SetScriptedModifiers(Qt::NoModifier);
+    Harness().Settle();
+    EXPECT_EQ(Current(), CPoint(1, 1));
+    EXPECT_FALSE(beside.hasFocus());
+}
+
 // Delete on whole rows holding text clears them (one step); a second
 // Delete removes the now empty rows (one more step); undo gives back each.
 TEST_F(TableEditToolTest, DeleteClearsRowsThenDeletesThem)
@@ -385,6 +411,130 @@ TEST_F(TableEditToolTest, DividerDragsResizeInOneStep)
     Harness().Drag(At(kColumn, barMiddle), At(kColumn + 12000, barMiddle));
     Harness().Settle();
     EXPECT_EQ(Table().GetColPosX().Get(4), 4 * kColumn + 12000);
+}
+
+// Over the edited range: its fill handle in the bottom-right corner, its
+// border band, and the text inside; each with its cursor and status.
+TEST_F(TableEditToolTest, HoverOverTheRangeGivesItsHandleAndBorder)
+{
+    Harness().Click(InCell(0, 3));
+    Harness().Settle();
+    ASSERT_EQ(Range(), Table::CRange(0, 3, 1, 4));
+    const int px = Pixel();
+    struct Row
+    {
+        const char* name;
+        CPoint point;
+        int state;
+        Qt::CursorShape cursor;
+        const char* status;
+    };
+    const Row rows[] = {
+        {"fill handle", At(kColumn - 4 * px, 4 * kRow - 4 * px), TableEditTool::StateFill, Qt::CrossCursor,
+         "|Click-drag| outside selection"},
+        {"left border", At(1000, 3 * kRow + kRow / 2), TableEditTool::StateMoveCells, Qt::SizeAllCursor, nullptr},
+        {"top border", At(kColumn / 2, 3 * kRow + 1000), TableEditTool::StateMoveCells, Qt::SizeAllCursor, nullptr},
+        {"inside", InCell(0, 3), TextEditTool::StateOverText, Qt::IBeamCursor, nullptr},
+        {"another cell", InCell(2, 3), TextEditTool::StateOverText, Qt::IBeamCursor, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Hover(row.point);
+        EXPECT_EQ(Tool()->GetHitState(), row.state);
+        QCursor cursor;
+        ASSERT_TRUE(Tool()->GetCursor(cursor));
+        EXPECT_EQ(cursor.shape(), row.cursor);
+        if (row.status) {
+            CString status;
+            ASSERT_TRUE(Tool()->GetStatusText(status));
+            EXPECT_TRUE(status.ToQString().startsWith(QString::fromUtf8(row.status))) << status.ToQString().toStdString();
+        }
+    }
+}
+
+// A row knob lies outside the row bar: it is hit only once the pointer has
+// crossed its row's segment.
+TEST_F(TableEditToolTest, ARowKnobIsHitOnlyFromItsSegment)
+{
+    const int rowBar = -5 * Pixel();
+    // The knob of row 2 stands right of the bar at the row's top.
+    const CPoint knob = At(Pixel(), 2 * kRow + 3 * Pixel());
+    Hover(At(0, 2 * kRow + kRow / 2));
+    Hover(knob);
+    EXPECT_NE(Tool()->GetHitState(), TableEditTool::StateRowMenu);
+    Hover(At(rowBar, 2 * kRow + kRow / 2));
+    ASSERT_EQ(Tool()->GetHitState(), TableEditTool::StateSelectRows);
+    Hover(knob);
+    EXPECT_EQ(Tool()->GetHitState(), TableEditTool::StateRowMenu);
+}
+
+// The table's left edge: dragged right, the object moves so that its right
+// edge stays, as one undo step.
+TEST_F(TableEditToolTest, ALeftEdgeDragKeepsTheRightEdgeInOneStep)
+{
+    const int barMiddle = -10 * Pixel();
+    const std::string before = Dump();
+    const int steps = Document().GetCmdStack()->UndoSize();
+    auto rightEdge = [&] {
+        CRect box = Table().GetBBox();
+        m_table->GetWorldTransform().ApplyTo(box);
+        box.NormalizeRect();
+        return box.right;
+    };
+    const int right = rightEdge();
+    Hover(At(0, barMiddle));
+    ASSERT_EQ(Tool()->GetHitState(), TableEditTool::StateResizeColumn);
+    Harness().Drag(At(0, barMiddle), At(10000, barMiddle));
+    Harness().Settle();
+    EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 1);
+    EXPECT_NEAR(Table().GetColWidth(0), kColumn - 10000, Pixel());
+    EXPECT_NEAR(rightEdge(), right, Pixel());
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+}
+
+// A table of one row grows from its row add button but never loses that
+// row, even when it is empty and the pointer goes far up.
+TEST_F(TableEditToolTest, AOneRowTableGrowsButKeepsItsRow)
+{
+    Table().SetRangeBreaks(Table::CRange(1, 1, 3, 2), false);
+    Table().DelY(3, 1);
+    for (int x = 0; x < 4; ++x)
+        Table().GetCell(x, 0)->SetText(CString());
+    m_table->Recompose();
+    View().RedrawAll(true);
+    Harness().Settle();
+    ASSERT_EQ(Table().GetRowCount(), 1);
+    const int rowBar = -5 * Pixel();
+    const CPoint button = At(rowBar, kRow + 6 * Pixel());
+    const int steps = Document().GetCmdStack()->UndoSize();
+    Hover(button);
+    ASSERT_EQ(Tool()->GetHitState(), TableEditTool::StateAddRows);
+    Harness().Drag(button, At(rowBar, -3 * kRow));
+    Harness().Settle();
+    EXPECT_EQ(Table().GetRowCount(), 1);
+    EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps);
+    Hover(button);
+    Harness().Drag(button, At(rowBar, 3 * kRow + kRow / 3));
+    Harness().Settle();
+    EXPECT_EQ(Table().GetRowCount(), 3);
+    EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 1);
+}
+
+// Scrolled so that the table's top is above the window, the column bar
+// stays at the window's top while rows remain below it.
+TEST_F(TableEditToolTest, TheColumnBarSticksToTheWindowTop)
+{
+    View().ScrollTo(CPoint(kLeft - 40000, kTop + kRow + kRow / 2), true);
+    Harness().Settle();
+    const CPoint top = Harness().ToPaper(QPoint(0, 0));
+    ASSERT_GT(top.y, kTop);
+    const CPoint inBar = Harness().ToPaper(QPoint(Harness().ToClient(At(kColumn / 4, 0)).x(), 8));
+    Hover(inBar);
+    EXPECT_EQ(Tool()->GetHitState(), TableEditTool::StateSelectColumns);
+    Harness().Click(inBar);
+    Harness().Settle();
+    EXPECT_EQ(Range(), Table::CRange(0, 0, 1, 4));
 }
 
 // The fill handle: a diagonal drag extends along the larger movement only,
@@ -1235,4 +1385,57 @@ TEST_F(TableFormulaTest, TheSpreadsheetSwitch)
     CCmdUI ui(35088);
     ui.DoUpdate(&View(), true);
     EXPECT_FALSE(Tool()->IsSpreadsheetEnabled());
+}
+
+// Text typed past its cell's bottom stays inside the cell: the cells below
+// show what they showed before.
+TEST_F(TableEditToolTest, TextOverflowingItsCellIsClippedToIt)
+{
+    Harness().Click(InCell(0, 0));
+    Harness().Settle();
+    const QImage before = Harness().FreshRender();
+    Harness().KeyClicks(QStringLiteral("Banana apple cherry plum kiwi lemon lime melon grape peach pear fig date"));
+    Harness().Settle();
+    ASSERT_EQ(Table().GetColPosY().Get(1), kRow) << "typing leaves the rows as they are";
+    const QImage typed = Harness().FreshRender();
+    const QPoint topLeft = Harness().ToClient(At(Pixel() * 2, kRow + 2 * Pixel()));
+    const QPoint bottomRight = Harness().ToClient(At(kColumn - 2 * Pixel(), 3 * kRow - 2 * Pixel()));
+    const QRect below(topLeft, bottomRight);
+    int changed = 0, typedHere = 0;
+    const QPoint inFirst = Harness().ToClient(At(Pixel() * 2, 2 * Pixel()));
+    const QRect first(inFirst, Harness().ToClient(At(kColumn - 2 * Pixel(), kRow - 2 * Pixel())));
+    for (int y = below.top(); y <= below.bottom(); ++y)
+        for (int x = below.left(); x <= below.right(); ++x)
+            changed += before.pixel(x, y) != typed.pixel(x, y) ? 1 : 0;
+    for (int y = first.top(); y <= first.bottom(); ++y)
+        for (int x = first.left(); x <= first.right(); ++x)
+            typedHere += before.pixel(x, y) != typed.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(typedHere, 20) << "the typing shows in its cell";
+    EXPECT_EQ(changed, 0) << "and nowhere in the cells below it";
+}
+
+// The row grown for the text typed into a cell, once the typing ends, goes
+// with the typing: one Undo gives the document back as it was, rows and
+// size included, and Redo gives the text and its room again.
+TEST_F(TableEditToolTest, UndoingTypedTextTakesBackTheRowItGrew)
+{
+    Harness().Click(InCell(0, 0));
+    Harness().Settle();
+    const std::string before = Dump();
+    const int steps = Document().GetCmdStack()->UndoSize();
+    Harness().KeyClicks(QStringLiteral("Banana apple cherry plum kiwi lemon lime melon grape peach pear fig date"));
+    Harness().Settle();
+    Key(Qt::Key_Down);
+    ASSERT_GT(Table().GetRowHeight(0), kRow) << "leaving the cell grows its row for the text";
+    const std::string grown = Dump();
+    EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 1);
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    Harness().Settle();
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+    ASSERT_TRUE(Document().GetCmdStack()->Redo());
+    Harness().Settle();
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, grown, Dump());
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    Harness().Settle();
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
 }

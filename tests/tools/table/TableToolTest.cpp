@@ -11,7 +11,10 @@
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CObject.h"
+#include "platform/table/CCell.h"
+#include "app/Tool.h"
 #include "platform/ui/KeyState.h"
 #include "support/document/DocumentDump.h"
 #include "support/view/ViewHarness.h"
@@ -154,4 +157,25 @@ TEST_F(TableToolTest, InsertTableAtCentreProposesTheDefaultCounts)
     EXPECT_EQ(g_create.shownRows, 5);
     ASSERT_NE(Selected(), nullptr);
     EXPECT_EQ(Selected()->GetTable()->GetBBox().Height() >= 110000, true);
+    EXPECT_STREQ(m_harness->CurrentTool()->GetRuntimeClass()->m_lpszClassName, "TableEditTool");
+}
+
+// A new table is handed to its edit tool, so that a click into one of its
+// cells places the caret there and typing fills the cell.
+TEST_F(TableToolTest, ANewTableIsEditedByAClickIntoACell)
+{
+    m_harness->Click(CPoint(100000, 100000));
+    m_harness->Settle();
+    TableObject* table = Selected();
+    ASSERT_NE(table, nullptr);
+    EXPECT_STREQ(m_harness->CurrentTool()->GetRuntimeClass()->m_lpszClassName, "TableEditTool");
+    CRect cell = table->GetTable()->GetRangeBB(Table::CRange(1, 1, 2, 2));
+    table->GetWorldTransform().ApplyTo(cell);
+    cell.NormalizeRect();
+    m_harness->Click(cell.CenterPoint());
+    m_harness->Settle();
+    EXPECT_STREQ(m_harness->CurrentTool()->GetRuntimeClass()->m_lpszClassName, "TableEditTool");
+    m_harness->KeyClicks(QStringLiteral("Kiwi"));
+    m_harness->Settle();
+    EXPECT_EQ(table->GetTable()->GetCell(1, 1)->GetText().ToQString(), QStringLiteral("Kiwi"));
 }
