@@ -63,7 +63,7 @@ void WebTree::Serialize(CArchive& ar)
         VCFF::Serialize(ar, m_bPublishAfterMerge);
 }
 
-bool WebTree::ExchangeWebTreeProperties(PropertyExchange& ex)
+bool WebTree::ExchangeProperties(PropertyExchange& ex)
 {
     Exchange(ex, u"Title", m_strTitle);
     Exchange(ex, u"IsInNavigation", m_bIsInNavigation, true);
@@ -81,7 +81,7 @@ bool WebTree::GetProperties(IClassProperty* node)
 {
     Tree::GetProperties(node);
     PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeWebTreeProperties(ex);
+    return ExchangeProperties(ex);
 }
 
 bool WebTree::SetProperties(IClassProperty* node)
@@ -89,5 +89,5 @@ bool WebTree::SetProperties(IClassProperty* node)
     if (!Tree::SetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeWebTreeProperties(ex);
+    return ExchangeProperties(ex);
 }

@@ -32,6 +32,7 @@ public:
     void CopyValues(const WebTree& source);
 
     void Serialize(CArchive& ar) override;
+    // The tree's children, then ExchangeProperties.
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 
@@ -67,9 +68,12 @@ public:
     // flags not respected and anchors left out; the caller owns it.
     HyperlinkTree* BuildHyperlinkTree(IDornelDoc* document);
 
-private:
-    bool ExchangeWebTreeProperties(PropertyExchange& ex);
+protected:
+    // The node's own keys; each kind adds its own after its base's. False
+    // when a read is refused.
+    virtual bool ExchangeProperties(PropertyExchange& ex);
 
+private:
     BYTE m_nChildAdded = 0;
     bool m_bIsInNavigation = true;
     CString m_strTitle;

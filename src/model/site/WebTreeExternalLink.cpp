@@ -104,23 +104,9 @@ void WebTreeExternalLink::ReadOldLink(CArchive& ar)
 
 bool WebTreeExternalLink::ExchangeProperties(PropertyExchange& ex)
 {
+    if (!WebTree::ExchangeProperties(ex))
+        return false;
     ExchangeObject(ex, kHyperlinkKey, m_pHyperlink);
     Exchange(ex, kIdKey, m_nId, -1);
     return true;
-}
-
-bool WebTreeExternalLink::GetProperties(IClassProperty* node)
-{
-    if (!WebTree::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool WebTreeExternalLink::SetProperties(IClassProperty* node)
-{
-    if (!WebTree::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
 }

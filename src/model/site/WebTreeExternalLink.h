@@ -34,11 +34,11 @@ public:
     int GetId(IDornelDoc* document);
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
     void ReadOldLink(CArchive& ar);
 
     std::unique_ptr<Hyperlink> m_pHyperlink;

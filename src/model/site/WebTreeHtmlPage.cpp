@@ -98,6 +98,10 @@ void WebTreeHtmlPage::Serialize(CArchive& ar)
 
 bool WebTreeHtmlPage::ExchangeProperties(PropertyExchange& ex)
 {
+    IClassProperty* node = ex.GetNode();
+    if (!WebTree::ExchangeProperties(ex) ||
+        !(ex.IsStoring() ? WriteAnnotationProperties(node) : ReadAnnotationProperties(node)))
+        return false;
     Exchange(ex, u"ID", m_nId, -1);
     ExchangeEmbedded(ex, u"OutputFile", m_pOutputFile.get());
     Exchange(ex, u"SearchEngineFlags", m_nSearchEngineFlags, kDefaultSearchEngineFlags);
@@ -110,24 +114,8 @@ bool WebTreeHtmlPage::ExchangeProperties(PropertyExchange& ex)
     else if (!CP_GetInt(ex.GetNode(), u"SitemapPriority", m_nSitemapPriority))
         m_nSitemapPriority = kStoredSitemapPriority;
     ExchangeEmbedded(ex, u"Target", &m_Target);
-    return true;
-}
-
-bool WebTreeHtmlPage::GetProperties(IClassProperty* node)
-{
-    if (!WebTree::GetProperties(node) || !WriteAnnotationProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool WebTreeHtmlPage::SetProperties(IClassProperty* node)
-{
-    if (!WebTree::SetProperties(node) || !ReadAnnotationProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    ExchangeProperties(ex);
-    DropUnsafeFileName();
+    if (ex.IsLoading())
+        DropUnsafeFileName();
     return true;
 }
 

@@ -53,11 +53,11 @@ public:
     void Serialize(CArchive& ar) override;
     // Writing and reading fail when the node's tree part or its HTML code
     // items do.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
     // A stored file name that is not one plain name component is dropped,
     // so that the published page stays inside its folder.
     void DropUnsafeFileName();

@@ -87,7 +87,7 @@ ObStyle::ObStyle()
     Reset();
 }
 
-ObStyle::ObStyle(const ObStyle& source) : VCObject(), Kernel::CRefCount()
+ObStyle::ObStyle(const ObStyle& source) : VCObject(), PropertyExchangeHandler(), Kernel::CRefCount()
 {
     Reset();
     CopyFrom(source);
@@ -574,47 +574,36 @@ void ObStyle::Serialize(CArchive& ar)
 
 bool ObStyle::ExchangeProperties(PropertyExchange& ex)
 {
-    const bool ok =
-        ex.IsStoring() ? (m_Id.GetProperties(ex.GetNode()), true) : m_Id.SetProperties(ex.GetNode());
+    IClassProperty* node = ex.GetNode();
+    bool ok = ex.IsStoring() ? (m_Id.GetProperties(node), true) : m_Id.SetProperties(node);
     Exchange(ex, kLabelKey, m_strLabel);
     Exchange(ex, kEditedKey, m_bEdited, false);
     Exchange(ex, kTempKey, m_bTemporary, false);
     Exchange(ex, kPreviewStyleKey, m_nPreviewStyle, 0);
-    return ok;
-}
-
-bool ObStyle::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeProperties(ex);
-    WriteEmbeddedProperties(node, &m_DefinedIds, kDefinedIdsKey);
-    if (!m_Attributes.isEmpty()) {
-        IClassProperty* list = node->AddChild(kAttributesKey);
-        for (ObStyleAtt* attribute : m_Attributes) {
-            if (attribute)
-                WriteObjectProperty(list, kItemKey, attribute, kWriteObjectAlways);
+    if (ex.IsStoring()) {
+        WriteEmbeddedProperties(node, &m_DefinedIds, kDefinedIdsKey);
+        if (!m_Attributes.isEmpty()) {
+            IClassProperty* list = node->AddChild(kAttributesKey);
+            for (ObStyleAtt* attribute : m_Attributes) {
+                if (attribute)
+                    WriteObjectProperty(list, kItemKey, attribute, kWriteObjectAlways);
+            }
         }
-    }
-    if (!m_Previews.empty()) {
-        IClassProperty* list = node->AddChild(kPreviewsKey);
-        for (const auto& [key, bitmap] : m_Previews) {
-            // Only bitmaps with a stored form can go into a file.
-            auto* stored = dynamic_cast<VorelGDI::CLtBitmap*>(bitmap.get());
-            if (!stored)
-                continue;
-            IClassProperty* item = list->AddChild(kItemKey);
-            WriteIntProperty(item, kFirstKey, key);
-            WriteObjectProperty(item, kSecondKey, stored);
+        if (!m_Previews.empty()) {
+            IClassProperty* list = node->AddChild(kPreviewsKey);
+            for (const auto& [key, bitmap] : m_Previews) {
+                // Only bitmaps with a stored form can go into a file.
+                auto* stored = dynamic_cast<VorelGDI::CLtBitmap*>(bitmap.get());
+                if (!stored)
+                    continue;
+                IClassProperty* item = list->AddChild(kItemKey);
+                WriteIntProperty(item, kFirstKey, key);
+                WriteObjectProperty(item, kSecondKey, stored);
+            }
         }
+        WriteIntProperty(node, kDepthKey, m_nDepth);
+        return true;
     }
-    WriteIntProperty(node, kDepthKey, m_nDepth);
-    return true;
-}
-
-bool ObStyle::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    bool ok = ExchangeProperties(ex);
     if (IClassProperty* ids = node->FindChild(kDefinedIdsKey))
         ok = m_DefinedIds.SetProperties(ids) && ok;
     if (IClassProperty* list = node->FindChild(kAttributesKey)) {

@@ -11,6 +11,7 @@
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 
@@ -18,7 +19,6 @@ class DornelDoc;
 class QByteArray;
 class ObStyleAtt;
 class ObStyleEditTree;
-class PropertyExchange;
 class Selection;
 
 namespace VorelGDI {
@@ -31,7 +31,7 @@ class CBitmapRC;
 // attribute may carry more than the style means to set, and only ids in
 // the set count. A style is known across documents by its id. One record
 // may stand for "no style": objects given it hold no style at all.
-class ObStyle : public VCObject, public Kernel::CRefCount
+class ObStyle : public VCObject, public PropertyExchangeHandler, public Kernel::CRefCount
 {
     DECLARE_SERIAL(ObStyle)
 
@@ -174,13 +174,9 @@ public:
 
     // Schema 5; reads schemas 3 to 5.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    // The identity and the plain settings, each once for both directions;
-    // the lists that follow them differ by direction.
-    bool ExchangeProperties(PropertyExchange& ex);
     void DeleteAttributes();
 
     QVector<ObStyleAtt*> m_Attributes;

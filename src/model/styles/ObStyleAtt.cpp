@@ -157,16 +157,8 @@ void ExchangeKind(PropertyExchange& ex, int& kindId)
 
 } // namespace
 
-bool ObStyleAtt::GetProperties(IClassProperty* node)
+bool ObStyleAtt::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeKind(ex, m_nKindId);
-    return true;
-}
-
-bool ObStyleAtt::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
     ExchangeKind(ex, m_nKindId);
     return true;
 }
@@ -219,18 +211,6 @@ void ObStyleAtt_Component::Serialize(CArchive& ar)
     // (or none) can name it; a new object here would belong to no one.
     CObject* parent = ar.ReadBackReference(RUNTIME_CLASS(ObStyleAtt));
     m_pParent = static_cast<ObStyleAtt*>(parent);
-}
-
-// The parent is not written into the property form: it is the element
-// that holds this one, and it relinks its components when it reads them.
-bool ObStyleAtt_Component::GetProperties(IClassProperty* node)
-{
-    return ObStyleAtt::GetProperties(node);
-}
-
-bool ObStyleAtt_Component::SetProperties(IClassProperty* node)
-{
-    return ObStyleAtt::SetProperties(node);
 }
 
 // ---------------------------------------------------------------- object kinds

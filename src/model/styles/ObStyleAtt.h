@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class ObStyle;
@@ -76,7 +77,7 @@ struct ObStyleValueSwatch
 // Base of the attributes an object style holds: each carries one kind of
 // value, identified by its kind id (0 for none: an attribute made by its
 // run-time class and not yet loaded).
-class ObStyleAtt : public VCObject
+class ObStyleAtt : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(ObStyleAtt)
 
@@ -144,9 +145,8 @@ public:
 
     // Schema 1: the kind id.
     void Serialize(CArchive& ar) override;
-    // "AttBool": the kind id.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // "AttBool": the kind id; each kind's keys follow.
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     ObStyleAtt(const ObStyleAtt&) = default;
@@ -186,9 +186,9 @@ public:
     CString GetValueCellText() const override;
 
     // Schema 1, the base record, then the parent as an object reference.
+    // The property form holds the base's keys alone: the parent is the
+    // element that holds this one, and relinks its components on reading.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
 protected:
     ObStyleAtt_Component(const ObStyleAtt_Component&) = default;

@@ -81,18 +81,10 @@ public:
         m_pValue.reset();
         m_pValue.reset(static_cast<Value*>(ar.ReadNewObject(RUNTIME_CLASS(Value))));
     }
-    bool GetProperties(IClassProperty* node) override
-    {
-        ObStyleAtt::GetProperties(node);
-        PropertyExchange ex(node, PropertyExchange::Store);
-        ExchangeObject(ex, Derived::kValueKey, m_pValue);
-        return true;
-    }
     // A missing or wrongly typed value keeps the current one.
-    bool SetProperties(IClassProperty* node) override
+    bool ExchangeProperties(PropertyExchange& ex) override
     {
-        const bool ok = ObStyleAtt::SetProperties(node);
-        PropertyExchange ex(node, PropertyExchange::Load);
+        const bool ok = ObStyleAtt::ExchangeProperties(ex);
         ExchangeObject(ex, Derived::kValueKey, m_pValue);
         return ok;
     }

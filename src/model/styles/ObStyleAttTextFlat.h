@@ -75,16 +75,13 @@ public:
         if (hasValue)
             m_Flat.Serialize(ar);
     }
-    bool GetProperties(IClassProperty* node) override
+    bool ExchangeProperties(PropertyExchange& ex) override
     {
-        ObStyleAtt_Text::GetProperties(node);
-        WriteEmbeddedProperties(node, &m_Flat, Derived::kFlatKey);
-        return true;
-    }
-    bool SetProperties(IClassProperty* node) override
-    {
-        bool ok = ObStyleAtt_Text::SetProperties(node);
-        if (IClassProperty* flat = node->FindChild(Derived::kFlatKey))
+        bool ok = ObStyleAtt_Text::ExchangeProperties(ex);
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring())
+            WriteEmbeddedProperties(node, &m_Flat, Derived::kFlatKey);
+        else if (IClassProperty* flat = node->FindChild(Derived::kFlatKey))
             ok = m_Flat.SetProperties(flat) && ok;
         return ok;
     }

@@ -117,18 +117,9 @@ void ObStyleAtt_Fill::Serialize(CArchive& ar)
     m_pFill.reset(static_cast<VorelGDI::CFill*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CFill))));
 }
 
-bool ObStyleAtt_Fill::GetProperties(IClassProperty* node)
+bool ObStyleAtt_Fill::ExchangeProperties(PropertyExchange& ex)
 {
-    ObStyleAtt::GetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeObject(ex, kFillKey, m_pFill);
-    return true;
-}
-
-bool ObStyleAtt_Fill::SetProperties(IClassProperty* node)
-{
-    const bool ok = ObStyleAtt::SetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Load);
+    const bool ok = ObStyleAtt::ExchangeProperties(ex);
     ExchangeObject(ex, kFillKey, m_pFill);
     return ok;
 }

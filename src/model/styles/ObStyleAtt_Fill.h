@@ -4,8 +4,6 @@
 
 #include "model/styles/ObStyleAtt.h"
 
-class PropertyExchange;
-
 namespace VorelGDI {
 class CFill;
 }
@@ -51,8 +49,7 @@ public:
     // Schema 1, the base record, then the fill.
     void Serialize(CArchive& ar) override;
     // "fill".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     ObStyleAtt_Fill(const ObStyleAtt_Fill& other);

@@ -587,30 +587,10 @@ void ObStyleAtt_FilterEffect::Serialize(CArchive& ar)
 
 bool ObStyleAtt_FilterEffect::ExchangeProperties(PropertyExchange& ex)
 {
+    const bool ok = ObStyleAtt_Object::ExchangeProperties(ex);
     RECT rect = m_rcReference;
     Exchange(ex, kReferenceKey, rect, CRect());
     m_rcReference = rect;
     ExchangeObject(ex, kEffectsKey, m_pEffects);
-    return true;
-}
-
-bool ObStyleAtt_FilterEffect::GetProperties(IClassProperty* node)
-{
-    ObStyleAtt_Object::GetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeProperties(ex);
-    ObStyleComponentList::Write(node, m_Components);
-    return true;
-}
-
-bool ObStyleAtt_FilterEffect::SetProperties(IClassProperty* node)
-{
-    bool ok = ObStyleAtt_Object::SetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Load);
-    ExchangeProperties(ex);
-    if (node->FindChild(kComponentsKey)) {
-        ok = ObStyleComponentList::Read(node, m_Components) && ok;
-        AdoptComponents();
-    }
-    return ok;
+    return ObStyleComponentList::Exchange(ex, m_Components, [this] { AdoptComponents(); }) && ok;
 }

@@ -10,7 +10,6 @@
 class CLayerEffects;
 class DornelDoc;
 class DrawObject;
-class PropertyExchange;
 
 // The filter effects of a style (kind 400): its own copy of a set of layer
 // effects, the rectangle the effects were captured on, and one component
@@ -85,13 +84,9 @@ public:
     // components.
     void Serialize(CArchive& ar) override;
     // "ScalableSource", "LayerEffects", "Components".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    // The rectangle and the effects, each once for both directions; the
-    // components that follow differ by direction.
-    bool ExchangeProperties(PropertyExchange& ex);
     void AdoptComponents();
 
     std::unique_ptr<CLayerEffects> m_pEffects;

@@ -210,28 +210,12 @@ void ObStyleAtt_LineStyle::Serialize(CArchive& ar)
         AdoptComponents();
 }
 
-bool ObStyleAtt_LineStyle::GetProperties(IClassProperty* node)
+bool ObStyleAtt_LineStyle::ExchangeProperties(PropertyExchange& ex)
 {
-    ObStyleAtt::GetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Store);
-    RECT rect = m_rcReference;
-    Exchange(ex, kReferenceKey, rect, CRect());
-    ExchangeObject(ex, kLineStyleKey, m_pLineStyle);
-    ObStyleComponentList::Write(node, m_Components);
-    return true;
-}
-
-bool ObStyleAtt_LineStyle::SetProperties(IClassProperty* node)
-{
-    bool ok = ObStyleAtt::SetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Load);
+    bool ok = ObStyleAtt::ExchangeProperties(ex);
     RECT rect = m_rcReference;
     Exchange(ex, kReferenceKey, rect, CRect());
     m_rcReference = rect;
     ExchangeObject(ex, kLineStyleKey, m_pLineStyle);
-    if (node->FindChild(u"Components")) {
-        ok = ObStyleComponentList::Read(node, m_Components) && ok;
-        AdoptComponents();
-    }
-    return ok;
+    return ObStyleComponentList::Exchange(ex, m_Components, [this] { AdoptComponents(); }) && ok;
 }

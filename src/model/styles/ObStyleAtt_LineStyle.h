@@ -7,8 +7,6 @@
 #include "model/styles/ObStyleAtt_LineStyleComponent.h"
 #include "platform/mfc/CRect.h"
 
-class PropertyExchange;
-
 namespace VorelGDI {
 class CLineStyle;
 }
@@ -74,8 +72,7 @@ public:
     // components.
     void Serialize(CArchive& ar) override;
     // "ScalableSource", "LineStyle", "Components".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     void AdoptComponents();

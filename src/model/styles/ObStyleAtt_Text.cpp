@@ -108,19 +108,8 @@ void ObStyleAtt_Text::Serialize(CArchive& ar)
     AdoptComponents();
 }
 
-bool ObStyleAtt_Text::GetProperties(IClassProperty* node)
+bool ObStyleAtt_Text::ExchangeProperties(PropertyExchange& ex)
 {
-    ObStyleAtt::GetProperties(node);
-    ObStyleComponentList::Write(node, m_Components);
-    return true;
-}
-
-bool ObStyleAtt_Text::SetProperties(IClassProperty* node)
-{
-    bool ok = ObStyleAtt::SetProperties(node);
-    if (node->FindChild(u"Components")) {
-        ok = ObStyleComponentList::Read(node, m_Components) && ok;
-        AdoptComponents();
-    }
-    return ok;
+    const bool ok = ObStyleAtt::ExchangeProperties(ex);
+    return ObStyleComponentList::Exchange(ex, m_Components, [this] { AdoptComponents(); }) && ok;
 }

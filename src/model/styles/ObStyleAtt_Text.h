@@ -40,8 +40,7 @@ public:
     // gain "Text Highlight" after "Text Fill".
     void Serialize(CArchive& ar) override;
     // "Components".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     ObStyleAtt_Text(const ObStyleAtt_Text& other);

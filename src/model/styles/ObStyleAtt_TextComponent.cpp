@@ -44,18 +44,9 @@ void ObStyleAtt_TextComponent::Serialize(CArchive& ar)
     VCFF::SerializeAsBool(ar, m_bAdvanced);
 }
 
-bool ObStyleAtt_TextComponent::GetProperties(IClassProperty* node)
+bool ObStyleAtt_TextComponent::ExchangeProperties(PropertyExchange& ex)
 {
-    ObStyleAtt_Component::GetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Store);
-    Exchange(ex, kAdvancedKey, m_bAdvanced, true);
-    return true;
-}
-
-bool ObStyleAtt_TextComponent::SetProperties(IClassProperty* node)
-{
-    const bool ok = ObStyleAtt_Component::SetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Load);
+    const bool ok = ObStyleAtt_Component::ExchangeProperties(ex);
     Exchange(ex, kAdvancedKey, m_bAdvanced, true);
     return ok;
 }

@@ -31,8 +31,7 @@ public:
     // Schema 1: the component record, then the advanced flag.
     void Serialize(CArchive& ar) override;
     // "Advanced" (true when missing).
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool m_bAdvanced = true;

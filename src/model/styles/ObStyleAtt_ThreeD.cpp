@@ -330,38 +330,25 @@ void ObStyleAtt_ThreeD::Serialize(CArchive& ar)
     AdoptComponents();
 }
 
-bool ObStyleAtt_ThreeD::GetProperties(IClassProperty* node)
+bool ObStyleAtt_ThreeD::ExchangeProperties(PropertyExchange& ex)
 {
-    ObStyleAtt_Object::GetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Store);
-    RECT rect = m_rcReference;
-    Exchange(ex, kReferenceKey, rect, CRect());
-    if (m_pParameters) {
-        if (IClassProperty* child = node->AddChild(kParametersKey))
-            m_pParameters->GetProperties(child);
-    }
-    ObStyleComponentList::Write(node, m_Components);
-    return true;
-}
-
-bool ObStyleAtt_ThreeD::SetProperties(IClassProperty* node)
-{
-    bool ok = ObStyleAtt_Object::SetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Load);
+    bool ok = ObStyleAtt_Object::ExchangeProperties(ex);
+    IClassProperty* node = ex.GetNode();
     RECT rect = m_rcReference;
     Exchange(ex, kReferenceKey, rect, CRect());
     m_rcReference = rect;
-    // A missing or unreadable set keeps the current one.
-    if (IClassProperty* child = node->FindChild(kParametersKey)) {
+    if (ex.IsStoring()) {
+        if (m_pParameters) {
+            if (IClassProperty* child = node->AddChild(kParametersKey))
+                m_pParameters->GetProperties(child);
+        }
+    } else if (IClassProperty* child = node->FindChild(kParametersKey)) {
+        // A missing or unreadable set keeps the current one.
         auto parameters = std::make_unique<V3dApplet::Parameters>();
         if (parameters->SetProperties(child))
             m_pParameters = std::move(parameters);
         else
             ok = false;
     }
-    if (node->FindChild(kComponentsKey)) {
-        ok = ObStyleComponentList::Read(node, m_Components) && ok;
-        AdoptComponents();
-    }
-    return ok;
+    return ObStyleComponentList::Exchange(ex, m_Components, [this] { AdoptComponents(); }) && ok;
 }

@@ -7,8 +7,6 @@
 #include "model/styles/ObStyleAtt_3DComponent.h"
 #include "platform/mfc/CRect.h"
 
-class PropertyExchange;
-
 namespace V3dApplet {
 class Parameters;
 }
@@ -72,8 +70,7 @@ public:
     // components. A record of schema 1 gets the whole list, in order.
     void Serialize(CArchive& ar) override;
     // "ScalableSource", "Params", "Components".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     void AdoptComponents();

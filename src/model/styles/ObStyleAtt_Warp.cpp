@@ -136,17 +136,15 @@ void ObStyleAtt_Warp::Serialize(CArchive& ar)
     m_pMesh.reset(*mesh == EmptyMesh() ? nullptr : mesh.release());
 }
 
-bool ObStyleAtt_Warp::GetProperties(IClassProperty* node)
+bool ObStyleAtt_Warp::ExchangeProperties(PropertyExchange& ex)
 {
-    ObStyleAtt_Object::GetProperties(node);
-    VorelGDI::CWarpMesh stored = m_pMesh ? *m_pMesh : EmptyMesh();
-    WriteObjectProperty(node, kMeshKey, &stored, kWriteObjectAlways);
-    return true;
-}
-
-bool ObStyleAtt_Warp::SetProperties(IClassProperty* node)
-{
-    const bool ok = ObStyleAtt_Object::SetProperties(node);
+    const bool ok = ObStyleAtt_Object::ExchangeProperties(ex);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        VorelGDI::CWarpMesh stored = m_pMesh ? *m_pMesh : EmptyMesh();
+        WriteObjectProperty(node, kMeshKey, &stored, kWriteObjectAlways);
+        return ok;
+    }
     VorelGDI::CWarpMesh* read = nullptr;
     ReadObjectProperty(node, kMeshKey, read);
     std::unique_ptr<VorelGDI::CWarpMesh> mesh(read);

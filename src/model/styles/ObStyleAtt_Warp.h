@@ -49,8 +49,7 @@ public:
     // one-cell mesh stands in, and reads back as none.
     void Serialize(CArchive& ar) override;
     // "Mesh", with the same stand-in.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     std::unique_ptr<VorelGDI::CWarpMesh> m_pMesh;

@@ -146,8 +146,11 @@ void ObStyleCategory::Serialize(CArchive& ar)
 
 bool ObStyleCategory::ExchangeProperties(PropertyExchange& ex)
 {
-    const bool ok =
-        ex.IsStoring() ? (m_Id.GetProperties(ex.GetNode()), true) : m_Id.SetProperties(ex.GetNode());
+    // A sub-category that does not read is dropped on its own; it does not
+    // take this category with it.
+    ObStyleCategoryParent::ExchangeProperties(ex);
+    IClassProperty* node = ex.GetNode();
+    const bool ok = ex.IsStoring() ? (m_Id.GetProperties(node), true) : m_Id.SetProperties(node);
     // The name is written translated; reading translates it once the
     // whole category is read.
     CString name = m_strName;
@@ -158,30 +161,15 @@ bool ObStyleCategory::ExchangeProperties(PropertyExchange& ex)
         m_strName = name;
     Exchange(ex, kEditedKey, m_bEdited, false);
     Exchange(ex, kOrderKey, m_nOrder, -1);
-    return ok;
-}
-
-bool ObStyleCategory::GetProperties(IClassProperty* node)
-{
-    ObStyleCategoryParent::GetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeProperties(ex);
-    if (BelongsToDocument(node)) {
-        for (const ObStylePtr& style : m_Styles) {
-            if (WorthWriting(*style))
-                WriteEmbeddedProperties(node, style.get(), kStyleKey);
+    if (ex.IsStoring()) {
+        if (BelongsToDocument(node)) {
+            for (const ObStylePtr& style : m_Styles) {
+                if (WorthWriting(*style))
+                    WriteEmbeddedProperties(node, style.get(), kStyleKey);
+            }
         }
+        return true;
     }
-    return true;
-}
-
-bool ObStyleCategory::SetProperties(IClassProperty* node)
-{
-    // A sub-category that does not read is dropped on its own; it does not
-    // take this category with it.
-    ObStyleCategoryParent::SetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Load);
-    const bool ok = ExchangeProperties(ex);
     if (BelongsToDocument(node)) {
         QVector<IClassProperty*> items;
         node->GetChildren(kStyleKey, items);
@@ -196,3 +184,4 @@ bool ObStyleCategory::SetProperties(IClassProperty* node)
     VCTranslate::Translate(m_strName, kNameTranslation);
     return ok;
 }
+

@@ -7,7 +7,6 @@
 #include "platform/kernel/CRefCount.h"
 #include "platform/mfc/CString.h"
 
-class PropertyExchange;
 
 // A named category of object styles, with sub-categories; shared through
 // Kernel::CPtr. Known in the document and application sheets by its id.
@@ -52,13 +51,9 @@ public:
     // Schema 4. The styles are in the record only for a document's archive
     // (only the edited or used ones are written).
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    // The identity and the plain settings, each once for both directions.
-    bool ExchangeProperties(PropertyExchange& ex);
-
     int m_nOrder = -1;
     VCCryptoID m_Id;
     CString m_strName;

@@ -226,19 +226,18 @@ void ObStyleCategoryParent::Serialize(CArchive& ar)
     }
 }
 
-bool ObStyleCategoryParent::GetProperties(IClassProperty* node)
+bool ObStyleCategoryParent::ExchangeProperties(PropertyExchange& ex)
 {
-    std::stable_sort(m_Children.begin(), m_Children.end(),
-                     [](const ObStyleCategoryPtr& a, const ObStyleCategoryPtr& b) {
-                         return a->GetOrder() < b->GetOrder();
-                     });
-    for (const ObStyleCategoryPtr& child : m_Children)
-        child->GetProperties(node->AddChild(kCategoryKey));
-    return true;
-}
-
-bool ObStyleCategoryParent::SetProperties(IClassProperty* node)
-{
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        std::stable_sort(m_Children.begin(), m_Children.end(),
+                         [](const ObStyleCategoryPtr& a, const ObStyleCategoryPtr& b) {
+                             return a->GetOrder() < b->GetOrder();
+                         });
+        for (const ObStyleCategoryPtr& child : m_Children)
+            child->GetProperties(node->AddChild(kCategoryKey));
+        return true;
+    }
     if (t_readDepth >= kMaxReadDepth)
         return false;
     ++t_readDepth;

@@ -4,6 +4,7 @@
 
 #include "platform/common/VCCryptoID.h"
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/kernel/CPtr.h"
 
 class ObStyle;
@@ -12,7 +13,7 @@ class ObStyleSheet;
 
 // A level of the object-style category tree: its child categories, shared
 // through Kernel::CPtr. Base of the categories and of the sheets.
-class ObStyleCategoryParent : public VCObject
+class ObStyleCategoryParent : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(ObStyleCategoryParent)
 
@@ -64,9 +65,8 @@ public:
     // Schema 1: the count, then each child's own record.
     void Serialize(CArchive& ar) override;
     // One "category" child element per child, after sorting the children
-    // by order.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // by order; each kind's keys follow.
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     // Puts the category in place of a direct child with its id, else

@@ -7,6 +7,7 @@
 
 #include "model/PropertyFunctions.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 
 // The owned component list of a composite style attribute in its two
@@ -63,6 +64,23 @@ bool Read(IClassProperty* node, std::vector<std::unique_ptr<Component>>& compone
         else
             ok = false;
     }
+    return ok;
+}
+
+// Both directions of the list; after reading a list that is there, the
+// owner relinks its components (adopt). False as Read answers.
+template <typename Component, typename Adopt>
+bool Exchange(PropertyExchange& ex, std::vector<std::unique_ptr<Component>>& components, Adopt&& adopt)
+{
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        Write(node, components);
+        return true;
+    }
+    if (!node->FindChild(u"Components"))
+        return true;
+    const bool ok = Read(node, components);
+    adopt();
     return ok;
 }
 

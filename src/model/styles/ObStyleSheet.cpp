@@ -257,17 +257,15 @@ void ObStyleSheet::Serialize(CArchive& ar)
     }
 }
 
-bool ObStyleSheet::GetProperties(IClassProperty* node)
+bool ObStyleSheet::ExchangeProperties(PropertyExchange& ex)
 {
-    ObStyleCategoryParent::GetProperties(node);
-    WriteIds(node, kHiddenCategoriesKey, GetHiddenCategories());
-    WriteIds(node, kHiddenStylesKey, HiddenStylesToWrite());
-    return true;
-}
-
-bool ObStyleSheet::SetProperties(IClassProperty* node)
-{
-    bool ok = ObStyleCategoryParent::SetProperties(node);
+    bool ok = ObStyleCategoryParent::ExchangeProperties(ex);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        WriteIds(node, kHiddenCategoriesKey, GetHiddenCategories());
+        WriteIds(node, kHiddenStylesKey, HiddenStylesToWrite());
+        return true;
+    }
     ok = ReadIds(node, kHiddenCategoriesKey, m_HiddenCategories) && ok;
     ok = ReadIds(node, kHiddenStylesKey, m_HiddenStyles) && ok;
     return ok;

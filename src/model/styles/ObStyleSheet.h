@@ -82,8 +82,7 @@ public:
 
     // Schema 2: the tree, the hidden categories, the hidden styles.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     // The hidden styles worth writing: those whose style is not in this

@@ -452,24 +452,10 @@ void HyperLinkAttProxy::SerializeOwn(CArchive& ar, int schema)
         VCFF::Serialize(ar, m_bForceAbsolute);
 }
 
-bool HyperLinkAttProxy::GetProperties(IClassProperty* node)
-{
-    Story::CHyperLinkAtt::GetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeProperties(ex);
-    return true;
-}
-
-bool HyperLinkAttProxy::SetProperties(IClassProperty* node)
-{
-    Story::CHyperLinkAtt::SetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Load);
-    ExchangeProperties(ex);
-    return true;
-}
-
 bool HyperLinkAttProxy::ExchangeProperties(PropertyExchange& ex)
 {
+    // The proxy's own keys are read even where the link's were refused.
+    Story::CHyperLinkAtt::ExchangeProperties(ex);
     const bool storing = ex.IsStoring();
     const int type = GetType();
     ExchangeEmbedded(ex, u"TargetFile", &m_TargetFile);

@@ -84,8 +84,7 @@ public:
     size_t GetHash() const override;
     HyperLinkAttProxy* Clone() const override { return new HyperLinkAttProxy(*this); }
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool IsEqual(const Story::CAtt& other) const override;
@@ -95,7 +94,6 @@ private:
     static bool KeepsForceAbsolute(int type);
     void ClearOwned();
     void SerializeOwn(CArchive& ar, int schema);
-    bool ExchangeProperties(PropertyExchange& ex);
 
     ResourceOutputPair m_TargetFile;
     int m_nPopupType = 0;

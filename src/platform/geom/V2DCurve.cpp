@@ -440,24 +440,6 @@ void V2DCurve::Serialize(CArchive& ar)
     m_closed = closed;
 }
 
-bool V2DCurve::GetProperties(IClassProperty* node)
-{
-    return static_cast<const V2DCurve*>(this)->GetProperties(node);
-}
-
-bool V2DCurve::GetProperties(IClassProperty* node) const
-{
-    // Storing only reads the fields.
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return const_cast<V2DCurve*>(this)->ExchangeProperties(ex);
-}
-
-bool V2DCurve::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
-
 bool V2DCurve::ExchangeProperties(PropertyExchange& ex)
 {
     // The node holds the whole curve: reading starts from an empty one.

@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/kernel/IPropHandler.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CRect.h"
 
 class CArchive;
-class PropertyExchange;
 class V2DArrayPoint;
 class V2DLtBase;
 class VCAngle;
@@ -28,7 +27,7 @@ class VCAngle;
 // A closed curve is completed back to its first point. The closed curves this
 // class builds repeat their first point at the end, so the last segment,
 // straight or curved, is explicit.
-class V2DCurve : public IPropHandler
+class V2DCurve : public PropertyExchangeHandler
 {
 public:
     enum : WORD
@@ -194,13 +193,17 @@ public:
     void Serialize(CArchive& ar);
 
     // "IsClosed" (bool), "Points" ("x,y x,y ...") and "Types" ("16 32 ...").
-    bool GetProperties(IClassProperty* node) override;
-    bool GetProperties(IClassProperty* node) const;
+    using PropertyExchangeHandler::GetProperties;
+    // Storing only reads the fields.
+    bool GetProperties(IClassProperty* node) const
+    {
+        return const_cast<V2DCurve*>(this)->GetProperties(node);
+    }
     // Replaces the whole curve; false, and the curve unchanged, for a node
     // whose values are malformed.
-    bool SetProperties(IClassProperty* node) override;
-    // Both directions of that form in one list, for owners that hold curves.
-    bool ExchangeProperties(PropertyExchange& ex);
+    // Both directions of that form in one list, for owners that hold curves
+    // too.
+    bool ExchangeProperties(PropertyExchange& ex) override;
     const char* GetRuntimeClassName() const override { return "V2DCurve"; }
     const char* GetOutputRuntimeClassName() const override { return nullptr; }
 

@@ -54,24 +54,6 @@ void V2DOutline::Serialize(CArchive& ar)
     m_entries = std::move(entries);
 }
 
-bool V2DOutline::GetProperties(IClassProperty* node)
-{
-    return static_cast<const V2DOutline*>(this)->GetProperties(node);
-}
-
-bool V2DOutline::GetProperties(IClassProperty* node) const
-{
-    // Storing only reads the sets.
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return const_cast<V2DOutline*>(this)->ExchangeProperties(ex);
-}
-
-bool V2DOutline::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
-
 bool V2DOutline::ExchangeProperties(PropertyExchange& ex)
 {
     return Kernel::Props::ExchangeItems(ex, u"_item", m_entries, [](PropertyExchange& item, Entry& entry) {

@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "platform/geom/V2DPolyPolygon.h"
-#include "platform/kernel/IPropHandler.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 
 // An ordered list of polygon sets, each with a closed flag: a shape's outline
 // flattened for hit testing and wrapping.
-class PropertyExchange;
 
-class V2DOutline : public IPropHandler
+class V2DOutline : public PropertyExchangeHandler
 {
 public:
     // Room for that many polygon sets is reserved.
@@ -44,18 +43,19 @@ public:
 
     // One "_item" child per set: "IsClosed" (bool), "Counts" ("n n ...") and
     // "Points" ("x,y x,y ...").
-    bool GetProperties(IClassProperty* node) override;
-    bool GetProperties(IClassProperty* node) const;
+    using PropertyExchangeHandler::GetProperties;
+    // Storing only reads the sets.
+    bool GetProperties(IClassProperty* node) const
+    {
+        return const_cast<V2DOutline*>(this)->GetProperties(node);
+    }
     // Replaces the whole outline; false, and the outline unchanged, for a
     // set whose values are malformed or whose counts do not add up.
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
     const char* GetRuntimeClassName() const override { return "V2DOutline"; }
     const char* GetOutputRuntimeClassName() const override { return nullptr; }
 
 private:
-    // Both directions of the property form.
-    bool ExchangeProperties(PropertyExchange& ex);
-
     struct Entry
     {
         V2DPolyPolygon polygons;

@@ -95,24 +95,6 @@ void V2DPolyCurve::Serialize(CArchive& ar)
     m_curves = std::move(curves);
 }
 
-bool V2DPolyCurve::GetProperties(IClassProperty* node)
-{
-    return static_cast<const V2DPolyCurve*>(this)->GetProperties(node);
-}
-
-bool V2DPolyCurve::GetProperties(IClassProperty* node) const
-{
-    // Storing only reads the curves.
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return const_cast<V2DPolyCurve*>(this)->ExchangeProperties(ex);
-}
-
-bool V2DPolyCurve::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
-
 bool V2DPolyCurve::ExchangeProperties(PropertyExchange& ex)
 {
     return Kernel::Props::ExchangeItems(ex, u"_item", m_curves, [](PropertyExchange& item, V2DCurve& curve) {

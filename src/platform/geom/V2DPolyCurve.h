@@ -8,7 +8,7 @@
 class V2DPolyPolygon;
 
 // An ordered list of curves, owned and copied deeply.
-class V2DPolyCurve : public IPropHandler
+class V2DPolyCurve : public PropertyExchangeHandler
 {
 public:
     V2DPolyCurve() = default;
@@ -51,17 +51,18 @@ public:
     void Serialize(CArchive& ar);
 
     // One "_item" child per curve, in order, holding the curve's properties.
-    bool GetProperties(IClassProperty* node) override;
-    bool GetProperties(IClassProperty* node) const;
+    using PropertyExchangeHandler::GetProperties;
+    // Storing only reads the curves.
+    bool GetProperties(IClassProperty* node) const
+    {
+        return const_cast<V2DPolyCurve*>(this)->GetProperties(node);
+    }
     // Replaces the whole list; false, and the list unchanged, when a curve
     // cannot be read.
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
     const char* GetRuntimeClassName() const override { return "V2DPolyCurve"; }
     const char* GetOutputRuntimeClassName() const override { return nullptr; }
 
 private:
-    // Both directions of the property form.
-    bool ExchangeProperties(PropertyExchange& ex);
-
     std::vector<V2DCurve> m_curves;
 };

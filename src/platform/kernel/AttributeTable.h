@@ -405,4 +405,16 @@ template <typename Owner, typename Read> bool ReadWhole(Owner& owner, bool fromD
     return true;
 }
 
+// Both directions of a class whose keys one member exchanges and whose
+// failed read leaves it as it was: writing runs on the object, reading
+// through ReadWhole.
+template <typename Owner>
+bool ExchangeWhole(PropertyExchange& ex, Owner& owner, bool fromDefaults,
+                   bool (Owner::*values)(PropertyExchange&))
+{
+    if (ex.IsStoring())
+        return (owner.*values)(ex);
+    return ReadWhole(owner, fromDefaults, [&](Owner& read) { return (read.*values)(ex); });
+}
+
 } // namespace Attributes

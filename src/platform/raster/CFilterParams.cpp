@@ -47,18 +47,6 @@ void CFilterParams::Serialize(CArchive& ar)
     SerializeFields(ar);
 }
 
-bool CFilterParams::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeFields(ex);
-}
-
-bool CFilterParams::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeFields(ex);
-}
-
 CArchive& operator>>(CArchive& ar, CFilterParams*& params)
 {
     params = static_cast<CFilterParams*>(ar.ReadNewObject(RUNTIME_CLASS(CFilterParams)));

@@ -2,10 +2,10 @@
 
 #include "platform/common/VCObject.h"
 #include "platform/gdi/bitmaps/IImageAdjustments.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 
 class CArchive;
 class CEffectFilter;
-class PropertyExchange;
 class V2DLtGeneral;
 
 // One set of image-adjustment parameters: a kind (GetType), its values and
@@ -20,7 +20,7 @@ class V2DLtGeneral;
 // Stored forms: the archive object of the set's class with a version byte
 // and the set's fields; the property object of its class. See
 // docs/formats.md "Filter parameters".
-class CFilterParams : public VCObject, public VorelGDI::IImageAdjustments
+class CFilterParams : public VCObject, public PropertyExchangeHandler, public VorelGDI::IImageAdjustments
 {
     DECLARE_DYNAMIC(CFilterParams)
 
@@ -56,8 +56,8 @@ public:
     // A version byte, then the set's fields. Reading refuses an unknown
     // version and values out of range (CArchiveException).
     void Serialize(CArchive& ar) final;
-    bool GetProperties(IClassProperty* node) final;
-    bool SetProperties(IClassProperty* node) final;
+    // The property form holds the set's fields alone.
+    bool ExchangeProperties(PropertyExchange& ex) final { return ExchangeFields(ex); }
 
 protected:
     CFilterParams() = default;

@@ -48,22 +48,16 @@ void CLayerEffect::Serialize(CArchive& ar)
         throw CArchiveException(CArchiveException::genericException);
 }
 
-bool CLayerEffect::GetProperties(IClassProperty* node)
+bool CLayerEffect::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!node)
+    if (!ex.GetNode())
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    VorelGDI::Props::Exchange(ex, u"Enabled", m_bEnabled, true);
-    ExchangeFields(ex);
-    return true;
-}
-
-bool CLayerEffect::SetProperties(IClassProperty* node)
-{
-    if (!node)
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return VorelGDI::Props::Exchange(ex, u"Enabled", m_bEnabled, true) && ExchangeFields(ex) && IsValid();
+    const bool enabled = VorelGDI::Props::Exchange(ex, u"Enabled", m_bEnabled, true);
+    if (ex.IsStoring()) {
+        ExchangeFields(ex);
+        return true;
+    }
+    return enabled && ExchangeFields(ex) && IsValid();
 }
 
 double CLayerEffect::ToPixels(double length, double scale)

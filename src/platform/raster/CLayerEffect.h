@@ -4,6 +4,7 @@
 #include <QRect>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
@@ -11,14 +12,13 @@ class CArchive;
 class CEffectInput;
 class CLayerEffects;
 class IClassProperty;
-class PropertyExchange;
 class QImage;
 class V2DLtScale;
 
 // One effect of a layer-effects set. Lengths are pixels at 96 pixels per
 // inch; a build multiplies them by the set's scale. Angles are radians,
 // anticlockwise from the positive x axis.
-class CLayerEffect : public VCObject
+class CLayerEffect : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_DYNAMIC(CLayerEffect)
 
@@ -70,8 +70,9 @@ public:
     // Archive form: schema, enabled flag, then the class's own fields.
     // Values out of range throw CArchiveException.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // Property form: the enabled flag, then the class's own fields; a read
+    // must give an effect that can be used.
+    bool ExchangeProperties(PropertyExchange& ex) final;
 
     // Longest length a build uses, in pixels, whatever the parameters say.
     static constexpr double c_dMaxPixels = 2048.0;

@@ -117,48 +117,38 @@ void AppAutoCorrectCfgOptions::Serialize(CArchive& ar)
     }
 }
 
-bool AppAutoCorrectCfgOptions::GetProperties(IClassProperty* node)
+bool AppAutoCorrectCfgOptions::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!m_map.empty() || node->WritesAllValues()) {
-        IClassProperty* map = node->AddChild(kMapKey);
-        for (auto& [key, entry] : m_map) {
-            IClassProperty* item = map->AddChild(kItemKey);
-            Kernel::Props::WriteString(item, kFirstKey, key);
-            Kernel::Props::WriteObject(item, kSecondKey, const_cast<AtCorrectReplacementText*>(&entry));
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        if (!m_map.empty() || node->WritesAllValues()) {
+            IClassProperty* map = node->AddChild(kMapKey);
+            for (auto& [key, entry] : m_map) {
+                IClassProperty* item = map->AddChild(kItemKey);
+                Kernel::Props::WriteString(item, kFirstKey, key);
+                Kernel::Props::WriteObject(item, kSecondKey, const_cast<AtCorrectReplacementText*>(&entry));
+            }
+        }
+    } else {
+        m_map.clear();
+        if (IClassProperty* map = node->FindChild(kMapKey)) {
+            QVector<IClassProperty*> items;
+            map->GetChildren(kItemKey, items);
+            for (IClassProperty* item : items) {
+                CVariant first;
+                CString key;
+                if (!item->GetValue(kFirstKey, first) || !first.ToString(key))
+                    continue;
+                bool found = false;
+                std::unique_ptr<AtCorrectReplacementText> entry =
+                    Kernel::Props::ReadOwnedObject<AtCorrectReplacementText>(item, kSecondKey, found);
+                // An entry that does not read is left out; the others stay.
+                if (entry)
+                    m_map[key] = *entry;
+            }
         }
     }
-    PropertyExchange ex(node, PropertyExchange::Store);
-    Kernel::Props::Exchange(ex, u"CorrectTwoInitialCaps", m_bTwoInitialCaps, true);
-    Kernel::Props::Exchange(ex, u"CapitaliseFirstLetterOfSentence", m_bSentence, true);
-    Kernel::Props::Exchange(ex, u"CapitaliseDayNames", m_bDayNames, true);
-    Kernel::Props::Exchange(ex, u"ReplaceTextAsYouType", m_bReplaceText, true);
-    Kernel::Props::Exchange(ex, u"ApplySmartQuotes", m_bSmartQuotes, true);
-    Kernel::Props::Exchange(ex, u"CorrectCapsLock", m_bCapsLock, true);
-    Kernel::Props::Exchange(ex, u"ReplaceOrdinalsWithSuperscript", m_bOrdinals, false);
-    Kernel::Props::Exchange(ex, u"ReplaceFractionsWidthSymbol", m_bFractions, false);
-    return true;
-}
-
-bool AppAutoCorrectCfgOptions::SetProperties(IClassProperty* node)
-{
-    m_map.clear();
-    if (IClassProperty* map = node->FindChild(kMapKey)) {
-        QVector<IClassProperty*> items;
-        map->GetChildren(kItemKey, items);
-        for (IClassProperty* item : items) {
-            CVariant first;
-            CString key;
-            if (!item->GetValue(kFirstKey, first) || !first.ToString(key))
-                continue;
-            bool found = false;
-            std::unique_ptr<AtCorrectReplacementText> entry =
-                Kernel::Props::ReadOwnedObject<AtCorrectReplacementText>(item, kSecondKey, found);
-            // An entry that does not read is left out; the others stay.
-            if (entry)
-                m_map[key] = *entry;
-        }
-    }
-    PropertyExchange ex(node, PropertyExchange::Load);
+    // Every flag is read even after one that is refused.
     bool read = Kernel::Props::Exchange(ex, u"CorrectTwoInitialCaps", m_bTwoInitialCaps, true);
     read &= Kernel::Props::Exchange(ex, u"CapitaliseFirstLetterOfSentence", m_bSentence, true);
     read &= Kernel::Props::Exchange(ex, u"CapitaliseDayNames", m_bDayNames, true);

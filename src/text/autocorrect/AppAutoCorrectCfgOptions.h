@@ -4,6 +4,7 @@
 
 #include "platform/common/VCConfigurableFile.h"
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 #include "text/autocorrect/AtCorrectReplacementText.h"
 
@@ -14,7 +15,7 @@ class CArchive;
 // (the value "Directories\AutoCorrect" may name another). Loaded at the end
 // of start-up and saved at exit; the rules read it at every typed
 // character.
-class AppAutoCorrectCfgOptions : public VCObject, public VCConfigurableFile
+class AppAutoCorrectCfgOptions : public VCObject, public PropertyExchangeHandler, public VCConfigurableFile
 {
     DECLARE_SERIAL(AppAutoCorrectCfgOptions)
 
@@ -58,8 +59,7 @@ public:
     void SetDefaults() override;
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool ReadConfigFile(const CString& path) override;

@@ -430,3 +430,46 @@ TEST(AttsForms, AReferenceBackToAnAttributeOfADroppedSetStaysValid)
             EXPECT_TRUE(back == withColour);
         });
 }
+
+// A read refused part-way (a value out of range after others were read, or
+// a child missing its value) leaves the attribute it was read into as it
+// was, whichever keys came before.
+TEST(AttsForms, ARefusedPropertyReadLeavesTheAttributeAsItWas)
+{
+    struct Case
+    {
+        const char* name;
+        CPtr<CAtt> written;
+        std::function<void(IClassProperty&)> spoil;
+    };
+    auto* rule = new CLineAtt(2000, 0x112233, 500);
+    rule->SetEnabled(false);
+    auto* link = new CHyperLinkAtt(GlyphHyperLink::Anchor);
+    link->SetString(CString(u"https://example.org/"));
+    auto* tabEdit = new CTabStopsDelta;
+    tabEdit->SetRemoveAll(true);
+    tabEdit->Add({9000, CTabStop::Right, 4});
+    const std::vector<Case> cases = {
+        {"colour out of range", CPtr<CAtt>(new CColorRGBAtt(0x00A0FF)),
+         [](IClassProperty& node) { node.SetValue(CString(u"RGB"), CVariant(0x1000000)); }},
+        {"rule colour out of range", CPtr<CAtt>(rule),
+         [](IClassProperty& node) { node.SetValue(CString(u"RGB"), CVariant(0x1000000)); }},
+        {"link type unknown", CPtr<CAtt>(link),
+         [](IClassProperty& node) { node.SetValue(CString(u"Type"), CVariant(99)); }},
+        {"note type unknown", CPtr<CAtt>(new CNoteAtts(Note::Endnote)),
+         [](IClassProperty& node) { node.SetValue(CString(u"Type"), CVariant(99)); }},
+        {"removed tab without a position", CPtr<CAtt>(tabEdit),
+         [](IClassProperty& node) { node.AddChild(CString(u"Remove")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VCClassPropertySession session(nullptr, true, false);
+        ASSERT_TRUE(c.written->GetProperties(session.GetRoot()));
+        c.spoil(*session.GetRoot());
+        CPtr<CAtt> read(static_cast<CAtt*>(c.written->GetRuntimeClass()->CreateObject()));
+        ASSERT_TRUE(read);
+        const CPtr<CAtt> before(read->Clone());
+        EXPECT_FALSE(read->SetProperties(session.GetRoot()));
+        EXPECT_TRUE(*read == *before);
+    }
+}

@@ -156,27 +156,21 @@ void LineAtt::ExchangeValues(PropertyExchange& ex)
     Exchange(ex, u"GapToNext", m_nGapToNext, 0);
 }
 
-bool LineAtt::GetProperties(IClassProperty* node)
+bool LineAtt::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!Story::CLineAtt::GetProperties(node))
+    if (!Story::CLineAtt::ExchangeProperties(ex))
         return false;
-    WriteObjectProperty(node, u"linestyle", m_pLineStyle.get());
-    WriteObjectProperty(node, u"linefill", m_pLineFill.get());
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeValues(ex);
-    return true;
-}
-
-bool LineAtt::SetProperties(IClassProperty* node)
-{
-    if (!Story::CLineAtt::SetProperties(node))
-        return false;
-    ReadHeldObjectProperty(node, u"linestyle", m_pLineStyle);
-    ReadHeldObjectProperty(node, u"linefill", m_pLineFill);
-    // A missing value reads as its default, not as what was held before.
-    m_nLeftIndent = m_nRightIndent = m_nGap = m_nLength = m_nGapToNext = 0;
-    m_bEnabled = true;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        WriteObjectProperty(node, u"linestyle", m_pLineStyle.get());
+        WriteObjectProperty(node, u"linefill", m_pLineFill.get());
+    } else {
+        ReadHeldObjectProperty(node, u"linestyle", m_pLineStyle);
+        ReadHeldObjectProperty(node, u"linefill", m_pLineFill);
+        // A missing value reads as its default, not as what was held before.
+        m_nLeftIndent = m_nRightIndent = m_nGap = m_nLength = m_nGapToNext = 0;
+        m_bEnabled = true;
+    }
     ExchangeValues(ex);
     return true;
 }

@@ -62,8 +62,7 @@ public:
     LineAtt* Clone() const override { return new LineAtt(*this); }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool IsEqual(const Story::CAtt& other) const override;

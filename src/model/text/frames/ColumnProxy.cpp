@@ -74,14 +74,11 @@ void ColumnProxy::Serialize(CArchive& ar)
         SerializeAnnotations(ar);
 }
 
-bool ColumnProxy::GetProperties(IClassProperty* node)
+bool ColumnProxy::ExchangeProperties(PropertyExchange& ex)
 {
-    return Story::CColumn::GetProperties(node) && WriteAnnotationProperties(node);
-}
-
-bool ColumnProxy::SetProperties(IClassProperty* node)
-{
-    return Story::CColumn::SetProperties(node) && ReadAnnotationProperties(node);
+    IClassProperty* node = ex.GetNode();
+    return Story::CColumn::ExchangeProperties(ex) &&
+           (ex.IsStoring() ? WriteAnnotationProperties(node) : ReadAnnotationProperties(node));
 }
 
 void ColumnProxy::GetAnnotationOwnerDescription(CString& text) const

@@ -23,8 +23,7 @@ public:
     // and 81 hold the engine column only; a record without a schema (from
     // before 80) starts with the engine column itself.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
     const char* GetOutputRuntimeClassName() const override { return "ColumnProxy"; }
 
     // "Column <frame id>_C<nn>" for a column of a text object, the cell's

@@ -197,19 +197,16 @@ void CGDIMetafile::Serialize(CArchive& ar)
     m_list.reset();
 }
 
-bool CGDIMetafile::GetProperties(IClassProperty* node)
+bool CGDIMetafile::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!m_list)
-        return ToBitmap().GetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Store);
-    QByteArray bytes = m_list->ToBytes();
-    return ExchangeBytes(ex, kVectorProperty, bytes);
-}
-
-bool CGDIMetafile::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
+    IClassProperty* node = ex.GetNode();
     QByteArray bytes;
+    if (ex.IsStoring()) {
+        if (!m_list)
+            return ToBitmap().GetProperties(node);
+        bytes = m_list->ToBytes();
+        return ExchangeBytes(ex, kVectorProperty, bytes);
+    }
     if (!ExchangeBytes(ex, kVectorProperty, bytes))
         return false;
     if (!bytes.isEmpty()) {

@@ -9,11 +9,11 @@
 
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 
 class CArchive;
-class PropertyExchange;
 class QImageReader;
 class QPainter;
 class QRectF;
@@ -33,7 +33,7 @@ class MetafileDisplayList;
 // raster picture in the form of a CLtBitmap (size, resolution, PNG bytes),
 // so that a picture read back is checked as a bitmap is; see
 // docs/formats.md "Metafiles".
-class CGDIMetafile : public VCObject
+class CGDIMetafile : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CGDIMetafile)
 
@@ -74,8 +74,7 @@ public:
     void Serialize(CArchive& ar) override;
     // The CLtBitmap properties; reading refuses what CLtBitmap refuses and
     // leaves the picture unchanged then.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     // Takes the picture held by the bitmap, with its resolution.

@@ -118,19 +118,13 @@ void SMetaFile::Serialize(CArchive& ar)
         throw CArchiveException(CArchiveException::genericException);
 }
 
-bool SMetaFile::GetProperties(IClassProperty* node)
+bool SMetaFile::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    QByteArray bytes = Write(m_bounds, m_list.get(), m_eps);
-    return ExchangeBytes(ex, u"Data", bytes);
-}
-
-bool SMetaFile::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    QByteArray bytes;
+    QByteArray bytes = ex.IsStoring() ? Write(m_bounds, m_list.get(), m_eps) : QByteArray();
+    if (!ExchangeBytes(ex, u"Data", bytes))
+        return false;
     QString error;
-    return ExchangeBytes(ex, u"Data", bytes) && Read(bytes, error);
+    return ex.IsStoring() || Read(bytes, error);
 }
 
 } // namespace VorelGDI

@@ -31,8 +31,7 @@ public:
     // The file's bytes, as a byte length and the bytes (archive) or
     // "Data" in base64 (properties); reading refuses what Read refuses.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // The bounds in document units (1/72,000 inch).
     const CRect& GetBounds() const { return m_bounds; }

@@ -32,16 +32,6 @@ void CAtt::Serialize(CArchive& ar)
     VCFF::SerializeSchema(ar, 0, 0);
 }
 
-bool CAtt::GetProperties(IClassProperty*)
-{
-    return true;
-}
-
-bool CAtt::SetProperties(IClassProperty*)
-{
-    return true;
-}
-
 int ScaleLength(int value, double factor)
 {
     const double scaled = std::round(value * factor);

@@ -5,9 +5,8 @@
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
-
-class PropertyExchange;
 
 namespace Story {
 
@@ -26,7 +25,7 @@ int ScaleLength(int value, double factor);
 // on the copy BaseGetMutable gives. Sets are shared by equality, so equality
 // and GetHash must agree and must take every field that changes what is
 // shown.
-class CAtt : public VCObject, public Kernel::CRefCount
+class CAtt : public VCObject, public PropertyExchangeHandler, public Kernel::CRefCount
 {
     DECLARE_DYNAMIC(CAtt)
 public:
@@ -47,12 +46,12 @@ public:
     virtual CAtt* Clone() const = 0;
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // An attribute's keys, after its base's; none of its own here.
+    bool ExchangeProperties(PropertyExchange&) override { return true; }
 
 protected:
     CAtt() = default;
-    CAtt(const CAtt& other) : VCObject(other), Kernel::CRefCount() {}
+    CAtt(const CAtt& other) : VCObject(other), PropertyExchangeHandler(), Kernel::CRefCount() {}
     // Assigning copies the value; the reference count stays the object's.
     CAtt& operator=(const CAtt& other)
     {

@@ -2,6 +2,7 @@
 
 #include "platform/common/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 
 namespace Story {
@@ -34,28 +35,12 @@ void CColorRGBAtt::Serialize(CArchive& ar)
     m_rgb = rgb & 0xFFFFFF;
 }
 
-bool CColorRGBAtt::GetProperties(IClassProperty* node)
-{
-    if (!CAtt::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeProperties(ex);
-    return true;
-}
-
-bool CColorRGBAtt::SetProperties(IClassProperty* node)
-{
-    if (!CAtt::SetProperties(node))
-        return false;
-    CColorRGBAtt read(*this);
-    PropertyExchange ex(node, PropertyExchange::Load);
-    if (!read.ExchangeProperties(ex))
-        return false;
-    m_rgb = read.m_rgb;
-    return true;
-}
-
 bool CColorRGBAtt::ExchangeProperties(PropertyExchange& ex)
+{
+    return Attributes::ExchangeWhole(ex, *this, false, &CColorRGBAtt::ExchangeValues);
+}
+
+bool CColorRGBAtt::ExchangeValues(PropertyExchange& ex)
 {
     return VorelGDI::Props::Exchange(ex, CString(u"RGB"), m_rgb, 0) && (ex.IsStoring() || m_rgb <= 0xFFFFFF);
 }

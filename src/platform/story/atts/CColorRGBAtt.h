@@ -19,8 +19,7 @@ public:
     size_t GetHash() const override;
     CColorRGBAtt* Clone() const override { return new CColorRGBAtt(*this); }
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool IsEqual(const CAtt& other) const override;
@@ -28,7 +27,7 @@ protected:
 private:
     // The properties, one list for both directions; a load refuses what the
     // setters would.
-    bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeValues(PropertyExchange& ex);
     DWORD m_rgb = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/common/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 
 namespace Story {
@@ -45,28 +46,13 @@ void CDropCapAtts::Serialize(CArchive& ar)
     SetGlyphAttsDelta(&delta);
 }
 
-bool CDropCapAtts::GetProperties(IClassProperty* node)
-{
-    if (!CAtt::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool CDropCapAtts::SetProperties(IClassProperty* node)
-{
-    if (!CAtt::SetProperties(node))
-        return false;
-    // A missing key gives the default whether or not the pass fills them.
-    CDropCapAtts read;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    if (!read.ExchangeProperties(ex))
-        return false;
-    *this = read;
-    return true;
-}
-
 bool CDropCapAtts::ExchangeProperties(PropertyExchange& ex)
+{
+    // A missing key gives the default whether or not the pass fills them.
+    return Attributes::ExchangeWhole(ex, *this, true, &CDropCapAtts::ExchangeValues);
+}
+
+bool CDropCapAtts::ExchangeValues(PropertyExchange& ex)
 {
     std::unique_ptr<CGlyphAttsDelta> delta;
     if (!ExchangeDelta(ex, CString(u"Atts"), m_delta.get(), delta))

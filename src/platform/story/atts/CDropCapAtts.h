@@ -24,14 +24,13 @@ public:
     size_t GetHash() const override;
     CDropCapAtts* Clone() const override { return new CDropCapAtts(*this); }
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeValues(PropertyExchange& ex);
     Kernel::CPtr<const CGlyphAttsDelta> m_delta;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/common/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -76,29 +77,13 @@ void CHyperLinkAtt::Serialize(CArchive& ar)
     *this = read;
 }
 
-bool CHyperLinkAtt::GetProperties(IClassProperty* node)
-{
-    if (!CAtt::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeProperties(ex);
-    return true;
-}
-
-bool CHyperLinkAtt::SetProperties(IClassProperty* node)
-{
-    if (!CAtt::SetProperties(node))
-        return false;
-    // A missing key gives the default whether or not the pass fills them.
-    CHyperLinkAtt read;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    if (!read.ExchangeProperties(ex))
-        return false;
-    *this = read;
-    return true;
-}
-
 bool CHyperLinkAtt::ExchangeProperties(PropertyExchange& ex)
+{
+    // A missing key gives the default whether or not the pass fills them.
+    return Attributes::ExchangeWhole(ex, *this, true, &CHyperLinkAtt::ExchangeValues);
+}
+
+bool CHyperLinkAtt::ExchangeValues(PropertyExchange& ex)
 {
     using VorelGDI::Props::Exchange;
     return Exchange(ex, CString(u"Type"), m_nType, GlyphHyperLink::None) && (ex.IsStoring() || IsLinkType(m_nType)) &&

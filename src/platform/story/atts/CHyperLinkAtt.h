@@ -51,8 +51,7 @@ public:
     size_t GetHash() const override;
     CHyperLinkAtt* Clone() const override { return new CHyperLinkAtt(*this); }
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool IsEqual(const CAtt& other) const override;
@@ -60,7 +59,7 @@ protected:
 private:
     // The properties, one list for both directions; a load refuses what the
     // setters would.
-    bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeValues(PropertyExchange& ex);
     int m_nType = GlyphHyperLink::None;
     CString m_strLink;
     CString m_strTarget;

@@ -1,8 +1,8 @@
 #include "platform/story/atts/CLineAtt.h"
 
-
 #include "platform/common/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -70,28 +70,12 @@ void CLineAtt::Serialize(CArchive& ar)
     m_bEnabled = enabled;
 }
 
-bool CLineAtt::GetProperties(IClassProperty* node)
-{
-    if (!CAtt::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeProperties(ex);
-    return true;
-}
-
-bool CLineAtt::SetProperties(IClassProperty* node)
-{
-    if (!CAtt::SetProperties(node))
-        return false;
-    CLineAtt read(*this);
-    PropertyExchange ex(node, PropertyExchange::Load);
-    if (!read.ExchangeProperties(ex))
-        return false;
-    *this = read;
-    return true;
-}
-
 bool CLineAtt::ExchangeProperties(PropertyExchange& ex)
+{
+    return Attributes::ExchangeWhole(ex, *this, false, &CLineAtt::ExchangeValues);
+}
+
+bool CLineAtt::ExchangeValues(PropertyExchange& ex)
 {
     using VorelGDI::Props::Exchange;
     return Exchange(ex, CString(u"Width"), m_nWidth, 0) && Exchange(ex, CString(u"RGB"), m_rgb, 0) &&

@@ -37,8 +37,7 @@ public:
     Kernel::CPtr<CAtt> MakeScaled(double sx, double sy) const override;
     CLineAtt* Clone() const override { return new CLineAtt(*this); }
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool IsEqual(const CAtt& other) const override;
@@ -46,7 +45,7 @@ protected:
 private:
     // The properties, one list for both directions; a load refuses what the
     // setters would.
-    bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeValues(PropertyExchange& ex);
     int m_nWidth = 0;
     DWORD m_rgb = 0;
     int m_nGap = 0;

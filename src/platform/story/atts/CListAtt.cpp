@@ -6,6 +6,7 @@
 
 #include "platform/common/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -128,30 +129,15 @@ void CListAtt::Serialize(CArchive& ar)
     *this = read;
 }
 
-bool CListAtt::GetProperties(IClassProperty* node)
-{
-    if (!CAtt::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool CListAtt::SetProperties(IClassProperty* node)
-{
-    if (!CAtt::SetProperties(node))
-        return false;
-    // A missing key gives the default whether or not the pass fills them.
-    CListAtt read;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    if (!read.ExchangeProperties(ex))
-        return false;
-    *this = read;
-    return true;
-}
-
 // The marker parts are a list of "Marker" children between the type and the
 // number format; a part is a level or a text.
 bool CListAtt::ExchangeProperties(PropertyExchange& ex)
+{
+    // A missing key gives the default whether or not the pass fills them.
+    return Attributes::ExchangeWhole(ex, *this, true, &CListAtt::ExchangeValues);
+}
+
+bool CListAtt::ExchangeValues(PropertyExchange& ex)
 {
     using VorelGDI::Props::Exchange;
     IClassProperty* node = ex.GetNode();

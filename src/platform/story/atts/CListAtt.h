@@ -63,14 +63,13 @@ public:
     size_t GetHash() const override;
     CListAtt* Clone() const override { return new CListAtt(*this); }
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeValues(PropertyExchange& ex);
     int m_nType = ParaList::None;
     std::vector<MarkerPart> m_marker;
     int m_nNumberFormat = NumberFormat::Decimal;

@@ -4,6 +4,7 @@
 
 #include "platform/common/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -84,29 +85,14 @@ void CNoteAtts::Serialize(CArchive& ar)
     m_nStart = start;
 }
 
-bool CNoteAtts::GetProperties(IClassProperty* node)
-{
-    if (!CAtt::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool CNoteAtts::SetProperties(IClassProperty* node)
-{
-    if (!CAtt::SetProperties(node))
-        return false;
-    CNoteAtts read(*this);
-    PropertyExchange ex(node, PropertyExchange::Load);
-    if (!read.ExchangeProperties(ex))
-        return false;
-    *this = read;
-    return true;
-}
-
 // A missing type, format or start keeps the value when the pass does not
 // fill defaults; a missing rule is always none.
 bool CNoteAtts::ExchangeProperties(PropertyExchange& ex)
+{
+    return Attributes::ExchangeWhole(ex, *this, false, &CNoteAtts::ExchangeValues);
+}
+
+bool CNoteAtts::ExchangeValues(PropertyExchange& ex)
 {
     using namespace VorelGDI::Props;
     std::unique_ptr<CLineAtt> line;

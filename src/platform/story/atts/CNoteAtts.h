@@ -31,14 +31,13 @@ public:
     size_t GetHash() const override;
     CNoteAtts* Clone() const override { return new CNoteAtts(*this); }
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeValues(PropertyExchange& ex);
     int m_nType = Note::Footnote;
     Kernel::CPtr<const CLineAtt> m_initialLine;
     int m_nNumberFormat = NumberFormat::Decimal;

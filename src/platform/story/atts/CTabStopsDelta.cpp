@@ -6,6 +6,7 @@
 
 #include "platform/common/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -149,30 +150,15 @@ void CTabStopsDelta::Serialize(CArchive& ar)
     *this = read;
 }
 
-bool CTabStopsDelta::GetProperties(IClassProperty* node)
-{
-    if (!CAtt::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool CTabStopsDelta::SetProperties(IClassProperty* node)
-{
-    if (!CAtt::SetProperties(node))
-        return false;
-    // A missing key gives the default whether or not the pass fills them.
-    CTabStopsDelta read;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    if (!read.ExchangeProperties(ex))
-        return false;
-    *this = read;
-    return true;
-}
-
 // The flag, then a "Remove" child per removed position and a "Tab" child per
 // added stop.
 bool CTabStopsDelta::ExchangeProperties(PropertyExchange& ex)
+{
+    // A missing key gives the default whether or not the pass fills them.
+    return Attributes::ExchangeWhole(ex, *this, true, &CTabStopsDelta::ExchangeValues);
+}
+
+bool CTabStopsDelta::ExchangeValues(PropertyExchange& ex)
 {
     IClassProperty* node = ex.GetNode();
     if (!VorelGDI::Props::Exchange(ex, CString(u"RemoveAll"), m_bRemoveAll, false))

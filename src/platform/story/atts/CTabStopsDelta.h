@@ -38,14 +38,13 @@ public:
     size_t GetHash() const override;
     CTabStopsDelta* Clone() const override { return new CTabStopsDelta(*this); }
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeValues(PropertyExchange& ex);
     bool m_bRemoveAll = false;
     std::vector<int> m_removed;    // sorted, unique
     std::vector<CTabStop> m_added; // sorted by position, unique

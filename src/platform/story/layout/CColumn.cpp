@@ -25,8 +25,9 @@ constexpr ULONGLONG kMaxShapes = 1 << 16;
 CColumn::CColumn() : m_pFrame(CFrame::GetNullFrame()) {}
 
 CColumn::CColumn(const CColumn& other)
-    : VCObject(), Kernel::CRefCount(), CNoteContainer(), m_pFrame(other.m_pFrame), m_flowBox(other.m_flowBox),
-      m_bHidden(other.m_bHidden), m_bArtistic(other.m_bArtistic), m_artisticOrigin(other.m_artisticOrigin)
+    : VCObject(), PropertyExchangeHandler(), Kernel::CRefCount(), CNoteContainer(), m_pFrame(other.m_pFrame),
+      m_flowBox(other.m_flowBox), m_bHidden(other.m_bHidden), m_bArtistic(other.m_bArtistic),
+      m_artisticOrigin(other.m_artisticOrigin)
 {
     for (const auto& shape : other.m_shapes)
         m_shapes.emplace_back(new CWrapShape(*shape));
@@ -277,31 +278,24 @@ void CColumn::Serialize(CArchive& ar)
         m_pLayout->Uncompose();
 }
 
-bool CColumn::GetProperties(IClassProperty* node)
+bool CColumn::ExchangeProperties(PropertyExchange& ex)
 {
     using VorelGDI::Props::Exchange;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    CPoint topLeft = m_flowBox.TopLeft(), bottomRight = m_flowBox.BottomRight();
-    bool hidden = m_bHidden;
-    Exchange(ex, CString(u"FlowBoxTopLeft"), topLeft, CPoint());
-    Exchange(ex, CString(u"FlowBoxBottomRight"), bottomRight, CPoint());
-    Exchange(ex, CString(u"Hidden"), hidden, false);
-    for (const auto& shape : m_shapes)
-        if (!shape->GetProperties(node->AddChild(CString(u"WrapShape"))))
-            return false;
-    return true;
-}
-
-bool CColumn::SetProperties(IClassProperty* node)
-{
-    using VorelGDI::Props::Exchange;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    CPoint topLeft, bottomRight;
-    bool hidden = false;
+    IClassProperty* node = ex.GetNode();
+    const bool storing = ex.IsStoring();
+    CPoint topLeft = storing ? m_flowBox.TopLeft() : CPoint();
+    CPoint bottomRight = storing ? m_flowBox.BottomRight() : CPoint();
+    bool hidden = storing && m_bHidden;
     if (!Exchange(ex, CString(u"FlowBoxTopLeft"), topLeft, CPoint()) ||
         !Exchange(ex, CString(u"FlowBoxBottomRight"), bottomRight, CPoint()) ||
         !Exchange(ex, CString(u"Hidden"), hidden, false))
         return false;
+    if (storing) {
+        for (const auto& shape : m_shapes)
+            if (!shape->GetProperties(node->AddChild(CString(u"WrapShape"))))
+                return false;
+        return true;
+    }
     QVector<IClassProperty*> children;
     node->GetChildren(CString(u"WrapShape"), children);
     if (ULONGLONG(children.size()) > kMaxShapes)

@@ -7,6 +7,7 @@
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "platform/story/layout/CComposedColumn.h"
@@ -21,7 +22,10 @@ using CWrapShapes = std::vector<Kernel::CPtr<CWrapShape>>;
 
 // One area of a layout in which lines are composed, in its frame's
 // coordinates. The program's column class replaces this one by name.
-class CColumn : public VCObject, public Kernel::CRefCount, public CNoteContainer
+class CColumn : public VCObject,
+                public PropertyExchangeHandler,
+                public Kernel::CRefCount,
+                public CNoteContainer
 {
     DECLARE_SERIAL(CColumn)
 public:
@@ -91,8 +95,8 @@ public:
 
     // Schema 0: flow box (4 LONG), hidden (BYTE), shape count and shapes.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // A read that is refused leaves the column as it was.
+    bool ExchangeProperties(PropertyExchange& ex) override;
     const char* GetOutputRuntimeClassName() const override { return "Story::CColumn"; }
 
 private:

@@ -82,9 +82,11 @@ const CRuntimeClass* CWrapShape::GetEngineNameClass()
 }
 
 CWrapShape::CWrapShape(const CWrapShape& other)
-    : VCObject(), Kernel::CRefCount(), m_style(other.m_style), m_side(other.m_side), m_borders(other.m_borders),
-      m_bColumn(other.m_bColumn), m_bUsedWidth(other.m_bUsedWidth), m_bUsedHeight(other.m_bUsedHeight),
-      m_bHTMLRefused(other.m_bHTMLRefused), m_points(other.m_points), m_counts(other.m_counts), m_bbox(other.m_bbox)
+    : VCObject(), PropertyExchangeHandler(), Kernel::CRefCount(), m_style(other.m_style),
+      m_side(other.m_side), m_borders(other.m_borders), m_bColumn(other.m_bColumn),
+      m_bUsedWidth(other.m_bUsedWidth), m_bUsedHeight(other.m_bUsedHeight),
+      m_bHTMLRefused(other.m_bHTMLRefused), m_points(other.m_points), m_counts(other.m_counts),
+      m_bbox(other.m_bbox)
 {
 }
 
@@ -379,28 +381,25 @@ bool CWrapShape::ExchangeSettings(PropertyExchange& ex)
     return true;
 }
 
-bool CWrapShape::GetProperties(IClassProperty* node)
+bool CWrapShape::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    if (!ExchangeSettings(ex))
-        return false;
-    size_t start = 0;
-    for (int count : m_counts) {
-        IClassProperty* contour = node->AddChild(CString(u"Contour"));
-        for (int i = 0; i < count; ++i) {
-            PropertyExchange point(contour->AddChild(CString(u"Point")), PropertyExchange::Store);
-            CPoint p = m_points[start + size_t(i)];
-            VorelGDI::Props::Exchange(point, CString(u"At"), p, CPoint());
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        if (!ExchangeSettings(ex))
+            return false;
+        size_t start = 0;
+        for (int count : m_counts) {
+            IClassProperty* contour = node->AddChild(CString(u"Contour"));
+            for (int i = 0; i < count; ++i) {
+                PropertyExchange point(contour->AddChild(CString(u"Point")), PropertyExchange::Store);
+                CPoint p = m_points[start + size_t(i)];
+                VorelGDI::Props::Exchange(point, CString(u"At"), p, CPoint());
+            }
+            start += size_t(count);
         }
-        start += size_t(count);
+        return true;
     }
-    return true;
-}
-
-bool CWrapShape::SetProperties(IClassProperty* node)
-{
     CWrapShape read;
-    PropertyExchange ex(node, PropertyExchange::Load);
     if (!read.ExchangeSettings(ex))
         return false;
     QVector<IClassProperty*> contours;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/common/VCObject.h"
-#include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "platform/story/WrapTypes.h"
@@ -15,7 +15,7 @@ namespace Story {
 // An area that text flows around (styles 1 to 3) or inside (style 4, or a
 // shape flagged as the column's own outline), in the column's coordinates.
 // Its outline is a poly-polygon read with the even-odd rule.
-class CWrapShape : public VCObject, public Kernel::CRefCount
+class CWrapShape : public VCObject, public PropertyExchangeHandler, public Kernel::CRefCount
 {
     DECLARE_SERIAL(CWrapShape)
 public:
@@ -75,9 +75,8 @@ public:
     // contour count and per contour its point count and points.
     void Serialize(CArchive& ar) override;
     // Style, side, borders, flags, and a "Contour" child per contour with
-    // its "Point" children.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // its "Point" children; a refused read leaves the shape as it was.
+    bool ExchangeProperties(PropertyExchange& ex) override;
     const char* GetOutputRuntimeClassName() const override { return "Story::CWrapShape"; }
 
 private:

@@ -434,20 +434,17 @@ bool ExchangeSheetKeys(PropertyExchange& ex, CString& defaultPara, CString& defa
 
 } // namespace
 
-bool CStyleSheet::GetProperties(IClassProperty* node)
+bool CStyleSheet::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeSheetKeys(ex, m_strDefaultPara, m_strDefaultChar, m_notes);
-    for (const Kernel::CPtr<CStyle>& style : m_styles)
-        node->AddChild(CString(u"Style"))->PutObject(style->GetOutputRuntimeClassName(), style.get());
-    return true;
-}
-
-bool CStyleSheet::SetProperties(IClassProperty* node)
-{
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        ExchangeSheetKeys(ex, m_strDefaultPara, m_strDefaultChar, m_notes);
+        for (const Kernel::CPtr<CStyle>& style : m_styles)
+            node->AddChild(CString(u"Style"))->PutObject(style->GetOutputRuntimeClassName(), style.get());
+        return true;
+    }
     CString defaultPara, defaultChar;
     Kernel::CPtr<const CNoteAtts> notes[2];
-    PropertyExchange ex(node, PropertyExchange::Load);
     if (!ExchangeSheetKeys(ex, defaultPara, defaultChar, notes))
         return false;
     QVector<IClassProperty*> children;

@@ -5,6 +5,7 @@
 
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CNoteAtts.h"
 #include "platform/story/atts/CParaAtts.h"
@@ -20,7 +21,7 @@ class CRoot;
 // change of a style goes through the sheet, which resolves the text of its
 // root again so that local overrides survive and the rest follows the
 // style. The version counts changes for callers that cache resolved sets.
-class CStyleSheet : public VCObject
+class CStyleSheet : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CStyleSheet)
 public:
@@ -85,8 +86,7 @@ public:
 
     // Reading replaces the whole sheet, checked first; text is left as read.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     friend class CRoot;

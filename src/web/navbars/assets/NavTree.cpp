@@ -81,21 +81,16 @@ void NavTree::Serialize(CArchive&)
 {
 }
 
-bool NavTree::GetProperties(IClassProperty* node)
+bool NavTree::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
+    IClassProperty* node = ex.GetNode();
     Exchange(ex, u"Name", m_strName, CString());
     Exchange(ex, u"Id", m_strId, CString());
-    if (m_pTree && !m_pTree->GetProperties(node->AddChild(kTreeKey)))
-        return false;
-    return m_pOutput->GetProperties(node->AddChild(kOutputKey));
-}
-
-bool NavTree::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    Exchange(ex, u"Name", m_strName, CString());
-    Exchange(ex, u"Id", m_strId, CString());
+    if (ex.IsStoring()) {
+        if (m_pTree && !m_pTree->GetProperties(node->AddChild(kTreeKey)))
+            return false;
+        return m_pOutput->GetProperties(node->AddChild(kOutputKey));
+    }
     if (IClassProperty* tree = node->FindChild(kTreeKey)) {
         auto read = std::make_unique<HyperlinkTree>();
         if (!read->SetProperties(tree))

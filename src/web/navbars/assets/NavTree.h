@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class HyperlinkTree;
@@ -16,7 +17,7 @@ struct WebFileNameOptions;
 // identifier that names its script file, and where that file is published.
 //
 // Stored forms: docs/formats.md "Navigation trees".
-class NavTree : public VCObject
+class NavTree : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(NavTree)
 
@@ -50,8 +51,7 @@ public:
     CString GetScriptPathName(const WebSiteDirectory* root, const WebFileNameOptions& options) const;
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     CString m_strName;
