@@ -356,6 +356,9 @@ public:
     bool ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* siteNode, CString& path);
     void WriteHead();
     void WriteBody(HTMLExportVisitor* visitor);
+    // The page's background sound: its file copied and a hidden player
+    // that starts with the page.
+    void WritePageSound(HTMLExportVisitor* visitor);
     void WritePageEnd();
     // With DivWriteId the div takes the id given, else the object's.
     void BeginObjectDiv(const CRect& rect, const HTMLAnnotationListOwner* owner, DrawObject* object, int flags,

@@ -40,6 +40,7 @@
 #include "model/webinfo/WebSiteDirectory.h"
 #include "model/settings/SpreadSecurityAttributes.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFileName.h"
 #include "platform/common/VCVersionString.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/mfc/StringFormat.h"
@@ -56,6 +57,7 @@ constexpr UINT kContentTypeAndGenerator = 3109;
 constexpr UINT kDefaultLanguage = 3163;
 constexpr UINT kObjectResourceRenamed = 6724;
 constexpr UINT kFileRenamedWarning = 6720;
+constexpr UINT kSoundRenamedWarning = 6717;
 constexpr const char16_t* kLineEnd = u"\r\n";
 
 // The protection service's hash: hexadecimal digits, at most 64.
@@ -462,7 +464,7 @@ void HTMLExport::WriteBackgroundPicture()
                                info.GetAttachmentCss());
 }
 
-void HTMLExport::WriteBody(HTMLExportVisitor*)
+void HTMLExport::WriteBody(HTMLExportVisitor* visitor)
 {
     HTMLExportTarget& body = *m_pBodyTarget;
     Spread* page = m_pCurrentPage;
@@ -496,6 +498,49 @@ void HTMLExport::WriteBody(HTMLExportVisitor*)
     body.WriteFormat(u"position:relative;width:%dpx;height:%dpx;\">\r\n", width, height);
     if (IsPlacementOutputOn())
         WritePlaceItems(body, PageCodeItems::PageStart, page, masters);
+    if (m_nMode < ModeObjectPreview || m_nMode > ModeNavBarPreview)
+        WritePageSound(visitor);
+}
+
+void HTMLExport::WritePageSound(HTMLExportVisitor* visitor)
+{
+    Spread* page = m_pCurrentPage;
+    const WebPageProperties* properties = page ? page->GetPageProperties() : nullptr;
+    if (!properties)
+        return;
+    const ResourceOutputPair& sound = properties->GetSound();
+    VorelGDI::DocResource* resource = sound.GetResource().get();
+    if (!resource)
+        return;
+    const std::unique_ptr<WebEditCommand> action(MakePageEditCommand());
+    bool renamed = false;
+    const CString written =
+        CopyResourceFile(resource, VCFileName::GetFolder(sound.GetOutputPath()), true, CString(), renamed, action.get());
+    if (written.IsEmpty())
+        return;
+    if (renamed) {
+        CString text;
+        text.Format(LoadResString(kSoundRenamedWarning), CString(QFileInfo(resource->GetFileName().ToQString()).fileName()),
+                    CString(QFileInfo(written.ToQString()).fileName()));
+        m_pWarnings->Add(2, text, MakePageEditCommand());
+    }
+    // The page's spread stands for the sound: the player is hidden, with
+    // no id and no size.
+    HTMLExportVisitor::MediaFlags flags;
+    flags.autoStart = true;
+    flags.loop = properties->GetSoundLoop();
+    flags.hidden = true;
+    flags.showControls = false;
+    // The page writer has no object writer of its own: a plain one writes
+    // the player into this page's body.
+    std::optional<HTMLExportVisitor> own;
+    if (!visitor)
+        visitor = &own.emplace(this, HTMLExportVisitor::GetSiteOptimisation(m_pDocument));
+    visitor->WriteMediaPlayer(page, GetRelativeUrl(written), CString(), flags, nullptr);
+    m_pBodyTarget->SetBreakPending();
+    CString path;
+    if (GetOutputPath(written, path))
+        AddWrittenFile(path);
 }
 
 void HTMLExport::WritePageEnd()

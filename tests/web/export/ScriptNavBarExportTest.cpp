@@ -21,6 +21,7 @@
 
 #include "../objects/NavSiteFixture.h"
 #include "AttackLinesCheck.h"
+#include "support/web/SitePublish.h"
 #include "ExportTestFiles.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -79,19 +80,7 @@ QStringList Links(const QString& dom)
 
 bool Publish(DornelDoc& document, const QString& folder, WebExportWarningList* warnings = nullptr)
 {
-    std::vector<int> pages;
-    for (int page = 0; page < document.GetNumPages(); ++page)
-        pages.push_back(page);
-    HTMLExport exporter(&document, pages, {});
-    exporter.SetMode(HTMLExport::ModePublishFolder);
-    exporter.SetThreadCount(1);
-    HTMLExportRequest request;
-    request.OutputFolder = CString(folder);
-    const bool done = exporter.ExportSite(request);
-    if (warnings)
-        for (const WebExportWarning& warning : exporter.GetWarnings())
-            warnings->AddWarning(warning.GetKind(), warning.GetText());
-    return done;
+    return PublishSiteWithWarnings(document, folder, warnings);
 }
 
 // A list bar of the kind, one below the other down the page.
