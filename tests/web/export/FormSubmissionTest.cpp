@@ -27,6 +27,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "support/TempDir.h"
+#include "support/web/ServedFolder.h"
 
 namespace {
 
@@ -110,21 +111,10 @@ private:
 };
 
 // Loads the page from the server in headless Chromium, long enough for
-// the submission to leave; the title it ends with.
+// the submission to leave; false when Chromium did not finish.
 bool RunInChromium(const QString& url)
 {
-    QTemporaryDir profile;
-    QProcess chromium;
-    chromium.start(QStringLiteral("chromium"),
-                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                    QStringLiteral("--no-first-run"), QStringLiteral("--user-data-dir=") + profile.path(),
-                    QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--dump-dom"), url});
-    if (!chromium.waitForFinished(120000)) {
-        chromium.kill();
-        chromium.waitForFinished();
-        return false;
-    }
-    return chromium.exitStatus() == QProcess::NormalExit;
+    return !DumpServedPage(url).isEmpty();
 }
 
 // In one of three columns of 200 pixels.
