@@ -7,15 +7,25 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
 #include "SiteManagerSite.h"
 #include "document/text/StoryRoot.h"
+#include "import/DNFilterManager.h"
+#include "model/ModelServices.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/settings/WebBackgroundInfo.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/ui/FileDialogService.h"
 #include "model/Hyperlink.h"
 #include "model/text/WebGlyphAnchor.h"
 #include "model/text/frames/Frame.h"
@@ -43,6 +53,12 @@
 #include "web/sitemanager/ui/WebPageManagerNaming.h"
 #include "web/sitemanager/ui/WebPageManagerNamingListCtrl.h"
 #include "web/sitemanager/ui/WebSinglePageBrowserDlg.h"
+#include "web/sitemanager/ui/WebPageManagerBackground.h"
+#include "web/sitemanager/ui/WebPageManagerBackgroundListCtrl.h"
+#include "web/sitemanager/ui/WebPageManagerGeneral.h"
+#include "web/sitemanager/ui/WebPageManagerGeneralListCtrl.h"
+#include "web/sitemanager/ui/WebPageManagerSound.h"
+#include "web/sitemanager/ui/WebPageManagerSoundListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerAnchor.h"
 #include "web/sitemanager/ui/WebSiteManagerAnchorListCtrl.h"
@@ -55,6 +71,7 @@
 namespace {
 
 using Naming = WebPageManagerNamingListCtrl;
+using Background = WebBaseManagerBackgroundListCtrl;
 
 // A shape on the page that links to the other page, or with the setter
 // to where it says.
@@ -334,4 +351,116 @@ TEST(SiteManagerEndToEnd, AnAnchorRenamedAndALinkTargetReplacedArePublished)
     EXPECT_TRUE(homeUndone.contains("http://old.example.org/news"));
     WebSiteManagerHyperlink::ResetRemembered();
     WebSiteManagerSearchReplaceResultsDlg::AlwaysShow() = true;
+}
+
+// Six pages. On the Page Properties page the user takes Home, About and
+// Team off their master page; on the Background page Home, About and Team leave the
+// scheme and take one picture from the footer; on the Sound page the same
+// three take a sound; then Close. Each page's edits are one step.
+// Published, the three pages show the picture and play the sound, the
+// others neither, every page valid; Undo takes the sounds, then the
+// pictures back.
+TEST(SiteManagerEndToEnd, ABackgroundAndASoundSetForThreePagesArePublished)
+{
+    WebSiteManager::ResetRemembered();
+    SiteManagerSite site(2);
+    DornelDoc& document = site.GetDocument();
+    ASSERT_EQ(document.GetNumPages(), 6);
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    TempDir files;
+    const QString png = files.File(QStringLiteral("paper.png"));
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(qRgb(0xC0, 0x90, 0x30));
+    ASSERT_TRUE(tile.save(png));
+    const QString wav = files.File(QStringLiteral("chime.wav"));
+    {
+        QFile file(wav);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF....WAVEfmt chime");
+    }
+    const auto [home, about, team] = FixturePages(site);
+    ASSERT_TRUE(home && about && team);
+    const std::array<Spread*, 3> chosen{home, about, team};
+    const auto isChosen = [&](Spread* spread) { return std::find(chosen.begin(), chosen.end(), spread) != chosen.end(); };
+    const int steps = site.UndoCount();
+    {
+        WebSiteManager dialog(&document, nullptr, 0, 0);
+        dialog.InitDialog();
+        dialog.show();
+        QApplication::processEvents();
+        auto& general = *static_cast<WebPageManagerGeneral*>(dialog.GetCurrentPage())->GetGeneralList();
+        for (int row = 0; row < general.GetRowCount(false); ++row) {
+            if (!isChosen(general.GetRowSpread(row)))
+                continue;
+            CellState& master = general.GetRowCells(row)[WebPageManagerGeneralListCtrl::MasterColumn];
+            master.comboSelection = 0;
+            master.modified = 1;
+        }
+
+        dialog.SelectPageById(WebPageManagerBackground::kTemplateId);
+        EXPECT_EQ(site.UndoCount(), steps + 1) << "the page properties' step";
+        auto& backgrounds = *static_cast<WebPageManagerBackground*>(dialog.GetCurrentPage())->GetPageBackgroundList();
+        for (int row = 0; row < backgrounds.GetRowCount(false); ++row)
+            backgrounds.GetRowCells(row)[Background::PageColumn].value = isChosen(backgrounds.GetRowSpread(row));
+        backgrounds.OnCheckChangeMsg(Background::SchemeColumn, 0);
+        {
+            ScriptedFileDialogs chooser;
+            chooser.AnswerPath(CString(png));
+            backgrounds.OnCheckChangeMsg(Background::UsePictureColumn, 1);
+            EXPECT_EQ(chooser.GetAsked().size(), 1u) << "asked once for the three rows";
+        }
+        for (int row = 0; row < backgrounds.GetRowCount(false); ++row)
+            EXPECT_EQ(backgrounds.GetItemText(row, Background::PictureFileColumn).ToQString() == png,
+                      isChosen(backgrounds.GetRowSpread(row)))
+                << row;
+
+        dialog.SelectPageById(WebPageManagerSound::kTemplateId);
+        EXPECT_EQ(site.UndoCount(), steps + 2) << "the background page's step";
+        auto& sounds = *static_cast<WebPageManagerSound*>(dialog.GetCurrentPage())->GetSoundList();
+        for (int row = 0; row < sounds.GetRowCount(false); ++row) {
+            if (!isChosen(sounds.GetRowSpread(row)))
+                continue;
+            sounds.SwitchSound(row, true, CString(wav));
+            sounds.GetRowCells(row)[WebPageManagerSoundListCtrl::SoundFileColumn].modified = 1;
+        }
+        QTest::mouseClick(dialog.GetCloseButton(), Qt::LeftButton);
+    }
+    EXPECT_EQ(site.UndoCount(), steps + 3) << "then the sound page's step";
+
+    TempDir dir;
+    const QString out = PublishValid(document, dir, QStringLiteral("edited"));
+    std::vector<CString> names;
+    std::vector<CString> folders;
+    document.GetPageFileNames(names, &folders);
+    const QRegularExpression picture(QStringLiteral("background-image:url\\(([^)]+)\\)"));
+    const QRegularExpression sound(QStringLiteral("src=\"([^\"]*chime\\.wav)\""));
+    for (int index = 0; index < document.GetNumPages(); ++index) {
+        Spread* spread = document.GetSpreadOfPage(index);
+        const QString path = QDir(out).filePath((folders[size_t(index)] + names[size_t(index)]).ToQString());
+        const QString written = QString::fromUtf8(Read(path));
+        SCOPED_TRACE(path.toStdString());
+        const QRegularExpressionMatch shown = picture.match(written);
+        const QRegularExpressionMatch played = sound.match(written);
+        ASSERT_EQ(shown.hasMatch(), isChosen(spread)) << written.toStdString();
+        ASSERT_EQ(played.hasMatch(), isChosen(spread));
+        if (!isChosen(spread))
+            continue;
+        // Both lead to the copies published beside the pages.
+        const QImage published(QDir(QFileInfo(path).path()).filePath(QUrl::fromPercentEncoding(shown.captured(1).toUtf8())));
+        ASSERT_FALSE(published.isNull()) << shown.captured(1).toStdString();
+        EXPECT_EQ(published.pixel(4, 4), qRgb(0xC0, 0x90, 0x30));
+        EXPECT_EQ(Read(QDir(QFileInfo(path).path()).filePath(played.captured(1))), QByteArray("RIFF....WAVEfmt chime"));
+    }
+
+    ASSERT_TRUE(document.GetCmdStack()->Undo());
+    for (Spread* spread : chosen)
+        EXPECT_FALSE(spread->GetPageProperties()->GetSound().GetResource());
+    ASSERT_TRUE(document.GetCmdStack()->Undo());
+    for (Spread* spread : chosen) {
+        const WebBackgroundInfo* background = spread->GetPageProperties()->GetBackgroundInfo();
+        EXPECT_FALSE(background && background->GetImage());
+    }
+    ModelServices::SetFilterManager(nullptr);
+    WebSiteManager::ResetRemembered();
 }

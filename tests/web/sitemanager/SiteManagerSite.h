@@ -2,9 +2,8 @@
 
 // A site built in code for the Site Manager tests: "Home", "About" with
 // "Team" below it, an HTML page and an off-site link below "About", and
-// "Deep" below the link; more plain pages on request. Every page but the
-// first is on the first master page. The user's registry lives in a
-// temporary folder.
+// "Deep" below the link; more plain pages on request. Every page is on the
+// first master page. The user's registry lives in a temporary folder.
 #include <QString>
 
 #include "document/DornelDoc.h"
