@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
@@ -184,4 +185,31 @@ TEST(ExportCache, FilesStayInsideTheCacheFolderWhateverTheDocumentNames)
         EXPECT_TRUE(cache.GetPending().empty());
     }
     CacheFolder::SetRoot(CString());
+}
+
+// Names in the folder already, with any extension or none, are never given
+// again; nor is a name given before its file is written.
+TEST(ExportCache, ANewNameIsOneNoFileInTheFolderNorAnEarlierEntryHas)
+{
+    TempDir root;
+    const QString folder = root.File(QStringLiteral("cache"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char* name : {"pic1.png", "pic2.jpg.part", "pic3", "pic10.png"}) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    CExportCache cache(nullptr, CString(folder + QLatin1Char('/')));
+    std::vector<QString> given;
+    for (int i = 0; i < 3; ++i) {
+        VorelGDI::CExportCacheData data;
+        cache.AssignFileName(data);
+        given.push_back(data.GetFileName().ToQString());
+    }
+    EXPECT_EQ(given, (std::vector<QString>{QStringLiteral("pic4"), QStringLiteral("pic5"), QStringLiteral("pic6")}));
+
+    // An entry that has a name keeps it.
+    VorelGDI::CExportCacheData named;
+    ASSERT_TRUE(named.SetFileName(CString(u"pic2")));
+    cache.AssignFileName(named);
+    EXPECT_EQ(named.GetFileName().ToQString(), u"pic2");
 }

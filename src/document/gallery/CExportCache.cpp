@@ -206,13 +206,21 @@ void CExportCache::Forget(CObject* object)
 void CExportCache::AssignFileName(VorelGDI::CExportCacheData& data)
 {
     data.SetCachePath(m_strFolder);
-    const QDir folder(m_strFolder.ToQString());
     if (!data.GetFileName().IsEmpty() && VorelGDI::CExportCacheData::IsValidFileName(data.GetFileName()))
         return;
-    // A fresh name no file in the folder has yet.
+    const std::lock_guard<std::mutex> lock(m_namesLock);
+    // Listing the folder for every name made the export quadratic in its
+    // pictures.
+    if (!m_bNamesRead) {
+        const QDir folder(m_strFolder.ToQString());
+        for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden))
+            m_takenNames.insert(file.section(QLatin1Char('.'), 0, 0));
+        m_bNamesRead = true;
+    }
     for (;; ++m_nNextName) {
         const QString name = QStringLiteral("pic%1").arg(m_nNextName);
-        if (folder.entryList({name + QStringLiteral("*")}, QDir::Files | QDir::Hidden).isEmpty()) {
+        if (!m_takenNames.contains(name)) {
+            m_takenNames.insert(name);
             data.SetFileName(CString(name));
             ++m_nNextName;
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSet>
 
 #include <atomic>
 #include <functional>
@@ -99,8 +100,8 @@ public:
     void Forget(CObject* object);
 
     // Gives the data a file name of the cache's own making ("pic<n>", one
-    // no file in the folder starts with) when it has none, and points it at
-    // the cache's folder.
+    // no file in the folder has with any extension, nor a name given
+    // before) when it has none, and points it at the cache's folder.
     void AssignFileName(VorelGDI::CExportCacheData& data);
     // Writes the export copy (format "png" or "jpg") as the data's file in
     // the folder and records its checksum, quality and that it is current.
@@ -117,6 +118,11 @@ private:
     std::unique_ptr<CExportCacheVisitorThread> m_pVisitor;
     QTimer* m_pTimer = nullptr;
     std::atomic<int> m_nTimerInterval{0};
+    // The names in use: the folder's files, read once (the folder is the
+    // cache's own), and every name given since.
+    std::mutex m_namesLock;
+    bool m_bNamesRead = false;
+    QSet<QString> m_takenNames;
     int m_nNextName = 1;
     CString m_strFolder;
     CString m_strSecondPath;
