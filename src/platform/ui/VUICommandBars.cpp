@@ -362,10 +362,16 @@ QAction* VUICommandBars::MakeHostedControl(QToolBar& bar, UINT id)
 
 void VUICommandBars::ApplyButtonStyle(const CXTPControl& control, QToolBar& bar) const
 {
-    auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(control.GetAction()));
+    if (QAction* action = control.GetAction())
+        SetButtonStyle(bar, *action, control.GetStyle());
+}
+
+void VUICommandBars::SetButtonStyle(QToolBar& bar, QAction& action, int style)
+{
+    auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(&action));
     if (!button)
         return;
-    switch (control.GetStyle()) {
+    switch (style) {
     case CXTPControl::kStyleCaption:
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         break;
