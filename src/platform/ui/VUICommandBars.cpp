@@ -504,6 +504,8 @@ CXTPControlPopup* VUICommandBars::SetMenuDropDown(UINT id, const UINT* items, in
         return nullptr;
     auto* sub = new QMenu(old->text(), parent);
     sub->setObjectName(QStringLiteral("submenu-%1").arg(id));
+    // The item keeps its command's icon when it opens the popup instead.
+    sub->setIcon(old->icon());
     parent->insertMenu(old, sub);
     parent->removeAction(old);
     auto popup = std::make_unique<CXTPControlPopup>(id);
