@@ -113,8 +113,9 @@ TEST(ControlTable, EveryRecordMakesItsClass)
 
 // A button or flyout that shows an icon (every style but caption only) has
 // its icon and its tip, so a context bar never shows bare words. Waiting
-// are the photo editor's commands (no photo editor is installed here) and
-// the buttons of windows that make their own bars.
+// are the photo editor's commands (no photo editor is installed here), the
+// preview window's and the logo designer's (no bar shows them yet) and
+// three whose texts are still to come.
 TEST(ControlTable, ButtonsThatShowAnIconHaveOneAndATip)
 {
     const std::set<UINT> waiting = {34277, 34229, 34258, 35150, 35151, 35296,
