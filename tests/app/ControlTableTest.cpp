@@ -115,7 +115,7 @@ TEST(ControlTable, EveryRecordMakesItsClass)
 // its icon and its tip, so a context bar never shows bare words. Waiting
 // are the photo editor's commands (no photo editor is installed here), the
 // preview window's and the logo designer's (no bar shows them yet) and
-// three whose texts are still to come.
+// five whose texts are still to come.
 TEST(ControlTable, ButtonsThatShowAnIconHaveOneAndATip)
 {
     const std::set<UINT> waiting = {34277, 34229, 34258, 35150, 35151, 35296,
