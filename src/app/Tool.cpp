@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/CMainFrame.h"
+#include "app/CommandBarControlTable.h"
 #include "app/DornelApp.h"
 #include "app/view/DornelView.h"
 #include "platform/mfc/MessageClock.h"
@@ -233,14 +234,21 @@ void Tool::AddContextControl(UINT commandId)
     record.index = ControlCount(*bar);
     ContextToolbarSite* site = bars->GetToolBarSite(*bar);
     QAction* control = nullptr;
+    bool plain = false;
     if (site && site->OnBeforeCreateControl(record) != 0 && record.control) {
         control = record.control;
     } else {
         control = bars->GetAction(record.id);
+        // A plain button looks as the control table says unless the tool
+        // chose its own style.
+        if (record.style == 0)
+            if (const CommandBarControlTable::ControlRecord* table = CommandBarControlTable::FindControlRecord(record.id))
+                record.style = table->style;
         if (record.style != 0)
             control->setProperty(kStyleProperty, record.style);
         if (record.type == ContextControlCreate::kPopup)
             control->setProperty(kIconProperty, record.id);
+        plain = true;
     }
     control->setProperty(kIdProperty, record.id);
     // A group break shows only between controls.
@@ -250,6 +258,8 @@ void Tool::AddContextControl(UINT commandId)
         m_bSeparatorPending = false;
     }
     bar->addAction(control);
+    if (plain)
+        VUICommandBars::SetButtonStyle(*bar, *control, record.style);
     if (site) {
         record.control = control;
         site->OnAfterCreateControl(record);

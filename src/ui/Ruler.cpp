@@ -163,7 +163,12 @@ void Ruler::UpdateBandChange(int oldStart, int oldEnd)
     const auto [oldFrom, oldTo] = BandPixels(oldStart, oldEnd);
     const auto [newFrom, newTo] = BandPixels(m_nBandStart, m_nBandEnd);
     const int across = m_bVertical ? width() : height();
-    const auto span = [&](int from, int to) { update(AxisRect(from - 2, 0, to - from + 5, across)); };
+    // Labels near an edge come and go with it, page labels outside the band
+    // as well as the band's own.
+    const int reach = LabelReach();
+    const auto span = [&](int from, int to) {
+        update(AxisRect(from - 2 - reach, 0, to - from + 5 + 2 * reach, across));
+    };
     if (oldStart == oldEnd) {
         span(newFrom, newTo);
     } else if (m_nBandStart == m_nBandEnd) {
@@ -527,29 +532,25 @@ void Ruler::paintEvent(QPaintEvent* event)
     if (m_nPageStart != m_nPageEnd)
         DrawBand(*painter, pageStart, pageEnd, Mix(window, PanelColour()));
 
+    // While text is edited the band is the column.
+    const bool hasBand = !m_bVertical && m_bTextMode ? m_nColumnLeft != m_nColumnRight : m_nBandStart != m_nBandEnd;
+    const std::pair<int, int> band = hasBand ? BandPixels(m_nBandStart, m_nBandEnd) : std::pair<int, int>{0, 0};
     // Only a clip box that reaches the tick area draws the ticks.
     const int clipAcross = m_bVertical ? clip.left() : clip.top();
     if (clipAcross - 7 < 24)
-        DrawTicks(*painter, clip);
+        DrawTicks(*painter, clip, band);
 
-    int bandStart = m_nBandStart;
-    int bandEnd = m_nBandEnd;
-    if (!m_bVertical && m_bTextMode) {
-        bandStart = m_nBandStart + m_nColumnLeft;
-        bandEnd = m_nBandStart + m_nColumnRight;
-    }
-    if (bandStart != bandEnd) {
-        const int from = int(RoundHalfUp(DocToPixel(bandStart)));
-        const int to = int(RoundHalfUp(DocToPixel(bandEnd)));
+    if (band.first != band.second) {
+        const auto [from, to] = band;
         DrawBand(*painter, from, to, PanelColour());
         painter->save();
-        painter->setClipRect(AxisRect(std::min(from, to), 0, std::abs(to - from), kInnerEdge), Qt::IntersectClip);
+        painter->setClipRect(AxisRect(from, 0, to - from, kInnerEdge), Qt::IntersectClip);
         // The band's own labels, only as far as the repainted box reaches.
         const int clipFrom = (m_bVertical ? clip.top() : clip.left()) - 20;
         const int clipTo = (m_bVertical ? clip.bottom() : clip.right()) + 21;
-        const double first = PixelToDoc(std::max(std::min(from, to), clipFrom));
-        const double last = PixelToDoc(std::min(std::max(from, to), clipTo));
-        DrawTickList(*painter, CollectTicks(first, last, true), true);
+        const double first = PixelToDoc(std::max(from, clipFrom));
+        const double last = PixelToDoc(std::min(to, clipTo));
+        DrawTickList(*painter, CollectTicks(first, last, true), true, band);
         painter->restore();
     }
 
@@ -590,17 +591,47 @@ void Ruler::DrawBand(QPainter& painter, int start, int end, const QColor& fill) 
     painter.drawRect(band.adjusted(0, 0, -1, -1));
 }
 
-void Ruler::DrawTicks(QPainter& painter, const QRect& clip) const
+void Ruler::DrawTicks(QPainter& painter, const QRect& clip, std::pair<int, int> bandPixels) const
 {
     const int along = m_bVertical ? clip.top() : clip.left();
     const int alongEnd = m_bVertical ? clip.bottom() + 1 : clip.right() + 1;
     // Labels are wider than their tick: take a little more either side.
     const double first = PixelToDoc(along - 20);
     const double last = PixelToDoc(alongEnd + 20);
-    DrawTickList(painter, CollectTicks(first, last, false), false);
+    DrawTickList(painter, CollectTicks(first, last, false), false, bandPixels);
 }
 
-void Ruler::DrawTickList(QPainter& painter, const std::vector<Tick>& ticks, bool band) const
+std::optional<int> Ruler::PlaceLabel(const Tick& tick, int textWidth, bool band, std::pair<int, int> bandPixels) const
+{
+    // The zero label is drawn twice, one pixel apart.
+    const int extent = textWidth + (tick.zero ? 1 : 0);
+    // The label's lowest pixel along the ruler; turned text has its middle
+    // rounded the other way.
+    int start = m_bVertical ? tick.pixel + textWidth / 2 - textWidth : tick.pixel - textWidth / 2;
+    const auto [from, to] = bandPixels;
+    if (!band) {
+        // A page label the object band would cut reads as another number
+        // ("11" as "1"): one that reaches the band is left out whole.
+        if (from != to && start < to + 1 && start + extent > from - 1)
+            return std::nullopt;
+        return start;
+    }
+    // The band's own labels stand wholly inside it; its zero, centred on
+    // the band's edge, moves in to begin just inside.
+    if (tick.zero)
+        start = tick.pixel <= (from + to) / 2 ? from + 2 : to - 2 - extent;
+    if (start < from + 2 || start + extent > to - 2)
+        return std::nullopt;
+    return start;
+}
+
+int Ruler::LabelReach() const
+{
+    return QFontMetrics(m_font).horizontalAdvance(QStringLiteral("000000")) + 2;
+}
+
+void Ruler::DrawTickList(QPainter& painter, const std::vector<Tick>& ticks, bool band,
+                         std::pair<int, int> bandPixels) const
 {
     const QPalette& palette = QApplication::palette();
     const QColor text = palette.color(QPalette::ButtonText);
@@ -615,14 +646,18 @@ void Ruler::DrawTickList(QPainter& painter, const std::vector<Tick>& ticks, bool
             continue;
         const QString label = QString::number(tick.label);
         const int textWidth = metrics.horizontalAdvance(label);
+        const std::optional<int> start = PlaceLabel(tick, textWidth, band, bandPixels);
+        if (!start)
+            continue;
         painter.setPen(text);
         const int repeats = tick.zero ? 2 : 1;
         for (int i = 0; i < repeats; ++i) {
             if (!m_bVertical) {
-                painter.drawText(QPoint(tick.pixel - textWidth / 2 + i, metrics.ascent()), label);
+                painter.drawText(QPoint(*start + i, metrics.ascent()), label);
             } else {
+                // Turned text runs upward from its far end.
                 painter.save();
-                painter.translate(metrics.ascent(), tick.pixel + textWidth / 2 + i);
+                painter.translate(metrics.ascent(), *start + textWidth + i);
                 painter.rotate(-90);
                 painter.drawText(QPoint(0, 0), label);
                 painter.restore();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include <QFont>
@@ -168,8 +169,15 @@ private:
     void UpdateBandChange(int oldStart, int oldEnd);
     QPoint AxisPoint(int along, int across) const;
     void DrawBand(QPainter& painter, int start, int end, const QColor& fill) const;
-    void DrawTicks(QPainter& painter, const QRect& clip) const;
-    void DrawTickList(QPainter& painter, const std::vector<Tick>& ticks, bool band) const;
+    // Page ticks keep their labels out of the object band's pixels.
+    void DrawTicks(QPainter& painter, const QRect& clip, std::pair<int, int> bandPixels) const;
+    void DrawTickList(QPainter& painter, const std::vector<Tick>& ticks, bool band,
+                      std::pair<int, int> bandPixels) const;
+    // Where a major tick's label begins along the ruler, or none when it
+    // would be cut by the object band's edge (band pixels lowest first).
+    std::optional<int> PlaceLabel(const Tick& tick, int textWidth, bool band, std::pair<int, int> bandPixels) const;
+    // How far past a band edge a label's place can change with the edge.
+    int LabelReach() const;
     void DrawIndentMarker(QPainter& painter, int x, bool hanging, bool ghost, bool box) const;
     void DrawTab(QPainter& painter, const Story::CTabStop& tab) const;
     // A stop is drawn, and hit, only inside the object band.

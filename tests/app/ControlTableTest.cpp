@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@
 #include "app/DNXTPZoomComboBox.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/CommandIcons.h"
 #include "platform/ui/CXTPControlButton.h"
 #include "platform/ui/CXTPControlComboBox.h"
 #include "platform/ui/CXTPControlEdit.h"
@@ -107,6 +109,29 @@ TEST(ControlTable, EveryRecordMakesItsClass)
     EXPECT_EQ(counts[Kind::Label], 38);
     EXPECT_EQ(counts[Kind::UnitEdit], 32);
     EXPECT_EQ(counts[Kind::ComboBox], 11);
+}
+
+// A button or flyout that shows an icon (every style but caption only) has
+// its icon and its tip, so a context bar never shows bare words. Waiting
+// are the photo editor's commands (no photo editor is installed here), the
+// preview window's and the logo designer's (no bar shows them yet) and
+// five whose texts are still to come.
+TEST(ControlTable, ButtonsThatShowAnIconHaveOneAndATip)
+{
+    const std::set<UINT> waiting = {34277, 34229, 34258, 35150, 35151, 35296,
+                                    34563, 34565, 34566, 34568, 34805, 34334, 34333};
+    constexpr int kCaptionOnly = 1;
+    for (const Table::ControlRecord& record : Table::GetRecords()) {
+        if ((record.kind != Kind::Popup && record.kind != Kind::Button) || record.style == kCaptionOnly ||
+            waiting.count(record.id))
+            continue;
+        EXPECT_GE(CommandIcons::PaintedPixels(CommandIcons::Icon(record.id).pixmap(QSize(16, 16)).toImage()), 8)
+            << record.id;
+        const QString tip = VUICommandBars::CommandTip(record.id);
+        bool number = false;
+        tip.toUInt(&number);
+        EXPECT_TRUE(!tip.isEmpty() && !number) << record.id;
+    }
 }
 
 TEST(ControlTable, TheFirstOfTwoRecordsWins)

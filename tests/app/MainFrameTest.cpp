@@ -298,6 +298,17 @@ TEST(MainFrameTest, EveryCommandShownHasItsTipAndAnIconThatPaints)
         }
     }
     EXPECT_GE(buttons, 60);
+    // A menu item that became a drop-down's popup keeps its command's icon.
+    int popups = 0;
+    for (QMenu* menu : frame->menuBar()->findChildren<QMenu*>()) {
+        static const QString prefix = QStringLiteral("submenu-");
+        if (!menu->objectName().startsWith(prefix))
+            continue;
+        ++popups;
+        EXPECT_GE(CommandIcons::PaintedPixels(menu->menuAction()->icon().pixmap(QSize(16, 16)).toImage()), 8)
+            << menu->objectName().toStdString();
+    }
+    EXPECT_GE(popups, 1) << "Preview Site opens its popup from the File menu";
     for (QAction* action : actions) {
         bool isId = false;
         const UINT id = action->data().toUInt(&isId);

@@ -7795,3 +7795,113 @@ TEST(Road, ANewTableTakesTypingAndAPictureCalendarIsEditedFromItsMenu)
         ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }
+
+namespace {
+
+// Whether a row of the vertical ruler in a view grab holds label ink (the
+// labels' strip, 1 to 10 pixels in from the view's left edge).
+bool RulerLabelInk(const QImage& view, int y)
+{
+    for (int x = 1; x <= 10; ++x)
+        if (qGray(view.pixel(x, y)) < 128)
+            return true;
+    return false;
+}
+
+// The rows of the vertical ruler where a band's outline runs that the
+// earlier grab did not show: the ruler's outer 19 pixels all of one colour.
+std::vector<int> NewRulerOutlineRows(const QImage& before, const QImage& after)
+{
+    std::vector<int> rows;
+    for (int y = kRulers; y < std::min(before.height(), after.height()); ++y) {
+        bool even = true;
+        for (int x = 1; x < 19 && even; ++x)
+            even = after.pixel(x, y) == after.pixel(0, y);
+        bool changed = false;
+        for (int x = 0; x < 19 && !changed; ++x)
+            changed = after.pixel(x, y) != before.pixel(x, y);
+        if (even && changed)
+            rows.push_back(y);
+    }
+    return rows;
+}
+
+// Pixels of a menu item's icon place (its left end) unlike the item's own
+// background, on a grab of the screen.
+int MenuIconPixels(const QImage& screen, const QRect& item)
+{
+    const QRgb background = screen.pixel(item.right() - 2, item.center().y());
+    int painted = 0;
+    for (int y = item.top(); y <= item.bottom(); ++y)
+        for (int x = item.left(); x < item.left() + std::min(28, item.width() / 3); ++x)
+            painted += screen.pixel(x, y) != background ? 1 : 0;
+    return painted;
+}
+
+// A selected ellipse marks its extent on the vertical ruler: no label is
+// cut at either edge of the band, and the band's own zero stands just
+// inside its top. The ruler's menu shows an icon on every item and its
+// Inches relabels the rulers.
+void RulerLabelsAndMenuStep(RoadProgram& program, const QString& screenFile)
+{
+    const QImage before = SettledView(program);
+    const QRect ellipse = ColourBox(before, qRgb(0xD0, 0x20, 0x20));
+    ASSERT_GT(ellipse.height(), 40) << "the view shows the ellipse";
+    ASSERT_TRUE(program.ClickInView(ellipse.center()));
+    const QImage selected = SettledView(program);
+    Keep(selected, QStringLiteral("ruler-labels-selected"));
+    const std::vector<int> edges = NewRulerOutlineRows(before, selected);
+    ASSERT_EQ(edges.size(), 2u) << "the vertical ruler shows the selection's band";
+    EXPECT_LT(std::abs(edges.front() - ellipse.top()), 6) << "the band starts at the ellipse's top";
+    EXPECT_LT(std::abs(edges.back() - ellipse.bottom()), 6) << "the band ends at its bottom";
+    for (const int edge : edges)
+        for (const int y : {edge - 1, edge + 1})
+            EXPECT_FALSE(RulerLabelInk(selected, y)) << "a label cut at row " << y << " by the band's edge " << edge;
+    bool zero = false;
+    for (int y = edges.front() + 2; y < edges.front() + 14; ++y)
+        zero = zero || RulerLabelInk(selected, y);
+    EXPECT_TRUE(zero) << "the band's zero just inside its top";
+
+    const QPoint onRuler = program.ViewRect().topLeft() + QPoint(12, edges.back() + 60);
+    ASSERT_TRUE(program.Click(onRuler, 3));
+    program.GrabView();
+    ASSERT_TRUE(program.SaveScreen(screenFile));
+    const QImage screen = QImage(screenFile).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(screen.isNull());
+    // A site in fixed units offers no units, only Lock and Hide.
+    for (const unsigned id : {34003u, 34002u, 51000u, 51001u, 51002u, 51003u, 51004u}) {
+        const QRect item = program.ButtonRect(id);
+        if (id == 34003u || id == 34002u)
+            ASSERT_FALSE(item.isEmpty()) << "the ruler's menu offers " << id;
+        if (!item.isEmpty())
+            EXPECT_GE(MenuIconPixels(screen, item), 8) << "the item " << id << " shows its icon";
+    }
+    ASSERT_TRUE(program.Click(program.ButtonRect(34002).center()));
+    const QImage hidden = SettledView(program);
+    Keep(hidden, QStringLiteral("ruler-labels-hidden"));
+    bool labels = false;
+    for (int y = edges.back() + 20; y < hidden.height(); ++y)
+        labels = labels || RulerLabelInk(hidden, y);
+    EXPECT_FALSE(labels) << "Hide Rulers takes the rulers away";
+}
+
+} // namespace
+
+TEST(Road, TheRulersLabelsStayWholeAtASelectionAndTheirMenuShowsIcons)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/rulers.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithHotSpotAndEllipse(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("rulers"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    RulerLabelsAndMenuStep(program, dir.File(QStringLiteral("screen.png")));
+    if (HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
+}

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QImage>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "app/view/DornelView.h"
 #include "model/Spread.h"
 #include "platform/ui/CActionCmdUI.h"
+#include "platform/ui/CommandIcons.h"
 #include "platform/ui/ContextControlCreate.h"
 #include "platform/ui/VUICommandBars.h"
 #include "support/view/ViewHarness.h"
@@ -150,4 +153,36 @@ TEST_F(ContextToolbarTest, ThePlainMouseToolShowsTheSiteCommands)
     expected.push_back(0);
     expected.push_back(34358);
     EXPECT_EQ(Shown(*m_bar), expected);
+}
+
+// A plain button on the context bar looks as the control table says: the
+// fill tool's Edit and Create Object Style show their icon and caption, a
+// command the table has no record of only its icon, a caption-only record
+// only its words.
+TEST_F(ContextToolbarTest, PlainButtonsTakeTheStyleOfTheirRecord)
+{
+    auto* tool = static_cast<ListTool*>(m_view->UseTool(RUNTIME_CLASS(ListTool)));
+    ListTool::s_ids = {34382, 0, 34381, 57600, 34714};
+    Build(tool);
+    struct Case
+    {
+        UINT id;
+        Qt::ToolButtonStyle style;
+    };
+    const Case cases[] = {{34382, Qt::ToolButtonTextBesideIcon},
+                          {34381, Qt::ToolButtonTextBesideIcon},
+                          {57600, Qt::ToolButtonIconOnly},
+                          {34714, Qt::ToolButtonTextOnly}};
+    for (const Case& c : cases) {
+        QAction* action = nullptr;
+        for (QAction* shown : m_bar->actions())
+            if (shown->property("commandId").toUInt() == c.id)
+                action = shown;
+        ASSERT_NE(action, nullptr) << c.id;
+        auto* button = qobject_cast<QToolButton*>(m_bar->widgetForAction(action));
+        ASSERT_NE(button, nullptr) << c.id;
+        EXPECT_EQ(button->toolButtonStyle(), c.style) << c.id;
+        if (c.style != Qt::ToolButtonTextOnly)
+            EXPECT_GE(CommandIcons::PaintedPixels(action->icon().pixmap(QSize(16, 16)).toImage()), 8) << c.id;
+    }
 }

@@ -22,6 +22,7 @@
 #include "model/SpreadArray.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCUnit.h"
+#include "platform/ui/CommandIcons.h"
 #include "platform/ui/KeyState.h"
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"
@@ -271,6 +272,8 @@ TEST_F(RulerViewTest, TheRulerMenuSetsUnitsLocksAndHides)
             continue;
         ids.push_back(action->data().toUInt());
         EXPECT_FALSE(action->text().isEmpty());
+        EXPECT_GE(CommandIcons::PaintedPixels(action->icon().pixmap(QSize(16, 16)).toImage()), 8)
+            << "every item shows its icon: " << action->data().toUInt();
         if (action->data().toUInt() == 51000 + VCUnit::Points)
             points = action;
         if (action->data().toUInt() == 34003)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -308,6 +309,94 @@ TEST(RulerPainting, AMovingBandLeavesTheScreenAsAFreshPaint)
             const QImage fresh = ruler.grab().toImage().convertToFormat(QImage::Format_RGB32);
             ASSERT_EQ(screen.size(), fresh.size());
             EXPECT_TRUE(screen == fresh);
+        }
+    }
+}
+
+// Which places along the ruler hold ink in the labels' strip (across 1 to
+// 10, above the ticks).
+std::vector<bool> LabelInk(const QImage& image, bool vertical)
+{
+    const int length = vertical ? image.height() : image.width();
+    std::vector<bool> ink(length, false);
+    for (int along = 0; along < length; ++along)
+        for (int across = 1; across <= 10; ++across)
+            if (IsDark(vertical ? image.pixel(across, along) : image.pixel(along, across)))
+                ink[along] = true;
+    return ink;
+}
+
+bool SameLabelStrip(const QImage& a, const QImage& b, bool vertical, int along)
+{
+    for (int across = 1; across <= 10; ++across)
+        if ((vertical ? a.pixel(across, along) : a.pixel(along, across)) !=
+            (vertical ? b.pixel(across, along) : b.pixel(along, across)))
+            return false;
+    return true;
+}
+
+// A selection whose edges fall on the page's labels: no label is cut by an
+// edge, neither the page's outside the band nor the band's own inside it.
+TEST(RulerPainting, NoLabelIsCutAtTheSelectionsEdges)
+{
+    struct BandCase
+    {
+        const char* name;
+        double start, end; // inches
+    };
+    const BandCase cases[] = {
+        {"both edges on page labels", 0.98, 3.02},
+        {"edges just past labels", 1.05, 2.96},
+        {"between labels", 1.3, 1.7},
+        {"too short for its zero", 2.0, 2.04},
+    };
+    for (const bool vertical : {false, true}) {
+        Ruler ruler(vertical);
+        ruler.setGeometry(vertical ? QRect(0, 0, Ruler::kThickness, 800) : QRect(0, 0, 800, Ruler::kThickness));
+        ruler.SetUnit(VCUnit::Inches);
+        Place(ruler, kAt100);
+        ruler.SetPageBand(0, int(10 * kInch));
+        const QImage page = ruler.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const std::vector<bool> pageInk = LabelInk(page, vertical);
+        for (const BandCase& band : cases) {
+            SCOPED_TRACE(std::string(band.name) + (vertical ? " vertical" : " horizontal"));
+            ruler.SetBandStart(int(band.start * kInch));
+            ruler.SetBandEnd(int(band.end * kInch));
+            const QImage shown = ruler.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const std::vector<bool> ink = LabelInk(shown, vertical);
+            const int from = int(std::lround(band.start * 96));
+            const int to = int(std::lround(band.end * 96));
+            // Outside: each page label is there whole or not at all, and
+            // one that reaches the band is not.
+            for (std::size_t at = 0; at < pageInk.size();) {
+                if (!pageInk[at]) {
+                    ++at;
+                    continue;
+                }
+                std::size_t end = at;
+                while (end < pageInk.size() && pageInk[end])
+                    ++end;
+                const bool reachesBand = int(at) <= to && int(end) >= from;
+                bool whole = true, gone = true;
+                for (std::size_t i = at; i < end; ++i) {
+                    if (int(i) >= from - 1 && int(i) <= to)
+                        continue;
+                    whole = whole && SameLabelStrip(page, shown, vertical, int(i));
+                    gone = gone && !ink[i];
+                }
+                EXPECT_TRUE(reachesBand ? gone : whole || gone) << "page label at " << at << " to " << end;
+                at = end;
+            }
+            for (int i = 0; i < int(ink.size()); ++i)
+                if (i < from - 1 || i > to)
+                    EXPECT_FALSE(ink[i] && !pageInk[i]) << "new ink outside the band at " << i;
+            // Inside: nothing runs into an edge.
+            for (const int edge : {from, from + 1, to - 2, to - 1})
+                EXPECT_FALSE(ink[edge]) << "a label cut at " << edge;
+            // The band's zero stands just inside its start when it fits.
+            const bool zeroShown =
+                std::any_of(ink.begin() + from + 2, ink.begin() + std::min(to - 1, from + 12), [](bool b) { return b; });
+            EXPECT_EQ(zeroShown, to - from > 12);
         }
     }
 }

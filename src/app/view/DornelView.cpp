@@ -71,6 +71,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/ui/CommandIcons.h"
 #include "platform/ui/VUIMenuMgr.h"
 #include "platform/ui/VUIMenuResource.h"
 #include "ui/Ruler.h"
@@ -1761,7 +1762,7 @@ void DornelView::ShowRulerMenu(const QPoint& screen)
     menu->setObjectName(QStringLiteral("DornelRulers"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const auto makeAction = [this, menu](UINT id, const QString& text) {
-        auto* action = new QAction(text, menu);
+        auto* action = new QAction(CommandIcons::Icon(id), text, menu);
         action->setData(id);
         connect(action, &QAction::triggered, this, [this, id] { OnRulerMenuCommand(id); });
         return action;

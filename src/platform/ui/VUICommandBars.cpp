@@ -362,10 +362,16 @@ QAction* VUICommandBars::MakeHostedControl(QToolBar& bar, UINT id)
 
 void VUICommandBars::ApplyButtonStyle(const CXTPControl& control, QToolBar& bar) const
 {
-    auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(control.GetAction()));
+    if (QAction* action = control.GetAction())
+        SetButtonStyle(bar, *action, control.GetStyle());
+}
+
+void VUICommandBars::SetButtonStyle(QToolBar& bar, QAction& action, int style)
+{
+    auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(&action));
     if (!button)
         return;
-    switch (control.GetStyle()) {
+    switch (style) {
     case CXTPControl::kStyleCaption:
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         break;
@@ -498,6 +504,8 @@ CXTPControlPopup* VUICommandBars::SetMenuDropDown(UINT id, const UINT* items, in
         return nullptr;
     auto* sub = new QMenu(old->text(), parent);
     sub->setObjectName(QStringLiteral("submenu-%1").arg(id));
+    // The item keeps its command's icon when it opens the popup instead.
+    sub->setIcon(old->icon());
     parent->insertMenu(old, sub);
     parent->removeAction(old);
     auto popup = std::make_unique<CXTPControlPopup>(id);

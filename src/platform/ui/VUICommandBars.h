@@ -143,6 +143,9 @@ public:
     // A toolbar button's tooltip: the command's tip as its title (with the
     // shortcut when asked) over its prompt as the description.
     QString ButtonTooltip(const QAction& action) const;
+    // The button of an action on a bar shows a control style (CXTPControl's
+    // caption, icon, or icon and caption); the default leaves the bar's.
+    static void SetButtonStyle(QToolBar& bar, QAction& action, int style);
 
 protected:
     // Tooltips of the toolbars' buttons follow the options.

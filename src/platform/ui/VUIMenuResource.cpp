@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "platform/common/ResourceStrings.h"
+#include "platform/ui/CommandIcons.h"
 
 namespace {
 
@@ -29,6 +30,11 @@ const std::vector<VUIMenuResource>& Table()
 }
 
 } // namespace
+
+const std::vector<VUIMenuResource>& VUIMenuResource::All()
+{
+    return Table();
+}
 
 const VUIMenuResource* VUIMenuResource::Find(UINT menuId)
 {
@@ -113,8 +119,12 @@ void VUIMenuResource::FillItems(const std::vector<Item>& items, QMenu& menu, con
             FillItems(item.m_children, *menu.addMenu(item.m_strText), makeAction);
             break;
         case Item::Command:
-            if (QAction* action = makeAction(item))
+            if (QAction* action = makeAction(item)) {
+                // Menus made by hand show the command's icon like the bars'.
+                if (action->icon().isNull())
+                    action->setIcon(CommandIcons::Icon(item.m_nID));
                 menu.addAction(action);
+            }
             break;
         }
     }

@@ -27,6 +27,8 @@ public:
 
     // The menu with that resource id; null when the table has none.
     static const VUIMenuResource* Find(UINT menuId);
+    // Every menu of the table, in its order.
+    static const std::vector<VUIMenuResource>& All();
     // Reads a table, the version placeholders of its texts expanded; false
     // with an error for a malformed one.
     static bool Parse(const QString& text, std::vector<VUIMenuResource>& menus, QString& error);

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include "platform/ui/CommandIcons.h"
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUIMenuMgr.h"
 
@@ -34,7 +35,7 @@ QMenu* DockMenus::NamedMenu(const CString& name)
 
 QAction* DockMenus::AddCommand(QMenu& menu, UINT id, const QString& text)
 {
-    QAction* action = menu.addAction(text.left(kMaxText));
+    QAction* action = menu.addAction(CommandIcons::Icon(id), text.left(kMaxText));
     action->setData(id);
     return action;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 
 #include "platform/ui/CommandIcons.h"
@@ -65,23 +67,58 @@ TEST(CommandIconsTest, EveryIconOfTheTablePaints)
     EXPECT_TRUE(CommandIcons::IconNamed(QStringLiteral("tessary-no-such-icon")).isNull());
 }
 
-// Every command of the menu table has a string that gives a tooltip that is
-// no number, and an icon.
+// Every command of every menu of the table (the frame's, the context menus,
+// the studio's and the story editor's) has a string that gives a tooltip
+// that is no number, and an icon.
 TEST(CommandIconsTest, EveryMenuCommandHasItsTextAndIcon)
 {
-    for (UINT menuId : {101u, 1049u}) {
-        const VUIMenuResource* menu = VUIMenuResource::Find(menuId);
-        ASSERT_NE(menu, nullptr) << menuId;
+    const std::vector<VUIMenuResource>& menus = VUIMenuResource::All();
+    ASSERT_NE(VUIMenuResource::Find(101), nullptr);
+    ASSERT_NE(VUIMenuResource::Find(1050), nullptr) << "the objects' context menus";
+    for (const VUIMenuResource& menu : menus) {
         std::vector<UINT> ids;
-        CollectCommands(menu->GetItems(), ids);
-        ASSERT_FALSE(ids.empty());
+        CollectCommands(menu.GetItems(), ids);
         for (UINT id : ids) {
             const QString tip = VUICommandBars::CommandTip(id);
             bool number = false;
             tip.toUInt(&number);
-            EXPECT_FALSE(tip.isEmpty()) << id;
-            EXPECT_FALSE(number) << id;
-            EXPECT_FALSE(CommandIcons::IconName(id).isEmpty()) << id;
+            EXPECT_FALSE(tip.isEmpty()) << menu.GetId() << " " << id;
+            EXPECT_FALSE(number) << menu.GetId() << " " << id;
+            EXPECT_FALSE(CommandIcons::IconName(id).isEmpty()) << menu.GetId() << " " << id;
         }
     }
+}
+
+// A menu a window fills from the table with actions of its own shows the
+// commands' icons too, and keeps an icon its maker chose.
+TEST(CommandIconsTest, MenusMadeByHandShowTheCommandsIcons)
+{
+    std::vector<VUIMenuResource> menus;
+    QString error;
+    ASSERT_TRUE(VUIMenuResource::Parse(QStringLiteral("menu 5\npopup Site\n item 35383 Show Page\n separator\n"
+                                                      " popup More\n  item 35377 Expand All\n end\n"
+                                                      " item 35375 Delete Page...\nend\nend\n"),
+                                       menus, error))
+        << error.toStdString();
+    QMenu menu;
+    const QIcon own = CommandIcons::IconNamed(QStringLiteral("document-new"));
+    menus.front().FillPopup(0, menu, [&menu, &own](const VUIMenuResource::Item& item) {
+        auto* action = new QAction(item.m_strText, &menu);
+        action->setData(item.m_nID);
+        if (item.m_nID == 35375)
+            action->setIcon(own);
+        return action;
+    });
+    std::vector<QAction*> commands;
+    for (QAction* action : menu.actions()) {
+        if (QMenu* sub = action->menu())
+            for (QAction* inner : sub->actions())
+                commands.push_back(inner);
+        else if (!action->isSeparator())
+            commands.push_back(action);
+    }
+    ASSERT_EQ(commands.size(), 3u);
+    for (QAction* action : commands)
+        EXPECT_GE(PaintedPixels(action->icon()), 8) << action->text().toStdString();
+    EXPECT_EQ(commands[2]->icon().cacheKey(), own.cacheKey()) << "the maker's own icon stays";
 }
