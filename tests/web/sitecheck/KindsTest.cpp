@@ -1,5 +1,6 @@
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <utility>
 #include <string>
@@ -479,7 +480,7 @@ public:
     ScriptedEditHost(const ScriptedEditHost&) = delete;
     ScriptedEditHost& operator=(const ScriptedEditHost&) = delete;
 
-    bool HasEditor(Editor) const override { return true; }
+    bool HasEditor(Editor editor) const override { return editor != missing; }
     bool ShowObject(StoryNavigator*, DrawObject* object) override
     {
         objects.push_back(object);
@@ -518,6 +519,8 @@ public:
     std::vector<Story::CLogPos> positions;
     std::vector<Request> requests;
     std::function<void()> userEdit;
+    // The one editor the program lacks, if any.
+    std::optional<Editor> missing;
 };
 
 // A view that shows nothing but notes the text ranges it is asked to select.
@@ -721,6 +724,12 @@ TEST_P(KindsTest, EditOpensItsEditorAndTestsAgain)
     CheckedRow row(c);
     ASSERT_NE(row.problem, nullptr);
     NoViewNavigator navigator(&row.site.GetDocument());
+    // Without its editor Edit is not offered.
+    EXPECT_TRUE(row.problem->CanOpenEditor());
+    row.host.missing = edit.editor;
+    EXPECT_FALSE(row.problem->CanOpenEditor());
+    EXPECT_TRUE(row.problem->CanEdit()) << "the kind can still be edited where the editor exists";
+    row.host.missing.reset();
 
     // The user closes the editor without a change: the problem stays.
     row.problem->Edit(navigator);

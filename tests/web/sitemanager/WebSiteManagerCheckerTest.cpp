@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTreeWidgetItem>
 
+#include "QuietEditHost.h"
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
 #include "model/Hyperlink.h"
@@ -26,6 +27,8 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIProgressDlg.h"
 #include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/objects/IWebServiceObject.h"
 #include "web/publish/ui/HTMLExportFolderDlg.h"
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteError.h"
@@ -269,6 +272,48 @@ TEST_F(CheckerPage, EveryFixIsOneUndoStep)
     EXPECT_EQ(site.UndoCount(), before + 3);
     for (int row = 0; row < 4; ++row)
         EXPECT_TRUE(open.Rows().GetRowProblem(row)->IsFixed());
+}
+
+// The page's Edit is offered only for a problem whose editor the program
+// has: a form without a submission opens the form's sheet, a hosted-service
+// object waits for its dialog.
+TEST_F(CheckerPage, EditIsOfferedOnlyWhereTheEditorExists)
+{
+    struct FormSheetOnly : QuietEditHost
+    {
+        bool HasEditor(Editor editor) const override { return editor == Editor::FormSheet; }
+    } host;
+    SiteManagerSite site;
+    LinkEveryPage(site);
+    auto* form = new WebFormObject;
+    form->FitToRect(CRect(36000, 200000, 300000, 400000), false);
+    form->SetSubmitType(WebFormSubmitType::None);
+    site.SpreadNamed(QStringLiteral("About"))->GetNextLayer()->AddObject(form, true);
+    auto* service = new IWebServiceObject;
+    service->SetName(CString(u"Counter"));
+    service->FitToRect(CRect(36000, 500000, 150000, 560000), false);
+    service->SetNeedsReplacement(true);
+    site.SpreadNamed(QStringLiteral("Team"))->GetNextLayer()->AddObject(service, true);
+    OpenChecker open(site);
+    open.Start();
+    QPushButton* edit = open.dialog.GetPageButton(WebSiteManager::kButton2);
+    ASSERT_NE(edit, nullptr);
+    struct Case
+    {
+        int kind;
+        bool offered;
+    };
+    for (const Case& c : {Case{26, true}, Case{14, false}})
+    {
+        const int row = open.RowOfKind(c.kind);
+        ASSERT_GE(row, 0) << "kind " << c.kind;
+        QTest::mouseClick(open.Rows().viewport(), Qt::LeftButton, {},
+                          open.Rows().GetCellRect(row, List::PageColumn).center());
+        QApplication::processEvents();
+        ASSERT_EQ(open.Rows().GetCurrentRow(), row);
+        EXPECT_EQ(edit->isEnabled(), c.offered) << "kind " << c.kind;
+        EXPECT_EQ(open.Rows().IsCommandEnabled(List::CmdEdit, row), c.offered) << "kind " << c.kind;
+    }
 }
 
 TEST_F(CheckerPage, EveryColumnSortsTotally)
