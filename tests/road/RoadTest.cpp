@@ -7836,7 +7836,7 @@ void SiteCheckerDisplayAndEditStep(RoadProgram& program, const QString& window, 
         lastList = shownList;
         if (!program.ControlRect(kDisplay).isEmpty()) {
             ASSERT_TRUE(program.ClickControl(kDisplay));
-            const QImage shown = SettledView(program);
+            const QImage shown = program.GrabView().convertToFormat(QImage::Format_RGB32);
             otherPageShown = otherPageShown || ChangedPixels(PageArea(shown), PageArea(firstPage)) > 500;
         }
         if (!program.ControlRect(kEdit).isEmpty()) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -505,6 +506,20 @@ TEST_F(CheckerPage, ProblemFilterBoxesAnswerClicksInsideThem)
 // Replace Fonts starts each font with its earlier choice of the run (an
 // empty one reads "[Do not change]") or its best web-safe match, and only
 // OK writes the choices back into the run's table.
+// The current fonts take the left half of the list as the dialog opens,
+// not half of a list that has not been laid out yet.
+TEST_F(CheckerPage, ReplaceFontsSharesItsListInHalves)
+{
+    TypeFaceSelectDlg dialog;
+    dialog.SetFonts({CString(u"Times New Roman")});
+    dialog.InitDialog();
+    dialog.show();
+    QApplication::processEvents();
+    QTableWidget* list = dialog.GetList();
+    EXPECT_NEAR(list->columnWidth(0), list->viewport()->width() / 2, 2);
+    EXPECT_GT(list->columnWidth(0), QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("Times New Roman")));
+}
+
 TEST_F(CheckerPage, ReplaceFontsKeepsEarlierChoicesAndWritesOnOk)
 {
     std::map<CString, CString>& table = GetFontReplacements();
