@@ -7905,3 +7905,80 @@ TEST(Road, TheRulersLabelsStayWholeAtASelectionAndTheirMenuShowsIcons)
         return;
     ExitDiscardingChanges(program, window);
 }
+
+// Tools > Site Checker on the road's site, Start, then the rows one by one
+// (Down): Display on a problem of the second page shows that page in the
+// view; wherever Edit is offered it opens an editor (Escape closes it), so
+// that Edit never stands enabled only to do nothing.
+void SiteCheckerDisplayAndEditStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    constexpr unsigned kCheckerList = 25969;
+    constexpr unsigned kStart = 25979;
+    constexpr unsigned kDisplay = 26695;
+    constexpr unsigned kEdit = 26696;
+    const QImage firstPage = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    SettledView(program);
+    const QRect item = program.ButtonRect(35267);
+    ASSERT_FALSE(item.isEmpty()) << "the Tools menu lists the Site Checker";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+    ASSERT_FALSE(manager.isEmpty()) << "the Site Manager opens on the Site Checker page";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(kStart)) << "the page shows Start";
+    SettledView(program);
+    const QRect list = program.ControlRect(kCheckerList);
+    ASSERT_FALSE(list.isEmpty()) << "the scan shows its list";
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 60, list.top() + 28))) << "the first row";
+    SettledView(program);
+
+    const auto windowCount = [&program] { return program.VisibleWindows().count(QLatin1Char('"')) / 2; };
+    const int windows = windowCount();
+    bool otherPageShown = false;
+    int edited = 0;
+    QImage lastList;
+    for (int row = 0; row < 30; ++row) {
+        const QString screen = dir.File(QStringLiteral("checker-rows.png"));
+        ASSERT_TRUE(program.SaveScreen(screen));
+        const QImage shownList = QImage(screen).copy(list);
+        if (shownList == lastList)
+            break; // Down stayed on the last row
+        lastList = shownList;
+        if (!program.ControlRect(kDisplay).isEmpty()) {
+            ASSERT_TRUE(program.ClickControl(kDisplay));
+            const QImage shown = program.GrabView().convertToFormat(QImage::Format_RGB32);
+            otherPageShown = otherPageShown || ChangedPixels(PageArea(shown), PageArea(firstPage)) > 500;
+        }
+        if (!program.ControlRect(kEdit).isEmpty()) {
+            ASSERT_TRUE(program.ClickControl(kEdit));
+            bool opened = false;
+            for (int wait = 0; wait < 20 && !opened; ++wait) {
+                program.Settle(250);
+                opened = windowCount() > windows;
+            }
+            EXPECT_TRUE(opened) << "Edit on row " << row << " opens an editor\n"
+                                << program.VisibleWindows().toStdString();
+            if (opened) {
+                ++edited;
+                ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("Escape")}));
+                for (int wait = 0; wait < 20 && windowCount() > windows; ++wait)
+                    program.Settle(250);
+                EXPECT_EQ(windowCount(), windows) << "Escape closes the editor";
+            }
+        }
+        ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Down")}));
+        program.GrabView(); // the buttons as the next row leaves them
+    }
+    EXPECT_TRUE(otherPageShown) << "Display on a problem of the second page shows that page";
+    ::testing::Test::RecordProperty("EditorsOpened", edited);
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+    SettledView(program);
+}
+
+TEST(Road, TheSiteCheckerDisplaysAProblemsPageAndEditsOnlyWithAnEditor)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         SiteCheckerDisplayAndEditStep(program, window, dir);
+                     }});
+}

@@ -78,6 +78,11 @@ void WebSiteError::Edit(StoryNavigator& navigator)
         SetFixed(still == 0);
 }
 
+bool WebSiteError::CanOpenEditor() const
+{
+    return CanEdit() && m_pEditCommand && m_pEditCommand->CanEdit();
+}
+
 bool WebSiteError::IsSiteWide() const
 {
     return true;

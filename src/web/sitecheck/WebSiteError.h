@@ -60,6 +60,10 @@ public:
     // Gives a problem that can be edited its edit action.
     void PrepareEditCommand();
     WebEditCommand* GetEditCommand() const { return m_pEditCommand.get(); }
+    // What the checker's Edit buttons and menus offer: the problem can be
+    // edited and the program has the editor its action opens, so that Edit
+    // never stands enabled only to do nothing.
+    bool CanOpenEditor() const;
     DornelDoc* GetDocument() const { return m_pDocument; }
 
 protected:

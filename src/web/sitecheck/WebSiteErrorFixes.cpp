@@ -80,7 +80,10 @@ CString PageExtension(DornelDoc* document)
     return CString(home.mid(home.indexOf(u'.') + 1));
 }
 
-CString RenameCandidate(const CString& base, const CString& current, const CString& extension)
+// The first name that differs from the page's own; a name that is still
+// the home page's file name in another letter case would leave two pages
+// writing one file on a server that ignores case.
+CString RenameCandidate(const CString& base, const CString& current, const CString& extension, const QString& index)
 {
     for (int i = 0; i < 100; ++i)
     {
@@ -89,7 +92,7 @@ CString RenameCandidate(const CString& base, const CString& current, const CStri
             candidate.Format(u"%s.%s", base, extension);
         else
             candidate.Format(u"%s_%d.%s", base, i, extension);
-        if (candidate != current)
+        if (candidate != current && candidate.ToQString().compare(index, Qt::CaseInsensitive) != 0)
             return candidate;
     }
     return current;
@@ -112,7 +115,7 @@ void RenameIndexPages(DornelDoc* document, CmdTransaction& transaction)
         Kernel::CPtr<ModifyHtmlPageCmd> command(new ModifyHtmlPageCmd(*document, *node));
         WebOutputFile* file = command->NewOutputFile();
         *file = node->GetOutputFile();
-        file->SetFileName(CString(), RenameCandidate(RenameBase(node->GetTitle()), current, extension));
+        file->SetFileName(CString(), RenameCandidate(RenameBase(node->GetTitle()), current, extension, index));
         transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
     }
     const int home = document->GetHomePageIndex();
@@ -124,7 +127,7 @@ void RenameIndexPages(DornelDoc* document, CmdTransaction& transaction)
         if (current.ToQString().compare(index, Qt::CaseInsensitive) != 0)
             continue;
         Kernel::CPtr<WebPagePropertiesCmd> command(new WebPagePropertiesCmd(*document, page, IdsSetPageFileName));
-        command->SetFileName(RenameCandidate(RenameBase(document->GetPageName(page)), current, extension));
+        command->SetFileName(RenameCandidate(RenameBase(document->GetPageName(page)), current, extension, index));
         transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
     }
 }

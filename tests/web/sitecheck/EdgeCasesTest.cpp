@@ -1,15 +1,19 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "CheckerSite.h"
+#include "commands/CmdTransaction.h"
 #include "model/Hyperlink.h"
 #include "model/docmodel/DocModel.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourceManager.h"
 #include "model/shapes/QuickShape.h"
 #include "model/webinfo/WebExportInfo.h"
+#include "model/site/WebTreeHtmlPage.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -314,4 +318,68 @@ TEST(EdgeCasesTest, ATablesExcerptIsTheTextOfItsCells)
     CString title;
     problems.front()->GetTitle(title);
     EXPECT_EQ(title.ToQString(), QStringLiteral("Creative text (Price) contains unsafe fonts"));
+}
+
+// The fix of an HTML page of the site that takes the home page's file
+// name: it is renamed after its title, and never to a name that is still
+// the home page's in another letter case, which a server that ignores case
+// would serve for both. (The document keeps its own pages clear of the
+// home page's name.)
+TEST(EdgeCasesTest, AnHtmlPageNamedLikeTheHomePageIsRenamedAfterItsTitle)
+{
+    struct Case
+    {
+        const char16_t* title;
+        const char16_t* file;
+        const char16_t* renamed;
+    };
+    for (const Case& c : {Case{u"Home Page", u"index.html", u"homepage.html"},
+                          Case{u"Index", u"index.html", u"index_1.html"},
+                          Case{u"Index", u"INDEX.html", u"index_1.html"},
+                          Case{u"News", u"Index.HTML", u"news.html"}})
+    {
+        SCOPED_TRACE(CString(c.file).ToQString().toStdString());
+        CheckerSite site;
+        WebTreeHtmlPage* node = site.AddHtmlPage(CString(c.title));
+        node->SetFileName(CString(c.file));
+        WebSiteChecker engine(&site.GetDocument(), false);
+        site.Check(engine);
+        ASSERT_EQ(site.Of(2).size(), 1u);
+        {
+            CmdTransaction transaction(&site.GetDocument(), CString(u"Fix Error"));
+            EXPECT_TRUE(site.Of(2)[0]->PrimaryFix(transaction, false));
+        }
+        EXPECT_EQ(node->GetFileName().ToQString().toStdString(), CString(c.renamed).ToQString().toStdString());
+        EXPECT_EQ(site.GetDocument().GetPageFileName(0), CString(u"index.html"));
+        site.Check(engine);
+        EXPECT_TRUE(site.Of(2).empty());
+    }
+}
+
+// A repeated control takes the first "FormElem_" name no control of the
+// form has yet.
+TEST(EdgeCasesTest, ARepeatedControlNameSkipsTakenCandidates)
+{
+    CheckerSite site;
+    WebFormObject* form = site.AddForm(1);
+    const char16_t* names[] = {u"FormElem_1", u"FormElem_2", u"name", u"name"};
+    std::vector<WebFormEditObject*> edits;
+    for (int i = 0; i < 4; ++i)
+    {
+        auto* edit = new WebFormEditObject;
+        edit->SetName(CString(names[i]));
+        edit->FitToRect(CRect(100000, 230000 + i * 20000, 200000, 240000 + i * 20000), false);
+        site.AddToForm(form, edit);
+        edits.push_back(edit);
+    }
+    WebSiteChecker engine(&site.GetDocument(), false);
+    site.Check(engine);
+    ASSERT_EQ(site.Of(29).size(), 1u);
+    EXPECT_EQ(site.Of(29)[0]->GetObject(), edits[3]);
+    {
+        CmdTransaction transaction(&site.GetDocument(), CString(u"Fix Error"));
+        EXPECT_TRUE(site.Of(29)[0]->PrimaryFix(transaction, false));
+    }
+    EXPECT_EQ(edits[3]->GetName(), CString(u"FormElem_3"));
+    EXPECT_EQ(edits[2]->GetName(), CString(u"name"));
 }

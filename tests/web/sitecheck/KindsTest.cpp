@@ -1,4 +1,8 @@
 #include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <utility>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +19,7 @@
 #include "model/text/arttext/ArtTextObject.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "model/text/frames/Frame.h"
+#include "model/webinfo/IWebEditHost.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -40,6 +45,7 @@
 #include "web/forms/WebFormObject.h"
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteErrorChecks.h"
+#include "web/objects/IWebServiceObject.h"
 #include "web/sitecheck/WebSiteError.h"
 
 namespace {
@@ -188,6 +194,18 @@ std::vector<KindCase> Cases()
          },
          "Active Object has been overlapped", 1, false, true, false, true, false,
          [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetNextSibling(), nullptr); }, nullptr},
+        {14,
+         [](CheckerSite& s) {
+             // A hosted counter copied from a template, not yet registered.
+             auto* service = new IWebServiceObject;
+             service->SetName(CString(u"Counter"));
+             service->SetTarget(CString(u"https://resources.example.com/counter"));
+             service->FitToRect(CRect(36000, 300000, 150000, 360000), false);
+             service->SetNeedsReplacement(true);
+             s.Add(1, service);
+             return service;
+         },
+         "Vorel Web Resource Object needs registering", 1, false, true, true, false, false, nullptr, nullptr},
         {15,
          [](CheckerSite& s) {
              Frame* frame = s.AddText(1, QStringLiteral("Wide words"), CRect(500000, 36000, 700000, 90000));
@@ -201,6 +219,20 @@ std::vector<KindCase> Cases()
              const CRect box = object->GetWorldBBox();
              EXPECT_LE(box.right, page.right - 500 + 1);
              EXPECT_EQ(box.left, 500000);
+         },
+         nullptr},
+        {17,
+         [](CheckerSite& s) {
+             Frame* frame = s.AddText(1, QStringLiteral("HTML words in a face"), CRect(36000, 36000, 300000, 100000),
+                                      QStringLiteral("No Such Face"));
+             frame->SetStoryProxyFlag(true);
+             return frame;
+         },
+         "HTML text (HTML words..) contains unsafe fonts", 2, false, true, true, true, false,
+         [](CheckerSite&, DrawObject* object) {
+             auto* frame = static_cast<Frame*>(object);
+             EXPECT_EQ((*frame->GetStory(0)->GetParagraph(0))[2].GetAtts()->Get(Story::GlyphString::FontName),
+                       CString(u"DejaVu Sans"));
          },
          nullptr},
         {18,
@@ -437,6 +469,144 @@ void TryFix(const KindCase& c, bool secondary, const std::function<void(CheckerS
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(site.GetDocument()));
 }
 
+// The page view and the editors as the checker meets them: records what
+// Display shows and which editor Edit opens, where the user then makes the
+// change the test gives (or none).
+class ScriptedEditHost : public IWebEditHost
+{
+public:
+    ScriptedEditHost() { IWebEditHost::Set(this); }
+    ~ScriptedEditHost() override { IWebEditHost::Set(nullptr); }
+    ScriptedEditHost(const ScriptedEditHost&) = delete;
+    ScriptedEditHost& operator=(const ScriptedEditHost&) = delete;
+
+    bool HasEditor(Editor editor) const override { return editor != missing; }
+    bool ShowObject(StoryNavigator*, DrawObject* object) override
+    {
+        objects.push_back(object);
+        return true;
+    }
+    bool ShowSpread(StoryNavigator*, Spread* spread) override
+    {
+        spreads.push_back(spread);
+        return true;
+    }
+    bool GoToPosition(StoryNavigator*, const Story::CLogPos& position) override
+    {
+        positions.push_back(position);
+        return true;
+    }
+    bool OpenEditor(StoryNavigator*, Request& request) override
+    {
+        requests.push_back(request);
+        if (userEdit)
+            userEdit();
+        return true;
+    }
+    UINT GetEditCommandId(const DrawObject*) const override { return 0; }
+    void PostCommand(UINT) override {}
+    std::unique_ptr<StoryNavigator> MakeNavigator(DornelDoc*) override { return nullptr; }
+
+    void ClearShown()
+    {
+        objects.clear();
+        spreads.clear();
+        positions.clear();
+    }
+
+    std::vector<DrawObject*> objects;
+    std::vector<Spread*> spreads;
+    std::vector<Story::CLogPos> positions;
+    std::vector<Request> requests;
+    std::function<void()> userEdit;
+    // The one editor the program lacks, if any.
+    std::optional<Editor> missing;
+};
+
+// A view that shows nothing but notes the text ranges it is asked to select.
+class RangeRecorder : public NoViewNavigator
+{
+public:
+    using NoViewNavigator::NoViewNavigator;
+    bool SelectRange(const Story::CLogPos& from, const Story::CLogPos& to) override
+    {
+        ranges.emplace_back(from, to);
+        return true;
+    }
+    std::vector<std::pair<Story::CLogPos, Story::CLogPos>> ranges;
+};
+
+using Editor = IWebEditHost::Editor;
+
+// The editor a kind's Edit opens, and whether a change made in it can
+// remove the problem on the test machine; with no change given, the
+// kind's primary fix stands for what the user does in the editor.
+struct EditCase
+{
+    Editor editor;
+    bool curable;
+    std::function<void(CheckerSite&, DrawObject*)> userChange;
+};
+
+const std::map<int, EditCase>& EditCases()
+{
+    static const std::map<int, EditCase> cases = {
+        {1, {Editor::PageSheet, true, nullptr}},
+        {4, {Editor::HtmlAttributes, true, nullptr}},
+        {5, {Editor::ObjectHyperlink, true, nullptr}},
+        {6, {Editor::ObjectHyperlink, true, nullptr}},
+        {7, {Editor::ObjectHyperlink, true, nullptr}},
+        {9, {Editor::ObjectSheet, true, nullptr}},
+        {14,
+         {Editor::WebService, true,
+          [](CheckerSite&, DrawObject* object) { static_cast<IWebServiceObject*>(object)->SetNeedsReplacement(false); }}},
+        // No face of the test machine is web-safe: whatever the user picks,
+        // the text still holds an unsafe font.
+        {17, {Editor::TextStyle, false, nullptr}},
+        {18, {Editor::TextStyle, false, nullptr}},
+        {26,
+         {Editor::FormSheet, true,
+          [](CheckerSite&, DrawObject* object) {
+              static_cast<WebFormObject*>(object)->SetSubmitType(WebFormSubmitType::Email);
+          }}},
+        {28,
+         {Editor::FormWizard, true,
+          [](CheckerSite&, DrawObject* object) {
+              static_cast<WebFormButtonObject*>(ListFormControls(static_cast<WebFormObject*>(object)).at(0))
+                  ->SetButtonType(WebFormButtonType::Submit);
+          }}},
+        {29, {Editor::FormWizard, true, nullptr}},
+        {31, {Editor::FormSheet, true, nullptr}},
+        {32,
+         {Editor::FormSheet, true,
+          [](CheckerSite&, DrawObject* object) {
+              static_cast<WebFormObject*>(object)->SetAction(CString(u"me@example.com"));
+          }}},
+        {33, {Editor::FormSheet, true, nullptr}},
+        {34, {Editor::ObjectHyperlink, true, nullptr}},
+        {36, {Editor::FormSheet, true, nullptr}},
+    };
+    return cases;
+}
+
+// The row's problem made on its site and checked, with the page view and
+// the editors of a scripted host.
+struct CheckedRow
+{
+    explicit CheckedRow(const KindCase& c) : object(c.make(site))
+    {
+        site.Check(engine);
+        const std::vector<WebSiteError*> found = site.Of(c.kind);
+        EXPECT_EQ(found.size(), 1u) << "kind " << c.kind;
+        problem = found.size() == 1 ? found[0] : nullptr;
+    }
+    CheckerSite site;
+    DrawObject* object;
+    WebSiteChecker engine{&site.GetDocument(), false};
+    WebSiteError* problem = nullptr;
+    ScriptedEditHost host;
+};
+
 } // namespace
 
 class KindsTest : public ::testing::TestWithParam<KindCase>
@@ -497,8 +667,10 @@ TEST_P(KindsTest, SecondaryFixChangesTheDocumentAndUndoes)
 TEST_P(KindsTest, FixedSiteChecksClean)
 {
     const KindCase& c = GetParam();
-    if (!c.afterPrimary || c.kind == 18 || c.kind == 19 || c.kind == 23)
-        GTEST_SKIP() << "kind " << c.kind << ": the fix publishes as a graphic or leaves the cause";
+    if (!c.afterPrimary || c.kind == 17 || c.kind == 18 || c.kind == 19 || c.kind == 23)
+        GTEST_SKIP() << "kind " << c.kind
+                      << ": the fix publishes as a graphic, leaves the cause, or needs a web-safe face the test "
+                         "machine lacks";
     CheckerSite site;
     c.make(site);
     WebSiteChecker engine(&site.GetDocument(), false);
@@ -510,6 +682,82 @@ TEST_P(KindsTest, FixedSiteChecksClean)
     }
     site.Check(engine);
     EXPECT_TRUE(site.Of(c.kind).empty());
+}
+
+TEST_P(KindsTest, DisplayShowsWhereTheProblemLies)
+{
+    const KindCase& c = GetParam();
+    CheckedRow row(c);
+    ASSERT_NE(row.problem, nullptr);
+    RangeRecorder navigator(&row.site.GetDocument());
+    row.problem->Display(navigator);
+    if (!c.canDisplay)
+    {
+        EXPECT_TRUE(row.host.objects.empty() && row.host.spreads.empty() && navigator.ranges.empty());
+        return;
+    }
+    if (c.kind == 25)
+    {
+        // A link in text: its glyphs are selected, not the frame.
+        EXPECT_TRUE(row.host.objects.empty());
+        ASSERT_EQ(navigator.ranges.size(), 1u);
+        const auto& [from, to] = navigator.ranges[0];
+        EXPECT_EQ(from.GetStory(), static_cast<Frame*>(row.object)->GetStory(0));
+        EXPECT_EQ(from.GetIGlyph(), 6);
+        EXPECT_GT(to.GetIGlyph(), 6);
+        EXPECT_LE(to.GetIGlyph(), 10);
+        return;
+    }
+    ASSERT_NE(row.object, nullptr);
+    EXPECT_TRUE(navigator.ranges.empty());
+    EXPECT_EQ(row.host.objects, std::vector<DrawObject*>{row.object});
+}
+
+TEST_P(KindsTest, EditOpensItsEditorAndTestsAgain)
+{
+    const KindCase& c = GetParam();
+    if (!c.canEdit)
+        GTEST_SKIP() << "kind " << c.kind << " has no editor";
+    const auto found = EditCases().find(c.kind);
+    ASSERT_NE(found, EditCases().end()) << "kind " << c.kind << " can be edited but has no row here";
+    const EditCase& edit = found->second;
+    CheckedRow row(c);
+    ASSERT_NE(row.problem, nullptr);
+    NoViewNavigator navigator(&row.site.GetDocument());
+    // Without its editor Edit is not offered.
+    EXPECT_TRUE(row.problem->CanOpenEditor());
+    row.host.missing = edit.editor;
+    EXPECT_FALSE(row.problem->CanOpenEditor());
+    EXPECT_TRUE(row.problem->CanEdit()) << "the kind can still be edited where the editor exists";
+    row.host.missing.reset();
+
+    // The user closes the editor without a change: the problem stays.
+    row.problem->Edit(navigator);
+    ASSERT_EQ(row.host.requests.size(), 1u);
+    EXPECT_EQ(row.host.requests[0].editor, edit.editor);
+    if (c.kind == 1)
+        EXPECT_EQ(row.host.requests[0].spread, row.site.Page(0)) << "the home page's properties";
+    else if (c.kind == 29)
+        EXPECT_NE(dynamic_cast<WebFormObject*>(row.host.requests[0].object), nullptr) << "the control's form";
+    else
+        EXPECT_EQ(row.host.requests[0].object, row.object);
+    EXPECT_FALSE(row.problem->IsFixed());
+    if (!edit.curable)
+        return;
+
+    // This time the user removes the cause in the editor.
+    row.host.userEdit = [&] {
+        if (edit.userChange)
+        {
+            edit.userChange(row.site, row.object);
+            return;
+        }
+        CmdTransaction transaction(&row.site.GetDocument(), CString(u"Edit"));
+        EXPECT_TRUE(row.problem->PrimaryFix(transaction, false));
+    };
+    row.problem->Edit(navigator);
+    EXPECT_TRUE(row.problem->IsFixed());
+    EXPECT_FALSE(row.problem->CanEdit());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KindsTest, ::testing::ValuesIn(Cases()),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTreeWidgetItem>
 
+#include "QuietEditHost.h"
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
 #include "model/Hyperlink.h"
@@ -26,6 +28,8 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIProgressDlg.h"
 #include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/objects/IWebServiceObject.h"
 #include "web/publish/ui/HTMLExportFolderDlg.h"
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteError.h"
@@ -271,6 +275,48 @@ TEST_F(CheckerPage, EveryFixIsOneUndoStep)
         EXPECT_TRUE(open.Rows().GetRowProblem(row)->IsFixed());
 }
 
+// The page's Edit is offered only for a problem whose editor the program
+// has: a form without a submission opens the form's sheet, a hosted-service
+// object waits for its dialog.
+TEST_F(CheckerPage, EditIsOfferedOnlyWhereTheEditorExists)
+{
+    struct FormSheetOnly : QuietEditHost
+    {
+        bool HasEditor(Editor editor) const override { return editor == Editor::FormSheet; }
+    } host;
+    SiteManagerSite site;
+    LinkEveryPage(site);
+    auto* form = new WebFormObject;
+    form->FitToRect(CRect(36000, 200000, 300000, 400000), false);
+    form->SetSubmitType(WebFormSubmitType::None);
+    site.SpreadNamed(QStringLiteral("About"))->GetNextLayer()->AddObject(form, true);
+    auto* service = new IWebServiceObject;
+    service->SetName(CString(u"Counter"));
+    service->FitToRect(CRect(36000, 500000, 150000, 560000), false);
+    service->SetNeedsReplacement(true);
+    site.SpreadNamed(QStringLiteral("Team"))->GetNextLayer()->AddObject(service, true);
+    OpenChecker open(site);
+    open.Start();
+    QPushButton* edit = open.dialog.GetPageButton(WebSiteManager::kButton2);
+    ASSERT_NE(edit, nullptr);
+    struct Case
+    {
+        int kind;
+        bool offered;
+    };
+    for (const Case& c : {Case{26, true}, Case{14, false}})
+    {
+        const int row = open.RowOfKind(c.kind);
+        ASSERT_GE(row, 0) << "kind " << c.kind;
+        QTest::mouseClick(open.Rows().viewport(), Qt::LeftButton, {},
+                          open.Rows().GetCellRect(row, List::PageColumn).center());
+        QApplication::processEvents();
+        ASSERT_EQ(open.Rows().GetCurrentRow(), row);
+        EXPECT_EQ(edit->isEnabled(), c.offered) << "kind " << c.kind;
+        EXPECT_EQ(open.Rows().IsCommandEnabled(List::CmdEdit, row), c.offered) << "kind " << c.kind;
+    }
+}
+
 TEST_F(CheckerPage, EveryColumnSortsTotally)
 {
     SiteManagerSite site;
@@ -460,6 +506,20 @@ TEST_F(CheckerPage, ProblemFilterBoxesAnswerClicksInsideThem)
 // Replace Fonts starts each font with its earlier choice of the run (an
 // empty one reads "[Do not change]") or its best web-safe match, and only
 // OK writes the choices back into the run's table.
+// The current fonts take the left half of the list as the dialog opens,
+// not half of a list that has not been laid out yet.
+TEST_F(CheckerPage, ReplaceFontsSharesItsListInHalves)
+{
+    TypeFaceSelectDlg dialog;
+    dialog.SetFonts({CString(u"Times New Roman")});
+    dialog.InitDialog();
+    dialog.show();
+    QApplication::processEvents();
+    QTableWidget* list = dialog.GetList();
+    EXPECT_NEAR(list->columnWidth(0), list->viewport()->width() / 2, 2);
+    EXPECT_GT(list->columnWidth(0), QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("Times New Roman")));
+}
+
 TEST_F(CheckerPage, ReplaceFontsKeepsEarlierChoicesAndWritesOnOk)
 {
     std::map<CString, CString>& table = GetFontReplacements();

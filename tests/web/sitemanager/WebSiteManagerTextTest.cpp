@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "QuietEditHost.h"
 #include "SiteManagerSite.h"
 #include "commands/DornelCmdStack.h"
 #include "document/text/ObjectMoveQueue.h"
@@ -343,18 +344,8 @@ namespace {
 
 // A story editor that is open or closed as the test says, and counts the
 // idle refreshes of its bars.
-struct StoryEditorHost : IWebEditHost
+struct StoryEditorHost : QuietEditHost
 {
-    StoryEditorHost() { IWebEditHost::Set(this); }
-    ~StoryEditorHost() override { IWebEditHost::Set(nullptr); }
-    bool HasEditor(Editor) const override { return true; }
-    bool ShowObject(StoryNavigator*, DrawObject*) override { return true; }
-    bool ShowSpread(StoryNavigator*, Spread*) override { return true; }
-    bool GoToPosition(StoryNavigator*, const Story::CLogPos&) override { return true; }
-    bool OpenEditor(StoryNavigator*, Request&) override { return true; }
-    UINT GetEditCommandId(const DrawObject*) const override { return 0; }
-    void PostCommand(UINT) override {}
-    std::unique_ptr<StoryNavigator> MakeNavigator(DornelDoc*) override { return nullptr; }
     bool IsStoryEditorOpen(DornelDoc*) const override { return open; }
     void UpdateStoryEditorCmdUI(DornelDoc*) override { ++refreshes; }
     bool open = false;

@@ -123,7 +123,11 @@ BOOL TypeFaceSelectDlg::OnInitDialog()
     m_pLabel->setText(LoadResStringWithPlaceholders(IDC_LABEL).ToQString());
     m_pList->setHorizontalHeaderLabels(
         {LoadResString(IDS_CURRENT_FONT).ToQString(), LoadResString(IDS_WEB_SAFE_FONT).ToQString()});
-    const int half = m_pList->viewport()->width() / 2;
+    // The dialog is not shown yet: its layout gives the list its size now,
+    // and the viewport's own size would still be the default one.
+    if (QLayout* own = layout())
+        own->activate();
+    const int half = m_pList->maximumViewportSize().width() / 2;
     m_pList->setColumnWidth(0, half);
     m_pList->horizontalHeader()->setStretchLastSection(true);
     m_pList->setRowCount(0);

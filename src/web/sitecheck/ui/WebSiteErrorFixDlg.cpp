@@ -152,7 +152,7 @@ void WebSiteErrorFixDlg::LayoutButtons()
         secondKind->hide();
     }
     GetButton(IDC_DISPLAY)->setEnabled(m_pProblem && m_pProblem->CanDisplay());
-    GetButton(IDC_EDIT)->setEnabled(m_pProblem && m_pProblem->CanEdit());
+    GetButton(IDC_EDIT)->setEnabled(m_pProblem && m_pProblem->CanOpenEditor());
 }
 
 void WebSiteErrorFixDlg::OnFix(bool secondary)

@@ -177,7 +177,7 @@ void WebSiteManagerChecker::EnablePageButtons(bool)
             button->setEnabled(on);
     };
     enable(WebSiteManager::kButton1, problem && problem->CanDisplay());
-    enable(WebSiteManager::kButton2, problem && problem->CanEdit());
+    enable(WebSiteManager::kButton2, problem && problem->CanOpenEditor());
     enable(WebSiteManager::kButton3, problem && problem->HasPrimaryFix());
 }
 

@@ -517,7 +517,7 @@ void WebSiteManagerCheckerListCtrl::EditErrorRow(int row)
 {
     WebSiteError* problem = row >= 0 ? GetRowProblem(row) : nullptr;
     std::unique_ptr<StoryNavigator> navigator = MakeNavigator();
-    if (problem && navigator && problem->CanEdit())
+    if (problem && navigator && problem->CanOpenEditor())
         problem->Edit(*navigator);
     RedrawRows();
     emit ProblemsChanged();
@@ -598,7 +598,7 @@ bool WebSiteManagerCheckerListCtrl::IsCommandEnabled(int command, int row) const
     case CmdDisplay:
         return problem->CanDisplay();
     case CmdEdit:
-        return problem->CanEdit();
+        return problem->CanOpenEditor();
     case CmdFix:
         return problem->HasPrimaryFix();
     case CmdIgnoreKind:
