@@ -223,6 +223,10 @@ FindReplaceToolDlg::FindReplaceToolDlg(FindReplaceView* view, FindReplaceTool* e
     m_pReplaceFormat->setObjectName(QString::number(IDC_REPLACE_FORMAT));
     QPushButton* findExtra = button(IDC_FIND_EXTRA, ">");
     QPushButton* replaceExtra = button(IDC_REPLACE_EXTRA, ">");
+    // The boxes take the width; the menu buttons are as narrow as their mark.
+    for (QPushButton* extra : {findExtra, replaceExtra})
+        extra->setFixedWidth(extra->fontMetrics().horizontalAdvance(QStringLiteral(">")) * 3 +
+                             extra->fontMetrics().height());
 
     auto* findLabel = new QLabel(QStringLiteral("&Find:"), this);
     findLabel->setBuddy(m_pFind);
@@ -267,6 +271,7 @@ FindReplaceToolDlg::FindReplaceToolDlg(FindReplaceView* view, FindReplaceTool* e
         buttons->addWidget(b);
     buttons->addStretch();
     layout->addLayout(buttons, 0, 3, 5, 1);
+    layout->setColumnStretch(1, 1);
 
     connect(findNext, &QPushButton::clicked, this, [this] { OnFindNext(); });
     connect(findPrevious, &QPushButton::clicked, this, [this] { OnFindPrevious(); });
