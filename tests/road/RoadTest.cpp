@@ -7847,6 +7847,15 @@ void FindReplaceFormatStep(RoadProgram& program, const QString& window, const QR
     };
     EXPECT_LT(longestRun(typed), 20) << "the typed word stands without a line";
     EXPECT_GT(longestRun(underlined), 30) << "the replaced word is underlined";
+    // Replace All left the match selected; Ctrl+End took the selection
+    // away, and its highlight with it.
+    int highlighted = 0;
+    for (int y = word.top(); y <= std::min(word.bottom(), underlined.height() - 1); ++y)
+        for (int x = word.left(); x <= std::min(word.right(), underlined.width() - 1); ++x) {
+            const QRgb pixel = underlined.pixel(x, y);
+            highlighted += qBlue(pixel) > qRed(pixel) + 25 && qGray(pixel) > 100 ? 1 : 0;
+        }
+    EXPECT_LT(highlighted, 20) << "no highlight is left on the word";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+End")}));
     const QImage undone = SettledView(program);
