@@ -7982,3 +7982,89 @@ TEST(Road, TheSiteCheckerDisplaysAProblemsPageAndEditsOnlyWithAnEditor)
                          SiteCheckerDisplayAndEditStep(program, window, dir);
                      }});
 }
+
+// Find and Replace on the page (Ctrl+F): the Replace box's ">" menu opens the
+// text format dialog (Format > Character...), whose Underline is the format
+// Replace All puts on the word found; Ctrl+Z takes it off again.
+void FindReplaceFormatStep(RoadProgram& program, const QString& window, const QRect& line)
+{
+    ASSERT_TRUE(program.ClickInView(QPoint(line.right() - 1, line.center().y())));
+    ASSERT_TRUE(program.Type(window, QStringLiteral(" Zebra")));
+    const QImage typed = SettledView(program);
+    Keep(typed, QStringLiteral("63-find-typed"));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+f")}));
+    const QString find = program.WaitForWindow(QStringLiteral("^Find and Replace$"));
+    ASSERT_FALSE(find.isEmpty()) << "Ctrl+F opens Find and Replace\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(find, QStringLiteral("Zebra")));
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(26328)) << "the Replace box's > button";
+    // The menu has the keyboard: Format, then Character...
+    ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("f"), QStringLiteral("c")}));
+    const QString format = program.WaitForWindow(QStringLiteral("^Text Style$"));
+    ASSERT_FALSE(format.isEmpty()) << "Character... opens the text format dialog\n"
+                                   << program.VisibleWindows().toStdString();
+    program.GrabView();
+    // A check box takes clicks on its mark and label only, not its whole width.
+    const QRect underline = program.ControlRect(26688);
+    ASSERT_FALSE(underline.isEmpty()) << "the Font page's Underline box";
+    ASSERT_TRUE(program.Click(QPoint(underline.left() + underline.height() / 2, underline.center().y())));
+    ASSERT_TRUE(program.Keys(format, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Text Style$"))) << "OK closes the text format dialog";
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(26334)) << "Replace All";
+    const QString replaced = program.WaitForWindow(QStringLiteral("^Tessary$"));
+    ASSERT_FALSE(replaced.isEmpty()) << "Replace All says what it replaced\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(replaced, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.Keys(find, {QStringLiteral("Escape")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Find and Replace$")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+End")}));
+    const QImage underlined = SettledView(program);
+    Keep(underlined, QStringLiteral("63-find-underlined"));
+    // Under the typed word a long level run of dark pixels, which neither
+    // letters nor the caret's bar make.
+    const QRect word(line.right() + 2, line.top(), 120, line.height() * 3 / 2);
+    const auto longestRun = [&word](const QImage& image) {
+        int longest = 0;
+        for (int y = word.top(); y <= std::min(word.bottom(), image.height() - 1); ++y)
+            for (int x = word.left(), run = 0; x <= std::min(word.right(), image.width() - 1); ++x) {
+                run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        return longest;
+    };
+    EXPECT_LT(longestRun(typed), 20) << "the typed word stands without a line";
+    EXPECT_GT(longestRun(underlined), 30) << "the replaced word is underlined";
+    // Replace All left the match selected; Ctrl+End took the selection
+    // away, and its highlight with it.
+    int highlighted = 0;
+    for (int y = word.top(); y <= std::min(word.bottom(), underlined.height() - 1); ++y)
+        for (int x = word.left(); x <= std::min(word.right(), underlined.width() - 1); ++x) {
+            const QRgb pixel = underlined.pixel(x, y);
+            highlighted += qBlue(pixel) > qRed(pixel) + 25 && qGray(pixel) > 100 ? 1 : 0;
+        }
+    EXPECT_LT(highlighted, 20) << "no highlight is left on the word";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+End")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("63-find-undone"));
+    EXPECT_LT(longestRun(undone), 20) << "Ctrl+Z takes the underline off";
+}
+
+TEST(Road, FindAndReplaceGivesTheReplacedWordTheFormatChosenInTheTextFormatDialog)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    QString window;
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::ThirdPage);
+    if (HasFatalFailure())
+        return;
+    const QRect line = DarkBox(PageArea(shown)).translated(kRulers, kRulers);
+    ASSERT_FALSE(line.isEmpty()) << "the third page shows its line of text";
+    FindReplaceFormatStep(program, window, line);
+    if (HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
+}

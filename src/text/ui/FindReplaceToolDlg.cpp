@@ -1,6 +1,7 @@
 #include "text/ui/FindReplaceToolDlg.h"
 
 #include "dialogs/InsertSymbolDlg.h"
+#include "dialogs/text/TextStyleOptionsManager.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -148,6 +149,18 @@ const char16_t* FindCode(UINT id, bool findBox)
     return nullptr;
 }
 
+// The format entries and the page of the text format dialog each opens on.
+struct FormatPage
+{
+    UINT id;
+    const char16_t* text;
+    int page;
+};
+const FormatPage kFormatPages[] = {
+    {34411, u"&Character...", 20147}, {34414, u"&Paragraph...", 20340}, {34409, u"&Bullets...", 20141},
+    {34410, u"&Numbering...", 20141}, {34413, u"&Drop Caps...", 20142},
+};
+
 bool HasFormat(const Story::CGlyphAttsDelta* glyph, const Story::CParaAttsDelta* para)
 {
     return (glyph && !glyph->IsEmpty()) || (para && !para->IsEmpty());
@@ -210,6 +223,10 @@ FindReplaceToolDlg::FindReplaceToolDlg(FindReplaceView* view, FindReplaceTool* e
     m_pReplaceFormat->setObjectName(QString::number(IDC_REPLACE_FORMAT));
     QPushButton* findExtra = button(IDC_FIND_EXTRA, ">");
     QPushButton* replaceExtra = button(IDC_REPLACE_EXTRA, ">");
+    // The boxes take the width; the menu buttons are as narrow as their mark.
+    for (QPushButton* extra : {findExtra, replaceExtra})
+        extra->setFixedWidth(extra->fontMetrics().horizontalAdvance(QStringLiteral(">")) * 3 +
+                             extra->fontMetrics().height());
 
     auto* findLabel = new QLabel(QStringLiteral("&Find:"), this);
     findLabel->setBuddy(m_pFind);
@@ -254,6 +271,7 @@ FindReplaceToolDlg::FindReplaceToolDlg(FindReplaceView* view, FindReplaceTool* e
         buttons->addWidget(b);
     buttons->addStretch();
     layout->addLayout(buttons, 0, 3, 5, 1);
+    layout->setColumnStretch(1, 1);
 
     connect(findNext, &QPushButton::clicked, this, [this] { OnFindNext(); });
     connect(findPrevious, &QPushButton::clicked, this, [this] { OnFindPrevious(); });
@@ -576,13 +594,8 @@ QMenu* FindReplaceToolDlg::BuildExtraMenu(bool findBox)
         return action;
     };
     QMenu* format = m_pExtraMenu->addMenu(QStringLiteral("&Format"));
-    // The format dialog's pages wait for the text format dialog's road.
-    for (const auto& [id, text] : {std::pair<UINT, const char*>{34411, "&Character..."},
-                                   {34414, "&Paragraph..."},
-                                   {34409, "&Bullets..."},
-                                   {34410, "&Numbering..."},
-                                   {34413, "&Drop Caps..."}})
-        add(format, id, QString::fromUtf8(text))->setEnabled(false);
+    for (const FormatPage& page : kFormatPages)
+        add(format, page.id, QString::fromUtf16(page.text));
     QMenu* styles = format->addMenu(QStringLiteral("&Style"));
     DornelDoc* document = m_pView ? m_pView->GetFindDocument() : nullptr;
     const Story::CStyleSheet* sheet = document ? document->GetTextRoot().GetStyleSheet() : nullptr;
@@ -646,6 +659,13 @@ void FindReplaceToolDlg::OnExtraCommand(UINT id)
         m_pFind->setFocus();
         return;
     }
+    for (const FormatPage& page : kFormatPages) {
+        if (page.id == id) {
+            EditFormat(page.page);
+            box->setFocus();
+            return;
+        }
+    }
     if (id == kCmdClearFormat) {
         ClearFormat();
         box->setFocus();
@@ -658,6 +678,36 @@ void FindReplaceToolDlg::OnExtraCommand(UINT id)
         if (sheet && index < sheet->GetCount())
             ChooseStyle(sheet->GetStyle(index));
     }
+}
+
+void FindReplaceToolDlg::EditFormat(int startPage)
+{
+    DornelDoc* document = m_pView ? m_pView->GetFindDocument() : nullptr;
+    if (!document)
+        return;
+    const bool find = m_bMenuForFind;
+    Kernel::CPtr<Story::CGlyphAttsDelta>& glyph = find ? m_pFormats->findGlyph : m_pFormats->replaceGlyph;
+    Kernel::CPtr<Story::CParaAttsDelta>& para = find ? m_pFormats->findPara : m_pFormats->replacePara;
+    TextStyleOptionsManager dialog(document, startPage, TextStyleOptionsManager::LocalFormatting, true, this);
+    dialog.SetGlyphAtts(*glyph);
+    dialog.SetParaAtts(*para);
+    if (dialog.DoModal() == IDOK) {
+        // The dialog holds only what the user changed; the box keeps what it
+        // had besides. The dialog's forced-attributes mark is no format the
+        // text carries, so a search must not ask for it.
+        Kernel::CPtr<Story::CGlyphAttsDelta> glyphs = Copy(glyph);
+        if (const Kernel::CPtr<const Story::CGlyphAttsDelta> edited = dialog.GetGlyphEditDelta())
+            glyphs->Merge(*edited);
+        glyphs->Remove(Story::CAttKey(Story::GlyphInt::Forced));
+        Kernel::CPtr<Story::CParaAttsDelta> paras = Copy(para);
+        if (const Kernel::CPtr<const Story::CParaAttsDelta> edited = dialog.GetParaEditDelta())
+            paras->Merge(*edited);
+        glyph = glyphs;
+        para = paras;
+        SetRestart();
+        UpdateDescriptions();
+    }
+    UpdateButtons();
 }
 
 void FindReplaceToolDlg::ClearFormat()

@@ -115,6 +115,8 @@ private:
     CString Describe(bool findBox) const;
     void InsertCode(const CString& code);
     void ChooseStyle(const Story::CStyle* style);
+    // The text format dialog on the menu's box, opening on the given page.
+    void EditFormat(int startPage);
     void ClearFormat();
     CString FindBoxText() const;
 

@@ -1109,10 +1109,27 @@ void TextEditTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool i
         surface.SetRCFlag(SimpleTextSelectionHighlighter::kUnfocused, !focused);
         TextSelectionHighlighter highlighter(surface, GetTileEngine(), true);
         highlighter.VisitSelection(*selection, *layout);
+        // A selection set from outside the tool (a search's match) is
+        // drawn here first: its next change must take this highlight away.
+        for (DrawObject* object : HighlightObjects(selection))
+            if (std::find(m_highlighted.begin(), m_highlighted.end(), object) == m_highlighted.end())
+                m_highlighted.push_back(object);
         surface.SetRCFlag(SimpleTextSelectionHighlighter::kUnfocused,
                           (flags & SimpleTextSelectionHighlighter::kUnfocused) != 0);
     }
     BaseTextTool::DrawTransients(surface, invalidate);
+}
+
+std::vector<DrawObject*> TextEditTool::HighlightObjects(Story::CSelection* selection) const
+{
+    std::vector<DrawObject*> objects;
+    if (selection && selection->IsHighlightVisible())
+        if (Story::CLayout* layout = selection->GetLayout())
+            for (int c = 0; c < layout->GetColumnCount(); ++c)
+                if (DrawObject* object = GetColumnTextObject(layout->GetColumn(c));
+                    object && std::find(objects.begin(), objects.end(), object) == objects.end())
+                    objects.push_back(object);
+    return objects;
 }
 
 void TextEditTool::RedrawHighlight()
@@ -1123,13 +1140,7 @@ void TextEditTool::RedrawHighlight()
     Story::CSelection* selection = GetTextSelectionOfView();
     if (!document || !engine)
         return;
-    std::vector<DrawObject*> now;
-    if (selection && selection->IsHighlightVisible())
-        if (Story::CLayout* layout = selection->GetLayout())
-            for (int c = 0; c < layout->GetColumnCount(); ++c)
-                if (DrawObject* object = GetColumnTextObject(layout->GetColumn(c));
-                    object && std::find(now.begin(), now.end(), object) == now.end())
-                    now.push_back(object);
+    std::vector<DrawObject*> now = HighlightObjects(selection);
     std::vector<DrawObject*> areas = m_highlighted;
     for (DrawObject* object : now)
         if (std::find(areas.begin(), areas.end(), object) == areas.end())

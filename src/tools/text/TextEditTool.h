@@ -212,6 +212,9 @@ private:
     // The dotted drop caret at the drop position, drawn or taken away
     // (drawn twice it is gone).
     void ToggleDropCaret();
+    // The text objects of the columns a shown highlight of the selection
+    // stands in.
+    std::vector<DrawObject*> HighlightObjects(Story::CSelection* selection) const;
     std::vector<CPoint> m_dropCaret;
     // The objects the highlight was last drawn in.
     std::vector<DrawObject*> m_highlighted;

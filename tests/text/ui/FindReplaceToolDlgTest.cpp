@@ -9,6 +9,8 @@
 #include <QRadioButton>
 
 #include "dialogs/InsertSymbolDlg.h"
+#include "dialogs/text/TextStyleOptionsManager.h"
+#include "dialogs/text/TextStylesOptionsManagerPage.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
@@ -238,4 +240,98 @@ TEST_F(FindDialogFixture, TheButtonsDriveTheEngineAndShowItsReports)
     dialog->OnFindNext();
     EXPECT_EQ(boxes.GetShownIds(), (std::vector<UINT>{2524, 2517, 2510}));
     EXPECT_EQ(boxes.GetShown()[0].text, CString(u"Replaced 4 occurrences"));
+}
+
+// The Format entries open the text format dialog on their page, starting from
+// the box's format; what it gives on OK is what the box searches for or
+// replaces with, and Cancel leaves the box as it was.
+TEST_F(FindDialogFixture, TheFormatEntriesEditTheBoxesFormatInTheTextFormatDialog)
+{
+    const struct
+    {
+        UINT command;
+        UINT page;
+    } pages[] = {{34411, 20147}, {34414, 20340}, {34409, 20141}, {34410, 20141}};
+    for (const auto& row : pages) {
+        ScriptedDialogs dialogs;
+        UINT shown = 0;
+        dialogs.AnswerCancel([&](QWidget& window) {
+            if (TextStylesOptionsManagerPage* page = static_cast<TextStyleOptionsManager&>(window).GetShownPage())
+                shown = page->GetID();
+        });
+        dialog->BuildExtraMenu(true);
+        QAction* entry = dialog->BuildExtraMenu(true)->findChild<QAction*>(QString::number(row.command));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->isEnabled());
+        dialog->OnExtraCommand(row.command);
+        EXPECT_EQ(shown, row.page) << row.command;
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+        EXPECT_TRUE(dialog->GetFindFormatLabel()->text().isEmpty()) << "Cancel keeps the box's format";
+    }
+
+    // One cat underlined; the Find box asks for underlined text.
+    Story::CGlyphAttsDelta underline;
+    underline.Add(Story::GlyphInt::Underline, 1);
+    document.Chained()->GetParagraph(1)->ApplyGlyphDelta(10, 13, underline);
+    const auto clickUnderline = [this](ScriptedDialogs& dialogs, Qt::CheckState expected) {
+        dialogs.AnswerOK([expected](QWidget& window) {
+            auto* box = window.findChild<QCheckBox*>(QStringLiteral("26688"));
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->checkState(), expected);
+            box->click();
+        });
+    };
+    dialog->Show(true);
+    dialog->GetFindBox()->setEditText(QString());
+    {
+        ScriptedDialogs dialogs;
+        clickUnderline(dialogs, Qt::Unchecked);
+        dialog->BuildExtraMenu(true);
+        dialog->OnExtraCommand(34411);
+    }
+    EXPECT_FALSE(dialog->GetFindFormatLabel()->text().isEmpty());
+    EXPECT_TRUE(dialog->IsRestartPending());
+    EXPECT_TRUE(Enabled(Dlg::IDC_FIND_NEXT)) << "a format alone is something to search for";
+    dialog->GetFindBox()->setEditText(QStringLiteral("cat"));
+    document.Caret(document.Chained(), 0);
+    dialog->OnFindNext();
+    EXPECT_EQ(document.Selected(), "1:22-25") << "only the underlined cat";
+    {
+        // Opened again, the dialog shows the box's underline.
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel([](QWidget& window) {
+            auto* box = window.findChild<QCheckBox*>(QStringLiteral("26688"));
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->checkState(), Qt::Checked);
+        });
+        dialog->BuildExtraMenu(true);
+        dialog->OnExtraCommand(34411);
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+    }
+
+    // The Replace box's format is put on every replaced match.
+    dialog->BuildExtraMenu(true);
+    dialog->OnExtraCommand(34412);
+    {
+        ScriptedDialogs dialogs;
+        clickUnderline(dialogs, Qt::Unchecked);
+        dialog->BuildExtraMenu(false);
+        dialog->OnExtraCommand(34411);
+    }
+    EXPECT_TRUE(dialog->GetFindFormatLabel()->text().isEmpty());
+    EXPECT_FALSE(dialog->findChild<QLabel*>(QString::number(Dlg::IDC_REPLACE_FORMAT))->text().isEmpty());
+    dialog->GetReplaceBox()->setEditText(QStringLiteral("dog"));
+    dialog->GetRange(Dlg::IDC_ALL_STORIES)->setChecked(true);
+    dialog->OnReplaceAll();
+    EXPECT_EQ(document.Chained()->GetText(), CString(u"one dog two\ndog\tthree dog\nlast dog"));
+    EXPECT_EQ(document.Second()->GetText(), CString(u"dog four"));
+    for (Story::CStory* story : {document.Chained(), document.Second()}) {
+        const CString text = story->GetText();
+        for (int offset = 0; offset < text.GetLength(); ++offset) {
+            bool inDog = false;
+            for (int back = 0; back < 3 && back <= offset; ++back)
+                inDog = inDog || text.Mid(offset - back, 3) == CString(u"dog");
+            EXPECT_EQ(underline.IsContainedIn(story->GetState(offset).GetAtts()->GetValues()), inDog) << offset;
+        }
+    }
 }
