@@ -6916,6 +6916,25 @@ TEST(Road, TheStyleEditorsValuesStandOnTheirOwnBackground)
                      }});
 }
 
+// The road site opened in a program on the home, the steps, then File >
+// Exit: the program ends by itself, as the user ends it.
+void RunOnTheHomeAndExit(const RoadDisplay& display, const QString& home, const QString& fixture,
+                         const std::function<void(RoadProgram&)>& whileOpen)
+{
+    RoadProgram tessary(display, home);
+    ASSERT_TRUE(tessary.Start({fixture}));
+    const QString window = tessary.WaitForWindow(QStringLiteral("road"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << tessary.GetErrors().toStdString();
+    SettledView(tessary);
+    whileOpen(tessary);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(tessary.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(tessary.Keys(window, {QStringLiteral("x")}));
+    ASSERT_TRUE(tessary.WaitForExit(60000)) << tessary.VisibleWindows().toStdString();
+    EXPECT_EQ(tessary.GetExitCode(), 0);
+}
+
 // Two runs with the same home: the first uses the application palette (the
 // road site's document takes its colours from it) and the flat
 // transparencies (the Transparency tab shows them), and keeps both in the
@@ -6931,17 +6950,8 @@ TEST(Road, TheApplicationPaletteAndGalleriesAreKeptBetweenRuns)
     const QString home = dir.File(QStringLiteral("home"));
     const QDir program(QDir(home).filePath(QStringLiteral("XDG_CONFIG_HOME/tessary/Program")));
     const QStringList kept = {QStringLiteral("FillTableSolid"), QStringLiteral("Transparency")};
-    auto run = [&](const std::function<void(RoadProgram&)>& whileOpen) {
-        RoadProgram tessary(display, home);
-        ASSERT_TRUE(tessary.Start({fixture}));
-        const QString window = tessary.WaitForWindow(QStringLiteral("road"), RoadProgram::kStartMilliseconds);
-        ASSERT_FALSE(window.isEmpty()) << tessary.GetErrors().toStdString();
-        SettledView(tessary);
-        whileOpen(tessary);
-        ASSERT_TRUE(tessary.Keys(window, {QStringLiteral("alt+f")}));
-        ASSERT_TRUE(tessary.Keys(window, {QStringLiteral("x")}));
-        ASSERT_TRUE(tessary.WaitForExit(60000)) << tessary.VisibleWindows().toStdString();
-        EXPECT_EQ(tessary.GetExitCode(), 0);
+    const auto run = [&](const std::function<void(RoadProgram&)>& whileOpen) {
+        RunOnTheHomeAndExit(display, home, fixture, whileOpen);
     };
     run([](RoadProgram&) {});
     if (HasFatalFailure())
@@ -7794,4 +7804,46 @@ TEST(Road, ANewTableTakesTypingAndAPictureCalendarIsEditedFromItsMenu)
     if (!question.isEmpty())
         ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+}
+
+// The strip beside the left field: a click on it takes the Text Styles and
+// Fonts tabs off the screen and gives the page view their room; the next
+// start shows the field minimised as it was left, and a click on the strip
+// brings the tabs back.
+TEST(Road, TheLeftFieldMinimisedByItsStripStaysSoAfterARestart)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
+    const QString home = dir.File(QStringLiteral("home"));
+    constexpr unsigned kLeftStrip = 4097;
+    const QString textStyles = QStringLiteral("CTextStylesPropertiesDlg");
+    int openWidth = 0;
+    const auto run = [&](const std::function<void(RoadProgram&)>& whileOpen) {
+        RunOnTheHomeAndExit(display, home, fixture, whileOpen);
+    };
+    run([&](RoadProgram& program) {
+        ASSERT_FALSE(program.ControlRect(27655, textStyles).isEmpty()) << "the Text Styles tab shows on the left";
+        const QRect strip = program.ControlRect(kLeftStrip);
+        ASSERT_FALSE(strip.isEmpty()) << "the left field has its strip";
+        openWidth = program.ViewRect().width();
+        ASSERT_TRUE(program.Click(strip.center()));
+        Keep(SettledView(program), QStringLiteral("9-left-field-minimised"));
+        EXPECT_TRUE(program.ControlRect(27655, textStyles).isEmpty()) << "the tab went with its field";
+        EXPECT_FALSE(program.ControlRect(kLeftStrip).isEmpty()) << "the strip stays";
+        EXPECT_GT(program.ViewRect().width(), openWidth + 200) << "the view takes the field's room";
+    });
+    if (HasFatalFailure())
+        return;
+    run([&](RoadProgram& program) {
+        EXPECT_TRUE(program.ControlRect(27655, textStyles).isEmpty()) << "the field starts minimised";
+        const QRect strip = program.ControlRect(kLeftStrip);
+        ASSERT_FALSE(strip.isEmpty()) << "with its strip";
+        ASSERT_TRUE(program.Click(strip.center()));
+        SettledView(program);
+        EXPECT_FALSE(program.ControlRect(27655, textStyles).isEmpty()) << "a click brings the tab back";
+        EXPECT_EQ(program.ViewRect().width(), openWidth);
+    });
 }
