@@ -7847,3 +7847,67 @@ TEST(Road, TheLeftFieldMinimisedByItsStripStaysSoAfterARestart)
         EXPECT_EQ(program.ViewRect().width(), openWidth);
     });
 }
+
+// Page 2's upper box in the Transform tab: 150 typed as its width's
+// percentage makes it half as wide again, and Ctrl+Z gives it its size
+// back. Then page 2's objects, all chosen, in the Align tab: "Left" lines
+// them up on the leftmost edge, and Ctrl+Z puts the upper box back.
+void TransformAndAlignTabsStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = ShowPageTwo(program, window);
+    ASSERT_FALSE(before.isNull());
+    const QRect upper = ColourBox(before, kPageTwoUpper);
+    const QRect lower = ColourBox(before, kPageTwoLower);
+    ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";
+    ASSERT_LT(lower.left(), upper.left() - 10) << "the lower box stands further left";
+    ASSERT_TRUE(program.ClickInView(upper.center()));
+    SettledView(program);
+    const QRect transformTab = program.ButtonRect(38001);
+    ASSERT_FALSE(transformTab.isEmpty()) << "the studio shows the Transform tab";
+    ASSERT_TRUE(program.Click(transformTab.center()));
+    SettledView(program);
+    const QRect percent = program.ControlRect(24767, QStringLiteral("TransformDockDialog"));
+    ASSERT_FALSE(percent.isEmpty()) << "the Transform tab shows the box's percentages";
+    ASSERT_TRUE(program.Click(QPoint(percent.left() + 12, percent.center().y())));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("150")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    const QImage wider = SettledView(program);
+    Keep(wider, QStringLiteral("9-transform-percent"));
+    const QRect widened = ColourBox(wider, kPageTwoUpper);
+    EXPECT_NEAR(widened.width(), upper.width() * 3 / 2, 3) << "the box is half as wide again";
+    ASSERT_TRUE(program.ClickInView(widened.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-transform-undone"));
+    EXPECT_EQ(ColourBox(undone, kPageTwoUpper), upper) << "Ctrl+Z gives the box its size back";
+
+    const QRect alignTab = program.ButtonRect(38000);
+    ASSERT_FALSE(alignTab.isEmpty()) << "the studio shows the Align tab";
+    ASSERT_TRUE(program.ClickInView(upper.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Click(alignTab.center()));
+    SettledView(program);
+    const QRect left = program.ControlRect(31335, QStringLiteral("CAlignPropertiesDlg"));
+    ASSERT_FALSE(left.isEmpty()) << "the Align tab comes to the front with its buttons";
+    ASSERT_TRUE(program.Click(left.center()));
+    const QImage aligned = SettledView(program);
+    Keep(aligned, QStringLiteral("9-align-tab-left"));
+    const QRect upperAligned = ColourBox(aligned, kPageTwoUpper);
+    EXPECT_LT(upperAligned.left(), upper.left() - 10) << "the upper box moved left";
+    EXPECT_LE(std::abs(upperAligned.left() - ColourBox(aligned, kPageTwoLower).left()), 1)
+        << "both boxes stand on one left edge";
+    ASSERT_TRUE(program.ClickInView(upperAligned.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage back = SettledView(program);
+    EXPECT_EQ(ColourBox(back, kPageTwoUpper), upper) << "Ctrl+Z puts the box back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+TEST(Road, PageTwosBoxIsScaledInTheTransformTabAndLinedUpInTheAlignTab)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         TransformAndAlignTabsStep(program, window);
+                     }});
+}
