@@ -7911,3 +7911,60 @@ TEST(Road, PageTwosBoxIsScaledInTheTransformTabAndLinedUpInTheAlignTab)
                          TransformAndAlignTabsStep(program, window);
                      }});
 }
+
+// The third page's words, all chosen in their frame, take a font clicked in
+// the Fonts tab (behind Text Styles in the left field); Ctrl+Z gives them
+// their own font back, and Text Styles comes to the front again.
+void FontsTabStep(RoadProgram& program, const QString& window, const QRect& shownText)
+{
+    ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 20, shownText.center().y())));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    const QImage chosen = SettledView(program);
+    const QRect fontsTab = program.ButtonRect(38005);
+    const QRect textStylesTab = program.ButtonRect(38022);
+    ASSERT_FALSE(fontsTab.isEmpty()) << "the studio shows the Fonts tab";
+    ASSERT_TRUE(program.Click(fontsTab.center()));
+    SettledView(program);
+    const QRect list = program.ControlRect(31153, QStringLiteral("CFontPropertiesDlg"));
+    ASSERT_FALSE(list.isEmpty()) << "the Fonts tab comes to the front with its list";
+    // Below the two section headers ("Websafe", closed, and "All Fonts"),
+    // rows of 26 pixels: the monospaced face first, as it differs most
+    // from the words' own.
+    QImage changed;
+    for (const int row : {2, 0, 1, 3}) {
+        ASSERT_TRUE(program.Click(QPoint(list.left() + 60, list.top() + 2 + 2 * 20 + 26 * row + 13)));
+        changed = SettledView(program);
+        if (ChangedPixels(changed, chosen) > 300)
+            break;
+    }
+    Keep(changed, QStringLiteral("9-fonts-tab"));
+    EXPECT_GT(ChangedPixels(changed, chosen), 300) << "the words take the clicked font";
+    ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 20, shownText.center().y())));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-fonts-tab-undone"));
+    EXPECT_LT(ChangedPixels(undone, chosen), 150) << "Ctrl+Z gives the words their own font back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+    ASSERT_FALSE(textStylesTab.isEmpty());
+    ASSERT_TRUE(program.Click(textStylesTab.center()));
+    SettledView(program);
+}
+
+TEST(Road, TheThirdPagesWordsTakeAFontFromTheFontsTab)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    QString window;
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::ThirdPage);
+    if (HasFatalFailure())
+        return;
+    FontsTabStep(program, window, DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
+    if (HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
+}
