@@ -6916,6 +6916,25 @@ TEST(Road, TheStyleEditorsValuesStandOnTheirOwnBackground)
                      }});
 }
 
+// The road site opened in a program on the home, the steps, then File >
+// Exit: the program ends by itself, as the user ends it.
+void RunOnTheHomeAndExit(const RoadDisplay& display, const QString& home, const QString& fixture,
+                         const std::function<void(RoadProgram&)>& whileOpen)
+{
+    RoadProgram tessary(display, home);
+    ASSERT_TRUE(tessary.Start({fixture}));
+    const QString window = tessary.WaitForWindow(QStringLiteral("road"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << tessary.GetErrors().toStdString();
+    SettledView(tessary);
+    whileOpen(tessary);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(tessary.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(tessary.Keys(window, {QStringLiteral("x")}));
+    ASSERT_TRUE(tessary.WaitForExit(60000)) << tessary.VisibleWindows().toStdString();
+    EXPECT_EQ(tessary.GetExitCode(), 0);
+}
+
 // Two runs with the same home: the first uses the application palette (the
 // road site's document takes its colours from it) and the flat
 // transparencies (the Transparency tab shows them), and keeps both in the
@@ -6931,17 +6950,8 @@ TEST(Road, TheApplicationPaletteAndGalleriesAreKeptBetweenRuns)
     const QString home = dir.File(QStringLiteral("home"));
     const QDir program(QDir(home).filePath(QStringLiteral("XDG_CONFIG_HOME/tessary/Program")));
     const QStringList kept = {QStringLiteral("FillTableSolid"), QStringLiteral("Transparency")};
-    auto run = [&](const std::function<void(RoadProgram&)>& whileOpen) {
-        RoadProgram tessary(display, home);
-        ASSERT_TRUE(tessary.Start({fixture}));
-        const QString window = tessary.WaitForWindow(QStringLiteral("road"), RoadProgram::kStartMilliseconds);
-        ASSERT_FALSE(window.isEmpty()) << tessary.GetErrors().toStdString();
-        SettledView(tessary);
-        whileOpen(tessary);
-        ASSERT_TRUE(tessary.Keys(window, {QStringLiteral("alt+f")}));
-        ASSERT_TRUE(tessary.Keys(window, {QStringLiteral("x")}));
-        ASSERT_TRUE(tessary.WaitForExit(60000)) << tessary.VisibleWindows().toStdString();
-        EXPECT_EQ(tessary.GetExitCode(), 0);
+    const auto run = [&](const std::function<void(RoadProgram&)>& whileOpen) {
+        RunOnTheHomeAndExit(display, home, fixture, whileOpen);
     };
     run([](RoadProgram&) {});
     if (HasFatalFailure())
@@ -8064,6 +8074,169 @@ TEST(Road, FindAndReplaceGivesTheReplacedWordTheFormatChosenInTheTextFormatDialo
     const QRect line = DarkBox(PageArea(shown)).translated(kRulers, kRulers);
     ASSERT_FALSE(line.isEmpty()) << "the third page shows its line of text";
     FindReplaceFormatStep(program, window, line);
+    if (HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
+}
+
+// The strip beside the left field: a click on it takes the Text Styles and
+// Fonts tabs off the screen and gives the page view their room; the next
+// start shows the field minimised as it was left, and a click on the strip
+// brings the tabs back.
+TEST(Road, TheLeftFieldMinimisedByItsStripStaysSoAfterARestart)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
+    const QString home = dir.File(QStringLiteral("home"));
+    constexpr unsigned kLeftStrip = 4097;
+    const QString textStyles = QStringLiteral("CTextStylesPropertiesDlg");
+    int openWidth = 0;
+    const auto run = [&](const std::function<void(RoadProgram&)>& whileOpen) {
+        RunOnTheHomeAndExit(display, home, fixture, whileOpen);
+    };
+    run([&](RoadProgram& program) {
+        ASSERT_FALSE(program.ControlRect(27655, textStyles).isEmpty()) << "the Text Styles tab shows on the left";
+        const QRect strip = program.ControlRect(kLeftStrip);
+        ASSERT_FALSE(strip.isEmpty()) << "the left field has its strip";
+        openWidth = program.ViewRect().width();
+        ASSERT_TRUE(program.Click(strip.center()));
+        Keep(SettledView(program), QStringLiteral("9-left-field-minimised"));
+        EXPECT_TRUE(program.ControlRect(27655, textStyles).isEmpty()) << "the tab went with its field";
+        EXPECT_FALSE(program.ControlRect(kLeftStrip).isEmpty()) << "the strip stays";
+        EXPECT_GT(program.ViewRect().width(), openWidth + 200) << "the view takes the field's room";
+    });
+    if (HasFatalFailure())
+        return;
+    run([&](RoadProgram& program) {
+        EXPECT_TRUE(program.ControlRect(27655, textStyles).isEmpty()) << "the field starts minimised";
+        const QRect strip = program.ControlRect(kLeftStrip);
+        ASSERT_FALSE(strip.isEmpty()) << "with its strip";
+        ASSERT_TRUE(program.Click(strip.center()));
+        SettledView(program);
+        EXPECT_FALSE(program.ControlRect(27655, textStyles).isEmpty()) << "a click brings the tab back";
+        EXPECT_EQ(program.ViewRect().width(), openWidth);
+    });
+}
+
+// Page 2's upper box in the Transform tab: 150 typed as its width's
+// percentage makes it half as wide again, and Ctrl+Z gives it its size
+// back. Then page 2's objects, all chosen, in the Align tab: "Left" lines
+// them up on the leftmost edge, and Ctrl+Z puts the upper box back.
+void TransformAndAlignTabsStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = ShowPageTwo(program, window);
+    ASSERT_FALSE(before.isNull());
+    const QRect upper = ColourBox(before, kPageTwoUpper);
+    const QRect lower = ColourBox(before, kPageTwoLower);
+    ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";
+    ASSERT_LT(lower.left(), upper.left() - 10) << "the lower box stands further left";
+    ASSERT_TRUE(program.ClickInView(upper.center()));
+    SettledView(program);
+    const QRect transformTab = program.ButtonRect(38001);
+    ASSERT_FALSE(transformTab.isEmpty()) << "the studio shows the Transform tab";
+    ASSERT_TRUE(program.Click(transformTab.center()));
+    SettledView(program);
+    const QRect percent = program.ControlRect(24767, QStringLiteral("TransformDockDialog"));
+    ASSERT_FALSE(percent.isEmpty()) << "the Transform tab shows the box's percentages";
+    ASSERT_TRUE(program.Click(QPoint(percent.left() + 12, percent.center().y())));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("150")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    const QImage wider = SettledView(program);
+    Keep(wider, QStringLiteral("9-transform-percent"));
+    const QRect widened = ColourBox(wider, kPageTwoUpper);
+    EXPECT_NEAR(widened.width(), upper.width() * 3 / 2, 3) << "the box is half as wide again";
+    ASSERT_TRUE(program.ClickInView(widened.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-transform-undone"));
+    EXPECT_EQ(ColourBox(undone, kPageTwoUpper), upper) << "Ctrl+Z gives the box its size back";
+
+    const QRect alignTab = program.ButtonRect(38000);
+    ASSERT_FALSE(alignTab.isEmpty()) << "the studio shows the Align tab";
+    ASSERT_TRUE(program.ClickInView(upper.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Click(alignTab.center()));
+    SettledView(program);
+    const QRect left = program.ControlRect(31335, QStringLiteral("CAlignPropertiesDlg"));
+    ASSERT_FALSE(left.isEmpty()) << "the Align tab comes to the front with its buttons";
+    ASSERT_TRUE(program.Click(left.center()));
+    const QImage aligned = SettledView(program);
+    Keep(aligned, QStringLiteral("9-align-tab-left"));
+    const QRect upperAligned = ColourBox(aligned, kPageTwoUpper);
+    EXPECT_LT(upperAligned.left(), upper.left() - 10) << "the upper box moved left";
+    EXPECT_LE(std::abs(upperAligned.left() - ColourBox(aligned, kPageTwoLower).left()), 1)
+        << "both boxes stand on one left edge";
+    ASSERT_TRUE(program.ClickInView(upperAligned.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage back = SettledView(program);
+    EXPECT_EQ(ColourBox(back, kPageTwoUpper), upper) << "Ctrl+Z puts the box back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+TEST(Road, PageTwosBoxIsScaledInTheTransformTabAndLinedUpInTheAlignTab)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         TransformAndAlignTabsStep(program, window);
+                     }});
+}
+
+// The third page's words, all chosen in their frame, take a font clicked in
+// the Fonts tab (behind Text Styles in the left field); Ctrl+Z gives them
+// their own font back, and Text Styles comes to the front again.
+void FontsTabStep(RoadProgram& program, const QString& window, const QRect& shownText)
+{
+    ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 20, shownText.center().y())));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    const QImage chosen = SettledView(program);
+    const QRect fontsTab = program.ButtonRect(38005);
+    const QRect textStylesTab = program.ButtonRect(38022);
+    ASSERT_FALSE(fontsTab.isEmpty()) << "the studio shows the Fonts tab";
+    ASSERT_TRUE(program.Click(fontsTab.center()));
+    SettledView(program);
+    const QRect list = program.ControlRect(31153, QStringLiteral("CFontPropertiesDlg"));
+    ASSERT_FALSE(list.isEmpty()) << "the Fonts tab comes to the front with its list";
+    // Below the two section headers ("Websafe", closed, and "All Fonts"),
+    // rows of 26 pixels: the monospaced face first, as it differs most
+    // from the words' own.
+    QImage changed;
+    for (const int row : {2, 0, 1, 3}) {
+        ASSERT_TRUE(program.Click(QPoint(list.left() + 60, list.top() + 2 + 2 * 20 + 26 * row + 13)));
+        changed = SettledView(program);
+        if (ChangedPixels(changed, chosen) > 300)
+            break;
+    }
+    Keep(changed, QStringLiteral("9-fonts-tab"));
+    EXPECT_GT(ChangedPixels(changed, chosen), 300) << "the words take the clicked font";
+    ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 20, shownText.center().y())));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-fonts-tab-undone"));
+    EXPECT_LT(ChangedPixels(undone, chosen), 150) << "Ctrl+Z gives the words their own font back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+    ASSERT_FALSE(textStylesTab.isEmpty());
+    ASSERT_TRUE(program.Click(textStylesTab.center()));
+    SettledView(program);
+}
+
+TEST(Road, TheThirdPagesWordsTakeAFontFromTheFontsTab)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    QString window;
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::ThirdPage);
+    if (HasFatalFailure())
+        return;
+    FontsTabStep(program, window, DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
     if (HasFatalFailure())
         return;
     ExitDiscardingChanges(program, window);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGridLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTabBar>
@@ -16,6 +17,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/ui/VUICommandBars.h"
 #include "ui/panels/DNDockDialogBase.h"
+#include "ui/panels/DNDockFieldSplitter.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/DNDockRenderer.h"
 #include "ui/panels/DockMenus.h"
@@ -162,8 +164,14 @@ void DNDockFarm::Minimize(int field, bool minimize)
     FieldState* state = FindField(field);
     if (!state)
         return;
+    // The field comes back as wide (high) as it was when it went.
+    if (minimize && !state->minimized)
+        state->extent = CurrentExtent(*state);
+    const bool restored = !minimize && state->minimized;
     state->minimized = minimize;
     UpdateLayout();
+    if (restored && m_pFrame && m_pFrame->isVisible())
+        ApplyFieldExtent(*state);
 }
 
 bool DNDockFarm::IsMinimize(int field) const
@@ -218,6 +226,9 @@ void DNDockFarm::RegisterPane(DNDockPane* pane)
     pane->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(pane, &QWidget::customContextMenuRequested, this,
             [this, pane](const QPoint& at) { ShowShedMenu(pane, pane->mapToGlobal(at)); });
+    // A tab dragged into another field takes its strip along.
+    connect(pane, &QDockWidget::dockLocationChanged, this, [this] { UpdateFieldSplitters(); });
+    connect(pane, &QDockWidget::topLevelChanged, this, [this] { UpdateFieldSplitters(); });
 }
 
 void DNDockFarm::UnregisterPane(int id)
@@ -275,6 +286,8 @@ void DNDockFarm::AddShed(int field, const std::vector<DNDockPane*>& panes, DNDoc
     }
     SetFrontPane(front ? front : first);
     WatchTabBars();
+    EnsureFieldSplitters();
+    UpdateFieldSplitters();
 }
 
 QTabBar* DNDockFarm::FindTabBar(const DNDockPane* pane, int* index) const
@@ -417,6 +430,58 @@ void DNDockFarm::UpdateLayout()
         if (DNDockPane* pane = PaneFromId(id); pane && pane->IsPaneVisible() && !pane->IsSuppressed())
             Raise(pane);
     WatchTabBars();
+    EnsureFieldSplitters();
+    UpdateFieldSplitters();
+}
+
+void DNDockFarm::EnsureFieldSplitters()
+{
+    if (!m_pFrame || m_pSplitterBox)
+        return;
+    QWidget* centre = m_pFrame->centralWidget();
+    if (!centre)
+        return;
+    m_pFrame->takeCentralWidget();
+    m_pSplitterBox = new QWidget;
+    m_pSplitterBox->setObjectName(QStringLiteral("FieldSplitterBox"));
+    auto* grid = new QGridLayout(m_pSplitterBox);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    const auto add = [&](int field, int row, int column) {
+        auto* splitter = new DNDockFieldSplitter(*this, field, m_pSplitterBox);
+        splitter->hide();
+        m_splitters[field] = splitter;
+        grid->addWidget(splitter, row, column);
+    };
+    add(kTopField, 0, 1);
+    add(kLeftField, 1, 0);
+    add(kRightField, 1, 2);
+    add(kBottomField, 2, 1);
+    grid->addWidget(centre, 1, 1);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(1, 1);
+    m_pFrame->setCentralWidget(m_pSplitterBox);
+}
+
+void DNDockFarm::UpdateFieldSplitters()
+{
+    for (const auto& [field, splitter] : m_splitters) {
+        bool holds = false;
+        if (HasField(field) && !m_bAllHidden)
+            for (const auto& [id, pane] : m_panes)
+                if (pane->IsPaneVisible() && GetPaneField(pane) == field) {
+                    holds = true;
+                    break;
+                }
+        splitter->setVisible(holds);
+        splitter->update();
+    }
+}
+
+DNDockFieldSplitter* DNDockFarm::GetFieldSplitter(int field) const
+{
+    const auto found = m_splitters.find(field);
+    return found == m_splitters.end() ? nullptr : found->second;
 }
 
 void DNDockFarm::RememberFronts()
@@ -495,15 +560,7 @@ void DNDockFarm::GetProperties(IClassProperty& properties) const
     for (const FieldState& field : m_fields) {
         IClassProperty* node = properties.AddChild(CString(u"Field"));
         const bool side = IsSideField(field.id);
-        // The field's extent as the user left it, where a pane shows it.
-        // A tab behind another keeps a stale geometry: only a group's front
-        // pane is measured.
-        int extent = field.extent;
-        for (DNDockPane* pane : GetRegisteredPanes())
-            if (GetPaneField(pane) == field.id && pane->isVisible() && GetFrontPane(pane) == pane) {
-                extent = side ? pane->width() : pane->height();
-                break;
-            }
+        const int extent = CurrentExtent(field);
         node->SetValue(CString(u"Id"), CVariant(field.id));
         node->SetValue(CString(u"Extent"), CVariant(extent));
         node->SetValue(CString(u"Minimized"), CVariant(field.minimized));
@@ -715,18 +772,32 @@ void DNDockFarm::WatchTabBars()
 
 void DNDockFarm::ApplyFieldExtents()
 {
-    if (!m_pFrame)
+    for (const FieldState& field : m_fields)
+        ApplyFieldExtent(field);
+}
+
+void DNDockFarm::ApplyFieldExtent(const FieldState& field)
+{
+    if (!m_pFrame || field.extent <= 0)
         return;
-    for (const FieldState& field : m_fields) {
-        if (field.extent <= 0)
+    for (DNDockPane* pane : GetRegisteredPanes()) {
+        if (GetPaneField(pane) != field.id || !pane->IsPaneVisible() || pane->IsSuppressed())
             continue;
-        for (DNDockPane* pane : GetRegisteredPanes()) {
-            if (GetPaneField(pane) != field.id || !pane->IsPaneVisible() || pane->IsSuppressed())
-                continue;
-            m_pFrame->resizeDocks({pane}, {field.extent}, IsSideField(field.id) ? Qt::Horizontal : Qt::Vertical);
-            break;
-        }
+        m_pFrame->resizeDocks({pane}, {field.extent}, IsSideField(field.id) ? Qt::Horizontal : Qt::Vertical);
+        break;
     }
+}
+
+int DNDockFarm::CurrentExtent(const FieldState& field) const
+{
+    // The field's extent as the user left it, where a pane shows it. A tab
+    // behind another keeps a stale geometry: only a group's front pane is
+    // measured.
+    const bool side = IsSideField(field.id);
+    for (DNDockPane* pane : GetRegisteredPanes())
+        if (GetPaneField(pane) == field.id && pane->isVisible() && GetFrontPane(pane) == pane)
+            return side ? pane->width() : pane->height();
+    return field.extent;
 }
 
 bool DNDockFarm::eventFilter(QObject* watched, QEvent* event)

@@ -14,6 +14,7 @@
 
 class CCmdTarget;
 class DNDockDialogBase;
+class DNDockFieldSplitter;
 class DNDockPane;
 class DNDockRenderer;
 class IClassProperty;
@@ -123,6 +124,9 @@ public:
     void UpdateLayout();
     // Gives each field the extent it was added or read with.
     void ApplyFieldExtents();
+    // The strip along the field's inner edge (null before the frame has a
+    // page area to stand beside). It shows while the field holds a tab.
+    DNDockFieldSplitter* GetFieldSplitter(int field) const;
 
     // While hidden every pane is off screen, each keeping its visibility.
     void HideAllPanes(bool hide);
@@ -168,6 +172,8 @@ private:
         bool savedShown = true;
     };
     FieldState* FindField(int field);
+    void ApplyFieldExtent(const FieldState& field);
+    int CurrentExtent(const FieldState& field) const;
     const FieldState* FindField(int field) const;
     QTabBar* FindTabBar(const DNDockPane* pane, int* index = nullptr) const;
     DNDockPane* PaneAtTab(const QTabBar& bar, int index) const;
@@ -176,6 +182,9 @@ private:
     // Notes the front pane of every shed that shows one.
     void RememberFronts();
     void WatchTabBars();
+    // Puts the page area in a box with a strip on each side, once.
+    void EnsureFieldSplitters();
+    void UpdateFieldSplitters();
 
     QMainWindow* m_pFrame;
     CCmdTarget* m_pCommands;
@@ -189,4 +198,6 @@ private:
     DNDockPane* m_pCurrentPane = nullptr;
     // The pane last in front of each shed, by id.
     std::set<int> m_fronts;
+    QWidget* m_pSplitterBox = nullptr;
+    std::map<int, DNDockFieldSplitter*> m_splitters;
 };

@@ -31,6 +31,23 @@ public:
     // Fills the splitter and draws its gripper.
     void DrawSplitter(QPainter& painter, const QRect& splitter, bool across) const;
 
+    // The strip along a field's inner edge. Its gripper is at most
+    // kFieldGripperLength long, centred, shortened by a pixel at its
+    // bottom (across) or right (along); the arrow says where a click sends
+    // the field.
+    static constexpr int kFieldGripperLength = 48;
+    enum class Arrow
+    {
+        Up,
+        Down,
+        Left,
+        Right,
+    };
+    static bool IsAcross(int field);
+    static QRect FieldGripperRect(const QRect& splitter, bool across);
+    static Arrow FieldArrow(int field, bool minimised);
+    void DrawFieldSplitter(QPainter& painter, const QRect& splitter, int field, bool minimised, bool hot) const;
+
 private:
     // Face, light, gradient start and end.
     QColor m_colours[4];

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/VUICommandBars.h"
+#include "ui/panels/DNDockFieldSplitter.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/TZDockTabManager.h"
 
@@ -355,6 +357,59 @@ TEST(DockLayout, AGroupsMenuCommandsActOnThatGroup)
     for (DNDockPane* pane : tabs.GetPanes())
         if (std::find(group.begin(), group.end(), pane) == group.end())
             EXPECT_TRUE(pane->IsPaneVisible()) << pane->objectName().toStdString();
+}
+
+// The left field minimised by a click on its strip stays minimised at the
+// next start, its strip there to bring it back; the Default Workspace opens
+// every field again and hides the Schemes tab even when the user showed it.
+TEST(DockLayout, AFieldMinimisedByItsStripStaysSoAtTheNextStart)
+{
+    AppTestEnvironment env;
+    int openWidth = 0;
+    const auto clickStrip = [](Tabs& tabs, int field) {
+        DNDockFieldSplitter* strip = tabs.GetFieldSplitter(field);
+        ASSERT_NE(strip, nullptr);
+        ASSERT_TRUE(strip->isVisible()) << field;
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->GetGripperRect().center());
+        QCoreApplication::processEvents();
+    };
+    {
+        StartedStudio first(env);
+        ASSERT_TRUE(first.IsStarted());
+        Tabs& tabs = first.TabManager();
+        DNDockPane* textStyles = tabs.FindPaneByCommand(38022);
+        ASSERT_NE(textStyles, nullptr);
+        ASSERT_TRUE(textStyles->isVisible());
+        openWidth = textStyles->width();
+        EXPECT_FALSE(tabs.GetFieldSplitter(Tabs::kTopField)->isVisible()) << "the top field holds no tab";
+        clickStrip(tabs, Tabs::kLeftField);
+        EXPECT_TRUE(tabs.IsMinimize(Tabs::kLeftField));
+        EXPECT_FALSE(textStyles->isVisible());
+        EXPECT_TRUE(first.MasterPages()->isVisible()) << "the right field stays";
+    }
+    StartedStudio second(env);
+    ASSERT_TRUE(second.IsStarted());
+    Tabs& tabs = second.TabManager();
+    DNDockPane* textStyles = tabs.FindPaneByCommand(38022);
+    EXPECT_TRUE(tabs.IsMinimize(Tabs::kLeftField));
+    EXPECT_FALSE(textStyles->isVisible());
+    clickStrip(tabs, Tabs::kLeftField);
+    EXPECT_FALSE(tabs.IsMinimize(Tabs::kLeftField));
+    EXPECT_TRUE(textStyles->isVisible());
+    EXPECT_EQ(textStyles->width(), openWidth) << "the field comes back as wide as it was";
+    EXPECT_EQ(tabs.GetFrontPane(textStyles), textStyles) << "its group's front comes back in front";
+
+    DNDockPane* schemes = tabs.FindPaneByCommand(38018);
+    ASSERT_NE(schemes, nullptr);
+    second.Run(38018);
+    ASSERT_TRUE(schemes->IsPaneVisible());
+    clickStrip(tabs, Tabs::kLeftField);
+    ASSERT_TRUE(tabs.IsMinimize(Tabs::kLeftField));
+    second.Run(Tabs::kDefaultWorkspace);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tabs.IsMinimize(Tabs::kLeftField));
+    EXPECT_TRUE(textStyles->isVisible());
+    EXPECT_FALSE(schemes->IsPaneVisible()) << "the default workspace hides Schemes again";
 }
 
 } // namespace

@@ -11,10 +11,12 @@
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/text/arttext/ArtTextObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/ShapeTestSupport.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtScale.h"
+#include "platform/story/text/CStory.h"
 #include "platform/ui/FlexiDlgButton.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "settings/AppAttributesMgr.h"
@@ -244,6 +246,48 @@ TEST_F(TransformPanel, RotationFollowsTheObjectAndItsMirroring)
     Type(Panel::IDC_ROTATION, 45);
     m_panel->UpdateFromSelection(m_studio.View()->GetSelection());
     EXPECT_EQ(std::abs(Shown(Panel::IDC_ROTATION)), 45);
+}
+
+// Artistic text shows scales instead of percentages, and neither direction
+// is scaled to more than ten times the other: a typed value is brought
+// within it.
+TEST_F(TransformPanel, TextIsKeptWithinTenTimesItsOtherScale)
+{
+    // The lock is the width and height's button, off while scales show: the
+    // setting decides.
+    GetAppAttributes()->Set(CString(u"Aspect Locked"), 0);
+    struct Case
+    {
+        UINT id;
+        double typed;
+        double widthFactor;
+        double heightFactor;
+    };
+    const Case cases[] = {
+        {Panel::IDC_SCALE_Y, 5, 1, 0.1},
+        {Panel::IDC_SCALE_Y, 40, 1, 0.4},
+        {Panel::IDC_SCALE_X, 900, 9, 1},
+        {Panel::IDC_SCALE_X, 1000, 10, 1},
+    };
+    for (const Case& c : cases) {
+        auto* art = new ArtTextObject;
+        art->FitToRect(CRect(36000, 200000, 108000, 236000), false);
+        art->CreateStory(m_document->GetStoryRoot());
+        art->ApplyDefaultAttributes(m_document->GetAttributesMgr(), CRect());
+        art->GetArtStory()->SetText(CString(u"Heading"));
+        m_layer->AddObject(art, true);
+        art->Compose();
+        const CRect before = art->GetWorldBBox();
+        ASSERT_FALSE(before.IsRectEmpty()) << "the text is laid out";
+        Select({art});
+        m_panel->UpdateFromSelection(m_studio.View()->GetSelection());
+        ASSERT_TRUE(m_panel->GetEdit(Panel::IDC_SCALE_X)->isVisible()) << "text offers its scales";
+        ASSERT_FALSE(m_panel->GetAspectButton()->GetPressed());
+        Type(c.id, c.typed);
+        const CRect after = art->GetWorldBBox();
+        EXPECT_NEAR(double(after.Width()) / before.Width(), c.widthFactor, 0.02) << c.typed;
+        EXPECT_NEAR(double(after.Height()) / before.Height(), c.heightFactor, 0.02) << c.typed;
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "platform/common/VCPropertyXml.h"
 #include "platform/kernel/CVariant.h"
 #include "support/TempDir.h"
+#include "ui/panels/DNDockFieldSplitter.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/DNDockRenderer.h"
 #include "ui/panels/DockMenus.h"
@@ -28,7 +31,8 @@ class FarmWindow
 public:
     explicit FarmWindow(int paneCount = 4)
     {
-        m_window.setCentralWidget(new QLabel(QStringLiteral("page")));
+        m_pPage = new QLabel(QStringLiteral("page"));
+        m_window.setCentralWidget(m_pPage);
         m_window.resize(1000, 700);
         m_farm = std::make_unique<DockTabManager>(&m_window, nullptr, nullptr, nullptr);
         m_farm->DockTabManager::InitFields();
@@ -45,6 +49,7 @@ public:
     DNDockPane* Pane(int id) const { return m_panes[static_cast<size_t>(id)]; }
     DNDockFarm& Farm() { return *m_farm; }
     QMainWindow& Window() { return m_window; }
+    QWidget* Page() const { return m_pPage; }
 
     // Panes 0 and 1 in one shed of the right field, 1 in front; 2 alone on
     // the left; 3 at the bottom.
@@ -79,6 +84,7 @@ public:
 
 private:
     QMainWindow m_window;
+    QLabel* m_pPage = nullptr;
     std::unique_ptr<DockTabManager> m_farm;
     std::vector<DNDockPane*> m_panes;
 };
@@ -335,6 +341,106 @@ TEST(DockTabManager, ShedMenuOffersTheStudioTabs)
     ASSERT_FALSE(menu->actions().isEmpty());
     EXPECT_EQ(DockMenus::CommandOf(menu->actions().front()), 31359u);
     EXPECT_EQ(menu->actions().front()->text(), QStringLiteral("Expand"));
+}
+
+// The strip beside the page area: shown for a field that holds a tab, its
+// gripper minimising the field and bringing it back; only a click that
+// begins and ends on the gripper counts.
+TEST(DockFarm, AFieldsStripMinimisesItAndBringsItBack)
+{
+    FarmWindow window;
+    window.Arrange();
+    DNDockFarm& farm = window.Farm();
+    QApplication::processEvents();
+    struct Shown
+    {
+        int field;
+        bool shown;
+    };
+    for (const Shown& c : {Shown{DNDockFarm::kLeftField, true}, Shown{DNDockFarm::kRightField, true},
+                           Shown{DNDockFarm::kBottomField, true}, Shown{DNDockFarm::kTopField, false}}) {
+        DNDockFieldSplitter* strip = farm.GetFieldSplitter(c.field);
+        ASSERT_NE(strip, nullptr) << c.field;
+        EXPECT_EQ(strip->isVisible(), c.shown) << c.field;
+    }
+    DNDockFieldSplitter* left = farm.GetFieldSplitter(DNDockFarm::kLeftField);
+    EXPECT_EQ(left->width(), DNDockFieldSplitter::kThickness);
+    EXPECT_GT(left->height(), DNDockRenderer::kFieldGripperLength);
+    const QRect gripper = left->GetGripperRect();
+    EXPECT_EQ(gripper.height(), DNDockRenderer::kFieldGripperLength);
+    EXPECT_NEAR(gripper.center().y(), left->rect().center().y(), 1);
+    const int pageWidth = window.Page()->width();
+
+    // Off the gripper, or let go off it: nothing.
+    QTest::mouseClick(left, Qt::LeftButton, {}, QPoint(3, 2));
+    QTest::mousePress(left, Qt::LeftButton, {}, gripper.center());
+    QTest::mouseRelease(left, Qt::LeftButton, {}, QPoint(3, left->height() - 2));
+    EXPECT_FALSE(farm.IsMinimize(DNDockFarm::kLeftField));
+    EXPECT_TRUE(window.States()[2].shown);
+
+    QTest::mouseClick(left, Qt::LeftButton, {}, gripper.center());
+    EXPECT_TRUE(farm.IsMinimize(DNDockFarm::kLeftField));
+    const auto minimised = window.States();
+    EXPECT_FALSE(minimised[2].shown);
+    EXPECT_TRUE(minimised[2].visible) << "the tab keeps its own visibility";
+    EXPECT_TRUE(minimised[0].shown || minimised[1].shown) << "the other fields stay";
+    EXPECT_TRUE(left->isVisible()) << "the strip stays to bring the field back";
+    EXPECT_GT(window.Page()->width(), pageWidth) << "the page area takes the field's room";
+
+    QTest::mouseClick(left, Qt::LeftButton, {}, left->GetGripperRect().center());
+    EXPECT_FALSE(farm.IsMinimize(DNDockFarm::kLeftField));
+    EXPECT_TRUE(window.States()[2].shown);
+
+    // A field whose tabs are all hidden has no strip; print preview hides
+    // every strip and gives them back.
+    window.Pane(2)->SetVisible(false, false);
+    farm.UpdateLayout();
+    QApplication::processEvents();
+    EXPECT_FALSE(left->isVisible());
+    DNDockFieldSplitter* right = farm.GetFieldSplitter(DNDockFarm::kRightField);
+    farm.HideAllPanes(true);
+    QApplication::processEvents();
+    EXPECT_FALSE(right->isVisible());
+    farm.HideAllPanes(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(right->isVisible());
+}
+
+// The arrow points where a click sends the field: towards the window's edge
+// while it is open, back towards the page while it is minimised; pointing
+// the other way, the strip is drawn differently.
+TEST(DockRenderer, TheFieldArrowPointsWhereAClickSendsTheField)
+{
+    using Arrow = DNDockRenderer::Arrow;
+    struct Case
+    {
+        int field;
+        bool minimised;
+        Arrow arrow;
+    };
+    for (const Case& c : {Case{DNDockFarm::kLeftField, false, Arrow::Left}, Case{DNDockFarm::kLeftField, true, Arrow::Right},
+                          Case{DNDockFarm::kRightField, false, Arrow::Right}, Case{DNDockFarm::kRightField, true, Arrow::Left},
+                          Case{DNDockFarm::kTopField, false, Arrow::Up}, Case{DNDockFarm::kTopField, true, Arrow::Down},
+                          Case{DNDockFarm::kBottomField, false, Arrow::Down}, Case{DNDockFarm::kBottomField, true, Arrow::Up}})
+        EXPECT_EQ(DNDockRenderer::FieldArrow(c.field, c.minimised), c.arrow) << c.field << c.minimised;
+
+    DNDockRenderer renderer;
+    const auto draw = [&](int field, bool minimised, bool hot, const QSize& size) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.DrawFieldSplitter(painter, QRect(QPoint(0, 0), size), field, minimised, hot);
+        return image;
+    };
+    const QSize along(DNDockFieldSplitter::kThickness, 200);
+    const QSize across(200, DNDockFieldSplitter::kThickness);
+    EXPECT_NE(draw(DNDockFarm::kLeftField, false, false, along), draw(DNDockFarm::kLeftField, true, false, along));
+    EXPECT_NE(draw(DNDockFarm::kLeftField, false, false, along), draw(DNDockFarm::kLeftField, false, true, along));
+    EXPECT_NE(draw(DNDockFarm::kTopField, false, false, across), draw(DNDockFarm::kTopField, true, false, across));
+    // Outside the gripper the strip is the plain face colour.
+    const QImage plain = draw(DNDockFarm::kLeftField, false, false, along);
+    EXPECT_EQ(plain.pixelColor(3, 10), renderer.GetColour(0));
+    EXPECT_EQ(plain.pixelColor(3, 190), renderer.GetColour(0));
 }
 
 } // namespace
