@@ -1,0 +1,66 @@
+#include "platform/ui/CXTPUnitComboBox.h"
+
+#include <QComboBox>
+
+#include "platform/ui/VUIUnitEdit.h"
+
+CXTPUnitComboBox::CXTPUnitComboBox(UINT id, CXTPCommandBar* parent) : CXTPControlComboBox(id, parent)
+{
+    SetEditable(true);
+}
+
+void CXTPUnitComboBox::SetUnit(const VCUnit& unit)
+{
+    double shown = 0;
+    const bool hadSize = GetSize(shown);
+    m_unit = unit;
+    const std::vector<double> sizes = m_sizes;
+    ClearSizes();
+    for (const double size : sizes)
+        AddSize(size);
+    if (hadSize)
+        SetSize(shown);
+}
+
+void CXTPUnitComboBox::ClearSizes()
+{
+    ResetContent();
+    m_sizes.clear();
+}
+
+void CXTPUnitComboBox::AddSize(double documentUnits)
+{
+    AddString(VUIUnitEdit::FormatValue(documentUnits, m_unit));
+    m_sizes.push_back(documentUnits);
+}
+
+void CXTPUnitComboBox::SetSize(double documentUnits)
+{
+    const QString text = VUIUnitEdit::FormatValue(documentUnits, m_unit);
+    const int index = FindStringExact(text);
+    if (index >= 0)
+        SetCurSel(index);
+    SetEditText(text);
+}
+
+void CXTPUnitComboBox::SetNoSize()
+{
+    SetCurSel(-1);
+    SetEditText(QString());
+}
+
+bool CXTPUnitComboBox::GetSize(double& documentUnits) const
+{
+    QString text = GetEditText();
+    if (text.trimmed().isEmpty() && GetCurSel() >= 0 && GetCurSel() < GetSizeCount()) {
+        documentUnits = GetSizeAt(GetCurSel());
+        return true;
+    }
+    return VUIUnitEdit::ParseValue(text, m_unit, documentUnits);
+}
+
+void CXTPUnitComboBox::OnChosen()
+{
+    if (!Notify(kNotifyChosen))
+        Execute();
+}
