@@ -7820,9 +7820,9 @@ void PicturePropertiesStep(RoadProgram& program, const QString& window)
     ASSERT_FALSE(dialog.isEmpty()) << "the picture's menu offers its properties\n"
                                    << program.VisibleWindows().toStdString();
     program.GrabView();
-    EXPECT_FALSE(program.ControlRect(25228, QStringLiteral("ImagePropertiesDlg")).isEmpty())
+    EXPECT_FALSE(program.ControlRect(25228).isEmpty())
         << "the dialog shows the tree of the picture's details";
-    const QRect preview = program.ControlRect(25232, QStringLiteral("ImagePropertiesDlg"));
+    const QRect preview = program.ControlRect(25232);
     ASSERT_FALSE(preview.isEmpty()) << "the dialog shows the preview";
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Picture Properties$")));
@@ -7861,11 +7861,11 @@ int DarkRingPixels(const QImage& view, const QRect& box)
 void LineControlsStep(RoadProgram& program, const QString& window)
 {
     const QImage before = SettledView(program);
+    Keep(before, QStringLiteral("line-controls-before"));
     const QRect ellipse = ColourBox(before, qRgb(0xD0, 0x20, 0x20));
     ASSERT_GT(ellipse.width(), 40) << "the view shows the ellipse";
-    const int ringBefore = DarkRingPixels(before, ellipse);
     ASSERT_TRUE(program.ClickInView(ellipse.center()));
-    SettledView(program);
+    const int ringBefore = DarkRingPixels(SettledView(program), ellipse);
     const QRect style = program.ButtonRect(34795);
     ASSERT_FALSE(style.isEmpty()) << "the shape's bar shows the Line Style list";
     ASSERT_TRUE(program.Click(style.center()));
@@ -7881,15 +7881,15 @@ void LineControlsStep(RoadProgram& program, const QString& window)
     ASSERT_FALSE(width.isEmpty()) << "the shape's bar shows the Line Width box";
     ASSERT_TRUE(program.Click(QPoint(width.left() + 8, width.center().y())));
     ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("ctrl+a")}));
-    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("12"), {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("12pt"), {QStringLiteral("Return")}));
     const QImage thick = SettledView(program);
     Keep(thick, QStringLiteral("line-controls-thick"));
     EXPECT_GT(DarkRingPixels(thick, ellipse), ringLined * 3) << "12 points make the line thick";
 
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("line-controls-undone"));
     EXPECT_LT(DarkRingPixels(undone, ellipse), ringBefore + 40) << "two Ctrl+Z take the line away";
 }
 

@@ -2,11 +2,18 @@
 
 #include <QComboBox>
 
+#include "platform/ui/CXTPComboBoxWindow.h"
 #include "platform/ui/VUIUnitEdit.h"
 
 CXTPUnitComboBox::CXTPUnitComboBox(UINT id, CXTPCommandBar* parent) : CXTPControlComboBox(id, parent)
 {
     SetEditable(true);
+    // The window tells both an entry chosen from the list and a length typed
+    // and ended by Enter, once each.
+    SetNotifyHandler([this](CXTPControlComboBox&, int code) {
+        if (code == CXTPComboBoxWindow::kNotifyChosen && !Notify(kNotifyChosen))
+            Execute();
+    });
 }
 
 void CXTPUnitComboBox::SetUnit(const VCUnit& unit)
@@ -61,6 +68,6 @@ bool CXTPUnitComboBox::GetSize(double& documentUnits) const
 
 void CXTPUnitComboBox::OnChosen()
 {
-    if (!Notify(kNotifyChosen))
-        Execute();
+    // Told by the window's notification instead, which a typed length
+    // gets too.
 }
