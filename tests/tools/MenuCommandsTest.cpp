@@ -14,6 +14,7 @@
 #include "web/objects/SiteSearchObject.h"
 #include "web/objects/SiteSearchQueryObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
+#include "web/navbars/ScriptNavBarObject.h"
 
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/story/text/CLogGlyphState.h"
@@ -919,6 +920,17 @@ const std::vector<Row>& Rows()
         {31315, "Picture Properties needs a bitmap picture", [](Walk& w) { w.AddMetafilePicture(); },
          DialogOf("ImagePropertiesDlg"), false},
         {34288, "Edit Site Map opens its settings", [](Walk& w) { w.AddSiteMap(); }, DialogOf("SiteMapNavBarDlg")},
+        {34263, "Edit Navigation Bar opens a script bar's property sheet", [](Walk& w) {
+             auto* bar = new ScriptNavBarObject;
+             bar->SetScriptName(CString(u"tabs"));
+             bar->SetNavBarDescription(CString(u"Tabs"));
+             bar->SetEntryPoint(CString(u"TabsBar"));
+             bar->FitToRect(CRect(36000, 500000, 336000, 540000), false);
+             w.View().GetCurrentSpread()->GetNextLayer()->AddObject(bar, false);
+             w.View().SelectObject(bar, true);
+         }, DialogOf("ScriptNavBarPropSheet")},
+        {34263, "Edit Navigation Bar needs a navigation bar", Selecting({u"A"}), DialogOf("ScriptNavBarPropSheet"),
+         false},
         {34288, "Edit Site Map needs a site map", Selecting({u"A"}), DialogOf("SiteMapNavBarDlg"), false},
         {35030, "Convert to Frames", [](Walk& w) { w.AddSiteMap(); }, StepOf(1834)},
         {35030, "Convert to Frames needs a site map", Selecting({u"A"}), StepOf(1834), false},
