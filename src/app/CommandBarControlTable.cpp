@@ -21,6 +21,7 @@
 #include "platform/ui/CLineStylesCombo.h"
 #include "platform/ui/CXTPLineStylesComboBox.h"
 #include "platform/ui/CXTPUnitComboBox.h"
+#include "platform/ui/VUIUnitEdit.h"
 #include "platform/ui/CXTPNumericEdit.h"
 #include "platform/ui/CXTPUnitEdit.h"
 
@@ -318,6 +319,20 @@ unsigned LineStylesMask(UINT id)
     return VorelUiGdi::CLineStylesCombo::AllStyles;
 }
 
+// Line End Scale is a percentage, offered at a half, once, twice and four
+// times.
+std::unique_ptr<CXTPControl> MakeUnitComboBox(UINT id, CXTPCommandBar& bar)
+{
+    constexpr UINT kLineEndScale = 34798;
+    auto combo = std::make_unique<CXTPUnitComboBox>(id, &bar);
+    if (id == kLineEndScale) {
+        combo->SetUnit(VCUnit(1, VUIUnitEdit::Percent));
+        for (const double percent : {50.0, 100.0, 200.0, 400.0})
+            combo->AddSize(percent);
+    }
+    return combo;
+}
+
 std::unique_ptr<CXTPControl> MakeOfKind(C kind, UINT id, CXTPCommandBar& bar)
 {
     switch (kind) {
@@ -342,7 +357,7 @@ std::unique_ptr<CXTPControl> MakeOfKind(C kind, UINT id, CXTPCommandBar& bar)
     case C::LineWidthCombo:
         return Make<DNXTPLineWidthComboBox>(id, bar);
     case C::UnitComboBox:
-        return Make<CXTPUnitComboBox>(id, bar);
+        return MakeUnitComboBox(id, bar);
     case C::LineStylesCombo:
         return std::make_unique<CXTPLineStylesComboBox>(id, &bar, LineStylesMask(id));
     case C::BrowserList:

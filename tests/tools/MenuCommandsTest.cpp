@@ -40,7 +40,10 @@
 
 #include "app/AppTestSupport.h"
 #include "app/CMainFrame.h"
+#include "app/CommandBarControlTable.h"
 #include "app/DNXTPLineWidthComboBox.h"
+#include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/CXTPUnitComboBox.h"
 #include "app/IPlacementTool.h"
 #include "app/Tool.h"
 #include "app/cmdtargets/WizardModeCmdTarget.h"
@@ -1392,6 +1395,7 @@ TEST(MenuCommandsTest, TheLineControlsShowAndChangeTheSelectedLineOrTheDefault)
     constexpr UINT kWidth = 34797;
     constexpr UINT kStart = 34794;
     constexpr UINT kStyle = 34795;
+    constexpr UINT kEndScale = 34798;
     constexpr int kChosen = 100;
     const auto defaultLine = [](Walk& w) {
         const VorelGDI::CLineStyle* line = nullptr;
@@ -1455,7 +1459,22 @@ TEST(MenuCommandsTest, TheLineControlsShowAndChangeTheSelectedLineOrTheDefault)
         ASSERT_TRUE(update(w, style));
         EXPECT_EQ(style.GetLineStyles().currentIndex(), dashed) << "the list shows the dashed line again";
         ASSERT_EQ(w.Stack().UndoSize(), steps + 3);
-        for (int undo = 0; undo < 3; ++undo)
+
+        // The end scale box as the bars make it: a percentage.
+        CXTPCommandBar bar(CXTPCommandBar::Type::Toolbar);
+        const std::unique_ptr<CXTPControl> made =
+            CommandBarControlTable::CreateControl(*CommandBarControlTable::FindControlRecord(kEndScale), bar, true);
+        auto* scale = dynamic_cast<CXTPUnitComboBox*>(made.get());
+        ASSERT_NE(scale, nullptr);
+        EXPECT_EQ(scale->GetSizeCount(), 4);
+        ASSERT_TRUE(update(w, *scale));
+        EXPECT_EQ(scale->GetEditText(), QStringLiteral("100%"));
+        scale->SetNoSize();
+        scale->SetEditText(QStringLiteral("250"));
+        EXPECT_EQ(choose(w, *scale), 1);
+        EXPECT_DOUBLE_EQ(curve->GetEffectiveLineStyle().GetLineEndScale(), 2.5);
+        ASSERT_EQ(w.Stack().UndoSize(), steps + 4);
+        for (int undo = 0; undo < 4; ++undo)
             ASSERT_TRUE(w.Stack().Undo());
         EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(w.Doc()));
     }

@@ -43,10 +43,8 @@ CurveCmdTarget::CurveCmdTarget()
     }
     map.OnUpdate(ID_LINE_END_SCALE_LABEL, [](CCmdUI* ui) { ui->Enable(true); });
     MapLineControls();
-    // The line style dialog and the end scale wait for the line and border
-    // sheet and the end scale's unit control.
-    for (UINT id : {ID_LINE_STYLE_PROPERTIES, ID_LINE_END_SCALE})
-        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(false); });
+    // The line style dialog waits for the line and border sheet.
+    map.OnUpdate(ID_LINE_STYLE_PROPERTIES, [](CCmdUI* ui) { ui->Enable(false); });
 }
 
 void CurveCmdTarget::OnUpdateJoin(CCmdUI* ui)

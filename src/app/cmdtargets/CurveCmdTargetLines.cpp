@@ -5,14 +5,18 @@
 
 #include "app/DNXTPLineWidthComboBox.h"
 #include "app/view/DornelView.h"
+#include "commands/CmdTransaction.h"
+#include "commands/LineStyleSelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
+#include "model/Selection.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CLineStylesCombo.h"
 #include "platform/ui/CXTPLineStylesComboBox.h"
+#include "platform/ui/CXTPUnitComboBox.h"
 #include "ui/panels/CStrokePropertiesDlg.h"
 
 namespace {
@@ -23,6 +27,7 @@ enum : UINT
     ID_LINE_START = 34794,
     ID_LINE_STYLE = 34795,
     ID_LINE_WIDTH = 34797,
+    ID_LINE_END_SCALE = 34798,
     // The main window's line handlers, one for each aspect of the line.
     ID_MAIN_LINE_FINISH = 31026,
     ID_MAIN_LINE_START = 31027,
@@ -147,6 +152,45 @@ void CurveCmdTarget::MapLineControls()
             });
         });
     }
+
+    // The end scale shows as a percentage; a new one goes into the default
+    // line and, with objects selected, onto all of them in one step.
+    map.OnUpdate(ID_LINE_END_SCALE, [this](CCmdUI* ui) {
+        ui->Enable(TRUE);
+        auto* combo = dynamic_cast<CXTPUnitComboBox*>(CXTPControl::FromUI(ui));
+        if (!combo || combo->HasFocus())
+            return;
+        const VorelGDI::CLineStyle* line = GetCurrentLineStyle();
+        if (line && !line->IsNone())
+            combo->SetSize(line->GetLineEndScale() * 100.0);
+        else
+            combo->SetNoSize();
+    });
+    map.OnNotify(ID_LINE_END_SCALE, kComboChosen, [this](CmdNotifyInfo& info) {
+        auto* combo = dynamic_cast<CXTPUnitComboBox*>(static_cast<CXTPControl*>(info.m_pData));
+        DornelDoc* document = dynamic_cast<DornelDoc*>(GetDocument());
+        double percent = 0;
+        if (!combo || !document || !document->GetAttributesMgr() || !combo->GetSize(percent) || percent <= 0)
+            return;
+        info.m_lResult = 1;
+        const VorelGDI::CLineStyle* defaults = nullptr;
+        document->GetAttributesMgr()->GetConst(CString(kDefaultLineStyle), defaults);
+        std::unique_ptr<VorelGDI::CLineStyle> scaled =
+            defaults ? Copy(*defaults) : std::make_unique<VorelGDI::CLineStyleSolid>();
+        scaled->SetLineEndScale(percent / 100.0);
+        Selection* selection = GetSelection();
+        if (selection && !selection->IsEmpty()) {
+            CmdTransaction transaction(document, CString());
+            transaction.DoSelectionCmd(
+                Kernel::CPtr<SelectionCmd>(new LineStyleSelectionCmd(*scaled, nullptr,
+                                                                     LineStyleSelectionCmd::LineEndScale, nullptr, true)),
+                selection);
+        } else {
+            document->GetAttributesMgr()->Set(CString(kDefaultLineStyle), scaled.get());
+        }
+        if (auto* view = dynamic_cast<DornelView*>(GetView()))
+            view->setFocus();
+    });
 
     map.OnUpdate(ID_LINE_STYLE, [this](CCmdUI* ui) {
         ui->Enable(TRUE);
