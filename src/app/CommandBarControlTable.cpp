@@ -5,6 +5,7 @@
 #include "app/DNXTPControlBrowserList.h"
 #include "app/DNXTPControlLayerList.h"
 #include "app/DNXTPControlWindowList.h"
+#include "app/DNXTPLineWidthComboBox.h"
 #include "app/DNXTPPageSizeComboBox.h"
 #include "app/DNXTPPrintLayoutFlyout.h"
 #include "app/DNXTPZoomComboBox.h"
@@ -17,6 +18,10 @@
 #include "platform/ui/CXTPControlListBox.h"
 #include "platform/ui/CXTPControlStatic.h"
 #include "platform/ui/CXTPControlPopup.h"
+#include "platform/ui/CLineStylesCombo.h"
+#include "platform/ui/CXTPLineStylesComboBox.h"
+#include "platform/ui/CXTPUnitComboBox.h"
+#include "platform/ui/VUIUnitEdit.h"
 #include "platform/ui/CXTPNumericEdit.h"
 #include "platform/ui/CXTPUnitEdit.h"
 
@@ -302,6 +307,32 @@ template <class Control> std::unique_ptr<CXTPControl> Make(UINT id, CXTPCommandB
     return std::make_unique<Control>(id, &bar);
 }
 
+// Line Start and Line End list line ends; Line Style every style.
+unsigned LineStylesMask(UINT id)
+{
+    constexpr UINT kLineEnd = 34793;
+    constexpr UINT kLineStart = 34794;
+    if (id == kLineStart)
+        return VorelUiGdi::CLineStylesCombo::StartLineEnds;
+    if (id == kLineEnd)
+        return VorelUiGdi::CLineStylesCombo::FinishLineEnds;
+    return VorelUiGdi::CLineStylesCombo::AllStyles;
+}
+
+// Line End Scale is a percentage, offered at a half, once, twice and four
+// times.
+std::unique_ptr<CXTPControl> MakeUnitComboBox(UINT id, CXTPCommandBar& bar)
+{
+    constexpr UINT kLineEndScale = 34798;
+    auto combo = std::make_unique<CXTPUnitComboBox>(id, &bar);
+    if (id == kLineEndScale) {
+        combo->SetUnit(VCUnit(1, VUIUnitEdit::Percent));
+        for (const double percent : {50.0, 100.0, 200.0, 400.0})
+            combo->AddSize(percent);
+    }
+    return combo;
+}
+
 std::unique_ptr<CXTPControl> MakeOfKind(C kind, UINT id, CXTPCommandBar& bar)
 {
     switch (kind) {
@@ -322,10 +353,13 @@ std::unique_ptr<CXTPControl> MakeOfKind(C kind, UINT id, CXTPCommandBar& bar)
     case C::FontStyleCombo:
     case C::FontFaceCombo:
     case C::FontSizeCombo:
-    case C::LineWidthCombo:
-    case C::LineStylesCombo:
-    case C::UnitComboBox:
         return Make<CXTPControlComboBox>(id, bar);
+    case C::LineWidthCombo:
+        return Make<DNXTPLineWidthComboBox>(id, bar);
+    case C::UnitComboBox:
+        return MakeUnitComboBox(id, bar);
+    case C::LineStylesCombo:
+        return std::make_unique<CXTPLineStylesComboBox>(id, &bar, LineStylesMask(id));
     case C::BrowserList:
         return Make<DNXTPControlBrowserList>(id, bar);
     case C::WindowList:

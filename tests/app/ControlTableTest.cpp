@@ -21,6 +21,9 @@
 #include "app/DNXTPControlBrowserList.h"
 #include "app/DNXTPControlLayerList.h"
 #include "app/DNXTPControlWindowList.h"
+#include "app/DNXTPLineWidthComboBox.h"
+#include "platform/ui/CXTPLineStylesComboBox.h"
+#include "platform/ui/CXTPUnitComboBox.h"
 #include "app/DNXTPPageSizeComboBox.h"
 #include "app/DNXTPPrintLayoutFlyout.h"
 #include "app/DNXTPZoomComboBox.h"
@@ -69,10 +72,13 @@ bool IsOfKind(const CXTPControl& control, Kind kind)
     case Kind::FontStyleCombo:
     case Kind::FontFaceCombo:
     case Kind::FontSizeCombo:
-    case Kind::LineWidthCombo:
-    case Kind::LineStylesCombo:
-    case Kind::UnitComboBox:
         return dynamic_cast<const CXTPControlComboBox*>(&control) != nullptr;
+    case Kind::LineWidthCombo:
+        return dynamic_cast<const DNXTPLineWidthComboBox*>(&control) != nullptr;
+    case Kind::LineStylesCombo:
+        return dynamic_cast<const CXTPLineStylesComboBox*>(&control) != nullptr;
+    case Kind::UnitComboBox:
+        return dynamic_cast<const CXTPUnitComboBox*>(&control) != nullptr;
     case Kind::ZoomComboBox:
         return dynamic_cast<const DNXTPZoomComboBox*>(&control) != nullptr;
     case Kind::PageSizeComboBox:

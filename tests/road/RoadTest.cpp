@@ -8241,3 +8241,121 @@ TEST(Road, TheThirdPagesWordsTakeAFontFromTheFontsTab)
         return;
     ExitDiscardingChanges(program, window);
 }
+
+namespace {
+
+// Page 1's photo: a right click opens the picture's menu, whose Picture
+// Properties shows its facts (the tree of details and the preview); Return
+// closes it and the page is as it was.
+void PicturePropertiesStep(RoadProgram& program, const QString& window)
+{
+    constexpr QRgb kDisc = qRgb(40, 30, 20);
+    const QRect pointer = program.ButtonRect(34993);
+    ASSERT_FALSE(pointer.isEmpty());
+    ASSERT_TRUE(program.Click(pointer.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage before = SettledView(program);
+    const QRect disc = ColourBox(PageArea(before), kDisc);
+    ASSERT_GT(disc.width(), 20) << "page 1 shows its photo's dark disc";
+    const QPoint onPhoto = disc.center() + QPoint(kRulers, kRulers);
+    ASSERT_TRUE(program.ClickInView(onPhoto));
+    SettledView(program);
+    ASSERT_TRUE(program.Click(program.ViewRect().topLeft() + onPhoto, 3));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Picture Properties$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "the picture's menu offers its properties\n"
+                                   << program.VisibleWindows().toStdString();
+    program.GrabView();
+    EXPECT_FALSE(program.ControlRect(25228).isEmpty())
+        << "the dialog shows the tree of the picture's details";
+    const QRect preview = program.ControlRect(25232);
+    ASSERT_FALSE(preview.isEmpty()) << "the dialog shows the preview";
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Picture Properties$")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage after = SettledView(program);
+    EXPECT_LT(ChangedPixels(PageArea(after), PageArea(before)), 40) << "the page is as it was";
+}
+
+} // namespace
+
+TEST(Road, APicturesMenuShowsItsProperties)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         PicturePropertiesStep(program, window);
+                     }});
+}
+
+namespace {
+
+// Dark pixels of the ring just outside the box and just inside it: where
+// a line stroking the ellipse in the box shows.
+int DarkRingPixels(const QImage& view, const QRect& box)
+{
+    int dark = 0;
+    const QRect outer = box.adjusted(-14, -14, 14, 14) & view.rect();
+    for (int y = outer.top(); y <= outer.bottom(); ++y)
+        for (int x = outer.left(); x <= outer.right(); ++x)
+            if (!box.adjusted(14, 14, -14, -14).contains(x, y) && qGray(view.pixel(x, y)) < 70)
+                ++dark;
+    return dark;
+}
+
+// The ellipse selected: the context bar's Line Style list gives it a solid
+// line, a width typed into the Line Width box makes the line thick, and
+// two Ctrl+Z take both back.
+void LineControlsStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    Keep(before, QStringLiteral("line-controls-before"));
+    const QRect ellipse = ColourBox(before, qRgb(0xD0, 0x20, 0x20));
+    ASSERT_GT(ellipse.width(), 40) << "the view shows the ellipse";
+    ASSERT_TRUE(program.ClickInView(ellipse.center()));
+    const int ringBefore = DarkRingPixels(SettledView(program), ellipse);
+    const QRect style = program.ButtonRect(34795);
+    ASSERT_FALSE(style.isEmpty()) << "the shape's bar shows the Line Style list";
+    ASSERT_TRUE(program.Click(style.center()));
+    program.Settle();
+    // The list opens on "None"; the next entry is the solid line.
+    ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("Down"), QStringLiteral("Return")}));
+    const QImage lined = SettledView(program);
+    Keep(lined, QStringLiteral("line-controls-solid"));
+    const int ringLined = DarkRingPixels(lined, ellipse);
+    EXPECT_GT(ringLined, ringBefore + 100) << "the ellipse has a line";
+
+    const QRect width = program.ButtonRect(34797);
+    ASSERT_FALSE(width.isEmpty()) << "the shape's bar shows the Line Width box";
+    ASSERT_TRUE(program.Click(QPoint(width.left() + 8, width.center().y())));
+    ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("12pt"), {QStringLiteral("Return")}));
+    const QImage thick = SettledView(program);
+    Keep(thick, QStringLiteral("line-controls-thick"));
+    EXPECT_GT(DarkRingPixels(thick, ellipse), ringLined * 3) << "12 points make the line thick";
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("line-controls-undone"));
+    EXPECT_LT(DarkRingPixels(undone, ellipse), ringBefore + 40) << "two Ctrl+Z take the line away";
+}
+
+} // namespace
+
+TEST(Road, TheShapeBarsLineControlsGiveAShapeAThickLine)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/lines.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithHotSpotAndEllipse(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("lines"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    LineControlsStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
+}

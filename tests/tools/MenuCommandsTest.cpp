@@ -14,6 +14,7 @@
 #include "web/objects/SiteSearchObject.h"
 #include "web/objects/SiteSearchQueryObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
+#include "web/navbars/ScriptNavBarObject.h"
 
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/story/text/CLogGlyphState.h"
@@ -39,6 +40,10 @@
 
 #include "app/AppTestSupport.h"
 #include "app/CMainFrame.h"
+#include "app/CommandBarControlTable.h"
+#include "app/DNXTPLineWidthComboBox.h"
+#include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/CXTPUnitComboBox.h"
 #include "app/IPlacementTool.h"
 #include "app/Tool.h"
 #include "app/cmdtargets/WizardModeCmdTarget.h"
@@ -85,6 +90,12 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/DesktopService.h"
+#include "platform/ui/CLineStylesCombo.h"
+#include "platform/ui/CXTPControlCmdUI.h"
+#include "platform/ui/CXTPLineStylesComboBox.h"
+#include "platform/gdi/lines/CLineStyleDashed.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/common/VCAttributesMgr.h"
 #include "platform/ui/CGridCtrl.h"
 #include "app/view/FindReplaceDlgOwner.h"
 #include "app/view/PageTextHitTest.h"
@@ -907,7 +918,22 @@ const std::vector<Row>& Rows()
          DialogOf("PictureFramePropertiesDlg")},
         {34525, "Frame Properties needs a framed picture", [](Walk& w) { w.AddPicture(); },
          DialogOf("PictureFramePropertiesDlg"), false},
+        {31315, "Picture Properties opens for a bitmap picture", [](Walk& w) { w.AddPicture(); },
+         DialogOf("ImagePropertiesDlg")},
+        {31315, "Picture Properties needs a bitmap picture", [](Walk& w) { w.AddMetafilePicture(); },
+         DialogOf("ImagePropertiesDlg"), false},
         {34288, "Edit Site Map opens its settings", [](Walk& w) { w.AddSiteMap(); }, DialogOf("SiteMapNavBarDlg")},
+        {34263, "Edit Navigation Bar opens a script bar's property sheet", [](Walk& w) {
+             auto* bar = new ScriptNavBarObject;
+             bar->SetScriptName(CString(u"tabs"));
+             bar->SetNavBarDescription(CString(u"Tabs"));
+             bar->SetEntryPoint(CString(u"TabsBar"));
+             bar->FitToRect(CRect(36000, 500000, 336000, 540000), false);
+             w.View().GetCurrentSpread()->GetNextLayer()->AddObject(bar, false);
+             w.View().SelectObject(bar, true);
+         }, DialogOf("ScriptNavBarPropSheet")},
+        {34263, "Edit Navigation Bar needs a navigation bar", Selecting({u"A"}), DialogOf("ScriptNavBarPropSheet"),
+         false},
         {34288, "Edit Site Map needs a site map", Selecting({u"A"}), DialogOf("SiteMapNavBarDlg"), false},
         {35030, "Convert to Frames", [](Walk& w) { w.AddSiteMap(); }, StepOf(1834)},
         {35030, "Convert to Frames needs a site map", Selecting({u"A"}), StepOf(1834), false},
@@ -1354,6 +1380,131 @@ TEST(MenuCommandsTest, AScanThatMakesNoPictureIsRefused)
     EXPECT_EQ(w.m_env.m_boxes.GetShownIds(), std::vector<UINT>{CMainFrame::kInsufficientMemory});
     EXPECT_EQ(w.View().GetCurrentTool(), tool);
     EXPECT_EQ(w.Doc().GetResourceManager()->GetCount(), resources);
+}
+
+} // namespace
+
+namespace {
+
+// The line controls of the line tools' bars, as the bars hold them: each
+// shows the selected object's line and a choice changes it in one step
+// through the main window's line handler; without a selection the choice
+// becomes the document's default line and records nothing.
+TEST(MenuCommandsTest, TheLineControlsShowAndChangeTheSelectedLineOrTheDefault)
+{
+    constexpr UINT kWidth = 34797;
+    constexpr UINT kStart = 34794;
+    constexpr UINT kStyle = 34795;
+    constexpr UINT kEndScale = 34798;
+    constexpr int kChosen = 100;
+    const auto defaultLine = [](Walk& w) {
+        const VorelGDI::CLineStyle* line = nullptr;
+        w.Doc().GetAttributesMgr()->GetConst(CString(u"DefaultLineStyle"), line);
+        return line;
+    };
+    const auto update = [](Walk& w, CXTPControl& control) {
+        CXTPControlCmdUI ui(control);
+        w.View().OnCmdMsg(control.GetID(), CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui.IsEnabled();
+    };
+    const auto choose = [](Walk& w, CXTPControl& control) {
+        CmdNotifyInfo info;
+        info.m_pData = &control;
+        w.View().OnCmdMsg(control.GetID(), kChosen, &info, nullptr);
+        return info.m_lResult;
+    };
+
+    {
+        Walk w;
+        PolyCurveObject* curve = w.AddCurve(u"S", 0);
+        const VorelGDI::CLineStyleSolid thin(750);
+        curve->SetLineStyle(&thin);
+        w.View().SelectObject(curve, true);
+        const int widthBefore = curve->GetEffectiveLineStyle().GetWidth();
+        DNXTPLineWidthComboBox width(kWidth);
+        ASSERT_TRUE(update(w, width));
+        double shown = -1;
+        ASSERT_TRUE(width.GetSize(shown));
+        EXPECT_EQ(int(shown), widthBefore) << "the width box shows the line's width";
+        EXPECT_EQ(width.GetSizeCount(), 13);
+
+        const std::string before = DocumentDump::DumpDocument(w.Doc());
+        const int steps = w.Stack().UndoSize();
+        // Typed over what the box showed.
+        width.SetNoSize();
+        width.SetEditText(QStringLiteral("5pt"));
+        EXPECT_EQ(choose(w, width), 1);
+        EXPECT_EQ(curve->GetEffectiveLineStyle().GetWidth(), 5000) << "5 points typed";
+        ASSERT_EQ(w.Stack().UndoSize(), steps + 1);
+
+        CXTPLineStylesComboBox start(kStart, nullptr, VorelUiGdi::CLineStylesCombo::StartLineEnds);
+        ASSERT_TRUE(update(w, start));
+        EXPECT_EQ(start.GetLineStyles().GetCurLineEnd(), curve->GetEffectiveLineStyle().GetStartLineEnd());
+        start.GetLineStyles().setCurrentIndex(2);
+        EXPECT_EQ(choose(w, start), 1);
+        EXPECT_EQ(curve->GetEffectiveLineStyle().GetStartLineEnd(), start.GetLineStyles().GetCurLineEnd());
+        EXPECT_EQ(curve->GetEffectiveLineStyle().GetWidth(), 5000) << "a line end keeps the width";
+        ASSERT_EQ(w.Stack().UndoSize(), steps + 2);
+
+        CXTPLineStylesComboBox style(kStyle, nullptr, VorelUiGdi::CLineStylesCombo::AllStyles);
+        ASSERT_TRUE(update(w, style));
+        int dashed = -1;
+        for (int i = 0; i < style.GetLineStyles().GetStyleCount() && dashed < 0; ++i)
+            if (dynamic_cast<const VorelGDI::CLineStyleDashed*>(style.GetLineStyles().GetStyle(i)))
+                dashed = i;
+        ASSERT_GE(dashed, 0);
+        style.GetLineStyles().setCurrentIndex(dashed);
+        EXPECT_EQ(choose(w, style), 1);
+        EXPECT_NE(dynamic_cast<const VorelGDI::CLineStyleDashed*>(&curve->GetEffectiveLineStyle()), nullptr);
+        ASSERT_TRUE(update(w, style));
+        EXPECT_EQ(style.GetLineStyles().currentIndex(), dashed) << "the list shows the dashed line again";
+        ASSERT_EQ(w.Stack().UndoSize(), steps + 3);
+
+        // The end scale box as the bars make it: a percentage.
+        CXTPCommandBar bar(CXTPCommandBar::Type::Toolbar);
+        const std::unique_ptr<CXTPControl> made =
+            CommandBarControlTable::CreateControl(*CommandBarControlTable::FindControlRecord(kEndScale), bar, true);
+        auto* scale = dynamic_cast<CXTPUnitComboBox*>(made.get());
+        ASSERT_NE(scale, nullptr);
+        EXPECT_EQ(scale->GetSizeCount(), 4);
+        ASSERT_TRUE(update(w, *scale));
+        EXPECT_EQ(scale->GetEditText(), QStringLiteral("100%"));
+        scale->SetNoSize();
+        scale->SetEditText(QStringLiteral("250"));
+        EXPECT_EQ(choose(w, *scale), 1);
+        EXPECT_DOUBLE_EQ(curve->GetEffectiveLineStyle().GetLineEndScale(), 2.5);
+        ASSERT_EQ(w.Stack().UndoSize(), steps + 4);
+        for (int undo = 0; undo < 4; ++undo)
+            ASSERT_TRUE(w.Stack().Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(w.Doc()));
+    }
+    {
+        Walk w;
+        w.Select({});
+        const int steps = w.Stack().UndoSize();
+        DNXTPLineWidthComboBox width(kWidth);
+        ASSERT_TRUE(update(w, width));
+        width.SetNoSize();
+        width.SetEditText(QStringLiteral("10pt"));
+        EXPECT_EQ(choose(w, width), 1);
+        ASSERT_NE(defaultLine(w), nullptr);
+        EXPECT_EQ(defaultLine(w)->GetWidth(), 10000) << "the default line takes the width";
+        CXTPLineStylesComboBox style(kStyle, nullptr, VorelUiGdi::CLineStylesCombo::AllStyles);
+        int dashed = -1;
+        for (int i = 0; i < style.GetLineStyles().GetStyleCount() && dashed < 0; ++i)
+            if (dynamic_cast<const VorelGDI::CLineStyleDashed*>(style.GetLineStyles().GetStyle(i)))
+                dashed = i;
+        ASSERT_GE(dashed, 0);
+        style.GetLineStyles().setCurrentIndex(dashed);
+        EXPECT_EQ(choose(w, style), 1);
+        ASSERT_NE(dynamic_cast<const VorelGDI::CLineStyleDashed*>(defaultLine(w)), nullptr);
+        EXPECT_EQ(defaultLine(w)->GetWidth(), 10000) << "a chosen style keeps the default's width";
+        EXPECT_EQ(w.Stack().UndoSize(), steps) << "the default records no step";
+        ASSERT_TRUE(update(w, width));
+        double shown = 0;
+        ASSERT_TRUE(width.GetSize(shown));
+        EXPECT_NEAR(shown, 10000, 100) << "the box shows the default's width in the document's unit";
+    }
 }
 
 } // namespace

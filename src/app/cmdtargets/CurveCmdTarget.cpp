@@ -42,11 +42,9 @@ CurveCmdTarget::CurveCmdTarget()
         map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateJoin(ui); });
     }
     map.OnUpdate(ID_LINE_END_SCALE_LABEL, [](CCmdUI* ui) { ui->Enable(true); });
-    // The line controls and the line dialog come with the command-bar
-    // line controls, the studio's line panel and the property dialogs.
-    for (UINT id : {ID_LINE_END, ID_LINE_START, ID_LINE_STYLE, ID_LINE_STYLE_PROPERTIES, ID_LINE_WIDTH,
-                    ID_LINE_END_SCALE})
-        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(false); });
+    MapLineControls();
+    // The line style dialog waits for the line and border sheet.
+    map.OnUpdate(ID_LINE_STYLE_PROPERTIES, [](CCmdUI* ui) { ui->Enable(false); });
 }
 
 void CurveCmdTarget::OnUpdateJoin(CCmdUI* ui)

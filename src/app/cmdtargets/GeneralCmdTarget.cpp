@@ -66,7 +66,6 @@ constexpr UINT ID_DELETE_PAGE = 34153;
 
 // Commands whose dialog, window, tool or object kind is not built yet.
 constexpr UINT kWaitingCommands[] = {
-    31315, // picture properties: the image properties dialog
     35087, 34081, // table and calendar auto-formats: their dialog
 };
 

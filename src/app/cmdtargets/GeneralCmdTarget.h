@@ -4,6 +4,7 @@
 
 class CCmdUI;
 class DornelDoc;
+class BitmapObject;
 class PictureObject;
 namespace VorelGDI {
 class CLineStyle;
@@ -71,4 +72,6 @@ private:
     PictureObject* GetFramedPicture() const;
     // One bitmap whose picture is there, or one metafile with colours.
     PictureObject* GetTransparencyPicture() const;
+    // One bitmap picture whose bitmap resource is there.
+    BitmapObject* GetPropertiesPicture() const;
 };

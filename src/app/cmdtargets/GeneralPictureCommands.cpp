@@ -2,6 +2,7 @@
 #include "app/cmdtargets/GeneralCmdTarget.h"
 
 #include "app/view/DornelView.h"
+#include "dialogs/object/ImagePropertiesDlg.h"
 #include "dialogs/object/PhotoTransDlg.h"
 #include "dialogs/object/PictureFramePropertiesDlg.h"
 #include "model/pictures/BitmapObject.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr UINT ID_FORMAT_PICTUREFRAME_PROPERTIES = 34525;
 constexpr UINT ID_FORMAT_PICTURETRANS = 34527;
+constexpr UINT ID_PICTURE_PROPERTIES = 31315;
 
 bool MetafileHasColours(MetaFileObject& picture)
 {
@@ -33,6 +35,12 @@ PictureObject* GeneralCmdTarget::GetTransparencyPicture() const
     if (auto* metafile = dynamic_cast<MetaFileObject*>(object))
         return MetafileHasColours(*metafile) ? metafile : nullptr;
     return nullptr;
+}
+
+BitmapObject* GeneralCmdTarget::GetPropertiesPicture() const
+{
+    auto* bitmap = dynamic_cast<BitmapObject*>(GetSingleSelectedObject());
+    return bitmap && bitmap->GetBitmapResource() ? bitmap : nullptr;
 }
 
 PictureObject* GeneralCmdTarget::GetFramedPicture() const
@@ -61,4 +69,13 @@ void GeneralCmdTarget::MapPictureDialogCommands()
         dialog.DoModal();
     });
     map.OnUpdate(ID_FORMAT_PICTURETRANS, [this](CCmdUI* ui) { ui->Enable(GetTransparencyPicture() != nullptr); });
+    map.OnCommand(ID_PICTURE_PROPERTIES, [this] {
+        BitmapObject* picture = GetPropertiesPicture();
+        if (!picture)
+            return;
+        auto* view = dynamic_cast<DornelView*>(GetView());
+        ImagePropertiesDlg dialog(picture, view ? view->GetWidget() : nullptr);
+        dialog.DoModal();
+    });
+    map.OnUpdate(ID_PICTURE_PROPERTIES, [this](CCmdUI* ui) { ui->Enable(GetPropertiesPicture() != nullptr); });
 }

@@ -13,6 +13,7 @@
 #include "commands/PictureFrameCmd.h"
 #include "commands/ReplaceImageFilterCmd.h"
 #include "commands/WebExportInfoCmd.h"
+#include "dialogs/object/ImagePropertiesDlg.h"
 #include "model/Selection.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -186,6 +187,16 @@ void ImageSelectTool::RegisterCommands()
         ui->SetCheck(IsPositionMode() ? 1 : 0);
     });
     map.OnUpdate(kTitleText, [this](CCmdUI* ui) { ui->Enable(GetSingleSelectedObject() != nullptr); });
+    map.OnCommand(kProperties, [this] {
+        PictureObject* picture = GetPicture();
+        if (!HasPictureData() || !ImagePropertiesDlg::CanShow(picture))
+            return;
+        DornelView* view = GetDornelView();
+        ImagePropertiesDlg dialog(picture, view ? view->GetWidget() : nullptr);
+        dialog.DoModal();
+    });
+    map.OnUpdate(kProperties,
+                 [this](CCmdUI* ui) { ui->Enable(HasPictureData() && ImagePropertiesDlg::CanShow(GetPicture())); });
 }
 
 // ---- Commands ----

@@ -44,6 +44,7 @@ public:
         kPositionImage = 34524,
         kTitleText = 34594,
         kReplacePicture = 34970,
+        kProperties = 34603,
     };
     static constexpr UINT kRepeatTimer = 1;
     static constexpr UINT kFirstRepeat = 250;

@@ -45,10 +45,11 @@ TEST_F(CurveCmdTargetTest, JoinsNeedObjectsOfOneParent)
         {"nothing to join", {}, false, 34759, false},
         {"two boxes of one layer join", {u"A", u"B"}, false, 34756, true},
         {"end scale label", {u"A"}, false, 34799, true},
-        // The line controls come with the command-bar line controls and the
-        // line panel, the dialog with the property dialogs.
-        {"line width without its control", {u"A"}, false, 34797, false},
-        {"line style without its control", {u"A"}, false, 34795, false},
+        // The line controls are always offered; the line dialog comes with
+        // the line and border sheet.
+        {"line width", {u"A"}, false, 34797, true},
+        {"line style", {}, false, 34795, true},
+        {"line start", {u"A", u"B"}, false, 34794, true},
         {"line style properties", {u"A"}, false, 34796, false},
     };
     for (const UpdateRow& row : rows)

@@ -24,6 +24,10 @@
 #include "tools/picture/ImageSelectTool.h"
 #include "tools/picture/RedEyeTool.h"
 #include "tools/picture/TransparentColourPickerTool.h"
+#include "dialogs/object/ImagePropertiesDlg.h"
+#include "platform/ui/DialogService.h"
+
+#include <QTreeWidget>
 
 namespace {
 
@@ -368,4 +372,25 @@ TEST_F(PictureToolsTest, EscapeDuringARedEyeOrTransparentPickLeavesThePictureAnd
         EXPECT_EQ(Bytes(), before);
         EXPECT_EQ(picture->GetTransparencyAttributes(), nullptr);
     }
+}
+
+// Properties shows the picture's facts for a picture with its pixels, and
+// is disabled without them.
+TEST_F(PictureToolsTest, PropertiesShowsThePicturesFactsWhileItHasItsPixels)
+{
+    Place(Filled(qRgb(10, 200, 10)));
+    ASSERT_TRUE(Enabled(ImageSelectTool::kProperties));
+    ScriptedDialogs dialogs;
+    QString firstDetail;
+    dialogs.AnswerOK([&firstDetail](QWidget& window) {
+        if (auto* tree = window.findChild<QTreeWidget*>(QString::number(ImagePropertiesDlg::IDC_TREE)))
+            firstDetail = tree->topLevelItem(0)->child(0)->text(0);
+    });
+    Run(ImageSelectTool::kProperties);
+    EXPECT_EQ(dialogs.GetShown(), std::vector<QString>{QStringLiteral("ImagePropertiesDlg")});
+    EXPECT_EQ(firstDetail, QStringLiteral("Name : photo.png"));
+    EXPECT_EQ(Stack().UndoSize(), steps);
+
+    picture->DetachResource();
+    EXPECT_FALSE(Enabled(ImageSelectTool::kProperties));
 }
