@@ -900,6 +900,17 @@ static void CellTextSchemeStep(RoadProgram& program, const QString& window, cons
     EXPECT_TRUE(undone == before) << "Ctrl+Z gives the page back";
 }
 
+// Format > Bullets and Numbering: the Text Style dialog it shows.
+QString OpenBulletsAndNumbering(RoadProgram& program, const QString& window)
+{
+    if (!program.Keys(window, {QStringLiteral("alt+o")}) || !program.Keys(window, {QStringLiteral("b")}))
+        return {};
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Text Style$"));
+    EXPECT_FALSE(dialog.isEmpty()) << "Format > Bullets and Numbering shows the Text Style dialog\n"
+                                   << program.GetErrors().toStdString();
+    return dialog;
+}
+
 // Format > Bullets and Numbering on the paragraph at the caret: "Number"
 // in the style list, the first numbered preset, OK; the paragraph moves
 // right and gets its number. Ctrl+Z gives it back as it was.
@@ -907,11 +918,8 @@ void NumberTheParagraphThroughTheDialog(RoadProgram& program, const QString& win
 {
     const QImage plain = SettledView(program);
     Keep(plain, QStringLiteral("5-paragraph-plain"));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+o")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("b")}));
-    const QString dialog = program.WaitForWindow(QStringLiteral("^Text Style$"));
-    ASSERT_FALSE(dialog.isEmpty()) << "Format > Bullets and Numbering shows the Text Style dialog\n"
-                                   << program.GetErrors().toStdString();
+    const QString dialog = OpenBulletsAndNumbering(program, window);
+    ASSERT_FALSE(dialog.isEmpty());
     // The style list has the focus: Down chooses "Number"; two tabs reach
     // the thumbnails ("None" chosen), Right takes "Preset 1", Return is OK.
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Down"), QStringLiteral("Tab"), QStringLiteral("Tab"),
@@ -7824,11 +7832,7 @@ void HtmlFrameListAndHeadingPublishedStep(RoadProgram& program, const QString& w
     const QImage typed = SettledView(program);
     Keep(typed, QStringLiteral("web-list-typed"));
 
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+o")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("b")}));
-    const QString bullets = program.WaitForWindow(QStringLiteral("^Text Style$"));
-    ASSERT_FALSE(bullets.isEmpty()) << "Format > Bullets and Numbering shows the Text Style dialog\n"
-                                    << program.GetErrors().toStdString();
+    ASSERT_FALSE(OpenBulletsAndNumbering(program, window).isEmpty());
     SettledView(program);
     ASSERT_TRUE(program.ClickControl(27361)) << "the web page shows Upper Case Roman";
     ASSERT_TRUE(program.ClickControl(1)) << "OK";
