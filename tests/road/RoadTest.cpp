@@ -7884,6 +7884,30 @@ void HtmlFrameListAndHeadingPublishedStep(RoadProgram& program, const QString& w
     EXPECT_TRUE(page.contains(QStringLiteral("list-style-type: upper-roman"))) << "its numbers are Roman";
 }
 
+// Format > Text Style Palette lists the site's heading style, which no
+// default style stands above; its letter chooses it in the tree and Return
+// (Apply) gives it to the paragraph at the caret. Ctrl+Z takes it back.
+void PaletteAppliesTheSitesStyleStep(RoadProgram& program, const QString& window, const QRect& frameArea)
+{
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+o")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("y")}));
+    const QString palette = program.WaitForWindow(QStringLiteral("^Text Style Palette$"));
+    ASSERT_FALSE(palette.isEmpty()) << "Format > Text Style Palette shows the palette";
+    ASSERT_TRUE(program.Keys(palette, {QStringLiteral("r")})) << "Road Heading";
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(24573).isEmpty()) << "a style is chosen: Create is offered";
+    ASSERT_TRUE(program.Keys(palette, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Text Style Palette$"))) << "Apply closes the palette";
+    const QImage styled = SettledView(program);
+    Keep(styled, QStringLiteral("palette-applied"));
+    const QRect text = frameArea.adjusted(-4, -4, 120, 60);
+    EXPECT_GT(ChangedPixels(styled.copy(text), before.copy(text)), 300) << "the paragraph takes the heading style";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(ChangedPixels(undone.copy(text), before.copy(text)), 150) << "Ctrl+Z gives the paragraph its style back";
+}
+
 // The story editor on the frame: Tools > Word Count opens the wizard on the
 // editor's story; Next counts and shows the counts, Finish ends it.
 void WordCountInTheStoryEditorStep(RoadProgram& program, const QString& window, const QRect& frameArea)
@@ -7913,12 +7937,15 @@ void WordCountInTheStoryEditorStep(RoadProgram& program, const QString& window, 
 
 } // namespace
 
-TEST(Road, AnHtmlFramesRomanListAndHeadingArePublishedAndItsWordsCounted)
+TEST(Road, AnHtmlFramesListAndHeadingArePublishedTheSitesStyleAppliedAndItsWordsCounted)
 {
     QRect frameArea;
     RunOnTheRoadSite(RoadSiteView::ThirdPage,
                      {[&](RoadProgram& program, const QString& window, TempDir& dir) {
                           HtmlFrameListAndHeadingPublishedStep(program, window, dir, frameArea);
+                      },
+                      [&](RoadProgram& program, const QString& window, TempDir&) {
+                          PaletteAppliesTheSitesStyleStep(program, window, frameArea);
                       },
                       [&](RoadProgram& program, const QString& window, TempDir&) {
                           WordCountInTheStoryEditorStep(program, window, frameArea);
