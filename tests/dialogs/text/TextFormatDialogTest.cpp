@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLayout>
 #include <QListWidget>
@@ -179,8 +180,9 @@ TEST_F(TextFormatDialogTest, EachModeBuildsItsPages)
 }
 
 // Every page of the tree, for web text and for other text, has a name in
-// the tree and in the title band once chosen; the web list kinds are shown
-// by their pictures, each label whole on its button.
+// the tree and in the title band once chosen, and labels whose mnemonics
+// work; the web list kinds are shown by their pictures, each label whole
+// on its button.
 TEST_F(TextFormatDialogTest, EveryPageIsNamedAndTheWebKindsArePictured)
 {
     for (const bool web : {false, true}) {
@@ -196,6 +198,10 @@ TEST_F(TextFormatDialogTest, EveryPageIsNamedAndTheWebKindsArePictured)
             auto* band = dialog.findChild<TextStyleTitleBand*>();
             ASSERT_NE(band, nullptr);
             EXPECT_EQ(band->GetTitle(), page->GetTreeItem()->text(0));
+            // A label's mnemonic needs a buddy, else it shows as "&".
+            for (const QLabel* label : page->findChildren<QLabel*>())
+                if (QString(label->text()).remove(QStringLiteral("&&")).contains(QLatin1Char('&')))
+                    EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
         }
     }
     TextStyleOptionsManager dialog(&Doc(), 20588, 0, true);
