@@ -322,6 +322,14 @@ FONT = {
     "U": ["#   #", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
     "X": ["#   #", "#   #", " # # ", "  #  ", " # # ", "#   #", "#   #"],
     "'": ["  #  ", "  #  ", " #   ", "     ", "     ", "     ", "     "],
+    "1": ["  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "2": [" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"],
+    "3": [" ### ", "#   #", "    #", "  ## ", "    #", "#   #", " ### "],
+    "A": [" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"],
+    "B": ["#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "],
+    "C": [" ### ", "#   #", "#    ", "#    ", "#    ", "#   #", " ### "],
+    "I": [" ### ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    ".": ["     ", "     ", "     ", "     ", "     ", " ##  ", " ##  "],
     " ": ["     "] * 7,
 }
 
@@ -493,6 +501,28 @@ def fit_picture(kind):
     return c
 
 
+def web_list(kind):
+    """The web list kinds: three lines of text, each after its marker."""
+    c = Canvas(64, 40, WHITE)
+    markers = {"decimal": ["1.", "2.", "3."], "upper-alpha": ["A.", "B.", "C."],
+               "lower-alpha": ["a.", "b.", "c."], "upper-roman": ["I.", "II.", "III."],
+               "lower-roman": ["i.", "ii.", "iii."]}
+    for row in range(3):
+        y = 5 + row * 12
+        if kind == "disc":
+            c.disc(8, y + 3, 3, DARK)
+        elif kind == "square":
+            c.rect(5, y, 12, y + 7, DARK)
+        elif kind == "circle":
+            c.ring(8, y + 3, 4, DARK)
+        elif kind in markers:
+            words = markers[kind][row]
+            text(c, 23 - 5 * len(words), y, words, DARK, 1)
+        left = 4 if kind == "none" else 26
+        c.rect(left, y + 2, 60, y + 5, GREY)
+    return c
+
+
 def placeholder_cell():
     """A variation's cell until its thumbnail arrives."""
     c = Canvas(88, 88, WHITE)
@@ -567,6 +597,15 @@ PICTURES = {
     "15062.png": png(fit_picture("min")),
     "15087.png": png(fit_picture("stretch")),
     "15053.png": png(fit_picture("none")),
+    "15112.png": png(web_list("none")),
+    "15109.png": png(web_list("disc")),
+    "15113.png": png(web_list("square")),
+    "15107.png": png(web_list("circle")),
+    "15108.png": png(web_list("decimal")),
+    "15114.png": png(web_list("upper-alpha")),
+    "15110.png": png(web_list("lower-alpha")),
+    "15115.png": png(web_list("upper-roman")),
+    "15111.png": png(web_list("lower-roman")),
 }
 
 if __name__ == "__main__":

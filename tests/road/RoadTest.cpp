@@ -900,6 +900,17 @@ static void CellTextSchemeStep(RoadProgram& program, const QString& window, cons
     EXPECT_TRUE(undone == before) << "Ctrl+Z gives the page back";
 }
 
+// Format > Bullets and Numbering: the Text Style dialog it shows.
+QString OpenBulletsAndNumbering(RoadProgram& program, const QString& window)
+{
+    if (!program.Keys(window, {QStringLiteral("alt+o")}) || !program.Keys(window, {QStringLiteral("b")}))
+        return {};
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Text Style$"));
+    EXPECT_FALSE(dialog.isEmpty()) << "Format > Bullets and Numbering shows the Text Style dialog\n"
+                                   << program.GetErrors().toStdString();
+    return dialog;
+}
+
 // Format > Bullets and Numbering on the paragraph at the caret: "Number"
 // in the style list, the first numbered preset, OK; the paragraph moves
 // right and gets its number. Ctrl+Z gives it back as it was.
@@ -907,11 +918,8 @@ void NumberTheParagraphThroughTheDialog(RoadProgram& program, const QString& win
 {
     const QImage plain = SettledView(program);
     Keep(plain, QStringLiteral("5-paragraph-plain"));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+o")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("b")}));
-    const QString dialog = program.WaitForWindow(QStringLiteral("^Text Style$"));
-    ASSERT_FALSE(dialog.isEmpty()) << "Format > Bullets and Numbering shows the Text Style dialog\n"
-                                   << program.GetErrors().toStdString();
+    const QString dialog = OpenBulletsAndNumbering(program, window);
+    ASSERT_FALSE(dialog.isEmpty());
     // The style list has the focus: Down chooses "Number"; two tabs reach
     // the thumbnails ("None" chosen), Right takes "Preset 1", Return is OK.
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Down"), QStringLiteral("Tab"), QStringLiteral("Tab"),
@@ -8358,4 +8366,152 @@ TEST(Road, TheShapeBarsLineControlsGiveAShapeAThickLine)
     if (HasFatalFailure())
         return;
     ExitDiscardingChanges(program, window);
+}
+
+namespace {
+
+// An HTML text frame drawn on the third page and typed into. Format >
+// Bullets and Numbering shows the web list kinds: "Upper Case Roman" and OK
+// number the paragraph at the caret. Format > Paragraph, its HTML page found
+// in the tree by its letter, <H1> clicked and Return make the first
+// paragraph a heading. The site published holds the heading as "h1" and the
+// list as an "ol" of upper-case Roman numbers.
+void HtmlFrameListAndHeadingPublishedStep(RoadProgram& program, const QString& window, TempDir& dir,
+                                          QRect& frameArea)
+{
+    const QRect tool = program.ButtonRect(34544);
+    ASSERT_FALSE(tool.isEmpty()) << "the toolbox shows the frame tool";
+    ASSERT_TRUE(program.Click(QPoint(tool.left() + 10, tool.center().y())));
+    const QRect view = program.ViewRect();
+    const QPoint from = view.topLeft() + QPoint(kRulers + 120, kRulers + 330);
+    const QPoint to = from + QPoint(260, 90);
+    frameArea = QRect(from + QPoint(4, 4) - view.topLeft(), to - QPoint(4, 4) - view.topLeft());
+    SettledView(program);
+    ASSERT_TRUE(program.Drag(from, to));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("Tidings")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("Alpha")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("Beta")));
+    const QImage typed = SettledView(program);
+    Keep(typed, QStringLiteral("web-list-typed"));
+
+    ASSERT_FALSE(OpenBulletsAndNumbering(program, window).isEmpty());
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(27361)) << "the web page shows Upper Case Roman";
+    ASSERT_TRUE(program.ClickControl(1)) << "OK";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Text Style$"))) << "OK closes the dialog";
+    const QImage numbered = SettledView(program);
+    Keep(numbered, QStringLiteral("web-list-numbered"));
+    EXPECT_GT(ChangedPixels(numbered.copy(frameArea), typed.copy(frameArea)), 100)
+        << "the paragraph takes its number";
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+Home")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+o")}));
+    // "&Paragraph" shares its letter with "&Picture": the letter chooses it,
+    // Return opens it.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("p"), QStringLiteral("Return")}));
+    const QString paragraph = program.WaitForWindow(QStringLiteral("^Text Style$"));
+    ASSERT_FALSE(paragraph.isEmpty()) << "Format > Paragraph shows the Text Style dialog";
+    SettledView(program);
+    // A click below the tree's items gives it the keyboard, and "h" chooses
+    // the HTML page; a click on the list's second row, <H1>, and Return.
+    ASSERT_TRUE(program.ClickControl(25916)) << "the page tree";
+    ASSERT_TRUE(program.Keys(paragraph, {QStringLiteral("h")}));
+    SettledView(program);
+    const QRect tags = program.ControlRect(27013);
+    ASSERT_FALSE(tags.isEmpty()) << "the HTML page shows its tags";
+    ASSERT_TRUE(program.Click(QPoint(tags.left() + 30, tags.top() + 24)));
+    ASSERT_TRUE(program.Keys(paragraph, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Text Style$"))) << "Return is OK";
+
+    const QString folder = dir.File(QStringLiteral("published"));
+    PublishToFolder(program, window, folder, false);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    QString page;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
+        const QString html = QString::fromUtf8(Bytes(QDir(folder).filePath(name)));
+        if (html.contains(QStringLiteral("Tidings")))
+            page = html;
+    }
+    ASSERT_FALSE(page.isEmpty()) << "a published page holds the frame's text";
+    static const QRegularExpression heading(QStringLiteral("<h1[^>]*>(<[^>]*>)*Tidings"));
+    EXPECT_TRUE(heading.match(page).hasMatch())
+        << "the first paragraph is published as a heading\n"
+        << page.mid(std::max(0, int(page.indexOf(QStringLiteral("Tidings"))) - 300), 400).toStdString();
+    static const QRegularExpression list(QStringLiteral("<ol[^>]*>\\s*<li[^>]*>(<[^>]*>)*Beta"));
+    EXPECT_TRUE(list.match(page).hasMatch()) << "the numbered paragraph is a list item";
+    EXPECT_FALSE(page.contains(QStringLiteral("<ol")) &&
+                 page.indexOf(QStringLiteral("<ol")) < page.indexOf(QStringLiteral("Alpha")))
+        << "the paragraph between stays out of the list";
+    EXPECT_TRUE(page.contains(QStringLiteral("list-style-type: upper-roman"))) << "its numbers are Roman";
+}
+
+// Format > Text Style Palette lists the site's heading style, which no
+// default style stands above; its letter chooses it in the tree and Return
+// (Apply) gives it to the paragraph at the caret. Ctrl+Z takes it back.
+void PaletteAppliesTheSitesStyleStep(RoadProgram& program, const QString& window, const QRect& frameArea)
+{
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+o")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("y")}));
+    const QString palette = program.WaitForWindow(QStringLiteral("^Text Style Palette$"));
+    ASSERT_FALSE(palette.isEmpty()) << "Format > Text Style Palette shows the palette";
+    ASSERT_TRUE(program.Keys(palette, {QStringLiteral("r")})) << "Road Heading";
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(24573).isEmpty()) << "a style is chosen: Create is offered";
+    ASSERT_TRUE(program.Keys(palette, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Text Style Palette$"))) << "Apply closes the palette";
+    const QImage styled = SettledView(program);
+    Keep(styled, QStringLiteral("palette-applied"));
+    const QRect text = frameArea.adjusted(-4, -4, 120, 60);
+    EXPECT_GT(ChangedPixels(styled.copy(text), before.copy(text)), 300) << "the paragraph takes the heading style";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(ChangedPixels(undone.copy(text), before.copy(text)), 150) << "Ctrl+Z gives the paragraph its style back";
+}
+
+// The story editor on the frame: Tools > Word Count opens the wizard on the
+// editor's story; Next counts and shows the counts, Finish ends it.
+void WordCountInTheStoryEditorStep(RoadProgram& program, const QString& window, const QRect& frameArea)
+{
+    ASSERT_TRUE(program.ClickInView(QPoint(frameArea.left() + 10, frameArea.top() + 6)));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+e")}));
+    const QString editor = program.WaitForWindow(QStringLiteral(" - Textora$"));
+    ASSERT_FALSE(editor.isEmpty()) << "Ctrl+E opens the story editor\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("alt+t")}));
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("w")}));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Word Count Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << "Tools > Word Count opens the wizard\n" << program.VisibleWindows().toStdString();
+    program.GrabView();
+    EXPECT_FALSE(program.ControlRect(24587).isEmpty()) << "the editor's story can be counted";
+    EXPECT_TRUE(program.ControlRect(27610).isEmpty()) << "no counts before Next";
+    ASSERT_TRUE(program.ClickControl(0x3024)) << "Next";
+    program.Settle(1000);
+    program.GrabView();
+    EXPECT_FALSE(program.ControlRect(27610).isEmpty()) << "Next shows the counts";
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("word-count.png")));
+    ASSERT_TRUE(program.ClickControl(0x3025)) << "Finish";
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Word Count Wizard$"))) << "Finish ends the wizard";
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+e")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral(" - Textora$"))) << "Finish closes the editor";
+}
+
+} // namespace
+
+TEST(Road, AnHtmlFramesListAndHeadingArePublishedTheSitesStyleAppliedAndItsWordsCounted)
+{
+    QRect frameArea;
+    RunOnTheRoadSite(RoadSiteView::ThirdPage,
+                     {[&](RoadProgram& program, const QString& window, TempDir& dir) {
+                          HtmlFrameListAndHeadingPublishedStep(program, window, dir, frameArea);
+                      },
+                      [&](RoadProgram& program, const QString& window, TempDir&) {
+                          PaletteAppliesTheSitesStyleStep(program, window, frameArea);
+                      },
+                      [&](RoadProgram& program, const QString& window, TempDir&) {
+                          WordCountInTheStoryEditorStep(program, window, frameArea);
+                      }});
 }

@@ -305,6 +305,16 @@ int TextStyleDlg::KindOf(const QTreeWidgetItem* item) const
     return item ? item->data(0, kKindRole).toInt() : -1;
 }
 
+bool TextStyleDlg::IsTreeRoot(const CStyleSheet& sheet, const CStyle& style)
+{
+    if (sheet.IsBase(style.GetName()))
+        return true;
+    // A kind without a default style has no base to hang its styles on:
+    // those based on nothing, or on a style the sheet lacks, head its group.
+    const CString& base = style.IsPara() ? sheet.GetDefaultParaStyleName() : sheet.GetDefaultCharStyleName();
+    return !sheet.IsBase(base) && !sheet.Get(style.GetBasedOn());
+}
+
 void TextStyleDlg::FillTree()
 {
     const QSignalBlocker quiet(m_pTree);
@@ -322,7 +332,7 @@ void TextStyleDlg::FillTree()
     m_pCharGroup->setData(0, kKindRole, int(CharacterGroup));
     if (CStyleSheet* sheet = GetStyleSheet())
         for (const CStyle* style : sheet->GetStyles())
-            if (sheet->IsBase(style->GetName()))
+            if (IsTreeRoot(*sheet, *style))
                 AddSubtree(*style, style->IsPara() ? m_pParaGroup : m_pCharGroup);
     m_pParaGroup->setExpanded(true);
     m_pCharGroup->setExpanded(true);

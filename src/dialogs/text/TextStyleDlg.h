@@ -94,6 +94,8 @@ private:
     bool HasLayout() const;
     CmdTransaction& Transaction();
     void FillTree();
+    // Whether the style stands at the top of its kind's group.
+    static bool IsTreeRoot(const Story::CStyleSheet& sheet, const Story::CStyle& style);
     void AddSubtree(const Story::CStyle& style, QTreeWidgetItem* parent);
     QTreeWidgetItem* FindIn(QTreeWidgetItem* item, const CString& name) const;
     int KindOf(const QTreeWidgetItem* item) const;

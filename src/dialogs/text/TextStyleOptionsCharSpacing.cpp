@@ -68,7 +68,11 @@ BOOL TextStyleOptionsCharSpacing::OnInitDialog()
     m_pSpin->SetBuddy(m_pEdit);
     amount->addWidget(m_pEdit, 1);
     amount->addWidget(m_pSpin);
-    form->addRow(QStringLiteral("&By:"), amount);
+    // A label beside a layout has no buddy of its own: without one its
+    // mnemonic would show as a plain "&".
+    auto* byLabel = new QLabel(QStringLiteral("&By:"), this);
+    byLabel->setBuddy(m_pEdit);
+    form->addRow(byLabel, amount);
     layout->addLayout(form);
     layout->addStretch(1);
     layout->addWidget(new QLabel(QStringLiteral("Preview"), this));

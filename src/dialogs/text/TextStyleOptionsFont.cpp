@@ -408,8 +408,25 @@ bool TextStyleOptionsFont::LookUpFont(const CString& face, VCFont& font)
     // collection: the walk over the site's text that builds them can wait.
     DornelDoc* document = GetDocument();
     const VCFontMap* map = document && document->GetStoryRoot() ? document->GetStoryRoot()->GetFontMap() : nullptr;
-    if (VCFontMap::IsAvailable(face) && !(map && map->IsEmbedded(face)))
-        return false;
+    if (VCFontMap::IsAvailable(face) && !(map && map->IsEmbedded(face))) {
+        // It has the styles of the face that draws it, under its own name.
+        LOGFONT asked;
+        asked.lfFaceName = face;
+        const CString drawnWith = map ? map->GetClosestInstalled(asked) : VCFontMap::GetDefaultSubstitute(face);
+        VCFont twin;
+        if (!VCInstalledFonts::FindWithWeights(drawnWith, twin))
+            return false;
+        LOGFONT named = twin.GetLogFont();
+        named.lfFaceName = face;
+        font = VCFont(named, twin.IsRaster(), twin.GetWebExportStrategy(), twin.GetTraits());
+        for (int i = 0; i < twin.GetNumNativeWeights(); ++i) {
+            int weight = 0;
+            bool italic = false;
+            twin.GetNativeWeight(i, weight, italic);
+            font.AddNativeWeight(weight, italic);
+        }
+        return true;
+    }
     return GetEmbeddedFonts().Find(face, font) || GetMissingFonts().Find(face, font);
 }
 

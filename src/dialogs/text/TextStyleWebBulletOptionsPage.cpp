@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -56,9 +57,18 @@ constexpr WebListButton kButtons[TextStyleWebBulletOptionsPage::kTypes] = {
 };
 
 constexpr int kFirstNumbered = 4;
-constexpr int kButtonWidth = 96;  // pixels
-constexpr int kButtonHeight = 72; // pixels
+constexpr int kButtonWidth = 120;  // pixels
+constexpr int kButtonHeight = 84;  // pixels: the picture and two lines of label
 constexpr int kFlyoutSide = 136;  // pixels
+
+// A label too wide for its button goes on two lines, broken at its last space.
+QString FittedLabel(const QString& label, const QFontMetrics& metrics, int width)
+{
+    const int space = int(label.lastIndexOf(QLatin1Char(' ')));
+    if (space < 0 || metrics.horizontalAdvance(QString(label).remove(QLatin1Char('&'))) <= width)
+        return label;
+    return label.left(space) + QLatin1Char('\n') + label.mid(space + 1);
+}
 
 const CListAtt* FirstListOf(const CParaAttsFlat& atts)
 {
@@ -84,7 +94,7 @@ BOOL TextStyleWebBulletOptionsPage::OnInitDialog()
     for (int i = 0; i < kTypes; ++i) {
         const QRect place((i % 3) * kButtonWidth, (i / 3) * kButtonHeight, kButtonWidth - 4, kButtonHeight - 4);
         m_pRadios->CreateButton(pictures, place, kButtons[i].placeholder, kButtons[i].bitmap,
-                                QString::fromLatin1(kButtons[i].label));
+                                FittedLabel(QString::fromLatin1(kButtons[i].label), fontMetrics(), place.width() - 8));
     }
     layout->addWidget(pictures);
     auto* grid = new QGridLayout;

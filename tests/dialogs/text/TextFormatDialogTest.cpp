@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <climits>
@@ -42,6 +44,7 @@
 #include "model/text/attributes/ColourAtt.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fonts/VCFont.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CListAtt.h"
 #include "platform/story/atts/CListAtts.h"
@@ -173,6 +176,49 @@ TEST_F(TextFormatDialogTest, EachModeBuildsItsPages)
         EXPECT_EQ(PageIds(dialog), c.pages) << "mode " << c.mode << (c.paragraph ? " with" : " without")
                                             << " paragraphs";
         EXPECT_EQ(dialog.GetParaEditDelta() != nullptr, c.paragraph) << c.mode;
+    }
+}
+
+// Every page of the tree, for web text and for other text, has a name in
+// the tree and in the title band once chosen, and labels whose mnemonics
+// work; the web list kinds are shown by their pictures, each label whole
+// on its button.
+TEST_F(TextFormatDialogTest, EveryPageIsNamedAndTheWebKindsArePictured)
+{
+    for (const bool web : {false, true}) {
+        TextStyleOptionsManager dialog(&Doc(), 0, 0, true);
+        dialog.SetWebText(web);
+        dialog.InitDialog();
+        dialog.show();
+        for (TextStylesOptionsManagerPage* page : dialog.GetPages()) {
+            SCOPED_TRACE(page->GetID());
+            ASSERT_NE(page->GetTreeItem(), nullptr);
+            EXPECT_FALSE(page->GetTreeItem()->text(0).isEmpty()) << (web ? "web text" : "text");
+            ASSERT_TRUE(dialog.SelectPage(page->GetID()));
+            auto* band = dialog.findChild<TextStyleTitleBand*>();
+            ASSERT_NE(band, nullptr);
+            EXPECT_EQ(band->GetTitle(), page->GetTreeItem()->text(0));
+            // A label's mnemonic needs a buddy, else it shows as "&".
+            for (const QLabel* label : page->findChildren<QLabel*>())
+                if (QString(label->text()).remove(QStringLiteral("&&")).contains(QLatin1Char('&')))
+                    EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        }
+    }
+    TextStyleOptionsManager dialog(&Doc(), 20588, 0, true);
+    dialog.SetWebText(true);
+    dialog.InitDialog();
+    dialog.show();
+    auto* page = PageOf<TextStyleWebBulletOptionsPage>(dialog, 20588);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetTreeItem()->text(0), QStringLiteral("Bullets and Numbering"));
+    ASSERT_EQ(page->GetRadios()->GetCount(), 9);
+    for (int i = 0; i < 9; ++i) {
+        auto* button = qobject_cast<QToolButton*>(page->GetRadios()->GetButton(i));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->icon().isNull()) << button->text().toStdString() << " has its picture";
+        for (const QString& line : QString(button->text()).remove(QLatin1Char('&')).split(QLatin1Char('\n')))
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(line), button->width())
+                << button->text().toStdString() << " is not cut";
     }
 }
 
@@ -853,6 +899,34 @@ TEST_F(TextFormatDialogTest, FontPageChoosesFaceStyleAndSize)
     EXPECT_TRUE(value.GetBool());
     ASSERT_TRUE(glyph.Get(CAttKey(GlyphInt::Size), value));
     EXPECT_EQ(value.GetInt(), 14000);
+}
+
+// Text in the default text's face, which the program draws with its own
+// serif: the page offers that face's styles, and Bold is stored.
+TEST_F(TextFormatDialogTest, AFaceDrawnWithAnotherOffersThatFacesStyles)
+{
+    ASSERT_FALSE(VCFontMap::IsInstalled(CString(u"Times New Roman")));
+    ASSERT_TRUE(VCFontMap::IsAvailable(CString(u"Times New Roman")));
+    CGlyphAttsDelta face;
+    face.Add(GlyphString::FontName, CString(u"Times New Roman"));
+    TextStyleOptionsManager dialog(&Doc(), 20147, 0, false);
+    dialog.SetGlyphAtts(face);
+    ScriptedDialogs scripted;
+    scripted.AnswerOK([&](QWidget&) {
+        auto* styles = dialog.findChild<QListWidget*>(QStringLiteral("26952"));
+        QStringList rows;
+        for (int i = 0; i < styles->count(); ++i)
+            rows.append(styles->item(i)->text());
+        EXPECT_EQ(rows, (QStringList{"Regular", "Italic", "Bold", "Bold Italic"}));
+        styles->setCurrentRow(int(rows.indexOf(QStringLiteral("Bold"))));
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    const CGlyphAttsDelta& glyph = *dialog.GetGlyphEditDelta();
+    CAttValue value;
+    ASSERT_TRUE(glyph.Get(CAttKey(GlyphInt::Weight), value));
+    EXPECT_EQ(value.GetInt(), 700);
+    EXPECT_FALSE(glyph.Get(CAttKey(GlyphString::FontName), value) && value.GetString() != CString(u"Times New Roman"))
+        << "the text keeps its face";
 }
 
 // Text in a font this machine lacks: the page lists the missing fonts and

@@ -268,6 +268,31 @@ TEST_F(TextStylePaletteTest, PaletteTreeFollowsTheBasedOnRelation)
     EXPECT_EQ(palette.GetDefaultIndex(), 1);
 }
 
+// A site without default styles, as a new site starts: what is based on
+// nothing heads its group, with what is based on it below, and can be the
+// base of a new style.
+TEST(TextStylePaletteTree, ASheetWithoutDefaultStylesListsEveryStyle)
+{
+    DocumentFixture site;
+    CStyleSheet* sheet = site.GetDocument().GetStoryRoot()->GetStyleSheet();
+    ASSERT_FALSE(sheet->IsBase(sheet->GetDefaultParaStyleName()));
+    ASSERT_FALSE(sheet->IsBase(sheet->GetDefaultCharStyleName()));
+    sheet->Add(CStyle(CString(u"Style1"), true));
+    CStyle sub(CString(u"Style2"), true);
+    sub.SetBasedOn(CString(u"Style1"));
+    sheet->Add(sub);
+    sheet->Add(CStyle(CString(u"Strong"), false));
+    TextStyleDlg palette(&site.GetDocument(), nullptr);
+    palette.InitDialog();
+    EXPECT_EQ(TreeLines(palette.GetTree()),
+              (std::vector<QString>{"Default Text", "  Artistic Text", "  Text Frame", "  Shaped Frame", "  Table",
+                                    "Paragraph Styles", "  Style1", "    Style2", "Character Styles",
+                                    "  Strong"}));
+    palette.GetTree()->setCurrentItem(palette.FindStyleItem(CString(u"Style2")));
+    EXPECT_TRUE(Button(palette, TextStyleDlg::IDC_CREATE)->isEnabled());
+    EXPECT_TRUE(Button(palette, TextStyleDlg::IDC_MODIFY)->isEnabled());
+}
+
 // Create, a Modify that renames, and Remove in one open palette are one
 // undo step, "Modify Text Styles"; the rename reaches the default text;
 // Undo gives the document back exactly.
