@@ -1526,7 +1526,10 @@ void SelectTool::RefreshTextSelection()
     Story::CSelection* text = selection->GetTextSelection();
     if (!text)
         return;
+    // The layout it showed its caret in may be gone with its object: the
+    // selected objects' text brings its own.
     text->SetNoPosition();
+    text->SetLayout(nullptr);
     selection->AddTextToSelection(text, 255);
 }
 

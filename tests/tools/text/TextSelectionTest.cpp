@@ -75,6 +75,11 @@ TEST_F(TextSelectionTest, EachGestureSelectsTheRangesItShould)
          [](TextSelectionTest& t) { t.Harness().MultiClick(t.InFrame(0, 13), 3); }, {{0, kParagraphTwo}}},
         {"fourth click selects the story", [](TextSelectionTest& t) { t.Harness().MultiClick(t.InFrame(0, 13), 4); },
          {{0, kStoryEnd}}},
+        {"triple click on a word a double click selected", [](TextSelectionTest& t) {
+             t.Harness().MultiClick(t.InFrame(0, 13), 2);
+             t.Harness().Hold(2000);
+             t.Harness().MultiClick(t.InFrame(0, 13), 3);
+         }, {{0, kParagraphTwo}}},
         {"fifth click is a click again", [](TextSelectionTest& t) { t.Harness().MultiClick(t.InFrame(0, 13), 5); },
          {{13, 13}}},
         {"shift click extends", [](TextSelectionTest& t) {
