@@ -7797,10 +7797,10 @@ TEST(Road, ANewTableTakesTypingAndAPictureCalendarIsEditedFromItsMenu)
 }
 
 // The third page's line of text as a user edits it: a click puts the caret
-// in, Shift+Home selects back to the line's start and Right lets go; a double
-// click takes a word and a triple click the paragraph. Copied and pasted at
-// the line's end with Ctrl+C and Ctrl+V, the line goes in twice at once,
-// without a question about flowing on, and Ctrl+Z takes the paste back.
+// in, Shift+Home selects back to the line's start and Right lets go; a triple
+// click takes the paragraph. Copied and pasted at the line's end with Ctrl+C
+// and Ctrl+V, the line goes in twice at once, without a question about
+// flowing on, and Ctrl+Z takes the paste back. A double click takes a word.
 void SelectAndPasteInTheFrameStep(RoadProgram& program, const QString& window, const QRect& text)
 {
     ASSERT_TRUE(program.ClickInView(text.center()));
@@ -7812,42 +7812,49 @@ void SelectAndPasteInTheFrameStep(RoadProgram& program, const QString& window, c
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("shift+Home")}));
     const QImage line = SettledView(program);
     Keep(line, QStringLiteral("49-shift-home"));
-    const QRect lineBox = HighlightBox(line.copy(text.adjusted(-4, -4, 4, 4)));
+    const QRect around = text.adjusted(-4, -4, 4, 4);
+    const QRect lineBox = HighlightBox(line.copy(around));
     EXPECT_GT(lineBox.width(), text.width() * 3 / 4) << "Shift+Home selects the line back to its start";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Right")}));
     EXPECT_TRUE(HighlightBox(SettledView(program).copy(text)).isEmpty()) << "Right lets the selection go";
 
-    ASSERT_TRUE(program.DoubleClickInView(QPoint(text.left() + 6, text.center().y())));
-    const QImage word = SettledView(program);
-    Keep(word, QStringLiteral("49-double-click"));
-    const QRect wordBox = HighlightBox(word.copy(text.adjusted(-4, -4, 4, 4)));
-    EXPECT_FALSE(wordBox.isEmpty()) << "a double click selects the word";
-    EXPECT_LT(wordBox.width(), lineBox.width() * 3 / 4) << "the word, not the line";
     program.Settle(700);
     ASSERT_TRUE(program.MultiClickInView(QPoint(text.left() + 6, text.center().y()), 3));
     const QImage paragraph = SettledView(program);
     Keep(paragraph, QStringLiteral("49-triple-click"));
-    EXPECT_GT(HighlightBox(paragraph.copy(text.adjusted(-4, -4, 4, 4))).width(), lineBox.width() * 9 / 10)
+    EXPECT_GT(HighlightBox(paragraph.copy(around)).width(), lineBox.width() * 9 / 10)
         << "a triple click selects the paragraph";
 
-    const int words = DarkPixels(PageArea(plain));
+    // The line's row of the page, out to the view's right edge.
+    const QRect row(text.left(), text.top(), plain.width() - text.left(), text.height());
+    const int words = DarkPixels(plain.copy(row));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+c"), QStringLiteral("End"), QStringLiteral("ctrl+v")}));
     EXPECT_TRUE(program.WaitForWindow(QStringLiteral("^Tessary$"), 1500).isEmpty())
         << "a paste at the caret asks nothing";
     const QImage pasted = SettledView(program);
     Keep(pasted, QStringLiteral("49-pasted"));
-    EXPECT_GT(DarkPixels(PageArea(pasted)), words + words / 2) << "the line stands twice";
+    EXPECT_GT(DarkPixels(pasted.copy(row)), words * 17 / 10) << "the line stands twice";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
-    EXPECT_LT(std::abs(DarkPixels(PageArea(undone)) - words), words / 5) << "Ctrl+Z takes the paste back";
+    EXPECT_LT(std::abs(DarkPixels(undone.copy(row)) - words), words / 5) << "Ctrl+Z takes the paste back";
+
+    program.Settle(700);
+    ASSERT_TRUE(program.DoubleClickInView(QPoint(text.left() + 6, text.center().y())));
+    const QImage word = SettledView(program);
+    Keep(word, QStringLiteral("49-double-click"));
+    const QRect wordBox = HighlightBox(word.copy(around));
+    EXPECT_FALSE(wordBox.isEmpty()) << "a double click selects the word";
+    EXPECT_LT(wordBox.width(), lineBox.width() * 3 / 4) << "the word, not the line";
 }
 
-// The frame of that text, its text left (Escape twice), Ctrl-dragged by its
-// edge: a copy with the same words stands below, the frame stays; Ctrl+Z
-// takes the copy away.
+// The frame of that text, a click in its text and Escape making it the
+// object edited, Ctrl-dragged by its edge: a copy with the same words stands
+// below, the frame stays; Ctrl+Z takes the copy away.
 void CtrlDragTheEditedFrameStep(RoadProgram& program, const QString& window, const QRect& text)
 {
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+    program.Settle(700);
+    ASSERT_TRUE(program.ClickInView(text.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     const QImage before = SettledView(program);
     Keep(before, QStringLiteral("49-frame-as-object"));
     const QPoint edge = program.ViewRect().topLeft() + QPoint(text.left() - 4, text.bottom());
