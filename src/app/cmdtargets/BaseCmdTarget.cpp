@@ -95,9 +95,10 @@ bool BaseCmdTarget::IsSelectionMultiple() const
 {
     IDornelView* view = GetDornelView();
     const CRuntimeClass* selectTool = CRuntimeClass::FromName("SelectTool");
-    // Every tool built on the pointer tool counts, the text tools among them.
+    // The pointer tool itself or any tool built on it, the text tools among
+    // them.
     const Tool* tool = view ? view->GetCurrentTool() : nullptr;
-    if (!tool || !selectTool || !tool->IsKindOf(selectTool))
+    if (!view || !selectTool || !(view->IsCurrentToolOfClass(selectTool) || (tool && tool->IsKindOf(selectTool))))
         return true;
     Selection* selection = GetSelection();
     if (!selection)
