@@ -389,11 +389,17 @@ bool MouseTool::DetectMultiClick(UINT flags, const CPoint& point)
     m_lastClickTime = now;
     m_nClickCount = count;
     m_lastClickPoint = point;
+    m_bPressCounted = true;
     if (count <= 2)
         return false;
     const CPoint paper = ToPaper(point);
     OnMultiClick(flags, paper.x, paper.y, count);
     return true;
+}
+
+bool MouseTool::DetectMultiClickOfDoubleClick(UINT flags, const CPoint& point)
+{
+    return !m_bPressCounted && DetectMultiClick(flags, point);
 }
 
 void MouseTool::OnLButtonDown(UINT flags, const CPoint& point)
@@ -410,7 +416,7 @@ void MouseTool::OnLButtonDown(UINT flags, const CPoint& point)
 
 void MouseTool::OnLButtonDblClk(UINT flags, const CPoint& point)
 {
-    if (DetectMultiClick(flags, point))
+    if (DetectMultiClickOfDoubleClick(flags, point))
         return;
     Tool::OnLButtonDblClk(flags, point);
     if (!IsDragging())
@@ -419,6 +425,7 @@ void MouseTool::OnLButtonDblClk(UINT flags, const CPoint& point)
 
 void MouseTool::OnLButtonUp(UINT flags, const CPoint& point)
 {
+    m_bPressCounted = false;
     if (IsDragging()) {
         EndDrag(flags);
         m_nDragState = kIdle;
@@ -432,6 +439,7 @@ void MouseTool::BeginPress(UINT flags, const CPoint& point)
     m_nClickCount = 1;
     m_lastClickPoint = point;
     m_lastClickTime = GetMessageTime();
+    m_bPressCounted = true;
     Tool::OnLButtonDown(flags, point);
     m_nDragState = kLeftDrag;
     OnPress(flags, point);

@@ -164,6 +164,10 @@ protected:
     // Counts quick clicks in one place; true when the press was taken as a
     // multi click and needs no more handling.
     bool DetectMultiClick(UINT flags, const CPoint& point);
+    // The desktop reports a quick second press either as a press and then
+    // the double click, or as the double click alone: counted here only in
+    // the second case, as its press would have been.
+    bool DetectMultiClickOfDoubleClick(UINT flags, const CPoint& point);
     void ClearSnapTarget();
     // UpdateObjectSnap leaving out the given objects instead of the view's
     // selection.
@@ -195,6 +199,8 @@ private:
     int m_nClickCount = 0;
     DWORD m_lastClickTime = 0;
     CPoint m_lastClickPoint;
+    // The button is down after a press that was counted.
+    bool m_bPressCounted = false;
     std::vector<SnapFeedback> m_guides;
     bool m_bGuidesShown = false;
     // The document's busy bracket is open for the running drag.

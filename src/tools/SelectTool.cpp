@@ -37,6 +37,7 @@
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/story/selection/CSelection.h"
 #include "platform/ui/CRenderClientDC.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/DragDropService.h"
@@ -1509,6 +1510,27 @@ void SelectTool::Activate()
 {
     UpdateResizeConstraint();
     MouseTool::Activate();
+    if (DornelView* view = GetDornelView(); view && view->GetCurrentTool() == this) {
+        BeginViewUpdate();
+        RefreshTextSelection();
+        EndViewUpdate();
+    }
+}
+
+void SelectTool::RefreshTextSelection()
+{
+    DornelView* view = GetDornelView();
+    Selection* selection = GetSelection();
+    if (!view || !selection || view->IsNoteCaretSuppressed())
+        return;
+    Story::CSelection* text = selection->GetTextSelection();
+    if (!text)
+        return;
+    // The layout it showed its caret in may be gone with its object: the
+    // selected objects' text brings its own.
+    text->SetNoPosition();
+    text->SetLayout(nullptr);
+    selection->AddTextToSelection(text, 255);
 }
 
 void SelectTool::Deactivate()

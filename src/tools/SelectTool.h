@@ -88,7 +88,9 @@ public:
     virtual bool IsObjectLevel();
     virtual void ResetSelectionCache(bool flag);
     virtual void SetObjectLevel(bool level, bool bracket);
-    virtual void RefreshTextSelection() {}
+    // The text selection becomes all the text of the selected objects, so
+    // that text commands act on the whole of it.
+    virtual void RefreshTextSelection();
     virtual bool UpdateResizeConstraint();
     virtual void InvalidateSelection();
     virtual void SelectSimilarAt(UINT flags, const CPoint& client);

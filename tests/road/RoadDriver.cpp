@@ -351,3 +351,27 @@ bool RoadProgram::DragAndEscape(const QPoint& from, const QPoint& to)
                          QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("sleep"),
                          QStringLiteral("0.3"), QStringLiteral("mouseup"), QStringLiteral("1")});
 }
+
+bool RoadProgram::DragHolding(const QString& key, const QPoint& from, const QPoint& to)
+{
+    QStringList steps{QStringLiteral("keydown"), key};
+    const auto moveTo = [&steps](const QPoint& at) {
+        steps << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(at.x())
+              << QString::number(at.y());
+    };
+    const auto pause = [&steps] { steps << QStringLiteral("sleep") << QStringLiteral("0.3"); };
+    moveTo(from);
+    pause();
+    steps << QStringLiteral("mousedown") << QStringLiteral("1");
+    moveTo((from + to) / 2);
+    moveTo(to);
+    pause();
+    steps << QStringLiteral("mouseup") << QStringLiteral("1") << QStringLiteral("keyup") << key;
+    return RunAndSettle(steps);
+}
+
+bool RoadProgram::MultiClickInView(const QPoint& pixel, int count)
+{
+    return ClickInViewWith(pixel, {QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
+                                   QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+}

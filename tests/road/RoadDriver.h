@@ -103,6 +103,12 @@ public:
     // A drag with the left button that Escape ends before the button is
     // let go at the end.
     bool DragAndEscape(const QPoint& from, const QPoint& to);
+    // A drag with the left button between screen points with a key held
+    // from before the pointer reaches the start ("ctrl", "alt").
+    bool DragHolding(const QString& key, const QPoint& from, const QPoint& to);
+    // Quick clicks of the left button at a pixel of the last grab of the
+    // view, counted as one click and its repeats.
+    bool MultiClickInView(const QPoint& pixel, int count);
 
 private:
     QString Xdotool(const QStringList& arguments, int milliseconds = 10000);

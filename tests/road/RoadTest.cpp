@@ -8515,3 +8515,89 @@ TEST(Road, AnHtmlFramesListAndHeadingArePublishedTheSitesStyleAppliedAndItsWords
                           WordCountInTheStoryEditorStep(program, window, frameArea);
                       }});
 }
+
+// The third page's line of text as a user edits it: a click puts the caret
+// in, Shift+Home selects back to the line's start and Right lets go; a triple
+// click takes the paragraph. Copied and pasted at the line's end with Ctrl+C
+// and Ctrl+V, the line goes in twice at once, without a question about
+// flowing on, and Ctrl+Z takes the paste back. A double click takes a word.
+void SelectAndPasteInTheFrameStep(RoadProgram& program, const QString& window, const QRect& text)
+{
+    ASSERT_TRUE(program.ClickInView(text.center()));
+    SettledView(program);
+    ASSERT_EQ(program.CurrentTool().toStdString(), "FrameEditTool") << "a click in the text edits it";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("End")}));
+    const QImage plain = SettledView(program);
+    ASSERT_TRUE(HighlightBox(plain.copy(text)).isEmpty());
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("shift+Home")}));
+    const QImage line = SettledView(program);
+    Keep(line, QStringLiteral("49-shift-home"));
+    const QRect around = text.adjusted(-4, -4, 4, 4);
+    const QRect lineBox = HighlightBox(line.copy(around));
+    EXPECT_GT(lineBox.width(), text.width() * 3 / 4) << "Shift+Home selects the line back to its start";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Right")}));
+    EXPECT_TRUE(HighlightBox(SettledView(program).copy(text)).isEmpty()) << "Right lets the selection go";
+
+    program.Settle(700);
+    ASSERT_TRUE(program.MultiClickInView(QPoint(text.left() + 6, text.center().y()), 3));
+    const QImage paragraph = SettledView(program);
+    Keep(paragraph, QStringLiteral("49-triple-click"));
+    EXPECT_GT(HighlightBox(paragraph.copy(around)).width(), lineBox.width() * 9 / 10)
+        << "a triple click selects the paragraph";
+
+    // The line's row of the page, out to the view's right edge.
+    const QRect row(text.left(), text.top(), plain.width() - text.left(), text.height());
+    const int words = DarkPixels(plain.copy(row));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+c"), QStringLiteral("End"), QStringLiteral("ctrl+v")}));
+    EXPECT_TRUE(program.WaitForWindow(QStringLiteral("^Tessary$"), 1500).isEmpty())
+        << "a paste at the caret asks nothing";
+    const QImage pasted = SettledView(program);
+    Keep(pasted, QStringLiteral("49-pasted"));
+    EXPECT_GT(DarkPixels(pasted.copy(row)), words * 17 / 10) << "the line stands twice";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(std::abs(DarkPixels(undone.copy(row)) - words), words / 5) << "Ctrl+Z takes the paste back";
+
+    program.Settle(700);
+    ASSERT_TRUE(program.DoubleClickInView(QPoint(text.left() + 6, text.center().y())));
+    const QImage word = SettledView(program);
+    Keep(word, QStringLiteral("49-double-click"));
+    const QRect wordBox = HighlightBox(word.copy(around));
+    EXPECT_FALSE(wordBox.isEmpty()) << "a double click selects the word";
+    EXPECT_LT(wordBox.width(), lineBox.width() * 3 / 4) << "the word, not the line";
+}
+
+// The frame of that text, a click in its text and Escape making it the
+// object edited, Ctrl-dragged by its edge: a copy with the same words stands
+// below, the frame stays; Ctrl+Z takes the copy away.
+void CtrlDragTheEditedFrameStep(RoadProgram& program, const QString& window, const QRect& text)
+{
+    program.Settle(700);
+    ASSERT_TRUE(program.ClickInView(text.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage before = SettledView(program);
+    Keep(before, QStringLiteral("49-frame-as-object"));
+    const QPoint edge = program.ViewRect().topLeft() + QPoint(text.left() - 4, text.bottom());
+    constexpr int kDown = 140;
+    ASSERT_TRUE(program.DragHolding(QStringLiteral("ctrl"), edge, edge + QPoint(0, kDown)));
+    const QImage copied = SettledView(program);
+    Keep(copied, QStringLiteral("49-ctrl-dragged"));
+    const QRect below = text.translated(0, kDown);
+    EXPECT_GT(DarkPixels(copied.copy(below)), DarkPixels(before.copy(text)) / 2) << "a copy stands below";
+    EXPECT_GT(DarkPixels(copied.copy(text)), DarkPixels(before.copy(text)) * 3 / 4) << "the frame stays";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(DarkPixels(undone.copy(below)), DarkPixels(before.copy(text)) / 5) << "Ctrl+Z takes the copy away";
+}
+
+TEST(Road, TheThirdPagesTextIsSelectedPastedIntoAndItsFrameCtrlDraggedToACopy)
+{
+    RunOnTheRoadSite(RoadSiteView::ThirdPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         const QRect text = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
+                         ASSERT_FALSE(text.isEmpty()) << "the third page shows its line";
+                         SelectAndPasteInTheFrameStep(program, window, text);
+                         if (::testing::Test::HasFatalFailure())
+                             return;
+                         CtrlDragTheEditedFrameStep(program, window, text);
+                     }});
+}

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/DornelApp.h"
+#include "app/Tool.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/IDornelView.h"
@@ -94,7 +95,10 @@ bool BaseCmdTarget::IsSelectionMultiple() const
 {
     IDornelView* view = GetDornelView();
     const CRuntimeClass* selectTool = CRuntimeClass::FromName("SelectTool");
-    if (!view || !selectTool || !view->IsCurrentToolOfClass(selectTool))
+    // The pointer tool itself or any tool built on it, the text tools among
+    // them.
+    const Tool* tool = view ? view->GetCurrentTool() : nullptr;
+    if (!view || !selectTool || !(view->IsCurrentToolOfClass(selectTool) || (tool && tool->IsKindOf(selectTool))))
         return true;
     Selection* selection = GetSelection();
     if (!selection)

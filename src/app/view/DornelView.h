@@ -136,6 +136,7 @@ public:
     void SetViewTimer(UINT_PTR id, UINT milliseconds);
     void KillViewTimer(UINT_PTR id);
     void SuppressNoteCaret(bool on) { m_nNoteCaretSuppression += on ? 1 : -1; }
+    bool IsNoteCaretSuppressed() const { return m_nNoteCaretSuppression > 0; }
     int GetToolAttributeContext() const { return m_nToolAttributeContext; }
     void SetToolAttributeContext(int context);
     BYTE& PointerToolFlag() { return m_nPointerToolFlag; }

@@ -915,7 +915,11 @@ int FrameEditTool::HitTestAt(const CPoint& client, UINT flags)
         return StateAutoFlowButton;
     }
     state = GetHitState();
-    if (state != StateResizeHandle && HitTestColumnGuides(frame, paper, flags))
+    // Ctrl on the frame's edge band copies the frame, as with the pointer
+    // tool, although a column's edge lies there too: in object mode such a
+    // guide is dragged without Ctrl.
+    const bool copyByEdge = state == StateMoveBand && Held(VK_CONTROL);
+    if (state != StateResizeHandle && !copyByEdge && HitTestColumnGuides(frame, paper, flags))
         return GetHitState();
     state = GetHitState();
     if (state == StateNone || state == StateSelectedBounds || state == StateLocked)

@@ -857,9 +857,13 @@ void TextEditTool::OnDoubleClick(UINT flags, int x, int y)
 
 void TextEditTool::OnLButtonDblClk(UINT flags, const CPoint& point)
 {
-    // The desktop reports the second press twice, as a press and then as
-    // the double click; the press was counted and began a selection drag,
-    // which gives way to the double click's own.
+    // The double click alone may stand for the second press: counted as it
+    // would have been, so that the next press makes a triple click.
+    if (DetectMultiClickOfDoubleClick(flags, point))
+        return;
+    // Or the desktop reported the second press twice, as a press and then
+    // as the double click; the press was counted and began a selection
+    // drag, which gives way to the double click's own.
     if (IsDragging() && m_pTextGesture) {
         m_pTextGesture.reset();
         CancelDrag();

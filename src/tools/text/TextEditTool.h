@@ -96,6 +96,11 @@ public:
     // again, when a highlight was or is shown there.
     void RedrawHighlight();
 
+    // The caret stays: the tool places it itself (a click, its own set-up),
+    // and the view activates the tool again at every selection change, as
+    // when the caret runs on into the next frame.
+    void RefreshTextSelection() override {}
+
     // Object mode on or off (nothing when already so).
     void SetObjectMode(bool objectMode, bool bracket);
     // The caret position the tool shows (one of the display rules: a

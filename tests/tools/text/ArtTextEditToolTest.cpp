@@ -4,7 +4,10 @@
 #include "model/text/arttext/ArtTextObject.h"
 #include "tools/text/ArtTextEditTool.h"
 #include "tools/text/MultiTextTool.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/events/CEventRouter.h"
+#include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CRoot.h"
 
 using namespace TextToolTests;
@@ -25,6 +28,14 @@ ArtTextObject* AddArtText(ViewHarness& harness, Story::FixedMetricsFontProvider&
     return art;
 }
 
+bool AllBold(Story::CStory& story)
+{
+    for (int offset = 0; offset + 1 < story.size(); ++offset)
+        if (!story.GetState(offset).GetAtts()->Get(Story::GlyphBool::Bold))
+            return false;
+    return story.size() > 1;
+}
+
 } // namespace
 
 class ArtTextEditToolTest : public TextToolTest
@@ -32,6 +43,17 @@ class ArtTextEditToolTest : public TextToolTest
 public:
     ArtTextEditTool* ArtTool() { return dynamic_cast<ArtTextEditTool*>(Harness().CurrentTool()); }
     Story::CStory* ArtStory(ArtTextObject* art) { return const_cast<Story::CStory*>(art->GetArtStory()); }
+    // The art text and the first frame selected together: the tool for
+    // several text objects is current.
+    MultiTextTool* SelectWithTheFirstFrame(ArtTextObject* art)
+    {
+        Selection both(&Document());
+        both.AddObject(art);
+        both.AddObject(FrameAt(0));
+        View().SelectObjects(both, true, false);
+        Harness().Settle();
+        return dynamic_cast<MultiTextTool*>(Harness().CurrentTool());
+    }
 };
 
 TEST_F(ArtTextEditToolTest, TypingIntoArtTextHidesTheHandlesUntilThePointerMoves)
@@ -84,12 +106,7 @@ TEST_F(ArtTextEditToolTest, EscapeTwiceThenDeleteInEmptyArtTextDeletesIt)
 TEST_F(ArtTextEditToolTest, SeveralTextObjectsGetTheMultiTextToolWhichHidesHandlesWhileTheirTextChanges)
 {
     ArtTextObject* art = AddArtText(Harness(), m_fonts, u"Heading");
-    Selection both(&Document());
-    both.AddObject(art);
-    both.AddObject(FrameAt(0));
-    View().SelectObjects(both, true, false);
-    Harness().Settle();
-    auto* multi = dynamic_cast<MultiTextTool*>(Harness().CurrentTool());
+    MultiTextTool* multi = SelectWithTheFirstFrame(art);
     ASSERT_TRUE(multi);
     EXPECT_TRUE(multi->AreHandlesShown());
     // Text outside the text selection changes: the handles stay.
@@ -116,4 +133,44 @@ TEST_F(ArtTextEditToolTest, SeveralTextObjectsGetTheMultiTextToolWhichHidesHandl
     EXPECT_EQ(router->GetListenerCount(Story::EventType::Uncompose), listening);
     multi->Deactivate();
     EXPECT_EQ(router->GetListenerCount(Story::EventType::Uncompose), listening - 1);
+}
+
+// Selected with other objects, text objects lend their whole text to the
+// text commands; a caret left from editing no longer counts.
+TEST_F(ArtTextEditToolTest, TextObjectsSelectedTogetherAreFormattedWhole)
+{
+    ArtTextObject* art = AddArtText(Harness(), m_fonts, u"Heading");
+    Story::CStory* artStory = ArtStory(art);
+    Story()->SetText(CString(u"alpha beta gamma"));
+    FrameAt(0)->GetFrameLayout()->FullUpdate();
+    View().RedrawAll(true);
+
+    ClickInto(0, 3);
+    ASSERT_TRUE(Tool());
+    MultiTextTool* multi = SelectWithTheFirstFrame(art);
+    ASSERT_TRUE(multi);
+    std::vector<std::pair<Story::CStory*, int>> ranges;
+    for (const Story::CLogRange& range : Text().GetRanges())
+        ranges.emplace_back(range.GetFrom().GetStory(),
+                            range.GetTo().GetStory()->ToOffset(range.GetTo()) -
+                                range.GetFrom().GetStory()->ToOffset(range.GetFrom()));
+    ASSERT_EQ(ranges.size(), 2u) << "one range for each object's text";
+    for (const auto& [story, length] : ranges) {
+        EXPECT_TRUE(story == Story() || story == artStory);
+        EXPECT_GE(length, story->size() - 1) << "the whole of it";
+    }
+
+    const int steps = UndoCount();
+    EXPECT_TRUE(multi->OnCmdMsg(34224, CN_COMMAND));
+    EXPECT_EQ(UndoCount(), steps + 1);
+    EXPECT_TRUE(AllBold(*Story()));
+    EXPECT_TRUE(AllBold(*artStory));
+    Document().GetCmdStack()->Undo();
+    EXPECT_FALSE(AllBold(*Story()));
+
+    // With an object without text alone selected, no text is.
+    Harness().UseTool(RUNTIME_CLASS(SelectTool));
+    View().SelectObject(Harness().Site().Find(u"A"), true);
+    Harness().Settle();
+    EXPECT_FALSE(Text().HasPosition());
 }

@@ -73,11 +73,11 @@ TEST_F(ColumnGuideTest, BlindsAndMarginsStopAtTheirLimitsAndEachDragIsOneStep)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int steps = UndoCount();
+        // In object mode without Ctrl: with it, the frame's own edge band,
+        // where some of these guides lie, copies the frame instead.
         Harness().MoveTo(c.from);
-        SetScriptedModifiers(Qt::ControlModifier);
         Tool()->HitTestAt(CPoint(Harness().ToClient(c.from).x(), Harness().ToClient(c.from).y()), 0);
         EXPECT_EQ(Tool()->GetHitState(), c.state);
-        SetScriptedModifiers(Qt::NoModifier);
         DragGuide(c.from, c.to);
         EXPECT_EQ(Box(frame, 0), c.firstAfter);
         EXPECT_EQ(Box(frame, 1), c.secondAfter);

@@ -1,5 +1,10 @@
 #include "TextToolTestSupport.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -18,6 +23,27 @@ constexpr int kNextFrame = 69;
 constexpr int kStoryEnd = 82;
 
 using Ranges = std::vector<std::pair<int, int>>;
+
+// Three quick clicks as the X desktop reports them: the second press comes
+// as the double click alone, without a press of its own.
+void TripleClickWithALoneDoubleClick(ViewHarness& harness, const CPoint& paper)
+{
+    QWidget* area = harness.View().viewport();
+    const QPoint at = harness.ToClient(paper);
+    QTest::lastMouseTimestamp += 1000;
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QTest::lastMouseTimestamp += 40;
+        QMouseEvent event(type, at, area->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier,
+                          QPointingDevice::primaryPointingDevice());
+        event.setTimestamp(QTest::lastMouseTimestamp);
+        QCoreApplication::sendEvent(area, &event);
+    };
+    for (QEvent::Type press : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonPress}) {
+        send(press, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+    }
+    QTest::lastMouseTimestamp += 1000;
+}
 
 } // namespace
 
@@ -75,6 +101,14 @@ TEST_F(TextSelectionTest, EachGestureSelectsTheRangesItShould)
          [](TextSelectionTest& t) { t.Harness().MultiClick(t.InFrame(0, 13), 3); }, {{0, kParagraphTwo}}},
         {"fourth click selects the story", [](TextSelectionTest& t) { t.Harness().MultiClick(t.InFrame(0, 13), 4); },
          {{0, kStoryEnd}}},
+        {"triple click on a word a double click selected", [](TextSelectionTest& t) {
+             t.Harness().MultiClick(t.InFrame(0, 13), 2);
+             t.Harness().Hold(2000);
+             t.Harness().MultiClick(t.InFrame(0, 13), 3);
+         }, {{0, kParagraphTwo}}},
+        {"triple click with the second press reported as the double click alone",
+         [](TextSelectionTest& t) { TripleClickWithALoneDoubleClick(t.Harness(), t.InFrame(0, 13)); },
+         {{0, kParagraphTwo}}},
         {"fifth click is a click again", [](TextSelectionTest& t) { t.Harness().MultiClick(t.InFrame(0, 13), 5); },
          {{13, 13}}},
         {"shift click extends", [](TextSelectionTest& t) {

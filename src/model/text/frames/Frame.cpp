@@ -779,6 +779,8 @@ void Frame::AddTextToSelection(Story::CSelection* selection, int flags)
     if (!selection || !(flags & 2) || !m_pLayout || !m_pLayout->GetStory())
         return;
     Story::CStory* story = m_pLayout->GetStory();
+    if (!selection->GetLayout())
+        selection->SetLayout(m_pLayout);
     // The notes' own layouts are not kept by the engine yet: the body
     // story is what the frame shows.
     const Story::CLogRange all = story->GetAll();
