@@ -2,9 +2,8 @@
 
 class DornelView;
 
-// A table or calendar just placed was selected while its creation tool was
-// current, so the pointer has not handed it to the tool that edits it yet:
-// after the view's current tool is back, the new object goes to its own
-// tool, with that tool's bar: as a whole (the calendar's month and year
-// boxes), or with its cells ready for typing.
-void HandNewTableToItsTool(DornelView& view, bool wholeObject);
+// A table or calendar just placed has been handed to its own edit tool by
+// the view's return to its current tool; this readies that tool for the new
+// object: as a whole (the calendar's month and year boxes), or with its
+// cells ready for typing, and shows the tool's bar.
+void ReadyNewTableForEditing(DornelView& view, bool wholeObject);
