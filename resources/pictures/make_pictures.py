@@ -3,6 +3,7 @@
 into this folder: small drawings of our own, as GIF or PNG by resource number.
 Run it again (here, with ImageMagick's convert on the path) after changing a
 drawing; the pictures are kept in git."""
+import re
 import struct
 import subprocess
 import zlib
@@ -302,10 +303,13 @@ def coverage(words, size, bold):
     out = subprocess.run(["convert", "-background", "black", "-fill", "white", "-font", FONT_FILES[bold],
                           "-pointsize", str(size), "-depth", "8", "label:" + words, "pgm:-"],
                          check=True, capture_output=True).stdout
-    magic, w, h, maxval, data = out.split(maxsplit=4)
-    if magic != b"P5" or maxval != b"255":
+    # The header ends in one white-space byte; the pixels may start with
+    # bytes that read as white space too.
+    header = re.match(rb"P5\s+(\d+)\s+(\d+)\s+255\s", out)
+    if not header:
         raise ValueError("unexpected mask from convert")
-    w, h = int(w), int(h)
+    w, h = int(header.group(1)), int(header.group(2))
+    data = out[header.end():]
     return w, h, [data[y * w:(y + 1) * w] for y in range(h)]
 
 
