@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Writes the program's placeholder pictures (sound, video and Flash objects)
 into this folder: small drawings of our own, as GIF or PNG by resource number.
-Run it again after changing a drawing; the pictures are kept in git."""
+Run it again (here, with ImageMagick's convert on the path) after changing a
+drawing; the pictures are kept in git."""
+import re
 import struct
+import subprocess
 import zlib
 
 WHITE, BLACK, GREY, DARK, BLUE, GREEN, RED, LIGHT, MAGENTA = range(9)
@@ -85,7 +88,7 @@ def gif(canvas):
 
 
 def png(canvas):
-    raw = b"".join(b"\x00" + bytes(c for p in row for c in PALETTE[p]) for row in canvas.px)
+    raw = b"".join(b"\x00" + bytes(c for p in row for c in rgb(p)) for row in canvas.px)
 
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
@@ -289,67 +292,56 @@ def sort_arrow(up):
     return c
 
 
-# A 5 by 7 font of our own for the few words the start page shows.
-FONT = {
-    "a": ["     ", "     ", " ### ", "    #", " ####", "#   #", " ####"],
-    "b": ["#    ", "#    ", "# ## ", "##  #", "#   #", "#   #", "#### "],
-    "c": ["     ", "     ", " ### ", "#    ", "#    ", "#   #", " ### "],
-    "d": ["    #", "    #", " ## #", "#  ##", "#   #", "#   #", " ####"],
-    "e": ["     ", "     ", " ### ", "#   #", "#####", "#    ", " ### "],
-    "f": ["  ## ", " #  #", " #   ", "###  ", " #   ", " #   ", " #   "],
-    "g": ["     ", " ####", "#   #", "#   #", " ####", "    #", " ### "],
-    "h": ["#    ", "#    ", "# ## ", "##  #", "#   #", "#   #", "#   #"],
-    "i": ["  #  ", "     ", " ##  ", "  #  ", "  #  ", "  #  ", " ### "],
-    "k": ["#    ", "#    ", "#  # ", "# #  ", "##   ", "# #  ", "#  # "],
-    "l": [" ##  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
-    "m": ["     ", "     ", "## # ", "# # #", "# # #", "#   #", "#   #"],
-    "n": ["     ", "     ", "# ## ", "##  #", "#   #", "#   #", "#   #"],
-    "o": ["     ", "     ", " ### ", "#   #", "#   #", "#   #", " ### "],
-    "p": ["     ", "     ", "#### ", "#   #", "#### ", "#    ", "#    "],
-    "r": ["     ", "     ", "# ## ", "##  #", "#    ", "#    ", "#    "],
-    "s": ["     ", "     ", " ####", "#    ", " ### ", "    #", "#### "],
-    "t": [" #   ", " #   ", "###  ", " #   ", " #   ", " #  #", "  ## "],
-    "u": ["     ", "     ", "#   #", "#   #", "#   #", "#  ##", " ## #"],
-    "v": ["     ", "     ", "#   #", "#   #", "#   #", " # # ", "  #  "],
-    "w": ["     ", "     ", "#   #", "#   #", "# # #", "# # #", " # # "],
-    "y": ["     ", "     ", "#   #", "#   #", " ####", "    #", " ### "],
-    "x": ["     ", "     ", "#   #", " # # ", "  #  ", " # # ", "#   #"],
-    "D": ["#### ", "#   #", "#   #", "#   #", "#   #", "#   #", "#### "],
-    "N": ["#   #", "#   #", "##  #", "# # #", "#  ##", "#   #", "#   #"],
-    "O": [" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
-    "S": [" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "],
-    "T": ["#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "],
-    "U": ["#   #", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
-    "X": ["#   #", "#   #", " # # ", "  #  ", " # # ", "#   #", "#   #"],
-    "'": ["  #  ", "  #  ", " #   ", "     ", "     ", "     ", "     "],
-    "1": ["  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
-    "2": [" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"],
-    "3": [" ### ", "#   #", "    #", "  ## ", "    #", "#   #", " ### "],
-    "A": [" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"],
-    "B": ["#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "],
-    "C": [" ### ", "#   #", "#    ", "#    ", "#    ", "#   #", " ### "],
-    "I": [" ### ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
-    ".": ["     ", "     ", "     ", "     ", "     ", " ##  ", " ##  "],
-    " ": ["     "] * 7,
-}
+# Words are drawn in DejaVu Sans (the install script's fonts-dejavu-core),
+# rendered by ImageMagick as a grey coverage mask and laid over the canvas.
+FONT_FILES = {False: "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+              True: "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}
 
 
-def text(canvas, x, y, words, c, scale=2):
-    for ch in words:
-        rows = FONT.get(ch, FONT[" "])
-        for j, row in enumerate(rows):
-            for i, bit in enumerate(row):
-                if bit == "#":
-                    canvas.rect(x + i * scale, y + j * scale, x + (i + 1) * scale, y + (j + 1) * scale, c)
-        x += 6 * scale
-    return x
+def coverage(words, size, bold):
+    """The words' coverage, 0 to 255 a pixel, as (width, height, rows)."""
+    out = subprocess.run(["convert", "-background", "black", "-fill", "white", "-font", FONT_FILES[bold],
+                          "-pointsize", str(size), "-depth", "8", "label:" + words, "pgm:-"],
+                         check=True, capture_output=True).stdout
+    # The header ends in one white-space byte; the pixels may start with
+    # bytes that read as white space too.
+    header = re.match(rb"P5\s+(\d+)\s+(\d+)\s+255\s", out)
+    if not header:
+        raise ValueError("unexpected mask from convert")
+    w, h = int(header.group(1)), int(header.group(2))
+    data = out[header.end():]
+    return w, h, [data[y * w:(y + 1) * w] for y in range(h)]
+
+
+def rgb(p):
+    return PALETTE[p] if isinstance(p, int) else p
+
+
+def text(canvas, x, y, words, c, size=14, bold=False, middle=None):
+    """Draws the words with their line box's top left at (x, y), or centred
+    on the row `middle` when it is given; the x after the last character."""
+    w, h, rows = coverage(words, size, bold)
+    if middle is not None:
+        y = middle - h // 2
+    ink = rgb(c)
+    for j, row in enumerate(rows):
+        py = y + j
+        if not 0 <= py < canvas.h:
+            continue
+        for i, a in enumerate(row):
+            px = x + i
+            if a == 0 or not 0 <= px < canvas.w:
+                continue
+            back = rgb(canvas.px[py][px])
+            canvas.px[py][px] = tuple((b * (255 - a) + f * a + 127) // 255 for b, f in zip(back, ink))
+    return x + w
 
 
 def strip(width, height, words, mark=None):
     """Three frames side by side: held and hot, at rest, hot or held.
 
-    The words must fit a frame: 12 pixels a character after a margin of 10
-    (30 with a mark), so about 20 characters in the start page's 255-pixel column.
+    The words must fit a frame after a margin of 10 (30 with a mark): about 25
+    characters in the start page's 255-pixel column.
     """
     frame = width // 3
     c = Canvas(width, height, LIGHT)
@@ -363,7 +355,7 @@ def strip(width, height, words, mark=None):
             if mark:
                 c.rect(x + 3, height // 2 - 3, x + 9, height // 2 + 3, ink)
             x += 20
-        if text(c, x, (height - 14) // 2, words, ink) > x0 + frame:
+        if text(c, x, 0, words, ink, 14, middle=height // 2) > x0 + frame:
             raise ValueError("words wider than the frame: " + words)
     return c
 
@@ -372,8 +364,8 @@ def start_page():
     c = Canvas(664, 491, WHITE)
     c.rect(0, 0, 664, 150, BLUE)
     c.rect(0, 150, 664, 154, GREEN)
-    text(c, 30, 40, "Tessary", WHITE, 6)
-    text(c, 32, 110, "Start a new web site or open a saved one", WHITE, 2)
+    text(c, 28, 30, "Tessary", WHITE, 56, True)
+    text(c, 32, 106, "Start a new web site or open a saved one", WHITE, 18)
     c.rect(274, 160, 680, 462, LIGHT)
     return c
 
@@ -382,7 +374,7 @@ def close_strip():
     c = Canvas(93, 32, BLUE)
     for n, back in enumerate((RED, BLUE, RED)):
         c.rect(n * 31, 0, n * 31 + 31, 32, back)
-        text(c, n * 31 + 10, 9, "X", WHITE, 2)
+        text(c, n * 31 + 9, 0, "X", WHITE, 16, True, middle=16)
     return c
 
 
@@ -517,7 +509,8 @@ def web_list(kind):
             c.ring(8, y + 3, 4, DARK)
         elif kind in markers:
             words = markers[kind][row]
-            text(c, 23 - 5 * len(words), y, words, DARK, 1)
+            width = coverage(words, 9, True)[0]
+            text(c, 23 - width, y, words, BLACK, 9, True, middle=y + 3)
         left = 4 if kind == "none" else 26
         c.rect(left, y + 2, 60, y + 5, GREY)
     return c

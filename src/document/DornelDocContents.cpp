@@ -285,8 +285,11 @@ void DornelDoc::SetUseCloakroom(bool use)
 
 void DornelDoc::SetSiteBaseUrl(const CString& url)
 {
-    m_KeyValues.m_strSiteBaseUrl = url;
-    if (!url.IsEmpty() && url.Right(1) != CString(u"/") && url.Right(1) != CString(u"\\"))
+    // A blank typed after the address would otherwise end up before the
+    // added "/" and in every published address.
+    const CString address(url.ToQString().trimmed());
+    m_KeyValues.m_strSiteBaseUrl = address;
+    if (!address.IsEmpty() && address.Right(1) != CString(u"/") && address.Right(1) != CString(u"\\"))
         m_KeyValues.m_strSiteBaseUrl += CString(u"/");
 }
 

@@ -205,7 +205,10 @@ TEST(SiteDocumentMembers, SiteBaseUrlEndsInASeparator)
         const char* stored;
     };
     for (const Case& c : {Case{u"", ""}, Case{u"http://a.org", "http://a.org/"}, Case{u"http://a.org/", "http://a.org/"},
-                          Case{u"c:\\site\\", "c:\\site\\"}}) {
+                          Case{u"c:\\site\\", "c:\\site\\"},
+                          // Blanks typed around an address are no part of it.
+                          Case{u" http://a.org/ ", "http://a.org/"}, Case{u"http://a.org\t", "http://a.org/"},
+                          Case{u"   ", ""}}) {
         DornelDoc doc;
         doc.SetSiteBaseUrl(CString(c.given));
         EXPECT_EQ(Text(doc.GetSiteBaseUrl()), c.stored);

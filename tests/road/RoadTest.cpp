@@ -8601,3 +8601,49 @@ TEST(Road, TheThirdPagesTextIsSelectedPastedIntoAndItsFrameCtrlDraggedToACopy)
                          CtrlDragTheEditedFrameStep(program, window, text);
                      }});
 }
+
+namespace {
+
+// Page 1's table: a click into its second row's first cell, Escape to
+// select the whole table, then a click into the empty third row's middle
+// cell and typing: the word shows in that cell; Ctrl+Z takes it away.
+void TypingAfterEscapeStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    // The head row is in the site scheme's yellow; the photo lies right of
+    // the table, so only the left part of the view is searched.
+    const QRect head = ColourBox(before.copy(0, 0, before.width() / 2, before.height()), qRgb(0xFF, 0xE0, 0x40));
+    ASSERT_GT(head.width(), 60) << "page 1 shows its table's head row";
+    const int column = head.width() / 3;
+    const int row = head.height();
+    const QPoint secondRow(head.left() + column / 2, head.bottom() + row / 2 + 2);
+    const QRect emptyCell(head.left() + column + 4, head.bottom() + row + 6, column - 8, row - 6);
+    ASSERT_TRUE(program.ClickInView(secondRow));
+    SettledView(program);
+    ASSERT_EQ(program.CurrentTool().toStdString(), "TableEditTool") << "a click into the table edits its cells";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage whole = SettledView(program);
+    Keep(whole, QStringLiteral("s36-table-whole"));
+    ASSERT_TRUE(program.ClickInView(emptyCell.center()));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("Plum")));
+    const QImage typed = SettledView(program);
+    Keep(typed, QStringLiteral("s36-table-empty-cell-typed"));
+    EXPECT_GT(DarkPixels(typed.copy(emptyCell)), DarkPixels(before.copy(emptyCell)) + 20)
+        << "the word shows in the empty cell";
+    for (int undo = 0; undo < 4 && DarkPixels(SettledView(program).copy(emptyCell)) > DarkPixels(before.copy(emptyCell));
+         ++undo)
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("s36-table-undone"));
+    EXPECT_EQ(DarkPixels(undone.copy(emptyCell)), DarkPixels(before.copy(emptyCell))) << "Ctrl+Z takes the word away";
+}
+
+} // namespace
+
+TEST(Road, AClickAfterEscapeTypesIntoAnEmptyTableCell)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         TypingAfterEscapeStep(program, window);
+                     }});
+}

@@ -102,6 +102,21 @@ TEST_F(RulerViewTest, RulersLieAlongTheEdgesAndKeepTheirStripFree)
               pages.Width());
 }
 
+// A view opened with its rulers shown shows the page's corner just past
+// them, not under them.
+TEST_F(RulerViewTest, AViewOpensWithThePageCornerBesideTheRulers)
+{
+    harness.View().OnInitialUpdate();
+    harness.Settle();
+    const CRect pages = spread->GetPagesRect();
+    CPoint corner(pages.left, pages.top);
+    harness.View().GetTileEngine()->GetSpreadTransform(spread).ApplyTo(static_cast<POINT&>(corner));
+    const CRect borders = harness.View().GetBorderSizes();
+    const QPoint shown = harness.ToClient(corner);
+    EXPECT_LE(std::abs(shown.x() - borders.left), 1);
+    EXPECT_LE(std::abs(shown.y() - borders.top), 1);
+}
+
 TEST_F(RulerViewTest, ZoomAndScrollMoveTheTicks)
 {
     Ruler& ruler = *Rulers().GetHorizontalRuler();

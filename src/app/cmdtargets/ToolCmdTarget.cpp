@@ -87,6 +87,7 @@ constexpr UINT kInstantThreeD = 34502;
 constexpr UINT kWarpFlyout = 35233;
 constexpr UINT kWarp = 35325;
 constexpr UINT kPathText = 34275;
+constexpr LONG kHintPreviewMade = 8;
 // "Path - None", then the presets in the order of the preset list.
 constexpr UINT kPathNone = 38300;
 constexpr UINT kPathLast = 38308;
@@ -247,6 +248,10 @@ void ToolCmdTarget::OnInstantThreeD()
         // The first pass feeds the content to the effect, the next renders.
         for (int tries = 3; solid && tries > 0 && !solid->IsPreviewUpToDate(); --tries)
             solid->UpdatePreview(solid->Get3dResolution(), true);
+        // The views redrew only the flat object's box while the effect was
+        // fed; the solid reaches further.
+        if (solid)
+            document->UpdateAllViews(nullptr, kHintPreviewMade, solid);
     }
 }
 

@@ -128,6 +128,25 @@ CRect NormalisedBox(const CRect& box, const V2DLtGeneral& transform)
     return mapped;
 }
 
+// The rulers lie over the view's top and left edges: the first page is
+// shown with its corner just past them rather than under them, where a
+// line of text at the page's top would be hidden.
+void ShowPageBesideTheRulers(DornelView& view)
+{
+    Spread* spread = view.HasLayout() ? view.GetCurrentSpread() : nullptr;
+    TileEngine* engine = view.GetTileEngine();
+    if (!spread || !engine)
+        return;
+    const CRect pages = NormalisedBox(spread->GetPagesRect(), engine->GetSpreadTransform(spread));
+    const CRect borders = view.GetBorderSizes();
+    const double perUnit = view.GetPixelsPerUnit();
+    if (perUnit <= 0)
+        return;
+    view.ScrollTo(CPoint(pages.left - LONG(std::lround(borders.left / perUnit)),
+                         pages.top - LONG(std::lround(borders.top / perUnit))),
+                  false);
+}
+
 } // namespace
 
 DornelView::DornelView()
@@ -249,6 +268,7 @@ void DornelView::OnInitialUpdate()
     m_renderer.SetView(this);
     OnInitialLayout();
     RecalcLayout();
+    ShowPageBesideTheRulers(*this);
     CView::OnInitialUpdate();
     m_bInitialUpdateDone = true;
     OnUpdate(this, 21, nullptr);

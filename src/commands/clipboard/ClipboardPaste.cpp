@@ -1006,7 +1006,7 @@ int ClipboardPaste::PastePictureData(Run& run, const QByteArray& bytes, const CR
         return NotHandled;
     if (resource->GetFileName().IsEmpty()) {
         CString name;
-        int counter = 1;
+        int counter = 0;
         resources->MakeUniqueFileName(name, LoadResString(IDS_CLIPBOARD), counter, resource.get());
         resource->SetFileName(name);
     }
@@ -1051,7 +1051,7 @@ int ClipboardPaste::PasteDib(Run& run)
         Kernel::CPtr<VorelGDI::BitmapResource> made(new VorelGDI::BitmapResource);
         made->Attach(bitmap, true);
         CString name;
-        int counter = 1;
+        int counter = 0;
         resources->MakeUniqueFileName(name, LoadResString(IDS_CLIPBOARD), counter, CString(u"png"));
         made->SetFileName(name);
         resources->AddResource(made.get());

@@ -1,5 +1,5 @@
 #include "tools/table/CalendarCreateTool.h"
-#include "tools/table/NewTableHandOver.h"
+#include "tools/table/NewTableReadying.h"
 
 #include <memory>
 
@@ -84,7 +84,7 @@ void CalendarCreateTool::OnDragEnd(UINT flags)
     CreateCalendarInRect(spread, GetDragRectOnSpread(true), IsDragRectEmpty());
     view->ActivateCurrentTool(true, true);
     // The calendar's own tool shows the month and year boxes.
-    HandNewTableToItsTool(*view, true);
+    ReadyNewTableForEditing(*view, true);
 }
 
 bool CalendarCreateTool::GetCursor(QCursor& cursor)

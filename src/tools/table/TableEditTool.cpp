@@ -488,8 +488,9 @@ int TableEditTool::HitTestAt(const CPoint& client, UINT flags)
         if (IsTableState(GetHitState()))
             SetDragState(StateNone);
         HitTestTextState(ToPaper(client));
-        // Every cell is text: a press anywhere in it places the caret.
-        if (!IsTextState(GetHitState()) && !IsObjectLevel())
+        // Every cell is text: a press anywhere in it places the caret, also
+        // with the whole table selected, as a press on text would.
+        if (!IsTextState(GetHitState()))
             SetDragState(StateOverText);
         // While a formula is typed a press points at the cell.
         if (GetHitState() == StateOverText && IsPointingContext())

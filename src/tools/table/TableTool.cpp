@@ -1,5 +1,5 @@
 #include "tools/table/TableTool.h"
-#include "tools/table/NewTableHandOver.h"
+#include "tools/table/NewTableReadying.h"
 
 #include <memory>
 
@@ -102,7 +102,7 @@ void TableTool::InsertTableAtCentre()
                      centre.y - kDefaultHeight / 2 + kDefaultHeight);
     CreateTableInRect(spread, rect);
     view->ActivateCurrentTool(true, true);
-    HandNewTableToItsTool(*view, false);
+    ReadyNewTableForEditing(*view, false);
 }
 
 void TableTool::OnDragEnd(UINT flags)
@@ -120,7 +120,7 @@ void TableTool::OnDragEnd(UINT flags)
             rect = CRect(rect.left, rect.top, rect.left + kDefaultWidth, rect.top + kDefaultHeight);
         CreateTableInRect(spread, rect);
         view->ActivateCurrentTool(true, true);
-        HandNewTableToItsTool(*view, false);
+        ReadyNewTableForEditing(*view, false);
     }
 }
 

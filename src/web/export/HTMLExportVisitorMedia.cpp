@@ -527,12 +527,13 @@ void HTMLExportVisitor::WriteFlashMovie(CObject* object, const CString& source, 
     body->WriteFormat(u"\"height\", \"%d\",\r\n", pixels->Height());
     body->WriteFormat(u"\"salign\", \"%s\",\r\n", Pick(kFlashAlignments, video->GetShockAlignment(), 0));
     body->WriteFormat(u"\"scale\", \"%s\",\r\n", Pick(kFlashScaleModes, video->GetShockScaleMode(), 0));
-    body->WriteFormat(u"\"id\", \"%s\",\r\n", id);
     body->WriteFormat(u"\"quality\", \"%s\",\r\n", Pick(kFlashQualities, video->GetShockQuality(), 4));
     if (flags.transparent)
         body->Write(CString(u"\"wmode\", \"transparent\",\r\n"));
     if (flags.fullScreen)
         body->Write(CString(u"\"allowFullScreen\", \"true\",\r\n"));
+    // The div around the movie holds the id: the movie's object made by
+    // the script takes only the name, or the page would hold the id twice.
     body->WriteFormat(u"\"name\", \"%s\",\r\n", id);
     body->Write(CString(u"\"type\", \"application/x-shockwave-flash\",\r\n"));
     body->WriteFormat(u"'codebase', '%s',\r\n", CString(kFlashCabinet));

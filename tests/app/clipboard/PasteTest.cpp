@@ -296,6 +296,20 @@ TEST_F(PasteTest, OutsidePictureIsPlacedAtNaturalSizeAndUnreadableDataChangesNot
     // 96 dpi pixels are 750 units each.
     EXPECT_EQ(box.Width(), 96 * 750);
     EXPECT_EQ(box.Height(), 48 * 750);
+    // The first pasted picture is number 1, the next another picture's 2.
+    auto* first = dynamic_cast<BitmapObject*>(added[0]);
+    ASSERT_TRUE(first && first->GetBitmapResource());
+    EXPECT_EQ(first->GetBitmapResource()->GetFileName(), CString(u"Clipboard 1.png"));
+    QMimeData other;
+    image.fill(Qt::blue);
+    other.setImageData(image);
+    const std::vector<DrawObject*> beforeSecond = AllObjects(Doc());
+    ASSERT_TRUE(Paste(other, ClipboardManager::kPastePage));
+    const std::vector<DrawObject*> second = Added(Doc(), beforeSecond);
+    ASSERT_EQ(second.size(), 1u);
+    auto* next = dynamic_cast<BitmapObject*>(second[0]);
+    ASSERT_TRUE(next && next->GetBitmapResource());
+    EXPECT_EQ(next->GetBitmapResource()->GetFileName(), CString(u"Clipboard 2.png"));
 
     QMimeData broken;
     broken.setData(QStringLiteral("image/png"), QByteArray("not a picture"));

@@ -86,6 +86,7 @@ public:
     }
     VCCmdStack& Stack() { return *Doc().GetCmdStack(); }
     HintRecorder& Hints() { return m_view.Hints(); }
+    ViewHarness& Harness() { return m_view; }
 
 private:
     ViewHarness m_view;

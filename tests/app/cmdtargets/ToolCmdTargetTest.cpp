@@ -12,6 +12,7 @@
 #include "model/text/arttext/ArtTextLayout.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/text/CStory.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/ui/DialogService.h"
 
 namespace {
@@ -55,6 +56,43 @@ TEST_F(ToolCmdTargetTest, InstantThreeDIsOneStepForTheWholeSelection)
                           EXPECT_TRUE(ThreeDAround(c.Find(u"P"))->IsPreviewUpToDate());
                       }};
     ExpectOneUndoableStep(row);
+}
+
+// The box round the pixels of the solid's blue.
+QRect BlueBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qBlue(pixel) > qRed(pixel) + 40)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// Drawn right after Instant 3-D, the solid stands where a drawing of it
+// made afresh puts it.
+TEST_F(ToolCmdTargetTest, TheSolidIsFirstDrawnWhereLaterDrawingsPutIt)
+{
+    Commands c;
+    PolyCurveObject* square = c.AddCurve(u"P", {150000});
+    const VorelGDI::CFillSolid blue(0xC08030u);
+    square->SetBrushFill(&blue);
+    c.Select({u"P"});
+    c.Harness().View().RedrawAll(true);
+    c.Harness().Settle();
+    ASSERT_TRUE(c.Run(kInstantThreeD));
+    c.Harness().Settle();
+    const QRect first = BlueBox(c.Harness().Grab());
+    ThreeDObject* solid = ThreeDAround(c.Find(u"P"));
+    ASSERT_NE(solid, nullptr);
+    solid->InvalidatePreview(0);
+    for (int tries = 3; tries > 0 && !solid->IsPreviewUpToDate(); --tries)
+        solid->UpdatePreview(solid->Get3dResolution(), true);
+    const QRect later = BlueBox(c.Harness().FreshRender());
+    ASSERT_FALSE(later.isEmpty());
+    EXPECT_EQ(first, later) << "first " << first.x() << "," << first.y() << " " << first.width() << "x" << first.height();
 }
 
 // With nothing selected neither command is offered; a removed effect comes

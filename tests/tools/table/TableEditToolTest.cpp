@@ -310,6 +310,43 @@ TEST_F(TableEditToolTest, PressesAndDragsSelectCellsRowsAndColumns)
     EXPECT_EQ(Range(), Table().GetCellRange());
 }
 
+// With the whole table selected by Escape, a click into a cell enters it
+// for typing, whether the cell holds text or is empty.
+TEST_F(TableEditToolTest, AClickAfterEscapeEntersTheCell)
+{
+    Table().GetCell(3, 3)->SetText(CString());
+    m_table->Recompose();
+    View().RedrawAll(true);
+    struct Row
+    {
+        const char* name;
+        int column, row;
+        CPoint click;
+    };
+    const Row rows[] = {
+        {"a cell with text", 1, 2, InCell(1, 2)},
+        {"an empty cell", 3, 3, InCell(3, 3)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Harness().Click(InCell(0, 0));
+        Harness().Settle();
+        Key(Qt::Key_Escape);
+        ASSERT_EQ(Range(), Table().GetCellRange());
+        ASSERT_TRUE(View().GetSelection()->IsObjectLevel());
+        const CString before = Table().GetCell(row.column, row.row)->GetText();
+        Harness().Click(row.click);
+        Harness().Settle();
+        ASSERT_TRUE(Tool());
+        EXPECT_FALSE(View().GetSelection()->IsObjectLevel());
+        EXPECT_EQ(Range(), Table::CRange(row.column, row.row, row.column + 1, row.row + 1));
+        Harness().KeyClicks(QStringLiteral("z"));
+        Harness().Settle();
+        EXPECT_EQ(Table().GetCell(row.column, row.row)->GetText().GetLength(), before.GetLength() + 1);
+        EXPECT_TRUE(Table().GetCell(row.column, row.row)->GetText().ToQString().contains(u'z'));
+    }
+}
+
 // A right press inside the selected range keeps it, so that the menu acts
 // on it; outside it the cell under the pointer is selected first.
 TEST_F(TableEditToolTest, RightPressKeepsTheRangeItIsIn)

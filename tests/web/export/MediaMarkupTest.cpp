@@ -163,10 +163,51 @@ TEST(VideoMarkup, AFlashMovieRunsThroughTheVersionCheckWithItsParametersAsTheQue
     EXPECT_TRUE(src.captured(1).contains(QStringLiteral("data.xml\\x26more=a%26b%20"))) << body.toStdString();
     EXPECT_TRUE(body.contains(QStringLiteral("\"salign\", \"tl\",")));
     EXPECT_TRUE(body.contains(QStringLiteral("\"wmode\", \"transparent\",")));
-    EXPECT_TRUE(body.contains(QStringLiteral("\"id\", \"vid_1\",")));
+    // The id is the div's; the movie is reached by its name.
+    EXPECT_FALSE(body.contains(QStringLiteral("\"id\", "))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("\"name\", \"vid_1\",")));
     EXPECT_TRUE(body.contains(QStringLiteral("<\\/a><\\/strong>';")));
     EXPECT_TRUE(QFile::exists(page.out.File("data.xml"))) << "the companion file is published";
     EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("flash.html"))));
+}
+
+// In the browser the run-content script makes the movie's object from the
+// pairs it is given (the library is the installation's; the page here gets
+// a small one that makes the object's attributes of the pairs as that
+// library does): the document then holds the div's id once.
+TEST(VideoMarkup, ChromiumHoldsAFlashMoviesIdOnce)
+{
+    TempDir source;
+    TextExportFixture page;
+    Kernel::CPtr<FileResource> movie = FileOf(source, "intro.swf");
+    auto* video = Place(page, new VideoObject(movie.get(), nullptr));
+    video->SetIsShockwaveFile(true);
+    video->SetDisplayType(MediaInline);
+    video->SetObjectID(CString(u"vid_1"));
+    page.body.Text += QStringLiteral(
+        "<script type=\"text/javascript\">\r\n"
+        "function DetectFlashVer() { return true; }\r\n"
+        "function AC_FL_RunContent() {\r\n"
+        "  var o = document.createElement('object');\r\n"
+        "  for (var i = 0; i + 1 < arguments.length; i += 2)\r\n"
+        "    if (arguments[i] == 'id' || arguments[i] == 'name') o.setAttribute(arguments[i], arguments[i + 1]);\r\n"
+        "  var s = document.getElementsByTagName('script');\r\n"
+        "  s[s.length - 1].parentNode.appendChild(o);\r\n"
+        "}\r\n"
+        "</script>\r\n");
+    const QString written = Written(page, video);
+    ASSERT_TRUE(written.contains(QStringLiteral("id=\"vid_1\""))) << written.toStdString();
+    page.body.Text += QStringLiteral(
+        "<script type=\"text/javascript\">\r\n"
+        "var n = 0, all = document.getElementsByTagName('*');\r\n"
+        "for (var i = 0; i < all.length; ++i) if (all[i].id == 'vid_1') ++n;\r\n"
+        "document.title = document.getElementsByTagName('object').length + ' ' + n + ' ' + "
+        "document.getElementsByName('vid_1').length;\r\n"
+        "</script>\r\n");
+    const QString dom = DumpDomWithChromium(page.WritePage(QStringLiteral("flash.html")));
+    ASSERT_FALSE(dom.isEmpty()) << "Chromium did not run";
+    // One movie object, one element with the id, the movie by its name.
+    EXPECT_EQ(DomTitle(dom).toStdString(), "1 1 1") << dom.toStdString();
 }
 
 TEST(VideoMarkup, ParametersFromOutsideCannotLeaveTheScriptString)

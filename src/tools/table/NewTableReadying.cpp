@@ -1,12 +1,10 @@
-#include "tools/table/NewTableHandOver.h"
+#include "tools/table/NewTableReadying.h"
 
 #include "app/view/DornelView.h"
 #include "tools/SelectTool.h"
 
-void HandNewTableToItsTool(DornelView& view, bool wholeObject)
+void ReadyNewTableForEditing(DornelView& view, bool wholeObject)
 {
-    if (auto* select = dynamic_cast<SelectTool*>(view.GetCurrentTool()))
-        select->GetSelectionToolClass();
     if (auto* current = dynamic_cast<SelectTool*>(view.GetCurrentTool())) {
         if (wholeObject)
             current->SetObjectLevel(true, true);
