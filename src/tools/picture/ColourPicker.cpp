@@ -99,6 +99,11 @@ void ColourPicker::SampleAt(const QPoint& screen)
 {
     m_pPicked.reset();
     m_lastScreen = screen;
+    // The magnifier follows first: left where the last point put it, it
+    // could stand over this one, and what is under the pointer would be
+    // the magnifier.
+    if (m_pMagnifier && m_pMagnifier->isVisible())
+        m_pMagnifier->move(screen.x() + kMagnifierOffset, screen.y());
     CPoint client;
     if (DornelView* view = m_pContext ? ViewAt(screen, client) : nullptr) {
         m_pPicked.reset(PickInView(*view, client, *m_pContext));
