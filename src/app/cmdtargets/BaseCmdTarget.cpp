@@ -98,11 +98,16 @@ bool BaseCmdTarget::IsSelectionMultiple() const
     // The pointer tool itself or any tool built on it, the text tools among
     // them.
     const Tool* tool = view ? view->GetCurrentTool() : nullptr;
-    if (!view || !selectTool || !(view->IsCurrentToolOfClass(selectTool) || (tool && tool->IsKindOf(selectTool))))
+    const bool pointer = view && selectTool && view->IsCurrentToolOfClass(selectTool);
+    if (!view || !selectTool || !(pointer || (tool && tool->IsKindOf(selectTool))))
         return true;
     Selection* selection = GetSelection();
     if (!selection)
         return false;
+    // A text tool that holds its object as a whole (after Escape) works on
+    // objects: what it copies or pastes is the object, not its text.
+    if (!pointer && selection->IsObjectLevel())
+        return true;
     if (selection->IsWholeTable())
         return true;
     if (selection->GetCount() > 1)

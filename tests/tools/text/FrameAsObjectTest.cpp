@@ -16,6 +16,7 @@ using namespace TextToolTests;
 
 namespace {
 
+constexpr UINT kCopy = 57634;
 constexpr UINT kPaste = 57637;
 
 int ObjectsOnLayer(Layer* layer)
@@ -130,4 +131,29 @@ TEST_F(FrameAsObjectTest, PasteWithTheCaretInTheFrameGoesIntoTheTextAtTheCaret)
     ASSERT_EQ(UndoCount(), steps + 1);
     EXPECT_EQ(Document().GetCmdStack()->GetUndoDescription(0, 100), CString(u"Text Paste"));
     EXPECT_TRUE(Tool()) << "still editing the text";
+}
+
+// After Escape the tool holds the frame as an object: Copy and Paste give
+// the page a second frame with the same words and leave the first one's
+// text as it was.
+TEST_F(FrameAsObjectTest, CopyAndPasteOfTheFrameHeldAsAnObjectAddACopyOnThePage)
+{
+    MessageBoxApp app;
+    ScriptedMessageBoxes boxes;
+    ClickInto(0, 6);
+    ASSERT_TRUE(Tool());
+    Key(Qt::Key_Escape);
+    ASSERT_TRUE(View().GetSelection()->IsObjectLevel());
+    ASSERT_EQ(Selected(), FrameAt(0));
+    const int objects = ObjectsOnLayer(FrameLayer());
+
+    ASSERT_TRUE(View().OnCmdMsg(kCopy, CN_COMMAND, nullptr, nullptr));
+    ASSERT_TRUE(View().OnCmdMsg(kPaste, CN_COMMAND, nullptr, nullptr));
+    Harness().Settle();
+
+    EXPECT_EQ(ObjectsOnLayer(FrameLayer()), objects + 1) << "a copy of the frame stands on the page";
+    EXPECT_EQ(StoryText(), "alpha beta gamma") << "nothing went into the first frame's text";
+    auto* copy = dynamic_cast<Frame*>(View().GetSelection()->GetSingleObject());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, FrameAt(0));
 }
