@@ -163,3 +163,67 @@ TEST(DeferredFileSyncTest, NewFilesFollowTheProcessMask)
         }
     ::umask(saved);
 }
+
+// New files of watched folders are synced by one sync of their file
+// system, which answers for every file written there since the watch: its
+// failure fails the batch, whether the early sync or the final one meets
+// it, and files added after an early sync are synced again at the end.
+TEST(DeferredFileSyncTest, AFailedFileSystemSyncFailsTheBatch)
+{
+    struct WholeSync
+    {
+        explicit WholeSync(bool allowed) { DeferredFileSync::SetWholeFileSystemSyncForTest(allowed); }
+        ~WholeSync() { DeferredFileSync::SetWholeFileSystemSyncForTest(true); }
+    };
+    struct Case
+    {
+        const char* name;
+        bool wholeSync;
+        int failAt; // 0 none, 1 the early sync, 2 the final sync
+        bool filesAfterStart;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"whole, nothing fails", true, 0, true, true},
+        {"whole, the final sync fails", true, 2, true, false},
+        {"whole, the early sync fails", true, 1, false, false},
+        {"whole, the early sync fails, more files after", true, 1, true, false},
+        {"file by file, the seam unused", false, 2, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WholeSync whole(c.wholeSync);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath("images"));
+        DeferredFileSync batch;
+        const auto write = [&](int from, int to) {
+            const DeferredFileSync::Scope scope(batch);
+            for (int i = from; i < to; ++i)
+                ASSERT_TRUE(AtomicReplace::Write(dir.filePath(QStringLiteral("%1/%2.html").arg(i % 2 ? "images" : ".").arg(i)),
+                                                 QByteArray(100 + i, 'x')));
+        };
+        write(0, 6);
+        if (c.failAt == 1)
+            DeferredFileSync::FailNextFileSystemSyncForTest();
+        batch.StartSync(2);
+        if (c.filesAfterStart)
+            write(6, 10);
+        if (c.failAt == 2)
+            DeferredFileSync::FailNextFileSystemSyncForTest();
+        EXPECT_EQ(batch.SyncAll(2), c.ok);
+        DeferredFileSync::SetWholeFileSystemSyncForTest(true);
+        // An unused failure is not left for the next case.
+        DeferredFileSync idle;
+        {
+            const DeferredFileSync::Scope scope(idle);
+            ASSERT_TRUE(AtomicReplace::Write(dir.filePath("last.html"), "x"));
+        }
+        idle.SyncAll(1);
+        for (int i = 0; i < (c.filesAfterStart ? 10 : 6); ++i)
+            EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("%1/%2.html").arg(i % 2 ? "images" : ".").arg(i))).size(),
+                      100 + i);
+        // The batch starts again empty.
+        EXPECT_TRUE(batch.SyncAll(1));
+    }
+}
