@@ -52,6 +52,7 @@
 #include "platform/story/text/CStory.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/ObjectIdCheckVisitor.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "web/export/HTMLExportHitTestVisitor.h"
 #include "web/export/ObjectOverlaps.h"
 #include "web/export/SitePageIndex.h"
@@ -255,6 +256,13 @@ const WebSiteErrorVisitor::ObjectKind& WebSiteErrorVisitor::KindOf(DrawObject* o
     return found->second;
 }
 
+const std::vector<CString>& WebSiteErrorVisitor::UsableFaces()
+{
+    if (!m_UsableFaces)
+        m_UsableFaces = GetWebUsableFonts();
+    return *m_UsableFaces;
+}
+
 Spread* WebSiteErrorVisitor::SpreadOf(DrawObject* object)
 {
     DrawObject* spread = object ? object->GetSpread() : nullptr;
@@ -290,6 +298,7 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_SitePages.clear();
     m_HitBoxes.clear();
     m_Kinds.clear();
+    m_UsableFaces.reset();
     m_pSpreadAsked = nullptr;
     m_pSpreadFound = nullptr;
     m_pEngine->GetNoIndexFileInRootDetector()->SetIndexFileSeen(false);
@@ -524,7 +533,7 @@ int WebSiteErrorVisitor::VisitTextObject(TextObject* object)
             m_pEngine->GetOverlappedTextDetector()->AddError(
                 new WebSiteErrorOverlappedText(document, IsEnabled(23), spread, object));
         const std::vector<CString> unsafe =
-            object->IsHtmlText() ? FindUnsafeHtmlTextFonts(object) : FindUnsafeCreativeFonts(object);
+            object->IsHtmlText() ? FindUnsafeHtmlTextFonts(object, UsableFaces()) : FindUnsafeCreativeFonts(object, UsableFaces());
         if (object->IsHtmlText())
         {
             if (!unsafe.empty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -95,6 +96,9 @@ private:
     // The spread the object stands on; the last answer is kept, since the
     // walk meets a spread's objects one after another.
     Spread* SpreadOf(DrawObject* object);
+    // The installed faces a page may use, listed once a scan: listing them
+    // asks the font system for every family.
+    const std::vector<CString>& UsableFaces();
 
     StoryNavigator* m_pNavigator;
     WebSiteChecker* m_pEngine;
@@ -111,6 +115,7 @@ private:
     // first: the page walk and the link pass ask about the same spreads.
     std::unordered_map<const Spread*, std::vector<std::pair<DrawObject*, CRect>>> m_HitBoxes;
     std::unordered_map<const std::type_info*, ObjectKind> m_Kinds;
+    std::optional<std::vector<CString>> m_UsableFaces;
     const DrawObject* m_pSpreadAsked = nullptr;
     Spread* m_pSpreadFound = nullptr;
 };

@@ -444,6 +444,23 @@ TEST(TextVisitorTest, GlyphToTextOfBreaksNotesAndObjects)
     EXPECT_EQ(CVGlyphToCString::GetText(story->begin(), story->GetLast()), CString(u"\n\n\n112*x"));
 }
 
+// A paragraph's text is the text of each of its glyphs but the end, the
+// characters beyond 16 bits and those next to them included.
+TEST(TextVisitorTest, AParagraphsTextJoinsTheTextOfEachGlyph)
+{
+    EveryKind text;
+    text.story->Insert(text.story->size() - 1, {Char(U'\U0001F600'), Char(U'z'), Char(U'\u00E9'), Char(U'\uFFFD')});
+    for (int p = 0; p < text.story->GetParagraphCount(); ++p) {
+        const CParagraph& paragraph = *text.story->GetParagraph(p);
+        QString expected;
+        for (const CLogGlyphState& state : paragraph)
+            if (!state.GetGlyph()->IsEop())
+                expected += state.GetGlyph()->GetText().ToQString();
+        EXPECT_EQ(paragraph.GetText().ToQString(), expected) << "paragraph " << p;
+        EXPECT_FALSE(expected.isEmpty());
+    }
+}
+
 TEST(TextVisitorTest, GlyphToTextLeavesOutALineBreakItsFieldHides)
 {
     struct HidingField : TextField
