@@ -204,10 +204,6 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
 
     if (options.removeLeftovers)
         RemoveLeftoversOf(path);
-    // A batch that may take the file's sync learns of its folder before
-    // anything is written there.
-    if (DeferredFileSync* batch = DeferredFileSync::Current())
-        batch->Watch(folder);
     const QByteArray pattern = temp;
     for (int attempt = 0;; ++attempt) {
         temp = pattern;

@@ -5,7 +5,6 @@
 #include <sys/types.h>
 
 #include <atomic>
-#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -20,14 +19,6 @@
 // and its folder are synced by SyncAll. A replace of an existing file is
 // synced before its rename as always, so an old file is never traded for
 // one that is not on disk.
-//
-// Where the system reports every write-back failure of a file system to
-// its syncfs callers (Linux 5.8 on), the files of folders watched before
-// their first write are synced by one syncfs of their file system instead
-// of one fsync each: the file system's failure count is read when the
-// watch opens its folder, before any of those files was written, so a
-// failure in any of them fails the batch. Other files are synced one by
-// one.
 class DeferredFileSync
 {
 public:
@@ -43,9 +34,6 @@ public:
     // The batch of this thread's open scope; null outside one.
     static DeferredFileSync* Current() { return Scope::Current(); }
 
-    // AtomicReplace calls it before writing a file of the folder in the
-    // batch: the first watch of a file system keeps its folder open.
-    void Watch(const QString& folder);
     // A new file that was renamed into its folder unsynced.
     void Add(const QString& file, const QString& folder);
     // Syncs every file added, then every folder once, on up to the given
@@ -63,35 +51,10 @@ public:
     // reading it costs more than writing a small file.
     mode_t GetUmask(mode_t (*read)());
 
-    // Test seam: whether whole file systems are synced (when the system
-    // allows it); off, every file is synced by itself.
-    static void SetWholeFileSystemSyncForTest(bool allowed);
-    // Test seam: the next whole-file-system sync fails as if the system
-    // reported a write-back failure.
-    static void FailNextFileSystemSyncForTest();
-
 private:
-    // A watched folder's file system and the folder opened by its first
-    // watch, whose syncfs reports the failures since that open.
-    struct FileSystem
-    {
-        dev_t device = 0;
-        int folder = -1;
-    };
-    // Syncs the file systems; false when any reported a failure.
-    static bool SyncFileSystems(const std::vector<FileSystem>& systems);
-    // The file systems that files were added to since the last sync, now
-    // counted as synced. Called under the mutex.
-    std::vector<FileSystem> TakePendingSystems();
-
     std::mutex m_mutex;
     std::vector<QString> m_files;
     std::set<QString> m_folders;
-    // Folders watched, with the index of their file system (-1: none).
-    std::map<QString, int> m_watched;
-    std::vector<FileSystem> m_systems;
-    // Indices of the file systems new files were added to since a sync.
-    std::set<size_t> m_pending;
     std::thread m_started;
     std::atomic<bool> m_bStartedOk{true};
     std::once_flag m_umaskRead;
