@@ -8,9 +8,13 @@
 #include <QElapsedTimer>
 #include <QImage>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 #include "BenchApplication.h"
+#include "BenchStatistics.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
@@ -20,12 +24,17 @@
 #include "model/resources/ResourceManager.h"
 #include "model/shapes/QuickShape.h"
 #include "model/text/frames/Frame.h"
+#include "model/text/HyperLinkAttProxy.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormEditObject.h"
@@ -129,17 +138,100 @@ CheckSite& Site()
     return site;
 }
 
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double MsOf(QElapsedTimer& timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+// The scan and, right after it, the reference walk of the same objects (the
+// mean of ten rounds), so that both meet the same machine load: medians of
+// the wall times and of this thread's CPU times (the scan runs on this thread
+// only; the CPU ratio is the steadier one on a busy machine).
 void BM_QuickScanAgainstAnInfoWalk(benchmark::State& state)
 {
     DornelDoc& document = Site().document;
-    double scanMs = 0;
+    std::vector<double> scans, walks, scanCpu, walkCpu;
     int problems = 0;
+    int objects = 0;
     QElapsedTimer timer;
+    for (auto _ : state)
+    {
+        WebSiteChecker engine(&document, false);
+        engine.CreateDetectors();
+        double cpu = ThreadCpuMs();
+        timer.start();
+        WebSiteErrorVisitor visitor(nullptr, &engine);
+        visitor.Run(&document);
+        scans.push_back(MsOf(timer));
+        scanCpu.push_back(ThreadCpuMs() - cpu);
+        problems = engine.GetProblemCount();
+        for (int i = 0; i < engine.GetProblemCount(); ++i)
+            delete engine.GetProblem(i);
+        engine.ClearProblems();
+        constexpr int kRounds = 10;
+        cpu = ThreadCpuMs();
+        timer.start();
+        for (int round = 0; round < kRounds; ++round)
+        {
+            InfoVisitor reference(&document, true, false);
+            reference.VisitDocument(&document);
+            objects = reference.ObjectCount;
+        }
+        walks.push_back(MsOf(timer) / kRounds);
+        walkCpu.push_back((ThreadCpuMs() - cpu) / kRounds);
+    }
+    state.counters["problems"] = problems;
+    state.counters["objects"] = objects;
+    state.counters["scan_ms"] = Median(scans);
+    state.counters["reference_ms"] = Median(walks);
+    state.counters["vs_reference"] = Median(scans) / Median(walks);
+    state.counters["cpu_vs_reference"] = Median(scanCpu) / Median(walkCpu);
+}
+BENCHMARK(BM_QuickScanAgainstAnInfoWalk)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+// A site of range(0) pages, each a 60-word frame whose first word links to
+// the next page, scanned at two sizes: the cost a page is printed so that
+// growth beyond linear shows (the text links once made every link's frame
+// be looked for in a walk of the whole document).
+void BM_QuickScanOfTextLinks(benchmark::State& state)
+{
+    BenchApplication();
+    const int pages = static_cast<int>(state.range(0));
+    DornelDoc document;
+    document.SetDocModel(std::make_unique<DocModelMultiple>());
+    document.GetDocModel()->CreateDefaultSpreads();
+    while (document.GetNumPages() < pages)
+        document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    QStringList words;
+    for (int i = 0; i < 60; ++i)
+        words << QStringLiteral("word%1").arg(i % 37);
+    const QString text = words.join(u' ');
+    for (int page = 0; page < document.GetSpreadCount(); ++page)
+    {
+        auto* frame = new Frame;
+        frame->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+        frame->SetSize(CSize(400000, 300000));
+        frame->SetTransform(V2DLtTranslate(36000, 36000));
+        frame->SetColumnCount(1);
+        document.GetSpread(page)->GetNextLayer()->AddObject(frame, true);
+        frame->GetStory(0)->SetText(CString(text), Story::CGlyphAtts::GetDefault());
+        Story::CGlyphAttsDelta delta;
+        auto* link = new HyperLinkAttProxy(Story::GlyphHyperLink::PageIndex);
+        link->SetString(CString(QString::number((page + 1) % pages)));
+        delta.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(link));
+        frame->GetStory(0)->GetParagraph(0)->ApplyGlyphDelta(0, 5, delta);
+        frame->Compose();
+    }
+    std::vector<double> scans;
+    QElapsedTimer timer;
+    int problems = 0;
     for (auto _ : state)
     {
         WebSiteChecker engine(&document, false);
@@ -147,29 +239,16 @@ void BM_QuickScanAgainstAnInfoWalk(benchmark::State& state)
         timer.start();
         WebSiteErrorVisitor visitor(nullptr, &engine);
         visitor.Run(&document);
-        scanMs += MsOf(timer);
+        scans.push_back(MsOf(timer));
         problems = engine.GetProblemCount();
         for (int i = 0; i < engine.GetProblemCount(); ++i)
             delete engine.GetProblem(i);
         engine.ClearProblems();
     }
-    constexpr int kRounds = 5;
-    int objects = 0;
-    timer.start();
-    for (int i = 0; i < kRounds; ++i)
-    {
-        InfoVisitor walk(&document, true, false);
-        walk.VisitDocument(&document);
-        objects = walk.ObjectCount;
-    }
-    const double referenceMs = MsOf(timer) / kRounds;
-    const double perRun = scanMs / static_cast<double>(state.iterations());
     state.counters["problems"] = problems;
-    state.counters["objects"] = objects;
-    state.counters["scan_ms"] = perRun;
-    state.counters["reference_ms"] = referenceMs;
-    state.counters["vs_reference"] = perRun / referenceMs;
+    state.counters["scan_ms"] = Median(scans);
+    state.counters["us_per_page"] = Median(scans) * 1000.0 / pages;
 }
-BENCHMARK(BM_QuickScanAgainstAnInfoWalk)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QuickScanOfTextLinks)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

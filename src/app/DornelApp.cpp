@@ -66,6 +66,7 @@
 #include "settings/RecentFileList.h"
 #include "styles/AppObjectStyleSheet.h"
 #include "web/export/CExportCacheThread.h"
+#include "web/export/SendMailTemplateFactory.h"
 #include "wizard/StartupWizardOpen.h"
 #include "wizard/StartupWizardWeb.h"
 
@@ -121,7 +122,7 @@ constexpr UINT kHelpFinderCommand = 11;
 
 } // namespace
 
-DornelApp::DornelApp() : CWinApp(CString())
+DornelApp::DornelApp() : CWinApp(CString()), m_pSendMailTemplates(std::make_unique<SendMailTemplateFactory>())
 {
     g_pDornelApp = this;
     SetDocManager(std::make_unique<DNDocManager>());
@@ -879,6 +880,7 @@ int DornelApp::DoMessageBox(const CString& prompt, UINT type, UINT promptId)
 int DornelApp::ExitInstance()
 {
     m_exitSteps.clear();
+    m_pSendMailTemplates->CloseAllDocuments();
     SaveSettings();
     // The AutoCorrect settings end with the run that loaded them.
     GetAutoCorrectOptions() = AppAutoCorrectCfgOptions();

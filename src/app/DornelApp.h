@@ -24,6 +24,7 @@ class AppHtmlPreviewHost;
 class CMainFrame;
 class CView;
 class MultiDocTemplate;
+class SendMailTemplateFactory;
 class TemplateDocumentsHintTarget;
 class RecentFileList;
 
@@ -187,6 +188,7 @@ public:
     std::vector<CString> GetHeadlessSeams() const;
 
     MultiDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+    SendMailTemplateFactory& GetSendMailTemplates() { return *m_pSendMailTemplates; }
     const CCustomCommandLineInfo* GetCommandLine() const { return m_pCommandLine.get(); }
 
 protected:
@@ -218,6 +220,8 @@ private:
     MultiDocTemplate* m_pDocTemplate = nullptr;
     // Hands the program-wide hints to the template's documents.
     std::unique_ptr<TemplateDocumentsHintTarget> m_pHintTarget;
+    // The send-mail window's template, one for the run.
+    std::unique_ptr<SendMailTemplateFactory> m_pSendMailTemplates;
     std::vector<WebLink> m_webLinks;
     CString m_strVwrUri;
     CString m_strUpdateFile;

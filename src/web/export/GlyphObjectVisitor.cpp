@@ -50,12 +50,17 @@ int GlyphObjectVisitor::WalkText(TextObject* object)
     if (!object || !WalksTextOf(object))
         return 0;
     for (int s = 0; Story::CStory* story = object->GetStory(s); ++s)
-        for (int p = 0; p < story->GetParagraphCount(); ++p)
+        for (int p = 0; story->HoldsPlaceHolders() && p < story->GetParagraphCount(); ++p)
         {
             Story::CParagraph* paragraph = story->GetParagraph(p);
             for (int g = 0; g < paragraph->size(); ++g)
             {
-                const auto* glyph = dynamic_cast<const GlyphObject*>((*paragraph)[g].GetGlyph());
+                // Objects stand in text as placeholders, which are mutable
+                // glyphs: the cheap test spares the cast for every character.
+                const Story::CGlyph* any = (*paragraph)[g].GetGlyph();
+                if (!any || !any->IsMutable())
+                    continue;
+                const auto* glyph = dynamic_cast<const GlyphObject*>(any);
                 DrawObject* inlineObject = glyph ? glyph->GetDrawObject() : nullptr;
                 if (!inlineObject)
                     continue;

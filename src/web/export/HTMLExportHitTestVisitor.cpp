@@ -56,21 +56,20 @@ void HTMLExportHitTestVisitor::WalkSpreadLayersWithMasters(Spread* spread)
     }
 }
 
-bool HTMLExportHitTestVisitor::MeetsRect(const DrawObject* object) const
+void HTMLExportHitTestVisitor::AddWhenMeeting(DrawObject* object)
 {
-    return RectsMeet(const_cast<DrawObject*>(object)->GetWorldBBox(), Rect);
-}
-
-void HTMLExportHitTestVisitor::Add(DrawObject* object)
-{
+    const CRect box = object->GetWorldBBox();
+    if (!RectsMeet(box, Rect))
+        return;
     m_hits.push_back(object);
+    m_boxes.push_back(box);
     Collect(object);
 }
 
 int HTMLExportHitTestVisitor::VisitDrawObject(DrawObject* object)
 {
-    if (object && MeetsRect(object))
-        Add(object);
+    if (object)
+        AddWhenMeeting(object);
     // What an object holds (pictures standing in its text) it draws itself.
     return SkipChildren;
 }
@@ -82,8 +81,7 @@ int HTMLExportHitTestVisitor::VisitGroupObject(GroupObject* group)
         return SkipChildren;
     const bool whole = m_bGroupsWhole || object == m_pWhole || (IsDrawnWhole(group) && !Holds(object, m_pWhole));
     if (whole) {
-        if (MeetsRect(object))
-            Add(object);
+        AddWhenMeeting(object);
         return SkipChildren;
     }
     for (Tree* child = object->GetFirstChild(); child; child = child->GetNextSibling())

@@ -40,6 +40,9 @@ public:
     void WalkSpreadLayersWithMasters(Spread* spread);
 
     const std::vector<DrawObject*>& GetHits() const { return m_hits; }
+    // The world box of each hit, in the same order: a caller that tests
+    // boxes again need not work them out again.
+    const std::vector<CRect>& GetHitBoxes() const { return m_boxes; }
 
     int VisitDrawObject(DrawObject* object) override;
     int VisitGroupObject(GroupObject* group) override;
@@ -49,11 +52,12 @@ public:
     int VisitLayer(Layer* layer) override;
 
 private:
-    bool MeetsRect(const DrawObject* object) const;
-    void Add(DrawObject* object);
+    // Adds the object when its world box meets the rectangle.
+    void AddWhenMeeting(DrawObject* object);
 
     int m_nFlags;
     bool m_bGroupsWhole;
     const DrawObject* m_pWhole = nullptr;
     std::vector<DrawObject*> m_hits;
+    std::vector<CRect> m_boxes;
 };

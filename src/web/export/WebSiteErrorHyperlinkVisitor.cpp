@@ -122,10 +122,17 @@ int WebSiteErrorHyperlinkVisitor::VisitTextRun(Story::CParagraph& paragraph, int
     data->start = Story::CLogPos(story, index, first);
     // A run that ends its paragraph ends at the glyph before the break.
     data->end = Story::CLogPos(story, index, last >= paragraph.size() ? std::max(first, last - 1) : last);
-    for (const auto& other : m_TextLinks)
-        if (other->start == data->start && other->paragraph == data->paragraph && other->spread == data->spread &&
-            static_cast<const Story::CHyperLinkAtt&>(*other->link) == static_cast<const Story::CHyperLinkAtt&>(*data->link))
+    // A run met again (a story two objects show) is listed once; the runs
+    // listed at the same place are the only ones to compare with.
+    std::vector<size_t>& atPlace = m_TextLinksAt[{&paragraph, first}];
+    for (const size_t i : atPlace)
+    {
+        const HyperlinkAttData& other = *m_TextLinks[i];
+        if (other.start == data->start && other.spread == data->spread &&
+            static_cast<const Story::CHyperLinkAtt&>(*other.link) == static_cast<const Story::CHyperLinkAtt&>(*data->link))
             return 0;
+    }
+    atPlace.push_back(m_TextLinks.size());
     m_TextLinks.push_back(std::move(data));
     return 0;
 }
@@ -134,28 +141,35 @@ TextObject* WebSiteErrorHyperlinkVisitor::FindTextObject(Story::CStory* story)
 {
     if (!story)
         return nullptr;
-    for (const auto& [known, object] : m_StoryObjects)
-        if (known == story)
-            return object;
+    if (const auto known = m_StoryObjects.find(story); known != m_StoryObjects.end())
+        return known->second;
     TextObject* found = nullptr;
     if (m_pNavigator && story->GetParagraphCount() > 0)
         found = dynamic_cast<TextObject*>(m_pNavigator->GetObjectAt(Story::CLogPos(story, 0, 0)));
     if (!found && m_pDocument)
     {
-        // Without a view the document's text objects are asked.
-        DrawObjectListVisitor list(RUNTIME_CLASS(TextObject));
-        for (int i = 0; i < m_pDocument->GetSpreadCount() && !found; ++i)
-            list.Walk(m_pDocument->GetSpread(i));
-        for (int i = 0; i < m_pDocument->GetMasterSpreadCount() && !found; ++i)
-            list.Walk(m_pDocument->GetMasterSpread(i));
-        for (INT_PTR i = 0; i < list.Objects.GetSize() && !found; ++i)
+        // Without a view the document's text objects are asked: listed once
+        // a walk, each story with the first object (pages, then masters)
+        // that shows it, since a walk a story grows with the square of the
+        // site.
+        if (!m_bDocumentStoriesListed)
         {
-            auto* text = static_cast<TextObject*>(list.Objects.GetAt(i));
-            for (int s = 0; Story::CStory* each = text->GetStory(s); ++s)
-                if (each == story)
-                    found = text;
+            m_bDocumentStoriesListed = true;
+            DrawObjectListVisitor list(RUNTIME_CLASS(TextObject));
+            for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i)
+                list.Walk(m_pDocument->GetSpread(i));
+            for (int i = 0; i < m_pDocument->GetMasterSpreadCount(); ++i)
+                list.Walk(m_pDocument->GetMasterSpread(i));
+            for (INT_PTR i = 0; i < list.Objects.GetSize(); ++i)
+            {
+                auto* text = static_cast<TextObject*>(list.Objects.GetAt(i));
+                for (int s = 0; Story::CStory* each = text->GetStory(s); ++s)
+                    m_DocumentStories.emplace(each, text);
+            }
         }
+        if (const auto shown = m_DocumentStories.find(story); shown != m_DocumentStories.end())
+            found = shown->second;
     }
-    m_StoryObjects.emplace_back(story, found);
+    m_StoryObjects.emplace(story, found);
     return found;
 }

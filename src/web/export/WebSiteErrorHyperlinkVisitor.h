@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -80,5 +82,11 @@ private:
     std::set<std::pair<const DrawObject*, const Hyperlink*>> m_ListedObjectLinks;
     std::vector<std::unique_ptr<HyperlinkAttData>> m_TextLinks;
     std::vector<HyperlinkTreeData> m_TreeLinks;
-    std::vector<std::pair<Story::CStory*, TextObject*>> m_StoryObjects;
+    // The text links listed at each place (paragraph, first glyph).
+    std::map<std::pair<const Story::CParagraph*, int>, std::vector<size_t>> m_TextLinksAt;
+    // The text object found for each story asked about.
+    std::unordered_map<const Story::CStory*, TextObject*> m_StoryObjects;
+    // Every story the document's text objects show, with the first of them.
+    std::unordered_map<const Story::CStory*, TextObject*> m_DocumentStories;
+    bool m_bDocumentStoriesListed = false;
 };

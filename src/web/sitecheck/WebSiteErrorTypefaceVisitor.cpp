@@ -24,7 +24,7 @@ bool SameFace(const CString& a, const CString& b)
 class UnbulletedFontFaceVisitor : public StoryFontFaceVisitor
 {
 public:
-    UnbulletedFontFaceVisitor() : StoryFontFaceVisitor(GetWebUsableFonts()) {}
+    explicit UnbulletedFontFaceVisitor(const std::vector<CString>& usableFaces) : StoryFontFaceVisitor(usableFaces) {}
     void VisitRun(const Story::CLinePart& line, int first, int last) override
     {
         if (const Story::CParagraph* paragraph = line.GetParagraph(); paragraph && IsBulletedParagraph(*paragraph))
@@ -68,22 +68,22 @@ void WebSiteErrorTypefaceVisitor::VisitGlyphAtts(const Story::CGlyphAtts& atts)
     m_bFound = std::none_of(m_Safe.begin(), m_Safe.end(), [&](const CString& safe) { return SameFace(safe, face); });
 }
 
-std::vector<CString> FindUnsafeCreativeFonts(DrawObject* object)
+std::vector<CString> FindUnsafeCreativeFonts(DrawObject* object, const std::vector<CString>& usableFaces)
 {
     auto* text = dynamic_cast<TextObject*>(object);
     if (!text)
         return {};
-    StoryFontFaceVisitor faces(GetWebUsableFonts());
+    StoryFontFaceVisitor faces(usableFaces);
     faces.VisitAllColumns(text);
     return faces.GetFoundFonts();
 }
 
-std::vector<CString> FindUnsafeHtmlTextFonts(DrawObject* object)
+std::vector<CString> FindUnsafeHtmlTextFonts(DrawObject* object, const std::vector<CString>& usableFaces)
 {
     auto* text = dynamic_cast<TextObject*>(object);
     if (!text)
         return {};
-    UnbulletedFontFaceVisitor faces;
+    UnbulletedFontFaceVisitor faces(usableFaces);
     faces.VisitAllColumns(text);
     return faces.GetFoundFonts();
 }

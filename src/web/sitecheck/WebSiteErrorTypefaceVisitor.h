@@ -31,11 +31,12 @@ private:
     bool m_bHtml;
 };
 
-// The unsafe faces of creative text, each once; symbol faces, published as
-// pictures, count as safe here and below.
-std::vector<CString> FindUnsafeCreativeFonts(DrawObject* object);
-// The faces of HTML text that are not web-safe, runs in bulleted list
+// The unsafe faces of creative text, each once: those not among the usable
+// faces (GetWebUsableFonts, which a scan lists once); symbol faces,
+// published as pictures, count as safe here and below.
+std::vector<CString> FindUnsafeCreativeFonts(DrawObject* object, const std::vector<CString>& usableFaces);
+// The faces of HTML text that are not usable, runs in bulleted list
 // paragraphs left out (their bullets are the page's own).
-std::vector<CString> FindUnsafeHtmlTextFonts(DrawObject* object);
+std::vector<CString> FindUnsafeHtmlTextFonts(DrawObject* object, const std::vector<CString>& usableFaces);
 // The paragraph is a bulleted list paragraph.
 bool IsBulletedParagraph(const Story::CParagraph& paragraph);

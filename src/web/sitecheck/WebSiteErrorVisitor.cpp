@@ -5,7 +5,9 @@
 #include "model/visitors/DrawObjectListVisitor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -50,6 +52,8 @@
 #include "platform/story/text/CStory.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/ObjectIdCheckVisitor.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
+#include "web/export/HTMLExportHitTestVisitor.h"
 #include "web/export/ObjectOverlaps.h"
 #include "web/export/SitePageIndex.h"
 #include "web/export/TextExportDecision.h"
@@ -149,11 +153,6 @@ constexpr UINT kEstimatingString = 7125;
 constexpr UINT kProgressTitleString = 7126;
 constexpr UINT kValidatingString = 7127;
 
-Spread* SpreadOf(DrawObject* object)
-{
-    return object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr;
-}
-
 bool HasWebErrorAction(const DrawObject* object)
 {
     const WebExportInfo* info = object ? const_cast<DrawObject*>(object)->GetWebExportInfo(false) : nullptr;
@@ -241,6 +240,40 @@ WebSiteErrorVisitor::WebSiteErrorVisitor(StoryNavigator* navigator, WebSiteCheck
 
 WebSiteErrorVisitor::~WebSiteErrorVisitor() = default;
 
+const WebSiteErrorVisitor::ObjectKind& WebSiteErrorVisitor::KindOf(DrawObject* object)
+{
+    const auto [found, added] = m_Kinds.try_emplace(&typeid(*object));
+    if (added)
+    {
+        ObjectKind& kind = found->second;
+        kind.group = dynamic_cast<GroupObject*>(object) != nullptr;
+        kind.picture = dynamic_cast<PictureObject*>(object) != nullptr;
+        kind.active = IsActiveObject(object);
+        kind.marquee = dynamic_cast<AnimatedMarqueeObject*>(object) != nullptr;
+        kind.spread = dynamic_cast<Spread*>(object) != nullptr;
+        kind.rssFeed = IsRssFeedObject(object);
+    }
+    return found->second;
+}
+
+const std::vector<CString>& WebSiteErrorVisitor::UsableFaces()
+{
+    if (!m_UsableFaces)
+        m_UsableFaces = GetWebUsableFonts();
+    return *m_UsableFaces;
+}
+
+Spread* WebSiteErrorVisitor::SpreadOf(DrawObject* object)
+{
+    DrawObject* spread = object ? object->GetSpread() : nullptr;
+    if (spread != m_pSpreadAsked)
+    {
+        m_pSpreadAsked = spread;
+        m_pSpreadFound = dynamic_cast<Spread*>(spread);
+    }
+    return m_pSpreadFound;
+}
+
 bool WebSiteErrorVisitor::IsEnabled(int kind) const
 {
     return WebSiteErrorDetector::IsKindEnabled(kind);
@@ -263,8 +296,11 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_UsedMasters.clear();
     m_TextObjects.clear();
     m_SitePages.clear();
-    m_pHitSpread = nullptr;
     m_HitBoxes.clear();
+    m_Kinds.clear();
+    m_UsableFaces.reset();
+    m_pSpreadAsked = nullptr;
+    m_pSpreadFound = nullptr;
     m_pEngine->GetNoIndexFileInRootDetector()->SetIndexFileSeen(false);
     m_pEngine->GetUsingPaypalSandBoxDetector()->SetReported(false);
     m_pEngine->ClearProblems();
@@ -438,13 +474,14 @@ int WebSiteErrorVisitor::VisitDrawObject(DrawObject* object)
     DornelDoc* document = m_pDocument;
     if (const CString anchor = object->GetAnchorName(); !anchor.ToQString().trimmed().isEmpty())
         m_Anchors.push_back({anchor, m_nCurrentSpreadNumber, spread && spread->IsMasterSpread()});
-    if (dynamic_cast<GroupObject*>(object) && IsBadlyOptimisedGroup(object))
+    const ObjectKind& kind = KindOf(object);
+    if (kind.group && IsBadlyOptimisedGroup(object))
         m_pEngine->GetBadlyOptimisedGroupDetector()->AddError(
             new WebSiteErrorBadlyOptimisedGroup(document, IsEnabled(9), spread, object));
-    if (IsRssFeedObject(object))
+    if (kind.rssFeed)
         m_pEngine->GetIconForNonExistentRssFeedDetector()->AddError(
             new WebSiteErrorIconForNonExistentRssFeed(document, IsEnabled(8), spread, object));
-    if (auto* picture = dynamic_cast<PictureObject*>(object))
+    if (kind.picture)
     {
         const WebExportInfo* info = object->GetWebExportInfo(false);
         const int type = info ? info->GetWebPicType() : WebExportInfo::PicAuto;
@@ -452,9 +489,8 @@ int WebSiteErrorVisitor::VisitDrawObject(DrawObject* object)
                              document->GetWebPictureOptions()->GetExportFormat() == WebPictureOptions::kPngFormat;
         if (type == WebExportInfo::PicPng || (type == WebExportInfo::PicAuto && sitePng))
             ++m_nPngCount;
-        (void)picture;
     }
-    if (IsActiveObject(object))
+    if (kind.active)
         TestOverlap(object, 0);
     if (IsImageButtonWithLink(object))
         m_pEngine->GetImageButtonWithHyperlinkDetector()->AddError(
@@ -463,7 +499,7 @@ int WebSiteErrorVisitor::VisitDrawObject(DrawObject* object)
         info && info->GetImageButton() && info->GetLabelNextWebFormItem())
         m_pEngine->GetWebFormLabelAndImageButtonDetector()->AddError(
             new WebSiteErrorWebFormLabelAndImageButton(document, IsEnabled(35), spread, object));
-    if (IsLargeJpegExportedAsPng(document, object))
+    if (kind.picture && IsLargeJpegExportedAsPng(document, object))
         m_pEngine->GetLargeJpegExportedAsPNGDetector()->AddError(
             new WebSiteErrorLargeJpegExportedAsPNG(document, IsEnabled(13), spread, object));
     if (NeedsWebServiceRegistration(object))
@@ -497,7 +533,7 @@ int WebSiteErrorVisitor::VisitTextObject(TextObject* object)
             m_pEngine->GetOverlappedTextDetector()->AddError(
                 new WebSiteErrorOverlappedText(document, IsEnabled(23), spread, object));
         const std::vector<CString> unsafe =
-            object->IsHtmlText() ? FindUnsafeHtmlTextFonts(object) : FindUnsafeCreativeFonts(object);
+            object->IsHtmlText() ? FindUnsafeHtmlTextFonts(object, UsableFaces()) : FindUnsafeCreativeFonts(object, UsableFaces());
         if (object->IsHtmlText())
         {
             if (!unsafe.empty())
@@ -556,19 +592,21 @@ int WebSiteErrorVisitor::VisitWebFormButtonObject(WebFormButtonObject* button)
 bool WebSiteErrorVisitor::IsCovered(DrawObject* object, Spread* spread)
 {
     // The spread's drawables with their world boxes, topmost first, once a
-    // spread: the boxes do not change while the scan reads them, and the
-    // hit test of a box is their filter.
-    if (spread != m_pHitSpread)
+    // scan: the boxes do not change while the scan reads them, and the hit
+    // test of a box is their filter.
+    auto [kept, added] = m_HitBoxes.try_emplace(spread);
+    std::vector<std::pair<DrawObject*, CRect>>& boxes = kept->second;
+    if (added)
     {
-        m_pHitSpread = spread;
-        m_HitBoxes.clear();
         const CRect everything(std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::min(),
                                std::numeric_limits<LONG>::max(), std::numeric_limits<LONG>::max());
-        for (DrawObject* hit : HitTestSpread(spread, everything, false))
-            m_HitBoxes.emplace_back(hit, hit->GetWorldBBox());
+        HTMLExportHitTestVisitor hits(nullptr, everything, 0, false);
+        hits.WalkSpreadLayers(spread);
+        for (size_t i = hits.GetHits().size(); i-- > 0;)
+            boxes.emplace_back(hits.GetHits()[i], hits.GetHitBoxes()[i]);
     }
     const CRect box = object->GetWorldBBox();
-    for (const auto& [hit, hitBox] : m_HitBoxes)
+    for (const auto& [hit, hitBox] : boxes)
     {
         if (!RectsMeet(hitBox, box))
             continue;
@@ -801,8 +839,9 @@ void WebSiteErrorVisitor::TestLinkOverlaps(const WebSiteErrorHyperlinkVisitor& l
     for (const auto& data : links.GetObjectLinks())
     {
         DrawObject* object = data.object;
-        if (IsInsideGroup(object) || data.link->GetType() == Hyperlink::NoLink || IsActiveObject(object) ||
-            dynamic_cast<AnimatedMarqueeObject*>(object) || dynamic_cast<Spread*>(object))
+        if (!object || IsInsideGroup(object) || data.link->GetType() == Hyperlink::NoLink)
+            continue;
+        if (const ObjectKind& kind = KindOf(object); kind.active || kind.marquee || kind.spread)
             continue;
         TestOverlap(object, 1);
     }
@@ -840,6 +879,12 @@ void WebSiteErrorVisitor::TestHyphens()
         return;
     // The frames of a chain share their story: each story is read once.
     std::unordered_set<const Story::CStory*> read;
+    // Glyphs are shared (one a character): each glyph object is asked for
+    // its character once, and later meetings are a look-up by address.
+    std::array<const Story::CGlyph*, 64> plain{};
+    const auto slotOf = [](const Story::CGlyph* glyph) {
+        return size_t((reinterpret_cast<std::uintptr_t>(glyph) * 0x9E3779B97F4A7C15ull) >> 58);
+    };
     for (TextObject* object : m_TextObjects)
         for (int i = 0; Story::CStory* story = object->GetStory(i); ++i)
         {
@@ -847,13 +892,20 @@ void WebSiteErrorVisitor::TestHyphens()
                 continue;
             for (int p = 0; p < story->GetParagraphCount(); ++p)
                 for (const Story::CLogGlyphState& state : *story->GetParagraph(p))
+                {
+                    const Story::CGlyph* glyph = state.GetGlyph();
+                    if (!glyph || plain[slotOf(glyph)] == glyph)
+                        continue;
                     // Only a character glyph has a character code.
-                    if (state.GetGlyph() && state.GetGlyph()->Get() == U'-')
+                    if (glyph->Get() != U'-')
                     {
-                        m_pEngine->GetHyphenHackFailsW3CDetector()->AddError(
-                            new WebSiteErrorHyphenHackFailsW3C(m_pDocument, IsEnabled(24)));
-                        return;
+                        plain[slotOf(glyph)] = glyph;
+                        continue;
                     }
+                    m_pEngine->GetHyphenHackFailsW3CDetector()->AddError(
+                        new WebSiteErrorHyphenHackFailsW3C(m_pDocument, IsEnabled(24)));
+                    return;
+                }
         }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -79,6 +81,25 @@ private:
     // scan: a lookup a page would walk the tree each time.
     WebSiteDocPage* SitePageOf(const Spread* spread) const;
 
+    // What the scan asks of an object's type, worked out once a type: every
+    // object of one type gives the same answers.
+    struct ObjectKind
+    {
+        bool group = false;
+        bool picture = false;
+        bool active = false;
+        bool marquee = false;
+        bool spread = false;
+        bool rssFeed = false;
+    };
+    const ObjectKind& KindOf(DrawObject* object);
+    // The spread the object stands on; the last answer is kept, since the
+    // walk meets a spread's objects one after another.
+    Spread* SpreadOf(DrawObject* object);
+    // The installed faces a page may use, listed once a scan: listing them
+    // asks the font system for every family.
+    const std::vector<CString>& UsableFaces();
+
     StoryNavigator* m_pNavigator;
     WebSiteChecker* m_pEngine;
     DornelDoc* m_pDocument = nullptr;
@@ -90,7 +111,11 @@ private:
     std::vector<int> m_UsedMasters;
     std::vector<TextObject*> m_TextObjects;
     std::unordered_map<const WebPageProperties*, WebSiteDocPage*> m_SitePages;
-    // The spread last hit-tested and its drawables' world boxes.
-    Spread* m_pHitSpread = nullptr;
-    std::vector<std::pair<DrawObject*, CRect>> m_HitBoxes;
+    // Each hit-tested spread's drawables with their world boxes, topmost
+    // first: the page walk and the link pass ask about the same spreads.
+    std::unordered_map<const Spread*, std::vector<std::pair<DrawObject*, CRect>>> m_HitBoxes;
+    std::unordered_map<const std::type_info*, ObjectKind> m_Kinds;
+    std::optional<std::vector<CString>> m_UsableFaces;
+    const DrawObject* m_pSpreadAsked = nullptr;
+    Spread* m_pSpreadFound = nullptr;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -186,6 +188,84 @@ TEST(TextVisitorTest, RootWalkReachesEveryStoryAndTheNotesTheyHold)
     EXPECT_EQ(stories, (Log{"story main", "story note", "story scratch"}));
 }
 
+// The root walk skips the glyphs of stories without notes, which each story
+// counts as its text changes: after each edit the walk still finds exactly
+// the note bodies that stand in the text.
+TEST(TextVisitorTest, RootWalkFindsTheNotesEachEditLeavesInTheText)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CRoot&, CStory& first, CStory& second, CPtr<CGlyphNote> note)> edit;
+        Log stories;
+    };
+    const auto insertNote = [](CStory& story, int offset, const CPtr<CGlyphNote>& note) {
+        story.Insert(offset, {State(CPtr<const CGlyph>(note))});
+    };
+    const std::vector<Case> cases = {
+        {"typed into the first story", [&](CRoot&, CStory& a, CStory&, CPtr<CGlyphNote> n) { insertNote(a, 1, n); },
+         {"story a", "story note", "story b"}},
+        {"deleted again", [&](CRoot&, CStory& a, CStory&, CPtr<CGlyphNote> n) {
+             insertNote(a, 1, n);
+             a.Delete(1, 1);
+         },
+         {"story a", "story b"}},
+        {"moved to the second story", [&](CRoot&, CStory& a, CStory& b, CPtr<CGlyphNote> n) {
+             insertNote(a, 1, n);
+             a.Delete(1, 1);
+             insertNote(b, 0, n);
+         },
+         {"story a", "story b", "story note"}},
+        {"one of two deleted", [&](CRoot&, CStory& a, CStory&, CPtr<CGlyphNote> n) {
+             auto other = CPtr<CGlyphNote>(new CGlyphNote(1));
+             other->GetBody()->SetName(CString(u"other"));
+             insertNote(a, 0, other);
+             insertNote(a, 2, n);
+             a.Delete(0, 1);
+         },
+         {"story a", "story note", "story b"}},
+        {"an object beside it deleted", [&](CRoot&, CStory& a, CStory&, CPtr<CGlyphNote> n) {
+             insertNote(a, 1, n);
+             a.Insert(0, {State(CPtr<const CGlyph>(new CGlyphPlaceHolder))});
+             a.Delete(0, 1);
+         },
+         {"story a", "story note", "story b"}},
+        {"the text replaced", [&](CRoot&, CStory& a, CStory&, CPtr<CGlyphNote> n) {
+             insertNote(a, 1, n);
+             a.SetText(CString(u"new"), CGlyphAtts::GetDefault());
+         },
+         {"story a", "story b"}},
+        {"a copy of the story added", [&](CRoot& root, CStory& a, CStory& b, CPtr<CGlyphNote> n) {
+             insertNote(b, 1, n);
+             root.Remove(&a);
+             CPtr<CStory> copy = b.Clone();
+             copy->SetName(CString(u"copy"));
+             root.Append(copy);
+         },
+         {"story b", "story note", "story copy", "story note"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRoot root;
+        CPtr<CStory> first = root.NewStory();
+        first->SetName(CString(u"a"));
+        first->SetText(CString(u"abc"), CGlyphAtts::GetDefault());
+        CPtr<CStory> second = root.NewStory();
+        second->SetName(CString(u"b"));
+        second->SetText(CString(u"def"), CGlyphAtts::GetDefault());
+        auto note = CPtr<CGlyphNote>(new CGlyphNote(0));
+        note->GetBody()->SetName(CString(u"note"));
+        c.edit(root, *first, *second, note);
+        Recorder r;
+        r.VisitRoot(root);
+        Log stories;
+        for (const auto& line : r.log)
+            if (line.rfind("story", 0) == 0)
+                stories.push_back(line);
+        EXPECT_EQ(stories, c.stories);
+    }
+}
+
 TEST(TextVisitorTest, RangesAreClippedToParagraphsAndMayComeInEitherOrder)
 {
     EveryKind text;
@@ -362,6 +442,23 @@ TEST(TextVisitorTest, GlyphToTextOfBreaksNotesAndObjects)
                       State(CPtr<const CGlyph>(new CGlyphNote(0))), State(CPtr<const CGlyph>(new CGlyphNote(0, CString(u"*")))),
                       Char(U'x')});
     EXPECT_EQ(CVGlyphToCString::GetText(story->begin(), story->GetLast()), CString(u"\n\n\n112*x"));
+}
+
+// A paragraph's text is the text of each of its glyphs but the end, the
+// characters beyond 16 bits and those next to them included.
+TEST(TextVisitorTest, AParagraphsTextJoinsTheTextOfEachGlyph)
+{
+    EveryKind text;
+    text.story->Insert(text.story->size() - 1, {Char(U'\U0001F600'), Char(U'z'), Char(U'\u00E9'), Char(U'\uFFFD')});
+    for (int p = 0; p < text.story->GetParagraphCount(); ++p) {
+        const CParagraph& paragraph = *text.story->GetParagraph(p);
+        QString expected;
+        for (const CLogGlyphState& state : paragraph)
+            if (!state.GetGlyph()->IsEop())
+                expected += state.GetGlyph()->GetText().ToQString();
+        EXPECT_EQ(paragraph.GetText().ToQString(), expected) << "paragraph " << p;
+        EXPECT_FALSE(expected.isEmpty());
+    }
 }
 
 TEST(TextVisitorTest, GlyphToTextLeavesOutALineBreakItsFieldHides)

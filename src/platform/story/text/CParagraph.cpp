@@ -80,9 +80,15 @@ int CParagraph::GetRunEnd(int first) const
 CString CParagraph::GetText() const
 {
     QString text;
-    for (const CLogGlyphState& state : m_states)
-        if (!state.GetGlyph()->IsEop())
-            text += state.GetGlyph()->GetText().ToQString();
+    text.reserve(qsizetype(m_states.size()));
+    for (const CLogGlyphState& state : m_states) {
+        const CGlyph* glyph = state.GetGlyph();
+        // A character of the basic plane is its own text: no string a glyph.
+        if (const char32_t c = glyph->IsChar() ? glyph->Get() : 0; c > 0 && c < 0xD800)
+            text += QChar(char16_t(c));
+        else if (!glyph->IsEop())
+            text += glyph->GetText().ToQString();
+    }
     return CString(text);
 }
 

@@ -212,8 +212,12 @@ void CStory::Own(const CLogGlyphState& state)
         return;
     auto* changing = const_cast<CGlyphMutable*>(static_cast<const CGlyphMutable*>(glyph));
     changing->m_pOwner = this;
-    if (CGlyphPlaceHolder* holder = changing->AsPlaceHolder())
+    if (dynamic_cast<const CGlyphNote*>(glyph))
+        ++m_nNotes;
+    if (CGlyphPlaceHolder* holder = changing->AsPlaceHolder()) {
         holder->SetStory(this);
+        ++m_nPlaceHolders;
+    }
 }
 
 void CStory::Disown(const CLogGlyphState& state)
@@ -225,8 +229,13 @@ void CStory::Disown(const CLogGlyphState& state)
     if (changing->m_pOwner != this)
         return;
     changing->m_pOwner = nullptr;
-    if (CGlyphPlaceHolder* holder = changing->AsPlaceHolder(); holder && holder->GetStory() == this)
-        holder->SetStory(nullptr);
+    if (dynamic_cast<const CGlyphNote*>(glyph))
+        --m_nNotes;
+    if (CGlyphPlaceHolder* holder = changing->AsPlaceHolder()) {
+        --m_nPlaceHolders;
+        if (holder->GetStory() == this)
+            holder->SetStory(nullptr);
+    }
 }
 
 void CStory::Insert(int offset, const std::vector<CLogGlyphState>& states)

@@ -102,6 +102,11 @@ public:
     // 0 footnote, 1 endnote, 2 a story that is no note.
     int GetNoteType() const;
     CGlyphNote* GetOwnerNote() const { return m_pOwnerNote; }
+    // Whether any note glyph, or any placeholder (an object placed in the
+    // text), stands in the text: walks that look for them skip the glyphs of
+    // a story without one.
+    bool HoldsNotes() const { return m_nNotes > 0; }
+    bool HoldsPlaceHolders() const { return m_nPlaceHolders > 0; }
     // The story that is no note at the top of a chain of notes.
     CStory* GetFinalOwningStory();
     // Where the note glyph stands in its story; no position when this is no
@@ -145,6 +150,10 @@ private:
     std::set<CAnchorPos*> m_anchors;
     CRoot* m_pRoot = nullptr;
     CGlyphNote* m_pOwnerNote = nullptr;
+    // The note glyphs and placeholders the text holds, counted as they are
+    // owned and let go.
+    int m_nNotes = 0;
+    int m_nPlaceHolders = 0;
     CString m_strName;
     bool m_bTemporary = false;
     bool m_bSpellCheck = true;

@@ -18,6 +18,8 @@ namespace {
 std::vector<Kernel::CPtr<const CGlyph>> NotesOf(const CStory& story)
 {
     std::vector<Kernel::CPtr<const CGlyph>> notes;
+    if (!story.HoldsNotes())
+        return notes;
     for (int i = 0; i < story.GetParagraphCount(); ++i)
         for (const CLogGlyphState& state : *story.GetParagraph(i))
             // Notes are mutable glyphs: the cheap test spares the cast for

@@ -1,0 +1,3 @@
+#include "web/export/SendMailDoc.h"
+
+IMPLEMENT_DYNCREATE(SendMailDoc, CDocument)

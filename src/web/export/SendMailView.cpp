@@ -1,0 +1,3 @@
+#include "web/export/SendMailView.h"
+
+IMPLEMENT_DYNCREATE(SendMailView, CObject)
