@@ -1,7 +1,10 @@
 #include "web/publish/ui/WebFileTreeCtrl.h"
 
-#include <QDropEvent>
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
@@ -84,6 +87,18 @@ class FileLabelDelegate : public QStyledItemDelegate
 public:
     explicit FileLabelDelegate(WebFileTreeCtrl* tree) : QStyledItemDelegate(tree), m_pTree(tree) {}
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        // The folder a drop would move the dragged row into.
+        if (QTreeWidgetItem* target = m_pTree->GetDropFolderRow(); target && m_pTree->itemFromIndex(index) == target) {
+            painter->save();
+            painter->setPen(option.palette.color(QPalette::Highlight));
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
         const QString text = editor->property("text").toString();
@@ -107,8 +122,6 @@ WebFileTreeCtrl::WebFileTreeCtrl(DornelDoc* document, QWidget* parent)
     setColumnCount(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setItemDelegate(new FileLabelDelegate(this));
-    setDragDropMode(QAbstractItemView::InternalMove);
-    setDefaultDropAction(Qt::MoveAction);
 }
 
 WebFileTreeCtrl::~WebFileTreeCtrl()
@@ -416,11 +429,11 @@ QTreeWidgetItem* WebFileTreeCtrl::MoveItem(QTreeWidgetItem* row, const WebSiteDi
 QTreeWidgetItem* WebFileTreeCtrl::DropItem(QTreeWidgetItem* row, QTreeWidgetItem* target)
 {
     WebFileTreeItem* item = ItemOf(row);
-    if (!item || !target || !item->CanMove() || row == target)
+    if (!item || !item->CanMove())
         return nullptr;
-    QTreeWidgetItem* folderRow = ItemOf(target) && ItemOf(target)->IsFolder() ? target : target->parent();
+    QTreeWidgetItem* folderRow = DropFolderFor(row, target);
     WebSiteDirectory* folder = FolderOf(folderRow);
-    if (!folder || folderRow == row->parent())
+    if (!folder)
         return nullptr;
     const auto warn = [this](UINT id, const CString& argument) { ShowWarning(id, argument); };
     if (!item->MoveTo(folder, warn))
@@ -434,14 +447,86 @@ QTreeWidgetItem* WebFileTreeCtrl::DropItem(QTreeWidgetItem* row, QTreeWidgetItem
     return moved;
 }
 
-void WebFileTreeCtrl::dropEvent(QDropEvent* event)
+QTreeWidgetItem* WebFileTreeCtrl::GetDropFolderRow() const
 {
+    return m_DropFolder.isValid() ? itemFromIndex(m_DropFolder) : nullptr;
+}
+
+QTreeWidgetItem* WebFileTreeCtrl::DropFolderFor(const QTreeWidgetItem* row, QTreeWidgetItem* target)
+{
+    if (!row || !target || target == row)
+        return nullptr;
+    QTreeWidgetItem* folderRow = ItemOf(target) && ItemOf(target)->IsFolder() ? target : target->parent();
+    return folderRow == row->parent() ? nullptr : folderRow;
+}
+
+void WebFileTreeCtrl::EndDrag()
+{
+    m_Dragged = QPersistentModelIndex();
+    m_Pressed = QPersistentModelIndex();
+    m_DropFolder = QPersistentModelIndex();
+    viewport()->unsetCursor();
+    viewport()->update();
+}
+
+void WebFileTreeCtrl::mousePressEvent(QMouseEvent* event)
+{
+    EndDrag();
+    QTreeWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QTreeWidgetItem* row = itemAt(event->position().toPoint());
+    if (const WebFileTreeItem* item = ItemOf(row); item && item->CanMove()) {
+        m_Pressed = QPersistentModelIndex(indexFromItem(row));
+        m_PressPoint = event->position().toPoint();
+    }
+}
+
+void WebFileTreeCtrl::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if (!(event->buttons() & Qt::LeftButton) || !m_Pressed.isValid()) {
+        if (IsDragging())
+            EndDrag();
+        QTreeWidget::mouseMoveEvent(event);
+        return;
+    }
+    // The pressed row stays the selected one while it is dragged.
+    if (!IsDragging()) {
+        if ((point - m_PressPoint).manhattanLength() < QApplication::startDragDistance())
+            return;
+        m_Dragged = m_Pressed;
+    }
+    const QModelIndex folder = indexFromItem(DropFolderFor(itemFromIndex(m_Dragged), itemAt(point)));
+    if (folder != QModelIndex(m_DropFolder)) {
+        m_DropFolder = QPersistentModelIndex(folder);
+        viewport()->update();
+    }
+    viewport()->setCursor(folder.isValid() ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+}
+
+void WebFileTreeCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!IsDragging() || event->button() != Qt::LeftButton) {
+        m_Pressed = QPersistentModelIndex();
+        QTreeWidget::mouseReleaseEvent(event);
+        return;
+    }
     // The items move the files; the rows follow only when they did.
-    QTreeWidgetItem* row = currentItem();
+    QTreeWidgetItem* row = itemFromIndex(m_Dragged);
     QTreeWidgetItem* target = itemAt(event->position().toPoint());
-    event->setDropAction(Qt::IgnoreAction);
-    event->accept();
+    EndDrag();
     DropItem(row, target);
+}
+
+void WebFileTreeCtrl::keyPressEvent(QKeyEvent* event)
+{
+    if (IsDragging() && event->key() == Qt::Key_Escape) {
+        EndDrag();
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 bool WebFileTreeCtrl::EditLabel(QTreeWidgetItem* row)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QPersistentModelIndex>
+#include <QPoint>
 #include <QTreeWidget>
 
 #include <vector>
@@ -19,7 +21,9 @@ class WebSiteDirectory;
 // item (WebFileTreeItem). Rows sort as the root, the pictures folder, the
 // scripts folder, the other folders, then the files, names comparing
 // digits as numbers. A typed label is checked (one plain name, the item's
-// extension rule) and carried out by the item as one undo step.
+// extension rule) and carried out by the item as one undo step. A row is
+// dragged with the mouse onto a folder row or a file row (into that file's
+// folder), the target framed on the way; Escape ends a drag without a move.
 class WebFileTreeCtrl : public QTreeWidget
 {
     Q_OBJECT
@@ -84,15 +88,32 @@ public:
     // Shows a warning of the items.
     void ShowWarning(UINT stringId, const CString& argument);
 
+    bool IsDragging() const { return m_Dragged.isValid(); }
+    // The row a drop would move the dragged row into; null when none.
+    QTreeWidgetItem* GetDropFolderRow() const;
+
 protected:
-    void dropEvent(QDropEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SetItem(QTreeWidgetItem* row, WebFileTreeItem* item);
     QTreeWidgetItem* CopySubtree(QTreeWidgetItem* row, QTreeWidgetItem* newParent);
+    // The folder row a drop of the row on the target goes into (the target
+    // itself when it is a folder row, else its parent); null for a drop on
+    // itself or into the folder it is in.
+    static QTreeWidgetItem* DropFolderFor(const QTreeWidgetItem* row, QTreeWidgetItem* target);
+    void EndDrag();
 
     DornelDoc* m_pDocument;
     VUIImageList m_Images;
     // The images as icons, made once.
     std::vector<QIcon> m_Icons;
+    // Indexes, not rows: a refill during a drag leaves them invalid.
+    QPersistentModelIndex m_Pressed;
+    QPoint m_PressPoint;
+    QPersistentModelIndex m_Dragged;
+    QPersistentModelIndex m_DropFolder;
 };
