@@ -442,6 +442,47 @@ TEST_F(FilePage, TheTreeKeepsItsExpandedFoldersAndSelectionAcrossLeavingThePage)
     EXPECT_EQ(open.Tree().currentItem()->text(0), u"inner");
 }
 
+// A renamed row takes its sorted place among its neighbours, still chosen,
+// and the folders that were open stay open.
+TEST_F(FilePage, ARenamedRowStaysChosenAndOpenFoldersStayOpen)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    WebSiteDirectory* art = AddFolder(document, document.GetWebRootDir(), u"art");
+    WebSiteDirectory* old = AddFolder(document, art, u"old");
+    AddFolder(document, document.GetWebRootDir(), u"music");
+    document.GetSpread(1)->GetPageProperties()->SetFileName(CString(u"about"));
+    document.GetSpread(1)->GetPageProperties()->GetDirectoryConnection().SetDirectory(old);
+    document.GetSpread(2)->GetPageProperties()->SetFileName(CString(u"team"));
+    OpenFiles open(site);
+    WebFileManagerTree& tree = open.Tree();
+    QTreeWidgetItem* artRow = open.Child(open.Root(), u"art"_qs);
+    QTreeWidgetItem* oldRow = open.Child(artRow, u"old"_qs);
+    QTreeWidgetItem* teamRow = open.Child(open.Root(), u"team.html"_qs);
+    ASSERT_TRUE(artRow && oldRow && teamRow);
+    artRow->setExpanded(true);
+    oldRow->setExpanded(true);
+
+    const struct
+    {
+        QTreeWidgetItem* row;
+        const char16_t* name;
+    } renames[] = {
+        {artRow, u"zoo"},        // past "music": the folder and its open child move
+        {teamRow, u"a-team.html"}, // before the other files
+    };
+    for (const auto& r : renames) {
+        SCOPED_TRACE(QString::fromUtf16(r.name).toStdString());
+        tree.setCurrentItem(r.row);
+        tree.EndLabelEdit(r.row, CString(r.name));
+        EXPECT_EQ(r.row->text(0), QString::fromUtf16(r.name));
+        EXPECT_EQ(tree.currentItem(), r.row);
+        EXPECT_TRUE(artRow->isExpanded());
+        EXPECT_TRUE(oldRow->isExpanded());
+    }
+    EXPECT_EQ(open.Labels(open.Root()).at(3), u"zoo"_qs) << "after tzimages, tzscripts and music";
+}
+
 // Folder and page names become parts of the published paths: a typed name
 // that is not one plain name is refused with 6213 and changes nothing.
 TEST_F(FilePage, TypedNamesThatAreNotOnePlainNameAreRefused)

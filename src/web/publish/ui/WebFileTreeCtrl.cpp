@@ -363,6 +363,17 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
         QString name;
         CString description;
     };
+    // Taking the rows out forgets which were open and which was current.
+    QTreeWidgetItem* current = currentItem();
+    std::vector<QTreeWidgetItem*> expanded;
+    std::function<void(QTreeWidgetItem*)> noteExpanded = [&](QTreeWidgetItem* r) {
+        if (r->isExpanded())
+            expanded.push_back(r);
+        for (int i = 0; i < r->childCount(); ++i)
+            noteExpanded(r->child(i));
+    };
+    for (int i = 0; i < row->childCount(); ++i)
+        noteExpanded(row->child(i));
     std::vector<Key> keys;
     for (QTreeWidgetItem* child : row->takeChildren()) {
         const WebFileTreeItem* item = ItemOf(child);
@@ -380,6 +391,10 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
     for (const Key& key : keys)
         children << key.row;
     row->addChildren(children);
+    for (QTreeWidgetItem* open : expanded)
+        open->setExpanded(true);
+    if (current && currentItem() != current)
+        setCurrentItem(current);
 }
 
 void WebFileTreeCtrl::SortAll(QTreeWidgetItem* row)
