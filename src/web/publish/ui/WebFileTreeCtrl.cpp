@@ -187,16 +187,45 @@ QTreeWidgetItem* WebFileTreeCtrl::InsertItem(QTreeWidgetItem* parent, WebFileTre
         return nullptr;
     // Rows for the same file show the same name: only those are asked.
     const QString name = item->GetName().ToQString();
-    if (parent)
+    const auto twin = [&](const QTreeWidgetItem* child) {
+        const WebFileTreeItem* other = ItemOf(child);
+        return other && item->IsSame(*other);
+    };
+    QMultiHash<QString, QTreeWidgetItem*>* siblings = nullptr;
+    if (parent && m_pNames) {
+        auto [entry, added] = m_pNames->try_emplace(parent);
+        siblings = &entry->second;
+        if (added)
+            for (int i = 0; i < parent->childCount(); ++i)
+                siblings->insert(parent->child(i)->text(0), parent->child(i));
+        for (auto [it, end] = siblings->equal_range(name); it != end; ++it)
+            if (twin(it.value())) {
+                delete item;
+                return nullptr;
+            }
+    } else if (parent) {
         for (int i = 0; i < parent->childCount(); ++i)
-            if (QTreeWidgetItem* child = parent->child(i); child->text(0) == name)
-                if (const WebFileTreeItem* other = ItemOf(child); other && item->IsSame(*other)) {
-                    delete item;
-                    return nullptr;
-                }
+            if (QTreeWidgetItem* child = parent->child(i); child->text(0) == name && twin(child)) {
+                delete item;
+                return nullptr;
+            }
+    }
     auto* row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
     SetItem(row, item);
+    if (siblings)
+        siblings->insert(row->text(0), row);
     return row;
+}
+
+WebFileTreeCtrl::FillScope::FillScope(WebFileTreeCtrl& tree) : m_Tree(tree)
+{
+    m_Tree.m_pNames = std::make_unique<
+        std::unordered_map<const QTreeWidgetItem*, QMultiHash<QString, QTreeWidgetItem*>>>();
+}
+
+WebFileTreeCtrl::FillScope::~FillScope()
+{
+    m_Tree.m_pNames.reset();
 }
 
 QTreeWidgetItem* WebFileTreeCtrl::InsertFolder(WebSiteDirectory* folder, QTreeWidgetItem* parent)

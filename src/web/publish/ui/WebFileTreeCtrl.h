@@ -5,6 +5,10 @@
 #include <QPoint>
 #include <QTreeWidget>
 
+#include <QMultiHash>
+
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/mfc/CString.h"
@@ -34,6 +38,22 @@ public:
 
     explicit WebFileTreeCtrl(DornelDoc* document, QWidget* parent = nullptr);
     ~WebFileTreeCtrl() override;
+
+    // While one lives, InsertItem finds a row's twin among its siblings by
+    // name through an index instead of reading every sibling: a whole fill
+    // adds thousands of rows to one folder. Only rows added meanwhile are
+    // indexed, so nothing else may rename or remove rows while it lives.
+    class FillScope
+    {
+    public:
+        explicit FillScope(WebFileTreeCtrl& tree);
+        ~FillScope();
+        FillScope(const FillScope&) = delete;
+        FillScope& operator=(const FillScope&) = delete;
+
+    private:
+        WebFileTreeCtrl& m_Tree;
+    };
 
     DornelDoc* GetDocument() const { return m_pDocument; }
 
@@ -111,6 +131,8 @@ private:
     VUIImageList m_Images;
     // The images as icons, made once.
     std::vector<QIcon> m_Icons;
+    // The children of each folder row by label, while a FillScope lives.
+    std::unique_ptr<std::unordered_map<const QTreeWidgetItem*, QMultiHash<QString, QTreeWidgetItem*>>> m_pNames;
     // Indexes, not rows: a refill during a drag leaves them invalid.
     QPersistentModelIndex m_Pressed;
     QPoint m_PressPoint;
