@@ -71,9 +71,8 @@ int NaturalCompare(const QString& a, const QString& b)
             j = ej;
             continue;
         }
-        const int c = QString::compare(QString(a[i]), QString(b[j]), Qt::CaseInsensitive);
-        if (c != 0)
-            return c < 0 ? -1 : 1;
+        if (const QChar ca = a[i].toCaseFolded(), cb = b[j].toCaseFolded(); ca != cb)
+            return ca < cb ? -1 : 1;
         ++i;
         ++j;
     }
@@ -406,7 +405,8 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
     std::vector<Key> keys;
     for (QTreeWidgetItem* child : row->takeChildren()) {
         const WebFileTreeItem* item = ItemOf(child);
-        keys.push_back({child, item ? RankOf(*item) : 0, item ? item->GetName().ToQString() : QString(),
+        // The label is the item's name (SetItem, RefreshLabel).
+        keys.push_back({child, item ? RankOf(*item) : 0, item ? child->text(0) : QString(),
                         item ? item->GetDescription() : CString()});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
