@@ -560,6 +560,8 @@ void WebFileTreeCtrl::mouseReleaseEvent(QMouseEvent* event)
     QTreeWidgetItem* row = itemFromIndex(m_Dragged);
     QTreeWidgetItem* target = itemAt(event->position().toPoint());
     EndDrag();
+    // The view ends its own press too.
+    QTreeWidget::mouseReleaseEvent(event);
     DropItem(row, target);
 }
 
