@@ -1,6 +1,5 @@
 #include "import/DNFilterManager.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -260,11 +259,7 @@ bool DNFilterManager::ExportSelection(const Selection& selection, const Spread* 
     const CString type = filterId.IsEmpty() ? m_strCurrentFilter : filterId;
     Kernel::CPtr<VorelGDI::CLtBitmap> bitmap =
         DrawObjects(StackedOnSpread(selection, spread), selection.GetBoundsOnSpreadEx(spread, V2DLtGeneral()));
-    QByteArray bytes;
-    if (!bitmap || !ExportBitmap(*bitmap, type, bytes))
-        return false;
-    QSaveFile file(path.ToQString());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!bitmap || !WriteBitmapFile(*bitmap, type, path))
         return false;
     m_strCurrentFilter = type;
     return true;
@@ -296,11 +291,7 @@ DNFilterManager::ExportResult DNFilterManager::ExportView(DornelDoc* document, I
     if (!bitmap)
         return ExportResult::NoPicture;
     bitmap->SetResolution(ExportResolution, ExportResolution);
-    QByteArray bytes;
-    if (!ExportBitmap(*bitmap, filter->GetExtensions().value(0), bytes))
-        return ExportResult::WriteFailed;
-    QSaveFile file(path.ToQString());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!WriteBitmapFile(*bitmap, filter->GetExtensions().value(0), path))
         return ExportResult::WriteFailed;
     return ExportResult::Written;
 }

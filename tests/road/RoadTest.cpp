@@ -8647,3 +8647,106 @@ TEST(Road, AClickAfterEscapeTypesIntoAnEmptyTableCell)
                          TypingAfterEscapeStep(program, window);
                      }});
 }
+
+namespace {
+
+// The rows of the File page's tree the chosen row's highlight covers, found
+// on a picture of the whole screen: a band of rows whose colour is far
+// from the tree's empty background, sampled right of the labels. Empty
+// when no row is chosen.
+QRect ChosenFileRow(RoadProgram& program, const QRect& tree, TempDir& dir)
+{
+    const QString shot = dir.File(QStringLiteral("files-screen.png"));
+    program.Settle(300);
+    if (!program.SaveScreen(shot))
+        return {};
+    const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    const int x = tree.left() + tree.width() * 3 / 4;
+    const QColor background = screen.pixelColor(x, tree.bottom() - 6);
+    const auto far = [&](int y) {
+        const QColor c = screen.pixelColor(x, y);
+        return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                   std::abs(c.blue() - background.blue()) >
+               90;
+    };
+    int top = -1;
+    int bottom = -1;
+    for (int y = tree.top() + 2; y < tree.bottom() - 2; ++y) {
+        if (far(y)) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        } else if (top >= 0) {
+            break;
+        }
+    }
+    return top < 0 ? QRect() : QRect(tree.left(), top, tree.width(), bottom - top + 1);
+}
+
+// Tools > File Manager; a folder made with New Folder and named "docs";
+// the second page's file, picked by typing its name, is dragged with the
+// mouse onto the folder's row and then stands first under it. Escape
+// closes the Site Manager, and Ctrl+Z takes the move back: reopened, the
+// page's row is no longer under the folder.
+void FilesPageDragStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    constexpr unsigned kFileManager = 35245;
+    constexpr unsigned kNewFolder = 25802;
+    constexpr unsigned kFileTree = 24645;
+    const auto openFiles = [&]() -> QString {
+        if (!program.Keys(window, {QStringLiteral("alt+t")}))
+            return {};
+        program.GrabView();
+        const QRect item = program.ButtonRect(kFileManager);
+        if (item.isEmpty() || !program.Click(item.center()))
+            return {};
+        const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+        // Opening the Files page gives objects their HTML ids, which may ask
+        // about saving; No leaves the file.
+        if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 2000); !question.isEmpty())
+            program.Keys(question, {QStringLiteral("alt+n")});
+        SettledView(program);
+        return manager;
+    };
+    const auto pick = [&](const QString& manager, const QRect& tree, const QString& typed) {
+        program.Click(QPoint(tree.left() + tree.width() * 3 / 4, tree.bottom() - 6));
+        program.Type(manager, typed);
+        return ChosenFileRow(program, tree, dir);
+    };
+
+    const QString manager = openFiles();
+    ASSERT_FALSE(manager.isEmpty()) << "the File Manager opens the Site Manager";
+    const QRect tree = program.ControlRect(kFileTree);
+    ASSERT_FALSE(tree.isEmpty()) << "the File page shows its tree";
+    ASSERT_TRUE(program.ClickControl(kNewFolder));
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("docs"), {QStringLiteral("Return")}));
+    const QRect folder = pick(manager, tree, QStringLiteral("docs"));
+    const QRect page = pick(manager, tree, QStringLiteral("page2"));
+    ASSERT_FALSE(folder.isEmpty()) << "typing the folder's name chooses its row";
+    ASSERT_FALSE(page.isEmpty()) << "typing the page's file name chooses its row";
+    ASSERT_GT(page.top(), folder.bottom()) << "the folder's row stands above the files";
+    ASSERT_TRUE(program.Drag(page.center(), folder.center()));
+    const QRect moved = pick(manager, tree, QStringLiteral("page2"));
+    ASSERT_FALSE(moved.isEmpty());
+    EXPECT_LE(std::abs(moved.top() - (folder.bottom() + 1)), 2) << "the page's row is the folder's first";
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QString again = openFiles();
+    ASSERT_FALSE(again.isEmpty());
+    const QRect back = pick(again, tree, QStringLiteral("page2"));
+    ASSERT_FALSE(back.isEmpty());
+    EXPECT_GT(std::abs(back.top() - (folder.bottom() + 1)), 2) << "Ctrl+Z takes the page out of the folder";
+    ASSERT_TRUE(program.Keys(again, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$")));
+}
+
+} // namespace
+
+TEST(Road, TheFilePageMovesAPageIntoAFolderMadeThereByADragWhichCtrlZUndoes)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         FilesPageDragStep(program, window, dir);
+                     }});
+}

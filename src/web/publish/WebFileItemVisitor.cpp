@@ -187,10 +187,11 @@ void WebFileItemVisitor::AddPageHtmlFile(Spread* page)
     WebPageProperties* properties = page ? page->GetPageProperties() : nullptr;
     if (!properties || !m_pDocument)
         return;
-    int index = -1;
-    for (int i = 0; i < m_pDocument->GetSpreadCount() && index < 0; ++i)
-        if (m_pDocument->GetSpread(i) == page)
-            index = i;
+    if (m_SpreadIndexes.empty())
+        for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i)
+            m_SpreadIndexes.emplace(m_pDocument->GetSpread(i), i);
+    const auto found = m_SpreadIndexes.find(page);
+    const int index = found == m_SpreadIndexes.end() ? -1 : found->second;
     if (index >= 0)
         AddOutputFile(&properties->GetDirectoryConnection(),
                       new WebFileTreeItemSpread(m_pDocument, page, index));

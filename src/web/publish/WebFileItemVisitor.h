@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include <vector>
 
 #include "model/webinfo/WebFileVisitor.h"
@@ -74,6 +76,8 @@ public:
 
 private:
     DornelDoc* m_pDocument;
+    // Each spread's index, found once: pages are listed one by one.
+    std::unordered_map<const Spread*, int> m_SpreadIndexes;
     // The output setting of a navigation tree being reported that names
     // nothing: the export writes such a tree into the scripts folder.
     const WebSiteDirectoryConnection* m_pInScriptsFolder = nullptr;

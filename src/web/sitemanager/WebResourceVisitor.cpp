@@ -297,7 +297,8 @@ int WebResourceVisitor::VisitDrawObject(DrawObject* object)
     CollectObjectHyperlink(object);
     // A marquee's messages link on their own (a form's numbered link is
     // its redirect, which is no resource use).
-    if (dynamic_cast<AnimatedMarqueeObject*>(object))
+    // The count first: the kind test costs more and most objects have none.
+    if (object->GetIndexedHyperlinkCount() > 0 && dynamic_cast<AnimatedMarqueeObject*>(object))
         for (int i = 0; i < object->GetIndexedHyperlinkCount(); ++i)
             if (IsFileLink(object->GetIndexedHyperlink(i)))
                 AddRow(new WebResourceListItemAnimMarqueeHyperlinkedFile(m_pDocument, object, i));

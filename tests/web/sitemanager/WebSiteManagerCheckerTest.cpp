@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 
 #include "QuietEditHost.h"
 #include "SiteManagerSite.h"
@@ -30,6 +31,7 @@
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/objects/IWebServiceObject.h"
+#include "web/publish/ui/DocStructureTreeTessary.h"
 #include "web/publish/ui/HTMLExportFolderDlg.h"
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteError.h"
@@ -43,6 +45,8 @@
 #include "web/sitecheck/ui/WebSiteErrorFixDlg.h"
 #include "web/sitemanager/ui/ErrorFilterButton.h"
 #include "web/sitemanager/ui/ErrorTypeComboEx.h"
+#include "web/sitemanager/ui/WebPageManagerGeneral.h"
+#include "web/sitemanager/ui/WebPageManagerGeneralListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerChecker.h"
 #include "web/sitemanager/ui/WebSiteManagerCheckerListCtrl.h"
@@ -627,6 +631,55 @@ TEST_F(CheckerPage, ThePublishDialogsOpenTheChecker)
     ASSERT_EQ(dialogs.GetShown().size(), 1u);
     EXPECT_EQ(pageShown, 1) << "the Site Manager opens on the Site Checker page";
     HTMLExportBaseDlg::SetSiteCheckerOpener({});
+}
+
+// A page deleted in the Site Manager that a publish dialog opened leaves the
+// dialog's page tree, which is filled again; when none was deleted the tree
+// keeps the user's marks.
+TEST_F(CheckerPage, APageDeletedThroughThePublishDialogsCheckerLeavesItsPageTree)
+{
+    const auto rowsNamed = [](QTreeWidget& tree, const QString& label) {
+        int found = 0;
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            found += (*it)->text(0) == label;
+        return found;
+    };
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "a page deleted" : "nothing deleted");
+        SiteManagerSite site;
+        WebSiteManagerChecker::InstallPublishOpener();
+        HTMLExportFolderDlg dialog(nullptr, &site.GetDocument(), 0);
+        dialog.InitDialog();
+        QTreeWidget& tree = *dialog.GetPageTree();
+        ASSERT_EQ(rowsNamed(tree, u"Team"_qs), 1);
+        tree.topLevelItem(0)->setData(0, Qt::UserRole + 99, 7); // a mark a refill would lose
+
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel([remove](QWidget& window) {
+            auto& manager = static_cast<WebSiteManager&>(window);
+            if (!remove)
+                return;
+            manager.SelectPageById(WebPageManagerGeneral::kTemplateId);
+            auto& general = *static_cast<WebPageManagerGeneral*>(manager.GetCurrentPage());
+            WebPageManagerGeneralListCtrl& list = *general.GetGeneralList();
+            for (int row = 0; row < list.GetRowCount(false); ++row)
+                if (list.GetItemText(row, 0).ToQString() == u"Team")
+                    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.GetCellRect(row, 1).center());
+            QTest::mouseClick(manager.GetPageButton(WebSiteManager::kButton2), Qt::LeftButton);
+        });
+        if (remove)
+            dialogs.AnswerOK();
+        auto* button = dialog.findChild<QPushButton*>(QString::number(HTMLExportFolderDlg::IDC_SITE_CHECKER));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+
+        EXPECT_EQ(site.SpreadNamed(u"Team"_qs) == nullptr, remove);
+        EXPECT_EQ(rowsNamed(tree, u"Team"_qs), remove ? 0 : 1);
+        EXPECT_EQ(tree.topLevelItem(0)->data(0, Qt::UserRole + 99).isValid(), !remove)
+            << "only a deletion fills the tree again";
+        HTMLExportBaseDlg::SetSiteCheckerOpener({});
+    }
 }
 
 // The program's progress window for the long steps of a scan: it shows each

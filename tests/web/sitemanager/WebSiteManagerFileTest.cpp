@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -297,6 +298,64 @@ TEST_F(FilePage, AFolderMovesAnywhereButIntoItselfAndOnlyEmptyFoldersAreDeleted)
     EXPECT_TRUE(open.Child(moved, u"inner"_qs)) << "the folder's rows come along";
 }
 
+// The mouse drags a page's row onto a page row of another folder: the page
+// moves into that folder, its file name kept, as one step.
+TEST_F(FilePage, APageDraggedOntoAFileWithTheMouseMovesIntoThatFilesFolder)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    WebSiteDirectory* art = AddFolder(document, document.GetWebRootDir(), u"art");
+    document.GetSpread(2)->GetPageProperties()->SetFileName(CString(u"team"));
+    document.GetSpread(1)->GetPageProperties()->SetFileName(CString(u"about"));
+    document.GetSpread(1)->GetPageProperties()->GetDirectoryConnection().SetDirectory(art);
+    OpenFiles open(site);
+    WebFileManagerTree& tree = open.Tree();
+    tree.expandAll();
+    QTreeWidgetItem* artRow = open.Child(open.Root(), u"art"_qs);
+    QTreeWidgetItem* teamRow = open.Child(open.Root(), u"team.html"_qs);
+    ASSERT_TRUE(artRow && teamRow);
+    QTreeWidgetItem* aboutRow = open.Child(artRow, u"about.html"_qs);
+    ASSERT_TRUE(aboutRow);
+    const int steps = site.UndoCount();
+
+    QWidget* viewport = tree.viewport();
+    const QPoint from = tree.visualItemRect(teamRow).center();
+    const QPoint onto = tree.visualItemRect(aboutRow).center();
+    const QPoint away = from + QPoint(0, QApplication::startDragDistance() + 4);
+    const auto pickUp = [&] {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, from + QPoint(0, 1));
+        EXPECT_FALSE(tree.IsDragging()) << "below the drag distance";
+        QTest::mouseMove(viewport, away);
+        EXPECT_TRUE(tree.IsDragging());
+        QTest::mouseMove(viewport, onto);
+        EXPECT_EQ(tree.GetDropFolderRow(), artRow) << "the file's folder is the target";
+        EXPECT_EQ(tree.currentItem(), teamRow) << "the dragged row stays selected";
+    };
+
+    pickUp();
+    QTest::keyClick(&tree, Qt::Key_Escape);
+    EXPECT_FALSE(tree.IsDragging());
+    EXPECT_FALSE(tree.GetDropFolderRow());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, onto);
+    EXPECT_EQ(site.UndoCount(), steps) << "Escape drops nothing";
+    EXPECT_TRUE(open.Child(open.Root(), u"team.html"_qs));
+
+    pickUp();
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, onto);
+    EXPECT_FALSE(tree.IsDragging());
+    const auto folderOfTeam = [&] {
+        return document.GetSpread(2)->GetPageProperties()->GetDirectoryConnection().GetDirectory(
+            document.GetWebRootDir());
+    };
+    EXPECT_EQ(folderOfTeam(), art);
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    EXPECT_TRUE(open.Child(artRow, u"team.html"_qs));
+    EXPECT_FALSE(open.Child(open.Root(), u"team.html"_qs));
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(folderOfTeam(), document.GetWebRootDir());
+}
+
 TEST_F(FilePage, AddingThreeFilesOfWhichOneCannotBeReadAddsTwoAndTellsOfTheThird)
 {
     TempDir dir;
@@ -381,6 +440,47 @@ TEST_F(FilePage, TheTreeKeepsItsExpandedFoldersAndSelectionAcrossLeavingThePage)
     EXPECT_TRUE(again->isExpanded());
     ASSERT_TRUE(open.Tree().currentItem());
     EXPECT_EQ(open.Tree().currentItem()->text(0), u"inner");
+}
+
+// A renamed row takes its sorted place among its neighbours, still chosen,
+// and the folders that were open stay open.
+TEST_F(FilePage, ARenamedRowStaysChosenAndOpenFoldersStayOpen)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    WebSiteDirectory* art = AddFolder(document, document.GetWebRootDir(), u"art");
+    WebSiteDirectory* old = AddFolder(document, art, u"old");
+    AddFolder(document, document.GetWebRootDir(), u"music");
+    document.GetSpread(1)->GetPageProperties()->SetFileName(CString(u"about"));
+    document.GetSpread(1)->GetPageProperties()->GetDirectoryConnection().SetDirectory(old);
+    document.GetSpread(2)->GetPageProperties()->SetFileName(CString(u"team"));
+    OpenFiles open(site);
+    WebFileManagerTree& tree = open.Tree();
+    QTreeWidgetItem* artRow = open.Child(open.Root(), u"art"_qs);
+    QTreeWidgetItem* oldRow = open.Child(artRow, u"old"_qs);
+    QTreeWidgetItem* teamRow = open.Child(open.Root(), u"team.html"_qs);
+    ASSERT_TRUE(artRow && oldRow && teamRow);
+    artRow->setExpanded(true);
+    oldRow->setExpanded(true);
+
+    const struct
+    {
+        QTreeWidgetItem* row;
+        const char16_t* name;
+    } renames[] = {
+        {artRow, u"zoo"},        // past "music": the folder and its open child move
+        {teamRow, u"a-team.html"}, // before the other files
+    };
+    for (const auto& r : renames) {
+        SCOPED_TRACE(QString::fromUtf16(r.name).toStdString());
+        tree.setCurrentItem(r.row);
+        tree.EndLabelEdit(r.row, CString(r.name));
+        EXPECT_EQ(r.row->text(0), QString::fromUtf16(r.name));
+        EXPECT_EQ(tree.currentItem(), r.row);
+        EXPECT_TRUE(artRow->isExpanded());
+        EXPECT_TRUE(oldRow->isExpanded());
+    }
+    EXPECT_EQ(open.Labels(open.Root()).at(3), u"zoo"_qs) << "after tzimages, tzscripts and music";
 }
 
 // Folder and page names become parts of the published paths: a typed name

@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QBuffer>
 #include <QHeaderView>
+#include <QImage>
+#include <QImageReader>
 #include <QPushButton>
 #include <QAbstractItemModel>
 #include <QTest>
@@ -524,6 +528,98 @@ TEST_F(ResourcePage, ABackgroundSoundsEditOpensItsPagesSheet)
 // "Save file as" writes the resource to the file chosen; Yes to using the
 // new file links the picture to it in one step, No leaves the document as
 // it was.
+TEST_F(ResourcePage, SavingAPictureOffersItsFormatsAndWritesWhatTheNameSays)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const QByteArray png = PngBytes(9, 7, 120);
+    AddPicture(document.GetSpread(0), Embedded(document, png, u"drawn.png"_qs).get());
+    OpenResources open(site);
+    WebResourceListItem* item = open.Rows().GetRowItem(0);
+    ASSERT_TRUE(item);
+
+    const struct
+    {
+        const char16_t* name;
+        const char* format; // as read back; null: no file
+        bool sameBytes;
+    } cases[] = {
+        {u"same.png", "png", true},   {u"other.jpg", "jpeg", false}, {u"other.bmp", "bmp", false},
+        {u"other.gif", "gif", false}, {u"plain.data", "png", true},
+        // Icons are read but not written: no PNG bytes behind an .ico name.
+        {u"icon.ico", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.File(QString::fromUtf16(c.name));
+        SCOPED_TRACE(path.toStdString());
+        ScriptedFileDialogs files;
+        files.AnswerPath(CString(path));
+        ScriptedMessageBoxes boxes;
+        CString fileName = item->GetResource()->GetFileName();
+        const bool saved = open.Rows().SaveResourceAs(*item, fileName);
+
+        ASSERT_EQ(files.GetAsked().size(), 1u);
+        const VCFileDialog& asked = files.GetAsked()[0];
+        EXPECT_EQ(asked.GetTitle(), CString(u"Save Resource"));
+        std::vector<QString> offered;
+        for (const VCFileDialog::Filter& filter : asked.GetFilters())
+            offered.push_back(filter.description.ToQString());
+        ASSERT_GE(offered.size(), 5u);
+        EXPECT_EQ(std::vector<QString>(offered.begin(), offered.begin() + 4),
+                  (std::vector<QString>{u"PNG files"_qs, u"JPEG files"_qs, u"GIF files"_qs, u"BMP files"_qs}));
+        EXPECT_EQ(offered.back(), u"All Files (*.*)"_qs);
+        EXPECT_EQ(asked.GetSelectedFilterIndex(), 0) << "the picture's own format is chosen";
+
+        EXPECT_EQ(saved, c.format != nullptr);
+        if (!c.format) {
+            EXPECT_FALSE(QFile::exists(path));
+            ASSERT_EQ(boxes.GetShown().size(), 1u);
+            EXPECT_TRUE(boxes.GetShown()[0].text.ToQString().endsWith(u"There was an error saving this resource."_qs));
+            continue;
+        }
+        EXPECT_TRUE(boxes.GetShown().empty());
+        EXPECT_EQ(fileName.ToQString(), path);
+        QImageReader reader(path);
+        EXPECT_EQ(reader.format(), QByteArray(c.format));
+        EXPECT_EQ(reader.read().size(), QSize(9, 7));
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll() == png, c.sameBytes);
+    }
+    EXPECT_EQ(site.UndoCount(), 0) << "saving a copy changes nothing in the document";
+}
+
+TEST_F(ResourcePage, ALinkedJpegIsOfferedAsJpegAndCopiedWhenKeptSo)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(qRgb(200, 40, 40));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPEG"));
+    AddPicture(document.GetSpread(0), Linked(document, WriteFile(u"photo.jpg"_qs, jpeg)).get());
+    OpenResources open(site);
+    WebResourceListItem* item = open.Rows().GetRowItem(0);
+    ASSERT_TRUE(item);
+    for (const char16_t* name : {u"kept.jpg", u"turned.png"}) {
+        const QString path = dir.File(QString::fromUtf16(name));
+        ScriptedFileDialogs files;
+        files.AnswerPath(CString(path));
+        CString fileName = item->GetResource()->GetFileName();
+        ASSERT_TRUE(open.Rows().SaveResourceAs(*item, fileName)) << path.toStdString();
+        EXPECT_EQ(files.GetAsked()[0].GetSelectedFilterIndex(), 1);
+        EXPECT_EQ(QDir::cleanPath(files.GetAsked()[0].GetInitialDir().ToQString()).toStdString(),
+                  dir.Path().toStdString());
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        EXPECT_EQ(bytes == jpeg, path.endsWith(u".jpg"_qs)) << path.toStdString();
+        EXPECT_EQ(QImageReader(path).format(), path.endsWith(u".jpg"_qs) ? QByteArray("jpeg") : QByteArray("png"));
+    }
+}
+
 TEST_F(ResourcePage, SaveFileAsWritesTheFileAndYesLinksThePictureToIt)
 {
     for (const int answer : {IDYES, IDNO}) {

@@ -520,6 +520,12 @@ bool FilterManager::ExportBitmap(const CBitmap& bitmap, const CString& type, QBy
     return Encode(image, NormalisedExtension(type).toLatin1(), out);
 }
 
+bool FilterManager::WriteBitmapFile(const CBitmap& bitmap, const CString& type, const CString& path) const
+{
+    QByteArray bytes;
+    return ExportBitmap(bitmap, type, bytes) && WriteWholeFile(path, bytes);
+}
+
 bool FilterManager::SaveBitmap(const CBitmap& bitmap, const CString& path, const QUuid& containerFormat,
                                int bitsPerPixel, int jpegQuality)
 {

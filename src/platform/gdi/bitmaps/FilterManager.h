@@ -114,6 +114,9 @@ public:
     // "gif" on the web-safe colours, transparent where the bitmap is);
     // false for another kind of bitmap or a type no writer takes.
     bool ExportBitmap(const CBitmap& bitmap, const CString& type, QByteArray& out) const;
+    // ExportBitmap into a file, written whole or not at all (an old file
+    // of that name stays when anything fails).
+    bool WriteBitmapFile(const CBitmap& bitmap, const CString& type, const CString& path) const;
 
     // Writes the bitmap as a picture file of the web: PNG with 32 bits per
     // pixel (the alpha kept when the bitmap is transparent) or 24 (opaque),

@@ -1,7 +1,10 @@
 #include "web/publish/ui/WebFileTreeCtrl.h"
 
-#include <QDropEvent>
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
@@ -68,9 +71,8 @@ int NaturalCompare(const QString& a, const QString& b)
             j = ej;
             continue;
         }
-        const int c = QString::compare(QString(a[i]), QString(b[j]), Qt::CaseInsensitive);
-        if (c != 0)
-            return c < 0 ? -1 : 1;
+        if (const QChar ca = a[i].toCaseFolded(), cb = b[j].toCaseFolded(); ca != cb)
+            return ca < cb ? -1 : 1;
         ++i;
         ++j;
     }
@@ -83,6 +85,18 @@ class FileLabelDelegate : public QStyledItemDelegate
 {
 public:
     explicit FileLabelDelegate(WebFileTreeCtrl* tree) : QStyledItemDelegate(tree), m_pTree(tree) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        // The folder a drop would move the dragged row into.
+        if (QTreeWidgetItem* target = m_pTree->GetDropFolderRow(); target && m_pTree->itemFromIndex(index) == target) {
+            painter->save();
+            painter->setPen(option.palette.color(QPalette::Highlight));
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
+    }
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
@@ -107,8 +121,6 @@ WebFileTreeCtrl::WebFileTreeCtrl(DornelDoc* document, QWidget* parent)
     setColumnCount(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setItemDelegate(new FileLabelDelegate(this));
-    setDragDropMode(QAbstractItemView::InternalMove);
-    setDefaultDropAction(Qt::MoveAction);
 }
 
 WebFileTreeCtrl::~WebFileTreeCtrl()
@@ -174,16 +186,45 @@ QTreeWidgetItem* WebFileTreeCtrl::InsertItem(QTreeWidgetItem* parent, WebFileTre
         return nullptr;
     // Rows for the same file show the same name: only those are asked.
     const QString name = item->GetName().ToQString();
-    if (parent)
+    const auto twin = [&](const QTreeWidgetItem* child) {
+        const WebFileTreeItem* other = ItemOf(child);
+        return other && item->IsSame(*other);
+    };
+    QMultiHash<QString, QTreeWidgetItem*>* siblings = nullptr;
+    if (parent && m_pNames) {
+        auto [entry, added] = m_pNames->try_emplace(parent);
+        siblings = &entry->second;
+        if (added)
+            for (int i = 0; i < parent->childCount(); ++i)
+                siblings->insert(parent->child(i)->text(0), parent->child(i));
+        for (auto [it, end] = siblings->equal_range(name); it != end; ++it)
+            if (twin(it.value())) {
+                delete item;
+                return nullptr;
+            }
+    } else if (parent) {
         for (int i = 0; i < parent->childCount(); ++i)
-            if (QTreeWidgetItem* child = parent->child(i); child->text(0) == name)
-                if (const WebFileTreeItem* other = ItemOf(child); other && item->IsSame(*other)) {
-                    delete item;
-                    return nullptr;
-                }
+            if (QTreeWidgetItem* child = parent->child(i); child->text(0) == name && twin(child)) {
+                delete item;
+                return nullptr;
+            }
+    }
     auto* row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
     SetItem(row, item);
+    if (siblings)
+        siblings->insert(row->text(0), row);
     return row;
+}
+
+WebFileTreeCtrl::FillScope::FillScope(WebFileTreeCtrl& tree) : m_Tree(tree)
+{
+    m_Tree.m_pNames = std::make_unique<
+        std::unordered_map<const QTreeWidgetItem*, QMultiHash<QString, QTreeWidgetItem*>>>();
+}
+
+WebFileTreeCtrl::FillScope::~FillScope()
+{
+    m_Tree.m_pNames.reset();
 }
 
 QTreeWidgetItem* WebFileTreeCtrl::InsertFolder(WebSiteDirectory* folder, QTreeWidgetItem* parent)
@@ -350,10 +391,22 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
         QString name;
         CString description;
     };
+    // Taking the rows out forgets which were open and which was current.
+    QTreeWidgetItem* current = currentItem();
+    std::vector<QTreeWidgetItem*> expanded;
+    std::function<void(QTreeWidgetItem*)> noteExpanded = [&](QTreeWidgetItem* r) {
+        if (r->isExpanded())
+            expanded.push_back(r);
+        for (int i = 0; i < r->childCount(); ++i)
+            noteExpanded(r->child(i));
+    };
+    for (int i = 0; i < row->childCount(); ++i)
+        noteExpanded(row->child(i));
     std::vector<Key> keys;
     for (QTreeWidgetItem* child : row->takeChildren()) {
         const WebFileTreeItem* item = ItemOf(child);
-        keys.push_back({child, item ? RankOf(*item) : 0, item ? item->GetName().ToQString() : QString(),
+        // The label is the item's name (SetItem, RefreshLabel).
+        keys.push_back({child, item ? RankOf(*item) : 0, item ? child->text(0) : QString(),
                         item ? item->GetDescription() : CString()});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
@@ -367,6 +420,10 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
     for (const Key& key : keys)
         children << key.row;
     row->addChildren(children);
+    for (QTreeWidgetItem* open : expanded)
+        open->setExpanded(true);
+    if (current && currentItem() != current)
+        setCurrentItem(current);
 }
 
 void WebFileTreeCtrl::SortAll(QTreeWidgetItem* row)
@@ -416,11 +473,11 @@ QTreeWidgetItem* WebFileTreeCtrl::MoveItem(QTreeWidgetItem* row, const WebSiteDi
 QTreeWidgetItem* WebFileTreeCtrl::DropItem(QTreeWidgetItem* row, QTreeWidgetItem* target)
 {
     WebFileTreeItem* item = ItemOf(row);
-    if (!item || !target || !item->CanMove() || row == target)
+    if (!item || !item->CanMove())
         return nullptr;
-    QTreeWidgetItem* folderRow = ItemOf(target) && ItemOf(target)->IsFolder() ? target : target->parent();
+    QTreeWidgetItem* folderRow = DropFolderFor(row, target);
     WebSiteDirectory* folder = FolderOf(folderRow);
-    if (!folder || folderRow == row->parent())
+    if (!folder)
         return nullptr;
     const auto warn = [this](UINT id, const CString& argument) { ShowWarning(id, argument); };
     if (!item->MoveTo(folder, warn))
@@ -434,14 +491,88 @@ QTreeWidgetItem* WebFileTreeCtrl::DropItem(QTreeWidgetItem* row, QTreeWidgetItem
     return moved;
 }
 
-void WebFileTreeCtrl::dropEvent(QDropEvent* event)
+QTreeWidgetItem* WebFileTreeCtrl::GetDropFolderRow() const
 {
+    return m_DropFolder.isValid() ? itemFromIndex(m_DropFolder) : nullptr;
+}
+
+QTreeWidgetItem* WebFileTreeCtrl::DropFolderFor(const QTreeWidgetItem* row, QTreeWidgetItem* target)
+{
+    if (!row || !target || target == row)
+        return nullptr;
+    QTreeWidgetItem* folderRow = ItemOf(target) && ItemOf(target)->IsFolder() ? target : target->parent();
+    return folderRow == row->parent() ? nullptr : folderRow;
+}
+
+void WebFileTreeCtrl::EndDrag()
+{
+    m_Dragged = QPersistentModelIndex();
+    m_Pressed = QPersistentModelIndex();
+    m_DropFolder = QPersistentModelIndex();
+    viewport()->unsetCursor();
+    viewport()->update();
+}
+
+void WebFileTreeCtrl::mousePressEvent(QMouseEvent* event)
+{
+    EndDrag();
+    QTreeWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QTreeWidgetItem* row = itemAt(event->position().toPoint());
+    if (const WebFileTreeItem* item = ItemOf(row); item && item->CanMove()) {
+        m_Pressed = QPersistentModelIndex(indexFromItem(row));
+        m_PressPoint = event->position().toPoint();
+    }
+}
+
+void WebFileTreeCtrl::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if (!(event->buttons() & Qt::LeftButton) || !m_Pressed.isValid()) {
+        if (IsDragging())
+            EndDrag();
+        QTreeWidget::mouseMoveEvent(event);
+        return;
+    }
+    // The pressed row stays the selected one while it is dragged.
+    if (!IsDragging()) {
+        if ((point - m_PressPoint).manhattanLength() < QApplication::startDragDistance())
+            return;
+        m_Dragged = m_Pressed;
+    }
+    const QModelIndex folder = indexFromItem(DropFolderFor(itemFromIndex(m_Dragged), itemAt(point)));
+    if (folder != QModelIndex(m_DropFolder)) {
+        m_DropFolder = QPersistentModelIndex(folder);
+        viewport()->update();
+    }
+    viewport()->setCursor(folder.isValid() ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+}
+
+void WebFileTreeCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!IsDragging() || event->button() != Qt::LeftButton) {
+        m_Pressed = QPersistentModelIndex();
+        QTreeWidget::mouseReleaseEvent(event);
+        return;
+    }
     // The items move the files; the rows follow only when they did.
-    QTreeWidgetItem* row = currentItem();
+    QTreeWidgetItem* row = itemFromIndex(m_Dragged);
     QTreeWidgetItem* target = itemAt(event->position().toPoint());
-    event->setDropAction(Qt::IgnoreAction);
-    event->accept();
+    EndDrag();
+    // The view ends its own press too.
+    QTreeWidget::mouseReleaseEvent(event);
     DropItem(row, target);
+}
+
+void WebFileTreeCtrl::keyPressEvent(QKeyEvent* event)
+{
+    if (IsDragging() && event->key() == Qt::Key_Escape) {
+        EndDrag();
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 bool WebFileTreeCtrl::EditLabel(QTreeWidgetItem* row)

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <QIcon>
+#include <QPersistentModelIndex>
+#include <QPoint>
 #include <QTreeWidget>
 
+#include <QMultiHash>
+
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/mfc/CString.h"
@@ -19,7 +25,9 @@ class WebSiteDirectory;
 // item (WebFileTreeItem). Rows sort as the root, the pictures folder, the
 // scripts folder, the other folders, then the files, names comparing
 // digits as numbers. A typed label is checked (one plain name, the item's
-// extension rule) and carried out by the item as one undo step.
+// extension rule) and carried out by the item as one undo step. A row is
+// dragged with the mouse onto a folder row or a file row (into that file's
+// folder), the target framed on the way; Escape ends a drag without a move.
 class WebFileTreeCtrl : public QTreeWidget
 {
     Q_OBJECT
@@ -30,6 +38,22 @@ public:
 
     explicit WebFileTreeCtrl(DornelDoc* document, QWidget* parent = nullptr);
     ~WebFileTreeCtrl() override;
+
+    // While one lives, InsertItem finds a row's twin among its siblings by
+    // name through an index instead of reading every sibling: a whole fill
+    // adds thousands of rows to one folder. Only rows added meanwhile are
+    // indexed, so nothing else may rename or remove rows while it lives.
+    class FillScope
+    {
+    public:
+        explicit FillScope(WebFileTreeCtrl& tree);
+        ~FillScope();
+        FillScope(const FillScope&) = delete;
+        FillScope& operator=(const FillScope&) = delete;
+
+    private:
+        WebFileTreeCtrl& m_Tree;
+    };
 
     DornelDoc* GetDocument() const { return m_pDocument; }
 
@@ -84,15 +108,34 @@ public:
     // Shows a warning of the items.
     void ShowWarning(UINT stringId, const CString& argument);
 
+    bool IsDragging() const { return m_Dragged.isValid(); }
+    // The row a drop would move the dragged row into; null when none.
+    QTreeWidgetItem* GetDropFolderRow() const;
+
 protected:
-    void dropEvent(QDropEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SetItem(QTreeWidgetItem* row, WebFileTreeItem* item);
     QTreeWidgetItem* CopySubtree(QTreeWidgetItem* row, QTreeWidgetItem* newParent);
+    // The folder row a drop of the row on the target goes into (the target
+    // itself when it is a folder row, else its parent); null for a drop on
+    // itself or into the folder it is in.
+    static QTreeWidgetItem* DropFolderFor(const QTreeWidgetItem* row, QTreeWidgetItem* target);
+    void EndDrag();
 
     DornelDoc* m_pDocument;
     VUIImageList m_Images;
     // The images as icons, made once.
     std::vector<QIcon> m_Icons;
+    // The children of each folder row by label, while a FillScope lives.
+    std::unique_ptr<std::unordered_map<const QTreeWidgetItem*, QMultiHash<QString, QTreeWidgetItem*>>> m_pNames;
+    // Indexes, not rows: a refill during a drag leaves them invalid.
+    QPersistentModelIndex m_Pressed;
+    QPoint m_PressPoint;
+    QPersistentModelIndex m_Dragged;
+    QPersistentModelIndex m_DropFolder;
 };

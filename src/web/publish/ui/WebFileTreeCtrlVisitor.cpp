@@ -13,7 +13,11 @@ WebFileTreeCtrlVisitor::WebFileTreeCtrlVisitor(DornelDoc* document, WebFileTreeC
 
 int WebFileTreeCtrlVisitor::Run()
 {
-    const int result = WebFileItemVisitor::Run();
+    int result = 0;
+    {
+        const WebFileTreeCtrl::FillScope filling(m_Tree);
+        result = WebFileItemVisitor::Run();
+    }
     if (result == 0)
         m_Tree.SortAll();
     return result;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "commands/CmdTransaction.h"
 #include "dialogs/ImageResampleProgressDlg.h"
@@ -24,6 +25,7 @@
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/raster/CResampler.h"
 #include "platform/ui/CView.h"
@@ -885,36 +887,101 @@ bool WebSiteManagerResourceListCtrl::SaveResourceAs(WebResourceListItem& item, C
     VorelGDI::DocResource* resource = item.GetResource();
     if (!resource)
         return false;
-    const auto failed = [&](const CString& name) {
-        CString text;
-        text.Format(u"%s\r\nThere was an error saving this resource.", name);
-        MessageBoxService::ShowText(0, text, MB_ICONWARNING | MB_OK, this);
-        return false;
-    };
-    const bool bitmap = dynamic_cast<VorelGDI::BitmapResource*>(resource) != nullptr;
+    if (auto* bitmap = dynamic_cast<VorelGDI::BitmapResource*>(resource))
+        return SaveBitmapAs(*bitmap, fileName);
     CString extension = VCFileName::GetExtension(fileName);
     if (extension.IsEmpty())
         extension = resource->GetPreferredFileExtension();
     extension.MakeLower();
-    VCFileDialog dialog(false, extension, bitmap ? VCFileName::GetFileTitle(fileName) : fileName);
-    if (bitmap) {
-        dialog.SetTitle(CString(u"Save Resource"));
-        if (!VCFileName::GetFolder(fileName).IsEmpty())
-            dialog.SetInitialDir(VCFileName::GetFolder(fileName));
-    }
+    VCFileDialog dialog(false, extension, fileName);
     if (!extension.IsEmpty()) {
         CString description;
         description.Format(u"%s files", extension);
         dialog.AddFilter(description, CString(u"*.") + extension);
     }
-    dialog.AddFilter(CString(u"All Files (*.*)"), CString(u"*.*"));
+    dialog.AddFilter(LoadResString(IdsAllFiles), CString(u"*.*"));
     if (dialog.DoModal() != IDOK)
         return false;
     const CString chosen = dialog.GetPathName();
     if (chosen.IsEmpty())
         return false;
     if (!resource->CopyResourceTo(chosen))
-        return failed(chosen);
+        return ReportSaveFailure(chosen);
+    fileName = chosen;
+    return true;
+}
+
+std::vector<const VorelGDI::ImportFilter*>
+WebSiteManagerResourceListCtrl::SaveAsFormats(const VorelGDI::FilterManager& filters)
+{
+    std::vector<const VorelGDI::ImportFilter*> formats;
+    for (const char16_t* extension : {u"png", u"jpg", u"gif", u"bmp", u"tif"})
+        if (const VorelGDI::ImportFilter* filter = filters.ExportFilterFromExtension(CString(extension)))
+            formats.push_back(filter);
+    return formats;
+}
+
+bool WebSiteManagerResourceListCtrl::ReportSaveFailure(const CString& fileName)
+{
+    CString text;
+    text.Format(u"%s\r\nThere was an error saving this resource.", fileName);
+    MessageBoxService::ShowText(0, text, MB_ICONWARNING | MB_OK, this);
+    return false;
+}
+
+bool WebSiteManagerResourceListCtrl::SaveBitmapAs(VorelGDI::BitmapResource& resource, CString& fileName)
+{
+    std::optional<VorelGDI::FilterManager> own;
+    const VorelGDI::FilterManager* filters = VorelGDI::FilterManager::GetInstance();
+    if (!filters)
+        filters = &own.emplace();
+    CString extension = VCFileName::GetExtension(fileName);
+    if (extension.IsEmpty())
+        extension = resource.GetPreferredFileExtension();
+    extension.MakeLower();
+
+    VCFileDialog dialog(false, extension, VCFileName::GetFileTitle(fileName));
+    dialog.SetTitle(CString(u"Save Resource"));
+    if (!VCFileName::GetFolder(fileName).IsEmpty())
+        dialog.SetInitialDir(VCFileName::GetFolder(fileName));
+    const std::vector<const VorelGDI::ImportFilter*> offered = SaveAsFormats(*filters);
+    // The first format whose usual extension is the name's is chosen.
+    int preselected = -1;
+    for (size_t i = 0; i < offered.size(); ++i) {
+        CString description;
+        description.Format(LoadResString(IdsFilesOfType), offered[i]->GetLabel());
+        dialog.AddFilter(description, offered[i]->GetPatterns());
+        if (preselected < 0 && offered[i]->GetExtensions().value(0) == extension.ToQString())
+            preselected = int(i);
+    }
+    dialog.AddFilter(LoadResString(IdsAllFiles), CString(u"*.*"));
+    dialog.SetSelectedFilter(preselected < 0 ? int(offered.size()) : preselected);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    const CString chosen = dialog.GetPathName();
+    if (chosen.IsEmpty())
+        return false;
+
+    // The stored file is copied when it already is what the name says;
+    // otherwise the picture is written in the named format, so that a
+    // ".png" file never holds a JPEG.
+    const CString chosenExtension = VCFileName::GetExtension(chosen);
+    const VorelGDI::ImportFilter* named = filters->ImportFilterFromExtension(chosenExtension);
+    const VorelGDI::ImportFilter* source = nullptr;
+    if (resource.HasOriginal())
+        source = filters->FindReadingFilterFromMemory(resource.GetResourceData()->GetBytes());
+    else if (!resource.IsEmbedded())
+        source = filters->FindReadingFilter(resource.GetFileName());
+    if (!named || (source && source->GetName() == named->GetName())) {
+        if (!resource.CopyResourceTo(chosen))
+            return ReportSaveFailure(chosen);
+    } else {
+        // A picture format no writer takes gets no bytes of another format.
+        const VorelGDI::ImportFilter* target = filters->ExportFilterFromExtension(chosenExtension);
+        Kernel::CPtr<VorelGDI::CBitmap> bitmap = target ? resource.GetBitmap(true) : nullptr;
+        if (!bitmap || !filters->WriteBitmapFile(*bitmap, target->GetExtensions().value(0), chosen))
+            return ReportSaveFailure(chosen);
+    }
     fileName = chosen;
     return true;
 }

@@ -19,6 +19,8 @@ namespace VorelGDI {
 class BitmapResource;
 class CBitmap;
 class DocResource;
+class FilterManager;
+class ImportFilter;
 }
 
 // The Resource page's list: one row for every use of a resource in the
@@ -63,6 +65,8 @@ public:
     static constexpr unsigned IdsPictureSizeAndResolution = 3409;
     static constexpr unsigned IdsResampleLinked = 6628;
     static constexpr unsigned IdsResampleMissing = 7073;
+    static constexpr unsigned IdsFilesOfType = 5063;
+    static constexpr unsigned IdsAllFiles = 61442;
 
     // One row: its cells and the use it shows (owned).
     class ResourceItemData : public WebSiteManagerListCtrlData
@@ -113,6 +117,9 @@ public:
     bool SetPlacement(int row, bool embed, CmdTransaction& transaction);
     Kernel::CPtr<VorelGDI::DocResource> MakeLinked(WebResourceListItem& item);
     bool SaveResourceAs(WebResourceListItem& item, CString& fileName);
+    // The picture formats a picture is saved as, in the order offered:
+    // PNG, JPEG, GIF, BMP and TIFF, those a writer is installed for.
+    static std::vector<const VorelGDI::ImportFilter*> SaveAsFormats(const VorelGDI::FilterManager& filters);
     // The row, or every ticked linked row for -1.
     void Update(int row);
     void SaveFileAs(int row);
@@ -175,6 +182,9 @@ private:
     void RefreshByRecord(WebResourceUpdateVisitor& visitor, std::vector<UpdateItem>& records);
     void ReplaceRowItem(ResourceItemData& data, WebResourceListItem* item);
     void EnableOwnerButtons();
+    bool SaveBitmapAs(VorelGDI::BitmapResource& resource, CString& fileName);
+    // Says the file could not be written; false.
+    bool ReportSaveFailure(const CString& fileName);
     static bool CanResampleRow(const ResourceItemData& data);
     // A new bitmap of the picture's kind, depth and resolution, scaled;
     // null when cancelled or for a bitmap of another kind.
