@@ -1,24 +1,121 @@
 // Clipboard and drop data read as a paste reads it. The selector picks the
 // reader: 0 our package, 1 to 6 the archive form of versions 7 to 12, 7 the
 // HTML format header, 8 a page hint. What was read is written again, as a
-// copy of it would be.
+// copy of it would be; then the data is pasted onto a small site, and the
+// paste undone and redone.
 
 #include "FuzzSupport.h"
 
-#include <memory>
+#include <QMimeData>
 
+#include <memory>
+#include <vector>
+
+#include "commands/clipboard/ClipboardPaste.h"
+#include "commands/clipboard/IPasteView.h"
 #include "document/DornelDoc.h"
+#include "document/clipboard/ClipboardFormatIds.h"
+#include "document/clipboard/ClipboardFormatList.h"
 #include "document/clipboard/ClipboardManager.h"
 #include "document/clipboard/HtmlClipboardData.h"
 #include "document/clipboard/NativeClipboardObjects.h"
 #include "model/CPageHint.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "model/IDornelView.h"
+#include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModelMultiple.h"
+#include "platform/common/COleDataObject.h"
+#include "platform/common/ClipboardFormats.h"
 #include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CMemFile.h"
+
+namespace {
+
+// A page view without a window: the current spread is the first page, the
+// paper is the spread's own coordinates, and nothing is asked of the user.
+class FuzzPasteView : public IDornelView, public IPasteView
+{
+public:
+    explicit FuzzPasteView(DornelDoc& document) : m_document(document), m_selection(&document) {}
+
+    CRect DocToView(const CRect& rect) const override { return rect; }
+    Spread* GetCurrentSpread() const override { return m_document.GetSpread(1); }
+    Selection* GetSelection() const override { return &m_selection; }
+    TileEngine* GetTileEngine() const override { return nullptr; }
+    Tool* GetCurrentTool() const override { return nullptr; }
+    bool IsCurrentToolOfClass(const CRuntimeClass*) const override { return false; }
+    bool SelectObject(DrawObject* object, bool replace) override
+    {
+        if (replace)
+            m_selection.Clear();
+        return m_selection.AddObject(object) >= 0;
+    }
+    CPoint ClientToPaper(const CPoint& client) const override { return client; }
+    void HitTest(Selection&, const CPoint&) override {}
+    Layer* GetPrimaryLayer(Spread* spread) override { return spread ? spread->GetNextLayer() : nullptr; }
+    CRect GetVisibleRect() const override { return CRect(0, 0, 72000 * 8, 72000 * 11); }
+
+    IDornelView& GetView() override { return *this; }
+    CPoint GetClientCentre() override { return GetVisibleRect().CenterPoint(); }
+    Spread* GetSpreadAtPoint(const CPoint&) override { return GetCurrentSpread(); }
+    V2DLtGeneral GetSpreadToPaper(const Spread*) override { return V2DLtGeneral(); }
+    bool AllowsDocumentInsertion() override { return false; }
+    bool PlaceWithTool(const std::vector<DrawObject*>&) override { return false; }
+    void SelectObjects(const Selection& objects) override { m_selection = objects; }
+    void SettleObjects(Selection&) override {}
+    void RefreshSelectionTool() override {}
+    void ShowSelection() override {}
+    void GoToPage(int) override {}
+    int AskInsertDocumentSize(const IInsertDocumentPrompt::Question&) override { return -1; }
+
+private:
+    DornelDoc& m_document;
+    mutable Selection m_selection;
+};
+
+// The data as the clipboard offers it under the format, pasted onto a site
+// of two pages; a paste that went in is undone and redone.
+void PasteOntoSmallSite(CLIPFORMAT format, const QByteArray& bytes)
+{
+    if (format == 0)
+        return;
+    DornelDoc doc;
+    doc.SetQuiet(true);
+    doc.SetDocModel(std::make_unique<DocModelMultiple>());
+    doc.GetDocModel()->CreateDefaultSpreads();
+    doc.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    QMimeData mime;
+    mime.setData(ClipboardFormats::MimeType(format), bytes);
+    COleDataObject data;
+    data.Attach(&mime);
+    FuzzPasteView view(doc);
+    const int steps = doc.GetCmdStack()->UndoSize();
+    ClipboardPaste(0).Paste(&data, &view, &doc, ClipboardManager::kPastePage, 0, 0);
+    // The view's selection names pasted objects, which undo takes out.
+    view.GetSelection()->Clear();
+    if (doc.GetCmdStack()->UndoSize() > steps && doc.GetCmdStack()->Undo())
+        doc.GetCmdStack()->Redo();
+    view.GetSelection()->Clear();
+}
+
+// Our format of that layout version.
+CLIPFORMAT NativeFormat(int version)
+{
+    for (const ClipboardFormatEntry& entry : GetClipboardFormatList().GetEntries())
+        if (entry.version == version && entry.name.IsEmpty())
+            return entry.format;
+    return 0;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::Start();
+    ClipboardFormatIds::RegisterAll();
     const Fuzz::Input input(data, size);
     const int kind = input.selector % 9;
     if (kind == 7) {
@@ -27,21 +124,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             (void)html.GetHtml().ToQString().toUtf8();
         return 0;
     }
-    DornelDoc doc;
-    doc.SetQuiet(true);
-    CMemFile file(input.bytes);
-    if (kind == 8) {
-        std::unique_ptr<CPageHint> hint(ClipboardManager::ReadPageHint(&doc, file));
-        if (hint)
-            Fuzz::StoreBothForms(hint.get());
-        return 0;
+    bool read = false;
+    {
+        DornelDoc doc;
+        doc.SetQuiet(true);
+        CMemFile file(input.bytes);
+        if (kind == 8) {
+            std::unique_ptr<CPageHint> hint(ClipboardManager::ReadPageHint(&doc, file));
+            if (hint)
+                Fuzz::StoreBothForms(hint.get());
+            read = hint != nullptr;
+        } else {
+            const int version = kind == 0 ? 1 : 6 + kind;
+            NativeClipboardObjects objects(&doc, version);
+            if (ClipboardManager::ReadNativeData(&doc, objects, file)) {
+                VCClassPropertySession session(&doc);
+                objects.WriteProperties(session.GetRoot());
+                read = true;
+            }
+            objects.DeleteObjects();
+        }
     }
-    const int version = kind == 0 ? 1 : 6 + kind;
-    NativeClipboardObjects objects(&doc, version);
-    if (ClipboardManager::ReadNativeData(&doc, objects, file)) {
-        VCClassPropertySession session(&doc);
-        objects.WriteProperties(session.GetRoot());
-    }
-    objects.DeleteObjects();
+    if (read)
+        PasteOntoSmallSite(kind == 8 ? ClipboardFormatIds::PageHint : NativeFormat(kind == 0 ? 1 : 6 + kind),
+                           input.bytes);
     return 0;
 }

@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QRect>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include "RoadDriver.h"
 #include "app/cmdtargets/WizardModeCmdTarget.h"
@@ -8749,4 +8750,166 @@ TEST(Road, TheFilePageMovesAPageIntoAFolderMadeThereByADragWhichCtrlZUndoes)
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
                          FilesPageDragStep(program, window, dir);
                      }});
+}
+
+namespace {
+
+// Another program offering several types at once, as a spreadsheet offers
+// its cells both as CSV and as tabbed text; it keeps the clipboard until
+// it is destroyed.
+class SeveralTypesOffered
+{
+public:
+    SeveralTypesOffered(const RoadDisplay& display, const QStringList& typesAndFiles)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display.GetName());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_owner.setProcessEnvironment(environment);
+        m_owner.start(QStringLiteral(TESSARY_CLIPBOARD_PEER), QStringList{QStringLiteral("offer")} + typesAndFiles);
+        const QDeadlineTimer deadline(20000);
+        while (m_owner.state() != QProcess::NotRunning && !deadline.hasExpired() && !m_ready) {
+            m_owner.waitForReadyRead(500);
+            m_ready = m_owner.readAllStandardOutput().contains("ready");
+        }
+    }
+    ~SeveralTypesOffered()
+    {
+        m_owner.closeWriteChannel();
+        if (!m_owner.waitForFinished(5000)) {
+            m_owner.kill();
+            m_owner.waitForFinished(5000);
+        }
+    }
+    SeveralTypesOffered(const SeveralTypesOffered&) = delete;
+    SeveralTypesOffered& operator=(const SeveralTypesOffered&) = delete;
+
+    bool IsReady() const { return m_ready; }
+
+private:
+    QProcess m_owner;
+    bool m_ready = false;
+};
+
+// The middle of what the rulers leave seen of the view's grab.
+QPoint MiddleBesideTheRulers(const QImage& view)
+{
+    return QPoint((view.width() + kRulers) / 2, (view.height() + kRulers) / 2);
+}
+
+// Page 2's upper box copied and pasted with Ctrl+V lands in the middle of
+// the view beside the rulers, not half a ruler up and left of it; Ctrl+Z
+// takes it away.
+void PasteBesideTheRulersStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = ShowPageTwo(program, window);
+    ASSERT_FALSE(before.isNull());
+    const QRect upper = ColourBox(before, kPageTwoUpper);
+    ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";
+    ASSERT_TRUE(program.ClickInView(upper.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+c"), QStringLiteral("Escape"), QStringLiteral("ctrl+v")}));
+    const QImage pasted = SettledView(program);
+    Keep(pasted, QStringLiteral("s37-paste-beside-the-rulers"));
+    const QRect arrived = NewColourBox(before, pasted, kPageTwoUpper);
+    ASSERT_GT(arrived.width(), 20) << "the copy arrives";
+    const QPoint middle = MiddleBesideTheRulers(pasted);
+    EXPECT_LE(std::abs(arrived.center().x() - middle.x()), 3) << "in the middle beside the rulers";
+    EXPECT_LE(std::abs(arrived.center().y() - middle.y()), 3);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z"), QStringLiteral("Escape")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 40) << "Ctrl+Z takes the copy away";
+}
+
+// A click on the empty page (nothing selected), Ctrl+V: the placing tool
+// holds what was pasted, and a click at the point puts it down there.
+void PasteAndPlaceAt(RoadProgram& program, const QString& window, const QPoint& at)
+{
+    ASSERT_TRUE(program.ClickInView(at));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+v")}));
+    program.GrabView();
+    ASSERT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the paste waits to be placed";
+    ASSERT_TRUE(program.ClickInView(at));
+}
+
+// Cells a spreadsheet copied (CSV and tabbed text), pasted with Ctrl+V and
+// nothing selected: the placing tool holds a table, a click puts it down
+// with the cells' words; Ctrl+Z takes it away. Then a picture file a file
+// manager copied (a file address): Ctrl+V and a click place the picture
+// at its own proportions; Ctrl+Z takes it away.
+void SpreadsheetAndPictureFileStep(RoadProgram& program, const QString& window, const RoadDisplay& display,
+                                   TempDir& dir)
+{
+    const QImage before = ShowPageTwo(program, window);
+    ASSERT_FALSE(before.isNull());
+    const QString csv = dir.File(QStringLiteral("cells.csv"));
+    const QString tabbed = dir.File(QStringLiteral("cells.txt"));
+    for (const auto& [path, text] : {std::pair{csv, QByteArray("Fruit,Count\nApples,3\nPears,5\n")},
+                                     std::pair{tabbed, QByteArray("Fruit\tCount\nApples\t3\nPears\t5\n")}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    // An empty strip of the page, below its boxes.
+    const QRect boxes = ColourBox(before, kPageTwoUpper) | ColourBox(before, kPageTwoLower);
+    const QPoint empty(kRulers + 60, std::min(boxes.bottom() + 40, before.height() - 150));
+    {
+        SeveralTypesOffered cells(display, {QStringLiteral("text/csv"), csv, QStringLiteral("text/plain"), tabbed});
+        ASSERT_TRUE(cells.IsReady()) << "the spreadsheet offers its cells";
+        PasteAndPlaceAt(program, window, empty);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+    const QImage table = SettledView(program);
+    Keep(table, QStringLiteral("s37-paste-spreadsheet"));
+    const QRect below(0, empty.y() - 5, table.width(), table.height() - empty.y() + 5);
+    EXPECT_GT(DarkPixels(table.copy(below)), DarkPixels(before.copy(below)) + 40) << "the table shows the cells' words";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("ctrl+z"), QStringLiteral("Escape")}));
+    const QImage tableUndone = SettledView(program);
+    EXPECT_LT(ChangedPixels(PageArea(tableUndone), PageArea(before)), 40) << "Ctrl+Z takes the table away";
+
+    const QString picture = dir.File(QStringLiteral("copied file.png"));
+    QImage image(80, 40, QImage::Format_RGB32);
+    image.fill(kOfferedPictureColour);
+    ASSERT_TRUE(image.save(picture, "PNG"));
+    const QString address = dir.File(QStringLiteral("address.txt"));
+    {
+        QFile file(address);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QUrl::fromLocalFile(picture).toEncoded() + "\r\n");
+    }
+    OtherProgramsClipboard files(display);
+    ASSERT_TRUE(files.Offer(QStringLiteral("text/uri-list"), address)) << "the file manager offers the file";
+    PasteAndPlaceAt(program, window, empty);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("s37-paste-picture-file"));
+    const QRect box = ColourBox(placed, kOfferedPictureColour);
+    ASSERT_GT(box.width(), 10) << "the picture is on the page";
+    EXPECT_LE(std::abs(box.width() - box.height() * 2), 4) << "at its own proportions";
+    EXPECT_LE((box.topLeft() - empty).manhattanLength(), 4) << "where the click put it";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("ctrl+z")}));
+    EXPECT_TRUE(ColourBox(SettledView(program), kOfferedPictureColour).isEmpty()) << "Ctrl+Z takes the picture away";
+}
+
+} // namespace
+
+TEST(Road, APasteLandsBesideTheRulersAndSpreadsheetCellsAndAPictureFileArePlaced)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    QString window;
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::ThirdPage);
+    if (HasFatalFailure())
+        return;
+    PasteBesideTheRulersStep(program, window);
+    if (HasFatalFailure())
+        return;
+    SpreadsheetAndPictureFileStep(program, window, display, dir);
+    if (HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
 }

@@ -1,7 +1,5 @@
 #include "app/cmdtargets/ViewCentreLayer.h"
 
-#include <QRect>
-
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "model/Layer.h"
@@ -9,8 +7,8 @@
 
 Layer* FindLayerAtViewCentre(DornelView& view, CPoint& centre)
 {
-    const QRect client = view.viewport()->rect();
-    centre = view.ClientToPaper(CPoint(client.width() / 2, client.height() / 2));
+    // The middle of what is seen, beside the rulers.
+    centre = view.GetVisiblePaperRect().CenterPoint();
     TileEngine* engine = view.GetTileEngine();
     Spread* spread = engine ? engine->GetSpreadAtPoint(centre) : nullptr;
     if (!spread)

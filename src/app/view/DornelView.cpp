@@ -128,9 +128,9 @@ CRect NormalisedBox(const CRect& box, const V2DLtGeneral& transform)
     return mapped;
 }
 
-// The rulers lie over the view's top and left edges: the first page is
-// shown with its corner just past them rather than under them, where a
-// line of text at the page's top would be hidden.
+// The first page is shown with its corner just past the rulers (the
+// scroll position stands beside them), where a line of text at the
+// page's top is seen.
 void ShowPageBesideTheRulers(DornelView& view)
 {
     Spread* spread = view.HasLayout() ? view.GetCurrentSpread() : nullptr;
@@ -138,13 +138,7 @@ void ShowPageBesideTheRulers(DornelView& view)
     if (!spread || !engine)
         return;
     const CRect pages = NormalisedBox(spread->GetPagesRect(), engine->GetSpreadTransform(spread));
-    const CRect borders = view.GetBorderSizes();
-    const double perUnit = view.GetPixelsPerUnit();
-    if (perUnit <= 0)
-        return;
-    view.ScrollTo(CPoint(pages.left - LONG(std::lround(borders.left / perUnit)),
-                         pages.top - LONG(std::lround(borders.top / perUnit))),
-                  false);
+    view.ScrollTo(CPoint(pages.left, pages.top), false);
 }
 
 } // namespace

@@ -15,8 +15,8 @@ IDornelView& ViewPasteTarget::GetView()
 
 CPoint ViewPasteTarget::GetClientCentre()
 {
-    const QRect client = m_View.viewport()->rect();
-    return m_View.ClientToPaper(CPoint(client.width() / 2, client.height() / 2));
+    // The middle of what is seen: the rulers cover part of the viewport.
+    return m_View.GetVisiblePaperRect().CenterPoint();
 }
 
 Spread* ViewPasteTarget::GetSpreadAtPoint(const CPoint& paper)

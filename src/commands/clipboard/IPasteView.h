@@ -23,7 +23,7 @@ public:
     virtual ~IPasteView() = default;
 
     virtual IDornelView& GetView() = 0;
-    // The centre of the client area, in paper coordinates.
+    // The centre of the client area beside the rulers, in paper coordinates.
     virtual CPoint GetClientCentre() = 0;
     // The spread shown under the paper point; null over none.
     virtual Spread* GetSpreadAtPoint(const CPoint& paper) = 0;

@@ -98,12 +98,15 @@ void V2DScrollView32::SetZoom(int numerator, int denominator, const CPoint* abou
     const CRect client = GetEffectiveClientRect();
     const CPoint anchorClient = about ? PaperToClient(*about)
                                       : CPoint((client.left + client.right) / 2, (client.top + client.bottom) / 2);
-    const double anchorX = m_dOriginX + anchorClient.x / Scale();
-    const double anchorY = m_dOriginY + anchorClient.y / Scale();
+    // The anchor's distance from the corner the origin stands at.
+    const double fromCornerX = anchorClient.x - client.left;
+    const double fromCornerY = anchorClient.y - client.top;
+    const double anchorX = m_dOriginX + fromCornerX / Scale();
+    const double anchorY = m_dOriginY + fromCornerY / Scale();
     const double percent = std::clamp(100.0 * numerator / denominator, double(m_nMinZoom), double(m_nMaxZoom));
     m_dZoom = percent / 100;
-    m_dOriginX = anchorX - anchorClient.x / Scale();
-    m_dOriginY = anchorY - anchorClient.y / Scale();
+    m_dOriginX = anchorX - fromCornerX / Scale();
+    m_dOriginY = anchorY - fromCornerY / Scale();
     UpdateTransforms();
 }
 
@@ -116,8 +119,8 @@ void V2DScrollView32::SetZoomToRect(const CRect& paper, bool /*keepRange*/)
     const double percent = perUnit * m_nUnitsPerInch / kScreenDpi * 100;
     m_dZoom = std::clamp(percent, double(m_nMinZoom), double(m_nMaxZoom)) / 100;
     const double scale = Scale();
-    m_dOriginX = (paper.left + paper.right) / 2.0 - (client.left + client.right) / 2.0 / scale;
-    m_dOriginY = (paper.top + paper.bottom) / 2.0 - (client.top + client.bottom) / 2.0 / scale;
+    m_dOriginX = (paper.left + paper.right) / 2.0 - client.Width() / 2.0 / scale;
+    m_dOriginY = (paper.top + paper.bottom) / 2.0 - client.Height() / 2.0 / scale;
     UpdateTransforms();
 }
 
@@ -164,9 +167,19 @@ bool V2DScrollView32::OnScroll(UINT code, int position, bool doScroll)
     return GetScrollPosition() != before;
 }
 
+double V2DScrollView32::GetOriginX() const
+{
+    return m_dOriginX - GetBorderSizes().left / Scale();
+}
+
+double V2DScrollView32::GetOriginY() const
+{
+    return m_dOriginY - GetBorderSizes().top / Scale();
+}
+
 CPoint V2DScrollView32::ClientToPaper(const CPoint& client) const
 {
-    return CPoint(Round(m_dOriginX + client.x / Scale()), Round(m_dOriginY + client.y / Scale()));
+    return CPoint(Round(GetOriginX() + client.x / Scale()), Round(GetOriginY() + client.y / Scale()));
 }
 
 CSize V2DScrollView32::ClientToPaper(const CSize& client) const
@@ -176,7 +189,7 @@ CSize V2DScrollView32::ClientToPaper(const CSize& client) const
 
 CPoint V2DScrollView32::PaperToClient(const CPoint& paper) const
 {
-    return CPoint(Round((paper.x - m_dOriginX) * Scale()), Round((paper.y - m_dOriginY) * Scale()));
+    return CPoint(Round((paper.x - GetOriginX()) * Scale()), Round((paper.y - GetOriginY()) * Scale()));
 }
 
 CSize V2DScrollView32::PaperToClient(const CSize& paper) const

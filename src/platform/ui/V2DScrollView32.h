@@ -9,7 +9,8 @@
 
 // A view of a paper in document units that zooms and scrolls. At 100 % one
 // screen pixel (1/96 inch) is unitsPerInch / 96 paper units; the scroll
-// position is the paper point at the client area's top-left corner.
+// position is the paper point at the top-left corner of the client area
+// less its borders, so that rulers never cover the paper's start.
 class V2DScrollView32 : public QAbstractScrollArea, public CView
 {
 public:
@@ -41,7 +42,7 @@ public:
     // Zooms so that the paper rectangle fills the visible area, centred.
     void SetZoomToRect(const CRect& paper, bool keepRange = true);
 
-    // The paper point shown at the client area's top-left corner.
+    // The paper point shown at the top-left corner beside the borders.
     void ScrollTo(const CPoint& paper, bool redraw = true);
     // Scrolls by client pixels.
     void ScrollBy(int dx, int dy);
@@ -59,10 +60,11 @@ public:
     // vertical in the high one (5 thumb-track: go to position; 0xFF leave
     // the bar alone). Answers whether the view moved.
     bool OnScroll(UINT code, int position, bool doScroll);
-    // The exact paper point at the client origin, and client pixels per
-    // paper unit: the paper-to-client map without rounding.
-    double GetOriginX() const { return m_dOriginX; }
-    double GetOriginY() const { return m_dOriginY; }
+    // The exact paper point at the client origin (the viewport's corner,
+    // under any borders), and client pixels per paper unit: the
+    // paper-to-client map without rounding.
+    double GetOriginX() const;
+    double GetOriginY() const;
     double GetPixelsPerUnit() const { return Scale(); }
 
     CPoint ClientToPaper(const CPoint& client) const;
@@ -95,7 +97,7 @@ private:
     int m_nMinZoom = 1;
     int m_nMaxZoom = 5000;
     double m_dZoom = 1.0;
-    // Paper coordinates of the client origin.
+    // Paper coordinates of the effective client area's top-left corner.
     double m_dOriginX = 0;
     double m_dOriginY = 0;
     XorOverlay m_xorOverlay;

@@ -54,6 +54,7 @@
 #include "support/document/FixtureBox.h"
 #include "support/document/PackageDocument.h"
 #include "support/view/ViewHarness.h"
+#include "ui/RulerMan.h"
 
 namespace {
 
@@ -237,6 +238,47 @@ TEST_F(PasteTest, PasteInPlaceKeepsVisibleObjectsAndCentresOthers)
     const CPoint centre = ViewCentreOnSpread();
     EXPECT_NEAR(Centre(added[0]).x, centre.x, 1);
     EXPECT_NEAR(Centre(added[0]).y, centre.y, 1);
+}
+
+// With the rulers shown, "the middle of the view" is the middle of what
+// they leave seen, for a paste and for a Paste In Place whose place is
+// scrolled away alike.
+TEST_F(PasteTest, PastedObjectsLandInTheMiddleOfTheAreaBesideTheRulers)
+{
+    DornelView& view = m_view.View();
+    view.GetRulerManager()->Show(true);
+    view.RecalcLayout();
+    m_view.Settle();
+    ASSERT_GT(view.GetBorderSizes().left, 0);
+    DrawObject* a = m_view.Site().Find(u"A");
+    const CPoint original = Centre(a);
+    std::unique_ptr<QMimeData> copied = Copy({u"A"});
+    Spread* spread = view.GetCurrentSpread();
+    const struct
+    {
+        const char* name;
+        DWORD flags;
+    } rows[] = {
+        {"paste", ClipboardManager::kPastePage},
+        {"paste in place, scrolled away", ClipboardManager::kPastePage | ClipboardManager::kPasteInPlace},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CRect away(original.x + 4000000, original.y + 4000000, original.x + 4100000, original.y + 4100000);
+        view.GetTileEngine()->GetSpreadTransform(spread).ApplyTo(away);
+        view.ZoomToRect(away, true);
+        m_view.Settle();
+        const std::vector<DrawObject*> before = AllObjects(Doc());
+        ASSERT_TRUE(Paste(*copied, row.flags));
+        const std::vector<DrawObject*> added = Added(Doc(), before);
+        ASSERT_EQ(added.size(), 1u);
+        POINT paper = Centre(added[0]);
+        view.GetTileEngine()->GetSpreadTransform(spread).ApplyTo(paper);
+        const QPoint shown = m_view.ToClient(CPoint(paper.x, paper.y));
+        const CPoint middle = view.GetEffectiveClientRect().CenterPoint();
+        EXPECT_LE(std::abs(shown.x() - middle.x), 1);
+        EXPECT_LE(std::abs(shown.y() - middle.y), 1);
+    }
 }
 
 // A locked target layer refuses the whole paste before anything goes in,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QMimeData>
 
@@ -156,6 +157,73 @@ TEST_F(TextPasteTest, TextAtTheCaretEntersTheStoryAsOneStep)
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     EXPECT_EQ(Text(), "[]");
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
+}
+
+// An editor offers rich text and a picture of it. On the page whichever
+// the data lists first is pasted, the text (read from its plain form, as
+// no format reads rich text yet) or the picture; at the caret the text
+// goes in whatever the order.
+TEST_F(TextPasteTest, RichTextListedBeforeThePictureIsPastedAsText)
+{
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, "PNG"));
+    }
+    const struct
+    {
+        const char* name;
+        bool rtfFirst;
+        bool atCaret;
+        bool text;
+    } rows[] = {
+        {"on the page, rich text first", true, false, true},
+        {"on the page, picture first", false, false, false},
+        {"at the caret, picture first", false, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Story()->SetText(CString(u"[]"));
+        m_pFrame->GetFrameLayout()->ComposeClient(true);
+        m_view.View().GetSelection()->Clear();
+        if (row.atCaret)
+            PutCaretInFrame();
+        QMimeData offered;
+        if (!row.rtfFirst)
+            offered.setData(QStringLiteral("image/png"), png);
+        offered.setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi words}"));
+        offered.setText(QStringLiteral("words"));
+        if (row.rtfFirst)
+            offered.setData(QStringLiteral("image/png"), png);
+        ScriptedApp app;
+        // A new frame for the text where the page's frame holds text.
+        app.Answers = {IDYES, IDYES};
+        const int objects = CountObjects(Doc());
+        ASSERT_TRUE(Paste(offered, row.atCaret ? ClipboardManager::kPasteText : ClipboardManager::kPastePage));
+        if (row.atCaret) {
+            EXPECT_EQ(Text(), "[words]");
+            continue;
+        }
+        bool frameWithWords = false;
+        bool picture = false;
+        DrawObjectListVisitor walk;
+        walk.VisitDocument(&Doc());
+        for (INT_PTR i = 0; i < walk.Objects.GetSize(); ++i) {
+            DrawObject* object = walk.Objects.GetAt(i);
+            picture = picture || DrawObject::IsKindOfNamed(object, "BitmapObject");
+            if (auto* frame = dynamic_cast<Frame*>(object); frame && frame != m_pFrame && frame->GetFrameLayout())
+                frameWithWords = frameWithWords || frame->GetFrameLayout()->GetStory()->GetText().ToQString() ==
+                                                       QStringLiteral("words");
+        }
+        EXPECT_GT(CountObjects(Doc()), objects);
+        EXPECT_EQ(frameWithWords, row.text);
+        EXPECT_EQ(picture, !row.text);
+        EXPECT_EQ(Text(), "[]");
+        ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    }
 }
 
 // A picture at the caret becomes a character of the text; one wider than

@@ -34,6 +34,7 @@
 #include "platform/ui/CXTPControlCmdUI.h"
 #include "platform/ui/VUICommandBars.h"
 #include "support/view/ViewHarness.h"
+#include "ui/RulerMan.h"
 
 static void PrintTo(const QString& text, std::ostream* out)
 {
@@ -103,18 +104,23 @@ TEST_F(ViewCmdTargetTest, FixedZoomsKeepTheCentreOfWhatWasShown)
         int percent;
     } cases[] = {{V::ID_ZOOM_50, 50},   {V::ID_ZOOM_75, 75},   {V::ID_ZOOM_ACTUAL, 100},
                  {V::ID_ZOOM_200, 200}, {V::ID_ZOOM_400, 400}, {V::ID_ZOOM_800, 800}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.percent);
-        View().SetZoom(150, 100);
-        const CPoint centre = View().GetVisiblePaperRect().CenterPoint();
-        EXPECT_TRUE(Update(c.id).IsEnabled());
-        ASSERT_TRUE(Run(c.id));
-        EXPECT_EQ(View().GetZoom(), c.percent);
-        const CPoint now = View().GetVisiblePaperRect().CenterPoint();
-        // Within a pixel at the new zoom.
-        const int pixel = 750 * 100 / c.percent + 1;
-        EXPECT_LE(std::abs(now.x - centre.x), pixel);
-        EXPECT_LE(std::abs(now.y - centre.y), pixel);
+    // With the rulers shown too: what is shown starts beside them.
+    for (const bool rulers : {false, true}) {
+        View().GetRulerManager()->Show(rulers);
+        View().RecalcLayout();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.percent << (rulers ? " with rulers" : ""));
+            View().SetZoom(150, 100);
+            const CPoint centre = View().GetVisiblePaperRect().CenterPoint();
+            EXPECT_TRUE(Update(c.id).IsEnabled());
+            ASSERT_TRUE(Run(c.id));
+            EXPECT_EQ(View().GetZoom(), c.percent);
+            const CPoint now = View().GetVisiblePaperRect().CenterPoint();
+            // Within a pixel at the new zoom.
+            const int pixel = 750 * 100 / c.percent + 1;
+            EXPECT_LE(std::abs(now.x - centre.x), pixel);
+            EXPECT_LE(std::abs(now.y - centre.y), pixel);
+        }
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
+#include <cstdlib>
+
 #include "platform/ui/V2DScrollView32.h"
 
 TEST(V2DScrollView32Test, PaperAndClientPointsMapBackWithinOneUnit)
@@ -72,4 +76,66 @@ TEST(V2DScrollView32Test, ZoomStaysInItsRangeAndFitsRectangles)
     const CPoint start = view.GetScrollPosition();
     view.ScrollBy(10, 0);
     EXPECT_NEAR(view.GetScrollPosition().x - start.x, view.ClientToPaper(CSize(10, 0)).cx, 1);
+}
+
+namespace {
+
+// Rulers over the top and left edges, as the page view has them.
+class RuledScrollView : public V2DScrollView32
+{
+public:
+    CRect GetBorderSizes() const override { return CRect(25, 25, 0, 0); }
+};
+
+} // namespace
+
+// The scroll position is the paper at the corner beside the rulers: the
+// bars' start shows the paper's corner there, their end its far corner at
+// the view's edge, and a paper smaller than the view sits in the middle of
+// the area the rulers leave.
+TEST(V2DScrollView32Test, RulersNeverCoverThePapersStartOrCentre)
+{
+    RuledScrollView view;
+    view.resize(640, 480);
+    view.SetUnitsPerInch(72000);
+    const CRect paper(-72000, -36000, 72000 * 40, 72000 * 60);
+    view.SetPaperRect(paper);
+    view.UpdateZoomRange(1, 5000, 100);
+    const CRect client = view.GetEffectiveClientRect();
+    ASSERT_EQ(client.TopLeft(), CPoint(25, 25));
+
+    const auto near = [](const CPoint& got, const CPoint& want) {
+        return std::abs(got.x - want.x) <= 1 && std::abs(got.y - want.y) <= 1;
+    };
+    view.ScrollTo(paper.TopLeft());
+    EXPECT_EQ(view.GetScrollPosition(), paper.TopLeft());
+    EXPECT_PRED2(near, view.PaperToClient(paper.TopLeft()), client.TopLeft());
+    EXPECT_PRED2(near, view.GetVisiblePaperRect().TopLeft(), paper.TopLeft());
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+    // Scrolled as far as the bars go.
+    view.ScrollTo(paper.BottomRight());
+    EXPECT_PRED2(near, view.PaperToClient(paper.BottomRight()), client.BottomRight());
+    EXPECT_EQ(view.horizontalScrollBar()->value(), view.horizontalScrollBar()->maximum());
+    // The bar's own moves keep to the same mapping.
+    view.horizontalScrollBar()->setValue(0);
+    view.verticalScrollBar()->setValue(0);
+    EXPECT_PRED2(near, view.PaperToClient(paper.TopLeft()), client.TopLeft());
+
+    // Zoomed out until the whole paper fits, however it got there.
+    const CPoint middle = client.CenterPoint();
+    for (const bool fitted : {false, true}) {
+        SCOPED_TRACE(fitted ? "fitted" : "zoomed");
+        if (fitted)
+            view.SetZoomToRect(CRect(paper.left, paper.top, paper.right * 4, paper.bottom * 4));
+        else
+            view.SetZoom(1, 100);
+        ASSERT_EQ(view.horizontalScrollBar()->maximum(), 0);
+        EXPECT_PRED2(near, view.PaperToClient(paper.CenterPoint()), middle);
+        EXPECT_PRED2(near, view.GetVisiblePaperRect().CenterPoint(), paper.CenterPoint());
+    }
+    // The drawing transform places the paper where the points map.
+    const CPoint shown = view.PaperToClient(paper.TopLeft());
+    const double scale = view.GetPixelsPerUnit();
+    EXPECT_NEAR((paper.left - view.GetOriginX()) * scale, shown.x, 1);
+    EXPECT_NEAR((paper.top - view.GetOriginY()) * scale, shown.y, 1);
 }

@@ -18,10 +18,11 @@
 //                                    "dump:"); with a path it saves the site
 //                                    there; with "copy" it then copies what
 //                                    it pasted and stays as copy does.
-//   clipboard_peer offer <type> <file>...
-//                                    stands for another program: offers
-//                                    each file's bytes as its type (not
-//                                    through our data source), prints
+//   clipboard_peer offer <type> <file> [<type> <file>]...
+//                                    stands for another program (without
+//                                    a window): offers each file's bytes
+//                                    as the type before it (not through
+//                                    our data source), prints
 //                                    "ready" and keeps the clipboard until
 //                                    its standard input closes;
 //   clipboard_peer import <flags>    as paste, with an HTML import that
@@ -365,10 +366,16 @@ int main(int argc, char** argv)
     MessageBoxApp messageBoxes;
     ScriptedMessageBoxes boxes;
     int result = 2;
+    const std::string mode = argv[1];
+    // Another program's data needs no view: no window covers the display.
+    if (mode == "offer") {
+        result = Offer(argc, argv);
+        ModelServices::SetFilterManager(nullptr);
+        return result;
+    }
     {
         // Large enough to show the fixture's first page whole.
         ViewHarness view(1000, 1000);
-        const std::string mode = argv[1];
         if (mode == "copy")
             result = Copy(view, argc, argv);
         else if (mode == "paste" && argc >= 3) {
@@ -381,8 +388,6 @@ int main(int argc, char** argv)
                     copies.AddObject(object);
                 result = Serve(view, copies);
             }
-        } else if (mode == "offer") {
-            result = Offer(argc, argv);
         } else if (mode == "import" && argc >= 3) {
             PrintingHtmlImport import;
             result = Paste(view, DWORD(std::strtoul(argv[2], nullptr, 10)), false, nullptr, nullptr);
