@@ -829,8 +829,15 @@ void BaseFillTransEditTool::OnDragEnd(UINT flags)
         m_bEditing = false;
     }
     MouseTool::OnDragEnd(flags);
-    m_nLastStopCount = CurrentStopCount();
     SetDragState(StateNone);
+    // A creating drag makes its handle set, and the bar for it, before the
+    // fill it makes exists: a bar built for another number of stops is
+    // built again.
+    const int stops = CurrentStopCount();
+    if (stops != m_nLastStopCount) {
+        m_nLastStopCount = stops;
+        RefreshContextToolbar(true);
+    }
 }
 
 void BaseFillTransEditTool::Cancel()

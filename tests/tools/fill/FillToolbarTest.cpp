@@ -2,17 +2,21 @@
 // uses them: the kind list and the level edits reach the tool.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
+#include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
@@ -25,6 +29,7 @@
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CFillEllipse.h"
 #include "platform/gdi/fills/CFillLinear.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/ArchiveBytes.h"
@@ -36,6 +41,14 @@
 #include "tools/fill/TransEditTool.h"
 
 namespace {
+
+std::vector<UINT> Shown(const QToolBar& bar)
+{
+    std::vector<UINT> ids;
+    for (const QAction* action : bar.actions())
+        ids.push_back(action->isSeparator() ? 0 : action->property("commandId").toUInt());
+    return ids;
+}
 
 // A box with a linear red-to-white fill and a linear transparency from
 // opaque to clear, selected, with the frame's bar routed to its view.
@@ -158,4 +171,25 @@ TEST_F(FillToolbarTest, ALevelTypedIntoTheTransparencyBarSetsItsStop)
     EXPECT_EQ(level->GetLevel(), 128);
     EXPECT_EQ(m_view->Document().GetCmdStack()->UndoSize(), 1);
     EXPECT_EQ(tool->GetLevelForCommand(35286), 50);
+}
+
+// A creating drag on a solid box makes a two-stop fill: the bar, built for
+// the solid fill, is built again with the start and end colours.
+TEST_F(FillToolbarTest, ACreatingDragGivesTheBarOfTheTwoStopsItMade)
+{
+    const VorelGDI::CFillSolid red(0x0000FFu);
+    m_box->SetBrushFill(&red);
+    BaseFillTransEditTool* tool = Use(RUNTIME_CLASS(FillEditTool));
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(Shown(*m_bar), (std::vector<UINT>{34382, 0, 34387, 0, 34385, 0, 34381}));
+    const auto onPaper = [this](int x, int y) {
+        double px = x, py = y;
+        m_view->View().GetTileEngine()->GetObjectTransform(m_box, false).ApplyTo(px, py);
+        return CPoint(LONG(std::lround(px)), LONG(std::lround(py)));
+    };
+    m_view->Drag(onPaper(30000, 60000), onPaper(200000, 60000));
+    m_view->Settle();
+    m_app->GetMainFrame()->OnIdleUpdateCmdUI();
+    ASSERT_NE(dynamic_cast<const VorelGDI::CFillLinear*>(m_box->GetBrushFill()), nullptr);
+    EXPECT_EQ(Shown(*m_bar), (std::vector<UINT>{34382, 0, 34387, 0, 34384, 34386, 0, 34390, 0, 34381}));
 }
