@@ -1,7 +1,7 @@
 #include "web/objects/JavaAppletEditCmd.h"
 
 #include "commands/SelectionHints.h"
-#include "model/resources/FileResource.h"
+#include "web/objects/ResourceSwapSelectionCmd.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/objects/JavaAppletObject.h"
@@ -59,15 +59,5 @@ bool JavaAppletEditCmd::Exchange()
         *m_pClassFile = held;
         return true;
     }
-    FileResourceList& files = applet->GetJavaResources();
-    if (m_nIndex < 0 || m_nIndex >= files.GetSize())
-        return false;
-    // The list holds files only; a null resource empties the entry.
-    auto* file = dynamic_cast<FileResource*>(m_pResource.get());
-    if (m_pResource && !file)
-        return false;
-    Kernel::CPtr<VorelGDI::DocResource> current(files[m_nIndex].get());
-    files[m_nIndex] = Kernel::CPtr<FileResource>(file);
-    m_pResource = current;
-    return true;
+    return ResourceSwapSelectionCmd::ExchangeFile(applet->GetJavaResources(), m_nIndex, m_pResource);
 }
