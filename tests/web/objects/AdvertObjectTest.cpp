@@ -2,9 +2,17 @@
 // follows the code, its copies and its stored forms.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QUrl>
+#include <QImage>
+
 #include <memory>
 
 #include "platform/common/ResourceStrings.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "settings/AppAttributesMgr.h"
+#include "web/objects/HostedPreviews.h"
 #include "platform/mfc/CArchive.h"
 #include "support/RoundTrip.h"
 #include "web/objects/GoogleAdsenseObject.h"
@@ -19,6 +27,34 @@ CString AdCode(const char* assignments)
                                   "<script type=\"text/javascript\" src=\"http://127.0.0.1/show_ads.js\"></script>")
                        .arg(QString::fromUtf8(assignments)));
 }
+
+// Counts the pages rendered and keeps the last one's text.
+struct PageRenderer
+{
+    int calls = 0;
+    QByteArray lastPage;
+    QSize lastSize;
+    PageRenderer()
+    {
+        HostedPreviews::InstallRenderer([this](const QString& address, int width, int height, bool, bool&) {
+            ++calls;
+            lastSize = QSize(width, height);
+            QFile page(QUrl(address).toLocalFile());
+            if (page.open(QIODevice::ReadOnly))
+                lastPage = page.readAll();
+            QImage image(width, height, QImage::Format_ARGB32);
+            image.fill(Qt::green);
+            Kernel::CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource);
+            picture->Attach(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)), true);
+            return picture;
+        });
+    }
+    ~PageRenderer()
+    {
+        HostedPreviews::InstallRenderer({});
+        GetAppAttributes()->Set(CString(u"Hosted Object Previews"), true);
+    }
+};
 
 } // namespace
 
@@ -91,4 +127,26 @@ TEST(AdvertStoredForms, TheCodeSurvivesBothFormsAndTheSizeIsReadAgain)
         EXPECT_EQ(copy->GetCode(), advert.GetCode());
         EXPECT_EQ(copy->GetStoredNaturalSize(), CSize(300 * kPixel, 250 * kPixel));
     }
+}
+
+// One pass renders the advert's code as its preview page; a second builds
+// nothing; with previews off no page is written.
+TEST(AdvertPreview, OnePassRendersTheCodeAndPreviewsOffWriteNoPage)
+{
+    PageRenderer renderer;
+    GoogleAdsenseObject advert;
+    advert.FitToRect(CRect(0, 0, 100 * kPixel, 100 * kPixel), false);
+    advert.SetCode(AdCode("google_ad_width=120; google_ad_height=240;"));
+    advert.UpdatePreview(0, true);
+    ASSERT_TRUE(advert.GetPreview());
+    EXPECT_EQ(renderer.lastSize, QSize(120, 240)) << "the code's size in pixels";
+    EXPECT_TRUE(renderer.lastPage.contains(advert.GetCode().ToQString().toLocal8Bit())) << renderer.lastPage.toStdString();
+    advert.UpdatePreview(0, true);
+    EXPECT_EQ(renderer.calls, 1) << "a second pass builds nothing";
+    advert.InvalidatePreview(0);
+    EXPECT_FALSE(advert.GetPreview());
+    GetAppAttributes()->Set(CString(u"Hosted Object Previews"), false);
+    advert.UpdatePreview(0, true);
+    EXPECT_EQ(renderer.calls, 1) << "previews off: no page is written";
+    EXPECT_FALSE(advert.GetPreview());
 }
