@@ -27,6 +27,7 @@
 #include "web/export/OnePageSite.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"
+#include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/GoogleMapsMarker.h"
 #include "web/objects/GoogleMapsObject.h"
 #include "web/objects/HTMLFragmentObject.h"
@@ -203,6 +204,10 @@ void PlaceOneOfEach(OnePageSite& site, const ObjectTexts& texts, TempDir& source
     popupText.SetFontType(CString(texts.popupFont));
     popupText.FitToRect(CRect(0, 0, 60 * kPixel, 10 * kPixel), false);
     place(popup, 40, 20);
+    // The advert's code is the user's own script, the same on every page.
+    auto* advert = new GoogleAdsenseObject;
+    advert->SetCode(CString(u"<script type=\"text/javascript\">google_ad_width = 120; google_ad_height = 60;</script>"));
+    place(advert, 120, 60);
 }
 
 // The site saved and opened again, published into the folder; false when
@@ -249,7 +254,8 @@ TEST(AllWebObjectsPage, OneOfEachObjectOnOnePageValidates)
     const QString page = PublishOneOfEach(ObjectTexts(), source, out);
     ASSERT_FALSE(page.isEmpty());
     for (const char* written : {"<iframe", "<applet code=\"Clock.class\"", "<b>bold words</b>", "tune.mp3",
-                                "film.wmv", "oGKQZY-uHMI", "map_1", "search_results", "sun.png", "roll_1"})
+                                "film.wmv", "oGKQZY-uHMI", "map_1", "search_results", "sun.png", "roll_1",
+                                "google_ad_width = 120;"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(written))) << written;
     // Each id once: a player inside its object's div is found by its name.
     const QStringList ids = WrittenIds(page);
