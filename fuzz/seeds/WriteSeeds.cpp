@@ -95,6 +95,7 @@
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
+#include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/GoogleMapsObject.h"
 #include "web/objects/SiteSearchObject.h"
 #include "web/objects/SiteSearchQueryObject.h"
@@ -3118,6 +3119,11 @@ void WebObjectSeeds()
     imported.GetDirectoryConnection().SetSavedPath(CString(u"buttons"));
     Seed("web_objects", "imported-rollover", ArchiveObject(&imported), 28);
     Seed("web_objects", "imported-rollover.xml", PropertiesObject(imported), 29);
+
+    GoogleAdsenseObject advert;
+    advert.SetCode(CString(u"<script type=\"text/javascript\">google_ad_width = 468; google_ad_height = 60;</script>"));
+    Seed("web_objects", "advert", ArchiveObject(&advert), 30);
+    Seed("web_objects", "advert.xml", PropertiesObject(advert), 31);
 }
 
 // The drawing program's rollover exports: the fixture's, one that is no

@@ -21,6 +21,7 @@
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
+#include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/GoogleMapsObject.h"
 #include "web/objects/SiteSearchObject.h"
 #include "web/objects/SiteSearchQueryObject.h"
@@ -43,6 +44,7 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(SiteSearchQueryObject),
     RUNTIME_CLASS(GoogleMapsObject),
     RUNTIME_CLASS(PVRolloverObject),
+    RUNTIME_CLASS(GoogleAdsenseObject),
 };
 constexpr int kClassCount = static_cast<int>(sizeof(kClasses) / sizeof(kClasses[0]));
 
@@ -68,6 +70,8 @@ void Use(std::unique_ptr<DrawObject> object)
         (void)HTMLFragmentObject::TidyCode(fragment->GetCode());
     if (auto* imported = dynamic_cast<PVRolloverObject*>(object.get()))
         (void)imported->GetDefaultSize();
+    if (auto* advert = dynamic_cast<GoogleAdsenseObject*>(object.get()))
+        (void)advert->WritePreviewPage();
     if (auto* frame = dynamic_cast<IFrameObject*>(object.get()))
         (void)frame->GetCaption();
     if (auto* video = dynamic_cast<YoutubeObject*>(object.get())) {

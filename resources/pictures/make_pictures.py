@@ -397,6 +397,18 @@ def map_sheet():
     return c
 
 
+def advert_banner():
+    """A framed banner of text lines and a link button: the advert's placeholder."""
+    c = Canvas(32, 32, WHITE)
+    c.rect(2, 6, 30, 26, LIGHT)
+    c.frame(2, 6, 30, 26, DARK)
+    c.rect(5, 9, 22, 11, BLUE)
+    c.rect(5, 14, 27, 15, GREY)
+    c.rect(5, 17, 24, 18, GREY)
+    c.rect(5, 21, 14, 23, GREEN)
+    return c
+
+
 def small_button(kind):
     c = Canvas(16, 16, WHITE)
     if kind == "in":
@@ -532,6 +544,7 @@ PICTURES = {
     "15206.gif": gif(film(2)),
     "15207.gif": gif(video_service()),
     "15157.gif": gif(map_sheet()),
+    "15156.gif": gif(advert_banner()),
     "15455.png": png(player(GREEN)),
     "15456.png": png(globe(False)),
     "15201.gif": gif(speaker(0)),

@@ -8913,3 +8913,53 @@ TEST(Road, APasteLandsBesideTheRulersAndSpreadsheetCellsAndAPictureFileArePlaced
         return;
     ExitDiscardingChanges(program, window);
 }
+
+namespace {
+
+// A new text frame of the web page, a word typed into it, and Insert > Web
+// Object > Remote link with an address typed into its dialog: the picture
+// stands in the text at the caret, drawn at once; Ctrl+Z takes it out of
+// the text again.
+void RemotePictureAtTheCaretStep(RoadProgram& program, const QString& window)
+{
+    const QRect tool = program.ButtonRect(34544);
+    ASSERT_FALSE(tool.isEmpty()) << "the toolbox shows the frame tool";
+    ASSERT_TRUE(program.Click(QPoint(tool.left() + 10, tool.center().y())));
+    const QRect view = program.ViewRect();
+    const QPoint from = view.topLeft() + QPoint(kRulers + 120, kRulers + 300);
+    const QPoint to = from + QPoint(300, 240);
+    const QRect frameArea(from + QPoint(4, 4) - view.topLeft(), to - QPoint(4, 4) - view.topLeft());
+    SettledView(program);
+    ASSERT_TRUE(program.Drag(from, to));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("Sunny ")));
+    const QImage typed = SettledView(program);
+    Keep(typed, QStringLiteral("s37-remote-picture-typed"));
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w"), QStringLiteral("l")}));
+    const QString title = QStringLiteral("^Link to Remote Picture$");
+    const QString dialog = program.WaitForWindow(title);
+    ASSERT_FALSE(dialog.isEmpty()) << "the item asks for the address\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(dialog, QStringLiteral("http://example.org/sun.png")));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(title)) << "Return takes the address";
+    const QImage inserted = SettledView(program);
+    Keep(inserted, QStringLiteral("s37-remote-picture-in-text"));
+    EXPECT_NE(program.CurrentTool().toStdString(), "PlacementTool") << "the picture went into the text, not to the placing tool";
+    EXPECT_GT(ChangedPixels(inserted.copy(frameArea), typed.copy(frameArea)), 300)
+        << "the picture is drawn in the frame";
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("s37-remote-picture-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(frameArea), typed.copy(frameArea)), 60) << "Ctrl+Z takes the picture out";
+}
+
+} // namespace
+
+TEST(Road, ARemotePictureGoesIntoTheWebTextAtTheCaretAndIsUndone)
+{
+    RunOnTheRoadSite(RoadSiteView::ThirdPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         RemotePictureAtTheCaretStep(program, window);
+                     }});
+}

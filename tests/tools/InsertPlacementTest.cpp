@@ -12,6 +12,12 @@
 #include "support/view/ViewHarness.h"
 #include "tools/PlacementTool.h"
 #include "tools/SelectTool.h"
+#include <QComboBox>
+#include "platform/common/VCAppRegistry.h"
+#include "platform/ui/DialogService.h"
+#include "support/TempDir.h"
+#include "web/objects/RemotePictureObject.h"
+#include "web/objects/ui/RemotePictureDlg.h"
 
 namespace {
 
@@ -70,6 +76,34 @@ TEST_F(InsertPlacementTest, TheNewObjectGoesToThePlacingToolAndAClickPutsItDown)
     EXPECT_EQ(harness.Document().GetCmdStack()->UndoSize(), 1);
     EXPECT_EQ(second->GetSpread(), spread);
     EXPECT_FALSE(target->IsPlacingObjectOfClass(RUNTIME_CLASS(QuickShape))) << "placed, nothing waits";
+}
+
+// Insert > Web Object > Remote link without a caret: the address's picture
+// waits in the placing tool and a click puts it down as one step.
+TEST_F(InsertPlacementTest, ARemotePictureWithoutACaretWaitsInThePlacingTool)
+{
+    TempDir registry;
+    VCAppRegistry::Instance()->SetFiles(registry.File("user/registry.txt"), registry.File("install/registry.txt"));
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            auto* dialog = qobject_cast<RemotePictureDlg*>(&window);
+            ASSERT_NE(dialog, nullptr);
+            dialog->GetAddressCombo()->setEditText(QStringLiteral("http://example.com/sun.png"));
+        });
+        ASSERT_TRUE(harness.View().OnCmdMsg(34679, CN_COMMAND, nullptr, nullptr));
+    }
+    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    auto* tool = dynamic_cast<PlacementTool*>(harness.CurrentTool());
+    ASSERT_NE(tool, nullptr);
+    auto* picture = dynamic_cast<RemotePictureObject*>(tool->GetPlacementObject());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetUrl().ToQString(), QStringLiteral("http://example.com/sun.png"));
+    EXPECT_EQ(harness.Document().GetCmdStack()->UndoSize(), 0);
+    harness.Click(harness.PaperCentreOf(u"A") + CPoint(0, 150000));
+    harness.Settle();
+    EXPECT_EQ(harness.Document().GetCmdStack()->UndoSize(), 1);
+    EXPECT_EQ(picture->GetSpread(), harness.View().GetCurrentSpread());
 }
 
 } // namespace

@@ -746,8 +746,23 @@ void InsertCmdTarget::MapWebObjectCommands()
         if (!view)
             return;
         RemotePictureDlg dialog(CString(), view->GetWidget());
-        if (dialog.DoModal() == IDOK)
-            PlaceNewObject(new RemotePictureObject(dialog.GetUrl()));
+        if (dialog.DoModal() != IDOK)
+            return;
+        // HTML text takes the picture at its caret; other text leaves it to
+        // the placing tool, as on the page. Web pictures go into text only
+        // where it takes web objects.
+        DWORD flags = ClipboardManager::kPastePlaceWithTool | ClipboardManager::kPastePage;
+        if (IsCaretInHtmlText())
+            flags = ClipboardManager::kPastePlaceWithTool | ClipboardManager::kPasteText |
+                    ClipboardManager::kPasteWebInline;
+        else if (HasCaret() && dynamic_cast<TextObject*>(GetSingleSelectedObject()))
+            flags |= ClipboardManager::kPasteText;
+        // In text the picture keeps the size it is made with.
+        auto picture = std::make_unique<RemotePictureObject>(dialog.GetUrl());
+        const CSize size = picture->GetNaturalSize();
+        picture->FitToRect(CRect(0, 0, size.cx, size.cy), false);
+        ViewPasteTarget target(*view);
+        ClipboardPaste().InsertNewObject(std::move(picture), &target, GetDornelDocument(), flags);
     });
     map.OnUpdate(ID_INSERT_REMOTE_PICTURE, [this](CCmdUI* ui) {
         ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(RemotePictureObject)));

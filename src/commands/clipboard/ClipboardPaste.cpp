@@ -993,6 +993,16 @@ int ClipboardPaste::InsertPictureFiles(const QStringList& files, IPasteView* vie
     return PlaceObjects(run, std::move(objects));
 }
 
+int ClipboardPaste::InsertNewObject(std::unique_ptr<DrawObject> object, IPasteView* view, DornelDoc* document,
+                                    DWORD flags)
+{
+    if (!document || !object)
+        return NotHandled;
+    COleDataObject none;
+    Run run{none, view, document, flags, CPoint(), 0, -1, false};
+    return PlaceObject(run, std::move(object));
+}
+
 int ClipboardPaste::PastePictureData(Run& run, const QByteArray& bytes, const CRuntimeClass* kind)
 {
     IFilterManager* filters = ModelServices::GetFilterManager();

@@ -67,6 +67,10 @@ public:
     // one without a view). The files no filter read are added to `failed`.
     int InsertPictureFiles(const QStringList& files, IPasteView* view, DornelDoc* document, DWORD flags,
                            const CPoint& point, Story::CSelection* caret = nullptr, QStringList* failed = nullptr);
+    // One newly made object into the view: into the text at the caret with
+    // kPasteText, else onto the page or to the placement tool as the flags
+    // say. Handled when it was placed; the object is deleted otherwise.
+    int InsertNewObject(std::unique_ptr<DrawObject> object, IPasteView* view, DornelDoc* document, DWORD flags);
 
     // 1431 for a page that has a repeating area, 1430 for a master page,
     // else 0: the message a paste of data holding a repeating area onto

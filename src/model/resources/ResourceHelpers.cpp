@@ -506,6 +506,12 @@ Kernel::CPtr<VorelGDI::BitmapResource> GetMapPlaceholderBitmap()
     return SharedPlaceholder(&map);
 }
 
+Kernel::CPtr<VorelGDI::BitmapResource> GetAdvertPlaceholderBitmap()
+{
+    static const Placeholder advert{15156, IdsGifType, u"googleadsense.gif", 0};
+    return SharedPlaceholder(&advert);
+}
+
 Kernel::CPtr<VorelGDI::BitmapResource> GetAppletPlaceholderBitmap()
 {
     static const Placeholder applet{15158, IdsGifType, u"Applet.gif", 0};

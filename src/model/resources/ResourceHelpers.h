@@ -98,6 +98,7 @@ Kernel::CPtr<VorelGDI::BitmapResource> GetAppletPlaceholderBitmap();
 Kernel::CPtr<VorelGDI::BitmapResource> GetVideoServicePlaceholderBitmap();
 // The picture every map object draws until it has a preview.
 Kernel::CPtr<VorelGDI::BitmapResource> GetMapPlaceholderBitmap();
+Kernel::CPtr<VorelGDI::BitmapResource> GetAdvertPlaceholderBitmap();
 Kernel::CPtr<VorelGDI::BitmapResource> GetRemotePicturePlaceholderBitmap();
 
 // ---------------------------------------------------------------- placement

@@ -1,8 +1,10 @@
 #include "tools/fill/BaseFillTransEditTool.h"
 
+#include <QComboBox>
 #include <QCursor>
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -42,7 +44,10 @@
 #include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/CXTPControlCmdUI.h"
+#include "platform/ui/CXTPControlComboBox.h"
 #include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/CXTPUnitEdit.h"
 #include "platform/ui/VUICommandBars.h"
 #include "tools/fill/FillEdit.h"
 #include "tools/fill/FillEditBitmap.h"
@@ -824,8 +829,15 @@ void BaseFillTransEditTool::OnDragEnd(UINT flags)
         m_bEditing = false;
     }
     MouseTool::OnDragEnd(flags);
-    m_nLastStopCount = CurrentStopCount();
     SetDragState(StateNone);
+    // A creating drag makes its handle set, and the bar for it, before the
+    // fill it makes exists: a bar built for another number of stops is
+    // built again.
+    const int stops = CurrentStopCount();
+    if (stops != m_nLastStopCount) {
+        m_nLastStopCount = stops;
+        RefreshContextToolbar(true);
+    }
 }
 
 void BaseFillTransEditTool::Cancel()
@@ -934,18 +946,61 @@ void BaseFillTransEditTool::RegisterCommands()
     for (const UINT id : {kFillStart, kFillColour, kFillEnd})
         map.OnCommand(id, [this, id] { ChooseMoreColours(id); });
     map.OnCommand(kMoreColours, [this] { ChooseMoreColours(kFillColour); });
-    for (const UINT id : {kFillEdit, kBitmapFill, kFillType, kFillFit, kFillMaxFit, kFillReset, kFillStyle, kTransEdit,
-                          kBitmapTransparency, kTransType, kTransFit, kTransMaxFit, kTransReset, kTransStyle,
-                          kTransStart, kTransEnd})
+    for (const UINT id : {kFillEdit, kBitmapFill, kFillFit, kFillMaxFit, kFillReset, kFillStyle, kTransEdit,
+                          kBitmapTransparency, kTransFit, kTransMaxFit, kTransReset, kTransStyle})
         map.OnUpdate(id, enableWhenEditable);
+    // The kind list: filled once, showing the current kind; a choice
+    // changes the kind as one step.
+    for (const UINT id : {kFillType, kTransType}) {
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            ui->Enable(CanEditFill());
+            if (auto* box = dynamic_cast<CXTPControlComboBox*>(CXTPControlCmdUI::ControlOf(ui))) {
+                if (box->GetCount() != GetFillTypeCount()) {
+                    box->ResetContent();
+                    for (int i = 0; i < GetFillTypeCount(); ++i)
+                        box->AddString(LoadResString(GetFillTypeString(i)).ToQString());
+                }
+                box->SetCurSel(GetFillTypeSelection());
+            }
+        });
+        map.OnNotify(id, CXTPControl::kNotifyExecuted, [this](CmdNotifyInfo& info) {
+            const auto* box = dynamic_cast<const CXTPControlComboBox*>(static_cast<CXTPControl*>(info.m_pData));
+            const auto* list = box ? qobject_cast<const QComboBox*>(box->GetWidget()) : nullptr;
+            const int chosen = list ? list->currentIndex() : box ? box->GetCurSel() : -1;
+            // A new kind rebuilds the bar, this list with it: not while
+            // the list is telling of the choice.
+            if (chosen >= 0 && chosen < GetFillTypeCount())
+                if (DornelView* view = GetDornelView())
+                    QTimer::singleShot(0, view, [this, chosen] { ChangeFillType(chosen); });
+            info.m_lResult = 1;
+        });
+    }
     for (const UINT id : {kFillStart, kFillColour, kFillEnd})
         map.OnUpdate(id, [this, id](CCmdUI* ui) { ui->Enable(CanEditFill() && IsColourCommandAvailable(id)); });
     for (const UINT id : {kSchemeColours, kPaletteColours})
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(CanEditFill()); });
-    map.OnUpdate(kTransLevel, [this](CCmdUI* ui) {
-        const VorelGDI::CFill* fill = GetCurrentFill();
-        ui->Enable(fill && !fill->IsNone() && CanEditFill());
-    });
+    // The level edits show the level in per cent unless it is being typed;
+    // a committed value sets it.
+    for (const UINT id : {kTransStart, kTransLevel, kTransEnd}) {
+        map.OnUpdate(id, [this, id](CCmdUI* ui) {
+            const VorelGDI::CFill* fill = GetCurrentFill();
+            const bool enabled = CanEditFill() && (id != kTransLevel || (fill && !fill->IsNone()));
+            ui->Enable(enabled);
+            auto* edit = dynamic_cast<CXTPUnitEdit*>(CXTPControlCmdUI::ControlOf(ui));
+            if (edit && enabled && !(edit->GetWidget() && edit->GetWidget()->hasFocus()))
+                edit->SetValue(GetLevelForCommand(id));
+        });
+        map.OnNotify(id, int(CXTPControlEdit::kNotifyCommitted), [this, id](CmdNotifyInfo& info) {
+            const auto* edit = dynamic_cast<const CXTPUnitEdit*>(static_cast<CXTPControl*>(info.m_pData));
+            double value = 0;
+            if (edit && edit->GetValue(value)) {
+                const int percent = std::clamp(int(std::lround(value)), 0, 100);
+                if (percent != GetLevelForCommand(id))
+                    SetLevelForCommand(id, percent);
+            }
+            info.m_lResult = 1;
+        });
+    }
     for (const UINT id : {kTransStartLabel, kTransLevelLabel, kTransEndLabel})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
 }

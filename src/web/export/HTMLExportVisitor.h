@@ -170,6 +170,7 @@ public:
     int VisitYoutubeObject(YoutubeObject* video) override;
     // Maps (HTMLExportVisitorMaps.cpp).
     int VisitGoogleMapsObject(GoogleMapsObject* map) override;
+    int VisitGoogleAdsenseObject(GoogleAdsenseObject* advert) override;
     // A picture shown from its address (HTMLExportVisitorRemotePictures.cpp).
     int VisitRemotePictureObject(RemotePictureObject* picture) override;
     // Pop-up rollovers (HTMLExportVisitorPopupRollovers.cpp).

@@ -1,4 +1,4 @@
-// The map object: the map service's script and the map's own script when
+// The map and advert objects. The map: the map service's script and the map's own script when
 // the site has a map key, else the hosted map page in an inline frame.
 
 #include "web/export/HTMLExportVisitor.h"
@@ -6,6 +6,7 @@
 #include "document/DornelDoc.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportTarget.h"
+#include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/GoogleMapsObject.h"
 
 namespace {
@@ -48,6 +49,31 @@ int HTMLExportVisitor::VisitGoogleMapsObject(GoogleMapsObject* map)
         body->WriteAnnotation(map, kAfterMap, context, CString());
         m_pExporter->EndObjectDiv(map, 0);
         body->WriteAnnotation(map, kPostamble, context, CString(u"\r\n"));
+    }
+    EndObject();
+    return Visitor::Continue;
+}
+
+// The advert: its code is the user's own, written as it stands between its
+// two code items; the object's div gives it its place.
+int HTMLExportVisitor::VisitGoogleAdsenseObject(GoogleAdsenseObject* advert)
+{
+    HTMLExportTarget* head = m_pExporter->GetPageTarget();
+    HTMLExportTarget* body = m_pExporter->GetBodyTarget();
+    WriteObjectComment(advert);
+    PrepareObjectCode(advert);
+    CRect pixels;
+    if (GetObjectRect(advert, pixels, nullptr, true)) {
+        CObject* context = GetCodeItemOwner(advert);
+        head->WriteAnnotation(advert, kHeaderCode, context, CString(u"\r\n"));
+        body->WriteAnnotation(advert, kPreamble, context, CString(u"\r\n"));
+        m_pExporter->BeginObjectDiv(pixels, advert, advert, HTMLExport::DivWriteId, CString(), CString());
+        body->WriteAnnotation(advert, GoogleAdsenseObject::kBeforePlacement, context, CString(u"\r\n"));
+        body->Write(advert->GetCode());
+        body->Write(CString(u"\r\n"));
+        body->WriteAnnotation(advert, GoogleAdsenseObject::kAfterPlacement, context, CString());
+        m_pExporter->EndObjectDiv(advert, 0);
+        body->WriteAnnotation(advert, kPostamble, context, CString(u"\r\n"));
     }
     EndObject();
     return Visitor::Continue;

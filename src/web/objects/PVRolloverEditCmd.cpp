@@ -1,6 +1,5 @@
 #include "web/objects/PVRolloverEditCmd.h"
 
-#include "model/resources/FileResource.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/objects/PVRolloverObject.h"
 
@@ -23,15 +22,5 @@ CString PVRolloverEditCmd::GetDescription(int) const
 bool PVRolloverEditCmd::Exchange(DrawObject* object, int index, Kernel::CPtr<VorelGDI::DocResource>& resource)
 {
     auto* rollover = dynamic_cast<PVRolloverObject*>(object);
-    if (!rollover || index < 0 || index >= rollover->GetRolloverResources().GetSize())
-        return false;
-    // The list holds files only; a null resource empties the entry.
-    auto* file = dynamic_cast<FileResource*>(resource.get());
-    if (resource && !file)
-        return false;
-    FileResourceList& files = rollover->GetRolloverResources();
-    Kernel::CPtr<VorelGDI::DocResource> current(files[index].get());
-    files[index] = Kernel::CPtr<FileResource>(file);
-    resource = current;
-    return true;
+    return rollover && ExchangeFile(rollover->GetRolloverResources(), index, resource);
 }

@@ -28,6 +28,7 @@
 #include "web/objects/VideoObject.h"
 #include "web/objects/VideoParamPair.h"
 #include "web/objects/YoutubeObject.h"
+#include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/GoogleMapsObject.h"
 
 void RegisterWebObjectsClasses()
@@ -49,6 +50,7 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(VideoParamPair),
         RUNTIME_CLASS(YoutubeObject),
         RUNTIME_CLASS(GoogleMapsObject),
+        RUNTIME_CLASS(GoogleAdsenseObject),
         RUNTIME_CLASS(RolloverObject),
         RUNTIME_CLASS(RemotePictureObject),
         RUNTIME_CLASS(PopupRolloverBaseObject),

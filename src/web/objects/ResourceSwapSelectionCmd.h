@@ -3,6 +3,7 @@
 #include "commands/SelectionCmd.h"
 #include "platform/kernel/CPtr.h"
 
+class FileResourceList;
 namespace VorelGDI {
 class DocResource;
 }
@@ -23,6 +24,11 @@ public:
     void Redo() override;
     using SelectionCmd::Do;
     void Do(Selection* selection) override;
+
+    // Exchanges the file at the index of the list with the resource (null
+    // empties the entry); false for an index outside the list or a
+    // resource that is no file.
+    static bool ExchangeFile(FileResourceList& files, int index, Kernel::CPtr<VorelGDI::DocResource>& resource);
 
 protected:
     // Exchanges the object's picture for which with the resource; false

@@ -21,7 +21,10 @@
 #include "support/TempDir.h"
 #include "web/objects/PVRolloverFixture.h"
 #include "web/objects/PVRolloverObject.h"
+#include "web/objects/RemotePictureObject.h"
 #include "web/objects/SoundObject.h"
+#include "web/objects/ui/RemotePictureDlg.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
 #include "web/objects/SiteSearchObject.h"
@@ -61,6 +64,7 @@
 #include "model/visitors/ObjectAnchorVisitor.h"
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/IAnchorDlg.h"
+#include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/metafiles/SMetaFileResource.h"
 #include "platform/mfc/CCmdUI.h"
@@ -1096,6 +1100,85 @@ TEST_F(InsertCmdTargetTest, TheBarsStyleAndTreeAreEditedInOneStepEach)
     EXPECT_EQ(bar->GetNavTree()->GetName().ToQString(), QStringLiteral("Main"));
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     EXPECT_EQ(bar->GetNavTree()->GetName().ToQString(), QStringLiteral("Links"));
+}
+
+// Remote Picture...: in HTML text the address becomes a picture at the
+// caret, one step that Undo takes back; with the caret in other text, or
+// none, the picture goes to the placing tool. Cancel makes nothing.
+TEST_F(InsertCmdTargetTest, ARemotePictureGoesIntoHtmlTextAtTheCaretAndElsewhereToThePlacingTool)
+{
+    // The dialog keeps the addresses given in a registry of the test's own.
+    struct OwnRegistry
+    {
+        OwnRegistry()
+        {
+            VCAppRegistry::Instance()->SetFiles(folder.File("user/registry.txt"), folder.File("install/registry.txt"));
+        }
+        ~OwnRegistry()
+        {
+            VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+        }
+        TempDir folder;
+    } registry;
+    const auto address = [](QWidget& window) {
+        auto* dialog = qobject_cast<RemotePictureDlg*>(&window);
+        ASSERT_NE(dialog, nullptr);
+        dialog->GetAddressCombo()->setEditText(QStringLiteral("http://example.com/a.png"));
+    };
+    Frame* html = AddFrame(CRect(36000, 100000, 36000 + 30 * 7200, 100000 + 10 * 12000));
+    html->SetStoryProxyFlag(true);
+    PutCaret(html, 0);
+    const QByteArray before = Bytes();
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel(address);
+        ASSERT_TRUE(Run(34679));
+    }
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(Bytes() == before);
+
+    const int length = StoryOf(html)->size();
+    {
+        ScriptedDialogs script;
+        script.AnswerOK(address);
+        ASSERT_TRUE(Run(34679));
+    }
+    ASSERT_EQ(StoryOf(html)->size(), length + 1);
+    const auto* glyph = dynamic_cast<const GlyphObject*>(StoryOf(html)->GetState(0).GetGlyph());
+    ASSERT_NE(glyph, nullptr);
+    auto* picture = dynamic_cast<RemotePictureObject*>(glyph->GetDrawObject());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetUrl().ToQString(), QStringLiteral("http://example.com/a.png"));
+    EXPECT_FALSE(picture->GetBBox(true).IsRectEmpty()) << "the picture has its own size in the text";
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(LastStep(), "Insert Object in Text");
+    EXPECT_FALSE(Target().IsPlacingObjectOfClass(RUNTIME_CLASS(RemotePictureObject)));
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_TRUE(Bytes() == before);
+
+    // The tool comes with the tools library, which this program may lack.
+    if (!CRuntimeClass::FromName("PlacementTool"))
+        return;
+    struct Row
+    {
+        const char* where;
+        Frame* caretIn;
+    };
+    for (const Row& row : {Row{"ordinary text", m_pFrame}, Row{"no caret", nullptr}}) {
+        SCOPED_TRACE(row.where);
+        if (row.caretIn)
+            PutCaret(row.caretIn, 0);
+        else
+            m_view.View().ClearSelection(false);
+        const QByteArray placed = Bytes();
+        ScriptedDialogs script;
+        script.AnswerOK(address);
+        ASSERT_TRUE(Run(34679));
+        EXPECT_TRUE(Target().IsPlacingObjectOfClass(RUNTIME_CLASS(RemotePictureObject)));
+        EXPECT_TRUE(Bytes() == placed);
+        EXPECT_EQ(Steps(), 0);
+        m_view.View().SetCurrentToolByClass(CRuntimeClass::FromName("SelectTool"), true, true);
+    }
 }
 
 // Without the placing tool the object is not leaked and nothing is placed.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -14,21 +15,27 @@
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/webinfo/HtmlIdAllocator.h"
+#include "model/webinfo/WebExportInfo.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceHelpers.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "support/TempDir.h"
 #include "support/web/SitePublish.h"
+#include "web/export/AttackLinesCheck.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/OnePageSite.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"
+#include "web/objects/GoogleAdsenseObject.h"
+#include "web/objects/GoogleMapsMarker.h"
 #include "web/objects/GoogleMapsObject.h"
 #include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
+#include "web/objects/PopupRolloverObject.h"
+#include "web/objects/PopupRolloverTextObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SiteSearchObject.h"
@@ -79,24 +86,32 @@ struct ObjectTexts
     QString videoId = QStringLiteral("oGKQZY-uHMI");
     QString pictureAddress = QStringLiteral("http://example.org/sun.png");
     QString serviceAddress = QStringLiteral("http://example.org/widget");
+    QString parameterName = QStringLiteral("speed");
+    QString markerName = QStringLiteral("Harbour");
+    QString markerText = QStringLiteral("Boats leave at ten");
+    QString pictureTitle = QStringLiteral("The sun");
+    QString alternativeText = QStringLiteral("A yellow sun");
+    QString popupText = QStringLiteral("Opening hours");
+    QString popupFont = QStringLiteral("DejaVu Sans");
+    QString queryText = QStringLiteral("Find");
 
     static ObjectTexts Fill(const QString& text)
     {
         ObjectTexts texts;
-        for (QString* field : {&texts.frameAddress, &texts.title, &texts.parameter, &texts.message,
-                               &texts.soundAddress, &texts.videoAddress, &texts.videoId, &texts.pictureAddress,
-                               &texts.serviceAddress})
+        for (QString* field :
+             {&texts.frameAddress, &texts.title, &texts.parameter, &texts.message, &texts.soundAddress,
+              &texts.videoAddress, &texts.videoId, &texts.pictureAddress, &texts.serviceAddress, &texts.parameterName,
+              &texts.markerName, &texts.markerText, &texts.pictureTitle, &texts.alternativeText, &texts.popupText,
+              &texts.popupFont, &texts.queryText})
             *field = text;
         return texts;
     }
 };
 
 // One of each web object on the site's page, each in a cell of its own,
-// three to a row; the page as published into the folder, from the site
-// itself or from the site saved and opened again.
-QString PublishOneOfEach(const ObjectTexts& texts, TempDir& source, TempDir& out, bool reopened = false)
+// three to a row.
+void PlaceOneOfEach(OnePageSite& site, const ObjectTexts& texts, TempDir& source)
 {
-    OnePageSite site;
     int slot = 0;
     auto place = [&](DrawObject* object, int width = 200, int height = 100) {
         const LONG left = 10 + 260 * (slot % 3);
@@ -124,7 +139,7 @@ QString PublishOneOfEach(const ObjectTexts& texts, TempDir& source, TempDir& out
     auto* applet = new JavaAppletObject;
     applet->SetClassResource(ClassFile(source));
     applet->SetClassName(CString(u"Clock.class"));
-    applet->AddParam(CString(u"speed"), CString(texts.parameter));
+    applet->AddParam(CString(texts.parameterName), CString(texts.parameter));
     place(applet);
     auto* marquee = new AnimatedMarqueeObject;
     auto* message = new AnimatedMarqueeParam;
@@ -149,6 +164,12 @@ QString PublishOneOfEach(const ObjectTexts& texts, TempDir& source, TempDir& out
     place(youtube);
     auto* map = new GoogleMapsObject;
     named(map, u"map_1");
+    GoogleMapsMarker marker;
+    marker.SetName(CString(texts.markerName));
+    marker.SetText(CString(texts.markerText));
+    marker.SetLatitude(CString(u"54.5"));
+    marker.SetLongitude(CString(u"-3.2"));
+    map->AddMarker(marker);
     place(map);
     auto* results = new SiteSearchObject;
     named(results, u"search_results");
@@ -157,8 +178,15 @@ QString PublishOneOfEach(const ObjectTexts& texts, TempDir& source, TempDir& out
     named(query, u"site_search_1");
     query->SetFrameName(CString(u"search_results"));
     query->SetResultsPage(0);
+    query->SetUseCustomText(true);
+    query->SetCustomText(CString(texts.queryText));
     place(query, 250, 22);
-    place(new RemotePictureObject(CString(texts.pictureAddress)), 120, 90);
+    auto* remote = new RemotePictureObject(CString(texts.pictureAddress));
+    WebExportInfo* described = remote->GetWebExportInfo(true);
+    described->SetTitleText(CString(texts.pictureTitle));
+    described->SetAltText(CString(texts.alternativeText));
+    described->SetUseDefaultAltText(false);
+    place(remote, 120, 90);
     auto* rollover = new RolloverObject;
     rollover->SetStateImage(0, Picture(Qt::red, "normal.png").get());
     rollover->SetStateImage(1, Picture(Qt::green, "over.png").get());
@@ -167,15 +195,43 @@ QString PublishOneOfEach(const ObjectTexts& texts, TempDir& source, TempDir& out
     auto* service = new IWebServiceObject;
     service->SetHyperlink(link(texts.serviceAddress));
     place(service);
-    if (!reopened)
-        return site.Publish(out);
+    auto* popup = new PopupRolloverObject;
+    popup->SetImage(Picture(Qt::blue, "trigger.png").get());
+    named(popup, u"popup_roll_1");
+    PopupRolloverTextObject& popupText = popup->GetPopupTextObject();
+    popupText.SetIncludeText(true);
+    popupText.SetTextDescription(CString(texts.popupText));
+    popupText.SetFontType(CString(texts.popupFont));
+    popupText.FitToRect(CRect(0, 0, 60 * kPixel, 10 * kPixel), false);
+    place(popup, 40, 20);
+    // The advert's code is the user's own script, the same on every page.
+    auto* advert = new GoogleAdsenseObject;
+    advert->SetCode(CString(u"<script type=\"text/javascript\">google_ad_width = 120; google_ad_height = 60;</script>"));
+    place(advert, 120, 60);
+}
+
+// The site saved and opened again, published into the folder; false when
+// a step failed.
+bool PublishReopened(OnePageSite& site, TempDir& source, const QString& folder)
+{
     const QString saved = source.File(QStringLiteral("one-of-each.tsy"));
     site.GetDocument().SetQuiet(true);
-    EXPECT_TRUE(site.GetDocument().SavePackageFile(CString(saved)));
+    if (!site.GetDocument().SavePackageFile(CString(saved)))
+        return false;
     DornelDoc opened;
     opened.SetQuiet(true);
-    EXPECT_TRUE(opened.OpenPackage(CString(saved)));
-    if (!PublishSiteOnAllCores(opened, out.Path()))
+    return opened.OpenPackage(CString(saved)) && PublishSiteOnAllCores(opened, folder);
+}
+
+// The page of one of each object as published into the folder, from the
+// site itself or from the site saved and opened again.
+QString PublishOneOfEach(const ObjectTexts& texts, TempDir& source, TempDir& out, bool reopened = false)
+{
+    OnePageSite site;
+    PlaceOneOfEach(site, texts, source);
+    if (!reopened)
+        return site.Publish(out);
+    if (!PublishReopened(site, source, out.Path()))
         return QString();
     return QString::fromUtf8(ReadAll(out.File(QStringLiteral("index.html"))));
 }
@@ -198,7 +254,8 @@ TEST(AllWebObjectsPage, OneOfEachObjectOnOnePageValidates)
     const QString page = PublishOneOfEach(ObjectTexts(), source, out);
     ASSERT_FALSE(page.isEmpty());
     for (const char* written : {"<iframe", "<applet code=\"Clock.class\"", "<b>bold words</b>", "tune.mp3",
-                                "film.wmv", "oGKQZY-uHMI", "map_1", "search_results", "sun.png", "roll_1"})
+                                "film.wmv", "oGKQZY-uHMI", "map_1", "search_results", "sun.png", "roll_1",
+                                "google_ad_width = 120;"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(written))) << written;
     // Each id once: a player inside its object's div is found by its name.
     const QStringList ids = WrittenIds(page);
@@ -208,7 +265,9 @@ TEST(AllWebObjectsPage, OneOfEachObjectOnOnePageValidates)
 }
 
 // Every attack line typed into every text field of the objects (addresses,
-// the link title, the applet parameter, the marquee message, the video id),
+// the link title, the applet parameter and its name, the marquee message,
+// the video id, the map marker's name and text, the picture's title and
+// alternative text, the pop-up text and font, the search box's text),
 // as typed and through a saved site opened again, stays inside the attribute or text it was typed into: the page validates
 // and holds no more script elements, frames or objects than the plain one;
 // an address that runs script is not written as one (not even a player's
@@ -242,4 +301,23 @@ TEST(AllWebObjectsPage, AttackLinesInEveryFieldStayInsideTheirPlaces)
         EXPECT_TRUE(IsValidHtml401(out.File(QStringLiteral("index.html"))));
       }
     }
+}
+
+// The same in the browser, through the site saved and opened again: every
+// field of every object holding an attack line, the page keeps its title
+// and Chromium builds the same elements and attributes as from plain words.
+TEST(AllWebObjectsPage, AttackLinesThroughAnOpenedSiteLeaveTheBrowsersPageAsPlainWordsDo)
+{
+    TempDir source;
+    const auto publish = [&source](const QString& text, const QString& folder) {
+        OnePageSite site;
+        PlaceOneOfEach(site, ObjectTexts::Fill(text), source);
+        return PublishReopened(site, source, folder) ? QDir(folder).filePath(QStringLiteral("index.html")) : QString();
+    };
+    TempDir titled;
+    const QString plain = publish(QStringLiteral("Plain words"), titled.Path());
+    ASSERT_FALSE(plain.isEmpty());
+    const QString dom = DumpDomWithChromium(plain);
+    ASSERT_FALSE(dom.isEmpty()) << "chromium did not run";
+    ExpectAttackLinesStayText(publish, DomTitle(dom));
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 #include "model/Hyperlink.h"
@@ -17,6 +19,7 @@
 #include "support/web/AttackStrings.h"
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
+#include "support/web/InstalledNavBars.h"
 #include "web/export/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
 #include "web/objects/VideoObject.h"
@@ -171,43 +174,134 @@ TEST(VideoMarkup, AFlashMovieRunsThroughTheVersionCheckWithItsParametersAsTheQue
     EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("flash.html"))));
 }
 
-// In the browser the run-content script makes the movie's object from the
-// pairs it is given (the library is the installation's; the page here gets
-// a small one that makes the object's attributes of the pairs as that
-// library does): the document then holds the div's id once.
-TEST(VideoMarkup, ChromiumHoldsAFlashMoviesIdOnce)
+namespace {
+
+// A stand-in for a browser's Flash plug-in: the version the plug-in list
+// reports, before the page's own scripts run.
+QString PluginReporting(const char* description)
 {
-    TempDir source;
+    return QStringLiteral("<script type=\"text/javascript\">\r\n"
+                          "Object.defineProperty(navigator, 'plugins', {value: [{name: 'Shockwave Flash', "
+                          "description: '%1'}]});\r\n"
+                          "</script>\r\n")
+        .arg(QString::fromUtf8(description));
+}
+
+// A page's script text as a script literal, safe inside a script element.
+QString ScriptLiteral(const QJsonArray& values)
+{
+    return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)).replace(QStringLiteral("<"), QStringLiteral("\\u003c"));
+}
+
+} // namespace
+
+// In the browser the shipped version-check library decides between the
+// movie and the upgrade notice (its strong words); the movie's object and embed are made from
+// the pairs, and the document holds the div's id once.
+TEST(VideoMarkup, TheShippedLibraryWritesTheMovieOnlyForAPlayerOfItsVersion)
+{
+    struct Row
+    {
+        const char* plugin; // none: the browser's own list, without a player
+        int minimum;
+        const char* title;
+    };
+    const Row rows[] = {
+        {"Shockwave Flash 10.1 r53", 8, "1 1 1 intro.swf intro.swf false"},
+        {"Shockwave Flash 10.1 r53", 10, "1 1 1 intro.swf intro.swf false"},
+        {"Shockwave Flash 10.1 r53", 11, "0 1 0 - - true"},
+        {nullptr, 8, "0 1 0 - - true"},
+    };
+    InstalledNavBars scripts;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.title);
+        TempDir source;
+        TextExportFixture page;
+        Kernel::CPtr<FileResource> movie = FileOf(source, "intro.swf");
+        auto* video = Place(page, new VideoObject(movie.get(), nullptr));
+        video->SetIsShockwaveFile(true);
+        video->SetDisplayType(MediaInline);
+        video->SetObjectID(CString(u"vid_1"));
+        video->SetMinFlashVer(row.minimum);
+        page.exporter.UseScriptLibrary(3152);
+        ASSERT_TRUE(QFile::exists(page.out.File(QStringLiteral("tzscripts/jsFlashVer.js"))));
+        if (row.plugin)
+            page.body.Text += PluginReporting(row.plugin);
+        const QString written = Written(page, video);
+        ASSERT_TRUE(written.contains(QStringLiteral("id=\"vid_1\""))) << written.toStdString();
+        page.body.Text += QStringLiteral(
+            "<script type=\"text/javascript\">\r\n"
+            "var n = 0, all = document.getElementsByTagName('*');\r\n"
+            "for (var i = 0; i < all.length; ++i) if (all[i].id == 'vid_1') ++n;\r\n"
+            "var e = document.getElementsByTagName('embed')[0];\r\n"
+            "var p = document.getElementsByName('movie')[0];\r\n"
+            "document.title = document.getElementsByTagName('object').length + ' ' + n + ' ' + "
+            "document.getElementsByName('vid_1').length + ' ' + (e ? e.getAttribute('src') : '-') + ' ' + "
+            "(p ? p.getAttribute('value') : '-') + ' ' + "
+            "(document.getElementsByTagName('strong').length > 0);\r\n"
+            "</script>\r\n");
+        const QString dom = DumpDomWithChromium(page.WritePage(QStringLiteral("flash.html")));
+        ASSERT_FALSE(dom.isEmpty()) << "Chromium did not run";
+        EXPECT_EQ(DomTitle(dom).toStdString(), row.title) << dom.toStdString();
+    }
+}
+
+TEST(VideoMarkup, TheShippedVersionCheckComparesMajorMinorAndRevision)
+{
+    InstalledNavBars scripts;
     TextExportFixture page;
-    Kernel::CPtr<FileResource> movie = FileOf(source, "intro.swf");
-    auto* video = Place(page, new VideoObject(movie.get(), nullptr));
-    video->SetIsShockwaveFile(true);
-    video->SetDisplayType(MediaInline);
-    video->SetObjectID(CString(u"vid_1"));
-    page.body.Text += QStringLiteral(
-        "<script type=\"text/javascript\">\r\n"
-        "function DetectFlashVer() { return true; }\r\n"
-        "function AC_FL_RunContent() {\r\n"
-        "  var o = document.createElement('object');\r\n"
-        "  for (var i = 0; i + 1 < arguments.length; i += 2)\r\n"
-        "    if (arguments[i] == 'id' || arguments[i] == 'name') o.setAttribute(arguments[i], arguments[i + 1]);\r\n"
-        "  var s = document.getElementsByTagName('script');\r\n"
-        "  s[s.length - 1].parentNode.appendChild(o);\r\n"
-        "}\r\n"
-        "</script>\r\n");
-    const QString written = Written(page, video);
-    ASSERT_TRUE(written.contains(QStringLiteral("id=\"vid_1\""))) << written.toStdString();
-    page.body.Text += QStringLiteral(
-        "<script type=\"text/javascript\">\r\n"
-        "var n = 0, all = document.getElementsByTagName('*');\r\n"
-        "for (var i = 0; i < all.length; ++i) if (all[i].id == 'vid_1') ++n;\r\n"
-        "document.title = document.getElementsByTagName('object').length + ' ' + n + ' ' + "
-        "document.getElementsByName('vid_1').length;\r\n"
-        "</script>\r\n");
-    const QString dom = DumpDomWithChromium(page.WritePage(QStringLiteral("flash.html")));
-    ASSERT_FALSE(dom.isEmpty()) << "Chromium did not run";
-    // One movie object, one element with the id, the movie by its name.
-    EXPECT_EQ(DomTitle(dom).toStdString(), "1 1 1") << dom.toStdString();
+    page.exporter.UseScriptLibrary(3152);
+    page.body.Text += PluginReporting("Shockwave Flash 10.1 r53") +
+                      QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                     "document.title = [DetectFlashVer(10, 1, 53), DetectFlashVer(10, 1, 54), "
+                                     "DetectFlashVer(10, 2, 0), DetectFlashVer(9, 9, 99), DetectFlashVer(11, 0, 0), "
+                                     "DetectFlashVer(10, 0, 0)].join(' ');\r\n"
+                                     "</script>\r\n");
+    const QString dom = DumpDomWithChromium(page.WritePage(QStringLiteral("check.html")));
+    EXPECT_EQ(DomTitle(dom).toStdString(), "true false false true false true") << dom.toStdString();
+}
+
+// Whatever the pairs hold, the markup the library writes has one movie a
+// call, each value exactly as given and no script of its own.
+TEST(VideoMarkup, TheShippedLibraryKeepsEveryValueInsideItsAttribute)
+{
+    QStringList attacks = AttackStrings();
+    attacks << QStringLiteral("x\" onmouseover=\"alert(1)") << QStringLiteral("</script><script>alert(1)</script>");
+    QJsonArray values;
+    for (const QString& attack : attacks)
+        values.append(attack);
+    InstalledNavBars scripts;
+    TextExportFixture page;
+    page.exporter.UseScriptLibrary(3152);
+    page.body.Text += PluginReporting("Shockwave Flash 10.1 r53") +
+                      QStringLiteral(
+                          "<script type=\"text/javascript\">\r\n"
+                          "var attacks = %1;\r\n"
+                          "for (var i = 0; i < attacks.length; ++i)\r\n"
+                          "  AC_FL_RunContent('src', attacks[i], 'name', attacks[i], 'title', attacks[i], "
+                          "attacks[i], 'x', 'quality', attacks[i], 'onload', 'alert(2)');\r\n"
+                          "</script>\r\n"
+                          "<script type=\"text/javascript\">\r\n"
+                          "var e = document.getElementsByTagName('embed'), bad = [];\r\n"
+                          "if (e.length != attacks.length) bad.push('embeds ' + e.length);\r\n"
+                          "for (var i = 0; i < e.length && i < attacks.length; ++i) {\r\n"
+                          "  var a = attacks[i], o = e[i].parentNode;\r\n"
+                          "  if (e[i].getAttribute('src') != (a.indexOf('?') < 0 ? a + '.swf' : a.replace('?', "
+                          "'.swf?')) || e[i].getAttribute('name') != a || e[i].getAttribute('quality') != a || "
+                          "o.getAttribute('title') != a || e[i].hasAttribute('onload')) bad.push(i);\r\n"
+                          "}\r\n"
+                          "var all = document.getElementsByTagName('*');\r\n"
+                          "for (var i = 0; i < all.length; ++i)\r\n"
+                          "  for (var j = 0; j < all[i].attributes.length; ++j)\r\n"
+                          "    if (/^on/i.test(all[i].attributes[j].name)) bad.push(all[i].attributes[j].name);\r\n"
+                          "document.title = document.getElementsByTagName('script').length + ' ' + "
+                          "document.getElementsByTagName('object').length + ' ' + (bad.join(',') || 'clean');\r\n"
+                          "</script>\r\n")
+                          .arg(ScriptLiteral(values));
+    const QString dom = DumpDomWithChromium(page.WritePage(QStringLiteral("attacks.html")));
+    // The library's own script element, the stand-in and the test's two.
+    EXPECT_EQ(DomTitle(dom).toStdString(), QStringLiteral("4 %1 clean").arg(attacks.size()).toStdString())
+        << dom.toStdString();
 }
 
 TEST(VideoMarkup, ParametersFromOutsideCannotLeaveTheScriptString)

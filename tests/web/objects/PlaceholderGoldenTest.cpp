@@ -14,6 +14,7 @@
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"
+#include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/GoogleMapsObject.h"
 #include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
@@ -87,6 +88,7 @@ TEST(WebPlaceholderDrawing, EachObjectDrawsItsPlaceholderPicture)
          },
          160, 120},
         {"web-placeholders/map.png", [] { return std::make_unique<GoogleMapsObject>(); }, 160, 120},
+        {"web-placeholders/advert.png", [] { return std::make_unique<GoogleAdsenseObject>(); }, 160, 120},
         {"web-placeholders/web-service.png", [] { return std::make_unique<IWebServiceObject>(); }, 160, 100},
         {"web-placeholders/site-search-results.png", [] { return std::make_unique<SiteSearchObject>(); }, 160, 120},
         {"web-placeholders/site-search-query.png", [] { return std::make_unique<SiteSearchQueryObject>(); }, 200,

@@ -24,6 +24,7 @@
 #include "model/resources/AnimatedGIFResource.h"
 #include "web/objects/AnimatedGIFObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/HTMLFragmentObject.h"
 #include "JavaArchiveFixture.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
@@ -173,6 +174,7 @@ TEST(WebPageObjectGeometry, CapabilitiesAndNames)
     IFrameObject frame;
     JavaAppletObject applet;
     AnimatedMarqueeObject marquee;
+    GoogleAdsenseObject advert;
     const struct
     {
         DrawObject* object;
@@ -184,6 +186,7 @@ TEST(WebPageObjectGeometry, CapabilitiesAndNames)
         {&frame, false, false, false, false, false, false, "Framed Document", "Framed Document", "ifrm_"},
         {&applet, true, false, false, false, false, false, "Object", "Java", "app_"},
         {&marquee, true, false, true, false, false, false, "Animated Marquee", "Animated Marquee", "marq_"},
+        {&advert, false, false, false, false, false, false, "Object", "Google Adsense ", "adsense_"},
     };
     for (const auto& row : rows) {
         DrawObject& object = *row.object;
