@@ -48,18 +48,16 @@ void Bookmark::Serialize(CArchive& ar)
     VCTranslate::Translate(m_strName, VCTranslate::BookmarkName);
 }
 
-bool Bookmark::GetProperties(IClassProperty* node)
+bool Bookmark::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!Tree::GetProperties(node))
-        return false;
-    WriteEmbeddedProperties(node, &m_Link, kLinkKey);
-    WriteStringProperty(node, kNameKey, m_strName);
-    return true;
-}
-
-bool Bookmark::SetProperties(IClassProperty* node)
-{
-    const bool tree = Tree::SetProperties(node);
+    // The bookmark's own keys are read even when its children are refused.
+    const bool tree = Tree::ExchangeProperties(ex);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        WriteEmbeddedProperties(node, &m_Link, kLinkKey);
+        WriteStringProperty(node, kNameKey, m_strName);
+        return true;
+    }
     ReadEmbeddedProperties(node, &m_Link, kLinkKey);
     ReadStringProperty(node, kNameKey, m_strName);
     VCTranslate::Translate(m_strName, VCTranslate::BookmarkName);

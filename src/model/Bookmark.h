@@ -30,8 +30,7 @@ public:
     void SetName(const CString& name) { m_strName = name; }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     Hyperlink m_Link;

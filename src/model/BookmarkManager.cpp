@@ -75,21 +75,19 @@ void BookmarkManager::Serialize(CArchive& ar)
     }
 }
 
-bool BookmarkManager::GetProperties(IClassProperty* node)
+bool BookmarkManager::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!Tree::GetProperties(node))
-        return false;
-    for (const auto& [style, level] : m_autoStyles) {
-        IClassProperty* item = node->AddChild(kItemKey);
-        WriteStringProperty(item, kFirstKey, style);
-        WriteIntProperty(item, kSecondKey, static_cast<int>(level));
+    // The styles are read even when the bookmarks are refused.
+    const bool tree = Tree::ExchangeProperties(ex);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        for (const auto& [style, level] : m_autoStyles) {
+            IClassProperty* item = node->AddChild(kItemKey);
+            WriteStringProperty(item, kFirstKey, style);
+            WriteIntProperty(item, kSecondKey, static_cast<int>(level));
+        }
+        return true;
     }
-    return true;
-}
-
-bool BookmarkManager::SetProperties(IClassProperty* node)
-{
-    const bool tree = Tree::SetProperties(node);
     m_autoStyles.clear();
     QVector<IClassProperty*> items;
     node->GetChildren(kItemKey, items);

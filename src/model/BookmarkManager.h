@@ -36,8 +36,7 @@ public:
     const std::map<CString, DWORD>& GetAutoBookmarkStyles() const { return m_autoStyles; }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     std::map<CString, DWORD> m_autoStyles;

@@ -387,8 +387,11 @@ public:
     // bottom, left, right.
     void AddDefaultPorts(PortArray& ports) override;
 
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // The drawable's properties in the exchange's direction: the children,
+    // effects, annotations and ports, then its own keys and, on reading,
+    // the steps that follow them. A kind overrides it, calling its base's
+    // where its own keys stand among them; false when a read is refused.
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // The drawable's declared state: the plain rows that CopyFrom copies and
     // the property form's runs of plain keys.
@@ -549,8 +552,8 @@ public:
     const DrawObject* GetParentDrawObject() const;
 
 private:
-    // The drawable's own named properties, each once for both directions.
-    bool ExchangeProperties(PropertyExchange& ex);
+    // The drawable's own named keys, each once for both directions.
+    bool ExchangeOwnKeys(PropertyExchange& ex);
     void AddDefaultAnnotations();
     void DeleteHiddenChain();
     void WalkHook(void (DrawObject::*hook)());

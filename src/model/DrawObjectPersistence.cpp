@@ -595,54 +595,45 @@ void DrawObject::ReapplyFitFlags()
 
 // ---------------------------------------------------------------- property form
 
-bool DrawObject::GetProperties(IClassProperty* node)
+bool DrawObject::ExchangeProperties(PropertyExchange& ex)
 {
+    IClassProperty* node = ex.GetNode();
+    const bool storing = ex.IsStoring();
     VCClassPropertySession* session = node->GetSession();
-    const bool withChildren =
-        !session || session->GetChildlessObject() != static_cast<const IPropHandler*>(this);
-    if (withChildren && !Tree::GetProperties(node))
+    if (storing) {
+        const bool withChildren = !session || session->GetChildlessObject() != static_cast<const IPropHandler*>(this);
+        if (withChildren)
+            Tree::ExchangeProperties(ex);
+        GetEffectProperties(node);
+        WriteAnnotationProperties(node);
+        WriteUserPorts(node);
+    } else {
+        if (!Tree::ExchangeProperties(ex))
+            return false;
+        SetEffectProperties(node);
+        if (!ReadAnnotationProperties(node))
+            return false;
+        ReadUserPorts(node);
+    }
+    const bool read = ExchangeOwnKeys(ex);
+    if (!storing && !read)
         return false;
-
-    GetEffectProperties(node);
-    WriteAnnotationProperties(node);
-    WriteUserPorts(node);
-
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeProperties(ex);
-
+    if (!storing) {
+        LoseShade(m_Attributes.m_pBrushFill);
+        VCTranslate::Translate(m_strLabel, VCTranslate::ObjectLabel);
+        VCTranslate::Translate(m_strAnchorName, kTranslateAnchorName);
+        if (m_pHiddenObject)
+            m_pHiddenObject->RelinkChildren();
+        ReapplyFitFlags();
+        if (session)
+            RecordExportName(session->GetDocument(), this);
+    }
     if (session)
         session->StepProgress();
     return true;
 }
 
-bool DrawObject::SetProperties(IClassProperty* node)
-{
-    if (!Tree::SetProperties(node))
-        return false;
-
-    SetEffectProperties(node);
-    if (!ReadAnnotationProperties(node))
-        return false;
-    ReadUserPorts(node);
-
-    PropertyExchange ex(node, PropertyExchange::Load);
-    if (!ExchangeProperties(ex))
-        return false;
-
-    LoseShade(m_Attributes.m_pBrushFill);
-    VCTranslate::Translate(m_strLabel, VCTranslate::ObjectLabel);
-    VCTranslate::Translate(m_strAnchorName, kTranslateAnchorName);
-    if (m_pHiddenObject)
-        m_pHiddenObject->RelinkChildren();
-    ReapplyFitFlags();
-    if (VCClassPropertySession* session = node->GetSession()) {
-        RecordExportName(session->GetDocument(), this);
-        session->StepProgress();
-    }
-    return true;
-}
-
-bool DrawObject::ExchangeProperties(PropertyExchange& ex)
+bool DrawObject::ExchangeOwnKeys(PropertyExchange& ex)
 {
     IClassProperty* node = ex.GetNode();
     const bool storing = ex.IsStoring();

@@ -384,33 +384,31 @@ void Layer::Serialize(CArchive& ar)
     m_PendingMasterIndexes.clear();
 }
 
-bool Layer::GetProperties(IClassProperty* node)
+bool Layer::ExchangeProperties(PropertyExchange& ex)
 {
-    const auto& table = GetAttributeTable();
-    PropertyExchange ex(node, PropertyExchange::Store);
-    Attributes::Exchange(table, ex, *this);
-    WriteEmbeddedProperties(node, &m_HorizontalGuides, u"HorizontalGuides");
-    WriteEmbeddedProperties(node, &m_VerticalGuides, u"VerticalGuides");
-    if (!m_MasterSpreads.empty() || node->WritesAllValues()) {
-        IClassProperty* list = node->AddChild(u"MasterSpreads");
-        for (std::size_t i = 0; i < m_MasterSpreads.size(); ++i) {
-            IClassProperty* item = list->AddChild(u"_item");
-            int index = MasterIndexOf(GetDocument(), m_MasterSpreads[i]);
-            // A master read but not yet resolved keeps its index.
-            if (index < 0 && i < m_PendingMasterIndexes.size())
-                index = m_PendingMasterIndexes[i];
-            if (index >= 0)
-                WriteIntProperty(item, kMasterIndexKey, index);
+    IClassProperty* node = ex.GetNode();
+    // Written, the layer's own keys come before the drawable's.
+    if (ex.IsStoring()) {
+        const auto& table = GetAttributeTable();
+        Attributes::Exchange(table, ex, *this);
+        WriteEmbeddedProperties(node, &m_HorizontalGuides, u"HorizontalGuides");
+        WriteEmbeddedProperties(node, &m_VerticalGuides, u"VerticalGuides");
+        if (!m_MasterSpreads.empty() || node->WritesAllValues()) {
+            IClassProperty* list = node->AddChild(u"MasterSpreads");
+            for (std::size_t i = 0; i < m_MasterSpreads.size(); ++i) {
+                IClassProperty* item = list->AddChild(u"_item");
+                int index = MasterIndexOf(GetDocument(), m_MasterSpreads[i]);
+                // A master read but not yet resolved keeps its index.
+                if (index < 0 && i < m_PendingMasterIndexes.size())
+                    index = m_PendingMasterIndexes[i];
+                if (index >= 0)
+                    WriteIntProperty(item, kMasterIndexKey, index);
+            }
         }
+        return DrawObject::ExchangeProperties(ex);
     }
-    return DrawObject::GetProperties(node);
-}
-
-bool Layer::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
     Attributes::Exchange(GetAttributeTable(), ex, *this);
     ReadEmbeddedProperties(node, &m_HorizontalGuides, u"HorizontalGuides");
     ReadEmbeddedProperties(node, &m_VerticalGuides, u"VerticalGuides");

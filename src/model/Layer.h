@@ -37,8 +37,7 @@ public:
     void Serialize(CArchive& ar) override;
     // "Info", "HorizontalGuides", "VerticalGuides", "MasterSpreads", then
     // the drawable's properties.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // The layer's own rows, chained to the drawable's.
     static const AttributeTable<Layer>& GetAttributeTable();

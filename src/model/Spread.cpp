@@ -836,29 +836,27 @@ void Spread::MatchMasterEntriesToPages()
     }
 }
 
-bool Spread::GetProperties(IClassProperty* node)
+bool Spread::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (ex.IsLoading())
+        Clear();
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    IClassProperty* pages = node->AddChild(u"Pages");
-    for (Page* page : m_Pages)
-        WriteObjectProperty(pages, u"_item", page, kWriteObjectAlways);
-    WriteObjectProperty(node, u"WebPageProperties", m_pPageProperties.get());
-    WriteBoolProperty(node, u"IncludeByDefault", m_bIncludeByDefault, true);
-    WriteStringProperty(node, u"MasterSpreadName", m_strMasterSpreadName);
-    if (!m_PageHints.empty() || node->WritesAllValues()) {
-        IClassProperty* hints = node->AddChild(u"PageHints");
-        for (const auto& hint : m_PageHints)
-            WriteObjectProperty(hints, u"_item", hint.get(), kWriteObjectAlways);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        IClassProperty* pages = node->AddChild(u"Pages");
+        for (Page* page : m_Pages)
+            WriteObjectProperty(pages, u"_item", page, kWriteObjectAlways);
+        WriteObjectProperty(node, u"WebPageProperties", m_pPageProperties.get());
+        WriteBoolProperty(node, u"IncludeByDefault", m_bIncludeByDefault, true);
+        WriteStringProperty(node, u"MasterSpreadName", m_strMasterSpreadName);
+        if (!m_PageHints.empty() || node->WritesAllValues()) {
+            IClassProperty* hints = node->AddChild(u"PageHints");
+            for (const auto& hint : m_PageHints)
+                WriteObjectProperty(hints, u"_item", hint.get(), kWriteObjectAlways);
+        }
+        return true;
     }
-    return true;
-}
-
-bool Spread::SetProperties(IClassProperty* node)
-{
-    Clear();
-    if (!DrawObject::SetProperties(node))
-        return false;
     DeletePages();
     if (IClassProperty* pages = node->FindChild(u"Pages")) {
         QVector<IClassProperty*> items;

@@ -224,8 +224,7 @@ public:
     void Serialize(CArchive& ar) override;
     // The drawable's properties, then "Pages", "WebPageProperties",
     // "IncludeByDefault", "MasterSpreadName" and "PageHints".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // Where the master under the page is drawn: its origin goes to offset.
     bool GetMasterPlacement(int pageIndex, CPoint& offset) const;

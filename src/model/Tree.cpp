@@ -615,16 +615,15 @@ void Tree::ReadChildrenSchema0(CArchive& ar)
     }
 }
 
-bool Tree::GetProperties(IClassProperty* node)
+bool Tree::ExchangeProperties(PropertyExchange& ex)
 {
-    for (Tree* child = m_pFirstChild; child; child = child->m_pNextSibling)
-        if (!StandsInText(child))
-            WriteObjectProperty(node, u"_item", child, kWriteObjectAlways);
-    return true;
-}
-
-bool Tree::SetProperties(IClassProperty* node)
-{
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        for (Tree* child = m_pFirstChild; child; child = child->m_pNextSibling)
+            if (!StandsInText(child))
+                WriteObjectProperty(node, u"_item", child, kWriteObjectAlways);
+        return true;
+    }
     // How deep a thread may read depends on the thread: a tree read apart
     // that runs low is read again where its list is read.
     if (StackRunsLow()) {

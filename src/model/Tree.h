@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 
 class CArchive;
 class IClassProperty;
@@ -16,7 +17,7 @@ class VisitorObject;
 //
 // A node owns its children. A detached chain of siblings without a parent
 // is owned by its first node: deleting that node deletes the whole chain.
-class Tree : public VCObject
+class Tree : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(Tree)
 
@@ -114,9 +115,9 @@ public:
     // back. What is cut off is not deleted (it may belong elsewhere).
     void RepairLinks();
 
-    // The child list as "_item" children.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // The child list as "_item" children. Kinds add their keys by
+    // overriding, calling this first where the children come first.
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // Whether the node is a drawable. Walks up the tree ask this at every
     // level, where a run-time class test would climb the class chain.

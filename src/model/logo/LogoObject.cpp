@@ -245,17 +245,11 @@ bool LogoObject::ExchangeLogoProperties(PropertyExchange& ex)
     return true;
 }
 
-bool LogoObject::GetProperties(IClassProperty* node)
+bool LogoObject::ExchangeProperties(PropertyExchange& ex)
 {
-    GroupObject::GetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeLogoProperties(ex);
-}
-
-bool LogoObject::SetProperties(IClassProperty* node)
-{
-    GroupObject::SetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Load);
+    GroupObject::ExchangeProperties(ex);
+    if (ex.IsStoring())
+        return ExchangeLogoProperties(ex);
     ExchangeLogoProperties(ex);
     const VCRect box = GetPathBBox(true);
     m_NaturalSize = CSize(box.Width(), box.Height());

@@ -83,8 +83,7 @@ public:
     // a duplicated logo keeps its artwork and its place.
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     friend class LogoObjectPosition;

@@ -102,28 +102,23 @@ void MergeArea::Serialize(CArchive& ar)
         SerializeMergeObject(ar);
 }
 
-bool MergeArea::GetProperties(IClassProperty* node)
+bool MergeArea::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!WriteEmbeddedProperties(node, &m_LayoutManager, u"LayoutManager"))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    if (!ExchangeMergeObjectProperties(ex))
-        return false;
-    return InnerSpread::GetProperties(node);
-}
-
-bool MergeArea::SetProperties(IClassProperty* node)
-{
-    m_pCachedDocument = DocumentOf(node);
-    // An area stored without its tiling keeps the default one.
-    if (IClassProperty* layout = node->FindChild(u"LayoutManager"))
-        if (!m_LayoutManager.SetProperties(layout))
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        if (!WriteEmbeddedProperties(node, &m_LayoutManager, u"LayoutManager"))
             return false;
-    m_LayoutManager.SetOwner(this);
-    PropertyExchange ex(node, PropertyExchange::Load);
+    } else {
+        m_pCachedDocument = DocumentOf(node);
+        // An area stored without its tiling keeps the default one.
+        if (IClassProperty* layout = node->FindChild(u"LayoutManager"))
+            if (!m_LayoutManager.SetProperties(layout))
+                return false;
+        m_LayoutManager.SetOwner(this);
+    }
     if (!ExchangeMergeObjectProperties(ex))
         return false;
-    return InnerSpread::SetProperties(node);
+    return InnerSpread::ExchangeProperties(ex);
 }
 
 // ---------------------------------------------------------------- tree

@@ -73,8 +73,7 @@ public:
     DrawObject* Clone() const override { return nullptr; }
 
     // "LayoutManager", the merge part's properties, then the spread's.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     void RenderBox(VorelGDI::CRenderContextStack& context);

@@ -120,7 +120,7 @@ void MergeAreaLayoutManager::Serialize(CArchive& ar)
     }
 }
 
-bool MergeAreaLayoutManager::ExchangeProperties(PropertyExchange& ex)
+bool MergeAreaLayoutManager::ExchangeFields(PropertyExchange& ex)
 {
     ExchangeRectList(ex, u"Pages", m_Pages);
     ExchangeRectList(ex, u"Margins", m_Margins);
@@ -133,19 +133,14 @@ bool MergeAreaLayoutManager::ExchangeProperties(PropertyExchange& ex)
     return true;
 }
 
-bool MergeAreaLayoutManager::GetProperties(IClassProperty* node)
+bool MergeAreaLayoutManager::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool MergeAreaLayoutManager::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    const bool read = ExchangeProperties(ex);
-    m_TileLayout = AtLeastOneTile(m_TileLayout);
-    const VCClassPropertySession* session = node->GetSession();
-    m_pDocument = session ? dynamic_cast<IDornelDoc*>(session->GetDocument()) : nullptr;
+    const bool read = ExchangeFields(ex);
+    if (ex.IsLoading()) {
+        m_TileLayout = AtLeastOneTile(m_TileLayout);
+        const VCClassPropertySession* session = ex.GetNode()->GetSession();
+        m_pDocument = session ? dynamic_cast<IDornelDoc*>(session->GetDocument()) : nullptr;
+    }
     return read;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CArray.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 
 class IDornelDoc;
 class MergeArea;
-class PropertyExchange;
 class Spread;
 
 // The tiling of a repeating area: the area's rectangle is the first tile,
@@ -17,7 +17,7 @@ class Spread;
 // lies on. Coordinates are document units, in the spread's coordinates.
 //
 // Stored forms: docs/formats.md "Merge areas".
-class MergeAreaLayoutManager : public VCObject
+class MergeAreaLayoutManager : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(MergeAreaLayoutManager)
 
@@ -28,8 +28,8 @@ public:
     ~MergeAreaLayoutManager() override;
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // Read, the tiling takes at least one tile and the reading document.
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     IDornelDoc* GetDocument() const { return m_pDocument; }
     void SetDocument(IDornelDoc* document) { m_pDocument = document; }
@@ -94,7 +94,7 @@ private:
     // the bottom-right corner of the margins of the page (or both facing
     // pages) it lies on; empty otherwise.
     CRect GetFittingRegion() const;
-    bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeFields(PropertyExchange& ex);
     void CopyFrom(const MergeAreaLayoutManager& other);
 
     IDornelDoc* m_pDocument = nullptr;

@@ -40,6 +40,7 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/IDocument.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CArchive.h"
@@ -598,27 +599,24 @@ void BitmapObject::Serialize(CArchive& ar)
     QueueAdjustmentIfNeeded();
 }
 
-bool BitmapObject::GetProperties(IClassProperty* node)
+bool BitmapObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!PictureObject::GetProperties(node))
+    if (!PictureObject::ExchangeProperties(ex))
         return false;
-    WriteResourceProperty(node, kResourceKey, m_pResource.get());
-    // Only a save of the document itself keeps the cache file beside it.
-    const IDornelDoc* document = SessionDocument(node);
-    if (m_pExportCacheData && document && !document->IsAutoSaving())
-        m_pExportCacheData->SetPersistedImage(true);
-    WriteObjectProperty(node, kFilterParamsKey, m_pFilterParams.get());
-    WriteObjectProperty(node, kExportCacheKey, m_pExportCacheData.get());
-    WriteIntProperty(node, kSelectionKey, m_nBitmapSelectionIndex);
-    if (m_pAdjustedResource && AdjustmentsPersist())
-        WriteResourceProperty(node, kAdjustedResourceKey, m_pAdjustedResource.get());
-    return true;
-}
-
-bool BitmapObject::SetProperties(IClassProperty* node)
-{
-    if (!PictureObject::SetProperties(node))
-        return false;
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        WriteResourceProperty(node, kResourceKey, m_pResource.get());
+        // Only a save of the document itself keeps the cache file beside it.
+        const IDornelDoc* document = SessionDocument(node);
+        if (m_pExportCacheData && document && !document->IsAutoSaving())
+            m_pExportCacheData->SetPersistedImage(true);
+        WriteObjectProperty(node, kFilterParamsKey, m_pFilterParams.get());
+        WriteObjectProperty(node, kExportCacheKey, m_pExportCacheData.get());
+        WriteIntProperty(node, kSelectionKey, m_nBitmapSelectionIndex);
+        if (m_pAdjustedResource && AdjustmentsPersist())
+            WriteResourceProperty(node, kAdjustedResourceKey, m_pAdjustedResource.get());
+        return true;
+    }
     Kernel::CPtr<VorelGDI::DocResource> read;
     const bool readResource =
         ReadUnsharedResourceProperty(node, kResourceKey, read, RUNTIME_CLASS(VorelGDI::BitmapResource));

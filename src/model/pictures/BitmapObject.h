@@ -109,8 +109,7 @@ public:
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
     UINT GetExportPrefixId() const override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     // The resource drawn: the adjusted one when there is one.

@@ -365,42 +365,12 @@ void CalendarObject::Serialize(CArchive& ar)
     RepairBackgroundFile();
 }
 
-bool CalendarObject::GetProperties(IClassProperty* node)
+bool CalendarObject::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
     if (!PictureResourceParts::ExchangePictureProperties(*this, ex, m_pBackground))
         return false;
-    Kernel::Props::Exchange(ex, u"RoomForText", m_bRoomForText, true);
-    ExchangeColour(ex, u"DayColour", m_style.GetDayColour(), {});
-    ExchangeColour(ex, u"MonthColour", m_style.GetMonthColour(), {});
-    ExchangeColour(ex, u"DatesColour", m_style.GetDatesColour(), {});
-    ExchangeColour(ex, u"LineColour", m_style.GetLineColour(), {});
-    ExchangeColour(ex, u"BkColour", m_style.GetBkColour(), {});
-    if (const VorelGDI::CFill* fill = m_style.GetMetafileFill()) {
-        std::unique_ptr<VorelGDI::CFill> copy(fill->Clone());
-        Kernel::Props::WriteObject(node, u"MetafileFill", copy.get());
-    }
-    bool lines = m_style.GetWantLines();
-    Kernel::Props::Exchange(ex, u"WantLines", lines, true);
-    ExchangeStyleText(ex, u"BackgroundFile", m_style.GetBackgroundFile(), {});
-    ExchangeStyleText(ex, u"MonthFont", m_style.GetMonthFont(), {});
-    ExchangeStyleText(ex, u"DayFont", m_style.GetDayFont(), {});
-    ExchangeStyleText(ex, u"DatesFont", m_style.GetDatesFont(), {});
-    ExchangeStyleText(ex, u"StyleName", m_style.GetStyleName(), {});
-    ExchangeAlways(ex, u"Month", m_nMonth);
-    ExchangeAlways(ex, u"Year", m_nYear);
-    Kernel::Props::Exchange(ex, u"StartDay", m_nStartDay, 0);
-    Kernel::Props::Exchange(ex, u"DayLength", m_nDayLength, 1);
-    int background = m_style.GetBackgroundStyle();
-    ExchangeAlways(ex, u"BackgroundStyle", background);
-    return true;
-}
-
-bool CalendarObject::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    if (!PictureResourceParts::ExchangePictureProperties(*this, ex, m_pBackground))
-        return false;
+    IClassProperty* node = ex.GetNode();
+    const bool storing = ex.IsStoring();
     Kernel::Props::Exchange(ex, u"RoomForText", m_bRoomForText, true);
     ExchangeColour(ex, u"DayColour", m_style.GetDayColour(),
                    [this](const VorelGDI::CColour& c) { m_style.SetDayColour(c); });
@@ -412,11 +382,18 @@ bool CalendarObject::SetProperties(IClassProperty* node)
                    [this](const VorelGDI::CColour& c) { m_style.SetLineColour(c); });
     ExchangeColour(ex, u"BkColour", m_style.GetBkColour(),
                    [this](const VorelGDI::CColour& c) { m_style.SetBkColour(c); });
-    bool found = false;
-    if (auto fill = Kernel::Props::ReadOwnedObject<VorelGDI::CFill>(node, u"MetafileFill", found))
-        m_style.SetMetafileFill(fill.get());
+    if (storing) {
+        if (const VorelGDI::CFill* fill = m_style.GetMetafileFill()) {
+            std::unique_ptr<VorelGDI::CFill> copy(fill->Clone());
+            Kernel::Props::WriteObject(node, u"MetafileFill", copy.get());
+        }
+    } else {
+        bool found = false;
+        if (auto fill = Kernel::Props::ReadOwnedObject<VorelGDI::CFill>(node, u"MetafileFill", found))
+            m_style.SetMetafileFill(fill.get());
+    }
     bool lines = m_style.GetWantLines();
-    if (Kernel::Props::Exchange(ex, u"WantLines", lines, true))
+    if (Kernel::Props::Exchange(ex, u"WantLines", lines, true) && !storing)
         m_style.SetWantLines(lines);
     ExchangeStyleText(ex, u"BackgroundFile", m_style.GetBackgroundFile(),
                       [this](const CString& s) { m_style.SetBackgroundFile(s); });
@@ -427,15 +404,19 @@ bool CalendarObject::SetProperties(IClassProperty* node)
     // Out of range a month or start day keeps what it had.
     int month = m_nMonth, startDay = m_nStartDay;
     ExchangeAlways(ex, u"Month", month);
-    Kernel::Props::Exchange(ex, u"StartDay", startDay, 0);
-    if (month >= 0 && month < CalendarDates::kMonthCount)
-        m_nMonth = month;
-    if (startDay >= 0 && startDay < CalendarDates::kWeekdayCount)
-        m_nStartDay = startDay;
     ExchangeAlways(ex, u"Year", m_nYear);
+    Kernel::Props::Exchange(ex, u"StartDay", startDay, 0);
+    if (!storing) {
+        if (month >= 0 && month < CalendarDates::kMonthCount)
+            m_nMonth = month;
+        if (startDay >= 0 && startDay < CalendarDates::kWeekdayCount)
+            m_nStartDay = startDay;
+    }
     Kernel::Props::Exchange(ex, u"DayLength", m_nDayLength, 1);
     int background = m_style.GetBackgroundStyle();
     ExchangeAlways(ex, u"BackgroundStyle", background);
+    if (storing)
+        return true;
     m_style.SetBackgroundStyle(background);
     RepairBackgroundFile();
     return true;

@@ -70,8 +70,7 @@ public:
     int Render(VorelGDI::CRenderContextStack& context) override;
     int RenderContent(VorelGDI::CRenderContextStack& context) override;
     void RenderPicture(VorelGDI::CRenderContextStack& context, const CRect& rect) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     // A linked background whose file went missing is looked for again in

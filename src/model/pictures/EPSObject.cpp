@@ -75,15 +75,8 @@ void EPSObject::Serialize(CArchive& ar)
     PictureResourceParts::SerializeResource(ar, m_pResource);
 }
 
-bool EPSObject::GetProperties(IClassProperty* node)
+bool EPSObject::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
-}
-
-bool EPSObject::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
     return PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
 }
 

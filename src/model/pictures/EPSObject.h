@@ -43,8 +43,7 @@ public:
     UINT GetExportPrefixId() const override;
     VorelGDI::DocResource* GetResource() const override;
     void RenderPicture(VorelGDI::CRenderContextStack& context, const CRect& rect) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     Kernel::CPtr<VorelGDI::EPSResource> m_pResource;

@@ -123,15 +123,8 @@ void MetaFileObject::Serialize(CArchive& ar)
     }
 }
 
-bool MetaFileObject::GetProperties(IClassProperty* node)
+bool MetaFileObject::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
-}
-
-bool MetaFileObject::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
     return PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
 }
 

@@ -48,8 +48,7 @@ public:
     // Plays the metafile into the rectangle in the play mode's picture
     // mode, which is restored after.
     void RenderPicture(VorelGDI::CRenderContextStack& context, const CRect& rect) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     Kernel::CPtr<VorelGDI::MetafileResource> m_pResource;

@@ -90,18 +90,12 @@ void PdfObject::Serialize(CArchive& ar)
     PictureResourceParts::SerializeResource(ar, m_pResource);
 }
 
-bool PdfObject::GetProperties(IClassProperty* node)
+bool PdfObject::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource);
-}
-
-bool PdfObject::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
     if (!PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource))
         return false;
-    RebuildPorts();
+    if (ex.IsLoading())
+        RebuildPorts();
     return true;
 }
 

@@ -44,8 +44,7 @@ public:
     bool FillColourMapper(VorelGDI::CColourMapper& mapper) override;
     // Draws nothing.
     void RenderPicture(VorelGDI::CRenderContextStack& context, const CRect& rect) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     Kernel::CPtr<PdfResource> m_pResource;

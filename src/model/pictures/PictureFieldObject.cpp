@@ -8,6 +8,7 @@
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 
@@ -83,18 +84,15 @@ void PictureFieldObject::Serialize(CArchive& ar)
     m_pInner = std::move(inner);
 }
 
-bool PictureFieldObject::GetProperties(IClassProperty* node)
+bool PictureFieldObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!PictureObject::GetProperties(node))
+    if (!PictureObject::ExchangeProperties(ex))
         return false;
-    Kernel::Props::WriteObject(node, kInnerKey, m_pInner.get());
-    return true;
-}
-
-bool PictureFieldObject::SetProperties(IClassProperty* node)
-{
-    if (!PictureObject::SetProperties(node))
-        return false;
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        Kernel::Props::WriteObject(node, kInnerKey, m_pInner.get());
+        return true;
+    }
     bool found = false;
     if (auto inner = Kernel::Props::ReadOwnedObject<PictureObject>(node, kInnerKey, found))
         m_pInner = std::move(inner);

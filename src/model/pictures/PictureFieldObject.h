@@ -42,8 +42,7 @@ public:
     // A copy is a picture field too, with an inner picture without resource.
     DrawObject* Clone() const override;
     void RenderPicture(VorelGDI::CRenderContextStack& context, const CRect& rect) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     void CopyField(const PictureFieldObject& source);

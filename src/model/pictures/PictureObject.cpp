@@ -34,6 +34,7 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DQuickShape.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 
@@ -301,19 +302,16 @@ void PictureObject::Serialize(CArchive& ar)
     }
 }
 
-bool PictureObject::GetProperties(IClassProperty* node)
+bool PictureObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    WriteObjectProperty(node, kTransparencyKey, m_pTransparencyAttributes.get());
-    WriteObjectProperty(node, kColourMapperKey, m_pColourMapper.get());
-    return true;
-}
-
-bool PictureObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        WriteObjectProperty(node, kTransparencyKey, m_pTransparencyAttributes.get());
+        WriteObjectProperty(node, kColourMapperKey, m_pColourMapper.get());
+        return true;
+    }
     bool found = false;
     if (auto attributes = Kernel::Props::ReadOwnedObject<VorelGDI::CTransparencyAttributes>(node, kTransparencyKey,
                                                                                             found))

@@ -130,8 +130,7 @@ public:
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
     void CreatePorts(PortArray& ports) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     void OnDrawObjectSchemaRead(int schema) override;

@@ -57,9 +57,7 @@ template <typename T> void ExchangeResource(PropertyExchange& ex, Kernel::CPtr<T
 template <typename T>
 bool ExchangePictureProperties(PictureObject& picture, PropertyExchange& ex, Kernel::CPtr<T>& resource)
 {
-    const bool ok = ex.IsStoring() ? picture.PictureObject::GetProperties(ex.GetNode())
-                                   : picture.PictureObject::SetProperties(ex.GetNode());
-    if (!ok)
+    if (!picture.PictureObject::ExchangeProperties(ex))
         return false;
     ExchangeResource(ex, resource);
     return true;

@@ -148,25 +148,20 @@ void SMetaFileObject::Serialize(CArchive& ar)
         m_pPreview = nullptr;
 }
 
-bool SMetaFileObject::GetProperties(IClassProperty* node)
+bool SMetaFileObject::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
     if (!PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource))
         return false;
-    Kernel::Props::WriteBool(node, kPreviewModeKey, m_bPreviewMode, true);
-    Kernel::Props::WriteInt(node, kPreviewDpiKey, m_nPreviewDpi, DefaultPreviewDpi);
-    const VorelGDI::FilterManager* filters = VorelGDI::FilterManager::GetInstance();
-    if (m_pPreview && filters)
-        filters->AddImageProperty(node, kPreviewKey, *m_pPreview, VorelGDI::CLtBitmap::PngContainerFormat,
-                                  32);
-    return true;
-}
-
-bool SMetaFileObject::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    if (!PictureResourceParts::ExchangePictureProperties(*this, ex, m_pResource))
-        return false;
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        Kernel::Props::WriteBool(node, kPreviewModeKey, m_bPreviewMode, true);
+        Kernel::Props::WriteInt(node, kPreviewDpiKey, m_nPreviewDpi, DefaultPreviewDpi);
+        const VorelGDI::FilterManager* filters = VorelGDI::FilterManager::GetInstance();
+        if (m_pPreview && filters)
+            filters->AddImageProperty(node, kPreviewKey, *m_pPreview, VorelGDI::CLtBitmap::PngContainerFormat,
+                                      32);
+        return true;
+    }
     // Left out when they hold their defaults.
     m_bPreviewMode = true;
     m_nPreviewDpi = DefaultPreviewDpi;

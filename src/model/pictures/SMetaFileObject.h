@@ -62,8 +62,7 @@ public:
     bool FillColourMapper(VorelGDI::CColourMapper& mapper) override;
     int GetPlayMetafileAs() const override;
     void RenderPicture(VorelGDI::CRenderContextStack& context, const CRect& rect) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     bool m_bPreviewMode = false;

@@ -217,19 +217,10 @@ bool ArcObject::ExchangeArcProperties(PropertyExchange& ex)
     return true;
 }
 
-bool ArcObject::GetProperties(IClassProperty* node)
+bool ArcObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!PolyCurveObject::GetProperties(node))
+    if (!ExchangeCompatProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeArcProperties(ex);
-}
-
-bool ArcObject::SetProperties(IClassProperty* node)
-{
-    if (!SetPropertiesCompat(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
     return ExchangeArcProperties(ex);
 }
 

@@ -36,8 +36,7 @@ public:
     // The curve object's form, then (from the class schema 11) the
     // parameters.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
     void Transform(const V2DLtGeneral& transform) override;
     ObjectPosition* CreatePosition(int mode) override;
     const CRuntimeClass* GetEditToolClass() const override;

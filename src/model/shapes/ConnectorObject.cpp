@@ -377,20 +377,14 @@ void ConnectorObject::Serialize(CArchive& ar)
         VCFF::SerializeAsWord(ar, m_nType);
 }
 
-bool ConnectorObject::GetProperties(IClassProperty* node)
+bool ConnectorObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!PolyCurveObject::GetProperties(node))
+    if (!PolyCurveObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    Attributes::Exchange(GetAttributeTable(), ex, *this);
-    return true;
-}
-
-bool ConnectorObject::SetProperties(IClassProperty* node)
-{
-    if (!PolyCurveObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    if (ex.IsStoring()) {
+        Attributes::Exchange(GetAttributeTable(), ex, *this);
+        return true;
+    }
     Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

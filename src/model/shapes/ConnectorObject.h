@@ -74,8 +74,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     int Accept(VisitorObject* visitor) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
     void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
     void CopyFrom(const DrawObject* other) override;
     DrawObject* Clone() const override;

@@ -483,18 +483,12 @@ bool DecorationObject::ExchangeDecorationProperties(PropertyExchange& ex)
     return true;
 }
 
-bool DecorationObject::GetProperties(IClassProperty* node)
+bool DecorationObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeDecorationProperties(ex);
-}
-
-bool DecorationObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    if (ex.IsStoring()) {
+        return ExchangeDecorationProperties(ex);
+    }
     return ExchangeDecorationProperties(ex);
 }

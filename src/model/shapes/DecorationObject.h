@@ -83,8 +83,7 @@ public:
     ObjectPosition* CreatePosition(int mode) override;
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // Stores the bitmap's PNG bytes as the resource's embedded data; false
     // when no PNG could be made.

@@ -104,17 +104,12 @@ bool GroupObject::ExchangeGroupProperties(PropertyExchange& ex)
     return true;
 }
 
-bool GroupObject::GetProperties(IClassProperty* node)
+bool GroupObject::ExchangeProperties(PropertyExchange& ex)
 {
-    DrawObject::GetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeGroupProperties(ex);
-}
-
-bool GroupObject::SetProperties(IClassProperty* node)
-{
-    DrawObject::SetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Load);
+    // The group's keys are read even when the drawable's part is refused.
+    DrawObject::ExchangeProperties(ex);
+    if (ex.IsStoring())
+        return ExchangeGroupProperties(ex);
     ExchangeGroupProperties(ex);
     RebuildPorts();
     return true;

@@ -74,8 +74,7 @@ public:
     void CreatePorts(PortArray& ports) override;
     bool CapabilityO() const override;
     UINT GetExportPrefixId() const override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
     // The group's own attributes pass on to the members as they are put
     // back; the members' snapshots then give each its own again.
     void RestorePosition(const ObjectPosition& position, bool refresh) override;

@@ -240,20 +240,15 @@ void HotSpot::Serialize(CArchive& ar)
     RecalcWrapOutline();
 }
 
-bool HotSpot::GetProperties(IClassProperty* node)
+bool HotSpot::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    std::vector<CPoint> points(m_Polygon.GetData(), m_Polygon.GetData() + m_Polygon.GetSize());
-    return GeomFormat::ExchangePoints(ex, CString(u"Polygon"), points, !points.empty());
-}
-
-bool HotSpot::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        std::vector<CPoint> points(m_Polygon.GetData(), m_Polygon.GetData() + m_Polygon.GetSize());
+        return GeomFormat::ExchangePoints(ex, CString(u"Polygon"), points, !points.empty());
+    }
     std::vector<CPoint> points(m_Polygon.GetData(), m_Polygon.GetData() + m_Polygon.GetSize());
     CVariant stored;
     const bool present = node->GetValue(u"Polygon", stored);

@@ -201,19 +201,12 @@ bool PolyCurveObject::ExchangeCurveProperties(PropertyExchange& ex)
     return true;
 }
 
-bool PolyCurveObject::GetProperties(IClassProperty* node)
+bool PolyCurveObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeCurveProperties(ex);
-}
-
-bool PolyCurveObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    if (ex.IsStoring())
+        return ExchangeCurveProperties(ex);
     ExchangeCurveProperties(ex);
     FinishPropertyRead();
     return true;
@@ -221,14 +214,20 @@ bool PolyCurveObject::SetProperties(IClassProperty* node)
 
 bool PolyCurveObject::SetPropertiesCompat(IClassProperty* node)
 {
-    if (node->FindChild(u"PolyCurve"))
-        return PolyCurveObject::SetProperties(node);
-    if (!DrawObject::SetProperties(node))
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return ExchangeCompatProperties(ex);
+}
+
+bool PolyCurveObject::ExchangeCompatProperties(PropertyExchange& ex)
+{
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring() || node->FindChild(u"PolyCurve"))
+        return PolyCurveObject::ExchangeProperties(ex);
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
     V2DCurve curve;
     if (ReadEmbeddedProperties(node, &curve, u"curve"))
         m_PolyCurve.AddCurve(curve);
-    PropertyExchange ex(node, PropertyExchange::Load);
     m_bFillOpenCurve = true;
     Exchange(ex, u"FillOpenCurve", m_bFillOpenCurve, true);
     FinishPropertyRead();

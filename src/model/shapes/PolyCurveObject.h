@@ -44,8 +44,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     int Accept(VisitorObject* visitor) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     bool CanCrop() const override;
     bool IsClosedShape(bool allowThreeD) const override;
@@ -78,6 +77,9 @@ public:
 protected:
     // Both property directions of the curve and the flag.
     bool ExchangeCurveProperties(PropertyExchange& ex);
+    // ExchangeProperties, except that a read without the poly-curve takes
+    // the older single "curve".
+    bool ExchangeCompatProperties(PropertyExchange& ex);
     // What both property readers do once the fields are read.
     void FinishPropertyRead();
     void RebuildFlattenedOutline();

@@ -28,6 +28,7 @@
 #include "platform/geom/V2DQuickShapeParam.h"
 #include "platform/geom/V2DQuickShapesLibrary.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/StringFormat.h"
@@ -200,18 +201,15 @@ void QuickShape::Serialize(CArchive& ar)
     UpdateShape();
 }
 
-bool QuickShape::GetProperties(IClassProperty* node)
+bool QuickShape::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    WriteObjectProperty(node, u"Qs", m_pShape.get());
-    return true;
-}
-
-bool QuickShape::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        WriteObjectProperty(node, u"Qs", m_pShape.get());
+        return true;
+    }
     ReadHeldObjectProperty(node, u"Qs", m_pShape);
     if (!m_pShape)
         m_pShape.reset(Library().CreateQuickShape(0));

@@ -54,8 +54,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     int Accept(VisitorObject* visitor) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
     void GetAnnotationOwnerDescription(CString& text) const override;
 
     void FitToRect(const CRect& rect, bool applyDefaults) override;

@@ -28,6 +28,7 @@
 #include "platform/geom/V2DPolyPolyCurve.h"
 #include "platform/geom/V2DPolyPolygon.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -340,22 +341,19 @@ void ThreeDObject::Serialize(CArchive& ar)
     }
 }
 
-bool ThreeDObject::GetProperties(IClassProperty* node)
+bool ThreeDObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    Kernel::Props::WriteInt(node, u"DPI_3d", m_nResolution, DrawEffect::GetResolution());
-    IClassProperty* child = node->AddChild(u"Params");
-    if (!child)
-        return false;
-    V3dApplet::Parameters parameters = GetParameters();
-    return parameters.GetProperties(child);
-}
-
-bool ThreeDObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        Kernel::Props::WriteInt(node, u"DPI_3d", m_nResolution, DrawEffect::GetResolution());
+        IClassProperty* child = node->AddChild(u"Params");
+        if (!child)
+            return false;
+        V3dApplet::Parameters parameters = GetParameters();
+        return parameters.GetProperties(child);
+    }
     // Absent, the layer effects' resolution; below 1, refused.
     int resolution = DrawEffect::GetResolution();
     Kernel::Props::ReadInt(node, u"DPI_3d", resolution, DrawEffect::GetResolution());

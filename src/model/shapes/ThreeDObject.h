@@ -72,8 +72,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     int Accept(VisitorObject* visitor) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     DrawObject* GetContentObject() override;
     const DrawObject* GetContentObject() const override;

@@ -16,6 +16,7 @@
 #include "platform/geom/V2DGeometry.h"
 #include "platform/geom/V2DPolyPolygon.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/raster/CResampler.h"
@@ -226,20 +227,17 @@ void WarpObject::Serialize(CArchive& ar)
         FitMeshToContent();
 }
 
-bool WarpObject::GetProperties(IClassProperty* node)
+bool WarpObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    if (m_pMesh)
-        Kernel::Props::WriteObject(node, CString(u"WarpMesh"), m_pMesh.get());
-    Kernel::Props::WriteBool(node, CString(u"UsePathBBox"), m_bUsePathBBox, false);
-    return true;
-}
-
-bool WarpObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        if (m_pMesh)
+            Kernel::Props::WriteObject(node, CString(u"WarpMesh"), m_pMesh.get());
+        Kernel::Props::WriteBool(node, CString(u"UsePathBBox"), m_bUsePathBBox, false);
+        return true;
+    }
     EnsureMesh();
     bool found = false;
     const auto read = Kernel::Props::ReadOwnedObject<VorelGDI::CWarpMesh>(node, CString(u"WarpMesh"), found);

@@ -87,8 +87,7 @@ public:
     // The warp-edit tool.
     const CRuntimeClass* GetEditToolClass() const override;
     UINT GetExportPrefixId() const override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
     // The boxes from the mesh's unit bounds over the content box; without
     // a mesh or content all empty (and not marked valid).
     void RecalcBoundingBoxes() override;

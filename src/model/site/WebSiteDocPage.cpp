@@ -41,18 +41,15 @@ void WebSiteDocPage::Serialize(CArchive& ar)
         static_cast<WebPageProperties*>(ar.ReadBackReference(RUNTIME_CLASS(WebPageProperties), true)));
 }
 
-bool WebSiteDocPage::GetProperties(IClassProperty* node)
+bool WebSiteDocPage::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!WebTree::GetProperties(node))
+    if (!WebTree::ExchangeProperties(ex))
         return false;
-    WriteObjectProperty(node, kPagePropertiesKey, m_pPageProperties);
-    return true;
-}
-
-bool WebSiteDocPage::SetProperties(IClassProperty* node)
-{
-    if (!WebTree::SetProperties(node))
-        return false;
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        WriteObjectProperty(node, kPagePropertiesKey, m_pPageProperties);
+        return true;
+    }
     IClassProperty* source = node->FindChild(kPagePropertiesKey);
     IPropHandler* object = nullptr;
     if (source && source->TakeObject(object, RUNTIME_CLASS(WebPageProperties)) && object) {

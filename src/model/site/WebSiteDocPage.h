@@ -27,11 +27,10 @@ public:
     CString GetTitle() const override;
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
     // The archive form refers to page properties its spread read before;
     // the property form holds a copy of its own, which the node keeps until
     // it is given its spread's.
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     WebPageProperties* m_pPageProperties = nullptr;

@@ -65,6 +65,8 @@ void WebTree::Serialize(CArchive& ar)
 
 bool WebTree::ExchangeProperties(PropertyExchange& ex)
 {
+    if (!Tree::ExchangeProperties(ex))
+        return false;
     Exchange(ex, u"Title", m_strTitle);
     Exchange(ex, u"IsInNavigation", m_bIsInNavigation, true);
     Exchange(ex, u"PublishAfterMerge", m_bPublishAfterMerge, true);
@@ -75,19 +77,4 @@ bool WebTree::ExchangeProperties(PropertyExchange& ex)
     if (ex.IsLoading())
         VCTranslate::Translate(m_strTitle, VCTranslate::LinkText);
     return true;
-}
-
-bool WebTree::GetProperties(IClassProperty* node)
-{
-    Tree::GetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool WebTree::SetProperties(IClassProperty* node)
-{
-    if (!Tree::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
 }

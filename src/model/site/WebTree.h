@@ -32,9 +32,9 @@ public:
     void CopyValues(const WebTree& source);
 
     void Serialize(CArchive& ar) override;
-    // The tree's children, then ExchangeProperties.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // The tree's children, then the node's own keys; each kind adds its
+    // own after its base's. False when a read is refused.
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // A page node answers its page's name instead.
     virtual CString GetTitle() const;
@@ -69,10 +69,6 @@ public:
     HyperlinkTree* BuildHyperlinkTree(IDornelDoc* document);
 
 protected:
-    // The node's own keys; each kind adds its own after its base's. False
-    // when a read is refused.
-    virtual bool ExchangeProperties(PropertyExchange& ex);
-
 private:
     BYTE m_nChildAdded = 0;
     bool m_bIsInNavigation = true;

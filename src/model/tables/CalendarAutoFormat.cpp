@@ -86,7 +86,7 @@ void CalendarAutoFormat::Serialize(CArchive& ar)
     m_vAlign = Story::VAlign::Type(align);
 }
 
-void CalendarAutoFormat::ExchangeProperties(PropertyExchange& ex)
+bool CalendarAutoFormat::ExchangeProperties(PropertyExchange& ex)
 {
     ExchangeObject(ex, u"Fill", m_fill);
     ExchangeObject(ex, u"Trans", m_trans);
@@ -98,18 +98,5 @@ void CalendarAutoFormat::ExchangeProperties(PropertyExchange& ex)
     ExchangeEnumOrDefault(ex, u"VAlign", align, Story::VAlign::Center,
                           Kernel::EnumTraits<Story::VAlign::Type>::c_names);
     m_vAlign = Story::VAlign::Type(align);
-}
-
-bool CalendarAutoFormat::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeProperties(ex);
-    return true;
-}
-
-bool CalendarAutoFormat::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    ExchangeProperties(ex);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/story/layout/VAlignTypes.h"
 
 class PropertyExchange;
@@ -16,7 +17,7 @@ class CParaAttsFlat;
 
 // The look one group of a calendar's cells had before calendars took it
 // from the table format: carried, stored and read back, not used to build.
-class CalendarAutoFormat : public VCObject
+class CalendarAutoFormat : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CalendarAutoFormat)
 public:
@@ -43,12 +44,9 @@ public:
 
     // Schema 0.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    void ExchangeProperties(PropertyExchange& ex);
-
     std::unique_ptr<VorelGDI::CFill> m_fill;
     std::unique_ptr<VorelGDI::CFill> m_trans;
     std::unique_ptr<Story::CGlyphAttsFlat> m_glyphAtts;

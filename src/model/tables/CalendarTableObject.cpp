@@ -427,53 +427,44 @@ void CalendarTableObject::ReadAutoFormatsProperty(IClassProperty* node)
     }
 }
 
-bool CalendarTableObject::GetProperties(IClassProperty* node)
+bool CalendarTableObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!TableObject::GetProperties(node))
+    if (!TableObject::ExchangeProperties(ex))
         return false;
-    const bool all = node->WritesAllValues();
-    PropertyExchange ex(node, PropertyExchange::Store);
-    WriteAlways(node, u"Month", m_nMonth);
-    WriteAlways(node, u"Year", m_nYear);
-    Kernel::Props::Exchange(ex, u"StartDay", m_nStartDay, 0);
+    IClassProperty* node = ex.GetNode();
+    const bool storing = ex.IsStoring();
+    if (storing) {
+        WriteAlways(node, u"Month", m_nMonth);
+        WriteAlways(node, u"Year", m_nYear);
+        Kernel::Props::Exchange(ex, u"StartDay", m_nStartDay, 0);
+    } else {
+        // Out of range a month or start day keeps what it had.
+        int month = m_nMonth, startDay = m_nStartDay;
+        Kernel::Props::Exchange(ex, u"Month", month, 0);
+        Kernel::Props::Exchange(ex, u"StartDay", startDay, 0);
+        if (month >= 0 && month < CalendarDates::kMonthCount)
+            m_nMonth = month;
+        if (startDay >= 0 && startDay < CalendarDates::kWeekdayCount)
+            m_nStartDay = startDay;
+        Kernel::Props::Exchange(ex, u"Year", m_nYear, 0);
+    }
     Kernel::Props::Exchange(ex, u"DayLen", m_nDayLen, 1);
     Kernel::Props::Exchange(ex, u"RoomForText", m_bRoomForText, true);
     Kernel::Props::Exchange(ex, u"ShowMonthName", m_bShowMonthName, true);
     Kernel::Props::Exchange(ex, u"CalendarType", m_nCalendarType, 0);
     Kernel::Props::Exchange(ex, u"ShowOrdinals", m_bShowOrdinals, false);
-    WriteAutoFormatsProperty(node, all);
+    if (storing)
+        WriteAutoFormatsProperty(node, node->WritesAllValues());
+    else
+        ReadAutoFormatsProperty(node);
     Kernel::Props::Exchange(ex, u"ShowYear", m_bShowYear, true);
     Kernel::Props::Exchange(ex, u"PublicHolidays", m_bPublicHolidays, false);
     Kernel::Props::Exchange(ex, u"PersonalEvents", m_bPersonalEvents, false);
     Kernel::Props::Exchange(ex, u"LimitToFiveWeeks", m_bLimitToFiveWeeks, false);
-    Kernel::Props::WriteULong(node, u"Lcid", m_nLcid, m_nLcid == 0 ? 1 : 0);
-    return true;
-}
-
-bool CalendarTableObject::SetProperties(IClassProperty* node)
-{
-    if (!TableObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    // Out of range a month or start day keeps what it had.
-    int month = m_nMonth, startDay = m_nStartDay;
-    Kernel::Props::Exchange(ex, u"Month", month, 0);
-    Kernel::Props::Exchange(ex, u"StartDay", startDay, 0);
-    if (month >= 0 && month < CalendarDates::kMonthCount)
-        m_nMonth = month;
-    if (startDay >= 0 && startDay < CalendarDates::kWeekdayCount)
-        m_nStartDay = startDay;
-    Kernel::Props::Exchange(ex, u"Year", m_nYear, 0);
-    Kernel::Props::Exchange(ex, u"DayLen", m_nDayLen, 1);
-    Kernel::Props::Exchange(ex, u"RoomForText", m_bRoomForText, true);
-    Kernel::Props::Exchange(ex, u"ShowMonthName", m_bShowMonthName, true);
-    Kernel::Props::Exchange(ex, u"CalendarType", m_nCalendarType, 0);
-    Kernel::Props::Exchange(ex, u"ShowOrdinals", m_bShowOrdinals, false);
-    ReadAutoFormatsProperty(node);
-    Kernel::Props::Exchange(ex, u"ShowYear", m_bShowYear, true);
-    Kernel::Props::Exchange(ex, u"PublicHolidays", m_bPublicHolidays, false);
-    Kernel::Props::Exchange(ex, u"PersonalEvents", m_bPersonalEvents, false);
-    Kernel::Props::Exchange(ex, u"LimitToFiveWeeks", m_bLimitToFiveWeeks, false);
+    if (storing) {
+        Kernel::Props::WriteULong(node, u"Lcid", m_nLcid, m_nLcid == 0 ? 1 : 0);
+        return true;
+    }
     Kernel::Props::Exchange(ex, u"Lcid", m_nLcid, DWORD(0));
     CVariant named;
     if (node->GetValue(u"AutoFormat", named) && Kernel::Props::Exchange(ex, u"AutoFormat", m_strAutoFormat))

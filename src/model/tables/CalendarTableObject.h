@@ -98,8 +98,7 @@ public:
 
     // Schema 8; reads 0 to 8. A month or start day out of range is refused.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     void SerializeAutoFormats(CArchive& ar, int schema);

@@ -847,21 +847,17 @@ void TableObject::StripCellTextEffects()
 
 // ---------------------------------------------------------------- properties
 
-bool TableObject::GetProperties(IClassProperty* node)
+bool TableObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!TextObject::GetProperties(node))
+    if (!TextObject::ExchangeProperties(ex))
         return false;
-    node->AddChild(CString(u"Table"))->PutObject(m_table->GetOutputRuntimeClassName(), m_table.get());
-    PropertyExchange ex(node, PropertyExchange::Store);
-    bool html = m_bHtmlTable;
-    Exchange(ex, u"HtmlTable", html, false);
-    return true;
-}
-
-bool TableObject::SetProperties(IClassProperty* node)
-{
-    if (!TextObject::SetProperties(node))
-        return false;
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        node->AddChild(CString(u"Table"))->PutObject(m_table->GetOutputRuntimeClassName(), m_table.get());
+        bool html = m_bHtmlTable;
+        Exchange(ex, u"HtmlTable", html, false);
+        return true;
+    }
     IClassProperty* child = node->FindChild(CString(u"Table"));
     IPropHandler* object = nullptr;
     if (!child || !child->TakeObject(object, RUNTIME_CLASS(CTableProxy)) || !object)
@@ -871,7 +867,6 @@ bool TableObject::SetProperties(IClassProperty* node)
         child->DiscardObject(object);
         return false;
     }
-    PropertyExchange ex(node, PropertyExchange::Load);
     bool html = false;
     Exchange(ex, u"HtmlTable", html, false);
     if (m_table && m_table->GetFrame() == this)

@@ -143,8 +143,7 @@ public:
 
     // Schema 4; reads 0 to 4.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // How the model reaches "DefaultTableTextAtts", whose stored form
     // belongs to the settings layer above it: a reader of the paragraph and

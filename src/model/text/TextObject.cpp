@@ -148,17 +148,6 @@ bool TextObject::DeleteAnchorBookmarks(IDornelDoc* document, const GlyphAnchorVi
     return found;
 }
 
-bool TextObject::GetProperties(IClassProperty* node)
-{
-    // The engine's frame has no properties of its own.
-    return DrawObject::GetProperties(node);
-}
-
-bool TextObject::SetProperties(IClassProperty* node)
-{
-    return DrawObject::SetProperties(node);
-}
-
 CRect TextObject::GetTextRect(const Story::CLayPos& pos, int kind, bool indented)
 {
     const CRect objectBox(0, 0, GetSize().cx, GetSize().cy);

@@ -54,8 +54,6 @@ public:
     bool ScalesChildren() const override { return false; }
     // The object's own anchor name and every anchor inside its text.
     void ClearAnchorName() override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
     // Composition is pending when false.
     virtual bool IsComposed() const { return true; }

@@ -56,33 +56,22 @@ bool WebSiteDirectory::HasOnlyFolderChildren() const
 
 bool WebSiteDirectory::ExchangeProperties(PropertyExchange& ex)
 {
+    if (!Tree::ExchangeProperties(ex))
+        return false;
+    if (ex.IsLoading()) {
+        // A node of another kind among the folders is dropped.
+        for (Tree* child = GetFirstChild(); child;) {
+            Tree* next = child->GetNextSibling();
+            if (!dynamic_cast<WebSiteDirectory*>(child))
+                delete child;
+            child = next;
+        }
+    }
     ExchangeEnum(ex, u"Type", m_nType, Root, kTypeNames);
     Exchange(ex, u"Name", m_strName);
     Exchange(ex, u"AddToRobot", m_bAddToRobot, false);
-    return true;
-}
-
-bool WebSiteDirectory::GetProperties(IClassProperty* node)
-{
-    Tree::GetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool WebSiteDirectory::SetProperties(IClassProperty* node)
-{
-    if (!Tree::SetProperties(node))
-        return false;
-    // A node of another kind among the folders is dropped.
-    for (Tree* child = GetFirstChild(); child;) {
-        Tree* next = child->GetNextSibling();
-        if (!dynamic_cast<WebSiteDirectory*>(child))
-            delete child;
-        child = next;
-    }
-    PropertyExchange ex(node, PropertyExchange::Load);
-    ExchangeProperties(ex);
-    RelinkChildren();
+    if (ex.IsLoading())
+        RelinkChildren();
     return true;
 }
 

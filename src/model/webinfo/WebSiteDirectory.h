@@ -32,8 +32,7 @@ public:
     // Schema 2: the tree part, the type, the name and the robots mark.
     void Serialize(CArchive& ar) override;
     // The tree part, "Type" by name, "Name", "AddToRobot".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     const CString& GetName() const { return m_strName; }
     // Kept as given: the caller checks it is one published name.
@@ -65,7 +64,6 @@ public:
     WebSiteDirectory* FindByPath(const CString& path) const;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
     // Every child read must be a folder: the paths are made from them.
     bool HasOnlyFolderChildren() const;
 

@@ -73,21 +73,16 @@ void StdObject::Serialize(CArchive& ar)
     m_bOwnsObject = true;
 }
 
-bool StdObject::GetProperties(IClassProperty* node)
+bool StdObject::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
+    IClassProperty* node = ex.GetNode();
     Exchange(ex, u"Name", m_strName);
     Exchange(ex, u"Type", m_nType, 0);
-    if (m_pObject)
-        WriteObjectProperty(node, u"DrawObject", m_pObject);
-    return true;
-}
-
-bool StdObject::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    Exchange(ex, u"Name", m_strName);
-    Exchange(ex, u"Type", m_nType, 0);
+    if (ex.IsStoring()) {
+        if (m_pObject)
+            WriteObjectProperty(node, u"DrawObject", m_pObject);
+        return true;
+    }
     DrawObject* read = m_bOwnsObject ? m_pObject : nullptr;
     if (ReadObjectProperty(node, u"DrawObject", read) && read != m_pObject) {
         m_pObject = read;

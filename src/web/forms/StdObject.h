@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class DrawObject;
@@ -11,7 +12,7 @@ class IDocument;
 
 // One entry of the standard form object library: a named form, complex
 // object or simple object, kept in a file of its own in the library folder.
-class StdObject : public VCObject
+class StdObject : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(StdObject)
 
@@ -51,8 +52,7 @@ public:
     // The old plain archive: schema 1, the name, the type, the object.
     void Serialize(CArchive& ar) override;
     // "Name", "Type" and "DrawObject", each left out when empty.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     CString m_strName;

@@ -324,27 +324,22 @@ void WebFormBaseObject::Serialize(CArchive& ar)
     m_ValidationInfo.Serialize(ar);
 }
 
-bool WebFormBaseObject::GetProperties(IClassProperty* node)
+bool WebFormBaseObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    Exchange(ex, u"Name", m_strName);
-    Exchange(ex, u"Disabled", m_bDisabled, false);
-    int key = m_cAccessKey;
-    Exchange(ex, u"AccessKey", key, 0);
-    Exchange(ex, u"NoTranslation", m_bNoTranslation, false);
-    if (!ExchangeEmbedded(ex, u"ValidationInfo", &m_ValidationInfo))
-        return false;
-    ExchangeOwnProperties(ex);
-    return true;
-}
-
-bool WebFormBaseObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        Exchange(ex, u"Name", m_strName);
+        Exchange(ex, u"Disabled", m_bDisabled, false);
+        int key = m_cAccessKey;
+        Exchange(ex, u"AccessKey", key, 0);
+        Exchange(ex, u"NoTranslation", m_bNoTranslation, false);
+        if (!ExchangeEmbedded(ex, u"ValidationInfo", &m_ValidationInfo))
+            return false;
+        ExchangeOwnProperties(ex);
+        return true;
+    }
     Exchange(ex, u"Name", m_strName);
     Exchange(ex, u"Disabled", m_bDisabled, false);
     int key = m_cAccessKey;

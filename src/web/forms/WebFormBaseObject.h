@@ -89,8 +89,7 @@ public:
     void CopyFrom(const DrawObject* other) override;
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     // How a transform's scale reaches the control.

@@ -397,37 +397,32 @@ void WebFormObject::TakeRedirectFromHiddenValue()
     m_HiddenValues.RemoveValue(storedName);
 }
 
-bool WebFormObject::GetProperties(IClassProperty* node)
+bool WebFormObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!InnerSpread::GetProperties(node))
+    if (!InnerSpread::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    CString action = m_strAction;
-    if (HoldsPlaceholders(m_SubmitType))
-        EncodeHtmlPlaceholders(action);
-    Exchange(ex, u"Name", m_strName);
-    ExchangeEnum(ex, u"SubmitType", m_SubmitType, WebFormSubmitType::None);
-    Exchange(ex, u"Action", action);
-    if (!ExchangeEmbedded(ex, u"ScriptResource", &m_ScriptResource))
-        return false;
-    Exchange(ex, u"Encoding", m_strEncoding);
-    Exchange(ex, u"Post", m_bPost, true);
-    if (!ExchangeEmbedded(ex, u"TargetType", &m_Target) || !ExchangeEmbedded(ex, u"HiddenValues", &m_HiddenValues))
-        return false;
-    if (m_pRedirectLink)
-        WriteObjectProperty(node, u"RedirectLink", m_pRedirectLink.get());
-    // Both are written even when they hold their defaults.
-    const DWORD charset = static_cast<DWORD>(m_nCharset);
-    WriteDwordPropertyDefault(node, u"Charset", charset, ~charset);
-    ExchangeAlways(ex, u"UseCaptchaGateway", m_bUseCaptchaGateway, false);
-    return true;
-}
-
-bool WebFormObject::SetProperties(IClassProperty* node)
-{
-    if (!InnerSpread::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        CString action = m_strAction;
+        if (HoldsPlaceholders(m_SubmitType))
+            EncodeHtmlPlaceholders(action);
+        Exchange(ex, u"Name", m_strName);
+        ExchangeEnum(ex, u"SubmitType", m_SubmitType, WebFormSubmitType::None);
+        Exchange(ex, u"Action", action);
+        if (!ExchangeEmbedded(ex, u"ScriptResource", &m_ScriptResource))
+            return false;
+        Exchange(ex, u"Encoding", m_strEncoding);
+        Exchange(ex, u"Post", m_bPost, true);
+        if (!ExchangeEmbedded(ex, u"TargetType", &m_Target) || !ExchangeEmbedded(ex, u"HiddenValues", &m_HiddenValues))
+            return false;
+        if (m_pRedirectLink)
+            WriteObjectProperty(node, u"RedirectLink", m_pRedirectLink.get());
+        // Both are written even when they hold their defaults.
+        const DWORD charset = static_cast<DWORD>(m_nCharset);
+        WriteDwordPropertyDefault(node, u"Charset", charset, ~charset);
+        ExchangeAlways(ex, u"UseCaptchaGateway", m_bUseCaptchaGateway, false);
+        return true;
+    }
     Exchange(ex, u"Name", m_strName);
     ExchangeEnum(ex, u"SubmitType", m_SubmitType, WebFormSubmitType::None);
     Exchange(ex, u"Action", m_strAction);

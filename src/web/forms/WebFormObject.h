@@ -142,8 +142,7 @@ public:
     void CopyFrom(const DrawObject* other) override;
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     // The form's own settings from the other form.

@@ -421,41 +421,36 @@ template <typename Asset> Kernel::CPtr<Asset> ScriptNavBarObject::ReadAsset(ICla
     return asset;
 }
 
-bool ScriptNavBarObject::GetProperties(IClassProperty* node)
+bool ScriptNavBarObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!NavBarObject::GetProperties(node))
+    if (!NavBarObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    Exchange(ex, u"IncludeChildren", m_bIncludeChildren, true);
-    Exchange(ex, u"ScriptName", m_strScriptName);
-    Exchange(ex, u"NavBarDescription", m_strNavBarDescription);
-    Exchange(ex, u"Category", m_strCategory);
-    WriteIntProperty(node, u"CategoryId", m_nCategoryId);
-    Exchange(ex, u"CategoryPriority", m_strCategoryPriority);
-    if (m_pScript)
-        WriteResourceProperty(node, u"Script", m_pScript.get());
-    Exchange(ex, u"EntryPoint", m_strEntryPoint);
-    if (m_pNoScriptScript)
-        WriteResourceProperty(node, u"NoScriptScript", m_pNoScriptScript.get());
-    Exchange(ex, u"NoScriptEntryPoint", m_strNoScriptEntryPoint);
-    for (INT_PTR i = 0; i < m_OtherResources.GetSize(); ++i)
-        node->AddChild(kOtherResourceKey)->SetValue(kOtherResourceKey, CVariant(m_OtherResources[i]));
-    if (m_pNavTree)
-        WriteObjectProperty(node, u"NavTreeDocAsset", m_pNavTree.get());
-    if (m_pStyle)
-        WriteObjectProperty(node, u"NavBarStyleDocAsset", m_pStyle.get());
-    if (m_pOptionTree)
-        WriteObjectProperty(node, u"NavBarOptionTree", m_pOptionTree.get());
-    if (VorelGDI::BitmapResource* preview = m_pStoredPreview ? m_pStoredPreview.get() : m_pFreshPreview.get())
-        WriteObjectProperty(node, u"Preview", preview);
-    return true;
-}
-
-bool ScriptNavBarObject::SetProperties(IClassProperty* node)
-{
-    if (!NavBarObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        Exchange(ex, u"IncludeChildren", m_bIncludeChildren, true);
+        Exchange(ex, u"ScriptName", m_strScriptName);
+        Exchange(ex, u"NavBarDescription", m_strNavBarDescription);
+        Exchange(ex, u"Category", m_strCategory);
+        WriteIntProperty(node, u"CategoryId", m_nCategoryId);
+        Exchange(ex, u"CategoryPriority", m_strCategoryPriority);
+        if (m_pScript)
+            WriteResourceProperty(node, u"Script", m_pScript.get());
+        Exchange(ex, u"EntryPoint", m_strEntryPoint);
+        if (m_pNoScriptScript)
+            WriteResourceProperty(node, u"NoScriptScript", m_pNoScriptScript.get());
+        Exchange(ex, u"NoScriptEntryPoint", m_strNoScriptEntryPoint);
+        for (INT_PTR i = 0; i < m_OtherResources.GetSize(); ++i)
+            node->AddChild(kOtherResourceKey)->SetValue(kOtherResourceKey, CVariant(m_OtherResources[i]));
+        if (m_pNavTree)
+            WriteObjectProperty(node, u"NavTreeDocAsset", m_pNavTree.get());
+        if (m_pStyle)
+            WriteObjectProperty(node, u"NavBarStyleDocAsset", m_pStyle.get());
+        if (m_pOptionTree)
+            WriteObjectProperty(node, u"NavBarOptionTree", m_pOptionTree.get());
+        if (VorelGDI::BitmapResource* preview = m_pStoredPreview ? m_pStoredPreview.get() : m_pFreshPreview.get())
+            WriteObjectProperty(node, u"Preview", preview);
+        return true;
+    }
     Exchange(ex, u"IncludeChildren", m_bIncludeChildren, true);
     Exchange(ex, u"ScriptName", m_strScriptName);
     Exchange(ex, u"NavBarDescription", m_strNavBarDescription);

@@ -116,8 +116,7 @@ public:
     void OnRemovedFromDocument() override;
     DrawObject* Clone() const override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // --- DocAssetUser
     void OnDocAssetChanged(DocAsset* asset) override;

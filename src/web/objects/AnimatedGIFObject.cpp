@@ -262,19 +262,13 @@ void AnimatedGIFObject::Serialize(CArchive& ar)
     RecalcWrapOutline();
 }
 
-bool AnimatedGIFObject::GetProperties(IClassProperty* node)
+bool AnimatedGIFObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return WebObjectResourceProperties::ExchangeResourcePair(ex, u"AnimatedGIFResource", m_Picture);
-}
-
-bool AnimatedGIFObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    if (ex.IsStoring()) {
+        return WebObjectResourceProperties::ExchangeResourcePair(ex, u"AnimatedGIFResource", m_Picture);
+    }
     if (!WebObjectResourceProperties::ExchangeResourcePair(ex, u"AnimatedGIFResource", m_Picture))
         return false;
     RecalcWrapOutline();

@@ -63,8 +63,7 @@ public:
     void CreatePorts(PortArray& ports) override;
     UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     ResourceOutputPair m_Picture;

@@ -292,23 +292,20 @@ void AnimatedMarqueeObject::Serialize(CArchive& ar)
     }
 }
 
-bool AnimatedMarqueeObject::GetProperties(IClassProperty* node)
+bool AnimatedMarqueeObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!JavaAppletObject::GetProperties(node))
+    if (!JavaAppletObject::ExchangeProperties(ex))
         return false;
-    WriteObjectProperty(node, u"BackgroundColour", m_pBackgroundColour.get());
-    if (GetMessageCount() > 0) {
-        IClassProperty* group = node->AddChild(kMessagesKey);
-        for (int i = 0; i < GetMessageCount(); ++i)
-            WriteEmbeddedProperties(group, GetMessage(i), u"_item");
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        WriteObjectProperty(node, u"BackgroundColour", m_pBackgroundColour.get());
+        if (GetMessageCount() > 0) {
+            IClassProperty* group = node->AddChild(kMessagesKey);
+            for (int i = 0; i < GetMessageCount(); ++i)
+                WriteEmbeddedProperties(group, GetMessage(i), u"_item");
+        }
+        return true;
     }
-    return true;
-}
-
-bool AnimatedMarqueeObject::SetProperties(IClassProperty* node)
-{
-    if (!JavaAppletObject::SetProperties(node))
-        return false;
     VorelGDI::CColour* colour = nullptr;
     if (ReadObjectProperty(node, u"BackgroundColour", colour) && colour)
         m_pBackgroundColour.reset(colour);

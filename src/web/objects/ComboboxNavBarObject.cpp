@@ -192,26 +192,16 @@ void ComboboxNavBarObject::Serialize(CArchive& ar)
         ResetGenerated();
 }
 
-bool ComboboxNavBarObject::GetProperties(IClassProperty* node)
+bool ComboboxNavBarObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!NavBarObject::GetProperties(node))
+    if (!NavBarObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
+    if (ex.IsLoading())
+        CustomWithoutTreeToHome();
     Exchange(ex, u"IncludeChildren", m_bIncludeChildren, true);
     Exchange(ex, u"IndentChildren", m_bIndentChildren, true);
     Exchange(ex, u"IncludeButton", m_bIncludeButton, true);
-    return true;
-}
-
-bool ComboboxNavBarObject::SetProperties(IClassProperty* node)
-{
-    if (!NavBarObject::SetProperties(node))
-        return false;
-    CustomWithoutTreeToHome();
-    PropertyExchange ex(node, PropertyExchange::Load);
-    Exchange(ex, u"IncludeChildren", m_bIncludeChildren, true);
-    Exchange(ex, u"IndentChildren", m_bIndentChildren, true);
-    Exchange(ex, u"IncludeButton", m_bIncludeButton, true);
-    ResetGenerated();
+    if (ex.IsLoading())
+        ResetGenerated();
     return true;
 }

@@ -46,8 +46,7 @@ public:
     DrawObject* Clone() const override;
     bool Regenerate() override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     bool m_bIncludeChildren = true;

@@ -460,20 +460,14 @@ void GoogleMapsObject::Serialize(CArchive& ar)
     }
 }
 
-bool GoogleMapsObject::GetProperties(IClassProperty* node)
+bool GoogleMapsObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeSettings(ex);
-    return true;
-}
-
-bool GoogleMapsObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    if (ex.IsStoring()) {
+        ExchangeSettings(ex);
+        return true;
+    }
     for (CString* text : {&m_strGoogleMapsInfo, &m_strMapLocationSearch, &m_strMapLatitude, &m_strMapLongitude,
                           &m_strMapZoom, &m_strMapType, &m_strMapMarkerLatitude, &m_strMapMarkerLongitude,
                           &m_strMapMarkerText})

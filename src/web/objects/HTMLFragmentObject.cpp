@@ -282,20 +282,14 @@ void HTMLFragmentObject::Serialize(CArchive& ar)
     RecalcWrapOutline();
 }
 
-bool HTMLFragmentObject::GetProperties(IClassProperty* node)
+bool HTMLFragmentObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    Exchange(ex, u"InsertRaw", m_bInsertRaw, false);
-    return true;
-}
-
-bool HTMLFragmentObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    if (ex.IsStoring()) {
+        Exchange(ex, u"InsertRaw", m_bInsertRaw, false);
+        return true;
+    }
     m_bInsertRaw = false;
     Exchange(ex, u"InsertRaw", m_bInsertRaw, false);
     RecalcWrapOutline();

@@ -58,8 +58,7 @@ public:
     void RecalcBoundingBoxes() override;
     UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     // Frames the box with the pen on white and gives the box less its inset,

@@ -214,20 +214,14 @@ void IFrameObject::ExchangeFrameProperties(PropertyExchange& ex)
     Exchange(ex, u"Active", m_bActive, false);
 }
 
-bool IFrameObject::GetProperties(IClassProperty* node)
+bool IFrameObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeFrameProperties(ex);
-    return true;
-}
-
-bool IFrameObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    if (ex.IsStoring()) {
+        ExchangeFrameProperties(ex);
+        return true;
+    }
     ExchangeFrameProperties(ex);
     RebuildPorts();
     return true;

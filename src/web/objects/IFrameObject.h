@@ -69,8 +69,7 @@ public:
     void RecalcBoundingBoxes() override;
     UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     // The frame's part of the archive, after the drawable's.

@@ -233,33 +233,26 @@ void IWebServiceObject::Serialize(CArchive& ar)
         m_bNeedsReplacement = false;
 }
 
-bool IWebServiceObject::GetProperties(IClassProperty* node)
+bool IWebServiceObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!IFrameObject::GetProperties(node))
+    if (!IFrameObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsLoading()) {
+        m_strTarget.Empty();
+        m_strName.Empty();
+        m_strShape.Empty();
+        m_bNeedsReplacement = false;
+    }
     Exchange(ex, u"Target", m_strTarget);
     Exchange(ex, u"Name", m_strName);
     Exchange(ex, u"Shape", m_strShape);
     ExchangeAlways(ex, u"NeedsReplacement", m_bNeedsReplacement, false);
-    if (m_pPreview)
-        WriteObjectProperty(node, u"Preview", m_pPreview.get());
-    return true;
-}
-
-bool IWebServiceObject::SetProperties(IClassProperty* node)
-{
-    if (!IFrameObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    m_strTarget.Empty();
-    m_strName.Empty();
-    m_strShape.Empty();
-    m_bNeedsReplacement = false;
-    Exchange(ex, u"Target", m_strTarget);
-    Exchange(ex, u"Name", m_strName);
-    Exchange(ex, u"Shape", m_strShape);
-    ExchangeAlways(ex, u"NeedsReplacement", m_bNeedsReplacement, false);
+    if (ex.IsStoring()) {
+        if (m_pPreview)
+            WriteObjectProperty(node, u"Preview", m_pPreview.get());
+        return true;
+    }
     m_pPreview = nullptr;
     VorelGDI::BitmapResource* preview = nullptr;
     if (ReadObjectProperty(node, u"Preview", preview) && preview)

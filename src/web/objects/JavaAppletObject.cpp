@@ -257,21 +257,20 @@ void JavaAppletObject::Serialize(CArchive& ar)
     SerializeApplet(ar);
 }
 
-bool JavaAppletObject::GetAppletProperties(IClassProperty* node)
+bool JavaAppletObject::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    WebObjectResourceProperties::ExchangeResourcePair(ex, u"ClassResource", m_ClassResource);
-    WebObjectResourceProperties::ExchangeResourceList(ex, u"JavaResources", m_JavaResources);
-    Exchange(ex, u"IsArchive", m_bIsArchive, false);
-    Exchange(ex, u"ClassName", m_strClassName);
-    for (int i = 0; i < GetParamCount(); ++i)
-        WriteObjectProperty(node, kParamKey, GetParam(i));
-    return true;
-}
-
-bool JavaAppletObject::SetAppletProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
+    if (!DrawObject::ExchangeProperties(ex))
+        return false;
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        WebObjectResourceProperties::ExchangeResourcePair(ex, u"ClassResource", m_ClassResource);
+        WebObjectResourceProperties::ExchangeResourceList(ex, u"JavaResources", m_JavaResources);
+        Exchange(ex, u"IsArchive", m_bIsArchive, false);
+        Exchange(ex, u"ClassName", m_strClassName);
+        for (int i = 0; i < GetParamCount(); ++i)
+            WriteObjectProperty(node, kParamKey, GetParam(i));
+        return true;
+    }
     if (!WebObjectResourceProperties::ExchangeResourcePair(ex, u"ClassResource", m_ClassResource))
         return false;
     WebObjectResourceProperties::ExchangeResourceList(ex, u"JavaResources", m_JavaResources);
@@ -287,18 +286,6 @@ bool JavaAppletObject::SetAppletProperties(IClassProperty* node)
         if (ReadObjectProperty(entry, nullptr, param) && param)
             m_Params.Append(param);
     }
-    return true;
-}
-
-bool JavaAppletObject::GetProperties(IClassProperty* node)
-{
-    return DrawObject::GetProperties(node) && GetAppletProperties(node);
-}
-
-bool JavaAppletObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node) || !SetAppletProperties(node))
-        return false;
     RecalcWrapOutline();
     RebuildPorts();
     return true;

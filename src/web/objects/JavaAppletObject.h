@@ -67,14 +67,11 @@ public:
     void RecalcBoundingBoxes() override;
     UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     // The applet's part of the archive; answers the schema read or written.
     int SerializeApplet(CArchive& ar);
-    bool GetAppletProperties(IClassProperty* node);
-    bool SetAppletProperties(IClassProperty* node);
 
 private:
     void ReadOldResourceArray(CArchive& ar);

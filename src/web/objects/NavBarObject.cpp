@@ -490,26 +490,21 @@ void NavBarObject::ExchangeCustomTexts(PropertyExchange& ex)
     Exchange(ex, u"CustomBackText", m_strCustomBackText, CString());
 }
 
-bool NavBarObject::GetProperties(IClassProperty* node)
+bool NavBarObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeNavBarSettings(ex);
-    ExchangeEmbedded(ex, u"Target", &m_Target);
-    if (m_nFactoryType == Custom && m_pCustomTree) {
-        if (!m_pCustomTree->GetProperties(node->AddChild(kCustomTreeKey)))
-            return false;
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        ExchangeNavBarSettings(ex);
+        ExchangeEmbedded(ex, u"Target", &m_Target);
+        if (m_nFactoryType == Custom && m_pCustomTree) {
+            if (!m_pCustomTree->GetProperties(node->AddChild(kCustomTreeKey)))
+                return false;
+        }
+        ExchangeCustomTexts(ex);
+        return true;
     }
-    ExchangeCustomTexts(ex);
-    return true;
-}
-
-bool NavBarObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
     ExchangeNavBarSettings(ex);
     m_Target = HyperlinkTarget();
     if (node->FindChild(u"Target") && !ExchangeEmbedded(ex, u"Target", &m_Target))

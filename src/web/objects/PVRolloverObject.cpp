@@ -352,31 +352,22 @@ void PVRolloverObject::Serialize(CArchive& ar)
     }
 }
 
-bool PVRolloverObject::GetProperties(IClassProperty* node)
+bool PVRolloverObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!HTMLFragmentObject::GetProperties(node))
+    if (!HTMLFragmentObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
+    if (ex.IsLoading()) {
+        m_strFileName.Empty();
+        m_strHeaderScript.Empty();
+        m_Directory.ClearPath();
+        m_Resources.RemoveAllReleasing();
+    }
     Exchange(ex, u"FileName", m_strFileName, CString());
     Exchange(ex, u"HeaderScript", m_strHeaderScript, CString());
     ExchangeEmbedded(ex, u"WebSiteDirConn", &m_Directory);
     WebObjectResourceProperties::ExchangeResourceList(ex, u"RolloverResources", m_Resources);
-    return true;
-}
-
-bool PVRolloverObject::SetProperties(IClassProperty* node)
-{
-    if (!HTMLFragmentObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    m_strFileName.Empty();
-    m_strHeaderScript.Empty();
-    m_Directory.ClearPath();
-    m_Resources.RemoveAllReleasing();
-    Exchange(ex, u"FileName", m_strFileName, CString());
-    Exchange(ex, u"HeaderScript", m_strHeaderScript, CString());
-    ExchangeEmbedded(ex, u"WebSiteDirConn", &m_Directory);
-    WebObjectResourceProperties::ExchangeResourceList(ex, u"RolloverResources", m_Resources);
+    if (ex.IsStoring())
+        return true;
     ResetAnnotations();
     RecalcWrapOutline();
     return true;

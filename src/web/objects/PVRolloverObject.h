@@ -60,8 +60,7 @@ public:
     int Render(VorelGDI::CRenderContextStack& context) override;
     DrawObject* Clone() const override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     // Offers the fragment's placements and the rollover's head placement.

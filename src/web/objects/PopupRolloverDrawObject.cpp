@@ -92,24 +92,19 @@ void PopupRolloverDrawObject::Serialize(CArchive& ar)
         RecalcWrapOutline();
 }
 
-bool PopupRolloverDrawObject::GetProperties(IClassProperty* node)
+bool PopupRolloverDrawObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    m_Picture.WriteProperties(node);
-    IClassProperty* offset = node->AddChild(u"RelativeOffset");
-    WriteLongPropertyDefault(offset, u"x", m_RelativeOffset.x, 0);
-    WriteLongPropertyDefault(offset, u"y", m_RelativeOffset.y, 0);
-    Exchange(ex, u"ExportingImage", m_bExportingImage, false);
-    return true;
-}
-
-bool PopupRolloverDrawObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        m_Picture.WriteProperties(node);
+        IClassProperty* offset = node->AddChild(u"RelativeOffset");
+        WriteLongPropertyDefault(offset, u"x", m_RelativeOffset.x, 0);
+        WriteLongPropertyDefault(offset, u"y", m_RelativeOffset.y, 0);
+        Exchange(ex, u"ExportingImage", m_bExportingImage, false);
+        return true;
+    }
     m_Picture.ReadProperties(node);
     m_RelativeOffset = CPoint(0, 0);
     if (IClassProperty* offset = node->FindChild(u"RelativeOffset")) {

@@ -136,25 +136,21 @@ void PopupRolloverObject::Serialize(CArchive& ar)
         RecalcWrapOutline();
 }
 
-bool PopupRolloverObject::GetProperties(IClassProperty* node)
+bool PopupRolloverObject::ExchangeProperties(PropertyExchange& ex)
 {
-    PositionPopupsRelative();
-    if (!DrawObject::GetProperties(node))
+    if (ex.IsStoring())
+        PositionPopupsRelative();
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    m_Picture.WriteProperties(node);
-    WriteEmbeddedProperties(node, m_pPopupDrawObject.get(), u"PopupDrawObject");
-    WriteEmbeddedProperties(node, m_pPopupTextObject.get(), u"PopupTextObject");
-    Exchange(ex, u"IsInitialised", m_bIsInitialised, false);
-    Exchange(ex, u"IsPositionRelative", m_bIsPositionRelative, false);
-    return true;
-}
-
-bool PopupRolloverObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        m_Picture.WriteProperties(node);
+        WriteEmbeddedProperties(node, m_pPopupDrawObject.get(), u"PopupDrawObject");
+        WriteEmbeddedProperties(node, m_pPopupTextObject.get(), u"PopupTextObject");
+        Exchange(ex, u"IsInitialised", m_bIsInitialised, false);
+        Exchange(ex, u"IsPositionRelative", m_bIsPositionRelative, false);
+        return true;
+    }
     m_Picture.ReadProperties(node);
     m_pPopupDrawObject = std::make_unique<PopupRolloverDrawObject>();
     m_pPopupTextObject = std::make_unique<PopupRolloverTextObject>();

@@ -59,8 +59,7 @@ public:
     const CRuntimeClass* GetEditToolClass() const override;
     DrawObject* Clone() const override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     PopupRolloverPicture m_Picture;

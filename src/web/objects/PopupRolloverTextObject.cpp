@@ -198,23 +198,18 @@ void PopupRolloverTextObject::ExchangeTextProperties(PropertyExchange& ex)
     Exchange(ex, u"TextDescription", m_strTextDescription);
 }
 
-bool PopupRolloverTextObject::GetProperties(IClassProperty* node)
+bool PopupRolloverTextObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeTextProperties(ex);
-    WriteObjectProperty(node, u"TextColour", m_pTextColour.get());
-    WriteObjectProperty(node, u"BgrkndCol", m_pBgrkndCol.get());
-    ExchangeOffset(node, true, m_RelativeOffset);
-    return true;
-}
-
-bool PopupRolloverTextObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        ExchangeTextProperties(ex);
+        WriteObjectProperty(node, u"TextColour", m_pTextColour.get());
+        WriteObjectProperty(node, u"BgrkndCol", m_pBgrkndCol.get());
+        ExchangeOffset(node, true, m_RelativeOffset);
+        return true;
+    }
     ExchangeTextProperties(ex);
     VorelGDI::CColour* colour = nullptr;
     if (ReadObjectProperty(node, u"TextColour", colour) && colour)

@@ -64,8 +64,7 @@ public:
     int Render(VorelGDI::CRenderContextStack& context) override;
     DrawObject* Clone() const override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     void PushTextFont(VorelGDI::CRenderContextStack& context) const;

@@ -120,22 +120,16 @@ void RemotePictureObject::Serialize(CArchive& ar)
     VCFF::Serialize(ar, m_strUrl);
 }
 
-bool RemotePictureObject::GetProperties(IClassProperty* node)
+bool RemotePictureObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!PictureObject::GetProperties(node))
+    if (!PictureObject::ExchangeProperties(ex))
         return false;
-    CString url = m_strUrl;
-    EncodeHtmlPlaceholders(url);
-    PropertyExchange ex(node, PropertyExchange::Store);
-    Exchange(ex, u"Url", url);
-    return true;
-}
-
-bool RemotePictureObject::SetProperties(IClassProperty* node)
-{
-    if (!PictureObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    if (ex.IsStoring()) {
+        CString url = m_strUrl;
+        EncodeHtmlPlaceholders(url);
+        Exchange(ex, u"Url", url);
+        return true;
+    }
     m_strUrl.Empty();
     Exchange(ex, u"Url", m_strUrl);
     DecodeHtmlPlaceholders(m_strUrl);

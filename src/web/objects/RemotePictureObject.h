@@ -39,8 +39,7 @@ public:
     DrawObject* Clone() const override;
     UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     CString m_strUrl;

@@ -265,31 +265,23 @@ void RolloverObject::Serialize(CArchive& ar)
     }
 }
 
-bool RolloverObject::GetProperties(IClassProperty* node)
+bool RolloverObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
+    IClassProperty* node = ex.GetNode();
     ExchangeEnum(ex, u"InitialState", m_nInitialState, Normal, kStateNames);
     ExchangeEnum(ex, u"DrawState", m_nDrawState, Normal, kStateNames);
     Exchange(ex, u"Radio", m_bRadio, false);
-    for (int state = 0; state < StateCount; ++state) {
-        IClassProperty* element = node->AddChild(u"State");
-        if (m_Images[state])
-            WriteResourceProperty(element, u"Image", m_Images[state].get());
-        WriteEmbeddedProperties(element, &m_ExportInfo[state], u"ImageExportInfo");
+    if (ex.IsStoring()) {
+        for (int state = 0; state < StateCount; ++state) {
+            IClassProperty* element = node->AddChild(u"State");
+            if (m_Images[state])
+                WriteResourceProperty(element, u"Image", m_Images[state].get());
+            WriteEmbeddedProperties(element, &m_ExportInfo[state], u"ImageExportInfo");
+        }
+        return true;
     }
-    return true;
-}
-
-bool RolloverObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    ExchangeEnum(ex, u"InitialState", m_nInitialState, Normal, kStateNames);
-    ExchangeEnum(ex, u"DrawState", m_nDrawState, Normal, kStateNames);
-    Exchange(ex, u"Radio", m_bRadio, false);
     m_nInitialState = ValidState(m_nInitialState);
     m_nDrawState = ValidState(m_nDrawState);
     QVector<IClassProperty*> elements;

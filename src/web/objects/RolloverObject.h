@@ -81,8 +81,7 @@ public:
     void RecalcBoundingBoxes() override;
     UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     static bool IsState(int state) { return state >= Normal && state < StateCount; }
 

@@ -425,38 +425,19 @@ void SiteMapNavBarObject::Serialize(CArchive& ar)
         CustomWithoutTreeToHome();
 }
 
-bool SiteMapNavBarObject::GetProperties(IClassProperty* node)
+bool SiteMapNavBarObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!NavBarObject::GetProperties(node))
+    if (!NavBarObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
+    if (ex.IsLoading())
+        CustomWithoutTreeToHome();
     Exchange(ex, u"NumColumns", m_nNumColumns, 1);
     Exchange(ex, u"ColumnMargin", m_nColumnMargin, 3750);
     Exchange(ex, u"KeepBlocksTogether", m_bKeepBlocksTogether, false);
     Exchange(ex, u"Indent", m_nIndent, 7500);
-    for (int level = 0; level < kLevels; ++level) {
-        ExchangeDelta(ex, LevelKey(u"GlyphDelta", level), m_pGlyphDelta[level]);
-        ExchangeDelta(ex, LevelKey(u"ParaDelta", level), m_pParaDelta[level]);
-        const CString colour = LevelKey(u"UseDefaultColour", level);
-        const CString underline = LevelKey(u"UseUnderline", level);
-        Exchange(ex, colour.GetString(), m_bUseDefaultColour[level], false);
-        Exchange(ex, underline.GetString(), m_bUseUnderline[level], false);
-    }
-    return true;
-}
-
-bool SiteMapNavBarObject::SetProperties(IClassProperty* node)
-{
-    if (!NavBarObject::SetProperties(node))
-        return false;
-    CustomWithoutTreeToHome();
-    PropertyExchange ex(node, PropertyExchange::Load);
-    Exchange(ex, u"NumColumns", m_nNumColumns, 1);
-    Exchange(ex, u"ColumnMargin", m_nColumnMargin, 3750);
-    Exchange(ex, u"KeepBlocksTogether", m_bKeepBlocksTogether, false);
-    Exchange(ex, u"Indent", m_nIndent, 7500);
-    if (m_nNumColumns < 1 || m_nNumColumns > kMaxColumns || m_nColumnMargin < 0 ||
-        m_nColumnMargin > kMaxLength || m_nIndent < -kMaxLength || m_nIndent > kMaxLength)
+    if (ex.IsLoading() &&
+        (m_nNumColumns < 1 || m_nNumColumns > kMaxColumns || m_nColumnMargin < 0 ||
+         m_nColumnMargin > kMaxLength || m_nIndent < -kMaxLength || m_nIndent > kMaxLength))
         return false;
     for (int level = 0; level < kLevels; ++level) {
         ExchangeDelta(ex, LevelKey(u"GlyphDelta", level), m_pGlyphDelta[level]);
@@ -466,6 +447,7 @@ bool SiteMapNavBarObject::SetProperties(IClassProperty* node)
         Exchange(ex, colour.GetString(), m_bUseDefaultColour[level], false);
         Exchange(ex, underline.GetString(), m_bUseUnderline[level], false);
     }
-    ResetGenerated();
+    if (ex.IsLoading())
+        ResetGenerated();
     return true;
 }

@@ -69,8 +69,7 @@ public:
     DrawObject* Clone() const override;
     bool Regenerate() override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     // Where the lines are being written: the column frames in order and the

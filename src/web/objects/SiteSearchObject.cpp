@@ -300,20 +300,14 @@ void SiteSearchObject::ExchangeSearchProperties(PropertyExchange& ex)
     Exchange(ex, u"CustomText", m_strCustomText, CString());
 }
 
-bool SiteSearchObject::GetProperties(IClassProperty* node)
+bool SiteSearchObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!IFrameObject::GetProperties(node))
+    if (!IFrameObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeSearchProperties(ex);
-    return true;
-}
-
-bool SiteSearchObject::SetProperties(IClassProperty* node)
-{
-    if (!IFrameObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    if (ex.IsStoring()) {
+        ExchangeSearchProperties(ex);
+        return true;
+    }
     ExchangeSearchProperties(ex);
     if (!VCFontMap::IsInstalled(m_strLinkFontFace))
         m_strLinkFontFace = kDefaultFace;

@@ -337,20 +337,14 @@ void SiteSearchQueryObject::ExchangeQueryProperties(PropertyExchange& ex)
     Exchange(ex, u"CustomText", m_strCustomText, CString());
 }
 
-bool SiteSearchQueryObject::GetProperties(IClassProperty* node)
+bool SiteSearchQueryObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeQueryProperties(ex);
-    return true;
-}
-
-bool SiteSearchQueryObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
+    if (ex.IsStoring()) {
+        ExchangeQueryProperties(ex);
+        return true;
+    }
     ExchangeQueryProperties(ex);
     InvalidateBounds(InvalidateDelay);
     RebuildPorts();

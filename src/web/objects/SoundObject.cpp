@@ -273,31 +273,24 @@ void SoundObject::Serialize(CArchive& ar)
     RecalcWrapOutline();
 }
 
-bool SoundObject::GetProperties(IClassProperty* node)
+bool SoundObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsLoading()) {
+        m_bIsLoop = m_bIsSoundUrl = false;
+        m_strSoundUrl.Empty();
+    }
     ExchangeEnumOrDefault(ex, u"DisplayType", m_nDisplayType, MediaIcon1, GetMediaDisplayTypeNames());
     Exchange(ex, u"IsLoop", m_bIsLoop, false);
     Exchange(ex, u"IsSoundUrl", m_bIsSoundUrl, false);
     Exchange(ex, u"SoundUrl", m_strSoundUrl);
-    if (m_nDisplayType == MediaPicture && m_pResource)
-        WriteResourceProperty(node, u"Resource", m_pResource.get());
-    return true;
-}
-
-bool SoundObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    m_bIsLoop = m_bIsSoundUrl = false;
-    m_strSoundUrl.Empty();
-    ExchangeEnumOrDefault(ex, u"DisplayType", m_nDisplayType, MediaIcon1, GetMediaDisplayTypeNames());
-    Exchange(ex, u"IsLoop", m_bIsLoop, false);
-    Exchange(ex, u"IsSoundUrl", m_bIsSoundUrl, false);
-    Exchange(ex, u"SoundUrl", m_strSoundUrl);
+    if (ex.IsStoring()) {
+        if (m_nDisplayType == MediaPicture && m_pResource)
+            WriteResourceProperty(node, u"Resource", m_pResource.get());
+        return true;
+    }
     Kernel::CPtr<VorelGDI::DocResource> read;
     if (node->FindChild(u"Resource") && ReadResourceProperty(node, u"Resource", read))
         m_pResource = read;

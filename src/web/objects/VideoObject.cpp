@@ -393,58 +393,43 @@ void VideoObject::Serialize(CArchive& ar)
     RecalcWrapOutline();
 }
 
-bool VideoObject::GetProperties(IClassProperty* node)
+bool VideoObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    if (!m_bIsShockwaveFile && m_nDisplayType == MediaPicture && m_pResource)
-        WriteResourceProperty(node, u"Resource", m_pResource.get());
-    ExchangeEnumOrDefault(ex, u"DisplayType", m_nDisplayType, MediaIcon1, kDisplayTypeNames);
-    Exchange(ex, u"IsShockwaveFile", m_bIsShockwaveFile, false);
-    Exchange(ex, u"IsLoop", m_bIsLoop, false);
-    Exchange(ex, u"IsVideoUrl", m_bIsVideoUrl, false);
-    Exchange(ex, u"VideoUrl", m_strVideoUrl);
-    ExchangeSize(ex, u"DefaultSize", m_DefaultSize, CSize(0, 0));
-    if (GetParamCount() > 0) {
-        IClassProperty* group = node->AddChild(kParamsKey);
-        for (int i = 0; i < GetParamCount(); ++i)
-            WriteObjectProperty(group, kParamItemKey, GetParam(i));
-    }
-    WebObjectResourceProperties::ExchangeResourceList(ex, u"VideoResources", m_VideoResources);
-    Exchange(ex, u"NoParamTranslation", m_bNoParamTranslation, false);
-    Exchange(ex, u"IsTransparentBackground", m_bIsTransparentBackground, false);
-    Exchange(ex, u"IsLiveConnect", m_bIsLiveConnect, true);
-    ExchangeEnumOrDefault(ex, u"ShockQuality", m_nShockQuality, QualityHigh, kQualityNames);
-    ExchangeEnumOrDefault(ex, u"ShockAlignment", m_nShockAlignment, AlignCenter, kAlignmentNames);
-    ExchangeEnumOrDefault(ex, u"ShockScaleMode", m_nShockScaleMode, ScaleShowAll, kScaleModeNames);
-    Exchange(ex, u"AllowFullScreen", m_bAllowFullScreen, false);
-    Exchange(ex, u"MinFlashVer", m_nMinFlashVer, 8);
-    return true;
-}
-
-bool VideoObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    m_strVideoUrl.Empty();
+    IClassProperty* node = ex.GetNode();
+    const bool storing = ex.IsStoring();
     Kernel::CPtr<VorelGDI::DocResource> read;
-    const bool hasPicture = node->FindChild(u"Resource") && ReadResourceProperty(node, u"Resource", read);
+    bool hasPicture = false;
+    if (storing) {
+        if (!m_bIsShockwaveFile && m_nDisplayType == MediaPicture && m_pResource)
+            WriteResourceProperty(node, u"Resource", m_pResource.get());
+    } else {
+        m_strVideoUrl.Empty();
+        hasPicture = node->FindChild(u"Resource") && ReadResourceProperty(node, u"Resource", read);
+    }
     ExchangeEnumOrDefault(ex, u"DisplayType", m_nDisplayType, MediaIcon1, kDisplayTypeNames);
     Exchange(ex, u"IsShockwaveFile", m_bIsShockwaveFile, false);
     Exchange(ex, u"IsLoop", m_bIsLoop, false);
     Exchange(ex, u"IsVideoUrl", m_bIsVideoUrl, false);
     Exchange(ex, u"VideoUrl", m_strVideoUrl);
     ExchangeSize(ex, u"DefaultSize", m_DefaultSize, CSize(0, 0));
-    ClearParams();
-    if (IClassProperty* group = node->FindChild(kParamsKey)) {
-        QVector<IClassProperty*> items;
-        group->GetChildren(kParamItemKey, items);
-        for (IClassProperty* item : items) {
-            VideoParamPair* param = nullptr;
-            if (ReadObjectProperty(item, nullptr, param) && param)
-                m_VideoParams.Append(param);
+    if (storing) {
+        if (GetParamCount() > 0) {
+            IClassProperty* group = node->AddChild(kParamsKey);
+            for (int i = 0; i < GetParamCount(); ++i)
+                WriteObjectProperty(group, kParamItemKey, GetParam(i));
+        }
+    } else {
+        ClearParams();
+        if (IClassProperty* group = node->FindChild(kParamsKey)) {
+            QVector<IClassProperty*> items;
+            group->GetChildren(kParamItemKey, items);
+            for (IClassProperty* item : items) {
+                VideoParamPair* param = nullptr;
+                if (ReadObjectProperty(item, nullptr, param) && param)
+                    m_VideoParams.Append(param);
+            }
         }
     }
     WebObjectResourceProperties::ExchangeResourceList(ex, u"VideoResources", m_VideoResources);
@@ -456,6 +441,8 @@ bool VideoObject::SetProperties(IClassProperty* node)
     ExchangeEnumOrDefault(ex, u"ShockScaleMode", m_nShockScaleMode, ScaleShowAll, kScaleModeNames);
     Exchange(ex, u"AllowFullScreen", m_bAllowFullScreen, false);
     Exchange(ex, u"MinFlashVer", m_nMinFlashVer, 8);
+    if (storing)
+        return true;
     if (hasPicture)
         m_pResource = read;
     else if (m_bIsShockwaveFile || m_nDisplayType != MediaPicture)

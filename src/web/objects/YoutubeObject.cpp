@@ -302,11 +302,12 @@ void YoutubeObject::Serialize(CArchive& ar)
     }
 }
 
-bool YoutubeObject::GetProperties(IClassProperty* node)
+bool YoutubeObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
+    if (ex.IsLoading())
+        m_strYoutubeId.Empty();
     Exchange(ex, u"AutoPlay", m_bAutoPlay, false);
     Exchange(ex, u"Loop", m_bLoop, false);
     Exchange(ex, u"ShowInfo", m_bShowInfo, true);
@@ -317,25 +318,8 @@ bool YoutubeObject::GetProperties(IClassProperty* node)
     Exchange(ex, u"Border", m_bBorder, false);
     Exchange(ex, u"Colour1", m_Colour1, kDefaultColour1);
     Exchange(ex, u"Colour2", m_Colour2, kDefaultColour2);
-    return true;
-}
-
-bool YoutubeObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    m_strYoutubeId.Empty();
-    Exchange(ex, u"AutoPlay", m_bAutoPlay, false);
-    Exchange(ex, u"Loop", m_bLoop, false);
-    Exchange(ex, u"ShowInfo", m_bShowInfo, true);
-    Exchange(ex, u"YoutubeId", m_strYoutubeId);
-    Exchange(ex, u"AllowFullscreen", m_bAllowFullscreen, true);
-    Exchange(ex, u"IncludeRelated", m_bIncludeRelated, true);
-    Exchange(ex, u"PlayInHd", m_bPlayInHd, false);
-    Exchange(ex, u"Border", m_bBorder, false);
-    Exchange(ex, u"Colour1", m_Colour1, kDefaultColour1);
-    Exchange(ex, u"Colour2", m_Colour2, kDefaultColour2);
+    if (ex.IsStoring())
+        return true;
     m_pPreview = nullptr;
     RecalcWrapOutline();
     RebuildPorts();

@@ -14,6 +14,7 @@
 #include "platform/geom/V2DLtScale.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CObject.h"
 
@@ -163,7 +164,8 @@ TEST(ArcObjectTest, PropertiesRoundTripAndAbsentKeysTakeTheirDefaults)
     VCClassPropertySession session(nullptr, false, false);
     IClassProperty* node = session.GetRoot()->AddChild(u"arc");
     ArcObject plain;
-    plain.DrawObject::GetProperties(node);
+    PropertyExchange baseOnly(node, PropertyExchange::Store);
+    plain.DrawObject::ExchangeProperties(baseOnly);
     ArcObject read;
     MakeQuarter(read, true);
     ASSERT_TRUE(read.SetProperties(node));

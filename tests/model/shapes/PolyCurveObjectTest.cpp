@@ -15,6 +15,7 @@
 #include "platform/geom/V2DGeometry.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 
 using namespace ShapeTest;
@@ -157,7 +158,8 @@ TEST(PolyCurveObjectStoring, PropertiesRoundTripAndTheFlagDefaultsToTrue)
     VCClassPropertySession session(nullptr, false, false);
     IClassProperty* node = session.GetRoot()->AddChild(u"object");
     PolyCurveObject plain;
-    plain.DrawObject::GetProperties(node);
+    PropertyExchange baseOnly(node, PropertyExchange::Store);
+    plain.DrawObject::ExchangeProperties(baseOnly);
     PolyCurveObject read;
     ASSERT_TRUE(read.SetProperties(node));
     EXPECT_TRUE(read.GetFillOpenCurve());
@@ -170,7 +172,8 @@ TEST(PolyCurveObjectStoring, TheCompatibleReaderTakesOneCurveOrThePolyCurve)
     VCClassPropertySession session(nullptr, false, false);
     IClassProperty* single = session.GetRoot()->AddChild(u"single");
     PolyCurveObject base;
-    base.DrawObject::GetProperties(single);
+    PropertyExchange baseOnly(single, PropertyExchange::Store);
+    base.DrawObject::ExchangeProperties(baseOnly);
     V2DCurve copy = curve;
     copy.GetProperties(single->AddChild(u"curve"));
     PolyCurveObject read;

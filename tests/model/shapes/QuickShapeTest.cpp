@@ -20,6 +20,7 @@
 #include "platform/geom/V2DQuickShapeParam.h"
 #include "platform/geom/V2DQuickShapesLibrary.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 
 using namespace ShapeTest;
@@ -267,7 +268,8 @@ TEST(QuickShapeTest, PropertiesRecomputeTheTypeAndKeepTheShapeForAnotherClass)
     // "Qs" naming another class: the current shape and type stay.
     VCClassPropertySession other(nullptr, false, false);
     IClassProperty* wrong = other.GetRoot()->AddChild(u"shape");
-    ellipse->DrawObject::GetProperties(wrong);
+    PropertyExchange baseOnly(wrong, PropertyExchange::Store);
+    ellipse->DrawObject::ExchangeProperties(baseOnly);
     Border border;
     wrong->AddChild(u"Qs")->PutObject("Border", &border);
     auto kept = MakeShape(3, CSize(4000, 4000));

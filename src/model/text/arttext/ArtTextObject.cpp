@@ -607,31 +607,26 @@ void ArtTextObject::Serialize(CArchive& ar)
 
 // ---------------------------------------------------------------- properties
 
-bool ArtTextObject::GetProperties(IClassProperty* node)
+bool ArtTextObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!TextObject::GetProperties(node))
+    if (!TextObject::ExchangeProperties(ex))
         return false;
-    if (m_origin != CPoint(0, 0) || node->WritesAllValues())
-        node->SetValue(CString(u"Origin"), CVariant(POINT(m_origin)));
-    PropertyExchange ex(node, PropertyExchange::Store);
-    int align = m_vAlign;
-    ExchangeEnumOrDefault(ex, u"VAlignType", align, 0, Kernel::EnumTraits<Story::VAlign::Type>::c_names);
-    PutEmbedded(node, u"Story", m_story.get());
-    PutEmbedded(node, u"Layout", m_layout.get());
-    PutEmbedded(node, u"Column", m_column.get());
-    return true;
-}
-
-bool ArtTextObject::SetProperties(IClassProperty* node)
-{
-    if (!TextObject::SetProperties(node))
-        return false;
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        if (m_origin != CPoint(0, 0) || node->WritesAllValues())
+            node->SetValue(CString(u"Origin"), CVariant(POINT(m_origin)));
+        int align = m_vAlign;
+        ExchangeEnumOrDefault(ex, u"VAlignType", align, 0, Kernel::EnumTraits<Story::VAlign::Type>::c_names);
+        PutEmbedded(node, u"Story", m_story.get());
+        PutEmbedded(node, u"Layout", m_layout.get());
+        PutEmbedded(node, u"Column", m_column.get());
+        return true;
+    }
     CPoint origin(0, 0);
     CVariant value;
     POINT point{0, 0};
     if (node->GetValue(CString(u"Origin"), value) && value.ToPoint(point))
         origin = point;
-    PropertyExchange ex(node, PropertyExchange::Load);
     int align = 0;
     ExchangeEnumOrDefault(ex, u"VAlignType", align, 0, Kernel::EnumTraits<Story::VAlign::Type>::c_names);
     Kernel::CPtr<Story::CStory> story = TakeEmbedded<Story::CStory>(node, u"Story");

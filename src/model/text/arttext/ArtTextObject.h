@@ -114,8 +114,7 @@ public:
 
     // Persistence.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // Used by the point-size scaler and the position snapshot.
     // The column takes it too.

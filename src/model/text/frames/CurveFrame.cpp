@@ -375,21 +375,15 @@ void CurveFrame::Serialize(CArchive& ar)
     RebuildOutline();
 }
 
-bool CurveFrame::GetProperties(IClassProperty* node)
+bool CurveFrame::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!Frame::GetProperties(node))
+    if (!Frame::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeEmbedded(ex, u"PolyCurve", &m_Curve);
-    return true;
-}
-
-bool CurveFrame::SetProperties(IClassProperty* node)
-{
-    if (!Frame::SetProperties(node))
-        return false;
+    if (ex.IsStoring()) {
+        ExchangeEmbedded(ex, u"PolyCurve", &m_Curve);
+        return true;
+    }
     m_Curve.DeleteAll();
-    PropertyExchange ex(node, PropertyExchange::Load);
     ExchangeEmbedded(ex, u"PolyCurve", &m_Curve);
     RebuildOutline();
     // The stored wrap shapes may not have come back: the text's outline is

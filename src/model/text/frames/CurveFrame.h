@@ -66,8 +66,7 @@ public:
     void AddOutlineWrapShape() override;
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     V2DPolyCurve m_Curve;

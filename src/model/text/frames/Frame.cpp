@@ -1041,36 +1041,31 @@ bool Frame::ExchangeFrameProperties(PropertyExchange& ex)
     return true;
 }
 
-bool Frame::GetProperties(IClassProperty* node)
+bool Frame::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!TextObject::GetProperties(node))
+    if (!TextObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeFrameProperties(ex);
-    if (!m_wrapShapes.empty()) {
-        IClassProperty* shapes = node->AddChild(CString(u"WrapShapes"));
-        for (const auto& shape : m_wrapShapes)
-            shapes->AddChild(CString(u"_item"))->PutObject(shape->GetOutputRuntimeClassName(), shape.get());
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        ExchangeFrameProperties(ex);
+        if (!m_wrapShapes.empty()) {
+            IClassProperty* shapes = node->AddChild(CString(u"WrapShapes"));
+            for (const auto& shape : m_wrapShapes)
+                shapes->AddChild(CString(u"_item"))->PutObject(shape->GetOutputRuntimeClassName(), shape.get());
+        }
+        if (m_pLayout || node->WritesAllValues())
+            FrameLayout::WriteFrameLayout(node, m_pLayout);
+        int index = m_pLayout ? m_pLayout->IndexOfFrame(this) : -1;
+        Exchange(ex, u"FrameIndex", index, -1);
+        IClassProperty* columns = node->AddChild(CString(u"Columns"));
+        for (const auto& column : m_columns)
+            columns->AddChild(CString(u"_item"))->PutObject(column->GetOutputRuntimeClassName(), column.get());
+        return true;
     }
-    if (m_pLayout || node->WritesAllValues())
-        FrameLayout::WriteFrameLayout(node, m_pLayout);
-    int index = m_pLayout ? m_pLayout->IndexOfFrame(this) : -1;
-    Exchange(ex, u"FrameIndex", index, -1);
-    IClassProperty* columns = node->AddChild(CString(u"Columns"));
-    for (const auto& column : m_columns)
-        columns->AddChild(CString(u"_item"))->PutObject(column->GetOutputRuntimeClassName(), column.get());
-    return true;
-}
-
-bool Frame::SetProperties(IClassProperty* node)
-{
-    if (!TextObject::SetProperties(node))
-        return false;
     if (m_pLayout)
         m_pLayout->RemoveFrame(this);
     ReleaseColumns();
     m_wrapShapes.clear();
-    PropertyExchange ex(node, PropertyExchange::Load);
     ExchangeFrameProperties(ex);
     QVector<IClassProperty*> lists;
     node->GetChildren(CString(u"WrapShapes"), lists);

@@ -179,8 +179,7 @@ public:
 
     // Persistence.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     // The outline a curve or a shape gives the frame's text, as its one

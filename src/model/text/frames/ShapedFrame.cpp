@@ -267,27 +267,22 @@ void ShapedFrame::Serialize(CArchive& ar)
     RegenerateOutline();
 }
 
-bool ShapedFrame::GetProperties(IClassProperty* node)
+bool ShapedFrame::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!Frame::GetProperties(node))
+    if (!Frame::ExchangeProperties(ex))
         return false;
-    WriteObjectProperty(node, u"QShapeWrap", m_pShape.get());
-    PropertyExchange ex(node, PropertyExchange::Store);
-    int type = m_nShapeType;
-    ExchangeAlways(ex, u"Type", type, 0);
-    return true;
-}
-
-bool ShapedFrame::SetProperties(IClassProperty* node)
-{
-    if (!Frame::SetProperties(node))
-        return false;
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        WriteObjectProperty(node, u"QShapeWrap", m_pShape.get());
+        int type = m_nShapeType;
+        ExchangeAlways(ex, u"Type", type, 0);
+        return true;
+    }
     V2DQuickShape* shape = m_pShape.release();
     delete shape;
     shape = nullptr;
     ReadObjectProperty(node, u"QShapeWrap", shape);
     m_pShape.reset(shape);
-    PropertyExchange ex(node, PropertyExchange::Load);
     int type = 0;
     ExchangeAlways(ex, u"Type", type, 0);
     m_nShapeType = V2DQuickShapesLibrary::IsValidIndex(type) || type == kNoShape ? type : 0;

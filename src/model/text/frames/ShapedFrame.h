@@ -58,8 +58,7 @@ public:
     void AddOutlineWrapShape() override;
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     // The shape's outline for the box (0, 0, width, height).

@@ -23,6 +23,7 @@
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
 #include "platform/common/VCFF.h"
@@ -688,22 +689,19 @@ void PathTextObject::Serialize(CArchive& ar)
     InvalidateBounds(InvalidateDelay);
 }
 
-bool PathTextObject::GetProperties(IClassProperty* node)
+bool PathTextObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!ArtTextObject::GetProperties(node))
+    if (!ArtTextObject::ExchangeProperties(ex))
         return false;
-    WriteEmbeddedProperties(node, m_path.get(), u"Path");
-    IClassProperty* list = node->AddChild(CString(u"Curves"));
-    for (const auto& curve : m_curves)
-        WriteObjectProperty(list, u"_item", curve.get(), kWriteObjectAlways);
-    WriteIntPropertyDefault(node, u"StyleID", m_styleID, -1);
-    return true;
-}
-
-bool PathTextObject::SetProperties(IClassProperty* node)
-{
-    if (!ArtTextObject::SetProperties(node))
-        return false;
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        WriteEmbeddedProperties(node, m_path.get(), u"Path");
+        IClassProperty* list = node->AddChild(CString(u"Curves"));
+        for (const auto& curve : m_curves)
+            WriteObjectProperty(list, u"_item", curve.get(), kWriteObjectAlways);
+        WriteIntPropertyDefault(node, u"StyleID", m_styleID, -1);
+        return true;
+    }
     auto path = std::make_unique<V2DPolyCurve>();
     if (IClassProperty* stored = node->FindChild(CString(u"Path")))
         if (!path->SetProperties(stored))

@@ -168,8 +168,7 @@ public:
     void Serialize(CArchive& ar) override;
     // "Path", "Curves" (items "_item"), "StyleID"; an object read without
     // "Path" holds an empty one.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     void Initialise(DrawObject* source, const CPoint* click);

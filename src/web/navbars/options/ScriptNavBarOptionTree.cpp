@@ -213,21 +213,19 @@ void ScriptNavBarOptionTree::Serialize(CArchive&)
 {
 }
 
-bool ScriptNavBarOptionTree::GetProperties(IClassProperty* node)
+bool ScriptNavBarOptionTree::ExchangeProperties(PropertyExchange& ex)
 {
-    WriteStringProperty(node, u"Name", m_strName);
-    WriteStringProperty(node, u"Description", m_strDescription);
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeAlways(ex, u"Hidden", m_bHidden, false);
-    m_OptionList.GetProperties(node->AddChild(kOptionListKey));
-    for (ScriptNavBarOptionTree* group = GetFirstGroup(); group; group = group->GetNextGroup())
-        group->GetProperties(node->AddChild(kItemKey));
-    return true;
-}
-
-bool ScriptNavBarOptionTree::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
+    // The groups are this node's children, stored under their own key.
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        WriteStringProperty(node, u"Name", m_strName);
+        WriteStringProperty(node, u"Description", m_strDescription);
+        ExchangeAlways(ex, u"Hidden", m_bHidden, false);
+        m_OptionList.GetProperties(node->AddChild(kOptionListKey));
+        for (ScriptNavBarOptionTree* group = GetFirstGroup(); group; group = group->GetNextGroup())
+            group->GetProperties(node->AddChild(kItemKey));
+        return true;
+    }
     Exchange(ex, u"Name", m_strName);
     Exchange(ex, u"Description", m_strDescription);
     Exchange(ex, u"Hidden", m_bHidden, false);

@@ -61,8 +61,7 @@ public:
     int GetGroupCount() const;
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool ListHasOptions(bool includeHidden) const;

@@ -35,19 +35,15 @@ bool ScriptNavBarOptionTreeRoot::IsEqual(const ScriptNavBarOptionTreeRoot& other
            ScriptNavBarOptionTree::IsEqual(other);
 }
 
-bool ScriptNavBarOptionTreeRoot::GetProperties(IClassProperty* node)
+bool ScriptNavBarOptionTreeRoot::ExchangeProperties(PropertyExchange& ex)
 {
-    ScriptNavBarOptionTree::GetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeAlways(ex, u"Simple", m_bSimple, true);
-    ExchangeAlways(ex, u"InlineCss", m_bInlineCss, false);
-    return true;
-}
-
-bool ScriptNavBarOptionTreeRoot::SetProperties(IClassProperty* node)
-{
-    const bool read = ScriptNavBarOptionTree::SetProperties(node);
-    PropertyExchange ex(node, PropertyExchange::Load);
+    // The root's keys are read even when its groups are refused.
+    const bool read = ScriptNavBarOptionTree::ExchangeProperties(ex);
+    if (ex.IsStoring()) {
+        ExchangeAlways(ex, u"Simple", m_bSimple, true);
+        ExchangeAlways(ex, u"InlineCss", m_bInlineCss, false);
+        return true;
+    }
     Exchange(ex, u"Simple", m_bSimple, true);
     Exchange(ex, u"InlineCss", m_bInlineCss, false);
     return read;

@@ -24,8 +24,7 @@ public:
     bool IsInlineCss() const { return m_bInlineCss; }
     void SetInlineCss(bool inlineCss) { m_bInlineCss = inlineCss; }
 
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     bool m_bSimple = true;
