@@ -8647,3 +8647,55 @@ TEST(Road, AClickAfterEscapeTypesIntoAnEmptyTableCell)
                          TypingAfterEscapeStep(program, window);
                      }});
 }
+
+namespace {
+
+// The box round the pixels that differ between two grabs of one size.
+QRect ChangedBox(const QImage& a, const QImage& b)
+{
+    QRect box;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Page 1's objects all selected show the Group button in a bar below
+// them; a click on it makes them one group (Undo is offered), whose bar
+// shows Ungroup in the same place; Ctrl+Z takes the group back.
+void GroupButtonStep(RoadProgram& program, const QString& window)
+{
+    const QImage plain = SettledView(program);
+    ASSERT_TRUE(program.ButtonRect(57643).isEmpty()) << "nothing to undo yet";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    const QImage selected = SettledView(program);
+    Keep(selected, QStringLiteral("s37-group-button-selected"));
+    const QRect changed = ChangedBox(PageArea(plain), PageArea(selected));
+    ASSERT_FALSE(changed.isEmpty()) << "the selection is shown";
+    // The bar is the lowest of what the selection draws: 20 pixels high.
+    const QRect band(changed.left(), changed.bottom() - 19, changed.width(), 20);
+    const QRect bar = ChangedBox(PageArea(plain).copy(band), PageArea(selected).copy(band)).translated(band.topLeft());
+    ASSERT_FALSE(bar.isEmpty());
+    EXPECT_LE(bar.width(), 24) << "one button in the bar";
+    const QPoint button = bar.center() + QPoint(kRulers, kRulers);
+    ASSERT_TRUE(program.ClickInView(button));
+    const QImage grouped = SettledView(program);
+    Keep(grouped, QStringLiteral("s37-group-button-grouped"));
+    EXPECT_FALSE(program.ButtonRect(57643).isEmpty()) << "the click grouped the objects: Undo is offered";
+    EXPECT_NE(PageArea(grouped).copy(bar), PageArea(selected).copy(bar)) << "the bar now shows Ungroup";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("s37-group-button-undone"));
+    EXPECT_TRUE(program.ButtonRect(57643).isEmpty()) << "Ctrl+Z takes the group back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+}
+
+} // namespace
+
+TEST(Road, TheGroupButtonUnderTheSelectedObjectsGroupsThemAndUndoTakesItBack)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         GroupButtonStep(program, window);
+                     }});
+}
