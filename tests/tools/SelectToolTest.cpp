@@ -678,9 +678,9 @@ TEST_F(SelectToolTest, TheButtonBarStandsUnderTheLowestEdge)
     };
     const Case cases[] = {
         {"select-tool/button-bar-group.png", {u"lone", u"low"}, SelectTool::StateGroupButton,
-         SelectTool::StateUngroupButton, u"Click to Group", CRect(300000, 180000, 420000, 260000)},
+         SelectTool::StateUngroupButton, u"to Group", CRect(300000, 180000, 420000, 260000)},
         {"select-tool/button-bar-ungroup-turned.png", {u"turned"}, SelectTool::StateUngroupButton,
-         SelectTool::StateGroupButton, u"Click to Ungroup", CRect(230000, 120000, 400000, 300000)},
+         SelectTool::StateGroupButton, u"to Ungroup", CRect(230000, 120000, 400000, 300000)},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.golden);

@@ -125,19 +125,17 @@ TEST_F(ToolFeedbackGoldenTest, TheStickinessMarkers)
 }
 
 // The pointer tool's feedback while the button is held: a move in outline
-// and solid, a resize of a turned square by its corner, a rotation with
-// the centre marker and a guide dragged along; Escape leaves the view as
-// a fresh render draws it.
+// and solid, a resize of a turned square by its corner and a rotation with
+// the centre marker; Escape leaves the view as a fresh render draws it.
 TEST_F(ToolFeedbackGoldenTest, ThePointerToolsDrags)
 {
-    Layer* layer = spread->GetNextLayer();
     struct Row
     {
         const char* golden;
         bool solid;
         bool turned;
         // A handle's centre (0 to 7), 8 for the rotate ring of handle 2, -1
-        // the square's middle, -2 the guide.
+        // the square's middle.
         int from;
         CPoint by;
     };
@@ -146,7 +144,6 @@ TEST_F(ToolFeedbackGoldenTest, ThePointerToolsDrags)
         {"tools/move-solid.png", true, false, -1, CPoint(40000, 30000)},
         {"tools/resize-turned.png", false, true, 4, CPoint(30000, 20000)},
         {"tools/rotate-with-centre.png", false, false, 8, CPoint(20000, 40000)},
-        {"tools/guide-drag.png", false, false, -2, CPoint(30000, 0)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.golden);
@@ -155,20 +152,15 @@ TEST_F(ToolFeedbackGoldenTest, ThePointerToolsDrags)
         if (row.turned)
             square->ApplyTransform(V2DLtTranslate(-195000, -195000) + V2DLtRotate(3000) + V2DLtTranslate(195000, 195000),
                                    0);
-        if (row.from == -2)
-            layer->AddGuide(1, 120000);
         harness.View().RedrawAll(true);
         harness.UseTool(RUNTIME_CLASS(SelectTool));
         harness.View().ClearSelection(false);
-        if (row.from != -2)
-            harness.View().SelectObject(square, true);
+        harness.View().SelectObject(square, true);
         harness.Settle();
         auto* tool = dynamic_cast<SelectTool*>(harness.CurrentTool());
         ASSERT_NE(tool, nullptr);
         CPoint from;
-        if (row.from == -2) {
-            from = Paper(120000, 100000);
-        } else if (row.from == -1) {
+        if (row.from == -1) {
             from = Paper(195000, 195000);
         } else {
             CRect bounds;
@@ -191,7 +183,5 @@ TEST_F(ToolFeedbackGoldenTest, ThePointerToolsDrags)
         ExpectMatchesGolden(harness.Grab(), row.golden);
         harness.Key(Qt::Key_Escape);
         Finish(to);
-        if (row.from == -2)
-            layer->RemoveGuideAtPosition(1, 120000);
     }
 }

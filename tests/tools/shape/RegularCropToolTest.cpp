@@ -256,6 +256,8 @@ TEST_F(CropTest, TheIrregularToolPansThePictureBehindItsCrop)
 TEST_F(CropTest, TheCropOutlineAsDrawn)
 {
     Place();
+    harness.Hold(300);
+    harness.View().RedrawAll(true);
     harness.Settle();
     ExpectMatchesGolden(harness.Grab(), "tools/tool-placement-crop-outline.png");
 }
