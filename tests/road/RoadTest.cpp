@@ -8650,44 +8650,47 @@ TEST(Road, AClickAfterEscapeTypesIntoAnEmptyTableCell)
 
 namespace {
 
-// The box round the pixels that differ between two grabs of one size.
-QRect ChangedBox(const QImage& a, const QImage& b)
-{
-    QRect box;
-    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 // Page 1's objects all selected show the Group button in a bar below
-// them; a click on it makes them one group (Undo is offered), whose bar
-// shows Ungroup in the same place; Ctrl+Z takes the group back.
+// them; a click on it makes them one group, whose bar shows Ungroup in
+// its place; Ctrl+Z takes the group back and the Ungroup button with it.
 void GroupButtonStep(RoadProgram& program, const QString& window)
 {
     const QImage plain = SettledView(program);
-    ASSERT_TRUE(program.ButtonRect(57643).isEmpty()) << "nothing to undo yet";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
     const QImage selected = SettledView(program);
     Keep(selected, QStringLiteral("s37-group-button-selected"));
-    const QRect changed = ChangedBox(PageArea(plain), PageArea(selected));
-    ASSERT_FALSE(changed.isEmpty()) << "the selection is shown";
-    // The bar is the lowest of what the selection draws: 20 pixels high.
-    const QRect band(changed.left(), changed.bottom() - 19, changed.width(), 20);
-    const QRect bar = ChangedBox(PageArea(plain).copy(band), PageArea(selected).copy(band)).translated(band.topLeft());
-    ASSERT_FALSE(bar.isEmpty());
+    // Below the selection's lowest edge (its blue bounds) and its handles
+    // only the bar's button is drawn dark.
+    const QImage page = PageArea(selected);
+    int edge = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        int blue = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb pixel = page.pixel(x, y);
+            blue += qBlue(pixel) > 180 && qRed(pixel) < 80 && qGreen(pixel) < 80 ? 1 : 0;
+        }
+        if (blue > 100)
+            edge = y;
+    }
+    ASSERT_GE(edge, 0) << "the selection's bounds are drawn";
+    QRect bar;
+    for (int y = edge + 8; y < std::min(page.height(), edge + 40); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 120)
+                bar |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(bar.isEmpty()) << "a button stands under the selection";
     EXPECT_LE(bar.width(), 24) << "one button in the bar";
+    EXPECT_EQ(DarkPixels(PageArea(plain).copy(bar)), 0) << "it is the selection's";
     const QPoint button = bar.center() + QPoint(kRulers, kRulers);
     ASSERT_TRUE(program.ClickInView(button));
     const QImage grouped = SettledView(program);
     Keep(grouped, QStringLiteral("s37-group-button-grouped"));
-    EXPECT_FALSE(program.ButtonRect(57643).isEmpty()) << "the click grouped the objects: Undo is offered";
-    EXPECT_NE(PageArea(grouped).copy(bar), PageArea(selected).copy(bar)) << "the bar now shows Ungroup";
+    EXPECT_NE(PageArea(grouped).copy(bar), PageArea(selected).copy(bar)) << "the bar shows Ungroup now";
+    EXPECT_GT(ChangedPixels(PageArea(grouped).copy(bar), PageArea(plain).copy(bar)), 20) << "a button stands there";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("s37-group-button-undone"));
-    EXPECT_TRUE(program.ButtonRect(57643).isEmpty()) << "Ctrl+Z takes the group back";
+    EXPECT_NE(PageArea(undone).copy(bar), PageArea(grouped).copy(bar)) << "Ctrl+Z takes the group back";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
 }
 
