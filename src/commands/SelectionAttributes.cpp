@@ -144,6 +144,11 @@ void SelectionAttributes::ReportToPanel(ISelectionAttributesPanel& panel, int co
         panel.OnSelectionAttributes(nullptr, nullptr, nullptr, false, colourTarget, false);
         return;
     }
+    for (int i = 0; i < m_selection.GetCount(); ++i)
+        if (const DrawObject* object = m_selection.GetAt(i); object && object->DisablesFillControls()) {
+            panel.OnSelectionAttributes(nullptr, nullptr, nullptr, false, colourTarget, true);
+            return;
+        }
     bool fromHighlight = false;
     const VorelGDI::CFill* background = GetBackgroundFill(fromHighlight);
     const VorelGDI::CFill* line = GetLine().GetFill();

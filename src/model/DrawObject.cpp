@@ -628,6 +628,11 @@ UINT DrawObject::GetExportPrefixId() const
     return kExportPrefixId;
 }
 
+bool DrawObject::DisablesFillControls() const
+{
+    return false;
+}
+
 const CRuntimeClass* DrawObject::GetEditToolClass() const
 {
     // Tools live above the model; null until they are registered.

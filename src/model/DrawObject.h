@@ -369,6 +369,9 @@ public:
     virtual bool CapabilityO() const;
     // String-table number of the prefix of export names ("obj_").
     virtual UINT GetExportPrefixId() const;
+    // True for kinds the fill controls cannot colour (the panel shows them
+    // disabled).
+    virtual bool DisablesFillControls() const;
 
     // The owner of the effects and connection parts.
     const DrawObject* GetOwner() const override { return this; }

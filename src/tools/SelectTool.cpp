@@ -568,7 +568,7 @@ void SelectTool::InvalidateButtons()
 {
     DornelView* view = GetDornelView();
     Selection* selection = GetSelection();
-    if (!view || !selection)
+    if (!view)
         return;
     CRect area;
     for (const CRect& rect : m_buttonRects)
@@ -576,7 +576,11 @@ void SelectTool::InvalidateButtons()
             area.UnionRect(area.IsRectEmpty() ? rect : area, rect);
     if (area.IsRectEmpty())
         return;
-    Spread* spread = selection->GetFirstSpread();
+    Spread* spread = selection ? selection->GetFirstSpread() : nullptr;
+    if (!spread) {
+        view->InvalidateViewRect(area);
+        return;
+    }
     CRect paper(view->ClientToPaper(area.TopLeft()), view->ClientToPaper(area.BottomRight()));
     paper.NormalizeRect();
     if (TileEngine* engine = GetTileEngine(); engine && spread)
@@ -1398,6 +1402,9 @@ void SelectTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool inv
 {
     Selection* selection = GetSelection();
     auto* screen = dynamic_cast<VorelGDI::CScreenRC*>(&surface);
+    // The bar goes where it was, whatever the selection is now.
+    if (invalidate)
+        DrawButtonBar(nullptr);
     if (selection && !selection->IsEmpty()) {
         if (invalidate) {
             InvalidateSelection();
@@ -1407,6 +1414,7 @@ void SelectTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool inv
             for (Spread* spread = selection->GetFirstSpread(); spread;
                  spread = selection->GetNextSpread(spread))
                 DrawSpreadTransients(painter, *selection, spread);
+            DrawButtonBar(&painter);
         }
         if (GlyphObject* glyph = GetAttachedGlyph(); glyph && !invalidate)
             DrawAttachMarker(surface, glyph->GetLayPos());

@@ -20,6 +20,7 @@ class ObjectPositions;
 class Selection;
 class Spread;
 class QPainter;
+class QPointF;
 class QRectF;
 class QCursor;
 
@@ -257,6 +258,9 @@ public:
     void UpdateObjectSnap(const CPoint& paper) override;
 
     static const ButtonRecord* GetButtonRecords();
+    // Where the on-object button of the hit state was last drawn, in client
+    // pixels; empty while it is not shown.
+    CRect GetButtonRect(int hitState) const;
 
 protected:
     // That many pixels in paper units, along each axis.
@@ -302,6 +306,12 @@ private:
     bool SelectWithPointerFlag(UINT flags, const CPoint& client, bool cycle);
     int HitHandles(const CPoint& paper, UINT flags);
     void InvalidateButtons();
+    // The on-object buttons in a bar under the selection, or, without a
+    // painter, the bar taken away where it was.
+    void DrawButtonBar(QPainter* painter);
+    // The selection's lowest edge that is not upright, in client pixels,
+    // its left end first.
+    bool GetButtonBarEdge(Selection& selection, QPointF& left, QPointF& right);
     void MakeSpreadAtPointCurrent(const CPoint& paper);
     int HandleCursorIndex(bool rotate);
     bool LoadResourceCursor(int id, QCursor& cursor);

@@ -8963,3 +8963,58 @@ TEST(Road, ARemotePictureGoesIntoTheWebTextAtTheCaretAndIsUndone)
                          RemotePictureAtTheCaretStep(program, window);
                      }});
 }
+
+namespace {
+
+// Page 1's objects all selected show the Group button in a bar below
+// them; a click on it makes them one group, whose bar shows Ungroup in
+// its place; Ctrl+Z takes the group back and the Ungroup button with it.
+void GroupButtonStep(RoadProgram& program, const QString& window)
+{
+    const QImage plain = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    const QImage selected = SettledView(program);
+    Keep(selected, QStringLiteral("s37-group-button-selected"));
+    // Below the selection's lowest edge (its blue bounds) and its handles
+    // only the bar's button is drawn dark.
+    const QImage page = PageArea(selected);
+    int edge = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        int blue = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb pixel = page.pixel(x, y);
+            blue += qBlue(pixel) > 180 && qRed(pixel) < 80 && qGreen(pixel) < 80 ? 1 : 0;
+        }
+        if (blue > 100)
+            edge = y;
+    }
+    ASSERT_GE(edge, 0) << "the selection's bounds are drawn";
+    QRect bar;
+    for (int y = edge + 8; y < std::min(page.height(), edge + 40); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 120)
+                bar |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(bar.isEmpty()) << "a button stands under the selection";
+    EXPECT_LE(bar.width(), 24) << "one button in the bar";
+    EXPECT_EQ(DarkPixels(PageArea(plain).copy(bar)), 0) << "it is the selection's";
+    const QPoint button = bar.center() + QPoint(kRulers, kRulers);
+    ASSERT_TRUE(program.ClickInView(button));
+    const QImage grouped = SettledView(program);
+    Keep(grouped, QStringLiteral("s37-group-button-grouped"));
+    EXPECT_NE(PageArea(grouped).copy(bar), PageArea(selected).copy(bar)) << "the bar shows Ungroup now";
+    EXPECT_GT(ChangedPixels(PageArea(grouped).copy(bar), PageArea(plain).copy(bar)), 20) << "a button stands there";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("s37-group-button-undone"));
+    EXPECT_NE(PageArea(undone).copy(bar), PageArea(grouped).copy(bar)) << "Ctrl+Z takes the group back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+}
+
+} // namespace
+
+TEST(Road, TheGroupButtonUnderTheSelectedObjectsGroupsThemAndUndoTakesItBack)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         GroupButtonStep(program, window);
+                     }});
+}

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -639,6 +640,109 @@ TEST_F(SelectToolTest, HandleGoldens)
         const CRect client = view->PaperToClientRect(k.area);
         ExpectMatchesGolden(image.copy(client.left, client.top, client.Width(), client.Height()), k.golden);
     }
+}
+
+// The on-object buttons: Group three quarters along the bottom edge of two
+// unrotated objects and 8 pixels below it; Ungroup under a group turned by
+// 30 degrees, along its lowest edge with no gap; each answers its hit state
+// and tooltip where it is drawn, and goes with the selection.
+TEST_F(SelectToolTest, TheButtonBarStandsUnderTheLowestEdge)
+{
+    auto* turned = new GroupObject;
+    turned->SetLabel(u"turned");
+    document.GetSpreads().GetAt(0)->GetNextLayer()->AppendChild(turned);
+    names[u"turned"] = turned;
+    Add(turned, u"t1", 0, 0, 40000);
+    Add(turned, u"t2", 50000, 0, 40000);
+    O(u"t1")->SetLabel(u"");
+    O(u"t2")->SetLabel(u"");
+    turned->SetTransform(V2DLtGeneral(V2DLtRotate(3000)) += V2DLtTranslate(290000, 150000));
+    const auto draw = [&] {
+        QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        view->OnDraw(painter, QRegion(view->viewport()->rect()));
+        return image;
+    };
+    const auto centre = [](const CRect& rect) {
+        return QPointF((rect.left + rect.right) / 2.0, (rect.top + rect.bottom) / 2.0);
+    };
+    struct Case
+    {
+        const char* golden;
+        std::vector<const char16_t*> selected;
+        int shown;
+        int hidden;
+        const char16_t* status;
+        CRect area; // paper
+    };
+    const Case cases[] = {
+        {"select-tool/button-bar-group.png", {u"lone", u"low"}, SelectTool::StateGroupButton,
+         SelectTool::StateUngroupButton, u"to Group", CRect(300000, 180000, 420000, 260000)},
+        {"select-tool/button-bar-ungroup-turned.png", {u"turned"}, SelectTool::StateUngroupButton,
+         SelectTool::StateGroupButton, u"to Ungroup", CRect(230000, 120000, 400000, 300000)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.golden);
+        Select({});
+        Select(k.selected);
+        const QImage image = draw();
+        const CRect button = Tool().GetButtonRect(k.shown);
+        ASSERT_FALSE(button.IsRectEmpty());
+        EXPECT_TRUE(Tool().GetButtonRect(k.hidden).IsRectEmpty());
+        // The selection's corners on the client in turn; the lowest and, of
+        // its two neighbours, the one along the flatter edge.
+        Selection* selection = view->GetSelection();
+        CRect own = selection->GetBoundsOnSpread(selection->GetFirstSpread(), selection->GetTransform().GetInverse());
+        own.NormalizeRect();
+        std::vector<QPointF> corners;
+        for (const CPoint& corner : {CPoint(own.left, own.top), CPoint(own.left, own.bottom),
+                                     CPoint(own.right, own.bottom), CPoint(own.right, own.top)}) {
+            POINT point{corner.x, corner.y};
+            selection->GetTransform().ApplyTo(point);
+            const CPoint client = Client(point.x, point.y);
+            corners.emplace_back(client.x, client.y);
+        }
+        const int low = int(std::max_element(corners.begin(), corners.end(), [](const QPointF& a, const QPointF& b) {
+                                return a.y() < b.y() || (a.y() == b.y() && a.x() > b.x());
+                            }) - corners.begin());
+        const auto slope = [&](int i) {
+            const QPointF d = corners[std::size_t(i)] - corners[std::size_t(low)];
+            return std::abs(d.x()) < 1e-6 ? 1e9 : std::abs(d.y() / d.x());
+        };
+        const int along = slope((low + 1) % 4) <= slope((low + 3) % 4) ? (low + 1) % 4 : (low + 3) % 4;
+        QPointF left = corners[std::size_t(low)], right = corners[std::size_t(along)];
+        if (right.x() < left.x())
+            std::swap(left, right);
+        const QPointF anchor = left * 0.25 + right * 0.75;
+        const double angle = std::atan2(right.y() - left.y(), right.x() - left.x());
+        // The picture's middle: 2 pixels in and half a picture down from the
+        // bar's top, which lies 8 pixels below a level edge and on a slanted one.
+        const double down = (k.shown == SelectTool::StateGroupButton ? 8 : 0) + 2 + 8;
+        const QPointF expected(anchor.x() - std::sin(angle) * down, anchor.y() + std::cos(angle) * down);
+        EXPECT_NEAR(centre(button).x(), expected.x(), 1.5);
+        EXPECT_NEAR(centre(button).y(), expected.y(), 1.5);
+        if (k.shown == SelectTool::StateUngroupButton)
+            EXPECT_NEAR(angle * 180 / M_PI, 30, 1) << "along the turned edge";
+
+        const CPoint on(int(centre(button).x()), int(centre(button).y()));
+        EXPECT_EQ(Tool().HitTestAt(on, 0), k.shown);
+        CString status;
+        ASSERT_TRUE(Tool().GetStatusText(status));
+        EXPECT_NE(std::u16string(status.GetString()).find(k.status), std::u16string::npos)
+            << QString::fromStdU16String(std::u16string(status.GetString())).toStdString();
+        EXPECT_FALSE(view->GetToolTipAt(on).isEmpty());
+        const CRect client = view->PaperToClientRect(k.area);
+        ExpectMatchesGolden(image.copy(client.left, client.top, client.Width(), client.Height()), k.golden);
+    }
+    // With nothing selected no button is left, nor its tooltip.
+    const CPoint was = Tool().GetButtonRect(SelectTool::StateUngroupButton).CenterPoint();
+    Select({});
+    Tool().DrawTransients(*view->GetRenderContext(), true);
+    draw();
+    EXPECT_TRUE(Tool().GetButtonRect(SelectTool::StateUngroupButton).IsRectEmpty());
+    EXPECT_TRUE(view->GetToolTipAt(was).isEmpty());
+    EXPECT_EQ(Tool().HitTestAt(was, 0), 0);
 }
 
 TEST_F(SelectToolTest, CursorsByHitState)

@@ -248,6 +248,14 @@ TEST_F(SelectTransformTest, GestureTable)
          Qt::ShiftModifier, {300000, 300000, 366000, 366000}, u"Object Resize"},
         {"resize two by the left edge", {u"left", u"right"}, u"right", 7, {-42000, 0}, Qt::NoModifier,
          {188000, 600000, 240000, 640000}, u"Object Resize"},
+        {"resize by the top edge", {u"solo"}, u"solo", 1, {5000, -15000}, Qt::NoModifier,
+         {300000, 285000, 360000, 360000}, u"Object Resize"},
+        {"resize by the top-right corner", {u"solo"}, u"solo", 2, {15000, -7500}, Qt::NoModifier,
+         {300000, 292500, 375000, 360000}, u"Object Resize"},
+        {"resize by the bottom-left corner", {u"solo"}, u"solo", 6, {-15000, 22500}, Qt::NoModifier,
+         {285000, 300000, 360000, 382500}, u"Object Resize"},
+        // An empty box: the one before, moved by the drag.
+        {"move the turned box", {u"turned"}, u"turned", -1, {15000, 30000}, Qt::NoModifier, {}, u"Object Move"},
     };
     for (const bool solid : {false, true}) {
         UseSettings(false, solid);
@@ -258,8 +266,13 @@ TEST_F(SelectTransformTest, GestureTable)
             const std::string before = DumpDocument(harness.Document());
             DrawObject* checked = Find(row.checked);
             const CPoint from = row.handle < 0 ? ToPaper(SpreadBox(checked).CenterPoint()) : HandlePoint(row.handle);
+            CRect expected = row.expected;
+            if (expected.IsRectEmpty()) {
+                expected = SpreadBox(checked);
+                expected.OffsetRect(row.drag.cx, row.drag.cy);
+            }
             Drag(from, CPoint(from.x + row.drag.cx, from.y + row.drag.cy), row.modifiers);
-            EXPECT_EQ(SpreadBox(checked), row.expected);
+            EXPECT_EQ(SpreadBox(checked), expected);
             EXPECT_EQ(UndoSteps(harness.Document()), std::vector<std::u16string>{row.step});
             EXPECT_FALSE(Tool()->IsDragging());
             EXPECT_EQ(harness.Grab(), harness.FreshRender());
@@ -515,6 +528,23 @@ TEST_F(SelectTransformTest, ArrowKeysNudgeAndShiftArrowsResize)
             ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
         }
     }
+}
+
+// A turned square keeps its aspect under Shift+arrows: both sides grow by
+// the nudges, in one step that Undo takes back.
+TEST_F(SelectTransformTest, ShiftArrowsKeepATurnedObjectsAspect)
+{
+    Select({u"turned"});
+    harness.Document().GetCmdStack()->Clear();
+    const std::string before = DumpDocument(harness.Document());
+    PressKey(harness.View(), Qt::Key_Right, 2, Qt::ShiftModifier);
+    CRect box(Find(u"turned")->GetBBox(true));
+    box.NormalizeRect();
+    EXPECT_EQ(box.Width(), 61500);
+    EXPECT_EQ(box.Height(), 61500);
+    EXPECT_EQ(UndoSteps(harness.Document()), std::vector<std::u16string>{u"Object Resize"});
+    EXPECT_EQ(harness.Grab(), harness.FreshRender());
+    DocumentDump::ExpectUndoRedo(harness.Document(), before, DumpDocument(harness.Document()));
 }
 
 TEST_F(SelectTransformTest, TabHomeEndAndEscapeChooseTheSelection)

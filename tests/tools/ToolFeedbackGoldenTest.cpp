@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <array>
+
 #include "SelectToolTestSupport.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
@@ -12,6 +14,7 @@
 #include "model/SpreadArray.h"
 #include "model/shapes/QuickShape.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/KeyState.h"
 #include "settings/AppAttributesMgr.h"
@@ -119,4 +122,66 @@ TEST_F(ToolFeedbackGoldenTest, TheStickinessMarkers)
     harness.View().SelectObject(square, true);
     harness.Settle();
     ExpectMatchesGolden(harness.Grab(), "tools/stickiness-markers.png");
+}
+
+// The pointer tool's feedback while the button is held: a move in outline
+// and solid, a resize of a turned square by its corner and a rotation with
+// the centre marker; Escape leaves the view as a fresh render draws it.
+TEST_F(ToolFeedbackGoldenTest, ThePointerToolsDrags)
+{
+    struct Row
+    {
+        const char* golden;
+        bool solid;
+        bool turned;
+        // A handle's centre (0 to 7), 8 for the rotate ring of handle 2, -1
+        // the square's middle.
+        int from;
+        CPoint by;
+    };
+    const Row rows[] = {
+        {"tools/move-outline.png", false, false, -1, CPoint(40000, 30000)},
+        {"tools/move-solid.png", true, false, -1, CPoint(40000, 30000)},
+        {"tools/resize-turned.png", false, true, 4, CPoint(30000, 20000)},
+        {"tools/rotate-with-centre.png", false, false, 8, CPoint(20000, 40000)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.golden);
+        GetAppAttributes()->Set(CString(u"Solid Drag"), row.solid);
+        square->SetTransform(V2DLtGeneral(V2DLtTranslate(150000, 150000)));
+        if (row.turned)
+            square->ApplyTransform(V2DLtTranslate(-195000, -195000) + V2DLtRotate(3000) + V2DLtTranslate(195000, 195000),
+                                   0);
+        harness.View().RedrawAll(true);
+        harness.UseTool(RUNTIME_CLASS(SelectTool));
+        harness.View().ClearSelection(false);
+        harness.View().SelectObject(square, true);
+        harness.Settle();
+        auto* tool = dynamic_cast<SelectTool*>(harness.CurrentTool());
+        ASSERT_NE(tool, nullptr);
+        CPoint from;
+        if (row.from == -1) {
+            from = Paper(195000, 195000);
+        } else {
+            CRect bounds;
+            std::array<CRect, 8> handles;
+            tool->GetHandleRects(bounds, *harness.View().GetSelection(), handles, false);
+            CPoint point = handles[std::size_t(row.from == 8 ? 2 : row.from)].CenterPoint();
+            if (row.from == 8) {
+                // Eight pixels out from the corner, in the rotate ring.
+                const LONG pixel = harness.ToPaper(QPoint(1, 0)).x - harness.ToPaper(QPoint(0, 0)).x;
+                point.Offset(8 * pixel, -8 * pixel);
+            }
+            harness.View().GetTileEngine()->GetObjectTransform(square, false).ApplyTo(static_cast<POINT&>(point));
+            from = point;
+        }
+        harness.MoveTo(from);
+        harness.Settle();
+        const CPoint to(from.x + row.by.x, from.y + row.by.y);
+        DragTo(from, to);
+        harness.Settle();
+        ExpectMatchesGolden(harness.Grab(), row.golden);
+        harness.Key(Qt::Key_Escape);
+        Finish(to);
+    }
 }

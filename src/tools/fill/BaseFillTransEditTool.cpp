@@ -17,6 +17,7 @@
 #include "colour/ui/ColourManager.h"
 #include "commands/CmdTransaction.h"
 #include "commands/FillsSelectionCmd.h"
+#include "commands/SelectionAttributes.h"
 #include "commands/TransparencySelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -182,6 +183,10 @@ const VorelGDI::CFill* BaseFillTransEditTool::GetCurrentFill() const
 {
     if (!CanEditFill())
         return nullptr;
+    if (WorksOnText()) {
+        const SelectionAttributes attributes(*GetSelection());
+        return IsTransparencyMode() ? attributes.GetTransparency() : attributes.GetTextFill();
+    }
     const DrawObject* object = GetSingleObject();
     return IsTransparencyMode() ? object->GetBrushTransparency() : object->GetBrushFill();
 }
@@ -316,17 +321,56 @@ void BaseFillTransEditTool::ApplyToSelection(const VorelGDI::CFill& fill)
         return;
     m_bEditing = true;
     {
-        const bool transparency = IsTransparencyMode();
-        CmdTransaction transaction(view->GetDornelDoc(), LoadResString(transparency ? 1733 : 1591));
-        if (transparency)
-            transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new TransparencySelectionCmd(&fill, CRect(0, 0, 0, 0))),
-                                       selection);
-        else
-            transaction.DoSelectionCmd(
-                Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(&fill, CRect(0, 0, 0, 0), true)), selection);
+        CmdTransaction transaction(view->GetDornelDoc(), LoadResString(IsTransparencyMode() ? 1733 : 1591));
+        ApplyFillWithin(fill, transaction);
     }
     m_bEditing = false;
     RefreshHandleSet();
+}
+
+bool BaseFillTransEditTool::WorksOnText() const
+{
+    Selection* selection = GetSelection();
+    if (!selection)
+        return false;
+    const SelectionAttributes attributes(*selection);
+    return attributes.HasTextRange() && !attributes.AppliesToObjects();
+}
+
+void BaseFillTransEditTool::ApplyFillWithin(const VorelGDI::CFill& fill, CmdTransaction& transaction)
+{
+    Selection* selection = GetSelection();
+    if (!selection)
+        return;
+    const bool transparency = IsTransparencyMode();
+    if (WorksOnText()) {
+        SelectionAttributes attributes(*selection);
+        if (transparency)
+            attributes.ApplyTransparency(fill, CRect(0, 0, 0, 0));
+        else
+            attributes.ApplyFillEdit(fill, CRect(0, 0, 0, 0));
+        return;
+    }
+    // Objects only: the writer's object level would colour a frame's text
+    // in the frame's own fill as well.
+    if (transparency)
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new TransparencySelectionCmd(&fill, CRect(0, 0, 0, 0))),
+                                   selection);
+    else
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(&fill, CRect(0, 0, 0, 0), true)),
+                                   selection);
+}
+
+void BaseFillTransEditTool::PreviewFill(const VorelGDI::CFill& fill)
+{
+    Selection* selection = GetSelection();
+    if (!selection)
+        return;
+    SelectionAttributes attributes(*selection);
+    if (IsTransparencyMode())
+        attributes.SetTransparencyDirect(fill);
+    else
+        attributes.SetFillDirect(fill);
 }
 
 int BaseFillTransEditTool::GetFillTypeCount() const

@@ -5,6 +5,7 @@
 #include "app/cmdtargets/FillsCmdHelper.h"
 #include "tools/SelectTool.h"
 
+class CmdTransaction;
 class FillEdit;
 
 namespace Story {
@@ -109,11 +110,19 @@ public:
     void RebuildContextToolbar() { RefreshContextToolbar(true); }
     // The story tree changed.
     virtual void OnStoryRootEvent();
+    // The road every change of the tool takes: below object level with a
+    // text range the selected text's colour (or transparency), else the
+    // selected objects'. The apply joins the open transaction; the preview
+    // records nothing for objects.
+    void ApplyFillWithin(const VorelGDI::CFill& fill, CmdTransaction& transaction);
+    void PreviewFill(const VorelGDI::CFill& fill);
 
     // Tool, MouseTool and SelectTool.
     bool IsPointerTool() override { return false; }
     void Activate() override;
     void Deactivate() override;
+    // A selected text range keeps its place: the fills go to it.
+    void RefreshTextSelection() override {}
     void ShowFeedback() override;
     void OnUpdate(CView* sender, LONG hint, CObject* hintObject) override;
     bool GetCursor(QCursor& cursor) override;
@@ -135,6 +144,8 @@ public:
 private:
     void RegisterCommands();
     DrawObject* GetSingleObject() const;
+    // A text range below object level takes the tool's changes.
+    bool WorksOnText() const;
     Story::CEventRouter* GetStoryRouter() const;
     // The copy given to the selection as one "Object Fill" or "Object
     // Transparency" step.

@@ -9,8 +9,6 @@
 #include "app/view/DornelView.h"
 #include "app/view/ViewAreaHint.h"
 #include "commands/CmdTransaction.h"
-#include "commands/FillsSelectionCmd.h"
-#include "commands/TransparencySelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
@@ -192,11 +190,8 @@ void FillEdit::Cancel()
     m_pTransaction->Abandon();
     m_pTransaction.reset();
     m_pSelectedColour.reset();
-    if (DrawObject* object = GetObject()) {
-        const VorelGDI::CFill* now = IsTransparencyCopy() ? object->GetBrushTransparency() : object->GetBrushFill();
-        if (now)
-            m_pFill.reset(now->Clone());
-    }
+    if (const VorelGDI::CFill* now = m_tool.GetCurrentFill())
+        m_pFill.reset(now->Clone());
     Invalidate();
 }
 
@@ -258,33 +253,18 @@ bool FillEdit::GetStatusText(CString& text)
 void FillEdit::BeginEdit()
 {
     DornelDoc* document = GetDocument();
-    Selection* selection = GetSelection();
-    if (!document || !selection || m_pTransaction)
+    if (!document || !GetSelection() || m_pTransaction)
         return;
-    const bool transparency = IsTransparencyCopy();
-    m_pTransaction = std::make_unique<CmdTransaction>(document, LoadResString(transparency ? 1733 : 1591));
-    if (transparency)
-        m_pTransaction->DoSelectionCmd(
-            Kernel::CPtr<SelectionCmd>(new TransparencySelectionCmd(m_pFill.get(), CRect(0, 0, 0, 0))), selection);
-    else
-        m_pTransaction->DoSelectionCmd(
-            Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(m_pFill.get(), CRect(0, 0, 0, 0), true)), selection);
+    m_pTransaction = std::make_unique<CmdTransaction>(document, LoadResString(IsTransparencyCopy() ? 1733 : 1591));
+    m_tool.ApplyFillWithin(*m_pFill, *m_pTransaction);
 }
 
 void FillEdit::EndEdit()
 {
     if (!m_pTransaction)
         return;
-    Selection* selection = GetSelection();
-    if (selection) {
-        if (IsTransparencyCopy())
-            m_pTransaction->DoSelectionCmd(
-                Kernel::CPtr<SelectionCmd>(new TransparencySelectionCmd(m_pFill.get(), CRect(0, 0, 0, 0))),
-                selection);
-        else
-            m_pTransaction->DoSelectionCmd(
-                Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(m_pFill.get(), CRect(0, 0, 0, 0), true)), selection);
-    }
+    if (GetSelection())
+        m_tool.ApplyFillWithin(*m_pFill, *m_pTransaction);
     m_pTransaction.reset();
     m_pSelectedColour.reset();
     Invalidate();
@@ -292,17 +272,7 @@ void FillEdit::EndEdit()
 
 void FillEdit::Preview()
 {
-    Selection* selection = GetSelection();
-    if (!selection)
-        return;
-    const bool transparency = IsTransparencyCopy();
-    for (int i = 0; i < selection->GetCount(); ++i) {
-        DrawObject* object = selection->GetAt(i);
-        if (transparency)
-            object->SetBrushTransparency(m_pFill.get());
-        else
-            object->SetBrushFill(m_pFill.get());
-    }
+    m_tool.PreviewFill(*m_pFill);
     Invalidate();
 }
 

@@ -81,6 +81,7 @@ public:
     bool CanHaveLineStyle() const override { return false; }
     bool CanHaveFill() const override { return false; }
     bool CanHaveTransparency() const override { return false; }
+    bool DisablesFillControls() const override { return true; }
     bool CanHaveLayerEffects() const override { return false; }
     bool CanRotate() override { return false; }
     bool CapabilityN() const override { return false; }

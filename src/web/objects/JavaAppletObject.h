@@ -53,6 +53,7 @@ public:
     bool CapabilityC() const override;
     bool CanHaveFill() const override;
     bool CanHaveTransparency() const override;
+    bool DisablesFillControls() const override { return true; }
     CString GetDescription() const override;
     bool CanRotate() override;
     void CopyFrom(const DrawObject* other) override;

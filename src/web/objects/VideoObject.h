@@ -138,6 +138,7 @@ public:
     bool CapabilityC() const override;
     bool CanHaveFill() const override;
     bool CanHaveTransparency() const override;
+    bool DisablesFillControls() const override { return true; }
     CString GetDescription() const override;
     bool TakeResource(VorelGDI::DocResource* resource) override;
     DrawObject* ReplaceResource(VorelGDI::DocResource* resource) override;

@@ -79,6 +79,7 @@ public:
     bool CapabilityC() const override;
     bool CanHaveFill() const override;
     bool CanHaveTransparency() const override;
+    bool DisablesFillControls() const override { return true; }
     bool CanRotate() override;
     CString GetDescription() const override;
     void InvalidatePreview(int delay) override;

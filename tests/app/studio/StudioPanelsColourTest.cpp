@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "../TextFrames.h"
@@ -30,6 +33,10 @@
 #include "platform/ui/VUIUnitSpinningEdit.h"
 #include "settings/SchemeColour.h"
 #include "ui/panels/CColourPropertiesDlg.h"
+#include "web/forms/WebFormCheckboxObject.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/VideoObject.h"
+#include "web/objects/YoutubeObject.h"
 
 namespace {
 
@@ -313,6 +320,40 @@ TEST_F(ColourPanel, TheTextTargetColoursTheSelectedText)
     const auto* back = dynamic_cast<const ColourAtt*>(undone->Get(Story::GlyphAtt::Colour));
     EXPECT_TRUE(!back || !back->GetColour() || back->GetColour()->GetRGB() == 0) << "the text is black again";
     EXPECT_EQ(Shown(), (Rows{"R=0", "G=0", "B=0"})) << "the tab follows the text's Undo";
+}
+
+// Videos, applets, embedded videos and form controls take no colour from
+// the tab: selected beside the orange box, even with a fill of their own,
+// they leave its values disabled.
+TEST_F(ColourPanel, WebObjectsLeaveTheValuesDisabled)
+{
+    const std::vector<std::pair<const char*, std::function<DrawObject*()>>> kinds = {
+        {"video", [] { return new VideoObject; }},
+        {"applet", [] { return new JavaAppletObject; }},
+        {"embedded video", [] { return new YoutubeObject; }},
+        {"form control", [] { return new WebFormCheckboxObject; }},
+    };
+    for (const auto& [name, make] : kinds) {
+        SCOPED_TRACE(name);
+        DrawObject* object = make();
+        object->FitToRect(CRect(300000, 100000, 375000, 150000), false);
+        ShapeTest::SetSolidBrush(*object, VorelGDI::MakeColourWord(0, 200, 0));
+        m_studio.View()->GetCurrentSpread()->GetNextLayer()->AddObject(object, true);
+        m_studio.View()->ClearSelection(false);
+        m_studio.View()->SelectObject(m_box, true);
+        m_studio.View()->SelectObject(object, false);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(m_studio.View()->GetSelection()->GetCount(), 2);
+        EXPECT_FALSE(m_panel->IsDefaultsMode());
+        EXPECT_FALSE(m_panel->GetEdit(0)->isEnabled());
+        EXPECT_EQ(Stack().UndoSize(), 0);
+    }
+    // The box alone takes colours again.
+    m_studio.View()->ClearSelection(false);
+    m_studio.View()->SelectObject(m_box, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_panel->GetEdit(0)->isEnabled());
+    EXPECT_EQ(m_panel->GetEdit(0)->text(), QStringLiteral("255"));
 }
 
 } // namespace

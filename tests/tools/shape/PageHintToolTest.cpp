@@ -2,6 +2,10 @@
 
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "model/CPageHint.h"
+#include "model/GoldenImage.h"
+#include "platform/mfc/COleDateTime.h"
+
+#include <QDateTime>
 #include "platform/common/COleDataObject.h"
 #include "platform/mfc/CCmdUI.h"
 #include "tools/curve/CurveToolFixture.h"
@@ -332,3 +336,15 @@ INSTANTIATE_TEST_SUITE_P(Commands, PageHintCopyCut,
                          [](const ::testing::TestParamInfo<ClipboardCase>& info) {
                              return info.param.id == kHintCopy ? std::string("Copy") : std::string("Cut");
                          });
+
+// An open hint's window as the edit tool shows it, kept as a picture.
+TEST_F(PageHintTest, TheOpenWindowAsDrawn)
+{
+    // The window's title tells when the hint changed.
+    COleDateTime::SetClock([] { return QDateTime(QDate(2030, 1, 2), QTime(9, 30)); });
+    AddHint(CPoint(-120, -100), true);
+    ASSERT_NE(UseEditTool(), nullptr);
+    harness.Settle();
+    ExpectMatchesGolden(harness.Grab(), "tools/tool-placement-page-hint-window.png");
+    COleDateTime::SetClock({});
+}

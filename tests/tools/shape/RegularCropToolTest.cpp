@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "support/document/DocumentDump.h"
+#include "model/GoldenImage.h"
 
 #include "model/pictures/BitmapObject.h"
 #include "model/shapes/HotSpot.h"
@@ -249,4 +250,14 @@ TEST_F(CropTest, TheIrregularToolPansThePictureBehindItsCrop)
     harness.Settle();
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dumped, DocumentDump::DumpDocument(harness.Document()));
     EXPECT_EQ(Bytes(), before);
+}
+
+// The square crop tool's outline over a cropped picture, kept as a picture.
+TEST_F(CropTest, TheCropOutlineAsDrawn)
+{
+    Place();
+    harness.Hold(300);
+    harness.View().RedrawAll(true);
+    harness.Settle();
+    ExpectMatchesGolden(harness.Grab(), "tools/tool-placement-crop-outline.png");
 }
