@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <QStandardPaths>
 #include <QDate>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -8646,4 +8647,49 @@ TEST(Road, AClickAfterEscapeTypesIntoAnEmptyTableCell)
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
                          TypingAfterEscapeStep(program, window);
                      }});
+}
+
+// A listed browser that will not run (here a program that ends in failure
+// at once, as a browser refusing to start without its sandbox) makes the
+// Preview button say "Unable to launch Web Browser" instead of nothing; then
+// Ctrl+N opens a new empty site beside the road's, which File > Close closes.
+TEST(Road, ABrowserThatWillNotRunIsReportedAndCtrlNOpensANewSite)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    {
+        const QString failing = QStandardPaths::findExecutable(QStringLiteral("false"));
+        ASSERT_FALSE(failing.isEmpty());
+        VCRegistry settings(0);
+        ASSERT_TRUE(settings.Open(dir.File(QStringLiteral("home/XDG_CONFIG_HOME/tessary/registry.txt"))));
+        const CString list(u"Browser Preview List");
+        ASSERT_TRUE(settings.Set(list, CString(u"Failing Browser"), CString(failing)));
+        // The Preview button repeats the page preview in that browser.
+        ASSERT_TRUE(settings.Set(list, CString(), CString(u"38521")));
+    }
+    QString window;
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::FirstPage);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    program.GrabView();
+    const QRect previewButton = program.ButtonRect(34079);
+    ASSERT_FALSE(previewButton.isEmpty()) << "the Preview button shows";
+    ASSERT_TRUE(program.Click(previewButton.center()));
+    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 20000);
+    ASSERT_FALSE(message.isEmpty()) << "the failed browser is reported\n"
+                                    << program.VisibleWindows().toStdString() << "\n"
+                                    << program.GetErrors().toStdString();
+    ASSERT_TRUE(program.Keys(message, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Tessary$")));
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+n")}));
+    ASSERT_FALSE(program.WaitForWindow(QStringLiteral("^Site1"), 20000).isEmpty())
+        << "Ctrl+N opens a new site\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("c")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site1"), 20000)) << program.VisibleWindows().toStdString();
+    ExitDiscardingChanges(program, window);
 }
