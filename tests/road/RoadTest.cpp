@@ -8693,3 +8693,55 @@ TEST(Road, ABrowserThatWillNotRunIsReportedAndCtrlNOpensANewSite)
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site1"), 20000)) << program.VisibleWindows().toStdString();
     ExitDiscardingChanges(program, window);
 }
+
+namespace {
+
+// Pixels of the area that differ between the two pictures.
+int ChangedPixels(const QImage& before, const QImage& after, const QRect& area)
+{
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb a = before.pixel(x, y);
+            const QRgb b = after.pixel(x, y);
+            changed += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                               std::abs(qBlue(a) - qBlue(b)) > 24
+                           ? 1
+                           : 0;
+        }
+    return changed;
+}
+
+// Page 1's table: a drag along its second row from the first cell to the
+// third marks the three cells as one range, the middle one too.
+void DragAcrossCellsStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect head = ColourBox(before.copy(0, 0, before.width() / 2, before.height()), qRgb(0xFF, 0xE0, 0x40));
+    ASSERT_GT(head.width(), 60) << "page 1 shows its table's head row";
+    const int column = head.width() / 3;
+    const int row = head.height();
+    const int middleY = head.bottom() + row / 2 + 2;
+    const QPoint first(head.left() + column / 2, middleY);
+    const QPoint third(head.left() + 2 * column + column / 2, middleY);
+    ASSERT_TRUE(program.ClickInView(first));
+    const QImage entered = SettledView(program);
+    ASSERT_EQ(program.CurrentTool().toStdString(), "TableEditTool") << "a click into the table edits its cells";
+    const QPoint origin = program.ViewRect().topLeft();
+    ASSERT_TRUE(program.Drag(origin + first, origin + third));
+    const QImage dragged = SettledView(program);
+    Keep(dragged, QStringLiteral("s37-table-cells-dragged"));
+    const QRect middle(head.left() + column + 6, head.bottom() + 6, column - 12, row - 10);
+    EXPECT_GT(ChangedPixels(entered, dragged, middle), middle.width() * middle.height() / 3)
+        << "the middle cell is in the range the drag made";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+}
+
+} // namespace
+
+TEST(Road, ADragAcrossTableCellsSelectsThemAll)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         DragAcrossCellsStep(program, window);
+                     }});
+}
