@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include <QStandardPaths>
 #include <QDate>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -8660,8 +8659,14 @@ TEST(Road, ABrowserThatWillNotRunIsReportedAndCtrlNOpensANewSite)
     TempDir dir;
     RoadProgram program(display, dir.File(QStringLiteral("home")));
     {
-        const QString failing = QStandardPaths::findExecutable(QStringLiteral("false"));
-        ASSERT_FALSE(failing.isEmpty());
+        // A browser of our own that refuses at once, as one without its
+        // sandbox does.
+        const QString failing = dir.File(QStringLiteral("refusing-browser"));
+        QFile script(failing);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho 'will not run' >&2\nexit 1\n");
+        script.close();
+        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         VCRegistry settings(0);
         ASSERT_TRUE(settings.Open(dir.File(QStringLiteral("home/XDG_CONFIG_HOME/tessary/registry.txt"))));
         const CString list(u"Browser Preview List");
