@@ -39,14 +39,15 @@ bool AppModelUIServices::IsSelectedInActiveView(const DrawObject* object)
     return object && selection && selection->Contains(object);
 }
 
-bool AppModelUIServices::OpenUrl(const CString& url)
+bool AppModelUIServices::OpenUrl(const CString& url, const std::function<void()>& whenItFails)
 {
-    return DesktopService::OpenUrl(QUrl(url.ToQString()));
+    return DesktopService::OpenUrl(QUrl(url.ToQString()), whenItFails);
 }
 
-bool AppModelUIServices::StartProgram(const CString& program, const QStringList& arguments)
+bool AppModelUIServices::StartProgram(const CString& program, const QStringList& arguments,
+                                      const std::function<void()>& whenItFails)
 {
-    return DesktopService::StartDetached(program.ToQString(), arguments);
+    return DesktopService::StartDetached(program.ToQString(), arguments, whenItFails);
 }
 
 void AppModelUIServices::ShowWarning(UINT stringId, const CString& text)

@@ -16,8 +16,9 @@ public:
     const LayerInfo* GetActiveLayerInfo() override;
     bool IsSelectedInActiveView(const DrawObject* object) override;
     // Through the desktop service.
-    bool OpenUrl(const CString& url) override;
-    bool StartProgram(const CString& program, const QStringList& arguments) override;
+    bool OpenUrl(const CString& url, const std::function<void()>& whenItFails) override;
+    bool StartProgram(const CString& program, const QStringList& arguments,
+                      const std::function<void()>& whenItFails) override;
     // Through the message-box service.
     void ShowWarning(UINT stringId, const CString& text) override;
 

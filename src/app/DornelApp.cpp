@@ -82,6 +82,7 @@ DornelApp* g_pDornelApp = nullptr;
 
 constexpr UINT kFileOpen = 57601;
 constexpr UINT kStartupWizard = 34379;
+constexpr UINT kNewSite = 34352;
 constexpr UINT kBrowseSavedSites = 34332;
 
 int RemoveEntry(const char* path, const struct stat* /*st*/, int type, struct FTW* /*ftw*/)
@@ -127,6 +128,8 @@ DornelApp::DornelApp() : CWinApp(CString()), m_pSendMailTemplates(std::make_uniq
     g_pDornelApp = this;
     SetDocManager(std::make_unique<DNDocManager>());
     GetMessageMap().OnCommand(ID_FILE_NEW, [this] { OnFileNew(); });
+    // Ctrl+N: a new empty site, without the start-up wizard.
+    GetMessageMap().OnCommand(kNewSite, [this] { OnNewSite(); });
     GetMessageMap().OnCommand(kStartupWizard, [this] { OnStartupWizard(); });
     GetMessageMap().OnCommand(kFileOpen, [this] { OnFileOpen(); });
     GetMessageMap().OnCommand(kBrowseSavedSites, [this] { OnBrowseSavedSites(); });

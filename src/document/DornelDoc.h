@@ -982,6 +982,9 @@ public:
     // The unit text sizes are shown in: points while the setting "Text
     // Sizes In Points" is on, else the default units.
     int GetTextUnits() const;
+    // The unit line widths are shown in: points while the setting "Line
+    // Widths In Points" is on, else the default units.
+    int GetLineUnits() const;
     // Text-engine listeners, listed once.
     void AddTextNotify(TextEngineNotify* listener);
     void RemoveTextNotify(TextEngineNotify* listener);

@@ -173,6 +173,13 @@ int DornelDoc::GetTextUnits() const
     return inPoints ? int(VCUnit::Points) : GetDefaultUnits();
 }
 
+int DornelDoc::GetLineUnits() const
+{
+    bool inPoints = false;
+    m_pAttributes->Get(CString(u"Line Widths In Points"), inPoints);
+    return inPoints ? int(VCUnit::Points) : GetDefaultUnits();
+}
+
 void DornelDoc::SetDefaultUnits(int units)
 {
     if (units == GetDefaultUnits() || m_KeyValues.m_nDocMode == 1)

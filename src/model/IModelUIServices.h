@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
@@ -28,10 +30,12 @@ public:
         return false;
     }
     // Opens the address in the desktop's program for it; false when it
-    // could not (and always without a desktop).
-    virtual bool OpenUrl(const CString& url)
+    // could not (and always without a desktop). When that program fails
+    // soon after it started, whenItFails runs later (may be empty).
+    virtual bool OpenUrl(const CString& url, const std::function<void()>& whenItFails)
     {
         (void)url;
+        (void)whenItFails;
         return false;
     }
     // Shows a warning box with the text (the string of that number, filled
@@ -42,11 +46,14 @@ public:
         (void)text;
     }
     // Starts the program with these arguments, no shell in between, without
-    // waiting; false when it could not be started.
-    virtual bool StartProgram(const CString& program, const QStringList& arguments)
+    // waiting; false when it could not be started. When it fails soon after
+    // its start, whenItFails runs later (may be empty).
+    virtual bool StartProgram(const CString& program, const QStringList& arguments,
+                              const std::function<void()>& whenItFails)
     {
         (void)program;
         (void)arguments;
+        (void)whenItFails;
         return false;
     }
 };

@@ -298,3 +298,29 @@ TEST(FileCommands, PageDownAndPageUpMoveBetweenPagesAndTheViewDrawsThem)
     site->SetModifiedFlag(false);
     app->ExitInstance();
 }
+
+// Ctrl+N is New Site in the keyboard tables: it opens a new empty site at
+// once, even while File > New asks the start-up wizard first; the File
+// menu shows no key on New... that would send something else.
+TEST(FileCommands, CtrlNOpensANewEmptySiteWithoutTheWizard)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    ASSERT_TRUE(OnlySite(*app));
+    const int wizard = DornelApp::UseStartupWizard();
+    DornelApp::SetUseStartupWizard(1);
+    DornelView* view = app->GetMainFrame()->GetActiveDornelView();
+    ASSERT_TRUE(view);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_N, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app->GetDocTemplate()->GetDocuments().size(), 2u);
+    QAction* fileNew = app->GetMainFrame()->GetCommandBars()->GetAction(kNew);
+    ASSERT_TRUE(fileNew);
+    EXPECT_FALSE(fileNew->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_N)));
+    for (CDocument* document : app->GetDocTemplate()->GetDocuments())
+        document->SetModifiedFlag(false);
+    DornelApp::SetUseStartupWizard(wizard);
+    app->ExitInstance();
+}

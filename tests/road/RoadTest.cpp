@@ -9018,3 +9018,106 @@ TEST(Road, TheGroupButtonUnderTheSelectedObjectsGroupsThemAndUndoTakesItBack)
                          GroupButtonStep(program, window);
                      }});
 }
+
+// A listed browser that will not run (here a program that ends in failure
+// at once, as a browser refusing to start without its sandbox) makes the
+// Preview button say "Unable to launch Web Browser" instead of nothing; then
+// Ctrl+N opens a new empty site beside the road's, which File > Close closes.
+TEST(Road, ABrowserThatWillNotRunIsReportedAndCtrlNOpensANewSite)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    {
+        // A browser of our own that refuses at once, as one without its
+        // sandbox does.
+        const QString failing = dir.File(QStringLiteral("refusing-browser"));
+        QFile script(failing);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho 'will not run' >&2\nexit 1\n");
+        script.close();
+        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        VCRegistry settings(0);
+        ASSERT_TRUE(settings.Open(dir.File(QStringLiteral("home/XDG_CONFIG_HOME/tessary/registry.txt"))));
+        const CString list(u"Browser Preview List");
+        ASSERT_TRUE(settings.Set(list, CString(u"Failing Browser"), CString(failing)));
+        // The Preview button repeats the page preview in that browser.
+        ASSERT_TRUE(settings.Set(list, CString(), CString(u"38521")));
+    }
+    QString window;
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::FirstPage);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    program.GrabView();
+    const QRect previewButton = program.ButtonRect(34079);
+    ASSERT_FALSE(previewButton.isEmpty()) << "the Preview button shows";
+    ASSERT_TRUE(program.Click(previewButton.center()));
+    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 20000);
+    ASSERT_FALSE(message.isEmpty()) << "the failed browser is reported\n"
+                                    << program.VisibleWindows().toStdString() << "\n"
+                                    << program.GetErrors().toStdString();
+    ASSERT_TRUE(program.Keys(message, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Tessary$")));
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+n")}));
+    ASSERT_FALSE(program.WaitForWindow(QStringLiteral("^Site1"), 20000).isEmpty())
+        << "Ctrl+N opens a new site\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("c")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site1"), 20000)) << program.VisibleWindows().toStdString();
+    ExitDiscardingChanges(program, window);
+}
+
+namespace {
+
+// Pixels of the area that differ between the two pictures.
+int ChangedPixels(const QImage& before, const QImage& after, const QRect& area)
+{
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb a = before.pixel(x, y);
+            const QRgb b = after.pixel(x, y);
+            changed += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                               std::abs(qBlue(a) - qBlue(b)) > 24
+                           ? 1
+                           : 0;
+        }
+    return changed;
+}
+
+// Page 1's table: a drag along its second row from the first cell to the
+// third marks the three cells as one range, the middle one too.
+void DragAcrossCellsStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect head = ColourBox(before.copy(0, 0, before.width() / 2, before.height()), qRgb(0xFF, 0xE0, 0x40));
+    ASSERT_GT(head.width(), 60) << "page 1 shows its table's head row";
+    const int column = head.width() / 3;
+    const int row = head.height();
+    const int middleY = head.bottom() + row / 2 + 2;
+    const QPoint first(head.left() + column / 2, middleY);
+    const QPoint third(head.left() + 2 * column + column / 2, middleY);
+    ASSERT_TRUE(program.ClickInView(first));
+    const QImage entered = SettledView(program);
+    ASSERT_EQ(program.CurrentTool().toStdString(), "TableEditTool") << "a click into the table edits its cells";
+    const QPoint origin = program.ViewRect().topLeft();
+    ASSERT_TRUE(program.Drag(origin + first, origin + third));
+    const QImage dragged = SettledView(program);
+    Keep(dragged, QStringLiteral("s37-table-cells-dragged"));
+    const QRect middle(head.left() + column + 6, head.bottom() + 6, column - 12, row - 10);
+    EXPECT_GT(ChangedPixels(entered, dragged, middle), middle.width() * middle.height() / 3)
+        << "the middle cell is in the range the drag made";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+}
+
+} // namespace
+
+TEST(Road, ADragAcrossTableCellsSelectsThemAll)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         DragAcrossCellsStep(program, window);
+                     }});
+}

@@ -173,7 +173,7 @@ void TextStyleOptionsCharSpacing::UpdateControls()
             present = m_pWorking->Get(CAttKey(GlyphFloat::LetterSpacingFraction), value);
             amount = present ? value.GetFloat() * 100 : 0;
         } else {
-            const int lineUnits = GetDocument() ? GetDocument()->GetDefaultUnits() : int(VCUnit::Points);
+            const int lineUnits = GetDocument() ? GetDocument()->GetLineUnits() : int(VCUnit::Points);
             const VCUnit display(1.0, lineUnits);
             InitUnitControl(m_pSpin, DocumentUnits(0), DocumentUnits(kMaximumLength), DocumentUnits(0), display);
             InitUnitControl(m_pEdit, DocumentUnits(0), DocumentUnits(kMaximumLength), DocumentUnits(0), display);

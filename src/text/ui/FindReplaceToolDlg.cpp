@@ -770,13 +770,14 @@ void FindReplaceToolDlg::ReportNoMatch(bool foundBefore)
 
 void FindReplaceToolDlg::ReportReplaced(int count)
 {
+    // Replacements made are news, not a warning.
     if (count == 0)
         MessageBoxService::Show(kStrNoMatches, MB_OK, this);
     else if (count == 1)
-        MessageBoxService::Show(kStrReplacedOne, MB_OK, this);
+        MessageBoxService::Show(kStrReplacedOne, MB_OK | MB_ICONINFORMATION, this);
     else
         MessageBoxService::ShowText(kStrReplacedMany, CString(FormatChecked(LoadResString(kStrReplacedMany), {count})),
-                                    MB_OK, this);
+                                    MB_OK | MB_ICONINFORMATION, this);
 }
 
 void FindReplaceToolDlg::ShowMessage(UINT stringId, const CString& text)

@@ -609,7 +609,9 @@ void TableEditTool::OnDragMove(UINT flags)
         m_pGesture->Step(flags);
         return;
     }
-    if (IsTableState(GetHitState()))
+    // A cell-range drag goes on through the text tool's drag, which selects
+    // at each point.
+    if (IsTableState(GetHitState()) && GetHitState() != StateCellRangeDrag)
         return;
     TextEditTool::OnDragMove(flags);
 }
@@ -623,7 +625,7 @@ void TableEditTool::OnDragEnd(UINT flags)
         InvalidateControls();
         return;
     }
-    if (IsTableState(GetHitState()))
+    if (IsTableState(GetHitState()) && GetHitState() != StateCellRangeDrag)
         return;
     TextEditTool::OnDragEnd(flags);
     if (DornelView* view = GetDornelView())
@@ -670,6 +672,25 @@ bool TableEditTool::SelectAt(const CPoint& paper, int mode, bool extending, bool
     if (!object || !selection || !table)
         return false;
     const CPoint point = ToTable(paper);
+    // An extending hit keeps to the layout of the selection's own cell, so
+    // the cell under the point decides first whether cells are selected:
+    // another cell than the current one (where the drag began).
+    if (extending && selection->HasPosition()) {
+        const CPoint current = GetCurrentPosition();
+        Table::CCell* from = table->GetCellNotBroken(current.x, current.y);
+        Table::CCell* under = table->HitTestCell(point, false);
+        if (from && under && under != from) {
+            SetDragState(StateCellRangeDrag);
+            const CPoint at = GridCellAt(point);
+            ExtendSelectionTo(at.x, at.y);
+            return true;
+        }
+        if (from && under == from && GetHitState() == StateCellRangeDrag) {
+            // Back in the first cell: one cell again, and its text.
+            ExtendSelectionTo(from->GetX(), from->GetY());
+            SetDragState(StateOverText);
+        }
+    }
     TextHitTest hit(point, extending, extending ? selection->GetLayout() : nullptr);
     // The cell is found first; in it the nearest line takes the caret.
     hit.SetStrictness(0);
@@ -681,12 +702,6 @@ bool TableEditTool::SelectAt(const CPoint& paper, int mode, bool extending, bool
     // Leaving a cell by the pointer ends the formula typed into it.
     if (!extending && cell && cell != GetCurrentCell() && IsCellFormulaContext())
         CommitCellFormula();
-    if (extending && cell && cell->GetStory() != selection->GetCaret().GetStory() && selection->HasPosition()) {
-        SetDragState(StateCellRangeDrag);
-        const CPoint at = GridCellAt(point);
-        ExtendSelectionTo(at.x, at.y);
-        return true;
-    }
     hit.ApplyToSelection(*selection, Story::SelectMode::Type(mode), multiRange);
     if (cell && (cell->GetX() != GetCurrentPosition().x || cell->GetY() != GetCurrentPosition().y ||
                  IsMultiCellSelection())) {

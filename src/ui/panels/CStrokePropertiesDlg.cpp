@@ -220,12 +220,7 @@ bool CStrokePropertiesDlg::eventFilter(QObject* watched, QEvent* event)
 
 VCUnit CStrokePropertiesDlg::GetLineUnits(DornelDoc* document)
 {
-    bool points = false;
-    if (document && document->GetAttributesMgr())
-        document->GetAttributesMgr()->Get(CString(u"Line Widths In Points"), points);
-    if (!document || points)
-        return VCUnit(1, VCUnit::Points);
-    return VCUnit(1, document->GetDefaultUnits());
+    return VCUnit(1, document ? document->GetLineUnits() : int(VCUnit::Points));
 }
 
 void CStrokePropertiesDlg::FillWidthBox()

@@ -374,6 +374,13 @@ bool TransformDockDialog::Measure(Selection& selection, Shown& shown)
         shown.box = single->GetBBox(true);
         shown.scaleX = std::abs(scale.GetX()) * 100;
         shown.scaleY = std::abs(scale.GetY()) * 100;
+        // Text keeps its stretch in its own scale, not in its transform;
+        // the unscaled size is measured against the same scale.
+        if (OffersScales(single)) {
+            const V2DLtScale own = single->GetScaleFromDefaultSize();
+            shown.scaleX = std::abs(own.GetX()) * 100;
+            shown.scaleY = std::abs(own.GetY()) * 100;
+        }
     }
     shown.position = anchor >= 0 && anchor <= 8 ? selection.GetAnchorPoint(anchor) : CPoint(-1, -1);
     return true;

@@ -199,11 +199,14 @@ QStringList MakeBrowserArguments(const CString& url, const CString& browserProgr
 bool LaunchBrowser(const CString& url, const CString& browserProgram)
 {
     IModelUIServices* desktop = ModelServices::GetUIServices();
+    // A browser that starts and ends at once (one that will not run here)
+    // opened nothing either.
+    const auto failedLater = [] { ShowMessage(kCannotLaunchBrowser, MB_OK | MB_ICONWARNING); };
     bool launched = false;
     if (BrowserAddress(url).isEmpty()) {
         // An address that is no URL opens nothing.
     } else if (desktop && browserProgram.IsEmpty()) {
-        launched = desktop->OpenUrl(CString(BrowserAddress(url)));
+        launched = desktop->OpenUrl(CString(BrowserAddress(url)), failedLater);
     } else if (desktop) {
         // A listed program may be a command with arguments of its own; a
         // path that names a file is taken whole, blanks and all.
@@ -214,7 +217,7 @@ bool LaunchBrowser(const CString& url, const CString& browserProgram)
             program = arguments.isEmpty() ? QString() : arguments.takeFirst();
         }
         arguments << MakeBrowserArguments(url, browserProgram);
-        launched = !program.isEmpty() && desktop->StartProgram(CString(program), arguments);
+        launched = !program.isEmpty() && desktop->StartProgram(CString(program), arguments, failedLater);
     }
     if (!launched)
         ShowMessage(kCannotLaunchBrowser, MB_OK | MB_ICONWARNING);

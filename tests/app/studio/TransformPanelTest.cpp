@@ -71,6 +71,18 @@ protected:
         m_layer->AddObject(object, true);
         return object;
     }
+    // Artistic text "Heading" below the boxes, laid out.
+    ArtTextObject* AddHeading()
+    {
+        auto* art = new ArtTextObject;
+        art->FitToRect(CRect(36000, 200000, 108000, 236000), false);
+        art->CreateStory(m_document->GetStoryRoot());
+        art->ApplyDefaultAttributes(m_document->GetAttributesMgr(), CRect());
+        art->GetArtStory()->SetText(CString(u"Heading"));
+        m_layer->AddObject(art, true);
+        art->Compose();
+        return art;
+    }
     void ClickAnchor(int area)
     {
         CObjectAnchorCtrl* anchor = m_panel->GetAnchor();
@@ -270,13 +282,7 @@ TEST_F(TransformPanel, TextIsKeptWithinTenTimesItsOtherScale)
         {Panel::IDC_SCALE_X, 1000, 10, 1},
     };
     for (const Case& c : cases) {
-        auto* art = new ArtTextObject;
-        art->FitToRect(CRect(36000, 200000, 108000, 236000), false);
-        art->CreateStory(m_document->GetStoryRoot());
-        art->ApplyDefaultAttributes(m_document->GetAttributesMgr(), CRect());
-        art->GetArtStory()->SetText(CString(u"Heading"));
-        m_layer->AddObject(art, true);
-        art->Compose();
+        ArtTextObject* art = AddHeading();
         const CRect before = art->GetWorldBBox();
         ASSERT_FALSE(before.IsRectEmpty()) << "the text is laid out";
         Select({art});
@@ -288,6 +294,25 @@ TEST_F(TransformPanel, TextIsKeptWithinTenTimesItsOtherScale)
         EXPECT_NEAR(double(after.Width()) / before.Width(), c.widthFactor, 0.02) << c.typed;
         EXPECT_NEAR(double(after.Height()) / before.Height(), c.heightFactor, 0.02) << c.typed;
     }
+}
+
+// A stretch typed for text is what the tab shows after the selection is
+// chosen again, and typing the shown value again changes nothing.
+TEST_F(TransformPanel, TextShowsTheScaleTypedForItAfterARefresh)
+{
+    GetAppAttributes()->Set(CString(u"Aspect Locked"), 0);
+    ArtTextObject* art = AddHeading();
+    Select({art});
+    Type(Panel::IDC_SCALE_X, 150);
+    const CRect stretched = art->GetWorldBBox();
+    Select({m_a});
+    Select({art});
+    m_panel->UpdateFromSelection(m_studio.View()->GetSelection());
+    EXPECT_NEAR(Shown(Panel::IDC_SCALE_X), 150, 0.5);
+    EXPECT_NEAR(Shown(Panel::IDC_SCALE_Y), 100, 0.5);
+    Type(Panel::IDC_SCALE_X, 150);
+    EXPECT_EQ(art->GetWorldBBox(), stretched);
+    EXPECT_EQ(UndoSteps().size(), 1u) << "one resize, the second typing none";
 }
 
 } // namespace

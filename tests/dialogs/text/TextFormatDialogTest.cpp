@@ -35,6 +35,7 @@
 #include "document/DornelDoc.h"
 #include "document/text/LanguageList.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/common/VCUnit.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -362,6 +363,32 @@ TEST_F(TextFormatDialogTest, SpacingInTheLengthForm)
             ASSERT_TRUE(held) << c.name;
             EXPECT_EQ(value.GetInt(), c.stored) << c.name;
         }
+    }
+}
+
+// The length form shows the site's line-width unit: points while "Line
+// Widths In Points" is on, the default units otherwise.
+TEST_F(TextFormatDialogTest, SpacingLengthsFollowTheLineWidthUnit)
+{
+    const int defaults = Doc().GetDefaultUnits();
+    ASSERT_NE(defaults, int(VCUnit::Points));
+    for (const bool inPoints : {true, false}) {
+        SCOPED_TRACE(inPoints);
+        Doc().GetAttributesMgr()->Set(CString(u"Line Widths In Points"), inPoints);
+        TextStyleOptionsManager dialog(&Doc(), 20146, 0, true);
+        CGlyphAttsDelta glyph;
+        glyph.Add(GlyphBool::SpacingIsFraction, false);
+        glyph.Add(GlyphInt::LetterSpacing, 2000);
+        dialog.SetGlyphAtts(glyph);
+        ScriptedDialogs scripted;
+        scripted.AnswerOK([&](QWidget&) {
+            auto* page = PageOf<TextStyleOptionsCharSpacing>(dialog, 20146);
+            ASSERT_TRUE(page);
+            VUIUnitEdit* edit = page->GetAmountEdit();
+            EXPECT_EQ(edit->GetDisplayUnit().GetUnitType(), inPoints ? int(VCUnit::Points) : defaults);
+            EXPECT_EQ(edit->text(), VUIUnitEdit::FormatValue(2000, edit->GetDisplayUnit()));
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
     }
 }
 

@@ -11,10 +11,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/common/AcceleratorTable.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/VUIAcceleratorKeys.h"
 #include "platform/ui/VUICommandBars.h"
+#include "platform/ui/VUIMenuResource.h"
 
 using namespace VorelACC;
 
@@ -250,4 +252,44 @@ TEST_F(AcceleratorWindow, AFrameWindowOfItsOwnSendsTheContextsKeysToItsOwnTarget
     QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editorUndo, 1);
     editor.setParent(nullptr);
+}
+
+namespace {
+
+void CollectShownKeys(const std::vector<VUIMenuResource::Item>& items,
+                      std::vector<std::pair<UINT, QString>>& shown)
+{
+    for (const VUIMenuResource::Item& item : items) {
+        if (item.m_kind == VUIMenuResource::Item::Command && !item.m_strShortcut.isEmpty())
+            shown.emplace_back(item.m_nID, item.m_strShortcut);
+        CollectShownKeys(item.m_children, shown);
+    }
+}
+
+} // namespace
+
+// A key a menu item shows is one its window's table sends to that item's
+// command: the menus that have a table of the same number.
+TEST(AcceleratorKeys, EveryKeyAMenuShowsSendsThatItemsCommand)
+{
+    int checked = 0;
+    for (const VUIMenuResource& menu : VUIMenuResource::All()) {
+        const std::vector<AcceleratorTable::Entry> table = AcceleratorTable::Load(int(menu.GetId()));
+        if (table.empty())
+            continue;
+        std::vector<std::pair<UINT, QString>> shown;
+        CollectShownKeys(menu.GetItems(), shown);
+        for (const auto& [id, text] : shown) {
+            SCOPED_TRACE(QStringLiteral("menu %1, command %2, %3").arg(menu.GetId()).arg(id).arg(text).toStdString());
+            const std::optional<Key> key = AcceleratorTable::ParseKey(text);
+            ASSERT_TRUE(key.has_value());
+            bool sent = false;
+            for (const AcceleratorTable::Entry& entry : table)
+                sent = sent || (entry.m_nCommand == id && entry.m_nKey == key->m_nKey &&
+                                (AcceleratorTable::ModifiersOf(entry) & ~kExtended) == (key->m_nModifiers & ~kExtended));
+            EXPECT_TRUE(sent);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "the main window's menu shows keys";
 }

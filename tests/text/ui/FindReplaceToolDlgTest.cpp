@@ -242,6 +242,35 @@ TEST_F(FindDialogFixture, TheButtonsDriveTheEngineAndShowItsReports)
     EXPECT_EQ(boxes.GetShown()[0].text, CString(u"Replaced 4 occurrences"));
 }
 
+// Replace All reports what it replaced with the information icon; finding
+// nothing keeps the program's default (the warning icon).
+TEST_F(FindDialogFixture, ReplaceAllReportsItsReplacementsAsInformation)
+{
+    struct Case
+    {
+        const char16_t* find;
+        UINT message;
+        UINT icon;
+    };
+    const Case cases[] = {
+        {u"four", 2523, MB_ICONINFORMATION},
+        {u"cat", 2524, MB_ICONINFORMATION},
+        {u"zebra", 2510, 0},
+    };
+    dialog->Show(true);
+    dialog->GetRange(Dlg::IDC_ALL_STORIES)->setChecked(true);
+    dialog->GetReplaceBox()->setEditText(QStringLiteral("dog"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        document.Caret(document.Chained(), 0);
+        dialog->GetFindBox()->setEditText(QString::fromUtf16(c.find));
+        dialog->OnReplaceAll();
+        ASSERT_FALSE(boxes.GetShown().empty());
+        EXPECT_EQ(boxes.GetShown().back().stringId, c.message);
+        EXPECT_EQ(boxes.GetShown().back().type & MB_ICONMASK, c.icon);
+    }
+}
+
 // The Format entries open the text format dialog on their page, starting from
 // the box's format; what it gives on OK is what the box searches for or
 // replaces with, and Cancel leaves the box as it was.

@@ -125,3 +125,48 @@ TEST(CalendarEditToolTest, TheBarsOfferNoKnobsOrAddButtons)
             EXPECT_NE(tool->GetHitState(), row.state);
     }
 }
+
+// A calendar's bars carry no tags, where a table's bars of the same grid
+// show each column's letter and each row's number.
+TEST(CalendarEditToolTest, TheBarsShowNoTags)
+{
+    constexpr int kLeft = 120000, kTop = 120000;
+    const auto darkInBars = [](bool calendar) {
+        ViewHarness harness;
+        TableObject* object = calendar ? new CalendarTableObject : new TableObject;
+        if (auto* month = dynamic_cast<CalendarTableObject*>(object)) {
+            month->SetYear(2024);
+            month->SetMonth(1);
+        }
+        object->SetSize(CalendarTableObject().GetDefaultSize());
+        object->InitTable(&harness.Document(), 7, 7, false);
+        object->SetTransform(V2DLtGeneral(V2DLtTranslate(kLeft, kTop)));
+        harness.Document().GetSpreads().GetAt(0)->GetNextLayer()->AddObject(object, true);
+        object->Recompose();
+        harness.View().SelectObject(object, true);
+        auto* tool = dynamic_cast<TableEditTool*>(
+            harness.UseTool(calendar ? RUNTIME_CLASS(CalendarEditTool) : RUNTIME_CLASS(TableEditTool)));
+        EXPECT_TRUE(tool);
+        if (!tool)
+            return -1;
+        harness.Settle();
+        const int px = tool->PixelSize();
+        const CTableProxy& table = *object->GetTable();
+        const QImage shown = harness.Grab();
+        // The column bar above the grid and the row bar left of it, clear
+        // of the selection's handles.
+        const QRect columns(harness.ToClient(CPoint(kLeft + table.GetColPosX().Get(1), kTop - 14 * px)),
+                            harness.ToClient(CPoint(kLeft + table.GetColPosX().Get(6), kTop - 6 * px)));
+        const QRect rows(harness.ToClient(CPoint(kLeft - 8 * px, kTop + table.GetColPosY().Get(1))),
+                         harness.ToClient(CPoint(kLeft - 4 * px, kTop + table.GetColPosY().Get(6))));
+        int dark = 0;
+        for (const QRect& bar : {columns, rows})
+            for (int y = bar.top(); y <= bar.bottom(); ++y)
+                for (int x = bar.left(); x <= bar.right(); ++x)
+                    if (shown.rect().contains(x, y))
+                        dark += qGray(shown.pixel(x, y)) < 90 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(darkInBars(false), 20) << "a table's bars show their tags";
+    EXPECT_EQ(darkInBars(true), 0) << "a calendar's show none";
+}

@@ -310,6 +310,34 @@ TEST_F(TableEditToolTest, PressesAndDragsSelectCellsRowsAndColumns)
     EXPECT_EQ(Range(), Table().GetCellRange());
 }
 
+// A drag that starts in a cell's text and goes on into other cells selects
+// the cells it spans, across rows too, whether or not the cells hold text.
+TEST_F(TableEditToolTest, ADragFromCellToCellSelectsTheCellsBetween)
+{
+    struct Case
+    {
+        const char* name;
+        CPoint from, to;
+        Table::CRange range;
+    };
+    Table().GetCell(0, 3)->SetText(CString());
+    Table().GetCell(2, 3)->SetText(CString());
+    m_table->Recompose();
+    const Case cases[] = {
+        {"along a row", InCell(0, 0), InCell(2, 0), Table::CRange(0, 0, 3, 1)},
+        {"down and across", InCell(3, 2), InCell(2, 3), Table::CRange(2, 2, 4, 4)},
+        {"between empty cells", InCell(0, 3), InCell(2, 3), Table::CRange(0, 3, 3, 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness().Click(c.from);
+        Harness().Settle();
+        Harness().Drag(c.from, c.to);
+        Harness().Settle();
+        EXPECT_EQ(Range(), c.range);
+    }
+}
+
 // With the whole table selected by Escape, a click into a cell enters it
 // for typing, whether the cell holds text or is empty.
 TEST_F(TableEditToolTest, AClickAfterEscapeEntersTheCell)

@@ -57,12 +57,13 @@ public:
     ~RecordingDesktop() override { ModelServices::SetUIServices(nullptr); }
     void ShowAdjustingImageStatus() override {}
     bool IsToolBusy() override { return false; }
-    bool OpenUrl(const CString& url) override
+    bool OpenUrl(const CString& url, const std::function<void()>& /*whenItFails*/) override
     {
         Opened.push_back(url.ToQString());
         return Succeed;
     }
-    bool StartProgram(const CString& program, const QStringList& arguments) override
+    bool StartProgram(const CString& program, const QStringList& arguments,
+                      const std::function<void()>& /*whenItFails*/) override
     {
         Programs.push_back(program.ToQString());
         Arguments.push_back(arguments);

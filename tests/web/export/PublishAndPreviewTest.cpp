@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <memory>
@@ -17,6 +20,7 @@
 #include "platform/common/VCFFSummaryInfo.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/DesktopService.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 #include "support/web/HtmlValidation.h"
@@ -280,6 +284,38 @@ TEST(LaunchBrowserTest, WithoutAProgramTheDesktopOpensTheFileUrlAndFailuresSay14
     RecordingApp app;
     EXPECT_FALSE(LaunchBrowser(CString(u"/tmp/index.html"), CString())) << "no desktop";
     EXPECT_EQ(app.Messages, (std::vector<UINT>{1437}));
+}
+
+// A listed browser that starts and ends at once in failure (as one that
+// will not run without its sandbox) opens nothing: the user is told so
+// with 1437 once it has ended, where a browser that ends well says nothing.
+TEST(LaunchBrowserTest, ABrowserThatEndsInFailureAtOnceSays1437)
+{
+    struct RealDesktop : IModelUIServices
+    {
+        RealDesktop() { ModelServices::SetUIServices(this); }
+        ~RealDesktop() override { ModelServices::SetUIServices(nullptr); }
+        void ShowAdjustingImageStatus() override {}
+        bool IsToolBusy() override { return false; }
+        bool StartProgram(const CString& program, const QStringList& arguments,
+                          const std::function<void()>& whenItFails) override
+        {
+            return DesktopService::StartDetached(program.ToQString(), arguments, whenItFails);
+        }
+    };
+    for (const char* name : {"false", "true"}) {
+        SCOPED_TRACE(name);
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        ASSERT_FALSE(program.isEmpty());
+        RealDesktop desktop;
+        RecordingApp app;
+        EXPECT_TRUE(LaunchBrowser(CString(u"/tmp/site/index.html"), CString(program)));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 1500 && app.Messages.empty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(app.Messages, std::string(name) == "false" ? std::vector<UINT>{1437} : std::vector<UINT>{});
+    }
 }
 
 TEST(PreviewInBrowserTest, OpensTheNodesPageInTheLocalFolder)

@@ -56,9 +56,13 @@ struct DesktopRoad : IModelUIServices
     ~DesktopRoad() override { ModelServices::SetUIServices(nullptr); }
     void ShowAdjustingImageStatus() override {}
     bool IsToolBusy() override { return false; }
-    bool OpenUrl(const CString& url) override { return DesktopService::OpenUrl(QUrl(url.ToQString())); }
-    bool StartProgram(const CString& program, const QStringList& arguments) override
+    bool OpenUrl(const CString& url, const std::function<void()>& whenItFails) override
     {
-        return DesktopService::StartDetached(program.ToQString(), arguments);
+        return DesktopService::OpenUrl(QUrl(url.ToQString()), whenItFails);
+    }
+    bool StartProgram(const CString& program, const QStringList& arguments,
+                      const std::function<void()>& whenItFails) override
+    {
+        return DesktopService::StartDetached(program.ToQString(), arguments, whenItFails);
     }
 };

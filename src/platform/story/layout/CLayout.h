@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 #include "platform/common/VCObject.h"
@@ -53,6 +54,10 @@ public:
     ~CLayout() override;
     CLayout(const CLayout&) = delete;
     CLayout& operator=(const CLayout&) = delete;
+
+    // Expires when the layout is deleted, so that what keeps a plain
+    // pointer to it (a text selection) can tell.
+    std::weak_ptr<const void> GetLifetime() const { return m_lifetime; }
 
     CStory* GetStory() const { return m_story.get(); }
     void SetStory(CStory* story);
@@ -183,6 +188,7 @@ public:
     const char* GetOutputRuntimeClassName() const override { return "Story::CLayout"; }
 
 private:
+    const std::shared_ptr<const void> m_lifetime = std::make_shared<char>();
     friend class CColumn;
     friend class CNotePlacer;
     // What the stored forms hold besides the columns.

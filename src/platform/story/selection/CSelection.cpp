@@ -92,6 +92,7 @@ void CSelection::CopyFrom(const CSelection& other)
     m_nCurrent = other.m_nCurrent;
     m_bBuilding = other.m_bBuilding;
     m_pLayout = other.m_pLayout;
+    m_layoutLifetime = other.m_layoutLifetime;
     m_nTargetX = other.m_nTargetX;
     m_bLineMode = other.m_bLineMode;
     m_bShown = other.m_bShown;
@@ -235,7 +236,7 @@ bool CSelection::Select(const CLogPos& pos, SelectMode::Type mode, bool extend)
         throw std::out_of_range("selection end outside its story");
     CStory* story = pos.GetStory();
     // In line mode, dragging out a selection takes whole lines.
-    if (m_bLineMode && extend && mode == SelectMode::Char && m_pLayout)
+    if (m_bLineMode && extend && mode == SelectMode::Char && GetLayout())
         mode = SelectMode::Line;
     CLogRange unit;
     switch (mode) {
@@ -259,18 +260,19 @@ bool CSelection::Select(const CLogPos& pos, SelectMode::Type mode, bool extend)
         break;
     case SelectMode::Line: {
         // Needs the composed lines of the selection's layout.
-        if (!m_pLayout)
+        CLayout* layout = GetLayout();
+        if (!layout)
             return false;
-        const CLayPos at = m_pLayout->MapToLayout(pos);
+        const CLayPos at = layout->MapToLayout(pos);
         if (!at.HasPosition())
             return false;
-        const CLayPos last = m_pLayout->GetWholeLineEnd(at);
+        const CLayPos last = layout->GetWholeLineEnd(at);
         const CLinePart* line = last.GetLine();
         CLogPos end = last.GetLogPos();
         // The line with what ends it, but never the story's last end.
         if (line && last.GetGlyph() < line->GetEnd() && !(line->EndsParagraph() && pos.IsLastParagraph()))
             end = CLayPos(last.GetLayout(), last.GetColumnIndex(), last.GetLineIndex(), last.GetGlyph() + 1).GetLogPos();
-        unit = CLogRange(m_pLayout->GetWholeLineStart(at).GetLogPos(), end);
+        unit = CLogRange(layout->GetWholeLineStart(at).GetLogPos(), end);
         break;
     }
     default:
@@ -528,10 +530,17 @@ bool CSelection::operator==(const CSelection& other) const
     return true;
 }
 
+void CSelection::SetLayout(CLayout* layout)
+{
+    m_pLayout = layout;
+    m_layoutLifetime = layout ? layout->GetLifetime() : std::weak_ptr<const void>();
+    m_nTargetX = -1;
+}
+
 CLayPos CSelection::MapToLayout(CLayout* layout) const
 {
     if (!layout)
-        layout = m_pLayout;
+        layout = GetLayout();
     if (!layout || !HasPosition())
         return CLayPos();
     return layout->MapToLayout(GetCaret());
@@ -547,8 +556,8 @@ bool CSelection::MoveCaretVertical(int lines, bool extend)
     const CLayPos at = MapToLayout();
     if (!at.HasPosition())
         return false;
-    const int target = m_nTargetX >= 0 ? m_nTargetX : std::max(m_pLayout->GetColumnX(at), 0);
-    const CLayPos to = m_pLayout->MoveVertical(at, lines, target);
+    const int target = m_nTargetX >= 0 ? m_nTargetX : std::max(GetLayout()->GetColumnX(at), 0);
+    const CLayPos to = GetLayout()->MoveVertical(at, lines, target);
     if (to == at)
         return false;
     SetCaret(to.GetLogPos(), extend);
@@ -561,7 +570,8 @@ bool CSelection::MoveCaretToLineEdge(bool end, bool extend)
     const CLayPos at = MapToLayout();
     if (!at.HasPosition())
         return false;
-    const CLayPos to = end ? m_pLayout->GetWholeLineEnd(at) : m_pLayout->GetWholeLineStart(at);
+    CLayout* layout = GetLayout();
+    const CLayPos to = end ? layout->GetWholeLineEnd(at) : layout->GetWholeLineStart(at);
     SetCaret(to.GetLogPos(), extend);
     return true;
 }
@@ -593,7 +603,7 @@ void CSelection::ColumnSelect(CColumn* column, const CRect& rect, bool extend)
 
 bool CSelection::IsHighlightVisible() const
 {
-    if (!m_bShown || IsEmpty() || !m_pLayout)
+    if (!m_bShown || IsEmpty() || !GetLayout())
         return false;
     return MapToLayout().HasPosition();
 }

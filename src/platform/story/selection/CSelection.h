@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/mfc/CRect.h"
@@ -130,8 +131,9 @@ public:
 
     // The layout half: the layout the selection is shown in (its anchor
     // for geometry), the caret there, and the x that vertical moves keep.
-    CLayout* GetLayout() const { return m_pLayout; }
-    void SetLayout(CLayout* layout) { m_pLayout = layout; m_nTargetX = -1; }
+    // A layout deleted since it was set reads as none.
+    CLayout* GetLayout() const { return m_layoutLifetime.expired() ? nullptr : m_pLayout; }
+    void SetLayout(CLayout* layout);
     // The caret in the layout (or in another layout showing the same
     // story); no position when it is not composed there.
     CLayPos MapToLayout(CLayout* layout = nullptr) const;
@@ -182,6 +184,7 @@ private:
     int m_nCurrent = 0;
     bool m_bBuilding = false;
     CLayout* m_pLayout = nullptr;
+    std::weak_ptr<const void> m_layoutLifetime;
     int m_nTargetX = -1;
     bool m_bLineMode = false;
     bool m_bShown = true;

@@ -169,6 +169,43 @@ TEST(LayoutGeometry, MapToLayoutAcrossTwoLayouts)
     EXPECT_FALSE(detached.Select(CLogPos(shown.story.get(), 0, 12), SelectMode::Line));
 }
 
+// A selection shown in a layout that is deleted (a frame's layout thrown
+// away while the selection lives on) no longer reaches it: every question
+// that needs the layout answers as without one, a copy too. Under ASan a
+// read of the deleted layout fails here.
+TEST(LayoutGeometry, ADeletedLayoutLeavesItsSelectionWithoutOne)
+{
+    Shown shown(QStringLiteral("aaaa bbbb cccc dddd eeee ffff"));
+    auto* wide = new CLayout;
+    Kernel::CPtr<CLayout> held(wide);
+    FixedMetricsFontProvider fonts;
+    TestFrame frame;
+    wide->SetStory(shown.story.get());
+    wide->SetFontProvider(&fonts);
+    auto column = MakeColumn(&frame, CRect(0, 0, 100 * kAdvance, kLine));
+    wide->ClientAppend(column.get());
+    wide->FullUpdate();
+    CSelection selection(&shown.root);
+    selection.SetLayout(wide);
+    selection.SetRange(CLogPos(shown.story.get(), 0, 2), CLogPos(shown.story.get(), 0, 16));
+    ASSERT_EQ(selection.GetLayout(), wide);
+    ASSERT_TRUE(selection.IsHighlightVisible());
+    const CSelection before(selection);
+    held = nullptr;
+    for (const CSelection* each : {static_cast<const CSelection*>(&selection), &before}) {
+        EXPECT_EQ(each->GetLayout(), nullptr);
+        EXPECT_FALSE(each->MapToLayout().HasPosition());
+        EXPECT_FALSE(each->IsHighlightVisible());
+        EXPECT_TRUE(each->GetCaretRect().IsRectEmpty());
+    }
+    EXPECT_FALSE(selection.MoveCaretVertical(1));
+    EXPECT_FALSE(selection.MoveCaretToLineEdge(true));
+    EXPECT_FALSE(selection.Select(CLogPos(shown.story.get(), 0, 12), SelectMode::Line));
+    // Another layout set afterwards is used as before.
+    selection.SetLayout(&shown.layout);
+    EXPECT_TRUE(selection.MapToLayout().HasPosition());
+}
+
 TEST(LayoutGeometry, KeyTable)
 {
     struct Case
