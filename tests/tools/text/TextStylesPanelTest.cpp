@@ -381,6 +381,20 @@ TEST_F(TextStylesPanel, WhiteTextIsPreviewedOnADarkerBackground)
     EXPECT_EQ(image.pixelColor(199, 0), QColor(191, 191, 191));
 }
 
+// File > Close: the list lets go of the closed site's styles, and drawing
+// it afterwards reads nothing of the site.
+TEST_F(TextStylesPanel, ClosingTheSiteEmptiesTheList)
+{
+    ASSERT_GE(Row(u"Heading"), 0);
+    m_env.m_boxes.Answer(IDNO);
+    m_studio.Run(CDocument::ID_FILE_CLOSE);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_studio.Document(), nullptr) << "the site closed";
+    EXPECT_EQ(List().GetRoot(), nullptr);
+    EXPECT_LT(Row(u"Heading"), 0);
+    List().grab();
+}
+
 // A style at the largest preview size still shows in its row, whose
 // drawing area is lower than the line: the line is centred and cut.
 TEST_F(TextStylesPanel, StylesAtTheLargestPreviewSizeShowInTheirRow)
