@@ -432,6 +432,50 @@ def zoom_strip():
     return c
 
 
+def magnifier(kind):
+    """The saved-site page's zoom buttons: a lens with a plus or a minus."""
+    c = Canvas(16, 16, WHITE)
+    c.ring(6, 6, 4.5, DARK)
+    for i in range(4):
+        c.rect(9 + i, 10 + i, 12 + i, 12 + i, DARK)
+    c.rect(4, 6, 9, 7, BLUE)
+    if kind == "in":
+        c.rect(6, 4, 7, 9, BLUE)
+    return c
+
+
+def open_page_toolbar():
+    """The saved-site page's toolbar, 16 pixels a frame: Open, Print,
+    Publish to PDF, Sort and Filter."""
+    c = Canvas(80, 16, WHITE)
+    # Open: a folder
+    c.rect(1, 3, 7, 5, DARK)
+    c.rect(1, 5, 15, 14, DARK)
+    c.rect(2, 6, 14, 13, GREY)
+    # Print: the printer with its sheet
+    c.rect(20, 2, 28, 7, DARK)
+    c.rect(21, 3, 27, 7, WHITE)
+    c.rect(17, 7, 31, 12, DARK)
+    c.rect(28, 8, 30, 9, GREEN)
+    c.rect(20, 11, 28, 15, DARK)
+    c.rect(21, 11, 27, 14, WHITE)
+    # Publish to PDF: a page with a red band
+    c.rect(35, 1, 45, 15, DARK)
+    c.rect(36, 2, 44, 14, LIGHT)
+    c.rect(36, 9, 44, 12, RED)
+    # Sort: bars of falling length and an arrow down
+    for i, length in enumerate((9, 7, 5, 3)):
+        c.rect(49, 2 + 3 * i, 49 + length, 4 + 3 * i, DARK)
+    c.rect(61, 2, 62, 11, BLUE)
+    for i in range(3):
+        c.rect(59 + i, 10 + i, 64 - i, 11 + i, BLUE)
+    # Filter: a funnel
+    for i in range(5):
+        c.rect(65 + i, 3 + i, 79 - i, 4 + i, DARK)
+    c.rect(70, 8, 74, 14, DARK)
+    return c
+
+
 def align_picture(kind):
     """The align dialog's choices: three boxes lined up, spaced or left as
     they are, the reference line in blue."""
@@ -587,6 +631,9 @@ PICTURES = {
     "19023.png": png(small_button("in")),
     "19025.png": png(small_button("out")),
     "15364.png": png(zoom_strip()),
+    "19440.png": png(magnifier("in")),
+    "19441.png": png(magnifier("out")),
+    "15437.png": png(open_page_toolbar()),
     "15368.png": png(placeholder_cell()),
     "15013.png": png(align_picture("none")),
     "15015.png": png(align_picture("top")),

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../DocumentGeneratorMain.h"
+#include "DefaultTextStyles.h"
 #include "commands/AddWebPageCmd.h"
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
@@ -33,10 +34,13 @@
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "settings/SchemeColour.h"
+#include "settings/TextStyleDefaults.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 
 namespace {
@@ -94,8 +98,10 @@ Kernel::CPtr<ColourScheme> MakeScheme(const SchemeSpec& spec)
     return scheme;
 }
 
-// A frame of the text, not yet in the document's tree.
-Frame* MakeText(DornelDoc& document, const CRect& rect, const QString& text, int size, const VorelGDI::CColour& ink)
+// A frame of the text in that paragraph style, not yet in the document's
+// tree. The font, size and colour are the text's own, over the style.
+Frame* MakeText(DornelDoc& document, const CRect& rect, const QString& text, int size, const VorelGDI::CColour& ink,
+                const char16_t* style = u"Body")
 {
     auto* frame = new Frame;
     frame->AttachStoryLayout(document.GetStoryRoot(), nullptr);
@@ -108,13 +114,18 @@ Frame* MakeText(DornelDoc& document, const CRect& rect, const QString& text, int
     glyphs.Add(Story::GlyphInt::Size, size);
     const Kernel::CPtr<const ColourAtt> colour(new ColourAtt(ink));
     glyphs.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(colour.get()));
-    frame->GetStory(0)->SetText(CString(text), Story::CGlyphAtts::GetDefault()->ApplyToCopy(glyphs));
+    const Story::CStyleSheet& sheet = *document.GetStoryRoot()->GetStyleSheet();
+    Story::CStory* story = frame->GetStory(0);
+    story->SetText(CString(text), sheet.ResolveGlyphAtts(CString(style), sheet.GetDefaultCharStyleName(), &glyphs));
+    for (int i = 0; i < story->GetParagraphCount(); ++i)
+        story->GetParagraph(i)->SetAtts(sheet.ResolveParaAtts(CString(style)));
     return frame;
 }
 
-Frame* AddText(DornelDoc& document, Spread* spread, const CRect& rect, const QString& text, int size, unsigned rgb)
+Frame* AddText(DornelDoc& document, Spread* spread, const CRect& rect, const QString& text, int size, unsigned rgb,
+               const char16_t* style = u"Body")
 {
-    Frame* frame = MakeText(document, rect, text, size, Rgb(rgb));
+    Frame* frame = MakeText(document, rect, text, size, Rgb(rgb), style);
     spread->GetNextLayer()->AddObject(frame, true);
     return frame;
 }
@@ -145,7 +156,7 @@ void BuildMaster(DornelDoc& document, const TemplateSpec& spec)
     const SchemeSpec& scheme = spec.schemes.front();
     AddLogo(master, scheme.colours[1]);
     AddText(document, master, CRect(110 * kPx, 30 * kPx, 700 * kPx, 80 * kPx), QString::fromUtf16(spec.siteName),
-            24000, scheme.colours[0]);
+            24000, scheme.colours[0], u"Heading 1");
     // The footer: one link to each page that the site shows.
     QString footer;
     std::vector<std::pair<int, int>> runs;
@@ -198,7 +209,8 @@ void BuildPages(DornelDoc& document, const TemplateSpec& spec)
         spread->SetIncludeByDefault(page.includeByDefault);
         if (name.startsWith(QLatin1String("___")))
             continue;
-        AddText(document, spread, CRect(30 * kPx, 110 * kPx, 400 * kPx, 150 * kPx), name, 18000, scheme.colours[1]);
+        AddText(document, spread, CRect(30 * kPx, 110 * kPx, 400 * kPx, 150 * kPx), name, 18000, scheme.colours[1],
+                u"Heading 2");
         Frame* body = AddText(document, spread, CRect(30 * kPx, 160 * kPx, 700 * kPx, 500 * kPx),
                               QString::fromUtf16(page.text), 11000, scheme.colours[0]);
         if (i == 0 && spec.userDetails) {
@@ -215,6 +227,7 @@ bool WriteTemplate(const TemplateSpec& spec, const QString& folder)
 {
     DornelDoc document;
     document.SetQuiet(true);
+    FillDefaultTextStyles(*document.GetStoryRoot()->GetStyleSheet());
     document.SetDocModel(std::make_unique<DocModelMultiple>());
     document.GetDocModel()->CreateDefaultSpreads();
     for (const SchemeSpec& scheme : spec.schemes)
@@ -227,6 +240,7 @@ bool WriteTemplate(const TemplateSpec& spec, const QString& folder)
     if (spec.wizardDocument) {
         auto wizard = std::make_unique<DornelDoc>(nullptr, kWizardSubDocument);
         wizard->SetQuiet(true);
+        FillDefaultTextStyles(*wizard->GetStoryRoot()->GetStyleSheet());
         wizard->SetDocModel(std::make_unique<DocModelMultiple>());
         wizard->GetDocModel()->CreateDefaultSpreads();
         BuildPages(*wizard, spec);
@@ -271,6 +285,7 @@ bool WriteLogoTemplate(const QString& folder)
     };
     DornelDoc document;
     document.SetQuiet(true);
+    FillDefaultTextStyles(*document.GetStoryRoot()->GetStyleSheet());
     document.SetDocModel(std::make_unique<DocModelMultiple>());
     document.GetDocModel()->CreateDefaultSpreads();
     for (const SchemeSpec& scheme : schemes)
@@ -347,14 +362,31 @@ std::vector<TemplateSpec> Templates()
     };
 }
 
+// The text styles a new site takes while the user has saved none of their
+// own, written through the same code that saves the user's.
+bool WriteTextStyles(const QString& path)
+{
+    Story::CRoot root;
+    FillDefaultTextStyles(*root.GetStyleSheet());
+    if (!TextStyleDefaults().SaveFromDocument(root, CString(path))) {
+        std::fprintf(stderr, "make_design_templates: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return RunDocumentGenerator(argc, argv, "make_design_templates <folder>", [](const QString& folder) {
-        for (const TemplateSpec& spec : Templates())
-            if (!WriteTemplate(spec, folder))
-                return false;
-        return WriteLogoTemplate(folder);
-    });
+    const QString textStyles = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    return RunDocumentGenerator(argc, argv, "make_design_templates <folder> [<text styles file>]",
+                                [&textStyles](const QString& folder) {
+                                    for (const TemplateSpec& spec : Templates())
+                                        if (!WriteTemplate(spec, folder))
+                                            return false;
+                                    if (!textStyles.isEmpty() && !WriteTextStyles(textStyles))
+                                        return false;
+                                    return WriteLogoTemplate(folder);
+                                });
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/common/InstallRegistryPath.h"
 #include "platform/common/VCAppUserFile.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
@@ -17,6 +18,13 @@ CString TextStyleDefaults::GetConfigFile()
 {
     return VCAppUserFile::GetUserRegFile(CString(u"Directories"), CString(u"TextStyles"),
                                          CString(u"Program\\TextStyles.zip"));
+}
+
+CString TextStyleDefaults::GetInstalledFile()
+{
+    const CString path = ResolveInstallRegistryPath(CString(u"Program\\TextStyles.zip"));
+    // Without an installation's registry there is no folder to look in.
+    return QDir::isAbsolutePath(path.ToQString()) ? path : CString();
 }
 
 bool TextStyleDefaults::SaveFromDocument(const Story::CRoot& root)
@@ -35,7 +43,12 @@ bool TextStyleDefaults::SaveFromDocument(const Story::CRoot& root, const CString
 
 bool TextStyleDefaults::ApplyToDocument(Story::CStyleSheet& sheet, bool merge)
 {
-    return ApplyToDocument(sheet, merge, GetConfigFile());
+    // Until the user saves styles of their own, the program's are theirs.
+    const CString user = GetConfigFile();
+    if (QFileInfo::exists(user.ToQString()))
+        return ApplyToDocument(sheet, merge, user);
+    const CString installed = GetInstalledFile();
+    return !installed.IsEmpty() && ApplyToDocument(sheet, merge, installed);
 }
 
 bool TextStyleDefaults::ApplyToDocument(Story::CStyleSheet& sheet, bool merge, const CString& path)

@@ -21,6 +21,10 @@ public:
     // "TextStyles" of "Directories" in the user's registry, else
     // "Program\TextStyles.zip" in the user's folder.
     static CString GetConfigFile();
+    // The styles installed with the program, "Program\TextStyles.zip" in
+    // the installation's folder: what a document takes while the user's
+    // file does not exist. Empty without an installation's registry.
+    static CString GetInstalledFile();
 
     // Copies every style of the root's sheet, with its default styles, and
     // writes them to the file (its folder made first); false when the file
@@ -31,7 +35,9 @@ public:
     // Reads the file into the sheet: with merge, each style whose name the
     // sheet lacks is added and the sheet's own stay; without, the sheet
     // takes exactly the file's styles and defaults. A missing or unreadable
-    // file changes nothing. The object is empty again afterwards.
+    // file changes nothing. The object is empty again afterwards. Without
+    // a path: the user's file, or the installed one while the user's does
+    // not exist.
     bool ApplyToDocument(Story::CStyleSheet& sheet, bool merge);
     bool ApplyToDocument(Story::CStyleSheet& sheet, bool merge, const CString& path);
 

@@ -8,11 +8,9 @@
 #include <QSplitter>
 #include <QTimerEvent>
 #include <QToolButton>
-#include <QTreeWidget>
 
 #include <algorithm>
 
-#include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "document/templates/WizardCategoryHelper.h"
 #include "model/ColourScheme.h"
@@ -20,10 +18,10 @@
 #include "model/visitors/EffectsVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCCompressionArchive.h"
 #include "platform/ui/CGridCategoryCtrl.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/controls/SchemeCombo.h"
+#include "ui/previews/DocumentSpreadCell.h"
 
 namespace {
 
@@ -34,7 +32,8 @@ constexpr int kMinGridWidth = 120;
 constexpr UINT kZoomInPicture = 19023;
 constexpr UINT kZoomOutPicture = 19025;
 constexpr UINT kUsers = 6864;
-constexpr int kPathRole = Qt::UserRole + 1;
+// What the template cells are made with: their file's stored preview.
+constexpr int kCellOwnerValue = 1;
 
 bool IsBlankPage(const CString& name)
 {
@@ -70,10 +69,17 @@ BOOL InsertLogoDlg::OnInitDialog()
     splitter->setObjectName(QString::number(IDC_SPLITTER));
     splitter->setChildrenCollapsible(false);
     splitter->setGeometry(10, 44, 680, 350);
-    m_pDocumentGrid = new QTreeWidget(splitter);
+    m_pDocumentGrid = new VorelUiGdi::CGridCategoryCtrl(splitter);
     m_pDocumentGrid->setObjectName(QString::number(IDC_DOCUMENT_GRID));
-    m_pDocumentGrid->setHeaderHidden(true);
     m_pDocumentGrid->setMinimumWidth(kMinGridWidth);
+    m_pDocumentGrid->SetCellSize(m_nCellSize, m_nCellSize);
+    m_pDocumentGrid->SetNotifyHandler(
+        [this](VorelUiGdi::CGridCategoryCtrl&, const VorelUiGdi::CGridCategoryCtrl::Notify& notify) -> long {
+            if (notify.code == VorelUiGdi::CGridCategoryCtrl::GCN_SELCHANGE ||
+                notify.code == VorelUiGdi::CGridCategoryCtrl::GCN_CELLCLICK)
+                OnTemplateSelected();
+            return 0;
+        });
     m_pPagesGrid = new VorelUiGdi::CGridCategoryCtrl(splitter);
     m_pPagesGrid->setObjectName(QString::number(IDC_PAGES_GRID));
     m_pPagesGrid->setMinimumWidth(kMinGridWidth);
@@ -119,7 +125,6 @@ BOOL InsertLogoDlg::OnInitDialog()
     connect(m_pZoom, &QSlider::valueChanged, this, [this](int value) { SetCellSize(value); });
     connect(m_pApply, &QCheckBox::clicked, this, [this] { OnApplySchemeChanged(); });
     connect(m_pSchemes, &QComboBox::activated, this, [this] { Recolour(); });
-    connect(m_pDocumentGrid, &QTreeWidget::currentItemChanged, this, [this] { OnTemplateSelected(); });
     connect(splitter, &QSplitter::splitterMoved, this, [this](int position) { OnSplitterMoved(position); });
 
     m_pApply->setEnabled(false);
@@ -155,24 +160,6 @@ BOOL InsertLogoDlg::OnInitDialog()
 }
 
 QRect InsertLogoDlg::s_rememberedRect;
-
-namespace {
-
-// A template's cell shows the preview its file keeps; none for a file
-// without one.
-QIcon TemplatePreview(const CString& path)
-{
-    if (!VCCompressionArchive::IsArchiveFile(path))
-        return QIcon();
-    VCCompressionArchive archive;
-    if (archive.OpenArchive(path) < 0)
-        return QIcon();
-    const QImage preview = DocSummary::ReadPackagePreview(archive);
-    archive.CloseArchive(true);
-    return preview.isNull() ? QIcon() : QIcon(QPixmap::fromImage(preview));
-}
-
-} // namespace
 
 void InsertLogoDlg::OnSplitterMoved(int position)
 {
@@ -219,22 +206,21 @@ void InsertLogoDlg::FillDocumentGrid()
     m_pCatalogue = std::make_unique<WizardCategoryHelper>(m_strRegistryKey, true);
     m_pCatalogue->Populate();
     m_entries.clear();
-    m_pDocumentGrid->clear();
+    m_pDocumentGrid->RemoveAll();
     auto addCategory = [this](const QString& name, std::vector<TemplateEntry> templates) {
         if (templates.empty())
             return;
+        // By name, as the cells show it, letter case counting.
         std::sort(templates.begin(), templates.end(), [](const TemplateEntry& a, const TemplateEntry& b) {
             return a.title.ToQString() < b.title.ToQString();
         });
-        auto* category = new QTreeWidgetItem(m_pDocumentGrid, {name});
-        category->setFlags(Qt::ItemIsEnabled);
-        category->setExpanded(true);
+        const int section = m_pDocumentGrid->AddSection(name);
         for (const TemplateEntry& entry : templates) {
-            auto* item = new QTreeWidgetItem(category, {entry.title.ToQString()});
-            item->setData(0, kPathRole, entry.path.ToQString());
-            item->setIcon(0, TemplatePreview(entry.path));
+            m_pDocumentGrid->AddCell(section, new DocumentSpreadCell(entry.path.ToQString(), entry.title.ToQString(),
+                                                                     kCellOwnerValue));
             m_entries.push_back(entry);
         }
+        m_pDocumentGrid->SetSectionState(section, VorelUiGdi::CGridCategoryCtrl::kExpanded);
     };
     std::vector<TemplateEntry> users;
     for (const CString& file : m_pCatalogue->GetRegisteredFolderFiles())
@@ -261,23 +247,18 @@ const InsertLogoDlg::TemplateEntry* InsertLogoDlg::FindEntry(const CString& path
 
 bool InsertLogoDlg::SelectTemplate(const CString& path)
 {
-    for (int c = 0; c < m_pDocumentGrid->topLevelItemCount(); ++c) {
-        QTreeWidgetItem* category = m_pDocumentGrid->topLevelItem(c);
-        for (int t = 0; t < category->childCount(); ++t) {
-            QTreeWidgetItem* item = category->child(t);
-            if (item->data(0, kPathRole).toString().compare(path.ToQString(), Qt::CaseInsensitive) == 0) {
-                m_pDocumentGrid->setCurrentItem(item);
-                m_pDocumentGrid->scrollToItem(item);
-                return m_strLoadedPath.ToQString().compare(path.ToQString(), Qt::CaseInsensitive) == 0;
-            }
-        }
-    }
-    return false;
+    int section = -1, index = -1;
+    if (!DocumentSpreadCell::FindInGrid(*m_pDocumentGrid, path.ToQString(), section, index))
+        return false;
+    m_pDocumentGrid->SelectCell(section, index);
+    OnTemplateSelected();
+    return m_strLoadedPath.ToQString().compare(path.ToQString(), Qt::CaseInsensitive) == 0;
 }
 
 void InsertLogoDlg::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() != m_nTimer || !isVisible())
+    // The first template is loaded once the previews begun are read.
+    if (event->timerId() != m_nTimer || !isVisible() || !DocumentSpreadCell::AreStartedPreviewsRead(*m_pDocumentGrid))
         return;
     killTimer(m_nTimer);
     m_nTimer = 0;
@@ -290,10 +271,10 @@ void InsertLogoDlg::timerEvent(QTimerEvent* event)
 
 void InsertLogoDlg::OnTemplateSelected()
 {
-    QTreeWidgetItem* item = m_pDocumentGrid->currentItem();
-    if (!item || !item->data(0, kPathRole).isValid())
+    const auto* cell = dynamic_cast<const DocumentSpreadCell*>(m_pDocumentGrid->GetSelectedCell());
+    if (!cell)
         return;
-    const CString path(item->data(0, kPathRole).toString());
+    const CString path(cell->GetPath());
     if (path.ToQString().compare(m_strLoadedPath.ToQString(), Qt::CaseInsensitive) != 0)
         LoadTemplate(path);
 }
@@ -475,10 +456,14 @@ void InsertLogoDlg::SetCellSize(int size)
     }
     if (m_pPagesGrid)
         m_pPagesGrid->SetCellSize(size, size);
-    if (m_pDocumentGrid)
-        m_pDocumentGrid->setIconSize(QSize(size / 4, size / 4));
     // The pages' pictures are drawn once at their full size and scaled to
-    // the cells.
+    // the cells; the templates' chosen one stays in view.
+    if (m_pDocumentGrid) {
+        m_pDocumentGrid->SetCellSize(size, size);
+        int section = -1, index = -1;
+        if (m_pDocumentGrid->GetSelectedCell(section, index))
+            m_pDocumentGrid->SelectCell(section, index);
+    }
 }
 
 void InsertLogoDlg::OnZoomIn()

@@ -17,7 +17,6 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QSplitter;
-class QTreeWidget;
 class SchemeCombo;
 class Spread;
 class WizardCategoryHelper;
@@ -66,7 +65,8 @@ public:
     ColourScheme* GetChosenScheme() const { return m_pChosenScheme.get(); }
     const CString& GetChosenIdentifier() const { return m_strChosenIdentifier; }
 
-    QTreeWidget* GetDocumentGrid() const { return m_pDocumentGrid; }
+    // Templates as the previews their files keep, by catalogue category.
+    VorelUiGdi::CGridCategoryCtrl* GetDocumentGrid() const { return m_pDocumentGrid; }
     VorelUiGdi::CGridCategoryCtrl* GetPagesGrid() const { return m_pPagesGrid; }
     // The page cells in grid order; the chosen one is the grid's selection.
     std::vector<DocTemplateSpreadCell*> GetPageCells() const;
@@ -154,7 +154,7 @@ private:
 
     QSplitter* m_pSplitter = nullptr;
     QLabel* m_pPrompt = nullptr;
-    QTreeWidget* m_pDocumentGrid = nullptr;
+    VorelUiGdi::CGridCategoryCtrl* m_pDocumentGrid = nullptr;
     VorelUiGdi::CGridCategoryCtrl* m_pPagesGrid = nullptr;
     SchemeCombo* m_pSchemes = nullptr;
     QCheckBox* m_pApply = nullptr;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QBitmap>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -61,6 +62,10 @@ constexpr UINT kThumbnailsText = 26832;
 constexpr UINT kDetailsText = 26827;
 constexpr UINT kDocumentsText = 26831;
 constexpr UINT kZoomInTip = 1394;
+constexpr UINT kZoomInPicture = 19440;
+constexpr UINT kZoomOutPicture = 19441;
+constexpr UINT kToolbarPictures = 15437;
+constexpr int kToolbarFrame = 16;
 constexpr UINT kZoomOutTip = 1395;
 constexpr UINT kOpenTip = 4292;
 constexpr UINT kPrintTip = 4662;
@@ -286,21 +291,26 @@ BOOL StartupWizardOpen::OnInitDialog()
 
     // The toolbar and the bottom row.
     auto* bottom = new QHBoxLayout;
-    auto makeButton = [&](UINT id, UINT tip, QStyle::StandardPixmap icon) {
+    auto makeButton = [&](UINT id, UINT tip, QPixmap picture) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::number(id));
         button->setToolTip(Text(tip));
-        button->setIcon(style()->standardIcon(icon));
+        // The pictures' white is the button's face.
+        picture.setMask(picture.createMaskFromColor(Qt::white));
+        button->setIcon(QIcon(picture));
         button->setAutoRaise(true);
         bottom->addWidget(button);
         return button;
     };
-    m_pToolbarOpen = makeButton(IDC_TOOLBAR_OPEN, kOpenTip, QStyle::SP_DialogOpenButton);
+    // The toolbar's five pictures are frames of one strip, 16 pixels apart.
+    const QPixmap toolbar(QStringLiteral(":/pictures/%1.png").arg(kToolbarPictures));
+    const auto frame = [&toolbar](int index) { return toolbar.copy(index * kToolbarFrame, 0, kToolbarFrame, toolbar.height()); };
+    m_pToolbarOpen = makeButton(IDC_TOOLBAR_OPEN, kOpenTip, frame(0));
     m_pToolbarOpen->setPopupMode(QToolButton::MenuButtonPopup);
-    m_pToolbarPrint = makeButton(IDC_TOOLBAR_PRINT, kPrintTip, QStyle::SP_FileDialogDetailedView);
-    m_pToolbarPdf = makeButton(IDC_TOOLBAR_PDF, kPdfTip, QStyle::SP_FileIcon);
-    m_pToolbarSort = makeButton(IDC_TOOLBAR_SORT, kSortTip, QStyle::SP_ArrowDown);
-    m_pToolbarFilter = makeButton(IDC_TOOLBAR_FILTER, kFilterTip, QStyle::SP_FileDialogContentsView);
+    m_pToolbarPrint = makeButton(IDC_TOOLBAR_PRINT, kPrintTip, frame(1));
+    m_pToolbarPdf = makeButton(IDC_TOOLBAR_PDF, kPdfTip, frame(2));
+    m_pToolbarSort = makeButton(IDC_TOOLBAR_SORT, kSortTip, frame(3));
+    m_pToolbarFilter = makeButton(IDC_TOOLBAR_FILTER, kFilterTip, frame(4));
     m_pToolbarFilter->setText(Text(kFilterTip));
     m_pToolbarFilter->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // Printing a chosen site waits for the print engine; publishing to PDF
@@ -312,13 +322,13 @@ BOOL StartupWizardOpen::OnInitDialog()
     m_pClearHistory->setObjectName(QString::number(IDC_CLEAR_HISTORY));
     bottom->addWidget(m_pClearHistory);
     bottom->addStretch(1);
-    m_pZoomOut = makeButton(IDC_ZOOM_OUT, kZoomOutTip, QStyle::SP_ArrowLeft);
+    m_pZoomOut = makeButton(IDC_ZOOM_OUT, kZoomOutTip, QPixmap(QStringLiteral(":/pictures/%1.png").arg(kZoomOutPicture)));
     m_pSlider = new QSlider(Qt::Horizontal, this);
     m_pSlider->setObjectName(QString::number(IDC_ZOOM_SLIDER));
     m_pSlider->setRange(0, 100);
     m_pSlider->setFixedWidth(100);
     bottom->addWidget(m_pSlider);
-    m_pZoomIn = makeButton(IDC_ZOOM_IN, kZoomInTip, QStyle::SP_ArrowRight);
+    m_pZoomIn = makeButton(IDC_ZOOM_IN, kZoomInTip, QPixmap(QStringLiteral(":/pictures/%1.png").arg(kZoomInPicture)));
     m_pOpen = new QPushButton(Text(kOpenText), this);
     m_pOpen->setObjectName(QString::number(IDC_OPEN));
     m_pOpen->setDefault(true);

@@ -299,16 +299,7 @@ const WebNewSiteDlg::TemplateEntry* WebNewSiteDlg::FindEntry(const CString& path
 
 bool WebNewSiteDlg::FindCell(const CString& path, int& section, int& index) const
 {
-    for (int c = 0; c < m_pDocumentGrid->GetSectionCount(); ++c)
-        for (int t = 0; t < m_pDocumentGrid->GetCellCount(c); ++t) {
-            const auto* cell = dynamic_cast<const DocumentSpreadCell*>(m_pDocumentGrid->GetCell(c, t));
-            if (cell && cell->GetPath().compare(path.ToQString(), Qt::CaseInsensitive) == 0) {
-                section = c;
-                index = t;
-                return true;
-            }
-        }
-    return false;
+    return DocumentSpreadCell::FindInGrid(*m_pDocumentGrid, path.ToQString(), section, index) != nullptr;
 }
 
 bool WebNewSiteDlg::SelectTemplate(const CString& path)
@@ -328,11 +319,8 @@ void WebNewSiteDlg::timerEvent(QTimerEvent* event)
     if (event->timerId() != m_nTimer || !isVisible())
         return;
     // The templates' own previews are read first.
-    for (int c = 0; c < m_pDocumentGrid->GetSectionCount(); ++c)
-        for (int t = 0; t < m_pDocumentGrid->GetCellCount(c); ++t)
-            if (const auto* cell = dynamic_cast<const DocumentSpreadCell*>(m_pDocumentGrid->GetCell(c, t)))
-                if (cell->HasStartedThread() && !cell->IsPreviewReady())
-                    return;
+    if (!DocumentSpreadCell::AreStartedPreviewsRead(*m_pDocumentGrid))
+        return;
     killTimer(m_nTimer);
     m_nTimer = 0;
     if (!m_strLoadedPath.IsEmpty())

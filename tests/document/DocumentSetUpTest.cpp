@@ -22,7 +22,8 @@ namespace {
 
 // The user's saved text styles in a fresh folder, named through the
 // registry as the user's own setting would: a paragraph style "Saved
-// Heading" and a "Body" that is a character style; or no saved styles.
+// Heading" and a "Body" that is a character style; or no saved styles and
+// an installation without styles of its own.
 class SavedTextStyles
 {
 public:
@@ -30,7 +31,8 @@ public:
     {
         m_path = m_dir.File(QStringLiteral("Program/TextStyles.zip"));
         VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")),
-                                            VCAppRegistry::DefaultInstallFile());
+                                            write ? VCAppRegistry::DefaultInstallFile()
+                                                  : m_dir.File(QStringLiteral("install/registry.txt")));
         VCAppRegistry::Instance()->GetRegistry(0)->Set(CString(u"Directories"), CString(u"TextStyles"),
                                                        CString(m_path));
         if (!write)

@@ -119,6 +119,11 @@ bool WriteRoadSite(const QString& path)
     Layer* layer = first.GetNextLayer();
     if (!layer)
         return false;
+    // The site's own styles only, not the program's a new site takes, so
+    // that the Text Styles tab lists its heading right after its two
+    // command rows.
+    const Story::CStyleSheet none;
+    document.GetStoryRoot()->GetStyleSheet()->CopyFrom(none);
     // A heading style no text uses yet, for the Text Styles tab to apply.
     Story::CStyle heading(CString(u"Road Heading"), true);
     Story::CGlyphAttsDelta big;

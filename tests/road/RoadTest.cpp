@@ -9121,3 +9121,74 @@ TEST(Road, ADragAcrossTableCellsSelectsThemAll)
                          DragAcrossCellsStep(program, window);
                      }});
 }
+
+namespace {
+
+// File > New, New from a design, Open: the new site's Text Styles tab lists
+// the styles it took, below Clear Formatting and Reapply Styles (rows of 33
+// pixels, each style drawn in its own formatting), where a site without
+// styles shows nothing. Then Insert > Logo: the templates' grid shows each
+// template as the picture its file keeps; Escape closes the chooser.
+void NewDesignSiteStylesStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("n")}));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Startup Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << "File > New shows the wizard\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.ClickInWindow(wizard, QPoint(120, 246)));
+    const QString chooser = program.WaitForWindow(QStringLiteral("^Create New Site From Template$"));
+    ASSERT_FALSE(chooser.isEmpty()) << program.VisibleWindows().toStdString();
+    program.Settle(4000);
+    // Return is Open, the default button.
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Create New Site From Template$")))
+        << program.VisibleWindows().toStdString();
+    program.Settle(3000);
+    program.GrabView();
+    const QRect list = program.ControlRect(31155, QStringLiteral("CTextStylesPropertiesDlg"));
+    ASSERT_FALSE(list.isEmpty()) << "the Text Styles tab shows its list";
+    const QString shot = dir.File(QStringLiteral("design-site.png"));
+    ASSERT_TRUE(program.SaveScreen(shot));
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        QFile::copy(shot, QDir(keep).filePath(QStringLiteral("design-site-styles.png")));
+    const QImage screen(shot);
+    ASSERT_FALSE(screen.isNull());
+    const QRect styleRows(list.left() + 4, list.top() + 2 + 2 * 33, list.width() - 40, 4 * 33);
+    EXPECT_GT(DarkPixels(screen.copy(styleRows)), 300) << "the new site's styles are listed";
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("g")}));
+    const QString logos = program.WaitForWindow(QStringLiteral("^Insert Logo$"));
+    ASSERT_FALSE(logos.isEmpty()) << "Insert > Logo opens the logo chooser\n" << program.VisibleWindows().toStdString();
+    program.Settle(3000);
+    program.GrabView();
+    // The chooser stands on the main window, which its controls name as
+    // their owner; no other window open has this id.
+    const QRect templates = program.ControlRect(24196);
+    ASSERT_FALSE(templates.isEmpty()) << "the templates grid";
+    const QString logoShot = dir.File(QStringLiteral("logo-chooser.png"));
+    ASSERT_TRUE(program.SaveScreen(logoShot));
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        QFile::copy(logoShot, QDir(keep).filePath(QStringLiteral("logo-chooser.png")));
+    const QImage logoScreen(logoShot);
+    // The template shows as the white page of its picture, a cell on the
+    // grid's panel colour (a list of names would be white all over).
+    const QImage grid = logoScreen.copy(templates);
+    int white = 0;
+    for (int y = 0; y < grid.height(); ++y)
+        for (int x = 0; x < grid.width(); ++x)
+            white += grid.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+    EXPECT_GT(white, 1000) << "the template's page shows";
+    EXPECT_LT(white, grid.width() * grid.height() / 2) << "as a picture in a cell of the grid";
+    ASSERT_TRUE(program.Keys(logos, {QStringLiteral("Escape")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Insert Logo$")));
+}
+
+} // namespace
+
+TEST(Road, ASiteFromADesignHasTextStylesAndTheLogoChooserShowsPictures)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         NewDesignSiteStylesStep(program, window, dir);
+                     }});
+}

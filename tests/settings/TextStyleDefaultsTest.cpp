@@ -4,8 +4,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "platform/common/VCAppRegistry.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CRoot.h"
@@ -88,6 +90,46 @@ TEST_F(TextStyleDefaultsTest, AFileThatCannotBeReadChangesNothing)
             EXPECT_FALSE(defaults.ApplyToDocument(*other.GetStyleSheet(), merge, CString(file)));
             EXPECT_EQ(Names(*other.GetStyleSheet()), before) << file.toStdString() << " merge " << merge;
         }
+}
+
+// Where a document's styles come from when it is set up: the user's saved
+// file; while the user has none, the one installed with the program; with
+// neither, the document keeps its own.
+TEST_F(TextStyleDefaultsTest, TheInstalledStylesServeUntilTheUserSavesTheirOwn)
+{
+    struct Row
+    {
+        bool userFile, installedFile;
+        const char* expected; // the style the sheet then has, or its own
+    };
+    const Row rows[] = {{false, false, "Mine"},
+                        {false, true, "Installed Heading"},
+                        {true, true, "Saved Heading"},
+                        {true, false, "Saved Heading"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("user ") + (row.userFile ? "yes" : "no") + ", installed " +
+                     (row.installedFile ? "yes" : "no"));
+        QTemporaryDir home;
+        const QString install = home.filePath(QStringLiteral("share/registry.txt"));
+        VCAppRegistry::Instance()->SetFiles(home.filePath(QStringLiteral("user.txt")), install);
+        const CString userPath(home.filePath(QStringLiteral("user/TextStyles.zip")));
+        VCAppRegistry::Instance()->GetRegistry(0)->Set(CString(u"Directories"), CString(u"TextStyles"), userPath);
+        EXPECT_EQ(TextStyleDefaults::GetInstalledFile().ToQString(),
+                  home.filePath(QStringLiteral("share/Program/TextStyles.zip")));
+        if (row.userFile)
+            ASSERT_TRUE(defaults.SaveFromDocument(saved, userPath));
+        if (row.installedFile) {
+            Story::CRoot installed;
+            installed.GetStyleSheet()->Add(Story::CStyle(CString(u"Installed Heading"), true));
+            ASSERT_TRUE(defaults.SaveFromDocument(installed, TextStyleDefaults::GetInstalledFile()));
+        }
+        Story::CRoot other;
+        FillOther(*other.GetStyleSheet());
+        EXPECT_EQ(defaults.ApplyToDocument(*other.GetStyleSheet(), false), row.userFile || row.installedFile);
+        EXPECT_NE(other.GetStyleSheet()->Get(CString(row.expected)), nullptr);
+        EXPECT_EQ(other.GetStyleSheet()->Get(CString(u"Mine")) != nullptr, !row.userFile && !row.installedFile);
+    }
+    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
 }
 
 } // namespace

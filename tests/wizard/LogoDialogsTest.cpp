@@ -9,7 +9,8 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QElapsedTimer>
+#include <QPainter>
 #include <QWheelEvent>
 
 #include <memory>
@@ -41,6 +42,7 @@
 #include "wizard/CLogoParamTextElementDlg.h"
 #include "wizard/CLogoParamsChildDlg.h"
 #include "wizard/CLogoParamsDlg.h"
+#include "ui/previews/DocumentSpreadCell.h"
 #include "wizard/InsertLogoDlg.h"
 #include "wizard/InsertSingleLogoDlg.h"
 #include "wizard/PanZoomDoPreviewWnd.h"
@@ -117,7 +119,7 @@ TEST(InsertLogoDlg, OffersTheShippedLogosAndChoosesThePagesOwnSpread)
     ASSERT_FALSE(path.isEmpty());
     InsertLogoDlg dialog(nullptr, CString(u"LogoWizard"), nullptr);
     ASSERT_TRUE(dialog.InitDialog());
-    ASSERT_TRUE(dialog.GetDocumentGrid()->topLevelItemCount() >= 1);
+    ASSERT_TRUE(dialog.GetDocumentGrid()->GetTotalCellCount() >= 1);
     dialog.SelectTemplate(CString(path));
     ASSERT_EQ(dialog.GetLoadedPath().ToQString(), path);
     EXPECT_EQ(PageCells(dialog), (std::vector<std::string>{"Badge", "Banner", "Seal"}));
@@ -600,13 +602,34 @@ TEST(InsertLogoDlg, TemplateCellsShowPreviewsAndTheBoxFollowsTheSplitter)
         InsertLogoDlg dialog(nullptr, CString(u"LogoWizard"), nullptr);
         ASSERT_TRUE(dialog.InitDialog());
         dialog.show();
-        QTreeWidgetItem* cell = nullptr;
-        for (int c = 0; c < dialog.GetDocumentGrid()->topLevelItemCount() && !cell; ++c)
-            for (int t = 0; t < dialog.GetDocumentGrid()->topLevelItem(c)->childCount(); ++t)
-                if (dialog.GetDocumentGrid()->topLevelItem(c)->child(t)->data(0, Qt::UserRole + 1).toString() == path)
-                    cell = dialog.GetDocumentGrid()->topLevelItem(c)->child(t);
+        // The grid's cell of the template, under its catalogue's category.
+        VorelUiGdi::CGridCategoryCtrl& grid = *dialog.GetDocumentGrid();
+        DocumentSpreadCell* cell = nullptr;
+        for (int c = 0; c < grid.GetSectionCount() && !cell; ++c)
+            for (int t = 0; t < grid.GetCellCount(c); ++t)
+                if (auto* found = dynamic_cast<DocumentSpreadCell*>(grid.GetCell(c, t)); found && found->GetPath() == path)
+                    cell = found;
         ASSERT_NE(cell, nullptr);
-        EXPECT_FALSE(cell->icon(0).isNull()) << "the template's cell shows its preview";
+        QElapsedTimer waited;
+        waited.start();
+        while (!cell->IsPreviewReady() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(cell->IsPreviewReady()) << "the cell reads its file's preview once shown";
+        // Drawn, the cell shows the preview's page, not only its name.
+        const auto drawn = [&](DocumentSpreadCell& shown) {
+            QImage image(120, 120, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            shown.Draw(painter, image.rect(), false);
+            painter.end();
+            int marked = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    marked += image.pixelColor(x, y) != QColor(Qt::white);
+            return marked;
+        };
+        DocumentSpreadCell noPreview(QStringLiteral("/nonexistent/none.tsy"), QStringLiteral("Emblems"), 1);
+        EXPECT_GT(drawn(*cell), drawn(noPreview) + 200) << "the template's cell shows its preview";
 
         QSplitter* splitter = dialog.GetSplitter();
         ASSERT_NE(splitter, nullptr);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QPushButton>
 
@@ -12,6 +14,8 @@
 #include "document/templates/TemplateFolders.h"
 #include "document/templates/WizardCategoryHelper.h"
 #include "model/ColourScheme.h"
+#include "model/links/ScriptText.h"
+#include "platform/gdi/colour/CColour.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteProperties.h"
@@ -20,8 +24,15 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/style/RecommendedTextStyles.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 #include "platform/ui/CGridCategoryCtrl.h"
 #include "support/TempDir.h"
+#include "support/web/HtmlValidation.h"
+#include "support/web/SitePublish.h"
 #include "ui/controls/SchemeCombo.h"
 #include "ui/previews/DocumentSpreadCell.h"
 #include "wizard/WebNewSiteDlg.h"
@@ -171,6 +182,60 @@ TEST(ShippedTemplatesTest, NewSiteKeepsTheTickedPagesInTheChosenScheme)
         }
         EXPECT_FALSE(site.GetCmdStack()->CanUndo());
         EXPECT_FALSE(site.IsModified());
+        // The site has text styles to offer: the program's, with the
+        // default one, and every style its text names.
+        const Story::CStyleSheet& sheet = *site.GetStoryRoot()->GetStyleSheet();
+        EXPECT_NE(sheet.Get(sheet.GetDefaultParaStyleName()), nullptr);
+        for (const char16_t* name : {u"Body", u"Heading 1", u"Heading 2"})
+            EXPECT_NE(sheet.Get(CString(name)), nullptr) << QString::fromUtf16(name).toStdString();
+        for (int i = 0; i < site.GetStoryRoot()->GetStoryCount(); ++i) {
+            const Story::CStory* story = site.GetStoryRoot()->GetStory(i);
+            for (int p = 0; p < story->GetParagraphCount(); ++p) {
+                const CString named = story->GetParagraph(p)->GetStyleName();
+                EXPECT_TRUE(named.IsEmpty() || sheet.Get(named)) << named.ToQString().toStdString();
+            }
+        }
+        ASSERT_NE(site.GetRecommendedTextStyles(), nullptr);
+        site.GetRecommendedTextStyles()->RebuildUsed();
+        EXPECT_FALSE(site.GetRecommendedTextStyles()->IsEmpty()) << "the Text Styles tab lists them";
+    }
+}
+
+// A site made from each template publishes pages that are valid HTML 4.01
+// and written in the colours of the scheme chosen: its link colour, its
+// page colour.
+TEST(ShippedTemplatesTest, ANewSitePublishesValidPagesInTheChosenScheme)
+{
+    for (const Shipped& row : ShippedTemplates()) {
+        SCOPED_TRACE(row.file);
+        WizardTestHost host;
+        WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::NewSite, host, nullptr);
+        ASSERT_TRUE(dialog.InitDialog());
+        ASSERT_TRUE(dialog.SelectTemplate(CString(ShippedTemplatePath(row.file))));
+        dialog.GetSchemeCombo()->setCurrentIndex(1);
+        emit dialog.GetSchemeCombo()->activated(1);
+        Press(dialog, IDOK);
+        ASSERT_EQ(host.m_sites.size(), 1u);
+        DornelDoc& site = *host.m_sites.front();
+        const ColourScheme* scheme = site.GetColourScheme();
+        ASSERT_NE(scheme, nullptr);
+        TempDir dir;
+        const QString folder = dir.File(QStringLiteral("published"));
+        ASSERT_TRUE(PublishSiteOnAllCores(site, folder));
+        const QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files);
+        EXPECT_EQ(pages.size(), int(row.ticked.size()));
+        for (const QString& page : pages)
+            EXPECT_TRUE(IsValidHtml401(QDir(folder).filePath(page))) << page.toStdString();
+        QFile home(QDir(folder).filePath(QStringLiteral("index.html")));
+        ASSERT_TRUE(home.open(QIODevice::ReadOnly));
+        const QString markup = QString::fromUtf8(home.readAll());
+        const auto html = [scheme](UINT slot) {
+            return QStringLiteral("#%1").arg(ToHtmlRgb(scheme->GetColour(slot)->GetRGB()), 6, 16, QLatin1Char('0'));
+        };
+        EXPECT_TRUE(markup.contains(QStringLiteral("a:link {color: ") + html(ColourScheme::Hyperlink)))
+            << "the scheme's link colour";
+        EXPECT_TRUE(markup.contains(QStringLiteral("background-color:") + html(ColourScheme::PageBackground)))
+            << "the scheme's page colour";
     }
 }
 

@@ -321,6 +321,12 @@ void CTextStylesPropertiesDlg::OnViewDeactivate(CView* view)
     EndPreview();
     DNDockDialogBase::OnViewDeactivate(view);
     EnableAllChildren(false);
+    // The document may be closing: the list lets go of its styles, whose
+    // rows would otherwise be drawn from a story root that is gone. The
+    // next view's activation fills it again.
+    m_pList->SetDocument(nullptr, nullptr);
+    m_pListenedRoot = nullptr;
+    m_nContextItem = -1;
 }
 
 QString CTextStylesPropertiesDlg::GetFormatText() const

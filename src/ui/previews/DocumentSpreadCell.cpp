@@ -21,6 +21,31 @@ DocumentSpreadCell::DocumentSpreadCell(const QString& path, const QString& name,
     SetToolTip(name);
 }
 
+DocumentSpreadCell* DocumentSpreadCell::FindInGrid(const VorelUiGdi::CGridCategoryCtrl& grid, const QString& path,
+                                                   int& section, int& index)
+{
+    for (int c = 0; c < grid.GetSectionCount(); ++c)
+        for (int t = 0; t < grid.GetCellCount(c); ++t) {
+            auto* cell = dynamic_cast<DocumentSpreadCell*>(grid.GetCell(c, t));
+            if (cell && cell->GetPath().compare(path, Qt::CaseInsensitive) == 0) {
+                section = c;
+                index = t;
+                return cell;
+            }
+        }
+    return nullptr;
+}
+
+bool DocumentSpreadCell::AreStartedPreviewsRead(const VorelUiGdi::CGridCategoryCtrl& grid)
+{
+    for (int c = 0; c < grid.GetSectionCount(); ++c)
+        for (int t = 0; t < grid.GetCellCount(c); ++t)
+            if (const auto* cell = dynamic_cast<const DocumentSpreadCell*>(grid.GetCell(c, t)))
+                if (cell->HasStartedThread() && !cell->IsPreviewReady())
+                    return false;
+    return true;
+}
+
 DocumentSpreadCell::~DocumentSpreadCell()
 {
     if (m_pThread) {

@@ -11,6 +11,10 @@
 class DocumentPreviewThread;
 class VCFFBitmapPreview;
 
+namespace VorelUiGdi {
+class CGridCategoryCtrl;
+}
+
 // A site file in a picker's grid: its stored preview (read in the
 // background at the first painting) over its display name.
 class DocumentSpreadCell : public VorelUiGdi::CGridCategoryCell, public DocumentPreviewThreadInterface
@@ -23,6 +27,13 @@ public:
     int GetOwnerValue() const { return m_nOwnerValue; }
     bool IsPreviewReady() const { return m_bReady.load(); }
     bool HasStartedThread() const { return m_pThread != nullptr; }
+
+    // The grid's cell of that file (letter case aside) and where it
+    // stands; null when the grid has none.
+    static DocumentSpreadCell* FindInGrid(const VorelUiGdi::CGridCategoryCtrl& grid, const QString& path,
+                                          int& section, int& index);
+    // Whether every cell of the grid that began reading its preview has it.
+    static bool AreStartedPreviewsRead(const VorelUiGdi::CGridCategoryCtrl& grid);
 
     void Draw(QPainter& painter, const QRect& cellRect, bool selected) override;
     // On the reading thread: the grid is asked to repaint the cell on its

@@ -235,6 +235,11 @@ QImage StylePreview::RenderImage(const QSize& size, const QColor& window)
     if (!m_column || size.isEmpty())
         return image;
     SetFlowBox(kUnitsPerPixel * size.width(), kUnitsPerPixel * size.height());
+    // A line taller than the rectangle would not be set at all, and a row
+    // at the largest preview size would stay blank: the first line is then
+    // set without a height limit, centred and cut to the rectangle.
+    if (IsEmpty())
+        SetFlowBox(kUnitsPerPixel * size.width(), kUnbounded);
     if (IsEmpty())
         return image;
     VorelGDI::CBitmapRC context(size.width(), size.height(), 32, true);

@@ -7,6 +7,7 @@
 #include "colour/ui/CMListCtrl.h"
 #include "colour/ui/ColourMapperDlg.h"
 #include "colour/ui/MetaFilePreview.h"
+#include "model/GoldenImage.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
@@ -131,6 +132,8 @@ TEST_F(ColourMapper, TwoRowsMappedToOnePaletteColour)
     EXPECT_EQ(PreviewAt(*dialog, 0), 0x808080u);
     EXPECT_EQ(PreviewAt(*dialog, 1), kGreen);
     EXPECT_EQ(PreviewAt(*dialog, 2), 0x808080u);
+    // The whole preview as the dialog shows it after the two picks.
+    ExpectMatchesGolden(dialog->GetPreview()->GetImage(), "schemes/colour-mapper-preview.png");
 }
 
 // The fourth cell is scheme entry 3: a reference, not its colour.

@@ -8,6 +8,7 @@
 #include "colour/ui/ColourPanel.h"
 #include "colour/ui/SchemeMapPanel.h"
 #include "colour/ui/SchemePanel.h"
+#include "model/GoldenImage.h"
 #include "model/ColourScheme.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
@@ -184,3 +185,34 @@ TEST(SchemePanels, TheArrowEditsTheRowThroughTheFlyout)
 }
 
 } // namespace
+
+// The two panels as the designer shows them: the map with each row's
+// colour and the chequered squares of a see-through background row, and
+// the spread of five colours at contrast 51, its middle column tinted too.
+TEST(SchemePanels, GoldenMapWithAClearBackgroundAndSpreadAtContrast51)
+{
+    RecordingStore store;
+    SchemeMapPanel map(&store);
+    map.resize(220, 220);
+    const DWORD rows[] = {0x1B2A41, 0x2F6690, 0x3A7CA5, 0xD9DCD6, 0x81C3D7, 0x6D597A,
+                          0xB56576, 0xE56B6F, 0xEAAC8B, 0xFFFFFF, 0x355070};
+    const UINT rowSlots[] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 7, 10};
+    for (int row = 0; row < SchemeMapPanel::kRowCount; ++row) {
+        const VorelGDI::CRGBColour colour(rows[row]);
+        map.GetScheme()->SetColour(rowSlots[row], &colour);
+    }
+    map.GetScheme()->SetTransparentBackground(true);
+    QImage mapPicture(map.size(), QImage::Format_RGB32);
+    mapPicture.fill(Qt::white);
+    map.render(&mapPicture, QPoint(), QRegion(), QWidget::RenderFlags());
+    ExpectMatchesGolden(mapPicture, "schemes/designer-map-clear-background.png");
+
+    SchemePanel spread(&store);
+    spread.resize(200, 100);
+    spread.SetContrast(51);
+    spread.SetColours({0x1B2A41, 0x2F6690, 0x3A7CA5, 0x81C3D7, 0xB56576});
+    QImage spreadPicture(spread.size(), QImage::Format_RGB32);
+    spreadPicture.fill(Qt::white);
+    spread.render(&spreadPicture, QPoint(), QRegion(), QWidget::RenderFlags());
+    ExpectMatchesGolden(spreadPicture, "schemes/designer-spread-contrast-51.png");
+}

@@ -381,6 +381,40 @@ TEST_F(TextStylesPanel, WhiteTextIsPreviewedOnADarkerBackground)
     EXPECT_EQ(image.pixelColor(199, 0), QColor(191, 191, 191));
 }
 
+// File > Close: the list lets go of the closed site's styles, and drawing
+// it afterwards reads nothing of the site.
+TEST_F(TextStylesPanel, ClosingTheSiteEmptiesTheList)
+{
+    ASSERT_GE(Row(u"Heading"), 0);
+    m_env.m_boxes.Answer(IDNO);
+    m_studio.Run(CDocument::ID_FILE_CLOSE);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_studio.Document(), nullptr) << "the site closed";
+    EXPECT_EQ(List().GetRoot(), nullptr);
+    EXPECT_LT(Row(u"Heading"), 0);
+    List().grab();
+}
+
+// A style at the largest preview size still shows in its row, whose
+// drawing area is lower than the line: the line is centred and cut.
+TEST_F(TextStylesPanel, StylesAtTheLargestPreviewSizeShowInTheirRow)
+{
+    const QColor white(255, 255, 255);
+    for (const char16_t* name : {u"Heading", u"Twenty", u"Six"}) {
+        SCOPED_TRACE(CString(name).ToQString().toStdString());
+        TextStylesCell cell(TextStylesCell::KindStyle, CString(name), m_document->GetStoryRoot());
+        StylePreview preview;
+        cell.PreparePreview(preview);
+        // The row is 33 pixels high, drawn 2 pixels in from top and bottom.
+        const QImage image = preview.RenderImage(QSize(200, TextStylesCell::kPreviewHeight - 4), white);
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += image.pixelColor(x, y).lightness() < 128;
+        EXPECT_GT(ink, 10) << "the style's name is drawn";
+    }
+}
+
 } // namespace
 
 namespace {
