@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QImage>
 #include <QPainter>
+#include <QWheelEvent>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "platform/ui/CRenderClientDC.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/VUIMouseWheel.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/view/ViewHarness.h"
 #include "tools/MouseTool.h"
@@ -258,6 +261,22 @@ TEST_F(MouseToolTest, WheelZoomsExactlyAndScrollsATenthOfAPage)
     const CPoint after = view.ClientToPaper(pointer);
     EXPECT_NEAR(after.x, under.x, 200);
     EXPECT_NEAR(after.y, under.y, 200);
+}
+
+// A notch of the real wheel, as Qt reports it to the view, scrolls a
+// tenth of a page, not a tenth for each of its 120 units.
+TEST_F(MouseToolTest, OneNotchOfTheWheelOverTheViewScrollsATenthOfAPage)
+{
+    DornelView& view = m_view.View();
+    VUIMouseWheel::Instance().SetAlwaysScroll(true);
+    view.OnScroll(0x0505, 500, true);
+    const auto before = view.GetScrollInfo(false);
+    const QPointF at(200, 150);
+    QWheelEvent notch(at, QPointF(view.viewport()->mapToGlobal(at.toPoint())), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view.viewport(), &notch);
+    EXPECT_EQ(view.GetScrollInfo(false).position, int(before.position + before.page / 10.0));
+    VUIMouseWheel::Instance().SetAlwaysScroll(false);
 }
 
 TEST_F(MouseToolTest, WheelIsIgnoredDuringALeftDragAndZoomsDuringAPan)

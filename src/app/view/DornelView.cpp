@@ -871,6 +871,9 @@ void DornelView::OnMouseWheelDelta(UINT flags, const CPoint& client, int delta)
     double amount = delta;
     if (alwaysScroll && !overThis)
         amount *= 120.0;
+    // The tools count notches (one scrolls a tenth of a page); the delta
+    // counts 120 to the notch.
+    amount /= ViewInput::kWheelDelta;
     if (Tool* tool = GetCurrentTool(); tool && m_bActive)
         tool->OnMouseWheel(flags, client.x, client.y, float(amount));
 }

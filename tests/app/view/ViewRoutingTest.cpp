@@ -272,10 +272,10 @@ TEST(ViewRoutingTest, WheelRules)
         std::vector<std::string> tool;
         int other;
     } cases[] = {
-        {false, true, {"MouseWheel 120"}, 0},
+        {false, true, {"MouseWheel 1"}, 0},
         {false, false, {}, 1},
-        {true, false, {"MouseWheel 14400"}, 0},
-        {true, true, {"MouseWheel 120"}, 0},
+        {true, false, {"MouseWheel 120"}, 0},
+        {true, true, {"MouseWheel 1"}, 0},
     };
     for (const Case& c : cases) {
         VUIMouseWheel::Instance().SetAlwaysScroll(c.always);
