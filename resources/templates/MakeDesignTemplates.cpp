@@ -88,8 +88,10 @@ Kernel::CPtr<ColourScheme> MakeScheme(const SchemeSpec& spec)
         const VorelGDI::CRGBColour colour = Rgb(spec.colours[i]);
         scheme->SetColour(i, &colour);
     }
-    const unsigned others[6] = {spec.colours[3], spec.colours[1], spec.colours[4], spec.colours[2],
-                                spec.colours[3], spec.colours[5]};
+    // Links in the footer's own mid tone; the lightest colour, nearly the
+    // page's, only around the page.
+    const unsigned others[6] = {spec.colours[2], spec.colours[1], spec.colours[3], spec.colours[4],
+                                spec.colours[1], spec.colours[5]};
     for (UINT i = 0; i < 6; ++i) {
         const VorelGDI::CRGBColour colour = Rgb(others[i]);
         scheme->SetColour(ColourScheme::Hyperlink + i, &colour);

@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -324,4 +327,52 @@ TEST(ShippedTemplatesTest, ZoomSnapsAndStaysInRange)
     dialog.OnZoomIn();
     EXPECT_EQ(WebNewSiteDlg::GetTemplateCellSize(), 450);
     dialog.SetZoom(180);
+}
+
+namespace {
+
+// The contrast of two colour words as screens show them, 1 for equal
+// colours, 21 for black on white.
+double Contrast(DWORD first, DWORD second)
+{
+    const auto luminance = [](DWORD word) {
+        const auto channel = [](BYTE value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(VorelGDI::GetRedOf(word)) + 0.7152 * channel(VorelGDI::GetGreenOf(word)) +
+               0.0722 * channel(VorelGDI::GetBlueOf(word));
+    };
+    const double a = luminance(first) + 0.05;
+    const double b = luminance(second) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+} // namespace
+
+// Every scheme a design offers draws its links so they can be read on its
+// page: the footer is a row of links.
+TEST(ShippedTemplatesTest, EverySchemesLinksStandOutFromItsPage)
+{
+    for (const Shipped& row : ShippedTemplates()) {
+        for (std::size_t choice = 0; choice < row.schemes.size(); ++choice) {
+            SCOPED_TRACE(row.schemes[choice]);
+            WizardTestHost host;
+            WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::NewSite, host, nullptr);
+            ASSERT_TRUE(dialog.InitDialog());
+            ASSERT_TRUE(dialog.SelectTemplate(CString(ShippedTemplatePath(row.file))));
+            SchemeCombo& schemes = *dialog.GetSchemeCombo();
+            schemes.setCurrentIndex(int(choice));
+            emit schemes.activated(int(choice));
+            Press(dialog, IDOK);
+            ASSERT_EQ(host.m_sites.size(), 1u);
+            const ColourScheme* scheme = host.m_sites.front()->GetColourScheme();
+            ASSERT_NE(scheme, nullptr);
+            ASSERT_NE(scheme->GetColour(ColourScheme::Hyperlink), nullptr);
+            ASSERT_NE(scheme->GetColour(ColourScheme::PageBackground), nullptr);
+            EXPECT_GE(Contrast(scheme->GetColour(ColourScheme::Hyperlink)->GetRGB(),
+                               scheme->GetColour(ColourScheme::PageBackground)->GetRGB()),
+                      2.0);
+        }
+    }
 }
