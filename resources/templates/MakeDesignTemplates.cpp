@@ -33,6 +33,7 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "document/IDocumentHost.h"
 #include "settings/SchemeColour.h"
 #include "settings/TextStyleDefaults.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -377,12 +378,25 @@ bool WriteTextStyles(const QString& path)
     return true;
 }
 
+// Design templates are written as the wizard writes them, so that a site
+// made from one is known for a design's copy until it is saved.
+class DesignAuthoringHost : public IDocumentHost
+{
+public:
+    bool IsWizardMode() const override { return true; }
+    bool IsTemplateMode() const override { return false; }
+    CString GetAuthorNameSetting() const override { return CString(); }
+    int AskSaveOverOtherVersion(bool) override { return 25947; }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    DesignAuthoringHost host;
+    IDocumentHost::Set(&host);
     const QString textStyles = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    return RunDocumentGenerator(argc, argv, "make_design_templates <folder> [<text styles file>]",
+    const int result = RunDocumentGenerator(argc, argv, "make_design_templates <folder> [<text styles file>]",
                                 [&textStyles](const QString& folder) {
                                     for (const TemplateSpec& spec : Templates())
                                         if (!WriteTemplate(spec, folder))
@@ -391,4 +405,6 @@ int main(int argc, char** argv)
                                         return false;
                                     return WriteLogoTemplate(folder);
                                 });
+    IDocumentHost::Set(nullptr);
+    return result;
 }

@@ -24,7 +24,7 @@ public:
     explicit UserDetailsPropSheet(DornelDoc* document, QWidget* parent = nullptr);
     ~UserDetailsPropSheet() override;
 
-    bool HasPages() const { return !m_pages.empty(); }
+    bool HasPages() const { return !m_pages.empty() || !m_detailPages.empty(); }
     // The sheet, then on OK the pages' commands; every view is told after.
     // False when cancelled or without pages.
     bool RunAndApply();
@@ -34,5 +34,8 @@ public:
 
 private:
     DornelDoc* m_pDocument;
+    // The pages of other features (the calendar year), shown first.
     std::vector<std::unique_ptr<IUserDetailsPage>> m_pages;
+    // Business, Home and Custom.
+    std::vector<std::unique_ptr<IUserDetailsPage>> m_detailPages;
 };

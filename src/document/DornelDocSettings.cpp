@@ -115,8 +115,10 @@ void DornelDoc::InitDocumentSettings(bool opened)
 
     const bool wizard = IDocumentHost::WizardMode();
     const bool fromTemplate = m_KeyValues.m_bIsTemplateDocument;
-    // A site the wizard made that was never saved outside the wizard.
+    // A site the wizard made (a design template's copy) that was never
+    // saved outside the wizard: the program finishes it once it shows.
     const bool wizardMade = m_KeyValues.m_bIsWizardDocument && !m_KeyValues.m_bWizardSavedPrevious;
+    SetMadeFromTemplate(wizardMade);
     if (!opened || fromTemplate || wizardMade || m_nFileKind == kFileKindKeepsSummary) {
         if (!wizard && m_pStoryRoot && m_pStoryRoot->GetStyleSheet())
             GetTextStyleDefaults().ApplyToDocument(*m_pStoryRoot->GetStyleSheet(), wizardMade);

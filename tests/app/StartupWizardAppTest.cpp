@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QListWidget>
@@ -12,6 +14,7 @@
 #include "document/templates/WizardCategoryHelper.h"
 #include "platform/ui/AlbumWnd.h"
 #include "platform/ui/DialogService.h"
+#include "settings/AppAttributesMgr.h"
 #include "wizard/WebNewSiteDlg.h"
 #include "wizard/StartupWizardBitmapButton.h"
 #include "wizard/StartupWizardOpen.h"
@@ -171,4 +174,66 @@ TEST(StartupWizardApp, BrowseOpensTheSiteChosenOnTheSavedSitePage)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     app->ExitInstance();
+}
+
+// A site made from a design asks for the user's details once it opens,
+// only when the design shows any and "Show User Details" is on; with the
+// setting off nothing is asked.
+TEST(StartupWizardApp, ANewDesignSiteAsksForTheUsersDetailsOnlyWhenItShowsThem)
+{
+    struct Row
+    {
+        const char* what;
+        const char* design;
+        bool showUserDetails;
+        bool asked;
+    };
+    const Row rows[] = {
+        {"a design with a user-details field", "garden.tsy", true, true},
+        {"a design without one", "ledger.tsy", true, false},
+        {"the setting off", "garden.tsy", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        AppTestEnvironment env;
+        env.UseInstalledRegistry();
+        auto app = WithItsWizard(env);
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK(NewEmptySite);
+        ASSERT_TRUE(app->InitInstance());
+        CString path;
+        WizardCategoryHelper catalogue(CString(u"StartupPageWizard"), false);
+        catalogue.Populate();
+        for (const auto& entry : catalogue.GetRootEntries())
+            for (const CString& file : entry->m_files)
+                if (file.ToQString().endsWith(QString::fromLatin1(row.design)))
+                    path = file;
+        ASSERT_FALSE(path.IsEmpty()) << row.design << " is shipped";
+        const int showBefore = [] {
+            int value = 0;
+            GetAppAttributes()->Get(CString(u"Show User Details"), value);
+            return value;
+        }();
+        GetAppAttributes()->Set(CString(u"Show User Details"), row.showUserDetails ? 1 : 0);
+        dialogs.AnswerOK([](QWidget& window) {
+            auto& wizard = dynamic_cast<StartupWizardWeb&>(window);
+            wizard.GetButton(StartupWizardWeb::IDC_DESIGN_TEMPLATE)->click();
+        });
+        dialogs.AnswerOK([&path](QWidget& window) {
+            auto& chooser = dynamic_cast<WebNewSiteDlg&>(window);
+            ASSERT_TRUE(chooser.SelectTemplate(path));
+            chooser.findChild<QPushButton*>(QString::number(IDOK))->click();
+        });
+        if (row.asked)
+            dialogs.AnswerCancel();
+        app->OnFileNew();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const std::vector<QString>& shown = dialogs.GetShown();
+        const bool asked = std::find(shown.begin(), shown.end(), QStringLiteral("UserDetailsPropSheet")) != shown.end();
+        EXPECT_EQ(asked, row.asked);
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+        GetAppAttributes()->Set(CString(u"Show User Details"), showBefore);
+        app->ExitInstance();
+    }
 }

@@ -9192,3 +9192,49 @@ TEST(Road, ASiteFromADesignHasTextStylesAndTheLogoChooserShowsPictures)
                          NewDesignSiteStylesStep(program, window, dir);
                      }});
 }
+
+namespace {
+
+// Set User Details: the name typed on the Business page is kept, and the
+// sheet shows it when it opens again.
+void UserDetailsNameStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+    QString sheet;
+    const auto openSheet = [&program, &sheet]() -> QRect {
+        const QRect item = program.ButtonRect(35265);
+        EXPECT_FALSE(item.isEmpty()) << "Set User Details is on the pointer's bar";
+        if (item.isEmpty() || !program.Click(item.center()))
+            return {};
+        sheet = program.WaitForWindow(QStringLiteral("^User Details$"));
+        EXPECT_FALSE(sheet.isEmpty()) << "the user-details sheet opens\n" << program.VisibleWindows().toStdString();
+        program.Settle(500);
+        program.GrabView();
+        return program.ControlRect(27226);
+    };
+    const QRect name = openSheet();
+    ASSERT_FALSE(name.isEmpty()) << "the Business page shows the name";
+    ASSERT_TRUE(program.Click(name.center()));
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("Ann Roadtest"), {}));
+    ASSERT_TRUE(program.ClickControl(1)) << "Update";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^User Details$"))) << "Update closes the sheet";
+    const QRect again = openSheet();
+    ASSERT_FALSE(again.isEmpty());
+    const QString shot = dir.File(QStringLiteral("user-details.png"));
+    ASSERT_TRUE(program.SaveScreen(shot));
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        QFile::copy(shot, QDir(keep).filePath(QStringLiteral("user-details.png")));
+    EXPECT_GT(DarkPixels(QImage(shot).copy(again)), 40) << "the stored name shows in its box";
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Escape")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^User Details$")));
+}
+
+} // namespace
+
+TEST(Road, TheUsersNameIsKeptBySetUserDetails)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         UserDetailsNameStep(program, window, dir);
+                     }});
+}

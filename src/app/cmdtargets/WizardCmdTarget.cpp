@@ -1,5 +1,6 @@
 #include "app/cmdtargets/WizardCmdTarget.h"
 
+#include <QDate>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
@@ -7,9 +8,12 @@
 #include "commands/UpdateUserDetailsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/text/fields/VisitorUserDetailsFieldGlyph.h"
+#include "platform/common/LocaleLanguageName.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CView.h"
 #include "settings/AppAttributesMgr.h"
+#include "tables/CalendarsGetYearVisitor.h"
+#include "tables/UpdateCalendarsCmd.h"
 
 IMPLEMENT_DYNCREATE(WizardCmdTarget, BaseCmdTarget)
 
@@ -17,6 +21,14 @@ namespace {
 
 // Set User Details.
 constexpr UINT kSetUserDetails = 35265;
+
+bool Setting(const char16_t* key, bool fallback)
+{
+    bool value = fallback;
+    if (AppAttributesMgr* settings = GetAppAttributes())
+        settings->Get(CString(key), value);
+    return value;
+}
 
 } // namespace
 
@@ -30,14 +42,18 @@ void WizardCmdTarget::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
     document->SetTemplateFinished(true);
     // The fields take the details now; this is no step of the user's.
     UpdateUserDetailsCmd(*document).Do();
-    int showUserDetails = 1;
-    GetAppAttributes()->Get(CString(u"Show User Details"), showUserDetails);
-    // Calendars are brought to the current year by a command that is not
-    // built yet; without the setting there is nothing more to do here.
-    if (!showUserDetails)
+    if (!Setting(u"Show User Details", true)) {
+        // Unasked, the design's calendars move to this year; no step of the
+        // user's either.
+        UpdateCalendarsCmd(document, QDate::currentDate().year(), Setting(u"Calendar Wizard Holidays", false),
+                           Setting(u"Calendar Wizard Events", false), GetUserDefaultLanguageId(), false, false)
+            .Redo();
         return;
+    }
     VisitorUserDetailsFieldGlyph fields;
-    if (!fields.FindAny(*document))
+    CalendarsGetYearVisitor calendars;
+    calendars.VisitDocument(document);
+    if (!fields.FindAny(*document) && calendars.GetCount() == 0)
         return;
     // Asked once the view has finished opening.
     CView* view = GetView();

@@ -56,14 +56,20 @@ bool Setting(const char16_t* key)
 
 } // namespace
 
-// The sheet has the page only for a site with calendars.
+// The sheet has the page, before the user's own details, only for a site
+// with calendars.
 TEST(CalendarDetailsYearDlgTest, OnlyForSitesWithCalendars)
 {
     DocumentFixture empty;
     RegisterTablesUiClasses();
-    EXPECT_FALSE(UserDetailsPropSheet::HasPagesFor(&empty.GetDocument()));
+    const auto firstIsCalendar = [](DornelDoc& document) {
+        UserDetailsPropSheet sheet(&document);
+        EXPECT_GE(sheet.GetPageCount(), 3) << "the user's own details are there for every site";
+        return dynamic_cast<CalendarDetailsYearDlg*>(sheet.GetPage(0)) != nullptr;
+    };
+    EXPECT_FALSE(firstIsCalendar(empty.GetDocument()));
     SiteWithCalendar site;
-    EXPECT_TRUE(UserDetailsPropSheet::HasPagesFor(&site.GetDocument()));
+    EXPECT_TRUE(firstIsCalendar(site.GetDocument()));
 }
 
 // The radio buttons follow the year: two years ahead stepped down is next
