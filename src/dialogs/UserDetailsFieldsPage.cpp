@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -66,7 +67,10 @@ BOOL UserDetailsFieldsPage::OnInitDialog()
         go->setObjectName(QString::number(m_nGoId));
         row->addWidget(go);
         connect(go, &QPushButton::clicked, this, [this] { OnGo(); });
-        form->addRow(DialogText(m_fields[i].editId), row);
+        // The label's key reaches the edit, not the button beside it.
+        auto* label = new QLabel(DialogText(m_fields[i].editId), this);
+        label->setBuddy(edit);
+        form->addRow(label, row);
     }
     layout->addLayout(form);
     layout->addStretch();

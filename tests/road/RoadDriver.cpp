@@ -189,7 +189,11 @@ QImage RoadProgram::GrabView()
 {
     Settle(800);
     const qsizetype before = m_output.size();
-    ::kill(static_cast<pid_t>(m_process.processId()), SIGUSR1);
+    // A pid of 0 would signal the whole process group, the test runner too.
+    const auto pid = static_cast<pid_t>(m_process.processId());
+    if (pid <= 0)
+        return {};
+    ::kill(pid, SIGUSR1);
     static const QRegularExpression line(QStringLiteral("grab: (\\S+)\\n"));
     const QDeadlineTimer deadline(20000);
     while (!deadline.hasExpired()) {

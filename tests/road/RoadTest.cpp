@@ -9204,7 +9204,8 @@ void UserDetailsNameStep(RoadProgram& program, const QString& window, TempDir& d
     QString sheet;
     const auto openSheet = [&program, &sheet]() -> QRect {
         const QRect item = program.ButtonRect(35265);
-        EXPECT_FALSE(item.isEmpty()) << "Set User Details is on the pointer's bar";
+        EXPECT_FALSE(item.isEmpty()) << "Set User Details is on the pointer's bar\n"
+                                     << program.GetErrors().toStdString();
         if (item.isEmpty() || !program.Click(item.center()))
             return {};
         sheet = program.WaitForWindow(QStringLiteral("^User Details$"));
