@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <optional>
 #include <typeinfo>
 #include <unordered_map>
@@ -18,6 +20,11 @@ class WebSiteErrorHyperlinkVisitor;
 class WebPageProperties;
 class WebSiteDocPage;
 class WebTree;
+
+// What a Full Scan counts as a page's download: the bytes the page and its
+// files take when published alone; 0 when it cannot be published. Pages
+// over 200 KB (204,800 bytes) are reported.
+qint64 PageDownloadBytes(DornelDoc* document, WebTree* node);
 
 // One walk of the document that hands every page, object, story and form
 // to the detectors that care about it, then runs the site-wide checks on

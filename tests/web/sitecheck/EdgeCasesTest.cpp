@@ -31,6 +31,7 @@
 #include "web/objects/ComboboxNavBarObject.h"
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/WebSiteErrorChecks.h"
 
 namespace {
 
@@ -83,6 +84,31 @@ TEST(EdgeCasesTest, AnchorTopNeverGoesMissing)
         site.Check(engine);
         EXPECT_EQ(site.Of(5).size(), c.missing ? 1u : 0u) << c.page << " " << CString(c.name).ToQString().toStdString();
     }
+}
+
+// A name is free on a page only when neither an object of the page nor the
+// text its frames show holds it; other pages do not count.
+TEST(EdgeCasesTest, AnAnchorNameIsFreeWhereNoObjectOrTextHoldsIt)
+{
+    CheckerSite site;
+    auto* target = new QuickShape;
+    target->FitToRect(CRect(36000, 36000, 50000, 50000), false);
+    target->SetAnchorName(CString(u"here"));
+    site.Add(1, target);
+    Frame* frame = site.AddText(1, QStringLiteral("Some words to mark"));
+    PlaceTextAnchor(frame, u"there");
+    const struct
+    {
+        const char16_t* name;
+        int spread;
+        bool free;
+    } rows[] = {
+        {u"here", 1, false}, {u"there", 1, false}, {u"elsewhere", 1, true},
+        {u"here", 2, true},  {u"there", 0, true},  {u"here", 99, true},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(IsAnchorNameFree(&site.GetDocument(), CString(row.name), row.spread), row.free)
+            << CString(row.name).ToQString().toStdString() << " on " << row.spread;
 }
 
 TEST(EdgeCasesTest, AnAnchorOnThePageIsFound)

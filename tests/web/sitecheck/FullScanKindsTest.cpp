@@ -14,7 +14,10 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/inet/InetUrl.h"
 #include "platform/mfc/DialogResults.h"
+#include "model/site/WebSiteDocPage.h"
+#include "web/objects/HTMLFragmentObject.h"
 #include "web/sitecheck/WebSiteChecker.h"
+#include "web/sitecheck/WebSiteErrorVisitor.h"
 #include "web/sitecheck/WebSiteError.h"
 
 namespace {
@@ -132,4 +135,37 @@ TEST_F(FullScanKindsTest, APageWithAHeavyPictureIsLarge)
     large.front()->GetDescription(text);
     EXPECT_TRUE(text.ToQString().contains(u"KB")) << text.ToQString().toStdString();
     EXPECT_FALSE(text.ToQString().contains(u"%s"));
+}
+
+// The threshold is "over 200 KB": a page of exactly 204,800 bytes passes and
+// one byte more is reported. The page is steered to the byte with an HTML
+// comment, measured the way the scan measures it.
+TEST_F(FullScanKindsTest, APageOfExactly200KBPassesAndOneByteMoreIsLarge)
+{
+    CheckerSite site;
+    auto* fragment = new HTMLFragmentObject;
+    fragment->SetInsertRaw(true);
+    fragment->FitToRect(CRect(36000, 300000, 136000, 340000), false);
+    site.Add(1, fragment);
+    WebSiteDocPage* node = site.GetDocument().GetSitePageOfPage(1);
+    ASSERT_NE(node, nullptr);
+    const auto padTo = [&](int filler) {
+        fragment->SetCode(CString(u"<!--") + CString(QString(filler, QLatin1Char('x'))) + CString(u"-->"));
+        return PageDownloadBytes(&site.GetDocument(), node);
+    };
+    constexpr qint64 limit = 204800;
+    int filler = 1000;
+    qint64 bytes = padTo(filler);
+    for (int tries = 0; tries < 3 && bytes != limit; ++tries)
+        bytes = padTo(filler += static_cast<int>(limit - bytes));
+    ASSERT_EQ(bytes, limit) << "the comment steers the page's size byte for byte";
+
+    WebSiteChecker full(&site.GetDocument(), true);
+    site.Check(full);
+    EXPECT_TRUE(site.Of(16).empty()) << "exactly 200 KB is not over it";
+
+    ASSERT_EQ(padTo(filler + 1), limit + 1);
+    site.Check(full);
+    ASSERT_EQ(site.Of(16).size(), 1u);
+    EXPECT_EQ(site.Of(16).front()->GetSpread(), site.Page(1));
 }

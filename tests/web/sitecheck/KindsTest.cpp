@@ -19,6 +19,7 @@
 #include "model/text/arttext/ArtTextObject.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "model/text/frames/Frame.h"
+#include "model/visitors/DrawObjectListVisitor.h"
 #include "model/webinfo/IWebEditHost.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -46,6 +47,7 @@
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteErrorChecks.h"
 #include "web/objects/IWebServiceObject.h"
+#include "web/objects/RSSFeedObject.h"
 #include "web/sitecheck/WebSiteError.h"
 
 namespace {
@@ -175,6 +177,23 @@ std::vector<KindCase> Cases()
          },
          "Hyperlink points to an RSS Feed/Podcast that no longer exists", 1, false, true, true, true, false,
          [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetHyperlink(), nullptr); }, nullptr},
+        {8,
+         [](CheckerSite& s) {
+             // The button names a feed the document no longer holds.
+             s.GetDocument().GetRSSFeeds()->AddFeed(std::make_unique<RSSFeed>(CString(u"kept")));
+             auto* button = new RSSFeedObject;
+             button->SetFeedData(CString(u"gone"), RSSFeedObject::PlainFeed, 0);
+             button->FitToRect(CRect(36000, 36000, 60000, 60000), false);
+             s.Add(1, button);
+             return button;
+         },
+         "Icon represents an RSS Feed/Podcast that no longer exists", 1, false, true, true, true, false,
+         [](CheckerSite& s, DrawObject*) {
+             DrawObjectListVisitor buttons(RUNTIME_CLASS(RSSFeedObject));
+             buttons.Walk(s.Page(1));
+             EXPECT_EQ(buttons.Objects.GetSize(), 0);
+         },
+         nullptr},
         {9,
          [](CheckerSite& s) { return s.AddBadlyOptimisedGroup(1); },
          "Group has incorrect export options", 1, false, true, true, true, false,
@@ -556,6 +575,11 @@ const std::map<int, EditCase>& EditCases()
         {5, {Editor::ObjectHyperlink, true, nullptr}},
         {6, {Editor::ObjectHyperlink, true, nullptr}},
         {7, {Editor::ObjectHyperlink, true, nullptr}},
+        {8,
+         {Editor::RSSFeedObject, true,
+          [](CheckerSite&, DrawObject* object) {
+              static_cast<RSSFeedObject*>(object)->SetFeedData(CString(u"kept"), RSSFeedObject::PlainFeed, 0);
+          }}},
         {9, {Editor::ObjectSheet, true, nullptr}},
         {14,
          {Editor::WebService, true,
@@ -784,7 +808,6 @@ TEST_P(KindsWithoutObjects, WaitForTheirObjects)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, KindsWithoutObjects,
-    ::testing::Values(MissingKind{8, "no RSS subscribe-button object exists to stand for a feed"},
-                      MissingKind{27, "the site's e-commerce settings hold no PayPal account or Sandbox switch, "
+    ::testing::Values(MissingKind{27, "the site's e-commerce settings hold no PayPal account or Sandbox switch, "
                                       "and no e-commerce form object exists"}),
     [](const ::testing::TestParamInfo<MissingKind>& info) { return "Kind" + std::to_string(info.param.kind); });
