@@ -9218,6 +9218,7 @@ void SiteCheckerRowClickKeepsTheListStep(RoadProgram& program, const QString& wi
     const QString screen = dir.File(QStringLiteral("checker-sideways.png"));
     ASSERT_TRUE(program.SaveScreen(screen));
     const QImage before = QImage(screen).copy(list);
+    Keep(before, QStringLiteral("checker-scanned"));
     // Near the right edge of the list's room, on the first row: the Problem
     // column runs on past it.
     ASSERT_TRUE(program.Click(QPoint(list.right() - 30, list.top() + 28)));
@@ -9226,7 +9227,8 @@ void SiteCheckerRowClickKeepsTheListStep(RoadProgram& program, const QString& wi
     const QImage after = QImage(screen).copy(list);
     Keep(after, QStringLiteral("checker-row-chosen"));
     EXPECT_FALSE(program.ControlRect(kDisplay).isEmpty()) << "the click chose a row";
-    const QRect header(0, 0, 90, 18);
+    // Above the first row, whose highlight frame starts at its top.
+    const QRect header(0, 0, 90, 16);
     EXPECT_EQ(after.copy(header), before.copy(header)) << "the header and its tick box stay where they were";
     const QRect footer(0, list.height() - 42, 90, 24);
     EXPECT_EQ(after.copy(footer), before.copy(footer)) << "the footer's count stays in view";

@@ -45,25 +45,6 @@ QuickShape* LinkedBox(CheckerSite& site, int page, Hyperlink* link, int slot)
 }
 
 // A JPEG picture of the size in page units, set to be published as PNG.
-BitmapObject* JpegAsPng(CheckerSite& site, int page, int width, int height)
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
-    resource->Create(bytes.constData(), bytes.size(), nullptr);
-    resource->SetFileName(CString(u"photo.jpg"));
-    site.GetDocument().GetResourceManager()->AddResource(resource.get());
-    auto* picture = new BitmapObject(resource.get());
-    picture->FitToRect(CRect(36000, 300000, 36000 + width, 300000 + height), false);
-    picture->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicPng);
-    site.Add(page, picture);
-    return picture;
-}
-
 } // namespace
 
 TEST(EdgeCasesTest, AnchorTopNeverGoesMissing)
@@ -137,7 +118,7 @@ TEST(EdgeCasesTest, OnlyLargeJpegsPublishedAsPngAreReported)
     for (const Case& c : {Case{101, 50, true}, Case{100, 100, false}, Case{50, 101, true}})
     {
         CheckerSite site;
-        JpegAsPng(site, 1, c.width, c.height);
+        site.AddJpegAsPng(1, c.width, c.height);
         WebSiteChecker engine(&site.GetDocument(), false);
         site.Check(engine);
         EXPECT_EQ(site.Of(13).size(), c.reported ? 1u : 0u) << c.width << "x" << c.height;

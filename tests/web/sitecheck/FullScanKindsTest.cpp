@@ -22,29 +22,6 @@
 
 namespace {
 
-// A site with a picture published as PNG and the PNG transparency hack on.
-void AddPngWithHack(CheckerSite& site)
-{
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(qRgba(20, 40, 60, 128));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
-    resource->Create(bytes.constData(), bytes.size(), nullptr);
-    resource->SetFileName(CString(u"shade.png"));
-    site.GetDocument().GetResourceManager()->AddResource(resource.get());
-    auto* picture = new BitmapObject(resource.get());
-    picture->SetTransform(V2DLtGeneral(V2DLtTranslate(72000, 300000)));
-    picture->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicPng);
-    site.Add(1, picture);
-    WebPictureOptions options(*site.GetDocument().GetWebPictureOptions());
-    options.SetExportTransparentPNGs(true);
-    options.SetUseTransparentPNGHack(true);
-    site.GetDocument().SetWebPictureOptions(options);
-}
-
 class FullScanKindsTest : public ::testing::Test
 {
 protected:
@@ -58,7 +35,7 @@ protected:
 TEST_F(FullScanKindsTest, ThePngHackIsReportedByAFullScanAndSwitchedOffOnYes)
 {
     CheckerSite site;
-    AddPngWithHack(site);
+    site.AddPngWithHack(1);
     {
         WebSiteChecker quick(&site.GetDocument(), false);
         site.Check(quick);
@@ -103,29 +80,7 @@ TEST_F(FullScanKindsTest, ThePngHackIsReportedByAFullScanAndSwitchedOffOnYes)
 TEST_F(FullScanKindsTest, APageWithAHeavyPictureIsLarge)
 {
     CheckerSite site;
-    // Noise does not compress: the picture alone is well over 200 KB.
-    QImage image(320, 320, QImage::Format_RGB32);
-    quint32 seed = 7;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-        {
-            seed = seed * 1664525u + 1013904223u;
-            image.setPixel(x, y, seed >> 8);
-        }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    ASSERT_GT(bytes.size(), 204800);
-    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
-    resource->Create(bytes.constData(), bytes.size(), nullptr);
-    resource->SetFileName(CString(u"noise.png"));
-    site.GetDocument().GetResourceManager()->AddResource(resource.get());
-    auto* picture = new BitmapObject(resource.get());
-    // 320 pixels wide on the page, published as PNG: the noise stays.
-    picture->FitToRect(CRect(36000, 300000, 276000, 540000), false);
-    picture->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicPng);
-    site.Add(1, picture);
+    site.AddHeavyPicture(1);
     WebSiteChecker full(&site.GetDocument(), true);
     site.Check(full);
     const std::vector<WebSiteError*> large = site.Of(16);

@@ -14,6 +14,8 @@
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"
 #include "model/Spread.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/docmodel/DocModel.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/shapes/QuickShape.h"
 #include "model/text/arttext/ArtTextObject.h"
@@ -23,6 +25,7 @@
 #include "model/webinfo/IWebEditHost.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "platform/gdi/fills/CFillLinear.h"
@@ -30,6 +33,7 @@
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DCurve.h"
+#include "platform/inet/InetUrl.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/V2DLtRotate.h"
@@ -100,6 +104,8 @@ struct KindCase
     std::function<void(CheckerSite&, DrawObject*)> afterPrimary;
     // And after the secondary fix.
     std::function<void(CheckerSite&, DrawObject*)> afterSecondary;
+    // Only a Full Scan looks for the kind.
+    bool fullScan = false;
 };
 
 void PrintTo(const KindCase& c, std::ostream* out)
@@ -136,6 +142,13 @@ std::vector<KindCase> Cases()
              EXPECT_EQ(s.GetDocument().GetPageFileName(0), CString(u"index.html"));
          },
          nullptr},
+        {3,
+         [](CheckerSite& s) {
+             // A fourth page that no link, bar or master leads to.
+             s.GetDocument().GetDocModel()->InsertPage(-1, nullptr, s.GetDocument().GetMasterSpread(0));
+             return nullptr;
+         },
+         "Page 'Page 4' cannot be reached from any other page", 1, false, true, false, false, false, nullptr, nullptr},
         {4,
          [](CheckerSite& s) { return s.AddTwinIds(1); },
          "Multiple objects have the same HTML ID ('twin')", 1, false, true, true, true, false,
@@ -213,6 +226,20 @@ std::vector<KindCase> Cases()
          },
          "Active Object has been overlapped", 1, false, true, false, true, false,
          [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetNextSibling(), nullptr); }, nullptr},
+        {12,
+         [](CheckerSite& s) { return s.AddPngWithHack(1); },
+         "Compatibility hack for PNGs will fail W3C validation", 1, true, false, false, true, false,
+         [](CheckerSite& s, DrawObject*) {
+             EXPECT_FALSE(s.GetDocument().GetWebPictureOptions()->GetUseTransparentPNGHack());
+         },
+         nullptr, true},
+        {13,
+         [](CheckerSite& s) { return s.AddJpegAsPng(1, 200000, 150000); },
+         "Large JPEG image exported as PNG", 1, false, true, true, true, false,
+         [](CheckerSite&, DrawObject* object) {
+             EXPECT_EQ(object->GetWebExportInfo(false)->GetWebPicType(), WebExportInfo::PicJpg);
+         },
+         nullptr},
         {14,
          [](CheckerSite& s) {
              // A hosted counter copied from a template, not yet registered.
@@ -240,6 +267,17 @@ std::vector<KindCase> Cases()
              EXPECT_EQ(box.left, 500000);
          },
          nullptr},
+        {16,
+         [](CheckerSite& s) {
+             // The problem is the page's; Display shows the page. The
+             // site's PNG hack is off, so the PNG is no problem of its own.
+             s.AddHeavyPicture(1);
+             WebPictureOptions options(*s.GetDocument().GetWebPictureOptions());
+             options.SetUseTransparentPNGHack(false);
+             s.GetDocument().SetWebPictureOptions(options);
+             return static_cast<DrawObject*>(nullptr);
+         },
+         "Large Page that will be slow to download", 1, false, true, false, false, false, nullptr, nullptr, true},
         {17,
          [](CheckerSite& s) {
              Frame* frame = s.AddText(1, QStringLiteral("HTML words in a face"), CRect(36000, 36000, 300000, 100000),
@@ -471,7 +509,7 @@ void TryFix(const KindCase& c, bool secondary, const std::function<void(CheckerS
 {
     CheckerSite site;
     DrawObject* object = c.make(site);
-    WebSiteChecker engine(&site.GetDocument(), false);
+    WebSiteChecker engine(&site.GetDocument(), c.fullScan);
     site.Check(engine);
     ASSERT_EQ(site.Of(c.kind).size(), 1u);
     WebSiteError* problem = site.Of(c.kind)[0];
@@ -581,6 +619,11 @@ const std::map<int, EditCase>& EditCases()
               static_cast<RSSFeedObject*>(object)->SetFeedData(CString(u"kept"), RSSFeedObject::PlainFeed, 0);
           }}},
         {9, {Editor::ObjectSheet, true, nullptr}},
+        {13,
+         {Editor::PictureExportInfo, true,
+          [](CheckerSite&, DrawObject* object) {
+              object->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicJpg);
+          }}},
         {14,
          {Editor::WebService, true,
           [](CheckerSite&, DrawObject* object) { static_cast<IWebServiceObject*>(object)->SetNeedsReplacement(false); }}},
@@ -617,7 +660,7 @@ const std::map<int, EditCase>& EditCases()
 // the editors of a scripted host.
 struct CheckedRow
 {
-    explicit CheckedRow(const KindCase& c) : object(c.make(site))
+    explicit CheckedRow(const KindCase& c) : object(c.make(site)), engine(&site.GetDocument(), c.fullScan)
     {
         site.Check(engine);
         const std::vector<WebSiteError*> found = site.Of(c.kind);
@@ -626,7 +669,7 @@ struct CheckedRow
     }
     CheckerSite site;
     DrawObject* object;
-    WebSiteChecker engine{&site.GetDocument(), false};
+    WebSiteChecker engine;
     WebSiteError* problem = nullptr;
     ScriptedEditHost host;
 };
@@ -635,6 +678,10 @@ struct CheckedRow
 
 class KindsTest : public ::testing::TestWithParam<KindCase>
 {
+protected:
+    // The sites hold no external link: a Full Scan sends nothing.
+    void SetUp() override { InetUrl::ForceConnectedState(true); }
+    void TearDown() override { InetUrl::ForceConnectedState(std::nullopt); }
 };
 
 TEST_P(KindsTest, FoundWithItsTextsAndOffers)
@@ -642,7 +689,7 @@ TEST_P(KindsTest, FoundWithItsTextsAndOffers)
     const KindCase& c = GetParam();
     CheckerSite site;
     DrawObject* object = c.make(site);
-    WebSiteChecker engine(&site.GetDocument(), false);
+    WebSiteChecker engine(&site.GetDocument(), c.fullScan);
     site.Check(engine);
     ASSERT_EQ(site.Of(c.kind).size(), 1u);
     WebSiteError* problem = site.Of(c.kind)[0];
@@ -697,7 +744,7 @@ TEST_P(KindsTest, FixedSiteChecksClean)
                          "machine lacks";
     CheckerSite site;
     c.make(site);
-    WebSiteChecker engine(&site.GetDocument(), false);
+    WebSiteChecker engine(&site.GetDocument(), c.fullScan);
     site.Check(engine);
     ASSERT_EQ(site.Of(c.kind).size(), 1u);
     {
@@ -732,7 +779,13 @@ TEST_P(KindsTest, DisplayShowsWhereTheProblemLies)
         EXPECT_LE(to.GetIGlyph(), 10);
         return;
     }
-    ASSERT_NE(row.object, nullptr);
+    if (!row.object)
+    {
+        // A page of its own: the page is shown.
+        EXPECT_TRUE(row.host.objects.empty() && navigator.ranges.empty());
+        EXPECT_EQ(row.host.spreads, std::vector<Spread*>{row.problem->GetSpread()});
+        return;
+    }
     EXPECT_TRUE(navigator.ranges.empty());
     EXPECT_EQ(row.host.objects, std::vector<DrawObject*>{row.object});
 }
