@@ -251,6 +251,7 @@ const WebSiteErrorVisitor::ObjectKind& WebSiteErrorVisitor::KindOf(DrawObject* o
         kind.marquee = dynamic_cast<AnimatedMarqueeObject*>(object) != nullptr;
         kind.spread = dynamic_cast<Spread*>(object) != nullptr;
         kind.rssFeed = IsRssFeedObject(object);
+        kind.text = dynamic_cast<TextObject*>(object) != nullptr;
     }
     return found->second;
 }
@@ -293,6 +294,7 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_PageRecords.clear();
     m_Anchors.clear();
     m_UsedMasters.clear();
+    m_IdObjects.clear();
     m_TextObjects.clear();
     m_SitePages.clear();
     m_HitBoxes.clear();
@@ -474,6 +476,10 @@ int WebSiteErrorVisitor::VisitDrawObject(DrawObject* object)
     if (const CString anchor = object->GetAnchorName(); !anchor.ToQString().trimmed().isEmpty())
         m_Anchors.push_back({anchor, m_nCurrentSpreadNumber, spread && spread->IsMasterSpread()});
     const ObjectKind& kind = KindOf(object);
+    // Text lists itself with what its text holds; objects placed in text
+    // are listed there.
+    if (!kind.spread && !kind.text && !object->GetInlineAnchor())
+        m_IdObjects[m_pCurrentSpread].push_back(object);
     if (kind.group && IsBadlyOptimisedGroup(object))
         m_pEngine->GetBadlyOptimisedGroupDetector()->AddError(
             new WebSiteErrorBadlyOptimisedGroup(document, IsEnabled(9), spread, object));
@@ -515,6 +521,16 @@ int WebSiteErrorVisitor::VisitTextObject(TextObject* object)
     if (!object)
         return 0;
     m_TextObjects.push_back(object);
+    {
+        // The text object, then the objects its HTML text holds, as the id
+        // test lists them.
+        ObjectIdCheckVisitor inText;
+        inText.VisitTextObject(object);
+        std::vector<DrawObject*>& listed = m_IdObjects[m_pCurrentSpread];
+        for (const ObjectLocation& location : inText.GetLocations())
+            if (DrawObject* found = location.GetDrawObject())
+                listed.push_back(found);
+    }
     Spread* spread = SpreadOf(object);
     DornelDoc* document = m_pDocument;
     if (!HasWebErrorAction(object))
@@ -643,17 +659,12 @@ void WebSiteErrorVisitor::TestOverlap(DrawObject* object, int activeKind)
 
 void WebSiteErrorVisitor::TestDuplicateIds()
 {
-    // Page objects first, compared with the objects after them on the page.
-    // Every object of the spread, those placed in HTML text included.
-    auto listed = [](Spread* spread) {
-        std::vector<DrawObject*> objects;
-        ObjectIdCheckVisitor visitor;
-        if (spread)
-            spread->WalkVisitor(&visitor, false);
-        for (const ObjectLocation& location : visitor.GetLocations())
-            if (DrawObject* object = location.GetDrawObject())
-                objects.push_back(object);
-        return objects;
+    // Page objects first, compared with the objects after them on the page:
+    // every object of the spread, those placed in HTML text included, as
+    // the walk listed them; each spread is read once.
+    auto listed = [this](Spread* spread) {
+        const auto found = m_IdObjects.find(spread);
+        return found == m_IdObjects.end() ? std::vector<DrawObject*>() : std::move(found->second);
     };
     // Each object that writes its id (on a master: any object with an id)
     // against the later objects of its spread that write the same id.

@@ -98,6 +98,7 @@ private:
         bool marquee = false;
         bool spread = false;
         bool rssFeed = false;
+        bool text = false;
     };
     const ObjectKind& KindOf(DrawObject* object);
     // The spread the object stands on; the last answer is kept, since the
@@ -116,6 +117,9 @@ private:
     std::vector<PageRecord> m_PageRecords;
     std::vector<AnchorRecord> m_Anchors;
     std::vector<int> m_UsedMasters;
+    // Each spread's objects as the HTML id test reads them (objects placed
+    // in HTML text after their text), gathered by the walk.
+    std::unordered_map<const Spread*, std::vector<DrawObject*>> m_IdObjects;
     std::vector<TextObject*> m_TextObjects;
     std::unordered_map<const WebPageProperties*, WebSiteDocPage*> m_SitePages;
     // Each hit-tested spread's drawables with their world boxes, topmost

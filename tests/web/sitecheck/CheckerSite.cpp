@@ -229,33 +229,15 @@ DrawObject* CheckerSite::AddBadlyOptimisedGroup(int page)
     return group;
 }
 
-BitmapObject* CheckerSite::AddJpegAsPng(int page, int width, int height)
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
-    resource->Create(bytes.constData(), bytes.size(), nullptr);
-    resource->SetFileName(CString(u"photo.jpg"));
-    m_Document.GetResourceManager()->AddResource(resource.get());
-    auto* picture = new BitmapObject(resource.get());
-    picture->FitToRect(CRect(36000, 300000, 36000 + width, 300000 + height), false);
-    picture->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicPng);
-    Add(page, picture);
-    return picture;
-}
-
 namespace {
 
-Kernel::CPtr<VorelGDI::BitmapResource> PngResource(const QImage& image, const char16_t* name)
+// The picture encoded in the format, as a resource of that file name.
+Kernel::CPtr<VorelGDI::BitmapResource> PictureResource(const QImage& image, const char* format, const char16_t* name)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
     resource->Create(bytes.constData(), bytes.size(), nullptr);
     resource->SetFileName(CString(name));
@@ -264,11 +246,24 @@ Kernel::CPtr<VorelGDI::BitmapResource> PngResource(const QImage& image, const ch
 
 } // namespace
 
+BitmapObject* CheckerSite::AddJpegAsPng(int page, int width, int height)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    Kernel::CPtr<VorelGDI::BitmapResource> resource = PictureResource(image, "JPEG", u"photo.jpg");
+    m_Document.GetResourceManager()->AddResource(resource.get());
+    auto* picture = new BitmapObject(resource.get());
+    picture->FitToRect(CRect(36000, 300000, 36000 + width, 300000 + height), false);
+    picture->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicPng);
+    Add(page, picture);
+    return picture;
+}
+
 BitmapObject* CheckerSite::AddPngWithHack(int page)
 {
     QImage image(4, 4, QImage::Format_ARGB32);
     image.fill(qRgba(20, 40, 60, 128));
-    Kernel::CPtr<VorelGDI::BitmapResource> resource = PngResource(image, u"shade.png");
+    Kernel::CPtr<VorelGDI::BitmapResource> resource = PictureResource(image, "PNG", u"shade.png");
     m_Document.GetResourceManager()->AddResource(resource.get());
     auto* picture = new BitmapObject(resource.get());
     picture->SetTransform(V2DLtGeneral(V2DLtTranslate(72000, 300000)));
@@ -292,7 +287,7 @@ BitmapObject* CheckerSite::AddHeavyPicture(int page)
             seed = seed * 1664525u + 1013904223u;
             image.setPixel(x, y, seed >> 8);
         }
-    Kernel::CPtr<VorelGDI::BitmapResource> resource = PngResource(image, u"noise.png");
+    Kernel::CPtr<VorelGDI::BitmapResource> resource = PictureResource(image, "PNG", u"noise.png");
     m_Document.GetResourceManager()->AddResource(resource.get());
     auto* picture = new BitmapObject(resource.get());
     // 320 pixels wide on the page, published as PNG: the noise stays.
