@@ -678,6 +678,35 @@ TEST_F(CheckerPage, ChoosingARowNeverScrollsTheListSideways)
     EXPECT_EQ(sideways->value(), sideways->maximum());
 }
 
+// With both fixes the column shows its longest labels ("Apply Secondary Fix
+// To Problems Of This Type"); each button is wide enough for its own.
+TEST_F(CheckerPage, FixDialogButtonsShowTheirWholeLabels)
+{
+    SiteManagerSite site;
+    struct BothFixes : SecondaryOnlyProblem
+    {
+        using SecondaryOnlyProblem::SecondaryOnlyProblem;
+        bool HasPrimaryFix() const override { return true; }
+    };
+    BothFixes problem(&site.GetDocument(), true);
+    WebSiteErrorFixDlg dialog(&problem, nullptr, nullptr);
+    dialog.InitDialog();
+    int shown = 0;
+    for (const UINT id : {WebSiteErrorFixDlg::IDC_FIX, WebSiteErrorFixDlg::IDC_SECONDARY_FIX,
+                          WebSiteErrorFixDlg::IDC_IGNORE, WebSiteErrorFixDlg::IDC_FIX_KIND,
+                          WebSiteErrorFixDlg::IDC_SECONDARY_FIX_KIND})
+    {
+        QPushButton* button = dialog.GetButton(id);
+        ASSERT_NE(button, nullptr);
+        if (button->isHidden())
+            continue;
+        ++shown;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        EXPECT_LE(button->geometry().right(), button->parentWidget()->width() - 1) << "inside its column";
+    }
+    EXPECT_EQ(shown, 5);
+}
+
 TEST_F(CheckerPage, ThePublishDialogsOpenTheChecker)
 {
     SiteManagerSite site;
