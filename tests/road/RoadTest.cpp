@@ -9239,3 +9239,56 @@ TEST(Road, TheUsersNameIsKeptBySetUserDetails)
                          UserDetailsNameStep(program, window, dir);
                      }});
 }
+
+namespace {
+
+// The checker's Problem column is wider than the list's room. A click on a
+// row near the right of that column chooses the row and leaves the list
+// where it stood: the header's tick box and the footer's count stay in view.
+void SiteCheckerRowClickKeepsTheListStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    constexpr unsigned kCheckerList = 25969;
+    constexpr unsigned kStart = 25979;
+    constexpr unsigned kDisplay = 26695;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    SettledView(program);
+    const QRect item = program.ButtonRect(35267);
+    ASSERT_FALSE(item.isEmpty()) << "the Tools menu lists the Site Checker";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+    ASSERT_FALSE(manager.isEmpty()) << "the Site Manager opens on the Site Checker page";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(kStart)) << "the page shows Start";
+    SettledView(program);
+    const QRect list = program.ControlRect(kCheckerList);
+    ASSERT_FALSE(list.isEmpty()) << "the scan shows its list";
+    const QString screen = dir.File(QStringLiteral("checker-sideways.png"));
+    ASSERT_TRUE(program.SaveScreen(screen));
+    const QImage before = QImage(screen).copy(list);
+    Keep(before, QStringLiteral("checker-scanned"));
+    // Near the right edge of the list's room, on the first row: the Problem
+    // column runs on past it.
+    ASSERT_TRUE(program.Click(QPoint(list.right() - 30, list.top() + 28)));
+    SettledView(program);
+    ASSERT_TRUE(program.SaveScreen(screen));
+    const QImage after = QImage(screen).copy(list);
+    Keep(after, QStringLiteral("checker-row-chosen"));
+    EXPECT_FALSE(program.ControlRect(kDisplay).isEmpty()) << "the click chose a row";
+    // Above the first row, whose highlight frame starts at its top.
+    const QRect header(0, 0, 90, 16);
+    EXPECT_EQ(after.copy(header), before.copy(header)) << "the header and its tick box stay where they were";
+    const QRect footer(0, list.height() - 42, 90, 24);
+    EXPECT_EQ(after.copy(footer), before.copy(footer)) << "the footer's count stays in view";
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+    SettledView(program);
+}
+
+} // namespace
+
+TEST(Road, AClickOnASiteCheckerRowLeavesTheListWhereItStood)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         SiteCheckerRowClickKeepsTheListStep(program, window, dir);
+                     }});
+}

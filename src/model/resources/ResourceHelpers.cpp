@@ -524,6 +524,14 @@ Kernel::CPtr<VorelGDI::BitmapResource> GetRemotePicturePlaceholderBitmap()
     return SharedPlaceholder(&remote);
 }
 
+Kernel::CPtr<VorelGDI::BitmapResource> GetSubscribeButtonBitmap(int feedType)
+{
+    constexpr UINT IdsPngTypeName = 2367;
+    static const Placeholder feed{15403, IdsPngTypeName, u"rss.png", 0};
+    static const Placeholder podcast{15391, IdsPngTypeName, u"podcast.png", 0};
+    return SharedPlaceholder(feedType == 0 ? &feed : &podcast);
+}
+
 Kernel::CPtr<VorelGDI::BitmapResource> GetVideoPlaceholderBitmap(int displayType)
 {
     return SharedPlaceholder(ForDisplayType(kVideoPictures, displayType));

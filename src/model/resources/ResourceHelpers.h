@@ -100,6 +100,9 @@ Kernel::CPtr<VorelGDI::BitmapResource> GetVideoServicePlaceholderBitmap();
 Kernel::CPtr<VorelGDI::BitmapResource> GetMapPlaceholderBitmap();
 Kernel::CPtr<VorelGDI::BitmapResource> GetAdvertPlaceholderBitmap();
 Kernel::CPtr<VorelGDI::BitmapResource> GetRemotePicturePlaceholderBitmap();
+// A subscribe button's picture: the feed symbol, or the podcast symbol for
+// any other feed type.
+Kernel::CPtr<VorelGDI::BitmapResource> GetSubscribeButtonBitmap(int feedType);
 
 // ---------------------------------------------------------------- placement
 

@@ -1,5 +1,7 @@
 #include "web/export/PublishProblemChecks.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 #include "document/DornelDoc.h"
@@ -24,6 +26,8 @@
 namespace {
 constexpr UINT IdsTop = 6009;
 
+} // namespace
+
 bool AnchorOn(Spread* spread, const CString& name)
 {
     if (!spread)
@@ -36,7 +40,6 @@ bool AnchorOn(Spread* spread, const CString& name)
     spread->WalkVisitor(&text, false);
     return text.HasAnchorName(name);
 }
-} // namespace
 
 std::vector<DrawObject*> CollectSpreadObjects(Spread* spread)
 {
@@ -125,7 +128,12 @@ std::vector<DrawObject*> ListFormControls(WebFormObject* form)
 
 bool HasSubmitControl(WebFormObject* form)
 {
-    for (DrawObject* control : ListFormControls(form))
+    return HasSubmitControl(ListFormControls(form));
+}
+
+bool HasSubmitControl(const std::vector<DrawObject*>& controls)
+{
+    for (DrawObject* control : controls)
     {
         const WebFormObjectInfo* info = control->GetWebFormObjectInfo(false);
         if (info && info->GetImageButton() && info->GetImageButtonAction() == 1)
@@ -153,25 +161,29 @@ CString ControlName(const DrawObject* control)
 
 std::vector<DrawObject*> FindRepeatedControlNames(WebFormObject* form)
 {
-    const std::vector<DrawObject*> controls = ListFormControls(form);
-    std::vector<CString> radios;
+    return FindRepeatedControlNames(ListFormControls(form));
+}
+
+std::vector<DrawObject*> FindRepeatedControlNames(const std::vector<DrawObject*>& controls)
+{
+    // Sets of names, so a large form is read in one pass.
+    QSet<QString> radios;
     for (DrawObject* control : controls)
         if (dynamic_cast<WebFormRadioObject*>(control) && !ControlName(control).IsEmpty())
-            radios.push_back(ControlName(control));
-    std::vector<CString> seen;
+            radios.insert(ControlName(control).ToQString());
+    QSet<QString> seen;
     std::vector<DrawObject*> repeated;
     for (DrawObject* control : controls)
     {
         if (!dynamic_cast<WebFormBaseObject*>(control) || dynamic_cast<WebFormRadioObject*>(control))
             continue;
-        const CString name = ControlName(control);
-        if (name.IsEmpty())
+        const QString name = ControlName(control).ToQString();
+        if (name.isEmpty())
             continue;
-        if (std::find(radios.begin(), radios.end(), name) != radios.end() ||
-            std::find(seen.begin(), seen.end(), name) != seen.end())
+        if (radios.contains(name) || seen.contains(name))
             repeated.push_back(control);
         else
-            seen.push_back(name);
+            seen.insert(name);
     }
     return repeated;
 }

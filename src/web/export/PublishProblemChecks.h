@@ -21,18 +21,24 @@ bool WritesHtmlId(const DrawObject* object, DornelDoc* document);
 // An anchor link's text ("<page>#<name>") names no anchor of the site: no
 // object and no text of that page, nor of its masters, has that anchor.
 bool IsAnchorMissing(DornelDoc* document, const CString& linkText);
+// An object of the spread, or a text anchor in the text its frames show,
+// has that anchor name.
+bool AnchorOn(Spread* spread, const CString& name);
 // A group published as one picture holds objects a picture cannot keep.
 bool IsBadlyOptimisedGroup(DrawObject* object);
 // The fonts of the text that are not web-safe, in order of first use.
 std::vector<CString> FindUnsafeFonts(DrawObject* object);
 // The form's controls (the form's own objects, in tree order).
 std::vector<DrawObject*> ListFormControls(WebFormObject* form);
-// Some control of the form submits it.
+// Some control of the form submits it (of its controls, when the caller
+// has listed them).
 bool HasSubmitControl(WebFormObject* form);
+bool HasSubmitControl(const std::vector<DrawObject*>& controls);
 // The named controls that repeat a name, in the form's order: radio
 // buttons share theirs by design, any other control named like one of them
 // or like a control before it is listed.
 std::vector<DrawObject*> FindRepeatedControlNames(WebFormObject* form);
+std::vector<DrawObject*> FindRepeatedControlNames(const std::vector<DrawObject*>& controls);
 // The form that holds the object; null when none does.
 WebFormObject* FindOwningForm(DrawObject* object);
 // The name a form control is submitted under (empty for other objects).

@@ -21,6 +21,7 @@
 #include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
+#include "web/objects/RSSFeedObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "web/objects/SiteSearchObject.h"
 #include "web/objects/SiteSearchQueryObject.h"
@@ -52,6 +53,7 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(GoogleMapsObject),
         RUNTIME_CLASS(GoogleAdsenseObject),
         RUNTIME_CLASS(RolloverObject),
+        RUNTIME_CLASS(RSSFeedObject),
         RUNTIME_CLASS(RemotePictureObject),
         RUNTIME_CLASS(PopupRolloverBaseObject),
         RUNTIME_CLASS(PopupRolloverObject),

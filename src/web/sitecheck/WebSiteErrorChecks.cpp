@@ -48,6 +48,7 @@
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
 #include "web/objects/IWebServiceObject.h"
+#include "web/objects/RSSFeedObject.h"
 #include "web/sitecheck/WebSiteErrorFixes.h"
 #include "web/sitecheck/WebSiteErrorTypefaceVisitor.h"
 #include "web/sitemanager/WebResourceListItem.h"
@@ -149,6 +150,11 @@ bool IsIFrameNameFree(DornelDoc* document, const CString& name, int spreadNumber
                         [&name](const CString& frame) { return frame.CompareNoCase(name) == 0; });
 }
 
+bool IsAnchorNameFree(DornelDoc* document, const CString& name, int spreadNumber)
+{
+    return !document || !AnchorOn(document->GetSpread(spreadNumber), name);
+}
+
 bool IsIFrameTargetMissing(DornelDoc* document, const CString& name, Spread* spread)
 {
     if (name.IsEmpty() || !document)
@@ -183,6 +189,12 @@ CString IFrameTargetName(const Story::CHyperLinkAtt& link)
 bool IsRssFeedMissing(DornelDoc* document, const CString& linkText)
 {
     return document && document->FindRSSFeed(GetRSSFeedLinkHash(linkText)) == nullptr;
+}
+
+bool IsButtonFeedMissing(DornelDoc* document, DrawObject* object)
+{
+    const auto* button = dynamic_cast<const RSSFeedObject*>(object);
+    return document && button && document->FindRSSFeed(button->GetFeedHash()) == nullptr;
 }
 
 bool IsLargeJpegExportedAsPng(DornelDoc* document, DrawObject* object)
@@ -233,12 +245,17 @@ bool HasUnsafeFonts(DrawObject* object, bool html)
 
 bool FormFails(int kind, WebFormObject* form)
 {
+    // The controls are listed only for the kinds that look at them.
+    static const std::vector<DrawObject*> none;
+    const bool readsControls = kind == 28 || kind == 31 || kind == 33 || kind == 36;
+    return form && FormFails(kind, form, readsControls ? ListFormControls(form) : none);
+}
+
+bool FormFails(int kind, WebFormObject* form, const std::vector<DrawObject*>& controls)
+{
     if (!form)
         return false;
-    // The controls are listed only for the kinds that look at them: a scan
-    // asks every form about each kind.
-    const auto hasCaptcha = [form] {
-        const auto controls = ListFormControls(form);
+    const auto hasCaptcha = [&controls] {
         return std::any_of(controls.begin(), controls.end(),
                            [](DrawObject* c) { return dynamic_cast<WebFormCaptchaObject*>(c) != nullptr; });
     };
@@ -247,7 +264,7 @@ bool FormFails(int kind, WebFormObject* form)
     case 26:
         return form->GetSubmitType() == WebFormSubmitType::None;
     case 28:
-        return !HasSubmitControl(form);
+        return !HasSubmitControl(controls);
     case 31:
         return form->GetSubmitType() != WebFormSubmitType::WebResources && hasCaptcha();
     case 32: {
@@ -256,13 +273,11 @@ bool FormFails(int kind, WebFormObject* form)
     }
     case 33:
         return form->GetUseCaptchaGateway() && hasCaptcha();
-    case 36: {
-        const auto controls = ListFormControls(form);
+    case 36:
         return std::count_if(controls.begin(), controls.end(), [](DrawObject* c) {
                    const auto* edit = dynamic_cast<WebFormEditObject*>(c);
                    return edit && edit->GetConfTargetEmail();
                }) > 1;
-    }
     default:
         return false;
     }

@@ -30,6 +30,9 @@ bool IsHtmlIdUsedElsewhere(DrawObject* object, DornelDoc* document);
 // id, letter case ignored) stands on the page spread of that number or on a
 // master page it uses.
 bool IsIFrameNameFree(DornelDoc* document, const CString& name, int spreadNumber);
+// No object of the page spread of that number has the anchor name, and no
+// text anchor of that name lies in the text its frames show.
+bool IsAnchorNameFree(DornelDoc* document, const CString& name, int spreadNumber);
 // The inline frame a link on the spread opens in is shown by no page that
 // shows the spread (for a master, no page that uses it). An empty name
 // names no frame, and no page shows a master that no page uses, so
@@ -39,6 +42,8 @@ bool IsIFrameTargetMissing(DornelDoc* document, const CString& name, Spread* spr
 CString IFrameTargetName(const Hyperlink& link);
 CString IFrameTargetName(const Story::CHyperLinkAtt& link);
 bool IsRssFeedMissing(DornelDoc* document, const CString& linkText);
+// A subscribe button whose feed hash names no feed of the document.
+bool IsButtonFeedMissing(DornelDoc* document, DrawObject* object);
 bool IsLargeJpegExportedAsPng(DornelDoc* document, DrawObject* object);
 bool NeedsWebServiceRegistration(DrawObject* object);
 bool HasUnsafeFonts(DrawObject* object, bool html);
@@ -46,6 +51,9 @@ bool HasUnsafeFonts(DrawObject* object, bool html);
 bool HasBulletedParagraph(DrawObject* object);
 // Kinds 26, 28, 31, 32, 33 and 36: the form still fails that kind's test.
 bool FormFails(int kind, WebFormObject* form);
+// The same with the form's controls listed by the caller, once for every
+// kind.
+bool FormFails(int kind, WebFormObject* form, const std::vector<DrawObject*>& controls);
 // An unnamed control, or more than one control of the form with its name.
 bool IsFormNameRepeated(DrawObject* control, WebFormObject* form);
 bool IsImageButtonWithLink(DrawObject* object);

@@ -54,6 +54,7 @@
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/RSSFeedObject.h"
 #include "web/sitecheck/FontReplacements.h"
 #include "web/sitecheck/WebSiteErrorChecks.h"
 
@@ -193,7 +194,7 @@ WebEditCommand* MakeLinkEditor(DornelDoc* document, Spread*, DrawObject* object,
 
 bool IsRssFeedObject(const DrawObject* object)
 {
-    return object && QString::fromLatin1(object->GetRuntimeClass()->m_lpszClassName) == u"RSSFeedObject";
+    return dynamic_cast<const RSSFeedObject*>(object) != nullptr;
 }
 
 void DeleteObject(CmdTransaction& transaction, DrawObject* object)

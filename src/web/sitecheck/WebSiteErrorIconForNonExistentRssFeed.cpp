@@ -35,3 +35,8 @@ void WebSiteErrorIconForNonExistentRssFeed::CreateEditCommand()
 {
     SetEditCommand(new WebEditCommandRSSFeedObject(m_pDocument, m_pObject));
 }
+
+int WebSiteErrorIconForNonExistentRssFeed::Retest()
+{
+    return IsButtonFeedMissing(m_pDocument, m_pObject) ? 1 : 0;
+}

@@ -13,4 +13,5 @@ public:
     void GetDescription(CString& out) const override;
     bool PrimaryFix(CmdTransaction& transaction, bool batch) override;
     void CreateEditCommand() override;
+    int Retest() override;
 };

@@ -2,7 +2,6 @@
 #include "web/sitecheck/WebSiteErrorUnusedText.h"
 #include "web/sitecheck/WebSiteErrorArtTextEffects.h"
 #include "platform/story/layout/CLayout.h"
-#include "model/visitors/DrawObjectListVisitor.h"
 
 #include <algorithm>
 #include <array>
@@ -252,6 +251,7 @@ const WebSiteErrorVisitor::ObjectKind& WebSiteErrorVisitor::KindOf(DrawObject* o
         kind.marquee = dynamic_cast<AnimatedMarqueeObject*>(object) != nullptr;
         kind.spread = dynamic_cast<Spread*>(object) != nullptr;
         kind.rssFeed = IsRssFeedObject(object);
+        kind.text = dynamic_cast<TextObject*>(object) != nullptr;
     }
     return found->second;
 }
@@ -294,6 +294,7 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_PageRecords.clear();
     m_Anchors.clear();
     m_UsedMasters.clear();
+    m_IdObjects.clear();
     m_TextObjects.clear();
     m_SitePages.clear();
     m_HitBoxes.clear();
@@ -319,8 +320,6 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
             m_SitePages.emplace(page->GetPageProperties(), page);
         }
     }
-
-    TestUnusedText();
 
     // HTML pages of the site tree, in tree order.
     std::vector<WebTreeHtmlPage*> htmlPages;
@@ -358,6 +357,7 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
             m_pCurrentSpread->WalkVisitor(this, false);
     }
     m_pCurrentSpread = nullptr;
+    TestUnusedText();
     progress.Step();
     if (IsEnabled(24))
         TestHyphens();
@@ -390,26 +390,27 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
 
 void WebSiteErrorVisitor::TestUnusedText()
 {
-    // Each story's layout once: the frames of a chain share it.
-    DrawObjectListVisitor frames(RUNTIME_CLASS(Frame));
-    for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i)
-        frames.Walk(m_pDocument->GetSpread(i));
-    for (int i = 0; i < m_pDocument->GetMasterSpreadCount(); ++i)
-        frames.Walk(m_pDocument->GetMasterSpread(i));
-    std::vector<Story::CLayout*> seen;
-    for (INT_PTR i = 0; i < frames.Objects.GetSize(); ++i)
+    // The frames the walk met, each story's layout once: the frames of a
+    // chain share it. The problems lead the list, as they did when the
+    // frames were listed by a walk of their own before the page walk.
+    std::vector<WebSiteError*>& problems = m_pEngine->GetProblems();
+    const auto walked = static_cast<std::ptrdiff_t>(problems.size());
+    std::unordered_set<const Story::CLayout*> seen;
+    for (TextObject* object : m_TextObjects)
     {
-        auto* frame = static_cast<Frame*>(frames.Objects.GetAt(i));
+        if (!object->IsKindOf(RUNTIME_CLASS(Frame)))
+            continue;
+        auto* frame = static_cast<Frame*>(object);
         if (frame->IsHtmlFrame() && frame->GetHtmlTextOverflowOption() != 0)
             continue;
         Story::CLayout* layout = frame->GetLayout(0);
-        if (!layout || std::find(seen.begin(), seen.end(), layout) != seen.end())
+        if (!layout || !seen.insert(layout).second)
             continue;
-        seen.push_back(layout);
         if (ColumnHoldsVisibleText(layout->GetOverflowColumn()))
             m_pEngine->GetUnusedTextDetector()->AddError(
                 new WebSiteErrorUnusedText(m_pDocument, IsEnabled(22), SpreadOf(frame), frame));
     }
+    std::rotate(problems.begin(), problems.begin() + walked, problems.end());
 }
 
 void WebSiteErrorVisitor::TestResources()
@@ -475,10 +476,14 @@ int WebSiteErrorVisitor::VisitDrawObject(DrawObject* object)
     if (const CString anchor = object->GetAnchorName(); !anchor.ToQString().trimmed().isEmpty())
         m_Anchors.push_back({anchor, m_nCurrentSpreadNumber, spread && spread->IsMasterSpread()});
     const ObjectKind& kind = KindOf(object);
+    // Text lists itself with what its text holds; objects placed in text
+    // are listed there.
+    if (!kind.spread && !kind.text && !object->GetInlineAnchor())
+        m_IdObjects[m_pCurrentSpread].push_back(object);
     if (kind.group && IsBadlyOptimisedGroup(object))
         m_pEngine->GetBadlyOptimisedGroupDetector()->AddError(
             new WebSiteErrorBadlyOptimisedGroup(document, IsEnabled(9), spread, object));
-    if (kind.rssFeed)
+    if (kind.rssFeed && IsButtonFeedMissing(document, object))
         m_pEngine->GetIconForNonExistentRssFeedDetector()->AddError(
             new WebSiteErrorIconForNonExistentRssFeed(document, IsEnabled(8), spread, object));
     if (kind.picture)
@@ -516,6 +521,16 @@ int WebSiteErrorVisitor::VisitTextObject(TextObject* object)
     if (!object)
         return 0;
     m_TextObjects.push_back(object);
+    {
+        // The text object, then the objects its HTML text holds, as the id
+        // test lists them.
+        ObjectIdCheckVisitor inText;
+        inText.VisitTextObject(object);
+        std::vector<DrawObject*>& listed = m_IdObjects[m_pCurrentSpread];
+        for (const ObjectLocation& location : inText.GetLocations())
+            if (DrawObject* found = location.GetDrawObject())
+                listed.push_back(found);
+    }
     Spread* spread = SpreadOf(object);
     DornelDoc* document = m_pDocument;
     if (!HasWebErrorAction(object))
@@ -556,23 +571,25 @@ int WebSiteErrorVisitor::VisitWebFormObject(WebFormObject* form)
     Spread* spread = SpreadOf(form);
     DornelDoc* document = m_pDocument;
     WebSiteChecker& engine = *m_pEngine;
-    if (FormFails(28, form))
+    // Listed once: every kind below reads the same controls.
+    const std::vector<DrawObject*> controls = ListFormControls(form);
+    if (FormFails(28, form, controls))
         engine.GetNoSubmitButtonDetector()->AddError(new WebSiteErrorNoSubmitButton(document, IsEnabled(28), spread, form));
-    for (DrawObject* control : FindRepeatedControlNames(form))
+    for (DrawObject* control : FindRepeatedControlNames(controls))
         engine.GetFormRepeatedNameDetector()->AddError(
             new WebSiteErrorFormRepeatedName(document, IsEnabled(29), spread, control, form));
-    if (FormFails(26, form))
+    if (FormFails(26, form, controls))
         engine.GetFormWithNoActionDetector()->AddError(new WebSiteErrorFormWithNoAction(document, IsEnabled(26), spread, form));
-    if (FormFails(31, form))
+    if (FormFails(31, form, controls))
         engine.GetCaptchaWithoutResourcesDetector()->AddError(
             new WebSiteErrorCaptchaWithoutResources(document, IsEnabled(31), spread, form));
-    if (FormFails(32, form))
+    if (FormFails(32, form, controls))
         engine.GetWebResourcesWithoutEmailDetector()->AddError(
             new WebSiteErrorWebResourcesWithoutEmail(document, IsEnabled(32), spread, form));
-    if (FormFails(33, form))
+    if (FormFails(33, form, controls))
         engine.GetUsingBothTypesOfCaptchaDetector()->AddError(
             new WebSiteErrorUsingBothTypesOfCaptcha(document, IsEnabled(33), spread, form));
-    if (FormFails(36, form))
+    if (FormFails(36, form, controls))
         engine.GetMultipleConfTargetEmailsDetector()->AddError(
             new WebSiteErrorMultipleConfTargetEmails(document, IsEnabled(36), spread, form));
     return Visitor::VisitWebFormObject(form);
@@ -642,17 +659,12 @@ void WebSiteErrorVisitor::TestOverlap(DrawObject* object, int activeKind)
 
 void WebSiteErrorVisitor::TestDuplicateIds()
 {
-    // Page objects first, compared with the objects after them on the page.
-    // Every object of the spread, those placed in HTML text included.
-    auto listed = [](Spread* spread) {
-        std::vector<DrawObject*> objects;
-        ObjectIdCheckVisitor visitor;
-        if (spread)
-            spread->WalkVisitor(&visitor, false);
-        for (const ObjectLocation& location : visitor.GetLocations())
-            if (DrawObject* object = location.GetDrawObject())
-                objects.push_back(object);
-        return objects;
+    // Page objects first, compared with the objects after them on the page:
+    // every object of the spread, those placed in HTML text included, as
+    // the walk listed them; each spread is read once.
+    auto listed = [this](Spread* spread) {
+        const auto found = m_IdObjects.find(spread);
+        return found == m_IdObjects.end() ? std::vector<DrawObject*>() : std::move(found->second);
     };
     // Each object that writes its id (on a master: any object with an id)
     // against the later objects of its spread that write the same id.
@@ -909,6 +921,38 @@ void WebSiteErrorVisitor::TestHyphens()
         }
 }
 
+qint64 PageDownloadBytes(DornelDoc* document, WebTree* node)
+{
+    std::vector<int> pages;
+    std::vector<WebTreeHtmlPage*> items;
+    if (auto* page = dynamic_cast<WebSiteDocPage*>(node))
+    {
+        const int index = PageIndexOfSitePage(*document, page);
+        if (index < 0)
+            return 0;
+        pages.push_back(index);
+    }
+    else if (auto* item = dynamic_cast<WebTreeHtmlPage*>(node))
+        items.push_back(item);
+    else
+        return 0;
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return 0;
+    try
+    {
+        HTMLExport exporter(document, pages, items);
+        exporter.SetMode(HTMLExport::ModePreviewPages);
+        HTMLExportRequest request;
+        request.OutputFolder = CString(folder.path() + QLatin1Char('/'));
+        return exporter.ExportSite(request) ? static_cast<qint64>(exporter.GetWrittenByteCount()) : 0;
+    }
+    catch (const CException&)
+    {
+        return 0;
+    }
+}
+
 void WebSiteErrorVisitor::TestPageSizes()
 {
     WebSiteProperties* site = m_pDocument->GetWebSiteProperties();
@@ -933,36 +977,15 @@ void WebSiteErrorVisitor::TestPageSizes()
         if (!ISiteCheckHost::Progress(
                 CString(FormatChecked(LoadResString(kEstimatingString), {step, static_cast<int>(nodes.size())})), step))
             break;
-        std::vector<int> pages;
-        std::vector<WebTreeHtmlPage*> items;
         Spread* spread = nullptr;
         if (auto* page = dynamic_cast<WebSiteDocPage*>(node))
         {
             const int index = PageIndexOfSitePage(*m_pDocument, page);
             if (index < 0)
                 continue;
-            pages.push_back(index);
             spread = m_pDocument->GetSpreadOfPage(index);
         }
-        else
-            items.push_back(static_cast<WebTreeHtmlPage*>(node));
-        QTemporaryDir folder;
-        if (!folder.isValid())
-            continue;
-        qint64 size = 0;
-        try
-        {
-            HTMLExport exporter(m_pDocument, pages, items);
-            exporter.SetMode(HTMLExport::ModePreviewPages);
-            HTMLExportRequest request;
-            request.OutputFolder = CString(folder.path() + QLatin1Char('/'));
-            if (exporter.ExportSite(request))
-                size = static_cast<qint64>(exporter.GetWrittenByteCount());
-        }
-        catch (const CException&)
-        {
-            size = 0;
-        }
+        const qint64 size = PageDownloadBytes(m_pDocument, node);
         if (size > LargePageBytes)
             m_pEngine->GetLargePageSizeDetector()->AddError(
                 new WebSiteErrorLargePageSize(m_pDocument, IsEnabled(16), spread, node, size));

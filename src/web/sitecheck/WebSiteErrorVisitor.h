@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <optional>
 #include <typeinfo>
 #include <unordered_map>
@@ -18,6 +20,11 @@ class WebSiteErrorHyperlinkVisitor;
 class WebPageProperties;
 class WebSiteDocPage;
 class WebTree;
+
+// What a Full Scan counts as a page's download: the bytes the page and its
+// files take when published alone; 0 when it cannot be published. Pages
+// over 200 KB (204,800 bytes) are reported.
+qint64 PageDownloadBytes(DornelDoc* document, WebTree* node);
 
 // One walk of the document that hands every page, object, story and form
 // to the detectors that care about it, then runs the site-wide checks on
@@ -91,6 +98,7 @@ private:
         bool marquee = false;
         bool spread = false;
         bool rssFeed = false;
+        bool text = false;
     };
     const ObjectKind& KindOf(DrawObject* object);
     // The spread the object stands on; the last answer is kept, since the
@@ -109,6 +117,9 @@ private:
     std::vector<PageRecord> m_PageRecords;
     std::vector<AnchorRecord> m_Anchors;
     std::vector<int> m_UsedMasters;
+    // Each spread's objects as the HTML id test reads them (objects placed
+    // in HTML text after their text), gathered by the walk.
+    std::unordered_map<const Spread*, std::vector<DrawObject*>> m_IdObjects;
     std::vector<TextObject*> m_TextObjects;
     std::unordered_map<const WebPageProperties*, WebSiteDocPage*> m_SitePages;
     // Each hit-tested spread's drawables with their world boxes, topmost

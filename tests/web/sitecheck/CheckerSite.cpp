@@ -1,5 +1,14 @@
 #include "CheckerSite.h"
 
+#include <QBuffer>
+#include <QImage>
+
+#include "model/pictures/BitmapObject.h"
+#include "model/webinfo/WebPictureOptions.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "model/resources/ResourceManager.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+
 #include "commands/CmdTransaction.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
@@ -218,6 +227,74 @@ DrawObject* CheckerSite::AddBadlyOptimisedGroup(int page)
     group->AppendChild(html);
     group->GetWebExportInfo(true)->SetTreeOutputType(WebExportInfo::TreeSingleGraphic);
     return group;
+}
+
+namespace {
+
+// The picture encoded in the format, as a resource of that file name.
+Kernel::CPtr<VorelGDI::BitmapResource> PictureResource(const QImage& image, const char* format, const char16_t* name)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    resource->Create(bytes.constData(), bytes.size(), nullptr);
+    resource->SetFileName(CString(name));
+    return resource;
+}
+
+} // namespace
+
+BitmapObject* CheckerSite::AddJpegAsPng(int page, int width, int height)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    Kernel::CPtr<VorelGDI::BitmapResource> resource = PictureResource(image, "JPEG", u"photo.jpg");
+    m_Document.GetResourceManager()->AddResource(resource.get());
+    auto* picture = new BitmapObject(resource.get());
+    picture->FitToRect(CRect(36000, 300000, 36000 + width, 300000 + height), false);
+    picture->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicPng);
+    Add(page, picture);
+    return picture;
+}
+
+BitmapObject* CheckerSite::AddPngWithHack(int page)
+{
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(qRgba(20, 40, 60, 128));
+    Kernel::CPtr<VorelGDI::BitmapResource> resource = PictureResource(image, "PNG", u"shade.png");
+    m_Document.GetResourceManager()->AddResource(resource.get());
+    auto* picture = new BitmapObject(resource.get());
+    picture->SetTransform(V2DLtGeneral(V2DLtTranslate(72000, 300000)));
+    picture->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicPng);
+    Add(page, picture);
+    WebPictureOptions options(*m_Document.GetWebPictureOptions());
+    options.SetExportTransparentPNGs(true);
+    options.SetUseTransparentPNGHack(true);
+    m_Document.SetWebPictureOptions(options);
+    return picture;
+}
+
+BitmapObject* CheckerSite::AddHeavyPicture(int page)
+{
+    // Noise does not compress: the picture alone is well over 200 KB.
+    QImage image(320, 320, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+        {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    Kernel::CPtr<VorelGDI::BitmapResource> resource = PictureResource(image, "PNG", u"noise.png");
+    m_Document.GetResourceManager()->AddResource(resource.get());
+    auto* picture = new BitmapObject(resource.get());
+    // 320 pixels wide on the page, published as PNG: the noise stays.
+    picture->FitToRect(CRect(36000, 300000, 276000, 540000), false);
+    picture->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicPng);
+    Add(page, picture);
+    return picture;
 }
 
 Frame* CheckerSite::AddCoveredText(int page)

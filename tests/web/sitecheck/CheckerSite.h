@@ -105,6 +105,14 @@ public:
     DrawObject* AddBadlyOptimisedGroup(int page);
     // Text under a box that is published as part of the background picture.
     Frame* AddCoveredText(int page);
+    // A JPEG photo the size of the rectangle (page units) at the page's
+    // left, published as PNG.
+    class BitmapObject* AddJpegAsPng(int page, int width, int height);
+    // A small picture published as PNG, with the site's PNG transparency
+    // hack on.
+    class BitmapObject* AddPngWithHack(int page);
+    // A picture of noise published as PNG: its page alone passes 200 KB.
+    class BitmapObject* AddHeavyPicture(int page);
     // Removes the link of those glyphs, outside the undo history.
     void UnlinkText(Frame* frame, int from = 0, int to = 4);
     // Runs a check; the problems stay owned by the returned list.

@@ -31,6 +31,7 @@
 #include "web/objects/ComboboxNavBarObject.h"
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/WebSiteErrorChecks.h"
 
 namespace {
 
@@ -44,25 +45,6 @@ QuickShape* LinkedBox(CheckerSite& site, int page, Hyperlink* link, int slot)
 }
 
 // A JPEG picture of the size in page units, set to be published as PNG.
-BitmapObject* JpegAsPng(CheckerSite& site, int page, int width, int height)
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
-    resource->Create(bytes.constData(), bytes.size(), nullptr);
-    resource->SetFileName(CString(u"photo.jpg"));
-    site.GetDocument().GetResourceManager()->AddResource(resource.get());
-    auto* picture = new BitmapObject(resource.get());
-    picture->FitToRect(CRect(36000, 300000, 36000 + width, 300000 + height), false);
-    picture->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicPng);
-    site.Add(page, picture);
-    return picture;
-}
-
 } // namespace
 
 TEST(EdgeCasesTest, AnchorTopNeverGoesMissing)
@@ -83,6 +65,31 @@ TEST(EdgeCasesTest, AnchorTopNeverGoesMissing)
         site.Check(engine);
         EXPECT_EQ(site.Of(5).size(), c.missing ? 1u : 0u) << c.page << " " << CString(c.name).ToQString().toStdString();
     }
+}
+
+// A name is free on a page only when neither an object of the page nor the
+// text its frames show holds it; other pages do not count.
+TEST(EdgeCasesTest, AnAnchorNameIsFreeWhereNoObjectOrTextHoldsIt)
+{
+    CheckerSite site;
+    auto* target = new QuickShape;
+    target->FitToRect(CRect(36000, 36000, 50000, 50000), false);
+    target->SetAnchorName(CString(u"here"));
+    site.Add(1, target);
+    Frame* frame = site.AddText(1, QStringLiteral("Some words to mark"));
+    PlaceTextAnchor(frame, u"there");
+    const struct
+    {
+        const char16_t* name;
+        int spread;
+        bool free;
+    } rows[] = {
+        {u"here", 1, false}, {u"there", 1, false}, {u"elsewhere", 1, true},
+        {u"here", 2, true},  {u"there", 0, true},  {u"here", 99, true},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(IsAnchorNameFree(&site.GetDocument(), CString(row.name), row.spread), row.free)
+            << CString(row.name).ToQString().toStdString() << " on " << row.spread;
 }
 
 TEST(EdgeCasesTest, AnAnchorOnThePageIsFound)
@@ -111,7 +118,7 @@ TEST(EdgeCasesTest, OnlyLargeJpegsPublishedAsPngAreReported)
     for (const Case& c : {Case{101, 50, true}, Case{100, 100, false}, Case{50, 101, true}})
     {
         CheckerSite site;
-        JpegAsPng(site, 1, c.width, c.height);
+        site.AddJpegAsPng(1, c.width, c.height);
         WebSiteChecker engine(&site.GetDocument(), false);
         site.Check(engine);
         EXPECT_EQ(site.Of(13).size(), c.reported ? 1u : 0u) << c.width << "x" << c.height;

@@ -15,6 +15,8 @@
 #include "web/export/WebHyperlinkTargetVisitor.h"
 #include "web/forms/WebFormObject.h"
 #include "web/objects/IFrameObject.h"
+#include "web/sitecheck/WebSiteChecker.h"
+#include "web/sitecheck/WebSiteError.h"
 
 namespace {
 
@@ -63,6 +65,32 @@ TEST(ExportVisitorsTest, ObjectIdsAreListedOnThePageAndInHtmlText)
     EXPECT_EQ(std::count(found.begin(), found.end(), inHtml), 1) << "once, through its text";
     EXPECT_TRUE(textPlaced);
     EXPECT_EQ(std::find(found.begin(), found.end(), inCreative), found.end()) << "creative text is not looked into";
+}
+
+// The scan compares the ids of objects placed in HTML text with those of
+// the page, as the list above gives them; creative text is not looked into.
+TEST(ExportVisitorsTest, AnIdInHtmlTextRepeatsThePagesId)
+{
+    const auto twin = [](DrawObject* object) {
+        object->SetObjectID(CString(u"twin"));
+        object->SetWriteIds(1, 0, 0, 0);
+    };
+    for (const bool inHtml : {true, false})
+    {
+        SCOPED_TRACE(inHtml ? "in HTML text" : "in creative text");
+        CheckerSite site;
+        QuickShape* onPage = site.AddBox(1, CRect(36000, 300000, 60000, 330000));
+        twin(onPage);
+        Frame* text = site.AddText(1, QStringLiteral("Some words here"));
+        text->SetStoryProxyFlag(inHtml);
+        twin(PlaceInText(site, text, 4));
+        WebSiteChecker engine(&site.GetDocument(), false);
+        site.Check(engine);
+        const std::vector<WebSiteError*> repeated = site.Of(4);
+        ASSERT_EQ(repeated.size(), inHtml ? 1u : 0u);
+        if (inHtml)
+            EXPECT_EQ(repeated[0]->GetObject(), onPage) << "the first of the two in the page's order";
+    }
 }
 
 TEST(ExportVisitorsTest, FramesAndNamedTargetsAreListedOnce)

@@ -14,33 +14,13 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/inet/InetUrl.h"
 #include "platform/mfc/DialogResults.h"
+#include "model/site/WebSiteDocPage.h"
+#include "web/objects/HTMLFragmentObject.h"
 #include "web/sitecheck/WebSiteChecker.h"
+#include "web/sitecheck/WebSiteErrorVisitor.h"
 #include "web/sitecheck/WebSiteError.h"
 
 namespace {
-
-// A site with a picture published as PNG and the PNG transparency hack on.
-void AddPngWithHack(CheckerSite& site)
-{
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(qRgba(20, 40, 60, 128));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
-    resource->Create(bytes.constData(), bytes.size(), nullptr);
-    resource->SetFileName(CString(u"shade.png"));
-    site.GetDocument().GetResourceManager()->AddResource(resource.get());
-    auto* picture = new BitmapObject(resource.get());
-    picture->SetTransform(V2DLtGeneral(V2DLtTranslate(72000, 300000)));
-    picture->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicPng);
-    site.Add(1, picture);
-    WebPictureOptions options(*site.GetDocument().GetWebPictureOptions());
-    options.SetExportTransparentPNGs(true);
-    options.SetUseTransparentPNGHack(true);
-    site.GetDocument().SetWebPictureOptions(options);
-}
 
 class FullScanKindsTest : public ::testing::Test
 {
@@ -55,7 +35,7 @@ protected:
 TEST_F(FullScanKindsTest, ThePngHackIsReportedByAFullScanAndSwitchedOffOnYes)
 {
     CheckerSite site;
-    AddPngWithHack(site);
+    site.AddPngWithHack(1);
     {
         WebSiteChecker quick(&site.GetDocument(), false);
         site.Check(quick);
@@ -100,29 +80,7 @@ TEST_F(FullScanKindsTest, ThePngHackIsReportedByAFullScanAndSwitchedOffOnYes)
 TEST_F(FullScanKindsTest, APageWithAHeavyPictureIsLarge)
 {
     CheckerSite site;
-    // Noise does not compress: the picture alone is well over 200 KB.
-    QImage image(320, 320, QImage::Format_RGB32);
-    quint32 seed = 7;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-        {
-            seed = seed * 1664525u + 1013904223u;
-            image.setPixel(x, y, seed >> 8);
-        }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    ASSERT_GT(bytes.size(), 204800);
-    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
-    resource->Create(bytes.constData(), bytes.size(), nullptr);
-    resource->SetFileName(CString(u"noise.png"));
-    site.GetDocument().GetResourceManager()->AddResource(resource.get());
-    auto* picture = new BitmapObject(resource.get());
-    // 320 pixels wide on the page, published as PNG: the noise stays.
-    picture->FitToRect(CRect(36000, 300000, 276000, 540000), false);
-    picture->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicPng);
-    site.Add(1, picture);
+    site.AddHeavyPicture(1);
     WebSiteChecker full(&site.GetDocument(), true);
     site.Check(full);
     const std::vector<WebSiteError*> large = site.Of(16);
@@ -132,4 +90,37 @@ TEST_F(FullScanKindsTest, APageWithAHeavyPictureIsLarge)
     large.front()->GetDescription(text);
     EXPECT_TRUE(text.ToQString().contains(u"KB")) << text.ToQString().toStdString();
     EXPECT_FALSE(text.ToQString().contains(u"%s"));
+}
+
+// The threshold is "over 200 KB": a page of exactly 204,800 bytes passes and
+// one byte more is reported. The page is steered to the byte with an HTML
+// comment, measured the way the scan measures it.
+TEST_F(FullScanKindsTest, APageOfExactly200KBPassesAndOneByteMoreIsLarge)
+{
+    CheckerSite site;
+    auto* fragment = new HTMLFragmentObject;
+    fragment->SetInsertRaw(true);
+    fragment->FitToRect(CRect(36000, 300000, 136000, 340000), false);
+    site.Add(1, fragment);
+    WebSiteDocPage* node = site.GetDocument().GetSitePageOfPage(1);
+    ASSERT_NE(node, nullptr);
+    const auto padTo = [&](int filler) {
+        fragment->SetCode(CString(u"<!--") + CString(QString(filler, QLatin1Char('x'))) + CString(u"-->"));
+        return PageDownloadBytes(&site.GetDocument(), node);
+    };
+    constexpr qint64 limit = 204800;
+    int filler = 1000;
+    qint64 bytes = padTo(filler);
+    for (int tries = 0; tries < 3 && bytes != limit; ++tries)
+        bytes = padTo(filler += static_cast<int>(limit - bytes));
+    ASSERT_EQ(bytes, limit) << "the comment steers the page's size byte for byte";
+
+    WebSiteChecker full(&site.GetDocument(), true);
+    site.Check(full);
+    EXPECT_TRUE(site.Of(16).empty()) << "exactly 200 KB is not over it";
+
+    ASSERT_EQ(padTo(filler + 1), limit + 1);
+    site.Check(full);
+    ASSERT_EQ(site.Of(16).size(), 1u);
+    EXPECT_EQ(site.Of(16).front()->GetSpread(), site.Page(1));
 }

@@ -14,14 +14,18 @@
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"
 #include "model/Spread.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/docmodel/DocModel.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/shapes/QuickShape.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "model/text/frames/Frame.h"
+#include "model/visitors/DrawObjectListVisitor.h"
 #include "model/webinfo/IWebEditHost.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "platform/gdi/fills/CFillLinear.h"
@@ -29,6 +33,7 @@
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DCurve.h"
+#include "platform/inet/InetUrl.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/V2DLtRotate.h"
@@ -46,6 +51,7 @@
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteErrorChecks.h"
 #include "web/objects/IWebServiceObject.h"
+#include "web/objects/RSSFeedObject.h"
 #include "web/sitecheck/WebSiteError.h"
 
 namespace {
@@ -98,6 +104,8 @@ struct KindCase
     std::function<void(CheckerSite&, DrawObject*)> afterPrimary;
     // And after the secondary fix.
     std::function<void(CheckerSite&, DrawObject*)> afterSecondary;
+    // Only a Full Scan looks for the kind.
+    bool fullScan = false;
 };
 
 void PrintTo(const KindCase& c, std::ostream* out)
@@ -134,6 +142,13 @@ std::vector<KindCase> Cases()
              EXPECT_EQ(s.GetDocument().GetPageFileName(0), CString(u"index.html"));
          },
          nullptr},
+        {3,
+         [](CheckerSite& s) {
+             // A fourth page that no link, bar or master leads to.
+             s.GetDocument().GetDocModel()->InsertPage(-1, nullptr, s.GetDocument().GetMasterSpread(0));
+             return nullptr;
+         },
+         "Page 'Page 4' cannot be reached from any other page", 1, false, true, false, false, false, nullptr, nullptr},
         {4,
          [](CheckerSite& s) { return s.AddTwinIds(1); },
          "Multiple objects have the same HTML ID ('twin')", 1, false, true, true, true, false,
@@ -175,6 +190,23 @@ std::vector<KindCase> Cases()
          },
          "Hyperlink points to an RSS Feed/Podcast that no longer exists", 1, false, true, true, true, false,
          [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetHyperlink(), nullptr); }, nullptr},
+        {8,
+         [](CheckerSite& s) {
+             // The button names a feed the document no longer holds.
+             s.GetDocument().GetRSSFeeds()->AddFeed(std::make_unique<RSSFeed>(CString(u"kept")));
+             auto* button = new RSSFeedObject;
+             button->SetFeedData(CString(u"gone"), RSSFeedObject::PlainFeed, 0);
+             button->FitToRect(CRect(36000, 36000, 60000, 60000), false);
+             s.Add(1, button);
+             return button;
+         },
+         "Icon represents an RSS Feed/Podcast that no longer exists", 1, false, true, true, true, false,
+         [](CheckerSite& s, DrawObject*) {
+             DrawObjectListVisitor buttons(RUNTIME_CLASS(RSSFeedObject));
+             buttons.Walk(s.Page(1));
+             EXPECT_EQ(buttons.Objects.GetSize(), 0);
+         },
+         nullptr},
         {9,
          [](CheckerSite& s) { return s.AddBadlyOptimisedGroup(1); },
          "Group has incorrect export options", 1, false, true, true, true, false,
@@ -194,6 +226,20 @@ std::vector<KindCase> Cases()
          },
          "Active Object has been overlapped", 1, false, true, false, true, false,
          [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetNextSibling(), nullptr); }, nullptr},
+        {12,
+         [](CheckerSite& s) { return s.AddPngWithHack(1); },
+         "Compatibility hack for PNGs will fail W3C validation", 1, true, false, false, true, false,
+         [](CheckerSite& s, DrawObject*) {
+             EXPECT_FALSE(s.GetDocument().GetWebPictureOptions()->GetUseTransparentPNGHack());
+         },
+         nullptr, true},
+        {13,
+         [](CheckerSite& s) { return s.AddJpegAsPng(1, 200000, 150000); },
+         "Large JPEG image exported as PNG", 1, false, true, true, true, false,
+         [](CheckerSite&, DrawObject* object) {
+             EXPECT_EQ(object->GetWebExportInfo(false)->GetWebPicType(), WebExportInfo::PicJpg);
+         },
+         nullptr},
         {14,
          [](CheckerSite& s) {
              // A hosted counter copied from a template, not yet registered.
@@ -221,6 +267,17 @@ std::vector<KindCase> Cases()
              EXPECT_EQ(box.left, 500000);
          },
          nullptr},
+        {16,
+         [](CheckerSite& s) {
+             // The problem is the page's; Display shows the page. The
+             // site's PNG hack is off, so the PNG is no problem of its own.
+             s.AddHeavyPicture(1);
+             WebPictureOptions options(*s.GetDocument().GetWebPictureOptions());
+             options.SetUseTransparentPNGHack(false);
+             s.GetDocument().SetWebPictureOptions(options);
+             return static_cast<DrawObject*>(nullptr);
+         },
+         "Large Page that will be slow to download", 1, false, true, false, false, false, nullptr, nullptr, true},
         {17,
          [](CheckerSite& s) {
              Frame* frame = s.AddText(1, QStringLiteral("HTML words in a face"), CRect(36000, 36000, 300000, 100000),
@@ -452,7 +509,7 @@ void TryFix(const KindCase& c, bool secondary, const std::function<void(CheckerS
 {
     CheckerSite site;
     DrawObject* object = c.make(site);
-    WebSiteChecker engine(&site.GetDocument(), false);
+    WebSiteChecker engine(&site.GetDocument(), c.fullScan);
     site.Check(engine);
     ASSERT_EQ(site.Of(c.kind).size(), 1u);
     WebSiteError* problem = site.Of(c.kind)[0];
@@ -556,7 +613,17 @@ const std::map<int, EditCase>& EditCases()
         {5, {Editor::ObjectHyperlink, true, nullptr}},
         {6, {Editor::ObjectHyperlink, true, nullptr}},
         {7, {Editor::ObjectHyperlink, true, nullptr}},
+        {8,
+         {Editor::RSSFeedObject, true,
+          [](CheckerSite&, DrawObject* object) {
+              static_cast<RSSFeedObject*>(object)->SetFeedData(CString(u"kept"), RSSFeedObject::PlainFeed, 0);
+          }}},
         {9, {Editor::ObjectSheet, true, nullptr}},
+        {13,
+         {Editor::PictureExportInfo, true,
+          [](CheckerSite&, DrawObject* object) {
+              object->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicJpg);
+          }}},
         {14,
          {Editor::WebService, true,
           [](CheckerSite&, DrawObject* object) { static_cast<IWebServiceObject*>(object)->SetNeedsReplacement(false); }}},
@@ -593,7 +660,7 @@ const std::map<int, EditCase>& EditCases()
 // the editors of a scripted host.
 struct CheckedRow
 {
-    explicit CheckedRow(const KindCase& c) : object(c.make(site))
+    explicit CheckedRow(const KindCase& c) : object(c.make(site)), engine(&site.GetDocument(), c.fullScan)
     {
         site.Check(engine);
         const std::vector<WebSiteError*> found = site.Of(c.kind);
@@ -602,7 +669,7 @@ struct CheckedRow
     }
     CheckerSite site;
     DrawObject* object;
-    WebSiteChecker engine{&site.GetDocument(), false};
+    WebSiteChecker engine;
     WebSiteError* problem = nullptr;
     ScriptedEditHost host;
 };
@@ -611,6 +678,10 @@ struct CheckedRow
 
 class KindsTest : public ::testing::TestWithParam<KindCase>
 {
+protected:
+    // The sites hold no external link: a Full Scan sends nothing.
+    void SetUp() override { InetUrl::ForceConnectedState(true); }
+    void TearDown() override { InetUrl::ForceConnectedState(std::nullopt); }
 };
 
 TEST_P(KindsTest, FoundWithItsTextsAndOffers)
@@ -618,7 +689,7 @@ TEST_P(KindsTest, FoundWithItsTextsAndOffers)
     const KindCase& c = GetParam();
     CheckerSite site;
     DrawObject* object = c.make(site);
-    WebSiteChecker engine(&site.GetDocument(), false);
+    WebSiteChecker engine(&site.GetDocument(), c.fullScan);
     site.Check(engine);
     ASSERT_EQ(site.Of(c.kind).size(), 1u);
     WebSiteError* problem = site.Of(c.kind)[0];
@@ -673,7 +744,7 @@ TEST_P(KindsTest, FixedSiteChecksClean)
                          "machine lacks";
     CheckerSite site;
     c.make(site);
-    WebSiteChecker engine(&site.GetDocument(), false);
+    WebSiteChecker engine(&site.GetDocument(), c.fullScan);
     site.Check(engine);
     ASSERT_EQ(site.Of(c.kind).size(), 1u);
     {
@@ -708,7 +779,13 @@ TEST_P(KindsTest, DisplayShowsWhereTheProblemLies)
         EXPECT_LE(to.GetIGlyph(), 10);
         return;
     }
-    ASSERT_NE(row.object, nullptr);
+    if (!row.object)
+    {
+        // A page of its own: the page is shown.
+        EXPECT_TRUE(row.host.objects.empty() && navigator.ranges.empty());
+        EXPECT_EQ(row.host.spreads, std::vector<Spread*>{row.problem->GetSpread()});
+        return;
+    }
     EXPECT_TRUE(navigator.ranges.empty());
     EXPECT_EQ(row.host.objects, std::vector<DrawObject*>{row.object});
 }
@@ -784,7 +861,6 @@ TEST_P(KindsWithoutObjects, WaitForTheirObjects)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, KindsWithoutObjects,
-    ::testing::Values(MissingKind{8, "no RSS subscribe-button object exists to stand for a feed"},
-                      MissingKind{27, "the site's e-commerce settings hold no PayPal account or Sandbox switch, "
+    ::testing::Values(MissingKind{27, "the site's e-commerce settings hold no PayPal account or Sandbox switch, "
                                       "and no e-commerce form object exists"}),
     [](const ::testing::TestParamInfo<MissingKind>& info) { return "Kind" + std::to_string(info.param.kind); });

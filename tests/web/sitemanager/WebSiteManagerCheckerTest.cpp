@@ -3,11 +3,14 @@
 // kind, each one undo step, and the sorting of every column.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -50,6 +53,7 @@
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerChecker.h"
 #include "web/sitemanager/ui/WebSiteManagerCheckerListCtrl.h"
+#include "web/sitemanager/ui/WebToolsFooterCtrl.h"
 #include "dialogs/WebTreeComboEx.h"
 
 using List = WebSiteManagerCheckerListCtrl;
@@ -610,6 +614,97 @@ TEST_F(CheckerPage, FixDialogPlacesItsButtons)
     EXPECT_TRUE(dialog.GetButton(WebSiteErrorFixDlg::IDC_SECONDARY_FIX_KIND)->isHidden());
     EXPECT_EQ(dialog.GetButton(WebSiteErrorFixDlg::IDC_FIX)->text(), QStringLiteral("Primary Fix"));
     EXPECT_EQ(dialog.GetButtonSlot(WebSiteErrorFixDlg::IDC_IGNORE), 2);
+}
+
+// The Problem column runs past the list's right edge: a click on a row, the
+// keys that walk the rows and the list taking focus again must leave the
+// tick boxes and the footer's count where they were.
+TEST_F(CheckerPage, ChoosingARowNeverScrollsTheListSideways)
+{
+    SiteManagerSite site;
+    LinkEveryPage(site);
+    AddLooseButton(site, QStringLiteral("About"), 0);
+    AddLabelButton(site, QStringLiteral("Team"), 0);
+    OpenChecker open(site);
+    open.Start();
+    List& rows = open.Rows();
+    ASSERT_EQ(rows.GetRowCount(false), 2);
+    QScrollBar* sideways = rows.horizontalScrollBar();
+    const QRect problem = rows.GetCellRect(0, List::ProblemColumn);
+    ASSERT_GT(problem.right(), rows.viewport()->width()) << "the fixture needs a Problem column wider than the list";
+    ASSERT_GT(sideways->maximum(), 0);
+    QWidget* count = rows.GetFooter()->GetColumnControl(List::PageColumn);
+    ASSERT_NE(count, nullptr);
+    const int countLeft = count->x();
+
+    const struct
+    {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"a click near the visible end of the Problem column",
+         [&] {
+             QTest::mouseClick(rows.viewport(), Qt::LeftButton, {},
+                               QPoint(rows.viewport()->width() - 4, problem.center().y()));
+         }},
+        {"Down", [&] { QTest::keyClick(&rows, Qt::Key_Down); }},
+        {"focus back on the list",
+         [&] {
+             open.Page().GetStartButton()->setFocus();
+             QApplication::processEvents();
+             rows.setFocus();
+         }},
+        {"a click on the second row's Fix side", [&] {
+             const QRect second = rows.GetCellRect(1, List::ProblemColumn);
+             QTest::mouseClick(rows.viewport(), Qt::LeftButton, {},
+                               QPoint(rows.viewport()->width() - 2, second.center().y()));
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        // A press brings its cell into view only after the double-click
+        // time has passed.
+        QTest::qWait(QApplication::doubleClickInterval() + 300);
+        EXPECT_EQ(sideways->value(), 0);
+        EXPECT_EQ(rows.GetCellRect(0, List::PageColumn).left(), 0) << "the tick boxes stay in view";
+        EXPECT_EQ(count->x(), countLeft) << "the footer's count stays in view";
+    }
+    EXPECT_GE(rows.GetCurrentRow(), 0) << "the clicks chose rows";
+
+    // The scroll bar still moves the list when the user asks.
+    sideways->setValue(sideways->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(sideways->value(), sideways->maximum());
+}
+
+// With both fixes the column shows its longest labels ("Apply Secondary Fix
+// To Problems Of This Type"); each button is wide enough for its own.
+TEST_F(CheckerPage, FixDialogButtonsShowTheirWholeLabels)
+{
+    SiteManagerSite site;
+    struct BothFixes : SecondaryOnlyProblem
+    {
+        using SecondaryOnlyProblem::SecondaryOnlyProblem;
+        bool HasPrimaryFix() const override { return true; }
+    };
+    BothFixes problem(&site.GetDocument(), true);
+    WebSiteErrorFixDlg dialog(&problem, nullptr, nullptr);
+    dialog.InitDialog();
+    int shown = 0;
+    for (const UINT id : {WebSiteErrorFixDlg::IDC_FIX, WebSiteErrorFixDlg::IDC_SECONDARY_FIX,
+                          WebSiteErrorFixDlg::IDC_IGNORE, WebSiteErrorFixDlg::IDC_FIX_KIND,
+                          WebSiteErrorFixDlg::IDC_SECONDARY_FIX_KIND})
+    {
+        QPushButton* button = dialog.GetButton(id);
+        ASSERT_NE(button, nullptr);
+        if (button->isHidden())
+            continue;
+        ++shown;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        EXPECT_LE(button->geometry().right(), button->parentWidget()->width() - 1) << "inside its column";
+    }
+    EXPECT_EQ(shown, 5);
 }
 
 TEST_F(CheckerPage, ThePublishDialogsOpenTheChecker)

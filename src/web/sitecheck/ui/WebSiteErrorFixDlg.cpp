@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "commands/CmdTransaction.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"
@@ -151,6 +153,14 @@ void WebSiteErrorFixDlg::LayoutButtons()
         fixKind->hide();
         secondKind->hide();
     }
+    // The column is as wide as its longest label needs: the labels differ
+    // with the fixes offered and with the style's font.
+    int width = kButtonWidth;
+    for (QPushButton* button : {fix, second, ignore, fixKind, secondKind})
+        width = std::max(width, button->sizeHint().width());
+    for (QPushButton* button : {fix, second, ignore, fixKind, secondKind})
+        button->resize(width, kButtonHeight);
+    m_pButtonColumn->setFixedSize(width, kPitch * 5);
     GetButton(IDC_DISPLAY)->setEnabled(m_pProblem && m_pProblem->CanDisplay());
     GetButton(IDC_EDIT)->setEnabled(m_pProblem && m_pProblem->CanOpenEditor());
 }

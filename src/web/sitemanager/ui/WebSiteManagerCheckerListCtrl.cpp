@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <array>
 
@@ -661,6 +663,32 @@ void WebSiteManagerCheckerListCtrl::RunCommand(int command, int row)
     default:
         break;
     }
+}
+
+void WebSiteManagerCheckerListCtrl::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    const int left = horizontalScrollBar()->value();
+    WebSiteManagerListCtrl::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(left);
+}
+
+void WebSiteManagerCheckerListCtrl::focusInEvent(QFocusEvent* event)
+{
+    const int left = horizontalScrollBar()->value();
+    WebSiteManagerListCtrl::focusInEvent(event);
+    horizontalScrollBar()->setValue(left);
+}
+
+void WebSiteManagerCheckerListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
+    {
+        WebSiteManagerListCtrl::keyPressEvent(event);
+        return;
+    }
+    const int left = horizontalScrollBar()->value();
+    WebSiteManagerListCtrl::keyPressEvent(event);
+    horizontalScrollBar()->setValue(left);
 }
 
 void WebSiteManagerCheckerListCtrl::contextMenuEvent(QContextMenuEvent* event)

@@ -116,12 +116,20 @@ public:
     static void ResetRemembered();
     void RememberWidths();
 
+    // Rows come into view upwards and downwards only: no cell of this list
+    // is edited, and bringing a wide cell into view sideways cut off the
+    // tick boxes and the footer's count.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     // The description, the filter button or the buttons should follow.
     void ProblemsChanged();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    // Left and Right still move the list sideways, as the user asks.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ScanSite();
