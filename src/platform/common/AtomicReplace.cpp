@@ -87,6 +87,81 @@ mode_t CurrentUmask()
     return mask;
 }
 
+// The bytes written whole to the descriptor, the test hook called after
+// each write call.
+bool WriteBytes(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    int writes = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(qMin(kWriteChunk, bytes.size() - done)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+        if (WriteHook())
+            WriteHook()(++writes);
+    }
+    return true;
+}
+
+// How WriteNewFile ended.
+enum class NewFile { Written, Failed, NotNew };
+
+// A file the folder does not hold yet, in a batch: its bytes go to an
+// unnamed file of the folder (O_TMPFILE), which is linked in under its name
+// once whole. No reader ever sees it half-written, a killed write leaves
+// nothing behind, and the folder is changed once rather than twice (the
+// sibling's creation and its rename), which is what many writers filling
+// one folder wait for. NotNew when the name is taken or the system cannot
+// make unnamed files: the caller writes through a named sibling.
+NewFile WriteNewFile(const QByteArray& encodedPath, const QString& folder, const QByteArray& bytes,
+                     DeferredFileSync& batch, AtomicReplace::Step failing, const char*& failure)
+{
+    struct stat existing{};
+    if (::lstat(encodedPath.constData(), &existing) == 0 || errno != ENOENT)
+        return NewFile::NotNew;
+    int fd = -1;
+    if (failing != AtomicReplace::Step::Create)
+        fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return NewFile::NotNew;
+    const auto fail = [&](const char* what) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        failure = what;
+        return NewFile::Failed;
+    };
+    if (!Run(AtomicReplace::Step::Write, failing, [&] { return WriteBytes(fd, bytes); }))
+        return fail("cannot write the new contents of");
+    ::fchmod(fd, 0666 & ~batch.GetUmask(CurrentUmask));
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    // Linked through /proc: linking the descriptor itself needs a privilege.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (!Run(AtomicReplace::Step::Rename, failing, [&] {
+            return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, encodedPath.constData(), AT_SYMLINK_FOLLOW) == 0;
+        })) {
+        // Another writer's file (or a link) took the name meanwhile, or
+        // there is no /proc: written again the usual way.
+        if (errno == EEXIST || errno == ENOENT) {
+            ::close(fd);
+            return NewFile::NotNew;
+        }
+        return fail("cannot rename the new contents over");
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(encodedPath.constData());
+        errno = error;
+        failure = "cannot close the new contents of";
+        return NewFile::Failed;
+    }
+    batch.Add(QFile::decodeName(encodedPath), folder);
+    return NewFile::Written;
+}
+
 } // namespace
 
 bool AtomicReplace::IsTemporaryName(const QString& name)
@@ -204,6 +279,19 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
 
     if (options.removeLeftovers)
         RemoveLeftoversOf(path);
+    if (DeferredFileSync* batch = DeferredFileSync::Current(); batch && !options.verify && options.backupPath.isEmpty()) {
+        const char* failure = nullptr;
+        switch (WriteNewFile(encodedPath, folder, bytes, *batch, s_failing, failure)) {
+        case NewFile::Written:
+            return true;
+        case NewFile::Failed:
+            if (error)
+                *error = Reason(failure, path);
+            return false;
+        case NewFile::NotNew:
+            break;
+        }
+    }
     const QByteArray pattern = temp;
     for (int attempt = 0;; ++attempt) {
         temp = pattern;
@@ -229,22 +317,7 @@ bool AtomicReplace::Write(const QString& requestedPath, const QByteArray& bytes,
             return fail("cannot keep a temporary file beside");
         }
     }
-    const bool written = Run(Step::Write, s_failing, [&] {
-        qsizetype done = 0;
-        int writes = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(qMin(kWriteChunk, bytes.size() - done)));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            done += n;
-            if (WriteHook())
-                WriteHook()(++writes);
-        }
-        return true;
-    });
-    if (!written)
+    if (!Run(Step::Write, s_failing, [&] { return WriteBytes(fd, bytes); }))
         return fail("cannot write the new contents of");
     // mkstemp makes the file private: the new file takes the old one's
     // permissions, or those of a new file.

@@ -7,7 +7,8 @@
 
 // Replaces a file's contents so that a reader sees the old file or the new
 // one, never a half-written one: a temporary sibling in the target's folder
-// is written, synced and renamed over the target.
+// is written, synced and renamed over the target. A file made new inside a
+// DeferredFileSync batch is written unnamed and linked in once whole.
 class AtomicReplace
 {
 public:

@@ -15,7 +15,7 @@
 // Lets AtomicReplace leave the sync of files it creates to one pass at the
 // end of a larger job (an export writing thousands of files). While a
 // scope is open on a thread, a replace there whose target does not exist
-// yet is written whole to its sibling and renamed without a sync; the file
+// yet is written whole and put under its name without a sync; the file
 // and its folder are synced by SyncAll. A replace of an existing file is
 // synced before its rename as always, so an old file is never traded for
 // one that is not on disk.

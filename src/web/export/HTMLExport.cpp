@@ -792,6 +792,16 @@ bool HTMLExport::GetOutputPath(const CString& webPath, CString& path) const
     return OutputPathGuard(GetOutputFolder()).MakePath(webPath, path);
 }
 
+bool HTMLExport::JoinOutputPath(const CString& webPath, CString& path) const
+{
+    return OutputPathGuard(GetOutputFolder()).JoinPath(webPath, path);
+}
+
+bool HTMLExport::IsOutputPathFreeOfLinks(const CString& path) const
+{
+    return OutputPathGuard(GetOutputFolder()).IsFreeOfLinks(path);
+}
+
 void HTMLExport::SetCurrentPage(int pageIndex)
 {
     SetCurrentPagePaths(pageIndex < 0 ? CString() : GetPageFileName(pageIndex));

@@ -264,6 +264,12 @@ public:
     // The output folder joined with a web path through the confined path
     // builder; false (path empty) when the web path would leave the folder.
     bool GetOutputPath(const CString& webPath, CString& path) const;
+    // GetOutputPath in two steps, for work done under the names lock, which
+    // a file system call would hold up for every page writer: the joined
+    // path alone, and later, before anything is written there, its look at
+    // the disk.
+    bool JoinOutputPath(const CString& webPath, CString& path) const;
+    bool IsOutputPathFreeOfLinks(const CString& path) const;
     const CString& GetOutputFolder() const { return m_Paths[PathOutputFolder]; }
     void SetOutputFolder(const CString& folder);
     void SetCurrentPage(int pageIndex);

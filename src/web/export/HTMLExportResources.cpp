@@ -74,8 +74,10 @@ bool HTMLExport::ChooseOutputName(bool image, std::uint32_t checksum, const CStr
     }
     }
     shared.AddWritten(folderWebPath + fileName, checksum);
+    // This writer's own record, read only for a path that passed
+    // GetOutputPath: the joined path spares the lock a look at the disk.
     CString path;
-    if (!inPlace && GetOutputPath(folderWebPath + fileName, path))
+    if (!inPlace && JoinOutputPath(folderWebPath + fileName, path))
         (image ? m_ImageChecksums : m_FileChecksums)[path] = checksum;
     return inPlace;
 }

@@ -469,8 +469,10 @@ private:
     // The file of a picture with that checksum: its generated name, or the
     // user's name resolved against what the site holds; inPlace when that
     // file holds the picture already. False when no path can be made.
+    // Without lookAtDisk the file is only joined (HTMLExport::JoinOutputPath):
+    // the caller checks it before use.
     bool ChooseImageFile(DWORD checksum, const PictureOptions& options, bool quiet, CString& webPath,
-                         CString& file, bool& renamed, bool& inPlace);
+                         CString& file, bool& renamed, bool& inPlace, bool lookAtDisk = true);
     void RecordImageFile(const CString& file, bool written);
     CString GetImagesWebFolder() const;
     DWORD GetTransparentColour() const;

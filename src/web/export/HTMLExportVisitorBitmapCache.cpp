@@ -86,7 +86,10 @@ CacheEntry PrepareCacheEntry(BitmapObject* bitmap, CExportCache& store, const Pi
 QString ClearCacheEntry(VorelGDI::CExportCacheData& cache, const CExportCache& store)
 {
     const QString cached = cache.GetFullPath().ToQString();
-    if (!cached.isEmpty())
+    // Only an entry that holds a picture has a file: a plain bitmap's,
+    // whose own file the site gets, never had one, and looking for it
+    // under the drawing lock held up every page writer.
+    if (!cached.isEmpty() && (cache.GetChecksum() != 0 || cache.IsCurrent()))
         QFile::remove(cached);
     QDir().mkpath(store.GetFolder().ToQString());
     cache.Reset();

@@ -374,6 +374,20 @@ void HTMLExportVisitor::CollectLinkAreas(LinkAreaList& areas, DrawObject* object
     else
         drawn.erase(drawn.begin(), from);
 
+    // Outlines are clipped only where something gives an area or an
+    // anchor: most pictures show nothing that links, and this runs under
+    // the drawing lock that every page writer waits for.
+    const auto givesArea = [](DrawObject* item) {
+        for (DrawObject* owner = item; owner; owner = owner->GetParentGroup())
+            if (owner->GetHyperlink())
+                return true;
+        const WebExportInfo* settings = item->GetWebExportInfo(false);
+        return (settings && !settings->GetTitleText().IsEmpty()) || !item->GetAnchorName().IsEmpty() ||
+               IsTextObject(item);
+    };
+    if (std::none_of(drawn.begin(), drawn.end(), givesArea))
+        return;
+
     V2DPolyPolygon clip;
     const POINT corners[4] = {{0, 0}, {picture.Width(), 0}, {picture.Width(), picture.Height()}, {0, picture.Height()}};
     clip.AddPolygon(corners, 4);

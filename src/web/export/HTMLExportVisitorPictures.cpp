@@ -372,10 +372,18 @@ bool HTMLExportVisitor::CopyDecodedResource(VorelGDI::DocResource* resource, con
         {
             // Another page that picks the same name waits for the file from here on.
             const auto names = m_pExporter->LockOutputNames();
-            if (!ChooseImageFile(checksum, options, false, path, file, renamed, inPlace))
+            if (!ChooseImageFile(checksum, options, false, path, file, renamed, inPlace, false))
                 return false;
             if (!inPlace)
                 m_pExporter->BeginFileWrite(file);
+        }
+        // Looked at once the names are free: a look at a folder other
+        // writers are filling waits for them.
+        if (!file.IsEmpty() && !m_pExporter->IsOutputPathFreeOfLinks(file)) {
+            if (!inPlace)
+                m_pExporter->EndFileWrite(file);
+            path.Empty();
+            return false;
         }
         if (!inPlace) {
             QDir().mkpath(QFileInfo(file.ToQString()).absolutePath());
@@ -392,7 +400,8 @@ bool HTMLExportVisitor::CopyDecodedResource(VorelGDI::DocResource* resource, con
 }
 
 bool HTMLExportVisitor::ChooseImageFile(DWORD checksum, const PictureOptions& options, bool quiet,
-                                        CString& webPath, CString& file, bool& renamed, bool& inPlace)
+                                        CString& webPath, CString& file, bool& renamed, bool& inPlace,
+                                        bool lookAtDisk)
 {
     const CString folder = options.folderPath.IsEmpty() ? GetImagesWebFolder() : options.folderPath;
     const bool generated = options.fileName.IsEmpty();
@@ -407,7 +416,7 @@ bool HTMLExportVisitor::ChooseImageFile(DWORD checksum, const PictureOptions& op
         inPlace = m_pExporter->ChooseOutputName(true, checksum, folder, name, !generated, nameRenamed);
     renamed = !generated && nameRenamed;
     webPath = folder + name;
-    if (!MakeOutputPath(webPath, file)) {
+    if (!(lookAtDisk ? MakeOutputPath(webPath, file) : m_pExporter->JoinOutputPath(webPath, file))) {
         // Markup for the code editor needs no file: without a folder to
         // write into, the picture keeps its name and nothing is written.
         if (m_pExporter->GetMode() == HTMLExport::ModeSingleObject &&

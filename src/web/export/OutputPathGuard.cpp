@@ -55,8 +55,9 @@ bool OutputPathGuard::IsValidWebPath(const CString& webPath, bool folder)
     return true;
 }
 
-bool OutputPathGuard::StaysInside(const QString& absolute) const
+bool OutputPathGuard::IsFreeOfLinks(const CString& path) const
 {
+    const QString absolute = path.ToQString();
     const QString root = m_strFolder.ToQString();
     QString probe = root;
     const QStringList parts = absolute.mid(root.size()).split(u'/', Qt::SkipEmptyParts);
@@ -73,7 +74,7 @@ bool OutputPathGuard::StaysInside(const QString& absolute) const
     return true;
 }
 
-bool OutputPathGuard::MakePath(const CString& webPath, CString& path, bool folder) const
+bool OutputPathGuard::JoinPath(const CString& webPath, CString& path, bool folder) const
 {
     path.Empty();
     if (m_strFolder.IsEmpty() || !IsValidWebPath(webPath, folder))
@@ -82,8 +83,17 @@ bool OutputPathGuard::MakePath(const CString& webPath, CString& path, bool folde
     // Belt and braces: the joined path must still lie under the folder.
     if (!QDir::cleanPath(absolute).startsWith(m_strFolder.ToQString()) && absolute != m_strFolder.ToQString())
         return false;
-    if (!StaysInside(absolute))
-        return false;
     path = CString(absolute);
+    return true;
+}
+
+bool OutputPathGuard::MakePath(const CString& webPath, CString& path, bool folder) const
+{
+    if (!JoinPath(webPath, path, folder))
+        return false;
+    if (!IsFreeOfLinks(path)) {
+        path.Empty();
+        return false;
+    }
     return true;
 }

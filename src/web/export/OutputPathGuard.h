@@ -30,12 +30,16 @@ public:
     // The absolute path of the web path in the output folder; false (and
     // an empty path) when it is refused.
     bool MakePath(const CString& webPath, CString& path, bool folder = false) const;
+    // MakePath's path without its look at the disk (IsFreeOfLinks), for
+    // bookkeeping done under a lock that file system calls would hold up;
+    // nothing is written there before IsFreeOfLinks passes.
+    bool JoinPath(const CString& webPath, CString& path, bool folder = false) const;
+    // No existing part of the joined path below the output folder is a
+    // symbolic link.
+    bool IsFreeOfLinks(const CString& path) const;
 
     const CString& GetFolder() const { return m_strFolder; }
 
 private:
-    // No existing part below the output folder is a symbolic link.
-    bool StaysInside(const QString& absolute) const;
-
     CString m_strFolder;
 };

@@ -163,3 +163,70 @@ TEST(DeferredFileSyncTest, NewFilesFollowTheProcessMask)
         }
     ::umask(saved);
 }
+
+// A new file of a batch has no name until it is whole: while its bytes are
+// written the folder shows nothing, neither the file nor a temporary.
+// When another writer takes the name meanwhile, the write still ends with
+// the new bytes under it, as a replace does.
+TEST(DeferredFileSyncTest, ANewFileInABatchIsNamedOnlyOnceWhole)
+{
+    struct Case
+    {
+        const char* name;
+        bool takenDuringWrite;
+    };
+    const Case cases[] = {{"the name stays free", false}, {"another writer takes the name", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath("picture.png");
+        const QByteArray bytes(20000, 'n');
+        QStringList seen;
+        int writes = 0;
+        AtomicReplace::SetWriteHookForTest([&](int) {
+            if (++writes > 1)
+                return;
+            seen = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            if (c.takenDuringWrite) {
+                QFile other(path);
+                ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+                other.write("the other writer's");
+            }
+        });
+        DeferredFileSync batch;
+        {
+            const DeferredFileSync::Scope scope(batch);
+            EXPECT_TRUE(AtomicReplace::Write(path, bytes));
+        }
+        AtomicReplace::SetWriteHookForTest({});
+        EXPECT_EQ(seen, QStringList());
+        EXPECT_EQ(ReadAll(path), bytes);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"picture.png"});
+        EXPECT_TRUE(batch.SyncAll(2));
+    }
+}
+
+// A new file of a batch whose creation, writing or naming fails is not
+// there afterwards, leaves nothing else behind, and the answer says so
+// with the path.
+TEST(DeferredFileSyncTest, ANewFileThatCannotBeWrittenLeavesNothing)
+{
+    for (const AtomicReplace::Step step :
+         {AtomicReplace::Step::Create, AtomicReplace::Step::Write, AtomicReplace::Step::Rename}) {
+        SCOPED_TRACE(int(step));
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath("page.html");
+        DeferredFileSync batch;
+        QString error;
+        {
+            const FailingStep failing(step);
+            const DeferredFileSync::Scope scope(batch);
+            EXPECT_FALSE(AtomicReplace::Write(path, "new page", &error));
+        }
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+        EXPECT_TRUE(batch.SyncAll(1));
+    }
+}

@@ -258,4 +258,47 @@ TEST(ParallelPicturesTest, SharedPicturesComeOutAsOnOneThreadWhileOthersAreEncod
     ExpectSameAsOnOneThread(*document, one);
 }
 
+// A copied picture's name that is a symbolic link in the site folder is
+// refused on every thread count: nothing is written through it, and the
+// other pictures still come out.
+TEST(ParallelPicturesTest, NoPictureIsWrittenThroughALinkInTheSite)
+{
+    Kernel::CPtr<LayerInfo> info;
+    const std::unique_ptr<DornelDoc> document = TextAndCopiedPicturesSite(info);
+    const Written one = ExportWith(*document, 1);
+    std::vector<QString> pictures;
+    for (const auto& [name, bytes] : one.bytes)
+        if (name.endsWith(u".png"_qs))
+            pictures.push_back(name);
+    ASSERT_EQ(pictures.size(), size_t(1 + kPages));
+    for (const int threads : {1, 8}) {
+        SCOPED_TRACE(threads);
+        TempDir outside;
+        TempDir site;
+        ASSERT_TRUE(QDir(site.Path()).mkpath(QFileInfo(site.File(pictures[0])).path()));
+        WriteAll(outside.File("mine.png"), "mine");
+        // Two of the names are links out of the site.
+        for (const QString& linked : {pictures.front(), pictures.back()})
+            ASSERT_TRUE(QFile::link(outside.File("mine.png"), site.File(linked)));
+        std::vector<int> pages;
+        for (int page = 0; page < kPages; ++page)
+            pages.push_back(page);
+        HTMLExport exporter(document.get(), pages, {});
+        exporter.SetMode(HTMLExport::ModePublishFolder);
+        exporter.SetThreadCount(threads);
+        HTMLExportRequest request;
+        request.OutputFolder = CString(site.Path());
+        exporter.ExportSite(request);
+        EXPECT_EQ(ReadAll(outside.File("mine.png")), QByteArray("mine"));
+        EXPECT_EQ(QDir(outside.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+        for (const QString& name : pictures) {
+            const QFileInfo written(site.File(name));
+            if (name == pictures.front() || name == pictures.back())
+                EXPECT_TRUE(written.isSymLink()) << name.toStdString();
+            else
+                EXPECT_EQ(ReadAll(site.File(name)), one.bytes.at(name)) << name.toStdString();
+        }
+    }
+}
+
 } // namespace
