@@ -172,3 +172,50 @@ TEST_F(ArtTextToolTest, TheToolCommandsChooseItAndShowItPressed)
         EXPECT_EQ(ui.GetCheck(), 1);
     }
 }
+
+// Dark pixels of the view's own picture inside a paper rectangle.
+int DarkPixelsIn(const QImage& image, const QRect& area)
+{
+    int dark = 0;
+    const QRect clipped = area.intersected(image.rect());
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+TEST_F(ArtTextToolTest, TextTypedIntoNewArtTextShowsAndTheObjectsBoxGrowsWithIt)
+{
+    for (const bool drag : {false, true}) {
+        SCOPED_TRACE(drag ? "placed by a drag" : "placed by a click");
+        Use("ArtTextTool");
+        const CPoint at = At(-150, drag ? 40 : 120);
+        if (drag)
+            Drag(at, At(-120, drag ? 70 : 150));
+        else
+            QuickClick(at);
+        auto* text = Selected<ArtTextObject>();
+        ASSERT_NE(text, nullptr);
+        const auto boxOnSpread = [text] {
+            CRect box = text->GetBBox(true);
+            text->GetWorldTransform().ApplyTo(box);
+            box.NormalizeRect();
+            return box;
+        };
+        const CRect empty = boxOnSpread();
+        harness.KeyClicks(QStringLiteral("Hello"));
+        harness.Hold(300);
+        harness.Settle();
+        EXPECT_TRUE(text->GetArtStory()->GetText().ToQString().startsWith(QStringLiteral("Hello")));
+        // The box is the typed word's, wider than the empty text's.
+        const CRect typed = boxOnSpread();
+        EXPECT_GT(typed.Width(), empty.Width() + 4 * px);
+        EXPECT_GT(typed.Height(), 4 * px);
+        // The view draws it without being told to draw everything again.
+        CRect paper = typed;
+        Engine()->GetSpreadTransform(spread).ApplyTo(paper);
+        paper.NormalizeRect();
+        const QRect pixels(harness.ToClient(paper.TopLeft()), harness.ToClient(paper.BottomRight()));
+        EXPECT_GT(DarkPixelsIn(harness.Grab(), pixels.normalized()), 20) << "the word shows";
+    }
+}
