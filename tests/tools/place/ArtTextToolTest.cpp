@@ -173,7 +173,9 @@ TEST_F(ArtTextToolTest, TheToolCommandsChooseItAndShowItPressed)
     }
 }
 
-// Dark pixels of the view's own picture inside a paper rectangle.
+namespace {
+
+// Dark pixels of the view's picture inside a rectangle of its pixels.
 int DarkPixelsIn(const QImage& image, const QRect& area)
 {
     int dark = 0;
@@ -183,6 +185,8 @@ int DarkPixelsIn(const QImage& image, const QRect& area)
             dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
     return dark;
 }
+
+} // namespace
 
 TEST_F(ArtTextToolTest, TextTypedIntoNewArtTextShowsAndTheObjectsBoxGrowsWithIt)
 {
@@ -211,6 +215,12 @@ TEST_F(ArtTextToolTest, TextTypedIntoNewArtTextShowsAndTheObjectsBoxGrowsWithIt)
         const CRect typed = boxOnSpread();
         EXPECT_GT(typed.Width(), empty.Width() + 4 * px);
         EXPECT_GT(typed.Height(), 4 * px);
+        // A click's text stands on the press point, beginning there.
+        if (!drag) {
+            EXPECT_NEAR(typed.left, at.x, 2 * px);
+            EXPECT_LT(typed.top, at.y);
+            EXPECT_NEAR(typed.bottom, at.y, typed.Height() / 2);
+        }
         // The view draws it without being told to draw everything again.
         CRect paper = typed;
         Engine()->GetSpreadTransform(spread).ApplyTo(paper);
