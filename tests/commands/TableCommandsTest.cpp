@@ -251,25 +251,17 @@ struct TableHints : IDornelDocListener
 // where the taller table stood.
 TEST(TableCommandsTest, UndoOfACellStateChangeTellsTheViewsBeforeAndAfter)
 {
-    struct Row
-    {
-        const char* name;
-        std::function<SelectionCmd*(TableFixture&)> make;
-        Table::CRange cells;
-    };
-    const std::vector<Row> rows = {
+    const Table::CRange selected(-1, -1, -1, -1);
+    const std::vector<std::pair<const char*, std::function<void(TableFixture&)>>> changes = {
         {"merge a row",
-         [](TableFixture& f) { return new TableMergeCellsCmd(&f.GetDocument(), true, Table::CRange(-1, -1, -1, -1)); },
-         {0, 3, 3, 4}},
-        {"vertical alignment", [](TableFixture&) { return new TableCellVAlignCmd(2, Table::CRange(-1, -1, -1, -1)); },
-         {0, 0, 2, 2}},
-        {"orientation", [](TableFixture&) { return new TableCellOrientationCmd(9000, Table::CRange(0, 0, 1, 1)); },
-         {0, 0, 1, 1}},
+         [&](TableFixture& f) { f.Run(new TableMergeCellsCmd(&f.GetDocument(), true, selected), {0, 3, 3, 4}); }},
+        {"vertical alignment", [&](TableFixture& f) { f.Run(new TableCellVAlignCmd(2, selected), {0, 0, 2, 2}); }},
+        {"orientation", [](TableFixture& f) { f.Run(new TableCellOrientationCmd(9000, {0, 0, 1, 1}), {0, 0, 1, 1}); }},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
         TableFixture f;
-        f.Run(row.make(f), row.cells);
+        change(f);
         TableHints heard(f.GetDocument(), f.object);
         ASSERT_TRUE(f.Stack().Undo());
         const auto before = std::find(heard.hints.begin(), heard.hints.end(), LONG(6));
