@@ -83,6 +83,10 @@ TEST_F(TextSelectionTest, EachGestureSelectsTheRangesItShould)
          }, {{6, 8}}},
         {"shift left", [](TextSelectionTest& t) { t.Key(Qt::Key_Left, Qt::ShiftModifier); }, {{5, 6}}},
         {"shift down", [](TextSelectionTest& t) { t.Key(Qt::Key_Down, Qt::ShiftModifier); }, {{6, kLineTwo + 6}}},
+        {"shift up from the second line", [](TextSelectionTest& t) {
+             t.ClickInto(0, 8, 1);
+             t.Key(Qt::Key_Up, Qt::ShiftModifier);
+         }, {{8, kLineTwo + 8}}},
         {"shift end", [](TextSelectionTest& t) { t.Key(Qt::Key_End, Qt::ShiftModifier); }, {{6, kLineTwo}}},
         {"shift home", [](TextSelectionTest& t) { t.Key(Qt::Key_Home, Qt::ShiftModifier); }, {{0, 6}}},
         {"ctrl shift right", [](TextSelectionTest& t) {
