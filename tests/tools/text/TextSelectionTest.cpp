@@ -171,3 +171,25 @@ TEST_F(TextSelectionTest, TheHighlightCoversTheSelectionDarkerWithoutFocusAndGoe
     Key(Qt::Key_Left);
     EXPECT_EQ(Harness().Grab().pixel(inside), plain);
 }
+
+// A drag from the first frame into the second highlights the selected text
+// in both frames, and nothing past its end.
+TEST_F(TextSelectionTest, ASelectionRunningIntoTheNextFrameIsHighlightedInBoth)
+{
+    View().setFocus();
+    Harness().Settle();
+    const QImage plain = Harness().Grab();
+    const QPoint inFirst = Harness().ToClient(InFrame(0, 10, 2));
+    const QPoint inSecond = Harness().ToClient(InFrame(1, 1));
+    const QPoint pastTheEnd = Harness().ToClient(InFrame(1, 8));
+    Harness().Drag(InFrame(0, 2), InFrame(1, 3));
+    Harness().Settle();
+    ASSERT_EQ(Selected(), (Ranges{{2, kNextFrame + 3}}));
+    const QImage shown = Harness().Grab();
+    for (const QPoint& at : {inFirst, inSecond}) {
+        SCOPED_TRACE(at.x());
+        EXPECT_NE(shown.pixel(at), plain.pixel(at)) << "highlighted";
+        EXPECT_GT(qBlue(shown.pixel(at)), qRed(shown.pixel(at))) << "in the selection's blue";
+    }
+    EXPECT_EQ(shown.pixel(pastTheEnd), plain.pixel(pastTheEnd)) << "not past the selection's end";
+}
