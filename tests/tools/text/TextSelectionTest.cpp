@@ -140,6 +140,8 @@ TEST_F(TextSelectionTest, EachGestureSelectsTheRangesItShould)
         c.run(*this);
         Harness().Settle();
         EXPECT_EQ(Selected(), c.expected);
+        // The panels that follow the text selection hear of it.
+        EXPECT_GT(Harness().Hints().Count(16), 0);
         EXPECT_TRUE(Tool()) << "still editing the text";
         Harness().Hold(2000);
     }
