@@ -1,5 +1,6 @@
 #include "commands/TableCellStateCmd.h"
 
+#include "commands/SelectionHints.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
 #include "platform/table/CCell.h"
@@ -26,6 +27,9 @@ void TableCellStateCmd::SaveStates()
 
 void TableCellStateCmd::Undo()
 {
+    // The table may shrink back (a merged cell's grown rows): the views
+    // draw again where it was as well as where it is.
+    UpdateViews(SelectionHint::BeforeChange);
     if (CTableProxy* table = GetTable()) {
         m_states.Restore(*table);
         // Formulas reading the cells see what they held again.
@@ -33,6 +37,8 @@ void TableCellStateCmd::Undo()
             table->RefreshChangedCells();
     }
     RelayoutTable();
+    UpdateViews(SelectionHint::AfterChange);
+    UpdateViews(SelectionHint::TextWrap);
 }
 
 void TableCellStateCmd::Do(Selection* selection)

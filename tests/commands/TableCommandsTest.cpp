@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,7 @@
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "document/DornelDoc.h"
+#include "document/IDornelDocListener.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
@@ -218,6 +220,53 @@ TEST(TableCommandsTest, EachCommandUndoesAndRedoesExactly)
         if (row.prepare)
             row.prepare(f);
         ExpectExactStep(f, row.make(f), row.cells, row.check);
+    }
+}
+
+namespace {
+
+// The update hints sent while it listens, with whether each named the table.
+struct TableHints : IDornelDocListener
+{
+    TableHints(DornelDoc& document, TableObject* table) : document(document), table(table)
+    {
+        document.AddListener(this);
+    }
+    ~TableHints() override { document.RemoveListener(this); }
+    void OnDocumentUpdate(CView*, LONG hint, CObject* object) override
+    {
+        auto* selection = dynamic_cast<Selection*>(object);
+        if (selection && selection->Contains(table))
+            hints.push_back(hint);
+    }
+    DornelDoc& document;
+    TableObject* table;
+    std::vector<LONG> hints;
+};
+
+} // namespace
+
+// Undo of a cell state change tells the views before the cells go back and
+// after: a merged cell's rows shrink back, and the views must draw again
+// where the taller table stood.
+TEST(TableCommandsTest, UndoOfACellStateChangeTellsTheViewsBeforeAndAfter)
+{
+    const Table::CRange selected(-1, -1, -1, -1);
+    const std::vector<std::pair<const char*, std::function<void(TableFixture&)>>> changes = {
+        {"merge a row",
+         [&](TableFixture& f) { f.Run(new TableMergeCellsCmd(&f.GetDocument(), true, selected), {0, 3, 3, 4}); }},
+        {"vertical alignment", [&](TableFixture& f) { f.Run(new TableCellVAlignCmd(2, selected), {0, 0, 2, 2}); }},
+        {"orientation", [](TableFixture& f) { f.Run(new TableCellOrientationCmd(9000, {0, 0, 1, 1}), {0, 0, 1, 1}); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        TableFixture f;
+        change(f);
+        TableHints heard(f.GetDocument(), f.object);
+        ASSERT_TRUE(f.Stack().Undo());
+        const auto before = std::find(heard.hints.begin(), heard.hints.end(), LONG(6));
+        ASSERT_NE(before, heard.hints.end()) << "the views hear of the change before it";
+        EXPECT_NE(std::find(before, heard.hints.end(), LONG(7)), heard.hints.end()) << "and after it";
     }
 }
 

@@ -9292,3 +9292,83 @@ TEST(Road, AClickOnASiteCheckerRowLeavesTheListWhereItStood)
                          SiteCheckerRowClickKeepsTheListStep(program, window, dir);
                      }});
 }
+
+namespace {
+
+// The artistic text tool, a click on an empty part of the page and a word
+// typed: the word shows where the click was. Ctrl+Z takes it away.
+void ArtTextTypedAfterAClickStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+    const QImage before = SettledView(program);
+    QRect button = program.ButtonRect(34068);
+    if (button.isEmpty())
+        button = program.ButtonRect(35128);
+    ASSERT_FALSE(button.isEmpty()) << "a bar shows the artistic text tool";
+    ASSERT_TRUE(program.Click(QPoint(button.left() + 6, button.center().y())));
+    SettledView(program);
+    ASSERT_EQ(program.CurrentTool().toStdString(), "ArtTextTool");
+    // Below the page's table, where the page is empty.
+    const QPoint at(kRulers + 160, before.height() - 200);
+    ASSERT_TRUE(program.ClickInView(at));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("Hello")));
+    const QImage typed = SettledView(program);
+    Keep(typed, QStringLiteral("s38-art-text-typed"));
+    const QRect word(at.x() - 10, at.y() - 40, 160, 60);
+    EXPECT_GT(ChangedPixels(before, typed, word), 80) << "the typed word shows where the click was";
+    for (int undo = 0; undo < 3 && ChangedPixels(PageArea(SettledView(program)), PageArea(before)) > 20; ++undo)
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+    EXPECT_LT(ChangedPixels(PageArea(SettledView(program)), PageArea(before)), 20) << "Ctrl+Z takes the text away";
+}
+
+// The table's second row, dragged across and merged by the context bar's
+// Merge Cells: the row grows to show the three cells' words in the merged
+// cell, and typing goes on there at once. Ctrl+Z twice gives the row back.
+void MergeCellsThenTypeStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect head = ColourBox(before.copy(0, 0, before.width() / 2, before.height()), qRgb(0xFF, 0xE0, 0x40));
+    ASSERT_GT(head.width(), 60) << "page 1 shows its table's head row";
+    const int column = head.width() / 3;
+    const int row = head.height();
+    const int middleY = head.bottom() + row / 2 + 2;
+    const QPoint first(head.left() + column / 2, middleY);
+    const QPoint third(head.left() + 2 * column + column / 2, middleY);
+    ASSERT_TRUE(program.ClickInView(first));
+    SettledView(program);
+    ASSERT_EQ(program.CurrentTool().toStdString(), "TableEditTool");
+    const QPoint origin = program.ViewRect().topLeft();
+    ASSERT_TRUE(program.Drag(origin + first, origin + third));
+    const QImage dragged = SettledView(program);
+    const QRect merge = program.ButtonRect(35095);
+    ASSERT_FALSE(merge.isEmpty()) << "the context bar shows Merge Cells";
+    ASSERT_TRUE(program.Click(merge.center()));
+    const QImage merged = SettledView(program);
+    Keep(merged, QStringLiteral("s38-cells-merged"));
+    // Below the old second row: the grown row shows the other cells' words.
+    const QRect grown(head.left() + 4, head.bottom() + row + 4, column, 2 * row);
+    EXPECT_GT(ChangedPixels(dragged, merged, grown), 40) << "the merged cell shows all the words it took in";
+    ASSERT_TRUE(program.Type(window, QStringLiteral("Fig")));
+    const QImage typed = SettledView(program);
+    Keep(typed, QStringLiteral("s38-merged-cell-typed"));
+    const QRect table(head.left(), head.bottom(), head.width(), 6 * row);
+    EXPECT_GT(ChangedPixels(merged, typed, table), 40) << "the typing shows in the merged cell";
+    for (int undo = 0; undo < 4 && ChangedPixels(PageArea(SettledView(program)), PageArea(before)) > 20; ++undo)
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 40) << "Ctrl+Z gives the row back";
+}
+
+} // namespace
+
+TEST(Road, ArtTextTypedAfterAClickShowsAndAMergedCellTakesTyping)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                                                   ArtTextTypedAfterAClickStep(program, window);
+                                               },
+                                               [](RoadProgram& program, const QString& window, TempDir&) {
+                                                   MergeCellsThenTypeStep(program, window);
+                                               }});
+}

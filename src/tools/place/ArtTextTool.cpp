@@ -204,13 +204,8 @@ DrawObject* ArtTextTool::CreateText(Spread* spread, const CRect& rect)
         return text;
     }
     auto* text = new ArtTextObject;
-    CRect bounds = rect;
-    if (!sized) {
-        const CSize size = text->GetDefaultSize();
-        bounds.right = bounds.left + size.cx;
-        bounds.bottom = bounds.top + size.cy;
-    }
-    text->FitToRect(bounds, false);
+    // A click's rectangle is the press point: the text stands on it.
+    text->FitToRect(rect, false);
     text->CreateStory(document->GetStoryRoot());
     text->ApplyDefaultAttributes(document->GetAttributesMgr(), CRect());
     text->SetComposeTarget(target);

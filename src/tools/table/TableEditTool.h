@@ -240,6 +240,8 @@ private:
     void ShowLineMenu(bool columns, int index);
     // Runs a table command on the view's selection as one undo step.
     void RunTableCmd(class SelectionCmd* command);
+    // Merge Cells, leaving the caret at the end of the merged cell's text.
+    void MergeSelectedCells();
     // A text press in the cell under the point (table coordinates).
     void TextPressInCell(const CPoint& paper, bool extend);
     bool MoveTo(Table::CCell* target, bool selectAllText);

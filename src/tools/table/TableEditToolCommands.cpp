@@ -37,6 +37,8 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/table/CCell.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CStory.h"
 #include "platform/table/CSelection.h"
 #include "tools/ContextMenuItems.h"
 #include "tools/table/ColControl.h"
@@ -65,6 +67,30 @@ void TableEditTool::RunTableCmd(SelectionCmd* command)
         return;
     CmdTransaction transaction(view->GetDornelDoc(), CString());
     transaction.DoSelectionCmd(held, selection);
+}
+
+void TableEditTool::MergeSelectedCells()
+{
+    DornelView* view = GetDornelView();
+    CTableProxy* table = GetTable();
+    if (!view || !table)
+        return;
+    const Table::CRange range = GetEditRange();
+    // Rows held back while a cell was typed into grow first, so that the
+    // merged cell is laid out at once for all the text it takes in.
+    LiftRefreshSuspension();
+    RunTableCmd(new TableMergeCellsCmd(view->GetDornelDoc(), true, kSelected));
+    // The merged cell is one cell now: it takes typing at once, after the
+    // text the other cells brought into it.
+    Table::CCell* merged = table->GetCellNotBroken(range.GetX1(), range.GetY1());
+    if (!merged || !merged->GetStory())
+        return;
+    SelectCell(merged, false, true);
+    if (Story::CSelection* text = GetTextSelectionOfView()) {
+        const Story::CLogPos end = merged->GetStory()->GetLast();
+        text->SetRange(end, end);
+        RedrawHighlight();
+    }
 }
 
 void TableEditTool::DeleteTable()
@@ -314,10 +340,7 @@ void TableEditTool::BuildMessageMap()
     map.OnUpdate(35072, always);
     map.OnCommand(35074, [this] { DeleteTable(); });
     map.OnUpdate(35074, always);
-    map.OnCommand(35095, [this] {
-        DornelView* view = GetDornelView();
-        RunTableCmd(new TableMergeCellsCmd(view ? view->GetDornelDoc() : nullptr, true, kSelected));
-    });
+    map.OnCommand(35095, [this] { MergeSelectedCells(); });
     map.OnUpdate(35095, [this](CCmdUI* ui) { ui->Enable(IsMultiCellSelection()); });
     map.OnCommand(35103, [this] { RunTableCmd(new TableMergeCellsCmd(nullptr, false, kSelected)); });
     map.OnUpdate(35103, [this](CCmdUI* ui) {

@@ -803,6 +803,11 @@ void TextEditTool::OnDragEnd(UINT flags)
         MouseTool::OnDragEnd(flags);
         if (gesture.get() == m_pStartingGesture)
             m_pRetiredGesture = std::move(gesture);
+        // The engine raises no caret event for a selection the mouse made:
+        // the panels hear of it as they do of one the keys made.
+        if (DornelView* view = GetDornelView())
+            if (DornelDoc* document = view->GetDornelDoc())
+                document->UpdateAllViews(nullptr, kHintTextSelection, nullptr);
     } else {
         BaseTextTool::OnDragEnd(flags);
     }

@@ -2,6 +2,8 @@
 
 #include <QCursor>
 
+#include <functional>
+
 #include "model/shapes/QuickShape.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "model/text/pathtext/PathTextCurve.h"
@@ -170,5 +172,115 @@ TEST_F(ArtTextToolTest, TheToolCommandsChooseItAndShowItPressed)
         CCmdUI ui(id);
         ui.DoUpdate(&harness.View(), true);
         EXPECT_EQ(ui.GetCheck(), 1);
+    }
+}
+
+namespace {
+
+// Dark pixels of the view's picture inside a rectangle of its pixels.
+int DarkPixelsIn(const QImage& image, const QRect& area)
+{
+    int dark = 0;
+    const QRect clipped = area.intersected(image.rect());
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+} // namespace
+
+TEST_F(ArtTextToolTest, TextTypedIntoNewArtTextShowsAndTheObjectsBoxGrowsWithIt)
+{
+    for (const bool drag : {false, true}) {
+        SCOPED_TRACE(drag ? "placed by a drag" : "placed by a click");
+        Use("ArtTextTool");
+        const CPoint at = At(-150, drag ? 40 : 120);
+        if (drag)
+            Drag(at, At(-120, drag ? 70 : 150));
+        else
+            QuickClick(at);
+        auto* text = Selected<ArtTextObject>();
+        ASSERT_NE(text, nullptr);
+        const auto boxOnSpread = [text] {
+            CRect box = text->GetBBox(true);
+            text->GetWorldTransform().ApplyTo(box);
+            box.NormalizeRect();
+            return box;
+        };
+        const CRect empty = boxOnSpread();
+        harness.KeyClicks(QStringLiteral("Hello"));
+        harness.Hold(300);
+        harness.Settle();
+        EXPECT_TRUE(text->GetArtStory()->GetText().ToQString().startsWith(QStringLiteral("Hello")));
+        // The box is the typed word's, wider than the empty text's.
+        const CRect typed = boxOnSpread();
+        EXPECT_GT(typed.Width(), empty.Width() + 4 * px);
+        EXPECT_GT(typed.Height(), 4 * px);
+        // A click's text stands on the press point, beginning there.
+        if (!drag) {
+            EXPECT_NEAR(typed.left, at.x, 2 * px);
+            EXPECT_LT(typed.top, at.y);
+            EXPECT_NEAR(typed.bottom, at.y, typed.Height() / 2);
+        }
+        // The view draws it without being told to draw everything again.
+        CRect paper = typed;
+        Engine()->GetSpreadTransform(spread).ApplyTo(paper);
+        paper.NormalizeRect();
+        const QRect pixels(harness.ToClient(paper.TopLeft()), harness.ToClient(paper.BottomRight()));
+        EXPECT_GT(DarkPixelsIn(harness.Grab(), pixels.normalized()), 20) << "the word shows";
+    }
+}
+
+// After each gesture on new artistic text the view shows what drawing the
+// whole page afresh shows: nothing typed, deleted or undone is left out or
+// left behind.
+TEST_F(ArtTextToolTest, AfterEachGestureTheViewShowsWhatAFreshDrawingShows)
+{
+    QuickClick(At(-150, 100));
+    ASSERT_NE(Selected<ArtTextObject>(), nullptr);
+    struct Row
+    {
+        const char* gesture;
+        std::function<void()> run;
+    };
+    const Row rows[] = {
+        {"typing", [&] { harness.KeyClicks(QStringLiteral("Hello world")); }},
+        {"a letter deleted after a move",
+         [&] {
+             Key(Qt::Key_Left);
+             Key(Qt::Key_Left);
+             Key(Qt::Key_Backspace);
+         }},
+        {"a word selected and made bold",
+         [&] {
+             Key(Qt::Key_Home);
+             Modifiers(Qt::ShiftModifier | Qt::ControlModifier);
+             Key(Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+             Modifiers(Qt::NoModifier);
+             harness.View().OnCmdMsg(34224, CN_COMMAND, nullptr, nullptr);
+         }},
+        {"typing over the selection", [&] { harness.KeyClicks(QStringLiteral("Big ")); }},
+        {"undo", [&] { EXPECT_TRUE(harness.View().OnCmdMsg(57643, CN_COMMAND, nullptr, nullptr)); }},
+        {"redo", [&] { EXPECT_TRUE(harness.View().OnCmdMsg(57644, CN_COMMAND, nullptr, nullptr)); }},
+    };
+    QImage previous = harness.Grab();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.gesture);
+        row.run();
+        harness.Hold(600);
+        harness.Settle();
+        const QImage shown = harness.Grab();
+        EXPECT_NE(shown, previous) << "the gesture changes the picture";
+        // The caret, blinking, may stand in the view's picture alone: a
+        // line of a pixel or two beside one line of text.
+        const QImage fresh = harness.FreshRender();
+        ASSERT_EQ(shown.size(), fresh.size());
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differing += shown.pixel(x, y) != fresh.pixel(x, y) ? 1 : 0;
+        EXPECT_LE(differing, 2 * 30);
+        previous = shown;
     }
 }

@@ -845,6 +845,56 @@ TEST_F(TableEditToolTest, CommandStatesAndDeletingEveryRow)
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
 }
 
+// Merge Cells over cells chosen by a drag leaves the merged cell being
+// edited, the caret after the text the other cells brought into it: typing
+// goes on there at once, one step of its own after the merge's.
+TEST_F(TableEditToolTest, AfterMergeCellsTypingGoesIntoTheMergedCell)
+{
+    struct Row
+    {
+        const char* name;
+        CPoint from, to;
+        Table::CRange merged;
+    };
+    const Row rows[] = {
+        {"a row of three cells", InCell(0, 3), InCell(2, 3), Table::CRange(0, 3, 3, 4)},
+        {"a block across two rows", InCell(2, 2), InCell(3, 3), Table::CRange(2, 2, 4, 4)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string before = Dump();
+        const int steps = Document().GetCmdStack()->UndoSize();
+        // Typed into first, as a user does.
+        Harness().Click(row.from);
+        Harness().KeyClicks(QStringLiteral("q"));
+        Harness().Drag(row.from, row.to);
+        Harness().Settle();
+        ASSERT_EQ(Range(), row.merged);
+        ASSERT_TRUE(View().OnCmdMsg(35095, CN_COMMAND, nullptr, nullptr));
+        Harness().Settle();
+        Table::CCell* cell = Table().GetCellNotBroken(row.merged.GetX1(), row.merged.GetY1());
+        ASSERT_NE(cell, nullptr);
+        // Its rows grow at once to show all the text it took in.
+        int height = 0;
+        for (int y = row.merged.GetY1(); y < row.merged.GetY2(); ++y)
+            height += Table().GetRowHeight(y);
+        EXPECT_GE(height, int(cell->GetText().ToQString().count(u'\n') + 1) * 12000);
+        EXPECT_EQ(Range(), Table::CRange(row.merged.GetX1(), row.merged.GetY1(), row.merged.GetX1() + 1,
+                                         row.merged.GetY1() + 1));
+        EXPECT_EQ(Tool()->GetEditRange(), row.merged);
+        const CString merged = cell->GetText();
+        Harness().KeyClicks(QStringLiteral("z"));
+        Harness().Settle();
+        EXPECT_EQ(cell->GetText().ToQString(), merged.ToQString() + u'z');
+        EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 3);
+        ASSERT_TRUE(Document().GetCmdStack()->Undo());
+        EXPECT_EQ(cell->GetText(), merged);
+        ASSERT_TRUE(Document().GetCmdStack()->Undo());
+        ASSERT_TRUE(Document().GetCmdStack()->Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+    }
+}
+
 // HTML Compatible switches the table in one step each way and shows its
 // check; leaving HTML with a form control in a cell asks first: Cancel
 // records nothing, OK removes the control in the same step.

@@ -174,3 +174,52 @@ TEST_F(ArtTextEditToolTest, TextObjectsSelectedTogetherAreFormattedWhole)
     Harness().Settle();
     EXPECT_FALSE(Text().HasPosition());
 }
+
+// Copy in a frame, Paste into art text, Cut there and Paste into the frame:
+// each change one step, Copy none; undoing the three gives both texts back.
+TEST_F(ArtTextEditToolTest, TextCopiedCutAndPastedBetweenAFrameAndArtTextIsOneStepEach)
+{
+    ArtTextObject* art = AddArtText(Harness(), m_fonts, u"Heading");
+    Story()->SetText(CString(u"alpha beta"));
+    FrameAt(0)->GetFrameLayout()->FullUpdate();
+    View().RedrawAll(true);
+    const std::string frameBefore = StoryText();
+    const auto artText = [&] { return ArtStory(art)->GetText().ToQString().toStdString(); };
+    const std::string artBefore = artText();
+    const auto command = [&](UINT id) {
+        ASSERT_TRUE(View().OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id;
+        Harness().Settle();
+    };
+    const int steps = UndoCount();
+
+    ClickInto(0, 0);
+    ASSERT_TRUE(Tool());
+    Text().SetRange(Story()->ToLogPos(0), Story()->ToLogPos(5));
+    command(57634);
+    EXPECT_EQ(UndoCount(), steps) << "Copy changes nothing";
+
+    Harness().Click(Harness().PaperCentreOf(u"Art"));
+    Harness().Settle();
+    ASSERT_TRUE(ArtTool());
+    Key(Qt::Key_End);
+    command(57637);
+    EXPECT_EQ(artText().substr(0, 12), "Headingalpha");
+    EXPECT_EQ(UndoCount(), steps + 1);
+
+    Text().SetRange(ArtStory(art)->ToLogPos(0), ArtStory(art)->ToLogPos(4));
+    command(57635);
+    EXPECT_EQ(artText().substr(0, 8), "ingalpha");
+    EXPECT_EQ(UndoCount(), steps + 2);
+
+    ClickInto(0, 0);
+    ASSERT_TRUE(Tool());
+    Key(Qt::Key_Home);
+    command(57637);
+    EXPECT_EQ(StoryText().substr(0, 9), "Headalpha");
+    EXPECT_EQ(UndoCount(), steps + 3);
+
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    EXPECT_EQ(StoryText(), frameBefore);
+    EXPECT_EQ(artText(), artBefore);
+}

@@ -72,3 +72,33 @@ TEST_F(TextToolTest, ArabicTypedIsStoredInTypedOrderAndReadsFromTheRight)
     Key(Qt::Key_End);
     EXPECT_LT(Tool()->GetCaretPointsShown().at(0).x, startX);
 }
+
+// A click on a right-to-left letter: its right half, where it begins when
+// read, puts the caret before it in the story; its left half after it.
+TEST_F(TextToolTest, AClickOnAHalfOfARightToLeftLetterPutsTheCaretOnThatSide)
+{
+    Story()->SetText(CString(u"\u05d0\u05d1\u05d2 \u05d3\u05d4"));
+    FrameAt(0)->GetFrameLayout()->FullUpdate();
+    ClickInto(0, 0);
+    ASSERT_TRUE(Tool());
+    const auto shownX = [&](int offset) {
+        Text().SetCaret(Story()->ToLogPos(offset));
+        return Text().MapToLayout().GetPos().x;
+    };
+    for (const int letter : {0, 1, 2, 4}) {
+        SCOPED_TRACE(letter);
+        const int begins = shownX(letter);
+        const int ends = shownX(letter + 1);
+        ASSERT_LT(ends, begins) << "the letter reads from the right";
+        const int quarter = (begins - ends) / 4;
+        const int y = kFrameTops[0] + kLine / 2;
+        Harness().Click(CPoint(kFrameLeft + begins - quarter, y));
+        Harness().Settle();
+        EXPECT_EQ(CaretOffset(), letter) << "its right half";
+        Harness().Hold(2000);
+        Harness().Click(CPoint(kFrameLeft + ends + quarter, y));
+        Harness().Settle();
+        EXPECT_EQ(CaretOffset(), letter + 1) << "its left half";
+        Harness().Hold(2000);
+    }
+}

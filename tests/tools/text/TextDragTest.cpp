@@ -11,6 +11,7 @@
 #include "platform/ui/XorOverlay.h"
 #include "document/text/StoryRoot.h"
 #include "tools/ToolDropForwarder.h"
+#include "support/story/StoryDump.h"
 
 using namespace TextToolTests;
 
@@ -140,4 +141,83 @@ TEST_F(TextDragTest, ADragThatEndsWithoutADropIsAClickAtThePress)
     EXPECT_EQ(UndoCount(), before);
     EXPECT_TRUE(Text().IsEmpty());
     EXPECT_EQ(CaretOffset(), 8);
+}
+
+// A session of every kind of edit, one group at a time: typing, typing
+// after a move, a deletion, Bold over a word, Cut, Paste elsewhere, a word
+// dragged to another place and an input method's commit. Each group is one
+// step; undoing the steps gives back, in reverse, the story before each and
+// the selection it began with, and redoing gives the stories in order.
+TEST_F(TextDragTest, EveryKindOfEditUndoesAndRedoesGroupByGroupWithItsSelection)
+{
+    ActiveHarnessView active(View());
+    struct Step
+    {
+        const char* name;
+        std::string storyBefore;
+        int anchor;
+        int caret;
+        std::string storyAfter;
+    };
+    std::vector<Step> steps;
+    // Taken just before the group's edit: what its undo gives back.
+    const auto begin = [&](const char* name) {
+        steps.push_back({name, StoryDump::Story(*Story()), AnchorOffset(), CaretOffset(), {}});
+        return UndoCount();
+    };
+    const auto end = [&](int before) {
+        EXPECT_EQ(UndoCount(), before + 1) << steps.back().name << " is one step";
+        steps.back().storyAfter = StoryDump::Story(*Story());
+        EXPECT_NE(steps.back().storyAfter, steps.back().storyBefore) << steps.back().name << " changes the story";
+    };
+    const auto command = [&](UINT id) {
+        ASSERT_TRUE(View().OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id;
+        Harness().Settle();
+    };
+    int before = begin("typing");
+    Type(QStringLiteral("one "));
+    end(before);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    before = begin("typing after a move");
+    Type(QStringLiteral("X"));
+    end(before);
+    before = begin("a deletion");
+    Key(Qt::Key_Backspace);
+    end(before);
+    Key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    before = begin("bold");
+    command(34224);
+    end(before);
+    before = begin("cut");
+    command(57635);
+    end(before);
+    Key(Qt::Key_End);
+    before = begin("paste");
+    command(57637);
+    end(before);
+    Text().SetRange(Story()->ToLogPos(0), Story()->ToLogPos(4));
+    Harness().Settle();
+    before = begin("a word dragged");
+    DragSelection(0, 4, InFrame(0, 1), InFrame(0, 16));
+    end(before);
+    before = begin("a commit");
+    Harness().Commit(QStringLiteral("\u65e5\u672c"));
+    Harness().Settle();
+    end(before);
+    VCCmdStack& stack = *Document().GetCmdStack();
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        SCOPED_TRACE(step->name);
+        ASSERT_TRUE(stack.Undo());
+        Harness().Settle();
+        EXPECT_EQ(StoryDump::Story(*Story()), step->storyBefore);
+        EXPECT_EQ(AnchorOffset(), step->anchor);
+        EXPECT_EQ(CaretOffset(), step->caret);
+    }
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(stack.Redo());
+        Harness().Settle();
+        EXPECT_EQ(StoryDump::Story(*Story()), step.storyAfter);
+    }
 }

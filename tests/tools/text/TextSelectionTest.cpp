@@ -83,6 +83,10 @@ TEST_F(TextSelectionTest, EachGestureSelectsTheRangesItShould)
          }, {{6, 8}}},
         {"shift left", [](TextSelectionTest& t) { t.Key(Qt::Key_Left, Qt::ShiftModifier); }, {{5, 6}}},
         {"shift down", [](TextSelectionTest& t) { t.Key(Qt::Key_Down, Qt::ShiftModifier); }, {{6, kLineTwo + 6}}},
+        {"shift up from the second line", [](TextSelectionTest& t) {
+             t.ClickInto(0, 8, 1);
+             t.Key(Qt::Key_Up, Qt::ShiftModifier);
+         }, {{8, kLineTwo + 8}}},
         {"shift end", [](TextSelectionTest& t) { t.Key(Qt::Key_End, Qt::ShiftModifier); }, {{6, kLineTwo}}},
         {"shift home", [](TextSelectionTest& t) { t.Key(Qt::Key_Home, Qt::ShiftModifier); }, {{0, 6}}},
         {"ctrl shift right", [](TextSelectionTest& t) {
@@ -136,6 +140,8 @@ TEST_F(TextSelectionTest, EachGestureSelectsTheRangesItShould)
         c.run(*this);
         Harness().Settle();
         EXPECT_EQ(Selected(), c.expected);
+        // The panels that follow the text selection hear of it.
+        EXPECT_GT(Harness().Hints().Count(16), 0);
         EXPECT_TRUE(Tool()) << "still editing the text";
         Harness().Hold(2000);
     }
@@ -166,4 +172,26 @@ TEST_F(TextSelectionTest, TheHighlightCoversTheSelectionDarkerWithoutFocusAndGoe
     // Collapsed, the text shows as it was.
     Key(Qt::Key_Left);
     EXPECT_EQ(Harness().Grab().pixel(inside), plain);
+}
+
+// A drag from the first frame into the second highlights the selected text
+// in both frames, and nothing past its end.
+TEST_F(TextSelectionTest, ASelectionRunningIntoTheNextFrameIsHighlightedInBoth)
+{
+    View().setFocus();
+    Harness().Settle();
+    const QImage plain = Harness().Grab();
+    const QPoint inFirst = Harness().ToClient(InFrame(0, 10, 2));
+    const QPoint inSecond = Harness().ToClient(InFrame(1, 1));
+    const QPoint pastTheEnd = Harness().ToClient(InFrame(1, 8));
+    Harness().Drag(InFrame(0, 2), InFrame(1, 3));
+    Harness().Settle();
+    ASSERT_EQ(Selected(), (Ranges{{2, kNextFrame + 3}}));
+    const QImage shown = Harness().Grab();
+    for (const QPoint& at : {inFirst, inSecond}) {
+        SCOPED_TRACE(at.x());
+        EXPECT_NE(shown.pixel(at), plain.pixel(at)) << "highlighted";
+        EXPECT_GT(qBlue(shown.pixel(at)), qRed(shown.pixel(at))) << "in the selection's blue";
+    }
+    EXPECT_EQ(shown.pixel(pastTheEnd), plain.pixel(pastTheEnd)) << "not past the selection's end";
 }

@@ -61,7 +61,13 @@ void ArtTextLayout::OnUncompose()
 
 void ArtTextLayout::OnComposed(Story::CColumn*)
 {
-    if (!m_pOwner || m_pOwner->GetWrapOutline().GetWrapStyle() == 0)
+    if (!m_pOwner)
+        return;
+    // The engine lays typed text out again line by line without an
+    // uncompose, and the object's box is the box of its text.
+    if (GetStory())
+        m_pOwner->InvalidateBounds(DrawObject::InvalidateDelay);
+    if (m_pOwner->GetWrapOutline().GetWrapStyle() == 0)
         return;
     m_pOwner->RecalcWrapOutline();
     if (IDornelDoc* document = m_pOwner->GetDocument()) {
