@@ -44,8 +44,9 @@ int RankOf(const WebFileTreeItem& item)
 }
 
 // Runs of digits compare as numbers, everything else one character at a
-// time ignoring case: file2 before file10.
-int NaturalCompare(const QString& a, const QString& b)
+// time ignoring case: file2 before file10. Views, so that a sort of
+// thousands of names makes no string per comparison.
+int NaturalCompare(QStringView a, QStringView b)
 {
     qsizetype i = 0;
     qsizetype j = 0;
@@ -57,12 +58,12 @@ int NaturalCompare(const QString& a, const QString& b)
                 ++ei;
             while (ej < b.size() && b[ej].isDigit())
                 ++ej;
-            QString da = a.mid(i, ei - i);
-            QString db = b.mid(j, ej - j);
+            QStringView da = a.mid(i, ei - i);
+            QStringView db = b.mid(j, ej - j);
             while (da.size() > 1 && da.startsWith(u'0'))
-                da.remove(0, 1);
+                da = da.mid(1);
             while (db.size() > 1 && db.startsWith(u'0'))
-                db.remove(0, 1);
+                db = db.mid(1);
             if (da.size() != db.size())
                 return da.size() < db.size() ? -1 : 1;
             if (const int c = da.compare(db); c != 0)
@@ -149,11 +150,11 @@ WebFileTreeItem* WebFileTreeCtrl::ItemOf(const QTreeWidgetItem* row)
     return row ? reinterpret_cast<WebFileTreeItem*>(row->data(0, kItemRole).value<quintptr>()) : nullptr;
 }
 
-void WebFileTreeCtrl::SetItem(QTreeWidgetItem* row, WebFileTreeItem* item)
+void WebFileTreeCtrl::SetItem(QTreeWidgetItem* row, WebFileTreeItem* item, const QString& name)
 {
     row->setData(0, kItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
     if (item) {
-        row->setText(0, item->GetName().ToQString());
+        row->setText(0, name);
         RefreshImage(row);
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
         if (item->CanMove())
@@ -162,6 +163,18 @@ void WebFileTreeCtrl::SetItem(QTreeWidgetItem* row, WebFileTreeItem* item)
             flags |= Qt::ItemIsDropEnabled;
         row->setFlags(flags);
     }
+}
+
+int WebFileTreeCtrl::TopRowCount() const
+{
+    return m_pHeld ? static_cast<int>(m_pHeld->top.size()) : topLevelItemCount();
+}
+
+QTreeWidgetItem* WebFileTreeCtrl::TopRow(int index) const
+{
+    if (!m_pHeld)
+        return topLevelItem(index);
+    return index >= 0 && index < m_pHeld->top.size() ? m_pHeld->top[index] : nullptr;
 }
 
 void WebFileTreeCtrl::RefreshImage(QTreeWidgetItem* row)
@@ -210,9 +223,9 @@ QTreeWidgetItem* WebFileTreeCtrl::InsertItem(QTreeWidgetItem* parent, WebFileTre
             }
     }
     auto* row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
-    SetItem(row, item);
+    SetItem(row, item, name);
     if (siblings)
-        siblings->insert(row->text(0), row);
+        siblings->insert(name, row);
     return row;
 }
 
@@ -220,11 +233,30 @@ WebFileTreeCtrl::FillScope::FillScope(WebFileTreeCtrl& tree) : m_Tree(tree)
 {
     m_Tree.m_pNames = std::make_unique<
         std::unordered_map<const QTreeWidgetItem*, QMultiHash<QString, QTreeWidgetItem*>>>();
+    auto held = std::make_unique<HeldRows>();
+    held->current = m_Tree.currentItem();
+    std::function<void(QTreeWidgetItem*)> noteExpanded = [&](QTreeWidgetItem* row) {
+        if (row->isExpanded())
+            held->expanded.push_back(row);
+        for (int i = 0; i < row->childCount(); ++i)
+            noteExpanded(row->child(i));
+    };
+    for (int i = 0; i < m_Tree.topLevelItemCount(); ++i)
+        noteExpanded(m_Tree.topLevelItem(i));
+    while (m_Tree.topLevelItemCount() > 0)
+        held->top.push_back(m_Tree.takeTopLevelItem(0));
+    m_Tree.m_pHeld = std::move(held);
 }
 
 WebFileTreeCtrl::FillScope::~FillScope()
 {
     m_Tree.m_pNames.reset();
+    const std::unique_ptr<HeldRows> held = std::move(m_Tree.m_pHeld);
+    m_Tree.addTopLevelItems(held->top);
+    for (QTreeWidgetItem* open : held->expanded)
+        open->setExpanded(true);
+    if (held->current)
+        m_Tree.setCurrentItem(held->current);
 }
 
 QTreeWidgetItem* WebFileTreeCtrl::InsertFolder(WebSiteDirectory* folder, QTreeWidgetItem* parent)
@@ -251,7 +283,7 @@ QTreeWidgetItem* WebFileTreeCtrl::AddFileItem(const WebSiteDirectory* folder, We
 QTreeWidgetItem* WebFileTreeCtrl::FindFolderItem(const WebSiteDirectory* folder, QTreeWidgetItem* start) const
 {
     if (!start)
-        start = topLevelItem(0);
+        start = TopRow(0);
     if (!folder || !start)
         return start;
     std::function<QTreeWidgetItem*(QTreeWidgetItem*)> find = [&](QTreeWidgetItem* row) -> QTreeWidgetItem* {
@@ -383,13 +415,14 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
 {
     if (!row)
         return;
-    // Each row's rank, name and description are read once, not per compare.
+    // Each row's rank and name are read once, not per compare; the
+    // description only where two names tie.
     struct Key
     {
         QTreeWidgetItem* row;
         int rank;
         QString name;
-        CString description;
+        const WebFileTreeItem* item;
     };
     // Taking the rows out forgets which were open and which was current.
     QTreeWidgetItem* current = currentItem();
@@ -406,15 +439,15 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
     for (QTreeWidgetItem* child : row->takeChildren()) {
         const WebFileTreeItem* item = ItemOf(child);
         // The label is the item's name (SetItem, RefreshLabel).
-        keys.push_back({child, item ? RankOf(*item) : 0, item ? child->text(0) : QString(),
-                        item ? item->GetDescription() : CString()});
+        keys.push_back({child, item ? RankOf(*item) : 0, item ? child->text(0) : QString(), item});
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    const auto descriptionOf = [](const Key& key) { return key.item ? key.item->GetDescription() : CString(); };
+    std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
         if (a.rank != b.rank)
             return a.rank > b.rank;
         if (const int c = NaturalCompare(a.name, b.name); c != 0)
             return c < 0;
-        return a.description.CompareNoCase(b.description) < 0;
+        return descriptionOf(a).CompareNoCase(descriptionOf(b)) < 0;
     });
     QList<QTreeWidgetItem*> children;
     for (const Key& key : keys)
@@ -429,8 +462,8 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
 void WebFileTreeCtrl::SortAll(QTreeWidgetItem* row)
 {
     if (!row) {
-        for (int i = 0; i < topLevelItemCount(); ++i)
-            SortAll(topLevelItem(i));
+        for (int i = 0; i < TopRowCount(); ++i)
+            SortAll(TopRow(i));
         return;
     }
     for (int i = 0; i < row->childCount(); ++i)
@@ -665,8 +698,15 @@ void WebFileTreeCtrl::FreeAllItemData(QTreeWidgetItem* row)
 
 void WebFileTreeCtrl::ClearAll()
 {
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        FreeAllItemData(topLevelItem(i));
+    // Out of the view first: the view hears of one removal, and no
+    // selection change can meet a row whose item is gone.
+    std::vector<QTreeWidgetItem*> rows;
+    while (topLevelItemCount() > 0)
+        rows.push_back(takeTopLevelItem(0));
+    for (QTreeWidgetItem* row : rows) {
+        FreeAllItemData(row);
+        delete row;
+    }
     clear();
 }
 

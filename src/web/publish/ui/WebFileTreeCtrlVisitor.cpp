@@ -13,11 +13,9 @@ WebFileTreeCtrlVisitor::WebFileTreeCtrlVisitor(DornelDoc* document, WebFileTreeC
 
 int WebFileTreeCtrlVisitor::Run()
 {
-    int result = 0;
-    {
-        const WebFileTreeCtrl::FillScope filling(m_Tree);
-        result = WebFileItemVisitor::Run();
-    }
+    // Sorted before the rows go back into the view.
+    const WebFileTreeCtrl::FillScope filling(m_Tree);
+    const int result = WebFileItemVisitor::Run();
     if (result == 0)
         m_Tree.SortAll();
     return result;
