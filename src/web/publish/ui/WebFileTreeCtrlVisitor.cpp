@@ -4,6 +4,7 @@
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "web/publish/WebFileTreeItem.h"
+#include "web/publish/WebFileTreeItemExportInfo.h"
 #include "web/publish/ui/WebFileTreeCtrl.h"
 
 WebFileTreeCtrlVisitor::WebFileTreeCtrlVisitor(DornelDoc* document, WebFileTreeCtrl& tree)
@@ -26,7 +27,10 @@ void WebFileTreeCtrlVisitor::AddOutputFile(WebSiteDirectoryConnection* outputFil
     if (!item)
         return;
     const WebSiteDirectory* folder = FolderOf(outputFile);
-    m_Tree.AddFileItem(folder ? folder : (GetDocument() ? GetDocument()->GetWebRootDir() : nullptr), item);
+    const auto* exported = dynamic_cast<const WebFileTreeItemExportInfo*>(item);
+    const CString* name =
+        exported ? GetLastExportFileName(exported->GetExportInfo(), exported->GetResource()) : nullptr;
+    m_Tree.AddFileItem(folder ? folder : (GetDocument() ? GetDocument()->GetWebRootDir() : nullptr), item, name);
 }
 
 void WebFileTreeCtrlVisitor::AddExportInfoFile(WebExportInfo* exportInfo, WebFileTreeItem* item)
