@@ -533,3 +533,24 @@ bool WriteSiteWithHotSpotAndEllipse(const QString& path)
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }
+
+bool WriteSiteWithManyLinkedPages(const QString& path, int pages)
+{
+    DornelDoc document;
+    document.OnNewDocument();
+    while (document.GetNumPages() < pages)
+        document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    for (int page = 0; page < pages; ++page) {
+        AddPageNote(document, page);
+        Spread& spread = *document.GetSpreadOfPage(page);
+        auto* spot = new HotSpot;
+        spot->FitToRect(CRect(0, 0, 60 * kPx, 40 * kPx), false);
+        Place(spot, spread, 60, 160);
+        spread.GetNextLayer()->AddObject(spot, true);
+        auto* link = new Hyperlink;
+        link->SetURL(CString(QStringLiteral("http://example.org/link-%1").arg(pages - page, 3, 10, QLatin1Char('0'))));
+        spot->SetHyperlink(link);
+    }
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}

@@ -78,3 +78,8 @@ bool WriteSiteWithSiteMap(const QString& path);
 // and, 300 pixels in and down, a red ellipse (the attached box's colour) of
 // 160 by 100 pixels.
 bool WriteSiteWithHotSpotAndEllipse(const QString& path);
+
+// A site of the given number of pages, each holding its note and a hot
+// spot linked to "http://example.org/link-NNN", numbered from the last
+// page: the first page's link is the highest, the last page's "link-001".
+bool WriteSiteWithManyLinkedPages(const QString& path, int pages);

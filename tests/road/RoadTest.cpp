@@ -9372,3 +9372,112 @@ TEST(Road, ArtTextTypedAfterAClickShowsAndAMergedCellTakesTyping)
                                                    MergeCellsThenTypeStep(program, window);
                                                }});
 }
+
+// A site of forty pages, each with a hot spot whose link is numbered from
+// the last page. Tools > Hyperlink Manager, Type "Objects": a click on the
+// Linked To heading sorts the rows by their links, so the last page's
+// link comes first; that row takes the access key K in its Access Key
+// cell, and Close applies it. Tools > File Manager lists the pages in
+// number order (page10 right under page9). Published, the one page whose
+// link is "link-001" carries the key, and Ctrl+Z takes it back.
+TEST(Road, TheHyperlinkListSortsTheLinksOfAManyPageSiteAndTheFilePageListsItsPagesInOrder)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/forty.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithManyLinkedPages(fixture, 40));
+    const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP");
+    if (!keep.isEmpty())
+        QFile::copy(fixture, QDir(keep).filePath(QStringLiteral("forty.tsy")));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("forty"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    SettledView(program);
+    const auto shot = [&](const char* name) {
+        if (!keep.isEmpty())
+            program.SaveScreen(QDir(keep).filePath(QString::fromLatin1(name)));
+    };
+
+    const QString manager = OpenSiteManagerFromTools(program, window, 35249, "Hyperlink Manager");
+    ASSERT_FALSE(manager.isEmpty());
+    const QRect kinds = program.ControlRect(27165);
+    ASSERT_FALSE(kinds.isEmpty()) << "the Hyperlink page shows its link kinds";
+    ASSERT_TRUE(program.Click(kinds.center()));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Down"), QStringLiteral("Return")}));
+    SettledView(program);
+    const QRect list = program.ControlRect(25969);
+    ASSERT_FALSE(list.isEmpty()) << "and its list of links";
+    shot("sm-many-1-objects.png");
+    // The Linked To heading: right of Page (105) and Hyperlink (160).
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 105 + 160 + 80, list.top() + 10)));
+    SettledView(program);
+    shot("sm-many-2-sorted.png");
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 60, list.top() + 30)));
+    QStringList tabs;
+    for (int i = 0; i < 8; ++i)
+        tabs << QStringLiteral("Tab");
+    ASSERT_TRUE(program.Keys(manager, tabs));
+    SettledView(program);
+    ASSERT_TRUE(program.Type(manager, QStringLiteral("K")));
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Return")}));
+    SettledView(program);
+    shot("sm-many-3-key.png");
+    ASSERT_TRUE(program.ClickControl(24452)) << "Close";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Close ends the Site Manager";
+    SettledView(program);
+
+    const QString files = OpenSiteManagerFromTools(program, window, 35245, "File Manager");
+    ASSERT_FALSE(files.isEmpty());
+    // Opening the File page gives objects their HTML ids, which may ask
+    // about saving; No leaves the file.
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 2000); !question.isEmpty())
+        program.Keys(question, {QStringLiteral("alt+n")});
+    SettledView(program);
+    const QRect tree = program.ControlRect(24645);
+    ASSERT_FALSE(tree.isEmpty()) << "the File page shows its tree";
+    const auto pick = [&](const QString& typed) {
+        program.Click(QPoint(tree.left() + tree.width() * 3 / 4, tree.bottom() - 6));
+        program.Type(files, typed);
+        return ChosenFileRow(program, tree, dir);
+    };
+    // The row under page9 is the one typing "page10" chooses: typing
+    // starts from the chosen row, so nothing scrolls in between.
+    ASSERT_FALSE(pick(QStringLiteral("page9")).isEmpty()) << "typing a page's file name chooses its row";
+    ASSERT_TRUE(program.Keys(files, {QStringLiteral("Down")}));
+    const QRect belowNinth = ChosenFileRow(program, tree, dir);
+    ASSERT_TRUE(program.Type(files, QStringLiteral("page10")));
+    const QRect tenth = ChosenFileRow(program, tree, dir);
+    shot("sm-many-4-files.png");
+    ASSERT_FALSE(tenth.isEmpty());
+    EXPECT_EQ(belowNinth, tenth) << "page10 stands right under page9";
+    ASSERT_TRUE(program.Keys(files, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+    SettledView(program);
+
+    const QString folder = dir.File(QStringLiteral("published"));
+    QString summary;
+    PublishUpToTheSummary(program, window, folder, false, summary);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+    QStringList keyed;
+    QString lastLink;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        const QByteArray page = Bytes(QDir(folder).filePath(name));
+        if (page.contains("accesskey=\"K\""))
+            keyed << name;
+        if (page.contains("http://example.org/link-001"))
+            lastLink = name;
+    }
+    EXPECT_FALSE(lastLink.isEmpty()) << "the last page's link is published among "
+                                     << QDir(folder).entryList(QDir::Files).join(u' ').toStdString();
+    EXPECT_EQ(keyed, QStringList{lastLink}) << "only the first row after the sort took the key";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
+    ExitDiscardingChanges(program, window);
+}

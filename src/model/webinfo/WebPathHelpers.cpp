@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 CString ToFilePath(const CString& path)
 {
     CString result = path;
@@ -71,6 +73,7 @@ CString MakeWebFileName(const WebFileNameOptions& options, const CString& name)
     QString text = ToWebPath(name).ToQString();
     text = text.mid(text.lastIndexOf(u'/') + 1);
     QString clean;
+    clean.reserve(text.size());
     for (const QChar c : text)
         if (!IsInvalidWebNameCharacter(c))
             clean += c;
@@ -148,10 +151,17 @@ bool IsWebNameComponent(const CString& name)
 
 CString MakeWebNameComponent(const CString& name)
 {
+    // Most names are clean already: they are taken as they are.
+    const QString& source = name.ToQString();
     QString text;
-    for (const QChar c : name.ToQString())
-        if (!IsInvalidWebNameCharacter(c))
-            text += c;
+    if (std::none_of(source.begin(), source.end(), IsInvalidWebNameCharacter)) {
+        text = source;
+    } else {
+        text.reserve(source.size());
+        for (const QChar c : source)
+            if (!IsInvalidWebNameCharacter(c))
+                text += c;
+    }
     while (text.endsWith(u' ') || text.endsWith(u'.'))
         text.chop(1);
     if (!text.isEmpty() && IsDeviceName(text))

@@ -172,7 +172,17 @@ WebFileItemVisitor::WebFileItemVisitor(DornelDoc* document) : WebFileVisitor(doc
 bool WebFileItemVisitor::HasExportFile(const WebExportInfo* exportInfo,
                                        const VorelGDI::DocResource* resource) const
 {
-    return !WebFileTreeItemExportInfo::ResolveFileName(m_pDocument, exportInfo, resource).IsEmpty();
+    m_LastExportFile = {exportInfo, resource,
+                        WebFileTreeItemExportInfo::ResolveFileName(m_pDocument, exportInfo, resource)};
+    return !m_LastExportFile.name.IsEmpty();
+}
+
+const CString* WebFileItemVisitor::GetLastExportFileName(const WebExportInfo* exportInfo,
+                                                         const VorelGDI::DocResource* resource) const
+{
+    const bool same = resource && m_LastExportFile.resource == resource &&
+                      m_LastExportFile.exportInfo == exportInfo;
+    return same ? &m_LastExportFile.name : nullptr;
 }
 
 const WebSiteDirectory* WebFileItemVisitor::FolderOf(const WebSiteDirectoryConnection* file) const

@@ -6,6 +6,7 @@
 
 #include "model/webinfo/WebFileVisitor.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/mfc/CString.h"
 
 class DornelDoc;
 class HyperlinkTree;
@@ -25,6 +26,11 @@ public:
     DornelDoc* GetDocument() const { return m_pDocument; }
     // Settings that publish a file for the resource.
     bool HasExportFile(const WebExportInfo* exportInfo, const VorelGDI::DocResource* resource) const;
+    // The name the last HasExportFile found, when it was asked about these
+    // settings and resource; null otherwise. The walk changes nothing, so
+    // the row made next for them need not work it out again.
+    const CString* GetLastExportFileName(const WebExportInfo* exportInfo,
+                                         const VorelGDI::DocResource* resource) const;
     // The folder a connection resolves to; null when it names none.
     const WebSiteDirectory* FolderOf(const WebSiteDirectoryConnection* file) const;
 
@@ -81,4 +87,11 @@ private:
     // The output setting of a navigation tree being reported that names
     // nothing: the export writes such a tree into the scripts folder.
     const WebSiteDirectoryConnection* m_pInScriptsFolder = nullptr;
+    struct ExportFileName
+    {
+        const WebExportInfo* exportInfo = nullptr;
+        const VorelGDI::DocResource* resource = nullptr;
+        CString name;
+    };
+    mutable ExportFileName m_LastExportFile;
 };

@@ -27,7 +27,9 @@ public:
     static CString ResolveFileName(const DornelDoc* document, const WebExportInfo* exportInfo,
                                    const VorelGDI::DocResource* resource);
 
-    CString GetName() const override;
+    // Final: a fill may take the name ResolveFileName gave for the settings
+    // and resource instead of asking.
+    CString GetName() const final;
     // The same kind, settings and resource.
     bool IsSame(const WebFileTreeItem& other) const override;
     bool CanRename() const override { return true; }

@@ -17,6 +17,7 @@
 #include "../export/PageTextObjects.h"
 #include "ResourceSite.h"
 #include "SiteManagerSite.h"
+#include "web/publish/ui/WebFileTreeCtrlVisitor.h"
 #include "web/export/NavTreeScriptPlace.h"
 #include "commands/CmdTransaction.h"
 #include "commands/EditWebSiteDirectoryCmd.h"
@@ -1289,4 +1290,42 @@ TEST_F(FilePage, ATreesScriptStandsInTheFolderTheExportWritesItTo)
     document.GetCmdStack()->Undo();
     document.GetCmdStack()->Undo();
     EXPECT_TRUE(output.GetStoredPathName().IsEmpty()) << "Undo takes the name and the folder back";
+}
+
+// A fill adds and sorts its rows out of the view; the folders that were
+// open and the current row come back with the rows, and every row is in
+// the view after it.
+TEST_F(FilePage, AFillKeepsTheOpenFoldersAndTheCurrentRow)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    WebSiteDirectory* outer = AddFolder(document, document.GetWebRootDir(), u"outer");
+    AddFolder(document, outer, u"inner");
+    WebFileManagerTree tree(&document);
+    tree.InitImageList();
+    tree.Reset();
+    QTreeWidgetItem* root = tree.topLevelItem(0);
+    ASSERT_TRUE(root);
+    QTreeWidgetItem* outerRow = nullptr;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->child(i)->text(0) == u"outer")
+            outerRow = root->child(i);
+    ASSERT_TRUE(outerRow && outerRow->childCount() == 1);
+    QTreeWidgetItem* inner = outerRow->child(0);
+    outerRow->setExpanded(true);
+    tree.setCurrentItem(inner);
+
+    WebFileTreeCtrlVisitor(&document, tree).Run();
+    ASSERT_EQ(tree.topLevelItemCount(), 1);
+    EXPECT_EQ(tree.topLevelItem(0), root);
+    EXPECT_TRUE(root->isExpanded());
+    EXPECT_TRUE(outerRow->isExpanded());
+    EXPECT_EQ(tree.currentItem(), inner);
+    EXPECT_EQ(tree.model()->rowCount(tree.model()->index(0, 0)), root->childCount()) << "all in the view";
+    QStringList files;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (!WebFileTreeCtrl::ItemOf(root->child(i))->IsFolder())
+            files << root->child(i)->text(0);
+    EXPECT_EQ(files.size(), document.GetSpreadCount());
+    EXPECT_EQ(files.front(), u"index.html"_qs);
 }

@@ -889,3 +889,44 @@ TEST(WebSiteManagerSearchReplaceResultsDlgTest, SaysWhatHappened)
     EXPECT_FALSE(WebSiteManagerSearchReplaceResultsDlg::AlwaysShow());
     WebSiteManagerSearchReplaceResultsDlg::AlwaysShow() = true;
 }
+
+// Sorting by a text column orders the rows by their texts both ways, each
+// row keeping its own page and the blank rows staying last; sorting by the
+// page puts them back in page order.
+TEST(WebSiteManagerHyperlinkTest, SortingByTheLinkedToTextOrdersTheRows)
+{
+    Reset reset;
+    SiteManagerSite site(1);
+    DornelDoc& document = site.GetDocument();
+    AddSpot(document, 1, u"http://c.example/");
+    AddSpot(document, 2, u"http://a.example/");
+    AddSpot(document, 3, u"http://b.example/");
+    OpenPage open(site);
+    ASSERT_NE(open.list, nullptr);
+    open.Kind(Links::ObjectLinks);
+    ASSERT_EQ(open.list->GetRowCount(false), 3);
+    const auto column = [&](int which) {
+        QStringList texts;
+        for (int row = 0; row < open.list->GetRowCount(false); ++row)
+            texts << open.list->GetItemText(row, which).ToQString();
+        return texts;
+    };
+    const QStringList pages = column(Links::PageColumn);
+    const QStringList byPage = column(Links::LinkedToColumn);
+    EXPECT_EQ(byPage, (QStringList{"URL: http://c.example/", "URL: http://a.example/", "URL: http://b.example/"}));
+
+    open.list->SortByColumn(Links::LinkedToColumn, true);
+    EXPECT_EQ(column(Links::LinkedToColumn),
+              (QStringList{"URL: http://a.example/", "URL: http://b.example/", "URL: http://c.example/"}));
+    EXPECT_EQ(column(Links::PageColumn), (QStringList{pages[1], pages[2], pages[0]}));
+    EXPECT_EQ(open.list->GetRowCount(true), 3 + WebToolsListCtrl::BlankRowCount);
+    ASSERT_TRUE(open.list->GetRowData(3));
+    EXPECT_TRUE(open.list->GetRowData(3)->IsBlank());
+    open.list->SortByColumn(Links::LinkedToColumn, false);
+    EXPECT_EQ(column(Links::LinkedToColumn),
+              (QStringList{"URL: http://c.example/", "URL: http://b.example/", "URL: http://a.example/"}));
+    ASSERT_TRUE(open.list->GetRowData(4));
+    EXPECT_TRUE(open.list->GetRowData(4)->IsBlank()) << "still last";
+    open.list->SortByColumn(Links::PageColumn, true);
+    EXPECT_EQ(column(Links::LinkedToColumn), byPage);
+}

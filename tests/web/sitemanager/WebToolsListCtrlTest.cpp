@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "ListFixtures.h"
@@ -495,4 +496,51 @@ TEST(WebToolsListModelTest, TextsFollowColumnsAndRowsFollowTheirRecords)
     EXPECT_EQ(model.columnCount(), 2);
     model.SetText(9, 0, QStringLiteral("nowhere"));
     EXPECT_EQ(model.GetText(9, 0), QString());
+}
+
+// A fill's rows reach the views in one insertion, sorted before they do;
+// texts left to the source are made on the first read of the row, once,
+// and again after the row is left to it anew.
+TEST(WebToolsListModelTest, AFillIsOneInsertionAndLeftTextsAreMadeWhenRead)
+{
+    WebToolsListModel model;
+    model.InsertColumn(0, QStringLiteral("Name"), Qt::AlignLeft);
+    model.InsertColumn(1, QStringLiteral("Said"), Qt::AlignLeft);
+    int made = 0;
+    model.SetTextSource([&made](int, std::vector<QString>& texts) {
+        ++made;
+        texts[1] = texts[0] + u'!';
+    });
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    int records[] = {3, 1, 2};
+    const char* names[] = {"three", "one", "two"};
+    model.BeginFill();
+    for (int i = 0; i < 3; ++i)
+        model.LeaveTextsToSource(model.InsertRow(model.Count(), QString::fromLatin1(names[i]), &records[i], 0));
+    EXPECT_EQ(model.Count(), 3);
+    EXPECT_EQ(model.rowCount(), 0) << "no view hears of a row before the fill ends";
+    model.SortRows([](void* a, void* b) { return *static_cast<int*>(a) < *static_cast<int*>(b); });
+    model.EndFill();
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 0);
+    EXPECT_EQ(inserted[0][2].toInt(), 2);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(made, 0) << "nothing read yet";
+
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), u"one!"_qs);
+    EXPECT_EQ(model.GetText(0, 1), u"one!"_qs);
+    EXPECT_EQ(made, 1) << "made once for the row";
+    EXPECT_EQ(model.GetText(2, 0), u"three"_qs);
+    EXPECT_EQ(model.GetRowData(2), &records[0]);
+
+    model.SetText(1, 0, QStringLiteral("uno"));
+    EXPECT_EQ(model.GetText(1, 1), u"two!"_qs) << "a text set first makes the others";
+    model.SetText(0, 0, QStringLiteral("eins"));
+    model.LeaveTextsToSource(0);
+    EXPECT_EQ(model.GetText(0, 1), u"eins!"_qs);
+
+    // Outside a fill every insertion is told at once.
+    model.InsertRow(0, QStringLiteral("zero"), nullptr, 0);
+    EXPECT_EQ(inserted.count(), 2);
+    EXPECT_EQ(model.rowCount(), 4);
 }

@@ -26,7 +26,36 @@
 
 namespace {
 
-constexpr int kItemRole = Qt::UserRole + 7;
+constexpr int kFileRowType = QTreeWidgetItem::UserType + 7;
+
+// A row and the item it owns. The item is read on every sort, search and
+// clearing of thousands of rows: a member, not a variant in the row's data.
+class FileRow : public QTreeWidgetItem
+{
+public:
+    FileRow() : QTreeWidgetItem(kFileRowType) {}
+    explicit FileRow(QTreeWidgetItem* parent) : QTreeWidgetItem(parent, kFileRowType) {}
+    explicit FileRow(QTreeWidget* tree) : QTreeWidgetItem(tree, kFileRowType) {}
+    // Out of its parent while still a file row: what the view says of the
+    // removal (a new current row) may read its siblings, this row among them.
+    ~FileRow() override
+    {
+        if (QTreeWidgetItem* above = parent())
+            above->removeChild(this);
+        else if (QTreeWidget* tree = treeWidget())
+            tree->takeTopLevelItem(tree->indexOfTopLevelItem(this));
+    }
+    FileRow(const FileRow&) = delete;
+    FileRow& operator=(const FileRow&) = delete;
+
+    WebFileTreeItem* item = nullptr;
+};
+
+FileRow* AsFileRow(const QTreeWidgetItem* row)
+{
+    return row && row->type() == kFileRowType ? static_cast<FileRow*>(const_cast<QTreeWidgetItem*>(row))
+                                              : nullptr;
+}
 
 // Ranks of the rows: higher comes first.
 int RankOf(const WebFileTreeItem& item)
@@ -44,8 +73,9 @@ int RankOf(const WebFileTreeItem& item)
 }
 
 // Runs of digits compare as numbers, everything else one character at a
-// time ignoring case: file2 before file10.
-int NaturalCompare(const QString& a, const QString& b)
+// time ignoring case: file2 before file10. Views, so that a sort of
+// thousands of names makes no string per comparison.
+int NaturalCompare(QStringView a, QStringView b)
 {
     qsizetype i = 0;
     qsizetype j = 0;
@@ -57,12 +87,12 @@ int NaturalCompare(const QString& a, const QString& b)
                 ++ei;
             while (ej < b.size() && b[ej].isDigit())
                 ++ej;
-            QString da = a.mid(i, ei - i);
-            QString db = b.mid(j, ej - j);
+            QStringView da = a.mid(i, ei - i);
+            QStringView db = b.mid(j, ej - j);
             while (da.size() > 1 && da.startsWith(u'0'))
-                da.remove(0, 1);
+                da = da.mid(1);
             while (db.size() > 1 && db.startsWith(u'0'))
-                db.remove(0, 1);
+                db = db.mid(1);
             if (da.size() != db.size())
                 return da.size() < db.size() ? -1 : 1;
             if (const int c = da.compare(db); c != 0)
@@ -71,8 +101,9 @@ int NaturalCompare(const QString& a, const QString& b)
             j = ej;
             continue;
         }
-        if (const QChar ca = a[i].toCaseFolded(), cb = b[j].toCaseFolded(); ca != cb)
-            return ca < cb ? -1 : 1;
+        if (a[i] != b[j])
+            if (const QChar ca = a[i].toCaseFolded(), cb = b[j].toCaseFolded(); ca != cb)
+                return ca < cb ? -1 : 1;
         ++i;
         ++j;
     }
@@ -146,14 +177,16 @@ void WebFileTreeCtrl::InitImageList()
 
 WebFileTreeItem* WebFileTreeCtrl::ItemOf(const QTreeWidgetItem* row)
 {
-    return row ? reinterpret_cast<WebFileTreeItem*>(row->data(0, kItemRole).value<quintptr>()) : nullptr;
+    const FileRow* file = AsFileRow(row);
+    return file ? file->item : nullptr;
 }
 
-void WebFileTreeCtrl::SetItem(QTreeWidgetItem* row, WebFileTreeItem* item)
+void WebFileTreeCtrl::SetItem(QTreeWidgetItem* row, WebFileTreeItem* item, const QString& name)
 {
-    row->setData(0, kItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
+    if (FileRow* file = AsFileRow(row))
+        file->item = item;
     if (item) {
-        row->setText(0, item->GetName().ToQString());
+        row->setText(0, name);
         RefreshImage(row);
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
         if (item->CanMove())
@@ -162,6 +195,18 @@ void WebFileTreeCtrl::SetItem(QTreeWidgetItem* row, WebFileTreeItem* item)
             flags |= Qt::ItemIsDropEnabled;
         row->setFlags(flags);
     }
+}
+
+int WebFileTreeCtrl::TopRowCount() const
+{
+    return m_pHeld ? static_cast<int>(m_pHeld->top.size()) : topLevelItemCount();
+}
+
+QTreeWidgetItem* WebFileTreeCtrl::TopRow(int index) const
+{
+    if (!m_pHeld)
+        return topLevelItem(index);
+    return index >= 0 && index < m_pHeld->top.size() ? m_pHeld->top[index] : nullptr;
 }
 
 void WebFileTreeCtrl::RefreshImage(QTreeWidgetItem* row)
@@ -180,12 +225,13 @@ void WebFileTreeCtrl::RefreshLabel(QTreeWidgetItem* row)
     RefreshImage(row);
 }
 
-QTreeWidgetItem* WebFileTreeCtrl::InsertItem(QTreeWidgetItem* parent, WebFileTreeItem* item)
+QTreeWidgetItem* WebFileTreeCtrl::InsertItem(QTreeWidgetItem* parent, WebFileTreeItem* item,
+                                             const CString* knownName)
 {
     if (!item)
         return nullptr;
     // Rows for the same file show the same name: only those are asked.
-    const QString name = item->GetName().ToQString();
+    const QString name = (knownName ? *knownName : item->GetName()).ToQString();
     const auto twin = [&](const QTreeWidgetItem* child) {
         const WebFileTreeItem* other = ItemOf(child);
         return other && item->IsSame(*other);
@@ -209,22 +255,68 @@ QTreeWidgetItem* WebFileTreeCtrl::InsertItem(QTreeWidgetItem* parent, WebFileTre
                 return nullptr;
             }
     }
-    auto* row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
-    SetItem(row, item);
+    if (parent && m_pHeld) {
+        auto* row = new FileRow;
+        SetItem(row, item, name);
+        if (siblings)
+            siblings->insert(name, row);
+        m_pHeld->joining[parent].push_back({row, item, name});
+        return row;
+    }
+    QTreeWidgetItem* row = parent ? new FileRow(parent) : new FileRow(this);
+    SetItem(row, item, name);
     if (siblings)
-        siblings->insert(row->text(0), row);
+        siblings->insert(name, row);
     return row;
+}
+
+std::vector<WebFileTreeCtrl::JoiningRow> WebFileTreeCtrl::TakeJoiningRows(QTreeWidgetItem* parent)
+{
+    if (!m_pHeld)
+        return {};
+    const auto found = m_pHeld->joining.find(parent);
+    if (found == m_pHeld->joining.end())
+        return {};
+    std::vector<JoiningRow> rows = std::move(found->second);
+    m_pHeld->joining.erase(found);
+    return rows;
 }
 
 WebFileTreeCtrl::FillScope::FillScope(WebFileTreeCtrl& tree) : m_Tree(tree)
 {
     m_Tree.m_pNames = std::make_unique<
         std::unordered_map<const QTreeWidgetItem*, QMultiHash<QString, QTreeWidgetItem*>>>();
+    auto held = std::make_unique<HeldRows>();
+    held->current = m_Tree.currentItem();
+    std::function<void(QTreeWidgetItem*)> noteExpanded = [&](QTreeWidgetItem* row) {
+        if (row->isExpanded())
+            held->expanded.push_back(row);
+        for (int i = 0; i < row->childCount(); ++i)
+            noteExpanded(row->child(i));
+    };
+    for (int i = 0; i < m_Tree.topLevelItemCount(); ++i)
+        noteExpanded(m_Tree.topLevelItem(i));
+    while (m_Tree.topLevelItemCount() > 0)
+        held->top.push_back(m_Tree.takeTopLevelItem(0));
+    m_Tree.m_pHeld = std::move(held);
 }
 
 WebFileTreeCtrl::FillScope::~FillScope()
 {
     m_Tree.m_pNames.reset();
+    // Rows of folders no sort reached join them as they came.
+    for (auto& [parent, rows] : m_Tree.m_pHeld->joining) {
+        QList<QTreeWidgetItem*> children;
+        for (const JoiningRow& joining : rows)
+            children << joining.row;
+        parent->addChildren(children);
+    }
+    const std::unique_ptr<HeldRows> held = std::move(m_Tree.m_pHeld);
+    m_Tree.addTopLevelItems(held->top);
+    for (QTreeWidgetItem* open : held->expanded)
+        open->setExpanded(true);
+    if (held->current)
+        m_Tree.setCurrentItem(held->current);
 }
 
 QTreeWidgetItem* WebFileTreeCtrl::InsertFolder(WebSiteDirectory* folder, QTreeWidgetItem* parent)
@@ -238,20 +330,21 @@ QTreeWidgetItem* WebFileTreeCtrl::InsertFolder(WebSiteDirectory* folder, QTreeWi
     return row;
 }
 
-QTreeWidgetItem* WebFileTreeCtrl::AddFileItem(const WebSiteDirectory* folder, WebFileTreeItem* item)
+QTreeWidgetItem* WebFileTreeCtrl::AddFileItem(const WebSiteDirectory* folder, WebFileTreeItem* item,
+                                              const CString* name)
 {
     QTreeWidgetItem* row = FindFolderItem(folder);
     if (!row) {
         delete item;
         return nullptr;
     }
-    return InsertItem(row, item);
+    return InsertItem(row, item, name);
 }
 
 QTreeWidgetItem* WebFileTreeCtrl::FindFolderItem(const WebSiteDirectory* folder, QTreeWidgetItem* start) const
 {
     if (!start)
-        start = topLevelItem(0);
+        start = TopRow(0);
     if (!folder || !start)
         return start;
     std::function<QTreeWidgetItem*(QTreeWidgetItem*)> find = [&](QTreeWidgetItem* row) -> QTreeWidgetItem* {
@@ -383,13 +476,14 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
 {
     if (!row)
         return;
-    // Each row's rank, name and description are read once, not per compare.
+    // Each row's rank and name are read once, not per compare; the
+    // description only where two names tie.
     struct Key
     {
         QTreeWidgetItem* row;
         int rank;
         QString name;
-        CString description;
+        const WebFileTreeItem* item;
     };
     // Taking the rows out forgets which were open and which was current.
     QTreeWidgetItem* current = currentItem();
@@ -403,18 +497,20 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
     for (int i = 0; i < row->childCount(); ++i)
         noteExpanded(row->child(i));
     std::vector<Key> keys;
-    for (QTreeWidgetItem* child : row->takeChildren()) {
+    for (QTreeWidgetItem* child : row->childCount() > 0 ? row->takeChildren() : QList<QTreeWidgetItem*>()) {
         const WebFileTreeItem* item = ItemOf(child);
         // The label is the item's name (SetItem, RefreshLabel).
-        keys.push_back({child, item ? RankOf(*item) : 0, item ? child->text(0) : QString(),
-                        item ? item->GetDescription() : CString()});
+        keys.push_back({child, item ? RankOf(*item) : 0, item ? child->text(0) : QString(), item});
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    for (JoiningRow& joining : TakeJoiningRows(row))
+        keys.push_back({joining.row, RankOf(*joining.item), std::move(joining.name), joining.item});
+    const auto descriptionOf = [](const Key& key) { return key.item ? key.item->GetDescription() : CString(); };
+    std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
         if (a.rank != b.rank)
             return a.rank > b.rank;
         if (const int c = NaturalCompare(a.name, b.name); c != 0)
             return c < 0;
-        return a.description.CompareNoCase(b.description) < 0;
+        return descriptionOf(a).CompareNoCase(descriptionOf(b)) < 0;
     });
     QList<QTreeWidgetItem*> children;
     for (const Key& key : keys)
@@ -429,8 +525,8 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
 void WebFileTreeCtrl::SortAll(QTreeWidgetItem* row)
 {
     if (!row) {
-        for (int i = 0; i < topLevelItemCount(); ++i)
-            SortAll(topLevelItem(i));
+        for (int i = 0; i < TopRowCount(); ++i)
+            SortAll(TopRow(i));
         return;
     }
     for (int i = 0; i < row->childCount(); ++i)
@@ -440,11 +536,11 @@ void WebFileTreeCtrl::SortAll(QTreeWidgetItem* row)
 
 QTreeWidgetItem* WebFileTreeCtrl::CopySubtree(QTreeWidgetItem* row, QTreeWidgetItem* newParent)
 {
-    auto* copy = new QTreeWidgetItem(newParent);
+    auto* copy = new FileRow(newParent);
     copy->setText(0, row->text(0).left(511));
     copy->setIcon(0, row->icon(0));
     copy->setFlags(row->flags());
-    copy->setData(0, kItemRole, row->data(0, kItemRole));
+    copy->item = ItemOf(row);
     copy->setExpanded(row->isExpanded());
     for (int i = 0; i < row->childCount(); ++i)
         CopySubtree(row->child(i), copy);
@@ -460,7 +556,8 @@ QTreeWidgetItem* WebFileTreeCtrl::MoveItem(QTreeWidgetItem* row, const WebSiteDi
     target->setExpanded(true);
     // The items belong to the copy now.
     std::function<void(QTreeWidgetItem*)> release = [&](QTreeWidgetItem* r) {
-        r->setData(0, kItemRole, QVariant());
+        if (FileRow* file = AsFileRow(r))
+            file->item = nullptr;
         for (int i = 0; i < r->childCount(); ++i)
             release(r->child(i));
     };
@@ -651,7 +748,8 @@ void WebFileTreeCtrl::FreeItemData(QTreeWidgetItem* row)
     if (!row)
         return;
     delete ItemOf(row);
-    row->setData(0, kItemRole, QVariant());
+    if (FileRow* file = AsFileRow(row))
+        file->item = nullptr;
 }
 
 void WebFileTreeCtrl::FreeAllItemData(QTreeWidgetItem* row)
@@ -665,8 +763,21 @@ void WebFileTreeCtrl::FreeAllItemData(QTreeWidgetItem* row)
 
 void WebFileTreeCtrl::ClearAll()
 {
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        FreeAllItemData(topLevelItem(i));
+    // Out of the view first: the view hears of one removal, and no
+    // selection change can meet a row whose item is gone.
+    std::vector<QTreeWidgetItem*> rows;
+    while (topLevelItemCount() > 0)
+        rows.push_back(takeTopLevelItem(0));
+    // The rows go with their items: no row's item needs clearing first.
+    std::function<void(QTreeWidgetItem*)> freeItems = [&](QTreeWidgetItem* row) {
+        for (int i = 0; i < row->childCount(); ++i)
+            freeItems(row->child(i));
+        delete ItemOf(row);
+    };
+    for (QTreeWidgetItem* row : rows) {
+        freeItems(row);
+        delete row;
+    }
     clear();
 }
 

@@ -43,6 +43,10 @@ public:
     // name through an index instead of reading every sibling: a whole fill
     // adds thousands of rows to one folder. Only rows added meanwhile are
     // indexed, so nothing else may rename or remove rows while it lives.
+    // The rows are out of the view meanwhile, so that the view hears of the
+    // fill once, not of every row, label and sort; FindFolderItem and
+    // SortAll still reach them. The open folders and the current row come
+    // back with them.
     class FillScope
     {
     public:
@@ -62,8 +66,10 @@ public:
     QTreeWidgetItem* InsertFolder(WebSiteDirectory* folder, QTreeWidgetItem* parent);
     // The item as the parent's last child; an item standing for a file a
     // child already shows is deleted instead (null).
-    QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, WebFileTreeItem* item);
-    QTreeWidgetItem* AddFileItem(const WebSiteDirectory* folder, WebFileTreeItem* item);
+    // The item's name when the caller knows it already, else asked.
+    QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, WebFileTreeItem* item, const CString* name = nullptr);
+    QTreeWidgetItem* AddFileItem(const WebSiteDirectory* folder, WebFileTreeItem* item,
+                                 const CString* name = nullptr);
     // Depth first from the start (the top row for none); null folder: the start.
     QTreeWidgetItem* FindFolderItem(const WebSiteDirectory* folder, QTreeWidgetItem* start = nullptr) const;
     QTreeWidgetItem* FindFileItem(const WebSiteDirectory* folder, const WebFileTreeItem& item) const;
@@ -119,7 +125,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void SetItem(QTreeWidgetItem* row, WebFileTreeItem* item);
+    void SetItem(QTreeWidgetItem* row, WebFileTreeItem* item, const QString& name);
+    // The top rows, in the view or held out of it by a FillScope.
+    int TopRowCount() const;
+    QTreeWidgetItem* TopRow(int index) const;
     QTreeWidgetItem* CopySubtree(QTreeWidgetItem* row, QTreeWidgetItem* newParent);
     // The folder row a drop of the row on the target goes into (the target
     // itself when it is a folder row, else its parent); null for a drop on
@@ -133,6 +142,25 @@ private:
     std::vector<QIcon> m_Icons;
     // The children of each folder row by label, while a FillScope lives.
     std::unique_ptr<std::unordered_map<const QTreeWidgetItem*, QMultiHash<QString, QTreeWidgetItem*>>> m_pNames;
+    // The top rows while a FillScope holds them out of the view.
+    // A row made during a fill, joining its parent's children when the
+    // parent is sorted (or the fill ends): all at once, in order.
+    struct JoiningRow
+    {
+        QTreeWidgetItem* row;
+        const WebFileTreeItem* item;
+        QString name;
+    };
+    struct HeldRows
+    {
+        QList<QTreeWidgetItem*> top;
+        std::vector<QTreeWidgetItem*> expanded;
+        QTreeWidgetItem* current = nullptr;
+        std::unordered_map<QTreeWidgetItem*, std::vector<JoiningRow>> joining;
+    };
+    // The rows waiting to join the parent, taken from the fill's list.
+    std::vector<JoiningRow> TakeJoiningRows(QTreeWidgetItem* parent);
+    std::unique_ptr<HeldRows> m_pHeld;
     // Indexes, not rows: a refill during a drag leaves them invalid.
     QPersistentModelIndex m_Pressed;
     QPoint m_PressPoint;

@@ -4,6 +4,7 @@
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "web/publish/WebFileTreeItem.h"
+#include "web/publish/WebFileTreeItemExportInfo.h"
 #include "web/publish/ui/WebFileTreeCtrl.h"
 
 WebFileTreeCtrlVisitor::WebFileTreeCtrlVisitor(DornelDoc* document, WebFileTreeCtrl& tree)
@@ -13,11 +14,9 @@ WebFileTreeCtrlVisitor::WebFileTreeCtrlVisitor(DornelDoc* document, WebFileTreeC
 
 int WebFileTreeCtrlVisitor::Run()
 {
-    int result = 0;
-    {
-        const WebFileTreeCtrl::FillScope filling(m_Tree);
-        result = WebFileItemVisitor::Run();
-    }
+    // Sorted before the rows go back into the view.
+    const WebFileTreeCtrl::FillScope filling(m_Tree);
+    const int result = WebFileItemVisitor::Run();
     if (result == 0)
         m_Tree.SortAll();
     return result;
@@ -28,7 +27,10 @@ void WebFileTreeCtrlVisitor::AddOutputFile(WebSiteDirectoryConnection* outputFil
     if (!item)
         return;
     const WebSiteDirectory* folder = FolderOf(outputFile);
-    m_Tree.AddFileItem(folder ? folder : (GetDocument() ? GetDocument()->GetWebRootDir() : nullptr), item);
+    const auto* exported = dynamic_cast<const WebFileTreeItemExportInfo*>(item);
+    const CString* name =
+        exported ? GetLastExportFileName(exported->GetExportInfo(), exported->GetResource()) : nullptr;
+    m_Tree.AddFileItem(folder ? folder : (GetDocument() ? GetDocument()->GetWebRootDir() : nullptr), item, name);
 }
 
 void WebFileTreeCtrlVisitor::AddExportInfoFile(WebExportInfo* exportInfo, WebFileTreeItem* item)

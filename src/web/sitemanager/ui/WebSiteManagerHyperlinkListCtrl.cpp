@@ -3,7 +3,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
+#include <algorithm>
 #include <functional>
+#include <unordered_map>
 
 #include "commands/CmdTransaction.h"
 #include "commands/EditObjectCmd.h"
@@ -123,18 +125,25 @@ int OnFirst(bool a, bool b)
     return ThreeWay(b ? 1 : 0, a ? 1 : 0);
 }
 
-bool IsPhotoGallery(const DrawObject* object)
+// The classes the list treats apart, looked up by name once per fill
+// rather than for every link.
+struct SpecialClasses
 {
-    for (const char* name : {"PhotoGalleryObject", "FlashPhotoGalleryObject", "FlashSlideGalleryObject"})
-        if (object->IsKindOf(CRuntimeClass::FromName(name)))
-            return true;
-    return false;
-}
+    SpecialClasses()
+    {
+        for (const char* name : {"PhotoGalleryObject", "FlashPhotoGalleryObject", "FlashSlideGalleryObject"})
+            galleries.push_back(CRuntimeClass::FromName(name));
+        marquee = CRuntimeClass::FromName("AnimatedMarqueeObject");
+    }
+    bool IsPhotoGallery(const DrawObject* object) const
+    {
+        return std::any_of(galleries.begin(), galleries.end(),
+                           [object](const CRuntimeClass* gallery) { return object->IsKindOf(gallery); });
+    }
 
-bool IsMarquee(const DrawObject* object)
-{
-    return object && object->IsKindOf(CRuntimeClass::FromName("AnimatedMarqueeObject"));
-}
+    std::vector<const CRuntimeClass*> galleries;
+    const CRuntimeClass* marquee = nullptr;
+};
 
 // Every object holding links of its own elements.
 class IndexedLinkVisitor : public Visitor
@@ -192,6 +201,11 @@ bool WebSiteManagerHyperlinkListCtrl::HyperlinkData::RefersToSame(
 WebSiteManagerHyperlinkListCtrl::WebSiteManagerHyperlinkListCtrl(QWidget* parent)
     : WebSiteManagerListCtrl(parent)
 {
+    // A row's texts are made when the view or a reader first asks for them.
+    SetTextSource([this](int row, std::vector<QString>& texts) {
+        if (const HyperlinkData* data = GetLinkData(row))
+            MakeRowTexts(*data, texts);
+    });
 }
 
 WebSiteManagerHyperlinkListCtrl::~WebSiteManagerHyperlinkListCtrl()
@@ -405,6 +419,7 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
     if (!document)
         return;
     int image = 0;
+    const SpecialClasses classes;
     // 1. Links in text.
     HyperLinkVisitor text(document, 1, true, false);
     text.Run(document);
@@ -438,7 +453,7 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
     objects.Collect(document);
     for (INT_PTR i = 0; i < objects.Objects.GetSize(); ++i) {
         DrawObject* object = objects.Objects[i];
-        if (!object || !object->GetHyperlink() || IsPhotoGallery(object))
+        if (!object || !object->GetHyperlink() || classes.IsPhotoGallery(object))
             continue;
         auto data = std::make_unique<HyperlinkData>();
         data->object = object;
@@ -464,7 +479,7 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
     for (DrawObject* object : indexed.objects)
         for (int index = 0; index < object->GetIndexedHyperlinkCount(); ++index) {
             Hyperlink* link = object->GetIndexedHyperlink(index);
-            if (!link || IsPhotoGallery(object))
+            if (!link || classes.IsPhotoGallery(object))
                 continue;
             auto data = std::make_unique<HyperlinkData>();
             data->kind = ObjectLinks;
@@ -578,10 +593,12 @@ void WebSiteManagerHyperlinkListCtrl::Rebuild(int pageKey, int kind)
         BuildColumns(kind);
     m_nKind = kind;
     m_nPresetKind = kind;
+    m_pMarqueeClass = SpecialClasses().marquee;
     FreeBlankRows();
     for (int row = 0; row < GetItemCount(); ++row)
         SetItemData(row, nullptr);
     DeleteAllItems();
+    const FillScope filling(*this);
     for (const auto& data : m_AllRows)
         if ((pageKey == kAllPages || data->key == pageKey) && (kind == AllLinks || data->kind == kind))
             AddLinkRow(*data);
@@ -590,6 +607,7 @@ void WebSiteManagerHyperlinkListCtrl::Rebuild(int pageKey, int kind)
     UpdateTickCount(true);
     RefreshFooter();
     viewport()->update();
+    m_pMarqueeClass = nullptr;
     m_bRefreshing = false;
 }
 
@@ -612,16 +630,6 @@ void WebSiteManagerHyperlinkListCtrl::AddLinkRow(HyperlinkData& data)
     else
         PlaceSpread(data.spread, name, image, key);
     const int row = InsertRow(GetItemCount(), &data, data.pageName, image);
-    CString description;
-    if (data.kind == TextLinks) {
-        description =
-            CString(u"Text \"") + Story::CVGlyphToCString::GetText(data.start, data.end) + CString(u"\"");
-    } else if (data.kind == NavigationTree) {
-        description = CString(u"Offsite Link");
-    } else if (data.object) {
-        description = data.object->GetDescription();
-    }
-    SetItemText(row, HyperlinkColumn, description);
     RefreshCells(row, false);
 }
 
@@ -689,24 +697,74 @@ bool WebSiteManagerHyperlinkListCtrl::IsTargetless(const HyperlinkData& data) co
     return data.kind == TextLinks && type == Hyperlink::TitleOnly;
 }
 
+void WebSiteManagerHyperlinkListCtrl::MakeRowTexts(const HyperlinkData& data, std::vector<QString>& texts) const
+{
+    const auto set = [&texts](int column, const CString& text) {
+        if (column < static_cast<int>(texts.size()))
+            texts[static_cast<size_t>(column)] = text.ToQString();
+    };
+    if (data.kind == TextLinks)
+        set(HyperlinkColumn,
+            CString(u"Text \"") + Story::CVGlyphToCString::GetText(data.start, data.end) + CString(u"\""));
+    else if (data.kind == NavigationTree)
+        set(HyperlinkColumn, CString(u"Offsite Link"));
+    else if (data.object)
+        set(HyperlinkColumn, data.object->GetDescription());
+    set(LinkedToColumn, LinkedToText(data));
+    if (m_nKind == DocumentFrames && data.frameCopy) {
+        static const char16_t* kScroll[] = {u"Auto", u"Yes", u"No"};
+        set(ScrollBarsColumn, CString(kScroll[std::clamp(data.frameCopy->GetScrollingType(), 0, 2)]));
+        set(ActiveDocumentColumn, CString(u"Active Document"));
+        set(ShowBorderColumn, CString(u"Show Border"));
+    } else if (m_nKind == ObjectLinks || m_nKind == TextLinks || m_nKind == NavigationTree) {
+        const HyperlinkTarget target = TargetOf(data);
+        const int type = target.GetTargetType();
+        set(TargetTypeColumn, TargetTypeText(type));
+        CString name = target.GetTargetName();
+        if (data.kind == TextLinks && data.textAttribute &&
+            (data.textAttribute->GetTargetString().IsEmpty() || type == HyperlinkTarget::IFrame))
+            name = target.GetActiveFrame();
+        else if (data.kind == TextLinks && data.textAttribute)
+            name = data.textAttribute->GetTargetString();
+        set(TargetNameColumn, name);
+        CString frame(u"None");
+        for (const ActiveIFrameData& offered : m_Frames)
+            if (target.GetActiveFramePage() == offered.pageIndex && !target.GetActiveFrame().IsEmpty() &&
+                target.GetActiveFrame() == offered.frameName)
+                frame = offered.frameName;
+        set(ActiveFrameColumn, frame);
+        if (m_nKind == NavigationTree) {
+            set(NavigationColumn, CString(u"Navigation"));
+        } else {
+            set(UsePopupColumn, CString(u"Use Popup"));
+            const bool hasSettings = data.kind == TextLinks
+                                         ? data.textAttribute && data.textAttribute->GetPopupInfo()
+                                         : data.link && data.link->GetPopupInfo();
+            set(PopupSettingsColumn, CString(hasSettings ? u"Popup" : u"No Popup"));
+            const char16_t key = data.kind == TextLinks
+                                     ? (data.textAttribute ? data.textAttribute->m_cAccessKey : 0)
+                                     : (data.link ? data.link->m_cAccessKey : 0);
+            set(AccessKeyColumn, key ? CString(QString(QChar(key))) : CString(u"No Access Key"));
+            if (m_nKind == TextLinks && data.textAttribute) {
+                set(TitleColumn, data.textAttribute->m_strTitle);
+                set(StandardColoursColumn, CString(u"Standard Colors"));
+                set(UnderlinedColumn, CString(u"Underlined"));
+            }
+        }
+    }
+}
+
 void WebSiteManagerHyperlinkListCtrl::RefreshCells(int row, bool redraw)
 {
     HyperlinkData* data = GetLinkData(row);
     if (!data)
         return;
     CellState* cells = data->GetCells();
-    SetItemText(row, LinkedToColumn, LinkedToText(*data));
     cells[HyperlinkColumn].enabled = 0;
-    const int columns = GetColumnCount();
     if (m_nKind == DocumentFrames && data->frameCopy) {
         cells[ActiveDocumentColumn].value = data->frameCopy->GetActive() ? 1 : 0;
         cells[ShowBorderColumn].value = data->frameCopy->GetBorder() ? 1 : 0;
-        const int scroll = std::clamp(data->frameCopy->GetScrollingType(), 0, 2);
-        cells[ScrollBarsColumn].comboSelection = scroll;
-        static const char16_t* kScroll[] = {u"Auto", u"Yes", u"No"};
-        SetItemText(row, ScrollBarsColumn, CString(kScroll[scroll]));
-        SetItemText(row, ActiveDocumentColumn, CString(u"Active Document"));
-        SetItemText(row, ShowBorderColumn, CString(u"Show Border"));
+        cells[ScrollBarsColumn].comboSelection = std::clamp(data->frameCopy->GetScrollingType(), 0, 2);
     } else if (m_nKind == ObjectLinks || m_nKind == TextLinks || m_nKind == NavigationTree) {
         const HyperlinkTarget target = TargetOf(*data);
         const int type = target.GetTargetType();
@@ -715,25 +773,15 @@ void WebSiteManagerHyperlinkListCtrl::RefreshCells(int row, bool redraw)
             combo ? combo->findData(type == HyperlinkTarget::IFrame ? int(HyperlinkTarget::Named) : type)
                   : -1;
         cells[TargetTypeColumn].comboSelection = index;
-        SetItemText(row, TargetTypeColumn, TargetTypeText(type));
-        CString name = target.GetTargetName();
-        if (data->kind == TextLinks && data->textAttribute &&
-            (data->textAttribute->GetTargetString().IsEmpty() || type == HyperlinkTarget::IFrame))
-            name = target.GetActiveFrame();
-        else if (data->kind == TextLinks && data->textAttribute)
-            name = data->textAttribute->GetTargetString();
-        SetItemText(row, TargetNameColumn, name);
-        CString frame(u"None");
         cells[ActiveFrameColumn].comboSelection = 0;
         for (size_t i = 0; i < m_Frames.size(); ++i)
             if (target.GetActiveFramePage() == m_Frames[i].pageIndex && !target.GetActiveFrame().IsEmpty() &&
-                target.GetActiveFrame() == m_Frames[i].frameName) {
-                frame = m_Frames[i].frameName;
+                target.GetActiveFrame() == m_Frames[i].frameName)
                 cells[ActiveFrameColumn].comboSelection = int(i) + 1;
-            }
-        SetItemText(row, ActiveFrameColumn, frame);
         const bool targetless = IsTargetless(*data);
-        const bool marquee = IsMarquee(data->object);
+        const CRuntimeClass* marqueeClass =
+            m_pMarqueeClass ? m_pMarqueeClass : CRuntimeClass::FromName("AnimatedMarqueeObject");
+        const bool marquee = data->object && data->object->IsKindOf(marqueeClass);
         cells[TargetTypeColumn].enabled = !targetless && !marquee;
         const bool named = data->kind == TextLinks
                                ? (type == HyperlinkTarget::Named || type == HyperlinkTarget::Default)
@@ -745,37 +793,24 @@ void WebSiteManagerHyperlinkListCtrl::RefreshCells(int row, bool redraw)
             // The off-site command carries the node's name and link only, so
             // a changed navigation flag would be lost when the page is left.
             cells[NavigationColumn].enabled = 0;
-            SetItemText(row, NavigationColumn, CString(u"Navigation"));
         } else {
             const bool popupAllowed =
                 !targetless && !marquee && (type == HyperlinkTarget::New || type == HyperlinkTarget::Named);
             cells[UsePopupColumn].enabled = popupAllowed;
             cells[UsePopupColumn].value = data->usePopup ? 1 : 0;
-            SetItemText(row, UsePopupColumn, CString(u"Use Popup"));
             cells[PopupSettingsColumn].enabled = popupAllowed && data->usePopup;
-            const bool hasSettings = data->kind == TextLinks
-                                         ? data->textAttribute && data->textAttribute->GetPopupInfo()
-                                         : data->link && data->link->GetPopupInfo();
-            SetItemText(row, PopupSettingsColumn, CString(hasSettings ? u"Popup" : u"No Popup"));
-            const char16_t key = data->kind == TextLinks
-                                     ? (data->textAttribute ? data->textAttribute->m_cAccessKey : 0)
-                                     : (data->link ? data->link->m_cAccessKey : 0);
-            SetItemText(row, AccessKeyColumn, key ? CString(QString(QChar(key))) : CString(u"No Access Key"));
             cells[AccessKeyColumn].enabled = !marquee;
             if (m_nKind == TextLinks && data->textAttribute) {
                 const bool plain = LinkTypeOf(*data) != Hyperlink::TitleOnly;
                 cells[AccessKeyColumn].enabled = plain;
-                SetItemText(row, TitleColumn, data->textAttribute->m_strTitle);
                 cells[StandardColoursColumn].value = data->textAttribute->IsUsingHyperLinkColour() ? 1 : 0;
                 cells[UnderlinedColumn].value = data->textAttribute->IsUnderlined() ? 1 : 0;
                 cells[StandardColoursColumn].enabled = plain;
                 cells[UnderlinedColumn].enabled = plain;
-                SetItemText(row, StandardColoursColumn, CString(u"Standard Colors"));
-                SetItemText(row, UnderlinedColumn, CString(u"Underlined"));
             }
         }
     }
-    (void)columns;
+    LeaveTextsToSource(row);
     // A rebuild repaints once for all its rows.
     if (redraw)
         RedrawRow(row);
@@ -1165,8 +1200,6 @@ void WebSiteManagerHyperlinkListCtrl::FindAndReplace()
 int WebSiteManagerHyperlinkListCtrl::CompareRows(const HyperlinkData& a, const HyperlinkData& b,
                                                  int column) const
 {
-    const HyperlinkTarget ta = TargetOf(a);
-    const HyperlinkTarget tb = TargetOf(b);
     switch (column) {
     case PageColumn:
         if (a.key < 0 && b.key < 0)
@@ -1174,6 +1207,8 @@ int WebSiteManagerHyperlinkListCtrl::CompareRows(const HyperlinkData& a, const H
         return ThreeWay(a.key, b.key);
     case HyperlinkColumn:
     case LinkedToColumn: {
+        if (m_pSortTexts)
+            return ThreeWay(m_pSortTexts->at(&a), m_pSortTexts->at(&b));
         const int ra = RowOfData(&a);
         const int rb = RowOfData(&b);
         return ThreeWay(GetItemText(ra, column), GetItemText(rb, column));
@@ -1190,6 +1225,8 @@ int WebSiteManagerHyperlinkListCtrl::CompareRows(const HyperlinkData& a, const H
             return OnFirst(a.frameCopy->GetBorder(), b.frameCopy->GetBorder());
         return ThreeWay(a.frameCopy->GetScrollingType(), b.frameCopy->GetScrollingType());
     }
+    const HyperlinkTarget ta = TargetOf(a);
+    const HyperlinkTarget tb = TargetOf(b);
     switch (column) {
     case TargetTypeColumn:
         return ThreeWay(ta.GetTargetType(), tb.GetTargetType());
@@ -1249,7 +1286,15 @@ void WebSiteManagerHyperlinkListCtrl::SortByColumn(int column, bool ascending)
 {
     if (column < 0 || column >= GetColumnCount())
         column = PageColumn;
-    // Texts are read before the rows move.
+    // Texts are read once, before the rows move: finding a row's text by its
+    // record on every comparison made a sort of thousands of rows crawl.
+    std::unordered_map<const HyperlinkData*, CString> texts;
+    if (column == HyperlinkColumn || column == LinkedToColumn) {
+        for (int row = 0; row < GetItemCount(); ++row)
+            if (const HyperlinkData* data = GetLinkData(row))
+                texts.emplace(data, GetItemText(row, column));
+        m_pSortTexts = &texts;
+    }
     SortItems([this, column, ascending](void* x, void* y) {
         auto* a = static_cast<WebSiteManagerListCtrlData*>(x);
         auto* b = static_cast<WebSiteManagerListCtrlData*>(y);
@@ -1260,6 +1305,7 @@ void WebSiteManagerHyperlinkListCtrl::SortByColumn(int column, bool ascending)
             CompareRows(static_cast<const HyperlinkData&>(*a), static_cast<const HyperlinkData&>(*b), column);
         return ascending ? c : -c;
     });
+    m_pSortTexts = nullptr;
 }
 
 void WebSiteManagerHyperlinkListCtrl::ApplyChanges(CmdTransaction& transaction)

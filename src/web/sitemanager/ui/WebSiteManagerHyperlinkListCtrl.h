@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/kernel/CPtr.h"
@@ -9,6 +10,7 @@
 #include "web/sitemanager/ui/WebSiteManagerListCtrl.h"
 
 class DrawObject;
+struct CRuntimeClass;
 class Hyperlink;
 class HyperLinkAttProxy;
 class IFrameObject;
@@ -174,7 +176,9 @@ private:
     void FillTargetCombo(QComboBox& combo) const;
     int FillActiveFrames(QComboBox& combo);
     void AddLinkRow(HyperlinkData& data);
+    // The cell states now; the texts when next read (MakeRowTexts).
     void RefreshCells(int row, bool redraw = true);
+    void MakeRowTexts(const HyperlinkData& data, std::vector<QString>& texts) const;
     void SetTargetName(HyperlinkData& data, const CString& name);
     void SetTargetType(HyperlinkData& data, int type);
     bool SetActiveFrame(HyperlinkData& data, const ActiveIFrameData* frame);
@@ -198,6 +202,10 @@ private:
     int m_nPresetKind = 0;
     int m_nActiveFrames = 0;
     bool m_bRefreshing = false;
+    // The marquee class while the rows are rebuilt, looked up once.
+    const CRuntimeClass* m_pMarqueeClass = nullptr;
+    // The texts of the column being sorted, while a sort runs.
+    const std::unordered_map<const HyperlinkData*, CString>* m_pSortTexts = nullptr;
     // The active frames offered in the open cell combo.
     std::vector<ActiveIFrameData> m_CellFrames;
 };

@@ -153,7 +153,27 @@ int WebToolsListCtrl::GetItemImage(int row) const
 
 int WebToolsListCtrl::GetItemCount() const
 {
-    return m_pModel->rowCount();
+    return m_pModel->Count();
+}
+
+WebToolsListCtrl::FillScope::FillScope(WebToolsListCtrl& list) : m_List(list)
+{
+    m_List.m_pModel->BeginFill();
+}
+
+WebToolsListCtrl::FillScope::~FillScope()
+{
+    m_List.m_pModel->EndFill();
+}
+
+void WebToolsListCtrl::SetTextSource(std::function<void(int row, std::vector<QString>& texts)> source)
+{
+    m_pModel->SetTextSource(std::move(source));
+}
+
+void WebToolsListCtrl::LeaveTextsToSource(int row)
+{
+    m_pModel->LeaveTextsToSource(row);
 }
 
 void WebToolsListCtrl::DeleteAllItems()
@@ -168,7 +188,7 @@ void WebToolsListCtrl::SortItems(const std::function<int(void*, void*)>& compare
     // Rows mostly arrive in the order asked for (by page): moving thousands
     // of rows would only put them where they are.
     bool sorted = true;
-    for (int row = 1; sorted && row < m_pModel->rowCount(); ++row)
+    for (int row = 1; sorted && row < m_pModel->Count(); ++row)
         sorted = compare(GetItemData(row), GetItemData(row - 1)) >= 0;
     if (!sorted)
         m_pModel->SortRows([&](void* a, void* b) { return compare(a, b) < 0; });

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
@@ -87,6 +88,24 @@ public:
     int GetItemImage(int row) const;
     int GetItemCount() const;
     void DeleteAllItems();
+    // While one lives, rows added at the end reach the view in one go when
+    // it ends: a refill of thousands of rows is one insertion.
+    class FillScope
+    {
+    public:
+        explicit FillScope(WebToolsListCtrl& list);
+        ~FillScope();
+        FillScope(const FillScope&) = delete;
+        FillScope& operator=(const FillScope&) = delete;
+
+    private:
+        WebToolsListCtrl& m_List;
+    };
+    // Makes the texts after the first of a row left to it (texts[column]),
+    // the first time one of them is read.
+    void SetTextSource(std::function<void(int row, std::vector<QString>& texts)> source);
+    // The row's texts after the first are made again when next read.
+    void LeaveTextsToSource(int row);
     // Orders the rows by the comparison of their item data (negative: a
     // before b); rows that compare equal keep their order.
     void SortItems(const std::function<int(void* a, void* b)>& compare);

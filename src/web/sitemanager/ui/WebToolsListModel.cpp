@@ -6,7 +6,7 @@ WebToolsListModel::WebToolsListModel(QObject* parent) : QAbstractTableModel(pare
 
 int WebToolsListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_Rows.size());
+    return parent.isValid() ? 0 : m_nTold;
 }
 
 int WebToolsListModel::columnCount(const QModelIndex& parent) const
@@ -48,35 +48,82 @@ Qt::ItemFlags WebToolsListModel::flags(const QModelIndex& index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+void WebToolsListModel::EndFill()
+{
+    if (m_nFills > 0 && --m_nFills == 0)
+        TellRows();
+}
+
+void WebToolsListModel::TellRows()
+{
+    if (m_nTold >= Count())
+        return;
+    beginInsertRows({}, m_nTold, Count() - 1);
+    m_nTold = Count();
+    endInsertRows();
+}
+
 int WebToolsListModel::InsertRow(int row, const QString& text, void* data, int image)
 {
-    row = std::clamp(row, 0, rowCount());
-    beginInsertRows({}, row, row);
+    row = std::clamp(row, 0, Count());
     Row added;
     // Room for every column at once: the cells are written one by one next.
     added.texts.resize(static_cast<size_t>(std::max(1, columnCount())));
     added.texts[0] = text;
     added.data = data;
     added.image = image;
+    if (m_nFills > 0 && row == Count()) {
+        m_Rows.push_back(std::move(added));
+        return row;
+    }
+    TellRows();
+    beginInsertRows({}, row, row);
     m_Rows.insert(m_Rows.begin() + row, std::move(added));
+    ++m_nTold;
     endInsertRows();
     return row;
 }
 
 void WebToolsListModel::RemoveAllRows()
 {
-    if (m_Rows.empty())
+    if (m_nTold == 0) {
+        m_Rows.clear();
         return;
+    }
     // Not a reset: that would give the header its default sections again.
-    beginRemoveRows({}, 0, rowCount() - 1);
+    beginRemoveRows({}, 0, m_nTold - 1);
     m_Rows.clear();
+    m_nTold = 0;
     endRemoveRows();
+}
+
+void WebToolsListModel::LeaveTextsToSource(int row)
+{
+    if (!IsRow(row) || !m_TextSource)
+        return;
+    Row& entry = m_Rows[static_cast<size_t>(row)];
+    entry.textsLeft = true;
+    if (IsTold(row))
+        emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)), {Qt::DisplayRole});
+}
+
+void WebToolsListModel::MakeTexts(int row) const
+{
+    Row& entry = m_Rows[static_cast<size_t>(row)];
+    if (!entry.textsLeft)
+        return;
+    entry.textsLeft = false;
+    const QString first = entry.texts.empty() ? QString() : entry.texts[0];
+    entry.texts.assign(static_cast<size_t>(std::max(1, columnCount())), QString());
+    entry.texts[0] = first;
+    m_TextSource(row, entry.texts);
 }
 
 void WebToolsListModel::SetText(int row, int column, const QString& text)
 {
     if (!IsRow(row) || column < 0 || column >= columnCount())
         return;
+    MakeTexts(row);
     std::vector<QString>& texts = m_Rows[static_cast<size_t>(row)].texts;
     if (column >= static_cast<int>(texts.size())) {
         if (text.isEmpty())
@@ -86,6 +133,8 @@ void WebToolsListModel::SetText(int row, int column, const QString& text)
     if (texts[static_cast<size_t>(column)] == text)
         return;
     texts[static_cast<size_t>(column)] = text;
+    if (!IsTold(row))
+        return;
     const QModelIndex cell = index(row, column);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
@@ -94,6 +143,7 @@ QString WebToolsListModel::GetText(int row, int column) const
 {
     if (!IsRow(row) || column < 0)
         return {};
+    MakeTexts(row);
     const std::vector<QString>& texts = m_Rows[static_cast<size_t>(row)].texts;
     return column < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(column)] : QString();
 }
@@ -114,6 +164,8 @@ void WebToolsListModel::SetRowImage(int row, int image)
     if (!IsRow(row) || m_Rows[static_cast<size_t>(row)].image == image)
         return;
     m_Rows[static_cast<size_t>(row)].image = image;
+    if (!IsTold(row))
+        return;
     const QModelIndex cell = index(row, 0);
     emit dataChanged(cell, cell, {ImageRole});
 }
@@ -125,8 +177,13 @@ int WebToolsListModel::GetRowImage(int row) const
 
 void WebToolsListModel::SortRows(const std::function<bool(void*, void*)>& less)
 {
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
+    // Rows no view knows of yet move without a word.
+    const bool told = m_nTold > 0;
+    if (told) {
+        TellRows();
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+    const QModelIndexList before = told ? persistentIndexList() : QModelIndexList();
     std::vector<int> order(m_Rows.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<int>(i);
@@ -141,6 +198,8 @@ void WebToolsListModel::SortRows(const std::function<bool(void*, void*)>& less)
         sorted.push_back(std::move(m_Rows[static_cast<size_t>(order[i])]));
     }
     m_Rows = std::move(sorted);
+    if (!told)
+        return;
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& old : before)

@@ -8,7 +8,10 @@
 
 // The rows of a web tools list: each row's cell texts, its record and its
 // image, held as plain values. A list of thousands of rows by a dozen
-// columns would otherwise make one item object per cell.
+// columns would otherwise make one item object per cell. Rows appended
+// during a fill reach the views in one insertion when it ends. A row's
+// texts may be left to a text source, asked the first time one of them is
+// read, so that a fill of thousands of rows makes only the texts shown.
 class WebToolsListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -16,6 +19,10 @@ class WebToolsListModel : public QAbstractTableModel
 public:
     static constexpr int DataRole = Qt::UserRole + 1;
     static constexpr int ImageRole = Qt::UserRole + 2;
+
+    // Writes the texts of a row whose texts were left to it; the first is
+    // already there.
+    using TextSource = std::function<void(int row, std::vector<QString>& texts)>;
 
     explicit WebToolsListModel(QObject* parent = nullptr);
 
@@ -25,9 +32,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // Every row, those of a fill still untold included.
+    int Count() const { return static_cast<int>(m_Rows.size()); }
+    // Fills nest; the rows appended meanwhile are told when the last ends.
+    void BeginFill() { ++m_nFills; }
+    void EndFill();
     // Clamped into the rows there are; the index the row got.
     int InsertRow(int row, const QString& text, void* data, int image);
     void RemoveAllRows();
+    void SetTextSource(TextSource source) { m_TextSource = std::move(source); }
+    // The row's texts after the first are the text source's to make when
+    // next read; texts set before are dropped.
+    void LeaveTextsToSource(int row);
     // Out of range: nothing, or an empty text.
     void SetText(int row, int column, const QString& text);
     QString GetText(int row, int column) const;
@@ -49,6 +65,7 @@ private:
         std::vector<QString> texts;
         void* data = nullptr;
         int image = 0;
+        bool textsLeft = false;
     };
     struct Heading
     {
@@ -56,7 +73,16 @@ private:
         Qt::Alignment alignment;
     };
     bool IsRow(int row) const { return row >= 0 && row < static_cast<int>(m_Rows.size()); }
+    // The views know rows below this one only.
+    bool IsTold(int row) const { return row < m_nTold; }
+    // The rows of a fill told to the views now.
+    void TellRows();
+    // A row whose texts are the source's gets them.
+    void MakeTexts(int row) const;
 
-    std::vector<Row> m_Rows;
+    mutable std::vector<Row> m_Rows;
+    int m_nTold = 0;
+    int m_nFills = 0;
+    TextSource m_TextSource;
     std::vector<Heading> m_Headings;
 };
