@@ -9192,3 +9192,38 @@ TEST(Road, ASiteFromADesignHasTextStylesAndTheLogoChooserShowsPictures)
                          NewDesignSiteStylesStep(program, window, dir);
                      }});
 }
+
+namespace {
+
+// The Standard Objects bar's QuickShape button before any shape was chosen
+// from its flyout: a click on its face chooses the shape tool, a click on
+// the page places a rectangle there, and Ctrl+Z takes it away.
+void QuickShapeButtonFaceStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage before = SettledView(program);
+    const QRect face = program.ButtonRect(35225);
+    ASSERT_FALSE(face.isEmpty()) << "the Standard Objects bar shows the QuickShape button, enabled";
+    ASSERT_TRUE(program.Click(QPoint(face.left() + 6, face.center().y())));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "QShapeTool") << "the button's face chooses the shape tool";
+    const QPoint corner(kRulers + 330, kRulers + 120);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("quickshape-face"));
+    const QRect area(corner - QPoint(40, 40), QSize(80, 80));
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 400) << "a rectangle shows where the page was clicked";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("quickshape-face-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 40) << "Ctrl+Z takes the rectangle away";
+}
+
+} // namespace
+
+TEST(Road, TheQuickShapeButtonChoosesItsToolBeforeAnyShapeWasChosen)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         QuickShapeButtonFaceStep(program, window);
+                     }});
+}
