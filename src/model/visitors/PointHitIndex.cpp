@@ -103,6 +103,9 @@ void PointHitIndex::Clear()
 {
     m_entries.clear();
     m_layers.clear();
+    m_cells.clear();
+    m_unboxed.clear();
+    m_nColumns = m_nRows = 0;
     m_pSpread = nullptr;
 }
 
@@ -127,6 +130,7 @@ void PointHitIndex::Build(Spread& spread, IDornelDoc* document, int tolerance)
     for (std::size_t i = 0; i < m_entries.size(); ++i)
         if (dynamic_cast<Layer*>(m_entries[i].node))
             m_layers.push_back(i);
+    FillCells();
     m_pSpread = &spread;
     m_nTolerance = tolerance;
     // Taken after the walk: reading bounds may have brought them up to date.
@@ -147,6 +151,74 @@ bool PointHitIndex::IsCurrent(const Spread* spread, int tolerance) const
     return true;
 }
 
+void PointHitIndex::FillCells()
+{
+    bool any = false;
+    for (const Entry& entry : m_entries) {
+        if (!entry.boxed)
+            continue;
+        if (!any)
+            m_gridBox = entry.box;
+        else
+            m_gridBox.UnionRect(m_gridBox, entry.box);
+        any = true;
+    }
+    if (!any) {
+        for (std::size_t i = 0; i < m_entries.size(); ++i)
+            m_unboxed.push_back(std::uint32_t(i));
+        return;
+    }
+    // About two drawables to a cell, at most 64 a side.
+    const int side = std::clamp(int(std::sqrt(double(m_entries.size()) / 2)), 1, 64);
+    m_nColumns = m_nRows = side;
+    m_cells.assign(std::size_t(side) * std::size_t(side), {});
+    const double width = std::max(double(m_gridBox.right) - m_gridBox.left, 1.0);
+    const double height = std::max(double(m_gridBox.bottom) - m_gridBox.top, 1.0);
+    const auto column = [&](LONG x) { return std::clamp(int((double(x) - m_gridBox.left) * side / width), 0, side - 1); };
+    const auto row = [&](LONG y) { return std::clamp(int((double(y) - m_gridBox.top) * side / height), 0, side - 1); };
+    // The cells each entry may stand in: its own box's, within those of the
+    // groups around it, since a group missed skips its children.
+    struct Range
+    {
+        int left, top, right, bottom;
+        std::size_t end;
+    };
+    std::vector<Range> groups;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry& entry = m_entries[i];
+        while (!groups.empty() && groups.back().end <= i)
+            groups.pop_back();
+        // Off the grid every group is missed.
+        if (!entry.boxed && groups.empty())
+            m_unboxed.push_back(std::uint32_t(i));
+        Range range{0, 0, side - 1, side - 1, entry.end};
+        if (!groups.empty())
+            range = {groups.back().left, groups.back().top, groups.back().right, groups.back().bottom, entry.end};
+        if (entry.boxed) {
+            range.left = std::max(range.left, column(entry.box.left));
+            range.top = std::max(range.top, row(entry.box.top));
+            range.right = std::min(range.right, column(entry.box.right));
+            range.bottom = std::min(range.bottom, row(entry.box.bottom));
+        }
+        for (int y = range.top; y <= range.bottom; ++y)
+            for (int x = range.left; x <= range.right; ++x)
+                m_cells[std::size_t(y) * std::size_t(side) + std::size_t(x)].push_back(std::uint32_t(i));
+        if (entry.boxed && entry.skipWhenMissed)
+            groups.push_back(range);
+    }
+}
+
+const std::vector<std::uint32_t>& PointHitIndex::CellAt(const CPoint& point) const
+{
+    if (m_cells.empty() || !Holds(m_gridBox, point))
+        return m_unboxed;
+    const double width = std::max(double(m_gridBox.right) - m_gridBox.left, 1.0);
+    const double height = std::max(double(m_gridBox.bottom) - m_gridBox.top, 1.0);
+    const int x = std::clamp(int((double(point.x) - m_gridBox.left) * m_nColumns / width), 0, m_nColumns - 1);
+    const int y = std::clamp(int((double(point.y) - m_gridBox.top) * m_nRows / height), 0, m_nRows - 1);
+    return m_cells[std::size_t(y) * std::size_t(m_nColumns) + std::size_t(x)];
+}
+
 int PointHitIndex::Replay(HitTestPointVisitor& visitor) const
 {
     // A test that enters 3-D objects walks differently: walked for real.
@@ -154,17 +226,23 @@ int PointHitIndex::Replay(HitTestPointVisitor& visitor) const
         auto* spread = const_cast<Spread*>(m_pSpread);
         return spread ? spread->WalkVisitor(&visitor, true) : 0;
     }
-    std::size_t i = 0;
-    while (i < m_entries.size()) {
+    // Entries below this one are skipped: the children of a node whose
+    // visit said so, or of a group the point missed.
+    std::size_t skipUntil = 0;
+    for (const std::uint32_t i : CellAt(visitor.Point)) {
+        if (i < skipUntil)
+            continue;
         const Entry& entry = m_entries[i];
         if (entry.boxed && !Holds(entry.box, visitor.Point)) {
-            i = entry.skipWhenMissed ? entry.end : i + 1;
+            if (entry.skipWhenMissed)
+                skipUntil = entry.end;
             continue;
         }
         const int result = visitor.VisitNode(entry.node);
         if (result == Visitor::Stop)
             return Visitor::Stop;
-        i = result == Visitor::SkipChildren ? entry.end : i + 1;
+        if (result == Visitor::SkipChildren)
+            skipUntil = entry.end;
     }
     return 0;
 }

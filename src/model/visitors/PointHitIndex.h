@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 
 class HitTestPointVisitor;
@@ -50,8 +51,20 @@ private:
     };
     class Recorder;
 
+    // The cells of a grid over the drawables' boxes, each listing in walk
+    // order the entries a point in it can reach: those whose box meets the
+    // cell (and their groups' boxes too) and every entry without a box.
+    void FillCells();
+    const std::vector<std::uint32_t>& CellAt(const CPoint& point) const;
+
     std::vector<Entry> m_entries;
     std::vector<std::size_t> m_layers;
+    CRect m_gridBox;
+    int m_nColumns = 0;
+    int m_nRows = 0;
+    std::vector<std::vector<std::uint32_t>> m_cells;
+    // For points off the grid: the entries without a box.
+    std::vector<std::uint32_t> m_unboxed;
     const Spread* m_pSpread = nullptr;
     int m_nTolerance = 0;
     std::uint64_t m_nChanges = 0;
