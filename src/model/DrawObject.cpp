@@ -33,6 +33,7 @@
 #include "model/visitors/VisitorObject.h"
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/WebExportInfo.h"
+#include "model/TreeChanges.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/fills/CFillNone.h"
@@ -707,11 +708,13 @@ bool DrawObject::SetLocked(bool locked)
 
 void DrawObject::SetTransform(const V2DLtGeneral& transform)
 {
+    TreeChanges::Note();
     m_Transform = transform;
 }
 
 void DrawObject::SetScale(const V2DLtScale& scale)
 {
+    TreeChanges::Note();
     m_Scale = scale;
 }
 

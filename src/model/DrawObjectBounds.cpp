@@ -9,6 +9,7 @@
 #include "model/IDornelView.h"
 #include "model/ModelClock.h"
 #include "model/connect/Port.h"
+#include "model/TreeChanges.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DPolyCurveD.h"
 
@@ -140,6 +141,7 @@ void DrawObject::SetBounds(const VCRect& bounding, const VCRect& base, const VCR
 
 void DrawObject::InvalidateBounds(int delay)
 {
+    TreeChanges::Note();
     // The containers' bounds hold this object's; the preview walk climbs
     // to the spread by itself, so it runs once rather than once per level.
     for (DrawObject* object = this; object; object = object->GetParentDrawObject())
@@ -149,6 +151,7 @@ void DrawObject::InvalidateBounds(int delay)
 
 void DrawObject::InvalidateOwnBounds()
 {
+    TreeChanges::Note();
     m_bBoundsValid = false;
     InvalidateEffects(false);
     if (DrawObject* parent = GetParentDrawObject())

@@ -21,6 +21,7 @@
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/WebExportInfo.h"
+#include "model/TreeChanges.h"
 #include "platform/common/OrderedParallelBuild.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassProperty.h"
@@ -861,6 +862,7 @@ void DrawObject::CopyFrom(const DrawObject* other)
     m_rcVisibleBBox = other->m_rcVisibleBBox;
     m_bBoundsValid = other->m_bBoundsValid.load();
     m_Transform = other->m_Transform;
+    TreeChanges::Note();
     m_Size = other->m_Size;
     m_Scale = other->m_Scale;
     m_pObjectStyle = other->m_pObjectStyle;

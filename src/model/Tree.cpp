@@ -9,6 +9,7 @@
 
 #include "model/DrawObject.h"
 #include "model/PropertyFunctions.h"
+#include "model/TreeChanges.h"
 #include "model/commands/TreeConnection.h"
 #include "model/visitors/Visitor.h"
 #include "model/visitors/VisitorObject.h"
@@ -155,6 +156,7 @@ Tree& Tree::operator=(const Tree& other)
 
 Tree::~Tree()
 {
+    TreeChanges::Note();
     // A parentless node owns the siblings that follow it. They are cut off
     // one at a time so that a long chain is deleted without recursion.
     if (!m_pParent && m_pNextSibling) {
@@ -196,6 +198,7 @@ void Tree::Unlink()
 
 void Tree::UnlinkNode()
 {
+    TreeChanges::Note();
     if (m_pParent) {
         if (m_pParent->m_pFirstChild == this)
             m_pParent->m_pFirstChild = m_pNextSibling;
@@ -231,6 +234,7 @@ void Tree::AppendChild(Tree* node)
 
 void Tree::InsertFirstChild(Tree* node)
 {
+    TreeChanges::Note();
     if (!CanPlace(node))
         return;
     node->Unlink();
@@ -245,6 +249,7 @@ void Tree::InsertFirstChild(Tree* node)
 
 void Tree::InsertFirstSibling(Tree* node)
 {
+    TreeChanges::Note();
     if (!CanPlace(node))
         return;
     node->Unlink();
@@ -258,6 +263,7 @@ void Tree::InsertFirstSibling(Tree* node)
 
 void Tree::AppendSibling(Tree* node)
 {
+    TreeChanges::Note();
     if (!CanPlace(node))
         return;
     node->Unlink();
@@ -271,6 +277,7 @@ void Tree::AppendSibling(Tree* node)
 
 void Tree::InsertBefore(Tree* node)
 {
+    TreeChanges::Note();
     if (!CanPlace(node))
         return;
     node->Unlink();
@@ -286,6 +293,7 @@ void Tree::InsertBefore(Tree* node)
 
 void Tree::InsertAfter(Tree* node)
 {
+    TreeChanges::Note();
     if (!CanPlace(node))
         return;
     node->Unlink();
@@ -301,6 +309,7 @@ void Tree::InsertAfter(Tree* node)
 
 void Tree::AppendChildList(Tree* node)
 {
+    TreeChanges::Note();
     if (!node || node == this || node->HasAncestor(this))
         return;
     // The chain must not hold this node or one of its ancestors.
@@ -329,6 +338,7 @@ void Tree::AppendChildList(Tree* node)
 // Puts a chain of siblings that stands nowhere else after the last child.
 void Tree::AppendChain(Tree* first)
 {
+    TreeChanges::Note();
     Tree* last = GetLastChild();
     if (last)
         last->m_pNextSibling = first;
@@ -343,6 +353,7 @@ void Tree::AppendChain(Tree* first)
 
 Tree* Tree::RelinkChildren()
 {
+    TreeChanges::Note();
     Tree* previous = nullptr;
     for (Tree* child = m_pFirstChild; child; child = child->m_pNextSibling) {
         child->m_pPrevSibling = previous;
@@ -422,6 +433,7 @@ Tree* Tree::FindLastChild() const
 // clears the link when it goes; anything else leaves it to be found again.
 void Tree::SetLastChild(Tree* node)
 {
+    TreeChanges::Note();
     m_pLastChild = node && node->m_pParent == this ? node : nullptr;
 }
 
@@ -508,6 +520,7 @@ void Tree::DisconnectAndDelete()
 
 void Tree::RepairLinks()
 {
+    TreeChanges::Note();
     Tree* last = RepairChain();
     // The chain may have lost the node the parent held as its last child.
     if (m_pParent)

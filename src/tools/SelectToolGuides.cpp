@@ -92,7 +92,8 @@ void SelectTool::InvalidateGuide(int position)
     DornelView* view = GetDornelView();
     if (!view || !m_pGuideSpread)
         return;
-    CRect strip = m_pGuideSpread->GetGuidesExtent();
+    // The guide's length across the pages, where it is drawn.
+    CRect strip = m_pGuideSpread->GetPagesRect();
     const CSize margin = PixelsToPaper(kGuideTolerance + 1);
     if (IsVerticalGuideDrag()) {
         strip.left = position - margin.cx;
@@ -255,7 +256,9 @@ void SelectTool::DrawGuideFeedback(VorelGDI::CRenderContextStack& surface, int p
     TileEngine* engine = GetTileEngine();
     if (!engine || !m_pGuideSpread)
         return;
-    const CRect extent = m_pGuideSpread->GetGuidesExtent();
+    // Across the pages, as the layers draw their guides: the extent of the
+    // guides alone has no length along a lone guide.
+    const CRect extent = m_pGuideSpread->GetPagesRect();
     const POINT line[2] = {
         IsVerticalGuideDrag() ? POINT{position, extent.top} : POINT{extent.left, position},
         IsVerticalGuideDrag() ? POINT{position, extent.bottom} : POINT{extent.right, position}};

@@ -331,16 +331,24 @@ bool RoadProgram::ClickInWindow(const QString& window, const QPoint& pixel)
     return !shell.isEmpty() && Click(at + pixel);
 }
 
-bool RoadProgram::Drag(const QPoint& from, const QPoint& to)
+namespace {
+// The left button pressed at one screen point and the pointer taken on to
+// another by way of the middle, still held.
+QStringList PressAndMoveSteps(const QPoint& from, const QPoint& to)
 {
     const QPoint half = (from + to) / 2;
-    return RunAndSettle({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
-                    QString::number(from.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
-                    QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
-                    QStringLiteral("--sync"), QString::number(half.x()), QString::number(half.y()),
-                    QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(to.x()),
-                    QString::number(to.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
-                    QStringLiteral("mouseup"), QStringLiteral("1")});
+    return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
+            QString::number(from.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
+            QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+            QStringLiteral("--sync"), QString::number(half.x()), QString::number(half.y()),
+            QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(to.x()),
+            QString::number(to.y()), QStringLiteral("sleep"), QStringLiteral("0.3")};
+}
+} // namespace
+
+bool RoadProgram::Drag(const QPoint& from, const QPoint& to)
+{
+    return RunAndSettle(PressAndMoveSteps(from, to) << QStringLiteral("mouseup") << QStringLiteral("1"));
 }
 
 bool RoadProgram::DragAndEscape(const QPoint& from, const QPoint& to)
@@ -378,4 +386,14 @@ bool RoadProgram::MultiClickInView(const QPoint& pixel, int count)
 {
     return ClickInViewWith(pixel, {QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
                                    QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+}
+
+bool RoadProgram::PressAndMoveTo(const QPoint& from, const QPoint& to)
+{
+    return RunAndSettle(PressAndMoveSteps(from, to));
+}
+
+bool RoadProgram::ReleaseButton()
+{
+    return RunAndSettle({QStringLiteral("mouseup"), QStringLiteral("1")});
 }

@@ -109,6 +109,10 @@ public:
     // Quick clicks of the left button at a pixel of the last grab of the
     // view, counted as one click and its repeats.
     bool MultiClickInView(const QPoint& pixel, int count);
+    // The left button pressed at a screen point and the pointer moved on to
+    // another, the button still held; ReleaseButton lets it go there.
+    bool PressAndMoveTo(const QPoint& from, const QPoint& to);
+    bool ReleaseButton();
 
 private:
     QString Xdotool(const QStringList& arguments, int milliseconds = 10000);

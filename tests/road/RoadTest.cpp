@@ -9481,3 +9481,88 @@ TEST(Road, TheHyperlinkListSortsTheLinksOfAManyPageSiteAndTheFilePageListsItsPag
     SettledView(program);
     ExitDiscardingChanges(program, window);
 }
+
+namespace {
+
+// The Standard Objects bar's QuickShape button before any shape was chosen
+// from its flyout: a click on its face chooses the shape tool, a click on
+// the page places a rectangle there, and Ctrl+Z takes it away.
+void QuickShapeButtonFaceStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage before = SettledView(program);
+    const QRect face = program.ButtonRect(35225);
+    ASSERT_FALSE(face.isEmpty()) << "the Standard Objects bar shows the QuickShape button, enabled";
+    ASSERT_TRUE(program.Click(QPoint(face.left() + 6, face.center().y())));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "QShapeTool") << "the button's face chooses the shape tool";
+    const QPoint corner(kRulers + 330, kRulers + 120);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("quickshape-face"));
+    const QRect area(corner - QPoint(40, 40), QSize(80, 80));
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 400) << "a rectangle shows where the page was clicked";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("quickshape-face-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 40) << "Ctrl+Z takes the rectangle away";
+}
+
+} // namespace
+
+TEST(Road, TheQuickShapeButtonChoosesItsToolBeforeAnyShapeWasChosen)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         QuickShapeButtonFaceStep(program, window);
+                     }});
+}
+
+namespace {
+
+// The rows of a column of the view where a line stands out from the
+// column a few pixels to its right (give or take a pixel of rounding).
+int LineRows(const QImage& view, int column, int top, int bottom)
+{
+    int rows = 0;
+    for (int y = top; y < bottom; ++y) {
+        bool line = false;
+        for (int x = column - 1; x <= column + 1; ++x)
+            line = line || view.pixel(x, y) != view.pixel(column + 8, y);
+        rows += line ? 1 : 0;
+    }
+    return rows;
+}
+
+// A guide dragged out of the vertical ruler onto the first page's empty
+// lower half, then dragged along by the pointer tool: while the button is
+// held its line runs down the page where the pointer is.
+void GuideDragShowsItsLineStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+    const QPoint origin = program.ViewRect().topLeft();
+    const int y = kRulers + 620;
+    ASSERT_TRUE(program.Drag(origin + QPoint(kRulers / 2, y), origin + QPoint(kRulers + 250, y)));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("guide-placed"));
+    const int top = kRulers + 520, bottom = kRulers + 720;
+    ASSERT_GT(LineRows(placed, kRulers + 250, top, bottom), (bottom - top) / 2) << "the ruler gave a guide";
+    ASSERT_TRUE(program.PressAndMoveTo(origin + QPoint(kRulers + 250, y), origin + QPoint(kRulers + 330, y)));
+    const QImage dragging = program.GrabView();
+    Keep(dragging, QStringLiteral("guide-dragging"));
+    EXPECT_GT(LineRows(dragging, kRulers + 330, top, bottom), (bottom - top) / 2)
+        << "the guide's line follows the pointer down the page";
+    ASSERT_TRUE(program.ReleaseButton());
+    const QImage moved = SettledView(program);
+    Keep(moved, QStringLiteral("guide-moved"));
+    EXPECT_GT(LineRows(moved, kRulers + 330, top, bottom), (bottom - top) / 2) << "the guide stands where it was let go";
+}
+
+} // namespace
+
+TEST(Road, ARulerGuideDraggedAlongShowsItsLineWhileTheButtonIsHeld)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         GuideDragShowsItsLineStep(program, window);
+                     }});
+}

@@ -185,3 +185,44 @@ TEST_F(ToolFeedbackGoldenTest, ThePointerToolsDrags)
         Finish(to);
     }
 }
+
+// A lone ruler guide dragged by the pointer tool: the line where it goes
+// runs across the page while the button is held; Escape leaves the guide
+// where it stood.
+TEST_F(ToolFeedbackGoldenTest, AGuideDrag)
+{
+    Layer* layer = spread->GetNextLayer();
+    layer->AddGuide(1, 120000);
+    harness.View().RedrawAll(true);
+    harness.UseTool(RUNTIME_CLASS(SelectTool));
+    harness.View().ClearSelection(false);
+    harness.Settle();
+    auto* tool = dynamic_cast<SelectTool*>(harness.CurrentTool());
+    ASSERT_NE(tool, nullptr);
+    const CPoint from = Paper(120000, 130000);
+    harness.MoveTo(from);
+    harness.Settle();
+    ASSERT_EQ(tool->GetHitState(), SelectTool::StateVerticalGuide);
+    const CPoint to = Paper(170000, 130000);
+    DragTo(from, to);
+    harness.Settle();
+    const QImage dragging = harness.Grab();
+    // The feedback's column (give or take the rounding of the pointer),
+    // top to bottom of the view.
+    const int column = harness.ToClient(to).x();
+    int marked = 0;
+    for (int y = 0; y < dragging.height(); ++y) {
+        bool line = false;
+        for (int x = column - 2; x <= column + 2; ++x)
+            line = line || dragging.pixel(x, y) != dragging.pixel(column + 8, y);
+        marked += line ? 1 : 0;
+    }
+    EXPECT_GT(marked, dragging.height() * 3 / 4) << "the line runs the height of the view";
+    ExpectMatchesGolden(dragging, "tools/guide-drag.png");
+    harness.Key(Qt::Key_Escape);
+    Finish(to);
+    int position = 0;
+    ASSERT_TRUE(layer->GetGuide(1, 0, position));
+    EXPECT_EQ(position, 120000);
+    layer->RemoveGuideAtPosition(1, 120000);
+}

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "model/Page.h"
 #include "settings/AppAttributesMgr.h"
 #include "tools/curve/CurveToolFixture.h"
 #include "tools/shape/QShapeTool.h"
@@ -83,5 +84,40 @@ TEST_F(UndoRedrawTest, UndoingAPlacedObjectLeavesNothingOfItsFeedbackOnTheView)
         // Read before the fresh render, which repaints the whole view.
         const QImage shown = harness.OnScreen();
         EXPECT_EQ(shown, harness.FreshRender());
+    }
+}
+
+TEST_F(UndoRedrawTest, AShapeUndoneAcrossThePagesEdgeLeavesThePasteboardAndThePageAsAFreshRender)
+{
+    // The page's left edge in the middle of the view: paints there lie on
+    // the page, on the pasteboard, or across both.
+    const CRect page = spread->GetPage(0)->GetRect();
+    CPoint edge(page.left, middle.y);
+    CPoint corner = Paper(CPoint(edge.x, edge.y));
+    const CSize half = harness.View().V2DScrollView32::ClientToPaper(CSize(240, 180));
+    harness.View().ScrollTo(CPoint(corner.x - std::abs(half.cx), corner.y - std::abs(half.cy)));
+    Settled();
+    const QPoint shown = harness.ToClient(Paper(edge));
+    ASSERT_TRUE(harness.View().viewport()->rect().adjusted(100, 80, -100, -80).contains(shown))
+        << shown.x() << ", " << shown.y();
+    const struct
+    {
+        const char* name;
+        int from, to;
+    } rows[] = {{"on the page", 20, 90}, {"on the pasteboard", -90, -20}, {"across the edge", -50, 60}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Stack().Clear();
+        Choose("QShapeTool");
+        Drag(CPoint(edge.x + row.from * px, edge.y - 40 * px), CPoint(edge.x + row.to * px, edge.y + 40 * px),
+             Qt::NoModifier, false, 4);
+        harness.Release(Paper(CPoint(edge.x + row.to * px, edge.y + 40 * px)));
+        Settled();
+        ASSERT_EQ(Stack().UndoSize(), 1);
+        EXPECT_EQ(harness.OnScreen(), harness.Grab());
+        ASSERT_TRUE(Stack().Undo());
+        Settled();
+        const QImage undone = harness.OnScreen();
+        EXPECT_EQ(undone, harness.FreshRender());
     }
 }

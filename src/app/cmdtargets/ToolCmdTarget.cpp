@@ -31,6 +31,9 @@ struct ToolChoice
     const char* className;
     // Enabled only while one object that takes layer effects is selected.
     bool needsEffectsObject = false;
+    // The command names no flavour of the tool: it keeps the one it had
+    // last and counts as pressed whenever the tool is current.
+    bool keepsFlavour = false;
 };
 
 constexpr ToolChoice kToolChoices[] = {
@@ -66,6 +69,9 @@ constexpr ToolChoice kToolChoices[] = {
     {35132, "ConnectorTool"},
     {35133, "ConnectorTool"},
     {35170, "PortTool"},
+    // The QuickShape flyout's own face, before a shape from it has been
+    // chosen: the shape tool with the shape it had last.
+    {35225, "QShapeTool", false, true},
 };
 
 // Commands that choose a shape tool and the shape it makes.
@@ -100,9 +106,10 @@ ToolCmdTarget::ToolCmdTarget()
 {
     CMessageMap& map = GetMessageMap();
     for (const ToolChoice& choice : kToolChoices) {
-        map.OnCommand(choice.id, [this, choice] { ChooseTool(choice.className, choice.id); });
-        map.OnUpdate(choice.id, [this, choice](CCmdUI* ui) {
-            UpdateToolChoice(ui, choice.className, choice.id);
+        const UINT flavour = choice.keepsFlavour ? 0 : choice.id;
+        map.OnCommand(choice.id, [this, choice, flavour] { ChooseTool(choice.className, flavour); });
+        map.OnUpdate(choice.id, [this, choice, flavour](CCmdUI* ui) {
+            UpdateToolChoice(ui, choice.className, flavour);
             if (choice.needsEffectsObject) {
                 const DrawObject* single = GetSingleSelectedObject();
                 ui->Enable(single && single->CanHaveLayerEffects());

@@ -3,12 +3,14 @@
 #include "app/tile/TileEngine.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
+#include "model/Page.h"
 #include "model/Spread.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/render/CSurfaceBrush.h"
 #include "platform/gdi/render/CSurfacePen.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
+#include "platform/geom/V2DLtGeneral.h"
 
 namespace
 {
@@ -182,8 +184,39 @@ void TileSingle::ShiftPasteboardObjects()
     m_LeftPagesRect = now;
 }
 
+bool TileSingle::PaperCoversClip(VorelGDI::CRenderContextStack& rc, DornelDoc* document)
+{
+    // The pages are drawn only over an empty back spread (see Draw).
+    Spread* back = document ? document->GetSpecialSpread(1) : nullptr;
+    if (!document || !document->IsContentReady() || (back && !back->IsEmpty()) || !IsCurrentIndexValid())
+        return false;
+    Spread* spread = GetSpread(GetCurrentIndex());
+    const CRect clip = rc.GetDeviceClipBox();
+    if (!spread || clip.IsRectEmpty())
+        return false;
+    V2DLtGeneral toDevice = GetEngine()->GetSpreadTransform(spread);
+    toDevice += rc.GetViewTransform();
+    for (int i = 0; i < spread->GetPageCount(); ++i) {
+        const Page* page = spread->GetPage(i);
+        if (!page)
+            continue;
+        CRect paper = page->GetRect();
+        toDevice.ApplyTo(static_cast<RECT&>(paper));
+        paper.NormalizeRect();
+        // A pixel kept back for the rounding of the paper's edges.
+        paper.DeflateRect(1, 1);
+        if (clip.left >= paper.left && clip.top >= paper.top && clip.right <= paper.right &&
+            clip.bottom <= paper.bottom)
+            return true;
+    }
+    return false;
+}
+
 bool TileSingle::DrawBackground(VorelGDI::CRenderContextStack& rc, DornelDoc* document)
 {
-    GetEngine()->FillPasteboard(rc, document);
+    // The pasteboard's gradient, worked out pixel by pixel, would be
+    // covered at once.
+    if (!PaperCoversClip(rc, document))
+        GetEngine()->FillPasteboard(rc, document);
     return true;
 }

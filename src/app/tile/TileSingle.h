@@ -29,6 +29,10 @@ public:
     const CRect& GetLeftPagesRect() const { return m_LeftPagesRect; }
 
 private:
+    // The paint's area lies wholly on one page of the spread shown, whose
+    // paper is drawn opaque over whatever is under it.
+    bool PaperCoversClip(VorelGDI::CRenderContextStack& rc, DornelDoc* document);
+
     // The pages rectangle of the spread last left; empty until then.
     CRect m_LeftPagesRect{0, 0, 0, 0};
 };

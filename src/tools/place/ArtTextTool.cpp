@@ -20,6 +20,8 @@
 #include "model/text/pathtext/PathTextObject.h"
 #include "model/text/pathtext/PathTextPathCreator.h"
 #include "model/text/StoryAttsFormatter.h"
+#include "model/visitors/HitTestPointVisitor.h"
+#include "model/visitors/PointHitIndex.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/render/CRenderContextStack.h"
@@ -42,12 +44,18 @@ constexpr UINT kSnapKinds = 7423;
 constexpr UINT kSnapMode = 3;
 constexpr LONG kHintSpreadRect = 10;
 constexpr int kHitPixels = 2;
+// The objects under the pointer are those hit exactly.
+constexpr int kHitTolerance = 0;
 constexpr UINT kToolbar[] = {35112, 35108, 35111, 0,     34224, 34259, 34307, 0,     34222, 34219, 34223,
                              34221, 0,     34289, 0,     34539, 34540, 0,     34509, 34516, 34532, 0,
                              34275};
 } // namespace
 
-ArtTextTool::ArtTextTool() = default;
+ArtTextTool::ArtTextTool()
+    : m_pSpreadIndex(std::make_unique<PointHitIndex>()), m_pPasteboardIndex(std::make_unique<PointHitIndex>())
+{
+}
+
 ArtTextTool::~ArtTextTool() = default;
 
 bool ArtTextTool::IsTextFeedbackOn() const
@@ -58,6 +66,45 @@ bool ArtTextTool::IsTextFeedbackOn() const
 
 // ---- The outline under the pointer ----
 
+void ArtTextTool::HitTestObjects(Selection& found, const CPoint& paper)
+{
+    DornelView* view = GetDornelView();
+    TileEngine* engine = view ? view->GetTileEngine() : nullptr;
+    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
+    if (!engine || !document)
+        return;
+    // A logo's own editing mode hit-tests its own way.
+    if (engine->GetTileMode() == TileEngine::ModeLogo) {
+        engine->HitTest(found, paper, false, 0, 0);
+        return;
+    }
+    Spread* spread = engine->GetSpreadAtPoint(paper);
+    if (!spread)
+        return;
+    Spread* pasteboard = document->GetSpecialSpread(0);
+    if (pasteboard == spread)
+        pasteboard = nullptr;
+    if (!m_pSpreadIndex->IsCurrent(spread, kHitTolerance))
+        m_pSpreadIndex->Build(*spread, document, kHitTolerance);
+    if (pasteboard && !m_pPasteboardIndex->IsCurrent(pasteboard, kHitTolerance))
+        m_pPasteboardIndex->Build(*pasteboard, document, kHitTolerance);
+    CPoint onSpread = paper;
+    engine->GetInverseSpreadTransform(spread).ApplyTo(static_cast<POINT&>(onSpread));
+    // Filled insides are left out first; only when nothing is hit so do
+    // they count.
+    for (const bool ignoreUnfilled : {true, false}) {
+        HitTestPointVisitor visitor(&found, onSpread.x, onSpread.y, false, kHitTolerance, false, ignoreUnfilled,
+                                    nullptr);
+        m_pSpreadIndex->Replay(visitor);
+        if (pasteboard) {
+            visitor.SetPoint(paper.x, paper.y);
+            m_pPasteboardIndex->Replay(visitor);
+        }
+        if (!found.IsEmpty())
+            return;
+    }
+}
+
 DrawObject* ArtTextTool::FindPathOutline(const CPoint& paper, int* curveIndex)
 {
     DornelView* view = GetDornelView();
@@ -67,7 +114,7 @@ DrawObject* ArtTextTool::FindPathOutline(const CPoint& paper, int* curveIndex)
     const CSize tolerance = view->PixelsToPaper(CSize(kHitPixels, kHitPixels));
     const double within = std::min(std::abs(tolerance.cx), std::abs(tolerance.cy));
     Selection found(view->GetDornelDoc());
-    engine->HitTest(found, paper, false, 0, 0);
+    HitTestObjects(found, paper);
     for (int i = 0; i < found.GetCount(); ++i) {
         DrawObject* object = found.GetAt(i);
         PathTextAccept accept;
@@ -273,4 +320,22 @@ void ArtTextTool::BuildContextToolbar()
     ClearContextToolbar();
     for (const UINT id : kToolbar)
         AddContextControl(id);
+}
+
+// ---- The recorded walks ----
+
+void ArtTextTool::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
+{
+    // What a hint tells of (a layer shown or locked among it) may change
+    // the walks without moving anything.
+    m_pSpreadIndex->Clear();
+    m_pPasteboardIndex->Clear();
+    RectTool::OnUpdate(sender, hint, hintObject);
+}
+
+void ArtTextTool::Deactivate()
+{
+    m_pSpreadIndex->Clear();
+    m_pPasteboardIndex->Clear();
+    RectTool::Deactivate();
 }

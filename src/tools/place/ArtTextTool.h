@@ -6,6 +6,8 @@
 
 class DrawObject;
 class PlacementRectGesture;
+class PointHitIndex;
+class Selection;
 class Spread;
 
 // Creates artistic text placed by a click or a dragged rectangle, whose
@@ -55,7 +57,16 @@ public:
     void OnDragEnd(UINT flags) override;
     void CancelDrag() override;
     void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
+    void OnUpdate(CView* sender, LONG hint, CObject* hintObject) override;
+    void Deactivate() override;
 
 private:
+    // The objects under the point, frontmost first, as the view's hit test
+    // finds them, from walks of the spread and the pasteboard recorded
+    // until something moves.
+    void HitTestObjects(Selection& found, const CPoint& paper);
+
     std::unique_ptr<PlacementRectGesture> m_pGesture;
+    std::unique_ptr<PointHitIndex> m_pSpreadIndex;
+    std::unique_ptr<PointHitIndex> m_pPasteboardIndex;
 };

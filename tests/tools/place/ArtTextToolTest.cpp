@@ -4,7 +4,17 @@
 
 #include <functional>
 
+#include "commands/DeleteCmd.h"
+#include "commands/TransformSelectionCmd.h"
+#include "model/LayerInfo.h"
+#include "model/Selection.h"
+#include "model/shapes/GroupObject.h"
 #include "model/shapes/QuickShape.h"
+#include "model/visitors/HitTestPointVisitor.h"
+#include "model/visitors/PointHitIndex.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "model/text/pathtext/PathTextCurve.h"
 #include "model/text/pathtext/PathTextObject.h"
@@ -283,4 +293,100 @@ TEST_F(ArtTextToolTest, AfterEachGestureTheViewShowsWhatAFreshDrawingShows)
         EXPECT_LE(differing, 2 * 30);
         previous = shown;
     }
+}
+
+TEST_F(ArtTextToolTest, TheRecordedWalkFindsWhatWalkingThePageFinds)
+{
+    // A turned filled shape, a scaled group of two outlines, the square.
+    auto* turned = new QuickShape;
+    turned->SetShapeType(2);
+    turned->SetSize(CSize(60 * px, 40 * px));
+    V2DLtGeneral turn{V2DLtRotate(3000)};
+    turn += V2DLtTranslate(At(70, -90).x, At(70, -90).y);
+    turned->SetTransform(turn);
+    turned->UpdateShape();
+    layer->AppendChild(turned);
+    auto* group = new GroupObject;
+    layer->AppendChild(group);
+    for (const int x : {-110, -80}) {
+        auto* member = new PolyCurveObject;
+        V2DPolyCurve curves;
+        curves.AddCurve(Polyline({At(x, 70), At(x + 20, 70), At(x + 20, 90), At(x, 90)}, true));
+        member->SetCurve(curves);
+        group->AppendChild(member);
+    }
+    V2DLtGeneral grow{V2DLtTranslate(-At(-100, 80).x, -At(-100, 80).y)};
+    grow += V2DLtScale(2.0, 1.5);
+    grow += V2DLtTranslate(At(-100, 80).x, At(-100, 80).y);
+    group->SetTransform(grow);
+    for (DrawObject* object : {static_cast<DrawObject*>(turned), static_cast<DrawObject*>(group)})
+        object->InvalidateBounds(0);
+    harness.Hold(300);
+    harness.Settle();
+
+    LayerInfo* info = harness.View().GetPrimaryLayer(spread)->GetInfo();
+    PointHitIndex index;
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "the layer locked" : "the layer open");
+        info->m_Locked = locked;
+        if (!index.IsCurrent(spread, 0))
+            index.Build(*spread, &harness.Document(), 0);
+        ASSERT_TRUE(index.IsCurrent(spread, 0));
+        int hits = 0;
+        for (int y = -160; y <= 160; y += 6) {
+            for (int x = -160; x <= 160; x += 6) {
+                for (const bool ignoreUnfilled : {true, false}) {
+                    const CPoint at = At(x, y);
+                    Selection walked(&harness.Document()), replayed(&harness.Document());
+                    HitTestPointVisitor walk(&walked, at.x, at.y, false, 0, false, ignoreUnfilled, nullptr);
+                    spread->WalkVisitor(&walk, true);
+                    HitTestPointVisitor replay(&replayed, at.x, at.y, false, 0, false, ignoreUnfilled, nullptr);
+                    index.Replay(replay);
+                    ASSERT_EQ(replayed.GetCount(), walked.GetCount()) << x << ", " << y;
+                    for (int i = 0; i < walked.GetCount(); ++i)
+                        ASSERT_EQ(replayed.GetAt(i), walked.GetAt(i)) << x << ", " << y;
+                    hits += walked.GetCount();
+                }
+            }
+        }
+        EXPECT_EQ(hits > 0, !locked);
+    }
+    info->m_Locked = false;
+    EXPECT_FALSE(index.IsCurrent(spread, 0)) << "the layer opened again";
+}
+
+TEST_F(ArtTextToolTest, TheHoverFollowsTheOutlineMovedDeletedAndUndone)
+{
+    const auto over = [this](const CPoint& at) {
+        Hover(at);
+        return tool->GetDragState() == ArtTextTool::kOverPathOutline;
+    };
+    ASSERT_TRUE(over(At(-60, 10)));
+    Selection square(&harness.Document(), shape);
+    // Moved 100 pixels right.
+    Kernel::CPtr<SelectionCmd> move(
+        new TransformSelectionCmd(TransformSelectionCmd::Move, V2DLtGeneral(V2DLtTranslate(100 * px, 0)), false));
+    move->Execute(&square, true);
+    harness.Settle();
+    EXPECT_FALSE(over(At(-60, 10)));
+    EXPECT_TRUE(over(At(40, 10)));
+    ASSERT_TRUE(Stack().Undo());
+    harness.Settle();
+    EXPECT_TRUE(over(At(-60, 10)));
+    EXPECT_FALSE(over(At(40, 10)));
+    // Deleted: the outline the hover found last is gone.
+    ASSERT_TRUE(over(At(-60, 10)));
+    Kernel::CPtr<SelectionCmd> remove(new DeleteCmd);
+    remove->Execute(&square, true);
+    harness.Settle();
+    EXPECT_FALSE(over(At(-60, 10)));
+    ASSERT_TRUE(Stack().Undo());
+    harness.Settle();
+    EXPECT_TRUE(over(At(-60, 10)));
+    // Locked without a word to the view: nothing on the layer is offered.
+    LayerInfo* info = harness.View().GetPrimaryLayer(spread)->GetInfo();
+    info->m_Locked = true;
+    EXPECT_FALSE(over(At(-60, 10)));
+    info->m_Locked = false;
+    EXPECT_TRUE(over(At(-60, 10)));
 }

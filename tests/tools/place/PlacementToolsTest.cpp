@@ -42,6 +42,8 @@
 #include "model/Hyperlink.h"
 #include "platform/ui/DialogService.h"
 #include "tools/place/ImageTool.h"
+#include "model/shapes/QuickShape.h"
+#include "tools/shape/QShapeTool.h"
 
 namespace {
 
@@ -475,4 +477,39 @@ TEST_F(PlacementToolsTest, ADrawnFrameTakesTheTypedWordsAtOnce)
     ASSERT_NE(placed->GetFrameLayout()->GetStory(), nullptr);
     EXPECT_EQ(placed->GetFrameLayout()->GetStory()->GetText().ToQString(), QStringLiteral("Hello"));
     EXPECT_EQ(Stack().UndoSize(), steps + 1) << "the typing is one step";
+}
+
+TEST_F(PlacementToolsTest, TheQuickShapeFlyoutsFaceChoosesTheShapeToolWithItsLastShape)
+{
+    constexpr UINT kFlyout = 35225;
+    constexpr UINT kRectangle = 35206;
+    constexpr UINT kStar = 35210;
+    // Before any shape was chosen: the rectangle.
+    Use("SelectTool");
+    EXPECT_FALSE(Pressed(kFlyout));
+    Command(kFlyout);
+    auto* tool = dynamic_cast<QShapeTool*>(harness.CurrentTool());
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->GetShapeCommand(), kRectangle);
+    EXPECT_TRUE(Pressed(kFlyout));
+    EXPECT_TRUE(Pressed(kRectangle));
+    QuickClick(At(0, 0));
+    auto* placed = LastPlaced<QuickShape>();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->GetShapeType(), 0);
+
+    // After the star was chosen, the face gives the star again.
+    Command(kStar);
+    Use("SelectTool");
+    Command(kFlyout);
+    tool = dynamic_cast<QShapeTool*>(harness.CurrentTool());
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->GetShapeCommand(), kStar);
+    EXPECT_TRUE(Pressed(kFlyout));
+    EXPECT_TRUE(Pressed(kStar));
+    EXPECT_FALSE(Pressed(kRectangle));
+    QuickClick(At(80, 80));
+    placed = LastPlaced<QuickShape>();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->GetShapeType(), 2);
 }
