@@ -25,6 +25,7 @@
 #include "platform/ui/CommandIcons.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/VUICommandBars.h"
+#include "platform/ui/VUIMenuResource.h"
 #include "platform/ui/VUITheme.h"
 #include "platform/common/VCAppRegistry.h"
 #include "settings/AppAttributesMgr.h"
@@ -381,6 +382,42 @@ TEST(MainFrameTest, ObjectFlyoutsOfferThePlacingTools)
 // A toolbar button's tooltip shows the command's tip as its title, with
 // its shortcut while that option is on, over the command's prompt; with
 // toolbar tooltips off it shows none. Closing stores both options.
+namespace {
+
+void CollectMenuKeys(const std::vector<VUIMenuResource::Item>& items, std::vector<std::pair<UINT, QString>>& keys)
+{
+    for (const VUIMenuResource::Item& item : items) {
+        if (item.m_kind == VUIMenuResource::Item::Command && !item.m_strShortcut.isEmpty())
+            keys.emplace_back(item.m_nID, item.m_strShortcut);
+        CollectMenuKeys(item.m_children, keys);
+    }
+}
+
+} // namespace
+
+// The menu bar shows its keys from the keyboard tables, which send every key
+// the menus were written with: started, each item still shows its own.
+TEST(MainFrameTest, TheMenuBarShowsTheKeysTheTablesSend)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    VUICommandBars* bars = app->GetMainFrame()->GetCommandBars();
+    const VUIMenuResource* menu = VUIMenuResource::Find(101);
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::pair<UINT, QString>> written;
+    CollectMenuKeys(menu->GetItems(), written);
+    ASSERT_FALSE(written.empty());
+    for (const auto& [id, text] : written) {
+        QAction* action = bars->GetAction(id);
+        ASSERT_NE(action, nullptr) << id;
+        EXPECT_TRUE(action->shortcuts().contains(QKeySequence(text)))
+            << id << " " << text.toStdString() << " shows "
+            << action->shortcut().toString().toStdString();
+    }
+    app->ExitInstance();
+}
+
 TEST(MainFrameTest, ToolbarTooltipsFollowTheirTwoOptions)
 {
     AppTestEnvironment env;
