@@ -192,6 +192,52 @@ TEST(MainFrameTest, BarsCarryTheirCommandsAndEnableThroughTheRoad)
     app->ExitInstance();
 }
 
+// On a fresh profile the Table bar is hidden and, once shown, floats 80
+// pixels right of and 140 below the window's top left corner; the next run
+// finds it floating where it was left.
+TEST(MainFrameTest, TheTableBarFloatsNearTheWindowsCorner)
+{
+    AppTestEnvironment env;
+    QPoint left;
+    {
+        auto app = env.MakeApp();
+        ASSERT_TRUE(app->InitInstance());
+        CMainFrame* frame = app->GetMainFrame();
+        frame->show();
+        QCoreApplication::processEvents();
+        QToolBar* table = frame->GetCommandBars()->GetToolBar(59406);
+        ASSERT_NE(table, nullptr);
+        EXPECT_TRUE(table->isHidden());
+        EXPECT_TRUE(table->isFloating());
+        table->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(table->isFloating());
+        // Placed as the window was while its bars were made: its frame may
+        // have moved it by a border since.
+        EXPECT_LE((table->pos() - (frame->geometry().topLeft() + QPoint(80, 140))).manhattanLength(), 8)
+            << table->pos().x() << "," << table->pos().y();
+        EXPECT_GT(table->width(), table->height()) << "a row of its buttons";
+        for (QToolBar* other : frame->findChildren<QToolBar*>())
+            if (other != table && !other->isHidden())
+                EXPECT_FALSE(other->isFloating()) << other->windowTitle().toStdString();
+        table->move(table->pos() + QPoint(30, 20));
+        left = table->pos();
+        frame->SaveWindowState();
+        app->ExitInstance();
+    }
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    frame->show();
+    QCoreApplication::processEvents();
+    QToolBar* table = frame->GetCommandBars()->GetToolBar(59406);
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(table->isHidden());
+    EXPECT_TRUE(table->isFloating());
+    EXPECT_EQ(table->pos(), left);
+    app->ExitInstance();
+}
+
 TEST(MainFrameTest, WebObjectsButtonsFollowTheInstallation)
 {
     struct Case
