@@ -198,15 +198,21 @@ TEST(MainFrameTest, BarsCarryTheirCommandsAndEnableThroughTheRoad)
 TEST(MainFrameTest, TheTableBarFloatsNearTheWindowsCorner)
 {
     AppTestEnvironment env;
+    // Each run: the program started, its window shown, its Table bar.
+    const auto start = [&env](std::unique_ptr<DornelApp>& app, QToolBar*& table) {
+        app = env.MakeApp();
+        ASSERT_TRUE(app->InitInstance());
+        app->GetMainFrame()->show();
+        QCoreApplication::processEvents();
+        table = app->GetMainFrame()->GetCommandBars()->GetToolBar(59406);
+        ASSERT_NE(table, nullptr);
+    };
     QPoint left;
     {
-        auto app = env.MakeApp();
-        ASSERT_TRUE(app->InitInstance());
+        std::unique_ptr<DornelApp> app;
+        QToolBar* table = nullptr;
+        ASSERT_NO_FATAL_FAILURE(start(app, table));
         CMainFrame* frame = app->GetMainFrame();
-        frame->show();
-        QCoreApplication::processEvents();
-        QToolBar* table = frame->GetCommandBars()->GetToolBar(59406);
-        ASSERT_NE(table, nullptr);
         EXPECT_TRUE(table->isHidden());
         EXPECT_TRUE(table->isFloating());
         table->show();
@@ -225,13 +231,9 @@ TEST(MainFrameTest, TheTableBarFloatsNearTheWindowsCorner)
         frame->SaveWindowState();
         app->ExitInstance();
     }
-    auto app = env.MakeApp();
-    ASSERT_TRUE(app->InitInstance());
-    CMainFrame* frame = app->GetMainFrame();
-    frame->show();
-    QCoreApplication::processEvents();
-    QToolBar* table = frame->GetCommandBars()->GetToolBar(59406);
-    ASSERT_NE(table, nullptr);
+    std::unique_ptr<DornelApp> app;
+    QToolBar* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(start(app, table));
     EXPECT_FALSE(table->isHidden());
     EXPECT_TRUE(table->isFloating());
     EXPECT_EQ(table->pos(), left);
