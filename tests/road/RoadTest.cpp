@@ -9336,11 +9336,33 @@ void PreviewBarStep(RoadProgram& program, TempDir& dir)
     program.GrabView();
     EXPECT_TRUE(program.ButtonRect(34568).isEmpty()) << "Close Preview ends the preview";
     EXPECT_FALSE(program.ViewRect().isEmpty()) << "the page view is back";
+    EXPECT_FALSE(program.ButtonRect(35268).isEmpty()) << "and the context bar is the pointer's again";
+}
+
+// The toolbars' menu (a right click on a bar) lists the bars with Table
+// last, unticked on a fresh profile; ticked, the Table bar floats near the
+// window's top left corner.
+void TableBarStep(RoadProgram& program)
+{
+    constexpr unsigned kContextBar = 31503;
+    constexpr unsigned kTableBar = 59406;
+    program.GrabView();
+    EXPECT_TRUE(program.ControlRect(kTableBar).isEmpty()) << "the Table bar starts hidden";
+    const QRect context = program.ControlRect(kContextBar, QStringLiteral("QToolBar"));
+    ASSERT_FALSE(context.isEmpty()) << "the context bar stands on its own row";
+    ASSERT_TRUE(program.Click(QPoint(context.right() - 6, context.center().y()), 3));
+    ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("Up"), QStringLiteral("Return")}));
+    program.GrabView();
+    const QRect floating = program.ControlRect(kTableBar, QStringLiteral("QToolBar-floating"));
+    ASSERT_FALSE(floating.isEmpty()) << "the Table bar shows floating\n" << program.VisibleWindows().toStdString();
+    EXPECT_LE((floating.topLeft() - QPoint(80, 140)).manhattanLength(), 16)
+        << floating.x() << "," << floating.y() << ": near the window's corner";
+    EXPECT_GT(floating.width(), floating.height());
 }
 
 } // namespace
 
-TEST(Road, ThePreviewWindowsBarGoesBackForwardRefreshesAndCloses)
+TEST(Road, ThePreviewWindowsBarGoesBackForwardAndTheTableBarFloatsWhenShown)
 {
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
@@ -9355,6 +9377,9 @@ TEST(Road, ThePreviewWindowsBarGoesBackForwardRefreshesAndCloses)
     const QString window = program.WaitForWindow(QStringLiteral("previewmap"), RoadProgram::kStartMilliseconds);
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
     PreviewBarStep(program, dir);
+    if (HasFatalFailure())
+        return;
+    TableBarStep(program);
     if (HasFatalFailure())
         return;
     ExitDiscardingChanges(program, window);
