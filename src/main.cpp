@@ -95,8 +95,9 @@ void ReportMenuCommands(const QString& where, QMenu& menu, QTextStream& out)
 }
 
 // With TESSARY_REPORT_COMMANDS naming a file, the window report also walks
-// every toolbar button, as the X server shows it, and every menu item, one
-// line each: where, command, text, tooltip, painted pixels of its icon.
+// every toolbar and status-bar button, as the X server shows it, and every
+// menu item, one line each: where, command, text, tooltip, painted pixels of
+// its icon.
 void ReportCommands(CMainFrame& frame, const QString& path)
 {
     QFile file(path);
@@ -128,6 +129,18 @@ void ReportCommands(CMainFrame& frame, const QString& path)
                 ReportMenuCommands(where + QStringLiteral("/popup"), *tool->menu(), out);
         }
     }
+    // The status bar's command buttons, as the X server shows them.
+    if (QStatusBar* status = frame.statusBar(); status && status->isVisible())
+        for (QToolButton* button : status->findChildren<QToolButton*>()) {
+            QAction* action = button->defaultAction();
+            if (!action || !button->isVisible())
+                continue;
+            const QPoint at = button->mapTo(&frame, QPoint(0, 0));
+            const QImage grabbed =
+                frame.screen()->grabWindow(frame.winId(), at.x(), at.y(), button->width(), button->height()).toImage();
+            out << "status:" << '\t' << action->data().toString() << '\t' << action->text() << '\t'
+                << button->toolTip() << '\t' << CommandIcons::PaintedPixels(grabbed) << '\n';
+        }
 }
 
 // With TESSARY_REPORT_WINDOW set the program says what its main window

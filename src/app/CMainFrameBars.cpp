@@ -51,6 +51,8 @@ constexpr UINT kToolsButtons[] = {34993, 35220, 34391, 35279, 34315, 34588};
 constexpr UINT kStandardObjectsButtons[] = {34544, 34068, 34569, 34607, 35225, 35153, 34105};
 constexpr UINT kContextButtons[] = {57605, 34360, 34353, 34355, 35307, 34354, 35265, 35254};
 constexpr UINT kTableButtons[] = {35082, 35083, 38332, 35081, 0, 35085, 35078, 35086, 35077, 35084, 35080, 35079, 0, 35069};
+// Where the Table bar floats, from the window's top left corner.
+constexpr QPoint kTableBarOffset(80, 140);
 
 constexpr UINT kECommerceFlyout = 34204;
 constexpr UINT kSmartObjectTool = 35234;
@@ -238,6 +240,8 @@ int CMainFrame::BuildCommandBars()
     QToolBar* table = bars.Add(LoadResString(5646), VUICommandBars::Floating, kTableBar);
     if (!Fill(bars, table, kTableButtons))
         return -1;
+    // Shown, it floats near the window's top left corner.
+    VUICommandBars::Float(*table, geometry().topLeft() + kTableBarOffset);
     // What the user left at the last exit replaces the defaults; without a
     // readable store the defaults stay.
     bars.LoadCommandBars(CString(kCommandBarsProfile));

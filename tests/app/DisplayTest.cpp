@@ -91,13 +91,17 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
     ASSERT_TRUE(commands.open(QIODevice::ReadOnly)) << output.toStdString();
     int buttons = 0;
     int items = 0;
+    int statusButtons = 0;
     for (const QString& line : QString::fromUtf8(commands.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         ASSERT_EQ(fields.size(), 5) << line.toStdString();
         bool isId = false;
         const UINT id = fields[1].toUInt(&isId);
-        const bool button = fields[0].startsWith(QStringLiteral("bar:")) && !fields[0].contains(QLatin1Char('/'));
+        const bool status = fields[0] == QStringLiteral("status:");
+        const bool button =
+            status || (fields[0].startsWith(QStringLiteral("bar:")) && !fields[0].contains(QLatin1Char('/')));
         (button ? buttons : items) += 1;
+        statusButtons += status ? 1 : 0;
         if (!isId && !button)
             continue; // the browser lists name their own entries
         bool number = false;
@@ -111,4 +115,7 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
     }
     EXPECT_GE(buttons, 40);
     EXPECT_GE(items, 40);
+    // Home Page, Page/Master Page, Previous and Next Page, Site Manager,
+    // Site Structure, Snapping and the studio tabs.
+    EXPECT_EQ(statusButtons, 8);
 }

@@ -25,6 +25,7 @@
 #include "platform/ui/CommandIcons.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/VUICommandBars.h"
+#include "platform/ui/VUIMenuResource.h"
 #include "platform/ui/VUITheme.h"
 #include "platform/common/VCAppRegistry.h"
 #include "settings/AppAttributesMgr.h"
@@ -188,6 +189,54 @@ TEST(MainFrameTest, BarsCarryTheirCommandsAndEnableThroughTheRoad)
             }
         }
     }
+    app->ExitInstance();
+}
+
+// On a fresh profile the Table bar is hidden and, once shown, floats 80
+// pixels right of and 140 below the window's top left corner; the next run
+// finds it floating where it was left.
+TEST(MainFrameTest, TheTableBarFloatsNearTheWindowsCorner)
+{
+    AppTestEnvironment env;
+    // Each run: the program started, its window shown, its Table bar.
+    const auto start = [&env](std::unique_ptr<DornelApp>& app, QToolBar*& table) {
+        app = env.MakeApp();
+        ASSERT_TRUE(app->InitInstance());
+        app->GetMainFrame()->show();
+        QCoreApplication::processEvents();
+        table = app->GetMainFrame()->GetCommandBars()->GetToolBar(59406);
+        ASSERT_NE(table, nullptr);
+    };
+    QPoint left;
+    {
+        std::unique_ptr<DornelApp> app;
+        QToolBar* table = nullptr;
+        ASSERT_NO_FATAL_FAILURE(start(app, table));
+        CMainFrame* frame = app->GetMainFrame();
+        EXPECT_TRUE(table->isHidden());
+        EXPECT_TRUE(table->isFloating());
+        table->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(table->isFloating());
+        // Placed as the window was while its bars were made: its frame may
+        // have moved it by a border since.
+        EXPECT_LE((table->pos() - (frame->geometry().topLeft() + QPoint(80, 140))).manhattanLength(), 8)
+            << table->pos().x() << "," << table->pos().y();
+        EXPECT_GT(table->width(), table->height()) << "a row of its buttons";
+        for (QToolBar* other : frame->findChildren<QToolBar*>())
+            if (other != table && !other->isHidden())
+                EXPECT_FALSE(other->isFloating()) << other->windowTitle().toStdString();
+        table->move(table->pos() + QPoint(30, 20));
+        left = table->pos();
+        frame->SaveWindowState();
+        app->ExitInstance();
+    }
+    std::unique_ptr<DornelApp> app;
+    QToolBar* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(start(app, table));
+    EXPECT_FALSE(table->isHidden());
+    EXPECT_TRUE(table->isFloating());
+    EXPECT_EQ(table->pos(), left);
     app->ExitInstance();
 }
 
@@ -381,6 +430,42 @@ TEST(MainFrameTest, ObjectFlyoutsOfferThePlacingTools)
 // A toolbar button's tooltip shows the command's tip as its title, with
 // its shortcut while that option is on, over the command's prompt; with
 // toolbar tooltips off it shows none. Closing stores both options.
+namespace {
+
+void CollectMenuKeys(const std::vector<VUIMenuResource::Item>& items, std::vector<std::pair<UINT, QString>>& keys)
+{
+    for (const VUIMenuResource::Item& item : items) {
+        if (item.m_kind == VUIMenuResource::Item::Command && !item.m_strShortcut.isEmpty())
+            keys.emplace_back(item.m_nID, item.m_strShortcut);
+        CollectMenuKeys(item.m_children, keys);
+    }
+}
+
+} // namespace
+
+// The menu bar shows its keys from the keyboard tables, which send every key
+// the menus were written with: started, each item still shows its own.
+TEST(MainFrameTest, TheMenuBarShowsTheKeysTheTablesSend)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    VUICommandBars* bars = app->GetMainFrame()->GetCommandBars();
+    const VUIMenuResource* menu = VUIMenuResource::Find(101);
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::pair<UINT, QString>> written;
+    CollectMenuKeys(menu->GetItems(), written);
+    ASSERT_FALSE(written.empty());
+    for (const auto& [id, text] : written) {
+        QAction* action = bars->GetAction(id);
+        ASSERT_NE(action, nullptr) << id;
+        EXPECT_TRUE(action->shortcuts().contains(QKeySequence(text)))
+            << id << " " << text.toStdString() << " shows "
+            << action->shortcut().toString().toStdString();
+    }
+    app->ExitInstance();
+}
+
 TEST(MainFrameTest, ToolbarTooltipsFollowTheirTwoOptions)
 {
     AppTestEnvironment env;

@@ -9566,3 +9566,195 @@ TEST(Road, ARulerGuideDraggedAlongShowsItsLineWhileTheButtonIsHeld)
                          GuideDragShowsItsLineStep(program, window);
                      }});
 }
+
+namespace {
+
+// The screen as the X server shows it.
+QImage Screen(RoadProgram& program, TempDir& dir)
+{
+    const QString path = dir.File(QStringLiteral("screen.png"));
+    return program.SaveScreen(path) ? QImage(path) : QImage();
+}
+
+// Waits until the preview's bar shows Close Preview.
+bool PreviewBarShown(RoadProgram& program)
+{
+    for (int i = 0; i < 40; ++i) {
+        program.GrabView();
+        if (!program.ButtonRect(34568).isEmpty())
+            return true;
+        program.Settle(250);
+    }
+    return false;
+}
+
+// The white page the preview's browser shows, found from the area's
+// centre, where it stands.
+QRect WhiteBox(const QImage& screen, const QRect& area)
+{
+    const auto white = [&screen](int x, int y) { return (screen.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; };
+    const QPoint centre = area.center();
+    if (!white(centre.x(), centre.y()))
+        return {};
+    int left = centre.x(), right = centre.x(), top = centre.y(), bottom = centre.y();
+    while (left > area.left() && white(left - 1, centre.y()))
+        --left;
+    while (right < area.right() && white(right + 1, centre.y()))
+        ++right;
+    while (top > area.top() && white(centre.x(), top - 1))
+        --top;
+    while (bottom < area.bottom() && white(centre.x(), bottom + 1))
+        ++bottom;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The rows of text in the area: runs of rows that carry ink.
+std::vector<std::pair<int, int>> InkRows(const QImage& screen, const QRect& area)
+{
+    std::vector<std::pair<int, int>> rows;
+    int start = -1;
+    for (int y = area.top(); y <= area.bottom() + 1; ++y) {
+        bool ink = false;
+        for (int x = area.left(); y <= area.bottom() && x <= area.right() && !ink; ++x)
+            ink = qGray(screen.pixel(x, y)) < 160;
+        if (ink && start < 0)
+            start = y;
+        if (!ink && start >= 0) {
+            rows.emplace_back(start, y - 1);
+            start = -1;
+        }
+    }
+    return rows;
+}
+
+// The preview's bar, each button as icon and caption: Back and Forward
+// greyed while the preview has no history; a link followed gives Back,
+// Back gives Forward, Refresh keeps the page, Close Preview ends it.
+void PreviewBarStep(RoadProgram& program, TempDir& dir)
+{
+    const QImage page = SettledView(program);
+    ASSERT_FALSE(page.isNull());
+    const QRect area = program.ViewRect();
+    const QRect previewButton = program.ButtonRect(34079);
+    ASSERT_FALSE(previewButton.isEmpty()) << "the Preview button shows";
+    ASSERT_TRUE(program.Click(previewButton.center()));
+    ASSERT_TRUE(PreviewBarShown(program)) << "the preview's bar shows\n" << program.GetErrors().toStdString();
+    program.Settle(1500);
+    program.GrabView();
+    EXPECT_TRUE(program.ButtonRect(34563).isEmpty()) << "nothing to go back to yet";
+    EXPECT_TRUE(program.ButtonRect(34565).isEmpty()) << "nor forward";
+    const QImage shown = Screen(program, dir);
+    ASSERT_FALSE(shown.isNull());
+    Keep(shown, QStringLiteral("s38-preview-1-shown"));
+    for (const unsigned id : {34566u, 34568u}) {
+        SCOPED_TRACE(id);
+        const QRect button = program.ButtonRect(id);
+        ASSERT_FALSE(button.isEmpty());
+        ASSERT_GT(button.width(), 50) << "icon and caption";
+        const QRect icon(button.left() + 2, button.top() + 2, 20, button.height() - 4);
+        const QRect caption(icon.right() + 2, button.top() + 2, button.right() - icon.right() - 4, button.height() - 4);
+        EXPECT_GT(DarkPixels(shown.copy(caption)), 15) << "a caption";
+        int coloured = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x)
+                coloured += qGray(shown.pixel(x, y)) < 180 ? 1 : 0;
+        EXPECT_GT(coloured, 8) << "an icon";
+    }
+
+    // The site map's second line links the second page: 139 pixels below
+    // the page's note and one line of 16-pixel text further (its links are
+    // drawn in the scheme's link colour, which may be the page's own).
+    const QRect browser = WhiteBox(shown, area);
+    ASSERT_GT(browser.width(), 300) << "the preview shows the page";
+    const std::vector<std::pair<int, int>> lines = InkRows(shown, browser.adjusted(0, 0, -30, 0));
+    ASSERT_FALSE(lines.empty()) << "the page's note shows";
+    int noteLeft = browser.right();
+    for (int y = lines[0].first; y <= lines[0].second; ++y)
+        for (int x = browser.left(); x < browser.right() - 30; ++x)
+            if (qGray(shown.pixel(x, y)) < 160)
+                noteLeft = std::min(noteLeft, x);
+    ASSERT_TRUE(program.Click(QPoint(noteLeft + 15, lines[0].first + 163)));
+    program.Settle(1500);
+    program.GrabView();
+    const QImage followed = Screen(program, dir);
+    Keep(followed, QStringLiteral("s38-preview-2-followed"));
+    // "This is page 1." becomes "This is page 2.".
+    EXPECT_GT(ChangedPixels(shown, followed, browser), 10) << "the link shows the second page";
+    const QRect back = program.ButtonRect(34563);
+    ASSERT_FALSE(back.isEmpty()) << "a page to go back to";
+    EXPECT_TRUE(program.ButtonRect(34565).isEmpty());
+
+    ASSERT_TRUE(program.Click(back.center()));
+    program.Settle(1500);
+    program.GrabView();
+    const QImage backAgain = Screen(program, dir);
+    Keep(backAgain, QStringLiteral("s38-preview-3-back"));
+    EXPECT_LT(ChangedPixels(shown, backAgain, browser), 5) << "Back shows the first page again";
+    EXPECT_TRUE(program.ButtonRect(34563).isEmpty());
+    const QRect forward = program.ButtonRect(34565);
+    ASSERT_FALSE(forward.isEmpty()) << "a page to go forward to";
+    ASSERT_TRUE(program.Click(forward.center()));
+    program.Settle(1500);
+    program.GrabView();
+    EXPECT_GT(ChangedPixels(shown, Screen(program, dir), browser), 10) << "Forward shows the second page";
+
+    ASSERT_TRUE(program.Click(program.ButtonRect(34566).center()));
+    program.Settle(1500);
+    program.GrabView();
+    const QImage refreshed = Screen(program, dir);
+    Keep(refreshed, QStringLiteral("s38-preview-4-refreshed"));
+    EXPECT_LT(ChangedPixels(followed, refreshed, browser), 5) << "Refresh keeps the second page";
+    EXPECT_FALSE(program.ButtonRect(34563).isEmpty()) << "and its history";
+
+    ASSERT_TRUE(program.Click(program.ButtonRect(34568).center()));
+    program.GrabView();
+    EXPECT_TRUE(program.ButtonRect(34568).isEmpty()) << "Close Preview ends the preview";
+    EXPECT_FALSE(program.ViewRect().isEmpty()) << "the page view is back";
+    EXPECT_FALSE(program.ButtonRect(35268).isEmpty()) << "and the context bar is the pointer's again";
+}
+
+// The toolbars' menu (a right click on a bar) lists the bars with Table
+// last, unticked on a fresh profile; ticked, the Table bar floats near the
+// window's top left corner.
+void TableBarStep(RoadProgram& program)
+{
+    constexpr unsigned kContextBar = 31503;
+    constexpr unsigned kTableBar = 59406;
+    program.GrabView();
+    EXPECT_TRUE(program.ControlRect(kTableBar).isEmpty()) << "the Table bar starts hidden";
+    const QRect context = program.ControlRect(kContextBar, QStringLiteral("QToolBar"));
+    ASSERT_FALSE(context.isEmpty()) << "the context bar stands on its own row";
+    ASSERT_TRUE(program.Click(QPoint(context.right() - 6, context.center().y()), 3));
+    ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("Up"), QStringLiteral("Return")}));
+    program.GrabView();
+    const QRect floating = program.ControlRect(kTableBar, QStringLiteral("QToolBar-floating"));
+    ASSERT_FALSE(floating.isEmpty()) << "the Table bar shows floating\n" << program.VisibleWindows().toStdString();
+    EXPECT_LE((floating.topLeft() - QPoint(80, 140)).manhattanLength(), 16)
+        << floating.x() << "," << floating.y() << ": near the window's corner";
+    EXPECT_GT(floating.width(), floating.height());
+}
+
+} // namespace
+
+TEST(Road, ThePreviewWindowsBarGoesBackForwardAndTheTableBarFloatsWhenShown)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/previewmap.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithSiteMap(fixture));
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        QFile::copy(fixture, QDir(keep).filePath(QStringLiteral("previewmap.tsy")));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("previewmap"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    PreviewBarStep(program, dir);
+    if (HasFatalFailure())
+        return;
+    TableBarStep(program);
+    if (HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
+}

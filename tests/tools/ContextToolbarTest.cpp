@@ -6,10 +6,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <set>
 #include <vector>
 
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
+#include "app/ToolManager.h"
 #include "app/view/DornelView.h"
 #include "model/Spread.h"
 #include "platform/ui/CActionCmdUI.h"
@@ -185,4 +187,63 @@ TEST_F(ContextToolbarTest, PlainButtonsTakeTheStyleOfTheirRecord)
         if (c.style != Qt::ToolButtonTextOnly)
             EXPECT_GE(CommandIcons::PaintedPixels(action->icon().pixmap(QSize(16, 16)).toImage()), 8) << c.id;
     }
+}
+
+// Every tool's context bar, as the view shows it for that tool: each button
+// carries its command's tip, an icon that paints unless it shows its caption
+// only, and a caption unless it shows its icon only; none shows a number.
+// Caption-only buttons (the 3-D tool's, which is not built) are left out;
+// waiting are the photo editor's commands (no photo editor here) and five
+// whose texts are still to come.
+TEST_F(ContextToolbarTest, EveryToolsBarShowsTipsIconsAndCaptions)
+{
+    static const char* const kTools[] = {
+        "ArcEditTool", "ArcTool", "ArtTextEditTool", "ArtTextTool", "BezierTool", "CalendarCreateTool",
+        "CalendarEditTool", "CalendarObjectTool", "ColourPickerTool", "ConnectorEditTool", "ConnectorTool",
+        "CurveFrameTool", "DatabaseTableObjectCreateTool", "DecorationTool", "FillEditTool", "FrameConnectTool",
+        "FrameEditTool", "FrameTool", "FreehandTool", "HTMLFragmentTool", "HotSpotEditTool", "HotSpotTool",
+        "HtmlPreviewTool", "HtmlTableTool", "ImageSelectTool", "ImageTool", "IrregularCropTool",
+        "IrregularWrapTool", "LineTool", "LogoObjectTool", "LogoPlacementTool", "MouseTool", "MultiTextTool",
+        "PageHintEditTool", "PageHintTool", "PanTool", "PathTextBezierTool", "PathTextEditTool",
+        "PathTextFreehandTool", "PathTextLineTool", "PolyCurveEditTool", "PortTool", "QSFrameTool", "QSTextTool",
+        "QShapeEditTool", "QShapeTool", "RedEyeTool", "RegularCropTool", "RotateTool", "ScriptNavBarTool",
+        "SelectTool", "ShadowTool", "TableEditTool", "TableTool", "ThreeDTool", "TransEditTool",
+        "TransparentColourPickerTool", "WarpEditTool", "WebFormTool", "WebObjectEditTool", "WebTabOrderTool",
+        "ZoomTool"};
+    const std::set<UINT> waiting = {34277, 34229, 34258, 35150, 35151, 35296, 34805, 34334, 34333};
+    int checked = 0;
+    for (const char* name : kTools) {
+        SCOPED_TRACE(name);
+        const CRuntimeClass* toolClass = CRuntimeClass::FromName(name);
+        ASSERT_NE(toolClass, nullptr);
+        Tool* tool = m_view->View().GetToolManager().GetTool(toolClass);
+        ASSERT_NE(tool, nullptr);
+        Build(tool);
+        for (QAction* action : m_bar->actions()) {
+            auto* button = qobject_cast<QToolButton*>(m_bar->widgetForAction(action));
+            if (action->isSeparator() || !button || !action->isVisible())
+                continue;
+            const UINT id = action->property("commandId").toUInt() ? action->property("commandId").toUInt()
+                                                                    : action->data().toUInt();
+            if (waiting.count(id) || button->toolButtonStyle() == Qt::ToolButtonTextOnly)
+                continue;
+            SCOPED_TRACE(id);
+            const QString tip = button->toolTip();
+            bool number = false;
+            tip.toUInt(&number);
+            EXPECT_FALSE(tip.isEmpty());
+            EXPECT_FALSE(number);
+            EXPECT_EQ(tip, VUICommandBars::CommandTip(id));
+            EXPECT_GE(CommandIcons::PaintedPixels(button->icon().pixmap(QSize(16, 16)).toImage()), 8)
+                << "an icon that paints";
+            if (button->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+                const QString caption = button->text();
+                caption.toUInt(&number);
+                EXPECT_FALSE(caption.isEmpty());
+                EXPECT_FALSE(number) << caption.toStdString();
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100) << "the tools' bars hold buttons";
 }

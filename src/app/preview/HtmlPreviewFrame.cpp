@@ -133,6 +133,8 @@ void HtmlPreviewFrame::DestroyFrame()
     if (m_bDestroying)
         return;
     m_bDestroying = true;
+    if (m_pManager && m_pManager->GetDocument() && mdiArea() && mdiArea()->activeSubWindow() == this)
+        ShowPreviewToolbar(false);
     // The manager has let go of the window already.
     m_pManager = nullptr;
     m_pView->ForgetManager();
@@ -166,14 +168,19 @@ void HtmlPreviewFrame::OnMDIActivate(bool activate)
     if (activate)
     {
         SetActiveView(m_pView);
-        ShowPreviewToolbar();
+        ShowPreviewToolbar(true);
+    }
+    else
+    {
+        ShowPreviewToolbar(false);
     }
 }
 
-void HtmlPreviewFrame::ShowPreviewToolbar()
+void HtmlPreviewFrame::ShowPreviewToolbar(bool show)
 {
     // The context toolbar is a page view's: it shows the preview tool's
-    // controls while the preview is active.
+    // controls while the preview is active, and the view's own tool's again
+    // once it is not.
     DornelDoc* document = m_pManager ? m_pManager->GetDocument() : nullptr;
     CDocTemplate::IFrames* frames = CDocTemplate::GetFrames();
     const CRuntimeClass* toolClass = CRuntimeClass::FromName("HtmlPreviewTool");
@@ -182,7 +189,7 @@ void HtmlPreviewFrame::ShowPreviewToolbar()
     for (CFrameWnd* frame : frames->GetViewFrames(*document))
         if (auto* view = dynamic_cast<DornelView*>(frame->GetActiveView()))
         {
-            if (Tool* tool = view->GetToolManager().GetTool(toolClass))
+            if (Tool* tool = show ? view->GetToolManager().GetTool(toolClass) : view->GetCurrentTool())
                 view->UpdateContextToolbar(tool, true);
             return;
         }

@@ -70,7 +70,7 @@ public:
 
 private:
     void AddCommands();
-    void ShowPreviewToolbar();
+    void ShowPreviewToolbar(bool show);
     // Whether the window on the other side of an activation is a page
     // window of a document.
     bool IsOtherDocumentFrame(bool activating) const;

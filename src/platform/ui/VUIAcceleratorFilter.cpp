@@ -148,9 +148,8 @@ void VUIAcceleratorFilter::ShowKeysInMenus()
             keys.removeAll(shown);
             keys.prepend(shown);
         }
-        if (keys.isEmpty())
-            continue;
-        // Shown only: the contexts send the keys.
+        // Shown only: the contexts send the keys. A command they give no
+        // key shows none, whatever the menu wrote.
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WidgetShortcut);
     }

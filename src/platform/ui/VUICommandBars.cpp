@@ -274,6 +274,23 @@ QToolBar* VUICommandBars::Add(const CString& name, int position, UINT barId)
     return bar;
 }
 
+void VUICommandBars::Float(QToolBar& bar, const QPoint& at)
+{
+    // The flags Qt gives a bar the user drags off: the window's layout
+    // leaves out a bar that is a window, and its dock state stores it as
+    // floating there.
+    const bool shown = !bar.isHidden();
+    const bool wasFloating = bar.isFloating();
+    bar.hide();
+    bar.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    bar.adjustSize();
+    bar.move(at);
+    if (shown)
+        bar.show();
+    if (!wasFloating)
+        emit bar.topLevelChanged(true);
+}
+
 bool VUICommandBars::SetButtons(QToolBar& bar, const UINT* ids, int count)
 {
     if (!ids || count <= 0)

@@ -54,6 +54,9 @@ public:
     // A toolbar under its bar id, titled with the name (its version
     // placeholders expanded); null when the id is taken.
     QToolBar* Add(const CString& name, int position, UINT barId);
+    // Takes the bar out of its dock into a window of its own at the point
+    // (screen coordinates), as a drag would; hidden or shown as it was.
+    static void Float(QToolBar& bar, const QPoint& at);
     // Buttons in order, 0 a separator; false for an empty list. Each button
     // is a control of the bar's command bar.
     bool SetButtons(QToolBar& bar, const UINT* ids, int count);

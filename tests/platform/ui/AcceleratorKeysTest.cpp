@@ -219,6 +219,37 @@ TEST_F(AcceleratorWindow, MenuItemsShowTheirCommandsKeys)
     EXPECT_EQ(selectAll->shortcutContext(), Qt::WidgetShortcut);
 }
 
+// The menu shows the keys the tables give now, not the ones menus.txt wrote:
+// a key the user takes off or changes shows so on its item.
+TEST_F(AcceleratorWindow, MenuItemsShowOnlyTheKeysTheTablesGive)
+{
+    QAction* undo = m_frame.m_pBars->GetAction(57643);
+    QAction* open = m_frame.m_pBars->GetAction(57601);
+    QAction* selectAll = m_frame.m_pBars->GetAction(34283);
+    struct Case
+    {
+        const char* what;
+        std::vector<Key> undoKeys;
+        QList<QKeySequence> undoShown;
+    } cases[] = {
+        {"as the tables came", {{'Z', kControl}}, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {"the key taken off", {}, {}},
+        {"another key given", {{'Y', kControl | kShift}}, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y)}},
+        {"two keys", {{'Z', kControl}, {0x08, kAlt}},
+         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {"the menu's own key given back", {{'Z', kControl}}, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_page[3].m_defaultKeys = c.undoKeys;
+        RefreshContext(&m_contexts[0]);
+        EXPECT_EQ(undo->shortcuts(), c.undoShown);
+        // The menu writes Ctrl+O on Open, which no table here sends.
+        EXPECT_TRUE(open->shortcuts().isEmpty()) << open->shortcut().toString().toStdString();
+        EXPECT_EQ(selectAll->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_A)});
+    }
+}
+
 TEST_F(AcceleratorWindow, AFrameWindowOfItsOwnSendsTheContextsKeysToItsOwnTarget)
 {
     // A second frame the main window owns (the story editor's kind).

@@ -200,8 +200,13 @@ TEST(CommandBarsLayoutTest, TheBarsComeBackAsTheUserLeftThem)
         file.write(stored.ToBytes());
         file.close();
         Frame third;
+        // A bar the program floats at first (the Table bar) goes where the
+        // record says, docked.
+        VUICommandBars::Float(*third.arrange, third.window.geometry().topLeft() + QPoint(80, 140));
+        ASSERT_TRUE(third.arrange->isFloating());
         ASSERT_TRUE(third.bars.LoadCommandBars(profile));
         EXPECT_EQ(third.window.toolBarArea(third.arrange), Qt::LeftToolBarArea);
+        EXPECT_FALSE(third.arrange->isFloating());
         EXPECT_TRUE(third.view->isHidden());
     }
     {
