@@ -322,18 +322,23 @@ TEST_F(ColourPanel, TheTextTargetColoursTheSelectedText)
     EXPECT_EQ(Shown(), (Rows{"R=0", "G=0", "B=0"})) << "the tab follows the text's Undo";
 }
 
-// Videos, applets, embedded videos and form controls take no colour from
-// the tab: selected beside the orange box, even with a fill of their own,
-// they leave its values disabled.
-TEST_F(ColourPanel, WebObjectsLeaveTheValuesDisabled)
+// The objects that take no colour from the tab, made afresh.
+std::vector<std::pair<const char*, std::function<DrawObject*()>>> WebObjectKinds()
 {
-    const std::vector<std::pair<const char*, std::function<DrawObject*()>>> kinds = {
+    return {
         {"video", [] { return new VideoObject; }},
         {"applet", [] { return new JavaAppletObject; }},
         {"embedded video", [] { return new YoutubeObject; }},
         {"form control", [] { return new WebFormCheckboxObject; }},
     };
-    for (const auto& [name, make] : kinds) {
+}
+
+// Videos, applets, embedded videos and form controls take no colour from
+// the tab: selected beside the orange box, even with a fill of their own,
+// they leave its values disabled.
+TEST_F(ColourPanel, WebObjectsLeaveTheValuesDisabled)
+{
+    for (const auto& [name, make] : WebObjectKinds()) {
         SCOPED_TRACE(name);
         DrawObject* object = make();
         object->FitToRect(CRect(300000, 100000, 375000, 150000), false);
@@ -361,13 +366,7 @@ TEST_F(ColourPanel, WebObjectsLeaveTheValuesDisabled)
 // (an edit there would change them) and its targets show no fill.
 TEST_F(ColourPanel, ALoneWebObjectAfterNoSelectionLeavesTheDefaults)
 {
-    const std::vector<std::pair<const char*, std::function<DrawObject*()>>> kinds = {
-        {"video", [] { return new VideoObject; }},
-        {"applet", [] { return new JavaAppletObject; }},
-        {"embedded video", [] { return new YoutubeObject; }},
-        {"form control", [] { return new WebFormCheckboxObject; }},
-    };
-    for (const auto& [name, make] : kinds) {
+    for (const auto& [name, make] : WebObjectKinds()) {
         SCOPED_TRACE(name);
         DrawObject* object = make();
         object->FitToRect(CRect(300000, 100000, 375000, 150000), false);
