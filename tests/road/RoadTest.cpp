@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <QDate>
@@ -9191,4 +9192,119 @@ TEST(Road, ASiteFromADesignHasTextStylesAndTheLogoChooserShowsPictures)
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
                          NewDesignSiteStylesStep(program, window, dir);
                      }});
+}
+
+namespace {
+
+// The Swatches tab in front with its gradients shown; the pointer left on
+// the gallery's button, off the grid. Answers the grid's place.
+QRect ShowTheSwatchesGradients(RoadProgram& program)
+{
+    const QRect tab = program.ButtonRect(38020);
+    EXPECT_FALSE(tab.isEmpty()) << "the studio shows the Swatches tab";
+    if (tab.isEmpty() || !program.Click(tab.center()))
+        return {};
+    SettledView(program);
+    if (!program.ClickControl(31338, QStringLiteral("CSwatchPropertiesDlg")))
+        return {};
+    SettledView(program);
+    return program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
+}
+
+// How many pixels of a grab hold neither of its two commonest colours: the
+// swatches' own colours, apart from the grid's face and the cells' frames.
+int SwatchPixels(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    std::vector<std::pair<int, QRgb>> byCount;
+    for (const auto& [colour, count] : counts)
+        byCount.emplace_back(count, colour);
+    std::sort(byCount.rbegin(), byCount.rend());
+    int others = 0;
+    for (std::size_t i = 2; i < byCount.size(); ++i)
+        others += byCount[i].first;
+    return others;
+}
+
+} // namespace
+
+// Two runs on one home. In the first, the Swatches tab's gradients: a click
+// on one gives page 2's upper box that gradient across its width, and
+// Ctrl+Z takes it back; then a gradient's menu > Add opens the gradient
+// editor on it, its first stop moved to 2500 and OK adds the new gradient
+// to the gallery as one more swatch. After File > Exit the next start shows
+// the same gallery, the added gradient with it.
+TEST(Road, AGradientAddedInTheSwatchesTabIsThereAfterARestart)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
+    const QString home = dir.File(QStringLiteral("home"));
+    QImage added;
+    RunOnTheHomeAndExit(display, home, fixture, [&](RoadProgram& program) {
+        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        ASSERT_FALSE(window.isEmpty());
+        const QImage before = ShowPageTwo(program, window);
+        ASSERT_FALSE(before.isNull());
+        const QRect upper = ColourBox(before, kPageTwoUpper);
+        ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";
+        ASSERT_TRUE(program.ClickInView(upper.center()));
+        SettledView(program);
+        const QRect grid = ShowTheSwatchesGradients(program);
+        ASSERT_FALSE(grid.isEmpty()) << "the Swatches tab shows its gradients";
+        const QImage gallery = ScreenPart(program, grid);
+        Keep(gallery, QStringLiteral("gradients-shown"));
+        // The first gradient, beside the "none" swatch.
+        const QPoint first(grid.left() + 30, grid.top() + 10);
+        ASSERT_TRUE(program.Click(first));
+        const QImage filled = SettledView(program);
+        Keep(filled, QStringLiteral("gradient-applied"));
+        const QImage box = filled.copy(upper.adjusted(4, 4, -4, -4));
+        EXPECT_TRUE(ColourBox(filled, kPageTwoUpper).isEmpty()) << "the box is green no more";
+        std::set<QRgb> colours;
+        for (int x = 0; x < box.width(); x += 2)
+            for (int y = 0; y < box.height(); y += 2)
+                colours.insert(box.pixel(x, y));
+        EXPECT_GT(colours.size(), 12u) << "the box shows a gradient, not one colour";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        const QImage undone = SettledView(program);
+        EXPECT_TRUE(ColourBox(undone, kPageTwoUpper).adjusted(-4, -4, 4, 4).contains(upper))
+            << "Ctrl+Z gives the box its green back";
+
+        ASSERT_TRUE(program.Click(first, 3));
+        SettledView(program);
+        const QRect add = program.ButtonRect(34395);
+        ASSERT_FALSE(add.isEmpty()) << "the swatch's menu offers Add";
+        ASSERT_TRUE(program.Click(add.center()));
+        const QString editor = program.WaitForWindow(QStringLiteral("^Gradient Editor$"));
+        ASSERT_FALSE(editor.isEmpty()) << "Add opens the gradient editor\n" << program.VisibleWindows().toStdString();
+        program.Settle(800);
+        // From the list of stops to its Position (Remove is off with two).
+        ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("ctrl+a")}));
+        ASSERT_TRUE(program.Type(editor, QStringLiteral("2500")));
+        ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Gradient Editor$"))) << "OK adds the gradient";
+        ASSERT_EQ(ShowTheSwatchesGradients(program), grid);
+        added = ScreenPart(program, grid);
+        Keep(added, QStringLiteral("gradient-added"));
+        EXPECT_GT(SwatchPixels(added), SwatchPixels(gallery) + 60) << "one swatch more";
+    });
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(home).filePath(QStringLiteral("XDG_CONFIG_HOME/tessary/Program/FillTableLinear"))))
+        << "the gallery is kept in the user's folder";
+    RunOnTheHomeAndExit(display, home, fixture, [&](RoadProgram& program) {
+        const QRect grid = ShowTheSwatchesGradients(program);
+        ASSERT_FALSE(grid.isEmpty());
+        const QImage again = ScreenPart(program, grid);
+        Keep(again, QStringLiteral("gradients-after-restart"));
+        ASSERT_EQ(again.size(), added.size());
+        EXPECT_LT(ChangedPixels(again, added), 40) << "the next start shows the same gradients, the added one too";
+    });
 }
