@@ -9211,6 +9211,19 @@ QRect ShowTheSwatchesGradients(RoadProgram& program)
     return program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
 }
 
+// An X server, the road site and one home for runs that follow each other.
+struct RoadHome
+{
+    RoadDisplay display;
+    TempDir dir;
+    QString fixture = WriteFixture(dir);
+    QString home = dir.File(QStringLiteral("home"));
+    void Run(const std::function<void(RoadProgram&)>& whileOpen)
+    {
+        RunOnTheHomeAndExit(display, home, fixture, whileOpen);
+    }
+};
+
 // How many pixels of a grab hold neither of its two commonest colours: the
 // swatches' own colours, apart from the grid's face and the cells' frames.
 int SwatchPixels(const QImage& image)
@@ -9239,14 +9252,11 @@ int SwatchPixels(const QImage& image)
 // the same gallery, the added gradient with it.
 TEST(Road, AGradientAddedInTheSwatchesTabIsThereAfterARestart)
 {
-    RoadDisplay display;
-    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
-    TempDir dir;
-    const QString fixture = WriteFixture(dir);
-    ASSERT_FALSE(fixture.isEmpty());
-    const QString home = dir.File(QStringLiteral("home"));
+    RoadHome road;
+    ASSERT_TRUE(road.display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    ASSERT_FALSE(road.fixture.isEmpty());
     QImage added;
-    RunOnTheHomeAndExit(display, home, fixture, [&](RoadProgram& program) {
+    road.Run([&](RoadProgram& program) {
         const QString window = program.WaitForWindow(QStringLiteral("road"));
         ASSERT_FALSE(window.isEmpty());
         const QImage before = ShowPageTwo(program, window);
@@ -9297,9 +9307,9 @@ TEST(Road, AGradientAddedInTheSwatchesTabIsThereAfterARestart)
     if (HasFatalFailure())
         return;
     EXPECT_TRUE(QFileInfo::exists(
-        QDir(home).filePath(QStringLiteral("XDG_CONFIG_HOME/tessary/Program/FillTableLinear"))))
+        QDir(road.home).filePath(QStringLiteral("XDG_CONFIG_HOME/tessary/Program/FillTableLinear"))))
         << "the gallery is kept in the user's folder";
-    RunOnTheHomeAndExit(display, home, fixture, [&](RoadProgram& program) {
+    road.Run([&](RoadProgram& program) {
         const QRect grid = ShowTheSwatchesGradients(program);
         ASSERT_FALSE(grid.isEmpty());
         const QImage again = ScreenPart(program, grid);
