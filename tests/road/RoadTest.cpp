@@ -9318,3 +9318,114 @@ TEST(Road, AGradientAddedInTheSwatchesTabIsThereAfterARestart)
         EXPECT_LT(ChangedPixels(again, added), 40) << "the next start shows the same gradients, the added one too";
     });
 }
+
+namespace {
+
+// The white area round a point of a screen grab: the list or tree a panel
+// shows there.
+QRect WhiteAreaAround(const QImage& screen, const QPoint& inside)
+{
+    const auto white = [&screen](int x, int y) {
+        return x >= 0 && y >= 0 && x < screen.width() && y < screen.height() &&
+               screen.pixel(x, y) == qRgb(255, 255, 255);
+    };
+    if (!white(inside.x(), inside.y()))
+        return {};
+    int left = inside.x(), right = inside.x(), top = inside.y(), bottom = inside.y();
+    while (white(left - 1, inside.y()))
+        --left;
+    while (white(right + 1, inside.y()))
+        ++right;
+    while (white(inside.x(), top - 1))
+        --top;
+    while (white(inside.x(), bottom + 1))
+        ++bottom;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Page 2's upper box chosen; the Effects tab's Shadow gives it a shadow
+// beside it as one step that Ctrl+Z takes back. Then the Objects tab: its
+// tree opens from the site's row to the page's layer, a click on an
+// object's row chooses that object on the page, and Delete there takes it
+// off the page; Ctrl+Z brings it back.
+void EffectsAndObjectsTabsStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = ShowPageTwo(program, window);
+    ASSERT_FALSE(before.isNull());
+    const QRect upper = ColourBox(before, kPageTwoUpper);
+    ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";
+    ASSERT_TRUE(program.ClickInView(upper.center()));
+    const QImage chosen = SettledView(program);
+
+    // The Effects tab lies beyond the end of its group's strip: the strip's
+    // right arrow, at the field's right edge (where the Swatches tab's grid
+    // above ends), scrolls it into view one tab at a time.
+    const QRect galleryTab = program.ButtonRect(38006);
+    ASSERT_FALSE(galleryTab.isEmpty()) << "the studio shows the Gallery tab";
+    const QRect swatches = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
+    ASSERT_FALSE(swatches.isEmpty()) << "the Swatches tab is in front above";
+    const QPoint scrollOn(swatches.right() - 3, galleryTab.center().y());
+    for (int turn = 0; turn < 5 && program.ButtonRect(38027).isEmpty(); ++turn) {
+        ASSERT_TRUE(program.Click(scrollOn));
+        SettledView(program);
+    }
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("effects-tab-screen.png")));
+    const QRect effectsTab = program.ButtonRect(38027);
+    ASSERT_FALSE(effectsTab.isEmpty()) << "the Effects tab comes into the strip";
+    ASSERT_TRUE(program.Click(effectsTab.center()));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(26645, QStringLiteral("CEffectPropertiesDlg"))) << "the tab shows Shadow";
+    const QImage shadowed = SettledView(program);
+    Keep(shadowed, QStringLiteral("effects-shadow"));
+    // The shadow falls below and to the right of the box.
+    const QRect beside(upper.right() + 2, upper.top() + 8, 12, upper.height());
+    EXPECT_GT(ChangedPixels(shadowed.copy(beside), chosen.copy(beside)), 40) << "the box casts a shadow";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage unshadowed = SettledView(program);
+    EXPECT_LT(ChangedPixels(unshadowed.copy(beside), chosen.copy(beside)), 10) << "Ctrl+Z takes the shadow away";
+
+    const QRect objectsTab = program.ButtonRect(38030);
+    ASSERT_FALSE(objectsTab.isEmpty()) << "the studio shows the Objects tab";
+    ASSERT_TRUE(program.Click(objectsTab.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage nothing = SettledView(program);
+    TempDir shots;
+    const QString screenFile = shots.File(QStringLiteral("screen.png"));
+    ASSERT_TRUE(program.SaveScreen(screenFile));
+    const QRect tree = WhiteAreaAround(QImage(screenFile).convertToFormat(QImage::Format_RGB32),
+                                       QPoint(objectsTab.center().x(), objectsTab.top() - 60));
+    ASSERT_GT(tree.height(), 100) << "the Objects tab shows its tree above its tab";
+    // Rows of 20 pixels, each level 16 pixels further in, the expander 8
+    // pixels into its level: the site, its masters, the page, its layer.
+    constexpr int kRow = 20;
+    const auto expander = [&](int level, int row) {
+        return QPoint(tree.left() + 8 + 16 * level, tree.top() + 9 + kRow * row);
+    };
+    ASSERT_TRUE(program.Click(expander(0, 0)));
+    ASSERT_TRUE(program.Click(expander(1, 2)));
+    ASSERT_TRUE(program.Click(expander(2, 3)));
+    program.Settle(600);
+    const QImage opened = ScreenPart(program, tree);
+    Keep(opened, QStringLiteral("objects-tree"));
+    ASSERT_TRUE(program.Click(QPoint(tree.left() + 90, tree.top() + 9 + kRow * 4)));
+    const QImage picked = SettledView(program);
+    Keep(picked, QStringLiteral("objects-row-chosen"));
+    EXPECT_GT(ChangedPixels(picked, nothing), 20) << "the row's object is chosen on the page";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Delete")}));
+    const QImage deleted = SettledView(program);
+    Keep(deleted, QStringLiteral("objects-row-deleted"));
+    EXPECT_GT(ChangedPixels(deleted, nothing), 400) << "Delete in the tree takes the object off the page";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage back = SettledView(program);
+    EXPECT_LT(ChangedPixels(back, picked), 60) << "Ctrl+Z brings it back";
+}
+
+} // namespace
+
+TEST(Road, PageTwosBoxTakesAShadowFromTheEffectsTabAndIsDeletedFromTheObjectsTab)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         EffectsAndObjectsTabsStep(program, window);
+                     }});
+}
