@@ -1,10 +1,16 @@
 #pragma once
 
+#include "platform/mfc/CRect.h"
 #include "settings/AppStoredTable.h"
 #include "settings/FillTable.h"
 
 // The application's palette of solid colours and its galleries of
 // gradients and transparencies, each kept in a file of the user's.
+
+// The box the gradient galleries' fills are made, kept and edited on: a
+// fill from elsewhere is mapped onto it before it joins a gallery, and from
+// it when it is shown or applied.
+constexpr CRect kGalleryFillBox(0, 0, 1000, 1000);
 
 // The application's palette of solid colours.
 class AppFillTableSolid : public AppStoredTable<FillTable>

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <QDate>
@@ -9757,4 +9758,240 @@ TEST(Road, ThePreviewWindowsBarGoesBackForwardAndTheTableBarFloatsWhenShown)
     if (HasFatalFailure())
         return;
     ExitDiscardingChanges(program, window);
+}
+
+namespace {
+
+// The Swatches tab in front with its gradients shown; the pointer left on
+// the gallery's button, off the grid. Answers the grid's place.
+QRect ShowTheSwatchesGradients(RoadProgram& program)
+{
+    const QRect tab = program.ButtonRect(38020);
+    EXPECT_FALSE(tab.isEmpty()) << "the studio shows the Swatches tab";
+    if (tab.isEmpty() || !program.Click(tab.center()))
+        return {};
+    SettledView(program);
+    if (!program.ClickControl(31338, QStringLiteral("CSwatchPropertiesDlg")))
+        return {};
+    SettledView(program);
+    return program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
+}
+
+// An X server, the road site and one home for runs that follow each other.
+struct RoadHome
+{
+    RoadDisplay display;
+    TempDir dir;
+    QString fixture = WriteFixture(dir);
+    QString home = dir.File(QStringLiteral("home"));
+    void Run(const std::function<void(RoadProgram&)>& whileOpen)
+    {
+        RunOnTheHomeAndExit(display, home, fixture, whileOpen);
+    }
+};
+
+// How many pixels of a grab hold neither of its two commonest colours: the
+// swatches' own colours, apart from the grid's face and the cells' frames.
+int SwatchPixels(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    std::vector<std::pair<int, QRgb>> byCount;
+    for (const auto& [colour, count] : counts)
+        byCount.emplace_back(count, colour);
+    std::sort(byCount.rbegin(), byCount.rend());
+    int others = 0;
+    for (std::size_t i = 2; i < byCount.size(); ++i)
+        others += byCount[i].first;
+    return others;
+}
+
+} // namespace
+
+// Two runs on one home. In the first, the Swatches tab's gradients: a click
+// on one gives page 2's upper box that gradient across its width, and
+// Ctrl+Z takes it back; then a gradient's menu > Add opens the gradient
+// editor on it, its first stop moved to 2500 and OK adds the new gradient
+// to the gallery as one more swatch. After File > Exit the next start shows
+// the same gallery, the added gradient with it.
+TEST(Road, AGradientAddedInTheSwatchesTabIsThereAfterARestart)
+{
+    RoadHome road;
+    ASSERT_TRUE(road.display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    ASSERT_FALSE(road.fixture.isEmpty());
+    QImage added;
+    road.Run([&](RoadProgram& program) {
+        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        ASSERT_FALSE(window.isEmpty());
+        const QImage before = ShowPageTwo(program, window);
+        ASSERT_FALSE(before.isNull());
+        const QRect upper = ColourBox(before, kPageTwoUpper);
+        ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";
+        ASSERT_TRUE(program.ClickInView(upper.center()));
+        SettledView(program);
+        const QRect grid = ShowTheSwatchesGradients(program);
+        ASSERT_FALSE(grid.isEmpty()) << "the Swatches tab shows its gradients";
+        const QImage gallery = ScreenPart(program, grid);
+        Keep(gallery, QStringLiteral("gradients-shown"));
+        // The first gradient, beside the "none" swatch.
+        const QPoint first(grid.left() + 30, grid.top() + 10);
+        ASSERT_TRUE(program.Click(first));
+        const QImage filled = SettledView(program);
+        Keep(filled, QStringLiteral("gradient-applied"));
+        const QImage box = filled.copy(upper.adjusted(4, 4, -4, -4));
+        EXPECT_TRUE(ColourBox(filled, kPageTwoUpper).isEmpty()) << "the box is green no more";
+        std::set<QRgb> colours;
+        for (int x = 0; x < box.width(); x += 2)
+            for (int y = 0; y < box.height(); y += 2)
+                colours.insert(box.pixel(x, y));
+        EXPECT_GT(colours.size(), 12u) << "the box shows a gradient, not one colour";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        const QImage undone = SettledView(program);
+        EXPECT_TRUE(ColourBox(undone, kPageTwoUpper).adjusted(-4, -4, 4, 4).contains(upper))
+            << "Ctrl+Z gives the box its green back";
+
+        ASSERT_TRUE(program.Click(first, 3));
+        SettledView(program);
+        const QRect add = program.ButtonRect(34395);
+        ASSERT_FALSE(add.isEmpty()) << "the swatch's menu offers Add";
+        ASSERT_TRUE(program.Click(add.center()));
+        const QString editor = program.WaitForWindow(QStringLiteral("^Gradient Editor$"));
+        ASSERT_FALSE(editor.isEmpty()) << "Add opens the gradient editor\n" << program.VisibleWindows().toStdString();
+        program.Settle(800);
+        // From the list of stops to its Position (Remove is off with two).
+        ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("ctrl+a")}));
+        ASSERT_TRUE(program.Type(editor, QStringLiteral("2500")));
+        ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Gradient Editor$"))) << "OK adds the gradient";
+        ASSERT_EQ(ShowTheSwatchesGradients(program), grid);
+        added = ScreenPart(program, grid);
+        Keep(added, QStringLiteral("gradient-added"));
+        EXPECT_GT(SwatchPixels(added), SwatchPixels(gallery) + 60) << "one swatch more";
+    });
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(road.home).filePath(QStringLiteral("XDG_CONFIG_HOME/tessary/Program/FillTableLinear"))))
+        << "the gallery is kept in the user's folder";
+    road.Run([&](RoadProgram& program) {
+        const QRect grid = ShowTheSwatchesGradients(program);
+        ASSERT_FALSE(grid.isEmpty());
+        const QImage again = ScreenPart(program, grid);
+        Keep(again, QStringLiteral("gradients-after-restart"));
+        ASSERT_EQ(again.size(), added.size());
+        EXPECT_LT(ChangedPixels(again, added), 40) << "the next start shows the same gradients, the added one too";
+    });
+}
+
+namespace {
+
+// The white area round a point of a screen grab: the list or tree a panel
+// shows there.
+QRect WhiteAreaAround(const QImage& screen, const QPoint& inside)
+{
+    const auto white = [&screen](int x, int y) {
+        return x >= 0 && y >= 0 && x < screen.width() && y < screen.height() &&
+               screen.pixel(x, y) == qRgb(255, 255, 255);
+    };
+    if (!white(inside.x(), inside.y()))
+        return {};
+    int left = inside.x(), right = inside.x(), top = inside.y(), bottom = inside.y();
+    while (white(left - 1, inside.y()))
+        --left;
+    while (white(right + 1, inside.y()))
+        ++right;
+    while (white(inside.x(), top - 1))
+        --top;
+    while (white(inside.x(), bottom + 1))
+        ++bottom;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Page 2's upper box chosen; the Effects tab's Shadow gives it a shadow
+// beside it as one step that Ctrl+Z takes back. Then the Objects tab: its
+// tree opens from the site's row to the page's layer, a click on an
+// object's row chooses that object on the page, and Delete there takes it
+// off the page; Ctrl+Z brings it back.
+void EffectsAndObjectsTabsStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = ShowPageTwo(program, window);
+    ASSERT_FALSE(before.isNull());
+    const QRect upper = ColourBox(before, kPageTwoUpper);
+    ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";
+    ASSERT_TRUE(program.ClickInView(upper.center()));
+    const QImage chosen = SettledView(program);
+
+    // The Effects tab lies beyond the end of its group's strip: the strip's
+    // right arrow, at the field's right edge (where the Swatches tab's grid
+    // above ends), scrolls it into view one tab at a time.
+    const QRect galleryTab = program.ButtonRect(38006);
+    ASSERT_FALSE(galleryTab.isEmpty()) << "the studio shows the Gallery tab";
+    const QRect swatches = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
+    ASSERT_FALSE(swatches.isEmpty()) << "the Swatches tab is in front above";
+    const QPoint scrollOn(swatches.right() - 3, galleryTab.center().y());
+    for (int turn = 0; turn < 5 && program.ButtonRect(38027).isEmpty(); ++turn) {
+        ASSERT_TRUE(program.Click(scrollOn));
+        SettledView(program);
+    }
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("effects-tab-screen.png")));
+    const QRect effectsTab = program.ButtonRect(38027);
+    ASSERT_FALSE(effectsTab.isEmpty()) << "the Effects tab comes into the strip";
+    ASSERT_TRUE(program.Click(effectsTab.center()));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(26645, QStringLiteral("CEffectPropertiesDlg"))) << "the tab shows Shadow";
+    const QImage shadowed = SettledView(program);
+    Keep(shadowed, QStringLiteral("effects-shadow"));
+    // The shadow falls below and to the right of the box.
+    const QRect beside(upper.right() + 2, upper.top() + 8, 12, upper.height());
+    EXPECT_GT(ChangedPixels(shadowed.copy(beside), chosen.copy(beside)), 40) << "the box casts a shadow";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage unshadowed = SettledView(program);
+    EXPECT_LT(ChangedPixels(unshadowed.copy(beside), chosen.copy(beside)), 10) << "Ctrl+Z takes the shadow away";
+
+    const QRect objectsTab = program.ButtonRect(38030);
+    ASSERT_FALSE(objectsTab.isEmpty()) << "the studio shows the Objects tab";
+    ASSERT_TRUE(program.Click(objectsTab.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage nothing = SettledView(program);
+    TempDir shots;
+    const QString screenFile = shots.File(QStringLiteral("screen.png"));
+    ASSERT_TRUE(program.SaveScreen(screenFile));
+    const QRect tree = WhiteAreaAround(QImage(screenFile).convertToFormat(QImage::Format_RGB32),
+                                       QPoint(objectsTab.center().x(), objectsTab.top() - 60));
+    ASSERT_GT(tree.height(), 100) << "the Objects tab shows its tree above its tab";
+    // Rows of 20 pixels, each level 16 pixels further in, the expander 8
+    // pixels into its level: the site, its masters, the page, its layer.
+    constexpr int kRow = 20;
+    const auto expander = [&](int level, int row) {
+        return QPoint(tree.left() + 8 + 16 * level, tree.top() + 9 + kRow * row);
+    };
+    ASSERT_TRUE(program.Click(expander(0, 0)));
+    ASSERT_TRUE(program.Click(expander(1, 2)));
+    ASSERT_TRUE(program.Click(expander(2, 3)));
+    program.Settle(600);
+    const QImage opened = ScreenPart(program, tree);
+    Keep(opened, QStringLiteral("objects-tree"));
+    ASSERT_TRUE(program.Click(QPoint(tree.left() + 90, tree.top() + 9 + kRow * 4)));
+    const QImage picked = SettledView(program);
+    Keep(picked, QStringLiteral("objects-row-chosen"));
+    EXPECT_GT(ChangedPixels(picked, nothing), 20) << "the row's object is chosen on the page";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Delete")}));
+    const QImage deleted = SettledView(program);
+    Keep(deleted, QStringLiteral("objects-row-deleted"));
+    EXPECT_GT(ChangedPixels(deleted, nothing), 400) << "Delete in the tree takes the object off the page";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage back = SettledView(program);
+    EXPECT_LT(ChangedPixels(back, picked), 60) << "Ctrl+Z brings it back";
+}
+
+} // namespace
+
+TEST(Road, PageTwosBoxTakesAShadowFromTheEffectsTabAndIsDeletedFromTheObjectsTab)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         EffectsAndObjectsTabsStep(program, window);
+                     }});
 }

@@ -137,8 +137,9 @@ void FillsCmdTarget::AddFillToStudio()
         return;
     DrawObject* single = GetSingleSelectedObject();
     std::unique_ptr<VorelGDI::CFill> copy(single->GetBrushFill()->Clone());
-    // Galleries keep their fills on the standard rectangle.
-    copy->Transform(V2DLtGeneral(VorelGDI::CFill::GetDefaultControlRect(), CRect(single->GetBBox(true))));
+    // Onto the box the galleries' own gradients are made on, so that it
+    // shows and applies as they do.
+    copy->Transform(V2DLtGeneral(kGalleryFillBox, CRect(single->GetBBox(true))));
     auto* document = dynamic_cast<DornelDoc*>(GetDocument());
     if (copy->GetRuntimeClass() == RUNTIME_CLASS(VorelGDI::CFillSolid)) {
         document->GetColourTable()->Add(*copy);

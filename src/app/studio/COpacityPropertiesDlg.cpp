@@ -421,8 +421,13 @@ void COpacityPropertiesDlg::Refill()
             m_pGrid->AddItem(new VorelUiGdi::CGridTransCell(m_pGrid, shown.get()), false);
         }
     } else if (FillTable* table = GetCategoryTable()) {
-        for (int i = 0; i < table->GetCount(); ++i)
-            m_pGrid->AddItem(new VorelUiGdi::CGridTransCell(m_pGrid, table->GetFill(i)), false);
+        for (int i = 0; i < table->GetCount(); ++i) {
+            // Drawn as it lies on the gallery's box, as the cells draw on
+            // the standard control rectangle.
+            std::unique_ptr<VorelGDI::CFill> shown(table->GetFill(i)->Clone());
+            shown->Transform(V2DLtGeneral(VorelGDI::CFill::GetDefaultControlRect(), kReferenceBox));
+            m_pGrid->AddItem(new VorelUiGdi::CGridTransCell(m_pGrid, shown.get()), false);
+        }
     }
     FitCells();
     m_pGrid->Refresh(true);

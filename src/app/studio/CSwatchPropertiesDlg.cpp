@@ -41,6 +41,7 @@
 #include "platform/ui/FlexiDlgButton.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "settings/AppAttributesMgr.h"
+#include "settings/AppFillTables.h"
 #include "settings/FillTable.h"
 #include "settings/FillTableHint.h"
 #include "settings/UpdateHint.h"
@@ -116,8 +117,16 @@ constexpr int kTintWidth = 51;
 constexpr int kTintHeight = 18;
 constexpr int kMinimumBitmapSize = 32;
 constexpr int kNoGallerySize = 16;
-// The rectangle the panel's fills are shown and applied on.
-constexpr CRect kBarRect(0, 0, 1000, 1000);
+constexpr CRect kBarRect = kGalleryFillBox;
+
+// A gallery's fill as the bars and the commands take fills: on the standard
+// control rectangle, so that a gradient spans the whole swatch or object.
+std::unique_ptr<VorelGDI::CFill> OnControlRect(const VorelGDI::CFill& fill)
+{
+    std::unique_ptr<VorelGDI::CFill> copy(fill.Clone());
+    copy->Transform(V2DLtGeneral(VorelGDI::CFill::GetDefaultControlRect(), kBarRect));
+    return copy;
+}
 
 struct TargetButton
 {
@@ -648,7 +657,10 @@ void CSwatchPropertiesDlg::RefillGrid()
             bitmaps.LoadFolder(bitmaps.GetCategoryName(m_nBitmapCategory), false);
     }
     for (int i = 0; i < table->GetCount(); ++i)
-        m_pGrid->AddItem(new VorelUiGdi::CGridFillCell(m_pGrid, table->GetFill(i)), false);
+        m_pGrid->AddItem(new VorelUiGdi::CGridFillCell(
+                             m_pGrid, m_nGallery == kGradient ? OnControlRect(*table->GetFill(i)).get()
+                                                              : table->GetFill(i)),
+                         false);
     const GallerySize& size = m_sizes[std::size_t(m_nGallery)];
     m_pGrid->SetStyle(CGridCtrl::GS_LIST, size.list ? CGridCtrl::GS_LIST : 0);
     RepositionControls();
@@ -666,6 +678,8 @@ std::unique_ptr<VorelGDI::CFill> CSwatchPropertiesDlg::FillOfItem(int item)
             thumbnail ? FillsCmdHelper::LoadBitmapFill(GetViewDocument(), thumbnail) : nullptr);
         return fill ? std::move(fill) : std::unique_ptr<VorelGDI::CFill>(m_pNoneFill->Clone());
     }
+    if (m_nGallery == kGradient)
+        return OnControlRect(*table->GetFill(item - 1));
     return std::unique_ptr<VorelGDI::CFill>(table->GetFill(item - 1)->Clone());
 }
 
@@ -710,7 +724,7 @@ void CSwatchPropertiesDlg::OnSwatchChosen(int item)
 
 void CSwatchPropertiesDlg::ApplyChosenFill(const VorelGDI::CFill& fill)
 {
-    ShowTargetFill(&fill, kBarRect);
+    ShowTargetFill(&fill, VorelGDI::CFill::GetDefaultControlRect());
     CMainFrame* frame = DornelApp::Get() ? DornelApp::Get()->GetMainFrame() : nullptr;
     if (!frame)
         return;

@@ -1008,6 +1008,11 @@ void CColourPropertiesDlg::OnHint(int hint, CObject* object)
         if (!current || CanTakeFill(*current)) {
             EnableAllChildren(true);
         } else {
+            // Still asked, so that a lone object without a fill replaces
+            // what the tab showed before: after an empty selection it would
+            // go on showing, and offering, the document's defaults.
+            if (!IsPickerActive() && isVisible())
+                AskForAttributes();
             EnableAllChildren(false);
             return;
         }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QTabBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <limits>
@@ -316,8 +317,16 @@ QRect DNDockFarm::GetTabScreenRect(const DNDockPane* pane) const
     const QTabBar* bar = FindTabBar(pane, &index);
     if (!bar || !bar->isVisible())
         return QRect();
+    // A tab the strip has scrolled out of sight, or under its scroll
+    // arrows, is not on the screen.
     const QRect tab = bar->tabRect(index);
-    return tab.isEmpty() ? QRect() : QRect(bar->mapToGlobal(tab.topLeft()), tab.size());
+    QRect shown = bar->rect();
+    for (const QToolButton* arrow : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (arrow->isVisible())
+            shown.setRight(std::min(shown.right(), arrow->geometry().left() - 1));
+    if (tab.isEmpty() || !shown.contains(tab))
+        return QRect();
+    return QRect(bar->mapToGlobal(tab.topLeft()), tab.size());
 }
 
 std::vector<DNDockPane*> DNDockFarm::GetAllPanes() const

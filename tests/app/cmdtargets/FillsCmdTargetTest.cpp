@@ -28,8 +28,9 @@ VorelGDI::ColourIntPairs TwoStops()
     return pairs;
 }
 
-// A linear gradient goes to the studio's gradients on the standard box.
-TEST_F(FillsCmdTargetTest, ALinearFillGoesToTheStudioOnTheStandardBox)
+// A linear gradient goes to the studio's gradients on the box their own
+// entries are made on.
+TEST_F(FillsCmdTargetTest, ALinearFillGoesToTheStudioOnTheGalleryBox)
 {
     Commands c;
     c.Select({u"A"});
@@ -46,7 +47,7 @@ TEST_F(FillsCmdTargetTest, ALinearFillGoesToTheStudioOnTheStandardBox)
     const auto* added = dynamic_cast<const VorelGDI::CFillLinear*>(table.GetFill(count));
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->GetStart(), CPoint(0, 0));
-    EXPECT_EQ(added->GetEnd(), CPoint(72000, 72000));
+    EXPECT_EQ(added->GetEnd(), CPoint(1000, 1000));
     // Again: the equal entry moves to the end instead of doubling.
     ASSERT_TRUE(c.Run(34503));
     EXPECT_EQ(table.GetCount(), count + 1);

@@ -27,7 +27,11 @@
 #include "document/designgallery/GalleryItem.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/pictures/PictureObject.h"
+#include "model/shapes/DecorationObject.h"
 #include "model/shapes/PolyCurveObject.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "model/shapes/ShapeTestSupport.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCAppUserFile.h"
@@ -283,18 +287,69 @@ TEST_F(GalleryPanel, ADesignDroppedOnThePageIsOneStep)
     VorelUiGdi::CGridCtrl* grid = m_panel->GetGrid()->GetSectionGrid(0);
     ASSERT_NE(grid, nullptr);
     QWidget* page = view->GetWidget();
-    const QPoint target = grid->viewport()->mapFromGlobal(page->mapToGlobal(page->rect().center()));
-    const QPoint start = grid->GetItemRect(0).center();
-    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, start);
-    QTest::mouseMove(grid->viewport(), start + QPoint(8, 0));
-    QTest::mouseMove(grid->viewport(), target);
-    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, target);
-    QCoreApplication::processEvents();
+    DragCellOntoPage(*grid, 0, *page, page->rect().center());
     ASSERT_EQ(ChildCount(*layer), before + 1);
     EXPECT_EQ(document->GetCmdStack()->UndoSize(), 1);
     m_studio.Run(kUndo);
     QCoreApplication::processEvents();
     EXPECT_EQ(ChildCount(*layer), before);
+}
+
+// A design of a single frame, dragged onto a picture, frames the picture
+// as one step instead of putting the frame on the page; Undo takes the
+// frame off again.
+TEST(GalleryFrames, AFrameDesignDroppedOnAPictureFramesItInOneStep)
+{
+    AppTestEnvironment env;
+    GalleryFolders folders(env);
+    {
+        Kernel::CPtr<GalleryCategory> category(new GalleryCategory(CString(u"Thin")));
+        auto* item = new GalleryItem(CString(u"Thin frame"));
+        auto* frame = new DecorationObject;
+        frame->SetSize(CSize(20000, 10000));
+        item->AddObject(frame);
+        item->RenderPreview(nullptr);
+        category->AddItem(item);
+        ASSERT_TRUE(QDir().mkpath(folders.user + QStringLiteral("Frames")));
+        ASSERT_TRUE(SaveCategoryArchive(CString(folders.user + QStringLiteral("Frames/Thin.gallery")), *category, nullptr));
+    }
+    StartedStudio studio(env);
+    ASSERT_TRUE(studio.IsStarted());
+    studio.Frame().resize(1280, 1024);
+    Panel* panel = FrontGalleryPanel(studio);
+    ASSERT_NE(panel, nullptr);
+    const int entry = panel->GetCategoryCombo()->findText(QStringLiteral("Frames"));
+    ASSERT_GE(entry, 0);
+    panel->GetCategoryCombo()->setCurrentIndex(entry);
+    panel->WaitForLoad();
+    ASSERT_EQ(panel->GetGrid()->GetSectionCount(), 1);
+
+    DornelView* view = studio.View();
+    ASSERT_NE(view, nullptr);
+    view->ZoomToRect(CRect(0, 0, 300000, 250000), true);
+    QCoreApplication::processEvents();
+    Layer* layer = view->GetPrimaryLayer(view->GetCurrentSpread());
+    ASSERT_NE(layer, nullptr);
+    auto* picture = new PictureObject;
+    picture->SetSize(CSize(60000, 40000));
+    picture->SetTransform(V2DLtGeneral(V2DLtTranslate(100000, 100000)));
+    layer->AddObject(picture, true);
+    DornelDoc* document = studio.Document();
+    document->GetCmdStack()->Clear();
+    const int before = ChildCount(*layer);
+
+    QWidget* page = view->GetWidget();
+    const CPoint client = view->PaperToClient(CPoint(130000, 120000));
+    VorelUiGdi::CGridCtrl* grid = panel->GetGrid()->GetSectionGrid(0);
+    ASSERT_NE(grid, nullptr);
+    DragCellOntoPage(*grid, 0, *page, QPoint(client.x, client.y));
+    EXPECT_EQ(ChildCount(*layer), before) << "the frame is not put on the page";
+    EXPECT_TRUE(picture->GetFrontDecoration() || picture->GetBackDecoration()) << "the picture is framed";
+    EXPECT_EQ(document->GetCmdStack()->UndoSize(), 1);
+    studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(picture->GetFrontDecoration() || picture->GetBackDecoration());
+    env.m_boxes.Answer(IDNO);
 }
 
 // Objects dropped onto an empty category make its subcategory file, named

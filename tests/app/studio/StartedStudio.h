@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/ui/CGridCtrl.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/VUICommandBars.h"
 #include "ui/panels/DNDockPane.h"
@@ -72,4 +74,16 @@ private:
     std::unique_ptr<DornelApp> m_app;
 };
 
-
+// A press on a grid's cell dragged onto a point of the page view (in the
+// view's own pixels) and released there, as a hand drags a swatch, style or
+// design out of a panel.
+inline void DragCellOntoPage(VorelUiGdi::CGridCtrl& grid, int cell, QWidget& page, const QPoint& client)
+{
+    const QPoint target = grid.viewport()->mapFromGlobal(page.mapToGlobal(client));
+    const QPoint start = grid.GetItemRect(cell).center();
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(grid.viewport(), start + QPoint(8, 0));
+    QTest::mouseMove(grid.viewport(), target);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, target);
+    QCoreApplication::processEvents();
+}

@@ -322,18 +322,23 @@ TEST_F(ColourPanel, TheTextTargetColoursTheSelectedText)
     EXPECT_EQ(Shown(), (Rows{"R=0", "G=0", "B=0"})) << "the tab follows the text's Undo";
 }
 
-// Videos, applets, embedded videos and form controls take no colour from
-// the tab: selected beside the orange box, even with a fill of their own,
-// they leave its values disabled.
-TEST_F(ColourPanel, WebObjectsLeaveTheValuesDisabled)
+// The objects that take no colour from the tab, made afresh.
+std::vector<std::pair<const char*, std::function<DrawObject*()>>> WebObjectKinds()
 {
-    const std::vector<std::pair<const char*, std::function<DrawObject*()>>> kinds = {
+    return {
         {"video", [] { return new VideoObject; }},
         {"applet", [] { return new JavaAppletObject; }},
         {"embedded video", [] { return new YoutubeObject; }},
         {"form control", [] { return new WebFormCheckboxObject; }},
     };
-    for (const auto& [name, make] : kinds) {
+}
+
+// Videos, applets, embedded videos and form controls take no colour from
+// the tab: selected beside the orange box, even with a fill of their own,
+// they leave its values disabled.
+TEST_F(ColourPanel, WebObjectsLeaveTheValuesDisabled)
+{
+    for (const auto& [name, make] : WebObjectKinds()) {
         SCOPED_TRACE(name);
         DrawObject* object = make();
         object->FitToRect(CRect(300000, 100000, 375000, 150000), false);
@@ -354,6 +359,35 @@ TEST_F(ColourPanel, WebObjectsLeaveTheValuesDisabled)
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_panel->GetEdit(0)->isEnabled());
     EXPECT_EQ(m_panel->GetEdit(0)->text(), QStringLiteral("255"));
+}
+
+// Selected alone after an empty selection, each of them is shown as a
+// selection that takes no colour: the tab leaves the document's defaults
+// (an edit there would change them) and its targets show no fill.
+TEST_F(ColourPanel, ALoneWebObjectAfterNoSelectionLeavesTheDefaults)
+{
+    for (const auto& [name, make] : WebObjectKinds()) {
+        SCOPED_TRACE(name);
+        DrawObject* object = make();
+        object->FitToRect(CRect(300000, 100000, 375000, 150000), false);
+        m_studio.View()->GetCurrentSpread()->GetNextLayer()->AddObject(object, true);
+        m_studio.View()->ClearSelection(false);
+        m_studio.View()->SelectObject(object, true);
+        for (int pass = 0; pass < 5; ++pass)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(m_studio.View()->GetSelection()->GetCount(), 1);
+        EXPECT_EQ(m_studio.View()->GetSelection()->GetAt(0), object);
+        EXPECT_FALSE(m_panel->IsDefaultsMode()) << "the tab still shows the defaults";
+        for (int target = 0; target < 3; ++target)
+            EXPECT_EQ(m_panel->GetTargetButton(target)->GetColourBarFill(), nullptr) << target;
+        EXPECT_FALSE(m_panel->GetEdit(0)->isEnabled());
+        EXPECT_EQ(Stack().UndoSize(), 0);
+    }
+    // The box chosen next shows its orange again.
+    m_studio.View()->SelectObject(m_box, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_panel->GetEdit(0)->isEnabled());
+    EXPECT_EQ(Shown(), (Rows{"R=255", "G=128", "B=0"}));
 }
 
 } // namespace

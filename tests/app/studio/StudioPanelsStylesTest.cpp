@@ -478,14 +478,7 @@ TEST_F(StylesPanel, AStyleDroppedOntoAnObjectStylesIt)
             box.OffsetRect(0, box.Height() * 2);
         const QPoint client((box.left + box.right) / 2, (box.top + box.bottom) / 2);
         ASSERT_TRUE(page->rect().contains(client));
-        VorelUiGdi::CGridCtrl* grid = m_panel->GetGrid()->GetSectionGrid(0);
-        const QPoint target = grid->viewport()->mapFromGlobal(page->mapToGlobal(client));
-        const QPoint start = grid->GetItemRect(0).center();
-        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, start);
-        QTest::mouseMove(grid->viewport(), start + QPoint(8, 0));
-        QTest::mouseMove(grid->viewport(), target);
-        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, target);
-        QCoreApplication::processEvents();
+        DragCellOntoPage(*m_panel->GetGrid()->GetSectionGrid(0), 0, *page, client);
         EXPECT_EQ(m_boxes[0]->GetObjectStyle(), nullptr);
         EXPECT_EQ(m_boxes[1]->GetObjectStyle(), row.onBox ? m_near.get() : nullptr);
         EXPECT_EQ(UndoSteps(), row.onBox ? std::vector<QString>{kApplyStep} : std::vector<QString>{});

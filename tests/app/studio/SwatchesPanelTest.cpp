@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QTest>
 
 #include <vector>
@@ -16,9 +17,11 @@
 #include "platform/common/VCAppUserFile.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/ui/CGridCtrl.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FillSample.h"
 #include "platform/ui/FlexiDlgButton.h"
 #include "settings/FillTable.h"
 #include "settings/PaletteFile.h"
@@ -210,6 +213,65 @@ TEST_F(SwatchesPanel, ADropAppliesToTheObjectUnderThePointOnly)
     m_document->GetCmdStack()->Clear();
     drag(CPoint(400000, 400000));
     EXPECT_EQ(BrushOf(m_boxes[0]), kRed);
+}
+
+// Pixels of two pictures of one size further apart than rounding.
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            differing += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                                     std::abs(qBlue(p) - qBlue(q)) >
+                                 24
+                             ? 1
+                             : 0;
+        }
+    return differing;
+}
+
+// The gradient gallery's fills are made on a 1000-unit box: a swatch shows
+// the gradient as the editor does, and a click gives the box the same
+// gradient across its whole width, not its second colour alone.
+TEST_F(SwatchesPanel, AGradientSwatchShowsAndAppliesItsWholeGradient)
+{
+    const CRect galleryBox(0, 0, 1000, 1000);
+    m_panel->ChooseGallery(Panel::kGradient);
+    ASSERT_EQ(m_panel->GetGradientKind(), 0);
+    FillTable* table = m_panel->GetGalleryTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(Grid().GetItemCount(), table->GetCount() + 1);
+    // A gradient whose ends stand far apart.
+    int entry = -1;
+    for (int i = 0; i < table->GetCount() && entry < 0; ++i) {
+        const QImage sample = RenderFillSample(*table->GetFill(i), QSize(40, 40), galleryBox);
+        const QRgb start = sample.pixel(0, 0);
+        const QRgb end = sample.pixel(39, 39);
+        if (std::abs(qRed(start) - qRed(end)) + std::abs(qGreen(start) - qGreen(end)) +
+                std::abs(qBlue(start) - qBlue(end)) >
+            120)
+            entry = i;
+    }
+    ASSERT_GE(entry, 0) << "the built-in gradients have ends of other colours";
+    const VorelGDI::CFill& gradient = *table->GetFill(entry);
+
+    const QRect swatch = Grid().GetItemRect(entry + 1).adjusted(3, 3, -3, -3);
+    const QImage shown = Grid().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(swatch);
+    const QImage expected = RenderFillSample(gradient, swatch.size(), galleryBox).convertToFormat(QImage::Format_RGB32);
+    EXPECT_LT(DifferingPixels(shown, expected), swatch.width() * swatch.height() / 10) << "the swatch";
+
+    ClickCell(entry + 1);
+    const VorelGDI::CFill* applied = m_boxes[0]->GetBrushFill();
+    ASSERT_NE(dynamic_cast<const VorelGDI::CFillLinear*>(applied), nullptr);
+    const QSize size(60, 60);
+    const QImage onPage = RenderFillSample(*applied, size, CRect(m_boxes[0]->GetBBox(true)));
+    EXPECT_LT(DifferingPixels(onPage.convertToFormat(QImage::Format_RGB32),
+                              RenderFillSample(gradient, size, galleryBox).convertToFormat(QImage::Format_RGB32)),
+              size.width() * size.height() / 10)
+        << "the box";
+    EXPECT_EQ(UndoSteps(), std::vector<QString>{QStringLiteral("Object Fill")});
 }
 
 // Delete takes the entry out of the document's palette, Edit replaces it

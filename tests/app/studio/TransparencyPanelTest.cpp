@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 
@@ -19,6 +20,7 @@
 #include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/ui/CGridCtrl.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FillSample.h"
 #include "platform/ui/FlexiDlgButton.h"
 #include "settings/AppFillTables.h"
 #include "ui/panels/DNDockPane.h"
@@ -317,6 +319,41 @@ TEST_F(TransparencyPanel, WithoutAViewThePanelIsEmptyAndOff)
     m_panel->OnViewActivate(m_studio.View());
     EXPECT_GT(Grid().GetItemCount(), 0);
     EXPECT_TRUE(Grid().isEnabled());
+}
+
+// The gradient transparencies are made on a 1000-unit box: each swatch
+// shows its whole gradient, as it lies on that box, not its last level alone.
+TEST_F(TransparencyPanel, AGradientSwatchShowsItsWholeGradient)
+{
+    const CRect galleryBox(0, 0, 1000, 1000);
+    ClickCategory(Panel::kGradient);
+    FillTable& table = GetAppTransTableGradient();
+    ASSERT_EQ(Grid().GetItemCount(), table.GetCount() + 1);
+    const auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    };
+    int checked = 0;
+    const QImage grid = Grid().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < table.GetCount() && checked < 3; ++i) {
+        const QRect swatch = Grid().GetItemRect(i + 1).adjusted(3, 3, -3, -3);
+        if (!grid.rect().contains(swatch))
+            continue;
+        const QImage expected =
+            RenderTransparencySample(*table.GetFill(i), swatch.size(), galleryBox).convertToFormat(QImage::Format_RGB32);
+        const QPoint last(expected.width() - 1, expected.height() - 1);
+        // Only gradients whose corners differ tell a whole gradient from one level.
+        if (distance(expected.pixel(0, 0), expected.pixel(last)) < 90 &&
+            distance(expected.pixel(last.x(), 0), expected.pixel(0, last.y())) < 90)
+            continue;
+        const QImage shown = grid.copy(swatch);
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differing += distance(shown.pixel(x, y), expected.pixel(x, y)) > 24 ? 1 : 0;
+        EXPECT_LT(differing, shown.width() * shown.height() / 10) << "entry " << i;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "the built-in gradients have ends of other levels";
 }
 
 } // namespace
