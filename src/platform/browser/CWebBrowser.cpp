@@ -1,6 +1,10 @@
 #include "platform/browser/CWebBrowser.h"
 
+#include <QChildEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <QFile>
@@ -289,6 +293,32 @@ void CWebBrowser::UpdateCommandState()
     m_bCanGoBack = back;
     m_bCanGoForward = forward;
     emit CommandStateChanged(back, forward);
+}
+
+void CWebBrowser::childEvent(QChildEvent* event)
+{
+    QWebEngineView::childEvent(event);
+    // The page's keys reach a child of the view (its focus proxy), made
+    // and replaced by the view itself.
+    if (event->type() == QEvent::ChildPolished)
+        event->child()->installEventFilter(this);
+}
+
+bool CWebBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && parentWidget() &&
+            qobject_cast<QDialog*>(window())) {
+            // Handed up as the page's unused keys are: the dialog, or the
+            // sheet around the page, answers it.
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, key->modifiers());
+            QCoreApplication::sendEvent(parentWidget(), &escape);
+            return true;
+        }
+    }
+    return QWebEngineView::eventFilter(watched, event);
 }
 
 void CWebBrowser::contextMenuEvent(QContextMenuEvent* event)

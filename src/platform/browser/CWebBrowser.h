@@ -87,6 +87,10 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The engine takes Escape for itself: in a dialog, Escape pressed in
+    // the page still closes the dialog, as from any other control.
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void UpdateCommandState();
