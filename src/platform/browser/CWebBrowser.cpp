@@ -1,10 +1,9 @@
 #include "platform/browser/CWebBrowser.h"
 
-#include <QChildEvent>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QDialog>
-#include <QKeyEvent>
+#include <QShortcut>
+#include <QShowEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <QFile>
@@ -62,6 +61,15 @@ CWebBrowser::CWebBrowser(QWidget* parent)
 {
     setPage(m_pPage);
     setAcceptDrops(false);
+    // The engine keeps Escape to itself: in a dialog (or a sheet) it still
+    // cancels, as from the dialog's other controls.
+    m_pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_pEscape->setContext(Qt::WidgetWithChildrenShortcut);
+    m_pEscape->setEnabled(false);
+    connect(m_pEscape, &QShortcut::activated, this, [this] {
+        if (auto* dialog = qobject_cast<QDialog*>(window()))
+            dialog->reject();
+    });
     // The browser's own menu never shows; the owner hears of the request.
     setContextMenuPolicy(Qt::DefaultContextMenu);
 
@@ -295,30 +303,10 @@ void CWebBrowser::UpdateCommandState()
     emit CommandStateChanged(back, forward);
 }
 
-void CWebBrowser::childEvent(QChildEvent* event)
+void CWebBrowser::showEvent(QShowEvent* event)
 {
-    QWebEngineView::childEvent(event);
-    // The page's keys reach a child of the view (its focus proxy), made
-    // and replaced by the view itself.
-    if (event->type() == QEvent::ChildPolished)
-        event->child()->installEventFilter(this);
-}
-
-bool CWebBrowser::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier && parentWidget() &&
-            qobject_cast<QDialog*>(window())) {
-            // Handed up as the page's unused keys are: the dialog, or the
-            // sheet around the page, answers it.
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, key->modifiers());
-            QCoreApplication::sendEvent(parentWidget(), &escape);
-            return true;
-        }
-    }
-    return QWebEngineView::eventFilter(watched, event);
+    QWebEngineView::showEvent(event);
+    m_pEscape->setEnabled(qobject_cast<QDialog*>(window()) != nullptr);
 }
 
 void CWebBrowser::contextMenuEvent(QContextMenuEvent* event)
