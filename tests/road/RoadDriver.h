@@ -109,6 +109,8 @@ public:
     // Quick clicks of the left button at a pixel of the last grab of the
     // view, counted as one click and its repeats.
     bool MultiClickInView(const QPoint& pixel, int count);
+    // The window's place and size on the screen; empty when it is unknown.
+    QRect WindowRect(const QString& window);
 
 private:
     QString Xdotool(const QStringList& arguments, int milliseconds = 10000);
