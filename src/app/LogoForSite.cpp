@@ -30,9 +30,9 @@ std::unique_ptr<LogoObject> CopyLogoForSite(DornelDoc& site, DornelDoc& source, 
 
 void ReplaceSiteSchemeColours(DornelDoc& site, LogoObject& logo, const ColourScheme& scheme)
 {
+    // A site with no scheme still has references to its places, which the
+    // chosen set fills.
     ColourScheme* own = site.GetColourScheme();
-    if (!own)
-        return;
     DNColourReplaceVisitor recolour;
     for (int i = 0; i < kSchemeColours; ++i) {
         const SchemeColour reference(i, own);

@@ -22,6 +22,7 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCUnit.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/colour/CRGBColour.h"
@@ -44,8 +45,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 // Shadow lengths are in 96ths of an inch.
 constexpr double kUnitsPerPixel = 750;
-// The Distance and Blur boxes show points.
-constexpr double kUnitsPerPoint = 1000;
+// The Distance and Blur boxes' ranges, in points.
+constexpr double kMaxDistancePoints = 750;
+constexpr double kMaxBlurPoints = 200;
 // The lock list's items, in the order of the locks.
 constexpr UINT kLockNames[] = {5443, 5444, 5445, 5446, 5442};
 constexpr double kMaxBlur = 200;
@@ -869,7 +871,15 @@ void ShadowTool::RegisterCommands()
         map.OnUpdate(id, [this, id](CCmdUI* ui) {
             ui->Enable(TRUE);
             auto* edit = dynamic_cast<CXTPUnitEdit*>(CXTPControlCmdUI::ControlOf(ui));
-            if (edit && !(edit->GetWidget() && edit->GetWidget()->hasFocus()))
+            if (!edit)
+                return;
+            // Lengths follow the document's line-width units.
+            if (IsLength(id) && edit->GetUnitCode() != GetLengthUnits()) {
+                const int units = GetLengthUnits();
+                const double points = id == kDistance ? kMaxDistancePoints : kMaxBlurPoints;
+                edit->SetRange(0, int(std::ceil(VCUnit(points, VCUnit::Points).GetValue(units) - 1e-9)), units);
+            }
+            if (!(edit->GetWidget() && edit->GetWidget()->hasFocus()))
                 edit->SetValue(ShownValue(id));
         });
         for (const int code : {int(CXTPControlEdit::kNotifyCommitted), CXTPUnitEdit::kNotifyChanging})
@@ -877,7 +887,8 @@ void ShadowTool::RegisterCommands()
                 const auto* edit = dynamic_cast<const CXTPUnitEdit*>(static_cast<CXTPControl*>(info.m_pData));
                 double value = 0;
                 if (edit && edit->GetValue(value) && std::fabs(value - ShownValue(id)) > 1e-9)
-                    EditParameter(id, id == kDistance || id == kBlur ? value * kUnitsPerPoint : value);
+                    EditParameter(id, IsLength(id) ? VCUnit(value, GetLengthUnits()).GetValue(VCUnit::DocumentUnits)
+                                                   : value);
                 info.m_lResult = 1;
             });
     }
@@ -914,5 +925,17 @@ void ShadowTool::RegisterCommands()
 double ShadowTool::ShownValue(UINT id)
 {
     const double value = GetParameterValue(id);
-    return id == kDistance || id == kBlur ? value / kUnitsPerPoint : value;
+    return IsLength(id) ? VCUnit(value, VCUnit::DocumentUnits).GetValue(GetLengthUnits()) : value;
+}
+
+bool ShadowTool::IsLength(UINT id)
+{
+    return id == kDistance || id == kBlur;
+}
+
+int ShadowTool::GetLengthUnits() const
+{
+    const DornelView* view = GetDornelView();
+    const DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
+    return document ? document->GetLineUnits() : int(VCUnit::Points);
 }

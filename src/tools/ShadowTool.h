@@ -60,8 +60,12 @@ public:
     // A value typed into one of the context toolbar's boxes (angle in
     // degrees, distance and blur in paper units, the rest in percent).
     void EditParameter(UINT id, double value);
-    // What the parameter's box shows (Distance and Blur in points).
+    // What the parameter's box shows (Distance and Blur in the document's
+    // line-width units).
     double ShownValue(UINT id);
+    static bool IsLength(UINT id);
+    // The document's line-width units (points without a document).
+    int GetLengthUnits() const;
     // The value a context toolbar box shows.
     double GetParameterValue(UINT id);
     // An item of the Lock list.

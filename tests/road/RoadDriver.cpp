@@ -397,3 +397,22 @@ bool RoadProgram::ReleaseButton()
 {
     return RunAndSettle({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
+
+QRect RoadProgram::WindowRect(const QString& window)
+{
+    // "X=..", "Y=..", "WIDTH=..", "HEIGHT=.." of the window.
+    QRect place;
+    const QString shell = Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    for (const QString& line : shell.split(QLatin1Char('\n'))) {
+        const int value = line.section(QLatin1Char('='), 1).toInt();
+        if (line.startsWith(QLatin1String("X=")))
+            place.moveLeft(value);
+        else if (line.startsWith(QLatin1String("Y=")))
+            place.moveTop(value);
+        else if (line.startsWith(QLatin1String("WIDTH=")))
+            place.setWidth(value);
+        else if (line.startsWith(QLatin1String("HEIGHT=")))
+            place.setHeight(value);
+    }
+    return place;
+}

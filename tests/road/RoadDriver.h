@@ -113,6 +113,8 @@ public:
     // another, the button still held; ReleaseButton lets it go there.
     bool PressAndMoveTo(const QPoint& from, const QPoint& to);
     bool ReleaseButton();
+    // The window's place and size on the screen; empty when it is unknown.
+    QRect WindowRect(const QString& window);
 
 private:
     QString Xdotool(const QStringList& arguments, int milliseconds = 10000);

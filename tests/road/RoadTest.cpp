@@ -65,13 +65,13 @@ QImage SettledView(RoadProgram& program)
     return last.convertToFormat(QImage::Format_RGB32);
 }
 
-// Pixels dark enough to be text.
-int DarkPixels(const QImage& image)
+// Pixels dark enough to be text (or darker than the given grey).
+int DarkPixels(const QImage& image, int below = 80)
 {
     int dark = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            dark += qGray(image.pixel(x, y)) < 80 ? 1 : 0;
+            dark += qGray(image.pixel(x, y)) < below ? 1 : 0;
     return dark;
 }
 
@@ -9993,5 +9993,121 @@ TEST(Road, PageTwosBoxTakesAShadowFromTheEffectsTabAndIsDeletedFromTheObjectsTab
 {
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
                          EffectsAndObjectsTabsStep(program, window);
+                     }});
+}
+
+namespace {
+
+// Pixels clearly darker than a white page, lighter ones (frame guides)
+// left out.
+int InkPixels(const QImage& image)
+{
+    return DarkPixels(image, 170);
+}
+
+// A web object's dialog, opened from Insert > Web Object with the keys
+// given and placed with a click on the page when it asks for one; the
+// message that no map service answers is dismissed.
+QString OpenWebObjectDialog(RoadProgram& program, const QString& window, const QStringList& keys,
+                            const QString& title, bool placed)
+{
+    if (!program.Keys(window, QStringList{QStringLiteral("alt+i"), QStringLiteral("w")} + keys))
+        return {};
+    if (placed) {
+        program.Settle(1500);
+        const QImage view = program.GrabView();
+        if (view.isNull() || !program.ClickInView(QPoint(view.width() / 2, view.height() * 3 / 4)))
+            return {};
+    }
+    QString dialog = program.WaitForWindow(title, 20000);
+    program.Settle(3000);
+    if (const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500); !message.isEmpty())
+        program.Keys(message, {QStringLiteral("Return")});
+    return dialog;
+}
+
+// Escape pressed with the keys in the dialog's web page closes the dialog;
+// the page stands at the given share of the dialog's width and height (its
+// controls name no place: the page's own widget covers the browser).
+void EscapeFromThePage(RoadProgram& program, const QString& dialog, const QPointF& onThePage, const QString& title)
+{
+    const QRect place = program.WindowRect(dialog);
+    ASSERT_FALSE(place.isEmpty());
+    ASSERT_TRUE(program.Click(place.topLeft() + QPoint(int(place.width() * onThePage.x()),
+                                                       int(place.height() * onThePage.y()))));
+    program.Settle(800);
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Escape")}));
+    EXPECT_TRUE(program.WaitForWindowGone(title)) << "Escape closes it from its page\n"
+                                                  << program.VisibleWindows().toStdString();
+}
+
+void DesignFooterAndWebDialogsStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    // A site from the first design: its master's footer of page links
+    // shows on the page (it was laid out for the text before the unticked
+    // page's link was taken off, and drawn blank).
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("n")}));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Startup Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.ClickInWindow(wizard, QPoint(120, 246)));
+    const QString chooser = program.WaitForWindow(QStringLiteral("^Create New Site From Template$"));
+    ASSERT_FALSE(chooser.isEmpty()) << program.VisibleWindows().toStdString();
+    program.Settle(4000);
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Create New Site From Template$")));
+    program.Settle(3000);
+    const QString site = program.WaitForWindow(QStringLiteral("^Site.* - Tessary"));
+    ASSERT_FALSE(site.isEmpty()) << program.VisibleWindows().toStdString();
+    const QImage view = program.GrabView();
+    ASSERT_FALSE(view.isNull());
+    const QString shot = dir.File(QStringLiteral("design-footer.png"));
+    view.save(shot);
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        QFile::copy(shot, QDir(keep).filePath(QStringLiteral("design-footer.png")));
+    // At 100 % the footer stands 540 to 570 pixels down the page, below the
+    // page's text frame, whose words end far higher.
+    const QRect footer(40, 500, std::min(view.width(), 800) - 40, 110);
+    EXPECT_GT(InkPixels(view.copy(footer & view.rect())), 150) << "the footer's links are drawn";
+
+    // The Sound dialog shows a picture beside each icon radio.
+    // The submenu opens on its first item, Sound.
+    const QString sound =
+        OpenWebObjectDialog(program, site, {QStringLiteral("Return")}, QStringLiteral("^Sound$"), false);
+    ASSERT_FALSE(sound.isEmpty()) << program.VisibleWindows().toStdString();
+    program.GrabView();
+    const QString soundShot = dir.File(QStringLiteral("sound.png"));
+    ASSERT_TRUE(program.SaveScreen(soundShot));
+    const QImage screen(soundShot);
+    for (unsigned id = 20631; id <= 20633; ++id) {
+        const QRect icon = program.ControlRect(id);
+        ASSERT_FALSE(icon.isEmpty()) << id;
+        EXPECT_GT(InkPixels(screen.copy(icon)), 20) << "icon picture " << id;
+    }
+    ASSERT_TRUE(program.Keys(sound, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Sound$")));
+
+    // Escape closes the Google Map dialog and the navigation bar sheet
+    // while their pages have the keys; the sheet opens without ending the
+    // program (its preview's refresh set the cursor from its thread).
+    const QStringList down4(4, QStringLiteral("Down"));
+    const QString map = OpenWebObjectDialog(program, site, down4 + QStringList{QStringLiteral("Return")},
+                                            QStringLiteral("^Google Map$"), true);
+    ASSERT_FALSE(map.isEmpty()) << program.VisibleWindows().toStdString();
+    EscapeFromThePage(program, map, QPointF(0.75, 0.8), QStringLiteral("^Google Map$"));
+    const QStringList down14(14, QStringLiteral("Down"));
+    const QString bars = OpenWebObjectDialog(program, site, down14 + QStringList{QStringLiteral("Return")},
+                                             QStringLiteral("^Navigation Bar Settings$"), true);
+    ASSERT_FALSE(bars.isEmpty()) << program.VisibleWindows().toStdString();
+    EscapeFromThePage(program, bars, QPointF(0.8, 0.75), QStringLiteral("^Navigation Bar Settings$"));
+    EXPECT_FALSE(program.WaitForWindow(QStringLiteral("^Site.* - Tessary"), 3000).isEmpty()) << "the program goes on";
+}
+
+} // namespace
+
+TEST(Road, ADesignSitesFooterIsDrawnAndEscapeClosesTheWebDialogsFromTheirPages)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         DesignFooterAndWebDialogsStep(program, window, dir);
                      }});
 }

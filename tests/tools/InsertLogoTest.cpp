@@ -237,3 +237,41 @@ TEST_F(InsertLogoTest, ThePlacedLogoKeepsItsTextThroughUndoAndRedo)
         EXPECT_TRUE(harness.FreshRender() == drawn) << "the page shows the logo as placed, its text too";
     }
 }
+
+// A site with no colour scheme: its references draw black, so the chosen set
+// is what gives the logo its colours, each place its own.
+TEST_F(InsertLogoTest, OnASiteWithoutASchemeTheChosenSetColoursTheLogo)
+{
+    harness.Document().SetColourScheme(nullptr, 0);
+    int place = -1;
+    DWORD wanted = 0;
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([&](QWidget& window) {
+        auto& chooser = dynamic_cast<InsertLogoDlg&>(window);
+        ASSERT_TRUE(chooser.LoadTemplate(CString(LogoTemplatePath())));
+        chooser.SelectPageCell(0);
+        ASSERT_TRUE(chooser.GetApplyScheme()->isChecked());
+        chooser.findChild<QPushButton*>(QString::number(IDOK))->click();
+        ASSERT_NE(chooser.GetChosenScheme(), nullptr);
+        auto* logo = static_cast<LogoObject*>(
+            chooser.GetChosenSpread()->FindFirstOfClass(RUNTIME_CLASS(LogoObject), false));
+        ASSERT_NE(logo, nullptr);
+        if (const QuickShape* art = Art(*logo))
+            if (const auto* fill = dynamic_cast<const VorelGDI::CFillSolid*>(art->GetBrushFill()))
+                if (const auto* reference = dynamic_cast<const SchemeColour*>(&fill->GetColour()))
+                    place = reference->GetIndex();
+        ASSERT_GE(place, 0) << "the template's art takes a colour of its scheme";
+        wanted = chooser.GetChosenScheme()->GetColour(UINT(place))->GetRGB();
+    });
+    dialogs.AnswerOK();
+    Run();
+    LogoObject* logo = Waiting();
+    ASSERT_NE(logo, nullptr);
+    const QuickShape* art = Art(*logo);
+    ASSERT_NE(art, nullptr);
+    const auto* fill = dynamic_cast<const VorelGDI::CFillSolid*>(art->GetBrushFill());
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(dynamic_cast<const SchemeColour*>(&fill->GetColour()), nullptr);
+    EXPECT_NE(wanted, 0u);
+    EXPECT_EQ(fill->GetColour().GetRGB(), wanted);
+}

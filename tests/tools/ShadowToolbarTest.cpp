@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleValidator>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
@@ -23,7 +25,9 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/QuickShape.h"
+#include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/common/VCUnit.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "document/DocFillTableSolid.h"
 #include "settings/FillTable.h"
@@ -104,7 +108,10 @@ protected:
 
 TEST_F(ShadowToolbarTest, TheBoxesShowTheShadowAndTypedValuesChangeIt)
 {
-    // Opacity and angle as percent and degrees; the distance in points.
+    // Opacity and angle as percent and degrees; the distance in points,
+    // the site's line-width units here.
+    m_view->Document().GetAttributes().Set(CString(u"Line Widths In Points"), true);
+    m_app->GetMainFrame()->OnIdleUpdateCmdUI();
     const DropShadowParams made = Shadow();
     QLineEdit* opacity = WidgetOf<QLineEdit>(35019);
     QLineEdit* angle = WidgetOf<QLineEdit>(35008);
@@ -197,4 +204,47 @@ TEST_F(ShadowToolbarTest, AColourPickedInThePopupColoursTheShadow)
     EXPECT_EQ(m_view->Document().GetCmdStack()->UndoSize(), 1);
     ASSERT_TRUE(m_view->Document().GetCmdStack()->Undo());
     EXPECT_NE(Shadow().GetColour(), 0x10C010u);
+}
+
+// Distance and Blur follow the site's line-width units: points while line
+// widths are in points, else the site's own units; a value typed in is in
+// those units, and so is the box's limit.
+TEST_F(ShadowToolbarTest, DistanceAndBlurAreInTheSitesLineWidthUnits)
+{
+    struct Row
+    {
+        const char* name;
+        bool inPoints;
+        int siteUnits;
+        double paperPerUnit;
+        QString typed;
+    };
+    const Row rows[] = {
+        {"points", true, VCUnit::Pixels, 1000, QStringLiteral("6")},
+        {"pixels", false, VCUnit::Pixels, 750, QStringLiteral("6")},
+        {"millimetres", false, VCUnit::Millimetres, 72000 / 25.4, QStringLiteral("2")},
+    };
+    VCAttributesMgr& settings = m_view->Document().GetAttributes();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        settings.Set(CString(u"Line Widths In Points"), row.inPoints);
+        settings.Set(CString(u"DEFAULTUNITTYPE"), row.siteUnits);
+        m_app->GetMainFrame()->OnIdleUpdateCmdUI();
+        const DropShadowParams shadow = Shadow();
+        QLineEdit* distance = WidgetOf<QLineEdit>(35012);
+        ASSERT_NE(distance, nullptr);
+        EXPECT_NEAR(QLocale().toDouble(distance->text()), shadow.GetDistance() * 750 / row.paperPerUnit, 1e-3);
+
+        const double typed = QLocale().toDouble(row.typed);
+        Type(35010, row.typed);
+        EXPECT_NEAR(Shadow().GetBlur() * 750, typed * row.paperPerUnit, 1e-3);
+        QLineEdit* blur = WidgetOf<QLineEdit>(35010);
+        ASSERT_NE(blur, nullptr);
+        EXPECT_NEAR(QLocale().toDouble(blur->text()), typed, 1e-3);
+        // The limit of 200 points, in these units.
+        const auto* validator = qobject_cast<const QDoubleValidator*>(blur->validator());
+        ASSERT_NE(validator, nullptr);
+        EXPECT_NEAR(validator->top(), std::ceil(200 * 1000 / row.paperPerUnit - 1e-9), 1e-9);
+        ASSERT_TRUE(m_view->Document().GetCmdStack()->Undo());
+    }
 }

@@ -10,6 +10,7 @@
 #include "model/text/attributes/LineAtt.h"
 #include "model/visitors/DrawObjectArray.h"
 #include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CRefColour.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CParaAtts.h"
@@ -32,9 +33,16 @@ void DNColourReplaceVisitor::AddReplacement(const VorelGDI::CColour* source, con
 
 const VorelGDI::CColour* DNColourReplaceVisitor::FindReplacement(const VorelGDI::CColour& colour) const
 {
-    for (const auto& pair : m_Replacements)
-        if (pair.first->IsSameColourAs(colour))
+    // A reference matches by what it names (a scheme's place), never by the
+    // value it resolves to now: two places of one colour stay apart, and so
+    // do the places of no scheme, which all resolve to black.
+    const bool reference = dynamic_cast<const VorelGDI::CRefColour*>(&colour) != nullptr;
+    for (const auto& pair : m_Replacements) {
+        const bool same = reference ? *pair.first == colour && pair.first->GetAlpha() == colour.GetAlpha()
+                                    : pair.first->IsSameColourAs(colour);
+        if (same)
             return pair.second.get();
+    }
     return nullptr;
 }
 

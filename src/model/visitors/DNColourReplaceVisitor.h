@@ -50,7 +50,8 @@ public:
     // null for none).
     void SetRecord(ColourReplaceRecord* record) { m_pRecord = record; }
 
-    // The first pair whose source is the same colour, tints aside.
+    // The first pair whose source is the same colour, tints aside; a
+    // reference colour is the same when it names the same colour.
     const VorelGDI::CColour* FindReplacement(const VorelGDI::CColour& colour) const override;
 
     // ---- drawables

@@ -13,7 +13,9 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
+#include "model/text/BaseLayout.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "model/text/StoryLayoutList.h"
 #include "model/visitors/CompleteHyperlinkVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -564,6 +566,7 @@ void HyperlinkUpdateVisitor::Apply()
 
 void HyperlinkUpdateVisitor::ApplyTextRuns(bool forward)
 {
+    std::set<Story::CStory*> changed;
     for (const TextRun& run : TextRuns) {
         if (run.end > run.story->size())
             continue;
@@ -572,7 +575,16 @@ void HyperlinkUpdateVisitor::ApplyTextRuns(bool forward)
         Story::CSelection selection(run.story->ToLogPos(run.start), run.story->ToLogPos(run.end));
         Story::CCmdApplyGlyphDelta command(&delta);
         command.Do(&selection);
+        changed.insert(run.story);
     }
+    // A composed layout is not composed again when it is next drawn, and
+    // drawing shows no lines composed from the text before the change: the
+    // links' text would stay blank.
+    for (Story::CStory* story : changed)
+        if (StoryLayoutList* list = StoryLayoutList::Of(story->GetRoot()))
+            for (const Kernel::CPtr<BaseLayout>& layout : list->GetLayouts(story))
+                if (layout->IsComposed())
+                    layout->FastUpdate();
 }
 
 void HyperlinkUpdateVisitor::SwapObjectLinks()

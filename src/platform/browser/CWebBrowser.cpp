@@ -1,6 +1,9 @@
 #include "platform/browser/CWebBrowser.h"
 
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QShortcut>
+#include <QShowEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <QFile>
@@ -58,6 +61,15 @@ CWebBrowser::CWebBrowser(QWidget* parent)
 {
     setPage(m_pPage);
     setAcceptDrops(false);
+    // The engine keeps Escape to itself: in a dialog (or a sheet) it still
+    // cancels, as from the dialog's other controls.
+    m_pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_pEscape->setContext(Qt::WidgetWithChildrenShortcut);
+    m_pEscape->setEnabled(false);
+    connect(m_pEscape, &QShortcut::activated, this, [this] {
+        if (auto* dialog = qobject_cast<QDialog*>(window()))
+            dialog->reject();
+    });
     // The browser's own menu never shows; the owner hears of the request.
     setContextMenuPolicy(Qt::DefaultContextMenu);
 
@@ -289,6 +301,12 @@ void CWebBrowser::UpdateCommandState()
     m_bCanGoBack = back;
     m_bCanGoForward = forward;
     emit CommandStateChanged(back, forward);
+}
+
+void CWebBrowser::showEvent(QShowEvent* event)
+{
+    QWebEngineView::showEvent(event);
+    m_pEscape->setEnabled(qobject_cast<QDialog*>(window()) != nullptr);
 }
 
 void CWebBrowser::contextMenuEvent(QContextMenuEvent* event)

@@ -9,6 +9,7 @@
 
 class CWebBrowserPage;
 class LocalFileUrlGuard;
+class QShortcut;
 class QWebChannel;
 
 // The embedded web browser: navigation and its history, scripts run in
@@ -87,6 +88,9 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Escape in the page cancels only where the browser stands in a dialog;
+    // elsewhere the page has the key.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void UpdateCommandState();
@@ -97,6 +101,7 @@ private:
     CWebBrowserPage* m_pPage;
     QWebChannel* m_pChannel = nullptr;
     QObject* m_pExternal = nullptr;
+    QShortcut* m_pEscape = nullptr;
     NavigateFilter m_filter;
     bool m_bCanGoBack = false;
     bool m_bCanGoForward = false;

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QThread>
 
 #include "platform/common/ResourceStrings.h"
 
@@ -27,9 +28,22 @@ CString g_savedText;
 
 } // namespace
 
-RefreshBusyState::RefreshBusyState()
+namespace {
+
+// A worker refreshing the objects of a document of its own (a navigation
+// bar's preview page) shows nothing: the text and the cursor belong to the
+// windows, which live on the user-interface thread.
+bool OnTheUserInterfaceThread()
 {
-    if (g_nesting++ == 0) {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
+}
+
+} // namespace
+
+RefreshBusyState::RefreshBusyState() : m_bShown(OnTheUserInterfaceThread())
+{
+    if (m_bShown && g_nesting++ == 0) {
         g_savedText = GetStatusTextSink().GetStatusText();
         GetStatusTextSink().SetStatusText(LoadResString(kRefreshingObjects));
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -39,7 +53,7 @@ RefreshBusyState::RefreshBusyState()
 
 RefreshBusyState::~RefreshBusyState()
 {
-    if (--g_nesting == 0) {
+    if (m_bShown && --g_nesting == 0) {
         GetStatusTextSink().SetStatusText(g_savedText);
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             QGuiApplication::restoreOverrideCursor();

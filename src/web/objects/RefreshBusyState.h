@@ -15,6 +15,7 @@ public:
 
 // The busy state of object refreshes, nested: the outermost one shows the
 // text and the wait cursor, and puts the earlier text back when it ends.
+// Only a refresh on the user-interface thread counts.
 class RefreshBusyState
 {
 public:
@@ -27,4 +28,8 @@ public:
     // Null puts the kept text back in use.
     static void SetStatusTextSink(IRefreshStatusText* sink);
     static IRefreshStatusText& GetStatusTextSink();
+
+private:
+    // Off the user-interface thread nothing is shown.
+    bool m_bShown;
 };

@@ -2,7 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDialog>
 #include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
 
 #include "support/TempDir.h"
 #include "support/WebEngineTestSetup.h"
@@ -186,3 +191,46 @@ TEST_F(WebBrowserTest, APageAttachingItsLoadHandlerTheOldWayHasItRun)
 }  // namespace
 
 #include "WebBrowserTest.moc"
+
+// The engine keeps Escape to itself, so a dialog showing a page stayed open
+// when Escape was pressed in the page. In a dialog Escape closes it from the
+// page too; elsewhere the page still has the key.
+TEST_F(WebBrowserTest, EscapeInThePageOfADialogClosesTheDialog)
+{
+    WriteAll(m_site + QStringLiteral("/keys.html"),
+             "<html><body><script>document.addEventListener('keydown',"
+             " function (e) { window.lastKey = e.key; });</script></body></html>");
+    for (const bool inDialog : {true, false}) {
+        SCOPED_TRACE(inDialog);
+        std::unique_ptr<QWidget> window(inDialog ? new QDialog : new QWidget);
+        auto* layout = new QVBoxLayout(window.get());
+        auto* browser = new CWebBrowser(window.get());
+        browser->SetAllowedFolder(m_site);
+        layout->addWidget(browser);
+        window->resize(400, 300);
+        window->show();
+        QSignalSpy loaded(browser, &CWebBrowser::Loaded);
+        browser->Navigate(SiteUrl(QStringLiteral("keys.html")));
+        ASSERT_TRUE(loaded.wait(kLoadWait));
+        QWidget* keys = browser->focusProxy() ? browser->focusProxy() : browser;
+        keys->setFocus();
+        // A key the page does not use reaches neither the window.
+        QTest::keyClick(keys, Qt::Key_F7);
+        QTest::qWait(200);
+        EXPECT_TRUE(window->isVisible());
+        QTest::keyClick(keys, Qt::Key_Escape);
+        QVariant last;
+        if (inDialog) {
+            QTest::qWaitFor([&] { return !window->isVisible(); }, 3000);
+            EXPECT_FALSE(window->isVisible()) << "Escape closes the dialog";
+            EXPECT_EQ(static_cast<QDialog*>(window.get())->result(), QDialog::Rejected);
+        } else {
+            QTest::qWaitFor([&] {
+                return browser->RunScriptAndWait(QStringLiteral("String(window.lastKey)"), last, 1000) &&
+                       last.toString() == QStringLiteral("Escape");
+            }, 5000);
+            EXPECT_EQ(last.toString(), QStringLiteral("Escape")) << "the page has the key";
+            EXPECT_TRUE(window->isVisible());
+        }
+    }
+}

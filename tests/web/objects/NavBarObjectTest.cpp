@@ -3,8 +3,11 @@
 // rebuilt bar keeps its place, and the site map's columns.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../../model/GoldenImage.h"
@@ -552,6 +555,28 @@ TEST(GeneratedObjectRefreshes, NestedRefreshesShowTheirTextOnce)
     RefreshGeneratedObjects(&site.doc);
     EXPECT_EQ(Utf8(RefreshBusyState::GetStatusTextSink().GetStatusText()), "Ready")
         << "a document without generated objects leaves the text alone";
+}
+
+// A navigation bar's preview refreshes the objects of its own page on a
+// worker thread: the status text and the wait cursor are the windows' and
+// stay as they are (setting the cursor from a worker ended the program).
+TEST(GeneratedObjectRefreshes, ARefreshOnAWorkerThreadShowsNothing)
+{
+    RefreshBusyState::GetStatusTextSink().SetStatusText(CString(u"Ready"));
+    std::string during;
+    int nesting = -1;
+    bool cursor = true;
+    std::thread worker([&] {
+        const RefreshBusyState busy;
+        during = Utf8(RefreshBusyState::GetStatusTextSink().GetStatusText());
+        nesting = RefreshBusyState::GetNesting();
+        cursor = QGuiApplication::overrideCursor() != nullptr;
+    });
+    worker.join();
+    EXPECT_EQ(during, "Ready");
+    EXPECT_EQ(nesting, 0);
+    EXPECT_FALSE(cursor);
+    EXPECT_EQ(Utf8(RefreshBusyState::GetStatusTextSink().GetStatusText()), "Ready");
 }
 
 TEST(GeneratedObjectRefreshes, HintTwentyOneRebuildsAtOnceAndGoesNoFurther)

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -29,6 +30,8 @@
 #include "platform/common/VCFileName.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/MessageBoxService.h"
@@ -187,8 +190,18 @@ void MediaObjectDlg::Build()
     for (int i = 0; i < 3; ++i) {
         m_pIcons[i] = Radio(QString(), m_Texts.firstIconRadio + UINT(i), display);
         icons->addWidget(m_pIcons[i]);
-        if (Kernel::CPtr<VorelGDI::DocResource> picture = GetBuiltInPicture(i))
+        // Beside each radio the picture that choice puts on the page.
+        auto* icon = new QLabel(display);
+        icon->setObjectName(QString::number(m_Texts.firstIconPicture + UINT(i)));
+        icons->addWidget(icon);
+        if (Kernel::CPtr<VorelGDI::DocResource> picture = GetBuiltInPicture(i)) {
             m_pIcons[i]->setToolTip(picture->GetFileName().ToQString());
+            icon->setToolTip(m_pIcons[i]->toolTip());
+            if (auto* bitmap = dynamic_cast<VorelGDI::BitmapResource*>(picture.get()))
+                if (const auto* pixels = dynamic_cast<const VorelGDI::CLtBitmap*>(bitmap->GetBitmap(true).get()))
+                    icon->setPixmap(QPixmap::fromImage(pixels->GetImage()));
+        }
+        icons->addStretch(1);
     }
     m_pStart = Check(QString::fromUtf16(m_Texts.startOnLoad), m_Texts.start, display);
     m_pLoop = Check(QString::fromUtf16(m_Texts.loop), m_Texts.loopCheck, display);

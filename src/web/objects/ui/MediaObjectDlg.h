@@ -42,10 +42,10 @@ struct MediaDlgTexts
     // Control ids: file and URL radios, file combo, Browse, embed, Export
     // Options, URL combo, paste, the Icon, Inline and Picture radios, the
     // first icon radio, start, loop, picture combo, picture Browse, embed
-    // picture.
+    // picture, the first of the three icon pictures.
     UINT fileRadio, urlRadio, fileCombo, browse, embed, exportOptions, urlCombo, paste;
     UINT iconRadio, inlineRadio, pictureRadio, firstIconRadio, start, loopCheck;
-    UINT pictureCombo, pictureBrowse, embedPicture;
+    UINT pictureCombo, pictureBrowse, embedPicture, firstIconPicture;
 };
 
 // The dialog shared by sounds and videos: the media as a file of the site

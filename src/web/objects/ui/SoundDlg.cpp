@@ -31,7 +31,7 @@ const MediaDlgTexts SoundDlg::kTexts = {
     6673,
     26271, 26272, 26735, 26741, 26732, 26733, 26752, 26753,
     26745, 26746, 26747, 26748, 26751, 26740,
-    26744, 26742, 26743,
+    26744, 26742, 26743, 20631,
 };
 
 SoundDlg::SoundDlg(DornelDoc* document, QWidget* parent) : MediaObjectDlg(kTexts, document, parent)

@@ -33,7 +33,7 @@ const MediaDlgTexts VideoDlg::kTexts = {
     6714,
     26278, 26279, 27274, 27279, 27272, 27273, 27290, 27291,
     27283, 27284, 27285, 27286, 27289, 27278,
-    27282, 27280, 27281,
+    27282, 27280, 27281, 20634,
 };
 
 VideoDlg::VideoDlg(DornelDoc* document, QWidget* parent) : MediaObjectDlg(kTexts, document, parent)

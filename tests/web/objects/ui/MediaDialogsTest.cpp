@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -17,6 +22,7 @@
 #include "model/resources/ResourceHelpers.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogService.h"
@@ -250,4 +256,43 @@ TEST_F(MediaDialogsTest, ASoundEditedIntoAnAddressKeepsItsAddressAndLinksToIt)
     EXPECT_EQ(Utf8(edited->GetHyperlink()->GetURL()), "http://example.com/new.mp3");
     EXPECT_EQ(Utf8(edited->GetSoundUrl()), "http://example.com/new.mp3");
     EXPECT_EQ(edited->GetIconResource(), GetSoundPlaceholderBitmap(MediaUrl).get());
+}
+
+// Beside each of the three icon radios stands the picture that choice puts
+// on the page, for sounds and for videos.
+TEST_F(MediaDialogsTest, EachIconRadioShowsItsPicture)
+{
+    SoundDlg sound(&fixture.GetDocument(), nullptr);
+    VideoDlg video(&fixture.GetDocument(), nullptr);
+    ASSERT_TRUE(sound.InitDialog());
+    ASSERT_TRUE(video.InitDialog());
+    struct Row
+    {
+        const char* name;
+        QWidget& dialog;
+        UINT firstPicture;
+        std::function<Kernel::CPtr<VorelGDI::BitmapResource>(int)> placeholder;
+    };
+    const Row rows[] = {
+        {"sound", sound, 20631, [](int type) { return GetSoundPlaceholderBitmap(type); }},
+        {"video", video, 20634, [](int type) { return GetVideoPlaceholderBitmap(type); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<QImage> shown;
+        for (int i = 0; i < 3; ++i) {
+            const auto* picture = row.dialog.findChild<QLabel*>(QString::number(row.firstPicture + UINT(i)));
+            ASSERT_NE(picture, nullptr) << i;
+            const QImage image = picture->pixmap().toImage();
+            ASSERT_FALSE(image.isNull()) << i;
+            const Kernel::CPtr<VorelGDI::BitmapResource> placeholder = row.placeholder(i);
+            ASSERT_TRUE(placeholder);
+            const auto* pixels = dynamic_cast<const VorelGDI::CLtBitmap*>(placeholder->GetBitmap(true).get());
+            ASSERT_NE(pixels, nullptr);
+            EXPECT_EQ(image.size(), pixels->GetImage().size()) << i;
+            shown.push_back(image.convertToFormat(QImage::Format_ARGB32));
+        }
+        EXPECT_NE(shown[0], shown[1]);
+        EXPECT_NE(shown[1], shown[2]);
+    }
 }
