@@ -553,7 +553,10 @@ void NumberFormatTheCell(RoadProgram& program, const QString& window, const QRec
 {
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
-    const QPoint firstCell(tableArea.left() + 12, tableArea.top() + 8);
+    // The fourth row's first cell: the formula bar floats over the top
+    // rows of the page once shown.
+    constexpr int kRowHeight = 29;
+    const QPoint firstCell(tableArea.left() + 12, tableArea.top() + 8 + 3 * kRowHeight);
     ASSERT_TRUE(program.ClickInView(firstCell));
     SettledView(program);
     EXPECT_EQ(program.CurrentTool().toStdString(), "TableEditTool") << "a click into the table edits its cells";
@@ -574,7 +577,7 @@ void NumberFormatTheCell(RoadProgram& program, const QString& window, const QRec
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Custom Number Format$"))) << "OK takes the pattern";
     const QImage formatted = SettledView(program);
     Keep(formatted, QStringLiteral("9-table-currency"));
-    const QRect cellArea(tableArea.topLeft(), QSize(tableArea.width() / 2, 18));
+    const QRect cellArea(QPoint(tableArea.left(), tableArea.top() + 3 * kRowHeight), QSize(tableArea.width() / 2, 24));
     EXPECT_GT(ChangedPixels(formatted.copy(cellArea), typed.copy(cellArea)), 20)
         << "the cell shows the number as currency";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
