@@ -88,6 +88,7 @@
 #include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/RSSFeedObject.h"
 #include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
@@ -3124,6 +3125,11 @@ void WebObjectSeeds()
     advert.SetCode(CString(u"<script type=\"text/javascript\">google_ad_width = 468; google_ad_height = 60;</script>"));
     Seed("web_objects", "advert", ArchiveObject(&advert), 30);
     Seed("web_objects", "advert.xml", PropertiesObject(advert), 31);
+
+    RSSFeedObject subscribe;
+    subscribe.SetFeedData(CString(u"feed-1a2b3c"), 1, 2);
+    Seed("web_objects", "subscribe", ArchiveObject(&subscribe), 32);
+    Seed("web_objects", "subscribe.xml", PropertiesObject(subscribe), 33);
 }
 
 // The drawing program's rollover exports: the fixture's, one that is no

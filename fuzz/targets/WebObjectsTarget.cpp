@@ -17,6 +17,7 @@
 #include "web/objects/PopupRolloverObject.h"
 #include "web/objects/PVRolloverObject.h"
 #include "web/objects/RemotePictureObject.h"
+#include "web/objects/RSSFeedObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
@@ -45,6 +46,7 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(GoogleMapsObject),
     RUNTIME_CLASS(PVRolloverObject),
     RUNTIME_CLASS(GoogleAdsenseObject),
+    RUNTIME_CLASS(RSSFeedObject),
 };
 constexpr int kClassCount = static_cast<int>(sizeof(kClasses) / sizeof(kClasses[0]));
 
