@@ -60,6 +60,9 @@ FileRow* AsFileRow(const QTreeWidgetItem* row)
 // Ranks of the rows: higher comes first.
 int RankOf(const WebFileTreeItem& item)
 {
+    // Asked for every row of every sort: files need no cast.
+    if (!item.IsFolder())
+        return 0;
     const auto* folder = dynamic_cast<const WebFileTreeItemDir*>(&item);
     if (!folder)
         return 0;
@@ -74,36 +77,44 @@ int RankOf(const WebFileTreeItem& item)
 
 // Runs of digits compare as numbers, everything else one character at a
 // time ignoring case: file2 before file10. Views, so that a sort of
-// thousands of names makes no string per comparison.
+// thousands of names makes no string per comparison; equal characters and
+// the digits are compared in place, as most names of a folder share a
+// stem and differ in a number.
 int NaturalCompare(QStringView a, QStringView b)
 {
+    const auto isDigit = [](QChar c) { return c.unicode() <= u'9' ? c.unicode() >= u'0' : c.isDigit(); };
     qsizetype i = 0;
     qsizetype j = 0;
     while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
+        const QChar ca = a[i];
+        const QChar cb = b[j];
+        const bool digitA = isDigit(ca);
+        if (digitA && isDigit(cb)) {
+            // Leading zeros count for nothing; then the longer run is the
+            // greater number, and runs of one length compare digit by digit.
+            while (i + 1 < a.size() && a[i] == u'0' && isDigit(a[i + 1]))
+                ++i;
+            while (j + 1 < b.size() && b[j] == u'0' && isDigit(b[j + 1]))
+                ++j;
             qsizetype ei = i;
             qsizetype ej = j;
-            while (ei < a.size() && a[ei].isDigit())
-                ++ei;
-            while (ej < b.size() && b[ej].isDigit())
-                ++ej;
-            QStringView da = a.mid(i, ei - i);
-            QStringView db = b.mid(j, ej - j);
-            while (da.size() > 1 && da.startsWith(u'0'))
-                da = da.mid(1);
-            while (db.size() > 1 && db.startsWith(u'0'))
-                db = db.mid(1);
-            if (da.size() != db.size())
-                return da.size() < db.size() ? -1 : 1;
-            if (const int c = da.compare(db); c != 0)
-                return c < 0 ? -1 : 1;
+            int firstDifference = 0;
+            for (; ei < a.size() && ej < b.size() && isDigit(a[ei]) && isDigit(b[ej]); ++ei, ++ej)
+                if (firstDifference == 0 && a[ei] != b[ej])
+                    firstDifference = a[ei].unicode() < b[ej].unicode() ? -1 : 1;
+            const bool moreA = ei < a.size() && isDigit(a[ei]);
+            const bool moreB = ej < b.size() && isDigit(b[ej]);
+            if (moreA != moreB)
+                return moreA ? 1 : -1;
+            if (firstDifference != 0)
+                return firstDifference;
             i = ei;
             j = ej;
             continue;
         }
-        if (a[i] != b[j])
-            if (const QChar ca = a[i].toCaseFolded(), cb = b[j].toCaseFolded(); ca != cb)
-                return ca < cb ? -1 : 1;
+        if (ca != cb)
+            if (const QChar fa = ca.toCaseFolded(), fb = cb.toCaseFolded(); fa != fb)
+                return fa < fb ? -1 : 1;
         ++i;
         ++j;
     }
