@@ -83,8 +83,15 @@ int RankOf(const WebFileTreeItem& item)
 int NaturalCompare(QStringView a, QStringView b)
 {
     const auto isDigit = [](QChar c) { return c.unicode() <= u'9' ? c.unicode() >= u'0' : c.isDigit(); };
-    qsizetype i = 0;
-    qsizetype j = 0;
+    // The characters both begin with compare equal either way: skipped, back
+    // to the start of a digit run they end in.
+    qsizetype same = 0;
+    for (const qsizetype shorter = std::min(a.size(), b.size()); same < shorter && a[same] == b[same];)
+        ++same;
+    while (same > 0 && isDigit(a[same - 1]))
+        --same;
+    qsizetype i = same;
+    qsizetype j = same;
     while (i < a.size() && j < b.size()) {
         const QChar ca = a[i];
         const QChar cb = b[j];
@@ -488,12 +495,13 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
     if (!row)
         return;
     // Each row's rank and name are read once, not per compare; the
-    // description only where two names tie.
+    // description only where two names tie. The keys view names held
+    // apart, so the sort moves plain values.
     struct Key
     {
         QTreeWidgetItem* row;
         int rank;
-        QString name;
+        QStringView name;
         const WebFileTreeItem* item;
     };
     // Taking the rows out forgets which were open and which was current.
@@ -508,13 +516,17 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
     for (int i = 0; i < row->childCount(); ++i)
         noteExpanded(row->child(i));
     std::vector<Key> keys;
+    // A moved name keeps its characters where they are: the views stay good.
+    std::vector<QString> names;
     for (QTreeWidgetItem* child : row->childCount() > 0 ? row->takeChildren() : QList<QTreeWidgetItem*>()) {
         const WebFileTreeItem* item = ItemOf(child);
         // The label is the item's name (SetItem, RefreshLabel).
-        keys.push_back({child, item ? RankOf(*item) : 0, item ? child->text(0) : QString(), item});
+        names.push_back(item ? child->text(0) : QString());
+        keys.push_back({child, item ? RankOf(*item) : 0, names.back(), item});
     }
-    for (JoiningRow& joining : TakeJoiningRows(row))
-        keys.push_back({joining.row, RankOf(*joining.item), std::move(joining.name), joining.item});
+    std::vector<JoiningRow> joiningRows = TakeJoiningRows(row);
+    for (JoiningRow& joining : joiningRows)
+        keys.push_back({joining.row, RankOf(*joining.item), joining.name, joining.item});
     const auto descriptionOf = [](const Key& key) { return key.item ? key.item->GetDescription() : CString(); };
     std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
         if (a.rank != b.rank)
