@@ -46,8 +46,10 @@ bool IsListedLink(const HyperLinkAttProxy* link)
 // An object in text, or inside one, is the text walk's.
 bool IsInText(const DrawObject* object)
 {
+    // The tree's own mark, not a cast: the layers and spreads above every
+    // object would fail one each.
     for (const Tree* node = object; node; node = node->GetParent())
-        if (const auto* drawn = dynamic_cast<const DrawObject*>(node); drawn && drawn->GetAnchorPlaceHolder())
+        if (node->IsDrawObject() && static_cast<const DrawObject*>(node)->GetAnchorPlaceHolder())
             return true;
     return false;
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bitset>
 
 CString ToFilePath(const CString& path)
 {
@@ -70,13 +71,12 @@ void RemoveTrailingSlash(CString& path)
 
 CString MakeWebFileName(const WebFileNameOptions& options, const CString& name)
 {
-    QString text = ToWebPath(name).ToQString();
-    text = text.mid(text.lastIndexOf(u'/') + 1);
-    QString clean;
-    clean.reserve(text.size());
-    for (const QChar c : text)
-        if (!IsInvalidWebNameCharacter(c))
-            clean += c;
+    // The last element after either kind of slash; a clean name is kept as
+    // it is, with no string made for it.
+    const QString& source = name.ToQString();
+    QString clean = source.mid(std::max(source.lastIndexOf(u'/'), source.lastIndexOf(u'\\')) + 1);
+    if (std::any_of(clean.cbegin(), clean.cend(), IsInvalidWebNameCharacter))
+        clean.removeIf(IsInvalidWebNameCharacter);
     if (options.RemoveSymbols) {
         const qsizetype dot = clean.lastIndexOf(u'.');
         const QString stem = dot < 0 ? clean : clean.left(dot);
@@ -120,13 +120,29 @@ bool IsInvalidWebNameCharacter(QChar c)
     const char16_t u = c.unicode();
     if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9'))
         return false;
-    if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+    // Every name's dots and dashes come here: the plain characters are
+    // looked up in a table made once from the invalid ones.
+    static const std::bitset<128> kAscii = [] {
+        std::bitset<128> invalid;
+        for (char16_t control = 0; control < 0x20; ++control)
+            invalid.set(control);
+        invalid.set(0x7F);
+        invalid.set(u'/');
+        const CString listed = GetInvalidWebPathCharacters();
+        for (const QChar each : listed.ToQString())
+            if (each.unicode() < 128)
+                invalid.set(each.unicode());
+        return invalid;
+    }();
+    if (u < 128)
+        return kAscii.test(u);
+    if (u <= 0x9F)
         return true;
     // Marks that reorder what is shown: a name could read as another.
     if (u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
         return true;
     static const QString invalid = GetInvalidWebPathCharacters().ToQString();
-    return u == u'/' || invalid.contains(c);
+    return invalid.contains(c);
 }
 
 bool IsWebNameComponent(const CString& name)
@@ -151,7 +167,10 @@ bool IsWebNameComponent(const CString& name)
 
 CString MakeWebNameComponent(const CString& name)
 {
-    // Most names are clean already: they are taken as they are.
+    // Most names are clean already: they are taken as they are, after one
+    // pass.
+    if (IsWebNameComponent(name))
+        return name;
     const QString& source = name.ToQString();
     QString text;
     if (std::none_of(source.begin(), source.end(), IsInvalidWebNameCharacter)) {

@@ -61,6 +61,11 @@ TEST(WebOutputPathsTest, DefaultFileNamesFollowTheNamingOptions)
         {{false, false, false}, u"C:\\pics\\a<b>.gif", u"ab.gif"},
         {{true, false, false}, u"%%%.gif", u"%%%.gif"},
         {{false, false, false}, u"\"*?|", u""},
+        // The last element after either kind of slash, however they mix.
+        {{false, false, false}, u"a/b\\c.png", u"c.png"},
+        {{false, false, false}, u"a\\b/c.png", u"c.png"},
+        {{false, false, false}, u"tab\tin.png", u"tabin.png"},
+        {{false, false, true}, u"page-1_a.png", u"page-1_a.png"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MakeWebFileName(c.options, CString(c.name)), CString(c.expected))

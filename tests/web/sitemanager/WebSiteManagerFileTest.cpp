@@ -191,6 +191,30 @@ TEST_F(FilePage, RowsSortAsRootPicturesScriptsFoldersThenFilesWithNumbersInOrder
     EXPECT_EQ(WebFileTreeCtrl::ItemOf(open.Child(open.Root(), u"page4.html"_qs))->GetImage(), 3);
 }
 
+// The name order as a table: digit runs compare as numbers whatever their
+// leading zeros and length, letters ignore case, and a name whose number
+// equals another's and goes on comes after it.
+TEST_F(FilePage, FileNamesSortByTheirNumbersIgnoringCaseAndLeadingZeros)
+{
+    // The home page stays index.html, which sorts last here.
+    const std::vector<QString> sorted = {u"a19.html"_qs,   u"a123.html"_qs,   u"file1x9.html"_qs,  u"file1x10.html"_qs,
+                                         u"file2.html"_qs, u"File10.html"_qs, u"file010a.html"_qs, u"index.html"_qs};
+    SiteManagerSite site(4);
+    DornelDoc& document = site.GetDocument();
+    ASSERT_EQ(document.GetSpreadCount(), static_cast<int>(sorted.size()));
+    // Given in an order unlike the sorted one.
+    const int given[] = {5, 0, 6, 2, 4, 1, 3};
+    for (int page = 1; page < document.GetSpreadCount(); ++page) {
+        QString name = sorted[size_t(given[page - 1])];
+        name.chop(5);
+        document.GetSpread(page)->GetPageProperties()->SetFileName(CString(name));
+    }
+    OpenFiles open(site);
+    std::vector<QString> labels = open.Labels(open.Root());
+    ASSERT_GE(labels.size(), sorted.size());
+    EXPECT_EQ(std::vector<QString>(labels.end() - static_cast<std::ptrdiff_t>(sorted.size()), labels.end()), sorted);
+}
+
 // Every row shows the picture of its kind: the root and plain folders the
 // folder, the pictures and scripts folders theirs, pages the page and the
 // home page the house.

@@ -124,6 +124,20 @@ HotSpot* AddSpot(DornelDoc& document, int spread, const char16_t* url, int type 
     return spot;
 }
 
+// The site tree's first off-site link.
+WebTreeExternalLink* FirstOffsiteLink(DornelDoc& document)
+{
+    WebTreeExternalLink* offsite = nullptr;
+    std::function<void(Tree*)> find = [&](Tree* node) {
+        for (; node && !offsite; node = node->GetNextSibling()) {
+            offsite = dynamic_cast<WebTreeExternalLink*>(node);
+            find(node->GetFirstChild());
+        }
+    };
+    find(document.GetFirstSiteNode());
+    return offsite;
+}
+
 struct OpenPage
 {
     explicit OpenPage(SiteManagerSite& site) : document(site.GetDocument()), dialog(&document, nullptr, 0, 14)
@@ -606,14 +620,7 @@ TEST(WebSiteManagerHyperlinkTest, ModifyThroughTheDialogAndOffsiteDelete)
     open.Leave();
     EXPECT_EQ(site.UndoCount(), 1);
     EXPECT_EQ(spot->GetHyperlink()->GetURL().ToQString(), QStringLiteral("http://new.example/"));
-    WebTreeExternalLink* offsite = nullptr;
-    std::function<void(Tree*)> find = [&](Tree* node) {
-        for (; node && !offsite; node = node->GetNextSibling()) {
-            offsite = dynamic_cast<WebTreeExternalLink*>(node);
-            find(node->GetFirstChild());
-        }
-    };
-    find(document.GetFirstSiteNode());
+    WebTreeExternalLink* offsite = FirstOffsiteLink(document);
     ASSERT_NE(offsite, nullptr) << "the node stays in the tree";
     ASSERT_NE(offsite->GetHyperlink(), nullptr);
     EXPECT_EQ(offsite->GetHyperlink()->GetType(), Hyperlink::NoLink);
@@ -929,4 +936,54 @@ TEST(WebSiteManagerHyperlinkTest, SortingByTheLinkedToTextOrdersTheRows)
     EXPECT_TRUE(open.list->GetRowData(4)->IsBlank()) << "still last";
     open.list->SortByColumn(Links::PageColumn, true);
     EXPECT_EQ(column(Links::LinkedToColumn), byPage);
+}
+
+// Each row's Target Type cell starts on its link's own target in the combo
+// (a frame target on Named), object rows and off-site rows alike; the
+// off-site combo offers Default first.
+TEST(WebSiteManagerHyperlinkTest, EachRowsTargetTypeCellStartsOnItsOwnTarget)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    struct Case
+    {
+        int target;
+        int shown;
+    };
+    const Case objectCases[] = {
+        {HyperlinkTarget::Self, HyperlinkTarget::Self},     {HyperlinkTarget::New, HyperlinkTarget::New},
+        {HyperlinkTarget::Top, HyperlinkTarget::Top},       {HyperlinkTarget::Parent, HyperlinkTarget::Parent},
+        {HyperlinkTarget::Named, HyperlinkTarget::Named},   {HyperlinkTarget::IFrame, HyperlinkTarget::Named},
+    };
+    for (const Case& c : objectCases) {
+        auto* spot = new HotSpot;
+        document.GetSpread(1)->GetNextLayer()->AddObject(spot, true);
+        auto* link = new Hyperlink;
+        link->SetURL(CString(QStringLiteral("http://example.org/%1").arg(c.target)));
+        link->m_Target.SetTargetType(c.target);
+        spot->SetHyperlink(link);
+    }
+    WebTreeExternalLink* offsite = FirstOffsiteLink(document);
+    ASSERT_NE(offsite, nullptr);
+
+    const auto shownTarget = [](OpenPage& open, int row) {
+        const int selection = open.list->GetRowCells(row)[Links::TargetTypeColumn].comboSelection;
+        return open.list->GetCombo(0)->itemData(selection).toInt();
+    };
+    for (const int offsiteTarget : {int(HyperlinkTarget::Self), int(HyperlinkTarget::Default)}) {
+        offsite->GetHyperlink()->m_Target.SetTargetType(offsiteTarget);
+        OpenPage open(site);
+        ASSERT_NE(open.list, nullptr);
+        open.Kind(Links::ObjectLinks);
+        for (const Case& c : objectCases) {
+            const int row = open.RowOf(QStringLiteral("URL: http://example.org/%1").arg(c.target));
+            ASSERT_GE(row, 0) << c.target;
+            EXPECT_EQ(shownTarget(open, row), c.shown) << c.target;
+        }
+        open.Kind(Links::NavigationTree);
+        ASSERT_EQ(open.list->GetRowCount(false), 1);
+        EXPECT_EQ(open.list->GetCombo(0)->itemData(0).toInt(), int(HyperlinkTarget::Default));
+        EXPECT_EQ(shownTarget(open, 0), offsiteTarget);
+    }
 }

@@ -60,6 +60,9 @@ FileRow* AsFileRow(const QTreeWidgetItem* row)
 // Ranks of the rows: higher comes first.
 int RankOf(const WebFileTreeItem& item)
 {
+    // Asked for every row of every sort: files need no cast.
+    if (!item.IsFolder())
+        return 0;
     const auto* folder = dynamic_cast<const WebFileTreeItemDir*>(&item);
     if (!folder)
         return 0;
@@ -74,36 +77,51 @@ int RankOf(const WebFileTreeItem& item)
 
 // Runs of digits compare as numbers, everything else one character at a
 // time ignoring case: file2 before file10. Views, so that a sort of
-// thousands of names makes no string per comparison.
+// thousands of names makes no string per comparison; equal characters and
+// the digits are compared in place, as most names of a folder share a
+// stem and differ in a number.
 int NaturalCompare(QStringView a, QStringView b)
 {
-    qsizetype i = 0;
-    qsizetype j = 0;
+    const auto isDigit = [](QChar c) { return c.unicode() <= u'9' ? c.unicode() >= u'0' : c.isDigit(); };
+    // The characters both begin with compare equal either way: skipped, back
+    // to the start of a digit run they end in.
+    qsizetype same = 0;
+    for (const qsizetype shorter = std::min(a.size(), b.size()); same < shorter && a[same] == b[same];)
+        ++same;
+    while (same > 0 && isDigit(a[same - 1]))
+        --same;
+    qsizetype i = same;
+    qsizetype j = same;
     while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
+        const QChar ca = a[i];
+        const QChar cb = b[j];
+        const bool digitA = isDigit(ca);
+        if (digitA && isDigit(cb)) {
+            // Leading zeros count for nothing; then the longer run is the
+            // greater number, and runs of one length compare digit by digit.
+            while (i + 1 < a.size() && a[i] == u'0' && isDigit(a[i + 1]))
+                ++i;
+            while (j + 1 < b.size() && b[j] == u'0' && isDigit(b[j + 1]))
+                ++j;
             qsizetype ei = i;
             qsizetype ej = j;
-            while (ei < a.size() && a[ei].isDigit())
-                ++ei;
-            while (ej < b.size() && b[ej].isDigit())
-                ++ej;
-            QStringView da = a.mid(i, ei - i);
-            QStringView db = b.mid(j, ej - j);
-            while (da.size() > 1 && da.startsWith(u'0'))
-                da = da.mid(1);
-            while (db.size() > 1 && db.startsWith(u'0'))
-                db = db.mid(1);
-            if (da.size() != db.size())
-                return da.size() < db.size() ? -1 : 1;
-            if (const int c = da.compare(db); c != 0)
-                return c < 0 ? -1 : 1;
+            int firstDifference = 0;
+            for (; ei < a.size() && ej < b.size() && isDigit(a[ei]) && isDigit(b[ej]); ++ei, ++ej)
+                if (firstDifference == 0 && a[ei] != b[ej])
+                    firstDifference = a[ei].unicode() < b[ej].unicode() ? -1 : 1;
+            const bool moreA = ei < a.size() && isDigit(a[ei]);
+            const bool moreB = ej < b.size() && isDigit(b[ej]);
+            if (moreA != moreB)
+                return moreA ? 1 : -1;
+            if (firstDifference != 0)
+                return firstDifference;
             i = ei;
             j = ej;
             continue;
         }
-        if (a[i] != b[j])
-            if (const QChar ca = a[i].toCaseFolded(), cb = b[j].toCaseFolded(); ca != cb)
-                return ca < cb ? -1 : 1;
+        if (ca != cb)
+            if (const QChar fa = ca.toCaseFolded(), fb = cb.toCaseFolded(); fa != fb)
+                return fa < fb ? -1 : 1;
         ++i;
         ++j;
     }
@@ -477,12 +495,13 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
     if (!row)
         return;
     // Each row's rank and name are read once, not per compare; the
-    // description only where two names tie.
+    // description only where two names tie. The keys view names held
+    // apart, so the sort moves plain values.
     struct Key
     {
         QTreeWidgetItem* row;
         int rank;
-        QString name;
+        QStringView name;
         const WebFileTreeItem* item;
     };
     // Taking the rows out forgets which were open and which was current.
@@ -497,13 +516,17 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
     for (int i = 0; i < row->childCount(); ++i)
         noteExpanded(row->child(i));
     std::vector<Key> keys;
+    // A moved name keeps its characters where they are: the views stay good.
+    std::vector<QString> names;
     for (QTreeWidgetItem* child : row->childCount() > 0 ? row->takeChildren() : QList<QTreeWidgetItem*>()) {
         const WebFileTreeItem* item = ItemOf(child);
         // The label is the item's name (SetItem, RefreshLabel).
-        keys.push_back({child, item ? RankOf(*item) : 0, item ? child->text(0) : QString(), item});
+        names.push_back(item ? child->text(0) : QString());
+        keys.push_back({child, item ? RankOf(*item) : 0, names.back(), item});
     }
-    for (JoiningRow& joining : TakeJoiningRows(row))
-        keys.push_back({joining.row, RankOf(*joining.item), std::move(joining.name), joining.item});
+    std::vector<JoiningRow> joiningRows = TakeJoiningRows(row);
+    for (JoiningRow& joining : joiningRows)
+        keys.push_back({joining.row, RankOf(*joining.item), joining.name, joining.item});
     const auto descriptionOf = [](const Key& key) { return key.item ? key.item->GetDescription() : CString(); };
     std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
         if (a.rank != b.rank)

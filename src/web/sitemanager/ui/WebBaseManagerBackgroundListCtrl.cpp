@@ -465,8 +465,7 @@ bool WebBaseManagerBackgroundListCtrl::OnDialogButton2(int column, QWidget*)
 
 void WebBaseManagerBackgroundListCtrl::UpdateFooter(int)
 {
-    for (int column = SchemeColumn; column < ColumnCount; ++column)
-        EnableFooterByRows(column);
+    EnableFooterByRows(SchemeColumn, ColumnCount);
 }
 
 void WebBaseManagerBackgroundListCtrl::RefreshFooter()

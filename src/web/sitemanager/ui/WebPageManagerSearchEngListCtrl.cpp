@@ -157,8 +157,7 @@ void WebPageManagerSearchEngListCtrl::UpdateFooter(int column)
 {
     if (column == FrequencyColumn || column == PriorityColumn)
         return;
-    for (int each = CreateTagsColumn; each < ColumnCount; ++each)
-        EnableFooterByRows(each);
+    EnableFooterByRows(CreateTagsColumn, ColumnCount);
 }
 
 void WebPageManagerSearchEngListCtrl::RefreshFooter()

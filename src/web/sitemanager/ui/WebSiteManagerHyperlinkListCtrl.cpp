@@ -104,9 +104,34 @@ std::vector<Definition> FilterColumns(int kind)
     return columns;
 }
 
-// Target types in the order the Target Type combo lists them.
+// Target types in the order the Target Type combo lists them; off-site
+// links offer Default first.
 const int kTargetOrder[] = {HyperlinkTarget::Self, HyperlinkTarget::New, HyperlinkTarget::Top,
                             HyperlinkTarget::Parent, HyperlinkTarget::Named};
+
+template <typename Each>
+void ForEachTargetType(int kind, Each each)
+{
+    if (kind == WebSiteManagerHyperlinkListCtrl::NavigationTree)
+        each(int(HyperlinkTarget::Default));
+    for (int type : kTargetOrder)
+        each(type);
+}
+
+// The type's entry in the Target Type combo of the kind, or -1: worked out,
+// where a search of the combo's items for every row of a fill cost more
+// than the rest of the row.
+int TargetComboIndex(int kind, int type)
+{
+    int index = 0;
+    int found = -1;
+    ForEachTargetType(kind, [&](int each) {
+        if (found < 0 && each == type)
+            found = index;
+        ++index;
+    });
+    return found;
+}
 
 int ThreeWay(int a, int b)
 {
@@ -145,17 +170,18 @@ struct SpecialClasses
     const CRuntimeClass* marquee = nullptr;
 };
 
-// Every object holding links of its own elements.
-class IndexedLinkVisitor : public Visitor
+// Every object carrying a link and, in the same walk, every object holding
+// links of its own elements.
+class LinkedObjectVisitor : public ObjectHyperlinkVisitor
 {
 public:
     int VisitDrawObject(DrawObject* object) override
     {
         if (object && object->GetIndexedHyperlinkCount() > 0)
-            objects.push_back(object);
-        return Visitor::VisitDrawObject(object);
+            indexed.push_back(object);
+        return ObjectHyperlinkVisitor::VisitDrawObject(object);
     }
-    std::vector<DrawObject*> objects;
+    std::vector<DrawObject*> indexed;
 };
 
 } // namespace
@@ -164,16 +190,17 @@ using HyperlinkData = WebSiteManagerHyperlinkListCtrl::HyperlinkData;
 
 namespace {
 
-HyperlinkTarget TargetOf(const HyperlinkData& data)
+// The row's target: its link's own, or a text link's attribute's written
+// into the scratch target. Read in place, as a copy for every row of a fill
+// and both rows of every sort comparison cost more than the reading.
+const HyperlinkTarget& TargetOf(const HyperlinkData& data, HyperlinkTarget& scratch)
 {
-    HyperlinkTarget target;
     if (data.kind == WebSiteManagerHyperlinkListCtrl::TextLinks) {
         if (data.textAttribute)
-            data.textAttribute->GetTarget(target);
-    } else if (data.link) {
-        target = data.link->GetWindowTarget();
+            data.textAttribute->GetTarget(scratch);
+        return scratch;
     }
-    return target;
+    return data.link ? data.link->GetWindowTarget() : scratch;
 }
 
 } // namespace
@@ -264,10 +291,7 @@ void WebSiteManagerHyperlinkListCtrl::CreateColumns()
 void WebSiteManagerHyperlinkListCtrl::FillTargetCombo(QComboBox& combo) const
 {
     combo.clear();
-    if (m_nKind == NavigationTree)
-        combo.addItem(TargetTypeText(HyperlinkTarget::Default).ToQString(), int(HyperlinkTarget::Default));
-    for (int type : kTargetOrder)
-        combo.addItem(TargetTypeText(type).ToQString(), type);
+    ForEachTargetType(m_nKind, [&combo](int type) { combo.addItem(TargetTypeText(type).ToQString(), type); });
 }
 
 void WebSiteManagerHyperlinkListCtrl::BuildColumns(int kind)
@@ -347,7 +371,7 @@ void WebSiteManagerHyperlinkListCtrl::LendPendingFrameValues(bool lend)
     if (!lend)
         return;
     for (const auto& data : m_AllRows)
-        if (auto* frame = dynamic_cast<IFrameObject*>(data->object); frame && data->frameCopy) {
+        if (auto* frame = data->frameCopy ? dynamic_cast<IFrameObject*>(data->object) : nullptr) {
             m_LentFrames.emplace_back(frame, frame->GetActive());
             frame->SetActive(data->frameCopy->GetActive());
         }
@@ -390,7 +414,8 @@ void WebSiteManagerHyperlinkListCtrl::PrepareCombo(int row, int column)
     QComboBox* footer =
         GetFooter() ? dynamic_cast<QComboBox*>(GetFooter()->GetColumnControl(ActiveFrameColumn)) : nullptr;
     combo->addItem(QStringLiteral("None"));
-    const HyperlinkTarget target = TargetOf(*data);
+    HyperlinkTarget scratch;
+    const HyperlinkTarget& target = TargetOf(*data, scratch);
     int selection = 0;
     for (size_t i = 0; i < m_Frames.size(); ++i) {
         // A link cannot show its own page in a frame of that page.
@@ -418,7 +443,6 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
     DornelDoc* document = GetDocument();
     if (!document)
         return;
-    int image = 0;
     const SpecialClasses classes;
     // 1. Links in text.
     HyperLinkVisitor text(document, 1, true, false);
@@ -445,56 +469,28 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
             // A plain engine attribute is edited like any other.
             data->textAttribute = Kernel::CPtr<HyperLinkAttProxy>(new HyperLinkAttProxy(*found.link));
         }
-        PlaceSpread(data->spread, data->pageName, image, data->key);
+        PlaceSpread(data->spread, data->pageName, data->image, data->key);
         m_AllRows.push_back(std::move(data));
     }
-    // 2. Links on objects; document frames.
-    ObjectHyperlinkVisitor objects;
+    // 2. Links on objects; document frames. 3. Links of the elements inside
+    // objects. One walk finds both.
+    LinkedObjectVisitor objects;
     objects.Collect(document);
     for (INT_PTR i = 0; i < objects.Objects.GetSize(); ++i) {
         DrawObject* object = objects.Objects[i];
         if (!object || !object->GetHyperlink() || classes.IsPhotoGallery(object))
             continue;
-        auto data = std::make_unique<HyperlinkData>();
-        data->object = object;
-        data->link.reset(object->GetHyperlink()->Clone());
-        if (auto* frame = dynamic_cast<IFrameObject*>(object)) {
-            data->kind = DocumentFrames;
-            data->frameCopy.reset(static_cast<IFrameObject*>(frame->Clone()));
-        } else {
-            data->kind = ObjectLinks;
+        auto* frame = dynamic_cast<IFrameObject*>(object);
+        HyperlinkData& data = AddObjectRow(object, *object->GetHyperlink(), -1);
+        if (frame) {
+            data.kind = DocumentFrames;
+            data.frameCopy.reset(static_cast<IFrameObject*>(frame->Clone()));
         }
-        data->usePopup = data->link->GetPopupType() != 0;
-        data->picturePopup = data->link->GetPopupType() == Hyperlink::PopupImage;
-        data->popup = std::make_unique<WebPopupInfo>();
-        if (data->link->GetPopupInfo())
-            *data->popup = *data->link->GetPopupInfo();
-        data->spread = dynamic_cast<Spread*>(object->GetSpread());
-        PlaceSpread(data->spread, data->pageName, image, data->key);
-        m_AllRows.push_back(std::move(data));
     }
-    // 3. Links of the elements inside objects.
-    IndexedLinkVisitor indexed;
-    indexed.VisitDocument(document);
-    for (DrawObject* object : indexed.objects)
-        for (int index = 0; index < object->GetIndexedHyperlinkCount(); ++index) {
-            Hyperlink* link = object->GetIndexedHyperlink(index);
-            if (!link || classes.IsPhotoGallery(object))
-                continue;
-            auto data = std::make_unique<HyperlinkData>();
-            data->kind = ObjectLinks;
-            data->object = object;
-            data->internalIndex = index;
-            data->link.reset(link->Clone());
-            data->usePopup = link->GetPopupType() != 0;
-            data->picturePopup = link->GetPopupType() == Hyperlink::PopupImage;
-            data->popup = std::make_unique<WebPopupInfo>();
-            if (link->GetPopupInfo())
-                *data->popup = *link->GetPopupInfo();
-            data->spread = dynamic_cast<Spread*>(object->GetSpread());
-            PlaceSpread(data->spread, data->pageName, image, data->key);
-            m_AllRows.push_back(std::move(data));
-        }
+    for (DrawObject* object : objects.indexed)
+        for (int index = 0; index < object->GetIndexedHyperlinkCount(); ++index)
+            if (const Hyperlink* link = object->GetIndexedHyperlink(index); link && !classes.IsPhotoGallery(object))
+                AddObjectRow(object, *link, index);
     // 4. Off-site links of the site tree.
     const int masters = document->GetMasterSpreadCount();
     const int pages = document->GetSpreadCount();
@@ -511,6 +507,7 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
                 data->offsiteName = external->GetTitle();
                 data->includeInNavigation = external->IsInNavigation();
                 data->key = masters + pages + nodeIndex;
+                data->image = ImageExternalLink;
                 data->popup = std::make_unique<WebPopupInfo>();
                 m_AllRows.push_back(std::move(data));
             }
@@ -519,6 +516,25 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
         }
     };
     walk(document->GetFirstSiteNode());
+}
+
+WebSiteManagerHyperlinkListCtrl::HyperlinkData&
+WebSiteManagerHyperlinkListCtrl::AddObjectRow(DrawObject* object, const Hyperlink& link, int internalIndex)
+{
+    auto data = std::make_unique<HyperlinkData>();
+    data->kind = ObjectLinks;
+    data->object = object;
+    data->internalIndex = internalIndex;
+    data->link.reset(link.Clone());
+    data->usePopup = link.GetPopupType() != 0;
+    data->picturePopup = link.GetPopupType() == Hyperlink::PopupImage;
+    data->popup = std::make_unique<WebPopupInfo>();
+    if (link.GetPopupInfo())
+        *data->popup = *link.GetPopupInfo();
+    data->spread = dynamic_cast<Spread*>(object->GetSpread());
+    PlaceSpread(data->spread, data->pageName, data->image, data->key);
+    m_AllRows.push_back(std::move(data));
+    return *m_AllRows.back();
 }
 
 void WebSiteManagerHyperlinkListCtrl::InitForDocument(DornelDoc* document, CView* view, bool firstActivation)
@@ -533,12 +549,10 @@ void WebSiteManagerHyperlinkListCtrl::InitForDocument(DornelDoc* document, CView
         BuildFooter();
     // The active frames are found again with the rows.
     BuildColumns(m_nPresetKind);
+    // The rebuild counts the ticks and sets the footer by the rows.
     Rebuild(m_nPageKey, m_nPresetKind);
-    if (firstActivation)
-        UpdateTickCount(true);
-    else
+    if (!firstActivation)
         RestoreTicks();
-    RefreshFooter();
     UpdateCheckHeaders();
 }
 
@@ -562,6 +576,9 @@ void WebSiteManagerHyperlinkListCtrl::KeepTickedRows()
 
 void WebSiteManagerHyperlinkListCtrl::RestoreTicks()
 {
+    // No tick to give back: the rows and the footer stand as the refill left them.
+    if (m_KeptRows.empty())
+        return;
     for (const auto& kept : m_KeptRows)
         for (const auto& row : m_AllRows)
             if (row->RefersToSame(*kept)) {
@@ -605,7 +622,6 @@ void WebSiteManagerHyperlinkListCtrl::Rebuild(int pageKey, int kind)
     AddBlankRows(GetItemCount());
     SortByColumn(GetHeader()->GetSortColumn(), GetHeader()->GetSortAscending());
     UpdateTickCount(true);
-    RefreshFooter();
     viewport()->update();
     m_pMarqueeClass = nullptr;
     m_bRefreshing = false;
@@ -622,15 +638,8 @@ void WebSiteManagerHyperlinkListCtrl::AddLinkRow(HyperlinkData& data)
 {
     if (LinkTypeOf(data) == Hyperlink::NoLink)
         return;
-    int image = 0;
-    CString name;
-    int key = 0;
-    if (data.kind == NavigationTree)
-        image = ImageExternalLink;
-    else
-        PlaceSpread(data.spread, name, image, key);
-    const int row = InsertRow(GetItemCount(), &data, data.pageName, image);
-    RefreshCells(row, false);
+    const int row = InsertRow(GetItemCount(), &data, data.pageName, data.image);
+    RefreshCells(data, row, false);
 }
 
 CString WebSiteManagerHyperlinkListCtrl::LinkedToText(const HyperlinkData& data) const
@@ -717,7 +726,8 @@ void WebSiteManagerHyperlinkListCtrl::MakeRowTexts(const HyperlinkData& data, st
         set(ActiveDocumentColumn, CString(u"Active Document"));
         set(ShowBorderColumn, CString(u"Show Border"));
     } else if (m_nKind == ObjectLinks || m_nKind == TextLinks || m_nKind == NavigationTree) {
-        const HyperlinkTarget target = TargetOf(data);
+        HyperlinkTarget scratch;
+        const HyperlinkTarget& target = TargetOf(data, scratch);
         const int type = target.GetTargetType();
         set(TargetTypeColumn, TargetTypeText(type));
         CString name = target.GetTargetName();
@@ -756,40 +766,43 @@ void WebSiteManagerHyperlinkListCtrl::MakeRowTexts(const HyperlinkData& data, st
 
 void WebSiteManagerHyperlinkListCtrl::RefreshCells(int row, bool redraw)
 {
-    HyperlinkData* data = GetLinkData(row);
-    if (!data)
-        return;
-    CellState* cells = data->GetCells();
+    if (HyperlinkData* data = GetLinkData(row))
+        RefreshCells(*data, row, redraw);
+}
+
+void WebSiteManagerHyperlinkListCtrl::RefreshCells(HyperlinkData& data, int row, bool redraw)
+{
+    CellState* cells = data.GetCells();
     cells[HyperlinkColumn].enabled = 0;
-    if (m_nKind == DocumentFrames && data->frameCopy) {
-        cells[ActiveDocumentColumn].value = data->frameCopy->GetActive() ? 1 : 0;
-        cells[ShowBorderColumn].value = data->frameCopy->GetBorder() ? 1 : 0;
-        cells[ScrollBarsColumn].comboSelection = std::clamp(data->frameCopy->GetScrollingType(), 0, 2);
+    if (m_nKind == DocumentFrames && data.frameCopy) {
+        cells[ActiveDocumentColumn].value = data.frameCopy->GetActive() ? 1 : 0;
+        cells[ShowBorderColumn].value = data.frameCopy->GetBorder() ? 1 : 0;
+        cells[ScrollBarsColumn].comboSelection = std::clamp(data.frameCopy->GetScrollingType(), 0, 2);
     } else if (m_nKind == ObjectLinks || m_nKind == TextLinks || m_nKind == NavigationTree) {
-        const HyperlinkTarget target = TargetOf(*data);
+        HyperlinkTarget scratch;
+        const HyperlinkTarget& target = TargetOf(data, scratch);
         const int type = target.GetTargetType();
-        QComboBox* combo = GetCombo(0);
         const int index =
-            combo ? combo->findData(type == HyperlinkTarget::IFrame ? int(HyperlinkTarget::Named) : type)
-                  : -1;
+            GetCombo(0) ? TargetComboIndex(m_nKind, type == HyperlinkTarget::IFrame ? int(HyperlinkTarget::Named) : type)
+                        : -1;
         cells[TargetTypeColumn].comboSelection = index;
         cells[ActiveFrameColumn].comboSelection = 0;
         for (size_t i = 0; i < m_Frames.size(); ++i)
             if (target.GetActiveFramePage() == m_Frames[i].pageIndex && !target.GetActiveFrame().IsEmpty() &&
                 target.GetActiveFrame() == m_Frames[i].frameName)
                 cells[ActiveFrameColumn].comboSelection = int(i) + 1;
-        const bool targetless = IsTargetless(*data);
+        const bool targetless = IsTargetless(data);
         const CRuntimeClass* marqueeClass =
             m_pMarqueeClass ? m_pMarqueeClass : CRuntimeClass::FromName("AnimatedMarqueeObject");
-        const bool marquee = data->object && data->object->IsKindOf(marqueeClass);
+        const bool marquee = data.object && data.object->IsKindOf(marqueeClass);
         cells[TargetTypeColumn].enabled = !targetless && !marquee;
-        const bool named = data->kind == TextLinks
+        const bool named = data.kind == TextLinks
                                ? (type == HyperlinkTarget::Named || type == HyperlinkTarget::Default)
                                : (type == HyperlinkTarget::Named || type == HyperlinkTarget::IFrame);
         cells[TargetNameColumn].enabled = !targetless && !marquee && named;
         cells[ActiveFrameColumn].enabled = !targetless && !marquee && m_nActiveFrames > 0;
         if (m_nKind == NavigationTree) {
-            cells[NavigationColumn].value = data->includeInNavigation ? 1 : 0;
+            cells[NavigationColumn].value = data.includeInNavigation ? 1 : 0;
             // The off-site command carries the node's name and link only, so
             // a changed navigation flag would be lost when the page is left.
             cells[NavigationColumn].enabled = 0;
@@ -797,14 +810,14 @@ void WebSiteManagerHyperlinkListCtrl::RefreshCells(int row, bool redraw)
             const bool popupAllowed =
                 !targetless && !marquee && (type == HyperlinkTarget::New || type == HyperlinkTarget::Named);
             cells[UsePopupColumn].enabled = popupAllowed;
-            cells[UsePopupColumn].value = data->usePopup ? 1 : 0;
-            cells[PopupSettingsColumn].enabled = popupAllowed && data->usePopup;
+            cells[UsePopupColumn].value = data.usePopup ? 1 : 0;
+            cells[PopupSettingsColumn].enabled = popupAllowed && data.usePopup;
             cells[AccessKeyColumn].enabled = !marquee;
-            if (m_nKind == TextLinks && data->textAttribute) {
-                const bool plain = LinkTypeOf(*data) != Hyperlink::TitleOnly;
+            if (m_nKind == TextLinks && data.textAttribute) {
+                const bool plain = LinkTypeOf(data) != Hyperlink::TitleOnly;
                 cells[AccessKeyColumn].enabled = plain;
-                cells[StandardColoursColumn].value = data->textAttribute->IsUsingHyperLinkColour() ? 1 : 0;
-                cells[UnderlinedColumn].value = data->textAttribute->IsUnderlined() ? 1 : 0;
+                cells[StandardColoursColumn].value = data.textAttribute->IsUsingHyperLinkColour() ? 1 : 0;
+                cells[UnderlinedColumn].value = data.textAttribute->IsUnderlined() ? 1 : 0;
                 cells[StandardColoursColumn].enabled = plain;
                 cells[UnderlinedColumn].enabled = plain;
             }
@@ -1072,8 +1085,7 @@ void WebSiteManagerHyperlinkListCtrl::UpdateFooter(int)
 {
     if (!GetFooter() || !GetFooter()->IsBuilt())
         return;
-    for (int column = 3; column < GetColumnCount(); ++column)
-        EnableFooterByRows(column);
+    EnableFooterByRows(3, GetColumnCount());
     if (m_nKind != DocumentFrames && m_nKind != AllLinks && m_nActiveFrames == 0)
         GetFooter()->EnableFooterControl(ColumnKind::ComboBox, 1, false);
 }
@@ -1225,8 +1237,10 @@ int WebSiteManagerHyperlinkListCtrl::CompareRows(const HyperlinkData& a, const H
             return OnFirst(a.frameCopy->GetBorder(), b.frameCopy->GetBorder());
         return ThreeWay(a.frameCopy->GetScrollingType(), b.frameCopy->GetScrollingType());
     }
-    const HyperlinkTarget ta = TargetOf(a);
-    const HyperlinkTarget tb = TargetOf(b);
+    HyperlinkTarget scratchA;
+    HyperlinkTarget scratchB;
+    const HyperlinkTarget& ta = TargetOf(a, scratchA);
+    const HyperlinkTarget& tb = TargetOf(b, scratchB);
     switch (column) {
     case TargetTypeColumn:
         return ThreeWay(ta.GetTargetType(), tb.GetTargetType());

@@ -102,6 +102,8 @@ public:
         bool usePopup = false;
         bool picturePopup = false;
         Spread* spread = nullptr;
+        // The page's picture in the first column, found with the page name.
+        int image = 0;
         std::unique_ptr<WebPopupInfo> popup;
         std::unique_ptr<IFrameObject> frameCopy;
         int key = 0;
@@ -175,9 +177,13 @@ private:
     void BuildColumns(int kind);
     void FillTargetCombo(QComboBox& combo) const;
     int FillActiveFrames(QComboBox& combo);
+    // A row of an object's link (or its element's, from 0), placed on its page.
+    HyperlinkData& AddObjectRow(DrawObject* object, const Hyperlink& link, int internalIndex);
     void AddLinkRow(HyperlinkData& data);
     // The cell states now; the texts when next read (MakeRowTexts).
     void RefreshCells(int row, bool redraw = true);
+    // The same for the row's record, when the caller has it.
+    void RefreshCells(HyperlinkData& data, int row, bool redraw);
     void MakeRowTexts(const HyperlinkData& data, std::vector<QString>& texts) const;
     void SetTargetName(HyperlinkData& data, const CString& name);
     void SetTargetType(HyperlinkData& data, int type);

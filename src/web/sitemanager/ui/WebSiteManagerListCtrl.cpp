@@ -77,9 +77,16 @@ void WebSiteManagerListCtrl::FreeBlankRows()
 {
     for (WebSiteManagerListCtrlData*& blank : m_pBlankRows)
     {
-        for (int row = 0; row < GetItemCount(); ++row)
-            if (GetItemData(row) == blank && blank)
+        if (!blank)
+            continue;
+        // A blank row stands once, and at the end after every sort: looked
+        // for from there, not from the top of thousands of rows.
+        for (int row = GetItemCount() - 1; row >= 0; --row)
+            if (GetItemData(row) == blank)
+            {
                 SetItemData(row, nullptr);
+                break;
+            }
         delete blank;
         blank = nullptr;
     }

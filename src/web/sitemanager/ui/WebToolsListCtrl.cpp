@@ -472,11 +472,26 @@ void WebToolsListCtrl::InsertColumns(const ColumnDefinition* columns, int count,
 
 void WebToolsListCtrl::EnableFooterByRows(int column)
 {
-    bool any = false;
-    for (int row = 0; row < GetRowCount(false) && !any; ++row)
-        if (CellState* cells = GetRowCells(row))
-            any = cells[column].enabled != 0;
-    m_pFooter->EnableFooterControl(m_pHeader->GetColumnKind(column), m_pHeader->GetColumnSlot(column), any);
+    EnableFooterByRows(column, column + 1);
+}
+
+void WebToolsListCtrl::EnableFooterByRows(int first, int end)
+{
+    if (first >= end)
+        return;
+    std::vector<char> any(static_cast<size_t>(end - first), 0);
+    int left = end - first;
+    const int rows = GetRowCount(false);
+    for (int row = 0; row < rows && left > 0; ++row)
+        if (const CellState* cells = GetRowCells(row))
+            for (int column = first; column < end; ++column)
+                if (!any[static_cast<size_t>(column - first)] && cells[column].enabled != 0) {
+                    any[static_cast<size_t>(column - first)] = 1;
+                    --left;
+                }
+    for (int column = first; column < end; ++column)
+        m_pFooter->EnableFooterControl(m_pHeader->GetColumnKind(column), m_pHeader->GetColumnSlot(column),
+                                       any[static_cast<size_t>(column - first)] != 0);
 }
 void WebToolsListCtrl::PrepareCombo(int, int) {}
 

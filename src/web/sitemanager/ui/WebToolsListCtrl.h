@@ -183,6 +183,9 @@ public:
     // The column's footer control is enabled while any real row has that
     // cell enabled.
     void EnableFooterByRows(int column);
+    // The same for the columns from first up to end, in one pass over the
+    // rows.
+    void EnableFooterByRows(int first, int end);
     virtual void PrepareCombo(int row, int column);
     virtual bool CanEditCell(int row, int column);
     virtual void OnRowActivated(int row);
