@@ -37,6 +37,26 @@ DrawObject* AsDrawObject(Tree* node)
     return dynamic_cast<DrawObject*>(node);
 }
 
+// Where the object shows, its lines and effects too, in document units.
+CRect ShownBox(DrawObject* object)
+{
+    RECT box = object->GetVisibleBBox(true);
+    object->GetWorldTransform().ApplyTo(box);
+    return CRect(box);
+}
+
+// The box covering both, flat ones too (a hairline has no height); a null
+// box adds nothing.
+CRect Spanning(const CRect& a, const CRect& b)
+{
+    if (a.IsRectNull())
+        return b;
+    if (b.IsRectNull())
+        return a;
+    return CRect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                 std::max(a.bottom, b.bottom));
+}
+
 QColor LayerColour(const LayerInfo& info)
 {
     const COLORREF colour = info.m_Colour;
@@ -145,7 +165,7 @@ QTreeWidgetItem* ObjectBrowserCtrl::FindRow(const DrawObject* object) const
 const QImage* ObjectBrowserCtrl::GetThumbnail(const DrawObject* object) const
 {
     const auto found = m_thumbnails.find(object);
-    return found == m_thumbnails.end() ? nullptr : &found->second;
+    return found == m_thumbnails.end() ? nullptr : &found->second.picture;
 }
 
 QTreeWidgetItem* ObjectBrowserCtrl::InsertRow(QTreeWidgetItem* parent, DrawObject* object, const QString& text,
@@ -269,7 +289,22 @@ bool ObjectBrowserCtrl::SetDocument(DornelDoc* document)
 
 void ObjectBrowserCtrl::MakeThumbnail(DrawObject* object)
 {
-    m_thumbnails[object] = m_renderer.Render(object, palette().color(QPalette::Base));
+    m_thumbnails[object] = {m_renderer.Render(object, palette().color(QPalette::Base)), object->GetWorldBBox(),
+                            ShownBox(object)};
+    ++m_nThumbnailRenders;
+}
+
+void ObjectBrowserCtrl::RefreshThumbnail(DrawObject* object, const CRect& changed)
+{
+    Thumbnail& thumbnail = m_thumbnails[object];
+    QImage again = m_renderer.RenderWithin(object, palette().color(QPalette::Base), thumbnail.picture,
+                                           thumbnail.fitted, changed);
+    if (again.isNull()) {
+        MakeThumbnail(object);
+        return;
+    }
+    thumbnail.picture = std::move(again);
+    thumbnail.shown = ShownBox(object);
     ++m_nThumbnailRenders;
 }
 
@@ -583,25 +618,30 @@ void ObjectBrowserCtrl::OnObjectsChanged(Selection* selection)
                 after = nullptr;
             ReplaceRow(row, parent, after);
         }
-        // The thumbnails of the changed objects and of everything above
-        // them are rendered again.
+        // The thumbnails of the changed objects are rendered again, and
+        // those of everything above them where the changed ones were and
+        // now are: in a layer of many objects one moving redraws its
+        // neighbours only.
         std::vector<DrawObject*> changed;
         for (int i = 0; i < selection->GetCount(); ++i) {
             DrawObject* object = selection->GetAt(i);
-            if (HasThumbnail(object))
+            if (HasThumbnail(object) && std::find(changed.begin(), changed.end(), object) == changed.end())
                 changed.push_back(object);
         }
-        std::vector<DrawObject*> ancestors;
-        for (DrawObject* object : changed)
+        std::map<DrawObject*, CRect> ancestors;
+        for (DrawObject* object : changed) {
+            const CRect area = Spanning(m_thumbnails[object].shown, ShownBox(object));
             for (DrawObject* up = AsDrawObject(object->GetParent()); up; up = AsDrawObject(up->GetParent()))
-                ancestors.push_back(up);
-        std::sort(ancestors.begin(), ancestors.end());
-        ancestors.erase(std::unique(ancestors.begin(), ancestors.end()), ancestors.end());
-        for (DrawObject* object : ancestors)
-            if (HasThumbnail(object))
-                changed.push_back(object);
+                ancestors[up] = Spanning(ancestors[up], area);
+        }
         for (DrawObject* object : changed) {
             MakeThumbnail(object);
+            m_pPreview->Forget(object);
+        }
+        for (const auto& [object, area] : ancestors) {
+            if (!HasThumbnail(object) || std::find(changed.begin(), changed.end(), object) != changed.end())
+                continue;
+            RefreshThumbnail(object, area);
             m_pPreview->Forget(object);
         }
     }
