@@ -240,6 +240,7 @@ void ObjectBrowserCtrl::OnRowForgotten(QTreeWidgetItem* row)
 void ObjectBrowserCtrl::ClearRows()
 {
     m_rows.clear();
+    m_leaving.clear();
     clear();
 }
 
@@ -488,6 +489,8 @@ void ObjectBrowserCtrl::OnDocumentHint(int hint, CObject* object)
         OnGroupMade(selection);
         break;
     case 5:
+        for (int i = 0; selection && i < selection->GetCount(); ++i)
+            m_leaving.push_back(selection->GetAt(i));
         OnGroupBroken(selection);
         break;
     case 7:
@@ -555,8 +558,11 @@ void ObjectBrowserCtrl::OnGroupBroken(Selection* selection)
         std::vector<QTreeWidgetItem*> members;
         for (int i = 0; i < row->childCount(); ++i)
             members.push_back(row->child(i));
-        for (QTreeWidgetItem* member : members)
+        for (QTreeWidgetItem* member : members) {
+            // Deleted with the group, the members' rows go at hint 7.
+            m_leaving.push_back(GetRowObject(member));
             ReplaceRow(member, parent, parent);
+        }
     }
     if (row->childCount() == 0)
         DeleteRow(row);
@@ -598,26 +604,60 @@ bool ObjectBrowserCtrl::IsMoved(QTreeWidgetItem* row, DrawObject* object) const
            GetRowObject(previous) != AsDrawObject(object->GetPreviousSibling());
 }
 
+bool ObjectBrowserCtrl::InsertRowAtItsPlace(DrawObject* object)
+{
+    if (!object || FindRow(object))
+        return false;
+    QTreeWidgetItem* parent = FindRow(AsDrawObject(object->GetParent()));
+    if (!parent || !parent->isExpanded() || !IsExpandedOnce(parent))
+        return false;
+    QTreeWidgetItem* after = nullptr;
+    for (Tree* earlier = object->GetPreviousSibling(); earlier && !after; earlier = earlier->GetPreviousSibling())
+        if (QTreeWidgetItem* row = FindRow(AsDrawObject(earlier)); row && row->parent() == parent)
+            after = row;
+    return InsertObjectRow(parent, object, after) != nullptr;
+}
+
 void ObjectBrowserCtrl::OnObjectsChanged(Selection* selection)
 {
     SyncLayerRows();
     RecountLayers();
-    if (selection) {
-        for (int i = 0; i < selection->GetCount(); ++i) {
-            DrawObject* object = selection->GetAt(i);
-            QTreeWidgetItem* row = FindRow(object);
-            if (!row || !IsMoved(row, object))
-                continue;
-            QTreeWidgetItem* parent = FindRow(AsDrawObject(object->GetParent()));
-            if (!parent || !parent->isExpanded() || !IsExpandedOnce(parent)) {
-                DeleteRow(row);
-                continue;
+    // Objects drawn, pasted or brought back by Undo into an open row get
+    // their rows; those hint 5 named as going are checked with the named
+    // ones, so that no row stays on an object the document let go.
+    std::vector<DrawObject*> checked;
+    std::vector<DrawObject*> inserted;
+    for (int i = 0; selection && i < selection->GetCount(); ++i) {
+        DrawObject* object = selection->GetAt(i);
+        if (InsertRowAtItsPlace(object))
+            inserted.push_back(object);
+        checked.push_back(object);
+    }
+    for (DrawObject* object : m_leaving)
+        if (std::find(checked.begin(), checked.end(), object) == checked.end())
+            checked.push_back(object);
+    m_leaving.clear();
+    for (DrawObject* object : checked) {
+        QTreeWidgetItem* row = FindRow(object);
+        if (!row || !IsMoved(row, object))
+            continue;
+        QTreeWidgetItem* parent = FindRow(AsDrawObject(object->GetParent()));
+        if (!parent || !parent->isExpanded() || !IsExpandedOnce(parent)) {
+            DeleteRow(row);
+            if (!object->GetParent()) {
+                // Out of the document: a later object at its address must
+                // not show its picture.
+                m_thumbnails.erase(object);
+                m_pPreview->Forget(object);
             }
-            QTreeWidgetItem* after = FindRow(AsDrawObject(object->GetPreviousSibling()));
-            if (after && after->parent() != parent)
-                after = nullptr;
-            ReplaceRow(row, parent, after);
+            continue;
         }
+        QTreeWidgetItem* after = FindRow(AsDrawObject(object->GetPreviousSibling()));
+        if (after && after->parent() != parent)
+            after = nullptr;
+        ReplaceRow(row, parent, after);
+    }
+    if (selection) {
         // The thumbnails of the changed objects are rendered again, and
         // those of everything above them where the changed ones were and
         // now are: in a layer of many objects one moving redraws its
@@ -635,7 +675,9 @@ void ObjectBrowserCtrl::OnObjectsChanged(Selection* selection)
                 ancestors[up] = Spanning(ancestors[up], area);
         }
         for (DrawObject* object : changed) {
-            MakeThumbnail(object);
+            // A row just made has its thumbnail already.
+            if (std::find(inserted.begin(), inserted.end(), object) == inserted.end())
+                MakeThumbnail(object);
             m_pPreview->Forget(object);
         }
         for (const auto& [object, area] : ancestors) {

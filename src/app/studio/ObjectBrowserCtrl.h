@@ -126,6 +126,9 @@ private:
     void OnGroupMade(Selection* selection);
     void OnGroupBroken(Selection* selection);
     void OnObjectsChanged(Selection* selection);
+    // A row for an object without one whose parent row is open, after the
+    // row of its nearest earlier sibling that has one. True when made.
+    bool InsertRowAtItsPlace(DrawObject* object);
     void SyncLayerRows();
     bool IsMoved(QTreeWidgetItem* row, DrawObject* object) const;
     Spread* CurrentSpread() const;
@@ -144,6 +147,9 @@ private:
         CRect shown;
     };
     std::map<const DrawObject*, Thumbnail> m_thumbnails;
+    // The objects hint 5 said are about to go: at the next hint 7 a row of
+    // one that went is dropped, with its thumbnail.
+    std::vector<DrawObject*> m_leaving;
     ObjectBrowserPreview* m_pPreview;
     DornelView* m_pView = nullptr;
     DornelDoc* m_pDocument = nullptr;

@@ -14,6 +14,7 @@
 #include "app/studio/ObjectBrowserDlg.h"
 #include "commands/ChangeMasterPageCmd.h"
 #include "commands/CmdTransaction.h"
+#include "commands/InsertObject.h"
 #include "commands/LayerCmd.h"
 #include "model/GoldenImage.h"
 #include "model/Layer.h"
@@ -620,6 +621,45 @@ TEST_F(ObjectsPanel, AfterHintSevenTheLayersThumbnailIsWhatAWholeRenderGives)
         EXPECT_TRUE(after == whole.Render(m_layer, m_tree->palette().color(QPalette::Base))) << c.change;
         EXPECT_EQ(after != before, c.pictureChanges) << c.change;
     }
+}
+
+// The layer's rows follow objects coming and going: a box drawn joins
+// the open layer's rows at its place, boxes deleted leave them (no row is
+// left on an object the document no longer holds), and Undo brings their
+// rows back in order.
+TEST_F(ObjectsPanel, RowsFollowObjectsDrawnDeletedAndBroughtBack)
+{
+    OpenToTheBoxes();
+    auto* drawn = new PolyCurveObject;
+    {
+        V2DPolyCurve curves;
+        curves.AddCurve(ShapeTest::Square(36000, 200000, 30000));
+        drawn->SetCurve(curves);
+    }
+    {
+        CmdTransaction transaction(m_document, CString(u"Draw"));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(drawn, m_layer, false)));
+    }
+    QCoreApplication::processEvents();
+    const std::vector<DrawObject*> all = {m_boxes[0], m_boxes[1], m_boxes[2], drawn};
+    EXPECT_EQ(Children(Row(m_layer)), all) << "the drawn box is listed";
+
+    Selection chosen(m_document);
+    chosen.AddObject(m_boxes[0], true);
+    chosen.AddObject(m_boxes[2], true);
+    m_studio.View()->SelectObjects(chosen, true, false);
+    m_studio.Run(ObjectBrowserCtrl::kDeleteLayersCommand);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_boxes[2]->GetParent(), nullptr);
+    EXPECT_EQ(Children(Row(m_layer)), (std::vector<DrawObject*>{m_boxes[1], drawn}));
+    EXPECT_EQ(Row(m_boxes[0]), nullptr);
+    EXPECT_EQ(Row(m_boxes[2]), nullptr);
+
+    m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Children(Row(m_layer)), all) << "Undo brings the rows back in order";
+    // Drawn without fault, each row on a live object.
+    EXPECT_FALSE(m_tree->grab().isNull());
 }
 
 TEST_F(ObjectsPanel, AnotherDocumentDropsTheThumbnails)
