@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "BenchApplication.h"
+#include "BenchStatistics.h"
 #include "app/studio/CGalleryPropertiesDlg.h"
 #include "document/designgallery/GallertLoadPreviewInterface.h"
 #include "document/designgallery/GalleryArchive.h"
@@ -100,8 +101,8 @@ void BM_GalleryCategoryToLastCell(benchmark::State& state)
     panel->FillCategoryCombo();
     QComboBox* combo = panel->GetCategoryCombo();
     const int entry = combo->findText(QStringLiteral("Bench"));
-    double panelMs = 0;
-    double loaderMs = 0;
+    std::vector<double> panels;
+    std::vector<double> loaders;
     for (auto _ : state) {
         combo->setCurrentIndex(entry == 0 ? 1 : 0);
         panel->WaitForLoad();
@@ -110,15 +111,19 @@ void BM_GalleryCategoryToLastCell(benchmark::State& state)
         combo->setCurrentIndex(entry);
         while (panel->GetGrid()->GetTotalCellCount() < kDesigns)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        panelMs = double(timer.nsecsElapsed()) / 1e6;
-        loaderMs = LoaderAloneMilliseconds(gallery.path);
+        const double panelMs = double(timer.nsecsElapsed()) / 1e6;
+        panels.push_back(panelMs);
+        loaders.push_back(LoaderAloneMilliseconds(gallery.path));
         state.SetIterationTime(panelMs / 1000.0);
     }
+    // Medians of the iterations: the machine is shared.
+    const double panelMs = Median(panels);
+    const double loaderMs = Median(loaders);
     state.counters["panel_ms"] = panelMs;
     state.counters["loader_alone_ms"] = loaderMs;
     state.counters["panel_vs_loader"] = loaderMs > 0 ? panelMs / loaderMs : 0;
     delete panel;
 }
-BENCHMARK(BM_GalleryCategoryToLastCell)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GalleryCategoryToLastCell)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <numbers>
 
 #include "BenchApplication.h"
+#include "BenchStatistics.h"
 #include "app/studio/ObjectBrowserCtrl.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
@@ -108,8 +109,8 @@ void BM_ObjectTreeRefreshAfterOneObjectMoved(benchmark::State& state)
     // Each benchmark's own, gone before the application.
     Site site;
     DrawObject* moved = static_cast<DrawObject*>(site.layer->GetFirstChild()->GetNextSibling());
-    double refresh = 0;
-    double plain = 0;
+    std::vector<double> refreshes;
+    std::vector<double> plains;
     for (auto _ : state) {
         // Moved to the top and back, a re-placed row each time.
         moved->Unlink();
@@ -118,15 +119,19 @@ void BM_ObjectTreeRefreshAfterOneObjectMoved(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         site.tree->OnDocumentHint(7, &hint);
-        refresh = double(timer.nsecsElapsed()) / 1e6;
-        plain = PlainModelMilliseconds(site);
+        const double refresh = double(timer.nsecsElapsed()) / 1e6;
+        refreshes.push_back(refresh);
+        plains.push_back(PlainModelMilliseconds(site));
         state.SetIterationTime(refresh / 1000.0);
     }
+    // Medians of the iterations: the machine is shared.
+    const double refresh = Median(refreshes);
+    const double plain = Median(plains);
     state.counters["refresh_ms"] = refresh;
     state.counters["plain_model_ms"] = plain;
     state.counters["refresh_vs_plain"] = plain > 0 ? refresh / plain : 0;
 }
-BENCHMARK(BM_ObjectTreeRefreshAfterOneObjectMoved)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ObjectTreeRefreshAfterOneObjectMoved)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 double PlainSelectMilliseconds(QTreeView& view, QStandardItemModel& model)
 {
@@ -162,16 +167,19 @@ void BM_ObjectTreeSelectsAThousandRows(benchmark::State& state)
     plainView.expandAll();
     QApplication::processEvents();
 
-    double selecting = 0;
-    double plain = 0;
+    std::vector<double> selectings;
+    std::vector<double> plains;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         site.tree->OnDocumentHint(3, &selection);
-        selecting = double(timer.nsecsElapsed()) / 1e6;
-        plain = PlainSelectMilliseconds(plainView, model);
+        const double selecting = double(timer.nsecsElapsed()) / 1e6;
+        selectings.push_back(selecting);
+        plains.push_back(PlainSelectMilliseconds(plainView, model));
         state.SetIterationTime(selecting / 1000.0);
     }
+    const double selecting = Median(selectings);
+    const double plain = Median(plains);
     state.counters["select_ms"] = selecting;
     state.counters["plain_view_ms"] = plain;
     state.counters["select_vs_plain"] = plain > 0 ? selecting / plain : 0;

@@ -9981,6 +9981,8 @@ void EffectsAndObjectsTabsStep(RoadProgram& program, const QString& window)
     const QImage picked = SettledView(program);
     Keep(picked, QStringLiteral("objects-row-chosen"));
     EXPECT_GT(ChangedPixels(picked, nothing), 20) << "the row's object is chosen on the page";
+    program.Settle(600);
+    const QImage rows = ScreenPart(program, tree);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Delete")}));
     const QImage deleted = SettledView(program);
     Keep(deleted, QStringLiteral("objects-row-deleted"));
@@ -9988,11 +9990,30 @@ void EffectsAndObjectsTabsStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage back = SettledView(program);
     EXPECT_LT(ChangedPixels(back, picked), 60) << "Ctrl+Z brings it back";
+    program.Settle(600);
+    const QImage rowsBack = ScreenPart(program, tree);
+    Keep(rowsBack, QStringLiteral("objects-rows-undeleted"));
+    EXPECT_LT(ChangedPixels(rowsBack, rows), 20) << "its row comes back in its place, chosen";
+
+    // Brought to the front, the object's row leaves the layer's first row
+    // for its last; Ctrl+Z puts the rows back as they were.
+    const QRect firstObjectRow(0, kRow * 4, tree.width(), kRow - 2);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+a"), QStringLiteral("f")}));
+    SettledView(program);
+    program.Settle(600);
+    const QImage fronted = ScreenPart(program, tree);
+    Keep(fronted, QStringLiteral("objects-row-to-front"));
+    EXPECT_GT(ChangedPixels(fronted.copy(firstObjectRow), rows.copy(firstObjectRow)), 100)
+        << "another object heads the layer's rows";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
+    program.Settle(600);
+    EXPECT_LT(ChangedPixels(ScreenPart(program, tree), rows), 20) << "Ctrl+Z puts the rows back";
 }
 
 } // namespace
 
-TEST(Road, PageTwosBoxTakesAShadowFromTheEffectsTabAndIsDeletedFromTheObjectsTab)
+TEST(Road, PageTwosBoxTakesAShadowFromTheEffectsTabAndIsDeletedAndBroughtToTheFrontFromTheObjectsTab)
 {
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
                          EffectsAndObjectsTabsStep(program, window);

@@ -37,6 +37,26 @@ DrawObject* AsDrawObject(Tree* node)
     return dynamic_cast<DrawObject*>(node);
 }
 
+// Where the object shows, its lines and effects too, in document units.
+CRect ShownBox(DrawObject* object)
+{
+    RECT box = object->GetVisibleBBox(true);
+    object->GetWorldTransform().ApplyTo(box);
+    return CRect(box);
+}
+
+// The box covering both, flat ones too (a hairline has no height); a null
+// box adds nothing.
+CRect Spanning(const CRect& a, const CRect& b)
+{
+    if (a.IsRectNull())
+        return b;
+    if (b.IsRectNull())
+        return a;
+    return CRect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                 std::max(a.bottom, b.bottom));
+}
+
 QColor LayerColour(const LayerInfo& info)
 {
     const COLORREF colour = info.m_Colour;
@@ -145,7 +165,7 @@ QTreeWidgetItem* ObjectBrowserCtrl::FindRow(const DrawObject* object) const
 const QImage* ObjectBrowserCtrl::GetThumbnail(const DrawObject* object) const
 {
     const auto found = m_thumbnails.find(object);
-    return found == m_thumbnails.end() ? nullptr : &found->second;
+    return found == m_thumbnails.end() ? nullptr : &found->second.picture;
 }
 
 QTreeWidgetItem* ObjectBrowserCtrl::InsertRow(QTreeWidgetItem* parent, DrawObject* object, const QString& text,
@@ -220,6 +240,7 @@ void ObjectBrowserCtrl::OnRowForgotten(QTreeWidgetItem* row)
 void ObjectBrowserCtrl::ClearRows()
 {
     m_rows.clear();
+    m_leaving.clear();
     clear();
 }
 
@@ -269,7 +290,22 @@ bool ObjectBrowserCtrl::SetDocument(DornelDoc* document)
 
 void ObjectBrowserCtrl::MakeThumbnail(DrawObject* object)
 {
-    m_thumbnails[object] = m_renderer.Render(object, palette().color(QPalette::Base));
+    m_thumbnails[object] = {m_renderer.Render(object, palette().color(QPalette::Base)), object->GetWorldBBox(),
+                            ShownBox(object)};
+    ++m_nThumbnailRenders;
+}
+
+void ObjectBrowserCtrl::RefreshThumbnail(DrawObject* object, const CRect& changed)
+{
+    Thumbnail& thumbnail = m_thumbnails[object];
+    QImage again = m_renderer.RenderWithin(object, palette().color(QPalette::Base), thumbnail.picture,
+                                           thumbnail.fitted, changed);
+    if (again.isNull()) {
+        MakeThumbnail(object);
+        return;
+    }
+    thumbnail.picture = std::move(again);
+    thumbnail.shown = ShownBox(object);
     ++m_nThumbnailRenders;
 }
 
@@ -453,6 +489,8 @@ void ObjectBrowserCtrl::OnDocumentHint(int hint, CObject* object)
         OnGroupMade(selection);
         break;
     case 5:
+        for (int i = 0; selection && i < selection->GetCount(); ++i)
+            m_leaving.push_back(selection->GetAt(i));
         OnGroupBroken(selection);
         break;
     case 7:
@@ -520,8 +558,11 @@ void ObjectBrowserCtrl::OnGroupBroken(Selection* selection)
         std::vector<QTreeWidgetItem*> members;
         for (int i = 0; i < row->childCount(); ++i)
             members.push_back(row->child(i));
-        for (QTreeWidgetItem* member : members)
+        for (QTreeWidgetItem* member : members) {
+            // Deleted with the group, the members' rows go at hint 7.
+            m_leaving.push_back(GetRowObject(member));
             ReplaceRow(member, parent, parent);
+        }
     }
     if (row->childCount() == 0)
         DeleteRow(row);
@@ -563,45 +604,86 @@ bool ObjectBrowserCtrl::IsMoved(QTreeWidgetItem* row, DrawObject* object) const
            GetRowObject(previous) != AsDrawObject(object->GetPreviousSibling());
 }
 
+bool ObjectBrowserCtrl::InsertRowAtItsPlace(DrawObject* object)
+{
+    if (!object || FindRow(object))
+        return false;
+    QTreeWidgetItem* parent = FindRow(AsDrawObject(object->GetParent()));
+    if (!parent || !parent->isExpanded() || !IsExpandedOnce(parent))
+        return false;
+    QTreeWidgetItem* after = nullptr;
+    for (Tree* earlier = object->GetPreviousSibling(); earlier && !after; earlier = earlier->GetPreviousSibling())
+        if (QTreeWidgetItem* row = FindRow(AsDrawObject(earlier)); row && row->parent() == parent)
+            after = row;
+    return InsertObjectRow(parent, object, after) != nullptr;
+}
+
 void ObjectBrowserCtrl::OnObjectsChanged(Selection* selection)
 {
     SyncLayerRows();
     RecountLayers();
-    if (selection) {
-        for (int i = 0; i < selection->GetCount(); ++i) {
-            DrawObject* object = selection->GetAt(i);
-            QTreeWidgetItem* row = FindRow(object);
-            if (!row || !IsMoved(row, object))
-                continue;
-            QTreeWidgetItem* parent = FindRow(AsDrawObject(object->GetParent()));
-            if (!parent || !parent->isExpanded() || !IsExpandedOnce(parent)) {
-                DeleteRow(row);
-                continue;
+    // Objects drawn, pasted or brought back by Undo into an open row get
+    // their rows; those hint 5 named as going are checked with the named
+    // ones, so that no row stays on an object the document let go.
+    std::vector<DrawObject*> checked;
+    std::vector<DrawObject*> inserted;
+    for (int i = 0; selection && i < selection->GetCount(); ++i) {
+        DrawObject* object = selection->GetAt(i);
+        if (InsertRowAtItsPlace(object))
+            inserted.push_back(object);
+        checked.push_back(object);
+    }
+    for (DrawObject* object : m_leaving)
+        if (std::find(checked.begin(), checked.end(), object) == checked.end())
+            checked.push_back(object);
+    m_leaving.clear();
+    for (DrawObject* object : checked) {
+        QTreeWidgetItem* row = FindRow(object);
+        if (!row || !IsMoved(row, object))
+            continue;
+        QTreeWidgetItem* parent = FindRow(AsDrawObject(object->GetParent()));
+        if (!parent || !parent->isExpanded() || !IsExpandedOnce(parent)) {
+            DeleteRow(row);
+            if (!object->GetParent()) {
+                // Out of the document: a later object at its address must
+                // not show its picture.
+                m_thumbnails.erase(object);
+                m_pPreview->Forget(object);
             }
-            QTreeWidgetItem* after = FindRow(AsDrawObject(object->GetPreviousSibling()));
-            if (after && after->parent() != parent)
-                after = nullptr;
-            ReplaceRow(row, parent, after);
+            continue;
         }
-        // The thumbnails of the changed objects and of everything above
-        // them are rendered again.
+        QTreeWidgetItem* after = FindRow(AsDrawObject(object->GetPreviousSibling()));
+        if (after && after->parent() != parent)
+            after = nullptr;
+        ReplaceRow(row, parent, after);
+    }
+    if (selection) {
+        // The thumbnails of the changed objects are rendered again, and
+        // those of everything above them where the changed ones were and
+        // now are: in a layer of many objects one moving redraws its
+        // neighbours only.
         std::vector<DrawObject*> changed;
         for (int i = 0; i < selection->GetCount(); ++i) {
             DrawObject* object = selection->GetAt(i);
-            if (HasThumbnail(object))
+            if (HasThumbnail(object) && std::find(changed.begin(), changed.end(), object) == changed.end())
                 changed.push_back(object);
         }
-        std::vector<DrawObject*> ancestors;
-        for (DrawObject* object : changed)
-            for (DrawObject* up = AsDrawObject(object->GetParent()); up; up = AsDrawObject(up->GetParent()))
-                ancestors.push_back(up);
-        std::sort(ancestors.begin(), ancestors.end());
-        ancestors.erase(std::unique(ancestors.begin(), ancestors.end()), ancestors.end());
-        for (DrawObject* object : ancestors)
-            if (HasThumbnail(object))
-                changed.push_back(object);
+        std::map<DrawObject*, CRect> ancestors;
         for (DrawObject* object : changed) {
-            MakeThumbnail(object);
+            const CRect area = Spanning(m_thumbnails[object].shown, ShownBox(object));
+            for (DrawObject* up = AsDrawObject(object->GetParent()); up; up = AsDrawObject(up->GetParent()))
+                ancestors[up] = Spanning(ancestors[up], area);
+        }
+        for (DrawObject* object : changed) {
+            // A row just made has its thumbnail already.
+            if (std::find(inserted.begin(), inserted.end(), object) == inserted.end())
+                MakeThumbnail(object);
+            m_pPreview->Forget(object);
+        }
+        for (const auto& [object, area] : ancestors) {
+            if (!HasThumbnail(object) || std::find(changed.begin(), changed.end(), object) != changed.end())
+                continue;
+            RefreshThumbnail(object, area);
             m_pPreview->Forget(object);
         }
     }

@@ -115,6 +115,9 @@ private:
     QTreeWidgetItem* InsertObjectRow(QTreeWidgetItem* parent, DrawObject* object, QTreeWidgetItem* after);
     void ClearRows();
     void MakeThumbnail(DrawObject* object);
+    // The thumbnail drawn again where the world area changed, or whole
+    // when the object's box moved.
+    void RefreshThumbnail(DrawObject* object, const CRect& changed);
     // A new row for the object under the parent row, after the given row
     // (null: first), taking the old row's children along; the old row
     // goes.
@@ -123,6 +126,9 @@ private:
     void OnGroupMade(Selection* selection);
     void OnGroupBroken(Selection* selection);
     void OnObjectsChanged(Selection* selection);
+    // A row for an object without one whose parent row is open, after the
+    // row of its nearest earlier sibling that has one. True when made.
+    bool InsertRowAtItsPlace(DrawObject* object);
     void SyncLayerRows();
     bool IsMoved(QTreeWidgetItem* row, DrawObject* object) const;
     Spread* CurrentSpread() const;
@@ -132,7 +138,18 @@ private:
     static QPixmap LoadIconStrip();
 
     std::map<const DrawObject*, QTreeWidgetItem*> m_rows;
-    std::map<const DrawObject*, QImage> m_thumbnails;
+    // A thumbnail with the boxes it was drawn at: the object's box it was
+    // fitted to, and where the object showed, in document units.
+    struct Thumbnail
+    {
+        QImage picture;
+        CRect fitted;
+        CRect shown;
+    };
+    std::map<const DrawObject*, Thumbnail> m_thumbnails;
+    // The objects hint 5 said are about to go: at the next hint 7 a row of
+    // one that went is dropped, with its thumbnail.
+    std::vector<DrawObject*> m_leaving;
     ObjectBrowserPreview* m_pPreview;
     DornelView* m_pView = nullptr;
     DornelDoc* m_pDocument = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/VUICommandBars.h"
+#include "ui/panels/CSchemesPropertiesDlg.h"
 #include "ui/panels/DNDockFieldSplitter.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/TZDockTabManager.h"
@@ -247,6 +248,29 @@ TEST(DockLayout, SavedWorkspaceLoadsWithItsHiddenTabsHidden)
     studio.Run(Tabs::kLoadWorkspace);
     EXPECT_EQ(StateOf(studio.TabManager()), saved);
     EXPECT_TRUE(env.m_boxes.GetShownIds().empty());
+}
+
+// The default workspace places the Schemes tab in the right field's second
+// group but hidden: shown by its command, the default hides it again.
+TEST(DockLayout, TheDefaultWorkspaceHidesTheSchemesTabAgain)
+{
+    AppTestEnvironment env;
+    StartedStudio studio(env);
+    ASSERT_TRUE(studio.IsStarted());
+    Tabs& tabs = studio.TabManager();
+    DNDockPane* schemes = tabs.GetPane(Tabs::kSchemes);
+    ASSERT_NE(schemes, nullptr);
+    ASSERT_FALSE(schemes->IsPaneVisible());
+    const StudioState defaults = StateOf(tabs);
+
+    studio.Run(CSchemesPropertiesDlg::kCommandId);
+    ASSERT_TRUE(schemes->IsPaneVisible());
+    ASSERT_TRUE(studio.Checked(CSchemesPropertiesDlg::kCommandId));
+    studio.Run(Tabs::kDefaultWorkspace);
+    EXPECT_FALSE(schemes->IsPaneVisible());
+    EXPECT_FALSE(studio.Checked(CSchemesPropertiesDlg::kCommandId));
+    EXPECT_EQ(tabs.GetPaneField(schemes), Tabs::kRightField);
+    EXPECT_EQ(StateOf(tabs), defaults);
 }
 
 // A profile the system refuses to write (a read-only folder; the test runs

@@ -50,12 +50,8 @@ public:
         QCoreApplication::processEvents();
         return dynamic_cast<Panel*>(TabManager().FindPanelByCommand(command));
     }
-    bool Enabled(UINT id)
-    {
-        CCmdUI ui(id);
-        Frame().OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui);
-        return ui.IsEnabled();
-    }
+    bool Enabled(UINT id) { return StateOf(id).IsEnabled(); }
+    bool Checked(UINT id) { return StateOf(id).GetCheck() != 0; }
     void Close()
     {
         if (!m_app)
@@ -67,6 +63,12 @@ public:
     }
 
 private:
+    CCmdUI StateOf(UINT id)
+    {
+        CCmdUI ui(id);
+        Frame().OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui);
+        return ui;
+    }
     TZDockTabManager* Tabs_() const
     {
         return m_app && m_app->GetMainFrame() ? m_app->GetMainFrame()->GetDockTabManager() : nullptr;

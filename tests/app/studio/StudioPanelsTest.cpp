@@ -14,6 +14,7 @@
 #include "app/studio/ObjectBrowserDlg.h"
 #include "commands/ChangeMasterPageCmd.h"
 #include "commands/CmdTransaction.h"
+#include "commands/InsertObject.h"
 #include "commands/LayerCmd.h"
 #include "model/GoldenImage.h"
 #include "model/Layer.h"
@@ -31,6 +32,8 @@
 #include "ui/panels/TessaryLayerConfigDlg.h"
 #include "ui/panels/TessaryLayerList.h"
 #include "ui/previews/ObjectBrowserPreview.h"
+#include "ui/previews/ObjectThumbnailRenderer.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
@@ -572,6 +575,91 @@ TEST_F(ObjectsPanel, HintSevenReplacesAMovedRowAndRendersItAgain)
     EXPECT_EQ(Children(Row(m_layer)), (std::vector<DrawObject*>{m_boxes[1], m_boxes[2], m_boxes[0]}));
     // The box and the layer above it, nothing else.
     EXPECT_EQ(m_tree->GetThumbnailRenderCount(), renders + 2);
+}
+
+// The layer's thumbnail after hint 7 is drawn again only where the changed
+// box was and is; it must show what a whole render shows.
+TEST_F(ObjectsPanel, AfterHintSevenTheLayersThumbnailIsWhatAWholeRenderGives)
+{
+    // D overlaps B and C, so the layer's picture depends on their order.
+    DrawObject* overlapping = AddBox(u"D", 110000, 50000);
+    ShapeTest::SetSolidBrush(*static_cast<PolyCurveObject*>(overlapping), 0x00FF00);
+    OpenToTheBoxes();
+    DrawObject* moved = m_boxes[1];
+    struct Case
+    {
+        const char* change;
+        std::function<void()> apply;
+        bool pictureChanges;
+    };
+    const std::vector<Case> cases = {
+        {"brought to the front",
+         [&] {
+             moved->Unlink();
+             m_layer->AppendChild(moved);
+         },
+         true},
+        {"moved along inside the layer's box", [&] { moved->SetTransform(V2DLtTranslate(-30000, 0)); }, true},
+        {"filled again", [&] { ShapeTest::SetSolidBrush(*static_cast<PolyCurveObject*>(moved), 0x00FFFF); }, true},
+        {"moved out of the layer's box", [&] { moved->SetTransform(V2DLtTranslate(0, 120000)); }, true},
+        {"sent to the back", [&] {
+             moved->Unlink();
+             m_layer->InsertFirstChild(moved);
+         },
+         false},
+    };
+    ObjectThumbnailRenderer whole(ObjectBrowserCtrl::kThumbnailSize, ObjectBrowserCtrl::kThumbnailSize);
+    whole.SetFontMap(m_document->GetFontMap());
+    for (const Case& c : cases) {
+        ASSERT_NE(m_tree->GetThumbnail(m_layer), nullptr);
+        const QImage before = *m_tree->GetThumbnail(m_layer);
+        c.apply();
+        Selection changed(m_document, moved);
+        m_document->UpdateAllViews(nullptr, 7, &changed);
+        QCoreApplication::processEvents();
+        const QImage& after = *m_tree->GetThumbnail(m_layer);
+        EXPECT_TRUE(after == whole.Render(m_layer, m_tree->palette().color(QPalette::Base))) << c.change;
+        EXPECT_EQ(after != before, c.pictureChanges) << c.change;
+    }
+}
+
+// The layer's rows follow objects coming and going: a box drawn joins
+// the open layer's rows at its place, boxes deleted leave them (no row is
+// left on an object the document no longer holds), and Undo brings their
+// rows back in order.
+TEST_F(ObjectsPanel, RowsFollowObjectsDrawnDeletedAndBroughtBack)
+{
+    OpenToTheBoxes();
+    auto* drawn = new PolyCurveObject;
+    {
+        V2DPolyCurve curves;
+        curves.AddCurve(ShapeTest::Square(36000, 200000, 30000));
+        drawn->SetCurve(curves);
+    }
+    {
+        CmdTransaction transaction(m_document, CString(u"Draw"));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(drawn, m_layer, false)));
+    }
+    QCoreApplication::processEvents();
+    const std::vector<DrawObject*> all = {m_boxes[0], m_boxes[1], m_boxes[2], drawn};
+    EXPECT_EQ(Children(Row(m_layer)), all) << "the drawn box is listed";
+
+    Selection chosen(m_document);
+    chosen.AddObject(m_boxes[0], true);
+    chosen.AddObject(m_boxes[2], true);
+    m_studio.View()->SelectObjects(chosen, true, false);
+    m_studio.Run(ObjectBrowserCtrl::kDeleteLayersCommand);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_boxes[2]->GetParent(), nullptr);
+    EXPECT_EQ(Children(Row(m_layer)), (std::vector<DrawObject*>{m_boxes[1], drawn}));
+    EXPECT_EQ(Row(m_boxes[0]), nullptr);
+    EXPECT_EQ(Row(m_boxes[2]), nullptr);
+
+    m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Children(Row(m_layer)), all) << "Undo brings the rows back in order";
+    // Drawn without fault, each row on a live object.
+    EXPECT_FALSE(m_tree->grab().isNull());
 }
 
 TEST_F(ObjectsPanel, AnotherDocumentDropsTheThumbnails)
