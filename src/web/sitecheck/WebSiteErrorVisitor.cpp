@@ -4,9 +4,7 @@
 #include "platform/story/layout/CLayout.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -29,6 +27,7 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/text/arttext/ArtTextObject.h"
+#include "model/tables/TableObject.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/TextObject.h"
@@ -45,14 +44,13 @@
 #include "platform/inet/InetUrl.h"
 #include "platform/mfc/CException.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
-#include "platform/story/glyphs/CGlyph.h"
-#include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/ObjectIdCheckVisitor.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "web/export/HTMLExportHitTestVisitor.h"
+#include "web/export/HyphenGlyphFinder.h"
 #include "web/export/ObjectOverlaps.h"
 #include "web/export/SitePageIndex.h"
 #include "web/export/TextExportDecision.h"
@@ -178,14 +176,6 @@ bool IsActiveObject(DrawObject* object)
            std::strcmp(name, "ECommBitmapButtonObject") == 0;
 }
 
-bool IsInsideGroup(DrawObject* object)
-{
-    for (Tree* parent = object ? object->GetParent() : nullptr; parent; parent = parent->GetParent())
-        if (dynamic_cast<GroupObject*>(parent))
-            return true;
-    return false;
-}
-
 bool IsAncestorOf(const Tree* ancestor, const Tree* object)
 {
     for (const Tree* parent = object ? object->GetParent() : nullptr; parent; parent = parent->GetParent())
@@ -252,6 +242,8 @@ const WebSiteErrorVisitor::ObjectKind& WebSiteErrorVisitor::KindOf(DrawObject* o
         kind.spread = dynamic_cast<Spread*>(object) != nullptr;
         kind.rssFeed = IsRssFeedObject(object);
         kind.text = dynamic_cast<TextObject*>(object) != nullptr;
+        kind.htmlBox = dynamic_cast<Frame*>(object) || dynamic_cast<TableObject*>(object);
+        kind.webService = dynamic_cast<IWebServiceObject*>(object) != nullptr;
     }
     return found->second;
 }
@@ -274,9 +266,14 @@ Spread* WebSiteErrorVisitor::SpreadOf(DrawObject* object)
     return m_pSpreadFound;
 }
 
-bool WebSiteErrorVisitor::IsEnabled(int kind) const
+bool WebSiteErrorVisitor::IsEnabled(int kind)
 {
-    return WebSiteErrorDetector::IsKindEnabled(kind);
+    if (kind < 0 || kind >= int(m_Enabled.size()))
+        return WebSiteErrorDetector::IsKindEnabled(kind);
+    std::optional<bool>& known = m_Enabled[size_t(kind)];
+    if (!known)
+        known = WebSiteErrorDetector::IsKindEnabled(kind);
+    return *known;
 }
 
 WebSiteDocPage* WebSiteErrorVisitor::SitePageOf(const Spread* spread) const
@@ -300,6 +297,7 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_HitBoxes.clear();
     m_Kinds.clear();
     m_UsableFaces.reset();
+    m_Enabled.fill(std::nullopt);
     m_pSpreadAsked = nullptr;
     m_pSpreadFound = nullptr;
     m_pEngine->GetNoIndexFileInRootDetector()->SetIndexFileSeen(false);
@@ -359,13 +357,17 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_pCurrentSpread = nullptr;
     TestUnusedText();
     progress.Step();
-    if (IsEnabled(24))
-        TestHyphens();
+    // The links' walk of the text also notes its hyphens, for the test
+    // that follows.
+    WebSiteErrorHyperlinkVisitor links(document, m_pNavigator, false);
+    const bool hyphens = IsEnabled(24) && document->GetKeyValues().m_bWriteWBRtag;
+    if (hyphens)
+        links.NoteHyphens();
+    links.Run();
+    if (hyphens)
+        TestHyphens(links);
     progress.Finish();
     progress.SetStatusBar(CString());
-
-    WebSiteErrorHyperlinkVisitor links(document, m_pNavigator, false);
-    links.Run();
 
     auto* engine = m_pEngine;
     if (!engine->GetNoIndexFileInRootDetector()->IsIndexFileSeen())
@@ -439,20 +441,20 @@ void WebSiteErrorVisitor::VisitPageSpread(Spread* spread, int index)
     m_pCurrentSpread = spread;
     m_nCurrentSpreadNumber = index;
     const int home = m_pDocument->GetHomePageIndex();
-    TestIndexFile(m_pDocument->GetPageFileName(index), m_pDocument->GetPageFolderPath(index).IsEmpty(), index == home,
-                  spread, SitePageOf(spread));
-    for (int master : FirstMasters(m_pDocument, spread))
+    PageRecord record;
+    record.fileName = m_pDocument->GetPageFileName(index);
+    record.number = index;
+    record.masters = FirstMasters(m_pDocument, spread);
+    TestIndexFile(record.fileName, m_pDocument->GetPageFolderPath(index).IsEmpty(), index == home, spread,
+                  SitePageOf(spread));
+    for (int master : record.masters)
         if (std::find(m_UsedMasters.begin(), m_UsedMasters.end(), master) == m_UsedMasters.end())
         {
             m_UsedMasters.push_back(master);
             break;
         }
     spread->WalkVisitor(this, false);
-    PageRecord record;
-    record.fileName = m_pDocument->GetPageFileName(index);
-    record.number = index;
-    record.masters = FirstMasters(m_pDocument, spread);
-    m_PageRecords.push_back(record);
+    m_PageRecords.push_back(std::move(record));
 }
 
 void WebSiteErrorVisitor::TestIndexFile(const CString& fileName, bool inRoot, bool isHome, Spread* spread,
@@ -507,10 +509,10 @@ int WebSiteErrorVisitor::VisitDrawObject(DrawObject* object)
     if (kind.picture && IsLargeJpegExportedAsPng(document, object))
         m_pEngine->GetLargeJpegExportedAsPNGDetector()->AddError(
             new WebSiteErrorLargeJpegExportedAsPNG(document, IsEnabled(13), spread, object));
-    if (NeedsWebServiceRegistration(object))
+    if (kind.webService && NeedsWebServiceRegistration(object))
         m_pEngine->GetDirtyVorelWebResourceDetector()->AddError(
             new WebSiteErrorDirtyVorelWebResource(document, IsEnabled(14), spread, object));
-    if (OverlapsPageBoundary(object))
+    if (kind.htmlBox && OverlapsPageBoundary(object))
         m_pEngine->GetDrawObjectOverlapsPageBoundaryDetector()->AddError(
             new WebSiteErrorDrawObjectOverlapsPageBoundary(document, IsEnabled(15), spread, object));
     return 0;
@@ -622,7 +624,9 @@ bool WebSiteErrorVisitor::IsCovered(DrawObject* object, Spread* spread)
         for (size_t i = hits.GetHits().size(); i-- > 0;)
             boxes.emplace_back(hits.GetHits()[i], hits.GetHitBoxes()[i]);
     }
-    const CRect box = object->GetWorldBBox();
+    // A drawable's own box is among them; one within another is worked out.
+    const auto own = std::find_if(boxes.begin(), boxes.end(), [object](const auto& entry) { return entry.first == object; });
+    const CRect box = own != boxes.end() ? own->second : object->GetWorldBBox();
     for (const auto& [hit, hitBox] : boxes)
     {
         if (!RectsMeet(hitBox, box))
@@ -633,6 +637,14 @@ bool WebSiteErrorVisitor::IsCovered(DrawObject* object, Spread* spread)
             continue;
         return true;
     }
+    return false;
+}
+
+bool WebSiteErrorVisitor::IsInsideGroup(DrawObject* object)
+{
+    for (Tree* parent = object ? object->GetParent() : nullptr; parent; parent = parent->GetParent())
+        if (m_GroupNodes.Is(parent))
+            return true;
     return false;
 }
 
@@ -885,39 +897,23 @@ void WebSiteErrorVisitor::TestBlankLinks(const WebSiteErrorHyperlinkVisitor& lin
     }
 }
 
-void WebSiteErrorVisitor::TestHyphens()
+void WebSiteErrorVisitor::TestHyphens(const WebSiteErrorHyperlinkVisitor& links)
 {
-    if (!m_pDocument->GetKeyValues().m_bWriteWBRtag)
-        return;
-    // The frames of a chain share their story: each story is read once.
+    // The frames of a chain share their story: each story is read once,
+    // and not at all when the links' walk read it.
     std::unordered_set<const Story::CStory*> read;
-    // Glyphs are shared (one a character): each glyph object is asked for
-    // its character once, and later meetings are a look-up by address.
-    std::array<const Story::CGlyph*, 64> plain{};
-    const auto slotOf = [](const Story::CGlyph* glyph) {
-        return size_t((reinterpret_cast<std::uintptr_t>(glyph) * 0x9E3779B97F4A7C15ull) >> 58);
-    };
+    HyphenGlyphFinder hyphens;
     for (TextObject* object : m_TextObjects)
         for (int i = 0; Story::CStory* story = object->GetStory(i); ++i)
         {
             if (!read.insert(story).second)
                 continue;
-            for (int p = 0; p < story->GetParagraphCount(); ++p)
-                for (const Story::CLogGlyphState& state : *story->GetParagraph(p))
-                {
-                    const Story::CGlyph* glyph = state.GetGlyph();
-                    if (!glyph || plain[slotOf(glyph)] == glyph)
-                        continue;
-                    // Only a character glyph has a character code.
-                    if (glyph->Get() != U'-')
-                    {
-                        plain[slotOf(glyph)] = glyph;
-                        continue;
-                    }
-                    m_pEngine->GetHyphenHackFailsW3CDetector()->AddError(
-                        new WebSiteErrorHyphenHackFailsW3C(m_pDocument, IsEnabled(24)));
-                    return;
-                }
+            if (links.WasStoryRead(story) ? links.StoryHoldsHyphen(story) : hyphens.StoryHolds(*story))
+            {
+                m_pEngine->GetHyphenHackFailsW3CDetector()->AddError(
+                    new WebSiteErrorHyphenHackFailsW3C(m_pDocument, IsEnabled(24)));
+                return;
+            }
         }
 }
 

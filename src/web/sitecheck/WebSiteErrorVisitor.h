@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <optional>
 #include <typeinfo>
 #include <unordered_map>
@@ -11,11 +12,13 @@
 #include "model/visitors/Visitor.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
+#include "web/export/TypeCastCache.h"
+#include "web/sitecheck/WebSiteChecker.h"
 
 class DornelDoc;
+class GroupObject;
 class StoryNavigator;
 class TextObject;
-class WebSiteChecker;
 class WebSiteErrorHyperlinkVisitor;
 class WebPageProperties;
 class WebSiteDocPage;
@@ -78,12 +81,12 @@ private:
     void TestUnusedText();
     // Resources whose files changed since they were read (kind 11).
     void TestResources();
-    void TestHyphens();
+    void TestHyphens(const WebSiteErrorHyperlinkVisitor& links);
     void TestPageSizes();
     bool TestExternalLinks(const WebSiteErrorHyperlinkVisitor& links);
     void TestOverlap(DrawObject* object, int activeKind);
     bool IsCovered(DrawObject* object, Spread* spread);
-    bool IsEnabled(int kind) const;
+    bool IsEnabled(int kind);
     // The site tree's node of the page spread, from one walk of the tree a
     // scan: a lookup a page would walk the tree each time.
     WebSiteDocPage* SitePageOf(const Spread* spread) const;
@@ -99,8 +102,12 @@ private:
         bool spread = false;
         bool rssFeed = false;
         bool text = false;
+        // A frame or a table, which may be HTML text.
+        bool htmlBox = false;
+        bool webService = false;
     };
     const ObjectKind& KindOf(DrawObject* object);
+    bool IsInsideGroup(DrawObject* object);
     // The spread the object stands on; the last answer is kept, since the
     // walk meets a spread's objects one after another.
     Spread* SpreadOf(DrawObject* object);
@@ -126,7 +133,12 @@ private:
     // first: the page walk and the link pass ask about the same spreads.
     std::unordered_map<const Spread*, std::vector<std::pair<DrawObject*, CRect>>> m_HitBoxes;
     std::unordered_map<const std::type_info*, ObjectKind> m_Kinds;
+    // The classes of the nodes above a linked object that are groups.
+    TypeCastCache<GroupObject> m_GroupNodes;
     std::optional<std::vector<CString>> m_UsableFaces;
+    // Each kind's switch, read from the settings once a scan: a scan may
+    // report thousands of problems.
+    std::array<std::optional<bool>, WebSiteChecker::KindCount> m_Enabled;
     const DrawObject* m_pSpreadAsked = nullptr;
     Spread* m_pSpreadFound = nullptr;
 };
