@@ -18,6 +18,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "web/export/StoryFontFaceVisitor.h"
+#include "web/export/TypeCastCache.h"
 #include "web/forms/WebFormBaseObject.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormObject.h"
@@ -138,8 +139,8 @@ bool HasSubmitControl(const std::vector<DrawObject*>& controls)
         const WebFormObjectInfo* info = control->GetWebFormObjectInfo(false);
         if (info && info->GetImageButton() && info->GetImageButtonAction() == 1)
             return true;
-        if (const auto* button = dynamic_cast<WebFormButtonObject*>(control);
-            button && button->GetButtonType() == WebFormButtonType::Submit)
+        if (IsOfClass<WebFormButtonObject>(control) &&
+            dynamic_cast<WebFormButtonObject*>(control)->GetButtonType() == WebFormButtonType::Submit)
             return true;
     }
     return false;
@@ -179,9 +180,9 @@ std::vector<DrawObject*> FindRepeatedControlNames(const std::vector<DrawObject*>
     std::vector<Named> named;
     named.reserve(controls.size());
     for (size_t i = 0; i < controls.size(); ++i)
-        if (const auto* base = dynamic_cast<const WebFormBaseObject*>(controls[i]))
-            if (QString name = base->GetName().ToQString(); !name.isEmpty())
-                named.push_back({std::move(name), dynamic_cast<WebFormRadioObject*>(controls[i]) != nullptr, i});
+        if (IsOfClass<WebFormBaseObject>(controls[i]))
+            if (QString name = dynamic_cast<const WebFormBaseObject*>(controls[i])->GetName().ToQString(); !name.isEmpty())
+                named.push_back({std::move(name), IsOfClass<WebFormRadioObject>(controls[i]), i});
     std::sort(named.begin(), named.end(), [](const Named& a, const Named& b) {
         if (const int order = a.name.compare(b.name))
             return order < 0;

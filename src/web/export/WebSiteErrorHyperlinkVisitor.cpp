@@ -14,6 +14,7 @@
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "web/export/TypeCastCache.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/ComboboxNavBarObject.h"
@@ -82,7 +83,7 @@ int WebSiteErrorHyperlinkVisitor::VisitNavBarObject(NavBarObject* bar)
 int WebSiteErrorHyperlinkVisitor::VisitDrawObject(DrawObject* object)
 {
     // A marquee's links belong to its messages.
-    if (auto* marquee = m_Marquees.Is(object) ? dynamic_cast<AnimatedMarqueeObject*>(object) : nullptr)
+    if (auto* marquee = IsOfClass<AnimatedMarqueeObject>(object) ? dynamic_cast<AnimatedMarqueeObject*>(object) : nullptr)
         for (int i = 0; i < marquee->GetIndexedHyperlinkCount(); ++i)
             if (Hyperlink* link = marquee->GetIndexedHyperlink(i); link && link->GetType() != Hyperlink::NoLink)
                 AddObjectLink(*object, *link, i);

@@ -12,9 +12,7 @@
 #include "model/visitors/CompleteHyperlinkVisitor.h"
 #include "platform/story/text/CLogPos.h"
 #include "web/export/HyphenGlyphFinder.h"
-#include "web/export/TypeCastCache.h"
 
-class AnimatedMarqueeObject;
 class DornelDoc;
 class DrawObject;
 class Hyperlink;
@@ -103,7 +101,6 @@ private:
     // Every story the document's text objects show, with the first of them.
     std::unordered_map<const Story::CStory*, TextObject*> m_DocumentStories;
     bool m_bDocumentStoriesListed = false;
-    TypeCastCache<AnimatedMarqueeObject> m_Marquees;
     bool m_bNoteHyphens = false;
     HyphenGlyphFinder m_Hyphens;
     std::unordered_set<const Story::CStory*> m_ReadStories;

@@ -54,6 +54,7 @@
 #include "web/export/ObjectOverlaps.h"
 #include "web/export/SitePageIndex.h"
 #include "web/export/TextExportDecision.h"
+#include "web/export/TypeCastCache.h"
 #include "web/export/WebSiteErrorHyperlinkVisitor.h"
 #include "web/forms/WebFormBaseObject.h"
 #include "web/forms/WebFormButtonObject.h"
@@ -176,6 +177,14 @@ bool IsActiveObject(DrawObject* object)
            std::strcmp(name, "ECommBitmapButtonObject") == 0;
 }
 
+bool IsInsideGroup(DrawObject* object)
+{
+    for (Tree* parent = object ? object->GetParent() : nullptr; parent; parent = parent->GetParent())
+        if (IsOfClass<GroupObject>(parent))
+            return true;
+    return false;
+}
+
 bool IsAncestorOf(const Tree* ancestor, const Tree* object)
 {
     for (const Tree* parent = object ? object->GetParent() : nullptr; parent; parent = parent->GetParent())
@@ -276,6 +285,11 @@ bool WebSiteErrorVisitor::IsEnabled(int kind)
     return *known;
 }
 
+bool WebSiteErrorVisitor::IsMaster(const Spread* spread) const
+{
+    return spread && std::find(m_MasterSpreads.begin(), m_MasterSpreads.end(), spread) != m_MasterSpreads.end();
+}
+
 WebSiteDocPage* WebSiteErrorVisitor::SitePageOf(const Spread* spread) const
 {
     if (!spread)
@@ -305,6 +319,9 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_pEngine->ClearProblems();
     if (!document)
         return true;
+    m_MasterSpreads.clear();
+    for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
+        m_MasterSpreads.push_back(document->GetMasterSpread(i));
 
     // The first node in tree order for each page, as the document's own
     // lookup finds it.
@@ -476,7 +493,7 @@ int WebSiteErrorVisitor::VisitDrawObject(DrawObject* object)
     Spread* spread = SpreadOf(object);
     DornelDoc* document = m_pDocument;
     if (const CString anchor = object->GetAnchorName(); !anchor.ToQString().trimmed().isEmpty())
-        m_Anchors.push_back({anchor, m_nCurrentSpreadNumber, spread && spread->IsMasterSpread()});
+        m_Anchors.push_back({anchor, m_nCurrentSpreadNumber, IsMaster(spread)});
     const ObjectKind& kind = KindOf(object);
     // Text lists itself with what its text holds; objects placed in text
     // are listed there.
@@ -640,20 +657,12 @@ bool WebSiteErrorVisitor::IsCovered(DrawObject* object, Spread* spread)
     return false;
 }
 
-bool WebSiteErrorVisitor::IsInsideGroup(DrawObject* object)
-{
-    for (Tree* parent = object ? object->GetParent() : nullptr; parent; parent = parent->GetParent())
-        if (m_GroupNodes.Is(parent))
-            return true;
-    return false;
-}
-
 void WebSiteErrorVisitor::TestOverlap(DrawObject* object, int activeKind)
 {
     Spread* spread = SpreadOf(object);
     if (!spread)
         return;
-    if (!spread->IsMasterSpread())
+    if (!IsMaster(spread))
     {
         if (IsCovered(object, spread))
             m_pEngine->GetOverlappedDrawObjectDetector()->AddError(
@@ -804,7 +813,7 @@ void WebSiteErrorVisitor::TestUnreachablePages(const WebSiteErrorHyperlinkVisito
         auto counts = [&](Spread* from) {
             if (!from)
                 return false;
-            if (from->IsMasterSpread())
+            if (IsMaster(from))
                 return sharesMaster(page);
             return m_pDocument->GetSpreadIndex(from, false) != page.number;
         };

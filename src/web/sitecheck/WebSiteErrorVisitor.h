@@ -12,11 +12,9 @@
 #include "model/visitors/Visitor.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
-#include "web/export/TypeCastCache.h"
 #include "web/sitecheck/WebSiteChecker.h"
 
 class DornelDoc;
-class GroupObject;
 class StoryNavigator;
 class TextObject;
 class WebSiteErrorHyperlinkVisitor;
@@ -90,6 +88,9 @@ private:
     // The site tree's node of the page spread, from one walk of the tree a
     // scan: a lookup a page would walk the tree each time.
     WebSiteDocPage* SitePageOf(const Spread* spread) const;
+    // Whether the spread is one of the document's masters, as
+    // Spread::IsMasterSpread answers, from the list taken at the start.
+    bool IsMaster(const Spread* spread) const;
 
     // What the scan asks of an object's type, worked out once a type: every
     // object of one type gives the same answers.
@@ -107,7 +108,6 @@ private:
         bool webService = false;
     };
     const ObjectKind& KindOf(DrawObject* object);
-    bool IsInsideGroup(DrawObject* object);
     // The spread the object stands on; the last answer is kept, since the
     // walk meets a spread's objects one after another.
     Spread* SpreadOf(DrawObject* object);
@@ -129,12 +129,11 @@ private:
     std::unordered_map<const Spread*, std::vector<DrawObject*>> m_IdObjects;
     std::vector<TextObject*> m_TextObjects;
     std::unordered_map<const WebPageProperties*, WebSiteDocPage*> m_SitePages;
+    std::vector<const Spread*> m_MasterSpreads;
     // Each hit-tested spread's drawables with their world boxes, topmost
     // first: the page walk and the link pass ask about the same spreads.
     std::unordered_map<const Spread*, std::vector<std::pair<DrawObject*, CRect>>> m_HitBoxes;
     std::unordered_map<const std::type_info*, ObjectKind> m_Kinds;
-    // The classes of the nodes above a linked object that are groups.
-    TypeCastCache<GroupObject> m_GroupNodes;
     std::optional<std::vector<CString>> m_UsableFaces;
     // Each kind's switch, read from the settings once a scan: a scan may
     // report thousands of problems.
