@@ -307,6 +307,7 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_UsedMasters.clear();
     m_IdObjects.clear();
     m_TextObjects.clear();
+    m_FrameLayouts.clear();
     m_SitePages.clear();
     m_HitBoxes.clear();
     m_Kinds.clear();
@@ -409,23 +410,24 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
 
 void WebSiteErrorVisitor::TestUnusedText()
 {
-    // The frames the walk met, each story's layout once: the frames of a
-    // chain share it. The problems lead the list, as they did when the
-    // frames were listed by a walk of their own before the page walk.
+    // The frames the walk met, each story's layout once (with its first
+    // frame): the frames of a chain share it. The problems lead the list,
+    // as they did when the frames were listed by a walk of their own
+    // before the page walk.
     std::vector<WebSiteError*>& problems = m_pEngine->GetProblems();
     const auto walked = static_cast<std::ptrdiff_t>(problems.size());
-    std::unordered_set<const Story::CLayout*> seen;
-    for (TextObject* object : m_TextObjects)
+    std::vector<size_t> order(m_FrameLayouts.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [this](size_t a, size_t b) { return m_FrameLayouts[a].second < m_FrameLayouts[b].second; });
+    std::vector<bool> first(m_FrameLayouts.size(), false);
+    for (size_t i = 0; i < order.size(); ++i)
+        first[order[i]] = i == 0 || m_FrameLayouts[order[i]].second != m_FrameLayouts[order[i - 1]].second;
+    for (size_t i = 0; i < m_FrameLayouts.size(); ++i)
     {
-        if (!object->IsKindOf(RUNTIME_CLASS(Frame)))
-            continue;
-        auto* frame = static_cast<Frame*>(object);
-        if (frame->IsHtmlFrame() && frame->GetHtmlTextOverflowOption() != 0)
-            continue;
-        Story::CLayout* layout = frame->GetLayout(0);
-        if (!layout || !seen.insert(layout).second)
-            continue;
-        if (ColumnHoldsVisibleText(layout->GetOverflowColumn()))
+        const auto [frame, layout] = m_FrameLayouts[i];
+        if (first[i] && ColumnHoldsVisibleText(layout->GetOverflowColumn()))
             m_pEngine->GetUnusedTextDetector()->AddError(
                 new WebSiteErrorUnusedText(m_pDocument, IsEnabled(22), SpreadOf(frame), frame));
     }
@@ -496,8 +498,8 @@ int WebSiteErrorVisitor::VisitDrawObject(DrawObject* object)
         m_Anchors.push_back({anchor, m_nCurrentSpreadNumber, IsMaster(spread)});
     const ObjectKind& kind = KindOf(object);
     // Text lists itself with what its text holds; objects placed in text
-    // are listed there.
-    if (!kind.spread && !kind.text && !object->GetInlineAnchor())
+    // are listed there. Only an object with an id can repeat one.
+    if (!kind.spread && !kind.text && !object->GetInlineAnchor() && !object->GetObjectID().IsEmpty())
         m_IdObjects[m_pCurrentSpread].push_back(object);
     if (kind.group && IsBadlyOptimisedGroup(object))
         m_pEngine->GetBadlyOptimisedGroupDetector()->AddError(
@@ -540,15 +542,21 @@ int WebSiteErrorVisitor::VisitTextObject(TextObject* object)
     if (!object)
         return 0;
     m_TextObjects.push_back(object);
+    if (object->IsKindOf(RUNTIME_CLASS(Frame)))
+    {
+        auto* frame = static_cast<Frame*>(object);
+        if (!(frame->IsHtmlFrame() && frame->GetHtmlTextOverflowOption() != 0))
+            if (Story::CLayout* layout = frame->GetLayout(0))
+                m_FrameLayouts.emplace_back(frame, layout);
+    }
     {
         // The text object, then the objects its HTML text holds, as the id
-        // test lists them.
+        // test lists them: those with an id.
         ObjectIdCheckVisitor inText;
         inText.VisitTextObject(object);
-        std::vector<DrawObject*>& listed = m_IdObjects[m_pCurrentSpread];
         for (const ObjectLocation& location : inText.GetLocations())
-            if (DrawObject* found = location.GetDrawObject())
-                listed.push_back(found);
+            if (DrawObject* found = location.GetDrawObject(); found && !found->GetObjectID().IsEmpty())
+                m_IdObjects[m_pCurrentSpread].push_back(found);
     }
     Spread* spread = SpreadOf(object);
     DornelDoc* document = m_pDocument;
@@ -681,8 +689,8 @@ void WebSiteErrorVisitor::TestOverlap(DrawObject* object, int activeKind)
 void WebSiteErrorVisitor::TestDuplicateIds()
 {
     // Page objects first, compared with the objects after them on the page:
-    // every object of the spread, those placed in HTML text included, as
-    // the walk listed them; each spread is read once.
+    // every object of the spread that has an id, those placed in HTML text
+    // included, as the walk listed them; each spread is read once.
     auto listed = [this](Spread* spread) {
         const auto found = m_IdObjects.find(spread);
         return found == m_IdObjects.end() ? std::vector<DrawObject*>() : std::move(found->second);
@@ -722,6 +730,8 @@ void WebSiteErrorVisitor::TestDuplicateIds()
     {
         Spread* spread = m_pDocument->GetSpread(i);
         const auto& objects = pageObjects[size_t(i)];
+        if (objects.empty())
+            continue;
         for (int master : FirstMasters(m_pDocument, spread))
         {
             const auto used = masterObjects.find(master);

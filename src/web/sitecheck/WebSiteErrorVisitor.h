@@ -14,7 +14,11 @@
 #include "platform/mfc/CString.h"
 #include "web/sitecheck/WebSiteChecker.h"
 
+namespace Story {
+class CLayout;
+}
 class DornelDoc;
+class Frame;
 class StoryNavigator;
 class TextObject;
 class WebSiteErrorHyperlinkVisitor;
@@ -124,10 +128,13 @@ private:
     std::vector<PageRecord> m_PageRecords;
     std::vector<AnchorRecord> m_Anchors;
     std::vector<int> m_UsedMasters;
-    // Each spread's objects as the HTML id test reads them (objects placed
-    // in HTML text after their text), gathered by the walk.
+    // Each spread's objects with an id as the HTML id test reads them
+    // (objects placed in HTML text after their text), gathered by the walk.
     std::unordered_map<const Spread*, std::vector<DrawObject*>> m_IdObjects;
     std::vector<TextObject*> m_TextObjects;
+    // The frames the walk met that may leave text over, each with its
+    // story's layout, noted while the walk holds them.
+    std::vector<std::pair<Frame*, Story::CLayout*>> m_FrameLayouts;
     std::unordered_map<const WebPageProperties*, WebSiteDocPage*> m_SitePages;
     std::vector<const Spread*> m_MasterSpreads;
     // Each hit-tested spread's drawables with their world boxes, topmost
