@@ -1,6 +1,6 @@
 #include "web/export/PublishProblemChecks.h"
 
-#include <QSet>
+#include <QString>
 
 #include <algorithm>
 
@@ -18,6 +18,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "web/export/StoryFontFaceVisitor.h"
+#include "web/export/TypeCastCache.h"
 #include "web/forms/WebFormBaseObject.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormObject.h"
@@ -138,8 +139,8 @@ bool HasSubmitControl(const std::vector<DrawObject*>& controls)
         const WebFormObjectInfo* info = control->GetWebFormObjectInfo(false);
         if (info && info->GetImageButton() && info->GetImageButtonAction() == 1)
             return true;
-        if (const auto* button = dynamic_cast<WebFormButtonObject*>(control);
-            button && button->GetButtonType() == WebFormButtonType::Submit)
+        if (IsOfClass<WebFormButtonObject>(control) &&
+            dynamic_cast<WebFormButtonObject*>(control)->GetButtonType() == WebFormButtonType::Submit)
             return true;
     }
     return false;
@@ -166,24 +167,48 @@ std::vector<DrawObject*> FindRepeatedControlNames(WebFormObject* form)
 
 std::vector<DrawObject*> FindRepeatedControlNames(const std::vector<DrawObject*>& controls)
 {
-    // Sets of names, so a large form is read in one pass.
-    QSet<QString> radios;
-    for (DrawObject* control : controls)
-        if (dynamic_cast<WebFormRadioObject*>(control) && !ControlName(control).IsEmpty())
-            radios.insert(ControlName(control).ToQString());
-    QSet<QString> seen;
-    std::vector<DrawObject*> repeated;
-    for (DrawObject* control : controls)
+    // The named controls sorted by name, radio buttons first and each in
+    // form order within its name, so a large form is read in one pass and
+    // a small one builds no hash tables: a control is repeated when a radio
+    // button or an earlier control that is not one shares its name.
+    struct Named
     {
-        if (!dynamic_cast<WebFormBaseObject*>(control) || dynamic_cast<WebFormRadioObject*>(control))
-            continue;
-        const QString name = ControlName(control).ToQString();
-        if (name.isEmpty())
-            continue;
-        if (radios.contains(name) || seen.contains(name))
-            repeated.push_back(control);
-        else
-            seen.insert(name);
+        QString name;
+        bool radio;
+        size_t order;
+    };
+    std::vector<Named> named;
+    named.reserve(controls.size());
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (IsOfClass<WebFormBaseObject>(controls[i]))
+            if (QString name = dynamic_cast<const WebFormBaseObject*>(controls[i])->GetName().ToQString(); !name.isEmpty())
+                named.push_back({std::move(name), IsOfClass<WebFormRadioObject>(controls[i]), i});
+    std::sort(named.begin(), named.end(), [](const Named& a, const Named& b) {
+        if (const int order = a.name.compare(b.name))
+            return order < 0;
+        return a.radio != b.radio ? a.radio : a.order < b.order;
+    });
+    std::vector<size_t> repeated;
+    for (size_t first = 0; first < named.size();)
+    {
+        size_t end = first + 1;
+        while (end < named.size() && named[end].name == named[first].name)
+            ++end;
+        // Past the radio buttons of the name, and past the first other
+        // control when there were none.
+        size_t next = first;
+        while (next < end && named[next].radio)
+            ++next;
+        if (next == first)
+            ++next;
+        for (; next < end; ++next)
+            repeated.push_back(named[next].order);
+        first = end;
     }
-    return repeated;
+    std::sort(repeated.begin(), repeated.end());
+    std::vector<DrawObject*> found;
+    found.reserve(repeated.size());
+    for (const size_t i : repeated)
+        found.push_back(controls[i]);
+    return found;
 }

@@ -14,6 +14,7 @@
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "web/export/TypeCastCache.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/ComboboxNavBarObject.h"
@@ -82,7 +83,7 @@ int WebSiteErrorHyperlinkVisitor::VisitNavBarObject(NavBarObject* bar)
 int WebSiteErrorHyperlinkVisitor::VisitDrawObject(DrawObject* object)
 {
     // A marquee's links belong to its messages.
-    if (auto* marquee = dynamic_cast<AnimatedMarqueeObject*>(object))
+    if (auto* marquee = IsOfClass<AnimatedMarqueeObject>(object) ? dynamic_cast<AnimatedMarqueeObject*>(object) : nullptr)
         for (int i = 0; i < marquee->GetIndexedHyperlinkCount(); ++i)
             if (Hyperlink* link = marquee->GetIndexedHyperlink(i); link && link->GetType() != Hyperlink::NoLink)
                 AddObjectLink(*object, *link, i);
@@ -135,6 +136,36 @@ int WebSiteErrorHyperlinkVisitor::VisitTextRun(Story::CParagraph& paragraph, int
     atPlace.push_back(m_TextLinks.size());
     m_TextLinks.push_back(std::move(data));
     return 0;
+}
+
+void WebSiteErrorHyperlinkVisitor::VisitParagraph(Story::CParagraph& paragraph)
+{
+    if (!m_bNoteHyphens)
+        return CompleteHyperlinkVisitor::VisitParagraph(paragraph);
+    Story::CStory* story = paragraph.GetStory();
+    m_ReadStories.insert(story);
+    // The runs as the base walk cuts them, each glyph state tested for a
+    // hyphen on the way until one is met: the text is read once for both.
+    // The walk changes no text, so the states stay where they are.
+    const int size = paragraph.size();
+    const Story::CLogGlyphState* const first = size > 0 ? &*paragraph.begin() : nullptr;
+    const Story::CLogGlyphState* const last = first + size;
+    bool hyphen = false;
+    for (const Story::CLogGlyphState* run = first; run != last;)
+    {
+        const Story::CGlyphAtts* atts = run->GetAtts();
+        const Story::CLogGlyphState* end = run;
+        if (!hyphen)
+            do
+                hyphen = m_Hyphens.IsHyphen(*end);
+            while (++end != last && !hyphen && end->GetAtts() == atts);
+        while (end != last && end->GetAtts() == atts)
+            ++end;
+        VisitRun(paragraph, int(run - first), int(end - first));
+        run = end;
+    }
+    if (hyphen)
+        m_HyphenStories.insert(story);
 }
 
 TextObject* WebSiteErrorHyperlinkVisitor::FindTextObject(Story::CStory* story)

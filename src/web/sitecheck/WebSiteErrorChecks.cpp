@@ -40,6 +40,7 @@
 #include "platform/story/text/CStory.h"
 #include "web/export/ListStyleTypes.h"
 #include "web/export/StoryFontFaceVisitor.h"
+#include "web/export/TypeCastCache.h"
 #include "web/forms/WebFormBaseObject.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/objects/IFrameObject.h"
@@ -257,7 +258,7 @@ bool FormFails(int kind, WebFormObject* form, const std::vector<DrawObject*>& co
         return false;
     const auto hasCaptcha = [&controls] {
         return std::any_of(controls.begin(), controls.end(),
-                           [](DrawObject* c) { return dynamic_cast<WebFormCaptchaObject*>(c) != nullptr; });
+                           [](DrawObject* c) { return IsOfClass<WebFormCaptchaObject>(c); });
     };
     switch (kind)
     {
@@ -275,8 +276,7 @@ bool FormFails(int kind, WebFormObject* form, const std::vector<DrawObject*>& co
         return form->GetUseCaptchaGateway() && hasCaptcha();
     case 36:
         return std::count_if(controls.begin(), controls.end(), [](DrawObject* c) {
-                   const auto* edit = dynamic_cast<WebFormEditObject*>(c);
-                   return edit && edit->GetConfTargetEmail();
+                   return IsOfClass<WebFormEditObject>(c) && dynamic_cast<WebFormEditObject*>(c)->GetConfTargetEmail();
                }) > 1;
     default:
         return false;

@@ -4,9 +4,7 @@
 #include "platform/story/layout/CLayout.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -29,6 +27,7 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/text/arttext/ArtTextObject.h"
+#include "model/tables/TableObject.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/TextObject.h"
@@ -45,17 +44,17 @@
 #include "platform/inet/InetUrl.h"
 #include "platform/mfc/CException.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
-#include "platform/story/glyphs/CGlyph.h"
-#include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/ObjectIdCheckVisitor.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "web/export/HTMLExportHitTestVisitor.h"
+#include "web/export/HyphenGlyphFinder.h"
 #include "web/export/ObjectOverlaps.h"
 #include "web/export/SitePageIndex.h"
 #include "web/export/TextExportDecision.h"
+#include "web/export/TypeCastCache.h"
 #include "web/export/WebSiteErrorHyperlinkVisitor.h"
 #include "web/forms/WebFormBaseObject.h"
 #include "web/forms/WebFormButtonObject.h"
@@ -181,7 +180,7 @@ bool IsActiveObject(DrawObject* object)
 bool IsInsideGroup(DrawObject* object)
 {
     for (Tree* parent = object ? object->GetParent() : nullptr; parent; parent = parent->GetParent())
-        if (dynamic_cast<GroupObject*>(parent))
+        if (IsOfClass<GroupObject>(parent))
             return true;
     return false;
 }
@@ -252,6 +251,8 @@ const WebSiteErrorVisitor::ObjectKind& WebSiteErrorVisitor::KindOf(DrawObject* o
         kind.spread = dynamic_cast<Spread*>(object) != nullptr;
         kind.rssFeed = IsRssFeedObject(object);
         kind.text = dynamic_cast<TextObject*>(object) != nullptr;
+        kind.htmlBox = dynamic_cast<Frame*>(object) || dynamic_cast<TableObject*>(object);
+        kind.webService = dynamic_cast<IWebServiceObject*>(object) != nullptr;
     }
     return found->second;
 }
@@ -274,9 +275,19 @@ Spread* WebSiteErrorVisitor::SpreadOf(DrawObject* object)
     return m_pSpreadFound;
 }
 
-bool WebSiteErrorVisitor::IsEnabled(int kind) const
+bool WebSiteErrorVisitor::IsEnabled(int kind)
 {
-    return WebSiteErrorDetector::IsKindEnabled(kind);
+    if (kind < 0 || kind >= int(m_Enabled.size()))
+        return WebSiteErrorDetector::IsKindEnabled(kind);
+    std::optional<bool>& known = m_Enabled[size_t(kind)];
+    if (!known)
+        known = WebSiteErrorDetector::IsKindEnabled(kind);
+    return *known;
+}
+
+bool WebSiteErrorVisitor::IsMaster(const Spread* spread) const
+{
+    return spread && std::find(m_MasterSpreads.begin(), m_MasterSpreads.end(), spread) != m_MasterSpreads.end();
 }
 
 WebSiteDocPage* WebSiteErrorVisitor::SitePageOf(const Spread* spread) const
@@ -296,10 +307,12 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_UsedMasters.clear();
     m_IdObjects.clear();
     m_TextObjects.clear();
+    m_FrameLayouts.clear();
     m_SitePages.clear();
     m_HitBoxes.clear();
     m_Kinds.clear();
     m_UsableFaces.reset();
+    m_Enabled.fill(std::nullopt);
     m_pSpreadAsked = nullptr;
     m_pSpreadFound = nullptr;
     m_pEngine->GetNoIndexFileInRootDetector()->SetIndexFileSeen(false);
@@ -307,6 +320,9 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_pEngine->ClearProblems();
     if (!document)
         return true;
+    m_MasterSpreads.clear();
+    for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
+        m_MasterSpreads.push_back(document->GetMasterSpread(i));
 
     // The first node in tree order for each page, as the document's own
     // lookup finds it.
@@ -359,13 +375,17 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_pCurrentSpread = nullptr;
     TestUnusedText();
     progress.Step();
-    if (IsEnabled(24))
-        TestHyphens();
+    // The links' walk of the text also notes its hyphens, for the test
+    // that follows.
+    WebSiteErrorHyperlinkVisitor links(document, m_pNavigator, false);
+    const bool hyphens = IsEnabled(24) && document->GetKeyValues().m_bWriteWBRtag;
+    if (hyphens)
+        links.NoteHyphens();
+    links.Run();
+    if (hyphens)
+        TestHyphens(links);
     progress.Finish();
     progress.SetStatusBar(CString());
-
-    WebSiteErrorHyperlinkVisitor links(document, m_pNavigator, false);
-    links.Run();
 
     auto* engine = m_pEngine;
     if (!engine->GetNoIndexFileInRootDetector()->IsIndexFileSeen())
@@ -390,23 +410,24 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
 
 void WebSiteErrorVisitor::TestUnusedText()
 {
-    // The frames the walk met, each story's layout once: the frames of a
-    // chain share it. The problems lead the list, as they did when the
-    // frames were listed by a walk of their own before the page walk.
+    // The frames the walk met, each story's layout once (with its first
+    // frame): the frames of a chain share it. The problems lead the list,
+    // as they did when the frames were listed by a walk of their own
+    // before the page walk.
     std::vector<WebSiteError*>& problems = m_pEngine->GetProblems();
     const auto walked = static_cast<std::ptrdiff_t>(problems.size());
-    std::unordered_set<const Story::CLayout*> seen;
-    for (TextObject* object : m_TextObjects)
+    std::vector<size_t> order(m_FrameLayouts.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [this](size_t a, size_t b) { return m_FrameLayouts[a].second < m_FrameLayouts[b].second; });
+    std::vector<bool> first(m_FrameLayouts.size(), false);
+    for (size_t i = 0; i < order.size(); ++i)
+        first[order[i]] = i == 0 || m_FrameLayouts[order[i]].second != m_FrameLayouts[order[i - 1]].second;
+    for (size_t i = 0; i < m_FrameLayouts.size(); ++i)
     {
-        if (!object->IsKindOf(RUNTIME_CLASS(Frame)))
-            continue;
-        auto* frame = static_cast<Frame*>(object);
-        if (frame->IsHtmlFrame() && frame->GetHtmlTextOverflowOption() != 0)
-            continue;
-        Story::CLayout* layout = frame->GetLayout(0);
-        if (!layout || !seen.insert(layout).second)
-            continue;
-        if (ColumnHoldsVisibleText(layout->GetOverflowColumn()))
+        const auto [frame, layout] = m_FrameLayouts[i];
+        if (first[i] && ColumnHoldsVisibleText(layout->GetOverflowColumn()))
             m_pEngine->GetUnusedTextDetector()->AddError(
                 new WebSiteErrorUnusedText(m_pDocument, IsEnabled(22), SpreadOf(frame), frame));
     }
@@ -439,20 +460,20 @@ void WebSiteErrorVisitor::VisitPageSpread(Spread* spread, int index)
     m_pCurrentSpread = spread;
     m_nCurrentSpreadNumber = index;
     const int home = m_pDocument->GetHomePageIndex();
-    TestIndexFile(m_pDocument->GetPageFileName(index), m_pDocument->GetPageFolderPath(index).IsEmpty(), index == home,
-                  spread, SitePageOf(spread));
-    for (int master : FirstMasters(m_pDocument, spread))
+    PageRecord record;
+    record.fileName = m_pDocument->GetPageFileName(index);
+    record.number = index;
+    record.masters = FirstMasters(m_pDocument, spread);
+    TestIndexFile(record.fileName, m_pDocument->GetPageFolderPath(index).IsEmpty(), index == home, spread,
+                  SitePageOf(spread));
+    for (int master : record.masters)
         if (std::find(m_UsedMasters.begin(), m_UsedMasters.end(), master) == m_UsedMasters.end())
         {
             m_UsedMasters.push_back(master);
             break;
         }
     spread->WalkVisitor(this, false);
-    PageRecord record;
-    record.fileName = m_pDocument->GetPageFileName(index);
-    record.number = index;
-    record.masters = FirstMasters(m_pDocument, spread);
-    m_PageRecords.push_back(record);
+    m_PageRecords.push_back(std::move(record));
 }
 
 void WebSiteErrorVisitor::TestIndexFile(const CString& fileName, bool inRoot, bool isHome, Spread* spread,
@@ -474,11 +495,11 @@ int WebSiteErrorVisitor::VisitDrawObject(DrawObject* object)
     Spread* spread = SpreadOf(object);
     DornelDoc* document = m_pDocument;
     if (const CString anchor = object->GetAnchorName(); !anchor.ToQString().trimmed().isEmpty())
-        m_Anchors.push_back({anchor, m_nCurrentSpreadNumber, spread && spread->IsMasterSpread()});
+        m_Anchors.push_back({anchor, m_nCurrentSpreadNumber, IsMaster(spread)});
     const ObjectKind& kind = KindOf(object);
     // Text lists itself with what its text holds; objects placed in text
-    // are listed there.
-    if (!kind.spread && !kind.text && !object->GetInlineAnchor())
+    // are listed there. Only an object with an id can repeat one.
+    if (!kind.spread && !kind.text && !object->GetInlineAnchor() && !object->GetObjectID().IsEmpty())
         m_IdObjects[m_pCurrentSpread].push_back(object);
     if (kind.group && IsBadlyOptimisedGroup(object))
         m_pEngine->GetBadlyOptimisedGroupDetector()->AddError(
@@ -507,10 +528,10 @@ int WebSiteErrorVisitor::VisitDrawObject(DrawObject* object)
     if (kind.picture && IsLargeJpegExportedAsPng(document, object))
         m_pEngine->GetLargeJpegExportedAsPNGDetector()->AddError(
             new WebSiteErrorLargeJpegExportedAsPNG(document, IsEnabled(13), spread, object));
-    if (NeedsWebServiceRegistration(object))
+    if (kind.webService && NeedsWebServiceRegistration(object))
         m_pEngine->GetDirtyVorelWebResourceDetector()->AddError(
             new WebSiteErrorDirtyVorelWebResource(document, IsEnabled(14), spread, object));
-    if (OverlapsPageBoundary(object))
+    if (kind.htmlBox && OverlapsPageBoundary(object))
         m_pEngine->GetDrawObjectOverlapsPageBoundaryDetector()->AddError(
             new WebSiteErrorDrawObjectOverlapsPageBoundary(document, IsEnabled(15), spread, object));
     return 0;
@@ -521,15 +542,21 @@ int WebSiteErrorVisitor::VisitTextObject(TextObject* object)
     if (!object)
         return 0;
     m_TextObjects.push_back(object);
+    if (object->IsKindOf(RUNTIME_CLASS(Frame)))
+    {
+        auto* frame = static_cast<Frame*>(object);
+        if (!(frame->IsHtmlFrame() && frame->GetHtmlTextOverflowOption() != 0))
+            if (Story::CLayout* layout = frame->GetLayout(0))
+                m_FrameLayouts.emplace_back(frame, layout);
+    }
     {
         // The text object, then the objects its HTML text holds, as the id
-        // test lists them.
+        // test lists them: those with an id.
         ObjectIdCheckVisitor inText;
         inText.VisitTextObject(object);
-        std::vector<DrawObject*>& listed = m_IdObjects[m_pCurrentSpread];
         for (const ObjectLocation& location : inText.GetLocations())
-            if (DrawObject* found = location.GetDrawObject())
-                listed.push_back(found);
+            if (DrawObject* found = location.GetDrawObject(); found && !found->GetObjectID().IsEmpty())
+                m_IdObjects[m_pCurrentSpread].push_back(found);
     }
     Spread* spread = SpreadOf(object);
     DornelDoc* document = m_pDocument;
@@ -622,7 +649,9 @@ bool WebSiteErrorVisitor::IsCovered(DrawObject* object, Spread* spread)
         for (size_t i = hits.GetHits().size(); i-- > 0;)
             boxes.emplace_back(hits.GetHits()[i], hits.GetHitBoxes()[i]);
     }
-    const CRect box = object->GetWorldBBox();
+    // A drawable's own box is among them; one within another is worked out.
+    const auto own = std::find_if(boxes.begin(), boxes.end(), [object](const auto& entry) { return entry.first == object; });
+    const CRect box = own != boxes.end() ? own->second : object->GetWorldBBox();
     for (const auto& [hit, hitBox] : boxes)
     {
         if (!RectsMeet(hitBox, box))
@@ -641,7 +670,7 @@ void WebSiteErrorVisitor::TestOverlap(DrawObject* object, int activeKind)
     Spread* spread = SpreadOf(object);
     if (!spread)
         return;
-    if (!spread->IsMasterSpread())
+    if (!IsMaster(spread))
     {
         if (IsCovered(object, spread))
             m_pEngine->GetOverlappedDrawObjectDetector()->AddError(
@@ -660,8 +689,8 @@ void WebSiteErrorVisitor::TestOverlap(DrawObject* object, int activeKind)
 void WebSiteErrorVisitor::TestDuplicateIds()
 {
     // Page objects first, compared with the objects after them on the page:
-    // every object of the spread, those placed in HTML text included, as
-    // the walk listed them; each spread is read once.
+    // every object of the spread that has an id, those placed in HTML text
+    // included, as the walk listed them; each spread is read once.
     auto listed = [this](Spread* spread) {
         const auto found = m_IdObjects.find(spread);
         return found == m_IdObjects.end() ? std::vector<DrawObject*>() : std::move(found->second);
@@ -701,6 +730,8 @@ void WebSiteErrorVisitor::TestDuplicateIds()
     {
         Spread* spread = m_pDocument->GetSpread(i);
         const auto& objects = pageObjects[size_t(i)];
+        if (objects.empty())
+            continue;
         for (int master : FirstMasters(m_pDocument, spread))
         {
             const auto used = masterObjects.find(master);
@@ -792,7 +823,7 @@ void WebSiteErrorVisitor::TestUnreachablePages(const WebSiteErrorHyperlinkVisito
         auto counts = [&](Spread* from) {
             if (!from)
                 return false;
-            if (from->IsMasterSpread())
+            if (IsMaster(from))
                 return sharesMaster(page);
             return m_pDocument->GetSpreadIndex(from, false) != page.number;
         };
@@ -885,39 +916,23 @@ void WebSiteErrorVisitor::TestBlankLinks(const WebSiteErrorHyperlinkVisitor& lin
     }
 }
 
-void WebSiteErrorVisitor::TestHyphens()
+void WebSiteErrorVisitor::TestHyphens(const WebSiteErrorHyperlinkVisitor& links)
 {
-    if (!m_pDocument->GetKeyValues().m_bWriteWBRtag)
-        return;
-    // The frames of a chain share their story: each story is read once.
+    // The frames of a chain share their story: each story is read once,
+    // and not at all when the links' walk read it.
     std::unordered_set<const Story::CStory*> read;
-    // Glyphs are shared (one a character): each glyph object is asked for
-    // its character once, and later meetings are a look-up by address.
-    std::array<const Story::CGlyph*, 64> plain{};
-    const auto slotOf = [](const Story::CGlyph* glyph) {
-        return size_t((reinterpret_cast<std::uintptr_t>(glyph) * 0x9E3779B97F4A7C15ull) >> 58);
-    };
+    HyphenGlyphFinder hyphens;
     for (TextObject* object : m_TextObjects)
         for (int i = 0; Story::CStory* story = object->GetStory(i); ++i)
         {
             if (!read.insert(story).second)
                 continue;
-            for (int p = 0; p < story->GetParagraphCount(); ++p)
-                for (const Story::CLogGlyphState& state : *story->GetParagraph(p))
-                {
-                    const Story::CGlyph* glyph = state.GetGlyph();
-                    if (!glyph || plain[slotOf(glyph)] == glyph)
-                        continue;
-                    // Only a character glyph has a character code.
-                    if (glyph->Get() != U'-')
-                    {
-                        plain[slotOf(glyph)] = glyph;
-                        continue;
-                    }
-                    m_pEngine->GetHyphenHackFailsW3CDetector()->AddError(
-                        new WebSiteErrorHyphenHackFailsW3C(m_pDocument, IsEnabled(24)));
-                    return;
-                }
+            if (links.WasStoryRead(story) ? links.StoryHoldsHyphen(story) : hyphens.StoryHolds(*story))
+            {
+                m_pEngine->GetHyphenHackFailsW3CDetector()->AddError(
+                    new WebSiteErrorHyphenHackFailsW3C(m_pDocument, IsEnabled(24)));
+                return;
+            }
         }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <optional>
 #include <typeinfo>
 #include <unordered_map>
@@ -11,11 +12,15 @@
 #include "model/visitors/Visitor.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
+#include "web/sitecheck/WebSiteChecker.h"
 
+namespace Story {
+class CLayout;
+}
 class DornelDoc;
+class Frame;
 class StoryNavigator;
 class TextObject;
-class WebSiteChecker;
 class WebSiteErrorHyperlinkVisitor;
 class WebPageProperties;
 class WebSiteDocPage;
@@ -78,15 +83,18 @@ private:
     void TestUnusedText();
     // Resources whose files changed since they were read (kind 11).
     void TestResources();
-    void TestHyphens();
+    void TestHyphens(const WebSiteErrorHyperlinkVisitor& links);
     void TestPageSizes();
     bool TestExternalLinks(const WebSiteErrorHyperlinkVisitor& links);
     void TestOverlap(DrawObject* object, int activeKind);
     bool IsCovered(DrawObject* object, Spread* spread);
-    bool IsEnabled(int kind) const;
+    bool IsEnabled(int kind);
     // The site tree's node of the page spread, from one walk of the tree a
     // scan: a lookup a page would walk the tree each time.
     WebSiteDocPage* SitePageOf(const Spread* spread) const;
+    // Whether the spread is one of the document's masters, as
+    // Spread::IsMasterSpread answers, from the list taken at the start.
+    bool IsMaster(const Spread* spread) const;
 
     // What the scan asks of an object's type, worked out once a type: every
     // object of one type gives the same answers.
@@ -99,6 +107,9 @@ private:
         bool spread = false;
         bool rssFeed = false;
         bool text = false;
+        // A frame or a table, which may be HTML text.
+        bool htmlBox = false;
+        bool webService = false;
     };
     const ObjectKind& KindOf(DrawObject* object);
     // The spread the object stands on; the last answer is kept, since the
@@ -117,16 +128,23 @@ private:
     std::vector<PageRecord> m_PageRecords;
     std::vector<AnchorRecord> m_Anchors;
     std::vector<int> m_UsedMasters;
-    // Each spread's objects as the HTML id test reads them (objects placed
-    // in HTML text after their text), gathered by the walk.
+    // Each spread's objects with an id as the HTML id test reads them
+    // (objects placed in HTML text after their text), gathered by the walk.
     std::unordered_map<const Spread*, std::vector<DrawObject*>> m_IdObjects;
     std::vector<TextObject*> m_TextObjects;
+    // The frames the walk met that may leave text over, each with its
+    // story's layout, noted while the walk holds them.
+    std::vector<std::pair<Frame*, Story::CLayout*>> m_FrameLayouts;
     std::unordered_map<const WebPageProperties*, WebSiteDocPage*> m_SitePages;
+    std::vector<const Spread*> m_MasterSpreads;
     // Each hit-tested spread's drawables with their world boxes, topmost
     // first: the page walk and the link pass ask about the same spreads.
     std::unordered_map<const Spread*, std::vector<std::pair<DrawObject*, CRect>>> m_HitBoxes;
     std::unordered_map<const std::type_info*, ObjectKind> m_Kinds;
     std::optional<std::vector<CString>> m_UsableFaces;
+    // Each kind's switch, read from the settings once a scan: a scan may
+    // report thousands of problems.
+    std::array<std::optional<bool>, WebSiteChecker::KindCount> m_Enabled;
     const DrawObject* m_pSpreadAsked = nullptr;
     Spread* m_pSpreadFound = nullptr;
 };

@@ -1,6 +1,8 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,7 +26,10 @@
 #include "model/site/HyperlinkTree.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
+#include "model/text/arttext/ArtTextObject.h"
 #include "model/text/frames/Frame.h"
+#include "platform/story/text/CRoot.h"
+#include "web/export/PublishProblemChecks.h"
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
@@ -389,4 +394,109 @@ TEST(EdgeCasesTest, ARepeatedControlNameSkipsTakenCandidates)
     }
     EXPECT_EQ(edits[3]->GetName(), CString(u"FormElem_3"));
     EXPECT_EQ(edits[2]->GetName(), CString(u"name"));
+}
+
+// The hyphen kind reads only the text the site's pages show, wherever it
+// stands: text the document holds for no page never counts.
+TEST(EdgeCasesTest, AHyphenCountsOnlyInTextAPageShows)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CheckerSite&)> build;
+        size_t found;
+    };
+    const std::vector<Case> cases = {
+        {"a frame", [](CheckerSite& s) { s.AddText(1, QStringLiteral("A well-known word")); }, 1},
+        {"artistic text outside the document's text",
+         [](CheckerSite& s) {
+             auto* art = new ArtTextObject;
+             art->CreateStory(nullptr);
+             art->GetArtStory()->SetText(CString(u"Semi-bold"));
+             art->SetTransform(V2DLtTranslate(50000, 100000));
+             s.Add(1, art);
+         },
+         1},
+        {"a table cell",
+         [](CheckerSite& s) {
+             auto* table = new TableObject;
+             s.Add(1, table);
+             table->SetSize(CSize(200000, 60000));
+             table->InitTable(&s.GetDocument(), 1, 2, false);
+             table->GetTable()->GetCell(1, 0)->SetText(CString(u"Part-time"));
+             table->Recompose();
+         },
+         1},
+        {"a story no page shows",
+         [](CheckerSite& s) {
+             s.AddText(1, QStringLiteral("Plain words"));
+             s.GetDocument().GetStoryRoot()->NewStory()->SetText(CString(u"Left-over"));
+         },
+         0},
+        {"no hyphen", [](CheckerSite& s) { s.AddText(1, QStringLiteral("Plain words")); }, 0},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        CheckerSite site;
+        row.build(site);
+        WebSiteChecker engine(&site.GetDocument(), false);
+        site.Check(engine);
+        EXPECT_EQ(site.Of(24).size(), row.found);
+        site.GetDocument().GetKeyValues().m_bWriteWBRtag = false;
+        site.Check(engine);
+        EXPECT_TRUE(site.Of(24).empty()) << "without <WBR> tags hyphens are plain text";
+    }
+}
+
+// Repeated control names in form order: radio buttons share a name among
+// themselves, any other control of their name is repeated, and of other
+// controls sharing a name all but the first are.
+TEST(EdgeCasesTest, RepeatedControlNamesAreListedInFormOrder)
+{
+    struct Control
+    {
+        const char16_t* name;
+        bool radio;
+    };
+    struct Case
+    {
+        std::vector<Control> controls;
+        std::vector<size_t> repeated;
+    };
+    const std::vector<Case> cases = {
+        {{{u"a", false}, {u"a", false}}, {1}},
+        {{{u"a", true}, {u"a", true}}, {}},
+        {{{u"a", false}, {u"a", true}}, {0}},
+        {{{u"a", true}, {u"a", false}, {u"a", false}}, {1, 2}},
+        {{{u"b", false}, {u"a", false}, {u"b", false}, {u"a", false}, {u"a", false}}, {2, 3, 4}},
+        {{{u"", false}, {u"", false}}, {}},
+        {{{u"A", false}, {u"a", false}}, {}},
+    };
+    for (size_t c = 0; c < cases.size(); ++c)
+    {
+        SCOPED_TRACE(c);
+        std::vector<std::unique_ptr<DrawObject>> owned;
+        std::vector<DrawObject*> controls;
+        for (const Control& control : cases[c].controls)
+        {
+            if (control.radio)
+            {
+                auto* radio = new WebFormRadioObject;
+                radio->SetName(CString(control.name));
+                owned.emplace_back(radio);
+            }
+            else
+            {
+                auto* edit = new WebFormEditObject;
+                edit->SetName(CString(control.name));
+                owned.emplace_back(edit);
+            }
+            controls.push_back(owned.back().get());
+        }
+        std::vector<DrawObject*> expected;
+        for (const size_t i : cases[c].repeated)
+            expected.push_back(controls[i]);
+        EXPECT_EQ(FindRepeatedControlNames(controls), expected);
+    }
 }
