@@ -270,7 +270,7 @@ void SiteSearchBoxStep(RoadProgram& program, const QString& window)
     // The field and its button, a row of the box's height at any zoom the
     // road uses.
     PlaceThenUndo(program, window, before, QPoint(kRulers + 320, kRulers + 200), QRect(2, 2, 100, 8), 100,
-                  QStringLiteral("9-site-search-box"), "the box", true);
+                  QStringLiteral("9-site-search-box"), "the box");
 }
 
 // Insert > Web Object > Flash: the movie's path typed, OK, and a click on
