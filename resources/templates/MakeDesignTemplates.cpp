@@ -125,10 +125,12 @@ Frame* MakeText(DornelDoc& document, const CRect& rect, const QString& text, int
     return frame;
 }
 
-Frame* AddText(DornelDoc& document, Spread* spread, const CRect& rect, const QString& text, int size, unsigned rgb,
-               const char16_t* style = u"Body")
+// The text's colour is the document's scheme colour of that index, so that
+// another scheme chosen for the site recolours it.
+Frame* AddText(DornelDoc& document, Spread* spread, const CRect& rect, const QString& text, int size,
+               ColourScheme::ColourIndex colour, const char16_t* style = u"Body")
 {
-    Frame* frame = MakeText(document, rect, text, size, Rgb(rgb), style);
+    Frame* frame = MakeText(document, rect, text, size, SchemeColour(colour, document.GetColourScheme()), style);
     spread->GetNextLayer()->AddObject(frame, true);
     return frame;
 }
@@ -142,11 +144,11 @@ void LinkRun(Frame* frame, int first, int last, int page)
     frame->GetStory(0)->GetParagraph(0)->ApplyGlyphDelta(first, last, linked);
 }
 
-void AddLogo(Spread* spread, unsigned rgb)
+void AddLogo(DornelDoc& document, Spread* spread)
 {
     auto* logo = new QuickShape;
     logo->SetSize(CSize(60 * kPx, 60 * kPx));
-    const VorelGDI::CFillSolid fill(rgb & 0xFFFFFF);
+    const VorelGDI::CFillSolid fill(SchemeColour(ColourScheme::Accent1, document.GetColourScheme()));
     logo->SetBrushFill(&fill);
     logo->SetTransform(V2DLtTranslate(30 * kPx, 20 * kPx));
     logo->SetLabel(u"Logo");
@@ -156,10 +158,9 @@ void AddLogo(Spread* spread, unsigned rgb)
 void BuildMaster(DornelDoc& document, const TemplateSpec& spec)
 {
     Spread* master = document.GetMasterSpread(0);
-    const SchemeSpec& scheme = spec.schemes.front();
-    AddLogo(master, scheme.colours[1]);
+    AddLogo(document, master);
     AddText(document, master, CRect(110 * kPx, 30 * kPx, 700 * kPx, 80 * kPx), QString::fromUtf16(spec.siteName),
-            24000, scheme.colours[0], u"Heading 1");
+            24000, ColourScheme::Main, u"Heading 1");
     // The footer: one link to each page that the site shows.
     QString footer;
     std::vector<std::pair<int, int>> runs;
@@ -173,7 +174,7 @@ void BuildMaster(DornelDoc& document, const TemplateSpec& spec)
         footer += name;
     }
     Frame* links = AddText(document, master, CRect(30 * kPx, 540 * kPx, 750 * kPx, 570 * kPx), footer, 10000,
-                           scheme.colours[2]);
+                           ColourScheme::Accent2);
     int linked = 0;
     for (std::size_t i = 0; i < spec.pages.size(); ++i) {
         if (QString::fromUtf16(spec.pages[i].name).compare(QLatin1String("___blank"), Qt::CaseInsensitive) == 0)
@@ -200,7 +201,6 @@ void AddPages(DornelDoc& document, int count)
 void BuildPages(DornelDoc& document, const TemplateSpec& spec)
 {
     AddPages(document, int(spec.pages.size()));
-    const SchemeSpec& scheme = spec.schemes.front();
     for (std::size_t i = 0; i < spec.pages.size(); ++i) {
         const PageSpec& page = spec.pages[i];
         Spread* spread = document.GetSpread(int(i));
@@ -212,10 +212,10 @@ void BuildPages(DornelDoc& document, const TemplateSpec& spec)
         spread->SetIncludeByDefault(page.includeByDefault);
         if (name.startsWith(QLatin1String("___")))
             continue;
-        AddText(document, spread, CRect(30 * kPx, 110 * kPx, 400 * kPx, 150 * kPx), name, 18000, scheme.colours[1],
-                u"Heading 2");
+        AddText(document, spread, CRect(30 * kPx, 110 * kPx, 400 * kPx, 150 * kPx), name, 18000,
+                ColourScheme::Accent1, u"Heading 2");
         Frame* body = AddText(document, spread, CRect(30 * kPx, 160 * kPx, 700 * kPx, 500 * kPx),
-                              QString::fromUtf16(page.text), 11000, scheme.colours[0]);
+                              QString::fromUtf16(page.text), 11000, ColourScheme::Main);
         if (i == 0 && spec.userDetails) {
             // "Made by <name>" at the end of the home page's words.
             Story::CStory* story = body->GetStory(0);
@@ -246,6 +246,7 @@ bool WriteTemplate(const TemplateSpec& spec, const QString& folder)
         FillDefaultTextStyles(*wizard->GetStoryRoot()->GetStyleSheet());
         wizard->SetDocModel(std::make_unique<DocModelMultiple>());
         wizard->GetDocModel()->CreateDefaultSpreads();
+        wizard->SetColourScheme(MakeScheme(spec.schemes.front()).get(), 0);
         BuildPages(*wizard, spec);
         BuildMaster(*wizard, spec);
         document.SetWizardDocument(std::move(wizard));

@@ -202,12 +202,27 @@ void HtmlCodeStep(RoadProgram& program, const QString& window, QImage& before)
 // click at the corner places it (the area, an offset from the corner, shows
 // more than shown changed pixels), Ctrl+Z takes it away and Escape leaves
 // the tool. The pictures are kept as name and name-undone.
+// A hosted object just placed has its page rendered once for its picture:
+// the small window shows while the page renders, goes when the picture is
+// made, and does not come back (the program takes no input meanwhile).
+void PreviewMadeOnce(RoadProgram& program)
+{
+    const QString preview = QStringLiteral("^Smart Object Preview$");
+    EXPECT_FALSE(program.WaitForWindow(preview, 30000).isEmpty()) << "the page is rendered for the preview";
+    EXPECT_TRUE(program.WaitForWindowGone(preview, 60000)) << "the preview's window goes\n"
+                                                           << program.VisibleWindows().toStdString();
+    EXPECT_TRUE(program.WaitForWindow(preview, 3000).isEmpty()) << "no second preview window comes";
+}
+
 void PlaceThenUndo(RoadProgram& program, const QString& window, const QImage& before, const QPoint& corner,
-                   const QRect& offsetArea, int shown, const QString& name, const std::string& what)
+                   const QRect& offsetArea, int shown, const QString& name, const std::string& what,
+                   bool hostedPreview = false)
 {
     SettledView(program);
     EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << what << " waits to be placed";
     ASSERT_TRUE(program.ClickInView(corner));
+    if (hostedPreview)
+        PreviewMadeOnce(program);
     const QImage placed = SettledView(program);
     Keep(placed, name);
     const QRect area = offsetArea.translated(corner);
@@ -236,7 +251,7 @@ void YoutubeStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Embed YouTube Video$"))) << "OK takes the video's id";
     // Inside the placeholder's red at any zoom the road uses.
     PlaceThenUndo(program, window, before, QPoint(kRulers + 320, kRulers + 200), QRect(40, 80, 60, 30), 500,
-                  QStringLiteral("9-youtube"), "the video");
+                  QStringLiteral("9-youtube"), "the video", true);
 }
 
 // Insert > Web Object > Site Search Box: its dialog, OK, and a click on the
@@ -270,9 +285,8 @@ void FlashStep(RoadProgram& program, const QString& window, const QString& movie
     const QImage before = SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-    // "RSS &Feed" shares the letter: it picks the item, Return runs it.
+    // Each item of the menu has a letter of its own: the letter runs it.
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
     const QString dialog = program.WaitForWindow(QStringLiteral("^Flash$"));
     ASSERT_FALSE(dialog.isEmpty()) << "the item asks for the movie\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Type(dialog, moviePath));
@@ -291,12 +305,7 @@ void AnimatedMarqueeStep(RoadProgram& program, const QString& window)
     const QString title = QStringLiteral("^Insert Animated Marquee$");
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-    // "&Animated GIF..." shares the letter and, disabled, takes it without
-    // passing it on: "r" picks "&Rollover..." (it shares its letter too, so
-    // nothing runs), the item above it is the marquee's.
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Up")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("q")}));
     const QString sheet = program.WaitForWindow(title);
     ASSERT_FALSE(sheet.isEmpty()) << "the item opens the marquee sheet\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Type(sheet, QStringLiteral("Road marquee")));
@@ -744,6 +753,10 @@ void ShadowToolbarStep(RoadProgram& program, const QString& window, const QPoint
     EXPECT_GT(ChangedPixels(PageArea(shadowed), PageArea(plain)), 30) << "the drag gives the curve a shadow";
     const QRect opacity = program.ButtonRect(35019);
     ASSERT_FALSE(opacity.isEmpty()) << "the shadow tool's bar shows the Opacity box";
+    // Between the Intensity box and it stands its label's word.
+    const QRect intensity = program.ButtonRect(35015);
+    ASSERT_FALSE(intensity.isEmpty()) << "the shadow tool's bar shows the Intensity box";
+    EXPECT_GT(opacity.left() - intensity.right(), 30) << "the Opacity box has its label";
     ASSERT_TRUE(program.Click(opacity.center()));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
     ASSERT_TRUE(program.Type(window, QStringLiteral("20")));
@@ -1223,6 +1236,19 @@ void StoryEditorImportTextStep(RoadProgram& program, const QString& window, cons
 {
     StoryEditorImportFileStep(program, window, QStringLiteral("ctrl+t"), QStringLiteral("Open"), textFile,
                               QStringLiteral("9-story-editor-import-text"));
+}
+
+// The story editor's menus by their letters: Alt+I, "m" (Symbol) and "n"
+// put a non-breaking space at the caret, the letter of its own running the
+// item; it shows in the page's frame after Finish.
+void StoryEditorMenuLettersStep(RoadProgram& program, const QString& window)
+{
+    StoryEditorVisit visit;
+    OpenStoryEditorOnText(program, window, visit);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(visit.editor, {QStringLiteral("alt+i"), QStringLiteral("m"), QStringLiteral("n")}));
+    FinishStoryEditorAndUndo(program, window, visit, QStringLiteral("9-story-editor-menu-letters"));
 }
 
 // Ctrl+Shift+S (insert other character) while a text frame is edited:
@@ -2881,7 +2907,8 @@ TEST(Road, TheThirdPageTakesATableFormFieldsAndAPage)
 }
 
 // The road's site on its third page: its text takes styles, goes through the
-// story editor, imports text and takes a symbol.
+// story editor, imports text, takes a non-breaking space from the editor's
+// menus and a symbol.
 TEST(Road, TheThirdPagesTextTakesStylesAndSymbols)
 {
     RoadDisplay display;
@@ -2908,6 +2935,9 @@ TEST(Road, TheThirdPagesTextTakesStylesAndSymbols)
         file.write("Quagga Quagga ");
     }
     StoryEditorImportTextStep(program, window, dir.File(QStringLiteral("import.txt")));
+    if (HasFatalFailure())
+        return;
+    StoryEditorMenuLettersStep(program, window);
     if (HasFatalFailure())
         return;
     InsertSymbolStep(program, window);
@@ -2988,8 +3018,7 @@ TEST(Road, TheFirstPageTakesStylesAndWebObjects)
     const QImage beforeRollover = SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-    // "r" first reaches Rollover, the first of the items it marks.
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r"), QStringLiteral("Return")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r")}));
     const QString rolloverDialog = program.WaitForWindow(QStringLiteral("^Rollover Graphic$"));
     ASSERT_FALSE(rolloverDialog.isEmpty()) << "the item asks for the rollover\n"
                                            << program.VisibleWindows().toStdString();
@@ -4257,10 +4286,7 @@ void PopupRolloverStep(RoadProgram& program, const QString& window, TempDir& dir
     const QImage before = SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-    // "r" reaches Rollover; below it stands the drawing-program rollover,
-    // then the pop-up rollover.
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r"), QStringLiteral("Down"), QStringLiteral("Down"),
-                                      QStringLiteral("Return")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("u")}));
     const QString dialog = program.WaitForWindow(QStringLiteral("^Rollover Graphic$"));
     ASSERT_FALSE(dialog.isEmpty()) << "the item asks for the rollover\n" << program.VisibleWindows().toStdString();
     // The dialogs stand over the view, whose class their controls name.
@@ -4423,6 +4449,7 @@ void WebObjectDoubleClickStep(RoadProgram& program, const QString& window)
     // Below the page's table, where no other object lies.
     const QPoint corner(kRulers + 150, kRulers + 560);
     ASSERT_TRUE(program.ClickInView(corner));
+    PreviewMadeOnce(program);
     const QImage placed = SettledView(program);
     Keep(placed, QStringLiteral("9-doubleclick-placed"));
 
@@ -5542,8 +5569,7 @@ void PVRolloverStep(RoadProgram& program, const QString& window, TempDir& dir)
     const QImage before = SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-    // "&Popup Rollover..." shares the letter: it picks the item, Return runs it.
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("p"), QStringLiteral("Return")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("p")}));
     const QString chooser = program.WaitForWindow(QStringLiteral("^Open$"));
     ASSERT_FALSE(chooser.isEmpty()) << "the item asks for the export\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Type(chooser, exported));
@@ -6635,10 +6661,7 @@ TEST(Road, AMarqueeLinesLinkDialogOffersNoAccessKey)
     const QString title = QStringLiteral("^Insert Animated Marquee$");
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-    // As in the marquee step: "r", then the item above it.
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Up")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("q")}));
     const QString sheet = program.WaitForWindow(title);
     ASSERT_FALSE(sheet.isEmpty()) << "the item opens the marquee sheet\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Type(sheet, QStringLiteral("Linked line")));

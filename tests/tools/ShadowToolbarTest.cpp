@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -13,6 +14,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "tools/ContextBarWidgets.h"
@@ -246,5 +249,34 @@ TEST_F(ShadowToolbarTest, DistanceAndBlurAreInTheSitesLineWidthUnits)
         ASSERT_NE(validator, nullptr);
         EXPECT_NEAR(validator->top(), std::ceil(200 * 1000 / row.paperPerUnit - 1e-9), 1e-9);
         ASSERT_TRUE(m_view->Document().GetCmdStack()->Undo());
+    }
+}
+
+// Each box has its name beside it, whichever boxes the lock shows.
+TEST_F(ShadowToolbarTest, EachBoxHasItsLabel)
+{
+    struct Row
+    {
+        ShadowTool::Lock lock;
+        std::vector<std::pair<UINT, const char*>> labels;
+    };
+    const std::vector<std::pair<UINT, const char*>> common = {
+        {35018, "Lock"}, {35016, "Intensity"}, {35020, "Opacity"}, {35011, "Blur"}};
+    const Row rows[] = {
+        {ShadowTool::LockCentre, {{35013, "Distance"}, {35009, "Angle"}}},
+        {ShadowTool::LockLeft, {{35025, "Y Shear"}}},
+        {ShadowTool::LockBottom, {{35023, "X Shear"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(int(row.lock));
+        m_tool->ChangeLock(row.lock);
+        m_view->View().UpdateContextToolbar(m_tool, true);
+        std::vector<std::pair<UINT, const char*>> labels = common;
+        labels.insert(labels.end(), row.labels.begin(), row.labels.end());
+        for (const auto& [id, text] : labels) {
+            const QLabel* label = WidgetOf<QLabel>(id);
+            ASSERT_NE(label, nullptr) << id;
+            EXPECT_EQ(label->text().toStdString(), text) << id;
+        }
     }
 }

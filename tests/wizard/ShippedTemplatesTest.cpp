@@ -17,6 +17,11 @@
 #include "document/templates/TemplateFolders.h"
 #include "document/templates/WizardCategoryHelper.h"
 #include "model/ColourScheme.h"
+#include "model/shapes/QuickShape.h"
+#include "model/text/attributes/ColourAtt.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/story/atts/CGlyphAtts.h"
 #include "model/links/ScriptText.h"
 #include "platform/gdi/colour/CColour.h"
 #include "model/Layer.h"
@@ -122,6 +127,19 @@ void Press(WebNewSiteDlg& dialog, int id)
     dialog.findChild<QPushButton*>(QString::number(id))->click();
 }
 
+// The wizard's OK on the template with its second scheme chosen: the host
+// holds the one new site.
+bool MakeSiteInSecondScheme(WizardTestHost& host, const char* file)
+{
+    WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::NewSite, host, nullptr);
+    if (!dialog.InitDialog() || !dialog.SelectTemplate(CString(ShippedTemplatePath(file))))
+        return false;
+    dialog.GetSchemeCombo()->setCurrentIndex(1);
+    emit dialog.GetSchemeCombo()->activated(1);
+    Press(dialog, IDOK);
+    return host.m_sites.size() == 1;
+}
+
 } // namespace
 
 TEST(ShippedTemplatesTest, TheCatalogueOffersEveryShippedTemplate)
@@ -212,13 +230,7 @@ TEST(ShippedTemplatesTest, ANewSitePublishesValidPagesInTheChosenScheme)
     for (const Shipped& row : ShippedTemplates()) {
         SCOPED_TRACE(row.file);
         WizardTestHost host;
-        WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::NewSite, host, nullptr);
-        ASSERT_TRUE(dialog.InitDialog());
-        ASSERT_TRUE(dialog.SelectTemplate(CString(ShippedTemplatePath(row.file))));
-        dialog.GetSchemeCombo()->setCurrentIndex(1);
-        emit dialog.GetSchemeCombo()->activated(1);
-        Press(dialog, IDOK);
-        ASSERT_EQ(host.m_sites.size(), 1u);
+        ASSERT_TRUE(MakeSiteInSecondScheme(host, row.file));
         DornelDoc& site = *host.m_sites.front();
         const ColourScheme* scheme = site.GetColourScheme();
         ASSERT_NE(scheme, nullptr);
@@ -239,6 +251,63 @@ TEST(ShippedTemplatesTest, ANewSitePublishesValidPagesInTheChosenScheme)
             << "the scheme's link colour";
         EXPECT_TRUE(markup.contains(QStringLiteral("background-color:") + html(ColourScheme::PageBackground)))
             << "the scheme's page colour";
+    }
+}
+
+namespace {
+
+// The colour the first character of the layer's nth text frame shows; 0
+// without one.
+DWORD TextColour(Spread& spread, int nth)
+{
+    for (Tree* node = spread.GetNextLayer()->GetFirstChild(); node; node = node->GetNextSibling())
+        if (auto* frame = dynamic_cast<Frame*>(node); frame && nth-- == 0) {
+            Story::CStory* story = frame->GetStory(0);
+            const auto* colour = dynamic_cast<const ColourAtt*>(story->GetState(0).GetAtts()->Get(Story::GlyphAtt::Colour));
+            return colour ? colour->GetRGB() : 0;
+        }
+    return 0;
+}
+
+// The colour the master page's logo is filled with; 0 without a logo.
+DWORD LogoColour(DornelDoc& site)
+{
+    for (Tree* node = site.GetMasterSpread(0)->GetNextLayer()->GetFirstChild(); node; node = node->GetNextSibling())
+        if (auto* logo = dynamic_cast<QuickShape*>(node))
+            if (const auto* fill = dynamic_cast<const VorelGDI::CFillSolid*>(logo->GetBrushFill()))
+                return fill->GetColour().GetTintedRGB();
+    return 0;
+}
+
+} // namespace
+
+// The site's title, its pages' headings and its logo take their colours
+// from the scheme: the one chosen in the wizard, and any scheme chosen for
+// the site later.
+TEST(ShippedTemplatesTest, TitleHeadingsAndLogoFollowTheSitesScheme)
+{
+    for (const Shipped& row : ShippedTemplates()) {
+        SCOPED_TRACE(row.file);
+        WizardTestHost host;
+        ASSERT_TRUE(MakeSiteInSecondScheme(host, row.file));
+        DornelDoc& site = *host.m_sites.front();
+        const auto expect = [&site](const ColourScheme& scheme) {
+            const auto rgb = [&scheme](UINT slot) { return scheme.GetColour(slot)->GetTintedRGB(); };
+            EXPECT_EQ(TextColour(*site.GetMasterSpread(0), 0), rgb(ColourScheme::Main)) << "the title";
+            EXPECT_EQ(TextColour(*site.GetMasterSpread(0), 1), rgb(ColourScheme::Accent2)) << "the footer";
+            EXPECT_EQ(TextColour(*site.GetSpread(0), 0), rgb(ColourScheme::Accent1)) << "the heading";
+            EXPECT_EQ(TextColour(*site.GetSpread(0), 1), rgb(ColourScheme::Main)) << "the words";
+            EXPECT_EQ(LogoColour(site), rgb(ColourScheme::Accent1)) << "the logo";
+        };
+        ASSERT_NE(site.GetColourScheme(), nullptr);
+        expect(*site.GetColourScheme());
+        ColourScheme other;
+        for (UINT i = 0; i < ColourScheme::kColourCount; ++i) {
+            const VorelGDI::CRGBColour colour(BYTE(10 + i), BYTE(200 - i), BYTE(90 + 3 * i), 255);
+            other.SetColour(i, &colour);
+        }
+        site.ApplyColourScheme(other, ColourScheme::PartColours);
+        expect(other);
     }
 }
 

@@ -138,7 +138,7 @@ int StoryFrame::OnCreate()
     setStatusBar(status);
     m_pCommandBars->LoadCommandBars(CString(kProfileName));
     VUIMenuMgr::Instance()->RegisterDefaultMenu(CString(u"TextStoryView"), kTextStoryViewMenu, kTextStoryViewPopup);
-    VorelACC::AddFrameWindow(this, *this);
+    VorelACC::AddFrameWindow(this, *this, StoryView::kStoryEditorContext);
     return 0;
 }
 

@@ -77,6 +77,8 @@ QString CSmartObjectPreviewGenerator::SecondAddress() const
 void CSmartObjectPreviewGenerator::Run()
 {
     resize(240, 60);
+    // The user waits for the picture: the rest of the program takes no input meanwhile.
+    setWindowModality(Qt::ApplicationModal);
     show();
     m_pBrowser->show();
     m_pBrowser->Navigate(FirstAddress());

@@ -69,6 +69,7 @@ public:
     {
         m_lCount = 0;
         m_bWanted = true;
+        m_bRestartedInStep = m_bStepping;
     }
 
 protected:
@@ -82,7 +83,10 @@ protected:
 private:
     void AboutToBlock()
     {
-        if (!m_bWanted || m_bQueued)
+        // A step that runs a loop of its own (a modal window, a page being
+        // rendered) is not stepped into again from that loop: the step would
+        // start the same work once more inside itself, without end.
+        if (!m_bWanted || m_bQueued || m_bStepping)
             return;
         m_bQueued = true;
         QMetaObject::invokeMethod(this, [this] { Step(); }, Qt::QueuedConnection);
@@ -94,7 +98,12 @@ private:
         if (!m_bWanted)
             return;
         const long count = m_lCount++;
-        if (!m_app.OnIdle(count))
+        m_bStepping = true;
+        m_bRestartedInStep = false;
+        const BOOL more = m_app.OnIdle(count);
+        m_bStepping = false;
+        // Input during the step's own loop asks for a fresh round.
+        if (!more && !m_bRestartedInStep)
             m_bWanted = false;
     }
 
@@ -103,6 +112,8 @@ private:
     long m_lCount = 0;
     bool m_bWanted = true;
     bool m_bQueued = false;
+    bool m_bStepping = false;
+    bool m_bRestartedInStep = false;
 };
 
 CWinApp::CWinApp(const CString& appName) : m_pszAppName(appName)

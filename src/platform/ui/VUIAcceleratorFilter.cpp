@@ -128,18 +128,34 @@ bool VUIAcceleratorFilter::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void VUIAcceleratorFilter::AddFrame(QWidget* window, CCmdTarget& target, int menuContext)
+{
+    m_frames.insert(window, &target);
+    if (menuContext < 0)
+        return;
+    m_frameContexts.insert(window, menuContext);
+    ShowKeysInMenusOf(*window, menuContext);
+}
+
 void VUIAcceleratorFilter::ShowKeysInMenus()
 {
-    if (!m_window)
-        return;
-    for (QAction* action : m_window->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+    // The page view's keys on the main window's menus.
+    if (m_window)
+        ShowKeysInMenusOf(*m_window, 1);
+    for (auto it = m_frameContexts.cbegin(); it != m_frameContexts.cend(); ++it)
+        ShowKeysInMenusOf(*it.key(), it.value());
+}
+
+void VUIAcceleratorFilter::ShowKeysInMenusOf(const QWidget& window, int context)
+{
+    for (QAction* action : window.findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
         bool isCommand = false;
         const int id = action->data().toInt(&isCommand);
         if (!isCommand || id <= 0)
             continue;
-        // Keys of the page view first, then those text editing adds.
+        // The context's own keys first, then those of the ones it falls back on.
         QList<QKeySequence> keys;
-        for (const VorelACC::Key& key : VorelACC::KeysOfCommand(1, id))
+        for (const VorelACC::Key& key : VorelACC::KeysOfCommand(context, id))
             if (const QKeySequence sequence = VorelACC::SequenceOf(key); !sequence.isEmpty())
                 keys.append(sequence);
         // The menu's own spelling of a key leads.

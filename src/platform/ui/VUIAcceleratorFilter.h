@@ -22,9 +22,14 @@ public:
     VUIAcceleratorFilter(QMainWindow& window, CCmdTarget& target);
 
     // A frame window of its own (the story editor) whose keys the current
-    // context binds too, sent to its own command target.
-    void AddFrame(QWidget* window, CCmdTarget& target) { m_frames.insert(window, &target); }
-    void RemoveFrame(QWidget* window) { m_frames.remove(window); }
+    // context binds too, sent to its own command target; its menus show the
+    // keys of the context given (none when negative).
+    void AddFrame(QWidget* window, CCmdTarget& target, int menuContext = -1);
+    void RemoveFrame(QWidget* window)
+    {
+        m_frames.remove(window);
+        m_frameContexts.remove(window);
+    }
     void Exempt(QWidget* window) { m_exempt.insert(window); }
     void Unexempt(QWidget* window) { m_exempt.remove(window); }
     // The command the key sends where the widget is; 0 for none.
@@ -42,6 +47,8 @@ private:
     // The row's command when someone would take it now.
     int TakenCommand(const VorelACC::AcceleratorDef& row, CCmdTarget& target);
     void Send(const VorelACC::AcceleratorDef& row, CCmdTarget& target);
+    // The keys the context gives each command of the window's menus.
+    static void ShowKeysInMenusOf(const QWidget& window, int context);
     // The frame's target where the widget is, else the main window's.
     CCmdTarget& TargetFor(const QWidget* widget) const;
 
@@ -49,6 +56,7 @@ private:
     CCmdTarget& m_target;
     QSet<QWidget*> m_exempt;
     QHash<const QWidget*, CCmdTarget*> m_frames;
+    QHash<const QWidget*, int> m_frameContexts;
     CCmdTarget* m_pPendingTarget = nullptr;
     // The override taken: its key press sends this row.
     const VorelACC::AcceleratorDef* m_pPending = nullptr;

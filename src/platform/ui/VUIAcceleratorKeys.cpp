@@ -167,10 +167,10 @@ void ReleaseAccelerators()
     SetContexts(nullptr);
 }
 
-void AddFrameWindow(QWidget* window, CCmdTarget& target)
+void AddFrameWindow(QWidget* window, CCmdTarget& target, int menuContext)
 {
     if (Filter() && window)
-        Filter()->AddFrame(window, target);
+        Filter()->AddFrame(window, target, menuContext);
 }
 
 void RemoveFrameWindow(QWidget* window)

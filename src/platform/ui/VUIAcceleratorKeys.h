@@ -22,8 +22,9 @@ void InitAccelerators(Contexts& contexts, QMainWindow& window, CCmdTarget& targe
 // Forgets the window (it is going away).
 void ReleaseAccelerators();
 // A frame window of its own whose keys the contexts bind as the main
-// window's, its commands going to its target; removed before it goes.
-void AddFrameWindow(QWidget* window, CCmdTarget& target);
+// window's, its commands going to its target; removed before it goes. Its
+// menus show the keys of the context given (none: they show none).
+void AddFrameWindow(QWidget* window, CCmdTarget& target, int menuContext = -1);
 void RemoveFrameWindow(QWidget* window);
 // While exempt, a window's keys are its own.
 void ExemptDialog(QWidget* window);

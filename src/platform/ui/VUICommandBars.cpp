@@ -301,10 +301,7 @@ bool VUICommandBars::SetButtons(QToolBar& bar, const UINT* ids, int count)
             bar.addSeparator();
             continue;
         }
-        std::unique_ptr<CXTPControl> made =
-            commandBar && m_makeBarControl ? m_makeBarControl(ids[i], *commandBar) : nullptr;
-        if (made && made->GetCaption().isEmpty())
-            made->SetCaption(CommandTip(ids[i]));
+        std::unique_ptr<CXTPControl> made = MakeBarControl(ids[i], commandBar);
         // A control with a window of its own (an edit, a list) stands on the
         // bar as that window; the others are their command's button.
         if (QWidget* window = made ? made->CreateWidget(&bar) : nullptr) {
@@ -346,6 +343,14 @@ void VUICommandBars::KeepIconButtonHeight(QToolBar& bar, QAction& action)
     button->setMinimumHeight(size.height());
 }
 
+std::unique_ptr<CXTPControl> VUICommandBars::MakeBarControl(UINT id, CXTPCommandBar* commandBar) const
+{
+    std::unique_ptr<CXTPControl> made = commandBar && m_makeBarControl ? m_makeBarControl(id, *commandBar) : nullptr;
+    if (made && made->GetCaption().isEmpty())
+        made->SetCaption(CommandTip(id));
+    return made;
+}
+
 void VUICommandBars::DressHostedControl(QAction& entry, QWidget& window, UINT id) const
 {
     entry.setData(id);
@@ -358,12 +363,10 @@ void VUICommandBars::DressHostedControl(QAction& entry, QWidget& window, UINT id
 QAction* VUICommandBars::MakeHostedControl(QToolBar& bar, UINT id)
 {
     CXTPCommandBar* commandBar = GetCommandBar(bar);
-    std::unique_ptr<CXTPControl> made = commandBar && m_makeBarControl ? m_makeBarControl(id, *commandBar) : nullptr;
+    std::unique_ptr<CXTPControl> made = MakeBarControl(id, commandBar);
     QWidget* window = made ? made->CreateWidget(&bar) : nullptr;
     if (!window)
         return nullptr;
-    if (made->GetCaption().isEmpty())
-        made->SetCaption(CommandTip(id));
     // Clearing the bar deletes the window; the action goes after it.
     auto* entry = new QWidgetAction(&bar);
     entry->setDefaultWidget(window);

@@ -161,6 +161,10 @@ private:
     void ApplyButtonStyle(const CXTPControl& control, QToolBar& bar) const;
     // The control was put on the bar: it is told, and hidden when asked.
     void ControlMade(CXTPControl& control, QToolBar& bar);
+    // The control the bar-control factory makes for the id, captioned with
+    // the command's short prompt unless it has a caption: a label's window
+    // shows the caption it is made with.
+    std::unique_ptr<CXTPControl> MakeBarControl(UINT id, CXTPCommandBar* commandBar) const;
     // The command's texts and icon on the action that hosts a control's
     // window.
     void DressHostedControl(QAction& entry, QWidget& window, UINT id) const;

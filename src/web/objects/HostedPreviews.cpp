@@ -62,10 +62,15 @@ bool AreEnabled()
 Kernel::CPtr<VorelGDI::BitmapResource> Render(const QString& address, int width, int height, bool twoPass)
 {
     const Renderer& renderer = InstalledRenderer();
-    if (!renderer || width <= 0 || height <= 0)
+    // A page renders in a loop of its own; what that loop runs may ask for
+    // another preview, which would render inside this one, and so on.
+    static bool rendering = false;
+    if (!renderer || width <= 0 || height <= 0 || rendering)
         return nullptr;
     bool timedOut = false;
+    rendering = true;
     Kernel::CPtr<VorelGDI::BitmapResource> picture = renderer(address, width, height, twoPass, timedOut);
+    rendering = false;
     if (timedOut) {
         if (CWinApp* app = CWinApp::Get())
             app->DoMessageBox(LoadResString(kPreviewFailed), MB_OK, kPreviewFailed);

@@ -3,9 +3,11 @@
 #include "support/ParseArguments.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/mfc/CCommandLineInfo.h"
@@ -72,7 +74,40 @@ public:
     }
 };
 
+// Its first idle step waits in a loop of its own, as a page being rendered
+// for a preview does.
+class WaitingIdleApp : public CWinApp
+{
+public:
+    int m_nSteps = 0;
+    int m_nDepth = 0;
+    int m_nDeepest = 0;
+    BOOL OnIdle(long count) override
+    {
+        ++m_nSteps;
+        ++m_nDepth;
+        m_nDeepest = std::max(m_nDeepest, m_nDepth);
+        if (count == 0 && m_nSteps == 1) {
+            QEventLoop loop;
+            QTimer::singleShot(60, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        --m_nDepth;
+        return count < 1;
+    }
+};
+
 } // namespace
+
+TEST(CWinAppTest, AStepWaitingInALoopOfItsOwnIsNotSteppedIntoAgain)
+{
+    WaitingIdleApp app;
+    QTimer::singleShot(150, [] { QCoreApplication::quit(); });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.m_nDeepest, 1);
+    // The timer that ended the step's loop asks for a fresh round after it.
+    EXPECT_GE(app.m_nSteps, 2);
+}
 
 TEST(CWinAppTest, IdleRunsWhileTheLoopWaitsAndStartsAgainAfterATimer)
 {

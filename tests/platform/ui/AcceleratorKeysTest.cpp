@@ -285,6 +285,26 @@ TEST_F(AcceleratorWindow, AFrameWindowOfItsOwnSendsTheContextsKeysToItsOwnTarget
     editor.setParent(nullptr);
 }
 
+// The story editor's kind of frame shows on its menus the keys of its own
+// context, and follows a key changed later.
+TEST_F(AcceleratorWindow, AFrameWindowsMenusShowItsContextsKeys)
+{
+    Frame editor;
+    editor.setParent(&m_frame, Qt::Window);
+    QAction* selectAll = editor.m_pBars->GetAction(34283);
+    QAction* bold = editor.m_pBars->GetAction(34224);
+    AddFrameWindow(&editor, editor, 0);
+    EXPECT_EQ(selectAll->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_A)});
+    EXPECT_EQ(selectAll->shortcutContext(), Qt::WidgetShortcut) << "shown only: the contexts send the keys";
+    EXPECT_TRUE(bold->shortcuts().isEmpty()) << "its context gives bold no key";
+    m_page[0].m_defaultKeys = {{'A', kControl | kShift}};
+    RefreshContext(&m_contexts[0]);
+    EXPECT_EQ(selectAll->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)});
+    EXPECT_TRUE(bold->shortcuts().isEmpty());
+    RemoveFrameWindow(&editor);
+    editor.setParent(nullptr);
+}
+
 namespace {
 
 void CollectShownKeys(const std::vector<VUIMenuResource::Item>& items,

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QImage>
 
 #include <memory>
@@ -292,10 +294,14 @@ struct PreviewRenderer
     int calls = 0;
     bool blank = false;
     QString address;
+    // Run while the page renders, as what the render's own loop runs.
+    std::function<void()> whileRendering;
     PreviewRenderer()
     {
         HostedPreviews::InstallRenderer([this](const QString& page, int width, int height, bool, bool&) {
             ++calls;
+            if (whileRendering)
+                whileRendering();
             address = page;
             QImage image(width, height, QImage::Format_ARGB32);
             image.fill(Qt::white);
@@ -334,6 +340,24 @@ TEST(Youtube, OnePassMakesThePreviewAndACopyHasNone)
     GetAppAttributes()->Set(CString(u"Hosted Object Previews"), false);
     copy.UpdatePreview(0, true);
     EXPECT_EQ(renderer.calls, 1) << "previews off: no page is written";
+}
+
+// Work that the render's loop runs may ask the video for its preview again
+// (the idle preview step does): the page renders once, not inside itself.
+TEST(Youtube, APreviewAskedForWhileItRendersIsNotRenderedInsideIt)
+{
+    PreviewRenderer renderer;
+    YoutubeObject video;
+    video.SetYoutubeId(CString(u"abc"));
+    video.FitToRect(CRect(0, 0, 318750, 266250), false);
+    int depth = 0;
+    renderer.whileRendering = [&] {
+        if (++depth < 5)
+            video.UpdatePreview(0, true);
+    };
+    video.UpdatePreview(0, true);
+    EXPECT_EQ(renderer.calls, 1);
+    EXPECT_TRUE(video.GetPreview());
 }
 
 TEST(Youtube, APreviewOfTheBareBackgroundLeavesThePlaceholder)
