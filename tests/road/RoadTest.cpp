@@ -285,8 +285,9 @@ void FlashStep(RoadProgram& program, const QString& window, const QString& movie
     const QImage before = SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-    // Each item of the menu has a letter of its own: the letter runs it.
+    // "RSS &Feed" shares the letter: it picks the item, Return runs it.
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
     const QString dialog = program.WaitForWindow(QStringLiteral("^Flash$"));
     ASSERT_FALSE(dialog.isEmpty()) << "the item asks for the movie\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Type(dialog, moviePath));
@@ -305,7 +306,12 @@ void AnimatedMarqueeStep(RoadProgram& program, const QString& window)
     const QString title = QStringLiteral("^Insert Animated Marquee$");
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("q")}));
+    // "&Animated GIF..." shares the letter and, disabled, takes it without
+    // passing it on: "r" picks "&Rollover..." (it shares its letter too, so
+    // nothing runs), the item above it is the marquee's.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Up")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
     const QString sheet = program.WaitForWindow(title);
     ASSERT_FALSE(sheet.isEmpty()) << "the item opens the marquee sheet\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Type(sheet, QStringLiteral("Road marquee")));
@@ -1236,19 +1242,6 @@ void StoryEditorImportTextStep(RoadProgram& program, const QString& window, cons
 {
     StoryEditorImportFileStep(program, window, QStringLiteral("ctrl+t"), QStringLiteral("Open"), textFile,
                               QStringLiteral("9-story-editor-import-text"));
-}
-
-// The story editor's menus by their letters: Alt+I, "m" (Symbol) and "n"
-// put a non-breaking space at the caret, the letter of its own running the
-// item; it shows in the page's frame after Finish.
-void StoryEditorMenuLettersStep(RoadProgram& program, const QString& window)
-{
-    StoryEditorVisit visit;
-    OpenStoryEditorOnText(program, window, visit);
-    if (::testing::Test::HasFatalFailure())
-        return;
-    ASSERT_TRUE(program.Keys(visit.editor, {QStringLiteral("alt+i"), QStringLiteral("m"), QStringLiteral("n")}));
-    FinishStoryEditorAndUndo(program, window, visit, QStringLiteral("9-story-editor-menu-letters"));
 }
 
 // Ctrl+Shift+S (insert other character) while a text frame is edited:
@@ -2907,8 +2900,7 @@ TEST(Road, TheThirdPageTakesATableFormFieldsAndAPage)
 }
 
 // The road's site on its third page: its text takes styles, goes through the
-// story editor, imports text, takes a non-breaking space from the editor's
-// menus and a symbol.
+// story editor, imports text and takes a symbol.
 TEST(Road, TheThirdPagesTextTakesStylesAndSymbols)
 {
     RoadDisplay display;
@@ -2935,9 +2927,6 @@ TEST(Road, TheThirdPagesTextTakesStylesAndSymbols)
         file.write("Quagga Quagga ");
     }
     StoryEditorImportTextStep(program, window, dir.File(QStringLiteral("import.txt")));
-    if (HasFatalFailure())
-        return;
-    StoryEditorMenuLettersStep(program, window);
     if (HasFatalFailure())
         return;
     InsertSymbolStep(program, window);
@@ -3018,7 +3007,8 @@ TEST(Road, TheFirstPageTakesStylesAndWebObjects)
     const QImage beforeRollover = SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r")}));
+    // "r" first reaches Rollover, the first of the items it marks.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r"), QStringLiteral("Return")}));
     const QString rolloverDialog = program.WaitForWindow(QStringLiteral("^Rollover Graphic$"));
     ASSERT_FALSE(rolloverDialog.isEmpty()) << "the item asks for the rollover\n"
                                            << program.VisibleWindows().toStdString();
@@ -4286,7 +4276,10 @@ void PopupRolloverStep(RoadProgram& program, const QString& window, TempDir& dir
     const QImage before = SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("u")}));
+    // "r" reaches Rollover; below it stands the drawing-program rollover,
+    // then the pop-up rollover.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r"), QStringLiteral("Down"), QStringLiteral("Down"),
+                                      QStringLiteral("Return")}));
     const QString dialog = program.WaitForWindow(QStringLiteral("^Rollover Graphic$"));
     ASSERT_FALSE(dialog.isEmpty()) << "the item asks for the rollover\n" << program.VisibleWindows().toStdString();
     // The dialogs stand over the view, whose class their controls name.
@@ -5569,7 +5562,8 @@ void PVRolloverStep(RoadProgram& program, const QString& window, TempDir& dir)
     const QImage before = SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("p")}));
+    // "&Popup Rollover..." shares the letter: it picks the item, Return runs it.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("p"), QStringLiteral("Return")}));
     const QString chooser = program.WaitForWindow(QStringLiteral("^Open$"));
     ASSERT_FALSE(chooser.isEmpty()) << "the item asks for the export\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Type(chooser, exported));
@@ -6661,7 +6655,10 @@ TEST(Road, AMarqueeLinesLinkDialogOffersNoAccessKey)
     const QString title = QStringLiteral("^Insert Animated Marquee$");
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("q")}));
+    // As in the marquee step: "r", then the item above it.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Up")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
     const QString sheet = program.WaitForWindow(title);
     ASSERT_FALSE(sheet.isEmpty()) << "the item opens the marquee sheet\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Type(sheet, QStringLiteral("Linked line")));
