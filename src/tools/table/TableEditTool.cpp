@@ -651,6 +651,8 @@ void TableEditTool::Cancel()
         return;
     }
     if (!IsObjectLevel()) {
+        // Typing held the rows back; leaving the cell gives its text room.
+        LiftRefreshSuspension();
         // All cells, the table as a whole.
         SelectAll();
         SetObjectLevel(true, true);
