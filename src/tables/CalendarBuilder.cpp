@@ -228,7 +228,8 @@ bool CalendarBuilder::TextFits(int x, int y, Story::CSelection& selection, int s
     for (int i = 0; i < layout->GetColumnCount(); ++i)
         if (Story::CColumn* column = layout->GetColumn(i))
             extent.VisitColumn(*column);
-    return extent.GetWidth() <= m_pCalendar->GetTable()->GetColWidth(x);
+    // A merged cell (the title across the week) is as wide as its columns.
+    return extent.GetWidth() <= cell->GetBrokenBBox().Width();
 }
 
 int CalendarBuilder::FitTextSize(int x, int y, Story::CSelection& selection, int size, bool heightOnly) const
