@@ -661,6 +661,14 @@ void TableEditTool::Cancel()
     TextEditTool::Cancel();
 }
 
+void TableEditTool::SetObjectLevel(bool level, bool bracket)
+{
+    const bool changes = IsObjectLevel() != level;
+    TextEditTool::SetObjectLevel(level, bracket);
+    if (changes && IsObjectLevel() == level)
+        RefreshContextToolbar(true);
+}
+
 void TableEditTool::TextPressInCell(const CPoint& paper, bool extend)
 {
     SelectAt(paper, ClickSingle, extend, false, false);
