@@ -52,6 +52,21 @@ std::string Texts(const CalendarTableObject& calendar)
     return texts;
 }
 
+// A calendar of the month made as the options sheet's defaults make one,
+// on the first page.
+CalendarTableObject* PlaceCalendar(DornelDoc& document, int year, int month)
+{
+    auto* calendar = new CalendarTableObject;
+    CalendarOptions options = CalendarOptions::CreationDefaults();
+    options.year = year;
+    options.month = month;
+    options.WriteTo(*calendar);
+    calendar->SetSize(calendar->GetDefaultSize());
+    calendar->CreateContent(&document);
+    document.GetSpreads().GetAt(0)->GetNextLayer()->AddObject(calendar, true);
+    return calendar;
+}
+
 } // namespace
 
 // In the wizard the day lists skip the square options both ways; Finish
@@ -157,14 +172,7 @@ TEST(CalendarOptionsSheetTest, EditingTheCalendarIsOneStep)
     RegisterTablesUiClasses();
     DocumentFixture site;
     DornelDoc& document = site.GetDocument();
-    auto* calendar = new CalendarTableObject;
-    CalendarOptions options = CalendarOptions::CreationDefaults();
-    options.year = 2024;
-    options.month = 1;
-    options.WriteTo(*calendar);
-    calendar->SetSize(calendar->GetDefaultSize());
-    calendar->CreateContent(&document);
-    document.GetSpreads().GetAt(0)->GetNextLayer()->AddObject(calendar, true);
+    CalendarTableObject* calendar = PlaceCalendar(document, 2024, 1);
     Selection selection(&document, calendar);
     const std::string february = Texts(*calendar);
     MessageAnswers answers(IDYES);
@@ -207,14 +215,7 @@ TEST(CalendarOptionsSheetTest, ANewYearKeepsTheTitleRowsHeight)
         SCOPED_TRACE(answer == IDYES ? "format applied again" : "format kept");
         DocumentFixture site;
         DornelDoc& document = site.GetDocument();
-        auto* calendar = new CalendarTableObject;
-        CalendarOptions options = CalendarOptions::CreationDefaults();
-        options.year = 2027;
-        options.month = 0;
-        options.WriteTo(*calendar);
-        calendar->SetSize(calendar->GetDefaultSize());
-        calendar->CreateContent(&document);
-        document.GetSpreads().GetAt(0)->GetNextLayer()->AddObject(calendar, true);
+        CalendarTableObject* calendar = PlaceCalendar(document, 2027, 0);
         Selection selection(&document, calendar);
         const int title = calendar->GetTable()->GetRowHeight(0);
         const int days = calendar->GetTable()->GetRowHeight(1);
