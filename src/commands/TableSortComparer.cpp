@@ -19,14 +19,6 @@ QStringView IntegerDigits(const QString& text)
     return QStringView(text).mid(start, end - start);
 }
 
-// A formula's result, or what a formula reading the cell would get.
-Table::CValue ValueOf(const Table::CCell& cell)
-{
-    if (cell.ContainsExpression() || !cell.GetTable())
-        return cell.GetValue();
-    return cell.GetTable()->GetCellValue(cell.GetX(), cell.GetY());
-}
-
 int Sign(int value)
 {
     return value < 0 ? -1 : value > 0 ? 1 : 0;
@@ -84,8 +76,11 @@ TableSortComparer::Key TableSortComparer::Key::Of(const Table::CCell* cell)
     if (!cell)
         return key;
     key.present = true;
-    key.text = cell->GetText().ToQString();
-    key.value = ValueOf(*cell);
+    const CString text = cell->GetText();
+    key.text = text.ToQString();
+    // A formula's result, or what a formula reading the cell would get,
+    // from the text read once.
+    key.value = cell->ContainsExpression() || !cell->GetTable() ? cell->GetValue() : Table::CTable::ValueOfText(text);
     return key;
 }
 

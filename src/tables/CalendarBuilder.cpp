@@ -178,6 +178,9 @@ void CalendarBuilder::ResizeGrid(int rows, int columns) const
         return;
     auto transaction = OpenTransaction();
     DornelDoc* document = transaction ? transaction->GetDocument() : nullptr;
+    // Unmerged for a moment, the title's text wraps in the first column and
+    // would grow its row for good.
+    const int titleHeight = IsTitleShown() && table->GetRowCount() > 0 ? table->GetRowHeight(0) : 0;
     RunTableCommand(new TableMergeCellsCmd(document, false, table->GetCellRange()), transaction.get());
     const int haveColumns = table->GetColumnCount();
     if (haveColumns > columns)
@@ -193,6 +196,18 @@ void CalendarBuilder::ResizeGrid(int rows, int columns) const
         RunTableCommand(
             new TableMergeCellsCmd(document, true, Table::CRange(0, 0, table->GetColumnCount(), 1)),
             transaction.get());
+    if (titleHeight > 0)
+        RestoreRowHeight(0, titleHeight);
+}
+
+void CalendarBuilder::RestoreRowHeight(int y, int height) const
+{
+    CTableProxy* table = m_pCalendar->GetTable();
+    if (!table || y >= table->GetRowCount() || table->GetRowHeight(y) == height)
+        return;
+    table->SetRowHeight(y, height);
+    const CRect box = table->GetBBox();
+    m_pCalendar->SetSize(CSize(box.Width(), box.Height()));
 }
 
 void CalendarBuilder::AddTitleRow() const
@@ -228,7 +243,8 @@ bool CalendarBuilder::TextFits(int x, int y, Story::CSelection& selection, int s
     for (int i = 0; i < layout->GetColumnCount(); ++i)
         if (Story::CColumn* column = layout->GetColumn(i))
             extent.VisitColumn(*column);
-    return extent.GetWidth() <= m_pCalendar->GetTable()->GetColWidth(x);
+    // A merged cell (the title across the week) is as wide as its columns.
+    return extent.GetWidth() <= cell->GetBrokenBBox().Width();
 }
 
 int CalendarBuilder::FitTextSize(int x, int y, Story::CSelection& selection, int size, bool heightOnly) const
@@ -255,11 +271,7 @@ int CalendarBuilder::FitTextSize(int x, int y, Story::CSelection& selection, int
         }
         answer = tested;
     }
-    if (table->GetRowHeight(y) != rowHeight) {
-        table->SetRowHeight(y, rowHeight);
-        const CRect box = table->GetBBox();
-        m_pCalendar->SetSize(CSize(box.Width(), box.Height()));
-    }
+    RestoreRowHeight(y, rowHeight);
     return answer;
 }
 

@@ -63,6 +63,8 @@ public:
 
     // The grid and text helpers of the calendar.
     void ResizeGrid(int rows, int columns) const;
+    // Gives the row its height again, and the calendar its table's size.
+    void RestoreRowHeight(int y, int height) const;
     void AddTitleRow() const;
     // The largest size not above the given one (to within 100 units) at
     // which the selected text fits its cell; widths count unless heightOnly.

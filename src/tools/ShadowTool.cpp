@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QPainter>
 
-#include <QComboBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -909,10 +908,7 @@ void ShadowTool::RegisterCommands()
                            int(CXTPControl::kNotifyExecuted)})
         map.OnNotify(kLock, code, [this](CmdNotifyInfo& info) {
             const auto* box = dynamic_cast<const CXTPControlComboBox*>(static_cast<CXTPControl*>(info.m_pData));
-            // The list's own row: the control learns of the choice after
-            // its notification.
-            const auto* list = box ? qobject_cast<const QComboBox*>(box->GetWidget()) : nullptr;
-            const int chosen = list ? list->currentIndex() : box ? box->GetCurSel() : -1;
+            const int chosen = box ? box->GetShownSel() : -1;
             // Changing the lock rebuilds the bar, list and all: not while the
             // list is telling of the choice.
             if (chosen >= 0 && chosen != m_nLock)

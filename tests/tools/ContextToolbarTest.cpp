@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -13,7 +14,12 @@
 #include "app/CMainFrame.h"
 #include "app/ToolManager.h"
 #include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/tables/CalendarTableObject.h"
+#include "tools/table/CalendarEditTool.h"
 #include "platform/ui/CActionCmdUI.h"
 #include "platform/ui/CommandIcons.h"
 #include "platform/ui/ContextControlCreate.h"
@@ -246,4 +252,36 @@ TEST_F(ContextToolbarTest, EveryToolsBarShowsTipsIconsAndCaptions)
         }
     }
     EXPECT_GT(checked, 100) << "the tools' bars hold buttons";
+}
+
+// Escape from a calendar's cells selects the calendar as a whole, and the
+// bar turns from the cells' text controls to its month and year; a press
+// back into a cell gives the cells' bar again.
+TEST_F(ContextToolbarTest, ACalendarsBarFollowsEscapeFromItsCellsToTheWholeCalendar)
+{
+    auto* calendar = new CalendarTableObject;
+    calendar->SetYear(2024);
+    calendar->SetMonth(1);
+    calendar->SetSize(calendar->GetDefaultSize());
+    calendar->InitTable(&m_view->Document(), 7, 7, false);
+    m_view->Document().GetSpreads().GetAt(0)->GetNextLayer()->AddObject(calendar, true);
+    m_view->View().SelectObject(calendar, true);
+    auto* tool = dynamic_cast<CalendarEditTool*>(m_view->UseTool(RUNTIME_CLASS(CalendarEditTool)));
+    ASSERT_NE(tool, nullptr);
+    const auto holds = [this](UINT id) {
+        const std::vector<UINT> shown = Shown(*m_bar);
+        return std::find(shown.begin(), shown.end(), id) != shown.end();
+    };
+    tool->SetObjectLevel(false, true);
+    Build(tool);
+    ASSERT_TRUE(holds(35095)) << "the cells' bar merges cells";
+    ASSERT_FALSE(holds(CalendarEditTool::ID_YEAR));
+    tool->Cancel();
+    ASSERT_TRUE(tool->IsObjectLevel());
+    EXPECT_TRUE(holds(CalendarEditTool::ID_MONTH));
+    EXPECT_TRUE(holds(CalendarEditTool::ID_YEAR));
+    EXPECT_FALSE(holds(35095));
+    tool->SetObjectLevel(false, true);
+    EXPECT_TRUE(holds(35095));
+    EXPECT_FALSE(holds(CalendarEditTool::ID_YEAR));
 }

@@ -301,7 +301,9 @@ void CTextStylesPropertiesDlg::OnHint(int hint, CObject*)
             m_pList->Populate();
         }
     }
-    if (hint == 3 || hint == 7 || hint == 8 || hint == 9 || hint == 15 || hint == 76) {
+    // 16: the text tools' word that the caret moved, which the text engine
+    // does not raise itself.
+    if (hint == 3 || hint == 7 || hint == 8 || hint == 9 || hint == 15 || hint == 16 || hint == 76) {
         RefreshFormatBox();
         if (!m_pPreview)
             SelectCurrentStyle();

@@ -993,7 +993,11 @@ CValue CTable::GetCellValue(int x, int y) const
     const CCell* cell = GetCell(x, y);
     if (cell->ContainsExpression())
         return cell->m_value;
-    const CString text = cell->GetText();
+    return ValueOfText(cell->GetText());
+}
+
+CValue CTable::ValueOfText(const CString& text)
+{
     if (text.IsEmpty())
         return CValue();
     double number = 0;

@@ -214,6 +214,9 @@ public:
     // What a formula reading the place gets: nothing, a number, a text, the
     // formula's value; "#REF!" outside the grid.
     CValue GetCellValue(int x, int y) const;
+    // What a formula reading a cell of this text gets: a number, a string
+    // or empty.
+    static CValue ValueOfText(const CString& text);
     // Formulas the last refresh evaluated.
     int GetLastEvaluationCount() const { return m_nEvaluations; }
 

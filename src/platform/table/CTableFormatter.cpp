@@ -34,6 +34,15 @@ CString CTableFormatter::WriteNumber(double value)
 
 bool CTableFormatter::ParseInput(const CString& text, double& out)
 {
+    // No number, in any form either reader takes, starts with a letter
+    // (infinities and not-a-numbers are refused below): most words are
+    // told apart without reading them twice.
+    const QString& chars = text.ToQString();
+    qsizetype first = 0;
+    while (first < chars.size() && chars[first].isSpace())
+        ++first;
+    if (first < chars.size() && chars[first].isLetter())
+        return false;
     if (ParseNumber(text, out))
         return true;
     bool ok = false;

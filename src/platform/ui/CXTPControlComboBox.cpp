@@ -70,6 +70,12 @@ void CXTPControlComboBox::ShowRow(QComboBox& box, int index) const
     }
 }
 
+int CXTPControlComboBox::GetShownSel() const
+{
+    const QComboBox* box = GetComboBox();
+    return box ? box->currentIndex() : m_nSelected;
+}
+
 QComboBox* CXTPControlComboBox::GetComboBox() const
 {
     return qobject_cast<QComboBox*>(GetWidget());

@@ -34,6 +34,9 @@ public:
     QString GetLBText(int index) const;
     // -1: nothing chosen.
     int GetCurSel() const { return m_nSelected; }
+    // The row its list shows: a choice reaches the list before the control
+    // hears of it (GetCurSel without a list).
+    int GetShownSel() const;
     void SetCurSel(int index);
     // The first entry with the text, -1 when none.
     int FindStringExact(const QString& text) const;

@@ -10,4 +10,6 @@ public:
 
 protected:
     void SetUpEdit(QLineEdit& edit) override;
+    // A count or a year reads as typed, without digit grouping.
+    QString ShownText(double value) const override;
 };

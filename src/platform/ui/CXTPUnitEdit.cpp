@@ -52,7 +52,12 @@ bool CXTPUnitEdit::GetValue(double& value) const
 
 void CXTPUnitEdit::SetValue(double value)
 {
-    SetEditText(QLocale().toString(Clamped(value), 'g', 6));
+    SetEditText(ShownText(Clamped(value)));
+}
+
+QString CXTPUnitEdit::ShownText(double value) const
+{
+    return QLocale().toString(value, 'g', 6);
 }
 
 void CXTPUnitEdit::SetUpEdit(QLineEdit& edit)

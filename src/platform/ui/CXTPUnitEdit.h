@@ -32,6 +32,8 @@ public:
 protected:
     void SetUpEdit(QLineEdit& edit) override;
     void OnTextTyped() override;
+    // The text that shows a value already kept within the range.
+    virtual QString ShownText(double value) const;
 
 private:
     double Clamped(double value) const;

@@ -43,12 +43,14 @@ CalendarEditTool::CalendarEditTool()
         if (calendar && !box->IsDroppedDown() && box->GetCurSel() != calendar->GetMonth())
             box->SetCurSel(calendar->GetMonth());
     });
-    map.OnNotify(ID_MONTH, kChosen, [this](CmdNotifyInfo& info) {
-        const auto* box = dynamic_cast<const CXTPControlComboBox*>(static_cast<CXTPControl*>(info.m_pData));
-        if (box && box->GetCurSel() >= 0)
-            ChangeMonth(box->GetCurSel());
-        info.m_lResult = 1;
-    });
+    // A row chosen with the pointer comes as the control's execution.
+    for (const int code : {kChosen, int(CXTPControl::kNotifyExecuted)})
+        map.OnNotify(ID_MONTH, code, [this](CmdNotifyInfo& info) {
+            const auto* box = dynamic_cast<const CXTPControlComboBox*>(static_cast<CXTPControl*>(info.m_pData));
+            if (box && box->GetShownSel() >= 0)
+                ChangeMonth(box->GetShownSel());
+            info.m_lResult = 1;
+        });
     map.OnUpdate(ID_YEAR, [this](CCmdUI* ui) {
         CalendarTableObject* calendar = GetCalendar();
         ui->Enable(calendar != nullptr);

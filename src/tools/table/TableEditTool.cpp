@@ -651,12 +651,22 @@ void TableEditTool::Cancel()
         return;
     }
     if (!IsObjectLevel()) {
+        // Typing held the rows back; leaving the cell gives its text room.
+        LiftRefreshSuspension();
         // All cells, the table as a whole.
         SelectAll();
         SetObjectLevel(true, true);
         return;
     }
     TextEditTool::Cancel();
+}
+
+void TableEditTool::SetObjectLevel(bool level, bool bracket)
+{
+    const bool changes = IsObjectLevel() != level;
+    TextEditTool::SetObjectLevel(level, bracket);
+    if (changes && IsObjectLevel() == level)
+        RefreshContextToolbar(true);
 }
 
 void TableEditTool::TextPressInCell(const CPoint& paper, bool extend)

@@ -185,6 +185,9 @@ public:
     void OnDragMove(UINT flags) override;
     void OnDragEnd(UINT flags) override;
     void Cancel() override;
+    // The table as a whole has a bar of its own (a calendar's month and
+    // year): the bar follows each change of level.
+    void SetObjectLevel(bool level, bool bracket) override;
     void OnDoubleClick(UINT flags, int x, int y) override;
     // A right release ends pointing.
     void OnRButtonUp(UINT flags, const CPoint& point) override;

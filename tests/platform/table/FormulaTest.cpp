@@ -182,6 +182,39 @@ TEST(FormulaTest, ShownTextsFollowFormatsAndTheLocale)
     }
 }
 
+// What a cell's typed text reads as, in the user's locale: numbers in
+// either form, and texts that are no number (words, infinities).
+TEST(FormulaTest, TypedTextsReadAsNumbersOrNot)
+{
+    struct Row
+    {
+        const char16_t* text;
+        bool number;
+        double value;
+    };
+    const Row english[] = {
+        {u"12", true, 12},        {u"  -3.5 ", true, -3.5}, {u"1,234.5", true, 1234.5}, {u"2e3", true, 2000},
+        {u".5", true, 0.5},       {u"+7", true, 7},         {u"kind 12", false, 0},     {u"row 7", false, 0},
+        {u"  Word", false, 0},    {u"inf", false, 0},       {u"NaN", false, 0},         {u"12 apples", false, 0},
+        {u"", false, 0},          {u"   ", false, 0},
+    };
+    LocaleScope scope(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const Row& row : english) {
+        SCOPED_TRACE(QString::fromUtf16(row.text).toStdString());
+        double value = -1;
+        EXPECT_EQ(CTableFormatter::ParseInput(CString(row.text), value), row.number);
+        if (row.number)
+            EXPECT_DOUBLE_EQ(value, row.value);
+    }
+    LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    double value = 0;
+    EXPECT_TRUE(CTableFormatter::ParseInput(CString(u"1.234,5"), value));
+    EXPECT_DOUBLE_EQ(value, 1234.5);
+    LocaleScope arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
+    EXPECT_TRUE(CTableFormatter::ParseInput(CString(u"\u0661\u0662"), value));
+    EXPECT_DOUBLE_EQ(value, 12);
+}
+
 // A formula stands in its cell's story as one field that shows its value
 // in the cell's number format; the field follows the value in place, the
 // laid-out line shows the value, and plain text replaces the field.

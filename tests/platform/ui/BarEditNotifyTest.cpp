@@ -201,3 +201,29 @@ TEST_F(BarEditNotifyTest, EnterGivesTheFocusBackToThePage)
     EXPECT_TRUE(edit->hasFocus());
     m_widget.setParent(nullptr);
 }
+
+// A whole-number edit shows a year or a count as it would be typed, with
+// no digit grouping where the user's language groups digits; a unit edit
+// keeps the language's form.
+TEST_F(BarEditNotifyTest, ANumericEditShowsAYearWithoutGrouping)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QLineEdit* numeric = Place<CXTPNumericEdit>(800);
+    QLineEdit* unit = Place<CXTPUnitEdit>(801);
+    ASSERT_TRUE(numeric && unit);
+    auto* numericControl = dynamic_cast<CXTPNumericEdit*>(m_bar.FindControl(800));
+    auto* unitControl = dynamic_cast<CXTPUnitEdit*>(m_bar.FindControl(801));
+    ASSERT_TRUE(numericControl && unitControl);
+    numericControl->SetValue(2027);
+    unitControl->SetValue(2027.5);
+    const QString numericText = numeric->text();
+    const QString unitText = unit->text();
+    double read = 0;
+    const bool readBack = numericControl->GetValue(read);
+    QLocale::setDefault(before);
+    EXPECT_EQ(numericText, QStringLiteral("2027"));
+    EXPECT_TRUE(readBack);
+    EXPECT_EQ(read, 2027.0);
+    EXPECT_EQ(unitText, QStringLiteral("2,027.5"));
+}

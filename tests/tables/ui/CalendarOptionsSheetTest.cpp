@@ -10,6 +10,7 @@
 #include <string>
 
 #include "commands/CalendarTableCmd.h"
+#include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
@@ -49,6 +50,21 @@ std::string Texts(const CalendarTableObject& calendar)
         for (int x = 0; x < table.GetColumnCount(); ++x)
             texts += table.GetCell(x, y)->GetText().ToQString().toStdString() + "|";
     return texts;
+}
+
+// A calendar of the month made as the options sheet's defaults make one,
+// on the first page.
+CalendarTableObject* PlaceCalendar(DornelDoc& document, int year, int month)
+{
+    auto* calendar = new CalendarTableObject;
+    CalendarOptions options = CalendarOptions::CreationDefaults();
+    options.year = year;
+    options.month = month;
+    options.WriteTo(*calendar);
+    calendar->SetSize(calendar->GetDefaultSize());
+    calendar->CreateContent(&document);
+    document.GetSpreads().GetAt(0)->GetNextLayer()->AddObject(calendar, true);
+    return calendar;
 }
 
 } // namespace
@@ -156,14 +172,7 @@ TEST(CalendarOptionsSheetTest, EditingTheCalendarIsOneStep)
     RegisterTablesUiClasses();
     DocumentFixture site;
     DornelDoc& document = site.GetDocument();
-    auto* calendar = new CalendarTableObject;
-    CalendarOptions options = CalendarOptions::CreationDefaults();
-    options.year = 2024;
-    options.month = 1;
-    options.WriteTo(*calendar);
-    calendar->SetSize(calendar->GetDefaultSize());
-    calendar->CreateContent(&document);
-    document.GetSpreads().GetAt(0)->GetNextLayer()->AddObject(calendar, true);
+    CalendarTableObject* calendar = PlaceCalendar(document, 2024, 1);
     Selection selection(&document, calendar);
     const std::string february = Texts(*calendar);
     MessageAnswers answers(IDYES);
@@ -193,4 +202,36 @@ TEST(CalendarOptionsSheetTest, EditingTheCalendarIsOneStep)
     ASSERT_TRUE(document.GetCmdStack()->Redo());
     EXPECT_EQ(calendar->GetMonth(), 11);
     EXPECT_EQ(calendar->GetTable()->GetCell(0, 0)->GetText().ToQString(), QStringLiteral("December 2024"));
+}
+
+// A new year from the bar rebuilds the calendar with its rows as they
+// were: the title, fitted to its row, does not grow the row, whether or
+// not the format is applied again.
+TEST(CalendarOptionsSheetTest, ANewYearKeepsTheTitleRowsHeight)
+{
+    RegisterTablesClasses();
+    RegisterTablesUiClasses();
+    for (const int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "format applied again" : "format kept");
+        DocumentFixture site;
+        DornelDoc& document = site.GetDocument();
+        CalendarTableObject* calendar = PlaceCalendar(document, 2027, 0);
+        Selection selection(&document, calendar);
+        const int title = calendar->GetTable()->GetRowHeight(0);
+        const int days = calendar->GetTable()->GetRowHeight(1);
+        MessageAnswers answers(answer);
+        Kernel::CPtr<CalendarTableCmd> command(new CalendarTableCmd(&document));
+        command->SetYear(2030);
+        const CSize size = calendar->GetSize();
+        {
+            CmdTransaction transaction(&document, CString());
+            CalendarTableCmd::ExecuteAndRebuild(command, &selection, transaction, true, true);
+        }
+        EXPECT_EQ(calendar->GetTable()->GetCell(0, 0)->GetText().ToQString(), QStringLiteral("January 2030"));
+        EXPECT_EQ(calendar->GetTable()->GetRowHeight(0), title) << "day names' row " << days;
+        EXPECT_EQ(calendar->GetSize(), size);
+        ASSERT_TRUE(document.GetCmdStack()->Undo());
+        EXPECT_EQ(calendar->GetTable()->GetCell(0, 0)->GetText().ToQString(), QStringLiteral("January 2027"));
+        EXPECT_EQ(calendar->GetTable()->GetRowHeight(0), title);
+    }
 }

@@ -831,3 +831,37 @@ TEST(CalendarUpdateCmdTest, EventsAreWrittenIntoEveryCalendar)
     ASSERT_TRUE(f.GetDocument().GetCmdStack()->Undo());
     EXPECT_EQ(DaysWithEvents(*calendar), "") << "undo takes the events out again";
 }
+
+// The title's size is fitted to its row, merged across every column: in
+// each layout it is wider than one column and stays inside its row, and
+// over the week it is larger than the day names.
+TEST(CalendarGridTest, TheTitleFitsTheWidthOfItsMergedRow)
+{
+    const auto sizeOf = [](const Table::CCell* cell) {
+        Story::CStory* story = cell ? cell->GetStory() : nullptr;
+        if (!story || story->GetParagraphCount() == 0)
+            return 0;
+        for (const auto& state : *story->GetParagraph(0))
+            if (state.GetAtts())
+                return int(state.GetAtts()->Get(Story::GlyphInt::Size));
+        return 0;
+    };
+    for (int type = CalendarTableObject::SquareDaysTop; type <= CalendarTableObject::FourColumns; ++type) {
+        SCOPED_TRACE(type);
+        CalendarFixture f;
+        CalendarSettings s;
+        s.type = type;
+        CalendarTableObject* calendar = f.Make(s);
+        CTableProxy& table = *calendar->GetTable();
+        const Table::CCell* title = table.GetCell(0, 0);
+        ASSERT_TRUE(title);
+        ASSERT_EQ(title->GetBrokenBBox().Width(), table.GetBBox().Width()) << "the title row is one merged cell";
+        const int titleSize = sizeOf(title);
+        EXPECT_FALSE(title->GetLayout()->IsOverflowed());
+        if (type == CalendarTableObject::SquareDaysTop)
+            EXPECT_GT(titleSize, sizeOf(table.GetCell(0, 1))) << "the title is larger than the day names";
+        const int h = calendar->GetSize().cy / table.GetRowCount();
+        const int w = calendar->GetSize().cx / table.GetColumnCount();
+        EXPECT_GT(titleSize, std::min(h, w) * 7 / 10 / 2) << "at least half its starting size";
+    }
+}

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include <QComboBox>
+#include <QWidget>
+
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
@@ -15,6 +18,8 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/mfc/CCmdTarget.h"
+#include "platform/ui/CXTPControlComboBox.h"
 #include "support/view/ViewHarness.h"
 #include "tools/table/CalendarEditTool.h"
 
@@ -31,6 +36,19 @@ public:
     std::vector<UINT> asked;
 };
 
+// February 2024 as a 7 by 7 table on the first page, selected.
+CalendarTableObject* PlaceCalendar(ViewHarness& harness)
+{
+    auto* calendar = new CalendarTableObject;
+    calendar->SetYear(2024);
+    calendar->SetMonth(1);
+    calendar->SetSize(calendar->GetDefaultSize());
+    calendar->InitTable(&harness.Document(), 7, 7, false);
+    harness.Document().GetSpreads().GetAt(0)->GetNextLayer()->AddObject(calendar, true);
+    harness.View().SelectObject(calendar, true);
+    return calendar;
+}
+
 } // namespace
 
 // The month and year boxes: the calendar's own value changes nothing; a
@@ -39,13 +57,7 @@ public:
 TEST(CalendarEditToolTest, MonthAndYearBoxesChangeTheCalendar)
 {
     ViewHarness harness;
-    auto* calendar = new CalendarTableObject;
-    calendar->SetYear(2024);
-    calendar->SetMonth(1);
-    calendar->SetSize(calendar->GetDefaultSize());
-    calendar->InitTable(&harness.Document(), 7, 7, false);
-    harness.Document().GetSpreads().GetAt(0)->GetNextLayer()->AddObject(calendar, true);
-    harness.View().SelectObject(calendar, true);
+    CalendarTableObject* calendar = PlaceCalendar(harness);
     auto* tool = dynamic_cast<CalendarEditTool*>(harness.UseTool(RUNTIME_CLASS(CalendarEditTool)));
     ASSERT_TRUE(tool);
     ASSERT_EQ(tool->GetCalendar(), calendar);
@@ -169,4 +181,28 @@ TEST(CalendarEditToolTest, TheBarsShowNoTags)
     };
     EXPECT_GT(darkInBars(false), 20) << "a table's bars show their tags";
     EXPECT_EQ(darkInBars(true), 0) << "a calendar's show none";
+}
+
+// A month chosen in the bar's box with the pointer arrives as the box's
+// execution, after its list has moved to the row: that month is taken.
+TEST(CalendarEditToolTest, AMonthChosenInTheBoxIsTaken)
+{
+    ViewHarness harness;
+    CalendarTableObject* calendar = PlaceCalendar(harness);
+    auto* tool = dynamic_cast<CalendarEditTool*>(harness.UseTool(RUNTIME_CLASS(CalendarEditTool)));
+    ASSERT_TRUE(tool);
+    Answers answers;
+    QWidget bar;
+    CXTPControlComboBox box(CalendarEditTool::ID_MONTH);
+    for (int month = 0; month < 12; ++month)
+        box.AddString(QString::number(month));
+    box.SetCurSel(1);
+    auto* list = qobject_cast<QComboBox*>(box.CreateWidget(&bar));
+    ASSERT_TRUE(list);
+    list->setCurrentIndex(4);
+    CmdNotifyInfo info;
+    info.m_pData = &box;
+    EXPECT_TRUE(tool->OnCmdMsg(CalendarEditTool::ID_MONTH, CXTPControl::kNotifyExecuted, &info));
+    EXPECT_EQ(calendar->GetMonth(), 4);
+    EXPECT_EQ(answers.asked, std::vector<UINT>{4822});
 }

@@ -1529,28 +1529,32 @@ TEST_F(TableEditToolTest, TextOverflowingItsCellIsClippedToIt)
     EXPECT_EQ(changed, 0) << "and nowhere in the cells below it";
 }
 
-// The row grown for the text typed into a cell, once the typing ends, goes
-// with the typing: one Undo gives the document back as it was, rows and
-// size included, and Redo gives the text and its room again.
+// The row grown for the text typed into a cell, once the typing ends (by a
+// key that leaves the cell, or by Escape, which selects the whole table),
+// goes with the typing: one Undo gives the document back as it was, rows
+// and size included, and Redo gives the text and its room again.
 TEST_F(TableEditToolTest, UndoingTypedTextTakesBackTheRowItGrew)
 {
-    Harness().Click(InCell(0, 0));
-    Harness().Settle();
-    const std::string before = Dump();
-    const int steps = Document().GetCmdStack()->UndoSize();
-    Harness().KeyClicks(QStringLiteral("Banana apple cherry plum kiwi lemon lime melon grape peach pear fig date"));
-    Harness().Settle();
-    Key(Qt::Key_Down);
-    ASSERT_GT(Table().GetRowHeight(0), kRow) << "leaving the cell grows its row for the text";
-    const std::string grown = Dump();
-    EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 1);
-    ASSERT_TRUE(Document().GetCmdStack()->Undo());
-    Harness().Settle();
-    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
-    ASSERT_TRUE(Document().GetCmdStack()->Redo());
-    Harness().Settle();
-    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, grown, Dump());
-    ASSERT_TRUE(Document().GetCmdStack()->Undo());
-    Harness().Settle();
-    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+    for (const Qt::Key leave : {Qt::Key_Down, Qt::Key_Escape}) {
+        SCOPED_TRACE(leave == Qt::Key_Down ? "Down" : "Escape");
+        Harness().Click(InCell(0, 0));
+        Harness().Settle();
+        const std::string before = Dump();
+        const int steps = Document().GetCmdStack()->UndoSize();
+        Harness().KeyClicks(QStringLiteral("Banana apple cherry plum kiwi lemon lime melon grape peach pear fig date"));
+        Harness().Settle();
+        Key(leave);
+        ASSERT_GT(Table().GetRowHeight(0), kRow) << "leaving the cell grows its row for the text";
+        const std::string grown = Dump();
+        EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 1);
+        ASSERT_TRUE(Document().GetCmdStack()->Undo());
+        Harness().Settle();
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+        ASSERT_TRUE(Document().GetCmdStack()->Redo());
+        Harness().Settle();
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, grown, Dump());
+        ASSERT_TRUE(Document().GetCmdStack()->Undo());
+        Harness().Settle();
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+    }
 }

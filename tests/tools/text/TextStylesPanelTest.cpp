@@ -499,3 +499,24 @@ TEST_F(TextStylesPanel, DeletingAStyleGivesItsTextTheBaseThatStays)
 }
 
 } // namespace
+
+// The format box follows the caret as the keys move it between
+// paragraphs of different styles, with no other change to tell it.
+TEST_F(TextStylesPanel, TheFormatBoxFollowsTheCaretBetweenParagraphs)
+{
+    m_frame->SetText(CString(u"Hello world\nSecond line"));
+    m_frame->GetFrameLayout()->FullUpdate();
+    Text()->SetCaret(m_frame->GetTextStart().GetLogPos());
+    m_panel->OnListNotify(VUIListBox::NotifyClick, Row(u"Heading"));
+    ASSERT_EQ(ParaStyle(), CString(u"Heading"));
+    m_panel->RefreshFormatBox();
+    const QString heading = QStringLiteral("Current format: Heading");
+    ASSERT_TRUE(m_panel->GetFormatText().startsWith(heading)) << m_panel->GetFormatText().toStdString();
+    QTest::keyClick(m_studio.View(), Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_NE(ParaStyle(), CString(u"Heading")) << "the caret is in the second paragraph";
+    EXPECT_FALSE(m_panel->GetFormatText().startsWith(heading)) << m_panel->GetFormatText().toStdString();
+    QTest::keyClick(m_studio.View(), Qt::Key_Home, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_panel->GetFormatText().startsWith(heading)) << m_panel->GetFormatText().toStdString();
+}
