@@ -27,6 +27,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextStream>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
 
 #include <functional>
 #include <map>
@@ -43,6 +46,7 @@
 #include "app/CommandBarControlTable.h"
 #include "app/DNXTPLineWidthComboBox.h"
 #include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/VUICommandBars.h"
 #include "platform/ui/CXTPUnitComboBox.h"
 #include "app/IPlacementTool.h"
 #include "app/Tool.h"
@@ -63,6 +67,16 @@
 #include "document/MultiDocTemplate.h"
 #include "model/Selection.h"
 #include "model/tables/CalendarTableObject.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/table/CCell.h"
+#include "platform/ui/CXTPControlEdit.h"
+#include "tools/table/TableEditTool.h"
+#include "app/preview/HtmlPreviewFrame.h"
+#include "web/export/BrowserPreviewList.h"
+#include "web/forms/WebFormEditObject.h"
 #include "document/text/StoryRoot.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
@@ -259,10 +273,39 @@ public:
         View().SelectObject(map, true);
         return map;
     }
+    // A table of four by four cells holding numbers on the current spread,
+    // its first cell edited by the table editing tool.
+    TableObject* AddTableBeingEdited()
+    {
+        auto* table = new TableObject;
+        table->SetSize(CSize(4 * 60000, 4 * 30000));
+        table->InitTable(&Doc(), 4, 4, false);
+        table->SetTransform(V2DLtGeneral(V2DLtTranslate(120000, 120000)));
+        PrintingLayer()->AddObject(table, true);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                table->GetTable()->GetCell(x, y)->SetText(CString(QString::number(1000 * (y * 4 + x) + 1234)));
+        table->Recompose();
+        View().SelectObject(table, true);
+        m_table = table;
+        if (auto* tool = dynamic_cast<TableEditTool*>(m_harness->UseTool(RUNTIME_CLASS(TableEditTool))))
+            tool->SelectCell(table->GetTable()->GetCell(0, 0), false, true);
+        m_harness->Settle();
+        return table;
+    }
+    // The formula bar's box.
+    CXTPControlEdit* FormulaEdit()
+    {
+        VUICommandBars* bars = Frame().GetCommandBars();
+        QToolBar* bar = bars->GetToolBar(CMainFrame::kTableBar);
+        CXTPCommandBar* controls = bar ? bars->GetCommandBar(*bar) : nullptr;
+        return controls ? dynamic_cast<CXTPControlEdit*>(controls->FindControl(38332)) : nullptr;
+    }
     int OpenSites() const { return int(m_app->GetDocTemplate()->GetDocuments().size()); }
 
     AppTestEnvironment m_env;
     ScriptedDialogs m_dialogs;
+    TableObject* m_table = nullptr;
     ScriptedFileDialogs m_files;
     ScriptedDesktop m_desktop;
 
@@ -305,19 +348,19 @@ std::vector<std::pair<QAction*, std::string>> MenuActions(CMainFrame& frame)
     return items;
 }
 
-std::vector<MenuItem> WalkMenus(bool wizardMode)
+// Each command once, where it is enabled when it stands twice; lists that
+// fill themselves (recent files, windows, web links) and the commands left
+// out are not walked.
+std::vector<MenuItem> EachCommandOnce(const std::vector<std::pair<QAction*, std::string>>& actions,
+                                      const std::set<UINT>& leftOut = {})
 {
-    Walk walk(wizardMode);
     std::vector<MenuItem> items;
     std::set<UINT> seen;
-    for (const auto& [action, path] : MenuActions(walk.Frame())) {
+    for (const auto& [action, path] : actions) {
         bool isId = false;
         const UINT id = action->data().toUInt(&isId);
-        // Lists that fill themselves (recent files, windows, web links) and
-        // a command met twice are walked once.
-        if (!isId || id == 0)
+        if (!isId || id == 0 || leftOut.count(id))
             continue;
-        // A command met twice is walked once, where it is enabled.
         if (seen.insert(id).second)
             items.push_back({id, path});
         else if (action->isEnabled())
@@ -328,13 +371,18 @@ std::vector<MenuItem> WalkMenus(bool wizardMode)
     return items;
 }
 
-// The item's action, updated as a menu updates it before it shows; the
-// one at the path when the path is given (a command may stand in two
-// places).
-QAction* UpdatedAction(CMainFrame& frame, UINT id, const std::string& at = std::string())
+std::vector<MenuItem> WalkMenus(bool wizardMode)
+{
+    Walk walk(wizardMode);
+    return EachCommandOnce(MenuActions(walk.Frame()));
+}
+
+// The action of the command among the items; the one at the path when the
+// path is given (a command may stand in two places).
+QAction* ActionOf(const std::vector<std::pair<QAction*, std::string>>& actions, UINT id, const std::string& at)
 {
     QAction* found = nullptr;
-    for (const auto& [action, path] : MenuActions(frame)) {
+    for (const auto& [action, path] : actions) {
         if (action->data().toUInt() != id)
             continue;
         if (path == at)
@@ -344,6 +392,82 @@ QAction* UpdatedAction(CMainFrame& frame, UINT id, const std::string& at = std::
             found = action;
     }
     return found;
+}
+
+// The item's action, updated as a menu updates it before it shows.
+QAction* UpdatedAction(CMainFrame& frame, UINT id, const std::string& at = std::string())
+{
+    return ActionOf(MenuActions(frame), id, at);
+}
+
+// ---- Toolbar buttons ----
+
+// The bars the main window builds; the context bar holds the current tool's
+// buttons.
+constexpr UINT kFixedBars[] = {CMainFrame::kStandardBar,        CMainFrame::kArrangeBar,   CMainFrame::kViewBar,
+                               CMainFrame::kWebPropertiesBar,   CMainFrame::kToolsBar,     CMainFrame::kStandardObjectsBar,
+                               CMainFrame::kWebObjectsBar,      CMainFrame::kContextBar,   CMainFrame::kTableBar};
+
+// The command buttons of the bars, each bar shown (as from the bars' menu;
+// a hidden bar is not kept up to date) and brought up to date as the idle
+// update does, with each flyout's face and its items (the flyout shown, as a
+// click on its arrow shows it). Boxes and edits on a bar are controls with
+// tests of their own, not commands.
+std::vector<std::pair<QAction*, std::string>> BarActions(CMainFrame& frame)
+{
+    std::vector<std::pair<QAction*, std::string>> items;
+    VUICommandBars& bars = *frame.GetCommandBars();
+    for (const UINT barId : kFixedBars)
+        if (QToolBar* bar = bars.GetToolBar(barId))
+            bar->setVisible(true);
+    frame.OnIdleUpdateCmdUI();
+    for (const UINT barId : kFixedBars) {
+        QToolBar* bar = bars.GetToolBar(barId);
+        if (!bar)
+            continue;
+        const std::string barPath = "Bar " + bar->windowTitle().toStdString();
+        for (QAction* entry : bar->actions()) {
+            if (entry->isSeparator() || !entry->isVisible())
+                continue;
+            if (!qobject_cast<QWidgetAction*>(entry)) {
+                items.push_back({entry, barPath + " > " + entry->text().toStdString()});
+                continue;
+            }
+            auto* flyout = qobject_cast<QToolButton*>(bar->widgetForAction(entry));
+            if (!flyout || !flyout->menu())
+                continue;
+            for (QAction* face : flyout->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+                if (face->objectName().startsWith(QStringLiteral("face-"))) {
+                    const std::string here = barPath + " > " + face->text().toStdString();
+                    items.push_back({face, here});
+                    CollectItems(*flyout->menu(), here, items);
+                }
+        }
+    }
+    return items;
+}
+
+// The bar's button or flyout item, updated.
+QAction* UpdatedBarAction(CMainFrame& frame, UINT id, const std::string& at = std::string())
+{
+    return ActionOf(BarActions(frame), id, at);
+}
+
+// Where an item stands: in the menus or on the bars.
+using FindAction = QAction* (*)(CMainFrame& frame, UINT id, const std::string& at);
+
+QAction* MenuAction(CMainFrame& frame, UINT id, const std::string& at) { return UpdatedAction(frame, id, at); }
+QAction* BarAction(CMainFrame& frame, UINT id, const std::string& at) { return UpdatedBarAction(frame, id, at); }
+
+// The bars' commands that no menu holds, each once (where it is enabled,
+// when it stands twice).
+std::vector<MenuItem> WalkBars()
+{
+    std::set<UINT> inMenus;
+    for (const MenuItem& item : WalkMenus(false))
+        inMenus.insert(item.id);
+    Walk walk;
+    return EachCommandOnce(BarActions(walk.Frame()), inMenus);
 }
 
 // ---- The waiting commands ----
@@ -1169,6 +1293,156 @@ const std::vector<Row>& Rows()
     return rows;
 }
 
+// A table being edited whose numbers are fields of the format the command
+// gives, and no step recorded yet.
+SetUp FormattedTable(UINT format)
+{
+    return [format](Walk& w) {
+        w.AddTableBeingEdited();
+        w.View().OnCmdMsg(format, CN_COMMAND, nullptr, nullptr);
+        w.Stack().Clear();
+    };
+}
+
+// The bars' buttons and flyout items that no menu holds.
+const std::vector<Row>& BarRows()
+{
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> made = {
+            // The tool choices.
+            {34993, "Pointer Tool", [](Walk& w) { w.View().OnCmdMsg(35446, CN_COMMAND, nullptr, nullptr); },
+             ToolOf("SelectTool")},
+            {35220, "Rotate Tool", {}, ToolOf("RotateTool")},
+            {35446, "Zoom Tool", {}, ToolOf("ZoomTool")},
+            {34910, "Pan Tool", {}, ToolOf("PanTool")},
+            {35153, "the line flyout chooses the pencil", {}, ToolOf("FreehandTool")},
+            {35142, "Pencil Tool", {}, ToolOf("FreehandTool")},
+            {35152, "Straight Line Tool", {}, ToolOf("LineTool")},
+            {35127, "Arc Tool", {}, ToolOf("ArcTool")},
+            {35129, "Pen Tool", {}, ToolOf("BezierTool")},
+            {34105, "the connector flyout chooses the straight connector", {}, ToolOf("ConnectorTool")},
+            {35132, "Connector Tool", {}, ToolOf("ConnectorTool")},
+            {35133, "Elbow Connector Tool", {}, ToolOf("ConnectorTool")},
+            {35170, "Connection Point Tool", {}, ToolOf("PortTool")},
+            {34544, "the text frames flyout chooses HTML frames", {}, ToolOf("FrameTool")},
+            {34542, "Creative Frame Tool", {}, ToolOf("FrameTool")},
+            {34543, "HTML Text Frame Tool", {}, ToolOf("FrameTool")},
+            {34068, "the artistic text flyout", {}, ToolOf("ArtTextTool")},
+            {35128, "Artistic Text Tool", {}, ToolOf("ArtTextTool")},
+            {35155, "Freehand Path Text Tool", {}, ToolOf("PathTextFreehandTool")},
+            {35156, "Straight Path Text Tool", {}, ToolOf("PathTextLineTool")},
+            {35154, "Curved Path Text Tool", {}, ToolOf("PathTextBezierTool")},
+            {35225, "the QuickShape flyout", {}, ToolOf("QShapeTool")},
+            {34569, "the table flyout chooses the HTML table tool", {}, ToolOf("HtmlTableTool")},
+            {35130, "Calendar", {}, ToolOf("CalendarCreateTool")},
+            {35139, "Insert Database Table", {}, ToolOf("DatabaseTableObjectCreateTool")},
+            {35140, "Fill Tool for one object", Selecting({u"A"}), ToolOf("FillEditTool")},
+            {35140, "Fill Tool needs one object", Selecting({u"A", u"B"}), ToolOf("FillEditTool"), false},
+            {34391, "the fill flyout", Selecting({u"A"}), ToolOf("FillEditTool")},
+            {35279, "the transparency flyout", Selecting({u"A"}), ToolOf("TransEditTool")},
+            {35224, "Shadow Tool for one object", Selecting({u"A"}), ToolOf("ShadowTool")},
+            {35224, "Shadow Tool needs one object", {}, ToolOf("ShadowTool"), false},
+            {35137, "Square Crop Tool for a picture", [](Walk& w) { w.AddPicture(); }, ToolOf("RegularCropTool")},
+            {35137, "Square Crop Tool needs a picture", Selecting({u"A"}), ToolOf("RegularCropTool"), false},
+            {35136, "Irregular Crop Tool for a picture", [](Walk& w) { w.AddPicture(); }, ToolOf("IrregularCropTool")},
+            {34315, "the effects flyout crops a picture", [](Walk& w) { w.AddPicture(); }, ToolOf("RegularCropTool")},
+            {34508, "Filter Effects opens the effects dialog", Selecting({u"A"}), DialogOf("DornelLayerEffectsDlg")},
+            {34508, "Filter Effects needs a selection", {}, DialogOf("DornelLayerEffectsDlg"), false},
+            {34502, "Instant 3D gives a curve depth", [](Walk& w) {
+                 w.AddCurve(u"Q", 1000);
+                 w.Select({u"Q"});
+             }, StepOf()},
+            {35325, "Warp warps the object", Selecting({u"A"}), StepOf()},
+            {34588, "the hyperlink flyout opens the link dialog", [](Walk& w) { w.AddPicture(); },
+             DialogOf("WebHyperlinkSetup")},
+            {34607, "the picture flyout asks for pictures", [](Walk& w) { w.m_files.AnswerCancel(); }, FileDialogAsked()},
+            // Web objects.
+            {35355, "the form flyout runs the form wizard", {}, DialogOf("WebFormWizard")},
+            {35372, "Build a form using the Form Wizard", {}, DialogOf("WebFormWizard")},
+            {35363, "New Blank Form", {}, ToolOf("WebFormTool")},
+            {35365, "Standard Form Object offers the library's objects", {}, DialogOf("WebFormStdObjectDlg")},
+            {35356, "Image Button asks how a picture becomes a form's button", [](Walk& w) { w.AddPicture(); },
+             DialogOf("WebFormButtonEditDlg")},
+            {35369, "Edit Form Object opens the control's dialog", [](Walk& w) {
+                 auto* field = new WebFormEditObject;
+                 field->FitToRect(CRect(300000, 100000, 400000, 120000), false);
+                 w.View().GetCurrentSpread()->GetNextLayer()->AddObject(field, false);
+                 w.View().SelectObject(field, true);
+             }, DialogOf("WebFormEditPropertySheet")},
+            {35369, "Edit Form Object needs a form control", Selecting({u"A"}), StepOf(), false},
+            {35371, "Set Tab Order needs a form", Selecting({u"A"}), StepOf(), false},
+            // The page bar and the Publish flyout.
+            {34357, "Color Scheme Designer", {}, DialogOf("ColourSchemeDesignerDlg")},
+            // Preview repeats the last preview: the preview window at first.
+            {34079, "Preview after a browser's preview repeats it",
+             [](Walk& w) { w.View().OnCmdMsg(38521, CN_COMMAND, nullptr, nullptr); },
+             Own("the browser is asked a second time", [](Walk& w) { return w.m_desktop.GetCalls().size() == 2; })},
+            {34079, "Preview at first shows the page in the preview window",
+             [](Walk&) { GetBrowserPreviewList().SetLastCommand(0); }, Own("a preview window", [](Walk&) {
+                 for (QWidget* widget : QApplication::allWidgets())
+                     if (dynamic_cast<HtmlPreviewFrame*>(widget))
+                         return true;
+                 return false;
+             })},
+            {35463, "Publish to Disk Folder asks for the folder", {}, DialogOf("HTMLExportFolderDlg")},
+            {35464, "Publish to Web offers hosting, then asks for the pages and account",
+             [](Walk& w) { w.m_dialogs.AnswerCancel(); }, DialogOf("HTMLExportWebDlg")},
+            {35465, "Quick Publish offers hosting, then asks for its configuration",
+             [](Walk& w) { w.m_dialogs.AnswerCancel(); }, DialogOf("QuickPublishDlg")},
+            // The formula bar, on a table being edited.
+            // A number first becomes a field, a step of its own; the set-up
+            // leaves the numbers as fields of another format.
+            {35077, "Comma", FormattedTable(35078), StepOf()},
+            {35078, "Currency", FormattedTable(35077), StepOf()},
+            {35086, "Percent", FormattedTable(35078), StepOf()},
+            {35085, "Remove formatting", FormattedTable(35078), StepOf()},
+            {35084, "Increase Decimal", FormattedTable(35078), StepOf()},
+            {35080, "Decrease Decimal", FormattedTable(35078), StepOf()},
+            {35079, "Custom format asks for the format", [](Walk& w) { w.AddTableBeingEdited(); },
+             DialogOf("Table::CNumberFormatDlg")},
+            {35069, "Cell Properties", [](Walk& w) { w.AddTableBeingEdited(); }, DialogOf("TableCellPropertiesSheet")},
+            // What the box holds is the cell's own text here (the bars' update
+            // refreshes a box without the focus); typing into it is the
+            // formula bar tests' (TableFormulaTest).
+            {35082, "Accept enters the box's text into the cell", FormattedTable(35078),
+             Own("one cell entry is recorded", [](Walk& w) {
+                 for (int i = 0; i < w.Stack().UndoSize(); ++i)
+                     if (w.Stack().GetUndoDescription(i, 80) == CString(u"Cell Entry"))
+                         return true;
+                 return false;
+             })},
+            {35083, "Cancel gives the box the cell's text back", [](Walk& w) { w.AddTableBeingEdited(); },
+             Own("the box shows the cell's text, and nothing is recorded", [](Walk& w) {
+                 return w.FormulaEdit()->GetEditText() == QStringLiteral("1234") && w.Stack().UndoSize() == 0;
+             })},
+            {35081, "the function flyout for a cell", [](Walk& w) { w.AddTableBeingEdited(); },
+             Own("nothing is recorded", [](Walk& w) { return w.Stack().UndoSize() == 0; })},
+            {35081, "the function flyout needs a table", {}, StepOf(), false},
+        };
+        // Every QuickShape chooses the QuickShape tool, every shaped frame
+        // the shaped frame tool.
+        for (UINT id = 35171; id <= 35181; ++id)
+            made.push_back({id, "a QuickShape", {}, ToolOf("QShapeTool")});
+        for (UINT id = 35194; id <= 35218; ++id)
+            made.push_back({id, "a QuickShape", {}, ToolOf("QShapeTool")});
+        for (UINT id = 35182; id <= 35193; ++id)
+            made.push_back({id, "a shaped text frame", {}, ToolOf("QSFrameTool")});
+        for (UINT id = 35357; id <= 35366; ++id)
+            if (id != 35363 && id != 35365)
+                made.push_back({id, "a form control", {}, ToolOf("WebFormTool")});
+        // Each function goes into the formula bar's box.
+        for (UINT id = 38321; id <= 38347; ++id)
+            if (id != 38332)
+                made.push_back({id, "a function into the formula bar", [](Walk& w) { w.AddTableBeingEdited(); },
+                                Own("the bar's box holds the function", [id](Walk& w) {
+                                    const QString text = w.FormulaEdit()->GetEditText();
+                                    return text.contains(QLatin1Char('(')) && w.Stack().UndoSize() == 0;
+                                })});
+        return made;
+    }();
+    return rows;
+}
+
 // Each picture frame shape chooses the picture frame tool.
 const std::vector<Row>& PictureFrameRows()
 {
@@ -1196,7 +1470,7 @@ const Spread* CurrentSpread(Walk& w)
 }
 
 // Runs the row in a program of its own; the failures name the item.
-void CheckRow(const Row& row, const std::string& path, bool wizardMode)
+void CheckRow(const Row& row, const std::string& path, bool wizardMode, FindAction find = MenuAction)
 {
     SCOPED_TRACE(std::to_string(row.id) + " " + path + ": " + row.name);
     std::unique_ptr<Walk> walk;
@@ -1208,7 +1482,7 @@ void CheckRow(const Row& row, const std::string& path, bool wizardMode)
     Walk& w = *walk;
     if (row.setUp)
         row.setUp(w);
-    QAction* action = UpdatedAction(w.Frame(), row.id, path);
+    QAction* action = find(w.Frame(), row.id, path);
     ASSERT_NE(action, nullptr) << "the item went from the menus";
     ASSERT_EQ(action->isEnabled(), row.enabled)
         << (row.enabled ? "the item is disabled under its set-up: mend the set-up, or move the row to "
@@ -1255,12 +1529,12 @@ void CheckRow(const Row& row, const std::string& path, bool wizardMode)
         break;
     }
     case Effect::Check: {
-        QAction* after = UpdatedAction(w.Frame(), row.id, path);
+        QAction* after = find(w.Frame(), row.id, path);
         ASSERT_NE(after, nullptr);
         EXPECT_NE(after->isChecked(), checked) << "the check mark did not turn over";
         // Turned back, so that the setting stays as the run found it.
         after->trigger();
-        after = UpdatedAction(w.Frame(), row.id, path);
+        after = find(w.Frame(), row.id, path);
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(after->isChecked(), checked) << "the check mark did not turn back";
         break;
@@ -1303,17 +1577,16 @@ void CheckRow(const Row& row, const std::string& path, bool wizardMode)
     (void)toolBefore;
 }
 
-// Walks the menus (those whose path starts with the prefix); every item gets
-// its rows run, or is checked against the waiting list.
-void CheckMenus(bool wizardMode, const std::string& prefix = std::string())
+// Every item (those whose path starts with the prefix) gets its rows run,
+// or is checked against the waiting list.
+void CheckItems(const std::vector<MenuItem>& items, bool wizardMode, FindAction find,
+                const std::string& prefix = std::string())
 {
     const std::map<UINT, std::string> waiting = ReadWaitingList();
     std::multimap<UINT, const Row*> rows;
-    for (const std::vector<Row>* table : {&Rows(), &PictureFrameRows()})
+    for (const std::vector<Row>* table : {&Rows(), &PictureFrameRows(), &BarRows()})
         for (const Row& row : *table)
             rows.insert({row.id, &row});
-    const std::vector<MenuItem> items = WalkMenus(wizardMode);
-    ASSERT_GT(items.size(), 100u);
     for (const MenuItem& item : items) {
         if (item.path.rfind(prefix, 0) != 0)
             continue;
@@ -1322,7 +1595,7 @@ void CheckMenus(bool wizardMode, const std::string& prefix = std::string())
         if (first == last) {
             // No row: the item must show disabled and wait for its callee.
             Walk w(wizardMode);
-            QAction* action = UpdatedAction(w.Frame(), item.id, item.path);
+            QAction* action = find(w.Frame(), item.id, item.path);
             ASSERT_NE(action, nullptr) << item.id;
             if (action->isEnabled()) {
                 ADD_FAILURE() << item.id << " " << item.path
@@ -1337,7 +1610,7 @@ void CheckMenus(bool wizardMode, const std::string& prefix = std::string())
         }
         bool enabledRow = false;
         for (auto it = first; it != last; ++it) {
-            CheckRow(*it->second, item.path, wizardMode);
+            CheckRow(*it->second, item.path, wizardMode, find);
             enabledRow = enabledRow || it->second->enabled;
         }
         if (wait != waiting.end() && enabledRow) {
@@ -1346,9 +1619,26 @@ void CheckMenus(bool wizardMode, const std::string& prefix = std::string())
     }
 }
 
+// Walks the menus (those whose path starts with the prefix).
+void CheckMenus(bool wizardMode, const std::string& prefix = std::string())
+{
+    const std::vector<MenuItem> items = WalkMenus(wizardMode);
+    ASSERT_GT(items.size(), 100u);
+    CheckItems(items, wizardMode, MenuAction, prefix);
+}
+
 TEST(MenuCommandsTest, EveryMenuItemDoesWhatItsRowSaysOrWaitsDisabled)
 {
     CheckMenus(false);
+}
+
+// The bars' buttons and flyout items that no menu holds: the tools, the
+// page bar, the formula bar.
+TEST(MenuCommandsTest, EveryToolbarButtonDoesWhatItsRowSaysOrWaitsDisabled)
+{
+    const std::vector<MenuItem> items = WalkBars();
+    ASSERT_GT(items.size(), 50u);
+    CheckItems(items, false, BarAction);
 }
 
 TEST(MenuCommandsTest, TheWizardModeMenuIsWalkedToo)

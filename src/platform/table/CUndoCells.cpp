@@ -28,6 +28,12 @@ bool CUndoCells::RestoreCells(CTable& table, CUndoCells* replaced)
 {
     if (!table.GetCellRange().Contains(m_range))
         return false;
+    // An empty range kept no cells, the edges past it included.
+    if (m_range.IsEmpty()) {
+        if (replaced)
+            replaced->StoreCells(table, m_range, m_nWhat);
+        return true;
+    }
     CUndoCells before;
     if (replaced)
         before.StoreCells(table, m_range, m_nWhat);

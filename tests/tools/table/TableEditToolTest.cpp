@@ -1558,3 +1558,21 @@ TEST_F(TableEditToolTest, UndoingTypedTextTakesBackTheRowItGrew)
         EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
     }
 }
+
+// With the table chosen and no cell in it, a number format reaches no cell;
+// undoing that step gives the table back as it was (it read a cell that was
+// never kept).
+TEST_F(TableEditToolTest, AFormatWithNoCellChosenIsUndoneSafely)
+{
+    ASSERT_NE(Tool(), nullptr);
+    ASSERT_TRUE(Range().IsEmpty());
+    for (const UINT id : {35078u, 35085u, 35086u}) {
+        SCOPED_TRACE(id);
+        const std::string before = Dump();
+        View().OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+        Harness().Settle();
+        while (Document().GetCmdStack()->CanUndo())
+            ASSERT_TRUE(Document().GetCmdStack()->Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+    }
+}
