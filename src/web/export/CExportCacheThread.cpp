@@ -135,6 +135,7 @@ bool CExportCacheThread::DrawOne(CObject* object, Spread* spread)
         return false;
     // An export of its own, into a folder of its own beside the cache, so
     // that the drawn file is taken from where no site lies.
+    QDir().mkpath(m_cache.GetFolder().ToQString());
     QTemporaryDir scratch(QDir(m_cache.GetFolder().ToQString()).filePath(QStringLiteral(".drawing-XXXXXX")));
     if (!scratch.isValid())
         return false;
@@ -144,6 +145,6 @@ bool CExportCacheThread::DrawOne(CObject* object, Spread* spread)
     exporter.MakePageCurrent(page);
     HTMLExportVisitor visitor(&exporter, HTMLExportVisitor::GetSiteOptimisation(document), nullptr, true);
     // Page writers of an export read objects under the drawing lock too.
-    const std::lock_guard<std::recursive_mutex> drawing(HTMLExportVisitor::GetDrawingLock());
+    const std::lock_guard<SpinningRecursiveMutex> drawing(HTMLExportVisitor::GetDrawingLock());
     return visitor.WriteBitmapToCache(bitmap);
 }

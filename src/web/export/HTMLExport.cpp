@@ -38,6 +38,7 @@
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/text/fields/GlyphFieldUserDetails.h"
 #include "platform/common/VCAppRegistry.h"
+#include "web/export/FileFolder.h"
 #include "web/export/InstallOffersECommerce.h"
 #include "web/export/HtmlTextHelpers.h"
 #include "model/visitors/ActiveIFrameVisitor.h"
@@ -417,7 +418,7 @@ bool HTMLExport::WritePlaceholderPages()
         // A link, even one that leads nowhere, is not a free name.
         if (info.exists() || info.isSymLink())
             continue;
-        if (!QDir().mkpath(info.absolutePath()))
+        if (!MakeFolderOfFile(path.ToQString()))
             continue;
         CString text;
         // Placeholder pages are UTF-8 whatever the site's code page.
@@ -1356,7 +1357,7 @@ void HTMLExport::WriteFeedLinks(Spread* page, const std::vector<Spread*>& master
         return;
     FeedLinkVisitor links(m_pDocument);
     {
-        std::unique_lock<std::recursive_mutex> drawing(HTMLExportVisitor::GetDrawingLock());
+        std::unique_lock<SpinningRecursiveMutex> drawing(HTMLExportVisitor::GetDrawingLock());
         page->WalkVisitor(&links, true);
         for (Spread* master : masters)
             if (master)

@@ -12,6 +12,7 @@
 #include "platform/common/AtomicReplace.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/StringFormat.h"
+#include "web/export/FileFolder.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HtmlEscape.h"
 #include "web/export/HtmlPlaceholderExpander.h"
@@ -26,7 +27,7 @@ HTMLExportFile::HTMLExportFile(HTMLExportVisitor* visitor, HTMLExport* exporter,
 {
     error = CFileException::none;
     const QFileInfo info(path.ToQString());
-    if (path.IsEmpty() || !QDir().mkpath(info.absolutePath())) {
+    if (path.IsEmpty() || !MakeFolderOfFile(path.ToQString())) {
         error = CFileException::badPath;
         return;
     }

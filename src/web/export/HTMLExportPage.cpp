@@ -431,7 +431,7 @@ CString HTMLExport::ExportPageBackground()
     // A writer of this page's own; pictures are shared between pages, so
     // they are read under the drawing lock as objects are.
     HTMLExportVisitor pictures(this, HTMLExportVisitor::GetSiteOptimisation(m_pDocument));
-    const std::lock_guard<std::recursive_mutex> drawing(HTMLExportVisitor::GetDrawingLock());
+    const std::lock_guard<SpinningRecursiveMutex> drawing(HTMLExportVisitor::GetDrawingLock());
     const PictureOptions options = PictureOptions::FromSite(m_pDocument);
     const WebPictureOptions* site = m_pDocument ? m_pDocument->GetWebPictureOptions() : nullptr;
     const bool copy = CanUseOriginalForFormat(options.format, picture, site && site->GetDontResampleIfSimilarSize());

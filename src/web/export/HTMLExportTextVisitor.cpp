@@ -507,7 +507,8 @@ void HTMLExportTextVisitor::UpdateLink(const CGlyphAtts& atts, const CGlyphAtts*
     }
     const CAtt* own = m_linkOf.link;
     const bool linked = own || m_pObjectLink;
-    if (previous && IsSameHyperlink(GetRunHyperlink(previous), own) && HasFlag(LinkOpen) == linked)
+    if (previous && IsSameHyperlink(previous == &atts ? own : GetRunHyperlink(previous), own) &&
+        HasFlag(LinkOpen) == linked)
         return;
     CloseLink();
     if (closingOnly || !linked)
@@ -544,10 +545,16 @@ char32_t HTMLExportTextVisitor::TakeSpace(char32_t c)
 void HTMLExportTextVisitor::VisitChar(const CGlyphChar& glyph, const CLogGlyphState& state)
 {
     const CGlyphAtts* atts = state.GetAtts();
-    if (atts && atts->Get(GlyphBool::HiddenForExport))
+    // A run's glyphs share their attribute set, which never changes.
+    if (m_charsOf.atts.get() != atts) {
+        m_charsOf.atts = state.GetAttsPtr();
+        m_charsOf.hidden = atts && atts->Get(GlyphBool::HiddenForExport);
+        m_charsOf.shown = GetShownCharacters(atts);
+    }
+    if (m_charsOf.hidden)
         return;
     SetGlyphState(state);
-    const char32_t c = TakeSpace(GetShownCharacter(glyph.Get(), atts));
+    const char32_t c = TakeSpace(m_charsOf.shown.Apply(glyph.Get()));
     // Most characters are ASCII ones without an entity, which escaping
     // leaves as they are: written without the strings.
     if (c < 0x80 && !GetHtmlEntityMap().GetEntity(char16_t(c)))

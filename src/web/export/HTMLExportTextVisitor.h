@@ -9,6 +9,7 @@
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/visitors/CVisitorGlyph.h"
 #include "platform/story/visitors/CVisitorLayout.h"
+#include "web/export/TextRunHelpers.h"
 
 class CObject;
 class HTMLExport;
@@ -156,6 +157,14 @@ private:
         Kernel::CPtr<const Story::CGlyphAtts> atts;
         const Story::CAtt* link = nullptr;
     } m_linkOf;
+    // The last attribute set VisitChar met: whether the export leaves its
+    // characters out, and how it shows them.
+    struct
+    {
+        Kernel::CPtr<const Story::CGlyphAtts> atts;
+        bool hidden = false;
+        ShownCharacters shown;
+    } m_charsOf;
     // The column being written, its composition and the line's index.
     Story::CColumn* m_pColumn = nullptr;
     std::shared_ptr<const Story::CComposedColumn> m_pComposed;

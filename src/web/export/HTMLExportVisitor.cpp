@@ -51,9 +51,9 @@ HTMLExportVisitor::~HTMLExportVisitor() = default;
 
 // ---------------------------------------------------------------- the walk
 
-std::recursive_mutex& HTMLExportVisitor::GetDrawingLock()
+SpinningRecursiveMutex& HTMLExportVisitor::GetDrawingLock()
 {
-    static std::recursive_mutex lock;
+    static SpinningRecursiveMutex lock;
     return lock;
 }
 
@@ -70,11 +70,11 @@ int HTMLExportVisitor::WalkPage(Spread* page)
     // Reading objects fills their caches (bounds, decoded pictures), and
     // pages share objects (masters, resources): one page's objects at a
     // time, while the rest of each page is written in parallel.
-    std::unique_lock<std::recursive_mutex> drawing(GetDrawingLock());
+    std::unique_lock<SpinningRecursiveMutex> drawing(GetDrawingLock());
     struct Hold
     {
         HTMLExportVisitor& visitor;
-        std::unique_lock<std::recursive_mutex>* previous;
+        std::unique_lock<SpinningRecursiveMutex>* previous;
         Spread* previousPage;
         ~Hold()
         {
@@ -105,7 +105,7 @@ bool HTMLExportVisitor::RunOutsideDrawingLock(const CString& writtenPath, const 
     {
         HTMLExport& exporter;
         const CString& path;
-        std::unique_lock<std::recursive_mutex>* hold;
+        std::unique_lock<SpinningRecursiveMutex>* hold;
         HTMLExportVisitor& visitor;
         ~Outside()
         {

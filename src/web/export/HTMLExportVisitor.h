@@ -4,11 +4,14 @@
 #include <QUuid>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <tuple>
 #include <vector>
 
 #include "model/visitors/Visitor.h"
+#include "platform/common/SpinningRecursiveMutex.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
@@ -230,6 +233,8 @@ public:
 
     // ---- text (HTMLExportVisitorText.cpp)
     // The text export decision for this page; never in optimisation mode 2.
+    // Worked out once per object and flags while a page is walked: the
+    // merged-run passes and the writer ask again, under the drawing lock.
     bool CanWriteTextAsHtml(DrawObject* object, bool ignoreOwnBox, bool ignoreExportSettings);
     // The frame's positioned div (its fill and border as CSS), nothing for a
     // frame without fill or line, or its picture when CSS cannot draw it;
@@ -271,7 +276,11 @@ public:
     CString GetBorderCss(const DrawObject* object) const;
     // A script name not yet handed out on this page.
     CString MakeScriptName(const CString& name);
-    void ClearPageNames() { m_PageNames.clear(); }
+    void ClearPageNames()
+    {
+        m_PageNames.clear();
+        m_TextDecisions.clear();
+    }
     // The edit action of a warning about the object's export options.
     WebEditCommand* MakeExportOptionsAction(DrawObject* object) const;
     static const CString* GetCentredPageTextAlign(const DrawObject* object);
@@ -397,7 +406,7 @@ public:
     CString SaveGeneratedBitmap(VorelGDI::CLtBitmap& bitmap);
 
     // Held while a page's objects are written.
-    static std::recursive_mutex& GetDrawingLock();
+    static SpinningRecursiveMutex& GetDrawingLock();
     // SaveBitmap with the drawing lock let go while the file is encoded and
     // written, so that pages encode their pictures at once; meanwhile the
     // file counts as being written.
@@ -420,7 +429,7 @@ private:
     // The map areas of text drawn into a picture.
     struct FlattenedText;
     // The page walk's hold on the drawing lock; null outside a walk.
-    std::unique_lock<std::recursive_mutex>* m_pDrawingHold = nullptr;
+    std::unique_lock<SpinningRecursiveMutex>* m_pDrawingHold = nullptr;
     // Runs the work with the walk's drawing lock let go, for work that reads
     // nothing other pages touch. While it runs, the file at writtenPath (none
     // when empty) counts as being written; its write ends before the lock is
@@ -482,6 +491,8 @@ private:
     int m_nOptimisation;
     std::vector<DrawObject*>* m_pMergeRun = nullptr;
     QStringList m_PageNames;
+    // CanWriteTextAsHtml's answers for the page walked (object, flags).
+    std::map<std::tuple<const DrawObject*, const Spread*, bool, bool>, bool> m_TextDecisions;
     DrawObject* m_pForm;
     QStringList m_LinkedFeeds;
     bool m_bForCache;

@@ -19,6 +19,7 @@
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/DocResource.h"
 #include "web/export/BitmapFileName.h"
+#include "web/export/FileFolder.h"
 #include "web/export/HTMLExport.h"
 
 namespace {
@@ -32,7 +33,9 @@ bool IsJpegFormat(const QUuid& format)
 // picture or a file that is gone.
 qint64 SourceFileTime(const VorelGDI::DocResource* resource)
 {
-    if (!resource || resource->GetFileName().IsEmpty())
+    // An embedded picture's bytes are the document's, whatever the disk holds
+    // under its old name (and asking the disk held up every page writer).
+    if (!resource || resource->IsEmbedded() || resource->GetFileName().IsEmpty())
         return 0;
     const QFileInfo info(resource->GetFileName().ToQString());
     return info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0;
@@ -83,7 +86,7 @@ CacheEntry PrepareCacheEntry(BitmapObject* bitmap, CExportCache& store, const Pi
 }
 
 // Drops the entry's file before it is made again; its cached path.
-QString ClearCacheEntry(VorelGDI::CExportCacheData& cache, const CExportCache& store)
+QString ClearCacheEntry(VorelGDI::CExportCacheData& cache)
 {
     const QString cached = cache.GetFullPath().ToQString();
     // Only an entry that holds a picture has a file: a plain bitmap's,
@@ -91,7 +94,6 @@ QString ClearCacheEntry(VorelGDI::CExportCacheData& cache, const CExportCache& s
     // under the drawing lock held up every page writer.
     if (!cached.isEmpty() && (cache.GetChecksum() != 0 || cache.IsCurrent()))
         QFile::remove(cached);
-    QDir().mkpath(store.GetFolder().ToQString());
     cache.Reset();
     return cached;
 }
@@ -101,8 +103,9 @@ bool KeepDrawnFile(VorelGDI::CExportCacheData& cache, const QString& cached, con
                    const CString& drawnFile, int quality, qint64 sourceTime)
 {
     const quint32 checksum = ChecksumOfGeneratedName(drawnWebPath);
+    // The cache's folder is made only for a file to keep.
     if (!checksum || cached.isEmpty() || !QFile::exists(drawnFile.ToQString()) ||
-        !QFile::copy(drawnFile.ToQString(), cached))
+        !MakeFolderOfFile(cached) || !QFile::copy(drawnFile.ToQString(), cached))
         return false;
     cache.SetChecksum(checksum);
     cache.SetQuality(quality);
@@ -130,7 +133,7 @@ void HTMLExportVisitor::WriteCachedBitmap(BitmapObject* bitmap)
     if (!entry.stale && ReuseCachedBitmap(object, *cache, options))
         return;
 
-    const QString cached = ClearCacheEntry(*cache, store);
+    const QString cached = ClearCacheEntry(*cache);
     CString drawn;
     WriteResourcePicture(object, &drawn);
     // Only a drawn picture is kept: the source's own file is copied anyway.
@@ -161,7 +164,7 @@ bool HTMLExportVisitor::WriteBitmapToCache(BitmapObject* bitmap)
         cache->SetStatus(VorelGDI::CExportCacheData::StatusPlainBitmap);
         return false;
     }
-    const QString cached = ClearCacheEntry(*cache, store);
+    const QString cached = ClearCacheEntry(*cache);
     bool renamed = false;
     const CString drawn =
         RenderToImageFile(object, nullptr, pixels, options, mergedBehind ? 0 : RenderObjectOnly, renamed, true);
@@ -183,7 +186,7 @@ bool HTMLExportVisitor::ReuseCachedBitmap(DrawObject* object, const VorelGDI::CE
     if (!ChooseImageFile(cache.GetChecksum(), options, false, webPath, file, renamed, inPlace))
         return false;
     if (!inPlace) {
-        QDir().mkpath(QFileInfo(file.ToQString()).path());
+        MakeFolderOfFile(file.ToQString());
         QFile::remove(file.ToQString());
         if (!QFile::copy(cached, file.ToQString()))
             return false;

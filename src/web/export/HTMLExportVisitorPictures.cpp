@@ -2,6 +2,7 @@
 // files and the picture route every drawn object takes.
 
 #include "web/export/HTMLExportVisitor.h"
+#include "web/export/FileFolder.h"
 #include "web/export/HTMLExportOptimiseVisitor.h"
 #include "web/export/LinkAreaList.h"
 
@@ -252,7 +253,7 @@ bool HTMLExportVisitor::MakeOutputPath(const CString& webPath, CString& path) co
 bool HTMLExportVisitor::SaveBitmap(const VorelGDI::CLtBitmap& bitmap, const CString& path,
                                    const QUuid& format, int jpegCompression) const
 {
-    if (!QDir().mkpath(QFileInfo(path.ToQString()).absolutePath()))
+    if (!MakeFolderOfFile(path.ToQString()))
         return false;
     if (IsGif(format))
         return SaveGif(path, bitmap, 8);
@@ -320,7 +321,7 @@ bool HTMLExportVisitor::ExportResourceImage(CString& path, VorelGDI::DocResource
         if (!ChooseImageFile(GetResourceChecksum(resource), own, false, path, file, renamed, inPlace))
             return false;
         if (!inPlace) {
-            QDir().mkpath(QFileInfo(file.ToQString()).absolutePath());
+            MakeFolderOfFile(file.ToQString());
             if (!resource->CopyResourceTo(file)) {
                 path.Empty();
                 return false;
@@ -386,7 +387,7 @@ bool HTMLExportVisitor::CopyDecodedResource(VorelGDI::DocResource* resource, con
             return false;
         }
         if (!inPlace) {
-            QDir().mkpath(QFileInfo(file.ToQString()).absolutePath());
+            MakeFolderOfFile(file.ToQString());
             const bool copied = resource->CopyResourceTo(file);
             m_pExporter->EndFileWrite(file);
             if (!copied) {

@@ -108,9 +108,19 @@ bool HTMLExportVisitor::CanWriteTextAsHtml(DrawObject* object, bool ignoreOwnBox
 {
     if (m_nOptimisation == GroupSingleGraphic || !object)
         return false;
+    // Only within a page's walk: elsewhere the document may change between asks.
+    Spread* page = m_pExporter->GetCurrentPage();
+    const std::tuple<const DrawObject*, const Spread*, bool, bool> key{object, page, ignoreOwnBox,
+                                                                        ignoreExportSettings};
+    if (m_pWalkedPage)
+        if (const auto known = m_TextDecisions.find(key); known != m_TextDecisions.end())
+            return known->second;
     const TextExportContext context;
-    return CanExportTextAsHtml(m_pDocument, object, ignoreOwnBox, ignoreExportSettings, &context,
-                               m_pExporter->GetCurrentPage(), m_bForCache);
+    const bool html =
+        CanExportTextAsHtml(m_pDocument, object, ignoreOwnBox, ignoreExportSettings, &context, page, m_bForCache);
+    if (m_pWalkedPage)
+        m_TextDecisions.emplace(key, html);
+    return html;
 }
 
 bool HTMLExportVisitor::IsTextOwnedByPage(TextObject* object) const

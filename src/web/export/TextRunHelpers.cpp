@@ -23,13 +23,23 @@ bool IsSameHyperlink(const Story::CAtt* a, const Story::CAtt* b)
     return a == b || (a && b && *a == *b);
 }
 
-char32_t GetShownCharacter(char32_t c, const Story::CGlyphAtts* atts)
+char32_t ShownCharacters::Apply(char32_t c) const
 {
-    if (!atts)
-        return c;
-    if (atts->Get(Story::GlyphBool::AllCaps))
+    if (allCaps)
         c = QChar::toUpper(c);
-    if (atts->Get(Story::GlyphInt::CharSet) == kSymbolCharSet && c >= 0xF000 && c <= 0xF0FF)
+    if (symbol && c >= 0xF000 && c <= 0xF0FF)
         c &= 0xFF;
     return c;
+}
+
+ShownCharacters GetShownCharacters(const Story::CGlyphAtts* atts)
+{
+    if (!atts)
+        return {};
+    return {atts->Get(Story::GlyphBool::AllCaps), atts->Get(Story::GlyphInt::CharSet) == kSymbolCharSet};
+}
+
+char32_t GetShownCharacter(char32_t c, const Story::CGlyphAtts* atts)
+{
+    return GetShownCharacters(atts).Apply(c);
 }

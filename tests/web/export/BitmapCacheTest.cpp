@@ -87,6 +87,7 @@ public:
     const VorelGDI::CExportCacheData& Cache() const { return *m_pPicture->GetExportCacheData(); }
     DornelDoc& Document() { return m_document; }
     BitmapObject* Picture() const { return m_pPicture; }
+    VorelGDI::BitmapResource& Resource() { return *m_pResource; }
     Spread* FirstPage() { return m_document.GetSpreadOfPage(0); }
     // Hands the picture to the cache and lets a worker draw what is queued.
     void QueueAndDraw(CExportCacheThread& worker)
@@ -125,6 +126,25 @@ TEST(BitmapCacheTest, AnUnchangedPictureIsCopiedFromTheCache)
 
     // What the cache holds is what the next site gets.
     WriteFile(site.CacheFile(), kMarker);
+    TempDir second;
+    EXPECT_EQ(site.Publish(second), name);
+    EXPECT_EQ(ReadAll(second.File(name)), kMarker);
+}
+
+// An embedded picture's bytes are the document's: a file that comes to
+// stand under the name it was placed from leaves its cached drawing as it is.
+TEST(BitmapCacheTest, AnEmbeddedPictureKeepsItsCacheWhateverTheDiskHoldsUnderItsOldName)
+{
+    CachedPhotoSite site;
+    TempDir source;
+    const QString oldName = source.File("photo.png");
+    site.Resource().SetFileName(CString(oldName));
+    ASSERT_TRUE(site.Resource().IsEmbedded());
+    TempDir first;
+    const QString name = site.Publish(first);
+    ASSERT_FALSE(site.CacheFile().isEmpty());
+    WriteFile(site.CacheFile(), kMarker);
+    WriteFile(oldName, QByteArray("another picture's bytes"));
     TempDir second;
     EXPECT_EQ(site.Publish(second), name);
     EXPECT_EQ(ReadAll(second.File(name)), kMarker);
