@@ -239,4 +239,6 @@ function(tessary_share_folder folder pattern what)
   if(TARGET tessary)
     add_dependencies(tessary tessary_share_${folder})
   endif()
+  # Whatever needs the shared files (a test building alone) gets this folder too.
+  add_dependencies(tessary_share_files tessary_share_${folder})
 endfunction()
