@@ -1,5 +1,7 @@
 #include "tools/HatchedBandPainter.h"
 
+#include "tools/XorFromCoverage.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -37,16 +39,12 @@ bool HatchedBandPainter::TakeSpans(const QPainterPath& path, const QRect& image)
         m_bSpansTaken = true;
         return true;
     }
-    QImage mask(box.size(), QImage::Format_Alpha8);
+    const QImage mask = XorFromCoverage::CoverageMask(box, nullptr, [&](QPainter& covering) {
+        covering.setPen(Qt::NoPen);
+        covering.fillPath(path, QColor(0, 0, 0, 255));
+    });
     if (mask.isNull())
         return false;
-    mask.fill(0);
-    {
-        QPainter covering(&mask);
-        covering.setPen(Qt::NoPen);
-        covering.translate(-box.left(), -box.top());
-        covering.fillPath(path, QColor(0, 0, 0, 255));
-    }
     for (int y = 0; y < mask.height(); ++y) {
         const uchar* row = mask.constScanLine(y);
         for (int x = 0; x < mask.width();) {
