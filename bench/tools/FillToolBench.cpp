@@ -104,12 +104,7 @@ void BM_FillHandleDragStep(benchmark::State& state)
             pixels += double(part.width()) * part.height();
         start = std::chrono::steady_clock::now();
         alone.fill(Qt::white);
-        VorelGDI::CRenderContextStack context(alone, 96);
-        V2DLtGeneral toClient = view.GetTileEngine()->GetObjectTransform(box, false);
-        toClient += view.GetPaperToClient();
-        context.PushWorldTransform(toClient);
-        box->Render(context);
-        context.PopWorldTransform();
+        DrawAlone(view, *box, alone);
         drawing += std::chrono::steady_clock::now() - start;
     }
     if (!tool->IsDragging())
@@ -119,6 +114,7 @@ void BM_FillHandleDragStep(benchmark::State& state)
     if (pixels == 0)
         state.SkipWithError("the step asked for no repaint");
     state.counters["painted_px"] = pixels / iterations;
+    state.counters["object_px"] = InkedPixels(alone);
     state.counters["step_ms"] = Milliseconds(stepping) / iterations;
     // The step without its repaint: the stop, the preview and the hints.
     state.counters["move_ms"] = Milliseconds(moving) / iterations;

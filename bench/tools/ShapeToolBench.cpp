@@ -97,6 +97,7 @@ void BM_QuickShapeParameterDragStep(benchmark::State& state)
     if (pixels == 0)
         state.SkipWithError("the step asked for no repaint");
     state.counters["painted_px"] = pixels / iterations;
+    state.counters["shape_px"] = InkedPixels(alone);
     state.counters["step_ms"] = Milliseconds(stepping) / iterations;
     state.counters["shape_ms"] = Milliseconds(drawing) / iterations;
     state.counters["step_vs_shape"] = Milliseconds(stepping) / std::max(Milliseconds(drawing), 1e-9);
@@ -143,6 +144,8 @@ void BM_CropPanStepOn4000x3000Photo(benchmark::State& state)
         return;
     }
     const CPoint from = window.ClientOf(*picture, CPoint(200000, 150000));
+    // The view is on screen, drawn, before anything is dragged on it.
+    paint();
     tool->Tool::OnLButtonDown(0, from);
     tool->HitTestAt(from, 0);
     tool->BeginDragInState(RegularCropTool::StatePan, 0, from.x, from.y);
@@ -173,6 +176,7 @@ void BM_CropPanStepOn4000x3000Photo(benchmark::State& state)
     if (pixels == 0)
         state.SkipWithError("the step asked for no repaint");
     state.counters["painted_px"] = pixels / iterations;
+    state.counters["picture_px"] = InkedPixels(alone);
     state.counters["step_ms"] = Milliseconds(stepping) / iterations;
     state.counters["picture_ms"] = Milliseconds(drawing) / iterations;
     state.counters["step_vs_picture"] = Milliseconds(stepping) / std::max(Milliseconds(drawing), 1e-9);

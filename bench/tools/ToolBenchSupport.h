@@ -74,15 +74,27 @@ inline double Milliseconds(std::chrono::steady_clock::duration elapsed)
 }
 
 // Draws the object alone into an image of the view's size, where the view
-// draws it.
+// draws it: the view's map from paper to pixels, the object's to paper.
 inline void DrawAlone(DornelView& view, DrawObject& object, QImage& image)
 {
     VorelGDI::CRenderContextStack context(image, 96);
-    V2DLtGeneral toClient = view.GetTileEngine()->GetObjectTransform(&object, false);
-    toClient += view.GetPaperToClient();
-    context.PushWorldTransform(toClient);
+    context.SetViewTransform(view.GetPaperToClient());
+    context.PushWorldTransform(view.GetTileEngine()->GetObjectTransform(&object, false));
     object.Render(context);
     context.PopWorldTransform();
+}
+
+// The pixels of an image drawn on white that are not white: what a drawing
+// alone covered, so a reference that drew next to nothing shows.
+inline double InkedPixels(const QImage& image)
+{
+    double inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            inked += line[x] != 0xFFFFFFFFu ? 1 : 0;
+    }
+    return inked;
 }
 
 // Takes the viewport's next paint event, the area the step asked to have

@@ -20,6 +20,7 @@
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderSplit.h"
 #include "platform/gdi/render/CSurfaceBrush.h"
 #include "platform/gdi/render/CSurfacePen.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
@@ -326,6 +327,16 @@ bool DrawObject::NeedsRender(VorelGDI::CRenderContextStack& context)
 {
     if (context.AbortDraw())
         return false;
+    if (VorelGDI::CRenderSplit* split = VorelGDI::CRenderSplit::On(context)) {
+        switch (split->At(this)) {
+        case VorelGDI::CRenderSplit::Verdict::Skip:
+            return false;
+        case VorelGDI::CRenderSplit::Verdict::Enter:
+            return true;
+        case VorelGDI::CRenderSplit::Verdict::AsUsual:
+            break;
+        }
+    }
     return context.RectVisible(GetVisibleBBox(true));
 }
 

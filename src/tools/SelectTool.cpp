@@ -1,4 +1,5 @@
 #include "tools/SelectTool.h"
+#include "tools/HatchedBandPainter.h"
 
 #include <QCursor>
 #include <QFile>
@@ -1478,21 +1479,17 @@ void SelectTool::DrawObjectBands(QPainter& painter, DrawObject* object, bool obj
     const V2DLtGeneral toClient = ObjectToClient(object);
     // An 8 by 8 checkerboard, rows 0xAA and 0x55, in the text colour.
     const QColor ink = objectLevel ? QColor(192, 192, 192) : QColor(240, 240, 240);
-    QImage pattern(8, 8, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            pattern.setPixelColor(x, y, ((x + y) % 2 == 0) ? ink : QColor(255, 255, 255));
-    QBrush brush(pattern);
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     for (const CRect& band : GetObjectBands(object)) {
         path.addPolygon(MappedPolygon(toClient, band));
         path.closeSubpath();
     }
+    // The bands drawn last are kept: a drag paints the same ones each step.
+    static HatchedBandPainter bands;
     painter.save();
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    painter.setPen(Qt::NoPen);
-    painter.fillPath(path, brush);
+    bands.Paint(painter, path, ink);
     painter.restore();
 }
 

@@ -13,6 +13,8 @@ void CViewRenderer::Render(VorelGDI::CRenderContextStack& context, const CRect& 
     DornelDoc* document = m_pView->GetDornelDoc();
     if (!engine || !document || !engine->GetModel())
         return;
+    if (m_pView->DrawOverDragBackdrop(context))
+        return;
     engine->DrawBackground(context, document);
     engine->Draw(context, document);
 }

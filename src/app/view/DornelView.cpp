@@ -5,6 +5,7 @@
 #include "document/web/HtmlPreviewManager.h"
 #include "model/site/WebSiteDocPage.h"
 #include "app/view/DornelDropTarget.h"
+#include "app/view/DragBackdrop.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -1274,8 +1275,83 @@ void DornelView::InvalidateRenderRect(const CRect& client, bool discardFirst, bo
 
 void DornelView::RedrawAll(bool discardFirst)
 {
+    DropDragBackdrop();
     InvalidateRenderRect(ClientRectOf(viewport()), discardFirst, true);
     viewport()->update();
+}
+
+bool DornelView::HoldDragBackdrop(DrawObject* object)
+{
+    DropDragBackdrop();
+    if (!object || !m_bActive || m_bNeedsLayout || !m_pRenderContext || !m_pTileEngine)
+        return false;
+    if (!DragBackdrop::CanSplitAt(*this, *object))
+        return false;
+    FollowTransform();
+    if (!BeginDraw())
+        return false;
+    VorelGDI::CScreenRC& rc = *m_pRenderContext;
+    ConfigureRenderContext(rc);
+    // The areas waiting to be drawn stay waiting, and the whole view joins
+    // them: the bitmap holds only what comes before the object now.
+    const std::vector<VorelGDI::CRenderContextStack::InvalidRegion> waiting = rc.GetInvalidRegions();
+    rc.RemoveInvalidRegions(false);
+    const CRect client = ClientRectOf(viewport());
+    const CPoint topLeft = V2DScrollView32::ClientToPaper(CPoint(client.left, client.top));
+    const CPoint bottomRight = V2DScrollView32::ClientToPaper(CPoint(client.right, client.bottom));
+    const CRect paper(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    const auto putBack = [&] {
+        rc.RemoveInvalidRegions(false);
+        for (const auto& region : waiting)
+            rc.AddInvalidRegion(region.paper, region.render, region.painted, region.feedback);
+        rc.AddInvalidRegion(paper, true, false, false);
+        viewport()->update();
+        m_bDrawing = false;
+        FlushPendingInvalidRects();
+    };
+    auto backdrop = std::make_unique<DragBackdrop>();
+    bool held = false;
+    try {
+        held = backdrop->Take(*this, rc, *object, paper);
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    putBack();
+    if (held)
+        m_pDragBackdrop = std::move(backdrop);
+    return held;
+}
+
+void DornelView::DropDragBackdrop()
+{
+    m_pDragBackdrop.reset();
+}
+
+bool DornelView::IsDragBackdropHeld() const
+{
+    return m_pDragBackdrop != nullptr;
+}
+
+bool DornelView::DrawOverDragBackdrop(VorelGDI::CRenderContextStack& context)
+{
+    if (!m_pDragBackdrop)
+        return false;
+    // Only a drag under way keeps it: a tool that let go without saying so
+    // gets the usual drawing.
+    Tool* tool = GetCurrentTool();
+    if (tool && tool->IsDragging() && m_pDragBackdrop->DrawOver(*this, context))
+        return true;
+    DropDragBackdrop();
+    const CRect box = context.GetDeviceClipBox();
+    if (VorelGDI::CLtBitmap* bitmap = m_pRenderContext ? m_pRenderContext->GetBitmap() : nullptr;
+        bitmap && &context == m_pRenderContext.get() && !box.IsRectEmpty()) {
+        context.EndPainting();
+        QPainter clear(&bitmap->GetImage());
+        clear.setCompositionMode(QPainter::CompositionMode_Source);
+        clear.fillRect(QRect(box.left, box.top, box.Width(), box.Height()), Qt::white);
+    }
+    return false;
 }
 
 void DornelView::InvalidateScrolledStrips(int dx, int dy)
@@ -1460,6 +1536,9 @@ void DornelView::InvalidateObject(DrawObject* object)
 {
     if (!object || !HasLayout())
         return;
+    // Another object changing may change what lies under the dragged one.
+    if (m_pDragBackdrop && object != m_pDragBackdrop->GetObject())
+        DropDragBackdrop();
     CRect box = object->GetVisibleBBox(true);
     box = NormalisedBox(box, object->GetWorldTransform());
     if (auto* spread = dynamic_cast<Spread*>(object->GetSpread()))
@@ -1512,6 +1591,7 @@ void DornelView::InvalidateShownSpreadRect(Spread* spread, const CRect& rect)
 
 void DornelView::InvalidateMasterRect(Spread* master, const CRect& rect)
 {
+    DropDragBackdrop();
     DornelDoc* document = GetDornelDoc();
     const MasterPageTranslate translate;
     for (int index = 0; index < m_pTileEngine->GetSpreadCount(); ++index) {
@@ -1861,6 +1941,7 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
         RedrawAll(false);
         break;
     case 1:
+        DropDragBackdrop();
         RecalcLayout();
         break;
     case 6:
@@ -1898,6 +1979,7 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
                 InvalidateViewRect(PaperToClientRect(area->m_rect));
         } else if (auto* changed = dynamic_cast<SpreadRect*>(hintObject); changed && changed->m_pSpread) {
             // The model's own form: text laid out again, an object's area.
+            DropDragBackdrop();
             InvalidateSpreadRect(changed->m_pSpread, changed->m_Rect);
         }
         break;
@@ -1926,6 +2008,7 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
         OnSelectionHint(hint, hintObject);
         break;
     case 18:
+        DropDragBackdrop();
         if (m_bActive && HasLayout()) {
             auto* selection = dynamic_cast<Selection*>(hintObject);
             m_pTileEngine->RehomeObjects(selection ? selection : m_pSelection.get());

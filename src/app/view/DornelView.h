@@ -26,6 +26,7 @@
 
 class DornelDoc;
 class DornelDropTarget;
+class DragBackdrop;
 class DornelPrintPreviewView;
 class HintManager;
 class QContextMenuEvent;
@@ -227,6 +228,16 @@ public:
     void OnDraw(QPainter& painter, const QRegion& painted);
     void InvalidateRenderRect(const CRect& client, bool discardFirst, bool flag);
     void RedrawAll(bool discardFirst);
+    // While a drag changes nothing but the object's own drawing, the view
+    // keeps its drawing of what comes before the object and draws each
+    // step over it. False when the drawing cannot be split there; any
+    // other change, scroll or zoom lets it go.
+    bool HoldDragBackdrop(DrawObject* object);
+    void DropDragBackdrop();
+    bool IsDragBackdropHeld() const;
+    // For the renderer: draws the area over the backdrop held; false (the
+    // area white again) to draw it as usual.
+    bool DrawOverDragBackdrop(VorelGDI::CRenderContextStack& context);
     void InvalidateObject(DrawObject* object);
     void InvalidateObjects(CObject* objects);
     void InvalidateSpreadRect(Spread* spread, const CRect& rect);
@@ -445,6 +456,7 @@ private:
     // The step held open for it.
     VCCmdStack* m_pRulerGuideStack = nullptr;
     CViewRenderer m_renderer;
+    std::unique_ptr<DragBackdrop> m_pDragBackdrop;
     // The map the bitmap was drawn under.
     V2DLtGeneral m_renderedTransform;
     bool m_bHaveRenderedTransform = false;

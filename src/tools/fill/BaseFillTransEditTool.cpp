@@ -852,8 +852,12 @@ void BaseFillTransEditTool::OnDragStart(UINT flags)
         return;
     if (!m_pHandleSet)
         CreateDefaultLinear();
-    if (m_pHandleSet && GetSingleObject())
+    if (m_pHandleSet && GetSingleObject()) {
         m_pHandleSet->Start(flags);
+        // Each step changes the object's fill alone.
+        if (DornelView* view = GetDornelView())
+            view->HoldDragBackdrop(GetSingleObject());
+    }
 }
 
 void BaseFillTransEditTool::OnDragMove(UINT flags)
@@ -867,6 +871,8 @@ void BaseFillTransEditTool::OnDragMove(UINT flags)
 void BaseFillTransEditTool::OnDragEnd(UINT flags)
 {
     const int state = GetDragState();
+    if (DornelView* view = GetDornelView())
+        view->DropDragBackdrop();
     if ((state == FillEdit::kCreating || state == FillEdit::kHandleDrag) && m_pHandleSet) {
         m_bEditing = true;
         m_pHandleSet->Finish(flags);
@@ -891,6 +897,8 @@ void BaseFillTransEditTool::Cancel()
         SelectTool::Cancel();
         return;
     }
+    if (DornelView* view = GetDornelView())
+        view->DropDragBackdrop();
     MouseTool::Cancel();
     m_bEditing = true;
     m_pHandleSet->Cancel();

@@ -16,6 +16,7 @@
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFillGradient.h"
 #include "platform/ui/KeyState.h"
+#include "tools/XorFromCoverage.h"
 #include "tools/fill/BaseFillTransEditTool.h"
 
 IMPLEMENT_DYNAMIC(FillEdit, CObject)
@@ -486,11 +487,19 @@ void FillEdit::DrawHandle(QPainter& painter, const V2DLtGeneral& toClient, const
 
 void FillEdit::DrawGuide(QPainter& painter, const V2DLtGeneral& toClient, const CPoint& from, const CPoint& to) const
 {
+    const QPointF a = ClientOf(toClient, from);
+    const QPointF b = ClientOf(toClient, to);
+    const auto line = [&](QPainter& on) {
+        on.setRenderHint(QPainter::Antialiasing, false);
+        on.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
+        on.drawLine(a, b);
+    };
+    const QRect box = QRectF(a, b).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (XorFromCoverage::Paint(painter, box, qRgb(0, 0, 255), line))
+        return;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    painter.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
-    painter.drawLine(ClientOf(toClient, from), ClientOf(toClient, to));
+    line(painter);
     painter.restore();
 }
 

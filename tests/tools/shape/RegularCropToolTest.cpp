@@ -9,6 +9,8 @@
 
 #include "model/pictures/BitmapObject.h"
 #include "model/shapes/HotSpot.h"
+#include "model/shapes/QuickShape.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/geom/V2DCurve.h"
@@ -110,6 +112,33 @@ TEST_F(CropTest, APanMovesThePictureAndKeepsTheVisibleWindowInOneStep)
     EXPECT_NEAR(PageCrop().left, crop.left, 2);
     EXPECT_NEAR(PageCrop().top, crop.top, 2);
     ExpectOneStep(before, steps, kPanCroppedObject);
+}
+
+TEST_F(CropTest, EachPanStepShowsWhatAFreshDrawingShowsWithAShapeOverThePicture)
+{
+    Place();
+    // A box over part of the picture, drawn after it at each step.
+    auto* over = new QuickShape;
+    over->SetShapeType(0);
+    over->SetSize(CSize(60 * px, 40 * px));
+    const CPoint corner = At(-20, -50);
+    over->SetTransform(V2DLtGeneral(V2DLtTranslate(corner.x, corner.y)));
+    const VorelGDI::CFillSolid red(0x0000FFu);
+    over->SetBrushFill(&red);
+    layer->AppendChild(over);
+    harness.Document().UpdateAllViews(nullptr, 0, nullptr);
+    harness.Grab();
+    Drag(At(0, 0), At(30, 10), Qt::NoModifier, false);
+    ASSERT_TRUE(tool->IsDragging());
+    EXPECT_TRUE(harness.View().IsDragBackdropHeld());
+    const QImage shown = harness.OnScreen();
+    const QImage whole = harness.Grab();
+    const QImage fresh = harness.FreshRender();
+    EXPECT_EQ(shown, fresh);
+    EXPECT_EQ(whole, fresh);
+    Release(At(30, 10));
+    EXPECT_FALSE(harness.View().IsDragBackdropHeld());
+    EXPECT_EQ(harness.Grab(), harness.FreshRender());
 }
 
 TEST_F(CropTest, EscapeDuringAPanPutsThePictureBack)
