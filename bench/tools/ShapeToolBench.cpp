@@ -26,6 +26,7 @@
 #include "model/shapes/QuickShape.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtScale.h"
@@ -49,6 +50,9 @@ void BM_QuickShapeParameterDragStep(benchmark::State& state)
     star->SetShapeType(2);
     star->SetSize(CSize(300000, 300000));
     star->SetTransform(V2DLtGeneral(V2DLtTranslate(150000, 150000)));
+    // Filled, so that drawing it alone, the reference, draws the star.
+    const VorelGDI::CFillSolid fill(0x3080C0u);
+    star->SetBrushFill(&fill);
     star->UpdateShape();
     document->GetSpreads().GetAt(0)->GetNextLayer()->AddObject(star, true);
     ToolView window(*document);
