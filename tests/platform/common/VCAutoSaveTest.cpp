@@ -105,7 +105,14 @@ TEST(VCAutoSave, SettingsAndTheirBounds)
 TEST(VCAutoSave, BackupFilesLiveInTheBackupFolder)
 {
     const QString folder = VCAutoSave::GetDefaultBackupFolder().ToQString();
-    EXPECT_FALSE(folder.startsWith(QDir::tempPath())) << "never in the folder all users share";
+    // The test's own user folders may lie under the temporary folder (a
+    // checkout there): the rule is the user's state folder, never the
+    // temporary folder itself.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty())
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    EXPECT_TRUE(folder.startsWith(QDir(state).filePath(QStringLiteral("tessary/")))) << "in the user's state folder";
+    EXPECT_NE(QFileInfo(folder).path(), QDir::tempPath()) << "never in the folder all users share";
     EXPECT_TRUE(QFileInfo(folder).fileName().startsWith(QStringLiteral("Tessary ")));
     EXPECT_TRUE(QFileInfo(folder).fileName().endsWith(QStringLiteral(" Autosaves")));
     EXPECT_FALSE(folder.contains(QStringLiteral("%=")));
