@@ -150,14 +150,19 @@ double MsOf(QElapsedTimer& timer)
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-// The scan and, right after it, the reference walk of the same objects (the
-// mean of ten rounds), so that both meet the same machine load: medians of
-// the wall times and of this thread's CPU times (the scan runs on this thread
-// only; the CPU ratio is the steadier one on a busy machine).
+// The scan and, right after it, walks of the same objects for the
+// reference, so that both meet the same machine load. The first walks after
+// a scan run slow while the caches fill again (up to four times the steady
+// walk, falling to it over some ten walks), and their mean followed that
+// more than the walk: the reference is the median of many walks, the walk's
+// steady cost, as the scan's own objects are warm from the walks before it.
+// The mean of the first ten walks after each scan is printed beside it.
+// Medians of the wall times and of this thread's CPU times (the scan runs on
+// this thread only; the CPU ratio is the steadier one on a busy machine).
 void BM_QuickScanAgainstAnInfoWalk(benchmark::State& state)
 {
     DornelDoc& document = Site().document;
-    std::vector<double> scans, walks, scanCpu, walkCpu;
+    std::vector<double> scans, walks, scanCpu, walkCpu, afterScan;
     int problems = 0;
     int objects = 0;
     QElapsedTimer timer;
@@ -175,26 +180,32 @@ void BM_QuickScanAgainstAnInfoWalk(benchmark::State& state)
         for (int i = 0; i < engine.GetProblemCount(); ++i)
             delete engine.GetProblem(i);
         engine.ClearProblems();
-        constexpr int kRounds = 10;
-        cpu = ThreadCpuMs();
-        timer.start();
+        constexpr int kRounds = 30;
+        constexpr int kFirstRounds = 10;
+        double first = 0.0;
         for (int round = 0; round < kRounds; ++round)
         {
+            cpu = ThreadCpuMs();
+            timer.start();
             InfoVisitor reference(&document, true, false);
             reference.VisitDocument(&document);
             objects = reference.ObjectCount;
+            walks.push_back(MsOf(timer));
+            walkCpu.push_back(ThreadCpuMs() - cpu);
+            if (round < kFirstRounds)
+                first += walks.back();
         }
-        walks.push_back(MsOf(timer) / kRounds);
-        walkCpu.push_back((ThreadCpuMs() - cpu) / kRounds);
+        afterScan.push_back(first / kFirstRounds);
     }
     state.counters["problems"] = problems;
     state.counters["objects"] = objects;
     state.counters["scan_ms"] = Median(scans);
     state.counters["reference_ms"] = Median(walks);
+    state.counters["reference_after_scan_ms"] = Median(afterScan);
     state.counters["vs_reference"] = Median(scans) / Median(walks);
     state.counters["cpu_vs_reference"] = Median(scanCpu) / Median(walkCpu);
 }
-BENCHMARK(BM_QuickScanAgainstAnInfoWalk)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_QuickScanAgainstAnInfoWalk)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // A site of range(0) pages, each a 60-word frame whose first word links to
 // the next page, scanned at two sizes: the cost a page is printed so that

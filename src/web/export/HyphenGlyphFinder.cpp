@@ -1,9 +1,14 @@
 #include "web/export/HyphenGlyphFinder.h"
 
+#include "platform/story/glyphs/CGlyphFactory.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 
-bool HyphenGlyphFinder::StoryHolds(const Story::CStory& story)
+HyphenGlyphFinder::HyphenGlyphFinder() : m_pHyphen(Story::CGlyphFactory::GetInstance().GetChar(U'-'))
+{
+}
+
+bool HyphenGlyphFinder::StoryHolds(const Story::CStory& story) const
 {
     for (int p = 0; p < story.GetParagraphCount(); ++p)
         for (const Story::CLogGlyphState& state : *story.GetParagraph(p))

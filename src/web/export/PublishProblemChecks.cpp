@@ -148,9 +148,11 @@ bool HasSubmitControl(const std::vector<DrawObject*>& controls)
 
 WebFormObject* FindOwningForm(DrawObject* object)
 {
+    // The class test first: most parents are layers and spreads, and a
+    // failed cast is the dearer question.
     for (Tree* parent = object ? object->GetParent() : nullptr; parent; parent = parent->GetParent())
-        if (auto* form = dynamic_cast<WebFormObject*>(parent))
-            return form;
+        if (IsOfClass<WebFormObject>(parent))
+            return dynamic_cast<WebFormObject*>(parent);
     return nullptr;
 }
 

@@ -144,23 +144,24 @@ void WebSiteErrorHyperlinkVisitor::VisitParagraph(Story::CParagraph& paragraph)
         return CompleteHyperlinkVisitor::VisitParagraph(paragraph);
     Story::CStory* story = paragraph.GetStory();
     m_ReadStories.insert(story);
-    // The runs as the base walk cuts them, each glyph state tested for a
-    // hyphen on the way until one is met: the text is read once for both.
-    // The walk changes no text, so the states stay where they are.
+    // The runs as the base walk cuts them, each glyph state tested for the
+    // hyphen on the way: the text is read once for both. The walk changes
+    // no text, so the states stay where they are.
     const int size = paragraph.size();
     const Story::CLogGlyphState* const first = size > 0 ? &*paragraph.begin() : nullptr;
     const Story::CLogGlyphState* const last = first + size;
+    const Story::CGlyph* const dash = m_Hyphens.GetHyphen();
     bool hyphen = false;
     for (const Story::CLogGlyphState* run = first; run != last;)
     {
         const Story::CGlyphAtts* atts = run->GetAtts();
         const Story::CLogGlyphState* end = run;
-        if (!hyphen)
-            do
-                hyphen = m_Hyphens.IsHyphen(*end);
-            while (++end != last && !hyphen && end->GetAtts() == atts);
-        while (end != last && end->GetAtts() == atts)
-            ++end;
+        // No branch for the hyphen: the run is read to its end either way.
+        bool dashes = false;
+        do
+            dashes |= end->GetGlyph() == dash;
+        while (++end != last && end->GetAtts() == atts);
+        hyphen |= dashes;
         VisitRun(paragraph, int(run - first), int(end - first));
         run = end;
     }

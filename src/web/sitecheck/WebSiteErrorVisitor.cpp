@@ -320,6 +320,7 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_pEngine->ClearProblems();
     if (!document)
         return true;
+    m_IndexFileName = IndexFileName(document).ToQString();
     m_MasterSpreads.clear();
     for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
         m_MasterSpreads.push_back(document->GetMasterSpread(i));
@@ -479,8 +480,7 @@ void WebSiteErrorVisitor::VisitPageSpread(Spread* spread, int index)
 void WebSiteErrorVisitor::TestIndexFile(const CString& fileName, bool inRoot, bool isHome, Spread* spread,
                                         WebTree* node)
 {
-    if (!inRoot || NamePart(fileName).ToQString().compare(IndexFileName(m_pDocument).ToQString(),
-                                                          Qt::CaseInsensitive) != 0)
+    if (!inRoot || NamePart(fileName).ToQString().compare(m_IndexFileName, Qt::CaseInsensitive) != 0)
         return;
     m_pEngine->GetNoIndexFileInRootDetector()->SetIndexFileSeen(true);
     if (!isHome)

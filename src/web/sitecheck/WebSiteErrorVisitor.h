@@ -137,6 +137,8 @@ private:
     std::vector<std::pair<Frame*, Story::CLayout*>> m_FrameLayouts;
     std::unordered_map<const WebPageProperties*, WebSiteDocPage*> m_SitePages;
     std::vector<const Spread*> m_MasterSpreads;
+    // The home page's file name, the same for every page a scan tests.
+    QString m_IndexFileName;
     // Each hit-tested spread's drawables with their world boxes, topmost
     // first: the page walk and the link pass ask about the same spreads.
     std::unordered_map<const Spread*, std::vector<std::pair<DrawObject*, CRect>>> m_HitBoxes;

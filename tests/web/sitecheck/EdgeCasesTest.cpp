@@ -29,6 +29,7 @@
 #include "model/text/arttext/ArtTextObject.h"
 #include "model/text/frames/Frame.h"
 #include "platform/story/text/CRoot.h"
+#include "web/export/HyphenGlyphFinder.h"
 #include "web/export/PublishProblemChecks.h"
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormObject.h"
@@ -37,6 +38,7 @@
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteError.h"
 #include "web/sitecheck/WebSiteErrorChecks.h"
+#include "support/RoundTrip.h"
 
 namespace {
 
@@ -446,6 +448,35 @@ TEST(EdgeCasesTest, AHyphenCountsOnlyInTextAPageShows)
         site.GetDocument().GetKeyValues().m_bWriteWBRtag = false;
         site.Check(engine);
         EXPECT_TRUE(site.Of(24).empty()) << "without <WBR> tags hyphens are plain text";
+    }
+}
+
+// The hyphen test compares glyphs by address, which holds only while every
+// hyphen of a text is the one shared glyph: text read back from either
+// stored form must share it too.
+TEST(EdgeCasesTest, AHyphenOfTextReadBackIsStillFound)
+{
+    struct Case
+    {
+        const char16_t* text;
+        bool hyphen;
+    };
+    for (const Case& row : {Case{u"Semi-bold", true}, Case{u"-", true}, Case{u"Plain words", false}})
+    {
+        SCOPED_TRACE(QString::fromUtf16(row.text).toStdString());
+        Kernel::CPtr<Story::CStory> story(new Story::CStory);
+        story->SetText(CString(row.text), Story::CGlyphAtts::GetDefault());
+        const HyphenGlyphFinder finder;
+        EXPECT_EQ(finder.StoryHolds(*story), row.hyphen);
+        const std::unique_ptr<Story::CStory> archived = ArchiveObjectRoundTrip<Story::CStory>(*story);
+        ASSERT_TRUE(archived);
+        EXPECT_EQ(finder.StoryHolds(*archived), row.hyphen) << "the archive's form";
+        for (bool writesAll : {false, true})
+        {
+            const std::unique_ptr<Story::CStory> read = PropertyRoundTrip<Story::CStory>(*story, writesAll);
+            ASSERT_TRUE(read);
+            EXPECT_EQ(finder.StoryHolds(*read), row.hyphen) << "the property form, writesAll " << writesAll;
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/QuickShape.h"
+#include "model/text/arttext/ArtTextLayout.h"
+#include "model/text/arttext/ArtTextObject.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -27,6 +29,7 @@
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "support/document/SquarePath.h"
 #include "web/export/PublishProblemChecks.h"
 #include "web/export/PublishProblemFixes.h"
 #include "web/export/WebLayoutChecker.h"
@@ -231,6 +234,29 @@ std::vector<LayoutKindCase> KindCases()
          [](CheckerSite&, DrawObject* object) {
              object->ApplyTransform(V2DLtGeneral(V2DLtRotate(-9000)), 0);
          }},
+        {"cropped text", Kind::Cropped,
+         [](CheckerSite& s) {
+             Frame* frame = s.AddText(1, QStringLiteral("Cropped"));
+             frame->SetClipArea(SquarePath(20000), false);
+             return frame;
+         },
+         nullptr, [](CheckerSite&, DrawObject* object) { object->SetClipArea(V2DPolyCurve(), false); }},
+        {"artistic text stretched to its width", Kind::ArtTextGraphic,
+         [](CheckerSite& s) {
+             auto* art = new ArtTextObject;
+             art->CreateStory(s.GetDocument().GetStoryRoot());
+             art->GetArtStory()->SetText(CString(u"Stretched"));
+             // Justified artistic alignment, which no browser lays out.
+             art->GetArtLayout()->SetArtisticAlignOveridesPara(true);
+             art->GetArtLayout()->SetArtisticAlignType(3);
+             art->SetTransform(V2DLtTranslate(50000, 100000));
+             s.Add(1, art);
+             return art;
+         },
+         nullptr,
+         [](CheckerSite&, DrawObject* object) {
+             static_cast<ArtTextObject*>(object)->GetArtLayout()->SetArtisticAlignOveridesPara(false);
+         }},
         {"text left over after the last column", Kind::LeftoverText,
          [](CheckerSite& s) {
              return s.AddText(1, QStringLiteral("Far too many words for a frame this small to hold them all"),
@@ -362,6 +388,14 @@ TEST_P(LayoutKinds, FoundOnceFixedAsOneStepAndTestedAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, LayoutKinds, ::testing::ValuesIn(KindCases()));
+
+// The PayPal kind keeps its row here, saying why, so that the table still
+// holds every kind.
+TEST(LayoutKindsWithoutObjects, PayPalSandboxWaitsForTheSitesECommerceSettings)
+{
+    GTEST_SKIP() << "kind " << Kind::PayPalSandbox
+                 << ": the site's e-commerce settings hold no PayPal account or Sandbox switch";
+}
 
 TEST(LayoutCheckerTest, HtmlTextIsOnlyTestedForItsFonts)
 {

@@ -27,6 +27,7 @@
 #include "model/site/WebTreeHtmlPage.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
+#include "platform/inet/InetUrl.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
@@ -226,6 +227,34 @@ TEST_F(CheckerPage, IgnoringAKindHidesItAndCountsOnTheButton)
     QTest::mouseClick(open.Page().GetFilterButton(), Qt::LeftButton);
     EXPECT_EQ(open.Rows().GetRowCount(false), 2);
     EXPECT_EQ(open.Page().GetFilterButton()->GetSecondText(), CString(u" Site Problems..."));
+}
+
+// Without a connection a Full Scan cannot test the site's external links:
+// the page asks whether to stop testing them, and Yes switches their kind
+// off for the scans after, where No leaves it on and asks again.
+TEST_F(CheckerPage, WithoutAConnectionAFullScanOffersToStopTestingLinks)
+{
+    InetUrl::ForceConnectedState(false);
+    for (const int answer : {IDNO, IDYES})
+    {
+        SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+        SiteManagerSite site;
+        LinkEveryPage(site);
+        OpenChecker open(site);
+        open.Page().GetScanCombo()->setCurrentIndex(1);
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(answer);
+        open.Start();
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{6316});
+        EXPECT_EQ(WebSiteErrorDetector::IsKindEnabled(0), answer == IDNO);
+        // Asked again only while the links are still to be tested.
+        if (answer == IDNO)
+            boxes.Answer(IDNO);
+        open.Start();
+        EXPECT_EQ(boxes.GetShownIds().size(), answer == IDNO ? 2u : 1u);
+        EXPECT_EQ(boxes.GetRemaining(), 0);
+    }
+    InetUrl::ForceConnectedState(std::nullopt);
 }
 
 TEST_F(CheckerPage, ATickedRowSurvivesARescan)
