@@ -2098,7 +2098,8 @@ void CalendarSeeds()
     Seed("property_xml", "calendar-object.xml", PropertiesObject(calendar), 0);
     RefusedSeed("tree_archive", "calendar-object-cut", whole.left(whole.size() - 3), 0);
     // The calendar target's selector: twice the kind (table, picture, cell
-    // style, date field, event field, event), plus one for the property form.
+    // style, date field, event field, event, event store), plus one for the
+    // property form.
     Seed("calendar", "table", whole, 0);
     Seed("calendar", "table.xml", PropertiesObject(calendar), 1);
     calendar.SetMonth(12);
@@ -3502,6 +3503,10 @@ void CalendarEventsSeeds()
     Seed("calendar_events", "store", archive, 0);
     RefusedSeed("calendar_events", "store-cut", archive.left(archive.size() - 5), 0);
     Seed("calendar_events", "snapshot", SettingsArchive::SaveToBytes(store), 1);
+    // The calendar target's event manager: selector 12 the store, 13 its
+    // snapshot.
+    Seed("calendar", "event-store", archive, 12);
+    Seed("calendar", "event-store.xml", SettingsArchive::SaveToBytes(store), 13);
     Seed("calendar_events", "holidays",
          QByteArray("tessary-registry 1\nkey 24:Default Events\\Christmas\nstring 12:Display Name 9:Christmas\n"
                     "string 12:Country Code 9:2057,1033\nstring 4:Date 16:2512200026122000\nint 6:Repeat 1;\n"),
