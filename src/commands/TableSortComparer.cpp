@@ -52,11 +52,13 @@ int TableSortComparer::CompareIntegerParts(const QString& first, const QString& 
     return Sign(a.compare(b));
 }
 
-int TableSortComparer::CompareTexts(const QString& first, const QString& second) const
+int TableSortComparer::CompareTexts(const Key& firstKey, const Key& secondKey) const
 {
+    const QString& first = firstKey.text;
+    const QString& second = secondKey.text;
     const bool ignoreCase = m_options.flags & TableSortOptions::IgnoreCase;
     const Qt::CaseSensitivity sensitivity = ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    if ((m_options.flags & TableSortOptions::NumbersAsNumbers) && LooksLikeNumber(first) && LooksLikeNumber(second))
+    if ((m_options.flags & TableSortOptions::NumbersAsNumbers) && firstKey.numberLike && secondKey.numberLike)
         return CompareIntegerParts(first, second);
     for (const CString& entry : m_options.customOrder) {
         const QString& text = entry.ToQString();
@@ -81,6 +83,7 @@ TableSortComparer::Key TableSortComparer::Key::Of(const Table::CCell* cell)
     key.cell = cell;
     const CString text = cell->GetText();
     key.text = text.ToQString();
+    key.numberLike = LooksLikeNumber(key.text);
     // A formula's result, or what a formula reading the cell would get,
     // from the text read once.
     const Table::CValue value =
@@ -100,9 +103,7 @@ int TableSortComparer::CompareKeys(const Key& first, const Key& second) const
     if (!first.present && !second.present)
         return 0;
     using Kind = Table::CValue::Kind;
-    const QString& firstText = first.text;
-    const QString& secondText = second.text;
-    if (first.kind != Kind::String && second.kind != Kind::String && !firstText.isEmpty() && !secondText.isEmpty()) {
+    if (first.kind != Kind::String && second.kind != Kind::String && !first.text.isEmpty() && !second.text.isEmpty()) {
         if (first.kind == Kind::Number && second.kind == Kind::Number)
             return first.number < second.number ? -1 : second.number < first.number ? 1 : 0;
         // Numbers before errors; errors, which only formulas give, by their
@@ -111,7 +112,7 @@ int TableSortComparer::CompareKeys(const Key& first, const Key& second) const
             return int(first.kind) < int(second.kind) ? -1 : 1;
         return Sign(first.cell->GetValue().GetText().ToQString().compare(second.cell->GetValue().GetText().ToQString()));
     }
-    return CompareTexts(firstText, secondText);
+    return CompareTexts(first, second);
 }
 
 bool TableSortComparer::operator()(const Item& first, const Item& second) const

@@ -31,6 +31,8 @@ public:
         Table::CValue::Kind kind = Table::CValue::Kind::Empty;
         double number = 0;
         QString text;
+        // What LooksLikeNumber says of the text.
+        bool numberLike = false;
         const Table::CCell* cell = nullptr;
         // A missing cell gives a key that is not present.
         static Key Of(const Table::CCell* cell);
@@ -64,7 +66,7 @@ public:
     static int CompareIntegerParts(const QString& first, const QString& second);
 
 private:
-    int CompareTexts(const QString& first, const QString& second) const;
+    int CompareTexts(const Key& first, const Key& second) const;
 
     TableSortOptions m_options;
 };
