@@ -127,7 +127,12 @@ DrawObject* DNObjectFactory::CreatePicture(VorelGDI::DocResource* resource, cons
         auto* picture = new BitmapObject(bitmap);
         if (description.brightness != 0 || description.contrast != 0) {
             CCompositeFilterParams adjustments;
-            adjustments.Add(new CBrightnessContrastParams(description.brightness, description.contrast));
+            // The importer's values come from the file: kept to what the
+            // adjustment takes.
+            const auto held = [](int value) {
+                return std::clamp(value, CBrightnessContrastParams::MinValue, CBrightnessContrastParams::MaxValue);
+            };
+            adjustments.Add(new CBrightnessContrastParams(held(description.brightness), held(description.contrast)));
             picture->SetFilterParams(&adjustments, nullptr, false);
         }
         return picture;

@@ -264,6 +264,18 @@ TEST(DNObjectFactoryTest, ImportedPicturesTakeTheirKindAndOnlyTheAdjustmentsGive
     EXPECT_EQ(brightness, 20);
     EXPECT_EQ(contrast, -10);
 
+    // Values past what the adjustment takes, as a damaged file may give.
+    ImportedObject wild = plain;
+    wild.brightness = 500;
+    wild.contrast = -1000;
+    Kernel::CPtr<VorelGDI::BitmapResource> third(new VorelGDI::BitmapResource());
+    std::unique_ptr<DrawObject> held(DNObjectFactory::CreatePicture(third.get(), wild));
+    auto* kept = dynamic_cast<BitmapObject*>(held.get());
+    ASSERT_TRUE(kept);
+    ASSERT_TRUE(kept->GetBrightnessContrast(brightness, contrast));
+    EXPECT_EQ(brightness, 100);
+    EXPECT_EQ(contrast, -100);
+
     Kernel::CPtr<VorelGDI::MetafileResource> drawing(new VorelGDI::MetafileResource());
     std::unique_ptr<DrawObject> metafile(DNObjectFactory::CreatePicture(drawing.get(), plain));
     EXPECT_TRUE(dynamic_cast<MetaFileObject*>(metafile.get()));
