@@ -245,7 +245,9 @@
 #include "platform/raster/CCompositeFilterParams.h"
 #include "platform/raster/CLevelsParams.h"
 #include "platform/raster/CRedEyeParams.h"
+#include "platform/raster/CHSLParams.h"
 #include "platform/raster/CSharpenParams.h"
+#include "platform/raster/CThresholdParams.h"
 #include "platform/gdi/bitmaps/VOZBitmapResource.h"
 #include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/colour/CRGBColour.h"
@@ -2476,8 +2478,9 @@ void BitmapObjectSeeds()
     Seed("property_xml", "bitmap-pictures.xml", PropertiesObject(*root), 0);
 }
 
-// A bitmap picture whose filters hold automatic levels and red-eye places
-// (points and rectangles) after its brightness, through both readers.
+// A bitmap picture whose filters hold a threshold, colour components,
+// automatic levels and red-eye places (points and rectangles) after its
+// brightness, through both readers.
 void RetouchedBitmapSeeds()
 {
     auto root = std::make_unique<DrawObject>();
@@ -2488,6 +2491,8 @@ void RetouchedBitmapSeeds()
     auto* picture = new BitmapObject(resource.get());
     CCompositeFilterParams params;
     params.Add(new CBrightnessContrastParams(-15, 30));
+    params.Add(new CThresholdParams(140));
+    params.Add(new CHSLParams(-30, 25, 10));
     auto* levels = new CLevelsParams;
     levels->SetInput1(CLevelsParams::ChannelMaster, 12);
     levels->SetInput2(CLevelsParams::ChannelMaster, 230);

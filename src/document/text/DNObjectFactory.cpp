@@ -29,6 +29,8 @@
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/raster/CBrightnessContrastParams.h"
 #include "platform/raster/CCompositeFilterParams.h"
+#include "platform/raster/CHSLParams.h"
+#include "platform/raster/CThresholdParams.h"
 
 namespace {
 // Rows and columns an imported table may ask for.
@@ -125,16 +127,22 @@ DrawObject* DNObjectFactory::CreatePicture(VorelGDI::DocResource* resource, cons
     resource->SetFileName(description.fileName);
     if (auto* bitmap = dynamic_cast<VorelGDI::BitmapResource*>(resource)) {
         auto* picture = new BitmapObject(bitmap);
-        if (description.brightness != 0 || description.contrast != 0) {
-            CCompositeFilterParams adjustments;
-            // The importer's values come from the file: kept to what the
-            // adjustment takes.
-            const auto held = [](int value) {
-                return std::clamp(value, CBrightnessContrastParams::MinValue, CBrightnessContrastParams::MaxValue);
-            };
-            adjustments.Add(new CBrightnessContrastParams(held(description.brightness), held(description.contrast)));
+        // The importer's values come from the file: each is kept to what its
+        // adjustment takes.
+        const auto held = [](int value, int limit) { return std::clamp(value, -limit, limit); };
+        CCompositeFilterParams adjustments;
+        if (description.brightness != 0 || description.contrast != 0)
+            adjustments.Add(new CBrightnessContrastParams(held(description.brightness, CBrightnessContrastParams::MaxValue),
+                                                          held(description.contrast, CBrightnessContrastParams::MaxValue)));
+        if (description.threshold)
+            adjustments.Add(new CThresholdParams(std::clamp(description.thresholdLevel, 0, CThresholdParams::MaxLevel)));
+        if (description.hasHue || description.hasSaturation || description.hasLightness)
+            adjustments.Add(
+                new CHSLParams(description.hasHue ? held(description.hue, CHSLParams::MaxHue) : 0,
+                               description.hasSaturation ? held(description.saturation, CHSLParams::MaxAmount) : 0,
+                               description.hasLightness ? held(description.lightness, CHSLParams::MaxAmount) : 0));
+        if (adjustments.GetCount() > 0)
             picture->SetFilterParams(&adjustments, nullptr, false);
-        }
         return picture;
     }
     if (auto* metafile = dynamic_cast<VorelGDI::MetafileResource*>(resource))

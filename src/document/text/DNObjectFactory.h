@@ -72,6 +72,15 @@ struct ImportedObject
     CString fileName;
     int brightness = 0;
     int contrast = 0;
+    bool threshold = false;
+    int thresholdLevel = 0;
+    // Each component only when its flag is set.
+    bool hasHue = false;
+    bool hasSaturation = false;
+    bool hasLightness = false;
+    int hue = 0;
+    int saturation = 0;
+    int lightness = 0;
 };
 
 // Makes the program's objects for what the text engine meets while it
@@ -113,8 +122,9 @@ public:
     // described; an object of a kind that may not stand in text is deleted
     // and null given. Takes the object.
     Story::CGlyph* WrapObject(DrawObject* object, const ImportedObject& description) const;
-    // The picture object for an imported resource (a bitmap, with its
-    // adjustments, or a metafile of either kind); null for any other.
+    // The picture object for an imported resource (a bitmap, with the
+    // adjustments the description gives, or a metafile of either kind);
+    // null for any other.
     static DrawObject* CreatePicture(VorelGDI::DocResource* resource, const ImportedObject& description);
     // The kinds of object that may stand inside imported text: pictures and
     // shapes, no web object but the animated picture.

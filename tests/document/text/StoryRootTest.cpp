@@ -18,6 +18,10 @@
 #include "platform/gdi/metafiles/MetafileResource.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtRotate.h"
+#include "platform/raster/CBrightnessContrastParams.h"
+#include "platform/raster/CCompositeFilterParams.h"
+#include "platform/raster/CHSLParams.h"
+#include "platform/raster/CThresholdParams.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/mfc/CArchive.h"
@@ -275,6 +279,34 @@ TEST(DNObjectFactoryTest, ImportedPicturesTakeTheirKindAndOnlyTheAdjustmentsGive
     ASSERT_TRUE(kept->GetBrightnessContrast(brightness, contrast));
     EXPECT_EQ(brightness, 100);
     EXPECT_EQ(contrast, -100);
+
+    // A threshold and the flagged colour components, in that order after
+    // the brightness; a component without its flag stays 0.
+    ImportedObject toned = plain;
+    toned.brightness = 5;
+    toned.threshold = true;
+    toned.thresholdLevel = 90;
+    toned.hasHue = true;
+    toned.hue = 400;
+    toned.hasLightness = true;
+    toned.lightness = -30;
+    toned.saturation = 70;
+    Kernel::CPtr<VorelGDI::BitmapResource> fourth(new VorelGDI::BitmapResource());
+    std::unique_ptr<DrawObject> tonedObject(DNObjectFactory::CreatePicture(fourth.get(), toned));
+    auto* tonedPicture = dynamic_cast<BitmapObject*>(tonedObject.get());
+    ASSERT_TRUE(tonedPicture);
+    const auto* sets = dynamic_cast<const CCompositeFilterParams*>(tonedPicture->GetFilterParams());
+    ASSERT_TRUE(sets);
+    ASSERT_EQ(sets->GetCount(), 3);
+    EXPECT_TRUE(dynamic_cast<CBrightnessContrastParams*>(sets->GetAt(0)));
+    const auto* threshold = dynamic_cast<CThresholdParams*>(sets->GetAt(1));
+    ASSERT_TRUE(threshold);
+    EXPECT_EQ(threshold->GetLevel(), 90);
+    const auto* colours = dynamic_cast<CHSLParams*>(sets->GetAt(2));
+    ASSERT_TRUE(colours);
+    EXPECT_EQ(colours->GetHue(), 180) << "held to a half turn";
+    EXPECT_EQ(colours->GetSaturation(), 0) << "not flagged";
+    EXPECT_EQ(colours->GetLightness(), -30);
 
     Kernel::CPtr<VorelGDI::MetafileResource> drawing(new VorelGDI::MetafileResource());
     std::unique_ptr<DrawObject> metafile(DNObjectFactory::CreatePicture(drawing.get(), plain));
