@@ -2,10 +2,24 @@
 // mixed formatting, every page built and loaded, until it is shown (aim at
 // most 3 times the reference and under 100 ms). The reference, in the same
 // run, is building the selection's attribute ranges alone, which the
-// dialog's opening starts from.
+// dialog's opening starts from. A floor is measured beside it: the same
+// controls as plain Qt widgets, placed as the dialog places them and
+// shown, which no build of these pages can go below.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTreeWidget>
 
 #include "BenchApplication.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
@@ -56,12 +70,64 @@ struct MixedStory
     Story::CSelection selection;
 };
 
+// A plain Qt widget of the kind of `like`.
+QWidget* PlainWidgetLike(const QWidget* like, QWidget* parent)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(like)) {
+        auto* plain = new QComboBox(parent);
+        plain->setEditable(combo->isEditable());
+        for (int i = 0; i < combo->count(); ++i)
+            plain->addItem(combo->itemText(i));
+        return plain;
+    }
+    if (qobject_cast<const QLineEdit*>(like))
+        return new QLineEdit(parent);
+    if (qobject_cast<const QAbstractSpinBox*>(like))
+        return new QSpinBox(parent);
+    if (qobject_cast<const QCheckBox*>(like))
+        return new QCheckBox(parent);
+    if (qobject_cast<const QRadioButton*>(like))
+        return new QRadioButton(parent);
+    if (qobject_cast<const QAbstractButton*>(like))
+        return new QPushButton(parent);
+    if (const auto* label = qobject_cast<const QLabel*>(like))
+        return new QLabel(label->text(), parent);
+    if (qobject_cast<const QTreeWidget*>(like))
+        return new QTreeWidget(parent);
+    if (qobject_cast<const QAbstractScrollArea*>(like))
+        return new QListWidget(parent);
+    return new QWidget(parent);
+}
+
+// Mirrors the widgets under `from` into `to`, each at its place and with
+// its visibility; a compound control's own parts come with its plain kind.
+int MirrorPlainWidgets(const QWidget* from, QWidget* to)
+{
+    int made = 0;
+    for (QObject* object : from->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(object);
+        if (!widget || widget->isWindow())
+            continue;
+        QWidget* plain = PlainWidgetLike(widget, to);
+        plain->setGeometry(widget->geometry());
+        plain->setVisible(widget->isVisibleTo(from));
+        ++made;
+        const bool compound = qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+                              qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QLineEdit*>(widget);
+        if (!compound)
+            made += MirrorPlainWidgets(widget, plain);
+    }
+    return made;
+}
+
 void BM_TextFormatDialogOpen(benchmark::State& state)
 {
     BenchApplication();
     MixedStory text;
     qint64 openNs = 0;
     qint64 referenceNs = 0;
+    qint64 plainNs = 0;
+    int widgets = 0;
     int runs = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -87,11 +153,27 @@ void BM_TextFormatDialogOpen(benchmark::State& state)
             const qint64 shown = timer.nsecsElapsed();
             openNs += shown;
             state.SetIterationTime(static_cast<double>(shown) / 1e9);
+
+            state.PauseTiming();
+            timer.restart();
+            {
+                QDialog plain;
+                plain.resize(dialog.size());
+                widgets = MirrorPlainWidgets(&dialog, &plain);
+                plain.show();
+                QCoreApplication::processEvents();
+                plainNs += timer.nsecsElapsed();
+            }
+            state.ResumeTiming();
         }
         ++runs;
     }
     state.counters["open_ms"] = static_cast<double>(openNs) / 1e6 / runs;
     state.counters["reference_ms"] = static_cast<double>(referenceNs) / 1e6 / runs;
+    state.counters["widgets"] = widgets;
+    state.counters["plain_widgets_ms"] = static_cast<double>(plainNs) / 1e6 / runs;
+    state.counters["plain_widgets_vs_reference"] =
+        referenceNs > 0 ? static_cast<double>(plainNs) / static_cast<double>(referenceNs) : 0;
     state.counters["open_vs_reference"] =
         referenceNs > 0 ? static_cast<double>(openNs) / static_cast<double>(referenceNs) : 0;
 }

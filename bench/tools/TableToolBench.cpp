@@ -174,7 +174,7 @@ void BM_TableSort(benchmark::State& state)
                 items[size_t(y)].keys[key] = TableSortComparer::Key::Of(cells.GetCell(key, y));
         }
         const auto read = std::chrono::steady_clock::now();
-        std::sort(items.begin(), items.end(), TableSortComparer(options));
+        benchmark::DoNotOptimize(TableSortComparer(options).Order(items, 0, kSortRows).data());
         ordering += std::chrono::steady_clock::now() - start;
         comparing += std::chrono::steady_clock::now() - read;
 

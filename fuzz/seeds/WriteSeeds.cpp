@@ -245,7 +245,9 @@
 #include "platform/raster/CCompositeFilterParams.h"
 #include "platform/raster/CLevelsParams.h"
 #include "platform/raster/CRedEyeParams.h"
+#include "platform/raster/CHSLParams.h"
 #include "platform/raster/CSharpenParams.h"
+#include "platform/raster/CThresholdParams.h"
 #include "platform/gdi/bitmaps/VOZBitmapResource.h"
 #include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/colour/CRGBColour.h"
@@ -2098,7 +2100,8 @@ void CalendarSeeds()
     Seed("property_xml", "calendar-object.xml", PropertiesObject(calendar), 0);
     RefusedSeed("tree_archive", "calendar-object-cut", whole.left(whole.size() - 3), 0);
     // The calendar target's selector: twice the kind (table, picture, cell
-    // style, date field, event field, event), plus one for the property form.
+    // style, date field, event field, event, event store), plus one for the
+    // property form.
     Seed("calendar", "table", whole, 0);
     Seed("calendar", "table.xml", PropertiesObject(calendar), 1);
     calendar.SetMonth(12);
@@ -2475,8 +2478,9 @@ void BitmapObjectSeeds()
     Seed("property_xml", "bitmap-pictures.xml", PropertiesObject(*root), 0);
 }
 
-// A bitmap picture whose filters hold automatic levels and red-eye places
-// (points and rectangles) after its brightness, through both readers.
+// A bitmap picture whose filters hold a threshold, colour components,
+// automatic levels and red-eye places (points and rectangles) after its
+// brightness, through both readers.
 void RetouchedBitmapSeeds()
 {
     auto root = std::make_unique<DrawObject>();
@@ -2487,6 +2491,8 @@ void RetouchedBitmapSeeds()
     auto* picture = new BitmapObject(resource.get());
     CCompositeFilterParams params;
     params.Add(new CBrightnessContrastParams(-15, 30));
+    params.Add(new CThresholdParams(140));
+    params.Add(new CHSLParams(-30, 25, 10));
     auto* levels = new CLevelsParams;
     levels->SetInput1(CLevelsParams::ChannelMaster, 12);
     levels->SetInput2(CLevelsParams::ChannelMaster, 230);
@@ -3502,6 +3508,10 @@ void CalendarEventsSeeds()
     Seed("calendar_events", "store", archive, 0);
     RefusedSeed("calendar_events", "store-cut", archive.left(archive.size() - 5), 0);
     Seed("calendar_events", "snapshot", SettingsArchive::SaveToBytes(store), 1);
+    // The calendar target's event manager: selector 12 the store, 13 its
+    // snapshot.
+    Seed("calendar", "event-store", archive, 12);
+    Seed("calendar", "event-store.xml", SettingsArchive::SaveToBytes(store), 13);
     Seed("calendar_events", "holidays",
          QByteArray("tessary-registry 1\nkey 24:Default Events\\Christmas\nstring 12:Display Name 9:Christmas\n"
                     "string 12:Country Code 9:2057,1033\nstring 4:Date 16:2512200026122000\nint 6:Repeat 1;\n"),

@@ -1,10 +1,12 @@
 // Calendars and what they hold, each from its archive form (even selector)
 // or its property form (odd): the calendar table, the picture calendar, a
-// calendar cell style, the date and event fields of a day, and one event.
+// calendar cell style, the date and event fields of a day, one event, and
+// the event manager's store of the user's events.
 // What is accepted is copied and stored again in both forms; a calendar
 // table is also asked for its days and moved to the next month as Edit
 // Calendar does; an event's copy must equal it and it must read back alike.
 
+#include "CalendarEventStores.h"
 #include "FuzzSupport.h"
 
 #include <cstdlib>
@@ -34,6 +36,7 @@ enum Kind
     DateField,
     EventField,
     Event,
+    EventStore,
     KindCount
 };
 
@@ -82,11 +85,7 @@ void UseEvent(CalendarEvent& event)
     copy.CopyFrom(event);
     if (!copy.IsEqual(event))
         std::abort();
-    COleDateTime next;
-    event.GetNextOccurrence(next);
-    for (int month = 1; month <= 12; ++month)
-        event.OccursOn(CalendarEvent::MakeDate(2028, month, 29));
-    (void)event.GetDisplayText();
+    CalendarEventStores::Exercise(event);
     std::unique_ptr<CalendarEvent> read;
     CMemFile file;
     {
@@ -141,6 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::Start();
     const Fuzz::Input input(data, size);
     const Kind kind = Kind((input.selector / 2) % KindCount);
+    if (kind == EventStore)
+        return CalendarEventStores::Read(input.selector % 2, input.bytes);
     CObject* object = Fuzz::ReadObjectOfClass(input.bytes, ClassOf(kind), input.selector % 2 != 0);
     if (!object)
         return 0;

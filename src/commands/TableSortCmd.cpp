@@ -69,11 +69,7 @@ void TableSortCmd::Sort(const ITableSortDlg& choice)
     const int to = m_bRows ? range.GetY2() : range.GetX2();
     if (choice.HasHeader())
         ++from;
-    if (from < to)
-        std::sort(items.begin() + from, items.begin() + to, TableSortComparer(options));
-    m_order.clear();
-    for (const auto& item : items)
-        m_order.push_back(item.index);
+    m_order = TableSortComparer(options).Order(items, from, to);
     m_nFirst = m_bRows ? range.GetX1() : range.GetY1();
     m_nEnd = m_bRows ? range.GetX2() : range.GetY2();
     UpdateViews(SelectionHint::BeforeChange);

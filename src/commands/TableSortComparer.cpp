@@ -3,6 +3,8 @@
 #include "platform/table/CCell.h"
 #include "platform/table/CTable.h"
 
+#include <algorithm>
+
 namespace {
 
 // The digits of the integer part, leading white space and zeros dropped.
@@ -50,11 +52,13 @@ int TableSortComparer::CompareIntegerParts(const QString& first, const QString& 
     return Sign(a.compare(b));
 }
 
-int TableSortComparer::CompareTexts(const QString& first, const QString& second) const
+int TableSortComparer::CompareTexts(const Key& firstKey, const Key& secondKey) const
 {
+    const QString& first = firstKey.text;
+    const QString& second = secondKey.text;
     const bool ignoreCase = m_options.flags & TableSortOptions::IgnoreCase;
     const Qt::CaseSensitivity sensitivity = ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    if ((m_options.flags & TableSortOptions::NumbersAsNumbers) && LooksLikeNumber(first) && LooksLikeNumber(second))
+    if ((m_options.flags & TableSortOptions::NumbersAsNumbers) && firstKey.numberLike && secondKey.numberLike)
         return CompareIntegerParts(first, second);
     for (const CString& entry : m_options.customOrder) {
         const QString& text = entry.ToQString();
@@ -76,11 +80,16 @@ TableSortComparer::Key TableSortComparer::Key::Of(const Table::CCell* cell)
     if (!cell)
         return key;
     key.present = true;
+    key.cell = cell;
     const CString text = cell->GetText();
     key.text = text.ToQString();
+    key.numberLike = LooksLikeNumber(key.text);
     // A formula's result, or what a formula reading the cell would get,
     // from the text read once.
-    key.value = cell->ContainsExpression() || !cell->GetTable() ? cell->GetValue() : Table::CTable::ValueOfText(text);
+    const Table::CValue value =
+        cell->ContainsExpression() || !cell->GetTable() ? cell->GetValue() : Table::CTable::ValueOfText(text);
+    key.kind = value.GetKind();
+    key.number = value.GetNumber();
     return key;
 }
 
@@ -93,19 +102,17 @@ int TableSortComparer::CompareKeys(const Key& first, const Key& second) const
 {
     if (!first.present && !second.present)
         return 0;
-    const QString& firstText = first.text;
-    const QString& secondText = second.text;
-    const Table::CValue& a = first.value;
-    const Table::CValue& b = second.value;
-    if (!a.IsString() && !b.IsString() && !firstText.isEmpty() && !secondText.isEmpty()) {
-        if (a.IsNumber() && b.IsNumber())
-            return a.GetNumber() < b.GetNumber() ? -1 : b.GetNumber() < a.GetNumber() ? 1 : 0;
-        // Numbers before errors; errors by their code.
-        if (a.GetKind() != b.GetKind())
-            return int(a.GetKind()) < int(b.GetKind()) ? -1 : 1;
-        return Sign(a.GetText().ToQString().compare(b.GetText().ToQString()));
+    using Kind = Table::CValue::Kind;
+    if (first.kind != Kind::String && second.kind != Kind::String && !first.text.isEmpty() && !second.text.isEmpty()) {
+        if (first.kind == Kind::Number && second.kind == Kind::Number)
+            return first.number < second.number ? -1 : second.number < first.number ? 1 : 0;
+        // Numbers before errors; errors, which only formulas give, by their
+        // code.
+        if (first.kind != second.kind)
+            return int(first.kind) < int(second.kind) ? -1 : 1;
+        return Sign(first.cell->GetValue().GetText().ToQString().compare(second.cell->GetValue().GetText().ToQString()));
     }
-    return CompareTexts(firstText, secondText);
+    return CompareTexts(first, second);
 }
 
 bool TableSortComparer::operator()(const Item& first, const Item& second) const
@@ -124,4 +131,24 @@ bool TableSortComparer::operator()(const Item& first, const Item& second) const
         return (m_options.flags & ascending[key]) ? r < 0 : r > 0;
     }
     return false;
+}
+
+std::vector<int> TableSortComparer::Order(const std::vector<Item>& items, int from, int to) const
+{
+    from = std::clamp(from, 0, int(items.size()));
+    to = std::clamp(to, from, int(items.size()));
+    std::vector<const Item*> sorted;
+    sorted.reserve(size_t(to - from));
+    for (int i = from; i < to; ++i)
+        sorted.push_back(&items[size_t(i)]);
+    std::sort(sorted.begin(), sorted.end(), [this](const Item* a, const Item* b) { return (*this)(*a, *b); });
+    std::vector<int> order;
+    order.reserve(items.size());
+    for (int i = 0; i < from; ++i)
+        order.push_back(items[size_t(i)].index);
+    for (const Item* item : sorted)
+        order.push_back(item->index);
+    for (int i = to; i < int(items.size()); ++i)
+        order.push_back(items[size_t(i)].index);
+    return order;
 }

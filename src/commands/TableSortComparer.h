@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "commands/TableSortOptions.h"
 #include "platform/table/CValue.h"
 
@@ -20,11 +22,18 @@ public:
 
     // What a comparison reads of a cell, read once before the sort: a
     // cell's text is made from its story each time it is asked for.
+    // Kept small, the sort touching three of them at each comparison: the
+    // value's kind and number, its text (an error's code) asked of the cell
+    // only when two errors meet.
     struct Key
     {
         bool present = false;
+        Table::CValue::Kind kind = Table::CValue::Kind::Empty;
+        double number = 0;
         QString text;
-        Table::CValue value;
+        // What LooksLikeNumber says of the text.
+        bool numberLike = false;
+        const Table::CCell* cell = nullptr;
         // A missing cell gives a key that is not present.
         static Key Of(const Table::CCell* cell);
     };
@@ -44,6 +53,10 @@ public:
     int CompareKeys(const Key& first, const Key& second) const;
     // Whether the first item goes before the second.
     bool operator()(const Item& first, const Item& second) const;
+    // The indexes of the items in their new order, those from `from` up to
+    // `to` sorted, the others where they stand. The items themselves are
+    // not moved: each holds three keys, too big to shuffle cheaply.
+    std::vector<int> Order(const std::vector<Item>& items, int from, int to) const;
 
     // Texts that hold only white space and decimal digits with at most one
     // full stop.
@@ -53,7 +66,7 @@ public:
     static int CompareIntegerParts(const QString& first, const QString& second);
 
 private:
-    int CompareTexts(const QString& first, const QString& second) const;
+    int CompareTexts(const Key& first, const Key& second) const;
 
     TableSortOptions m_options;
 };

@@ -1,8 +1,17 @@
 #include "document/text/DNObjectFactory.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/DornelDoc.h"
+#include "model/IFilterManager.h"
+#include "model/ModelServices.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/pictures/EPSObject.h"
+#include "model/pictures/MetaFileObject.h"
+#include "model/pictures/SMetaFileObject.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/QuickShape.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/glyphobjects/GlyphObject.h"
@@ -13,6 +22,15 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/metafiles/MetafileResource.h"
+#include "platform/gdi/metafiles/SMetaFileResource.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/raster/CBrightnessContrastParams.h"
+#include "platform/raster/CCompositeFilterParams.h"
+#include "platform/raster/CHSLParams.h"
+#include "platform/raster/CThresholdParams.h"
 
 namespace {
 // Rows and columns an imported table may ask for.
@@ -25,13 +43,112 @@ DNObjectFactory::DNObjectFactory(DornelDoc* document) : m_pDocument(document)
 
 DNObjectFactory::~DNObjectFactory() = default;
 
-Story::CGlyph* DNObjectFactory::CreatePictureFromFile(const CString&)
+Story::CGlyph* DNObjectFactory::CreatePictureFromFile(const CString& path, const ImportedObject& description)
 {
-    return nullptr;
+    IFilterManager* filters = ModelServices::GetFilterManager();
+    if (!filters || !m_pDocument)
+        return nullptr;
+    const Kernel::CPtr<VorelGDI::DocResource> resource =
+        filters->ImportResource(path, m_pDocument->GetResourceManager(), true);
+    return WrapObject(CreatePicture(resource.get(), description), description);
 }
 
-Story::CGlyph* DNObjectFactory::CreatePictureFromData(const QByteArray&, const CString&)
+Story::CGlyph* DNObjectFactory::CreatePictureFromData(const QByteArray& data, const CString&,
+                                                      const ImportedObject& description)
 {
+    IFilterManager* filters = ModelServices::GetFilterManager();
+    if (!filters || !m_pDocument)
+        return nullptr;
+    const Kernel::CPtr<VorelGDI::DocResource> resource =
+        filters->ImportResourceFromMemory(data, m_pDocument->GetResourceManager());
+    return WrapObject(CreatePicture(resource.get(), description), description);
+}
+
+bool DNObjectFactory::CanBeInline(const DrawObject* object)
+{
+    if (!object)
+        return false;
+    // The animated picture is a web object's class, in a library above the
+    // document's: known here by its name.
+    static const CRuntimeClass* const animated = CRuntimeClass::FromName("AnimatedGIFObject");
+    if (animated && object->IsKindOf(animated))
+        return true;
+    for (const CRuntimeClass* kind : {RUNTIME_CLASS(MetaFileObject), RUNTIME_CLASS(BitmapObject), RUNTIME_CLASS(EPSObject),
+                                      RUNTIME_CLASS(SMetaFileObject), RUNTIME_CLASS(PolyCurveObject),
+                                      RUNTIME_CLASS(QuickShape)})
+        if (object->IsKindOf(kind))
+            return true;
+    return false;
+}
+
+Story::CGlyph* DNObjectFactory::WrapObject(DrawObject* object, const ImportedObject& description) const
+{
+    if (!object)
+        return nullptr;
+    if (!CanBeInline(object)) {
+        delete object;
+        return nullptr;
+    }
+    if (description.width >= 1)
+        object->FitToRect(CRect(0, 0, description.width, description.height), true);
+    // The importer's degrees turn the other way from our hundredths.
+    object->ApplyTransform(V2DLtGeneral(V2DLtRotate(int(std::lround(-100 * description.angle)))), 0);
+    object->SetWrapOutlineRect(description.wrap, 2, 4);
+    auto* glyph = new GlyphObject(object, m_pDocument);
+    GlyphObjectSettings settings;
+    settings.isFloating = description.floating;
+    if (description.floating) {
+        settings.hAlign = description.wrapKind == 5 ? AnchorAlign::InsideRight : AnchorAlign::InsideLeft;
+        settings.hTextArea = AnchorArea::TextMargin;
+        settings.isHKeepWithin = true;
+        settings.isHOffsetRel = false;
+        settings.hAbsOffset = 0;
+        settings.hRelOffset = 0.0;
+        settings.vAlign = AnchorAlign::OutsideAfter;
+        settings.vTextArea = AnchorArea::Glyph;
+        settings.isVKeepWithin = false;
+        settings.isVOffsetRel = false;
+        settings.vAbsOffset = description.wrap.top;
+        settings.vRelOffset = 0.0;
+        settings.Collision = CollisionRule::PackIntoLines;
+    }
+    glyph->SetSettings(settings);
+    if (description.hasFirstAlign)
+        glyph->SetLegacyAlign(description.firstAlign);
+    if (description.hasSecondAlign)
+        glyph->SetLegacyAlign(description.secondAlign);
+    return glyph;
+}
+
+DrawObject* DNObjectFactory::CreatePicture(VorelGDI::DocResource* resource, const ImportedObject& description)
+{
+    if (!resource)
+        return nullptr;
+    resource->SetFileName(description.fileName);
+    if (auto* bitmap = dynamic_cast<VorelGDI::BitmapResource*>(resource)) {
+        auto* picture = new BitmapObject(bitmap);
+        // The importer's values come from the file: each is kept to what its
+        // adjustment takes.
+        const auto held = [](int value, int limit) { return std::clamp(value, -limit, limit); };
+        CCompositeFilterParams adjustments;
+        if (description.brightness != 0 || description.contrast != 0)
+            adjustments.Add(new CBrightnessContrastParams(held(description.brightness, CBrightnessContrastParams::MaxValue),
+                                                          held(description.contrast, CBrightnessContrastParams::MaxValue)));
+        if (description.threshold)
+            adjustments.Add(new CThresholdParams(std::clamp(description.thresholdLevel, 0, CThresholdParams::MaxLevel)));
+        if (description.hasHue || description.hasSaturation || description.hasLightness)
+            adjustments.Add(
+                new CHSLParams(description.hasHue ? held(description.hue, CHSLParams::MaxHue) : 0,
+                               description.hasSaturation ? held(description.saturation, CHSLParams::MaxAmount) : 0,
+                               description.hasLightness ? held(description.lightness, CHSLParams::MaxAmount) : 0));
+        if (adjustments.GetCount() > 0)
+            picture->SetFilterParams(&adjustments, nullptr, false);
+        return picture;
+    }
+    if (auto* metafile = dynamic_cast<VorelGDI::MetafileResource*>(resource))
+        return new MetaFileObject(metafile);
+    if (auto* own = dynamic_cast<VorelGDI::SMetaFileResource*>(resource))
+        return new SMetaFileObject(own);
     return nullptr;
 }
 

@@ -12,8 +12,12 @@
 #include "platform/mfc/Types.h"
 
 class DornelDoc;
+class DrawObject;
 class TableObject;
 class LineAtt;
+namespace VorelGDI {
+class DocResource;
+}
 namespace Story {
 class CGlyph;
 class CStory;
@@ -48,12 +52,42 @@ struct ImportedTable
     CRect margins;
 };
 
+// What the importer tells of an object it meets in the text: its size, turn
+// and placement and, for a picture, its source and adjustments.
+struct ImportedObject
+{
+    // A width below 1: no size given.
+    int width = 0;
+    int height = 0;
+    // Degrees, anticlockwise.
+    double angle = 0;
+    bool floating = false;
+    // 5: placed at the right.
+    int wrapKind = 0;
+    CRect wrap;
+    bool hasFirstAlign = false;
+    int firstAlign = 0;
+    bool hasSecondAlign = false;
+    int secondAlign = 0;
+    CString fileName;
+    int brightness = 0;
+    int contrast = 0;
+    bool threshold = false;
+    int thresholdLevel = 0;
+    // Each component only when its flag is set.
+    bool hasHue = false;
+    bool hasSaturation = false;
+    bool hasLightness = false;
+    int hue = 0;
+    int saturation = 0;
+    int lightness = 0;
+};
+
 // Makes the program's objects for what the text engine meets while it
 // imports text (pictures, embedded objects, tables, text boxes, text
-// outlines). Objects inside text need the program's glyph for them, which
-// does not exist yet: every object request is refused (null), so imported
-// text arrives without them, as it does for kinds that may not stand in
-// text at all.
+// outlines). Pictures come as objects inside text; kinds that may not stand
+// in text (tables, text boxes, embedded objects) are refused (null), so
+// imported text arrives without them.
 class DNObjectFactory
 {
 public:
@@ -64,8 +98,11 @@ public:
 
     DornelDoc* GetDocument() const { return m_pDocument; }
 
-    virtual Story::CGlyph* CreatePictureFromFile(const CString& path);
-    virtual Story::CGlyph* CreatePictureFromData(const QByteArray& data, const CString& fileName);
+    // The picture imported into the document's resources, inside text; null
+    // when no picture filter reads it.
+    virtual Story::CGlyph* CreatePictureFromFile(const CString& path, const ImportedObject& description);
+    virtual Story::CGlyph* CreatePictureFromData(const QByteArray& data, const CString& fileName,
+                                                 const ImportedObject& description);
     virtual Story::CGlyph* CreateOleFromFile(const CString& path);
     virtual Story::CGlyph* CreateOleFromData(const QByteArray& data, const CString& progId);
     // A new factory for the same document.
@@ -80,6 +117,18 @@ public:
     // by the glyph; nothing for any other glyph.
     virtual void FinishTable(const ImportedTable& description, Story::CGlyph* glyph);
     virtual Story::CGlyph* CreateFrame(Story::CStory*& story);
+
+    // The object as an object inside text, placed, turned and wrapped as
+    // described; an object of a kind that may not stand in text is deleted
+    // and null given. Takes the object.
+    Story::CGlyph* WrapObject(DrawObject* object, const ImportedObject& description) const;
+    // The picture object for an imported resource (a bitmap, with the
+    // adjustments the description gives, or a metafile of either kind);
+    // null for any other.
+    static DrawObject* CreatePicture(VorelGDI::DocResource* resource, const ImportedObject& description);
+    // The kinds of object that may stand inside imported text: pictures and
+    // shapes, no web object but the animated picture.
+    static bool CanBeInline(const DrawObject* object);
 
 private:
     DornelDoc* m_pDocument;

@@ -29,8 +29,10 @@ public:
     {
         TypeComposite = 1,
         TypeBrightnessContrast = 4,
+        TypeThreshold = 8,
         TypeLevels = 16,
         TypeRedEye = 24,
+        TypeHSL = 32,
         TypeSharpen = 100
     };
 

@@ -16,7 +16,9 @@
 #include "platform/raster/COutlineEffect.h"
 #include "platform/raster/CReflectionEffect.h"
 #include "platform/raster/CShadowEffect.h"
+#include "platform/raster/CHSLParams.h"
 #include "platform/raster/CSharpenParams.h"
+#include "platform/raster/CThresholdParams.h"
 
 void RegisterPlatformRasterClasses()
 {
@@ -34,6 +36,8 @@ void RegisterPlatformRasterClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CCompositeFilterParams));
     CRuntimeClass::Register(RUNTIME_CLASS(CBrightnessContrastParams));
     CRuntimeClass::Register(RUNTIME_CLASS(CSharpenParams));
+    CRuntimeClass::Register(RUNTIME_CLASS(CThresholdParams));
+    CRuntimeClass::Register(RUNTIME_CLASS(CHSLParams));
     CRuntimeClass::Register(RUNTIME_CLASS(CLevelsParams));
     CRuntimeClass::Register(RUNTIME_CLASS(CRedEyeParams));
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CArchive.h"
@@ -12,7 +15,9 @@
 #include "platform/raster/CCompositeFilterParams.h"
 #include "platform/raster/CEffectFilter.h"
 #include "platform/raster/CEffectFilterProgress.h"
+#include "platform/raster/CHSLParams.h"
 #include "platform/raster/CSharpenParams.h"
+#include "platform/raster/CThresholdParams.h"
 #include "support/RoundTrip.h"
 
 namespace {
@@ -141,4 +146,81 @@ TEST(FilterParams, FiltersChangePixelsAsDocumented)
     CancelAfter cancel(1);
     sharpen->SetProgress(&cancel, 0);
     EXPECT_EQ(sharpen->Apply(other), CEffectFilter::Cancelled);
+}
+
+// The threshold and the colour components: their pixels, their types, both
+// stored forms, and values out of range refused by the archive, the
+// property reader and the constructor.
+TEST(FilterParams, ThresholdAndColourComponentsChangePixelsAsDocumentedAndStoreTheirValues)
+{
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(100, 100, 100, 200));
+    image.setPixel(1, 0, qRgb(200, 40, 40));
+    QImage black = image;
+    CThresholdParams(101).AdjustImage(black);
+    EXPECT_EQ(black.pixel(0, 0), qRgba(0, 0, 0, 200)) << "luminance 100 under 101";
+    EXPECT_EQ(black.pixel(1, 0), qRgb(0, 0, 0)) << "luminance 88";
+    QImage white = image;
+    CThresholdParams(88).AdjustImage(white);
+    EXPECT_EQ(white.pixel(0, 0), qRgba(255, 255, 255, 200));
+    EXPECT_EQ(white.pixel(1, 0), qRgb(255, 255, 255));
+
+    struct Case
+    {
+        int hue, saturation, lightness;
+        QRgb red;
+    };
+    // The red pixel is hue 0, saturation 170, lightness 120 in Qt's HSL.
+    const Case cases[] = {
+        {0, 0, 0, qRgb(200, 40, 40)},
+        {120, 0, 0, QColor::fromHsl(120, 170, 120).rgb()},
+        {-120, 0, 0, QColor::fromHsl(240, 170, 120).rgb()},
+        {0, -100, 0, QColor::fromHsl(0, 0, 120).rgb()},
+        {0, 0, 50, QColor::fromHsl(0, 170, 120 + 135 * 50 / 100).rgb()},
+        {0, 0, -50, QColor::fromHsl(0, 170, 60).rgb()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hue * 10000 + c.saturation * 100 + c.lightness);
+        QImage adjusted = image;
+        CHSLParams(c.hue, c.saturation, c.lightness).AdjustImage(adjusted);
+        EXPECT_EQ(adjusted.pixel(1, 0), c.red);
+        if (c.saturation == 0 && c.lightness == 0)
+            EXPECT_EQ(adjusted.pixel(0, 0), image.pixel(0, 0)) << "grey has no hue to turn";
+    }
+
+    EXPECT_EQ(CThresholdParams().GetType(), 8);
+    EXPECT_EQ(CHSLParams().GetType(), 32);
+    EXPECT_TRUE(CThresholdParams(1).CanApplyAtDrawTime());
+    EXPECT_TRUE(CHSLParams(1, 2, 3).CanApplyAtDrawTime());
+    EXPECT_THROW(CThresholdParams(256), CInvalidArgException);
+    EXPECT_THROW(CHSLParams(181, 0, 0), CInvalidArgException);
+    EXPECT_THROW(CHSLParams(0, 0, -101), CInvalidArgException);
+
+    CCompositeFilterParams both;
+    both.Add(new CThresholdParams(77));
+    both.Add(new CHSLParams(-45, 20, -60));
+    const auto archived = ArchiveObjectRoundTrip<CCompositeFilterParams>(both);
+    ASSERT_TRUE(archived);
+    EXPECT_TRUE(*archived == both);
+    const auto properties = PropertyRoundTrip<CCompositeFilterParams>(both, false);
+    ASSERT_TRUE(properties);
+    EXPECT_TRUE(*properties == both);
+
+    for (const auto& write : std::vector<std::function<void(CArchive&)>>{
+             [](CArchive& ar) {
+                 ar.WriteClass(RUNTIME_CLASS(CThresholdParams));
+                 ar << BYTE(1) << LONG(300);
+             },
+             [](CArchive& ar) {
+                 ar.WriteClass(RUNTIME_CLASS(CHSLParams));
+                 ar << BYTE(1) << LONG(0) << LONG(0) << LONG(-150);
+             }}) {
+        EXPECT_NE(ArchiveLoadCause(ArchiveBytes(write),
+                                   [](CArchive& ar) {
+                                       CFilterParams* read = nullptr;
+                                       ar >> read;
+                                       delete read;
+                                   }),
+                  CArchiveException::none);
+    }
 }

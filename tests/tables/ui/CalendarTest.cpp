@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QLocale>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
@@ -25,7 +27,9 @@
 #include "platform/story/cmds/CCmdInsertGlyphs.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/common/VCFF.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CParagraph.h"
@@ -417,6 +421,88 @@ TEST(CalendarStoreTest, StoredFormsKeepTheSettings)
     }
     calendar->SetMonth(1);
     calendar->SetStartDay(6);
+}
+
+// A calendar stored before its cell styles were keyed (schema 3): six
+// styles in a row, each as its fill, transparency and two attribute sets,
+// then each one's vertical alignment. What later schemas added keeps the
+// defaults of a new calendar.
+TEST(CalendarStoreTest, ASchemaThreeCalendarReadsItsSixStylesInARow)
+{
+    CalendarFixture f;
+    CalendarTableObject* calendar = f.Make(CalendarSettings());
+    const int aligns[6] = {0, 1, 2, 2, 1, 0};
+    const QByteArray bytes = ArchiveBytes(
+        [&](CArchive& ar) {
+            ar.WriteClass(RUNTIME_CLASS(CalendarTableObject));
+            ar.MapObject(calendar);
+            int schema = 3;
+            VCFF::SerializeSchema(ar, schema);
+            calendar->TableObject::Serialize(ar);
+            int month = 4, year = 1999, startDay = 2, dayLen = 3, type = CalendarTableObject::SquareDaysLeft;
+            bool room = false, monthName = false, ordinals = true;
+            CString format(u"Classic");
+            VCFF::SerializeAsDWord(ar, month);
+            VCFF::SerializeAsDWord(ar, year);
+            VCFF::SerializeAsDWord(ar, startDay);
+            VCFF::SerializeAsDWord(ar, dayLen);
+            VCFF::SerializeAsBool(ar, room);
+            VCFF::SerializeAsBool(ar, monthName);
+            VCFF::Serialize(ar, format);
+            VCFF::SerializeAsDWord(ar, type);
+            VCFF::SerializeAsBool(ar, ordinals);
+            // Each fill an object of its own: the archive knows objects by
+            // their address.
+            std::vector<std::unique_ptr<VorelGDI::CFillSolid>> fills;
+            for (int key = 0; key < 6; ++key) {
+                fills.push_back(std::make_unique<VorelGDI::CFillSolid>(DWORD(0x101010 * (key + 1))));
+                ar.WriteObject(fills.back().get());
+                ar.WriteObject(nullptr);
+                ar.WriteObject(nullptr);
+                ar.WriteObject(nullptr);
+            }
+            for (int align : aligns)
+                VCFF::SerializeAsDWord(ar, align);
+        },
+        &f.GetDocument());
+    const auto read = ArchiveReadObject<CalendarTableObject>(bytes, &f.GetDocument());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetMonth(), 4);
+    EXPECT_EQ(read->GetYear(), 1999);
+    EXPECT_EQ(read->GetStartDay(), 2);
+    EXPECT_EQ(read->GetDayLen(), 3);
+    EXPECT_FALSE(read->GetRoomForText());
+    EXPECT_FALSE(read->GetShowMonthName());
+    EXPECT_EQ(read->GetAutoFormatName(), CString(u"Classic"));
+    EXPECT_EQ(read->GetCalendarType(), CalendarTableObject::SquareDaysLeft);
+    EXPECT_TRUE(read->GetShowOrdinals());
+    const CalendarTableObject fresh;
+    EXPECT_EQ(read->GetShowYear(), fresh.GetShowYear());
+    EXPECT_EQ(read->GetPublicHolidays(), fresh.GetPublicHolidays());
+    EXPECT_EQ(read->GetPersonalEvents(), fresh.GetPersonalEvents());
+    EXPECT_EQ(read->GetLimitToFiveWeeks(), fresh.GetLimitToFiveWeeks());
+    EXPECT_EQ(read->GetLcid(), fresh.GetLcid());
+    ASSERT_EQ(read->GetAutoFormats().size(), 6u);
+    for (int key = 0; key < 6; ++key) {
+        SCOPED_TRACE(key);
+        const auto found = read->GetAutoFormats().find(key);
+        ASSERT_NE(found, read->GetAutoFormats().end());
+        const CalendarAutoFormat& style = *found->second;
+        ASSERT_TRUE(style.GetFill());
+        EXPECT_TRUE(*style.GetFill() == VorelGDI::CFillSolid(DWORD(0x101010 * (key + 1))));
+        EXPECT_FALSE(style.GetTrans());
+        EXPECT_FALSE(style.GetGlyphAtts());
+        CalendarAutoFormat aligned;
+        aligned.SetStoredVAlign(&aligns[key]);
+        EXPECT_TRUE(style.IsVAlignValid());
+        EXPECT_EQ(style.GetVAlign(), aligned.GetVAlign());
+    }
+    // Stored again, it takes the current schema and keeps its styles.
+    const QByteArray again = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(read.get()); }, &f.GetDocument());
+    const auto back = ArchiveReadObject<CalendarTableObject>(again, &f.GetDocument());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetAutoFormats().size(), 6u);
+    EXPECT_EQ(back->GetMonth(), 4);
 }
 
 TEST(CalendarStoreTest, AutoFormatDefaults)

@@ -1,6 +1,11 @@
 #include "TextToolTestSupport.h"
 
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
+#include "model/ModelServices.h"
 #include "model/text/frames/ColumnProxy.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "settings/AppAttributesMgr.h"
 #include "tools/PanTool.h"
 #include "tools/text/StoryPublicationNavigator.h"
 
@@ -80,4 +85,60 @@ TEST_F(StoryPublicationNavigatorTest, SelectingARangeFromAnotherToolGoesThroughT
     EXPECT_EQ(AnchorOffset(), 12 * 6);
     EXPECT_EQ(CaretOffset(), 12 * 6 + 5);
     EXPECT_EQ(m_navigator->GetCurrentLayout(), FrameAt(0)->GetFrameLayout());
+}
+
+// With zoom to text on, showing a frame zooms to its box grown by a fifth
+// on each side; with it off the zoom stays.
+TEST_F(StoryPublicationNavigatorTest, ShowingAnObjectZoomsToItsBoxGrownByAFifthOnlyWhenAsked)
+{
+    const CRect box(kFrameLeft, kFrameTops[1], kFrameLeft + kFrameWidth, kFrameTops[1] + kFrameHeight);
+    CRect grown = box;
+    grown.InflateRect(box.Width() / 5, box.Height() / 5);
+    CRect loose = grown;
+    loose.InflateRect(grown.Width() / 10, grown.Height() / 10);
+
+    m_navigator->SetZoomToText(false);
+    const double before = View().GetZoomFactor();
+    ASSERT_TRUE(m_navigator->ShowObject(FrameAt(1)));
+    Harness().Settle();
+    EXPECT_EQ(Selected(), FrameAt(1));
+    EXPECT_DOUBLE_EQ(View().GetZoomFactor(), before);
+
+    m_navigator->SetZoomToText(true);
+    ASSERT_TRUE(m_navigator->ShowObject(FrameAt(1)));
+    Harness().Settle();
+    const CRect shown = View().GetVisiblePaperRect();
+    CRect both;
+    both.IntersectRect(shown, grown);
+    EXPECT_EQ(both, grown) << "the grown box is in sight";
+    EXPECT_TRUE(shown.Width() < loose.Width() || shown.Height() < loose.Height()) << "and fills the view";
+}
+
+// The columns of frames on a locked layer are found only while "Edit All
+// Layers" is set.
+TEST_F(StoryPublicationNavigatorTest, ColumnsOnALockedLayerAreFoundOnlyWhenAllLayersAreEdited)
+{
+    auto* layer = dynamic_cast<Layer*>(FrameAt(2)->GetLayer());
+    ASSERT_TRUE(layer && layer->GetInfo());
+    // The model reads the setting through its services, as the program
+    // installs them.
+    VCAttributesMgr* installed = ModelServices::GetAppAttributes();
+    ModelServices::SetAppAttributes(GetAppAttributes());
+    CVariant previous;
+    GetAppAttributes()->Get(CString(u"Edit All Layers"), previous);
+    layer->GetInfo()->SetLocked(true);
+    const int x = kFrameLeft + 1000, y = kFrameTops[2] + 1000;
+    for (const int editAll : {0, 1}) {
+        SCOPED_TRACE(editAll);
+        GetAppAttributes()->Set(CString(u"Edit All Layers"), editAll);
+        Story::CColumn* found = m_navigator->FindNearestColumn(x, y, nullptr, nullptr, false);
+        if (editAll)
+            EXPECT_EQ(found, ColumnOf(2));
+        else
+            EXPECT_EQ(found, nullptr);
+    }
+    layer->GetInfo()->SetLocked(false);
+    GetAppAttributes()->Set(CString(u"Edit All Layers"), previous);
+    ModelServices::SetAppAttributes(installed);
+    EXPECT_EQ(m_navigator->FindNearestColumn(x, y, nullptr, nullptr, false), ColumnOf(2));
 }

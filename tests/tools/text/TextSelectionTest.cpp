@@ -1,5 +1,9 @@
 #include "TextToolTestSupport.h"
 
+#include "model/GoldenImage.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/geom/V2DLtTranslate.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -194,4 +198,40 @@ TEST_F(TextSelectionTest, ASelectionRunningIntoTheNextFrameIsHighlightedInBoth)
         EXPECT_GT(qBlue(shown.pixel(at)), qRed(shown.pixel(at))) << "in the selection's blue";
     }
     EXPECT_EQ(shown.pixel(pastTheEnd), plain.pixel(pastTheEnd)) << "not past the selection's end";
+}
+
+// The highlight kept as pictures: a selection running from the first frame
+// into the second, then drawn in the colour of a view without the focus,
+// then with the second frame turned. Each is also what a fresh drawing of
+// the view shows.
+TEST_F(TextSelectionTest, TheHighlightOverTwoFramesMatchesItsPictures)
+{
+    View().setFocus();
+    Harness().Settle();
+    Harness().Drag(InFrame(0, 2), InFrame(1, 3));
+    Harness().Settle();
+    ASSERT_EQ(Selected(), (Ranges{{2, kNextFrame + 3}}));
+    const QImage focused = Harness().Grab();
+    ExpectMatchesGolden(focused, "tools/text-selection-two-frames.png");
+    EXPECT_EQ(focused, Harness().FreshRender());
+
+    View().clearFocus();
+    View().RedrawAll(true);
+    Harness().Settle();
+    ASSERT_FALSE(View().hasFocus());
+    const QImage unfocused = Harness().Grab();
+    EXPECT_NE(unfocused, focused) << "the highlight takes the colour of a view without the focus";
+    ExpectMatchesGolden(unfocused, "tools/text-selection-two-frames-unfocused.png");
+
+    const int middleX = kFrameLeft + kFrameWidth / 2, middleY = kFrameTops[1] + kFrameHeight / 2;
+    FrameAt(1)->ApplyTransform(V2DLtTranslate(-middleX, -middleY) + V2DLtRotate(1500) + V2DLtTranslate(middleX, middleY),
+                               0);
+    View().setFocus();
+    View().RedrawAll(true);
+    Harness().Settle();
+    ASSERT_EQ(Selected(), (Ranges{{2, kNextFrame + 3}}));
+    const QImage turned = Harness().Grab();
+    EXPECT_NE(turned, focused);
+    ExpectMatchesGolden(turned, "tools/text-selection-two-frames-one-turned.png");
+    EXPECT_EQ(turned, Harness().FreshRender());
 }

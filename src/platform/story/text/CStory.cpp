@@ -381,6 +381,9 @@ CString CStory::GetDisplayName(int characters) const
 
 CString CStory::GetText() const
 {
+    // Most stories (table cells among them) are one paragraph.
+    if (m_paragraphs.size() == 1)
+        return m_paragraphs.front()->GetText();
     QString text;
     for (size_t i = 0; i < m_paragraphs.size(); ++i) {
         if (i > 0)
