@@ -14,22 +14,11 @@ namespace CP = WebToolsCellPainter;
 
 WebSiteManagerListCtrlData::WebSiteManagerListCtrlData(int columns, int id, bool blank) : m_bBlank(blank)
 {
-    m_pCells = new CellBlock;
-    m_pCells->cells.resize(static_cast<size_t>(std::max(columns, 1)));
-    m_pCells->id = id;
+    m_Cells.cells.resize(static_cast<size_t>(std::max(columns, 1)));
+    m_Cells.id = id;
 }
 
-WebSiteManagerListCtrlData::~WebSiteManagerListCtrlData()
-{
-    delete m_pCells;
-}
-
-void WebSiteManagerListCtrlData::SetCellBlock(CellBlock* cells)
-{
-    if (cells != m_pCells)
-        delete m_pCells;
-    m_pCells = cells;
-}
+WebSiteManagerListCtrlData::~WebSiteManagerListCtrlData() = default;
 
 bool WebSiteManagerListCtrlData::RefersToSame(const WebSiteManagerListCtrlData& other) const
 {
@@ -181,8 +170,7 @@ int WebSiteManagerListCtrl::OnPreActivationFtComboMsg(int)
 
 void WebSiteManagerListCtrl::ClearRows()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
+    // The rows go with their pointers; the list frees the records after.
     DeleteAllItems();
 }
 
@@ -291,18 +279,27 @@ WebSiteManagerListCtrl::SpreadIndex WebSiteManagerListCtrl::FindPageSpread(const
     if (!document)
         return {};
     if (m_bKeepPlaces && m_PageSpreads.empty()) {
-        // Each page spread's place, found once for the whole fill.
+        // Each page spread with its first page, listed once for the whole fill.
         int first = 0;
-        for (int i = 0; i < document->GetSpreadCount(); ++i)
-            if (const Spread* each = document->GetSpread(i)) {
-                m_PageSpreads[each] = {i, first};
+        for (int i = 0; i < document->GetSpreadCount(); ++i) {
+            const Spread* each = document->GetSpread(i);
+            m_PageSpreads.push_back({each, first});
+            if (each)
                 first += each->GetPageCount();
-            }
+        }
         m_nKeptHomePage = document->GetHomePageIndex();
     }
     if (m_bKeepPlaces) {
-        const auto found = m_PageSpreads.find(spread);
-        return found == m_PageSpreads.end() ? SpreadIndex{} : found->second;
+        // A page spread's number is its place in the list; anything else is
+        // looked for.
+        const int number = spread ? spread->GetSpreadNumber() : -1;
+        const int count = static_cast<int>(m_PageSpreads.size());
+        if (number >= 0 && number < count && m_PageSpreads[static_cast<size_t>(number)].spread == spread)
+            return {number, m_PageSpreads[static_cast<size_t>(number)].firstPage};
+        for (int i = 0; spread && i < count; ++i)
+            if (m_PageSpreads[static_cast<size_t>(i)].spread == spread)
+                return {i, m_PageSpreads[static_cast<size_t>(i)].firstPage};
+        return {};
     }
     const int index = document->GetSpreadIndex(spread, false);
     const DocModel* model = document->GetDocModel();

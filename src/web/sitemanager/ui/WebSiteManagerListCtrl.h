@@ -26,7 +26,6 @@ public:
         int id = 0;
     };
 
-    WebSiteManagerListCtrlData() = default;
     WebSiteManagerListCtrlData(int columns, int id, bool blank);
     virtual ~WebSiteManagerListCtrlData();
     WebSiteManagerListCtrlData(const WebSiteManagerListCtrlData&) = delete;
@@ -36,13 +35,14 @@ public:
     // after a refill.
     virtual bool RefersToSame(const WebSiteManagerListCtrlData& other) const;
 
-    CellBlock* GetCellBlock() const { return m_pCells; }
-    void SetCellBlock(CellBlock* cells);
-    CellState* GetCells() const { return m_pCells ? m_pCells->cells.data() : nullptr; }
+    CellBlock* GetCellBlock() const { return &m_Cells; }
+    CellState* GetCells() const { return m_Cells.cells.data(); }
     bool IsBlank() const { return m_bBlank; }
 
 private:
-    CellBlock* m_pCells = nullptr;
+    // Held in the record, a list of thousands of rows making one block less
+    // for each; the cells are the lists' to change through a const record.
+    mutable CellBlock m_Cells;
     bool m_bBlank = false;
 };
 
@@ -173,6 +173,12 @@ private:
     SpreadIndex FindPageSpread(const Spread* spread) const;
     mutable bool m_bKeepPlaces = false;
     mutable std::unordered_map<const Spread*, SpreadPlace> m_Places;
-    mutable std::unordered_map<const Spread*, SpreadIndex> m_PageSpreads;
+    // The page spreads in order, each with the index of its first page.
+    struct ListedSpread
+    {
+        const Spread* spread = nullptr;
+        int firstPage = 0;
+    };
+    mutable std::vector<ListedSpread> m_PageSpreads;
     mutable int m_nKeptHomePage = 0;
 };

@@ -11,7 +11,8 @@
 // columns would otherwise make one item object per cell. Rows appended
 // during a fill reach the views in one insertion when it ends. A row's
 // texts may be left to a text source, asked the first time one of them is
-// read, so that a fill of thousands of rows makes only the texts shown.
+// read, so that a fill of thousands of rows makes only the texts shown;
+// with a text source set, every row inserted starts so.
 class WebToolsListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -48,7 +49,7 @@ public:
     void SetText(int row, int column, const QString& text);
     QString GetText(int row, int column) const;
     void SetRowData(int row, void* data);
-    void* GetRowData(int row) const;
+    void* GetRowData(int row) const { return IsRow(row) ? m_Rows[static_cast<size_t>(row)].data : nullptr; }
     void SetRowImage(int row, int image);
     // -1 outside the rows.
     int GetRowImage(int row) const;
@@ -63,6 +64,9 @@ private:
     struct Row
     {
         std::vector<QString> texts;
+        // The first text of a row inserted with its texts left to the
+        // source, until they are made.
+        QString first;
         void* data = nullptr;
         int image = 0;
         bool textsLeft = false;
