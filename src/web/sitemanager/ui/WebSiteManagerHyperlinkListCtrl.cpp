@@ -242,9 +242,9 @@ const HyperlinkTarget& TargetOf(const HyperlinkData& data, std::optional<Hyperli
 
 } // namespace
 
-WebSiteManagerHyperlinkListCtrl::HyperlinkData::HyperlinkData()
-    : WebSiteManagerListCtrlData(MaxColumns, 0, false)
+WebSiteManagerHyperlinkListCtrl::HyperlinkData::HyperlinkData() : WebSiteManagerListCtrlData(0, false)
 {
+    HoldCells(m_RowCells);
 }
 
 WebSiteManagerHyperlinkListCtrl::HyperlinkData::~HyperlinkData() = default;
@@ -732,11 +732,12 @@ int WebSiteManagerHyperlinkListCtrl::LinkTypeOf(const HyperlinkData& data)
 
 void WebSiteManagerHyperlinkListCtrl::AddLinkRow(HyperlinkData& data)
 {
-    if (LinkTypeOf(data) == Hyperlink::NoLink)
+    const int type = LinkTypeOf(data);
+    if (type == Hyperlink::NoLink)
         return;
     // The row's texts are the text source's from the start.
     InsertRow(GetItemCount(), &data, data.pageName, data.image);
-    SetCells(data);
+    SetCells(data, type);
 }
 
 CString WebSiteManagerHyperlinkListCtrl::LinkedToText(const HyperlinkData& data) const
@@ -795,12 +796,11 @@ CString WebSiteManagerHyperlinkListCtrl::TargetTypeText(int type)
     }
 }
 
-bool WebSiteManagerHyperlinkListCtrl::IsTargetless(const HyperlinkData& data) const
+bool WebSiteManagerHyperlinkListCtrl::IsTargetless(int kind, int linkType)
 {
-    const int type = LinkTypeOf(data);
-    if (type == Hyperlink::Email || type == Hyperlink::ECommerce)
+    if (linkType == Hyperlink::Email || linkType == Hyperlink::ECommerce)
         return true;
-    return data.kind == TextLinks && type == Hyperlink::TitleOnly;
+    return kind == TextLinks && linkType == Hyperlink::TitleOnly;
 }
 
 void WebSiteManagerHyperlinkListCtrl::MakeRowTexts(const HyperlinkData& data, std::vector<QString>& texts) const
@@ -866,13 +866,13 @@ void WebSiteManagerHyperlinkListCtrl::RefreshCells(int row, bool redraw)
     HyperlinkData* data = GetLinkData(row);
     if (!data)
         return;
-    SetCells(*data);
+    SetCells(*data, LinkTypeOf(*data));
     LeaveTextsToSource(row);
     if (redraw)
         RedrawRow(row);
 }
 
-void WebSiteManagerHyperlinkListCtrl::SetCells(HyperlinkData& data)
+void WebSiteManagerHyperlinkListCtrl::SetCells(HyperlinkData& data, int linkType)
 {
     CellState* cells = data.GetCells();
     cells[HyperlinkColumn].enabled = 0;
@@ -893,7 +893,7 @@ void WebSiteManagerHyperlinkListCtrl::SetCells(HyperlinkData& data)
             if (target.GetActiveFramePage() == m_Frames[i].pageIndex && !target.GetActiveFrame().IsEmpty() &&
                 target.GetActiveFrame() == m_Frames[i].frameName)
                 cells[ActiveFrameColumn].comboSelection = int(i) + 1;
-        const bool targetless = IsTargetless(data);
+        const bool targetless = IsTargetless(data.kind, linkType);
         const bool marquee = data.marquee;
         cells[TargetTypeColumn].enabled = !targetless && !marquee;
         const bool named = data.kind == TextLinks
@@ -914,7 +914,7 @@ void WebSiteManagerHyperlinkListCtrl::SetCells(HyperlinkData& data)
             cells[PopupSettingsColumn].enabled = popupAllowed && data.usePopup;
             cells[AccessKeyColumn].enabled = !marquee;
             if (m_nKind == TextLinks && data.textAttribute) {
-                const bool plain = LinkTypeOf(data) != Hyperlink::TitleOnly;
+                const bool plain = linkType != Hyperlink::TitleOnly;
                 cells[AccessKeyColumn].enabled = plain;
                 cells[StandardColoursColumn].value = data.textAttribute->IsUsingHyperLinkColour() ? 1 : 0;
                 cells[UnderlinedColumn].value = data.textAttribute->IsUnderlined() ? 1 : 0;

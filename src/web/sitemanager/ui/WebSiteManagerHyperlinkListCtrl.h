@@ -124,6 +124,9 @@ public:
         std::unique_ptr<WebPopupInfo> popup;
         std::unique_ptr<IFrameObject> frameCopy;
         int key = 0;
+
+    private:
+        std::array<CellState, MaxColumns> m_RowCells;
     };
 
     explicit WebSiteManagerHyperlinkListCtrl(QWidget* parent = nullptr);
@@ -213,8 +216,8 @@ private:
     void AddLinkRow(HyperlinkData& data);
     // The cell states now; the texts when next read (MakeRowTexts).
     void RefreshCells(int row, bool redraw = true);
-    // The record's cell states, by its link.
-    void SetCells(HyperlinkData& data);
+    // The record's cell states, by its link, whose type the caller read.
+    void SetCells(HyperlinkData& data, int linkType);
     void MakeRowTexts(const HyperlinkData& data, std::vector<QString>& texts) const;
     void SetTargetName(HyperlinkData& data, const CString& name);
     void SetTargetType(HyperlinkData& data, int type);
@@ -224,7 +227,7 @@ private:
     // An edited copy of a text row's attribute becomes its working one.
     HyperLinkAttProxy* EditAttribute(HyperlinkData& data);
     void TakeDialogLink(HyperlinkData& data, Hyperlink* link);
-    bool IsTargetless(const HyperlinkData& data) const;
+    static bool IsTargetless(int kind, int linkType);
     int RowOfData(const HyperlinkData* data) const;
     // The frame objects carry their rows' pending Active Document values
     // while set; false gives them back their own.

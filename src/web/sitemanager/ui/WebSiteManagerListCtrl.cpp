@@ -12,9 +12,15 @@
 
 namespace CP = WebToolsCellPainter;
 
-WebSiteManagerListCtrlData::WebSiteManagerListCtrlData(int columns, int id, bool blank) : m_bBlank(blank)
+WebSiteManagerListCtrlData::WebSiteManagerListCtrlData(int columns, int id, bool blank)
+    : m_OwnCells(static_cast<size_t>(std::max(columns, 1))), m_bBlank(blank)
 {
-    m_Cells.cells.resize(static_cast<size_t>(std::max(columns, 1)));
+    m_Cells.cells = m_OwnCells;
+    m_Cells.id = id;
+}
+
+WebSiteManagerListCtrlData::WebSiteManagerListCtrlData(int id, bool blank) : m_bBlank(blank)
+{
     m_Cells.id = id;
 }
 
@@ -101,11 +107,6 @@ void WebSiteManagerListCtrl::UntickContextRow()
     }
 }
 
-WebSiteManagerListCtrlData* WebSiteManagerListCtrl::GetRowData(int row) const
-{
-    return static_cast<WebSiteManagerListCtrlData*>(GetItemData(row));
-}
-
 CellState* WebSiteManagerListCtrl::GetRowCells(int row) const
 {
     WebSiteManagerListCtrlData* data = GetRowData(row);
@@ -172,22 +173,6 @@ void WebSiteManagerListCtrl::ClearRows()
 {
     // The rows go with their pointers; the list frees the records after.
     DeleteAllItems();
-}
-
-bool WebSiteManagerListCtrl::CompareBlankRows(const WebSiteManagerListCtrlData* a, const WebSiteManagerListCtrlData* b,
-                                              int& result)
-{
-    const bool blankA = !a || a->IsBlank();
-    const bool blankB = !b || b->IsBlank();
-    if (blankA && blankB)
-        result = 0;
-    else if (blankA)
-        result = 1;
-    else if (blankB)
-        result = -1;
-    else
-        return false;
-    return true;
 }
 
 int WebSiteManagerListCtrl::GetSpreadImage(int spreadIndex, int masterCount, int pageCount)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -22,10 +23,11 @@ public:
     // The row's cells with an id (9999 in a blank row).
     struct CellBlock
     {
-        std::vector<CellState> cells;
+        std::span<CellState> cells;
         int id = 0;
     };
 
+    // A record with its own block of that many cells.
     WebSiteManagerListCtrlData(int columns, int id, bool blank);
     virtual ~WebSiteManagerListCtrlData();
     WebSiteManagerListCtrlData(const WebSiteManagerListCtrlData&) = delete;
@@ -39,9 +41,16 @@ public:
     CellState* GetCells() const { return m_Cells.cells.data(); }
     bool IsBlank() const { return m_bBlank; }
 
+protected:
+    // A record that holds its cells itself hands them over from its own
+    // constructor: a list of thousands of rows then makes one block less
+    // for each.
+    WebSiteManagerListCtrlData(int id, bool blank);
+    void HoldCells(std::span<CellState> cells) { m_Cells.cells = cells; }
+
 private:
-    // Held in the record, a list of thousands of rows making one block less
-    // for each; the cells are the lists' to change through a const record.
+    std::vector<CellState> m_OwnCells;
+    // The cells are the lists' to change through a const record.
     mutable CellBlock m_Cells;
     bool m_bBlank = false;
 };
@@ -96,7 +105,15 @@ public:
     // Blank rows sort last: 0 when both are blank, 1 when only a, -1 when
     // only b; false when neither is (the caller compares the contents).
     static bool CompareBlankRows(const WebSiteManagerListCtrlData* a, const WebSiteManagerListCtrlData* b,
-                                 int& result);
+                                 int& result)
+    {
+        const bool blankA = !a || a->IsBlank();
+        const bool blankB = !b || b->IsBlank();
+        if (!blankA && !blankB)
+            return false;
+        result = blankA && blankB ? 0 : (blankA ? 1 : -1);
+        return true;
+    }
     // The image of an object on a spread: masters first, then the site's
     // pages, then the pasteboard.
     static int GetSpreadImage(int spreadIndex, int masterCount, int pageCount);
@@ -121,7 +138,10 @@ public:
         const WebSiteManagerListCtrl& m_List;
         bool m_bOuter;
     };
-    WebSiteManagerListCtrlData* GetRowData(int row) const;
+    WebSiteManagerListCtrlData* GetRowData(int row) const
+    {
+        return static_cast<WebSiteManagerListCtrlData*>(GetItemData(row));
+    }
 
     DornelDoc* GetDocument() const { return m_pDocument; }
     CView* GetView() const { return m_pView; }

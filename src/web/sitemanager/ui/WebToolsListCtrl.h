@@ -10,11 +10,11 @@
 #include "platform/mfc/Types.h"
 #include "platform/ui/VUIImageList.h"
 #include "web/sitemanager/ui/WebToolsHeaderCtrl.h"
+#include "web/sitemanager/ui/WebToolsListModel.h"
 
 class CmdTransaction;
 class QComboBox;
 class QLineEdit;
-class WebToolsListModel;
 class WebToolsFooterCtrl;
 class WTLCCombo;
 class WTLCDialogButton;
@@ -83,7 +83,7 @@ public:
     void SetItemText(int row, int column, const CString& text);
     CString GetItemText(int row, int column) const;
     void SetItemData(int row, void* data);
-    void* GetItemData(int row) const;
+    void* GetItemData(int row) const { return m_pModel->GetRowData(row); }
     void SetItemImage(int row, int image);
     int GetItemImage(int row) const;
     int GetItemCount() const;

@@ -66,7 +66,13 @@ void WebToolsListModel::TellRows()
 int WebToolsListModel::InsertRow(int row, const QString& text, void* data, int image)
 {
     row = std::clamp(row, 0, Count());
-    Row added;
+    // A fill appends in place, told to the views when it ends.
+    const bool appended = m_nFills > 0 && row == Count();
+    if (!appended) {
+        TellRows();
+        beginInsertRows({}, row, row);
+    }
+    Row& added = appended ? m_Rows.emplace_back() : *m_Rows.emplace(m_Rows.begin() + row);
     if (m_TextSource) {
         // The source makes the other texts when one is first read; till
         // then the row holds its first text alone.
@@ -79,15 +85,10 @@ int WebToolsListModel::InsertRow(int row, const QString& text, void* data, int i
     }
     added.data = data;
     added.image = image;
-    if (m_nFills > 0 && row == Count()) {
-        m_Rows.push_back(std::move(added));
-        return row;
+    if (!appended) {
+        ++m_nTold;
+        endInsertRows();
     }
-    TellRows();
-    beginInsertRows({}, row, row);
-    m_Rows.insert(m_Rows.begin() + row, std::move(added));
-    ++m_nTold;
-    endInsertRows();
     return row;
 }
 
