@@ -735,8 +735,10 @@ void WebSiteManagerHyperlinkListCtrl::AddLinkRow(HyperlinkData& data)
     const int type = LinkTypeOf(data);
     if (type == Hyperlink::NoLink)
         return;
-    // The row's texts are the text source's from the start.
-    InsertRow(GetItemCount(), &data, data.pageName, data.image);
+    // The row's texts, the page name too, are the text source's from the
+    // start: thousands of rows each holding a share of their page's name
+    // cost more than the fill's other work on a row.
+    InsertRow(GetItemCount(), &data, CString(), data.image);
     SetCells(data, type);
 }
 
@@ -809,6 +811,7 @@ void WebSiteManagerHyperlinkListCtrl::MakeRowTexts(const HyperlinkData& data, st
         if (column < static_cast<int>(texts.size()))
             texts[static_cast<size_t>(column)] = text.ToQString();
     };
+    set(PageColumn, data.pageName);
     if (data.kind == TextLinks)
         set(HyperlinkColumn,
             CString(u"Text \"") + Story::CVGlyphToCString::GetText(data.start, data.end) + CString(u"\""));

@@ -217,11 +217,17 @@ WebSiteManagerListCtrl::SpreadPlaces::~SpreadPlaces()
 
 void WebSiteManagerListCtrl::PlaceSpread(const Spread* spread, CString& pageName, int& image, int& key) const
 {
+    // While places are kept, a page spread keeps its own beside it in the
+    // list of pages, any other spread in the map.
+    ListedSpread* listed = m_bKeepPlaces ? ListedPageSpread(spread) : nullptr;
     if (m_bKeepPlaces) {
-        if (const auto kept = m_Places.find(spread); kept != m_Places.end()) {
-            pageName = kept->second.pageName;
-            image = kept->second.image;
-            key = kept->second.key;
+        const SpreadPlace* kept = listed && listed->placed ? &listed->place : nullptr;
+        if (const auto found = listed ? m_Places.end() : m_Places.find(spread); found != m_Places.end())
+            kept = &found->second;
+        if (kept) {
+            pageName = kept->pageName;
+            image = kept->image;
+            key = kept->key;
             return;
         }
     }
@@ -232,7 +238,8 @@ void WebSiteManagerListCtrl::PlaceSpread(const Spread* spread, CString& pageName
         pageName = CString(u"Pasteboard");
         image = ImagePasteboard;
         key = masters + pages;
-    } else if (spread->IsMasterSpread()) {
+    } else if (!listed && spread->IsMasterSpread()) {
+        // A listed page spread is no master page.
         key = document->GetMasterIndex(spread);
         // Master pages have no page properties of their own: the name the other lists give them.
         const DocModel* model = document->GetDocModel();
@@ -254,16 +261,20 @@ void WebSiteManagerListCtrl::PlaceSpread(const Spread* spread, CString& pageName
                                                                                                  : ImagePage;
         key = masters + where.spread;
     }
-    if (m_bKeepPlaces)
+    if (listed) {
+        listed->place = {pageName, image, key};
+        listed->placed = true;
+    } else if (m_bKeepPlaces) {
         m_Places[spread] = {pageName, image, key};
+    }
 }
 
-WebSiteManagerListCtrl::SpreadIndex WebSiteManagerListCtrl::FindPageSpread(const Spread* spread) const
+WebSiteManagerListCtrl::ListedSpread* WebSiteManagerListCtrl::ListedPageSpread(const Spread* spread) const
 {
     DornelDoc* document = m_pDocument;
-    if (!document)
-        return {};
-    if (m_bKeepPlaces && m_PageSpreads.empty()) {
+    if (!document || !spread)
+        return nullptr;
+    if (m_PageSpreads.empty()) {
         // Each page spread with its first page, listed once for the whole fill.
         int first = 0;
         for (int i = 0; i < document->GetSpreadCount(); ++i) {
@@ -274,16 +285,26 @@ WebSiteManagerListCtrl::SpreadIndex WebSiteManagerListCtrl::FindPageSpread(const
         }
         m_nKeptHomePage = document->GetHomePageIndex();
     }
+    // A page spread's number is its place in the list.
+    const int number = spread->GetSpreadNumber();
+    if (number < 0 || number >= static_cast<int>(m_PageSpreads.size()))
+        return nullptr;
+    ListedSpread& listed = m_PageSpreads[static_cast<size_t>(number)];
+    return listed.spread == spread ? &listed : nullptr;
+}
+
+WebSiteManagerListCtrl::SpreadIndex WebSiteManagerListCtrl::FindPageSpread(const Spread* spread) const
+{
+    DornelDoc* document = m_pDocument;
+    if (!document)
+        return {};
     if (m_bKeepPlaces) {
-        // A page spread's number is its place in the list; anything else is
-        // looked for.
-        const int number = spread ? spread->GetSpreadNumber() : -1;
-        const int count = static_cast<int>(m_PageSpreads.size());
-        if (number >= 0 && number < count && m_PageSpreads[static_cast<size_t>(number)].spread == spread)
-            return {number, m_PageSpreads[static_cast<size_t>(number)].firstPage};
-        for (int i = 0; spread && i < count; ++i)
-            if (m_PageSpreads[static_cast<size_t>(i)].spread == spread)
-                return {i, m_PageSpreads[static_cast<size_t>(i)].firstPage};
+        if (const ListedSpread* listed = ListedPageSpread(spread))
+            return {static_cast<int>(listed - m_PageSpreads.data()), listed->firstPage};
+        // A spread whose number is not its place is looked for.
+        for (size_t i = 0; spread && i < m_PageSpreads.size(); ++i)
+            if (m_PageSpreads[i].spread == spread)
+                return {static_cast<int>(i), m_PageSpreads[i].firstPage};
         return {};
     }
     const int index = document->GetSpreadIndex(spread, false);

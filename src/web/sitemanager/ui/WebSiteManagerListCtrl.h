@@ -193,12 +193,18 @@ private:
     SpreadIndex FindPageSpread(const Spread* spread) const;
     mutable bool m_bKeepPlaces = false;
     mutable std::unordered_map<const Spread*, SpreadPlace> m_Places;
-    // The page spreads in order, each with the index of its first page.
+    // The page spreads in order, each with the index of its first page and,
+    // once worked out, its place.
     struct ListedSpread
     {
         const Spread* spread = nullptr;
         int firstPage = 0;
+        bool placed = false;
+        SpreadPlace place;
     };
+    // The spread's entry in the list of page spreads (made at the first
+    // call while places are kept), found by its number; null for any other.
+    ListedSpread* ListedPageSpread(const Spread* spread) const;
     mutable std::vector<ListedSpread> m_PageSpreads;
     mutable int m_nKeptHomePage = 0;
 };

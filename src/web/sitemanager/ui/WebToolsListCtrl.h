@@ -101,8 +101,8 @@ public:
     private:
         WebToolsListCtrl& m_List;
     };
-    // Makes the texts after the first of a row left to it (texts[column]),
-    // the first time one of them is read.
+    // Makes the texts after the first of a row left to it (texts[column];
+    // the first too, if it writes it), the first time one of them is read.
     void SetTextSource(std::function<void(int row, std::vector<QString>& texts)> source);
     // The row's texts after the first are made again when next read.
     void LeaveTextsToSource(int row);

@@ -22,7 +22,7 @@ public:
     static constexpr int ImageRole = Qt::UserRole + 2;
 
     // Writes the texts of a row whose texts were left to it; the first is
-    // already there.
+    // there as the row was inserted, and the source may write it too.
     using TextSource = std::function<void(int row, std::vector<QString>& texts)>;
 
     explicit WebToolsListModel(QObject* parent = nullptr);
