@@ -1085,3 +1085,53 @@ TEST(WebSiteManagerHyperlinkTest, UsePopupOffAndOnKeepsTheLinksSettings)
     EXPECT_EQ(sized->GetHyperlink()->GetPopupInfo()->m_nValidFlags, int(WebPopupInfo::WidthValid));
     EXPECT_EQ(plain->GetHyperlink()->GetPopupInfo()->m_nValidFlags, 0);
 }
+
+// Each link is listed under the place it lies on, with that place's
+// picture: the master page, the home page, another page, the pasteboard;
+// two links a place, the second placed as the first.
+TEST(WebSiteManagerHyperlinkTest, EachLinkShowsThePlaceItLiesOn)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const int home = document.GetHomePageIndex();
+    const int other = home == 1 ? 2 : 1;
+    Spread* pasteboard = document.GetSpecialSpread(0);
+    ASSERT_NE(pasteboard, nullptr);
+    const auto pageName = [&document](int spread) {
+        return document.GetSpread(spread)->GetPageProperties()->GetPageName().ToQString();
+    };
+    struct Case
+    {
+        Spread* spread;
+        QString url;
+        QString name;
+        int image;
+    };
+    const Case cases[] = {
+        {document.GetMasterSpread(0), QStringLiteral("http://master.example/"),
+         document.GetDocModel()->GetMasterPageName(0, true).ToQString(), Links::ImageMasterPage},
+        {document.GetSpread(home), QStringLiteral("http://home.example/"), pageName(home), Links::ImageHomePage},
+        {document.GetSpread(other), QStringLiteral("http://other.example/"), pageName(other), Links::ImagePage},
+        {pasteboard, QStringLiteral("http://pasteboard.example/"), QStringLiteral("Pasteboard"),
+         Links::ImagePasteboard},
+    };
+    for (const Case& c : cases)
+        for (int i = 0; i < 2; ++i) {
+            auto* spot = new HotSpot;
+            c.spread->GetNextLayer()->AddObject(spot, true);
+            auto* link = new Hyperlink;
+            link->SetURL(CString(c.url + QString::number(i)));
+            spot->SetHyperlink(link);
+        }
+    OpenPage open(site);
+    ASSERT_NE(open.list, nullptr);
+    open.Kind(Links::ObjectLinks);
+    for (const Case& c : cases)
+        for (int i = 0; i < 2; ++i) {
+            const int row = open.RowOf(QStringLiteral("URL: ") + c.url + QString::number(i));
+            ASSERT_GE(row, 0) << c.url.toStdString() << i;
+            EXPECT_EQ(open.list->GetItemText(row, Links::PageColumn).ToQString(), c.name) << c.url.toStdString();
+            EXPECT_EQ(open.list->GetItemImage(row), c.image) << c.url.toStdString();
+        }
+}
