@@ -546,7 +546,8 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
             // A plain engine attribute is edited like any other.
             data->textAttribute = Kernel::CPtr<HyperLinkAttProxy>(new HyperLinkAttProxy(*found.link));
         }
-        PlaceSpread(data->spread, data->pageName, data->image, data->key);
+        CString pageName;
+        PlaceSpread(data->spread, pageName, data->image, data->key);
         m_AllRows.push_back(std::move(data));
     }
     // 2. Links on objects; document frames. 3. Links of the elements inside
@@ -625,7 +626,6 @@ WebSiteManagerHyperlinkListCtrl::AddObjectRow(DrawObject* object, const Hyperlin
         PlaceSpread(place.spread, place.pageName, place.image, place.key);
     }
     data->spread = place.spread;
-    data->pageName = place.pageName;
     data->image = place.image;
     data->key = place.key;
     m_AllRows.push_back(std::move(data));
@@ -811,7 +811,15 @@ void WebSiteManagerHyperlinkListCtrl::MakeRowTexts(const HyperlinkData& data, st
         if (column < static_cast<int>(texts.size()))
             texts[static_cast<size_t>(column)] = text.ToQString();
     };
-    set(PageColumn, data.pageName);
+    // A row on a spread shows the page's name as it is shown: a fill of
+    // thousands of rows would otherwise hold a share of it in each.
+    CString pageName = data.pageName;
+    if (data.kind != NavigationTree) {
+        int image = 0;
+        int key = 0;
+        PlaceSpread(data.spread, pageName, image, key);
+    }
+    set(PageColumn, pageName);
     if (data.kind == TextLinks)
         set(HyperlinkColumn,
             CString(u"Text \"") + Story::CVGlyphToCString::GetText(data.start, data.end) + CString(u"\""));
@@ -1404,6 +1412,8 @@ void WebSiteManagerHyperlinkListCtrl::SortByColumn(int column, bool ascending)
 {
     if (column < 0 || column >= GetColumnCount())
         column = PageColumn;
+    // Texts made meanwhile ask each page's name once.
+    SpreadPlaces places(*this);
     // Texts are read once, before the rows move: finding a row's text by its
     // record on every comparison made a sort of thousands of rows crawl.
     std::unordered_map<const HyperlinkData*, CString> texts;

@@ -107,6 +107,8 @@ public:
         bool workingLink = false;
         WebTreeExternalLink* offsite = nullptr;
         bool modified = false;
+        // An off-site row's name for column 0; a row on a spread shows its
+        // page's.
         CString pageName;
         bool hasRange = false;
         Story::CLogPos start;
