@@ -546,8 +546,7 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
             // A plain engine attribute is edited like any other.
             data->textAttribute = Kernel::CPtr<HyperLinkAttProxy>(new HyperLinkAttProxy(*found.link));
         }
-        CString pageName;
-        PlaceSpread(data->spread, pageName, data->image, data->key);
+        PlaceSpread(data->spread, data->image, data->key);
         m_AllRows.push_back(std::move(data));
     }
     // 2. Links on objects; document frames. 3. Links of the elements inside
@@ -558,12 +557,13 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
     HolderPlace place;
     for (INT_PTR i = 0; i < objects.Objects.GetSize(); ++i) {
         DrawObject* object = objects.Objects[i];
-        if (!object || !object->GetHyperlink())
+        const Hyperlink* link = object ? object->GetHyperlink() : nullptr;
+        if (!link)
             continue;
         const SpecialClasses::Answers& is = classes.AnswersFor(object);
         if (is.gallery)
             continue;
-        HyperlinkData& data = AddObjectRow(object, *object->GetHyperlink(), -1, place);
+        HyperlinkData& data = AddObjectRow(object, *link, -1, place);
         data.marquee = is.marquee;
         if (is.frame) {
             data.kind = DocumentFrames;
@@ -617,13 +617,17 @@ WebSiteManagerHyperlinkListCtrl::AddObjectRow(DrawObject* object, const Hyperlin
     if (link.GetPopupInfo())
         data->popup = std::make_unique<WebPopupInfo>(*link.GetPopupInfo());
     // Objects come page by page: the place of the last one's spread mostly
-    // serves the next.
-    DrawObject* holder = object->GetSpread();
-    if (!place.known || holder != place.holder) {
-        place.known = true;
-        place.holder = holder;
-        place.spread = dynamic_cast<Spread*>(holder);
-        PlaceSpread(place.spread, place.pageName, place.image, place.key);
+    // serves the next, found without climbing to the spread when the object
+    // shares the last one's parent.
+    if (!place.known || object->GetParent() != place.parent) {
+        DrawObject* holder = object->GetSpread();
+        place.parent = object->GetParent();
+        if (!place.known || holder != place.holder) {
+            place.known = true;
+            place.holder = holder;
+            place.spread = dynamic_cast<Spread*>(holder);
+            PlaceSpread(place.spread, place.image, place.key);
+        }
     }
     data->spread = place.spread;
     data->image = place.image;

@@ -14,6 +14,7 @@ class Hyperlink;
 class HyperLinkAttProxy;
 class IFrameObject;
 class Spread;
+class Tree;
 class WebPopupInfo;
 class WebTreeExternalLink;
 
@@ -202,13 +203,14 @@ private:
     // The cell and footer Active Frame combos of the kind shown list the
     // site's frames again.
     void RefillActiveFrames();
-    // The page of the spread that held the last object placed.
+    // The page of the spread that held the last object placed, and that
+    // object's parent.
     struct HolderPlace
     {
         bool known = false;
+        const Tree* parent = nullptr;
         const DrawObject* holder = nullptr;
         Spread* spread = nullptr;
-        CString pageName;
         int image = 0;
         int key = 0;
     };

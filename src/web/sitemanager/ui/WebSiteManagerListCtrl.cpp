@@ -217,56 +217,70 @@ WebSiteManagerListCtrl::SpreadPlaces::~SpreadPlaces()
 
 void WebSiteManagerListCtrl::PlaceSpread(const Spread* spread, CString& pageName, int& image, int& key) const
 {
+    const SpreadPlace& place = Place(spread, true);
+    pageName = place.pageName;
+    image = place.image;
+    key = place.key;
+}
+
+void WebSiteManagerListCtrl::PlaceSpread(const Spread* spread, int& image, int& key) const
+{
+    const SpreadPlace& place = Place(spread, false);
+    image = place.image;
+    key = place.key;
+}
+
+const WebSiteManagerListCtrl::SpreadPlace& WebSiteManagerListCtrl::Place(const Spread* spread, bool named) const
+{
     // While places are kept, a page spread keeps its own beside it in the
     // list of pages, any other spread in the map.
     ListedSpread* listed = m_bKeepPlaces ? ListedPageSpread(spread) : nullptr;
-    if (m_bKeepPlaces) {
-        const SpreadPlace* kept = listed && listed->placed ? &listed->place : nullptr;
-        if (const auto found = listed ? m_Places.end() : m_Places.find(spread); found != m_Places.end())
-            kept = &found->second;
-        if (kept) {
-            pageName = kept->pageName;
-            image = kept->image;
-            key = kept->key;
-            return;
-        }
-    }
+    SpreadPlace* kept = nullptr;
+    if (listed)
+        kept = &listed->place;
+    else if (m_bKeepPlaces)
+        kept = &m_Places[spread];
+    if (kept && kept->known && (kept->named || !named))
+        return *kept;
+    SpreadPlace& place = kept ? *kept : m_LastPlace;
+    place = SpreadPlace();
+    place.known = true;
+    place.named = named;
     DornelDoc* document = m_pDocument;
     const int masters = document ? document->GetMasterSpreadCount() : 0;
     const int pages = document ? document->GetSpreadCount() : 0;
     if (!spread || !document) {
-        pageName = CString(u"Pasteboard");
-        image = ImagePasteboard;
-        key = masters + pages;
+        place.pageName = CString(u"Pasteboard");
+        place.image = ImagePasteboard;
+        place.key = masters + pages;
     } else if (!listed && spread->IsMasterSpread()) {
         // A listed page spread is no master page.
-        key = document->GetMasterIndex(spread);
+        place.key = document->GetMasterIndex(spread);
         // Master pages have no page properties of their own: the name the other lists give them.
         const DocModel* model = document->GetDocModel();
-        pageName = model ? model->GetMasterPageName(key, true) : CString();
-        image = ImageMasterPage;
+        if (named && model)
+            place.pageName = model->GetMasterPageName(place.key, true);
+        place.image = ImageMasterPage;
     } else if (const SpreadIndex where = FindPageSpread(spread); where.spread < 0) {
-        pageName = CString(u"Pasteboard");
-        image = ImagePasteboard;
-        key = masters + pages;
+        place.pageName = CString(u"Pasteboard");
+        place.image = ImagePasteboard;
+        place.key = masters + pages;
     } else {
         // Names go by page index, which a spread of several pages leaves
         // behind the spread index: the page's own name, else the default
         // name of its first page, as the document names it.
-        const WebPageProperties* properties = spread->GetPageProperties();
-        pageName = properties ? properties->GetPageName() : CString();
-        if (pageName.IsEmpty())
-            pageName = DornelDoc::GetDefaultPageName(where.firstPage);
-        image = where.spread == (m_bKeepPlaces ? m_nKeptHomePage : document->GetHomePageIndex()) ? ImageHomePage
-                                                                                                 : ImagePage;
-        key = masters + where.spread;
+        if (named) {
+            const WebPageProperties* properties = spread->GetPageProperties();
+            place.pageName = properties ? properties->GetPageName() : CString();
+            if (place.pageName.IsEmpty())
+                place.pageName = DornelDoc::GetDefaultPageName(where.firstPage);
+        }
+        place.image = where.spread == (m_bKeepPlaces ? m_nKeptHomePage : document->GetHomePageIndex())
+                          ? ImageHomePage
+                          : ImagePage;
+        place.key = masters + where.spread;
     }
-    if (listed) {
-        listed->place = {pageName, image, key};
-        listed->placed = true;
-    } else if (m_bKeepPlaces) {
-        m_Places[spread] = {pageName, image, key};
-    }
+    return place;
 }
 
 WebSiteManagerListCtrl::ListedSpread* WebSiteManagerListCtrl::ListedPageSpread(const Spread* spread) const

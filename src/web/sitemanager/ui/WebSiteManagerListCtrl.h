@@ -122,6 +122,8 @@ public:
     // pasteboard), with its key: masters first, then pages, then the
     // pasteboard.
     void PlaceSpread(const Spread* spread, CString& pageName, int& image, int& key) const;
+    // The same without the page name, which costs the most.
+    void PlaceSpread(const Spread* spread, int& image, int& key) const;
     // While one stands, PlaceSpread answers each spread once: a fill of
     // thousands of rows over a few pages asks the same spreads again and
     // again, and every answer walks the document. The document must not
@@ -180,10 +182,17 @@ private:
     WebSiteManagerListCtrlData* m_pBlankRows[2] = {nullptr, nullptr};
     struct SpreadPlace
     {
+        bool known = false;
+        // Whether pageName was worked out.
+        bool named = false;
         CString pageName;
         int image = 0;
         int key = 0;
     };
+    // The spread's place, with its name when asked; kept while places are.
+    const SpreadPlace& Place(const Spread* spread, bool named) const;
+    // The last place worked out while none are kept.
+    mutable SpreadPlace m_LastPlace;
     // A page spread's index and the index of its first page; -1 when none.
     struct SpreadIndex
     {
@@ -199,7 +208,6 @@ private:
     {
         const Spread* spread = nullptr;
         int firstPage = 0;
-        bool placed = false;
         SpreadPlace place;
     };
     // The spread's entry in the list of page spreads (made at the first
