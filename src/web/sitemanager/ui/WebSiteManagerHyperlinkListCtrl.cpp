@@ -227,7 +227,9 @@ namespace {
 // into the scratch target, made only then. Read in place, as a copy for
 // every row of a fill and both rows of every sort comparison cost more than
 // the reading.
-const HyperlinkTarget& TargetOf(const HyperlinkData& data, std::optional<HyperlinkTarget>& scratch)
+// The same with the row's link as the caller read it (null for a text row).
+const HyperlinkTarget& TargetOf(const HyperlinkData& data, const Hyperlink* link,
+                                std::optional<HyperlinkTarget>& scratch)
 {
     if (data.kind == WebSiteManagerHyperlinkListCtrl::TextLinks) {
         scratch.emplace();
@@ -235,9 +237,12 @@ const HyperlinkTarget& TargetOf(const HyperlinkData& data, std::optional<Hyperli
             data.textAttribute->GetTarget(*scratch);
         return *scratch;
     }
-    if (const Hyperlink* link = data.Link())
-        return link->GetWindowTarget();
-    return scratch.emplace();
+    return link ? link->GetWindowTarget() : scratch.emplace();
+}
+
+const HyperlinkTarget& TargetOf(const HyperlinkData& data, std::optional<HyperlinkTarget>& scratch)
+{
+    return TargetOf(data, data.kind == WebSiteManagerHyperlinkListCtrl::TextLinks ? nullptr : data.Link(), scratch);
 }
 
 } // namespace
@@ -728,22 +733,33 @@ void WebSiteManagerHyperlinkListCtrl::Rebuild(int pageKey, int kind)
 
 int WebSiteManagerHyperlinkListCtrl::LinkTypeOf(const HyperlinkData& data)
 {
+    return LinkTypeOf(data, ReadLink(data));
+}
+
+const Hyperlink* WebSiteManagerHyperlinkListCtrl::ReadLink(const HyperlinkData& data)
+{
+    return data.kind == TextLinks ? nullptr : data.Link();
+}
+
+int WebSiteManagerHyperlinkListCtrl::LinkTypeOf(const HyperlinkData& data, const Hyperlink* link)
+{
     if (data.kind == TextLinks)
         return data.textAttribute ? data.textAttribute->GetType() : 0;
-    const Hyperlink* link = data.Link();
     return link ? link->GetType() : 0;
 }
 
 void WebSiteManagerHyperlinkListCtrl::AddLinkRow(HyperlinkData& data)
 {
-    const int type = LinkTypeOf(data);
+    // The link is read once for the row's type and its cells.
+    const Hyperlink* link = ReadLink(data);
+    const int type = LinkTypeOf(data, link);
     if (type == Hyperlink::NoLink)
         return;
     // The row's texts, the page name too, are the text source's from the
     // start: thousands of rows each holding a share of their page's name
     // cost more than the fill's other work on a row.
     InsertRow(GetItemCount(), &data, CString(), data.image);
-    SetCells(data, type);
+    SetCells(data, link, type);
 }
 
 CString WebSiteManagerHyperlinkListCtrl::LinkedToText(const HyperlinkData& data) const
@@ -881,13 +897,14 @@ void WebSiteManagerHyperlinkListCtrl::RefreshCells(int row, bool redraw)
     HyperlinkData* data = GetLinkData(row);
     if (!data)
         return;
-    SetCells(*data, LinkTypeOf(*data));
+    const Hyperlink* link = ReadLink(*data);
+    SetCells(*data, link, LinkTypeOf(*data, link));
     LeaveTextsToSource(row);
     if (redraw)
         RedrawRow(row);
 }
 
-void WebSiteManagerHyperlinkListCtrl::SetCells(HyperlinkData& data, int linkType)
+void WebSiteManagerHyperlinkListCtrl::SetCells(HyperlinkData& data, const Hyperlink* link, int linkType)
 {
     CellState* cells = data.GetCells();
     cells[HyperlinkColumn].enabled = 0;
@@ -897,7 +914,7 @@ void WebSiteManagerHyperlinkListCtrl::SetCells(HyperlinkData& data, int linkType
         cells[ScrollBarsColumn].comboSelection = std::clamp(data.frameCopy->GetScrollingType(), 0, 2);
     } else if (m_nKind == ObjectLinks || m_nKind == TextLinks || m_nKind == NavigationTree) {
         std::optional<HyperlinkTarget> scratch;
-        const HyperlinkTarget& target = TargetOf(data, scratch);
+        const HyperlinkTarget& target = TargetOf(data, link, scratch);
         const int type = target.GetTargetType();
         const int index =
             GetCombo(0) ? TargetComboIndex(m_nKind, type == HyperlinkTarget::IFrame ? int(HyperlinkTarget::Named) : type)

@@ -220,8 +220,12 @@ private:
     void AddLinkRow(HyperlinkData& data);
     // The cell states now; the texts when next read (MakeRowTexts).
     void RefreshCells(int row, bool redraw = true);
-    // The record's cell states, by its link, whose type the caller read.
-    void SetCells(HyperlinkData& data, int linkType);
+    // The record's cell states, by its link and that link's type as the
+    // caller read them (ReadLink, LinkTypeOf).
+    void SetCells(HyperlinkData& data, const Hyperlink* link, int linkType);
+    // The row's link, null for a text row (whose attribute holds it).
+    static const Hyperlink* ReadLink(const HyperlinkData& data);
+    static int LinkTypeOf(const HyperlinkData& data, const Hyperlink* link);
     void MakeRowTexts(const HyperlinkData& data, std::vector<QString>& texts) const;
     void SetTargetName(HyperlinkData& data, const CString& name);
     void SetTargetType(HyperlinkData& data, int type);
