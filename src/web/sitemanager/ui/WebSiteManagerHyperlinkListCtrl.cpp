@@ -223,11 +223,10 @@ using HyperlinkData = WebSiteManagerHyperlinkListCtrl::HyperlinkData;
 
 namespace {
 
-// The row's target: its link's own, or a text link's attribute's written
-// into the scratch target, made only then. Read in place, as a copy for
-// every row of a fill and both rows of every sort comparison cost more than
-// the reading.
-// The same with the row's link as the caller read it (null for a text row).
+// The row's target: its link's own (the link as the caller read it, null
+// for a text row), or a text link's attribute's written into the scratch
+// target, made only then. Read in place, as a copy for every row of a fill
+// and both rows of every sort comparison cost more than the reading.
 const HyperlinkTarget& TargetOf(const HyperlinkData& data, const Hyperlink* link,
                                 std::optional<HyperlinkTarget>& scratch)
 {
@@ -242,7 +241,7 @@ const HyperlinkTarget& TargetOf(const HyperlinkData& data, const Hyperlink* link
 
 const HyperlinkTarget& TargetOf(const HyperlinkData& data, std::optional<HyperlinkTarget>& scratch)
 {
-    return TargetOf(data, data.kind == WebSiteManagerHyperlinkListCtrl::TextLinks ? nullptr : data.Link(), scratch);
+    return TargetOf(data, WebSiteManagerHyperlinkListCtrl::ReadLink(data), scratch);
 }
 
 } // namespace

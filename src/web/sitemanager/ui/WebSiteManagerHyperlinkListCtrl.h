@@ -122,7 +122,7 @@ public:
         // The object is an animated marquee, whose links take no target.
         bool marquee = false;
         Spread* spread = nullptr;
-        // The page's picture in the first column, found with the page name.
+        // The page's picture in the first column, found with its key.
         int image = 0;
         std::unique_ptr<WebPopupInfo> popup;
         std::unique_ptr<IFrameObject> frameCopy;
@@ -181,6 +181,8 @@ public:
     // The link a row shows now: its working link, or for a text link the
     // link of its working attribute.
     static int LinkTypeOf(const HyperlinkData& data);
+    // The row's link, null for a text row (whose attribute holds it).
+    static const Hyperlink* ReadLink(const HyperlinkData& data);
     // "URL: ...", "Page: ..." and the other Linked To texts.
     CString LinkedToText(const HyperlinkData& data) const;
     static CString TargetTypeText(int type);
@@ -223,8 +225,6 @@ private:
     // The record's cell states, by its link and that link's type as the
     // caller read them (ReadLink, LinkTypeOf).
     void SetCells(HyperlinkData& data, const Hyperlink* link, int linkType);
-    // The row's link, null for a text row (whose attribute holds it).
-    static const Hyperlink* ReadLink(const HyperlinkData& data);
     static int LinkTypeOf(const HyperlinkData& data, const Hyperlink* link);
     void MakeRowTexts(const HyperlinkData& data, std::vector<QString>& texts) const;
     void SetTargetName(HyperlinkData& data, const CString& name);
