@@ -29,6 +29,8 @@
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
 #include "model/shapes/HotSpot.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
@@ -43,6 +45,7 @@
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
+#include "platform/table/CCell.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
@@ -1134,4 +1137,35 @@ TEST(WebSiteManagerHyperlinkTest, EachLinkShowsThePlaceItLiesOn)
             EXPECT_EQ(open.list->GetItemText(row, Links::PageColumn).ToQString(), c.name) << c.url.toStdString();
             EXPECT_EQ(open.list->GetItemImage(row), c.image) << c.url.toStdString();
         }
+}
+
+// A site whose only text is a table cell's lists that cell's text link, as
+// a site whose text is in a frame lists the frame's.
+TEST(WebSiteManagerHyperlinkTest, TextLinksOfASiteWhoseOnlyTextIsATableAreListed)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    auto* table = new TableObject;
+    table->SetSize(CSize(200000, 100000));
+    table->InitTable(&document, 1, 1, false);
+    document.GetSpread(1)->GetNextLayer()->AddObject(table, true);
+    table->GetTable()->GetCell(0, 0)->SetText(CString(u"see the cell"));
+    Kernel::CPtr<HyperLinkAttProxy> link(new HyperLinkAttProxy(Story::GlyphHyperLink::Url));
+    link->SetString(CString(u"http://cell.example/"));
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(link.get()));
+    Story::CStory* story = table->GetTable()->GetCell(0, 0)->GetStory();
+    Story::CSelection selection(story->ToLogPos(4), story->ToLogPos(8));
+    Story::CCmdApplyGlyphDelta(&delta).Do(&selection);
+    table->Recompose();
+    AddSpot(document, 1, u"http://spot.example/");
+    document.GetCmdStack()->Clear();
+    OpenPage open(site);
+    ASSERT_NE(open.list, nullptr);
+    open.Kind(Links::TextLinks);
+    ASSERT_EQ(open.list->GetRowCount(false), 1);
+    EXPECT_EQ(open.list->GetItemText(0, Links::HyperlinkColumn).ToQString(), QStringLiteral("Text \"the \""));
+    open.Kind(Links::ObjectLinks);
+    EXPECT_GE(open.RowOf(QStringLiteral("URL: http://spot.example/")), 0);
 }

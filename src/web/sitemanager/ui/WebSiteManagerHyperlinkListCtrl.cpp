@@ -198,7 +198,9 @@ private:
 };
 
 // Every object carrying a link and, in the same walk, every object holding
-// links of its own elements; it notes too whether it met an inline frame.
+// links of its own elements; it notes too whether it met an inline frame,
+// and any object whose text the text links' walk would read (that walk
+// reaches text only through them, dispatched as here).
 class LinkedObjectVisitor : public ObjectHyperlinkVisitor
 {
 public:
@@ -213,8 +215,29 @@ public:
         metFrame = true;
         return ObjectHyperlinkVisitor::VisitIFrameObject(frame);
     }
+    int VisitFrame(Frame* frame) override
+    {
+        metText = true;
+        return ObjectHyperlinkVisitor::VisitFrame(frame);
+    }
+    int VisitTableObject(TableObject* table) override
+    {
+        metText = true;
+        return ObjectHyperlinkVisitor::VisitTableObject(table);
+    }
+    int VisitArtTextObject(ArtTextObject* object) override
+    {
+        metText = true;
+        return ObjectHyperlinkVisitor::VisitArtTextObject(object);
+    }
+    int VisitPathTextObject(PathTextObject* object) override
+    {
+        metText = true;
+        return ObjectHyperlinkVisitor::VisitPathTextObject(object);
+    }
     std::vector<DrawObject*> indexed;
     bool metFrame = false;
+    bool metText = false;
 };
 
 } // namespace
@@ -526,9 +549,15 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
     if (!document)
         return;
     SpecialClasses classes;
+    // The objects' walk comes first: a site without text needs no walk of
+    // its text. The rows keep their order, text links first.
+    LinkedObjectVisitor objects;
+    objects.Collect(document);
+    m_bSiteHasFrames = objects.metFrame;
     // 1. Links in text.
     HyperLinkVisitor text(document, 1, true, false);
-    text.Run(document);
+    if (objects.metText)
+        text.Run(document);
     for (const TextLink& found : text.links) {
         if (!found.link || !found.start.HasPosition())
             continue;
@@ -554,10 +583,7 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
         m_AllRows.push_back(std::move(data));
     }
     // 2. Links on objects; document frames. 3. Links of the elements inside
-    // objects. One walk finds both.
-    LinkedObjectVisitor objects;
-    objects.Collect(document);
-    m_bSiteHasFrames = objects.metFrame;
+    // objects. One walk found both.
     HolderPlace place;
     for (INT_PTR i = 0; i < objects.Objects.GetSize(); ++i) {
         DrawObject* object = objects.Objects[i];
