@@ -305,7 +305,7 @@ TEST(SiteManagerEndToEnd, AnAnchorRenamedAndALinkTargetReplacedArePublished)
         int ticked = 0;
         for (int row = 0; row < links->GetRowCount(false); ++row) {
             WebSiteManagerHyperlinkListCtrl::HyperlinkData* data = links->GetLinkData(row);
-            const bool address = data && data->link && data->link->GetType() == Hyperlink::InternetPage;
+            const bool address = data && data->Link() && data->Link()->GetType() == Hyperlink::InternetPage;
             if (address && data->spread != about) {
                 replace.AddRow(data);
                 ++ticked;

@@ -29,10 +29,14 @@
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
 #include "model/shapes/HotSpot.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "model/visitors/ActiveIFrameVisitor.h"
+#include "model/webinfo/WebPopupInfo.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -41,6 +45,7 @@
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
+#include "platform/table/CCell.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
@@ -54,6 +59,7 @@
 #include "web/sitemanager/ui/WebSiteManagerHyperlinkListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManagerSearchReplaceResultsDlg.h"
 #include "web/sitemanager/ui/WebTextManagerSearchReplaceDlg.h"
+#include "web/sitemanager/ui/WebToolsFooterCtrl.h"
 #include "web/sitemanager/ui/WebToolsHeaderCtrl.h"
 #include "web/sitemanager/ui/WebToolsListEditors.h"
 
@@ -458,7 +464,7 @@ TEST(WebSiteManagerHyperlinkTest, EditsAreOneStepWhenThePageIsLeft)
     const Key keys[] = {{"ab", 0}, {"  ", 0}, {" k ", u'K'}, {"xy", u'K'}};
     for (const Key& key : keys) {
         open.EditCell(0, Links::AccessKeyColumn, QString::fromLatin1(key.typed));
-        EXPECT_EQ(data->link->m_cAccessKey, key.stored) << key.typed;
+        EXPECT_EQ(data->Link()->m_cAccessKey, key.stored) << key.typed;
     }
     EXPECT_EQ(open.list->GetItemText(0, Links::AccessKeyColumn).ToQString(), QStringLiteral("K"));
     // Target type "New Window" from the cell combo.
@@ -793,14 +799,14 @@ TEST(WebHyperlinkManagerSearchReplaceDlgTest, AnchorsAndEmptyTexts)
         dialog.OnReplace();
         EXPECT_EQ(boxes.GetShownIds(),
                   std::vector<UINT>{WebHyperlinkManagerSearchReplaceDlg::IDS_ANCHOR_MISSING});
-        EXPECT_EQ(data->link->GetText().ToQString(), QStringLiteral("0#top"));
+        EXPECT_EQ(data->Link()->GetText().ToQString(), QStringLiteral("0#top"));
         EXPECT_FALSE(dialog.HasChanged());
     }
     {
         ScriptedMessageBoxes boxes;
         boxes.Answer(IDYES);
         dialog.OnReplace();
-        EXPECT_EQ(data->link->GetText().ToQString(), QStringLiteral("0#nowhere"));
+        EXPECT_EQ(data->Link()->GetText().ToQString(), QStringLiteral("0#nowhere"));
         EXPECT_TRUE(dialog.HasChanged());
     }
     EXPECT_EQ(WebHyperlinkManagerSearchReplaceDlg::NormaliseAnchor(CString(u"Page 3#news")).ToQString(),
@@ -986,4 +992,180 @@ TEST(WebSiteManagerHyperlinkTest, EachRowsTargetTypeCellStartsOnItsOwnTarget)
         EXPECT_EQ(open.list->GetCombo(0)->itemData(0).toInt(), int(HyperlinkTarget::Default));
         EXPECT_EQ(shownTarget(open, 0), offsiteTarget);
     }
+}
+
+// The site's active frames are found again each time the page is shown: a
+// frame added while the page was away, on a page or on the master all
+// pages use, is offered in the cells and the footer, as often as a walk of
+// the frames finds it.
+TEST(WebSiteManagerHyperlinkTest, FramesAddedWhileThePageWasAwayAreOffered)
+{
+    for (const bool onMaster : {false, true}) {
+        Reset reset;
+        SiteManagerSite site;
+        DornelDoc& document = site.GetDocument();
+        AddSpot(document, 1, u"http://example.org/");
+        document.GetCmdStack()->Clear();
+        OpenPage open(site);
+        open.Kind(Links::ObjectLinks);
+        ASSERT_EQ(open.list->GetActiveFrameCount(), 0) << onMaster;
+        int row = open.RowOf(QStringLiteral("URL: http://example.org/"));
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(open.list->GetRowCells(row)[Links::ActiveFrameColumn].enabled, 0) << onMaster;
+        open.Leave();
+
+        auto* frame = new IFrameObject;
+        frame->SetSize(CSize(100000, 100000));
+        Spread* holder = onMaster ? document.GetMasterSpread(0) : document.GetSpread(2);
+        ASSERT_NE(holder, nullptr);
+        holder->GetNextLayer()->AddObject(frame, true);
+        frame->SetActive(true);
+        frame->SetObjectID(CString(u"news"));
+        ActiveIFrameVisitor walk(0, 0);
+        walk.VisitDocument(&document);
+        ASSERT_FALSE(walk.GetFrames().empty()) << onMaster;
+
+        open.dialog.SelectPageById(WebSiteManagerHyperlink::kTemplateId);
+        QApplication::processEvents();
+        ASSERT_EQ(open.list->GetKind(), Links::ObjectLinks);
+        EXPECT_EQ(open.list->GetActiveFrameCount(), static_cast<int>(walk.GetFrames().size())) << onMaster;
+        row = open.RowOf(QStringLiteral("URL: http://example.org/"));
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(open.list->GetRowCells(row)[Links::ActiveFrameColumn].enabled, 1) << onMaster;
+        auto* footer = dynamic_cast<QComboBox*>(open.list->GetFooter()->GetColumnControl(Links::ActiveFrameColumn));
+        ASSERT_NE(footer, nullptr);
+        EXPECT_EQ(footer->count(), static_cast<int>(walk.GetFrames().size()) + 1) << onMaster;
+        EXPECT_EQ(footer->itemText(1), walk.GetFrames().front().Label()) << onMaster;
+    }
+}
+
+// Use Popup switched off and on again gives the link back its own popup
+// settings; switched on for a link without any it takes default ones.
+// Nothing reaches the document before the page is left.
+TEST(WebSiteManagerHyperlinkTest, UsePopupOffAndOnKeepsTheLinksSettings)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    HotSpot* sized = AddSpot(document, 1, u"http://sized.example/");
+    HotSpot* plain = AddSpot(document, 1, u"http://plain.example/");
+    WebPopupInfo settings;
+    settings.m_nWidth = 321;
+    settings.m_nValidFlags = WebPopupInfo::WidthValid;
+    sized->GetHyperlink()->SetPopup(Hyperlink::PopupFixed, &settings);
+    for (HotSpot* spot : {sized, plain})
+        spot->GetHyperlink()->m_Target.SetTargetType(HyperlinkTarget::New);
+    document.GetCmdStack()->Clear();
+    OpenPage open(site);
+    open.Kind(Links::ObjectLinks);
+
+    struct Case
+    {
+        const char* linkedTo;
+        std::vector<int> ticks;
+    };
+    const Case cases[] = {{"URL: http://sized.example/", {0, 1}}, {"URL: http://plain.example/", {1}}};
+    for (const Case& c : cases) {
+        const int row = open.RowOf(QString::fromLatin1(c.linkedTo));
+        ASSERT_GE(row, 0) << c.linkedTo;
+        for (const int value : c.ticks) {
+            CellState* cells = open.list->GetRowCells(row);
+            ASSERT_EQ(cells[Links::UsePopupColumn].enabled, 1) << c.linkedTo;
+            cells[Links::UsePopupColumn].value = value;
+            open.list->OnCheckChanged(row, Links::UsePopupColumn, cells, value, false, true);
+            EXPECT_EQ(open.list->GetRowCells(row)[Links::PopupSettingsColumn].enabled, value) << c.linkedTo;
+        }
+    }
+    EXPECT_EQ(plain->GetHyperlink()->GetPopupType(), Hyperlink::PopupNoSize)
+        << "nothing reaches the document before leaving";
+    open.Leave();
+    ASSERT_EQ(site.UndoCount(), 1);
+    for (HotSpot* spot : {sized, plain}) {
+        EXPECT_EQ(spot->GetHyperlink()->GetPopupType(), Hyperlink::PopupFixed);
+        ASSERT_NE(spot->GetHyperlink()->GetPopupInfo(), nullptr);
+    }
+    EXPECT_EQ(sized->GetHyperlink()->GetPopupInfo()->m_nWidth, 321);
+    EXPECT_EQ(sized->GetHyperlink()->GetPopupInfo()->m_nValidFlags, int(WebPopupInfo::WidthValid));
+    EXPECT_EQ(plain->GetHyperlink()->GetPopupInfo()->m_nValidFlags, 0);
+}
+
+// Each link is listed under the place it lies on, with that place's
+// picture: the master page, the home page, another page, the pasteboard;
+// two links a place, the second placed as the first.
+TEST(WebSiteManagerHyperlinkTest, EachLinkShowsThePlaceItLiesOn)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const int home = document.GetHomePageIndex();
+    const int other = home == 1 ? 2 : 1;
+    Spread* pasteboard = document.GetSpecialSpread(0);
+    ASSERT_NE(pasteboard, nullptr);
+    const auto pageName = [&document](int spread) {
+        return document.GetSpread(spread)->GetPageProperties()->GetPageName().ToQString();
+    };
+    struct Case
+    {
+        Spread* spread;
+        QString url;
+        QString name;
+        int image;
+    };
+    const Case cases[] = {
+        {document.GetMasterSpread(0), QStringLiteral("http://master.example/"),
+         document.GetDocModel()->GetMasterPageName(0, true).ToQString(), Links::ImageMasterPage},
+        {document.GetSpread(home), QStringLiteral("http://home.example/"), pageName(home), Links::ImageHomePage},
+        {document.GetSpread(other), QStringLiteral("http://other.example/"), pageName(other), Links::ImagePage},
+        {pasteboard, QStringLiteral("http://pasteboard.example/"), QStringLiteral("Pasteboard"),
+         Links::ImagePasteboard},
+    };
+    for (const Case& c : cases)
+        for (int i = 0; i < 2; ++i) {
+            auto* spot = new HotSpot;
+            c.spread->GetNextLayer()->AddObject(spot, true);
+            auto* link = new Hyperlink;
+            link->SetURL(CString(c.url + QString::number(i)));
+            spot->SetHyperlink(link);
+        }
+    OpenPage open(site);
+    ASSERT_NE(open.list, nullptr);
+    open.Kind(Links::ObjectLinks);
+    for (const Case& c : cases)
+        for (int i = 0; i < 2; ++i) {
+            const int row = open.RowOf(QStringLiteral("URL: ") + c.url + QString::number(i));
+            ASSERT_GE(row, 0) << c.url.toStdString() << i;
+            EXPECT_EQ(open.list->GetItemText(row, Links::PageColumn).ToQString(), c.name) << c.url.toStdString();
+            EXPECT_EQ(open.list->GetItemImage(row), c.image) << c.url.toStdString();
+        }
+}
+
+// A site whose only text is a table cell's lists that cell's text link, as
+// a site whose text is in a frame lists the frame's.
+TEST(WebSiteManagerHyperlinkTest, TextLinksOfASiteWhoseOnlyTextIsATableAreListed)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    auto* table = new TableObject;
+    table->SetSize(CSize(200000, 100000));
+    table->InitTable(&document, 1, 1, false);
+    document.GetSpread(1)->GetNextLayer()->AddObject(table, true);
+    table->GetTable()->GetCell(0, 0)->SetText(CString(u"see the cell"));
+    Kernel::CPtr<HyperLinkAttProxy> link(new HyperLinkAttProxy(Story::GlyphHyperLink::Url));
+    link->SetString(CString(u"http://cell.example/"));
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(link.get()));
+    Story::CStory* story = table->GetTable()->GetCell(0, 0)->GetStory();
+    Story::CSelection selection(story->ToLogPos(4), story->ToLogPos(8));
+    Story::CCmdApplyGlyphDelta(&delta).Do(&selection);
+    table->Recompose();
+    AddSpot(document, 1, u"http://spot.example/");
+    document.GetCmdStack()->Clear();
+    OpenPage open(site);
+    ASSERT_NE(open.list, nullptr);
+    open.Kind(Links::TextLinks);
+    ASSERT_EQ(open.list->GetRowCount(false), 1);
+    EXPECT_EQ(open.list->GetItemText(0, Links::HyperlinkColumn).ToQString(), QStringLiteral("Text \"the \""));
+    open.Kind(Links::ObjectLinks);
+    EXPECT_GE(open.RowOf(QStringLiteral("URL: http://spot.example/")), 0);
 }

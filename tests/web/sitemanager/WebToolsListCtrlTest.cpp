@@ -539,8 +539,12 @@ TEST(WebToolsListModelTest, AFillIsOneInsertionAndLeftTextsAreMadeWhenRead)
     model.LeaveTextsToSource(0);
     EXPECT_EQ(model.GetText(0, 1), u"eins!"_qs);
 
-    // Outside a fill every insertion is told at once.
+    // Outside a fill every insertion is told at once. With a source set, a
+    // row's texts are the source's from its insertion on.
     model.InsertRow(0, QStringLiteral("zero"), nullptr, 0);
     EXPECT_EQ(inserted.count(), 2);
     EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(model.GetText(0, 1), u"zero!"_qs);
+    EXPECT_EQ(model.GetText(1, 0), u"eins"_qs);
+    EXPECT_EQ(model.GetRowData(1), &records[1]);
 }

@@ -168,16 +168,16 @@ int WebHyperlinkManagerSearchReplaceDlg::ReplaceInRows(const CString& find, cons
             continue;
         const bool text = row->kind == WebSiteManagerHyperlinkListCtrl::TextLinks;
         const int type = WebSiteManagerHyperlinkListCtrl::LinkTypeOf(*row);
-        if (!BelongsTo(type, lookIn) || (text ? !row->textAttribute : !row->link))
+        if (!BelongsTo(type, lookIn) || (text ? !row->textAttribute : !row->Link()))
             continue;
         QString current;
         if (text)
             current = row->textAttribute->GetString().ToQString();
         else if (type == Hyperlink::File)
             current =
-                row->link->GetLinkFile() ? row->link->GetLinkFile()->GetFileName().ToQString() : QString();
+                row->Link()->GetLinkFile() ? row->Link()->GetLinkFile()->GetFileName().ToQString() : QString();
         else
-            current = row->link->GetText().ToQString();
+            current = row->Link()->GetText().ToQString();
         QString changed;
         if (wholeWord) {
             const QString bare = Without(current, QStringLiteral("http://"));
@@ -208,20 +208,20 @@ int WebHyperlinkManagerSearchReplaceDlg::ReplaceInRows(const CString& find, cons
                 copy->SetTargetFile(ResourceOutputPair(resource, nullptr));
                 row->textAttribute = Kernel::CPtr<HyperLinkAttProxy>(copy);
             } else {
-                row->link->SetFile(resource.get(), CString());
+                row->EditLink()->SetFile(resource.get(), CString());
             }
         } else if (text) {
             auto* copy = new HyperLinkAttProxy(*row->textAttribute);
             copy->SetString(made);
             row->textAttribute = Kernel::CPtr<HyperLinkAttProxy>(copy);
         } else if (type == Hyperlink::SmartObject) {
-            row->link->SetSmartObject(made);
+            row->EditLink()->SetSmartObject(made);
         } else if (type == Hyperlink::InternetPage) {
-            row->link->SetURL(made);
+            row->EditLink()->SetURL(made);
         } else if (type == Hyperlink::Email) {
-            row->link->SetEmail(made);
+            row->EditLink()->SetEmail(made);
         } else {
-            row->link->SetAnchor(made);
+            row->EditLink()->SetAnchor(made);
         }
         row->modified = true;
         ++count;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 #include "commands/CmdTransaction.h"
@@ -35,6 +36,7 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/visitors/CVGlyphToCString.h"
 #include "platform/ui/DialogService.h"
+#include "web/export/TypeCastCache.h"
 #include "web/objects/IFrameObject.h"
 #include "web/sitemanager/ui/WebHyperlinkManagerSearchReplaceDlg.h"
 #include "web/sitemanager/ui/WebToolsFooterCtrl.h"
@@ -151,27 +153,54 @@ int OnFirst(bool a, bool b)
 }
 
 // The classes the list treats apart, looked up by name once per fill
-// rather than for every link.
-struct SpecialClasses
+// rather than for every link. An object's answers are its class's, worked
+// out at the first object of each class: a walk meets few classes, and each
+// test climbs the class tree.
+class SpecialClasses
 {
+public:
     SpecialClasses()
     {
         for (const char* name : {"PhotoGalleryObject", "FlashPhotoGalleryObject", "FlashSlideGalleryObject"})
-            galleries.push_back(CRuntimeClass::FromName(name));
-        marquee = CRuntimeClass::FromName("AnimatedMarqueeObject");
+            m_Galleries.push_back(CRuntimeClass::FromName(name));
+        m_pMarquee = CRuntimeClass::FromName("AnimatedMarqueeObject");
     }
-    bool IsPhotoGallery(const DrawObject* object) const
+    struct Answers
     {
-        return std::any_of(galleries.begin(), galleries.end(),
-                           [object](const CRuntimeClass* gallery) { return object->IsKindOf(gallery); });
+        const CRuntimeClass* of = nullptr;
+        bool gallery = false;
+        bool marquee = false;
+        bool frame = false;
+    };
+    const Answers& AnswersFor(const DrawObject* object)
+    {
+        const CRuntimeClass* type = object->GetRuntimeClass();
+        if (m_nLast < m_Answers.size() && m_Answers[m_nLast].of == type)
+            return m_Answers[m_nLast];
+        for (m_nLast = 0; m_nLast < m_Answers.size(); ++m_nLast)
+            if (m_Answers[m_nLast].of == type)
+                return m_Answers[m_nLast];
+        Answers answers;
+        answers.of = type;
+        answers.gallery = std::any_of(m_Galleries.begin(), m_Galleries.end(),
+                                      [object](const CRuntimeClass* gallery) { return object->IsKindOf(gallery); });
+        answers.marquee = object->IsKindOf(m_pMarquee);
+        answers.frame = dynamic_cast<const IFrameObject*>(object) != nullptr;
+        m_Answers.push_back(answers);
+        return m_Answers.back();
     }
 
-    std::vector<const CRuntimeClass*> galleries;
-    const CRuntimeClass* marquee = nullptr;
+private:
+    std::vector<const CRuntimeClass*> m_Galleries;
+    const CRuntimeClass* m_pMarquee = nullptr;
+    std::vector<Answers> m_Answers;
+    size_t m_nLast = 0;
 };
 
 // Every object carrying a link and, in the same walk, every object holding
-// links of its own elements.
+// links of its own elements; it notes too whether it met an inline frame,
+// and any object whose text the text links' walk would read (that walk
+// reaches text only through them, dispatched as here).
 class LinkedObjectVisitor : public ObjectHyperlinkVisitor
 {
 public:
@@ -181,7 +210,34 @@ public:
             indexed.push_back(object);
         return ObjectHyperlinkVisitor::VisitDrawObject(object);
     }
+    int VisitIFrameObject(IFrameObject* frame) override
+    {
+        metFrame = true;
+        return ObjectHyperlinkVisitor::VisitIFrameObject(frame);
+    }
+    int VisitFrame(Frame* frame) override
+    {
+        metText = true;
+        return ObjectHyperlinkVisitor::VisitFrame(frame);
+    }
+    int VisitTableObject(TableObject* table) override
+    {
+        metText = true;
+        return ObjectHyperlinkVisitor::VisitTableObject(table);
+    }
+    int VisitArtTextObject(ArtTextObject* object) override
+    {
+        metText = true;
+        return ObjectHyperlinkVisitor::VisitArtTextObject(object);
+    }
+    int VisitPathTextObject(PathTextObject* object) override
+    {
+        metText = true;
+        return ObjectHyperlinkVisitor::VisitPathTextObject(object);
+    }
     std::vector<DrawObject*> indexed;
+    bool metFrame = false;
+    bool metText = false;
 };
 
 } // namespace
@@ -190,27 +246,67 @@ using HyperlinkData = WebSiteManagerHyperlinkListCtrl::HyperlinkData;
 
 namespace {
 
-// The row's target: its link's own, or a text link's attribute's written
-// into the scratch target. Read in place, as a copy for every row of a fill
+// The row's target: its link's own (the link as the caller read it, null
+// for a text row), or a text link's attribute's written into the scratch
+// target, made only then. Read in place, as a copy for every row of a fill
 // and both rows of every sort comparison cost more than the reading.
-const HyperlinkTarget& TargetOf(const HyperlinkData& data, HyperlinkTarget& scratch)
+const HyperlinkTarget& TargetOf(const HyperlinkData& data, const Hyperlink* link,
+                                std::optional<HyperlinkTarget>& scratch)
 {
     if (data.kind == WebSiteManagerHyperlinkListCtrl::TextLinks) {
+        scratch.emplace();
         if (data.textAttribute)
-            data.textAttribute->GetTarget(scratch);
-        return scratch;
+            data.textAttribute->GetTarget(*scratch);
+        return *scratch;
     }
-    return data.link ? data.link->GetWindowTarget() : scratch;
+    return link ? link->GetWindowTarget() : scratch.emplace();
+}
+
+const HyperlinkTarget& TargetOf(const HyperlinkData& data, std::optional<HyperlinkTarget>& scratch)
+{
+    return TargetOf(data, WebSiteManagerHyperlinkListCtrl::ReadLink(data), scratch);
 }
 
 } // namespace
 
-WebSiteManagerHyperlinkListCtrl::HyperlinkData::HyperlinkData()
-    : WebSiteManagerListCtrlData(MaxColumns, 0, false)
+WebSiteManagerHyperlinkListCtrl::HyperlinkData::HyperlinkData() : WebSiteManagerListCtrlData(0, false)
 {
+    HoldCells(m_RowCells);
 }
 
 WebSiteManagerHyperlinkListCtrl::HyperlinkData::~HyperlinkData() = default;
+
+const Hyperlink* WebSiteManagerHyperlinkListCtrl::HyperlinkData::DocumentLink() const
+{
+    if (offsite)
+        return offsite->GetHyperlink();
+    if (!object)
+        return nullptr;
+    return internalIndex >= 0 ? object->GetIndexedHyperlink(internalIndex) : object->GetHyperlink();
+}
+
+Hyperlink* WebSiteManagerHyperlinkListCtrl::HyperlinkData::EditLink()
+{
+    if (!workingLink) {
+        const Hyperlink* own = DocumentLink();
+        link.reset(own ? own->Clone() : nullptr);
+        workingLink = true;
+    }
+    return link.get();
+}
+
+void WebSiteManagerHyperlinkListCtrl::HyperlinkData::SetLink(Hyperlink* replacement)
+{
+    link.reset(replacement);
+    workingLink = true;
+}
+
+WebPopupInfo& WebSiteManagerHyperlinkListCtrl::HyperlinkData::PopupSettings()
+{
+    if (!popup)
+        popup = std::make_unique<WebPopupInfo>();
+    return *popup;
+}
 
 bool WebSiteManagerHyperlinkListCtrl::HyperlinkData::RefersToSame(
     const WebSiteManagerListCtrlData& other) const
@@ -341,18 +437,7 @@ void WebSiteManagerHyperlinkListCtrl::BuildColumns(int kind)
             }
         }
     }
-    // The footer's Active Frame lists every frame of the site.
-    if (kind == ObjectLinks || kind == TextLinks || kind == NavigationTree) {
-        WTLCCombo* frames = GetCombo(1);
-        m_nActiveFrames = FillActiveFrames(*frames);
-        if (built)
-            if (auto* footer = dynamic_cast<QComboBox*>(GetFooter()->GetColumnControl(ActiveFrameColumn))) {
-                footer->clear();
-                for (int i = 0; i < frames->count(); ++i)
-                    footer->addItem(frames->itemText(i));
-                footer->setEnabled(m_nActiveFrames > 0);
-            }
-    }
+    RefillActiveFrames();
     if (built) {
         if (auto* edit = dynamic_cast<QLineEdit*>(GetFooter()->GetFooterControl(ColumnKind::Edit, 0)))
             edit->setText(QStringLiteral("Hyperlink"));
@@ -361,6 +446,24 @@ void WebSiteManagerHyperlinkListCtrl::BuildColumns(int kind)
             button->setText(QStringLiteral("Find and Replace"));
         LayoutFooter();
     }
+}
+
+void WebSiteManagerHyperlinkListCtrl::RefillActiveFrames()
+{
+    // The footer's Active Frame lists every frame of the site.
+    if (m_nKind != ObjectLinks && m_nKind != TextLinks && m_nKind != NavigationTree)
+        return;
+    WTLCCombo* frames = GetCombo(1);
+    if (!frames)
+        return;
+    m_nActiveFrames = FillActiveFrames(*frames);
+    if (GetFooter() && GetFooter()->IsBuilt())
+        if (auto* footer = dynamic_cast<QComboBox*>(GetFooter()->GetColumnControl(ActiveFrameColumn))) {
+            footer->clear();
+            for (int i = 0; i < frames->count(); ++i)
+                footer->addItem(frames->itemText(i));
+            footer->setEnabled(m_nActiveFrames > 0);
+        }
 }
 
 void WebSiteManagerHyperlinkListCtrl::LendPendingFrameValues(bool lend)
@@ -381,7 +484,9 @@ int WebSiteManagerHyperlinkListCtrl::FillActiveFrames(QComboBox& combo)
 {
     combo.clear();
     m_Frames.clear();
-    if (DornelDoc* document = GetDocument()) {
+    // The collection walks every object the frames' walk would: a site in
+    // which it met no inline frame has no active frame.
+    if (DornelDoc* document = m_bSiteHasFrames ? GetDocument() : nullptr) {
         // The walk must see the pending Active Document edits.
         LendPendingFrameValues(true);
         ActiveIFrameVisitor visitor(0, 0);
@@ -414,7 +519,7 @@ void WebSiteManagerHyperlinkListCtrl::PrepareCombo(int row, int column)
     QComboBox* footer =
         GetFooter() ? dynamic_cast<QComboBox*>(GetFooter()->GetColumnControl(ActiveFrameColumn)) : nullptr;
     combo->addItem(QStringLiteral("None"));
-    HyperlinkTarget scratch;
+    std::optional<HyperlinkTarget> scratch;
     const HyperlinkTarget& target = TargetOf(*data, scratch);
     int selection = 0;
     for (size_t i = 0; i < m_Frames.size(); ++i) {
@@ -443,10 +548,16 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
     DornelDoc* document = GetDocument();
     if (!document)
         return;
-    const SpecialClasses classes;
+    SpecialClasses classes;
+    // The objects' walk comes first: a site without text needs no walk of
+    // its text. The rows keep their order, text links first.
+    LinkedObjectVisitor objects;
+    objects.Collect(document);
+    m_bSiteHasFrames = objects.metFrame;
     // 1. Links in text.
     HyperLinkVisitor text(document, 1, true, false);
-    text.Run(document);
+    if (objects.metText)
+        text.Run(document);
     for (const TextLink& found : text.links) {
         if (!found.link || !found.start.HasPosition())
             continue;
@@ -457,58 +568,63 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
         data->end = found.end.GetLogPos();
         DrawObject* frame = found.GetColumn() ? document->GetFrameOfColumn(found.GetColumn()) : nullptr;
         data->spread = frame ? dynamic_cast<Spread*>(frame->GetSpread()) : nullptr;
-        data->popup = std::make_unique<WebPopupInfo>();
         if (const auto* proxy = dynamic_cast<const HyperLinkAttProxy*>(found.link.get())) {
             data->textAttribute = Kernel::CPtr<HyperLinkAttProxy>(new HyperLinkAttProxy(*proxy));
             data->usePopup = proxy->GetPopupType() != 0;
             data->picturePopup =
                 proxy->GetType() == Hyperlink::Image && proxy->GetPopupType() == Hyperlink::PopupImage;
             if (proxy->GetPopupInfo())
-                *data->popup = *proxy->GetPopupInfo();
+                data->popup = std::make_unique<WebPopupInfo>(*proxy->GetPopupInfo());
         } else {
             // A plain engine attribute is edited like any other.
             data->textAttribute = Kernel::CPtr<HyperLinkAttProxy>(new HyperLinkAttProxy(*found.link));
         }
-        PlaceSpread(data->spread, data->pageName, data->image, data->key);
+        PlaceSpread(data->spread, data->image, data->key);
         m_AllRows.push_back(std::move(data));
     }
     // 2. Links on objects; document frames. 3. Links of the elements inside
-    // objects. One walk finds both.
-    LinkedObjectVisitor objects;
-    objects.Collect(document);
+    // objects. One walk found both.
+    HolderPlace place;
     for (INT_PTR i = 0; i < objects.Objects.GetSize(); ++i) {
         DrawObject* object = objects.Objects[i];
-        if (!object || !object->GetHyperlink() || classes.IsPhotoGallery(object))
+        const Hyperlink* link = object ? object->GetHyperlink() : nullptr;
+        if (!link)
             continue;
-        auto* frame = dynamic_cast<IFrameObject*>(object);
-        HyperlinkData& data = AddObjectRow(object, *object->GetHyperlink(), -1);
-        if (frame) {
+        const SpecialClasses::Answers& is = classes.AnswersFor(object);
+        if (is.gallery)
+            continue;
+        HyperlinkData& data = AddObjectRow(object, *link, -1, place);
+        data.marquee = is.marquee;
+        if (is.frame) {
             data.kind = DocumentFrames;
-            data.frameCopy.reset(static_cast<IFrameObject*>(frame->Clone()));
+            data.frameCopy.reset(static_cast<IFrameObject*>(dynamic_cast<IFrameObject*>(object)->Clone()));
         }
     }
-    for (DrawObject* object : objects.indexed)
+    for (DrawObject* object : objects.indexed) {
+        const SpecialClasses::Answers& is = classes.AnswersFor(object);
+        if (is.gallery)
+            continue;
         for (int index = 0; index < object->GetIndexedHyperlinkCount(); ++index)
-            if (const Hyperlink* link = object->GetIndexedHyperlink(index); link && !classes.IsPhotoGallery(object))
-                AddObjectRow(object, *link, index);
+            if (const Hyperlink* link = object->GetIndexedHyperlink(index))
+                AddObjectRow(object, *link, index, place).marquee = is.marquee;
+    }
     // 4. Off-site links of the site tree.
     const int masters = document->GetMasterSpreadCount();
     const int pages = document->GetSpreadCount();
     int nodeIndex = 0;
     std::function<void(Tree*)> walk = [&](Tree* node) {
         for (; node; node = node->GetNextSibling()) {
-            if (auto* external = dynamic_cast<WebTreeExternalLink*>(node);
+            if (auto* external = IsOfClass<WebTreeExternalLink>(node) ? dynamic_cast<WebTreeExternalLink*>(node)
+                                                                      : nullptr;
                 external && external->GetHyperlink()) {
                 auto data = std::make_unique<HyperlinkData>();
                 data->kind = NavigationTree;
                 data->offsite = external;
-                data->link.reset(external->GetHyperlink()->Clone());
                 data->pageName = external->GetTitle();
                 data->offsiteName = external->GetTitle();
                 data->includeInNavigation = external->IsInNavigation();
                 data->key = masters + pages + nodeIndex;
                 data->image = ImageExternalLink;
-                data->popup = std::make_unique<WebPopupInfo>();
                 m_AllRows.push_back(std::move(data));
             }
             ++nodeIndex;
@@ -519,20 +635,33 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
 }
 
 WebSiteManagerHyperlinkListCtrl::HyperlinkData&
-WebSiteManagerHyperlinkListCtrl::AddObjectRow(DrawObject* object, const Hyperlink& link, int internalIndex)
+WebSiteManagerHyperlinkListCtrl::AddObjectRow(DrawObject* object, const Hyperlink& link, int internalIndex,
+                                              HolderPlace& place)
 {
     auto data = std::make_unique<HyperlinkData>();
     data->kind = ObjectLinks;
     data->object = object;
     data->internalIndex = internalIndex;
-    data->link.reset(link.Clone());
     data->usePopup = link.GetPopupType() != 0;
     data->picturePopup = link.GetPopupType() == Hyperlink::PopupImage;
-    data->popup = std::make_unique<WebPopupInfo>();
     if (link.GetPopupInfo())
-        *data->popup = *link.GetPopupInfo();
-    data->spread = dynamic_cast<Spread*>(object->GetSpread());
-    PlaceSpread(data->spread, data->pageName, data->image, data->key);
+        data->popup = std::make_unique<WebPopupInfo>(*link.GetPopupInfo());
+    // Objects come page by page: the place of the last one's spread mostly
+    // serves the next, found without climbing to the spread when the object
+    // shares the last one's parent.
+    if (!place.known || object->GetParent() != place.parent) {
+        DrawObject* holder = object->GetSpread();
+        place.parent = object->GetParent();
+        if (!place.known || holder != place.holder) {
+            place.known = true;
+            place.holder = holder;
+            place.spread = dynamic_cast<Spread*>(holder);
+            PlaceSpread(place.spread, place.image, place.key);
+        }
+    }
+    data->spread = place.spread;
+    data->image = place.image;
+    data->key = place.key;
     m_AllRows.push_back(std::move(data));
     return *m_AllRows.back();
 }
@@ -547,8 +676,12 @@ void WebSiteManagerHyperlinkListCtrl::InitForDocument(DornelDoc* document, CView
     Collect();
     if (firstActivation)
         BuildFooter();
-    // The active frames are found again with the rows.
-    BuildColumns(m_nPresetKind);
+    // The active frames are found again with the rows; the columns are
+    // built again only for the first showing or another kind.
+    if (firstActivation || m_nPresetKind != m_nKind)
+        BuildColumns(m_nPresetKind);
+    else
+        RefillActiveFrames();
     // The rebuild counts the ticks and sets the footer by the rows.
     Rebuild(m_nPageKey, m_nPresetKind);
     if (!firstActivation)
@@ -610,10 +743,7 @@ void WebSiteManagerHyperlinkListCtrl::Rebuild(int pageKey, int kind)
         BuildColumns(kind);
     m_nKind = kind;
     m_nPresetKind = kind;
-    m_pMarqueeClass = SpecialClasses().marquee;
     FreeBlankRows();
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
     DeleteAllItems();
     const FillScope filling(*this);
     for (const auto& data : m_AllRows)
@@ -623,23 +753,38 @@ void WebSiteManagerHyperlinkListCtrl::Rebuild(int pageKey, int kind)
     SortByColumn(GetHeader()->GetSortColumn(), GetHeader()->GetSortAscending());
     UpdateTickCount(true);
     viewport()->update();
-    m_pMarqueeClass = nullptr;
     m_bRefreshing = false;
 }
 
 int WebSiteManagerHyperlinkListCtrl::LinkTypeOf(const HyperlinkData& data)
 {
+    return LinkTypeOf(data, ReadLink(data));
+}
+
+const Hyperlink* WebSiteManagerHyperlinkListCtrl::ReadLink(const HyperlinkData& data)
+{
+    return data.kind == TextLinks ? nullptr : data.Link();
+}
+
+int WebSiteManagerHyperlinkListCtrl::LinkTypeOf(const HyperlinkData& data, const Hyperlink* link)
+{
     if (data.kind == TextLinks)
         return data.textAttribute ? data.textAttribute->GetType() : 0;
-    return data.link ? data.link->GetType() : 0;
+    return link ? link->GetType() : 0;
 }
 
 void WebSiteManagerHyperlinkListCtrl::AddLinkRow(HyperlinkData& data)
 {
-    if (LinkTypeOf(data) == Hyperlink::NoLink)
+    // The link is read once for the row's type and its cells.
+    const Hyperlink* link = ReadLink(data);
+    const int type = LinkTypeOf(data, link);
+    if (type == Hyperlink::NoLink)
         return;
-    const int row = InsertRow(GetItemCount(), &data, data.pageName, data.image);
-    RefreshCells(data, row, false);
+    // The row's texts, the page name too, are the text source's from the
+    // start: thousands of rows each holding a share of their page's name
+    // cost more than the fill's other work on a row.
+    InsertRow(GetItemCount(), &data, CString(), data.image);
+    SetCells(data, link, type);
 }
 
 CString WebSiteManagerHyperlinkListCtrl::LinkedToText(const HyperlinkData& data) const
@@ -648,7 +793,7 @@ CString WebSiteManagerHyperlinkListCtrl::LinkedToText(const HyperlinkData& data)
     // accepts pasted back.
     if (LinkTypeOf(data) == Hyperlink::Email)
         return CString(u"Mail: ") +
-               (data.kind == TextLinks ? data.textAttribute->GetString() : data.link->GetEmail());
+               (data.kind == TextLinks ? data.textAttribute->GetString() : data.Link()->GetEmail());
     CString text;
     if (data.kind == TextLinks) {
         if (data.textAttribute) {
@@ -674,8 +819,8 @@ CString WebSiteManagerHyperlinkListCtrl::LinkedToText(const HyperlinkData& data)
                 return CString(u"File: ") + stored;
             link->GetDescription(text, GetDocument(), false);
         }
-    } else if (data.link) {
-        data.link->GetDescription(text, GetDocument(), false);
+    } else if (const Hyperlink* link = data.Link()) {
+        link->GetDescription(text, GetDocument(), false);
     }
     return text;
 }
@@ -698,12 +843,11 @@ CString WebSiteManagerHyperlinkListCtrl::TargetTypeText(int type)
     }
 }
 
-bool WebSiteManagerHyperlinkListCtrl::IsTargetless(const HyperlinkData& data) const
+bool WebSiteManagerHyperlinkListCtrl::IsTargetless(int kind, int linkType)
 {
-    const int type = LinkTypeOf(data);
-    if (type == Hyperlink::Email || type == Hyperlink::ECommerce)
+    if (linkType == Hyperlink::Email || linkType == Hyperlink::ECommerce)
         return true;
-    return data.kind == TextLinks && type == Hyperlink::TitleOnly;
+    return kind == TextLinks && linkType == Hyperlink::TitleOnly;
 }
 
 void WebSiteManagerHyperlinkListCtrl::MakeRowTexts(const HyperlinkData& data, std::vector<QString>& texts) const
@@ -712,6 +856,15 @@ void WebSiteManagerHyperlinkListCtrl::MakeRowTexts(const HyperlinkData& data, st
         if (column < static_cast<int>(texts.size()))
             texts[static_cast<size_t>(column)] = text.ToQString();
     };
+    // A row on a spread shows the page's name as it is shown: a fill of
+    // thousands of rows would otherwise hold a share of it in each.
+    CString pageName = data.pageName;
+    if (data.kind != NavigationTree) {
+        int image = 0;
+        int key = 0;
+        PlaceSpread(data.spread, pageName, image, key);
+    }
+    set(PageColumn, pageName);
     if (data.kind == TextLinks)
         set(HyperlinkColumn,
             CString(u"Text \"") + Story::CVGlyphToCString::GetText(data.start, data.end) + CString(u"\""));
@@ -726,7 +879,7 @@ void WebSiteManagerHyperlinkListCtrl::MakeRowTexts(const HyperlinkData& data, st
         set(ActiveDocumentColumn, CString(u"Active Document"));
         set(ShowBorderColumn, CString(u"Show Border"));
     } else if (m_nKind == ObjectLinks || m_nKind == TextLinks || m_nKind == NavigationTree) {
-        HyperlinkTarget scratch;
+        std::optional<HyperlinkTarget> scratch;
         const HyperlinkTarget& target = TargetOf(data, scratch);
         const int type = target.GetTargetType();
         set(TargetTypeColumn, TargetTypeText(type));
@@ -749,11 +902,11 @@ void WebSiteManagerHyperlinkListCtrl::MakeRowTexts(const HyperlinkData& data, st
             set(UsePopupColumn, CString(u"Use Popup"));
             const bool hasSettings = data.kind == TextLinks
                                          ? data.textAttribute && data.textAttribute->GetPopupInfo()
-                                         : data.link && data.link->GetPopupInfo();
+                                         : data.Link() && data.Link()->GetPopupInfo();
             set(PopupSettingsColumn, CString(hasSettings ? u"Popup" : u"No Popup"));
             const char16_t key = data.kind == TextLinks
                                      ? (data.textAttribute ? data.textAttribute->m_cAccessKey : 0)
-                                     : (data.link ? data.link->m_cAccessKey : 0);
+                                     : (data.Link() ? data.Link()->m_cAccessKey : 0);
             set(AccessKeyColumn, key ? CString(QString(QChar(key))) : CString(u"No Access Key"));
             if (m_nKind == TextLinks && data.textAttribute) {
                 set(TitleColumn, data.textAttribute->m_strTitle);
@@ -766,11 +919,17 @@ void WebSiteManagerHyperlinkListCtrl::MakeRowTexts(const HyperlinkData& data, st
 
 void WebSiteManagerHyperlinkListCtrl::RefreshCells(int row, bool redraw)
 {
-    if (HyperlinkData* data = GetLinkData(row))
-        RefreshCells(*data, row, redraw);
+    HyperlinkData* data = GetLinkData(row);
+    if (!data)
+        return;
+    const Hyperlink* link = ReadLink(*data);
+    SetCells(*data, link, LinkTypeOf(*data, link));
+    LeaveTextsToSource(row);
+    if (redraw)
+        RedrawRow(row);
 }
 
-void WebSiteManagerHyperlinkListCtrl::RefreshCells(HyperlinkData& data, int row, bool redraw)
+void WebSiteManagerHyperlinkListCtrl::SetCells(HyperlinkData& data, const Hyperlink* link, int linkType)
 {
     CellState* cells = data.GetCells();
     cells[HyperlinkColumn].enabled = 0;
@@ -779,8 +938,8 @@ void WebSiteManagerHyperlinkListCtrl::RefreshCells(HyperlinkData& data, int row,
         cells[ShowBorderColumn].value = data.frameCopy->GetBorder() ? 1 : 0;
         cells[ScrollBarsColumn].comboSelection = std::clamp(data.frameCopy->GetScrollingType(), 0, 2);
     } else if (m_nKind == ObjectLinks || m_nKind == TextLinks || m_nKind == NavigationTree) {
-        HyperlinkTarget scratch;
-        const HyperlinkTarget& target = TargetOf(data, scratch);
+        std::optional<HyperlinkTarget> scratch;
+        const HyperlinkTarget& target = TargetOf(data, link, scratch);
         const int type = target.GetTargetType();
         const int index =
             GetCombo(0) ? TargetComboIndex(m_nKind, type == HyperlinkTarget::IFrame ? int(HyperlinkTarget::Named) : type)
@@ -791,10 +950,8 @@ void WebSiteManagerHyperlinkListCtrl::RefreshCells(HyperlinkData& data, int row,
             if (target.GetActiveFramePage() == m_Frames[i].pageIndex && !target.GetActiveFrame().IsEmpty() &&
                 target.GetActiveFrame() == m_Frames[i].frameName)
                 cells[ActiveFrameColumn].comboSelection = int(i) + 1;
-        const bool targetless = IsTargetless(data);
-        const CRuntimeClass* marqueeClass =
-            m_pMarqueeClass ? m_pMarqueeClass : CRuntimeClass::FromName("AnimatedMarqueeObject");
-        const bool marquee = data.object && data.object->IsKindOf(marqueeClass);
+        const bool targetless = IsTargetless(data.kind, linkType);
+        const bool marquee = data.marquee;
         cells[TargetTypeColumn].enabled = !targetless && !marquee;
         const bool named = data.kind == TextLinks
                                ? (type == HyperlinkTarget::Named || type == HyperlinkTarget::Default)
@@ -814,7 +971,7 @@ void WebSiteManagerHyperlinkListCtrl::RefreshCells(HyperlinkData& data, int row,
             cells[PopupSettingsColumn].enabled = popupAllowed && data.usePopup;
             cells[AccessKeyColumn].enabled = !marquee;
             if (m_nKind == TextLinks && data.textAttribute) {
-                const bool plain = LinkTypeOf(data) != Hyperlink::TitleOnly;
+                const bool plain = linkType != Hyperlink::TitleOnly;
                 cells[AccessKeyColumn].enabled = plain;
                 cells[StandardColoursColumn].value = data.textAttribute->IsUsingHyperLinkColour() ? 1 : 0;
                 cells[UnderlinedColumn].value = data.textAttribute->IsUnderlined() ? 1 : 0;
@@ -823,10 +980,6 @@ void WebSiteManagerHyperlinkListCtrl::RefreshCells(HyperlinkData& data, int row,
             }
         }
     }
-    LeaveTextsToSource(row);
-    // A rebuild repaints once for all its rows.
-    if (redraw)
-        RedrawRow(row);
 }
 
 HyperLinkAttProxy* WebSiteManagerHyperlinkListCtrl::EditAttribute(HyperlinkData& data)
@@ -849,8 +1002,8 @@ void WebSiteManagerHyperlinkListCtrl::SetTargetName(HyperlinkData& data, const C
         target.SetTargetName(name);
         attribute->SetTarget(target);
         attribute->SetTargetString(name);
-    } else if (data.link) {
-        data.link->m_Target.SetTargetName(name);
+    } else if (Hyperlink* link = data.EditLink()) {
+        link->m_Target.SetTargetName(name);
         data.modified = true;
     }
 }
@@ -867,8 +1020,8 @@ void WebSiteManagerHyperlinkListCtrl::SetTargetType(HyperlinkData& data, int typ
         attribute->SetTarget(target);
         if (target.GetTargetType() == HyperlinkTarget::Named)
             attribute->SetTargetString(target.GetTargetName());
-    } else if (data.link) {
-        data.link->m_Target.SetTargetType(type);
+    } else if (Hyperlink* link = data.EditLink()) {
+        link->m_Target.SetTargetType(type);
         data.modified = true;
     }
 }
@@ -888,9 +1041,9 @@ bool WebSiteManagerHyperlinkListCtrl::SetActiveFrame(HyperlinkData& data, const 
         target.SetActiveFramePage(page);
         target.SetActiveFrame(name);
         attribute->SetTarget(target);
-    } else if (data.link) {
-        data.link->m_Target.SetActiveFramePage(page);
-        data.link->m_Target.SetActiveFrame(name);
+    } else if (Hyperlink* link = data.EditLink()) {
+        link->m_Target.SetActiveFramePage(page);
+        link->m_Target.SetActiveFrame(name);
         data.modified = true;
     }
     return true;
@@ -901,21 +1054,22 @@ void WebSiteManagerHyperlinkListCtrl::SetUsePopup(HyperlinkData& data, bool on)
     data.usePopup = on;
     const int type = on ? (data.picturePopup ? Hyperlink::PopupImage : Hyperlink::PopupFixed) : 0;
     if (data.kind == TextLinks)
-        EditAttribute(data)->SetPopup(type, on ? data.popup.get() : nullptr);
-    else if (data.link) {
-        data.link->SetPopup(type, on ? data.popup.get() : nullptr);
+        EditAttribute(data)->SetPopup(type, on ? &data.PopupSettings() : nullptr);
+    else if (Hyperlink* link = data.EditLink()) {
+        link->SetPopup(type, on ? &data.PopupSettings() : nullptr);
         data.modified = true;
     }
 }
 
 void WebSiteManagerHyperlinkListCtrl::SetPopupSettings(HyperlinkData& data, const WebPopupInfo& settings)
 {
-    *data.popup = settings;
+    data.PopupSettings() = settings;
     if (data.kind == TextLinks) {
         HyperLinkAttProxy* attribute = EditAttribute(data);
         attribute->SetPopup(attribute->GetPopupType(), data.popup.get());
-    } else if (data.link && data.link->GetPopupInfo()) {
-        data.link->SetPopup(data.link->GetPopupType(), data.popup.get());
+    } else if (data.Link() && data.Link()->GetPopupInfo()) {
+        Hyperlink* link = data.EditLink();
+        link->SetPopup(link->GetPopupType(), data.popup.get());
         data.modified = true;
     }
 }
@@ -1002,8 +1156,8 @@ bool WebSiteManagerHyperlinkListCtrl::ValidateText3(CString& text)
         return false;
     if (data->kind == TextLinks)
         EditAttribute(*data)->m_cAccessKey = key.at(0).unicode();
-    else if (data->link) {
-        data->link->m_cAccessKey = key.at(0).unicode();
+    else if (Hyperlink* link = data->EditLink()) {
+        link->m_cAccessKey = key.at(0).unicode();
         data->modified = true;
     }
     text = CString(key);
@@ -1056,7 +1210,7 @@ bool WebSiteManagerHyperlinkListCtrl::OnDialogButton1(int column, QWidget*)
         if (!data)
             return true;
         WebPopupSettingsDlg dialog(data->picturePopup, this);
-        dialog.SetSettings(*data->popup);
+        dialog.SetSettings(data->PopupSettings());
         if (dialog.DoModal() == IDOK) {
             SetPopupSettings(*data, dialog.GetSettings());
             RefreshCells(GetEditRow());
@@ -1072,7 +1226,7 @@ bool WebSiteManagerHyperlinkListCtrl::OnDialogButton1(int column, QWidget*)
         if (!data || !IsRowTicked(row) || !data->GetCells()[PopupSettingsColumn].enabled)
             continue;
         const bool has = data->kind == TextLinks ? data->textAttribute && data->textAttribute->GetPopupInfo()
-                                                 : data->link && data->link->GetPopupInfo();
+                                                 : data->Link() && data->Link()->GetPopupInfo();
         if (has) {
             SetPopupSettings(*data, settings);
             RefreshCells(row);
@@ -1097,15 +1251,15 @@ void WebSiteManagerHyperlinkListCtrl::RefreshFooter()
 
 void WebSiteManagerHyperlinkListCtrl::TakeDialogLink(HyperlinkData& data, Hyperlink* link)
 {
-    data.link.reset(link);
+    data.SetLink(link);
     data.modified = true;
-    if (data.link && data.link->GetType() == Hyperlink::NoLink)
-        data.link.reset();
-    if (data.link) {
-        data.usePopup = data.link->GetPopupType() != 0;
-        data.picturePopup = data.link->GetPopupType() == Hyperlink::PopupImage;
-        if (data.link->GetPopupInfo())
-            *data.popup = *data.link->GetPopupInfo();
+    if (link && link->GetType() == Hyperlink::NoLink)
+        data.SetLink(nullptr);
+    else if (link) {
+        data.usePopup = link->GetPopupType() != 0;
+        data.picturePopup = link->GetPopupType() == Hyperlink::PopupImage;
+        if (link->GetPopupInfo())
+            data.PopupSettings() = *link->GetPopupInfo();
     }
 }
 
@@ -1137,25 +1291,25 @@ void WebSiteManagerHyperlinkListCtrl::ModifyLink(int row)
         }
     } else if (data->kind == NavigationTree) {
         WebHyperlinkSetup dialog(document, nullptr, 3, this);
-        dialog.SetHyperlink(data->link.get());
+        dialog.SetHyperlink(data->Link());
         if (dialog.DoModal() == IDOK) {
             TakeDialogLink(*data, dialog.CreateHyperlink());
-            removed = !data->link;
+            removed = !data->Link();
         }
     } else if (data->kind == DocumentFrames) {
         WebHyperlinkSetup dialog(document, data->spread, 2, this);
-        dialog.SetHyperlink(data->link.get());
+        dialog.SetHyperlink(data->Link());
         if (dialog.DoModal() == IDOK) {
             TakeDialogLink(*data, dialog.CreateHyperlink());
-            removed = !data->link;
+            removed = !data->Link();
         }
     } else {
         WebHyperlinkSetup dialog(document, data->spread, 0, this);
         dialog.SetSourcePage(data->object, LinkTypeOf(*data));
-        dialog.SetHyperlink(data->link.get());
+        dialog.SetHyperlink(data->Link());
         if (dialog.DoModal() == IDOK) {
             TakeDialogLink(*data, dialog.CreateHyperlink());
-            removed = !data->link;
+            removed = !data->Link();
         }
     }
     LendPendingFrameValues(false);
@@ -1174,7 +1328,7 @@ void WebSiteManagerHyperlinkListCtrl::DeleteLink(int row)
     if (data->kind == TextLinks)
         EditAttribute(*data)->SetType(Hyperlink::NoLink);
     else
-        data->link.reset();
+        data->SetLink(nullptr);
     data->modified = true;
     Rebuild();
 }
@@ -1237,8 +1391,8 @@ int WebSiteManagerHyperlinkListCtrl::CompareRows(const HyperlinkData& a, const H
             return OnFirst(a.frameCopy->GetBorder(), b.frameCopy->GetBorder());
         return ThreeWay(a.frameCopy->GetScrollingType(), b.frameCopy->GetScrollingType());
     }
-    HyperlinkTarget scratchA;
-    HyperlinkTarget scratchB;
+    std::optional<HyperlinkTarget> scratchA;
+    std::optional<HyperlinkTarget> scratchB;
     const HyperlinkTarget& ta = TargetOf(a, scratchA);
     const HyperlinkTarget& tb = TargetOf(b, scratchB);
     switch (column) {
@@ -1260,15 +1414,19 @@ int WebSiteManagerHyperlinkListCtrl::CompareRows(const HyperlinkData& a, const H
             return OnFirst(a.includeInNavigation, b.includeInNavigation);
         return OnFirst(a.usePopup, b.usePopup);
     case PopupSettingsColumn: {
-        const bool pa = a.link ? a.link->GetPopupInfo() != nullptr
-                               : a.textAttribute && a.textAttribute->GetPopupInfo() != nullptr;
-        const bool pb = b.link ? b.link->GetPopupInfo() != nullptr
-                               : b.textAttribute && b.textAttribute->GetPopupInfo() != nullptr;
+        const Hyperlink* la = a.Link();
+        const Hyperlink* lb = b.Link();
+        const bool pa = la ? la->GetPopupInfo() != nullptr
+                           : a.textAttribute && a.textAttribute->GetPopupInfo() != nullptr;
+        const bool pb = lb ? lb->GetPopupInfo() != nullptr
+                           : b.textAttribute && b.textAttribute->GetPopupInfo() != nullptr;
         return ThreeWay(pa ? 1 : 0, pb ? 1 : 0);
     }
     case AccessKeyColumn: {
-        const int ka = a.link ? a.link->m_cAccessKey : (a.textAttribute ? a.textAttribute->m_cAccessKey : 0);
-        const int kb = b.link ? b.link->m_cAccessKey : (b.textAttribute ? b.textAttribute->m_cAccessKey : 0);
+        const Hyperlink* la = a.Link();
+        const Hyperlink* lb = b.Link();
+        const int ka = la ? la->m_cAccessKey : (a.textAttribute ? a.textAttribute->m_cAccessKey : 0);
+        const int kb = lb ? lb->m_cAccessKey : (b.textAttribute ? b.textAttribute->m_cAccessKey : 0);
         return ThreeWay(ka, kb);
     }
     case TitleColumn:
@@ -1300,6 +1458,8 @@ void WebSiteManagerHyperlinkListCtrl::SortByColumn(int column, bool ascending)
 {
     if (column < 0 || column >= GetColumnCount())
         column = PageColumn;
+    // Texts made meanwhile ask each page's name once.
+    SpreadPlaces places(*this);
     // Texts are read once, before the rows move: finding a row's text by its
     // record on every comparison made a sort of thousands of rows crawl.
     std::unordered_map<const HyperlinkData*, CString> texts;
@@ -1337,14 +1497,14 @@ void WebSiteManagerHyperlinkListCtrl::ApplyChanges(CmdTransaction& transaction)
             auto* copy = static_cast<IFrameObject*>(data->frameCopy->Clone());
             // Setting a link leaves the old one to the caller.
             std::unique_ptr<Hyperlink> former(copy->GetHyperlink());
-            copy->SetHyperlink(data->link ? data->link->Clone() : nullptr);
+            copy->SetHyperlink(data->Link() ? data->Link()->Clone() : nullptr);
             Selection selection(document, data->object);
             transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new EditObjectCmd(
                                            copy, data->object, CString(u"Edit Framed Document Object"))),
                                        &selection);
         } else if (data->kind == ObjectLinks && data->object) {
             Selection selection(document, data->object);
-            Hyperlink* link = data->link ? data->link->Clone() : nullptr;
+            Hyperlink* link = data->Link() ? data->Link()->Clone() : nullptr;
             if (data->internalIndex >= 0)
                 transaction.DoSelectionCmd(
                     Kernel::CPtr<SelectionCmd>(new InternalHyperlinkCmd(data->internalIndex, link)),
@@ -1353,7 +1513,7 @@ void WebSiteManagerHyperlinkListCtrl::ApplyChanges(CmdTransaction& transaction)
                 transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(link)), &selection);
         } else if (data->kind == NavigationTree && data->offsite) {
             auto* command = new ModifyOffsiteLinkCmd(*document, *data->offsite);
-            Hyperlink* link = data->link ? data->link->Clone() : nullptr;
+            Hyperlink* link = data->Link() ? data->Link()->Clone() : nullptr;
             if (!link) {
                 // The node stays in the tree with its target cleared.
                 link = data->offsite->GetHyperlink() ? data->offsite->GetHyperlink()->Clone() : new Hyperlink;

@@ -10,11 +10,11 @@
 #include "web/sitemanager/ui/WebSiteManagerListCtrl.h"
 
 class DrawObject;
-struct CRuntimeClass;
 class Hyperlink;
 class HyperLinkAttProxy;
 class IFrameObject;
 class Spread;
+class Tree;
 class WebPopupInfo;
 class WebTreeExternalLink;
 
@@ -86,12 +86,30 @@ public:
         // Both ends of a text range equal, or the same object (and element).
         bool RefersToSame(const WebSiteManagerListCtrlData& other) const override;
 
+        // The link the row shows: its working copy once made (null when
+        // the link was removed), else the document's own.
+        const Hyperlink* Link() const { return workingLink ? link.get() : DocumentLink(); }
+        // The working copy that edits change, made from the document's link
+        // at the first edit: a fill of thousands of rows copies none.
+        Hyperlink* EditLink();
+        // The row's working link becomes this one (null removes the link).
+        void SetLink(Hyperlink* replacement);
+        // The link the object, its element or the off-site node holds now.
+        const Hyperlink* DocumentLink() const;
+        // The row's popup settings, made default when first asked if the
+        // link brought none.
+        WebPopupInfo& PopupSettings();
+
         int internalIndex = -1;
         int kind = -1;
         DrawObject* object = nullptr;
         std::unique_ptr<Hyperlink> link;
+        // Whether link holds the working copy.
+        bool workingLink = false;
         WebTreeExternalLink* offsite = nullptr;
         bool modified = false;
+        // An off-site row's name for column 0; a row on a spread shows its
+        // page's.
         CString pageName;
         bool hasRange = false;
         Story::CLogPos start;
@@ -101,12 +119,17 @@ public:
         bool includeInNavigation = true;
         bool usePopup = false;
         bool picturePopup = false;
+        // The object is an animated marquee, whose links take no target.
+        bool marquee = false;
         Spread* spread = nullptr;
-        // The page's picture in the first column, found with the page name.
+        // The page's picture in the first column, found with its key.
         int image = 0;
         std::unique_ptr<WebPopupInfo> popup;
         std::unique_ptr<IFrameObject> frameCopy;
         int key = 0;
+
+    private:
+        std::array<CellState, MaxColumns> m_RowCells;
     };
 
     explicit WebSiteManagerHyperlinkListCtrl(QWidget* parent = nullptr);
@@ -158,6 +181,8 @@ public:
     // The link a row shows now: its working link, or for a text link the
     // link of its working attribute.
     static int LinkTypeOf(const HyperlinkData& data);
+    // The row's link, null for a text row (whose attribute holds it).
+    static const Hyperlink* ReadLink(const HyperlinkData& data);
     // "URL: ...", "Page: ..." and the other Linked To texts.
     CString LinkedToText(const HyperlinkData& data) const;
     static CString TargetTypeText(int type);
@@ -177,13 +202,30 @@ private:
     void BuildColumns(int kind);
     void FillTargetCombo(QComboBox& combo) const;
     int FillActiveFrames(QComboBox& combo);
-    // A row of an object's link (or its element's, from 0), placed on its page.
-    HyperlinkData& AddObjectRow(DrawObject* object, const Hyperlink& link, int internalIndex);
+    // The cell and footer Active Frame combos of the kind shown list the
+    // site's frames again.
+    void RefillActiveFrames();
+    // The page of the spread that held the last object placed, and that
+    // object's parent.
+    struct HolderPlace
+    {
+        bool known = false;
+        const Tree* parent = nullptr;
+        const DrawObject* holder = nullptr;
+        Spread* spread = nullptr;
+        int image = 0;
+        int key = 0;
+    };
+    // A row of an object's link (or its element's, from 0), placed on its
+    // page; place carries the last object's page to the next.
+    HyperlinkData& AddObjectRow(DrawObject* object, const Hyperlink& link, int internalIndex, HolderPlace& place);
     void AddLinkRow(HyperlinkData& data);
     // The cell states now; the texts when next read (MakeRowTexts).
     void RefreshCells(int row, bool redraw = true);
-    // The same for the row's record, when the caller has it.
-    void RefreshCells(HyperlinkData& data, int row, bool redraw);
+    // The record's cell states, by its link and that link's type as the
+    // caller read them (ReadLink, LinkTypeOf).
+    void SetCells(HyperlinkData& data, const Hyperlink* link, int linkType);
+    static int LinkTypeOf(const HyperlinkData& data, const Hyperlink* link);
     void MakeRowTexts(const HyperlinkData& data, std::vector<QString>& texts) const;
     void SetTargetName(HyperlinkData& data, const CString& name);
     void SetTargetType(HyperlinkData& data, int type);
@@ -193,7 +235,7 @@ private:
     // An edited copy of a text row's attribute becomes its working one.
     HyperLinkAttProxy* EditAttribute(HyperlinkData& data);
     void TakeDialogLink(HyperlinkData& data, Hyperlink* link);
-    bool IsTargetless(const HyperlinkData& data) const;
+    static bool IsTargetless(int kind, int linkType);
     int RowOfData(const HyperlinkData* data) const;
     // The frame objects carry their rows' pending Active Document values
     // while set; false gives them back their own.
@@ -207,9 +249,9 @@ private:
     int m_nKind = -1;
     int m_nPresetKind = 0;
     int m_nActiveFrames = 0;
+    // Whether the last collection met an inline frame (so far unknown: true).
+    bool m_bSiteHasFrames = true;
     bool m_bRefreshing = false;
-    // The marquee class while the rows are rebuilt, looked up once.
-    const CRuntimeClass* m_pMarqueeClass = nullptr;
     // The texts of the column being sorted, while a sort runs.
     const std::unordered_map<const HyperlinkData*, CString>* m_pSortTexts = nullptr;
     // The active frames offered in the open cell combo.

@@ -12,24 +12,19 @@
 
 namespace CP = WebToolsCellPainter;
 
-WebSiteManagerListCtrlData::WebSiteManagerListCtrlData(int columns, int id, bool blank) : m_bBlank(blank)
+WebSiteManagerListCtrlData::WebSiteManagerListCtrlData(int columns, int id, bool blank)
+    : m_OwnCells(static_cast<size_t>(std::max(columns, 1))), m_bBlank(blank)
 {
-    m_pCells = new CellBlock;
-    m_pCells->cells.resize(static_cast<size_t>(std::max(columns, 1)));
-    m_pCells->id = id;
+    m_Cells.cells = m_OwnCells;
+    m_Cells.id = id;
 }
 
-WebSiteManagerListCtrlData::~WebSiteManagerListCtrlData()
+WebSiteManagerListCtrlData::WebSiteManagerListCtrlData(int id, bool blank) : m_bBlank(blank)
 {
-    delete m_pCells;
+    m_Cells.id = id;
 }
 
-void WebSiteManagerListCtrlData::SetCellBlock(CellBlock* cells)
-{
-    if (cells != m_pCells)
-        delete m_pCells;
-    m_pCells = cells;
-}
+WebSiteManagerListCtrlData::~WebSiteManagerListCtrlData() = default;
 
 bool WebSiteManagerListCtrlData::RefersToSame(const WebSiteManagerListCtrlData& other) const
 {
@@ -112,11 +107,6 @@ void WebSiteManagerListCtrl::UntickContextRow()
     }
 }
 
-WebSiteManagerListCtrlData* WebSiteManagerListCtrl::GetRowData(int row) const
-{
-    return static_cast<WebSiteManagerListCtrlData*>(GetItemData(row));
-}
-
 CellState* WebSiteManagerListCtrl::GetRowCells(int row) const
 {
     WebSiteManagerListCtrlData* data = GetRowData(row);
@@ -181,25 +171,8 @@ int WebSiteManagerListCtrl::OnPreActivationFtComboMsg(int)
 
 void WebSiteManagerListCtrl::ClearRows()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
+    // The rows go with their pointers; the list frees the records after.
     DeleteAllItems();
-}
-
-bool WebSiteManagerListCtrl::CompareBlankRows(const WebSiteManagerListCtrlData* a, const WebSiteManagerListCtrlData* b,
-                                              int& result)
-{
-    const bool blankA = !a || a->IsBlank();
-    const bool blankB = !b || b->IsBlank();
-    if (blankA && blankB)
-        result = 0;
-    else if (blankA)
-        result = 1;
-    else if (blankB)
-        result = -1;
-    else
-        return false;
-    return true;
 }
 
 int WebSiteManagerListCtrl::GetSpreadImage(int spreadIndex, int masterCount, int pageCount)
@@ -244,45 +217,94 @@ WebSiteManagerListCtrl::SpreadPlaces::~SpreadPlaces()
 
 void WebSiteManagerListCtrl::PlaceSpread(const Spread* spread, CString& pageName, int& image, int& key) const
 {
-    if (m_bKeepPlaces) {
-        if (const auto kept = m_Places.find(spread); kept != m_Places.end()) {
-            pageName = kept->second.pageName;
-            image = kept->second.image;
-            key = kept->second.key;
-            return;
-        }
-    }
+    const SpreadPlace& place = Place(spread, true);
+    pageName = place.pageName;
+    image = place.image;
+    key = place.key;
+}
+
+void WebSiteManagerListCtrl::PlaceSpread(const Spread* spread, int& image, int& key) const
+{
+    const SpreadPlace& place = Place(spread, false);
+    image = place.image;
+    key = place.key;
+}
+
+const WebSiteManagerListCtrl::SpreadPlace& WebSiteManagerListCtrl::Place(const Spread* spread, bool named) const
+{
+    // While places are kept, a page spread keeps its own beside it in the
+    // list of pages, any other spread in the map.
+    ListedSpread* listed = m_bKeepPlaces ? ListedPageSpread(spread) : nullptr;
+    SpreadPlace* kept = nullptr;
+    if (listed)
+        kept = &listed->place;
+    else if (m_bKeepPlaces)
+        kept = &m_Places[spread];
+    if (kept && kept->known && (kept->named || !named))
+        return *kept;
+    SpreadPlace& place = kept ? *kept : m_LastPlace;
+    place = SpreadPlace();
+    place.known = true;
+    place.named = named;
     DornelDoc* document = m_pDocument;
     const int masters = document ? document->GetMasterSpreadCount() : 0;
     const int pages = document ? document->GetSpreadCount() : 0;
     if (!spread || !document) {
-        pageName = CString(u"Pasteboard");
-        image = ImagePasteboard;
-        key = masters + pages;
-    } else if (spread->IsMasterSpread()) {
-        key = document->GetMasterIndex(spread);
+        place.pageName = CString(u"Pasteboard");
+        place.image = ImagePasteboard;
+        place.key = masters + pages;
+    } else if (!listed && spread->IsMasterSpread()) {
+        // A listed page spread is no master page.
+        place.key = document->GetMasterIndex(spread);
         // Master pages have no page properties of their own: the name the other lists give them.
         const DocModel* model = document->GetDocModel();
-        pageName = model ? model->GetMasterPageName(key, true) : CString();
-        image = ImageMasterPage;
+        if (named && model)
+            place.pageName = model->GetMasterPageName(place.key, true);
+        place.image = ImageMasterPage;
     } else if (const SpreadIndex where = FindPageSpread(spread); where.spread < 0) {
-        pageName = CString(u"Pasteboard");
-        image = ImagePasteboard;
-        key = masters + pages;
+        place.pageName = CString(u"Pasteboard");
+        place.image = ImagePasteboard;
+        place.key = masters + pages;
     } else {
         // Names go by page index, which a spread of several pages leaves
         // behind the spread index: the page's own name, else the default
         // name of its first page, as the document names it.
-        const WebPageProperties* properties = spread->GetPageProperties();
-        pageName = properties ? properties->GetPageName() : CString();
-        if (pageName.IsEmpty())
-            pageName = DornelDoc::GetDefaultPageName(where.firstPage);
-        image = where.spread == (m_bKeepPlaces ? m_nKeptHomePage : document->GetHomePageIndex()) ? ImageHomePage
-                                                                                                 : ImagePage;
-        key = masters + where.spread;
+        if (named) {
+            const WebPageProperties* properties = spread->GetPageProperties();
+            place.pageName = properties ? properties->GetPageName() : CString();
+            if (place.pageName.IsEmpty())
+                place.pageName = DornelDoc::GetDefaultPageName(where.firstPage);
+        }
+        place.image = where.spread == (m_bKeepPlaces ? m_nKeptHomePage : document->GetHomePageIndex())
+                          ? ImageHomePage
+                          : ImagePage;
+        place.key = masters + where.spread;
     }
-    if (m_bKeepPlaces)
-        m_Places[spread] = {pageName, image, key};
+    return place;
+}
+
+WebSiteManagerListCtrl::ListedSpread* WebSiteManagerListCtrl::ListedPageSpread(const Spread* spread) const
+{
+    DornelDoc* document = m_pDocument;
+    if (!document || !spread)
+        return nullptr;
+    if (m_PageSpreads.empty()) {
+        // Each page spread with its first page, listed once for the whole fill.
+        int first = 0;
+        for (int i = 0; i < document->GetSpreadCount(); ++i) {
+            const Spread* each = document->GetSpread(i);
+            m_PageSpreads.push_back({each, first});
+            if (each)
+                first += each->GetPageCount();
+        }
+        m_nKeptHomePage = document->GetHomePageIndex();
+    }
+    // A page spread's number is its place in the list.
+    const int number = spread->GetSpreadNumber();
+    if (number < 0 || number >= static_cast<int>(m_PageSpreads.size()))
+        return nullptr;
+    ListedSpread& listed = m_PageSpreads[static_cast<size_t>(number)];
+    return listed.spread == spread ? &listed : nullptr;
 }
 
 WebSiteManagerListCtrl::SpreadIndex WebSiteManagerListCtrl::FindPageSpread(const Spread* spread) const
@@ -290,19 +312,14 @@ WebSiteManagerListCtrl::SpreadIndex WebSiteManagerListCtrl::FindPageSpread(const
     DornelDoc* document = m_pDocument;
     if (!document)
         return {};
-    if (m_bKeepPlaces && m_PageSpreads.empty()) {
-        // Each page spread's place, found once for the whole fill.
-        int first = 0;
-        for (int i = 0; i < document->GetSpreadCount(); ++i)
-            if (const Spread* each = document->GetSpread(i)) {
-                m_PageSpreads[each] = {i, first};
-                first += each->GetPageCount();
-            }
-        m_nKeptHomePage = document->GetHomePageIndex();
-    }
     if (m_bKeepPlaces) {
-        const auto found = m_PageSpreads.find(spread);
-        return found == m_PageSpreads.end() ? SpreadIndex{} : found->second;
+        if (const ListedSpread* listed = ListedPageSpread(spread))
+            return {static_cast<int>(listed - m_PageSpreads.data()), listed->firstPage};
+        // A spread whose number is not its place is looked for.
+        for (size_t i = 0; spread && i < m_PageSpreads.size(); ++i)
+            if (m_PageSpreads[i].spread == spread)
+                return {static_cast<int>(i), m_PageSpreads[i].firstPage};
+        return {};
     }
     const int index = document->GetSpreadIndex(spread, false);
     const DocModel* model = document->GetDocModel();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -22,11 +23,11 @@ public:
     // The row's cells with an id (9999 in a blank row).
     struct CellBlock
     {
-        std::vector<CellState> cells;
+        std::span<CellState> cells;
         int id = 0;
     };
 
-    WebSiteManagerListCtrlData() = default;
+    // A record with its own block of that many cells.
     WebSiteManagerListCtrlData(int columns, int id, bool blank);
     virtual ~WebSiteManagerListCtrlData();
     WebSiteManagerListCtrlData(const WebSiteManagerListCtrlData&) = delete;
@@ -36,13 +37,21 @@ public:
     // after a refill.
     virtual bool RefersToSame(const WebSiteManagerListCtrlData& other) const;
 
-    CellBlock* GetCellBlock() const { return m_pCells; }
-    void SetCellBlock(CellBlock* cells);
-    CellState* GetCells() const { return m_pCells ? m_pCells->cells.data() : nullptr; }
+    CellBlock* GetCellBlock() const { return &m_Cells; }
+    CellState* GetCells() const { return m_Cells.cells.data(); }
     bool IsBlank() const { return m_bBlank; }
 
+protected:
+    // A record that holds its cells itself hands them over from its own
+    // constructor: a list of thousands of rows then makes one block less
+    // for each.
+    WebSiteManagerListCtrlData(int id, bool blank);
+    void HoldCells(std::span<CellState> cells) { m_Cells.cells = cells; }
+
 private:
-    CellBlock* m_pCells = nullptr;
+    std::vector<CellState> m_OwnCells;
+    // The cells are the lists' to change through a const record.
+    mutable CellBlock m_Cells;
     bool m_bBlank = false;
 };
 
@@ -96,7 +105,15 @@ public:
     // Blank rows sort last: 0 when both are blank, 1 when only a, -1 when
     // only b; false when neither is (the caller compares the contents).
     static bool CompareBlankRows(const WebSiteManagerListCtrlData* a, const WebSiteManagerListCtrlData* b,
-                                 int& result);
+                                 int& result)
+    {
+        const bool blankA = !a || a->IsBlank();
+        const bool blankB = !b || b->IsBlank();
+        if (!blankA && !blankB)
+            return false;
+        result = blankA && blankB ? 0 : (blankA ? 1 : -1);
+        return true;
+    }
     // The image of an object on a spread: masters first, then the site's
     // pages, then the pasteboard.
     static int GetSpreadImage(int spreadIndex, int masterCount, int pageCount);
@@ -105,6 +122,8 @@ public:
     // pasteboard), with its key: masters first, then pages, then the
     // pasteboard.
     void PlaceSpread(const Spread* spread, CString& pageName, int& image, int& key) const;
+    // The same without the page name, which costs the most.
+    void PlaceSpread(const Spread* spread, int& image, int& key) const;
     // While one stands, PlaceSpread answers each spread once: a fill of
     // thousands of rows over a few pages asks the same spreads again and
     // again, and every answer walks the document. The document must not
@@ -121,7 +140,10 @@ public:
         const WebSiteManagerListCtrl& m_List;
         bool m_bOuter;
     };
-    WebSiteManagerListCtrlData* GetRowData(int row) const;
+    WebSiteManagerListCtrlData* GetRowData(int row) const
+    {
+        return static_cast<WebSiteManagerListCtrlData*>(GetItemData(row));
+    }
 
     DornelDoc* GetDocument() const { return m_pDocument; }
     CView* GetView() const { return m_pView; }
@@ -160,10 +182,17 @@ private:
     WebSiteManagerListCtrlData* m_pBlankRows[2] = {nullptr, nullptr};
     struct SpreadPlace
     {
+        bool known = false;
+        // Whether pageName was worked out.
+        bool named = false;
         CString pageName;
         int image = 0;
         int key = 0;
     };
+    // The spread's place, with its name when asked; kept while places are.
+    const SpreadPlace& Place(const Spread* spread, bool named) const;
+    // The last place worked out while none are kept.
+    mutable SpreadPlace m_LastPlace;
     // A page spread's index and the index of its first page; -1 when none.
     struct SpreadIndex
     {
@@ -173,6 +202,17 @@ private:
     SpreadIndex FindPageSpread(const Spread* spread) const;
     mutable bool m_bKeepPlaces = false;
     mutable std::unordered_map<const Spread*, SpreadPlace> m_Places;
-    mutable std::unordered_map<const Spread*, SpreadIndex> m_PageSpreads;
+    // The page spreads in order, each with the index of its first page and,
+    // once worked out, its place.
+    struct ListedSpread
+    {
+        const Spread* spread = nullptr;
+        int firstPage = 0;
+        SpreadPlace place;
+    };
+    // The spread's entry in the list of page spreads (made at the first
+    // call while places are kept), found by its number; null for any other.
+    ListedSpread* ListedPageSpread(const Spread* spread) const;
+    mutable std::vector<ListedSpread> m_PageSpreads;
     mutable int m_nKeptHomePage = 0;
 };

@@ -136,11 +136,6 @@ void WebToolsListCtrl::SetItemData(int row, void* data)
     m_pModel->SetRowData(row, data);
 }
 
-void* WebToolsListCtrl::GetItemData(int row) const
-{
-    return m_pModel->GetRowData(row);
-}
-
 void WebToolsListCtrl::SetItemImage(int row, int image)
 {
     m_pModel->SetRowImage(row, image);
@@ -480,14 +475,18 @@ void WebToolsListCtrl::EnableFooterByRows(int first, int end)
     if (first >= end)
         return;
     std::vector<char> any(static_cast<size_t>(end - first), 0);
-    int left = end - first;
+    // Each row is asked only for the columns no row has enabled yet.
+    std::vector<int> open;
+    for (int column = first; column < end; ++column)
+        open.push_back(column);
     const int rows = GetRowCount(false);
-    for (int row = 0; row < rows && left > 0; ++row)
+    for (int row = 0; row < rows && !open.empty(); ++row)
         if (const CellState* cells = GetRowCells(row))
-            for (int column = first; column < end; ++column)
-                if (!any[static_cast<size_t>(column - first)] && cells[column].enabled != 0) {
-                    any[static_cast<size_t>(column - first)] = 1;
-                    --left;
+            for (size_t i = open.size(); i-- > 0;)
+                if (cells[open[i]].enabled != 0) {
+                    any[static_cast<size_t>(open[i] - first)] = 1;
+                    open[i] = open.back();
+                    open.pop_back();
                 }
     for (int column = first; column < end; ++column)
         m_pFooter->EnableFooterControl(m_pHeader->GetColumnKind(column), m_pHeader->GetColumnSlot(column),
@@ -906,7 +905,8 @@ bool WebToolsListCtrl::AnyRowTicked() const
 int WebToolsListCtrl::GetTickedCount() const
 {
     int ticked = 0;
-    for (int row = 0; row < GetRowCount(false); ++row)
+    const int rows = GetRowCount(false);
+    for (int row = 0; row < rows; ++row)
         if (IsRowTicked(row))
             ++ticked;
     return ticked;

@@ -10,11 +10,11 @@
 #include "platform/mfc/Types.h"
 #include "platform/ui/VUIImageList.h"
 #include "web/sitemanager/ui/WebToolsHeaderCtrl.h"
+#include "web/sitemanager/ui/WebToolsListModel.h"
 
 class CmdTransaction;
 class QComboBox;
 class QLineEdit;
-class WebToolsListModel;
 class WebToolsFooterCtrl;
 class WTLCCombo;
 class WTLCDialogButton;
@@ -83,7 +83,7 @@ public:
     void SetItemText(int row, int column, const CString& text);
     CString GetItemText(int row, int column) const;
     void SetItemData(int row, void* data);
-    void* GetItemData(int row) const;
+    void* GetItemData(int row) const { return m_pModel->GetRowData(row); }
     void SetItemImage(int row, int image);
     int GetItemImage(int row) const;
     int GetItemCount() const;
@@ -101,8 +101,8 @@ public:
     private:
         WebToolsListCtrl& m_List;
     };
-    // Makes the texts after the first of a row left to it (texts[column]),
-    // the first time one of them is read.
+    // Makes the texts after the first of a row left to it (texts[column];
+    // the first too, if it writes it), the first time one of them is read.
     void SetTextSource(std::function<void(int row, std::vector<QString>& texts)> source);
     // The row's texts after the first are made again when next read.
     void LeaveTextsToSource(int row);

@@ -66,21 +66,29 @@ void WebToolsListModel::TellRows()
 int WebToolsListModel::InsertRow(int row, const QString& text, void* data, int image)
 {
     row = std::clamp(row, 0, Count());
-    Row added;
-    // Room for every column at once: the cells are written one by one next.
-    added.texts.resize(static_cast<size_t>(std::max(1, columnCount())));
-    added.texts[0] = text;
+    // A fill appends in place, told to the views when it ends.
+    const bool appended = m_nFills > 0 && row == Count();
+    if (!appended) {
+        TellRows();
+        beginInsertRows({}, row, row);
+    }
+    Row& added = appended ? m_Rows.emplace_back() : *m_Rows.emplace(m_Rows.begin() + row);
+    if (m_TextSource) {
+        // The source makes the other texts when one is first read; till
+        // then the row holds its first text alone.
+        added.first = text;
+        added.textsLeft = true;
+    } else {
+        // Room for every column at once: the cells are written one by one next.
+        added.texts.resize(static_cast<size_t>(std::max(1, columnCount())));
+        added.texts[0] = text;
+    }
     added.data = data;
     added.image = image;
-    if (m_nFills > 0 && row == Count()) {
-        m_Rows.push_back(std::move(added));
-        return row;
+    if (!appended) {
+        ++m_nTold;
+        endInsertRows();
     }
-    TellRows();
-    beginInsertRows({}, row, row);
-    m_Rows.insert(m_Rows.begin() + row, std::move(added));
-    ++m_nTold;
-    endInsertRows();
     return row;
 }
 
@@ -113,9 +121,10 @@ void WebToolsListModel::MakeTexts(int row) const
     if (!entry.textsLeft)
         return;
     entry.textsLeft = false;
-    const QString first = entry.texts.empty() ? QString() : entry.texts[0];
+    QString first = entry.texts.empty() ? std::move(entry.first) : entry.texts[0];
+    entry.first = QString();
     entry.texts.assign(static_cast<size_t>(std::max(1, columnCount())), QString());
-    entry.texts[0] = first;
+    entry.texts[0] = std::move(first);
     m_TextSource(row, entry.texts);
 }
 
@@ -152,11 +161,6 @@ void WebToolsListModel::SetRowData(int row, void* data)
 {
     if (IsRow(row))
         m_Rows[static_cast<size_t>(row)].data = data;
-}
-
-void* WebToolsListModel::GetRowData(int row) const
-{
-    return IsRow(row) ? m_Rows[static_cast<size_t>(row)].data : nullptr;
 }
 
 void WebToolsListModel::SetRowImage(int row, int image)

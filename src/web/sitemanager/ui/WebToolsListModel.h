@@ -11,7 +11,8 @@
 // columns would otherwise make one item object per cell. Rows appended
 // during a fill reach the views in one insertion when it ends. A row's
 // texts may be left to a text source, asked the first time one of them is
-// read, so that a fill of thousands of rows makes only the texts shown.
+// read, so that a fill of thousands of rows makes only the texts shown;
+// with a text source set, every row inserted starts so.
 class WebToolsListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     static constexpr int ImageRole = Qt::UserRole + 2;
 
     // Writes the texts of a row whose texts were left to it; the first is
-    // already there.
+    // there as the row was inserted, and the source may write it too.
     using TextSource = std::function<void(int row, std::vector<QString>& texts)>;
 
     explicit WebToolsListModel(QObject* parent = nullptr);
@@ -48,7 +49,7 @@ public:
     void SetText(int row, int column, const QString& text);
     QString GetText(int row, int column) const;
     void SetRowData(int row, void* data);
-    void* GetRowData(int row) const;
+    void* GetRowData(int row) const { return IsRow(row) ? m_Rows[static_cast<size_t>(row)].data : nullptr; }
     void SetRowImage(int row, int image);
     // -1 outside the rows.
     int GetRowImage(int row) const;
@@ -63,6 +64,9 @@ private:
     struct Row
     {
         std::vector<QString> texts;
+        // The first text of a row inserted with its texts left to the
+        // source, until they are made.
+        QString first;
         void* data = nullptr;
         int image = 0;
         bool textsLeft = false;
