@@ -124,7 +124,7 @@ TEST(ControlTable, EveryRecordMakesItsClass)
 // come.
 TEST(ControlTable, ButtonsThatShowAnIconHaveOneAndATip)
 {
-    const std::set<UINT> waiting = {34277, 34229, 34258, 35150, 35151, 35296, 34805, 34334, 34333};
+    const std::set<UINT> waiting = {34258, 35150, 35151, 35296, 34805, 34334, 34333};
     constexpr int kCaptionOnly = 1;
     for (const Table::ControlRecord& record : Table::GetRecords()) {
         if ((record.kind != Kind::Popup && record.kind != Kind::Button) || record.style == kCaptionOnly ||
