@@ -84,8 +84,24 @@ std::vector<UINT> MenuPopupCommands(UINT menuId, int index)
     return ids;
 }
 
-// Flyouts of the bar's buttons from the control table: the undo and redo
-// lists, and the popup toolbars.
+// The items of a flyout of the control table: the undo and redo lists,
+// a popup toolbar's commands that have come, or a menu's popup. None for
+// another kind of record.
+std::vector<UINT> FlyoutItems(const CommandBarControlTable::ControlRecord& record)
+{
+    if (record.kind != CommandBarControlTable::Kind::Popup)
+        return {};
+    if (record.id == kUndo || record.id == kRedo)
+        return {record.id, record.id};
+    const auto* popup = CMainFrame::FindPopupToolbar(UINT(record.parameters[CommandBarControlTable::kPopupToolbar]));
+    if (!popup)
+        return MenuPopupCommands(UINT(record.parameters[CommandBarControlTable::kPopupMenu]),
+                                 int(record.parameters[CommandBarControlTable::kPopupSubMenu]));
+    // A flyout stays a plain button while none of its items has come.
+    return VUICommandBars::KnownCommands(popup->buttons);
+}
+
+// Flyouts of the bar's buttons from the control table.
 void AddFlyouts(VUICommandBars& bars, QToolBar& bar)
 {
     CXTPCommandBar* commandBar = bars.GetCommandBar(bar);
@@ -96,28 +112,11 @@ void AddFlyouts(VUICommandBars& bars, QToolBar& bar)
         ids.push_back(commandBar->GetAt(i)->GetID());
     for (const UINT id : ids) {
         const auto* record = CMainFrame::FindControlRecord(id);
-        if (!record || record->kind != CommandBarControlTable::Kind::Popup)
+        if (!record)
             continue;
-        const DWORD flags = CommandBarControlTable::FlyoutUserFlags(*record);
-        if (id == kUndo || id == kRedo) {
-            const UINT items[] = {id, id};
-            bars.SetDropDown(bar, id, items, 2, flags);
-            continue;
-        }
-        const auto* popup = CMainFrame::FindPopupToolbar(UINT(record->parameters[CommandBarControlTable::kPopupToolbar]));
-        if (!popup) {
-            // A flyout of a menu's popup: its command items in order.
-            const std::vector<UINT> items =
-                MenuPopupCommands(UINT(record->parameters[CommandBarControlTable::kPopupMenu]),
-                                  int(record->parameters[CommandBarControlTable::kPopupSubMenu]));
-            if (!items.empty())
-                bars.SetDropDown(bar, id, items.data(), int(items.size()), flags);
-            continue;
-        }
-        // A flyout stays a plain button while none of its items has come.
-        const std::vector<UINT> items = VUICommandBars::KnownCommands(popup->buttons);
+        const std::vector<UINT> items = FlyoutItems(*record);
         if (!items.empty())
-            bars.SetDropDown(bar, id, items.data(), int(items.size()), flags);
+            bars.SetDropDown(bar, id, items.data(), int(items.size()), CommandBarControlTable::FlyoutUserFlags(*record));
     }
 }
 
@@ -258,14 +257,21 @@ long CMainFrame::OnBeforeCreateControl(ContextControlCreate& record)
     Tool* tool = DornelView::GetLastContextToolbarTool();
     if (tool && tool->CreateContextControl(&record))
         return 1;
-    // What the tool leaves is made as on the fixed bars: an edit or a box
-    // from the control table stands as itself, not as a plain button.
-    if (m_pCommandBars && record.bar)
-        if (QAction* hosted = m_pCommandBars->MakeHostedControl(*record.bar, record.id)) {
-            record.control = hosted;
-            return 1;
-        }
-    return 0;
+    // What the tool leaves is made as on the fixed bars: an edit, a box or
+    // a flyout from the control table stands as itself, not as a plain
+    // button.
+    if (!m_pCommandBars || !record.bar)
+        return 0;
+    if (const auto* table = FindControlRecord(record.id)) {
+        const std::vector<UINT> items = FlyoutItems(*table);
+        if (!items.empty())
+            record.control = m_pCommandBars->MakeHostedDropDown(*record.bar, record.id, items.data(), int(items.size()),
+                                                                CommandBarControlTable::FlyoutUserFlags(*table),
+                                                                table->style);
+    }
+    if (!record.control)
+        record.control = m_pCommandBars->MakeHostedControl(*record.bar, record.id);
+    return record.control ? 1 : 0;
 }
 
 void CMainFrame::OnAfterCreateControl(ContextControlCreate& record)

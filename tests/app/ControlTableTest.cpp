@@ -124,7 +124,7 @@ TEST(ControlTable, EveryRecordMakesItsClass)
 // come.
 TEST(ControlTable, ButtonsThatShowAnIconHaveOneAndATip)
 {
-    const std::set<UINT> waiting = {34277, 34229, 34258, 35150, 35151, 35296, 34805, 34334, 34333};
+    const std::set<UINT> waiting = {34258, 35150, 35151, 35296, 34805, 34334, 34333};
     constexpr int kCaptionOnly = 1;
     for (const Table::ControlRecord& record : Table::GetRecords()) {
         if ((record.kind != Kind::Popup && record.kind != Kind::Button) || record.style == kCaptionOnly ||
@@ -137,6 +137,35 @@ TEST(ControlTable, ButtonsThatShowAnIconHaveOneAndATip)
         tip.toUInt(&number);
         EXPECT_TRUE(!tip.isEmpty() && !number) << record.id;
     }
+}
+
+// A flyout leaves out a command without a tip or an icon, so a missing
+// entry would take its item off the flyout without a word.
+TEST(ControlTable, EveryPopupToolbarItemHasATipAndAnIconAndIsOffered)
+{
+    for (const Table::PopupToolbarRecord& popup : Table::GetPopupToolbars()) {
+        std::vector<UINT> commands;
+        for (const UINT id : popup.buttons) {
+            if (id == 0)
+                continue;
+            commands.push_back(id);
+            EXPECT_GE(CommandIcons::PaintedPixels(CommandIcons::Icon(id).pixmap(QSize(16, 16)).toImage()), 8)
+                << popup.id << " " << id;
+            const QString tip = VUICommandBars::CommandTip(id);
+            bool number = false;
+            tip.toUInt(&number);
+            EXPECT_TRUE(!tip.isEmpty() && !number) << popup.id << " " << id;
+        }
+        std::vector<UINT> offered = VUICommandBars::KnownCommands(popup.buttons);
+        std::erase(offered, 0u);
+        EXPECT_EQ(offered, commands) << popup.id;
+    }
+    // The texts the path-text and warp presets are known by.
+    for (const auto& [id, tip] : std::initializer_list<std::pair<UINT, const char*>>{
+             {38300, "Path - None"}, {38307, "Path - 'C' Path"}, {38308, "Path - Reversed 'C'"},
+             {38273, "Mesh Warp - Rectangle"}, {38286, "Mesh Warp - Squeeze Up Down"},
+             {38296, "Mesh Warp - Wave Invert"}})
+        EXPECT_EQ(VUICommandBars::CommandTip(id), QString::fromUtf8(tip)) << id;
 }
 
 TEST(ControlTable, TheFirstOfTwoRecordsWins)

@@ -9320,7 +9320,8 @@ TEST(Road, AClickOnASiteCheckerRowLeavesTheListWhereItStood)
 namespace {
 
 // The artistic text tool, a click on an empty part of the page and a word
-// typed: the word shows where the click was. Ctrl+Z takes it away.
+// typed: the word shows where the click was, and the bar's Path Text flyout
+// sets it round a circle. Ctrl+Z takes both away.
 void ArtTextTypedAfterAClickStep(RoadProgram& program, const QString& window)
 {
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
@@ -9340,7 +9341,19 @@ void ArtTextTypedAfterAClickStep(RoadProgram& program, const QString& window)
     Keep(typed, QStringLiteral("s38-art-text-typed"));
     const QRect word(at.x() - 10, at.y() - 40, 160, 60);
     EXPECT_GT(ChangedPixels(before, typed, word), 80) << "the typed word shows where the click was";
-    for (int undo = 0; undo < 3 && ChangedPixels(PageArea(SettledView(program)), PageArea(before)) > 20; ++undo)
+    // The bar's Path Text flyout lists the path presets: Path - Circle
+    // bends the word round a circle.
+    const QRect pathText = program.ButtonRect(34275);
+    ASSERT_FALSE(pathText.isEmpty()) << "the artistic text's bar shows Path Text";
+    ASSERT_TRUE(program.Click(QPoint(pathText.right() - 3, pathText.center().y())));
+    SettledView(program);
+    const QRect circle = program.ButtonRect(38302);
+    ASSERT_FALSE(circle.isEmpty()) << "the Path Text flyout offers Path - Circle";
+    ASSERT_TRUE(program.Click(circle.center()));
+    const QImage bent = SettledView(program);
+    Keep(bent, QStringLiteral("s40-art-text-on-a-circle"));
+    EXPECT_GT(ChangedPixels(PageArea(typed), PageArea(bent)), 80) << "the word takes the circle's path";
+    for (int undo = 0; undo < 5 && ChangedPixels(PageArea(SettledView(program)), PageArea(before)) > 20; ++undo)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
     EXPECT_LT(ChangedPixels(PageArea(SettledView(program)), PageArea(before)), 20) << "Ctrl+Z takes the text away";

@@ -216,7 +216,7 @@ TEST_F(ContextToolbarTest, EveryToolsBarShowsTipsIconsAndCaptions)
         "SelectTool", "ShadowTool", "TableEditTool", "TableTool", "ThreeDTool", "TransEditTool",
         "TransparentColourPickerTool", "WarpEditTool", "WebFormTool", "WebObjectEditTool", "WebTabOrderTool",
         "ZoomTool"};
-    const std::set<UINT> waiting = {34277, 34229, 34258, 35150, 35151, 35296, 34805, 34334, 34333};
+    const std::set<UINT> waiting = {34258, 35150, 35151, 35296, 34805, 34334, 34333};
     int checked = 0;
     for (const char* name : kTools) {
         SCOPED_TRACE(name);
@@ -284,4 +284,44 @@ TEST_F(ContextToolbarTest, ACalendarsBarFollowsEscapeFromItsCellsToTheWholeCalen
     tool->SetObjectLevel(false, true);
     EXPECT_TRUE(holds(35095));
     EXPECT_FALSE(holds(CalendarEditTool::ID_YEAR));
+}
+
+// A flyout of the control table on a tool's bar drops down its popup's
+// items, as on the fixed bars, in its record's style: Path Text its nine
+// path presets, Preset Warps the mesh warps by its caption; a plain
+// button stays one. The bar filled again makes them afresh.
+TEST_F(ContextToolbarTest, FlyoutsOnAToolsBarDropDownTheirItems)
+{
+    auto* tool = static_cast<ListTool*>(m_view->UseTool(RUNTIME_CLASS(ListTool)));
+    ListTool::s_ids = {34275, 34309, 34372};
+    for (int fill = 0; fill < 2; ++fill) {
+        SCOPED_TRACE(fill);
+        Build(tool);
+        m_bar->show();
+        ASSERT_EQ(Shown(*m_bar), (std::vector<UINT>{34275, 34309, 34372}));
+        const auto itemsOf = [&](UINT id, Qt::ToolButtonStyle style) {
+            std::vector<UINT> items;
+            for (QAction* action : m_bar->actions()) {
+                if (action->property("commandId").toUInt() != id)
+                    continue;
+                auto* button = qobject_cast<QToolButton*>(m_bar->widgetForAction(action));
+                EXPECT_NE(button, nullptr) << id;
+                if (!button)
+                    continue;
+                EXPECT_EQ(button->toolButtonStyle(), style) << id;
+                EXPECT_EQ(button->toolTip(), VUICommandBars::CommandTip(id)) << id;
+                if (button->menu())
+                    for (QAction* item : button->menu()->actions())
+                        items.push_back(item->data().toUInt());
+            }
+            return items;
+        };
+        EXPECT_EQ(itemsOf(34275, Qt::ToolButtonIconOnly),
+                  (std::vector<UINT>{38300, 38301, 38302, 38303, 38304, 38305, 38306, 38307, 38308}));
+        const std::vector<UINT> warps = itemsOf(34309, Qt::ToolButtonTextOnly);
+        ASSERT_EQ(warps.size(), 24u);
+        EXPECT_EQ(warps.front(), 38273u);
+        EXPECT_EQ(warps.back(), 38296u);
+        EXPECT_TRUE(itemsOf(34372, Qt::ToolButtonTextBesideIcon).empty()) << "a plain button has no popup";
+    }
 }

@@ -18,7 +18,11 @@ IMPLEMENT_DYNCREATE(BaseCmdTarget, DNXTPBaseCmdTarget)
 
 IDornelView* BaseCmdTarget::GetDornelView() const
 {
-    return dynamic_cast<IDornelView*>(GetView());
+    if (m_nDornelViewOfInit != GetInitCount()) {
+        m_pDornelView = dynamic_cast<IDornelView*>(GetView());
+        m_nDornelViewOfInit = GetInitCount();
+    }
+    return m_pDornelView;
 }
 
 TileEngine* BaseCmdTarget::GetTileEngine() const

@@ -18,8 +18,10 @@ class CSelection;
 }
 
 // The base of the view's command targets (and of the tools): the helpers
-// that reach the view's state. Nothing is cached; every call reads the
-// view and the document given to Init.
+// that reach the view's state. No state is cached; every call reads the
+// view and the document given to Init. Only the view's interface is kept,
+// found once for each view given: every idle update asks for it many
+// times, and the cast across the view's bases is dear.
 class BaseCmdTarget : public DNXTPBaseCmdTarget
 {
     DECLARE_DYNCREATE(BaseCmdTarget)
@@ -57,4 +59,8 @@ public:
     // The view given to Init as the document view's interface; null when
     // it is another kind of view.
     IDornelView* GetDornelView() const;
+
+private:
+    mutable IDornelView* m_pDornelView = nullptr;
+    mutable unsigned m_nDornelViewOfInit = 0;
 };

@@ -6,6 +6,7 @@ void VCBaseCommandTarget::Init(CDocument* document, CView* view)
 {
     m_pDocument = document;
     m_pView = view;
+    ++m_nInitCount;
     Init();
 }
 

@@ -23,6 +23,9 @@ public:
 
     CDocument* GetDocument() const { return m_pDocument; }
     CView* GetView() const { return m_pView; }
+    // Counts the calls of Init, so that what a subclass derives from the
+    // view (its interfaces) can tell when the view was given anew.
+    unsigned GetInitCount() const { return m_nInitCount; }
 
 protected:
     // Runs after the document and view are set; the default does nothing.
@@ -31,4 +34,5 @@ protected:
 private:
     CDocument* m_pDocument = nullptr;
     CView* m_pView = nullptr;
+    unsigned m_nInitCount = 0;
 };

@@ -10,10 +10,17 @@
 
 CMDIChildWnd::CMDIChildWnd(QWidget* parent) : QMdiSubWindow(parent)
 {
+    ++s_nLifeChanges;
+    if (s_pLastDestroyed == this)
+        s_pLastDestroyed = nullptr;
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-CMDIChildWnd::~CMDIChildWnd() = default;
+CMDIChildWnd::~CMDIChildWnd()
+{
+    ++s_nLifeChanges;
+    s_pLastDestroyed = this;
+}
 
 void CMDIChildWnd::SetView(CView* view)
 {

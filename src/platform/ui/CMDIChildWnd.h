@@ -25,7 +25,18 @@ public:
 
     void ActivateFrame(int cmdShow = -1) override;
 
+    // Counts the windows of this class made and destroyed, so that a sub
+    // window's cast to this class, kept while the count stands, stays true.
+    static unsigned GetLifeChanges() { return s_nLifeChanges; }
+    // The window whose destruction began last: its sub-window part outlives
+    // this class's, so no cast of it may be kept.
+    static const QMdiSubWindow* GetLastDestroyed() { return s_pLastDestroyed; }
+
 protected:
     bool RoutesToApplication() const override { return false; }
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    static inline unsigned s_nLifeChanges = 0;
+    static inline const QMdiSubWindow* s_pLastDestroyed = nullptr;
 };

@@ -54,7 +54,7 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive(bool* maximized) const
             if (!(*it)->isHidden())
                 window = *it;
     }
-    auto* child = dynamic_cast<CMDIChildWnd*>(window);
+    CMDIChildWnd* child = AsChild(window);
     if (child && maximized)
         *maximized = child->isMaximized();
     return child;
@@ -70,6 +70,21 @@ std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames() const
             frames.push_back(child);
     }
     return frames;
+}
+
+CMDIChildWnd* CMDIFrameWnd::AsChild(QMdiSubWindow* window) const
+{
+    if (!window)
+        return nullptr;
+    if (window == CMDIChildWnd::GetLastDestroyed())
+        return dynamic_cast<CMDIChildWnd*>(window);
+    if (!m_bCastKept || window != m_pCastWindow || m_nCastLifeChanges != CMDIChildWnd::GetLifeChanges()) {
+        m_pCastWindow = window;
+        m_pCastChild = dynamic_cast<CMDIChildWnd*>(window);
+        m_nCastLifeChanges = CMDIChildWnd::GetLifeChanges();
+        m_bCastKept = true;
+    }
+    return m_pCastChild;
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame()

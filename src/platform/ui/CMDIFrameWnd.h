@@ -44,7 +44,16 @@ protected:
 private:
     void OnSubWindowActivated(QMdiSubWindow* window);
 
+    // The sub window as a document window: every command's routing and
+    // update asks for it, and the cast across its bases is dear. Kept while
+    // no document window is made or destroyed.
+    CMDIChildWnd* AsChild(QMdiSubWindow* window) const;
+
     QMdiArea* m_pMdiArea = nullptr;
     CMDIChildWnd* m_pLastActive = nullptr;
+    mutable const QMdiSubWindow* m_pCastWindow = nullptr;
+    mutable CMDIChildWnd* m_pCastChild = nullptr;
+    mutable unsigned m_nCastLifeChanges = 0;
+    mutable bool m_bCastKept = false;
     QMetaObject::Connection m_activation;
 };

@@ -388,18 +388,21 @@ void VUICommandBars::ApplyButtonStyle(const CXTPControl& control, QToolBar& bar)
 
 void VUICommandBars::SetButtonStyle(QToolBar& bar, QAction& action, int style)
 {
-    auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(&action));
-    if (!button)
-        return;
+    if (auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(&action)))
+        SetButtonStyle(*button, style);
+}
+
+void VUICommandBars::SetButtonStyle(QToolButton& button, int style)
+{
     switch (style) {
     case CXTPControl::kStyleCaption:
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button.setToolButtonStyle(Qt::ToolButtonTextOnly);
         break;
     case CXTPControl::kStyleIcon:
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button.setToolButtonStyle(Qt::ToolButtonIconOnly);
         break;
     case CXTPControl::kStyleIconAndCaption:
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button.setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         break;
     default:
         break;
@@ -427,7 +430,43 @@ CXTPControlPopup* VUICommandBars::SetDropDown(QToolBar& bar, UINT id, const UINT
             old = entry;
     if (!old)
         return nullptr;
+    auto [toolButton, popup] = MakeDropDown(bar, *commandBar, id, items, count, userFlags);
+    CXTPControlPopup& dropDown = *popup;
+    QAction* entry = bar.insertWidget(old, toolButton);
+    bar.removeAction(old);
+    commandBar->Replace(std::move(popup), entry);
+    dropDown.RedrawParent();
+    return &dropDown;
+}
 
+QAction* VUICommandBars::MakeHostedDropDown(QToolBar& bar, UINT id, const UINT* items, int count, DWORD userFlags,
+                                            int style)
+{
+    CXTPCommandBar* commandBar = GetCommandBar(bar);
+    if (!commandBar || !items || count <= 0)
+        return nullptr;
+    auto [toolButton, popup] = MakeDropDown(bar, *commandBar, id, items, count, userFlags);
+    CXTPControlPopup& dropDown = *popup;
+    SetButtonStyle(*toolButton, style);
+    // Clearing the bar deletes the button; the action goes after it.
+    auto* entry = new QWidgetAction(&bar);
+    entry->setDefaultWidget(toolButton);
+    QObject::connect(toolButton, &QObject::destroyed, entry, &QObject::deleteLater);
+    entry->setData(id);
+    entry->setText(CommandTip(id));
+    entry->setToolTip(CommandTip(id));
+    entry->setIcon(CommandIcons::Icon(id));
+    // A fresh bar replaces the control its last filling made.
+    commandBar->Replace(std::move(popup), entry);
+    dropDown.RedrawParent();
+    ControlMade(dropDown, bar);
+    return entry;
+}
+
+std::pair<QToolButton*, std::unique_ptr<CXTPControlPopup>>
+VUICommandBars::MakeDropDown(QToolBar& bar, CXTPCommandBar& commandBar, UINT id, const UINT* items, int count,
+                             DWORD userFlags)
+{
     auto* toolButton = new QToolButton(&bar);
     toolButton->setPopupMode(QToolButton::MenuButtonPopup);
     toolButton->setToolButtonStyle(bar.toolButtonStyle());
@@ -444,7 +483,7 @@ CXTPControlPopup* VUICommandBars::SetDropDown(QToolBar& bar, UINT id, const UINT
     auto* menu = new QMenu(toolButton);
     toolButton->setMenu(menu);
 
-    auto popup = std::make_unique<CXTPControlPopup>(id, commandBar);
+    auto popup = std::make_unique<CXTPControlPopup>(id, &commandBar);
     CXTPControlPopup& dropDown = *popup;
     dropDown.SetAction(face);
     dropDown.SetButton(toolButton);
@@ -460,12 +499,7 @@ CXTPControlPopup* VUICommandBars::SetDropDown(QToolBar& bar, UINT id, const UINT
         toolButton->setCheckable(face->isCheckable());
         toolButton->setChecked(face->isChecked());
     });
-
-    QAction* entry = bar.insertWidget(old, toolButton);
-    bar.removeAction(old);
-    commandBar->Replace(std::move(popup), entry);
-    dropDown.RedrawParent();
-    return &dropDown;
+    return {toolButton, std::move(popup)};
 }
 
 void VUICommandBars::FillPopupBar(QMenu& menu, CXTPCommandBar& popupBar, const UINT* items, int count)

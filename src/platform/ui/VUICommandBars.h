@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/mfc/CString.h"
@@ -22,6 +23,7 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QToolBar;
+class QToolButton;
 
 // The menu bar and toolbars of a main window. Each command id has one
 // action wherever it shows (menu item, toolbar button), carrying the id;
@@ -70,6 +72,11 @@ public:
     // target (CXTPControl::kNotifyExecuted) and then sends the item's
     // command; the face sends what the drop-down executes.
     CXTPControlPopup* SetDropDown(QToolBar& bar, UINT id, const UINT* items, int count, DWORD userFlags);
+    // For a bar its tool fills: a drop-down of the id as SetDropDown makes
+    // it, as an action hosting its button (gone with the button), its
+    // button in the style given (a CXTPControl style). Null when the bar has
+    // no command bar or the list is empty.
+    QAction* MakeHostedDropDown(QToolBar& bar, UINT id, const UINT* items, int count, DWORD userFlags, int style);
     // Turns the menu bar's item of the id into a sub-menu of its text
     // holding the items (0 a separator), as controls of a popup bar; null
     // when no menu has the item or the list is empty.
@@ -149,6 +156,7 @@ public:
     // The button of an action on a bar shows a control style (CXTPControl's
     // caption, icon, or icon and caption); the default leaves the bar's.
     static void SetButtonStyle(QToolBar& bar, QAction& action, int style);
+    static void SetButtonStyle(QToolButton& button, int style);
 
 protected:
     // Tooltips of the toolbars' buttons follow the options.
@@ -172,6 +180,11 @@ private:
     // Fills the popup bar and its menu with the items; as the menu opens the
     // bar is laid out and its controls updated.
     void FillPopupBar(QMenu& menu, CXTPCommandBar& popupBar, const UINT* items, int count);
+    // A drop-down's button over its face, and its control holding the
+    // popup of the items; the caller places both.
+    std::pair<QToolButton*, std::unique_ptr<CXTPControlPopup>> MakeDropDown(QToolBar& bar, CXTPCommandBar& commandBar,
+                                                                           UINT id, const UINT* items, int count,
+                                                                           DWORD userFlags);
 
     QMainWindow& m_frame;
     CCmdTarget& m_target;

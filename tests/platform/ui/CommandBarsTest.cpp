@@ -153,6 +153,40 @@ TEST(CommandBarsTest, CommandsReachTheActiveViewFirstThenTheFrame)
     EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("view"), QStringLiteral("child"), QStringLiteral("frame")}));
 }
 
+// The active document window follows the windows made and destroyed: a
+// window on its way out is never answered, a new one is, and a plain sub
+// window is none.
+TEST(CommandBarsTest, TheActiveWindowFollowsWindowsMadeAndDestroyed)
+{
+    Frame frame;
+    frame.show();
+    auto* plain = new QMdiSubWindow;
+    plain->setWidget(new QWidget);
+    frame.GetMdiArea()->addSubWindow(plain);
+    auto* child = new CMDIChildWnd;
+    child->SetView(new CViewWidget);
+    frame.GetMdiArea()->addSubWindow(child);
+    child->ActivateFrame();
+    ASSERT_EQ(frame.MDIGetActive(), child);
+    ASSERT_EQ(frame.MDIGetActive(), child) << "asked again";
+    CMDIChildWnd* seen = child;
+    QObject::connect(child, &QObject::destroyed, &frame, [&] { seen = frame.MDIGetActive(); });
+    delete child;
+    EXPECT_NE(seen, child) << "a window being destroyed";
+    frame.GetMdiArea()->setActiveSubWindow(plain);
+    EXPECT_EQ(frame.MDIGetActive(), nullptr) << "a plain sub window";
+    for (int round = 0; round < 3; ++round) {
+        auto* next = new CMDIChildWnd;
+        next->SetView(new CViewWidget);
+        frame.GetMdiArea()->addSubWindow(next);
+        next->ActivateFrame();
+        EXPECT_EQ(frame.MDIGetActive(), next) << round;
+        delete next;
+        frame.GetMdiArea()->setActiveSubWindow(plain);
+        EXPECT_EQ(frame.MDIGetActive(), nullptr) << round;
+    }
+}
+
 // A drop-down's face and its popup's items are controls of their bars: an
 // item is announced (notification 101) before its command runs, the face
 // runs what the drop-down executes, and without an update handler the face
