@@ -347,6 +347,15 @@ namespace {
 // several.
 thread_local const DrawObject* t_pTestedChild = nullptr;
 
+// Drawables lie apart in memory and drawing one hardly touches the next, so
+// the next one is fetched while a child draws.
+void FetchAhead(const Tree* node)
+{
+    if (const Tree* next = node->GetNextSibling())
+        for (size_t at = 0; at < sizeof(DrawObject); at += 64)
+            __builtin_prefetch(reinterpret_cast<const char*>(next) + at);
+}
+
 } // namespace
 
 int DrawObject::Render(VorelGDI::CRenderContextStack& context)
@@ -357,6 +366,7 @@ int DrawObject::Render(VorelGDI::CRenderContextStack& context)
         return 0;
     bool aborted = false;
     for (Tree* node = GetFirstChild(); node; node = node->GetNextSibling()) {
+        FetchAhead(node);
         if (node->IsKindOf(RUNTIME_CLASS(DrawObject))) {
             DrawObject* child = static_cast<DrawObject*>(node);
             context.PushWorldTransform(child->GetLocalTransform());
