@@ -365,9 +365,11 @@ int DrawObject::Render(VorelGDI::CRenderContextStack& context)
     else if (!NeedsRender(context))
         return 0;
     bool aborted = false;
+    const VorelGDI::CRenderSplit* split = VorelGDI::CRenderSplit::On(context);
     for (Tree* node = GetFirstChild(); node; node = node->GetNextSibling()) {
         FetchAhead(node);
-        if (node->IsKindOf(RUNTIME_CLASS(DrawObject))) {
+        if (node->IsKindOf(RUNTIME_CLASS(DrawObject)) &&
+            !(split && split->Skips(static_cast<const DrawObject*>(node)))) {
             DrawObject* child = static_cast<DrawObject*>(node);
             context.PushWorldTransform(child->GetLocalTransform());
             if (child->NeedsRender(context)) {
