@@ -7,6 +7,7 @@
 
 #include "document/DornelDoc.h"
 #include "document/templates/DocumentSpreadPreviewDraw.h"
+#include "model/GoldenImage.h"
 #include "model/Spread.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "wizard/DocTemplateSpreadCell.h"
@@ -91,6 +92,8 @@ TEST(TemplateSpreadThumbnails, ASpreadIsDrawnWithItsShadowAndMasters)
     EXPECT_EQ(full.pixelColor(0, 0).alpha(), 0) << "nothing is drawn outside the page and its shadow";
     const QImage pageOnly = DrawFirstPage(*document, false);
     EXPECT_NE(full, pageOnly) << "the master page's header, logo and links are drawn only with backgrounds";
+    ExpectMatchesGolden(full, "wizard/harbour-home-thumbnail.png");
+    ExpectMatchesGolden(pageOnly, "wizard/harbour-home-thumbnail-without-backgrounds.png");
 }
 
 TEST(TemplateSpreadThumbnails, ACellTicksAndDrawsItsPictureWhenAsked)
@@ -112,6 +115,9 @@ TEST(TemplateSpreadThumbnails, ACellTicksAndDrawsItsPictureWhenAsked)
             cell.Draw(painter, QRect(0, 0, 180, 180), false);
         }
         EXPECT_EQ(cell.HasPicture(), onDemand) << "drawing renders only on demand";
+        // Ticked again by the second click: the placeholder until the
+        // picture is in, the ticked box and the name.
+        ExpectMatchesGolden(canvas, "wizard/garden-home-cell-placeholder.png");
         EXPECT_EQ(owner.told.size(), onDemand ? 1u : 0u);
         if (!onDemand) {
             cell.StartRender();
@@ -120,6 +126,12 @@ TEST(TemplateSpreadThumbnails, ACellTicksAndDrawsItsPictureWhenAsked)
         }
         EXPECT_EQ(owner.told.front(), &cell);
         EXPECT_EQ(cell.GetPicture().size(), QSize(400, 400));
+        canvas.fill(Qt::white);
+        {
+            QPainter painter(&canvas);
+            cell.Draw(painter, QRect(0, 0, 180, 180), false);
+        }
+        ExpectMatchesGolden(canvas, "wizard/garden-home-cell.png");
         EXPECT_FALSE(cell.NeedsRender());
         cell.SetDrawBackgrounds(false);
         EXPECT_TRUE(cell.NeedsRender()) << "another choice of backgrounds makes the picture stale";
