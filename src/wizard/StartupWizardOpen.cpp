@@ -34,6 +34,7 @@
 #include "platform/mfc/CRecentFileList.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/mfc/MessageClock.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIMenuResource.h"
 #include "settings/AppAttributesMgr.h"
@@ -45,8 +46,6 @@
 #include "wizard/WizardSplitterCtrl.h"
 #include "wizard/WizardStatusBarCtrl.h"
 #include "wizard/WizardTabCtrl.h"
-
-#include <chrono>
 
 namespace {
 
@@ -77,7 +76,7 @@ constexpr int kBucketRole = Qt::UserRole + 1;
 constexpr int kPathRole = Qt::UserRole + 2;
 constexpr int kAlbumNumber = 1000;
 // How long a preview waits for its album item's lock before it is dropped.
-constexpr std::chrono::milliseconds kItemLockWait(5000);
+constexpr UINT kItemLockWait = 5000;
 
 const CString kBrowserDir(u"BrowserDir");
 
@@ -592,9 +591,9 @@ void StartupWizardOpen::ApplyPreview(const OpenSitePreview& preview)
         return;
     {
         // An item held elsewhere too long keeps no preview until the next pass.
-        std::unique_lock held(found->GetLock(), std::defer_lock);
-        if (!held.try_lock_for(kItemLockWait))
+        if (!MessageClock::Get().TryLockFor(found->GetLock(), kItemLockWait))
             return;
+        const std::unique_lock held(found->GetLock(), std::adopt_lock);
         found->SetPreview(preview.picture, true);
         found->SetHasPreview(!preview.picture.isNull());
         if (preview.hasSummary) {
