@@ -3,10 +3,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QBitmap>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -22,7 +20,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -36,6 +33,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/MessageClock.h"
 #include "platform/ui/MessageBoxService.h"
+#include "platform/ui/VUIExplorerTreeCtrl.h"
 #include "platform/ui/VUIMenuResource.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/RecentFileList.h"
@@ -240,15 +238,8 @@ BOOL StartupWizardOpen::OnInitDialog()
     m_pTabs->addTab(Text(kFoldersTab));
     m_pTabs->addTab(Text(kHistoryTab));
     leftLayout->addWidget(m_pTabs);
-    m_pFolderModel = new QFileSystemModel(this);
-    m_pFolderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    m_pFolderModel->setRootPath(QString());
-    m_pFolders = new QTreeView(left);
+    m_pFolders = new VUIExplorerTreeCtrl(left);
     m_pFolders->setObjectName(QString::number(IDC_FOLDERS));
-    m_pFolders->setModel(m_pFolderModel);
-    for (int column = 1; column < m_pFolderModel->columnCount(); ++column)
-        m_pFolders->hideColumn(column);
-    m_pFolders->header()->hide();
     leftLayout->addWidget(m_pFolders);
     m_pHistory = new QTreeWidget(left);
     m_pHistory->setObjectName(QString::number(IDC_HISTORY));
@@ -364,7 +355,7 @@ BOOL StartupWizardOpen::OnInitDialog()
     connect(m_pFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid())
-                    FillFromFolder(m_pFolderModel->filePath(current));
+                    FillFromFolder(m_pFolders->GetPath(current));
             });
     connect(m_pHistory, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { FillFromHistoryItem(current); });
@@ -389,7 +380,7 @@ BOOL StartupWizardOpen::OnInitDialog()
     // The folder tree opens at the start folder.
     {
         const QSignalBlocker quiet(m_pFolders->selectionModel());
-        const QModelIndex start = m_pFolderModel->index(m_strStartFolder);
+        const QModelIndex start = m_pFolders->IndexOf(m_strStartFolder);
         if (start.isValid()) {
             m_pFolders->setCurrentIndex(start);
             m_pFolders->scrollTo(start);
@@ -495,13 +486,13 @@ void StartupWizardOpen::OnTabChange()
         }
         FillFromHistoryItem(m_pHistory->currentItem());
     } else if (m_pFolders->currentIndex().isValid()) {
-        FillFromFolder(m_pFolderModel->filePath(m_pFolders->currentIndex()));
+        FillFromFolder(m_pFolders->GetPath(m_pFolders->currentIndex()));
     }
 }
 
 void StartupWizardOpen::ShowFolder(const QString& folder)
 {
-    const QModelIndex index = m_pFolderModel->index(folder);
+    const QModelIndex index = m_pFolders->IndexOf(folder);
     if (index.isValid())
         m_pFolders->setCurrentIndex(index);
     else
@@ -552,7 +543,7 @@ void StartupWizardOpen::RefillFromVisibleTree()
     if (m_pHistory->isVisible() || m_pTabs->currentIndex() == 1)
         FillFromHistoryItem(m_pHistory->currentItem());
     else if (m_pFolders->currentIndex().isValid())
-        FillFromFolder(m_pFolderModel->filePath(m_pFolders->currentIndex()));
+        FillFromFolder(m_pFolders->GetPath(m_pFolders->currentIndex()));
 }
 
 void StartupWizardOpen::ClearAlbum()
