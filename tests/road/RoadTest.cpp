@@ -4694,6 +4694,13 @@ void SavedSitePageStep(RoadProgram& program, const QString& window)
     EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Startup Wizard$"))) << "the wizard hides meanwhile";
     program.Settle(1000);
     program.GrabView();
+    // The folder tree's top row is the computer, a folder without a path:
+    // choosing it leaves the page as it is.
+    const QRect folders = program.ControlRect(24581);
+    ASSERT_FALSE(folders.isEmpty()) << "the Folders tab shows the folder tree";
+    ASSERT_TRUE(program.Click(folders.topLeft() + QPoint(40, 9)));
+    program.Settle(500);
+    EXPECT_FALSE(program.WaitForWindow(QStringLiteral("^Open Saved "), 2000).isEmpty()) << "the page stays";
     const QRect tabs = program.ControlRect(27004);
     ASSERT_FALSE(tabs.isEmpty()) << "the Folders and History tabs";
     // The two tabs share the bar: History is its right half.
