@@ -631,6 +631,17 @@ QByteArray ContentsUpToModel(const CObject* model)
     return file.Detach();
 }
 
+// A contents archive that begins with a schema newer than any this
+// program reads.
+QByteArray ContentsOfANewerSchema()
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar << LONG(55);
+    ar.Close();
+    return file.Detach();
+}
+
 QByteArray WithStream(const QByteArray& file, const char16_t* stream, const QByteArray* bytes)
 {
     std::unique_ptr<VCFFStorage> storage = VCFFStorage::FromBytes(file);
@@ -675,13 +686,7 @@ TEST(DornelDocCompound, BadFilesAreRefusedWithTheirMessage)
     UnregisteredModel unregistered;
     const QByteArray unknownClass = ContentsUpToModel(&unregistered);
     const QByteArray noModel = ContentsUpToModel(nullptr);
-    const QByteArray newerSchema = [] {
-        CMemFile file;
-        CArchive ar(&file, CArchive::store);
-        ar << LONG(55);
-        ar.Close();
-        return file.Detach();
-    }();
+    const QByteArray newerSchema = ContentsOfANewerSchema();
     const QByteArray garbageContents(400, '\x7F');
     const QByteArray cut1 = contents.left(3), cut2 = contents.left(contents.size() / 3),
                      cut3 = contents.left(contents.size() - 1);
@@ -744,13 +749,7 @@ TEST(DornelDocCompound, ATextOnlyReadStopsAfterTheStories)
         ar.Close();
         upToStories += file.Detach();
     }
-    const QByteArray newerSchema = [] {
-        CMemFile file;
-        CArchive ar(&file, CArchive::store);
-        ar << LONG(55);
-        ar.Close();
-        return file.Detach();
-    }();
+    const QByteArray newerSchema = ContentsOfANewerSchema();
     constexpr int kRead = -1;
     const struct
     {
