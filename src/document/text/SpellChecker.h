@@ -4,13 +4,14 @@
 #include <QVarLengthArray>
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/common/VCFileName.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CString.h"
-#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/glyphs/CGlyphChar.h"
 #include "platform/story/text/CAnchorPos.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CSpell.h"
@@ -84,9 +85,11 @@ public:
     // The word model, shared with the dialogs.
     char32_t ClassOf(const Story::CLogGlyphState& state) const
     {
-        // Most text is ASCII letters and digits, which need no table.
-        if (const Story::CGlyph* glyph = state.GetGlyph(); glyph && glyph->IsChar())
-            if (const char32_t c = glyph->Get(); (c | 0x20) - U'a' < 26 || c - U'0' < 10)
+        // Most text is characters, and most of those ASCII letters and
+        // digits, which need no table.
+        if (const Story::CGlyph* glyph = state.GetGlyph(); glyph && typeid(*glyph) == typeid(Story::CGlyphChar))
+            if (const char32_t c = static_cast<const Story::CGlyphChar*>(glyph)->Story::CGlyphChar::Get();
+                (c | 0x20) - U'a' < 26 || c - U'0' < 10)
                 return c;
         return ClassOfOther(state);
     }
