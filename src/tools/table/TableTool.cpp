@@ -57,10 +57,7 @@ void TableTool::CreateTableInRect(Spread* spread, const CRect& rect)
         return;
     table->SetHtmlTable(IsHtmlTable());
     if (const Table::TableFormat* format = dialog->GetFormat()) {
-        // The new table takes the chosen format's look whoever made the
-        // format: the program's own ones are protected from editing, not
-        // from being applied.
-        Kernel::CPtr<SelectionCmd> command(new ChangeTableFormatCmd(format, true));
+        Kernel::CPtr<SelectionCmd> command(new ChangeTableFormatCmd(format, !format->IsProtected()));
         transaction.DoSelectionCmd(command, view->GetSelection());
     }
     Selection moved(document, table);
