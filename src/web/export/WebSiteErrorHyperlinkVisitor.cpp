@@ -140,33 +140,16 @@ int WebSiteErrorHyperlinkVisitor::VisitTextRun(Story::CParagraph& paragraph, int
 
 void WebSiteErrorHyperlinkVisitor::VisitParagraph(Story::CParagraph& paragraph)
 {
-    if (!m_bNoteHyphens)
-        return CompleteHyperlinkVisitor::VisitParagraph(paragraph);
-    Story::CStory* story = paragraph.GetStory();
-    m_ReadStories.insert(story);
-    // The runs as the base walk cuts them, each glyph state tested for the
-    // hyphen on the way: the text is read once for both. The walk changes
-    // no text, so the states stay where they are.
-    const int size = paragraph.size();
-    const Story::CLogGlyphState* const first = size > 0 ? &*paragraph.begin() : nullptr;
-    const Story::CLogGlyphState* const last = first + size;
-    const Story::CGlyph* const dash = m_Hyphens.GetHyphen();
-    bool hyphen = false;
-    for (const Story::CLogGlyphState* run = first; run != last;)
+    // The runs the paragraph keeps until it changes: text read by an
+    // earlier scan, or by the hyphen test, is not read again. The walk
+    // changes no text, so the runs stay true while it goes.
+    const std::shared_ptr<const Story::CParagraphRuns> runs = paragraph.GetRuns();
+    int first = 0;
+    for (const int end : runs->ends)
     {
-        const Story::CGlyphAtts* atts = run->GetAtts();
-        const Story::CLogGlyphState* end = run;
-        // No branch for the hyphen: the run is read to its end either way.
-        bool dashes = false;
-        do
-            dashes |= end->GetGlyph() == dash;
-        while (++end != last && end->GetAtts() == atts);
-        hyphen |= dashes;
-        VisitRun(paragraph, int(run - first), int(end - first));
-        run = end;
+        VisitRun(paragraph, first, end);
+        first = end;
     }
-    if (hyphen)
-        m_HyphenStories.insert(story);
 }
 
 TextObject* WebSiteErrorHyperlinkVisitor::FindTextObject(Story::CStory* story)

@@ -7,11 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include <unordered_set>
 
 #include "model/visitors/CompleteHyperlinkVisitor.h"
 #include "platform/story/text/CLogPos.h"
-#include "web/export/HyphenGlyphFinder.h"
 
 class DornelDoc;
 class DrawObject;
@@ -71,13 +69,6 @@ public:
     using CompleteHyperlinkVisitor::VisitParagraph;
     void VisitParagraph(Story::CParagraph& paragraph) override;
 
-    // Notes, while the text is read for its links, which stories hold a
-    // hyphen: the checker's hyphen test then reads no text a second time.
-    void NoteHyphens() { m_bNoteHyphens = true; }
-    // Whether every paragraph of the story was read with hyphens noted.
-    bool WasStoryRead(const Story::CStory* story) const { return m_ReadStories.count(story) > 0; }
-    bool StoryHoldsHyphen(const Story::CStory* story) const { return m_HyphenStories.count(story) > 0; }
-
     const std::vector<HyperlinkData>& GetObjectLinks() const { return m_ObjectLinks; }
     const std::vector<std::unique_ptr<HyperlinkAttData>>& GetTextLinks() const { return m_TextLinks; }
     const std::vector<HyperlinkTreeData>& GetTreeLinks() const { return m_TreeLinks; }
@@ -101,8 +92,4 @@ private:
     // Every story the document's text objects show, with the first of them.
     std::unordered_map<const Story::CStory*, TextObject*> m_DocumentStories;
     bool m_bDocumentStoriesListed = false;
-    bool m_bNoteHyphens = false;
-    HyphenGlyphFinder m_Hyphens;
-    std::unordered_set<const Story::CStory*> m_ReadStories;
-    std::unordered_set<const Story::CStory*> m_HyphenStories;
 };

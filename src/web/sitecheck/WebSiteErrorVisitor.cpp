@@ -321,6 +321,7 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     if (!document)
         return true;
     m_IndexFileName = IndexFileName(document).ToQString();
+    m_nHomePage = document->GetHomePageIndex();
     m_MasterSpreads.clear();
     for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
         m_MasterSpreads.push_back(document->GetMasterSpread(i));
@@ -376,15 +377,12 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_pCurrentSpread = nullptr;
     TestUnusedText();
     progress.Step();
-    // The links' walk of the text also notes its hyphens, for the test
-    // that follows.
+    // The links' walk reads each paragraph's runs, which also say whether
+    // it holds a hyphen, for the test that follows.
     WebSiteErrorHyperlinkVisitor links(document, m_pNavigator, false);
-    const bool hyphens = IsEnabled(24) && document->GetKeyValues().m_bWriteWBRtag;
-    if (hyphens)
-        links.NoteHyphens();
     links.Run();
-    if (hyphens)
-        TestHyphens(links);
+    if (IsEnabled(24) && document->GetKeyValues().m_bWriteWBRtag)
+        TestHyphens();
     progress.Finish();
     progress.SetStatusBar(CString());
 
@@ -460,7 +458,7 @@ void WebSiteErrorVisitor::VisitPageSpread(Spread* spread, int index)
         return;
     m_pCurrentSpread = spread;
     m_nCurrentSpreadNumber = index;
-    const int home = m_pDocument->GetHomePageIndex();
+    const int home = m_nHomePage;
     PageRecord record;
     record.fileName = m_pDocument->GetPageFileName(index);
     record.number = index;
@@ -549,6 +547,14 @@ int WebSiteErrorVisitor::VisitTextObject(TextObject* object)
             if (Story::CLayout* layout = frame->GetLayout(0))
                 m_FrameLayouts.emplace_back(frame, layout);
     }
+    if (!object->IsHtmlText())
+    {
+        // Only HTML text is looked into: the object alone, unless it
+        // stands in other text.
+        if (!object->GetInlineAnchor() && !object->GetObjectID().IsEmpty())
+            m_IdObjects[m_pCurrentSpread].push_back(object);
+    }
+    else
     {
         // The text object, then the objects its HTML text holds, as the id
         // test lists them: those with an id.
@@ -916,10 +922,9 @@ void WebSiteErrorVisitor::TestBlankLinks(const WebSiteErrorHyperlinkVisitor& lin
     }
 }
 
-void WebSiteErrorVisitor::TestHyphens(const WebSiteErrorHyperlinkVisitor& links)
+void WebSiteErrorVisitor::TestHyphens()
 {
-    // The frames of a chain share their story: each story is read once,
-    // and not at all when the links' walk read it.
+    // The frames of a chain share their story: each story is asked once.
     std::unordered_set<const Story::CStory*> read;
     HyphenGlyphFinder hyphens;
     for (TextObject* object : m_TextObjects)
@@ -927,7 +932,7 @@ void WebSiteErrorVisitor::TestHyphens(const WebSiteErrorHyperlinkVisitor& links)
         {
             if (!read.insert(story).second)
                 continue;
-            if (links.WasStoryRead(story) ? links.StoryHoldsHyphen(story) : hyphens.StoryHolds(*story))
+            if (hyphens.StoryHolds(*story))
             {
                 m_pEngine->GetHyphenHackFailsW3CDetector()->AddError(
                     new WebSiteErrorHyphenHackFailsW3C(m_pDocument, IsEnabled(24)));
