@@ -14,6 +14,7 @@
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "web/export/FetchObjectsAhead.h"
 #include "web/export/TypeCastCache.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
@@ -78,6 +79,17 @@ int WebSiteErrorHyperlinkVisitor::VisitNavBarObject(NavBarObject* bar)
         }
     }
     return CompleteHyperlinkVisitor::VisitNavBarObject(bar);
+}
+
+int WebSiteErrorHyperlinkVisitor::VisitDocumentSpread(Spread* spread)
+{
+    // The walk takes the pages in order: the next one's objects are fetched
+    // while this one's are read.
+    ++m_nSpreadWalked;
+    if (m_pDocument && m_nSpreadWalked + 1 < m_pDocument->GetSpreadCount())
+        if (const Spread* next = m_pDocument->GetSpread(m_nSpreadWalked + 1))
+            FetchObjectsAhead(next->GetFirstChild(), 3);
+    return CompleteHyperlinkVisitor::VisitDocumentSpread(spread);
 }
 
 int WebSiteErrorHyperlinkVisitor::VisitDrawObject(DrawObject* object)

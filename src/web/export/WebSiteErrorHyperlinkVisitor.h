@@ -2,8 +2,8 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -62,6 +62,7 @@ public:
     WebSiteErrorHyperlinkVisitor(DornelDoc* document, StoryNavigator* navigator, bool visitTextPerObject);
     ~WebSiteErrorHyperlinkVisitor() override;
 
+    int VisitDocumentSpread(Spread* spread) override;
     int VisitDrawObject(DrawObject* object) override;
     int VisitNavBarObject(NavBarObject* bar) override;
     int VisitObjectLink(DrawObject& object, Hyperlink& link) override;
@@ -82,7 +83,14 @@ private:
     StoryNavigator* m_pNavigator;
     std::vector<HyperlinkData> m_ObjectLinks;
     // Each object's link once, found without a walk of the list.
-    std::set<std::pair<const DrawObject*, const Hyperlink*>> m_ListedObjectLinks;
+    struct PairHash
+    {
+        size_t operator()(const std::pair<const DrawObject*, const Hyperlink*>& key) const
+        {
+            return std::hash<const void*>()(key.first) * 31 + std::hash<const void*>()(key.second);
+        }
+    };
+    std::unordered_set<std::pair<const DrawObject*, const Hyperlink*>, PairHash> m_ListedObjectLinks;
     std::vector<std::unique_ptr<HyperlinkAttData>> m_TextLinks;
     std::vector<HyperlinkTreeData> m_TreeLinks;
     // The text links listed at each place (paragraph, first glyph).
@@ -92,4 +100,6 @@ private:
     // Every story the document's text objects show, with the first of them.
     std::unordered_map<const Story::CStory*, TextObject*> m_DocumentStories;
     bool m_bDocumentStoriesListed = false;
+    // The number of the page the walk is on.
+    int m_nSpreadWalked = -1;
 };

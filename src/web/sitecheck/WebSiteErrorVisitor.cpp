@@ -1,6 +1,7 @@
 #include "web/sitecheck/WebSiteErrorVisitor.h"
 #include "web/sitecheck/WebSiteErrorUnusedText.h"
 #include "web/sitecheck/WebSiteErrorArtTextEffects.h"
+#include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@
 #include "web/export/ObjectIdCheckVisitor.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "web/export/HTMLExportHitTestVisitor.h"
+#include "web/export/FetchObjectsAhead.h"
 #include "web/export/HyphenGlyphFinder.h"
 #include "web/export/ObjectOverlaps.h"
 #include "web/export/SitePageIndex.h"
@@ -364,6 +366,9 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     for (int i = 0; i < document->GetSpreadCount(); ++i)
     {
         progress.Step();
+        if (i + 1 < document->GetSpreadCount())
+            if (const Spread* next = document->GetSpread(i + 1))
+                FetchObjectsAhead(next->GetFirstChild(), 3);
         VisitPageSpread(document->GetSpread(i), i);
     }
     for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
@@ -423,8 +428,16 @@ void WebSiteErrorVisitor::TestUnusedText()
     std::vector<bool> first(m_FrameLayouts.size(), false);
     for (size_t i = 0; i < order.size(); ++i)
         first[order[i]] = i == 0 || m_FrameLayouts[order[i]].second != m_FrameLayouts[order[i - 1]].second;
+    // The layouts and their overflow columns lie apart in memory: each is
+    // fetched some frames before it is read.
+    constexpr size_t kAhead = 8;
     for (size_t i = 0; i < m_FrameLayouts.size(); ++i)
     {
+        if (i + kAhead < m_FrameLayouts.size())
+            FetchBytesAhead(m_FrameLayouts[i + kAhead].second, sizeof(Story::CLayout));
+        if (const size_t next = i + kAhead / 2; next < m_FrameLayouts.size() && first[next])
+            if (const Story::CColumn* column = m_FrameLayouts[next].second->GetOverflowColumn())
+                FetchBytesAhead(column, sizeof(Story::CColumn));
         const auto [frame, layout] = m_FrameLayouts[i];
         if (first[i] && ColumnHoldsVisibleText(layout->GetOverflowColumn()))
             m_pEngine->GetUnusedTextDetector()->AddError(
