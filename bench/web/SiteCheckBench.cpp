@@ -159,6 +159,9 @@ double MsOf(QElapsedTimer& timer)
 // The mean of the first ten walks after each scan is printed beside it.
 // Medians of the wall times and of this thread's CPU times (the scan runs on
 // this thread only; the CPU ratio is the steadier one on a busy machine).
+// Paragraphs keep what a reading of their glyphs found until they change,
+// so the scans after the first, as a rescan of an unchanged site, read no
+// glyph: the first scan, which reads them all, is printed too.
 void BM_QuickScanAgainstAnInfoWalk(benchmark::State& state)
 {
     DornelDoc& document = Site().document;
@@ -200,6 +203,7 @@ void BM_QuickScanAgainstAnInfoWalk(benchmark::State& state)
     state.counters["problems"] = problems;
     state.counters["objects"] = objects;
     state.counters["scan_ms"] = Median(scans);
+    state.counters["first_scan_ms"] = scans.empty() ? 0.0 : scans.front();
     state.counters["reference_ms"] = Median(walks);
     state.counters["reference_after_scan_ms"] = Median(afterScan);
     state.counters["vs_reference"] = Median(scans) / Median(walks);

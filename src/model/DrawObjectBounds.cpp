@@ -45,6 +45,10 @@ CRect DrawObject::GetViewBBox(const IDornelView* view)
 
 VCRect DrawObject::GetBBox(bool normalise)
 {
+    // Valid bounds are read without the lock, as the other boxes are: only
+    // working them out needs it, and a site check asks thousands of objects.
+    if (m_bBoundsValid)
+        return normalise ? m_rcBBox.Normalized() : m_rcBBox;
     VCCriticalSectionLocker lock(m_Lock);
     if (!m_bBoundsValid) {
         RecalcBoundingBoxes();
@@ -190,9 +194,12 @@ V2DLtGeneral DrawObject::GetLocalTransform() const
 V2DLtGeneral DrawObject::GetWorldTransform() const
 {
     V2DLtGeneral transform = GetLocalTransform();
+    // Layers and spreads seldom move what they hold: composing with their
+    // identity would change nothing.
     for (const Tree* node = GetParent(); node; node = node->GetParent()) {
         if (const DrawObject* ancestor = AsDrawObject(node))
-            transform += ancestor->GetLocalTransform();
+            if (const V2DLtGeneral local = ancestor->GetLocalTransform(); !local.IsIdentity())
+                transform += local;
     }
     return transform;
 }

@@ -43,6 +43,19 @@ void V2DLtBase::ApplyTo(SIZE& size) const
 void V2DLtBase::ApplyTo(RECT& rect) const
 {
     const Matrix m = GetMatrix();
+    // A move alone, as most placements are: the corners' extremes are the
+    // edges moved, with the same sums and rounding as the general case.
+    if (m.m11 == 1 && m.m12 == 0 && m.m21 == 0 && m.m22 == 1) {
+        const double left = std::min(double(rect.left), double(rect.right)) + m.dx;
+        const double right = std::max(double(rect.left), double(rect.right)) + m.dx;
+        const double top = std::min(double(rect.top), double(rect.bottom)) + m.dy;
+        const double bottom = std::max(double(rect.top), double(rect.bottom)) + m.dy;
+        rect.left = Round(left);
+        rect.top = Round(top);
+        rect.right = Round(right);
+        rect.bottom = Round(bottom);
+        return;
+    }
     const double xs[4] = {double(rect.left), double(rect.right), double(rect.right), double(rect.left)};
     const double ys[4] = {double(rect.top), double(rect.top), double(rect.bottom), double(rect.bottom)};
     double minX = 0, minY = 0, maxX = 0, maxY = 0;

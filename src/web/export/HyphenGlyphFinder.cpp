@@ -10,9 +10,10 @@ HyphenGlyphFinder::HyphenGlyphFinder() : m_pHyphen(Story::CGlyphFactory::GetInst
 
 bool HyphenGlyphFinder::StoryHolds(const Story::CStory& story) const
 {
+    // The paragraphs' kept readings: text read once, by the links' walk or
+    // an earlier test, is not read again.
     for (int p = 0; p < story.GetParagraphCount(); ++p)
-        for (const Story::CLogGlyphState& state : *story.GetParagraph(p))
-            if (IsHyphen(state))
-                return true;
+        if (story.GetParagraph(p)->GetRuns()->holdsHyphen)
+            return true;
     return false;
 }

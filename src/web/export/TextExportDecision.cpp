@@ -233,9 +233,13 @@ bool ColumnHoldsVisibleText(Story::CColumn* column)
 {
     if (!column)
         return false;
-    if (!column->IsComposed())
+    // One look at the composed lines: each asks the column's lock.
+    auto composed = column->GetComposed();
+    if (!composed)
+    {
         column->Compose(true);
-    const auto composed = column->GetComposed();
+        composed = column->GetComposed();
+    }
     if (!composed)
         return false;
     // Glyph by glyph: a line's paragraph may be long, and only the line's

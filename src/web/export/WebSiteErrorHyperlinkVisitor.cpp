@@ -14,6 +14,7 @@
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "web/export/FetchObjectsAhead.h"
 #include "web/export/TypeCastCache.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
@@ -80,6 +81,17 @@ int WebSiteErrorHyperlinkVisitor::VisitNavBarObject(NavBarObject* bar)
     return CompleteHyperlinkVisitor::VisitNavBarObject(bar);
 }
 
+int WebSiteErrorHyperlinkVisitor::VisitDocumentSpread(Spread* spread)
+{
+    // The walk takes the pages in order: the next one's objects are fetched
+    // while this one's are read.
+    ++m_nSpreadWalked;
+    if (m_pDocument && m_nSpreadWalked + 1 < m_pDocument->GetSpreadCount())
+        if (const Spread* next = m_pDocument->GetSpread(m_nSpreadWalked + 1))
+            FetchObjectsAhead(next->GetFirstChild(), 3);
+    return CompleteHyperlinkVisitor::VisitDocumentSpread(spread);
+}
+
 int WebSiteErrorHyperlinkVisitor::VisitDrawObject(DrawObject* object)
 {
     // A marquee's links belong to its messages.
@@ -140,33 +152,16 @@ int WebSiteErrorHyperlinkVisitor::VisitTextRun(Story::CParagraph& paragraph, int
 
 void WebSiteErrorHyperlinkVisitor::VisitParagraph(Story::CParagraph& paragraph)
 {
-    if (!m_bNoteHyphens)
-        return CompleteHyperlinkVisitor::VisitParagraph(paragraph);
-    Story::CStory* story = paragraph.GetStory();
-    m_ReadStories.insert(story);
-    // The runs as the base walk cuts them, each glyph state tested for the
-    // hyphen on the way: the text is read once for both. The walk changes
-    // no text, so the states stay where they are.
-    const int size = paragraph.size();
-    const Story::CLogGlyphState* const first = size > 0 ? &*paragraph.begin() : nullptr;
-    const Story::CLogGlyphState* const last = first + size;
-    const Story::CGlyph* const dash = m_Hyphens.GetHyphen();
-    bool hyphen = false;
-    for (const Story::CLogGlyphState* run = first; run != last;)
+    // The runs the paragraph keeps until it changes: text read by an
+    // earlier scan, or by the hyphen test, is not read again. The walk
+    // changes no text, so the runs stay true while it goes.
+    const std::shared_ptr<const Story::CParagraphRuns> runs = paragraph.GetRuns();
+    int first = 0;
+    for (const int end : runs->ends)
     {
-        const Story::CGlyphAtts* atts = run->GetAtts();
-        const Story::CLogGlyphState* end = run;
-        // No branch for the hyphen: the run is read to its end either way.
-        bool dashes = false;
-        do
-            dashes |= end->GetGlyph() == dash;
-        while (++end != last && end->GetAtts() == atts);
-        hyphen |= dashes;
-        VisitRun(paragraph, int(run - first), int(end - first));
-        run = end;
+        VisitRun(paragraph, first, end);
+        first = end;
     }
-    if (hyphen)
-        m_HyphenStories.insert(story);
 }
 
 TextObject* WebSiteErrorHyperlinkVisitor::FindTextObject(Story::CStory* story)

@@ -2,16 +2,14 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
-#include <unordered_set>
 
 #include "model/visitors/CompleteHyperlinkVisitor.h"
 #include "platform/story/text/CLogPos.h"
-#include "web/export/HyphenGlyphFinder.h"
 
 class DornelDoc;
 class DrawObject;
@@ -64,19 +62,13 @@ public:
     WebSiteErrorHyperlinkVisitor(DornelDoc* document, StoryNavigator* navigator, bool visitTextPerObject);
     ~WebSiteErrorHyperlinkVisitor() override;
 
+    int VisitDocumentSpread(Spread* spread) override;
     int VisitDrawObject(DrawObject* object) override;
     int VisitNavBarObject(NavBarObject* bar) override;
     int VisitObjectLink(DrawObject& object, Hyperlink& link) override;
     int VisitTextRun(Story::CParagraph& paragraph, int first, int last) override;
     using CompleteHyperlinkVisitor::VisitParagraph;
     void VisitParagraph(Story::CParagraph& paragraph) override;
-
-    // Notes, while the text is read for its links, which stories hold a
-    // hyphen: the checker's hyphen test then reads no text a second time.
-    void NoteHyphens() { m_bNoteHyphens = true; }
-    // Whether every paragraph of the story was read with hyphens noted.
-    bool WasStoryRead(const Story::CStory* story) const { return m_ReadStories.count(story) > 0; }
-    bool StoryHoldsHyphen(const Story::CStory* story) const { return m_HyphenStories.count(story) > 0; }
 
     const std::vector<HyperlinkData>& GetObjectLinks() const { return m_ObjectLinks; }
     const std::vector<std::unique_ptr<HyperlinkAttData>>& GetTextLinks() const { return m_TextLinks; }
@@ -91,7 +83,14 @@ private:
     StoryNavigator* m_pNavigator;
     std::vector<HyperlinkData> m_ObjectLinks;
     // Each object's link once, found without a walk of the list.
-    std::set<std::pair<const DrawObject*, const Hyperlink*>> m_ListedObjectLinks;
+    struct PairHash
+    {
+        size_t operator()(const std::pair<const DrawObject*, const Hyperlink*>& key) const
+        {
+            return std::hash<const void*>()(key.first) * 31 + std::hash<const void*>()(key.second);
+        }
+    };
+    std::unordered_set<std::pair<const DrawObject*, const Hyperlink*>, PairHash> m_ListedObjectLinks;
     std::vector<std::unique_ptr<HyperlinkAttData>> m_TextLinks;
     std::vector<HyperlinkTreeData> m_TreeLinks;
     // The text links listed at each place (paragraph, first glyph).
@@ -101,8 +100,6 @@ private:
     // Every story the document's text objects show, with the first of them.
     std::unordered_map<const Story::CStory*, TextObject*> m_DocumentStories;
     bool m_bDocumentStoriesListed = false;
-    bool m_bNoteHyphens = false;
-    HyphenGlyphFinder m_Hyphens;
-    std::unordered_set<const Story::CStory*> m_ReadStories;
-    std::unordered_set<const Story::CStory*> m_HyphenStories;
+    // The number of the page the walk is on.
+    int m_nSpreadWalked = -1;
 };

@@ -1,6 +1,7 @@
 #include "web/sitecheck/WebSiteErrorVisitor.h"
 #include "web/sitecheck/WebSiteErrorUnusedText.h"
 #include "web/sitecheck/WebSiteErrorArtTextEffects.h"
+#include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@
 #include "web/export/ObjectIdCheckVisitor.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "web/export/HTMLExportHitTestVisitor.h"
+#include "web/export/FetchObjectsAhead.h"
 #include "web/export/HyphenGlyphFinder.h"
 #include "web/export/ObjectOverlaps.h"
 #include "web/export/SitePageIndex.h"
@@ -321,6 +323,7 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     if (!document)
         return true;
     m_IndexFileName = IndexFileName(document).ToQString();
+    m_nHomePage = document->GetHomePageIndex();
     m_MasterSpreads.clear();
     for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
         m_MasterSpreads.push_back(document->GetMasterSpread(i));
@@ -363,6 +366,9 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     for (int i = 0; i < document->GetSpreadCount(); ++i)
     {
         progress.Step();
+        if (i + 1 < document->GetSpreadCount())
+            if (const Spread* next = document->GetSpread(i + 1))
+                FetchObjectsAhead(next->GetFirstChild(), 3);
         VisitPageSpread(document->GetSpread(i), i);
     }
     for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
@@ -376,15 +382,12 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     m_pCurrentSpread = nullptr;
     TestUnusedText();
     progress.Step();
-    // The links' walk of the text also notes its hyphens, for the test
-    // that follows.
+    // The links' walk reads each paragraph's runs, which also say whether
+    // it holds a hyphen, for the test that follows.
     WebSiteErrorHyperlinkVisitor links(document, m_pNavigator, false);
-    const bool hyphens = IsEnabled(24) && document->GetKeyValues().m_bWriteWBRtag;
-    if (hyphens)
-        links.NoteHyphens();
     links.Run();
-    if (hyphens)
-        TestHyphens(links);
+    if (IsEnabled(24) && document->GetKeyValues().m_bWriteWBRtag)
+        TestHyphens();
     progress.Finish();
     progress.SetStatusBar(CString());
 
@@ -425,8 +428,16 @@ void WebSiteErrorVisitor::TestUnusedText()
     std::vector<bool> first(m_FrameLayouts.size(), false);
     for (size_t i = 0; i < order.size(); ++i)
         first[order[i]] = i == 0 || m_FrameLayouts[order[i]].second != m_FrameLayouts[order[i - 1]].second;
+    // The layouts and their overflow columns lie apart in memory: each is
+    // fetched some frames before it is read.
+    constexpr size_t kAhead = 8;
     for (size_t i = 0; i < m_FrameLayouts.size(); ++i)
     {
+        if (i + kAhead < m_FrameLayouts.size())
+            FetchBytesAhead(m_FrameLayouts[i + kAhead].second, sizeof(Story::CLayout));
+        if (const size_t next = i + kAhead / 2; next < m_FrameLayouts.size() && first[next])
+            if (const Story::CColumn* column = m_FrameLayouts[next].second->GetOverflowColumn())
+                FetchBytesAhead(column, sizeof(Story::CColumn));
         const auto [frame, layout] = m_FrameLayouts[i];
         if (first[i] && ColumnHoldsVisibleText(layout->GetOverflowColumn()))
             m_pEngine->GetUnusedTextDetector()->AddError(
@@ -460,7 +471,7 @@ void WebSiteErrorVisitor::VisitPageSpread(Spread* spread, int index)
         return;
     m_pCurrentSpread = spread;
     m_nCurrentSpreadNumber = index;
-    const int home = m_pDocument->GetHomePageIndex();
+    const int home = m_nHomePage;
     PageRecord record;
     record.fileName = m_pDocument->GetPageFileName(index);
     record.number = index;
@@ -549,6 +560,14 @@ int WebSiteErrorVisitor::VisitTextObject(TextObject* object)
             if (Story::CLayout* layout = frame->GetLayout(0))
                 m_FrameLayouts.emplace_back(frame, layout);
     }
+    if (!object->IsHtmlText())
+    {
+        // Only HTML text is looked into: the object alone, unless it
+        // stands in other text.
+        if (!object->GetInlineAnchor() && !object->GetObjectID().IsEmpty())
+            m_IdObjects[m_pCurrentSpread].push_back(object);
+    }
+    else
     {
         // The text object, then the objects its HTML text holds, as the id
         // test lists them: those with an id.
@@ -916,10 +935,9 @@ void WebSiteErrorVisitor::TestBlankLinks(const WebSiteErrorHyperlinkVisitor& lin
     }
 }
 
-void WebSiteErrorVisitor::TestHyphens(const WebSiteErrorHyperlinkVisitor& links)
+void WebSiteErrorVisitor::TestHyphens()
 {
-    // The frames of a chain share their story: each story is read once,
-    // and not at all when the links' walk read it.
+    // The frames of a chain share their story: each story is asked once.
     std::unordered_set<const Story::CStory*> read;
     HyphenGlyphFinder hyphens;
     for (TextObject* object : m_TextObjects)
@@ -927,7 +945,7 @@ void WebSiteErrorVisitor::TestHyphens(const WebSiteErrorHyperlinkVisitor& links)
         {
             if (!read.insert(story).second)
                 continue;
-            if (links.WasStoryRead(story) ? links.StoryHoldsHyphen(story) : hyphens.StoryHolds(*story))
+            if (hyphens.StoryHolds(*story))
             {
                 m_pEngine->GetHyphenHackFailsW3CDetector()->AddError(
                     new WebSiteErrorHyphenHackFailsW3C(m_pDocument, IsEnabled(24)));

@@ -83,7 +83,7 @@ private:
     void TestUnusedText();
     // Resources whose files changed since they were read (kind 11).
     void TestResources();
-    void TestHyphens(const WebSiteErrorHyperlinkVisitor& links);
+    void TestHyphens();
     void TestPageSizes();
     bool TestExternalLinks(const WebSiteErrorHyperlinkVisitor& links);
     void TestOverlap(DrawObject* object, int activeKind);
@@ -139,6 +139,8 @@ private:
     std::vector<const Spread*> m_MasterSpreads;
     // The home page's file name, the same for every page a scan tests.
     QString m_IndexFileName;
+    // The home page's number, worked out once a scan.
+    int m_nHomePage = 0;
     // Each hit-tested spread's drawables with their world boxes, topmost
     // first: the page walk and the link pass ask about the same spreads.
     std::unordered_map<const Spread*, std::vector<std::pair<DrawObject*, CRect>>> m_HitBoxes;

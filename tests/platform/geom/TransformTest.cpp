@@ -312,6 +312,10 @@ TEST(V2DLtBase, RectangleMapsToBoxOfCornersRoundedHalvesUp)
          CRect(-10, 0, 0, 30)},
         {"scale by 1.25", [] { return V2DLtGeneral(V2DLtScale(1.25)); }, CRect(-2, -6, 2, 6),
          CRect(-2, -7, 3, 8)},
+        {"a move of a rectangle given right to left", [] { return V2DLtGeneral(V2DLtTranslate(0.5, -0.5)); },
+         CRect(20, 10, 0, 0), CRect(1, 0, 21, 10)},
+        {"a move just short of a half, rounded as summed", [] { return V2DLtGeneral(V2DLtTranslate(0.49999999999999994, -2.5)); },
+         CRect(0, 0, 1, 1), CRect(0, -2, 2, -1)},
     };
     for (const Case& c : cases) {
         CRect r = c.in;

@@ -402,6 +402,58 @@ TEST(StoryRuns, EqualDeltasShareSetsAndRunsWalkByIdentity)
     EXPECT_EQ((*back->GetParagraph(0))[1].GetAtts(), p[8].GetAtts());
 }
 
+// The runs a paragraph keeps must follow every change of its text: a
+// stale reading would give a scan of the text the old links and hyphens.
+TEST(StoryRuns, KeptRunsFollowEveryChangeOfTheText)
+{
+    // What a fresh reading of the states finds.
+    const CPtr<const CGlyph> hyphen = CGlyphFactory::GetInstance().GetChar(U'-');
+    auto read = [&](const CParagraph& p) {
+        std::vector<int> ends;
+        for (int start = 0; start < p.size(); start = p.GetRunEnd(start))
+            ends.push_back(p.GetRunEnd(start));
+        bool holds = false;
+        for (const CLogGlyphState& state : p)
+            holds |= state.GetGlyph() == hyphen.get();
+        return std::make_pair(ends, holds);
+    };
+    CGlyphAttsDelta bold;
+    bold.Add(GlyphBool::Bold, true);
+    struct Case
+    {
+        const char* name;
+        std::function<void(CStory&)> edit;
+    };
+    const std::vector<Case> cases = {
+        {"a hyphen typed", [](CStory& s) { s.InsertText(3, CString(u"-"), nullptr); }},
+        {"the hyphen deleted", [](CStory& s) { s.Delete(4, 1); }},
+        {"a run made bold", [&](CStory& s) { s.GetParagraph(0)->ApplyGlyphDelta(0, 3, bold); }},
+        {"a run given a set", [](CStory& s) { s.GetParagraph(0)->SetGlyphAtts(0, 9, Bold()); }},
+        {"the paragraph split", [](CStory& s) { s.InsertText(2, CString(u"\n"), nullptr); }},
+        {"the paragraphs joined", [](CStory& s) { s.Delete(2, 1); }},
+        {"the text replaced", [](CStory& s) { s.SetText(CString(u"x-y")); }},
+    };
+    CStory story;
+    story.SetText(CString(u"one two-three"));
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        // Kept from before the change, as an earlier scan would leave them.
+        for (int i = 0; i < story.GetParagraphCount(); ++i)
+            story.GetParagraph(i)->GetRuns();
+        row.edit(story);
+        for (int i = 0; i < story.GetParagraphCount(); ++i)
+        {
+            const CParagraph& p = *story.GetParagraph(i);
+            const auto [ends, holds] = read(p);
+            const std::shared_ptr<const CParagraphRuns> runs = p.GetRuns();
+            EXPECT_EQ(runs->ends, ends) << "paragraph " << i;
+            EXPECT_EQ(runs->holdsHyphen, holds) << "paragraph " << i;
+            EXPECT_EQ(p.GetRuns(), runs) << "unchanged text is not read again";
+        }
+    }
+}
+
 TEST(StoryEdits, ParagraphsSplitAndJoin)
 {
     CStory story;

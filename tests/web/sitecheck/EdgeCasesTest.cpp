@@ -19,6 +19,7 @@
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/table/CCell.h"
 #include "platform/story/text/CStory.h"
@@ -448,6 +449,38 @@ TEST(EdgeCasesTest, AHyphenCountsOnlyInTextAPageShows)
         site.GetDocument().GetKeyValues().m_bWriteWBRtag = false;
         site.Check(engine);
         EXPECT_TRUE(site.Of(24).empty()) << "without <WBR> tags hyphens are plain text";
+    }
+}
+
+// Paragraphs keep what the scan read from their glyphs until they change:
+// a rescan after an edit must see the text as it now stands.
+TEST(EdgeCasesTest, ARescanSeesTheTextAsEditedSinceTheLastScan)
+{
+    CheckerSite site;
+    Frame* frame = site.AddText(1, QStringLiteral("Plain words"));
+    Story::CStory* story = frame->GetStory(0);
+    WebSiteChecker engine(&site.GetDocument(), false);
+    struct Step
+    {
+        const char* name;
+        std::function<void()> edit;
+        size_t hyphens;
+        size_t missingAnchors;
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}, 0, 0},
+        {"a hyphen typed", [&] { story->InsertText(5, CString(u"-"), nullptr); }, 1, 0},
+        {"a link to no anchor", [&] { site.LinkText(frame, Story::GlyphHyperLink::Anchor, CString(u"2#gone")); }, 1, 1},
+        {"the link removed", [&] { site.UnlinkText(frame); }, 1, 0},
+        {"the hyphen deleted", [&] { story->Delete(5, 1); }, 0, 0},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.edit();
+        site.Check(engine);
+        EXPECT_EQ(site.Of(24).size(), step.hyphens);
+        EXPECT_EQ(site.Of(5).size(), step.missingAnchors);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/story/atts/AttTypes.h"
+#include "platform/story/glyphs/CGlyphFactory.h"
 #include "platform/story/text/CStory.h"
 #include "platform/story/text/CStoryEditLock.h"
 
@@ -75,6 +76,38 @@ int CParagraph::GetRunEnd(int first) const
     while (i < size() && m_states[size_t(i)].GetAtts() == atts)
         ++i;
     return i;
+}
+
+std::shared_ptr<const CParagraphRuns> CParagraph::GetRuns() const
+{
+    // The size as well as the stamp: a paragraph being filled grows before
+    // anything touches it.
+    if (std::shared_ptr<const CParagraphRuns> kept = m_runs.load(std::memory_order_acquire);
+        kept && kept->stamp == m_nStamp && kept->size == size())
+        return kept;
+    auto made = std::make_shared<CParagraphRuns>();
+    made->stamp = m_nStamp;
+    made->size = size();
+    // Character glyphs are shared, one a code point: a hyphen is this glyph.
+    const Kernel::CPtr<const CGlyph> hyphen = CGlyphFactory::GetInstance().GetChar(U'-');
+    const CLogGlyphState* const first = m_states.data();
+    const CLogGlyphState* const last = first + m_states.size();
+    bool holds = false;
+    for (const CLogGlyphState* run = first; run != last;) {
+        const CGlyphAtts* atts = run->GetAtts();
+        const CLogGlyphState* end = run;
+        // No branch for the hyphen: the run is read to its end either way.
+        bool dashes = false;
+        do
+            dashes |= end->GetGlyph() == hyphen.get();
+        while (++end != last && end->GetAtts() == atts);
+        holds |= dashes;
+        made->ends.push_back(int(end - first));
+        run = end;
+    }
+    made->holdsHyphen = holds;
+    m_runs.store(made, std::memory_order_release);
+    return made;
 }
 
 CString CParagraph::GetText() const

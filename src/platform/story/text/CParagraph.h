@@ -1,9 +1,12 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CParagraphRuns.h"
 
 namespace Story {
 
@@ -46,6 +49,10 @@ public:
     // The end of the run that starts at first: the first later state whose
     // set is a different object.
     int GetRunEnd(int first) const;
+    // The runs and the hyphen, read from the states when the paragraph
+    // changed since they were last asked for. Safe to ask from any thread
+    // that may read the text.
+    std::shared_ptr<const CParagraphRuns> GetRuns() const;
     // The text of the paragraph without its end.
     CString GetText() const;
     // The index of the paragraph in its story.
@@ -66,6 +73,7 @@ private:
     std::vector<CLogGlyphState> m_states;
     Kernel::CPtr<const CParaAtts> m_atts;
     unsigned long long m_nStamp;
+    mutable std::atomic<std::shared_ptr<const CParagraphRuns>> m_runs;
 };
 
 } // namespace Story
