@@ -1069,31 +1069,35 @@ TEST(CalendarGridTest, AWeekAddedWithoutReapplyingTheFormatKeepsTheDatesSize)
     struct Row
     {
         const char* what;
-        int year, from, to, added;
+        int type, year, from, to, added;
     };
     const Row rows[] = {
-        {"four weeks to five", 2021, 1, 2, 1},
-        {"four weeks to six", 2027, 1, 4, 2},
-        {"five weeks to six", 2027, 0, 4, 1},
+        {"four weeks to five", CalendarTableObject::SquareDaysTop, 2021, 1, 2, 1},
+        {"four weeks to six", CalendarTableObject::SquareDaysTop, 2027, 1, 4, 2},
+        {"five weeks to six", CalendarTableObject::SquareDaysTop, 2027, 0, 4, 1},
+        {"a week's column more, weekdays down the left", CalendarTableObject::SquareDaysLeft, 2021, 1, 2, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         CalendarFixture f;
         const Table::TableFormat* format = f.GetDocument().GetTableFormats()->GetDefaultFormat(true);
         ASSERT_TRUE(format && format->IsCalendarFormat() && format->IsProtected());
-        CalendarSettings s;
-        s.year = row.year;
-        s.month = row.from;
         auto* calendar = new CalendarTableObject;
-        calendar->SetYear(s.year);
-        calendar->SetMonth(s.month);
+        calendar->SetCalendarType(row.type);
+        calendar->SetYear(row.year);
+        calendar->SetMonth(row.from);
         calendar->SetTableFormat(format, true);
         calendar->SetSize(calendar->GetDefaultSize());
         calendar->CreateContent(&f.GetDocument());
         f.GetDocument().GetSpreads().GetAt(0)->GetNextLayer()->AddObject(calendar, true);
         const std::set<int> before = DateSizes(*calendar);
         ASSERT_EQ(before.size(), 1u);
-        const int rowsBefore = calendar->GetTable()->GetRowCount();
+        // A week is a row, or a column with the weekdays down the left.
+        const auto weeks = [&] {
+            const CTableProxy& table = *calendar->GetTable();
+            return row.type == CalendarTableObject::SquareDaysLeft ? table.GetColumnCount() : table.GetRowCount();
+        };
+        const int weeksBefore = weeks();
         Selection selection(&f.GetDocument(), calendar);
         Kernel::CPtr<CalendarTableCmd> command(new CalendarTableCmd(&f.GetDocument()));
         command->SetMonth(row.to);
@@ -1101,13 +1105,13 @@ TEST(CalendarGridTest, AWeekAddedWithoutReapplyingTheFormatKeepsTheDatesSize)
             CmdTransaction transaction(&f.GetDocument(), CString());
             CalendarTableCmd::ExecuteAndRebuild(command, &selection, transaction, false, false);
         }
-        ASSERT_EQ(calendar->GetTable()->GetRowCount(), rowsBefore + row.added) << "the month needs more weeks";
+        ASSERT_EQ(weeks(), weeksBefore + row.added) << "the month needs more weeks";
         EXPECT_EQ(DateSizes(*calendar), before);
         f.GetDocument().GetCmdStack()->Undo();
-        EXPECT_EQ(calendar->GetTable()->GetRowCount(), rowsBefore);
+        EXPECT_EQ(weeks(), weeksBefore);
         EXPECT_EQ(DateSizes(*calendar), before);
         f.GetDocument().GetCmdStack()->Redo();
-        EXPECT_EQ(calendar->GetTable()->GetRowCount(), rowsBefore + row.added);
+        EXPECT_EQ(weeks(), weeksBefore + row.added);
         EXPECT_EQ(DateSizes(*calendar), before);
     }
 }
