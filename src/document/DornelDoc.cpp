@@ -47,6 +47,7 @@
 #include "platform/story/glyphs/CMailMergeProvider.h"
 #include "platform/story/style/RecommendedTextStyles.h"
 #include "document/TableFormats.h"
+#include "settings/AppColourSchemeTable.h"
 #include "settings/AppFillTables.h"
 #include "settings/DocAttributesMgr.h"
 #include "settings/PaletteFile.h"
@@ -158,6 +159,15 @@ Value Setting(const VCAttributesMgr* settings, const CString& key, Value fallbac
 
 constexpr UINT kPageFileExtensions = 3205;
 
+// The scheme the settings name, else the library's first, else the built-in.
+Kernel::CPtr<ColourScheme> StartingColourScheme(const VCAttributesMgr* settings)
+{
+    AppColourSchemeTable& table = GetAppColourSchemeTable();
+    const int named = table.FindByName(Setting<CString>(settings, CString(u"Colour Scheme"), CString()));
+    ColourScheme* found = table.GetAt(named >= 0 ? named : 0);
+    return found ? Kernel::CPtr<ColourScheme>(found->Clone()) : MakeDefaultColourScheme();
+}
+
 // The first of the page-file extensions the program offers.
 CString DefaultPageFileExtension()
 {
@@ -196,6 +206,10 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
     m_spellChecker = new SpellChecker(m_pLanguageList.get());
     m_pObjectMoveQueue = std::make_unique<ObjectMoveQueue>(this);
     AddListener(m_pObjectMoveQueue.get());
+    // Without a scheme of its own a new site would publish white links on
+    // its white pages.
+    m_pColourScheme = StartingColourScheme(application);
+    m_nColourSchemeState = kColourSchemeInForce;
     // Navigation-bar documents take their formats from the site they belong
     // to; every other one starts as a reset one does, so that a document
     // made in code and one read from a file offer the same formats.
@@ -470,11 +484,13 @@ void DornelDoc::SetColourScheme(ColourScheme* scheme, int state)
 
 void DornelDoc::ApplyColourScheme(const ColourScheme& scheme, UINT parts)
 {
-    if (!m_pColourScheme) {
+    if (m_pColourScheme.get() == &scheme)
+        return;
+    if (!m_pColourScheme)
         m_pColourScheme = new ColourScheme;
-        // A site that gains a scheme draws its pages in it.
-        m_nColourSchemeState = kColourSchemeInForce;
-    }
+    // A site given a scheme draws its pages in it, the one it started with
+    // included.
+    m_nColourSchemeState = kColourSchemeInForce;
     m_pColourScheme->CopyParts(scheme, parts);
 }
 

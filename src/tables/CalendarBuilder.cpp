@@ -185,19 +185,46 @@ void CalendarBuilder::ResizeGrid(int rows, int columns) const
     const int haveColumns = table->GetColumnCount();
     if (haveColumns > columns)
         RunTableCommand(new TableDeleteColsCmd(haveColumns - columns, columns), transaction.get());
-    else if (haveColumns < columns)
+    else if (haveColumns < columns) {
         RunTableCommand(new TableInsertColsCmd(columns - haveColumns, haveColumns, true), transaction.get());
+        FormatLikeTheLineBefore(true, haveColumns);
+    }
     const int haveRows = table->GetRowCount();
     if (haveRows > rows)
         RunTableCommand(new TableDeleteRowsCmd(haveRows - rows, rows), transaction.get());
-    else if (haveRows < rows)
+    else if (haveRows < rows) {
         RunTableCommand(new TableInsertRowsCmd(rows - haveRows, haveRows, true), transaction.get());
+        FormatLikeTheLineBefore(false, haveRows);
+    }
     if (IsTitleShown())
         RunTableCommand(
             new TableMergeCellsCmd(document, true, Table::CRange(0, 0, table->GetColumnCount(), 1)),
             transaction.get());
     if (titleHeight > 0)
         RestoreRowHeight(0, titleHeight);
+}
+
+void CalendarBuilder::FormatLikeTheLineBefore(bool columns, int start) const
+{
+    CTableProxy* table = m_pCalendar->GetTable();
+    if (!table || start <= 0)
+        return;
+    // The cells are the insert's own: its undo takes them away and its redo
+    // brings back these very cells, text format and all.
+    for (int y = columns ? 0 : start; y < table->GetRowCount(); ++y)
+        for (int x = columns ? start : 0; x < table->GetColumnCount(); ++x) {
+            const Table::CCell* model = Cell(columns ? start - 1 : x, columns ? y : start - 1);
+            Table::CCell* cell = Cell(x, y);
+            Story::CStory* from = model ? model->GetStory() : nullptr;
+            Story::CStory* to = cell ? cell->GetStory() : nullptr;
+            if (!from || !to || !to->IsClientEmpty() || from->GetParagraphCount() == 0)
+                continue;
+            // The first paragraph's: the date's, where events follow it.
+            const Story::CParagraph* opening = from->GetParagraph(0);
+            Story::CParagraph* paragraph = to->GetParagraph(0);
+            paragraph->SetAtts(opening->GetAttsPtr());
+            paragraph->SetGlyphAtts(0, 1, from->GetState(opening->size() - 1).GetAttsPtr());
+        }
 }
 
 void CalendarBuilder::RestoreRowHeight(int y, int height) const

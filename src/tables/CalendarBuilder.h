@@ -102,6 +102,10 @@ public:
     static int DesignationOf(int weekday, int part);
 
 private:
+    // Cells just added from line start on take the text format of the
+    // line before them, as a table format that is not reapplied would not
+    // give them one: a new week's dates stay the size of the others.
+    void FormatLikeTheLineBefore(bool columns, int start) const;
     bool TextFits(int x, int y, Story::CSelection& selection, int size, bool heightOnly) const;
 
     CalendarTableObject* m_pCalendar;

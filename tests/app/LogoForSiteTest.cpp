@@ -47,6 +47,8 @@ TEST(LogoForSiteTest, EachSchemeReferenceTakesTheChosenColourOfItsOwnPlace)
         DornelDoc& site = fixture.GetDocument();
         if (siteHasScheme)
             site.SetColourScheme(SchemeOf(shared).get(), 0);
+        else
+            site.SetColourScheme(nullptr, 0);
         ASSERT_EQ(site.GetColourScheme() != nullptr, siteHasScheme);
         LogoObject logo;
         std::vector<DrawObject*> members;

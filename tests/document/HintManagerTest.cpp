@@ -169,6 +169,7 @@ TEST(HintObjectNotify, FindsTheActiveViewsAndTheirDocument)
     child.activeView = page;
     EXPECT_EQ(listener.GetColourScheme(), scheme.get());
     child.activeView = logo;
+    logoDoc.SetColourScheme(nullptr, 0);
     EXPECT_EQ(listener.GetColourScheme(), nullptr) << "the logo document has no scheme";
 
     Listener frameless("frameless", journal, nullptr, nullptr);

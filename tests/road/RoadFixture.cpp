@@ -153,9 +153,10 @@ bool WriteRoadSite(const QString& path)
     const VorelGDI::CFillSolid yellow(0x40E0FF, CString(), 255);
     const VorelGDI::CLineStyleSolid thin(750);
     cells.SetBorder(cells.GetCellRange(), Table::BorderApply::All, &black, &thin);
-    // The head row in a scheme colour (the site's scheme gives it yellow),
-    // so that a new scheme shows on the page.
-    if (!document.GetColourScheme()) {
+    // The head row in a scheme colour (the site's own scheme, in place of
+    // the one a new site starts with, gives it yellow), so that a new
+    // scheme shows on the page.
+    {
         ColourScheme site;
         const VorelGDI::CRGBColour darkBlue(kRoadCellTextColour);
         site.SetColour(0, &darkBlue);

@@ -4282,9 +4282,9 @@ void SortTheTableStep(RoadProgram& program, const QString& window)
                      "Ctrl+Z gives back the typed order");
 }
 
-// The sorted table's second cell: Cell Properties on the context bar opens
-// on its Border page, whose "All edges" preset and OK draw the cell's
-// edges; Ctrl+Z takes them away again.
+// The sorted table's first cell: Cell Properties on the context bar opens
+// on its Border page. The table came with its format's grid, so the page's
+// "None" preset and OK take the cell's edges away; Ctrl+Z draws them again.
 void BorderTheCellStep(RoadProgram& program, const QString& window)
 {
     const QRect tableArea = TheThirdPagesTableArea();
@@ -4299,15 +4299,16 @@ void BorderTheCellStep(RoadProgram& program, const QString& window)
     const QString sheet = program.WaitForWindow(QStringLiteral("^Cell Properties$"));
     ASSERT_FALSE(sheet.isEmpty()) << "Cell Properties opens\n" << program.VisibleWindows().toStdString();
     SettledView(program);
-    ASSERT_TRUE(program.ClickControl(24346, QStringLiteral("TableCellPropertiesSheet"))) << "the Border page shows its presets";
+    ASSERT_TRUE(program.ClickControl(24351, QStringLiteral("TableCellPropertiesSheet"))) << "the Border page shows its presets";
     SettledView(program);
     ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Cell Properties$"))) << "OK takes the borders";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
     const QImage bordered = SettledView(program);
-    Keep(bordered, QStringLiteral("border-all-edges"));
-    EXPECT_GT(ChangedPixels(bordered.copy(tableArea), plain.copy(tableArea)), 20) << "the cell's edges are drawn";
-    UndoTheTableStep(program, window, bordered, tableArea, QStringLiteral("border-undone"), "Ctrl+Z takes them away");
+    Keep(bordered, QStringLiteral("border-none"));
+    EXPECT_GT(ChangedPixels(bordered.copy(tableArea), plain.copy(tableArea)), 20) << "the cell's edges change";
+    EXPECT_LT(DarkPixels(bordered.copy(tableArea)), DarkPixels(plain.copy(tableArea))) << "the cell's edges are gone";
+    UndoTheTableStep(program, window, bordered, tableArea, QStringLiteral("border-undone"), "Ctrl+Z draws them again");
 }
 
 TEST(Road, ATableIsSortedAndACellBorderedThroughTheirSheets)

@@ -57,7 +57,10 @@ void TableTool::CreateTableInRect(Spread* spread, const CRect& rect)
         return;
     table->SetHtmlTable(IsHtmlTable());
     if (const Table::TableFormat* format = dialog->GetFormat()) {
-        Kernel::CPtr<SelectionCmd> command(new ChangeTableFormatCmd(format, !format->IsProtected()));
+        // The new table takes the chosen format's look whoever made the
+        // format: the program's own ones are protected from editing, not
+        // from being applied.
+        Kernel::CPtr<SelectionCmd> command(new ChangeTableFormatCmd(format, true));
         transaction.DoSelectionCmd(command, view->GetSelection());
     }
     Selection moved(document, table);

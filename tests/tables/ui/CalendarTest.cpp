@@ -40,6 +40,8 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "platform/table/CCell.h"
+#include "platform/table/TableFormat.h"
+#include "platform/table/TableFormats.h"
 #include "support/RoundTrip.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
@@ -1037,3 +1039,79 @@ TEST(CalendarGridTest, AChangedMonthPlacesItsDatesAsAFreshCalendar)
     }
 }
 
+
+namespace {
+
+// The sizes of every date field of the calendar, each once.
+std::set<int> DateSizes(const CalendarTableObject& calendar)
+{
+    std::set<int> sizes;
+    const CTableProxy& table = *calendar.GetTable();
+    for (int y = 0; y < table.GetRowCount(); ++y)
+        for (int x = 0; x < table.GetColumnCount(); ++x) {
+            Story::CStory* story = table.GetCell(x, y)->GetStory();
+            for (int p = 0; story && p < story->GetParagraphCount(); ++p)
+                for (const auto& state : *story->GetParagraph(p))
+                    if (dynamic_cast<const GlyphFieldCalendarDate*>(state.GetGlyph()) && state.GetAtts())
+                        sizes.insert(state.GetAtts()->Get(Story::GlyphInt::Size));
+        }
+    return sizes;
+}
+
+} // namespace
+
+// A calendar in the program's calendar format moved to a month that needs
+// more weeks, the user declining to reapply the format: the added weeks'
+// dates take the size the calendar's dates have, not the size of a new
+// table's text, and Undo and Redo keep it so.
+TEST(CalendarGridTest, AWeekAddedWithoutReapplyingTheFormatKeepsTheDatesSize)
+{
+    struct Row
+    {
+        const char* what;
+        int type, year, from, to, added;
+    };
+    const Row rows[] = {
+        {"four weeks to five", CalendarTableObject::SquareDaysTop, 2021, 1, 2, 1},
+        {"four weeks to six", CalendarTableObject::SquareDaysTop, 2027, 1, 4, 2},
+        {"five weeks to six", CalendarTableObject::SquareDaysTop, 2027, 0, 4, 1},
+        {"a week's column more, weekdays down the left", CalendarTableObject::SquareDaysLeft, 2021, 1, 2, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CalendarFixture f;
+        const Table::TableFormat* format = f.GetDocument().GetTableFormats()->GetDefaultFormat(true);
+        ASSERT_TRUE(format && format->IsCalendarFormat() && format->IsProtected());
+        auto* calendar = new CalendarTableObject;
+        calendar->SetCalendarType(row.type);
+        calendar->SetYear(row.year);
+        calendar->SetMonth(row.from);
+        calendar->SetTableFormat(format, true);
+        calendar->SetSize(calendar->GetDefaultSize());
+        calendar->CreateContent(&f.GetDocument());
+        f.GetDocument().GetSpreads().GetAt(0)->GetNextLayer()->AddObject(calendar, true);
+        const std::set<int> before = DateSizes(*calendar);
+        ASSERT_EQ(before.size(), 1u);
+        // A week is a row, or a column with the weekdays down the left.
+        const auto weeks = [&] {
+            const CTableProxy& table = *calendar->GetTable();
+            return row.type == CalendarTableObject::SquareDaysLeft ? table.GetColumnCount() : table.GetRowCount();
+        };
+        const int weeksBefore = weeks();
+        Selection selection(&f.GetDocument(), calendar);
+        Kernel::CPtr<CalendarTableCmd> command(new CalendarTableCmd(&f.GetDocument()));
+        command->SetMonth(row.to);
+        {
+            CmdTransaction transaction(&f.GetDocument(), CString());
+            CalendarTableCmd::ExecuteAndRebuild(command, &selection, transaction, false, false);
+        }
+        ASSERT_EQ(weeks(), weeksBefore + row.added) << "the month needs more weeks";
+        EXPECT_EQ(DateSizes(*calendar), before);
+        f.GetDocument().GetCmdStack()->Undo();
+        EXPECT_EQ(weeks(), weeksBefore);
+        EXPECT_EQ(DateSizes(*calendar), before);
+        f.GetDocument().GetCmdStack()->Redo();
+        EXPECT_EQ(weeks(), weeksBefore + row.added);
+        EXPECT_EQ(DateSizes(*calendar), before);
+    }
+}

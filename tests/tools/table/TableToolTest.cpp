@@ -14,6 +14,9 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CObject.h"
 #include "platform/table/CCell.h"
+#include "platform/table/CCellBorder.h"
+#include "platform/table/TableFormat.h"
+#include "platform/table/TableFormats.h"
 #include "app/Tool.h"
 #include "platform/ui/KeyState.h"
 #include "support/document/DocumentDump.h"
@@ -31,6 +34,7 @@ struct CreateTableScript
     int shownRows = -1;
     int shownColumns = -1;
     int runs = 0;
+    const Table::TableFormat* format = nullptr;
 };
 CreateTableScript g_create;
 
@@ -48,7 +52,7 @@ public:
     }
     int GetRows() const override { return g_create.rows; }
     int GetColumns() const override { return g_create.columns; }
-    const Table::TableFormat* GetFormat() const override { return nullptr; }
+    const Table::TableFormat* GetFormat() const override { return g_create.format; }
 };
 IMPLEMENT_DYNCREATE(ScriptedCreateTableDlg, CObject)
 
@@ -131,6 +135,38 @@ TEST_F(TableToolTest, ClicksAndDragsProposeTheirCounts)
         DocumentDump::ExpectUndoRedo(m_harness->Document(), before, after);
         ASSERT_TRUE(m_harness->Document().GetCmdStack()->Undo());
         EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+        TearDown();
+    }
+}
+
+// The format chosen in the dialog gives the new table its look, the
+// program's own (protected) formats as well as the user's; the built-in
+// ones used to be recorded and never applied, so the table had no grid.
+TEST_F(TableToolTest, TheChosenFormatGivesTheNewTableItsLook)
+{
+    Table::TableFormats* formats = m_harness->Document().GetTableFormats();
+    ASSERT_NE(formats, nullptr);
+    // Copies: each case below starts on a new document.
+    std::vector<std::unique_ptr<Table::TableFormat>> chosen;
+    for (int i = 0; i < formats->GetCount(); ++i)
+        if (const Table::TableFormat* format = formats->GetAt(i); format && !format->IsCalendarFormat())
+            chosen.emplace_back(format->Clone());
+    ASSERT_FALSE(chosen.empty());
+    chosen.emplace_back(chosen.front()->Clone());
+    chosen.back()->SetProtected(false);
+    for (const auto& owned : chosen) {
+        const Table::TableFormat* format = owned.get();
+        SCOPED_TRACE(format->GetName().ToQString().toStdString() + (format->IsProtected() ? " (built in)" : " (user's)"));
+        SetUp();
+        g_create.format = format;
+        m_harness->Drag(CPoint(100000, 100000), CPoint(400000, 250000));
+        m_harness->Settle();
+        TableObject* table = Selected();
+        ASSERT_NE(table, nullptr);
+        const Table::CCell* cell = table->GetTable()->GetCell(0, 0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->GetBorder(0).IsVisible()) << "the new table has no borders";
+        EXPECT_GT(cell->GetBorder(0).GetWidth(), 0);
         TearDown();
     }
 }

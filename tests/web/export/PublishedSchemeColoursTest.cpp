@@ -26,6 +26,7 @@
 #include "platform/table/BorderApply.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CRange.h"
+#include "settings/ColourSchemeTable.h"
 #include "settings/SchemeColour.h"
 #include "support/TempDir.h"
 
@@ -177,4 +178,38 @@ TEST(PublishedSchemeColours, TintedSlotsArePublishedTinted)
         EXPECT_FALSE(page.contains(QLatin1String(slot.markup) + Html(plain[slot.index])))
             << "entry " << slot.index + 1 << " published untinted";
     }
+}
+
+// A new site that was never given a scheme starts with the one the settings
+// name, and its published links take that scheme's colours: they were white
+// on the white page.
+TEST(PublishedSchemeColours, ANewSiteStartsWithTheSchemeTheSettingsName)
+{
+    OnePageSite site;
+    DornelDoc& document = site.GetDocument();
+    ColourScheme* scheme = document.GetColourScheme();
+    ASSERT_NE(scheme, nullptr);
+    const Kernel::CPtr<ColourScheme> builtIn = MakeDefaultColourScheme();
+    EXPECT_TRUE(scheme->IsEqual(*builtIn));
+
+    TempDir dir;
+    const QString page = site.Publish(dir);
+    ASSERT_FALSE(page.isEmpty());
+    const struct
+    {
+        const char* markup;
+        UINT index;
+    } links[] = {
+        {"a:link {color: ", ColourScheme::Hyperlink},
+        {"a:visited {color: ", ColourScheme::FollowedHyperlink},
+        {"a:hover {color: ", ColourScheme::RolloverHyperlink},
+        {"a:active {color: ", ColourScheme::HoverColour},
+    };
+    for (const auto& link : links) {
+        const QString colour = Html(builtIn->GetColour(link.index)->GetRGB());
+        EXPECT_NE(colour, QStringLiteral("#ffffff"));
+        EXPECT_TRUE(page.contains(QLatin1String(link.markup) + colour)) << link.markup << "\n" << page.toStdString();
+    }
+    // The page itself stays white.
+    EXPECT_TRUE(page.contains(QStringLiteral("<body text=\"#000000\" style=\"background-color:#ffffff")));
 }
