@@ -28,6 +28,12 @@ public:
     // Syncs whatever SyncAll was not asked to.
     ~DeferredFileSync();
 
+    // The threads a batch is best synced on. A sync waits on the disk, not
+    // on a core, and the device serves the syncs that arrive together with
+    // one flush: a batch takes its file count over the syncs in flight
+    // times one flush.
+    static constexpr int kSyncsInFlight = 64;
+
     // This thread's replaces join the batch until the scope ends.
     using Scope = ThreadScope<DeferredFileSync>;
 

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <functional>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "document/DocumentKeyValues.h"
@@ -531,7 +533,7 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
             CopyIncludedDocument(request.IncludeDocument);
     }
     // The export is only done once its new files are on disk.
-    if (!GetSharedFiles().GetDeferredSync().SyncAll(GetThreadCount()))
+    if (!GetSharedFiles().GetDeferredSync().SyncAll(DeferredFileSync::kSyncsInFlight))
         allWritten = false;
     m_Progress.Finish();
     RefreshActiveView();
@@ -577,6 +579,8 @@ bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
     // the UI thread shows, takes them as pages are done.
     std::atomic<int> stepsDone{0};
     std::atomic<int> working{0};
+    std::mutex poolEnd;
+    std::condition_variable poolEnded;
     const bool onThisThread = std::min<int>(GetThreadCount(), static_cast<int>(results.size())) <= 1;
     auto work = [&] {
         const DeferredFileSync::Scope syncLater(GetSharedFiles().GetDeferredSync());
@@ -594,7 +598,10 @@ bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
             else
                 stepsDone += writer.GetProgress().GetPosition();
         }
-        --working;
+        if (--working == 0) {
+            const std::lock_guard lock(poolEnd);
+            poolEnded.notify_one();
+        }
     };
     const int threads = std::min<int>(GetThreadCount(), static_cast<int>(results.size()));
     {
@@ -608,12 +615,15 @@ bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
             working = threads;
             for (int t = 0; t < threads; ++t)
                 pool.emplace_back(work);
-            // Waits moving the progress on, rather than blocked in a join.
+            // Waits moving the progress on, rather than blocked in a join,
+            // and goes on as soon as the last page is written.
             int shown = 0;
             for (bool last = false; !last;) {
-                last = working.load() == 0;
-                if (!last)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                {
+                    std::unique_lock lock(poolEnd);
+                    last = poolEnded.wait_for(lock, std::chrono::milliseconds(20),
+                                              [&] { return working.load() == 0; });
+                }
                 const int done = stepsDone.load();
                 m_Progress.StepBy(done - shown);
                 shown = done;
@@ -623,7 +633,7 @@ bool HTMLExport::ExportChosenPages(HTMLExportVisitor* visitor)
         }
     }
     // The pages' new files go to disk while their records are merged.
-    GetSharedFiles().GetDeferredSync().StartSync(GetThreadCount());
+    GetSharedFiles().GetDeferredSync().StartSync(DeferredFileSync::kSyncsInFlight);
     for (PageResult& result : results) {
         MergePage(*result.writer);
         if (!result.written)

@@ -16,6 +16,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 #include "platform/story/text/CLogPos.h"
+#include "web/export/TextExportDecision.h"
 
 class CObject;
 class DornelDoc;
@@ -280,7 +281,11 @@ public:
     {
         m_PageNames.clear();
         m_TextDecisions.clear();
+        m_TextWalks.clear();
     }
+    // WalkTextOf, once an object for the page walked; a page's own text
+    // is walked outside the drawing lock.
+    TextWalkAnswers WalkTextOnce(DrawObject* object);
     // The edit action of a warning about the object's export options.
     WebEditCommand* MakeExportOptionsAction(DrawObject* object) const;
     static const CString* GetCentredPageTextAlign(const DrawObject* object);
@@ -493,6 +498,7 @@ private:
     QStringList m_PageNames;
     // CanWriteTextAsHtml's answers for the page walked (object, flags).
     std::map<std::tuple<const DrawObject*, const Spread*, bool, bool>, bool> m_TextDecisions;
+    std::map<const DrawObject*, TextWalkAnswers> m_TextWalks;
     DrawObject* m_pForm;
     QStringList m_LinkedFeeds;
     bool m_bForCache;

@@ -115,12 +115,32 @@ bool HTMLExportVisitor::CanWriteTextAsHtml(DrawObject* object, bool ignoreOwnBox
     if (m_pWalkedPage)
         if (const auto known = m_TextDecisions.find(key); known != m_TextDecisions.end())
             return known->second;
-    const TextExportContext context;
+    TextExportContext context;
+    if (m_pWalkedPage)
+        context.walkText = [this](DrawObject* text) { return WalkTextOnce(text); };
     const bool html =
         CanExportTextAsHtml(m_pDocument, object, ignoreOwnBox, ignoreExportSettings, &context, page, m_bForCache);
     if (m_pWalkedPage)
         m_TextDecisions.emplace(key, html);
     return html;
+}
+
+TextWalkAnswers HTMLExportVisitor::WalkTextOnce(DrawObject* object)
+{
+    if (const auto known = m_TextWalks.find(object); known != m_TextWalks.end())
+        return known->second;
+    TextWalkAnswers answers;
+    auto* text = dynamic_cast<TextObject*>(object);
+    // As its columns are written: no other page writer reads this text.
+    if (text && !m_bRelockLater && IsTextOwnedByPage(text))
+        RunOutsideDrawingLock(CString(), [&] {
+            answers = WalkTextOf(object);
+            return true;
+        });
+    else
+        answers = WalkTextOf(object);
+    m_TextWalks.emplace(object, answers);
+    return answers;
 }
 
 bool HTMLExportVisitor::IsTextOwnedByPage(TextObject* object) const

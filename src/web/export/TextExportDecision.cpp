@@ -229,6 +229,20 @@ bool HasUnexportableRun(TextObject* object)
 
 } // namespace
 
+TextWalkAnswers WalkTextOf(DrawObject* object)
+{
+    auto* text = dynamic_cast<TextObject*>(object);
+    if (!text)
+        return {};
+    TextWalkAnswers answers;
+    StoryFontFaceStrictVisitor fonts;
+    fonts.VisitAllColumns(text);
+    answers.drawnFace = fonts.IsFound();
+    answers.unexportableRun = (dynamic_cast<Frame*>(object) || dynamic_cast<TableObject*>(object)) &&
+                              HasUnexportableRun(text);
+    return answers;
+}
+
 bool ColumnHoldsVisibleText(Story::CColumn* column)
 {
     if (!column)
@@ -350,15 +364,14 @@ bool CanExportTextAsHtml(DornelDoc* document, DrawObject* object, bool ignoreOwn
     const VorelGDI::CLineStyle& line = object->GetEffectiveLineStyle();
     if (&line != &VorelGDI::CLineStyle::GetNull() && !line.IsNone() && (!frame || !ignoreOwnBox))
         return false;
+    // Steps 11 and 14 read the characters: one walk serves both.
+    const TextWalkAnswers walked = context && context->walkText ? context->walkText(object) : WalkTextOf(object);
     // 11. Faces that must be drawn.
     const bool settingsConsulted = settings && !ignoreExportSettings;
-    if (!settings || !settingsConsulted || settings->GetErrorFree() ||
-        settings->GetErrorActionValue() == kErrorIgnore) {
-        StoryFontFaceStrictVisitor fonts;
-        fonts.VisitAllColumns(static_cast<TextObject*>(object));
-        if (fonts.IsFound())
-            return false;
-    }
+    if ((!settings || !settingsConsulted || settings->GetErrorFree() ||
+         settings->GetErrorActionValue() == kErrorIgnore) &&
+        walked.drawnFace)
+        return false;
     // 12. Cells drawn turned or skewed.
     if (table && HasTransformedCell(table))
         return false;
@@ -366,7 +379,7 @@ bool CanExportTextAsHtml(DornelDoc* document, DrawObject* object, bool ignoreOwn
     if (art && ArtTextNeedsDrawing(art))
         return false;
     // 14. Character formatting a browser cannot draw.
-    if ((table || frame) && HasUnexportableRun(static_cast<TextObject*>(object)))
+    if (walked.unexportableRun)
         return false;
     // 15. Nothing over the text.
     return IsTextUnobstructed(document, object);

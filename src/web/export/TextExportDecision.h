@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/mfc/CRect.h"
@@ -13,11 +14,26 @@ namespace Story {
 class CColumn;
 }
 
+// What the walks through a text object's characters found.
+struct TextWalkAnswers
+{
+    // A face that must be drawn (not installed, or a symbol face).
+    bool drawnFace = false;
+    // Character formatting a browser cannot draw (frames and tables only).
+    bool unexportableRun = false;
+};
+
+// Walks the text object's characters once for both answers.
+TextWalkAnswers WalkTextOf(DrawObject* object);
+
 // What the page writer knows while it asks whether text goes out as HTML.
 struct TextExportContext
 {
     // The object is being skipped (written by another object's writer).
     bool skip = false;
+    // Gives the walks' answers in place of WalkTextOf: a page writer keeps
+    // them, and walks its own page's text outside the lock on shared objects.
+    std::function<TextWalkAnswers(DrawObject*)> walkText;
 };
 
 // Whether the text object is published as HTML text rather than as a

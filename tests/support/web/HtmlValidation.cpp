@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -164,4 +165,23 @@ QStringList Html401Errors(const QString& pagePath)
     if (errors.isEmpty())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << pagePath.toStdString() << ":\n" << errors.join(u'\n').toStdString();
+}
+
+::testing::AssertionResult AreAllPagesValidHtml401(const QString& folder)
+{
+    QStringList failures;
+    int pages = 0;
+    for (QDirIterator it(folder, {QStringLiteral("*.html"), QStringLiteral("*.htm")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        ++pages;
+        if (const QStringList errors = Html401Errors(path); !errors.isEmpty())
+            failures << path + QStringLiteral(":\n") + errors.join(u'\n');
+    }
+    if (pages == 0)
+        return ::testing::AssertionFailure() << "no page under " << folder.toStdString();
+    if (failures.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << failures.join(u'\n').toStdString();
 }

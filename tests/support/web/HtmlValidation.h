@@ -17,3 +17,7 @@ QStringList Html401Errors(const QString& pagePath);
 
 // For EXPECT_TRUE(IsValidHtml401(path)): the errors are the failure text.
 ::testing::AssertionResult IsValidHtml401(const QString& pagePath);
+
+// Every page (.html, .htm) under the folder and its sub-folders validated;
+// a failure when none is there.
+::testing::AssertionResult AreAllPagesValidHtml401(const QString& folder);

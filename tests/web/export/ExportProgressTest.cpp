@@ -17,6 +17,7 @@
 #include "support/TempDir.h"
 #include "support/TestShape.h"
 #include "web/export/HTMLExport.h"
+#include "support/web/HtmlValidation.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ TEST(ExportProgressTest, ThePageWritersStepsMoveTheExportsProgress)
         EXPECT_TRUE(std::is_sorted(display.positions.begin(), display.positions.end()));
         EXPECT_EQ(display.positions.back(), 24);
         EXPECT_TRUE(display.hidden);
+        EXPECT_TRUE(AreAllPagesValidHtml401(out.Path()));
         if (threads == 1) {
             // Each page moves it on: steps before the end.
             EXPECT_GE(display.positions.size(), 4u);

@@ -15,6 +15,7 @@
 #include "model/SpreadArray.h"
 #include "support/TempDir.h"
 #include "web/export/HTMLExport.h"
+#include "support/web/HtmlValidation.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ TEST(MasterBottomExport, AMasterObjectAtTheBottomFollowsEachPagesHeight)
         for (size_t i = 0; i < heights.size(); ++i) {
             const QByteArray page = ReadAll(out.File((folders[i] + names[i]).ToQString()));
             EXPECT_EQ(BoxTop(page), heights[i] - 70) << "page " << i << "\n" << page.toStdString();
+            EXPECT_TRUE(IsValidHtml401(out.File((folders[i] + names[i]).ToQString())));
         }
         EXPECT_EQ(box->GetBottomOffset(), viewOffset) << "the view's master is left as it was";
     }

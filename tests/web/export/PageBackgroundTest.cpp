@@ -10,6 +10,7 @@
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 #include "web/export/HTMLExport.h"
+#include "support/web/HtmlValidation.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ TEST_P(PageBackgroundTest, BodyAndMainAreaTakeTheirOwnColourAndTransparency)
     const QByteArray page = file.readAll();
     EXPECT_TRUE(page.contains(QByteArray("<body text=\"#000000\" style=\"") + c.body)) << page.constData();
     EXPECT_TRUE(page.contains(QByteArray("<div style=\"") + c.div)) << page.constData();
+    EXPECT_TRUE(IsValidHtml401(dir.File("index.html")));
 }
 
 INSTANTIATE_TEST_SUITE_P(

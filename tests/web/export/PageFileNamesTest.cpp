@@ -18,6 +18,7 @@
 #include "web/export/HTMLExport.h"
 
 #include "PageTextObjects.h"
+#include "support/web/HtmlValidation.h"
 
 namespace {
 
@@ -140,5 +141,6 @@ TEST(PageFileNamesTest, EveryPageWritesItsOwnFile)
         }
         expected.sort();
         EXPECT_EQ(PageFiles(dir.Path()), expected);
+        EXPECT_TRUE(AreAllPagesValidHtml401(dir.Path()));
     }
 }

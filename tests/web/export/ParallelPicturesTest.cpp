@@ -33,6 +33,7 @@
 #include "platform/story/text/CStory.h"
 #include "support/TempDir.h"
 #include "web/export/HTMLExport.h"
+#include "support/web/HtmlValidation.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ Written ExportWith(DornelDoc& document, int threads)
     HTMLExportRequest request;
     request.OutputFolder = CString(folder);
     EXPECT_TRUE(exporter.ExportSite(request));
+    EXPECT_TRUE(AreAllPagesValidHtml401(folder));
     Written written;
     const QString root = QDir(folder).absolutePath() + u'/';
     for (const CString& file : exporter.GetPageFiles())

@@ -35,6 +35,7 @@
 #include "web/export/ExportTestFiles.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/RobotsSitemapWriter.h"
+#include "support/web/HtmlValidation.h"
 
 namespace {
 
@@ -268,6 +269,7 @@ TEST(PublishedNamesTest, EveryRefusedNameGivesWayAndTheSiteIsStillPublished)
     HTMLExportRequest request;
     request.OutputFolder = CString(out.Path());
     EXPECT_TRUE(exporter.ExportSite(request));
+    EXPECT_TRUE(AreAllPagesValidHtml401(out.Path()));
     QStringList warnings;
     for (const WebExportWarning& warning : exporter.GetWarnings())
         warnings << warning.GetText().ToQString();

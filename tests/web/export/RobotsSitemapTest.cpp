@@ -18,6 +18,7 @@
 #include "support/document/DocumentFixture.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/RobotsSitemapWriter.h"
+#include "support/web/HtmlValidation.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ public:
         request.OutputFolder = CString(folder);
         EXPECT_TRUE(exporter.ExportSite(request));
         EXPECT_EQ(exporter.GetWarnings().GetCount(), 0);
+        EXPECT_TRUE(AreAllPagesValidHtml401(folder));
         return exporter.GetWrittenFiles();
     }
 

@@ -420,6 +420,62 @@ TEST(TextExportDecisionTest, TheOrderedTestsDecideBetweenHtmlTextAndAPicture)
     }
 }
 
+// A page writer gives the answers of the walks through the text (kept
+// between its asks): those answers decide, and the text is not walked again.
+TEST(TextExportDecisionTest, TheWritersAnswersOfTheTextWalksDecide)
+{
+    struct WalkCase
+    {
+        const char* name;
+        TextWalkAnswers answers;
+        bool slanted;
+        bool ignoreErrors;
+        bool expected;
+    };
+    const std::vector<WalkCase> cases = {
+        {"nothing found: HTML text, though the text is slanted", {false, false}, true, false, true},
+        {"a face that must be drawn", {true, false}, false, false, false},
+        {"a face that must be drawn, the check told to ignore", {true, false}, false, true, false},
+        {"formatting a browser cannot draw", {false, true}, false, false, false},
+    };
+    for (const WalkCase& c : cases) {
+        TextPage page;
+        if (c.slanted) {
+            Story::CGlyphAttsDelta delta;
+            delta.Add(Story::GlyphInt::Slant, 150);
+            page.Format(delta);
+        }
+        if (c.ignoreErrors)
+            page.frame->GetWebExportInfo(true)->SetErrorAction(WebExportInfo::Ignore);
+        int walks = 0;
+        TextExportContext context;
+        context.walkText = [&](DrawObject* text) {
+            EXPECT_EQ(text, page.frame) << c.name;
+            ++walks;
+            return c.answers;
+        };
+        EXPECT_EQ(CanExportTextAsHtml(&page.Document(), page.frame, false, false, &context, page.page, false),
+                  c.expected)
+            << c.name;
+        EXPECT_EQ(walks, 1) << c.name;
+    }
+}
+
+TEST(TextExportDecisionTest, OneWalkThroughTheTextFindsWhatItHolds)
+{
+    TextPage plain;
+    const TextWalkAnswers none = WalkTextOf(plain.frame);
+    EXPECT_FALSE(none.drawnFace);
+    EXPECT_FALSE(none.unexportableRun);
+    TextPage slanted;
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphInt::Slant, 150);
+    slanted.Format(delta);
+    EXPECT_TRUE(WalkTextOf(slanted.frame).unexportableRun);
+    EXPECT_FALSE(WalkTextOf(slanted.Cover(CRect(1000, 1000, 2000, 2000))).unexportableRun);
+    EXPECT_FALSE(WalkTextOf(nullptr).unexportableRun);
+}
+
 TEST(TextExportDecisionTest, AMissingDocumentPassesTheOverlapTestButNotTheDecision)
 {
     TextPage page;
