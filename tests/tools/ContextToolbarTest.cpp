@@ -198,9 +198,8 @@ TEST_F(ContextToolbarTest, PlainButtonsTakeTheStyleOfTheirRecord)
 // Every tool's context bar, as the view shows it for that tool: each button
 // carries its command's tip, an icon that paints unless it shows its caption
 // only, and a caption unless it shows its icon only; none shows a number.
-// Caption-only buttons (the 3-D tool's, which is not built) are left out;
-// waiting are the photo editor's commands (no photo editor here) and five
-// whose texts are still to come.
+// Caption-only buttons (the 3-D tool's, which is not built) are left out,
+// and so are the control records that no bar of a built tool names.
 TEST_F(ContextToolbarTest, EveryToolsBarShowsTipsIconsAndCaptions)
 {
     static const char* const kTools[] = {
@@ -216,7 +215,7 @@ TEST_F(ContextToolbarTest, EveryToolsBarShowsTipsIconsAndCaptions)
         "SelectTool", "ShadowTool", "TableEditTool", "TableTool", "ThreeDTool", "TransEditTool",
         "TransparentColourPickerTool", "WarpEditTool", "WebFormTool", "WebObjectEditTool", "WebTabOrderTool",
         "ZoomTool"};
-    const std::set<UINT> waiting = {34258, 35150, 35151, 35296, 34805, 34334, 34333};
+    const std::set<UINT> waiting = {35150, 35151, 35296, 34805, 34334, 34333};
     int checked = 0;
     for (const char* name : kTools) {
         SCOPED_TRACE(name);

@@ -169,9 +169,11 @@ public:
         }
         if (routed)
             m_routed = std::make_unique<RoutedToView>(*m_app, m_harness->View());
+        Current() = this;
     }
     ~Walk()
     {
+        Current() = nullptr;
         for (const auto& [key, value] : m_keptSettings) {
             GetAppAttributes()->RemoveKey(key);
             if (value)
@@ -181,6 +183,13 @@ public:
         m_harness.reset();
         m_app->ExitInstance();
         ModelServices::SetFilterManager(nullptr);
+    }
+
+    // The walk of the row being run, for what only its view can show.
+    static Walk*& Current()
+    {
+        static Walk* current = nullptr;
+        return current;
     }
 
     DornelApp& App() { return *m_app; }
@@ -458,6 +467,41 @@ using FindAction = QAction* (*)(CMainFrame& frame, UINT id, const std::string& a
 
 QAction* MenuAction(CMainFrame& frame, UINT id, const std::string& at) { return UpdatedAction(frame, id, at); }
 QAction* BarAction(CMainFrame& frame, UINT id, const std::string& at) { return UpdatedBarAction(frame, id, at); }
+
+// ---- Right-click menus ----
+
+// What a right click on the page shows for the selection, as the view asks
+// its current tool (the view's own menu when the tool has none), with its
+// items brought up to date. The items are the main window's actions, which
+// outlive the menu.
+std::vector<std::pair<QAction*, std::string>> ContextMenuActions(CMainFrame&)
+{
+    std::vector<std::pair<QAction*, std::string>> items;
+    Walk* w = Walk::Current();
+    if (!w)
+        return items;
+    CPoint client(10, 10);
+    Tool* tool = w->View().GetCurrentTool();
+    QMenu* menu = tool ? tool->GetContextMenu(client) : nullptr;
+    if (menu == Tool::NoContextMenu())
+        return items;
+    if (!menu)
+        menu = w->View().GetDefaultContextMenu(CString(u"DornelView"));
+    if (!menu)
+        return items;
+    const std::unique_ptr<QMenu> shown(menu);
+    CollectItems(*menu, "Context " + menu->objectName().toStdString(), items);
+    for (auto& [action, path] : items)
+        if (action->parent() == menu)
+            action = nullptr;
+    std::erase_if(items, [](const auto& item) { return item.first == nullptr; });
+    return items;
+}
+
+QAction* ContextAction(CMainFrame& frame, UINT id, const std::string& at)
+{
+    return ActionOf(ContextMenuActions(frame), id, at);
+}
 
 // The bars' commands that no menu holds, each once (where it is enabled,
 // when it stands twice).
@@ -1460,6 +1504,38 @@ const std::vector<Row>& PictureFrameRows()
     return rows;
 }
 
+// The selections whose right-click menus are walked: nothing, one shape,
+// two shapes, the group, a picture, a metafile picture and a site map.
+const std::vector<std::pair<const char*, SetUp>>& ContextSelections()
+{
+    static const std::vector<std::pair<const char*, SetUp>> selections = {
+        {"nothing", Selecting({})},
+        {"a shape", Selecting({u"A"})},
+        {"two shapes", Selecting({u"A", u"B"})},
+        {"the group", Selecting({u"G"})},
+        {"a picture", [](Walk& w) { w.AddPicture(); }},
+        {"a metafile picture", [](Walk& w) { w.AddMetafilePicture(); }},
+        {"a site map", [](Walk& w) { w.AddSiteMap(); }},
+    };
+    return selections;
+}
+
+// Every command of those menus, each once, with the selection that shows
+// it.
+std::vector<std::pair<MenuItem, std::string>> WalkContextMenus()
+{
+    std::vector<std::pair<MenuItem, std::string>> items;
+    std::set<UINT> seen;
+    for (const auto& [name, setUp] : ContextSelections()) {
+        Walk w;
+        setUp(w);
+        for (const MenuItem& item : EachCommandOnce(ContextMenuActions(w.Frame())))
+            if (seen.insert(item.id).second)
+                items.push_back({item, name});
+    }
+    return items;
+}
+
 // ---- Checking one row ----
 
 // What the views show, to tell a zoom or a scroll.
@@ -1474,7 +1550,8 @@ const Spread* CurrentSpread(Walk& w)
 }
 
 // Runs the row in a program of its own; the failures name the item.
-void CheckRow(const Row& row, const std::string& path, bool wizardMode, FindAction find = MenuAction)
+void CheckRow(const Row& row, const std::string& path, bool wizardMode, FindAction find = MenuAction,
+              bool* shown = nullptr)
 {
     SCOPED_TRACE(std::to_string(row.id) + " " + path + ": " + row.name);
     std::unique_ptr<Walk> walk;
@@ -1487,6 +1564,13 @@ void CheckRow(const Row& row, const std::string& path, bool wizardMode, FindActi
     if (row.setUp)
         row.setUp(w);
     QAction* action = find(w.Frame(), row.id, path);
+    // A right-click menu shows the item only for some selections: a row
+    // whose set-up shows another menu is not for this walk.
+    if (shown) {
+        *shown = action != nullptr;
+        if (!action)
+            return;
+    }
     ASSERT_NE(action, nullptr) << "the item went from the menus";
     ASSERT_EQ(action->isEnabled(), row.enabled)
         << (row.enabled ? "the item is disabled under its set-up: mend the set-up, or move the row to "
@@ -1643,6 +1727,47 @@ TEST(MenuCommandsTest, EveryToolbarButtonDoesWhatItsRowSaysOrWaitsDisabled)
     const std::vector<MenuItem> items = WalkBars();
     ASSERT_GT(items.size(), 50u);
     CheckItems(items, false, BarAction);
+}
+
+// Each item of the page's right-click menus, triggered from its menu, does
+// what one of its rows says under a set-up that shows it there; an item
+// without a row shows disabled and waits for its callee.
+TEST(MenuCommandsTest, EveryRightClickMenuItemDoesWhatItsRowSaysOrWaitsDisabled)
+{
+    const auto items = WalkContextMenus();
+    ASSERT_GT(items.size(), 15u);
+    const std::map<UINT, std::string> waiting = ReadWaitingList();
+    std::multimap<UINT, const Row*> rows;
+    for (const std::vector<Row>* table : {&Rows(), &PictureFrameRows(), &BarRows()})
+        for (const Row& row : *table)
+            rows.insert({row.id, &row});
+    for (const auto& [item, selection] : items) {
+        SCOPED_TRACE(item.path + " (" + selection + ")");
+        const auto [first, last] = rows.equal_range(item.id);
+        int ran = 0;
+        bool enabledRow = false;
+        for (auto it = first; it != last; ++it) {
+            bool shown = false;
+            CheckRow(*it->second, item.path, false, ContextAction, &shown);
+            ran += shown ? 1 : 0;
+            enabledRow = enabledRow || (shown && it->second->enabled);
+        }
+        if (ran > 0)
+            continue;
+        // No row shows it: under the selection that shows it, it is
+        // disabled and waits.
+        Walk w;
+        for (const auto& [name, setUp] : ContextSelections())
+            if (selection == name)
+                setUp(w);
+        QAction* action = ContextAction(w.Frame(), item.id, item.path);
+        ASSERT_NE(action, nullptr);
+        if (action->isEnabled())
+            ADD_FAILURE() << item.id << " is enabled but no row shows it in this menu: add a row whose set-up "
+                             "selects what shows it";
+        else if (!waiting.count(item.id))
+            ADD_FAILURE() << item.id << " is disabled but not waiting: add it to " << kWaitingList;
+    }
 }
 
 TEST(MenuCommandsTest, TheWizardModeMenuIsWalkedToo)
