@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "support/ToolClassNames.h"
 #include "app/CMainFrame.h"
 #include "app/ToolManager.h"
 #include "app/view/DornelView.h"
@@ -202,22 +203,9 @@ TEST_F(ContextToolbarTest, PlainButtonsTakeTheStyleOfTheirRecord)
 // and so are the control records that no bar of a built tool names.
 TEST_F(ContextToolbarTest, EveryToolsBarShowsTipsIconsAndCaptions)
 {
-    static const char* const kTools[] = {
-        "ArcEditTool", "ArcTool", "ArtTextEditTool", "ArtTextTool", "BezierTool", "CalendarCreateTool",
-        "CalendarEditTool", "CalendarObjectTool", "ColourPickerTool", "ConnectorEditTool", "ConnectorTool",
-        "CurveFrameTool", "DatabaseTableObjectCreateTool", "DecorationTool", "FillEditTool", "FrameConnectTool",
-        "FrameEditTool", "FrameTool", "FreehandTool", "HTMLFragmentTool", "HotSpotEditTool", "HotSpotTool",
-        "HtmlPreviewTool", "HtmlTableTool", "ImageSelectTool", "ImageTool", "IrregularCropTool",
-        "IrregularWrapTool", "LineTool", "LogoObjectTool", "LogoPlacementTool", "MouseTool", "MultiTextTool",
-        "PageHintEditTool", "PageHintTool", "PanTool", "PathTextBezierTool", "PathTextEditTool",
-        "PathTextFreehandTool", "PathTextLineTool", "PolyCurveEditTool", "PortTool", "QSFrameTool", "QSTextTool",
-        "QShapeEditTool", "QShapeTool", "RedEyeTool", "RegularCropTool", "RotateTool", "ScriptNavBarTool",
-        "SelectTool", "ShadowTool", "TableEditTool", "TableTool", "ThreeDTool", "TransEditTool",
-        "TransparentColourPickerTool", "WarpEditTool", "WebFormTool", "WebObjectEditTool", "WebTabOrderTool",
-        "ZoomTool"};
     const std::set<UINT> waiting = {35150, 35151, 35296, 34805, 34334, 34333};
     int checked = 0;
-    for (const char* name : kTools) {
+    for (const char* name : kToolClassNames) {
         SCOPED_TRACE(name);
         const CRuntimeClass* toolClass = CRuntimeClass::FromName(name);
         ASSERT_NE(toolClass, nullptr);
