@@ -1504,8 +1504,99 @@ const std::vector<Row>& PictureFrameRows()
     return rows;
 }
 
+// ---- The right-click menus' own commands ----
+
+// Every cell of the table being edited chosen, and no step yet.
+void ChooseEveryCell(Walk& w)
+{
+    w.View().OnCmdMsg(35102, CN_COMMAND, nullptr, nullptr);
+    w.Stack().Clear();
+}
+
+// A table being edited with every cell chosen.
+void ChooseAllCells(Walk& w)
+{
+    w.AddTableBeingEdited();
+    ChooseEveryCell(w);
+}
+
+// The cells the table editing tool has chosen span that many columns and
+// rows, and nothing is recorded.
+Effect CellsChosen(const char* what, int columns, int rows)
+{
+    return Own(what, [columns, rows](Walk& w) {
+        auto* tool = dynamic_cast<TableEditTool*>(w.View().GetCurrentTool());
+        return tool && tool->GetCellSelection().GetWidth() == columns && tool->GetCellSelection().GetHeight() == rows &&
+               w.Stack().UndoSize() == 0;
+    });
+}
+
+// The table's first and last rows (or columns) come out the same size as
+// one step, and Undo gives the first its own size back.
+Effect LinesEvened(bool columns)
+{
+    return Own("the lines come out even as one step, and Undo takes it back", [columns](Walk& w) {
+        CTableProxy* table = w.m_table ? w.m_table->GetTable() : nullptr;
+        const auto size = [&](int line) { return columns ? table->GetColWidth(line) : table->GetRowHeight(line); };
+        if (!table || w.Stack().UndoSize() != 1 || size(0) != size(3))
+            return false;
+        return w.Stack().Undo() && size(0) != size(3);
+    });
+}
+
+// The commands that only the right-click menu of a table being edited
+// holds.
+const std::vector<Row>& TableMenuRows()
+{
+    static const SetUp edited = [](Walk& w) { w.AddTableBeingEdited(); };
+    static const SetUp uneven = [](Walk& w) {
+        TableObject* table = w.AddTableBeingEdited();
+        table->GetTable()->SetRowHeight(0, 50000);
+        table->GetTable()->SetColWidth(0, 90000);
+        table->OnTableGrown();
+        ChooseEveryCell(w);
+    };
+    static const SetUp merged = [](Walk& w) {
+        ChooseAllCells(w);
+        w.View().OnCmdMsg(35095, CN_COMMAND, nullptr, nullptr);
+        w.Stack().Clear();
+    };
+    static const std::vector<Row> rows = {
+        {35094, "Insert Rows asks how many", edited, DialogOf("TableInsertDlg")},
+        {35092, "Insert Columns asks how many", edited, DialogOf("TableInsertDlg")},
+        {35073, "Delete Rows", edited, StepOf()},
+        {35072, "Delete Columns", edited, StepOf()},
+        {35074, "Delete Table", edited, StepOf()},
+        {35098, "Select Cell does nothing more", edited, CellsChosen("the one cell stays chosen", 1, 1)},
+        {35101, "Select Rows", edited, CellsChosen("the cell's row is chosen", 4, 1)},
+        {35099, "Select Columns", edited, CellsChosen("the cell's column is chosen", 1, 4)},
+        {35102, "Select All", edited, CellsChosen("every cell is chosen", 4, 4)},
+        {35095, "Merge Cells", ChooseAllCells, StepOf()},
+        {35095, "Merge Cells needs several cells", edited, StepOf(), false},
+        {35103, "Separate Cells", merged, StepOf()},
+        {35103, "Separate Cells needs a merged cell", ChooseAllCells, StepOf(), false},
+        {35076, "Distribute Rows", uneven, LinesEvened(false)},
+        {35076, "Distribute Rows needs two rows", edited, StepOf(), false},
+        {35075, "Distribute Columns", uneven, LinesEvened(true)},
+        {35075, "Distribute Columns needs two columns", edited, StepOf(), false},
+        {35089, "Fill Down", ChooseAllCells, StepOf()},
+        {35089, "Fill Down needs two rows", edited, StepOf(), false},
+        {35090, "Fill Right", ChooseAllCells, StepOf()},
+        {35090, "Fill Right needs two columns", edited, StepOf(), false},
+        {35065, "Autofit Columns", uneven, StepOf()},
+        {35066, "Autofit Rows", uneven, StepOf()},
+        {35070, "Column Widths asks for the width", edited, DialogOf("CSpecDimension")},
+        {35097, "Row Heights asks for the height", edited, DialogOf("CSpecDimension")},
+        {35096, "HTML Compatible", edited, Checked()},
+        {35104, "Sort asks how", edited, DialogOf("VUIPropSheet")},
+        {35067, "AutoFormat offers the formats", edited, DialogOf("TableAutoFormatDlg")},
+    };
+    return rows;
+}
+
 // The selections whose right-click menus are walked: nothing, one shape,
-// two shapes, the group, a picture, a metafile picture and a site map.
+// two shapes, the group, a picture, a metafile picture, a site map and a
+// table being edited.
 const std::vector<std::pair<const char*, SetUp>>& ContextSelections()
 {
     static const std::vector<std::pair<const char*, SetUp>> selections = {
@@ -1516,6 +1607,7 @@ const std::vector<std::pair<const char*, SetUp>>& ContextSelections()
         {"a picture", [](Walk& w) { w.AddPicture(); }},
         {"a metafile picture", [](Walk& w) { w.AddMetafilePicture(); }},
         {"a site map", [](Walk& w) { w.AddSiteMap(); }},
+        {"a table being edited", [](Walk& w) { w.AddTableBeingEdited(); }},
     };
     return selections;
 }
@@ -1738,7 +1830,7 @@ TEST(MenuCommandsTest, EveryRightClickMenuItemDoesWhatItsRowSaysOrWaitsDisabled)
     ASSERT_GT(items.size(), 15u);
     const std::map<UINT, std::string> waiting = ReadWaitingList();
     std::multimap<UINT, const Row*> rows;
-    for (const std::vector<Row>* table : {&Rows(), &PictureFrameRows(), &BarRows()})
+    for (const std::vector<Row>* table : {&Rows(), &PictureFrameRows(), &BarRows(), &TableMenuRows()})
         for (const Row& row : *table)
             rows.insert({row.id, &row});
     for (const auto& [item, selection] : items) {
