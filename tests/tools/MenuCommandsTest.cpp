@@ -470,8 +470,8 @@ QAction* BarAction(CMainFrame& frame, UINT id, const std::string& at) { return U
 
 // ---- Right-click menus ----
 
-// What a right click on the page shows for the selection, as the view asks
-// its current tool (the view's own menu when the tool has none), with its
+// What the menu key shows for the selection, as the view asks its current
+// tool (the view's own menu when the tool has none), with its
 // items brought up to date. The items are the main window's actions, which
 // outlive the menu.
 std::vector<std::pair<QAction*, std::string>> ContextMenuActions(CMainFrame&)
@@ -480,7 +480,7 @@ std::vector<std::pair<QAction*, std::string>> ContextMenuActions(CMainFrame&)
     Walk* w = Walk::Current();
     if (!w)
         return items;
-    CPoint client(10, 10);
+    CPoint client(-1, -1);
     Tool* tool = w->View().GetCurrentTool();
     QMenu* menu = tool ? tool->GetContextMenu(client) : nullptr;
     if (menu == Tool::NoContextMenu())
@@ -1506,6 +1506,39 @@ const std::vector<Row>& PictureFrameRows()
 
 // ---- The right-click menus' own commands ----
 
+// A sound on the page, selected: the web object tool is current.
+void ASound(Walk& w)
+{
+    auto* sound = new SoundObject;
+    sound->FitToRect(CRect(300000, 100000, 375000, 150000), false);
+    w.View().GetCurrentSpread()->GetNextLayer()->AddObject(sound, false);
+    w.View().SelectObject(sound, true);
+}
+
+// A hot spot without a link on the page, selected.
+void AHotSpot(Walk& w)
+{
+    auto* spot = new HotSpot;
+    spot->FitToRect(CRect(200000, 100000, 230000, 120000), false);
+    w.PrintingLayer()->AddObject(spot, true);
+    w.View().SelectObject(spot, true);
+}
+
+// The menu bar's commands as the web objects' right-click menu offers them.
+const std::vector<Row>& WebObjectMenuRows()
+{
+    static const std::vector<Row> rows = {
+        {34311, "Image Export Options of a sound", ASound, DialogOf("WebObjectPropSheet")},
+        {34045, "Align Objects lines a sound up", ASound, DialogOf("AlignDialog")},
+        {34064, "Size Objects needs two objects, not a sound alone", ASound, DialogOf("ObjectSizeDialog"), false},
+        {34046, "Attach a sound to the bottom of the page", ASound, StepOf()},
+        {34055, "Lock a sound", ASound, StepOf()},
+        {34966, "Remove Hyperlink of a hot spot without one", AHotSpot, StepOf(), false},
+        {34251, "Attach HTML to a hot spot", AHotSpot, DialogOf("HtmlObjectEditDlg")},
+    };
+    return rows;
+}
+
 // Every cell of the table being edited chosen, and no step yet.
 void ChooseEveryCell(Walk& w)
 {
@@ -1595,8 +1628,8 @@ const std::vector<Row>& TableMenuRows()
 }
 
 // The selections whose right-click menus are walked: nothing, one shape,
-// two shapes, the group, a picture, a metafile picture, a site map and a
-// table being edited.
+// two shapes, the group, a picture, a metafile picture, a site map, a table
+// being edited, a sound and a hot spot.
 const std::vector<std::pair<const char*, SetUp>>& ContextSelections()
 {
     static const std::vector<std::pair<const char*, SetUp>> selections = {
@@ -1608,6 +1641,8 @@ const std::vector<std::pair<const char*, SetUp>>& ContextSelections()
         {"a metafile picture", [](Walk& w) { w.AddMetafilePicture(); }},
         {"a site map", [](Walk& w) { w.AddSiteMap(); }},
         {"a table being edited", [](Walk& w) { w.AddTableBeingEdited(); }},
+        {"a sound", ASound},
+        {"a hot spot", AHotSpot},
     };
     return selections;
 }
@@ -1830,7 +1865,8 @@ TEST(MenuCommandsTest, EveryRightClickMenuItemDoesWhatItsRowSaysOrWaitsDisabled)
     ASSERT_GT(items.size(), 15u);
     const std::map<UINT, std::string> waiting = ReadWaitingList();
     std::multimap<UINT, const Row*> rows;
-    for (const std::vector<Row>* table : {&Rows(), &PictureFrameRows(), &BarRows(), &TableMenuRows()})
+    for (const std::vector<Row>* table :
+         {&Rows(), &PictureFrameRows(), &BarRows(), &TableMenuRows(), &WebObjectMenuRows()})
         for (const Row& row : *table)
             rows.insert({row.id, &row});
     for (const auto& [item, selection] : items) {
