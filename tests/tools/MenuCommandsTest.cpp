@@ -78,6 +78,7 @@
 #include "web/export/BrowserPreviewList.h"
 #include "web/forms/WebFormEditObject.h"
 #include "document/text/StoryRoot.h"
+#include "model/CPageHint.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/pictures/BitmapObject.h"
@@ -1524,6 +1525,68 @@ void AHotSpot(Walk& w)
     w.View().SelectObject(spot, true);
 }
 
+// A page hint with its window open, the page hint tool's own after a drag
+// of the window's caption, and no step recorded.
+void AHintBeingEdited(Walk& w)
+{
+    ViewHarness& h = w.Harness();
+    Spread* spread = w.View().GetCurrentSpread();
+    auto* hint = new CPageHint(spread);
+    hint->SetIcon(2);
+    hint->SetLocation(h.ToPaper(QPoint(300, 200)));
+    hint->SetWindowLocation(h.ToPaper(QPoint(300, 230)));
+    hint->SetWindowSize(CSize(150, 150));
+    hint->SetWindowState(1);
+    spread->AddPageHint(hint, false);
+    w.View().RedrawAll(true);
+    h.Settle();
+    h.UseTool(CRuntimeClass::FromName("PageHintEditTool"));
+    h.Drag(h.ToPaper(QPoint(305, 232)), h.ToPaper(QPoint(330, 260)));
+    w.Stack().Clear();
+}
+
+CPageHint* LastHint(Walk& w)
+{
+    const Spread* spread = w.View().GetCurrentSpread();
+    return spread->GetPageHintCount() > 0 ? spread->GetPageHint(spread->GetPageHintCount() - 1) : nullptr;
+}
+
+// The hint went from the page as one step, and Undo brings it back.
+Effect HintTaken()
+{
+    return Own("the hint goes as one step and Undo brings it back", [](Walk& w) {
+        const int count = w.View().GetCurrentSpread()->GetPageHintCount();
+        return count == 0 && w.Stack().UndoSize() == 1 && w.Stack().Undo() &&
+               w.View().GetCurrentSpread()->GetPageHintCount() == 1;
+    });
+}
+
+// The page hint tool's right-click menu.
+const std::vector<Row>& PageHintMenuRows()
+{
+    static const std::vector<Row> rows = {
+        {34520, "Toggle closes the open hint", AHintBeingEdited, Own("the window closes without a step", [](Walk& w) {
+             return LastHint(w) && LastHint(w)->GetWindowState() == 0 && w.Stack().UndoSize() == 0;
+         })},
+        {34518, "Properties opens the hint's dialog", AHintBeingEdited, DialogOf("PageHintEditDialog")},
+        {34519, "Reset Window Location puts the window back at the icon", AHintBeingEdited,
+         Own("one step puts the window at the icon, and Undo takes it back", [](Walk& w) {
+             CPageHint* hint = LastHint(w);
+             if (!hint || w.Stack().UndoSize() != 1 || hint->GetWindowLocation() != hint->GetLocation())
+                 return false;
+             return w.Stack().Undo() && LastHint(w)->GetWindowLocation() != LastHint(w)->GetLocation();
+         })},
+        {34271, "Cut takes the hint", AHintBeingEdited, HintTaken()},
+        {34270, "Copy keeps the hint and offers the paste", AHintBeingEdited,
+         Own("no step, and the paste is offered", [](Walk& w) {
+             QAction* paste = UpdatedAction(w.Frame(), 57637);
+             return paste && paste->isEnabled() && LastHint(w) && w.Stack().UndoSize() == 0;
+         })},
+        {34269, "Delete takes the hint", AHintBeingEdited, HintTaken()},
+    };
+    return rows;
+}
+
 // The menu bar's commands as the web objects' right-click menu offers them.
 const std::vector<Row>& WebObjectMenuRows()
 {
@@ -1629,7 +1692,7 @@ const std::vector<Row>& TableMenuRows()
 
 // The selections whose right-click menus are walked: nothing, one shape,
 // two shapes, the group, a picture, a metafile picture, a site map, a table
-// being edited, a sound and a hot spot.
+// being edited, a sound, a hot spot and a page hint.
 const std::vector<std::pair<const char*, SetUp>>& ContextSelections()
 {
     static const std::vector<std::pair<const char*, SetUp>> selections = {
@@ -1643,6 +1706,7 @@ const std::vector<std::pair<const char*, SetUp>>& ContextSelections()
         {"a table being edited", [](Walk& w) { w.AddTableBeingEdited(); }},
         {"a sound", ASound},
         {"a hot spot", AHotSpot},
+        {"a page hint", AHintBeingEdited},
     };
     return selections;
 }
@@ -1862,11 +1926,17 @@ TEST(MenuCommandsTest, EveryToolbarButtonDoesWhatItsRowSaysOrWaitsDisabled)
 TEST(MenuCommandsTest, EveryRightClickMenuItemDoesWhatItsRowSaysOrWaitsDisabled)
 {
     const auto items = WalkContextMenus();
-    ASSERT_GT(items.size(), 15u);
+    // Each selection showed its menu: the view's, the shapes', the
+    // pictures', the table's, the web objects' and the page hints'.
+    std::set<UINT> walked;
+    for (const auto& [item, selection] : items)
+        walked.insert(item.id);
+    for (const UINT id : {57637u, 34646u, 31315u, 35094u, 34687u, 34251u, 34520u})
+        EXPECT_TRUE(walked.count(id)) << id << " was not walked: the menu that holds it did not show";
     const std::map<UINT, std::string> waiting = ReadWaitingList();
     std::multimap<UINT, const Row*> rows;
     for (const std::vector<Row>* table :
-         {&Rows(), &PictureFrameRows(), &BarRows(), &TableMenuRows(), &WebObjectMenuRows()})
+         {&Rows(), &PictureFrameRows(), &BarRows(), &TableMenuRows(), &WebObjectMenuRows(), &PageHintMenuRows()})
         for (const Row& row : *table)
             rows.insert({row.id, &row});
     for (const auto& [item, selection] : items) {
