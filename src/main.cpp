@@ -43,6 +43,7 @@
 #include "web/objects/IWebServiceObject.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CommandIcons.h"
+#include "platform/ui/VUICommandBars.h"
 #include "tools/text/AppTextCmdServices.h"
 #include "ui/panels/DNDockPane.h"
 #include "tools/text/StoryPublicationNavigator.h"
@@ -96,11 +97,53 @@ void ReportMenuCommands(const QString& where, QMenu& menu, QTextStream& out)
     }
 }
 
+// What the X server shows of a widget of the main window.
+QImage GrabOf(CMainFrame& frame, const QWidget& widget)
+{
+    const QPoint at = widget.mapTo(&frame, QPoint(0, 0));
+    return frame.screen()->grabWindow(frame.winId(), at.x(), at.y(), widget.width(), widget.height()).toImage();
+}
+
+// The context bar of each tool that TESSARY_REPORT_TOOLS names (class
+// names, comma-separated), shown in turn for the page view as the view shows
+// it when the tool becomes current: one line a button, "context:<tool>"
+// (with "/caption" for a button that shows its caption only). The current
+// tool's bar comes back afterwards.
+void ReportToolBars(CMainFrame& frame, DornelView& view, QTextStream& out)
+{
+    QToolBar* bar = frame.GetCommandBars()->GetToolBar(CMainFrame::kContextBar);
+    if (!bar)
+        return;
+    for (const QString& name : qEnvironmentVariable("TESSARY_REPORT_TOOLS").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QByteArray className = name.trimmed().toLatin1();
+        Tool* tool = view.GetToolManager().GetTool(CRuntimeClass::FromName(className.constData()));
+        if (!tool) {
+            out << "context:" << name << "\t\t\t\t0\n";
+            continue;
+        }
+        view.UpdateContextToolbar(tool, true);
+        QCoreApplication::processEvents();
+        frame.repaint();
+        QCoreApplication::processEvents();
+        for (QAction* action : bar->actions()) {
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            if (action->isSeparator() || !button || !button->isVisible())
+                continue;
+            const UINT id = action->property("commandId").toUInt() ? action->property("commandId").toUInt()
+                                                                    : action->data().toUInt();
+            const bool captionOnly = button->toolButtonStyle() == Qt::ToolButtonTextOnly;
+            out << "context:" << name << (captionOnly ? "/caption" : "") << '\t' << id << '\t' << button->text()
+                << '\t' << button->toolTip() << '\t' << CommandIcons::PaintedPixels(GrabOf(frame, *button)) << '\n';
+        }
+    }
+    view.UpdateContextToolbar(view.GetCurrentTool(), true);
+}
+
 // With TESSARY_REPORT_COMMANDS naming a file, the window report also walks
-// every toolbar and status-bar button, as the X server shows it, and every
-// menu item, one line each: where, command, text, tooltip, painted pixels of
-// its icon.
-void ReportCommands(CMainFrame& frame, const QString& path)
+// every toolbar and status-bar button, as the X server shows it, every menu
+// item and the tools' context bars, one line each: where, command, text,
+// tooltip, painted pixels of its icon.
+void ReportCommands(CMainFrame& frame, DornelView* view, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -116,9 +159,7 @@ void ReportCommands(CMainFrame& frame, const QString& path)
             QWidget* button = bar->widgetForAction(action);
             if (action->isSeparator() || !button || !button->isVisible())
                 continue;
-            const QPoint at = button->mapTo(&frame, QPoint(0, 0));
-            const QImage grabbed =
-                frame.screen()->grabWindow(frame.winId(), at.x(), at.y(), button->width(), button->height()).toImage();
+            const QImage grabbed = GrabOf(frame, *button);
             const QString where = QStringLiteral("bar:") + bar->windowTitle();
             // A drop-down is a widget of its own whose face stands for the
             // item chosen last: it says its text, not one command.
@@ -137,12 +178,12 @@ void ReportCommands(CMainFrame& frame, const QString& path)
             QAction* action = button->defaultAction();
             if (!action || !button->isVisible())
                 continue;
-            const QPoint at = button->mapTo(&frame, QPoint(0, 0));
-            const QImage grabbed =
-                frame.screen()->grabWindow(frame.winId(), at.x(), at.y(), button->width(), button->height()).toImage();
+            const QImage grabbed = GrabOf(frame, *button);
             out << "status:" << '\t' << action->data().toString() << '\t' << action->text() << '\t'
                 << button->toolTip() << '\t' << CommandIcons::PaintedPixels(grabbed) << '\n';
         }
+    if (view)
+        ReportToolBars(frame, *view, out);
 }
 
 // With TESSARY_REPORT_WINDOW set the program says what its main window
@@ -188,7 +229,7 @@ void ReportWindowWhenShown(DornelApp& app)
         if (view && !grabPath.isEmpty())
             SaveViewGrab(*frame, *view, grabPath);
         if (const QString path = qEnvironmentVariable("TESSARY_REPORT_COMMANDS"); !path.isEmpty())
-            ReportCommands(*frame, path);
+            ReportCommands(*frame, view, path);
         QStringList seams;
         for (const CString& seam : app.GetHeadlessSeams())
             seams << seam.ToQString();

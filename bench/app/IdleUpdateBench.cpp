@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchStatistics.h"
 #include "app/AppTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
@@ -127,23 +128,26 @@ void BM_IdleUpdateOfEveryControlAndMenuItem(benchmark::State& state)
         state.SkipWithError("the program did not start");
         return;
     }
-    double full = 0;
-    double reference = 0;
+    // Medians of the runs: on a shared machine a few runs are slowed by
+    // other work, and both measures are read the same way.
+    std::vector<double> full;
+    std::vector<double> reference;
     for (auto _ : state) {
         const double once = FullMilliseconds(p);
-        reference += EmptyChainMilliseconds(p);
-        full += once;
+        reference.push_back(EmptyChainMilliseconds(p));
+        full.push_back(once);
         state.SetIterationTime(once / 1000.0);
     }
-    const double runs = static_cast<double>(state.iterations());
+    const double fullMedian = Median(full);
+    const double referenceMedian = Median(reference);
     state.counters["updates"] = p.controls + static_cast<double>(p.ids.size());
     state.counters["controls"] = p.controls;
     state.counters["menu_items"] = static_cast<double>(p.ids.size());
-    state.counters["full_ms"] = full / runs;
-    state.counters["empty_chain_ms"] = reference / runs;
-    state.counters["ratio"] = reference > 0 ? full / reference : 0;
+    state.counters["full_ms"] = fullMedian;
+    state.counters["empty_chain_ms"] = referenceMedian;
+    state.counters["ratio"] = referenceMedian > 0 ? fullMedian / referenceMedian : 0;
 }
 // One run of fixed length, so that the program starts once.
-BENCHMARK(BM_IdleUpdateOfEveryControlAndMenuItem)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleUpdateOfEveryControlAndMenuItem)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

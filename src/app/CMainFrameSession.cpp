@@ -18,6 +18,7 @@
 #include "platform/ui/VUIMenuMgr.h"
 #include "platform/ui/VUITheme.h"
 #include "settings/AppAttributesMgr.h"
+#include "ui/panels/TZDockTabManager.h"
 #include "wizard/StartupWizardWeb.h"
 
 namespace {
@@ -103,6 +104,9 @@ void CMainFrame::OnThemeChanged()
     int theme = VUITheme::kFallback;
     GetAppAttributes()->Get(CString(u"UI Theme"), theme);
     m_nTheme = VUITheme::Apply(theme);
+    // The studio's splitters and panels keep colours of their own.
+    if (m_pDockTabManager)
+        m_pDockTabManager->OnThemeChanged();
     if (m_pTabBar)
         m_pTabBar->update();
     for (QToolBar* bar : findChildren<QToolBar*>())

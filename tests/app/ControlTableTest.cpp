@@ -119,12 +119,11 @@ TEST(ControlTable, EveryRecordMakesItsClass)
 
 // A button or flyout that shows an icon (every style but caption only) has
 // its icon and its tip, so a context bar never shows bare words. Waiting
-// are the photo editor's commands (no photo editor is installed here), the
-// logo designer's (no bar shows it yet) and five whose texts are still to
-// come.
+// are the logo designer's (no bar shows it yet) and five records that no
+// bar, menu or command names.
 TEST(ControlTable, ButtonsThatShowAnIconHaveOneAndATip)
 {
-    const std::set<UINT> waiting = {34258, 35150, 35151, 35296, 34805, 34334, 34333};
+    const std::set<UINT> waiting = {35150, 35151, 35296, 34805, 34334, 34333};
     constexpr int kCaptionOnly = 1;
     for (const Table::ControlRecord& record : Table::GetRecords()) {
         if ((record.kind != Kind::Popup && record.kind != Kind::Button) || record.style == kCaptionOnly ||

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <chrono>
+#include <set>
 
 #include "document/DornelDoc.h"
 #include "model/GoldenImage.h"
@@ -21,6 +22,7 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/VUICommandBars.h"
 #include "support/TempDir.h"
+#include "support/ToolClassNames.h"
 #include "support/XvfbServer.h"
 
 // The program on a real X display: Xvfb picks a free display and says
@@ -39,6 +41,10 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
     environment.insert(QStringLiteral("TESSARY_REPORT_GRAB"), grabPath);
     const QString commandsPath = dir.File(QStringLiteral("commands.tsv"));
     environment.insert(QStringLiteral("TESSARY_REPORT_COMMANDS"), commandsPath);
+    QStringList tools;
+    for (const char* name : kToolClassNames)
+        tools << QString::fromLatin1(name);
+    environment.insert(QStringLiteral("TESSARY_REPORT_TOOLS"), tools.join(QLatin1Char(',')));
     // The display libraries keep allocations to the end; the program's own
     // leaks are the other tests' business.
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
@@ -101,18 +107,38 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
     ASSERT_FALSE(grab.isNull()) << output.toStdString();
     ExpectMatchesGolden(grab, "view/display-three-pages.png");
 
-    // Every button on the screen paints its icon and every item has one; no
-    // text or tooltip is empty or a number, and each tip is its string's.
+    // Every button on the screen, those of each tool's context bar too,
+    // paints its icon and every item has one; no text or tooltip is empty or
+    // a number, and each tip is its string's.
     QFile commands(commandsPath);
     ASSERT_TRUE(commands.open(QIODevice::ReadOnly)) << output.toStdString();
     int buttons = 0;
     int items = 0;
     int statusButtons = 0;
+    int contextButtons = 0;
+    std::set<QString> toolsWithBars;
     for (const QString& line : QString::fromUtf8(commands.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         ASSERT_EQ(fields.size(), 5) << line.toStdString();
         bool isId = false;
         const UINT id = fields[1].toUInt(&isId);
+        // A tool's context bar: each button its command's tip and a
+        // caption or an icon that paints, a caption-only one its caption.
+        if (fields[0].startsWith(QStringLiteral("context:"))) {
+            const bool captionOnly = fields[0].endsWith(QStringLiteral("/caption"));
+            toolsWithBars.insert(fields[0].mid(8).section(QLatin1Char('/'), 0, 0));
+            ++contextButtons;
+            bool number = false;
+            fields[3].toUInt(&number);
+            EXPECT_TRUE(isId && id != 0) << line.toStdString();
+            EXPECT_FALSE(fields[3].isEmpty() || number) << line.toStdString();
+            EXPECT_EQ(fields[3], VUICommandBars::CommandTip(id)) << line.toStdString();
+            if (captionOnly)
+                EXPECT_FALSE(fields[2].isEmpty()) << line.toStdString();
+            else
+                EXPECT_GE(fields[4].toInt(), 8) << "no icon painted: " << line.toStdString();
+            continue;
+        }
         const bool status = fields[0] == QStringLiteral("status:");
         const bool button =
             status || (fields[0].startsWith(QStringLiteral("bar:")) && !fields[0].contains(QLatin1Char('/')));
@@ -134,4 +160,7 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
     // Home Page, Page/Master Page, Previous and Next Page, Site Manager,
     // Site Structure, Snapping and the studio tabs.
     EXPECT_EQ(statusButtons, 8);
+    // Most tools show buttons of their own.
+    EXPECT_GE(toolsWithBars.size(), 40u);
+    EXPECT_GE(contextButtons, 200);
 }

@@ -22,6 +22,8 @@
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUITheme.h"
 #include "settings/AppAttributesMgr.h"
+#include "ui/panels/DNDockRenderer.h"
+#include "ui/panels/TZDockTabManager.h"
 #include "wizard/StartupWizardWeb.h"
 
 namespace {
@@ -227,7 +229,7 @@ TEST(MainFrameSession, TheFramesMenuOpensOutsideTheBarsAndNotInPrintPreview)
 }
 
 // The desktop's theme change puts the program's own look back, from the
-// "UI Theme" setting as it stands then.
+// "UI Theme" setting as it stands then, on the studio's splitters as well.
 TEST(MainFrameSession, ADesktopThemeChangeAppliesTheProgramsTheme)
 {
     AppTestEnvironment env;
@@ -242,6 +244,12 @@ TEST(MainFrameSession, ADesktopThemeChangeAppliesTheProgramsTheme)
     Settle();
     EXPECT_EQ(frame->GetThemeIndex(), other);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), VUITheme::Palette(other).color(QPalette::Window));
+    // The studio's splitters take the new face colour too.
+    const QColor face = VUITheme::Palette(other).color(QPalette::Active, QPalette::Button);
+    ASSERT_NE(face, VUITheme::Palette(started).color(QPalette::Active, QPalette::Button));
+    ASSERT_NE(frame->GetDockTabManager(), nullptr);
+    ASSERT_NE(frame->GetDockTabManager()->GetRenderer(), nullptr);
+    EXPECT_EQ(frame->GetDockTabManager()->GetRenderer()->GetColour(0), face);
     GetAppAttributes()->Set(CString(u"UI Theme"), started);
     frame->OnThemeChanged();
     EXPECT_EQ(frame->GetThemeIndex(), started);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "support/ToolClassNames.h"
 #include "app/CMainFrame.h"
 #include "app/ToolManager.h"
 #include "app/view/DornelView.h"
@@ -198,27 +199,13 @@ TEST_F(ContextToolbarTest, PlainButtonsTakeTheStyleOfTheirRecord)
 // Every tool's context bar, as the view shows it for that tool: each button
 // carries its command's tip, an icon that paints unless it shows its caption
 // only, and a caption unless it shows its icon only; none shows a number.
-// Caption-only buttons (the 3-D tool's, which is not built) are left out;
-// waiting are the photo editor's commands (no photo editor here) and five
-// whose texts are still to come.
+// Caption-only buttons (the 3-D tool's, which is not built) are left out,
+// and so are the control records that no bar of a built tool names.
 TEST_F(ContextToolbarTest, EveryToolsBarShowsTipsIconsAndCaptions)
 {
-    static const char* const kTools[] = {
-        "ArcEditTool", "ArcTool", "ArtTextEditTool", "ArtTextTool", "BezierTool", "CalendarCreateTool",
-        "CalendarEditTool", "CalendarObjectTool", "ColourPickerTool", "ConnectorEditTool", "ConnectorTool",
-        "CurveFrameTool", "DatabaseTableObjectCreateTool", "DecorationTool", "FillEditTool", "FrameConnectTool",
-        "FrameEditTool", "FrameTool", "FreehandTool", "HTMLFragmentTool", "HotSpotEditTool", "HotSpotTool",
-        "HtmlPreviewTool", "HtmlTableTool", "ImageSelectTool", "ImageTool", "IrregularCropTool",
-        "IrregularWrapTool", "LineTool", "LogoObjectTool", "LogoPlacementTool", "MouseTool", "MultiTextTool",
-        "PageHintEditTool", "PageHintTool", "PanTool", "PathTextBezierTool", "PathTextEditTool",
-        "PathTextFreehandTool", "PathTextLineTool", "PolyCurveEditTool", "PortTool", "QSFrameTool", "QSTextTool",
-        "QShapeEditTool", "QShapeTool", "RedEyeTool", "RegularCropTool", "RotateTool", "ScriptNavBarTool",
-        "SelectTool", "ShadowTool", "TableEditTool", "TableTool", "ThreeDTool", "TransEditTool",
-        "TransparentColourPickerTool", "WarpEditTool", "WebFormTool", "WebObjectEditTool", "WebTabOrderTool",
-        "ZoomTool"};
-    const std::set<UINT> waiting = {34258, 35150, 35151, 35296, 34805, 34334, 34333};
+    const std::set<UINT> waiting = {35150, 35151, 35296, 34805, 34334, 34333};
     int checked = 0;
-    for (const char* name : kTools) {
+    for (const char* name : kToolClassNames) {
         SCOPED_TRACE(name);
         const CRuntimeClass* toolClass = CRuntimeClass::FromName(name);
         ASSERT_NE(toolClass, nullptr);

@@ -78,6 +78,7 @@
 #include "web/export/BrowserPreviewList.h"
 #include "web/forms/WebFormEditObject.h"
 #include "document/text/StoryRoot.h"
+#include "model/CPageHint.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/pictures/BitmapObject.h"
@@ -169,9 +170,11 @@ public:
         }
         if (routed)
             m_routed = std::make_unique<RoutedToView>(*m_app, m_harness->View());
+        Current() = this;
     }
     ~Walk()
     {
+        Current() = nullptr;
         for (const auto& [key, value] : m_keptSettings) {
             GetAppAttributes()->RemoveKey(key);
             if (value)
@@ -181,6 +184,13 @@ public:
         m_harness.reset();
         m_app->ExitInstance();
         ModelServices::SetFilterManager(nullptr);
+    }
+
+    // The walk of the row being run, for what only its view can show.
+    static Walk*& Current()
+    {
+        static Walk* current = nullptr;
+        return current;
     }
 
     DornelApp& App() { return *m_app; }
@@ -458,6 +468,41 @@ using FindAction = QAction* (*)(CMainFrame& frame, UINT id, const std::string& a
 
 QAction* MenuAction(CMainFrame& frame, UINT id, const std::string& at) { return UpdatedAction(frame, id, at); }
 QAction* BarAction(CMainFrame& frame, UINT id, const std::string& at) { return UpdatedBarAction(frame, id, at); }
+
+// ---- Right-click menus ----
+
+// What the menu key shows for the selection, as the view asks its current
+// tool (the view's own menu when the tool has none), with its
+// items brought up to date. The items are the main window's actions, which
+// outlive the menu.
+std::vector<std::pair<QAction*, std::string>> ContextMenuActions(CMainFrame&)
+{
+    std::vector<std::pair<QAction*, std::string>> items;
+    Walk* w = Walk::Current();
+    if (!w)
+        return items;
+    CPoint client(-1, -1);
+    Tool* tool = w->View().GetCurrentTool();
+    QMenu* menu = tool ? tool->GetContextMenu(client) : nullptr;
+    if (menu == Tool::NoContextMenu())
+        return items;
+    if (!menu)
+        menu = w->View().GetDefaultContextMenu(CString(u"DornelView"));
+    if (!menu)
+        return items;
+    const std::unique_ptr<QMenu> shown(menu);
+    CollectItems(*menu, "Context " + menu->objectName().toStdString(), items);
+    for (auto& [action, path] : items)
+        if (action->parent() == menu)
+            action = nullptr;
+    std::erase_if(items, [](const auto& item) { return item.first == nullptr; });
+    return items;
+}
+
+QAction* ContextAction(CMainFrame& frame, UINT id, const std::string& at)
+{
+    return ActionOf(ContextMenuActions(frame), id, at);
+}
 
 // The bars' commands that no menu holds, each once (where it is enabled,
 // when it stands twice).
@@ -1460,6 +1505,228 @@ const std::vector<Row>& PictureFrameRows()
     return rows;
 }
 
+// ---- The right-click menus' own commands ----
+
+// A sound on the page, selected: the web object tool is current.
+void ASound(Walk& w)
+{
+    auto* sound = new SoundObject;
+    sound->FitToRect(CRect(300000, 100000, 375000, 150000), false);
+    w.View().GetCurrentSpread()->GetNextLayer()->AddObject(sound, false);
+    w.View().SelectObject(sound, true);
+}
+
+// A hot spot without a link on the page, selected.
+void AHotSpot(Walk& w)
+{
+    auto* spot = new HotSpot;
+    spot->FitToRect(CRect(200000, 100000, 230000, 120000), false);
+    w.PrintingLayer()->AddObject(spot, true);
+    w.View().SelectObject(spot, true);
+}
+
+// A page hint with its window open, the page hint tool's own after a drag
+// of the window's caption, and no step recorded.
+void AHintBeingEdited(Walk& w)
+{
+    ViewHarness& h = w.Harness();
+    Spread* spread = w.View().GetCurrentSpread();
+    auto* hint = new CPageHint(spread);
+    hint->SetIcon(2);
+    hint->SetLocation(h.ToPaper(QPoint(300, 200)));
+    hint->SetWindowLocation(h.ToPaper(QPoint(300, 230)));
+    hint->SetWindowSize(CSize(150, 150));
+    hint->SetWindowState(1);
+    spread->AddPageHint(hint, false);
+    w.View().RedrawAll(true);
+    h.Settle();
+    h.UseTool(CRuntimeClass::FromName("PageHintEditTool"));
+    h.Drag(h.ToPaper(QPoint(305, 232)), h.ToPaper(QPoint(330, 260)));
+    w.Stack().Clear();
+}
+
+CPageHint* LastHint(Walk& w)
+{
+    const Spread* spread = w.View().GetCurrentSpread();
+    return spread->GetPageHintCount() > 0 ? spread->GetPageHint(spread->GetPageHintCount() - 1) : nullptr;
+}
+
+// The hint went from the page as one step, and Undo brings it back.
+Effect HintTaken()
+{
+    return Own("the hint goes as one step and Undo brings it back", [](Walk& w) {
+        const int count = w.View().GetCurrentSpread()->GetPageHintCount();
+        return count == 0 && w.Stack().UndoSize() == 1 && w.Stack().Undo() &&
+               w.View().GetCurrentSpread()->GetPageHintCount() == 1;
+    });
+}
+
+// The page hint tool's right-click menu.
+const std::vector<Row>& PageHintMenuRows()
+{
+    static const std::vector<Row> rows = {
+        {34520, "Toggle closes the open hint", AHintBeingEdited, Own("the window closes without a step", [](Walk& w) {
+             return LastHint(w) && LastHint(w)->GetWindowState() == 0 && w.Stack().UndoSize() == 0;
+         })},
+        {34518, "Properties opens the hint's dialog", AHintBeingEdited, DialogOf("PageHintEditDialog")},
+        {34519, "Reset Window Location puts the window back at the icon", AHintBeingEdited,
+         Own("one step puts the window at the icon, and Undo takes it back", [](Walk& w) {
+             CPageHint* hint = LastHint(w);
+             if (!hint || w.Stack().UndoSize() != 1 || hint->GetWindowLocation() != hint->GetLocation())
+                 return false;
+             return w.Stack().Undo() && LastHint(w)->GetWindowLocation() != LastHint(w)->GetLocation();
+         })},
+        {34271, "Cut takes the hint", AHintBeingEdited, HintTaken()},
+        {34270, "Copy keeps the hint and offers the paste", AHintBeingEdited,
+         Own("no step, and the paste is offered", [](Walk& w) {
+             QAction* paste = UpdatedAction(w.Frame(), 57637);
+             return paste && paste->isEnabled() && LastHint(w) && w.Stack().UndoSize() == 0;
+         })},
+        {34269, "Delete takes the hint", AHintBeingEdited, HintTaken()},
+    };
+    return rows;
+}
+
+// The menu bar's commands as the web objects' right-click menu offers them.
+const std::vector<Row>& WebObjectMenuRows()
+{
+    static const std::vector<Row> rows = {
+        {34311, "Image Export Options of a sound", ASound, DialogOf("WebObjectPropSheet")},
+        {34045, "Align Objects lines a sound up", ASound, DialogOf("AlignDialog")},
+        {34064, "Size Objects needs two objects, not a sound alone", ASound, DialogOf("ObjectSizeDialog"), false},
+        {34046, "Attach a sound to the bottom of the page", ASound, StepOf()},
+        {34055, "Lock a sound", ASound, StepOf()},
+        {34966, "Remove Hyperlink of a hot spot without one", AHotSpot, StepOf(), false},
+        {34251, "Attach HTML to a hot spot", AHotSpot, DialogOf("HtmlObjectEditDlg")},
+    };
+    return rows;
+}
+
+// Every cell of the table being edited chosen, and no step yet.
+void ChooseEveryCell(Walk& w)
+{
+    w.View().OnCmdMsg(35102, CN_COMMAND, nullptr, nullptr);
+    w.Stack().Clear();
+}
+
+// A table being edited with every cell chosen.
+void ChooseAllCells(Walk& w)
+{
+    w.AddTableBeingEdited();
+    ChooseEveryCell(w);
+}
+
+// The cells the table editing tool has chosen span that many columns and
+// rows, and nothing is recorded.
+Effect CellsChosen(const char* what, int columns, int rows)
+{
+    return Own(what, [columns, rows](Walk& w) {
+        auto* tool = dynamic_cast<TableEditTool*>(w.View().GetCurrentTool());
+        return tool && tool->GetCellSelection().GetWidth() == columns && tool->GetCellSelection().GetHeight() == rows &&
+               w.Stack().UndoSize() == 0;
+    });
+}
+
+// The table's first and last rows (or columns) come out the same size as
+// one step, and Undo gives the first its own size back.
+Effect LinesEvened(bool columns)
+{
+    return Own("the lines come out even as one step, and Undo takes it back", [columns](Walk& w) {
+        CTableProxy* table = w.m_table ? w.m_table->GetTable() : nullptr;
+        const auto size = [&](int line) { return columns ? table->GetColWidth(line) : table->GetRowHeight(line); };
+        if (!table || w.Stack().UndoSize() != 1 || size(0) != size(3))
+            return false;
+        return w.Stack().Undo() && size(0) != size(3);
+    });
+}
+
+// The commands that only the right-click menu of a table being edited
+// holds.
+const std::vector<Row>& TableMenuRows()
+{
+    static const SetUp edited = [](Walk& w) { w.AddTableBeingEdited(); };
+    static const SetUp uneven = [](Walk& w) {
+        TableObject* table = w.AddTableBeingEdited();
+        table->GetTable()->SetRowHeight(0, 50000);
+        table->GetTable()->SetColWidth(0, 90000);
+        table->OnTableGrown();
+        ChooseEveryCell(w);
+    };
+    static const SetUp merged = [](Walk& w) {
+        ChooseAllCells(w);
+        w.View().OnCmdMsg(35095, CN_COMMAND, nullptr, nullptr);
+        w.Stack().Clear();
+    };
+    static const std::vector<Row> rows = {
+        {35094, "Insert Rows asks how many", edited, DialogOf("TableInsertDlg")},
+        {35092, "Insert Columns asks how many", edited, DialogOf("TableInsertDlg")},
+        {35073, "Delete Rows", edited, StepOf()},
+        {35072, "Delete Columns", edited, StepOf()},
+        {35074, "Delete Table", edited, StepOf()},
+        {35098, "Select Cell does nothing more", edited, CellsChosen("the one cell stays chosen", 1, 1)},
+        {35101, "Select Rows", edited, CellsChosen("the cell's row is chosen", 4, 1)},
+        {35099, "Select Columns", edited, CellsChosen("the cell's column is chosen", 1, 4)},
+        {35102, "Select All", edited, CellsChosen("every cell is chosen", 4, 4)},
+        {35095, "Merge Cells", ChooseAllCells, StepOf()},
+        {35095, "Merge Cells needs several cells", edited, StepOf(), false},
+        {35103, "Separate Cells", merged, StepOf()},
+        {35103, "Separate Cells needs a merged cell", ChooseAllCells, StepOf(), false},
+        {35076, "Distribute Rows", uneven, LinesEvened(false)},
+        {35076, "Distribute Rows needs two rows", edited, StepOf(), false},
+        {35075, "Distribute Columns", uneven, LinesEvened(true)},
+        {35075, "Distribute Columns needs two columns", edited, StepOf(), false},
+        {35089, "Fill Down", ChooseAllCells, StepOf()},
+        {35089, "Fill Down needs two rows", edited, StepOf(), false},
+        {35090, "Fill Right", ChooseAllCells, StepOf()},
+        {35090, "Fill Right needs two columns", edited, StepOf(), false},
+        {35065, "Autofit Columns", uneven, StepOf()},
+        {35066, "Autofit Rows", uneven, StepOf()},
+        {35070, "Column Widths asks for the width", edited, DialogOf("CSpecDimension")},
+        {35097, "Row Heights asks for the height", edited, DialogOf("CSpecDimension")},
+        {35096, "HTML Compatible", edited, Checked()},
+        {35104, "Sort asks how", edited, DialogOf("VUIPropSheet")},
+        {35067, "AutoFormat offers the formats", edited, DialogOf("TableAutoFormatDlg")},
+    };
+    return rows;
+}
+
+// The selections whose right-click menus are walked: nothing, one shape,
+// two shapes, the group, a picture, a metafile picture, a site map, a table
+// being edited, a sound, a hot spot and a page hint.
+const std::vector<std::pair<const char*, SetUp>>& ContextSelections()
+{
+    static const std::vector<std::pair<const char*, SetUp>> selections = {
+        {"nothing", Selecting({})},
+        {"a shape", Selecting({u"A"})},
+        {"two shapes", Selecting({u"A", u"B"})},
+        {"the group", Selecting({u"G"})},
+        {"a picture", [](Walk& w) { w.AddPicture(); }},
+        {"a metafile picture", [](Walk& w) { w.AddMetafilePicture(); }},
+        {"a site map", [](Walk& w) { w.AddSiteMap(); }},
+        {"a table being edited", [](Walk& w) { w.AddTableBeingEdited(); }},
+        {"a sound", ASound},
+        {"a hot spot", AHotSpot},
+        {"a page hint", AHintBeingEdited},
+    };
+    return selections;
+}
+
+// Every command of those menus, each once, with the selection that shows
+// it.
+std::vector<std::pair<MenuItem, std::string>> WalkContextMenus()
+{
+    std::vector<std::pair<MenuItem, std::string>> items;
+    std::set<UINT> seen;
+    for (const auto& [name, setUp] : ContextSelections()) {
+        Walk w;
+        setUp(w);
+        for (const MenuItem& item : EachCommandOnce(ContextMenuActions(w.Frame())))
+            if (seen.insert(item.id).second)
+                items.push_back({item, name});
+    }
+    return items;
+}
+
 // ---- Checking one row ----
 
 // What the views show, to tell a zoom or a scroll.
@@ -1474,7 +1741,8 @@ const Spread* CurrentSpread(Walk& w)
 }
 
 // Runs the row in a program of its own; the failures name the item.
-void CheckRow(const Row& row, const std::string& path, bool wizardMode, FindAction find = MenuAction)
+void CheckRow(const Row& row, const std::string& path, bool wizardMode, FindAction find = MenuAction,
+              bool* shown = nullptr)
 {
     SCOPED_TRACE(std::to_string(row.id) + " " + path + ": " + row.name);
     std::unique_ptr<Walk> walk;
@@ -1487,6 +1755,13 @@ void CheckRow(const Row& row, const std::string& path, bool wizardMode, FindActi
     if (row.setUp)
         row.setUp(w);
     QAction* action = find(w.Frame(), row.id, path);
+    // A right-click menu shows the item only for some selections: a row
+    // whose set-up shows another menu is not for this walk.
+    if (shown) {
+        *shown = action != nullptr;
+        if (!action)
+            return;
+    }
     ASSERT_NE(action, nullptr) << "the item went from the menus";
     ASSERT_EQ(action->isEnabled(), row.enabled)
         << (row.enabled ? "the item is disabled under its set-up: mend the set-up, or move the row to "
@@ -1643,6 +1918,54 @@ TEST(MenuCommandsTest, EveryToolbarButtonDoesWhatItsRowSaysOrWaitsDisabled)
     const std::vector<MenuItem> items = WalkBars();
     ASSERT_GT(items.size(), 50u);
     CheckItems(items, false, BarAction);
+}
+
+// Each item of the page's right-click menus, triggered from its menu, does
+// what one of its rows says under a set-up that shows it there; an item
+// without a row shows disabled and waits for its callee.
+TEST(MenuCommandsTest, EveryRightClickMenuItemDoesWhatItsRowSaysOrWaitsDisabled)
+{
+    const auto items = WalkContextMenus();
+    // Each selection showed its menu: the view's, the shapes', the
+    // pictures', the table's, the web objects' and the page hints'.
+    std::set<UINT> walked;
+    for (const auto& [item, selection] : items)
+        walked.insert(item.id);
+    for (const UINT id : {57637u, 34646u, 31315u, 35094u, 34687u, 34251u, 34520u})
+        EXPECT_TRUE(walked.count(id)) << id << " was not walked: the menu that holds it did not show";
+    const std::map<UINT, std::string> waiting = ReadWaitingList();
+    std::multimap<UINT, const Row*> rows;
+    for (const std::vector<Row>* table :
+         {&Rows(), &PictureFrameRows(), &BarRows(), &TableMenuRows(), &WebObjectMenuRows(), &PageHintMenuRows()})
+        for (const Row& row : *table)
+            rows.insert({row.id, &row});
+    for (const auto& [item, selection] : items) {
+        SCOPED_TRACE(item.path + " (" + selection + ")");
+        const auto [first, last] = rows.equal_range(item.id);
+        int ran = 0;
+        bool enabledRow = false;
+        for (auto it = first; it != last; ++it) {
+            bool shown = false;
+            CheckRow(*it->second, item.path, false, ContextAction, &shown);
+            ran += shown ? 1 : 0;
+            enabledRow = enabledRow || (shown && it->second->enabled);
+        }
+        if (ran > 0)
+            continue;
+        // No row shows it: under the selection that shows it, it is
+        // disabled and waits.
+        Walk w;
+        for (const auto& [name, setUp] : ContextSelections())
+            if (selection == name)
+                setUp(w);
+        QAction* action = ContextAction(w.Frame(), item.id, item.path);
+        ASSERT_NE(action, nullptr);
+        if (action->isEnabled())
+            ADD_FAILURE() << item.id << " is enabled but no row shows it in this menu: add a row whose set-up "
+                             "selects what shows it";
+        else if (!waiting.count(item.id))
+            ADD_FAILURE() << item.id << " is disabled but not waiting: add it to " << kWaitingList;
+    }
 }
 
 TEST(MenuCommandsTest, TheWizardModeMenuIsWalkedToo)

@@ -29,8 +29,14 @@ public:
         ID_TOOLS_PROOFREADER = 35257,
         ID_TOOLS_SPELLCHECKER = 35269,
         ID_TOOLS_CHECK_SPELLING = 35119,
+        ID_EDIT_IN_LUMIRA = 34258,
         IDS_APPLY_STYLE = 1523,
+        IDS_NO_LUMIRA = 3965,
     };
+
+    // Whether the photo editor was reached, for the whole process: 2 not
+    // yet tried, 1 reached, 0 missing (the command then stays disabled).
+    static int GetEditorAvailability();
 
     GeneralCmdTarget();
 
@@ -66,8 +72,13 @@ private:
     void OnPageHintProperties();
     void OnResetPageHintWindow();
 
-    // The picture dialogs' commands (GeneralPictureCommands.cpp).
+    // The picture dialogs' commands and Edit in Lumira
+    // (GeneralPictureCommands.cpp).
     void MapPictureDialogCommands();
+    // Hands the one selected picture to the photo editor; when the editor
+    // cannot be reached, says so once and disables the command.
+    void OnEditInLumira();
+    bool CanEditInLumira() const;
     // One picture selected that is cropped or framed.
     PictureObject* GetFramedPicture() const;
     // One bitmap whose picture is there, or one metafile with colours.

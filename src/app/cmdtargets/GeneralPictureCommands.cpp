@@ -1,6 +1,8 @@
 // The picture dialogs of the Format menu (a part of GeneralCmdTarget).
 #include "app/cmdtargets/GeneralCmdTarget.h"
 
+#include "app/CMainFrame.h"
+#include "app/DornelApp.h"
 #include "app/view/DornelView.h"
 #include "dialogs/object/ImagePropertiesDlg.h"
 #include "dialogs/object/PhotoTransDlg.h"
@@ -8,14 +10,24 @@
 #include "model/pictures/BitmapObject.h"
 #include "model/pictures/MetaFileObject.h"
 #include "model/pictures/PictureObject.h"
+#include "platform/gdi/LumiraServer.h"
 #include "platform/gdi/metafiles/CGDIMetafile.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/ui/MessageBoxService.h"
 
 namespace {
 
 constexpr UINT ID_FORMAT_PICTUREFRAME_PROPERTIES = 34525;
 constexpr UINT ID_FORMAT_PICTURETRANS = 34527;
 constexpr UINT ID_PICTURE_PROPERTIES = 31315;
+
+enum EditorAvailability
+{
+    kEditorMissing = 0,
+    kEditorReached = 1,
+    kEditorNotTried = 2,
+};
+int editorAvailability = kEditorNotTried;
 
 bool MetafileHasColours(MetaFileObject& picture)
 {
@@ -78,4 +90,32 @@ void GeneralCmdTarget::MapPictureDialogCommands()
         dialog.DoModal();
     });
     map.OnUpdate(ID_PICTURE_PROPERTIES, [this](CCmdUI* ui) { ui->Enable(GetPropertiesPicture() != nullptr); });
+    map.OnCommand(ID_EDIT_IN_LUMIRA, [this] { OnEditInLumira(); });
+    map.OnUpdate(ID_EDIT_IN_LUMIRA, [this](CCmdUI* ui) { ui->Enable(CanEditInLumira()); });
+}
+
+int GeneralCmdTarget::GetEditorAvailability()
+{
+    return editorAvailability;
+}
+
+bool GeneralCmdTarget::CanEditInLumira() const
+{
+    return DornelApp::IsLumiraEnabled() && editorAvailability != kEditorMissing && GetPropertiesPicture();
+}
+
+void GeneralCmdTarget::OnEditInLumira()
+{
+    if (!CanEditInLumira())
+        return;
+    // The editor is asked first: with none to take the picture, nothing
+    // needs preparing and no question about its adjustments is due.
+    VorelGDI::LumiraServer* server = VorelGDI::LumiraServer::Instance(GetMainFrame());
+    if (!server->Connect()) {
+        editorAvailability = kEditorMissing;
+        MessageBoxService::Show(IDS_NO_LUMIRA, MB_OK | MB_ICONERROR, GetMainFrame());
+        return;
+    }
+    editorAvailability = kEditorReached;
+    server->Disconnect();
 }

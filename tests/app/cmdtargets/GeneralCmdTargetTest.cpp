@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTreeWidget>
 
 #include <string>
 #include <vector>
 
+#include "app/AppTestSupport.h"
 #include "CommandTargetDriver.h"
 #include "app/cmdtargets/GeneralCmdTarget.h"
 #include "app/view/DornelView.h"
@@ -22,7 +24,9 @@
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourceManager.h"
 #include "model/shapes/QuickShape.h"
+#include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/ui/CXTPControlButton.h"
@@ -39,6 +43,7 @@
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/MessageBoxService.h"
 #include "document/text/StoryRoot.h"
 #include "support/document/DocumentDump.h"
 #include "support/view/ViewHarness.h"
@@ -60,6 +65,22 @@ protected:
         int style = -1;
         Doc().GetAttributes().Get(u"Wrap Style Shape", style);
         return style;
+    }
+    // A bitmap picture on the current page, with its bitmap or without.
+    BitmapObject* AddPicture(int top, bool withBitmap)
+    {
+        auto* picture = new BitmapObject;
+        if (withBitmap) {
+            QImage image(12, 12, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+            resource->Attach(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)), true);
+            Doc().GetResourceManager()->AddResource(resource.get());
+            picture->SetBitmapResource(resource.get());
+        }
+        picture->FitToRect(CRect(300000, top, 309000, top + 9000), false);
+        m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(picture, false);
+        return picture;
     }
 
     ViewHarness m_view;
@@ -100,19 +121,8 @@ TEST_F(GeneralCmdTargetTest, UpdateObjectDefaultTakesTheSelectedShapesSettings)
 TEST_F(GeneralCmdTargetTest, ThePictureButtonFollowsABitmapWithItsPicture)
 {
     const UINT id = GeneralCmdTarget::ID_PICTURE_TOOLBAR_PROPERTIES;
-    QImage image(12, 12, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
-    resource->Attach(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)), true);
-    Doc().GetResourceManager()->AddResource(resource.get());
-    auto* picture = new BitmapObject;
-    picture->SetBitmapResource(resource.get());
-    picture->FitToRect(CRect(300000, 100000, 309000, 109000), false);
-    auto* empty = new BitmapObject;
-    empty->FitToRect(CRect(300000, 200000, 309000, 209000), false);
-    Layer* layer = m_view.View().GetCurrentSpread()->GetNextLayer();
-    layer->AddObject(picture, false);
-    layer->AddObject(empty, false);
+    BitmapObject* picture = AddPicture(100000, true);
+    BitmapObject* empty = AddPicture(200000, false);
 
     m_view.View().SelectObject(empty, true);
     EXPECT_FALSE(m_commands.Enabled(id)) << "a bitmap without its picture";
@@ -125,6 +135,52 @@ TEST_F(GeneralCmdTargetTest, ThePictureButtonFollowsABitmapWithItsPicture)
     EXPECT_TRUE(m_commands.Run(id));
     EXPECT_EQ(m_commands.Steps(), steps);
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(Doc()));
+}
+
+// No photo editor can be reached here. The shipped settings hide Edit in
+// Lumira; with them turned on, a bitmap picture enables it, the first try
+// says the editor must be installed and changes nothing, and from then on
+// the command is disabled and silent.
+TEST_F(GeneralCmdTargetTest, EditInLumiraWithNoEditorSaysSoOnceAndThenStaysDisabled)
+{
+    const UINT id = GeneralCmdTarget::ID_EDIT_IN_LUMIRA;
+    AppTestEnvironment env;
+    BitmapObject* picture = AddPicture(100000, true);
+    BitmapObject* empty = AddPicture(200000, false);
+    ASSERT_EQ(GeneralCmdTarget::GetEditorAvailability(), 2);
+
+    env.UseInstalledRegistry();
+    m_view.View().SelectObject(picture, true);
+    EXPECT_FALSE(m_commands.Enabled(id)) << "the shipped settings turn the editor off";
+
+    QFile install(env.m_dir.File(QStringLiteral("install.txt")));
+    VCRegistry registry(0);
+    registry.Set(CString(u"Misc"), CString(u"LumiraType"), 1);
+    ASSERT_TRUE(install.open(QIODevice::WriteOnly));
+    install.write(registry.WriteText());
+    install.close();
+    VCAppRegistry::Instance()->SetFiles(env.m_dir.File(QStringLiteral("user.txt")), install.fileName());
+    Select({u"A"});
+    EXPECT_FALSE(m_commands.Enabled(id)) << "a shape";
+    m_view.View().SelectObject(empty, true);
+    EXPECT_FALSE(m_commands.Enabled(id)) << "a bitmap without its picture";
+    m_view.View().SelectObject(picture, true);
+    ASSERT_TRUE(m_commands.Enabled(id));
+
+    const std::string before = DumpDocument(Doc());
+    const int steps = m_commands.Steps();
+    m_commands.Run(id);
+    ASSERT_EQ(env.m_boxes.GetShownIds(), std::vector<UINT>{GeneralCmdTarget::IDS_NO_LUMIRA});
+    EXPECT_EQ(env.m_boxes.GetShown().back().text,
+              CString(u"Vorel Lumira v10 or above must be installed on this computer to use this feature."));
+    EXPECT_TRUE(env.m_boxes.GetShown().back().type & MB_ICONERROR);
+    EXPECT_EQ(GeneralCmdTarget::GetEditorAvailability(), 0);
+    EXPECT_EQ(m_commands.Steps(), steps);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(Doc()));
+
+    EXPECT_FALSE(m_commands.Enabled(id)) << "the editor is known to be missing";
+    m_commands.Run(id);
+    EXPECT_EQ(env.m_boxes.GetShown().size(), 1u) << "the message shows once";
 }
 
 // Tools > Spell Checker and Proof Reader host their modeless dialog in the
