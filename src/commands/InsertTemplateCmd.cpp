@@ -281,7 +281,9 @@ void InsertTemplateCmd::CopySpreadContent(Spread* templateSpread, Spread* target
     int handedOver = 0;
     try {
         for (Layer* layer = targetSpread->GetLastLayer(); layer && handedOver < copies.GetCount();) {
-            Kernel::CPtr<InsertObject> insert(new InsertObject(copies.GetAt(handedOver++), layer, true));
+            // Placed where they belong: re-homing would move them to the
+            // page a view shows, which is not the new page.
+            Kernel::CPtr<InsertObject> insert(new InsertObject(copies.GetAt(handedOver++), layer, false));
             insert->Do();
         }
     } catch (...) {

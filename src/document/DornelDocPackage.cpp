@@ -45,6 +45,8 @@
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/visitors/ConnectorValidateVisitor.h"
 #include "model/visitors/InfoVisitor.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/visitors/CVisitorLogical.h"
 #include "model/visitors/PictureFrameUpdateVisitor.h"
 #include "model/visitors/TableFormatVisitor.h"
 #include "platform/common/AtomicReplace.h"
@@ -200,10 +202,34 @@ private:
     CString m_old;
 };
 
+// The objects standing in text that no frame holds in the tree: a site read
+// back keeps them in its stories until its text is first laid out.
+class UnplacedInlineObjects : public Story::CVisitorLogical
+{
+public:
+    explicit UnplacedInlineObjects(InfoVisitor& info) : m_info(info) {}
+    using Story::CVisitorLogical::VisitParagraph;
+    void VisitParagraph(Story::CParagraph& paragraph, int first, int last) override
+    {
+        const int end = std::min(last, paragraph.size());
+        for (int i = std::max(first, 0); i < end; ++i) {
+            const auto* glyph = dynamic_cast<const GlyphObject*>(paragraph[i].GetGlyph());
+            DrawObject* object = glyph ? glyph->GetDrawObject() : nullptr;
+            if (object && !object->GetParent())
+                object->WalkVisitor(&m_info, true);
+        }
+    }
+
+private:
+    InfoVisitor& m_info;
+};
+
 int CountObjects(DornelDoc& document)
 {
     InfoVisitor info(&document, true, false);
     info.VisitDocument(&document);
+    if (Story::CRoot* root = document.GetStoryRoot())
+        UnplacedInlineObjects(info).VisitRoot(*root);
     return info.ObjectCount + info.SpreadCount + info.PasteboardCount;
 }
 

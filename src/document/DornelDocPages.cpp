@@ -415,10 +415,13 @@ void DornelDoc::GetPageNames(std::vector<CString>& names, bool masters)
         }
         return;
     }
+    // A master's name is held by its spread; the model adds its letter and
+    // names an unnamed one, as every other list of masters shows it.
+    const DocModel* model = GetDocModel();
     for (int i = 0; i < GetMasterSpreadCount(); ++i) {
         const Spread* master = GetMasterSpread(i);
-        const WebPageProperties* properties = master ? master->GetPageProperties() : nullptr;
-        names.push_back(properties ? properties->GetPageName() : CString());
+        names.push_back(model ? model->GetMasterPageName(i, true)
+                              : (master ? master->GetMasterSpreadName() : CString()));
     }
 }
 

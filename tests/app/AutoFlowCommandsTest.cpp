@@ -40,6 +40,7 @@
 #include "settings/AppAttributesMgr.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/DialogService.h"
+#include "support/document/SitePages.h"
 #include "support/document/DocumentDump.h"
 #include "support/view/ViewHarness.h"
 
@@ -95,18 +96,7 @@ protected:
     AutoFlowCommandsTest()
     {
         DornelDoc& doc = Doc();
-        WebSiteProperties* site = doc.GetWebSiteProperties();
-        WebTree* previous = nullptr;
-        for (int i = 0; i < doc.GetSpreadCount(); ++i) {
-            WebPageProperties* properties = doc.GetSpread(i)->GetPageProperties();
-            const CString name = CString(u"P") + CString(QString::number(i));
-            properties->SetPageName(name);
-            properties->SetFileName(name + CString(u".html"));
-            auto* node = new WebSiteDocPage;
-            node->SetPageProperties(properties);
-            site->AddNode(node, previous, false, false);
-            previous = node;
-        }
+        MakeSitePages(doc);
         // New pages as big as the fixture's: a master drawn for a page of
         // another height keeps that height's offsets, which no step undoes.
         doc.GetDocModel()->SetPageSizeValues(PageSize(CString(u"Letter"), kPageWidth, kPageHeight));

@@ -18,6 +18,7 @@
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
+#include "support/document/SitePages.h"
 #include "LinkCommandFixtures.h"
 #include "TextResourceRows.h"
 #include "model/Layer.h"
@@ -35,19 +36,7 @@ inline WebSiteDocPage* PageNode(DocumentFixture& fixture, int spread)
 // file named after its page.
 inline void WithSitePages(DocumentFixture& fixture)
 {
-    DornelDoc& doc = fixture.GetDocument();
-    WebSiteProperties* site = doc.GetWebSiteProperties();
-    WebTree* previous = nullptr;
-    for (int i = 0; i < doc.GetSpreadCount(); ++i) {
-        WebPageProperties* properties = doc.GetSpread(i)->GetPageProperties();
-        const CString name = CString(u"P") + CString(QString::number(i));
-        properties->SetPageName(name);
-        properties->SetFileName(name + CString(u".html"));
-        auto* node = new WebSiteDocPage;
-        node->SetPageProperties(properties);
-        site->AddNode(node, previous, false, false);
-        previous = node;
-    }
+    MakeSitePages(fixture.GetDocument());
 }
 
 // As above, with P1 and P2 moved under P0, and an offsite link "News" as

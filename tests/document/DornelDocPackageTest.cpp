@@ -429,6 +429,14 @@ TEST_F(PackageTest, AnObjectInLaidOutTextIsStoredOnce)
             layout->FastUpdate();
     opened.GetObjectMoveQueue().ApplyAll();
     EXPECT_EQ(CountQuickShapesOnSpreads(opened), before + 1) << "laid out again, the object stands once";
+
+    // Read back before its text is laid out, the object is still counted:
+    // opening the site warns of no missing object.
+    DornelDoc checked;
+    prompts.ids.clear();
+    prompts.texts.clear();
+    ASSERT_TRUE(checked.OpenPackage(CString(path)));
+    EXPECT_TRUE(prompts.ids.empty()) << prompts.texts.join(u'|').toStdString();
 }
 
 // The ids of the objects an opened site holds are in use: an id handed out

@@ -324,6 +324,22 @@ TEST_F(SiteDocument, PageIndexUnderARectangle)
     EXPECT_EQ(doc.GetNumPages(), 2);
 }
 
+// Master pages are listed by the names their spreads hold, each with its
+// letter, and an unnamed one as "Master" and its letter: the lists of
+// master pages (the Site tab, the Site Manager) show no blank entries.
+TEST_F(SiteDocument, MasterPagesAreListedByTheirShownNames)
+{
+    doc.DeleteAllMasterSpreads();
+    auto* unnamed = new Spread;
+    auto* named = new Spread;
+    named->SetMasterSpreadName(CString(u"Banner"));
+    doc.InsertMasterSpread(unnamed, -1);
+    doc.InsertMasterSpread(named, -1);
+    std::vector<CString> names{CString(u"kept")};
+    doc.GetPageNames(names, true);
+    EXPECT_EQ(names, (std::vector<CString>{CString(u"kept"), CString(u"Master A"), CString(u"Banner B")}));
+}
+
 TEST_F(SiteDocument, SpecialAndMasterSpreads)
 {
     Spread* logo = doc.GetSpecialSpread(3);

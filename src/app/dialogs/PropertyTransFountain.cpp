@@ -34,16 +34,24 @@ constexpr int kPreviewSide = 64;
 constexpr int kSwatchCell = 24;
 const CRect kDefaultBox(0, 0, 1000, 1000);
 
-VorelGDI::CFill* NewOfType(int type)
+// A new gradient of the kind laid over the box: the library makes it over
+// its own control rectangle, far larger than the page's default box.
+VorelGDI::CFill* NewOfType(int type, const CRect& box)
 {
+    VorelGDI::CFill* fresh = nullptr;
     switch (type) {
     case PropertyTransFountain::Ellipse:
-        return new VorelGDI::CTransparencyEllipse;
+        fresh = new VorelGDI::CTransparencyEllipse;
+        break;
     case PropertyTransFountain::Conical:
-        return new VorelGDI::CTransparencyConical;
+        fresh = new VorelGDI::CTransparencyConical;
+        break;
     default:
-        return new VorelGDI::CTransparencyLinear;
+        fresh = new VorelGDI::CTransparencyLinear;
+        break;
     }
+    fresh->Transform(V2DLtGeneral(box, VorelGDI::CFill::GetDefaultControlRect()));
+    return fresh;
 }
 
 int TypeOf(const VorelGDI::CFill& fill)
@@ -72,7 +80,7 @@ BYTE LevelOf(const VorelGDI::CColour& colour)
 PropertyTransFountain::PropertyTransFountain(DornelDoc* document, QWidget* parent)
     : QWidget(parent),
       m_pDocument(document),
-      m_pTransparency(std::make_unique<VorelGDI::CTransparencyLinear>()),
+      m_pTransparency(NewOfType(Linear, kDefaultBox)),
       m_pType(new QComboBox(this)),
       m_pFromEdit(new VUIUnitSpinningEdit(this)),
       m_pToEdit(new VUIUnitSpinningEdit(this)),
@@ -234,11 +242,10 @@ void PropertyTransFountain::OnSliderMoved(bool first, int position)
 
 void PropertyTransFountain::OnTypeChanged(int type)
 {
-    std::unique_ptr<VorelGDI::CFill> changed(NewOfType(type));
+    std::unique_ptr<VorelGDI::CFill> changed(NewOfType(type, m_box));
     const auto* old = dynamic_cast<const VorelGDI::CFillGradient*>(m_pTransparency.get());
     if (auto* gradient = dynamic_cast<VorelGDI::CFillGradient*>(changed.get()); gradient && old)
         gradient->SetColourIntPairs(old->GetColourIntPairs());
-    changed->Transform(V2DLtGeneral(kDefaultBox, m_box));
     m_pTransparency = std::move(changed);
     ShowValues();
 }

@@ -212,6 +212,7 @@ int CGridCategoryCtrl::AddSection(const QString& name, const QString& title)
         const int at = SectionOf(&from);
         switch (notify.code) {
         case CGridCtrl::GN_LBUTTONDOWN:
+            KeepSelectionOnlyIn(from);
             m_pPressedGrid = &from;
             m_nPressedCell = from.GetCurrentItem();
             return 0;
@@ -225,6 +226,7 @@ int CGridCategoryCtrl::AddSection(const QString& name, const QString& title)
             return click ? Send(GCN_CELLCLICK, at, cell, QCursor::pos()) : 0;
         }
         case CGridCtrl::GN_SELCHANGE:
+            KeepSelectionOnlyIn(from);
             return Send(GCN_SELCHANGE, at, notify.index, notify.screenPoint);
         case CGridCtrl::GN_DBLCLK:
             return Send(GCN_DBLCLK, at, notify.index, QCursor::pos());
@@ -506,6 +508,15 @@ void CGridCategoryCtrl::ClearSelection()
 {
     for (auto& section : m_sections)
         section->grid->ClearSelection();
+}
+
+void CGridCategoryCtrl::KeepSelectionOnlyIn(const CGridCtrl& grid)
+{
+    if (grid.GetSelectedItems().empty())
+        return;
+    for (auto& section : m_sections)
+        if (section->grid != &grid)
+            section->grid->ClearSelection();
 }
 
 void CGridCategoryCtrl::SelectCell(int section, int index)

@@ -159,6 +159,8 @@ private:
     int SectionOf(const CGridCtrl* grid) const;
     void Hover(CGridCategoryCell* cell);
     void OnHoverTick();
+    // A selection made in one section's grid clears the other sections.
+    void KeepSelectionOnlyIn(const CGridCtrl& grid);
 
     UINT m_nId = 0;
     NotifyHandler m_notify;

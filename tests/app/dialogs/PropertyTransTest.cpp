@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "app/dialogs/PropertyTrans.h"
@@ -144,6 +146,43 @@ TEST_F(PropertyTransTest, TheGradientPageKeepsItsEndsAcrossKinds)
     EXPECT_EQ(static_cast<const VorelGDI::CMonoColour&>(pairs.GetColour(0)).GetLevel(), 0);
     EXPECT_EQ(static_cast<const VorelGDI::CMonoColour&>(pairs.GetColour(1)).GetLevel(), 0);
     EXPECT_EQ(dialog->GetBounds(), kBox);
+}
+
+// A gradient the page makes, on choosing Gradient or another kind, lies over
+// the box the dialog reports, so that applied to an object it spans the
+// object rather than running on far past it.
+TEST_F(PropertyTransTest, ANewGradientSpansTheBoxItIsAppliedOver)
+{
+    const CRect objectBox(144000, 72000, 360000, 216000);
+    const VorelGDI::CTransparencyNone none;
+    struct Case
+    {
+        const VorelGDI::CFill* start;
+        int type; // the kind chosen on the page, -1 for none
+    };
+    VorelGDI::CTransparencyLinear across = Gradient(255, 0);
+    across.SetControlPoints(CPoint(objectBox.left, objectBox.top), CPoint(objectBox.right, objectBox.top));
+    for (const Case c : {Case{&none, -1}, Case{&across, PropertyTransFountain::Ellipse},
+                         Case{&across, PropertyTransFountain::Conical}, Case{&none, PropertyTransFountain::Ellipse}}) {
+        auto dialog = std::make_unique<PropertyTrans>(&m_site.GetDocument());
+        dialog->SetTransparency(c.start, objectBox);
+        ASSERT_TRUE(dialog->InitDialog());
+        dialog->OnKindChanged(PropertyTrans::Gradient);
+        if (c.type >= 0)
+            dialog->GetGradientPage()->OnTypeChanged(c.type);
+        std::unique_ptr<VorelGDI::CFill> result = Result(*dialog);
+        const CRect bounds = dialog->GetBounds();
+        const std::vector<CPoint> controls = result->GetControls();
+        ASSERT_FALSE(controls.empty()) << c.type;
+        int reach = 0;
+        for (const CPoint& point : controls) {
+            EXPECT_TRUE(point.x >= bounds.left && point.x <= bounds.right && point.y >= bounds.top &&
+                        point.y <= bounds.bottom)
+                << c.type << ": " << point.x << "," << point.y;
+            reach = std::max({reach, std::abs(point.x - controls[0].x), std::abs(point.y - controls[0].y)});
+        }
+        EXPECT_GE(reach, std::min(bounds.Width(), bounds.Height()) / 2) << c.type;
+    }
 }
 
 // The none swatch gives a none transparency; a gallery swatch its gradient

@@ -170,6 +170,37 @@ TEST(CGridCategoryCtrl, ADoubleClickIsToldAndASelectedCellMovesInItsSection)
     EXPECT_EQ(f.grid->GetSelectedCell(), nullptr);
 }
 
+// A click on a cell of another section moves the one selection there, so
+// the selected cell is the one clicked last, whichever section it is in.
+TEST(CGridCategoryCtrl, AClickInAnotherSectionMovesTheOneSelection)
+{
+    Fixture f;
+    const int a = f.grid->AddSection(QStringLiteral("A"));
+    const int b = f.grid->AddSection(QStringLiteral("B"));
+    for (int i = 0; i < 2; ++i)
+        f.grid->AddCell(a, new HoverCell(f.log, QString::number(i)));
+    f.grid->AddCell(b, new HoverCell(f.log, QStringLiteral("b")));
+    QCoreApplication::processEvents();
+    struct Case
+    {
+        int section;
+        int cell;
+    };
+    for (const Case c : {Case{a, 1}, Case{b, 0}, Case{a, 0}}) {
+        VorelUiGdi::CGridCtrl& cells = *f.grid->GetSectionGrid(c.section);
+        QTest::mouseClick(cells.viewport(), Qt::LeftButton, {}, cells.GetItemRect(c.cell).center());
+        int section = -2;
+        int index = -2;
+        ASSERT_TRUE(f.grid->GetSelectedCell(section, index));
+        EXPECT_EQ(section, c.section);
+        EXPECT_EQ(index, c.cell);
+        const int other = c.section == a ? b : a;
+        EXPECT_TRUE(f.grid->GetSectionGrid(other)->GetSelectedItems().empty()) << c.section << " " << c.cell;
+        ASSERT_FALSE(f.told.empty());
+        EXPECT_EQ(f.told.back(), (Fixture::Told{CGridCategoryCtrl::GCN_CELLCLICK, c.section, c.cell}));
+    }
+}
+
 // The pointer resting on a cell starts its hover and leaving it ends it;
 // a cell removed while hovered ends its hover before it goes.
 TEST(CGridCategoryCtrl, HoverStartsAndEndsOnTheCellUnderThePointer)
