@@ -175,6 +175,91 @@ void BM_CopyOnePairPlainReference(benchmark::State& state)
 }
 BENCHMARK(BM_CopyOnePairPlainReference)->Unit(benchmark::kMillisecond);
 
+// Two figures that say where the rest of the time goes, beside the aim's
+// reference: the drawable's own members copied by a hand-written routine
+// (what the table's walk replaces), and the plain struct inside an object
+// as large as a drawable (what the drawable's size alone costs).
+struct HandCopy : DrawObject
+{
+    static void Copy(DrawObject& toObject, const DrawObject& fromObject)
+    {
+        auto& to = static_cast<HandCopy&>(toObject);
+        const auto& from = static_cast<const HandCopy&>(fromObject);
+        to.m_bCustomWrapOutline = from.m_bCustomWrapOutline;
+        to.m_bCropToWrap = from.m_bCropToWrap;
+        to.m_nClipFeather = from.m_nClipFeather;
+        to.m_strLabel = from.m_strLabel;
+        to.m_bLocked = from.m_bLocked;
+        to.m_strAnchorName = from.m_strAnchorName;
+        to.m_bIsMergeField = from.m_bIsMergeField;
+        to.m_bIsFrameObject = from.m_bIsFrameObject;
+        to.m_bNoScale = from.m_bNoScale;
+        to.m_bStretchToFit = from.m_bStretchToFit;
+        to.m_bScaleToFitMin = from.m_bScaleToFitMin;
+        to.m_bScaleToFitMax = from.m_bScaleToFitMax;
+        to.m_nFrameAlignment = from.m_nFrameAlignment;
+        to.m_nOutlineApply = from.m_nOutlineApply;
+        to.m_bAttachedToBottom = from.m_bAttachedToBottom;
+        to.m_nPossStickiness = from.m_nPossStickiness;
+        to.m_nStickiness = from.m_nStickiness;
+        to.m_strMergeField = from.m_strMergeField;
+        to.m_strObjectID = from.m_strObjectID;
+        to.m_nWriteIdObject = from.m_nWriteIdObject;
+        to.m_nWriteIdColumn = from.m_nWriteIdColumn;
+        to.m_nWriteIdRow = from.m_nWriteIdRow;
+        to.m_nWriteIdCell = from.m_nWriteIdCell;
+        to.m_bClipFromWrap = from.m_bClipFromWrap;
+        to.m_bDropHighlight = from.m_bDropHighlight;
+        to.m_nBottomOffset = from.m_nBottomOffset;
+        to.m_bHasRotationCentre = from.m_bHasRotationCentre;
+        to.m_ptRotationCentre = from.m_ptRotationCentre;
+        to.m_WrapOutline = from.m_WrapOutline;
+    }
+};
+
+void BM_CopyDrawableMembersByHand(benchmark::State& state)
+{
+    const auto from = MakeDrawables(kDrawables);
+    const auto to = MakeDrawables(kDrawables);
+    for (auto _ : state) {
+        for (int i = 0; i < kDrawables; ++i)
+            HandCopy::Copy(*to[i], *from[i]);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kDrawables);
+}
+BENCHMARK(BM_CopyDrawableMembersByHand)->Unit(benchmark::kMillisecond);
+
+struct PlainAtDrawableSize
+{
+    static constexpr std::size_t kRest = sizeof(DrawObject) > sizeof(PlainDrawable)
+                                             ? sizeof(DrawObject) - sizeof(PlainDrawable)
+                                             : 1;
+    char before[kRest / 2];
+    PlainDrawable fields;
+    char after[kRest - kRest / 2];
+};
+
+void BM_CopyPlainAtDrawableSize(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<PlainAtDrawableSize>> from, to;
+    for (auto* side : {&from, &to}) {
+        side->reserve(kDrawables);
+        for (int i = 0; i < kDrawables; ++i) {
+            auto object = std::make_unique<PlainAtDrawableSize>();
+            object->fields = MakePlain(i);
+            side->push_back(std::move(object));
+        }
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < kDrawables; ++i)
+            CopyPlain(to[i]->fields, from[i]->fields);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kDrawables);
+}
+BENCHMARK(BM_CopyPlainAtDrawableSize)->Unit(benchmark::kMillisecond);
+
 void BM_CopyPlainReference(benchmark::State& state)
 {
     const auto from = MakePlains(kDrawables);

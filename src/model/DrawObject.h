@@ -611,54 +611,56 @@ protected:
     BoundsFlag m_bBoundsValid;
     bool m_bPreviewUpToDate = false;
     std::uint64_t m_nPreviewNotBefore = 0;
-    // Clip.
-    V2DPolyCurve m_ClipArea;
+    // The members the drawable's attribute table names lie side by side:
+    // copying walks a few cache lines and takes the plain ones as one block.
+    // Clip, fitting, anchoring and export ids.
     int m_nClipFeather = 0;
-    Kernel::ClonePtr<WebExportInfo> m_pWebExportInfo;
-    bool m_bLocked = false;
-    Kernel::CPtr<ObStyle> m_pObjectStyle;
-    // Placement.
-    V2DLtGeneral m_Transform;
-    CSize m_Size;
-    V2DLtScale m_Scale;
-    WrapOutline m_WrapOutline;
+    int m_nFrameAlignment = 4;
+    int m_nOutlineApply = 15;
+    int m_nBottomOffset = 0;
+    LONG m_nWriteIdObject = 0;
+    LONG m_nWriteIdColumn = 0;
+    LONG m_nWriteIdRow = 0;
+    LONG m_nWriteIdCell = 0;
+    CPoint m_ptRotationCentre;
     bool m_bCustomWrapOutline = false;
     bool m_bCropToWrap = false;
-    // Fills, line, border and decorations.
-    DrawAttributes m_Attributes;
-    // Web export.
-    CString m_strLabel;
-    Kernel::ClonePtr<Hyperlink> m_pHyperlink;
-    CString m_strAnchorName;
-    std::unique_ptr<AnchorInfo> m_pAnchorInfo;
-    // Data merge and frame fitting.
-    CString m_strMergeField;
+    bool m_bLocked = false;
     bool m_bIsMergeField = false;
     bool m_bIsFrameObject = false;
     bool m_bNoScale = false;
     bool m_bStretchToFit = false;
     bool m_bScaleToFitMin = false;
     bool m_bScaleToFitMax = true;
-    int m_nFrameAlignment = 4;
-    int m_nOutlineApply = 15;
-    bool m_bInPhotoEditor = false;
-    bool m_bClipFromWrap = false;
-    DrawObject* m_pHiddenObject = nullptr;
+    bool m_bAttachedToBottom = false;
     BYTE m_nPossStickiness = 0;
     BYTE m_nStickiness = 0;
-    CPoint m_ptRotationCentre;
+    bool m_bClipFromWrap = false;
+    bool m_bDropHighlight = false;
     bool m_bHasRotationCentre = false;
+    // Web export and data merge.
+    CString m_strLabel;
+    CString m_strAnchorName;
+    CString m_strMergeField;
+    CString m_strObjectID;
+    WrapOutline m_WrapOutline;
+    // Clip.
+    V2DPolyCurve m_ClipArea;
+    Kernel::ClonePtr<WebExportInfo> m_pWebExportInfo;
+    Kernel::CPtr<ObStyle> m_pObjectStyle;
+    // Placement.
+    V2DLtGeneral m_Transform;
+    CSize m_Size;
+    V2DLtScale m_Scale;
+    // Fills, line, border and decorations.
+    DrawAttributes m_Attributes;
+    Kernel::ClonePtr<Hyperlink> m_pHyperlink;
+    std::unique_ptr<AnchorInfo> m_pAnchorInfo;
+    bool m_bInPhotoEditor = false;
+    DrawObject* m_pHiddenObject = nullptr;
     RECT m_rcFormMarker{0, 0, 0, 0};
     int m_nFormNumber = 0;
     std::unique_ptr<WebFormObjectInfo> m_pWebFormObjectInfo;
     Story::CGlyphPlaceHolder* m_pInlineAnchor = nullptr;
-    bool m_bAttachedToBottom = false;
-    int m_nBottomOffset = 0;
-    CString m_strObjectID;
-    LONG m_nWriteIdObject = 0;
-    LONG m_nWriteIdColumn = 0;
-    LONG m_nWriteIdRow = 0;
-    LONG m_nWriteIdCell = 0;
-    bool m_bDropHighlight = false;
     VCCriticalSection m_Lock;
 };

@@ -281,39 +281,38 @@ void CalendarEvent::Serialize(CArchive& ar)
     }
 }
 
-bool CalendarEvent::GetProperties(IClassProperty* node)
+bool CalendarEvent::ExchangeProperties(PropertyExchange& ex)
 {
-    node->SetValue(CString(u"DT"), CVariant(m_date.m_dt));
-    PropertyExchange ex(node, PropertyExchange::Store);
-    Kernel::Props::Exchange(ex, u"Test", m_strText);
-    Kernel::Props::Exchange(ex, u"RecurYearly", m_bYearly, false);
-    Kernel::Props::Exchange(ex, u"Literal", m_nLiteral, 1);
-    if (m_source != Registry || node->WritesAllValues())
-        node->SetValue(CString(u"Source"), CVariant(Kernel::GetEnumName(kSourceNames, int(m_source))));
-    Kernel::Props::Exchange(ex, u"CountryCodes", m_strCountryCodes);
-    return true;
-}
-
-bool CalendarEvent::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    double date = m_date.m_dt;
-    if (Kernel::Props::ReadDouble(node, u"DT", date, 0.0) && std::isfinite(date)) {
-        m_date.m_dt = date;
-        m_date.SetStatus(COleDateTime::valid);
+    IClassProperty* node = ex.GetNode();
+    const bool storing = ex.IsStoring();
+    if (storing) {
+        node->SetValue(CString(u"DT"), CVariant(m_date.m_dt));
+    } else {
+        double date = m_date.m_dt;
+        if (Kernel::Props::ReadDouble(node, u"DT", date, 0.0) && std::isfinite(date)) {
+            m_date.m_dt = date;
+            m_date.SetStatus(COleDateTime::valid);
+        }
     }
     CString text = m_strText;
     Kernel::Props::Exchange(ex, u"Test", text);
-    SetText(text);
+    if (!storing)
+        SetText(text);
     Kernel::Props::Exchange(ex, u"RecurYearly", m_bYearly, false);
     Kernel::Props::Exchange(ex, u"Literal", m_nLiteral, 1);
-    CString source;
-    Kernel::Props::ReadString(node, u"Source", source);
-    m_source = Source(Kernel::GetEnumFromName(kSourceNames, source, Registry));
+    if (storing) {
+        if (m_source != Registry || node->WritesAllValues())
+            node->SetValue(CString(u"Source"), CVariant(Kernel::GetEnumName(kSourceNames, int(m_source))));
+    } else {
+        CString source;
+        Kernel::Props::ReadString(node, u"Source", source);
+        m_source = Source(Kernel::GetEnumFromName(kSourceNames, source, Registry));
+    }
     // Parsed too: codes without their regions would let the event show in
     // every region once read back.
     CString codes = m_strCountryCodes;
     Kernel::Props::Exchange(ex, u"CountryCodes", codes);
-    SetCountryCodes(codes);
+    if (!storing)
+        SetCountryCodes(codes);
     return true;
 }

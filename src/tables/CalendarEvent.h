@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/COleDateTime.h"
-
-class PropertyExchange;
 
 // One day note of a calendar: a public holiday from the installation's table
 // or one of the user's own events. It falls on its date, or, repeating
 // yearly, on the same day of month or on the same weekday rule ("the second
 // Monday", "the last Monday") of the same month.
-class CalendarEvent : public VCObject
+class CalendarEvent : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CalendarEvent)
 public:
@@ -63,8 +62,7 @@ public:
 
     // Schema 1; reads 0 and 1.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // Dates at midnight: an impossible one (31 April) is invalid.
     static COleDateTime MakeDate(int year, int month, int day);

@@ -110,7 +110,7 @@ ThreeDObject::ThreeDObject() : m_pEffects(std::make_unique<V3dApplet::Effects>()
 }
 
 ThreeDObject::ThreeDObject(const ThreeDObject& other)
-    : DrawObject(other), BitmapPolyFilter(other), m_pEffects(std::make_unique<V3dApplet::Effects>())
+    : ContentHolderObject(other), BitmapPolyFilter(other), m_pEffects(std::make_unique<V3dApplet::Effects>())
 {
     CopyFromThreeD(other);
 }
@@ -415,59 +415,13 @@ CString ThreeDObject::GetDescription() const
     return LoadResString(kDescriptionId);
 }
 
-void ThreeDObject::PassToContent(const std::function<void(DrawObject&)>& set)
+void ThreeDObject::OnContentAttributeSet()
 {
-    if (DrawObject* content = GetContentObject())
-        set(*content);
     InvalidatePreview(0);
 }
 
-void ThreeDObject::SetPenFill(const VorelGDI::CFill* fill)
+void ThreeDObject::OnContentLinkSet()
 {
-    DrawObject::SetPenFill(fill);
-    PassToContent([&](DrawObject& content) { content.SetPenFill(fill); });
-}
-
-void ThreeDObject::SetPenTransparency(const VorelGDI::CFill* transparency)
-{
-    DrawObject::SetPenTransparency(transparency);
-    PassToContent([&](DrawObject& content) { content.SetPenTransparency(transparency); });
-}
-
-void ThreeDObject::SetBrushFill(const VorelGDI::CFill* fill)
-{
-    DrawObject::SetBrushFill(fill);
-    PassToContent([&](DrawObject& content) { content.SetBrushFill(fill); });
-}
-
-void ThreeDObject::SetBrushTransparency(const VorelGDI::CFill* transparency)
-{
-    DrawObject::SetBrushTransparency(transparency);
-    PassToContent([&](DrawObject& content) { content.SetBrushTransparency(transparency); });
-}
-
-void ThreeDObject::SetLineStyle(const VorelGDI::CLineStyle* lineStyle)
-{
-    DrawObject::SetLineStyle(lineStyle);
-    PassToContent([&](DrawObject& content) { content.SetLineStyle(lineStyle); });
-}
-
-void ThreeDObject::SetBorder(const Border* border)
-{
-    DrawObject::SetBorder(border);
-    PassToContent([&](DrawObject& content) { content.SetBorder(border); });
-}
-
-void ThreeDObject::SetText(const CString& text)
-{
-    if (DrawObject* content = GetContentObject())
-        content->SetText(text);
-}
-
-void ThreeDObject::SetHyperlink(Hyperlink* hyperlink)
-{
-    if (DrawObject* content = GetContentObject())
-        content->SetHyperlink(hyperlink);
     InvalidatePreview(0);
 }
 

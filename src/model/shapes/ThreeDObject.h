@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "model/DrawObject.h"
+#include "model/shapes/ContentHolderObject.h"
 #include "model/settings/BitmapPolyFilter.h"
 
 class IDornelDoc;
@@ -20,7 +20,7 @@ class Parameters;
 // Gives its one content object (the first child) a 3-D look: it shows,
 // instead of the content, a bitmap the 3-D effects render from the
 // content's outlines and fills. Most operations pass on to the content.
-class ThreeDObject : public DrawObject, public BitmapPolyFilter
+class ThreeDObject : public ContentHolderObject, public BitmapPolyFilter
 {
     DECLARE_SERIAL(ThreeDObject)
 
@@ -83,14 +83,6 @@ public:
     Hyperlink* GetHyperlink() const override;
     bool CanHaveHyperlink() const override;
     CString GetDescription() const override;
-    void SetPenFill(const VorelGDI::CFill* fill) override;
-    void SetPenTransparency(const VorelGDI::CFill* transparency) override;
-    void SetBrushFill(const VorelGDI::CFill* fill) override;
-    void SetBrushTransparency(const VorelGDI::CFill* transparency) override;
-    void SetLineStyle(const VorelGDI::CLineStyle* lineStyle) override;
-    void SetBorder(const Border* border) override;
-    void SetText(const CString& text) override;
-    void SetHyperlink(Hyperlink* hyperlink) override;
     void InvalidatePreview(int delay) override;
     DrawObject* UpdatePreview(int resolution, bool force) override;
     DrawObject* ApplyMergeRecord(bool notify) override;
@@ -117,8 +109,9 @@ public:
     UINT GetExportPrefixId() const override;
 
 private:
-    // The setting on the content too, when there is one; then a fresh preview.
-    void PassToContent(const std::function<void(DrawObject&)>& set);
+    // Attributes and links passed on to the content show in a fresh preview.
+    void OnContentAttributeSet() override;
+    void OnContentLinkSet() override;
     // The renderer and quality settings for the draw mode.
     static void ReadRenderSettings(bool printing, int& renderer, int& quality);
 

@@ -86,7 +86,7 @@ const CString& EmptyString()
 
 WarpObject::WarpObject() = default;
 
-WarpObject::WarpObject(const WarpObject& other) : DrawObject(other)
+WarpObject::WarpObject(const WarpObject& other) : ContentHolderObject(other)
 {
     CopyFromWarp(&other);
 }
@@ -333,59 +333,9 @@ int WarpObject::Accept(VisitorObject* visitor)
 
 // ---------------------------------------------------------------- changes passed to the content
 
-void WarpObject::SetPenFill(const VorelGDI::CFill* fill)
+void WarpObject::OnContentTextSet()
 {
-    DrawObject::SetPenFill(fill);
-    if (DrawObject* content = GetContentObject())
-        content->SetPenFill(fill);
-}
-
-void WarpObject::SetPenTransparency(const VorelGDI::CFill* transparency)
-{
-    DrawObject::SetPenTransparency(transparency);
-    if (DrawObject* content = GetContentObject())
-        content->SetPenTransparency(transparency);
-}
-
-void WarpObject::SetBrushFill(const VorelGDI::CFill* fill)
-{
-    DrawObject::SetBrushFill(fill);
-    if (DrawObject* content = GetContentObject())
-        content->SetBrushFill(fill);
-}
-
-void WarpObject::SetBrushTransparency(const VorelGDI::CFill* transparency)
-{
-    DrawObject::SetBrushTransparency(transparency);
-    if (DrawObject* content = GetContentObject())
-        content->SetBrushTransparency(transparency);
-}
-
-void WarpObject::SetLineStyle(const VorelGDI::CLineStyle* lineStyle)
-{
-    DrawObject::SetLineStyle(lineStyle);
-    if (DrawObject* content = GetContentObject())
-        content->SetLineStyle(lineStyle);
-}
-
-void WarpObject::SetBorder(const Border* border)
-{
-    DrawObject::SetBorder(border);
-    if (DrawObject* content = GetContentObject())
-        content->SetBorder(border);
-}
-
-void WarpObject::SetText(const CString& text)
-{
-    if (DrawObject* content = GetContentObject())
-        content->SetText(text);
     InvalidateWarp();
-}
-
-void WarpObject::SetHyperlink(Hyperlink* hyperlink)
-{
-    if (DrawObject* content = GetContentObject())
-        content->SetHyperlink(hyperlink);
 }
 
 void WarpObject::SetIsMergeField(bool isMergeField)

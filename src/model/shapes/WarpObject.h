@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "model/DrawObject.h"
+#include "model/shapes/ContentHolderObject.h"
 
 namespace VorelGDI {
 class CWarpMesh;
@@ -12,7 +12,7 @@ class CWarpMesh;
 // is drawn with the mesh pushed on the render context. The mesh's source
 // box is the content box: the content's path box when "UsePathBBox" is set
 // (art text), else its base box.
-class WarpObject : public DrawObject
+class WarpObject : public ContentHolderObject
 {
     DECLARE_SERIAL(WarpObject)
 
@@ -64,14 +64,6 @@ public:
     bool IsMergeField() const override;
     const CString& GetMergeField() const override;
     CString GetDescription() const override;
-    void SetPenFill(const VorelGDI::CFill* fill) override;
-    void SetPenTransparency(const VorelGDI::CFill* transparency) override;
-    void SetBrushFill(const VorelGDI::CFill* fill) override;
-    void SetBrushTransparency(const VorelGDI::CFill* transparency) override;
-    void SetLineStyle(const VorelGDI::CLineStyle* lineStyle) override;
-    void SetBorder(const Border* border) override;
-    void SetText(const CString& text) override;
-    void SetHyperlink(Hyperlink* hyperlink) override;
     void SetIsMergeField(bool isMergeField) override;
     DrawObject* ApplyMergeRecord(bool notify) override;
     void CopyFrom(const DrawObject* other) override;
@@ -93,6 +85,8 @@ public:
     void RecalcBoundingBoxes() override;
 
 private:
+    // The text passed on to the content bends anew.
+    void OnContentTextSet() override;
     // A 1 x 1 mesh over the empty rectangle when there is none.
     void EnsureMesh();
     // The mesh's source box follows the content box.

@@ -126,8 +126,11 @@ void HyperlinkTree::SerializeEntry(CArchive& ar)
     }
 }
 
-bool HyperlinkTree::GetProperties(IClassProperty* node)
+bool HyperlinkTree::ExchangeProperties(PropertyExchange& ex)
 {
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsLoading())
+        return ReadList(node);
     if (!StoreEntry(node))
         return false;
     for (Tree* next = GetNextSibling(); next; next = next->GetNextSibling()) {
@@ -142,9 +145,7 @@ bool HyperlinkTree::StoreEntry(IClassProperty* node)
     if (!m_Link.GetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Store);
-    Exchange(ex, u"SeparatorBefore", m_bSeparatorBefore, false);
-    Exchange(ex, u"SeparatorAfter", m_bSeparatorAfter, false);
-    Exchange(ex, u"NavDescription", m_strDescription, CString());
+    ExchangeEntryKeys(ex);
     for (Tree* child = GetFirstChild(); child; child = child->GetNextSibling()) {
         if (!static_cast<HyperlinkTree*>(child)->StoreEntry(node->AddChild(kItemKey)))
             return false;
@@ -152,7 +153,14 @@ bool HyperlinkTree::StoreEntry(IClassProperty* node)
     return true;
 }
 
-bool HyperlinkTree::SetProperties(IClassProperty* node)
+void HyperlinkTree::ExchangeEntryKeys(PropertyExchange& ex)
+{
+    Exchange(ex, u"SeparatorBefore", m_bSeparatorBefore, false);
+    Exchange(ex, u"SeparatorAfter", m_bSeparatorAfter, false);
+    Exchange(ex, u"NavDescription", m_strDescription, CString());
+}
+
+bool HyperlinkTree::ReadList(IClassProperty* node)
 {
     if (!LoadEntry(node, 0))
         return false;
@@ -174,9 +182,7 @@ bool HyperlinkTree::LoadEntry(IClassProperty* node, int depth)
     if (!m_Link.SetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Load);
-    Exchange(ex, u"SeparatorBefore", m_bSeparatorBefore, false);
-    Exchange(ex, u"SeparatorAfter", m_bSeparatorAfter, false);
-    Exchange(ex, u"NavDescription", m_strDescription, CString());
+    ExchangeEntryKeys(ex);
     QVector<IClassProperty*> items;
     node->GetChildren(kItemKey, items);
     for (IClassProperty* item : items) {

@@ -32,8 +32,7 @@ public:
     void Serialize(CArchive& ar) override;
     // The link, the separators and the description, one "_item" per child
     // and one "Sibling" per entry that follows.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     Hyperlink& GetHyperlink() { return m_Link; }
     const Hyperlink& GetHyperlink() const { return m_Link; }
@@ -58,8 +57,12 @@ public:
 
 private:
     void SerializeEntry(CArchive& ar);
+    // The entry's own keys, both directions.
+    void ExchangeEntryKeys(PropertyExchange& ex);
     bool StoreEntry(IClassProperty* node);
     bool LoadEntry(IClassProperty* node, int depth);
+    // The entry and the entries that follow it, as "Sibling" children.
+    bool ReadList(IClassProperty* node);
 
     Hyperlink m_Link;
     bool m_bInNavigation = true;

@@ -9,8 +9,12 @@
 // Include this only where a table is defined or walked: the class headers
 // name their table through AttributeTableBase alone.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -36,6 +40,23 @@ enum Flag : unsigned
     Stored = Property | Archive | Copied,
 };
 } // namespace Attr
+
+// How a row's Copy may be done without calling it, for the table's copy
+// plan: the bytes of a member at an offset of the owner, a text member
+// there, a call that touches the row's own member alone (free to run in any
+// order), or a call that must keep its place among the rows (a setter).
+struct CopyPlace
+{
+    enum Shape
+    {
+        Ordered,
+        Member,
+        Bytes,
+        Text
+    };
+    Shape shape = Ordered;
+    std::size_t offset = 0, size = 0;
+};
 
 // A value held apart from its object: one row's part of a snapshot.
 class AttributeValue
@@ -77,6 +98,12 @@ public:
     virtual void StoreDefault(const Owner& owner, VCAttributesMgr& attributes, const CString& key) const = 0;
     virtual std::unique_ptr<AttributeValue> Record(const Owner& owner) const = 0;
     virtual void Restore(Owner& owner, const AttributeValue& value) const = 0;
+    // Where the row's value lies in the sample, measured once per table.
+    virtual CopyPlace PlaceIn(const Owner& sample) const
+    {
+        (void)sample;
+        return {};
+    }
 
 private:
     const char16_t* m_key;
@@ -203,6 +230,29 @@ public:
     // thousands of snapshots, each of a few rows out of many.
     const std::vector<const Row*>& SnapshotRows(bool full) const { return full ? m_snapshotFullRows : m_snapshotRows; }
 
+    // The copied rows as steps that copying runs without a call per row:
+    // the members copied as bytes merged into blocks where they lie side by
+    // side, the texts assigned, and the remaining rows called. A row that
+    // must keep its place (a setter) ends a step; the next starts after it.
+    struct CopyStep
+    {
+        struct Block
+        {
+            std::size_t offset, size;
+        };
+        std::vector<Block> blocks;
+        std::vector<std::size_t> texts;
+        std::vector<const Row*> calls;
+        const Row* ordered = nullptr;
+    };
+    // Offsets are measured on the first object copied: a member's place in
+    // the table's class is the same in every object.
+    const std::vector<CopyStep>& CopySteps(const Owner& sample) const
+    {
+        std::call_once(m_copyPlanned, [&] { m_copySteps = PlanCopy(sample); });
+        return m_copySteps;
+    }
+
     std::size_t GetCount() const override { return m_rows.size(); }
     const char16_t* GetKey(std::size_t row) const override { return m_rows[row]->Key(); }
     unsigned GetFlags(std::size_t row) const override { return m_rows[row]->Flags(); }
@@ -266,9 +316,55 @@ public:
     }
 
 private:
+    std::vector<CopyStep> PlanCopy(const Owner& sample) const
+    {
+        std::vector<CopyStep> steps(1);
+        const auto closeBlocks = [](CopyStep& step) {
+            auto& blocks = step.blocks;
+            std::sort(blocks.begin(), blocks.end(),
+                      [](const auto& a, const auto& b) { return a.offset < b.offset; });
+            std::vector<typename CopyStep::Block> merged;
+            for (const auto& block : blocks) {
+                if (!merged.empty() && block.offset <= merged.back().offset + merged.back().size)
+                    merged.back().size =
+                        std::max(merged.back().offset + merged.back().size, block.offset + block.size) -
+                        merged.back().offset;
+                else
+                    merged.push_back(block);
+            }
+            blocks = std::move(merged);
+        };
+        for (const auto& row : m_rows) {
+            if (!row->Has(Attr::Copied))
+                continue;
+            const CopyPlace place = row->PlaceIn(sample);
+            CopyStep& step = steps.back();
+            switch (place.shape) {
+            case CopyPlace::Bytes:
+                step.blocks.push_back({place.offset, place.size});
+                break;
+            case CopyPlace::Text:
+                step.texts.push_back(place.offset);
+                break;
+            case CopyPlace::Member:
+                step.calls.push_back(row.get());
+                break;
+            case CopyPlace::Ordered:
+                step.ordered = row.get();
+                closeBlocks(step);
+                steps.emplace_back();
+                break;
+            }
+        }
+        closeBlocks(steps.back());
+        return steps;
+    }
+
     std::vector<std::unique_ptr<const Row>> m_rows;
     std::vector<const Row*> m_snapshotRows;
     std::vector<const Row*> m_snapshotFullRows;
+    mutable std::once_flag m_copyPlanned;
+    mutable std::vector<CopyStep> m_copySteps;
 };
 
 // The generic walks over one table's own rows. A class whose base has a
@@ -309,9 +405,22 @@ template <typename Owner> void Serialize(const AttributeTable<Owner>& table, CAr
 
 template <typename Owner> void Copy(const AttributeTable<Owner>& table, Owner& to, const Owner& from)
 {
-    for (const auto& row : table.Rows())
-        if (row->Has(Attr::Copied))
+    if (&to == &from)
+        return;
+    auto* t = reinterpret_cast<unsigned char*>(std::addressof(to));
+    const auto* f = reinterpret_cast<const unsigned char*>(std::addressof(from));
+    const auto& steps = table.CopySteps(from);
+    for (const auto& step : steps) {
+        for (const auto& block : step.blocks)
+            std::memcpy(t + block.offset, f + block.offset, block.size);
+        for (const std::size_t offset : step.texts)
+            *std::launder(reinterpret_cast<CString*>(t + offset)) =
+                *std::launder(reinterpret_cast<const CString*>(f + offset));
+        for (const auto* row : step.calls)
             row->Copy(to, from);
+        if (step.ordered)
+            step.ordered->Copy(to, from);
+    }
 }
 
 // The table's rows from an object of a base class, when it is of the

@@ -283,24 +283,18 @@ void GoogleAdsenseObject::Serialize(CArchive& ar)
     }
 }
 
-bool GoogleAdsenseObject::GetProperties(IClassProperty* node)
+bool GoogleAdsenseObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
+    if (!DrawObject::ExchangeProperties(ex))
         return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
+    // A read starts from no code: a form without the key leaves none.
+    if (ex.IsLoading())
+        m_strCode.Empty();
     Exchange(ex, u"GoogleAdsenseCode", m_strCode);
-    return true;
-}
-
-bool GoogleAdsenseObject::SetProperties(IClassProperty* node)
-{
-    if (!DrawObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    m_strCode.Empty();
-    Exchange(ex, u"GoogleAdsenseCode", m_strCode);
-    m_pPreview = nullptr;
-    ParseAdSize();
-    RecalcWrapOutline();
+    if (ex.IsLoading()) {
+        m_pPreview = nullptr;
+        ParseAdSize();
+        RecalcWrapOutline();
+    }
     return true;
 }

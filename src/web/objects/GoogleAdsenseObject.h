@@ -77,8 +77,7 @@ public:
     void RecalcBoundingBoxes() override;
     UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     CString m_strCode;

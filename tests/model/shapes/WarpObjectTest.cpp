@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Border.h"
 #include "model/GoldenImage.h"
+#include "model/Hyperlink.h"
 #include "model/shapes/WarpCache.h"
 #include "model/shapes/WarpObject.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/mesh/CWarpMesh.h"
 #include "platform/geom/V2DEnvelopeStyle.h"
@@ -313,6 +317,37 @@ TEST(WarpObjectTest, TakesTheContentsAttributesAndPassesSettersOn)
     EXPECT_TRUE(*content->GetBrushFill() == blue);
     warp->SetAnchorName(CString(u"top"));
     EXPECT_EQ(content->GetAnchorName(), CString(u"top"));
+}
+
+// Every attribute set on the warp is taken here and goes on to its content;
+// the link is the content's alone.
+TEST(WarpObjectTest, EveryAttributeAndTheLinkReachTheContent)
+{
+    auto* content = new TestShape(VCRect(0, 0, 1000, 1000));
+    auto warp = WarpAround(content, V2DEnvelopeStyle::Rectangle);
+    const VorelGDI::CFillSolid red(VorelGDI::MakeColourWord(255, 0, 0));
+    const VorelGDI::CTransparencyFlat half(128);
+    const VorelGDI::CLineStyleSolid thick(4000);
+    const Border border(CString(u"Celtic"), 9000);
+    warp->SetPenFill(&red);
+    warp->SetPenTransparency(&half);
+    warp->SetBrushTransparency(&half);
+    warp->SetLineStyle(&thick);
+    warp->SetBorder(&border);
+    for (const DrawObject* object : {static_cast<const DrawObject*>(warp.get()), static_cast<const DrawObject*>(content)}) {
+        ASSERT_TRUE(object->GetPenFill() && object->GetPenTransparency() && object->GetBrushTransparency());
+        EXPECT_TRUE(*object->GetPenFill() == red);
+        EXPECT_TRUE(*object->GetPenTransparency() == half);
+        EXPECT_TRUE(*object->GetBrushTransparency() == half);
+        ASSERT_TRUE(object->GetLineStyle());
+        EXPECT_TRUE(*object->GetLineStyle() == thick);
+        EXPECT_NE(object->GetBorder(), nullptr);
+    }
+    auto* link = new Hyperlink;
+    link->SetURL(CString(u"https://example.org/"));
+    warp->SetHyperlink(link);
+    EXPECT_EQ(content->GetHyperlink(), link);
+    EXPECT_EQ(warp->GetHyperlink(), link);
 }
 
 TEST(WarpObjectTest, TextsAndPrefix)

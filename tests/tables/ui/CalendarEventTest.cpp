@@ -9,6 +9,7 @@
 
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/COleDateTime.h"
+#include "support/RoundTrip.h"
 #include "support/TempDir.h"
 #include "tables/CalendarEvent.h"
 #include "tables/CalendarEventManager.h"
@@ -248,17 +249,25 @@ TEST(CalendarEventTest, NextOccurrence)
     }
 }
 
-// Copies, equality, display text, codes and the named-property form.
-TEST(CalendarEventTest, CopiesAndForms)
+namespace {
+// A user's yearly event of two lines for two regions, on a leap day.
+void FillUserEvent(CalendarEvent& event)
 {
-    RegisterTablesClasses();
-    CalendarEvent event;
     event.SetDate(Day(2024, 2, 29));
     event.SetText(CString(u"Two\r\nlines"));
     event.SetYearly(true);
     event.SetLiteral(0);
     event.SetCountryCodes(CString(u"2057,,1033"));
     event.SetSource(CalendarEvent::Document);
+}
+} // namespace
+
+// Copies, equality, display text, codes and the named-property form.
+TEST(CalendarEventTest, CopiesAndForms)
+{
+    RegisterTablesClasses();
+    CalendarEvent event;
+    FillUserEvent(event);
     EXPECT_EQ(event.GetDisplayText(), CString(u"Two lines"));
     EXPECT_EQ(event.GetRegions(), (std::vector<int>{2057, 1033}));
     EXPECT_TRUE(event.AppliesToRegion(1033));
@@ -278,6 +287,37 @@ TEST(CalendarEventTest, CopiesAndForms)
     otherInvalid.SetStatus(COleDateTime::invalid);
     EXPECT_TRUE(CalendarEvent::DatesEqual(invalid, otherInvalid));
     EXPECT_FALSE(CalendarEvent::DatesEqual(invalid, Day(2024, 2, 29)));
+}
+
+// Every stored field comes back through the property form, the regions
+// parsed again and the display text made from the text; a user's event keeps
+// its source, a table's reads back as one.
+TEST(CalendarEventTest, ThePropertyFormKeepsEveryField)
+{
+    RegisterTablesClasses();
+    CalendarEvent event;
+    FillUserEvent(event);
+    for (bool writesAll : {false, true}) {
+        SCOPED_TRACE(writesAll);
+        auto read = PropertyRoundTrip<CalendarEvent>(event, writesAll);
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(read->IsEqual(event));
+        EXPECT_EQ(read->GetText(), event.GetText());
+        EXPECT_EQ(read->GetDisplayText(), CString(u"Two lines"));
+        EXPECT_EQ(read->GetRegions(), (std::vector<int>{2057, 1033}));
+        EXPECT_EQ(read->GetSource(), CalendarEvent::Document);
+        EXPECT_TRUE(read->IsYearly());
+        EXPECT_EQ(read->GetLiteral(), 0);
+        EXPECT_TRUE(CalendarEvent::DatesEqual(read->GetDate(), event.GetDate()));
+    }
+    CalendarEvent plain;
+    plain.SetText(CString(u"Holiday"));
+    auto read = PropertyRoundTrip<CalendarEvent>(plain, false);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetSource(), CalendarEvent::Registry);
+    EXPECT_EQ(read->GetLiteral(), 1);
+    EXPECT_FALSE(read->IsYearly());
+    EXPECT_TRUE(read->GetRegions().empty());
 }
 
 // The user events go through the registry store and the snapshot: events

@@ -80,22 +80,15 @@ void NavBarStyle::Serialize(CArchive&)
 {
 }
 
-bool NavBarStyle::GetProperties(IClassProperty* node)
+bool NavBarStyle::ExchangeProperties(PropertyExchange& ex)
 {
-    WriteStringProperty(node, u"Name", m_strName);
-    WriteStringProperty(node, u"Id", m_strId);
-    WriteStringProperty(node, u"Type", m_strType);
-    if (m_pOptions || node->WritesAllValues())
-        WriteObjectProperty(node, kTreeKey, m_pOptions.get());
-    return true;
-}
-
-bool NavBarStyle::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
     Exchange(ex, u"Name", m_strName);
     Exchange(ex, u"Id", m_strId);
     Exchange(ex, u"Type", m_strType);
-    ReadHeldObjectProperty(node, kTreeKey, m_pOptions);
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsLoading())
+        ReadHeldObjectProperty(node, kTreeKey, m_pOptions);
+    else if (m_pOptions || node->WritesAllValues())
+        WriteObjectProperty(node, kTreeKey, m_pOptions.get());
     return true;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class INavBarExporter;
@@ -12,7 +13,7 @@ class WebEditCommand;
 
 // A named set of option values of one navigation-bar type, shared by the
 // bars of that type that use it; its id is the class of its published CSS.
-class NavBarStyle : public VCObject
+class NavBarStyle : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(NavBarStyle)
 
@@ -44,8 +45,7 @@ public:
     bool HasResourceFileOption() const;
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     CString m_strName;
