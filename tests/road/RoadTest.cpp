@@ -621,6 +621,45 @@ void ShowTextStylesTab(RoadProgram& program)
     SettledView(program);
 }
 
+// The default left field: How To in front on the how-to home page the
+// program ships (its links drawn blue), Text Styles one click away.
+void HowToTabStep(RoadProgram& program, const QString& shot)
+{
+    const QString howTo = QStringLiteral("CHowtoPropertiesDlg");
+    program.GrabView();
+    ASSERT_FALSE(program.ControlRect(31335, howTo).isEmpty()) << "How To is in front in the left field";
+    EXPECT_TRUE(program.ControlRect(27655, QStringLiteral("CTextStylesPropertiesDlg")).isEmpty())
+        << "Text Styles waits behind it";
+    // The page, below the buttons (the browser itself lies under its own
+    // drawing surface and is not reported).
+    const QRect home = program.ControlRect(31335, howTo);
+    const QRect page(home.left(), home.bottom() + 8, 220, 160);
+    int links = 0;
+    QImage screen;
+    for (int i = 0; i < 40 && links < 20; ++i) {
+        if (program.SaveScreen(shot)) {
+            screen = QImage(shot);
+            QFile::remove(shot);
+            links = 0;
+            for (int y = page.top(); y <= page.bottom() && y < screen.height(); ++y)
+                for (int x = page.left(); x <= page.right() && x < screen.width(); ++x) {
+                    const QRgb pixel = screen.pixel(x, y);
+                    links += qBlue(pixel) > 150 && qRed(pixel) < 100 && qGreen(pixel) < 100 ? 1 : 0;
+                }
+        }
+        if (links < 20)
+            program.Settle(1000);
+    }
+    Keep(screen, QStringLiteral("9-how-to-home"));
+    EXPECT_GE(links, 20) << "the How To tab shows the how-to home page with its links";
+    ShowTextStylesTab(program);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    EXPECT_FALSE(program.ControlRect(27655, QStringLiteral("CTextStylesPropertiesDlg")).isEmpty())
+        << "a click on its tab brings Text Styles to the front";
+    EXPECT_TRUE(program.ControlRect(31335, howTo).isEmpty()) << "How To goes behind";
+}
+
 // The Text Styles tab, brought to the front in the left field: with "Show All" ticked
 // it lists the site's heading style, which a click gives the paragraph of
 // the text the view shows where the caret is (a caret, not a chosen
@@ -2929,6 +2968,9 @@ TEST(Road, TheThirdPagesTextTakesStylesAndSymbols)
     if (HasFatalFailure())
         return;
 
+    HowToTabStep(program, dir.File(QStringLiteral("how-to.png")));
+    if (HasFatalFailure())
+        return;
     // Before the Transparency step colours the text frame: its words show.
     TextStylesStep(program, window, DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
     if (HasFatalFailure())
@@ -8128,45 +8170,8 @@ TEST(Road, FindAndReplaceGivesTheReplacedWordTheFormatChosenInTheTextFormatDialo
     ExitDiscardingChanges(program, window);
 }
 
-// The default left field: How To in front on the how-to home page the
-// program ships (its links drawn blue), Text Styles one click away.
-void HowToTabStep(RoadProgram& program, const QString& shot)
-{
-    const QString howTo = QStringLiteral("CHowtoPropertiesDlg");
-    program.GrabView();
-    ASSERT_FALSE(program.ControlRect(31335, howTo).isEmpty()) << "How To is in front in the left field";
-    EXPECT_TRUE(program.ControlRect(27655, QStringLiteral("CTextStylesPropertiesDlg")).isEmpty())
-        << "Text Styles waits behind it";
-    int links = 0;
-    QImage screen;
-    for (int i = 0; i < 40 && links < 20; ++i) {
-        program.GrabView();
-        const QRect page = program.ControlRect(31172, howTo);
-        if (!page.isEmpty() && program.SaveScreen(shot)) {
-            screen = QImage(shot);
-            QFile::remove(shot);
-            links = 0;
-            for (int y = page.top(); y <= page.bottom() && y < screen.height(); ++y)
-                for (int x = page.left(); x <= page.right() && x < screen.width(); ++x) {
-                    const QRgb pixel = screen.pixel(x, y);
-                    links += qBlue(pixel) > 150 && qRed(pixel) < 100 && qGreen(pixel) < 100 ? 1 : 0;
-                }
-        }
-        if (links < 20)
-            program.Settle(1000);
-    }
-    Keep(screen, QStringLiteral("9-how-to-home"));
-    EXPECT_GE(links, 20) << "the How To tab shows the how-to home page with its links";
-    ShowTextStylesTab(program);
-    if (::testing::Test::HasFatalFailure())
-        return;
-    EXPECT_FALSE(program.ControlRect(27655, QStringLiteral("CTextStylesPropertiesDlg")).isEmpty())
-        << "a click on its tab brings Text Styles to the front";
-    EXPECT_TRUE(program.ControlRect(31335, howTo).isEmpty()) << "How To goes behind";
-}
-
-// The strip beside the left field (How To in front at the first start,
-// then Text Styles): a click on it takes the tabs off the screen and gives
+// The strip beside the left field (Text Styles brought in front of How
+// To first): a click on it takes the tabs off the screen and gives
 // the page view their room; the next start shows the field minimised as it
 // was left, and a click on the strip brings the tabs back.
 TEST(Road, TheLeftFieldMinimisedByItsStripStaysSoAfterARestart)
@@ -8184,7 +8189,7 @@ TEST(Road, TheLeftFieldMinimisedByItsStripStaysSoAfterARestart)
         RunOnTheHomeAndExit(display, home, fixture, whileOpen);
     };
     run([&](RoadProgram& program) {
-        HowToTabStep(program, dir.File(QStringLiteral("how-to.png")));
+        ShowTextStylesTab(program);
         if (HasFatalFailure())
             return;
         ASSERT_FALSE(program.ControlRect(27655, textStyles).isEmpty()) << "the Text Styles tab shows on the left";
