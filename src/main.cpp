@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include <chrono>
+
 #include "app/AppWebEditHost.h"
 #include "app/HtmlCodeFileOptions.h"
 #include "app/CMainFrame.h"
@@ -149,6 +151,20 @@ void ReportCommands(CMainFrame& frame, const QString& path)
 // view of a real start.
 void ReportWindowWhenShown(DornelApp& app)
 {
+    // The moment the page view has first painted, on the system's steady
+    // clock, so that a launcher can tell it apart from the settling below.
+    static qint64 firstPaintMs = -1;
+    auto* paintWatch = new QTimer(qApp);
+    paintWatch->setInterval(1);
+    QObject::connect(paintWatch, &QTimer::timeout, qApp, [&app, paintWatch] {
+        if (DornelView* view = ActiveView(app); view && view->HasPainted()) {
+            firstPaintMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch())
+                               .count();
+            paintWatch->stop();
+        }
+    });
+    paintWatch->start();
     auto* timer = new QTimer(qApp);
     timer->setInterval(50);
     QObject::connect(timer, &QTimer::timeout, qApp, [&app, timer] {
@@ -184,6 +200,7 @@ void ReportWindowWhenShown(DornelApp& app)
                             << "toolbars: " << frame->findChildren<QToolBar*>().size() << '\n'
                             << "statusbar: " << (frame->statusBar()->isVisible() ? 1 : 0) << '\n'
                             << "documents: " << frame->GetChildFrames().size() << '\n'
+                            << "first paint: " << firstPaintMs << '\n'
                             << "view: " << (view ? view->viewport()->width() : 0) << "x"
                             << (view ? view->viewport()->height() : 0) << Qt::endl;
         QCoreApplication::quit();

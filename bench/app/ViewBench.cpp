@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -154,9 +155,11 @@ void ProgramStartToFirstPaintedPage(benchmark::State& state, int pages)
     // then closes, which the launch's time leaves out.
     std::vector<double> painted;
     std::vector<double> closed;
+    std::vector<double> firstPaints;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        const auto launched = std::chrono::steady_clock::now();
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(program, {site});
@@ -179,12 +182,24 @@ void ProgramStartToFirstPaintedPage(benchmark::State& state, int pages)
         }
         closed.push_back(double(timer.nsecsElapsed()) / 1e6);
         painted.push_back(shown >= 0 ? shown : closed.back());
+        // The report says when the page first painted, on the same steady
+        // clock; the report itself waits for the bars to settle after it.
+        const int at = report.indexOf("first paint: ");
+        const qint64 paintedAt = at < 0 ? -1 : report.mid(at + 13, report.indexOf('\n', at) - at - 13).toLongLong();
+        if (paintedAt < 0) {
+            state.SkipWithError("the program did not say when it first painted");
+            return;
+        }
+        const qint64 launchedAt =
+            std::chrono::duration_cast<std::chrono::milliseconds>(launched.time_since_epoch()).count();
+        firstPaints.push_back(double(paintedAt - launchedAt));
     }
     const auto median = [](std::vector<double>& times) {
         std::sort(times.begin(), times.end());
         return times.empty() ? 0.0 : times[times.size() / 2];
     };
     state.counters["median_ms"] = median(painted);
+    state.counters["first_paint_ms"] = median(firstPaints);
     state.counters["with_close_ms"] = median(closed);
 }
 

@@ -9,6 +9,8 @@
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtScale.h"
 
+#include "BenchStatistics.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -87,6 +89,14 @@ struct PlacedPhoto
     QImage target;
 };
 
+// The reference draw: the bitmap straight into the device, scaled.
+void DrawDirect(QImage& target, const QImage& photo)
+{
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(target.rect()), photo);
+}
+
 // The picture's redraw into a device of the zoomed size; the first draw
 // (outside the timing) picks and decodes the level.
 void BM_DrawBitmapObject(benchmark::State& state)
@@ -101,6 +111,14 @@ void BM_DrawBitmapObject(benchmark::State& state)
         benchmark::DoNotOptimize(placed.target.constBits());
     }
     state.counters["level"] = placed.resource->GetSubSamplingIndex();
+    // The reference by turns with the picture, in the same run.
+    const QImage photo = placed.DecodedLevel();
+    QImage direct(placed.target.size(), placed.target.format());
+    const PairedTimes times =
+        TimeByTurns(31, [&] { placed.Draw(); }, [&] { DrawDirect(direct, photo); });
+    state.counters["direct_ms"] = times.referenceMs;
+    state.counters["vs_direct"] = times.wallRatio;
+    state.counters["cpu_vs_direct"] = times.cpuRatio;
 }
 BENCHMARK(BM_DrawBitmapObject)->Arg(100)->Arg(25)->Unit(benchmark::kMillisecond);
 
@@ -117,10 +135,7 @@ void BM_DrawQImageDirect(benchmark::State& state)
     }
     QImage& target = placed.target;
     for (auto _ : state) {
-        QPainter painter(&target);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(target.rect()), photo);
-        painter.end();
+        DrawDirect(target, photo);
         benchmark::DoNotOptimize(target.constBits());
     }
     state.counters["level"] = placed.resource->GetSubSamplingIndex();

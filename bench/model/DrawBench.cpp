@@ -11,6 +11,9 @@
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CShadowEffect.h"
 
+#include "BenchPictures.h"
+#include "BenchStatistics.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -244,21 +247,6 @@ private:
     }();
 };
 
-// The largest channel difference between the two pictures, so a run shows
-// that the reference draws the same content.
-int WorstDifference(const QImage& a, const QImage& b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            worst = std::max({worst, std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
-                              std::abs(qBlue(pa[x]) - qBlue(pb[x])), std::abs(qAlpha(pa[x]) - qAlpha(pb[x]))});
-    }
-    return worst;
-}
-
 QImage PageImage()
 {
     return QImage(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
@@ -274,7 +262,15 @@ void BM_DrawPage(benchmark::State& state)
     }
     QImage direct = PageImage();
     page.DrawDirect(direct);
-    state.counters["worst_vs_direct"] = WorstDifference(image, direct);
+    state.counters["worst_vs_direct"] = WorstChannelDifference(image, direct);
+    // The reference by turns with the redraw, so that the ratio is read
+    // within this run at one machine load; small pages get more turns.
+    const int count = static_cast<int>(state.range(0));
+    const PairedTimes times = TimeByTurns(
+        std::max(15, 10000 / count), [&] { page.Draw(image); }, [&] { page.DrawDirect(direct); });
+    state.counters["direct_ms"] = times.referenceMs;
+    state.counters["vs_direct"] = times.wallRatio;
+    state.counters["cpu_vs_direct"] = times.cpuRatio;
 }
 BENCHMARK(BM_DrawPage)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

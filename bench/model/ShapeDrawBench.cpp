@@ -16,7 +16,13 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "BenchPictures.h"
+#include "BenchStatistics.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -118,69 +124,43 @@ private:
     Layer m_layer;
 };
 
-void DrawPage(benchmark::State& state, bool curves)
-{
-    ShapePage page(curves);
-    QImage image(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        page.Draw(image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.SetItemsProcessed(state.iterations() * kCount);
-}
-
-void BM_DrawQuickShapes1000(benchmark::State& state)
-{
-    DrawPage(state, false);
-}
-BENCHMARK(BM_DrawQuickShapes1000)->Unit(benchmark::kMillisecond);
-
-void BM_DrawCurves1000x50Segments(benchmark::State& state)
-{
-    DrawPage(state, true);
-}
-BENCHMARK(BM_DrawCurves1000x50Segments)->Unit(benchmark::kMillisecond);
-
 // The same curves, fills and pens drawn by QPainter itself in device
-// pixels: the floor the rasteriser sets, measured in the same run.
-void BM_DrawCurvesReferenceQPainter(benchmark::State& state)
+// pixels: the floor the rasteriser sets. A brush set on a curve fills its
+// open sub-curves as if closed, so the reference fills every curve that has
+// a brush, open or closed.
+class CurvesReference
 {
-    struct Item
+public:
+    CurvesReference()
     {
-        QPainterPath path;
-        bool filled = false;
-        QColor fill;
-        double width = 0;
-    };
-    std::vector<Item> items;
-    const double scale = 96.0 / 72000.0;
-    for (int i = 0; i < kCount; ++i) {
-        const LONG step = 8 * kPx;
-        const LONG swing = (6 + i % 5) * kPx;
-        const double ox = (i % 40) * 20 * kPx, oy = (i / 40) * 40 * kPx;
-        auto at = [&](double x, double y) { return QPointF((x + ox) * scale, (y + oy) * scale); };
-        Item item;
-        item.path.moveTo(at(0, 0));
-        for (int s = 1; s <= 50; ++s) {
-            const LONG x = s * step;
-            const LONG side = s % 2 ? swing : -swing;
-            item.path.cubicTo(at(x - step * 2 / 3, side), at(x - step / 3, side), at(x, 0));
+        const double scale = 96.0 / 72000.0;
+        for (int i = 0; i < kCount; ++i) {
+            const LONG step = 8 * kPx;
+            const LONG swing = (6 + i % 5) * kPx;
+            const double ox = (i % 40) * 20 * kPx, oy = (i / 40) * 40 * kPx;
+            auto at = [&](double x, double y) { return QPointF((x + ox) * scale, (y + oy) * scale); };
+            Item item;
+            item.path.moveTo(at(0, 0));
+            for (int s = 1; s <= 50; ++s) {
+                const LONG x = s * step;
+                const LONG side = s % 2 ? swing : -swing;
+                item.path.cubicTo(at(x - step * 2 / 3, side), at(x - step / 3, side), at(x, 0));
+            }
+            if (i % 4 == 0)
+                item.path.closeSubpath();
+            const DWORD colour = static_cast<DWORD>(0x1F3F5F * (i % 7 + 1)) & 0xFFFFFF;
+            item.filled = i % 3 != 1;
+            item.fill = QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+            item.width = i % 3 != 0 ? (750 + 375 * (i % 4)) * scale : 0;
+            m_items.push_back(std::move(item));
         }
-        if (i % 4 == 0)
-            item.path.closeSubpath();
-        const DWORD colour = static_cast<DWORD>(0x1F3F5F * (i % 7 + 1)) & 0xFFFFFF;
-        // Open curves are not filled unless filling them is asked for.
-        item.filled = i % 3 != 1 && i % 4 == 0;
-        item.fill = QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-        item.width = i % 3 != 0 ? (750 + 375 * (i % 4)) * scale : 0;
-        items.push_back(std::move(item));
     }
-    QImage image(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
+    void Draw(QImage& image) const
+    {
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        for (const Item& item : items) {
+        for (const Item& item : m_items) {
             if (item.filled) {
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(item.fill);
@@ -192,7 +172,66 @@ void BM_DrawCurvesReferenceQPainter(benchmark::State& state)
                 painter.drawPath(item.path);
             }
         }
-        painter.end();
+    }
+
+private:
+    struct Item
+    {
+        QPainterPath path;
+        bool filled = false;
+        QColor fill;
+        double width = 0;
+    };
+    std::vector<Item> m_items;
+};
+
+QImage PageImage()
+{
+    return QImage(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
+}
+
+void DrawPage(benchmark::State& state, ShapePage& page, QImage& image)
+{
+    for (auto _ : state) {
+        page.Draw(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+
+void BM_DrawQuickShapes1000(benchmark::State& state)
+{
+    ShapePage page(false);
+    QImage image = PageImage();
+    DrawPage(state, page, image);
+}
+BENCHMARK(BM_DrawQuickShapes1000)->Unit(benchmark::kMillisecond);
+
+// The curves, then the reference by turns with them in the same run:
+// `vs_reference` and `cpu_vs_reference` are the medians of the pairs'
+// ratios, `worst_vs_reference` shows that both draw the same pixels.
+void BM_DrawCurves1000x50Segments(benchmark::State& state)
+{
+    ShapePage page(true);
+    QImage image = PageImage();
+    DrawPage(state, page, image);
+    const CurvesReference reference;
+    QImage direct = PageImage();
+    reference.Draw(direct);
+    state.counters["worst_vs_reference"] = WorstChannelDifference(image, direct);
+    const PairedTimes times = TimeByTurns(7, [&] { page.Draw(image); }, [&] { reference.Draw(direct); });
+    state.counters["reference_ms"] = times.referenceMs;
+    state.counters["vs_reference"] = times.wallRatio;
+    state.counters["cpu_vs_reference"] = times.cpuRatio;
+}
+BENCHMARK(BM_DrawCurves1000x50Segments)->Unit(benchmark::kMillisecond);
+
+void BM_DrawCurvesReferenceQPainter(benchmark::State& state)
+{
+    const CurvesReference reference;
+    QImage image = PageImage();
+    for (auto _ : state) {
+        reference.Draw(image);
         benchmark::DoNotOptimize(image.constBits());
     }
     state.SetItemsProcessed(state.iterations() * kCount);

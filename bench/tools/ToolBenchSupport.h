@@ -98,7 +98,8 @@ inline double InkedPixels(const QImage& image)
 }
 
 // Takes the viewport's next paint event, the area the step asked to have
-// drawn again, and composes just that into the frame, as the paint would.
+// drawn again, and composes just that into the frame with the XOR feedback
+// over it, as the paint would.
 class StepRepaint : public QObject
 {
 public:
@@ -129,6 +130,8 @@ protected:
         m_painted = static_cast<QPaintEvent*>(event)->region();
         QPainter painter(&m_frame);
         m_view.OnDraw(painter, m_painted);
+        painter.setClipRegion(m_painted);
+        m_view.GetXorOverlay().Compose(painter);
         return true;
     }
 

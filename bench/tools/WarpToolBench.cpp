@@ -27,6 +27,7 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyCurve.h"
+#include "settings/AppAttributesMgr.h"
 #include "tools/effect/WarpEditTool.h"
 
 namespace {
@@ -34,12 +35,18 @@ namespace {
 using namespace ToolBench;
 
 // One junction step of the warp-edit tool on a 4 x 4 mesh over a closed
-// curve of 1,000 segments (the junction's move, the warp rebuilt and the
-// view's repaint of what the step asked for), against the view drawing the
-// warp alone, rebuilt, in the same run.
+// curve of 1,000 segments, with solid drag as it comes (the junction's
+// move, the warp rebuilt and the view's repaint of what the step asked
+// for, the mesh laid over it), against drawing the warp alone, rebuilt,
+// where the view draws it, in the same run.
 void BM_WarpJunctionDragStep(benchmark::State& state)
 {
     BenchApplication();
+    // The user's setting as it comes: the warp is drawn again at each step.
+    AppAttributesMgr* attributes = GetAppAttributes();
+    bool wasSolid = false;
+    attributes->Get(CString(u"Solid Drag"), wasSolid);
+    attributes->Set(CString(u"Solid Drag"), true);
     auto document = MakeOnePageSite();
     Spread* spread = FirstSpread(*document);
     auto* shape = new PolyCurveObject;
@@ -88,13 +95,14 @@ void BM_WarpJunctionDragStep(benchmark::State& state)
     tool->OnLButtonDown(0x0001, junction);
     QWidget* area = view.viewport();
     QImage alone(area->size(), QImage::Format_ARGB32_Premultiplied);
-    QEvent request(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(view.window(), &request);
-    const QRect objectArea = [&] {
-        const CRect paper(50000, 50000, 450000, 450000);
-        const CPoint a = view.PaperToClient(paper.TopLeft()), b = view.PaperToClient(paper.BottomRight());
-        return QRect(QPoint(a.x, a.y), QPoint(b.x, b.y)).normalized();
-    }();
+    QImage frame(area->size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&frame);
+        view.OnDraw(painter, QRegion(area->rect()));
+    }
+    StepRepaint repaint(view, frame);
+    repaint.Paint();
+    double pixels = 0;
     std::chrono::steady_clock::duration stepping{}, drawing{};
     int k = 0;
     for (auto _ : state) {
@@ -102,22 +110,26 @@ void BM_WarpJunctionDragStep(benchmark::State& state)
         ++k;
         auto start = std::chrono::steady_clock::now();
         tool->OnMouseMove(0x0001, to);
-        QCoreApplication::sendEvent(view.window(), &request);
+        const QRegion painted = repaint.Paint();
         stepping += std::chrono::steady_clock::now() - start;
+        for (const QRect& part : painted)
+            pixels += double(part.width()) * part.height();
 
         start = std::chrono::steady_clock::now();
         warp->InvalidateWarp();
         alone.fill(Qt::white);
-        {
-            QPainter painter(&alone);
-            view.OnDraw(painter, QRegion(objectArea));
-        }
+        DrawAlone(view, *warp, alone);
         drawing += std::chrono::steady_clock::now() - start;
     }
     if (!tool->IsDragging())
         state.SkipWithError("the junction drag did not start");
     tool->Cancel();
+    attributes->Set(CString(u"Solid Drag"), wasSolid);
     const double iterations = double(state.iterations());
+    if (pixels == 0)
+        state.SkipWithError("the step asked for no repaint");
+    state.counters["painted_px"] = pixels / iterations;
+    state.counters["object_px"] = InkedPixels(alone);
     state.counters["step_ms"] = Milliseconds(stepping) / iterations;
     state.counters["warp_redraw_ms"] = Milliseconds(drawing) / iterations;
     state.counters["step_vs_warp_redraw"] = Milliseconds(stepping) / std::max(Milliseconds(drawing), 1e-9);

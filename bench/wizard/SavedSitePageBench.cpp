@@ -89,7 +89,7 @@ void BM_SavedSitePageThumbnails(benchmark::State& state)
             dialog.InitDialog();
             QDeadlineTimer deadline(120000);
             while (dialog.GetPopulator()->IsRunning() && !deadline.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             QCoreApplication::processEvents();
             benchmark::DoNotOptimize(dialog.GetAlbumPreview(kSites - 1));
         }

@@ -1,14 +1,16 @@
 // Clipboard and drop data read as a paste reads it. The selector picks the
 // reader: 0 our package, 1 to 6 the archive form of versions 7 to 12, 7 the
 // HTML format header, 8 a page hint. What was read is written again, as a
-// copy of it would be; then the data is pasted onto a small site, and the
-// paste undone and redone.
+// copy of it would be; then the data is pasted onto a small site (the HTML
+// with its text, as a browser offers it, at a caret in a frame's text),
+// and the paste undone and redone.
 
 #include "FuzzSupport.h"
 
 #include <QMimeData>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "commands/clipboard/ClipboardPaste.h"
@@ -19,18 +21,22 @@
 #include "document/clipboard/ClipboardManager.h"
 #include "document/clipboard/HtmlClipboardData.h"
 #include "document/clipboard/NativeClipboardObjects.h"
+#include "document/text/StoryRoot.h"
 #include "model/CPageHint.h"
 #include "model/IDornelView.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModelMultiple.h"
+#include "model/text/frames/Frame.h"
 #include "platform/common/COleDataObject.h"
 #include "platform/common/ClipboardFormats.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CMemFile.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CStory.h"
 
 namespace {
 
@@ -44,6 +50,8 @@ public:
     CRect DocToView(const CRect& rect) const override { return rect; }
     Spread* GetCurrentSpread() const override { return m_document.GetSpread(1); }
     Selection* GetSelection() const override { return &m_selection; }
+    Story::CSelection* GetTextSelection() override { return m_pCaret; }
+    void SetTextCaret(Story::CSelection* caret) { m_pCaret = caret; }
     TileEngine* GetTileEngine() const override { return nullptr; }
     Tool* GetCurrentTool() const override { return nullptr; }
     bool IsCurrentToolOfClass(const CRuntimeClass*) const override { return false; }
@@ -74,26 +82,46 @@ public:
 private:
     DornelDoc& m_document;
     mutable Selection m_selection;
+    Story::CSelection* m_pCaret = nullptr;
 };
 
-// The data as the clipboard offers it under the format, pasted onto a site
-// of two pages; a paste that went in is undone and redone.
-void PasteOntoSmallSite(CLIPFORMAT format, const QByteArray& bytes)
+// The data as the clipboard offers it under its formats, pasted onto a
+// site of two pages, or at the caret in a frame's text there; a paste that
+// went in is undone and redone.
+void PasteOntoSmallSite(const std::vector<std::pair<CLIPFORMAT, QByteArray>>& offered, bool atCaret)
 {
-    if (format == 0)
-        return;
+    for (const auto& [format, bytes] : offered)
+        if (format == 0)
+            return;
     DornelDoc doc;
     doc.SetQuiet(true);
     doc.SetDocModel(std::make_unique<DocModelMultiple>());
     doc.GetDocModel()->CreateDefaultSpreads();
     doc.GetDocModel()->InsertPage(-1, nullptr, nullptr);
     QMimeData mime;
-    mime.setData(ClipboardFormats::MimeType(format), bytes);
+    for (const auto& [format, bytes] : offered) {
+        if (format == CF_UNICODETEXT)
+            mime.setText(QString::fromUtf8(bytes));
+        else
+            mime.setData(ClipboardFormats::MimeType(format), bytes);
+    }
     COleDataObject data;
     data.Attach(&mime);
     FuzzPasteView view(doc);
+    Story::CSelection caret(&doc.GetTextRoot());
+    DWORD flags = ClipboardManager::kPastePage;
+    if (atCaret) {
+        auto* frame = new Frame;
+        frame->AttachStoryLayout(doc.GetStoryRoot(), nullptr);
+        frame->SetSize(CSize(288000, 144000));
+        doc.GetSpread(1)->GetNextLayer()->AddObject(frame, true);
+        frame->SetText(CString(u"before after"));
+        caret.SetCaret(frame->GetStory(0)->ToLogPos(7));
+        view.SetTextCaret(&caret);
+        flags |= ClipboardManager::kPasteText;
+    }
     const int steps = doc.GetCmdStack()->UndoSize();
-    ClipboardPaste(0).Paste(&data, &view, &doc, ClipboardManager::kPastePage, 0, 0);
+    ClipboardPaste(0).Paste(&data, &view, &doc, flags, 0, 0);
     // The view's selection names pasted objects, which undo takes out.
     view.GetSelection()->Clear();
     if (doc.GetCmdStack()->UndoSize() > steps && doc.GetCmdStack()->Undo())
@@ -120,8 +148,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int kind = input.selector % 9;
     if (kind == 7) {
         HtmlClipboardData html;
+        // As a browser offers it: the page's part with its text beside it.
         if (html.Read(input.bytes))
-            (void)html.GetHtml().ToQString().toUtf8();
+            PasteOntoSmallSite({{ClipboardFormatIds::Html, input.bytes},
+                                {CLIPFORMAT(CF_UNICODETEXT), html.GetHtml().ToQString().toUtf8()}},
+                               true);
         return 0;
     }
     bool read = false;
@@ -146,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     if (read)
-        PasteOntoSmallSite(kind == 8 ? ClipboardFormatIds::PageHint : NativeFormat(kind == 0 ? 1 : 6 + kind),
-                           input.bytes);
+        PasteOntoSmallSite(
+            {{kind == 8 ? ClipboardFormatIds::PageHint : NativeFormat(kind == 0 ? 1 : 6 + kind), input.bytes}}, false);
     return 0;
 }

@@ -47,6 +47,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/AtomicReplace.h"
 #include "platform/common/VCAutoSave.h"
+#include "platform/common/VCCapsLock.h"
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCPrivateFolder.h"
 #include "platform/common/VCSingleInstance.h"
@@ -61,6 +62,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIMenuMgr.h"
 #include "platform/ui/VUIShellRegistration.h"
+#include "platform/ui/X11CapsLockReader.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/CCustomCommandLineInfo.h"
 #include "settings/RecentFileList.h"
@@ -183,6 +185,8 @@ DornelApp::~DornelApp()
         IInsertDocumentPrompt::Set(nullptr);
     if (m_bOwnsPackageReporter)
         VCCompressionArchive::SetReporter({});
+    if (m_pCapsLock && VCCapsLock::GetReader() == m_pCapsLock.get())
+        VCCapsLock::SetReader(nullptr);
     VCAutoSave::SetBackupOpener({});
     CDocTemplate::SetFrames(nullptr);
     m_frames.SetMainFrame(nullptr);
@@ -219,6 +223,11 @@ void DornelApp::InstallProgramServices()
     if (!IInsertDocumentPrompt::Get()) {
         m_pInsertDocumentPrompt = std::make_unique<InsertDocumentSizePrompt>();
         IInsertDocumentPrompt::Set(m_pInsertDocumentPrompt.get());
+    }
+    // AutoCorrect reads and switches off the keyboard's Caps Lock.
+    if (!VCCapsLock::GetReader()) {
+        m_pCapsLock = std::make_unique<X11CapsLockReader>();
+        VCCapsLock::SetReader(m_pCapsLock.get());
     }
     // A package that cannot be written or read is told in a box.
     if (!VCCompressionArchive::HasReporter()) {
@@ -276,6 +285,8 @@ std::vector<CString> DornelApp::GetHeadlessSeams() const
         seams.emplace_back(u"resource prompts");
     if (!IManualDuplexUI::Get())
         seams.emplace_back(u"manual duplex windows");
+    if (!VCCapsLock::GetReader())
+        seams.emplace_back(u"caps lock");
     return seams;
 }
 

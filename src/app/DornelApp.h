@@ -16,6 +16,7 @@ class AppDocumentDialogs;
 class AppDocumentHost;
 class AutoFlowFrameSizePrompt;
 class InsertDocumentSizePrompt;
+class X11CapsLockReader;
 class FileDialogService;
 class ResourcePromptsService;
 class AppModelUIServices;
@@ -216,6 +217,7 @@ private:
     std::unique_ptr<ResourcePromptsService> m_pResourcePrompts;
     std::unique_ptr<AutoFlowFrameSizePrompt> m_pAutoFlowPrompt;
     std::unique_ptr<InsertDocumentSizePrompt> m_pInsertDocumentPrompt;
+    std::unique_ptr<X11CapsLockReader> m_pCapsLock;
     AppFrames m_frames;
     MultiDocTemplate* m_pDocTemplate = nullptr;
     // Hands the program-wide hints to the template's documents.

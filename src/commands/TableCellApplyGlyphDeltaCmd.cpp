@@ -4,6 +4,8 @@
 #include "platform/table/CCell.h"
 #include "commands/TableCellText.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
 
 IMPLEMENT_DYNAMIC(TableCellApplyGlyphDeltaCmd, TableCellAttributeCmd)
 
@@ -15,4 +17,14 @@ CString TableCellApplyGlyphDeltaCmd::GetDescription(int) const
 void TableCellApplyGlyphDeltaCmd::Apply(Table::CCell& cell)
 {
     ApplyToWholeStory(cell, new Story::CCmdApplyGlyphDelta(m_value.get()));
+    // The whole story stops short of the last paragraph end, which sets the
+    // height of the line it ends; an empty cell's end does take the format.
+    // So a filled cell's end takes it too, or text written later sits
+    // differently in cells that were filled and cells that were empty.
+    Story::CStory* story = cell.GetStory();
+    if (!story || story->GetParagraphCount() == 0)
+        return;
+    Story::CParagraph& last = *story->GetParagraph(story->GetParagraphCount() - 1);
+    if (last.size() > 1)
+        Story::CCmdApplyGlyphDelta(m_value.get()).MergeAtts(last, last.size() - 1, last.size());
 }

@@ -10,7 +10,13 @@ class TableCellApplyGlyphDeltaCmd : public TableCellAttributeCmd
     DECLARE_DYNAMIC(TableCellApplyGlyphDeltaCmd)
 
 public:
-    TableCellApplyGlyphDeltaCmd(Kernel::CPtr<const Story::CGlyphAttsDelta> value, const Table::CRange& range) : TableCellAttributeCmd(range), m_value(value) {}
+    // The cells' stories are kept whole: undo gives their text back as it was
+    // formatted, which the cells' formatting alone does not hold.
+    TableCellApplyGlyphDeltaCmd(Kernel::CPtr<const Story::CGlyphAttsDelta> value, const Table::CRange& range)
+        : TableCellAttributeCmd(range), m_value(value)
+    {
+        SetSavesInput(true);
+    }
 
     CString GetDescription(int maxLength) const override;
 

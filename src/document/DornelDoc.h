@@ -345,6 +345,12 @@ public:
     // Per page spread: the first 200 characters of its stories' text, with
     // no CR, LF as a space, and no apostrophes, double quotes or backslashes.
     std::vector<CString> GetPageSummaries(bool includeAll);
+    // Reads the "contents" archive of a compound file only as far as its
+    // stories, for a document made to give its text (GetAllStoryText); the
+    // rest of the stream is not read. Throws what the full read throws for
+    // those fields (a missing page model: badClass). The compound form
+    // keeps no text yet, so such a document's text is empty.
+    void LoadTextOnly(CArchive& ar);
     // index.<ext>, else page<n>.<ext>, the first such name no page of the
     // site root stores.
     CString GetDefaultPageFileName(int number);
@@ -760,6 +766,9 @@ private:
     void StoreArchive(CArchive& ar);
     void LoadArchive(CArchive& ar);
     void ExchangeCompoundFields(CArchive& ar);
+    // The schema, the object count, the model and the records up to the
+    // stories; answers the schema.
+    int ExchangeCompoundHead(CArchive& ar);
     void ExchangeCompoundObjects(CArchive& ar, int schema);
     void ExchangeCompoundWebFields(CArchive& ar, int schema);
     void SerializeSignatureStream(VCFFStorage& storage, int mode);

@@ -276,7 +276,7 @@ void DornelDoc::LoadArchive(CArchive& ar)
     m_pResources->SetLoading(false);
 }
 
-void DornelDoc::ExchangeCompoundFields(CArchive& ar)
+int DornelDoc::ExchangeCompoundHead(CArchive& ar)
 {
     const bool loading = ar.IsLoading();
     int schema = m_nWriteSchema;
@@ -324,6 +324,25 @@ void DornelDoc::ExchangeCompoundFields(CArchive& ar)
     if (!loading && !m_pStoryRoot->GetPermanentStories().empty())
         throw CArchiveException(CArchiveException::genericException);
     ExchangeAbsentRecord(ar);
+    return schema;
+}
+
+void DornelDoc::LoadTextOnly(CArchive& ar)
+{
+    m_bLoading = true;
+    try {
+        ExchangeCompoundHead(ar);
+    } catch (...) {
+        m_bLoading = false;
+        throw;
+    }
+    m_bLoading = false;
+}
+
+void DornelDoc::ExchangeCompoundFields(CArchive& ar)
+{
+    const bool loading = ar.IsLoading();
+    const int schema = ExchangeCompoundHead(ar);
     // The theme-graphic store is written only by documents that have one.
     // Masters go first: the pages' layers refer back to them, and a layer
     // takes a master only as one read before.

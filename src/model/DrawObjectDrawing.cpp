@@ -347,6 +347,15 @@ namespace {
 // several.
 thread_local const DrawObject* t_pTestedChild = nullptr;
 
+// Drawables lie apart in memory and drawing one hardly touches the next, so
+// the next one is fetched while a child draws.
+void FetchAhead(const Tree* node)
+{
+    if (const Tree* next = node->GetNextSibling())
+        for (size_t at = 0; at < sizeof(DrawObject); at += 64)
+            __builtin_prefetch(reinterpret_cast<const char*>(next) + at);
+}
+
 } // namespace
 
 int DrawObject::Render(VorelGDI::CRenderContextStack& context)
@@ -356,8 +365,11 @@ int DrawObject::Render(VorelGDI::CRenderContextStack& context)
     else if (!NeedsRender(context))
         return 0;
     bool aborted = false;
+    const VorelGDI::CRenderSplit* split = VorelGDI::CRenderSplit::On(context);
     for (Tree* node = GetFirstChild(); node; node = node->GetNextSibling()) {
-        if (node->IsKindOf(RUNTIME_CLASS(DrawObject))) {
+        FetchAhead(node);
+        if (node->IsKindOf(RUNTIME_CLASS(DrawObject)) &&
+            !(split && split->Skips(static_cast<const DrawObject*>(node)))) {
             DrawObject* child = static_cast<DrawObject*>(node);
             context.PushWorldTransform(child->GetLocalTransform());
             if (child->NeedsRender(context)) {

@@ -1,6 +1,6 @@
 #include "tools/HatchedBandPainter.h"
 
-#include "tools/XorFromCoverage.h"
+#include "platform/ui/XorFromCoverage.h"
 
 #include <QPainter>
 
@@ -46,7 +46,7 @@ bool HatchedBandPainter::TakeSpans(const QPainterPath& path, const QRect& image)
     if (mask.isNull())
         return false;
     for (int y = 0; y < mask.height(); ++y) {
-        const uchar* row = mask.constScanLine(y);
+        const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         for (int x = 0; x < mask.width();) {
             if (!row[x]) {
                 ++x;

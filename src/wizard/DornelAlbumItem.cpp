@@ -62,12 +62,12 @@ void DornelAlbumItem::ResolvePreview()
     bool found = false;
     if (!file.isEmpty())
         found = LoadStoragePreview(file) || LoadOldDocumentPreview(file);
-    if (!found && VCCompressionArchive::IsArchiveFile(CString(file)))
+    if (!found)
         found = LoadPackagePreview(file);
     if (!found) {
         const QString path = GetPath();
         found = LoadStoragePreview(path) || LoadOldDocumentPreview(path) ||
-                (VCCompressionArchive::IsArchiveFile(CString(path)) && LoadPackagePreview(path));
+                LoadPackagePreview(path);
     }
     SetHasPreview(found);
     if (found || !file.isEmpty() || GetPath().isEmpty())
@@ -142,11 +142,9 @@ bool DornelAlbumItem::LoadOldDocumentPreview(const QString& path)
 
 bool DornelAlbumItem::LoadPackagePreview(const QString& path)
 {
-    const CString file(path);
-    if (!VCCompressionArchive::IsArchiveFile(file))
-        return false;
+    // Opening refuses what is no package, or one beyond the limits.
     VCCompressionArchive archive;
-    if (archive.OpenArchive(file) < 0)
+    if (archive.OpenArchive(CString(path)) < 0)
         return false;
     VCFFSummaryInfo summary;
     if (DocSummary::ReadPackageSummary(archive, summary)) {

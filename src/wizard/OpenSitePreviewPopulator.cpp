@@ -70,9 +70,8 @@ OpenSitePreview OpenSitePreviewPopulator::Load(const QString& path)
     preview.path = path;
     // A package's preview; else a compound file's, else an older document's.
     DornelAlbumItem item;
-    if (VCCompressionArchive::IsArchiveFile(CString(path)))
-        item.LoadPackagePreview(path);
-    else if (!item.LoadStoragePreview(path))
+    if (!item.LoadPackagePreview(path) && !VCCompressionArchive::IsArchiveFile(CString(path)) &&
+        !item.LoadStoragePreview(path))
         item.LoadOldDocumentPreview(path);
     preview.picture = item.GetPreview();
     const DornelAlbumItem::Summary& summary = item.GetSummary();

@@ -3,10 +3,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QBitmap>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -22,7 +20,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -34,7 +31,9 @@
 #include "platform/mfc/CRecentFileList.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/mfc/MessageClock.h"
 #include "platform/ui/MessageBoxService.h"
+#include "platform/ui/VUIExplorerTreeCtrl.h"
 #include "platform/ui/VUIMenuResource.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/RecentFileList.h"
@@ -45,8 +44,6 @@
 #include "wizard/WizardSplitterCtrl.h"
 #include "wizard/WizardStatusBarCtrl.h"
 #include "wizard/WizardTabCtrl.h"
-
-#include <chrono>
 
 namespace {
 
@@ -77,7 +74,7 @@ constexpr int kBucketRole = Qt::UserRole + 1;
 constexpr int kPathRole = Qt::UserRole + 2;
 constexpr int kAlbumNumber = 1000;
 // How long a preview waits for its album item's lock before it is dropped.
-constexpr std::chrono::milliseconds kItemLockWait(5000);
+constexpr UINT kItemLockWait = 5000;
 
 const CString kBrowserDir(u"BrowserDir");
 
@@ -241,15 +238,8 @@ BOOL StartupWizardOpen::OnInitDialog()
     m_pTabs->addTab(Text(kFoldersTab));
     m_pTabs->addTab(Text(kHistoryTab));
     leftLayout->addWidget(m_pTabs);
-    m_pFolderModel = new QFileSystemModel(this);
-    m_pFolderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    m_pFolderModel->setRootPath(QString());
-    m_pFolders = new QTreeView(left);
+    m_pFolders = new VUIExplorerTreeCtrl(left);
     m_pFolders->setObjectName(QString::number(IDC_FOLDERS));
-    m_pFolders->setModel(m_pFolderModel);
-    for (int column = 1; column < m_pFolderModel->columnCount(); ++column)
-        m_pFolders->hideColumn(column);
-    m_pFolders->header()->hide();
     leftLayout->addWidget(m_pFolders);
     m_pHistory = new QTreeWidget(left);
     m_pHistory->setObjectName(QString::number(IDC_HISTORY));
@@ -365,7 +355,7 @@ BOOL StartupWizardOpen::OnInitDialog()
     connect(m_pFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid())
-                    FillFromFolder(m_pFolderModel->filePath(current));
+                    FillFromFolder(m_pFolders->GetPath(current));
             });
     connect(m_pHistory, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { FillFromHistoryItem(current); });
@@ -390,7 +380,7 @@ BOOL StartupWizardOpen::OnInitDialog()
     // The folder tree opens at the start folder.
     {
         const QSignalBlocker quiet(m_pFolders->selectionModel());
-        const QModelIndex start = m_pFolderModel->index(m_strStartFolder);
+        const QModelIndex start = m_pFolders->IndexOf(m_strStartFolder);
         if (start.isValid()) {
             m_pFolders->setCurrentIndex(start);
             m_pFolders->scrollTo(start);
@@ -496,13 +486,13 @@ void StartupWizardOpen::OnTabChange()
         }
         FillFromHistoryItem(m_pHistory->currentItem());
     } else if (m_pFolders->currentIndex().isValid()) {
-        FillFromFolder(m_pFolderModel->filePath(m_pFolders->currentIndex()));
+        FillFromFolder(m_pFolders->GetPath(m_pFolders->currentIndex()));
     }
 }
 
 void StartupWizardOpen::ShowFolder(const QString& folder)
 {
-    const QModelIndex index = m_pFolderModel->index(folder);
+    const QModelIndex index = m_pFolders->IndexOf(folder);
     if (index.isValid())
         m_pFolders->setCurrentIndex(index);
     else
@@ -553,7 +543,7 @@ void StartupWizardOpen::RefillFromVisibleTree()
     if (m_pHistory->isVisible() || m_pTabs->currentIndex() == 1)
         FillFromHistoryItem(m_pHistory->currentItem());
     else if (m_pFolders->currentIndex().isValid())
-        FillFromFolder(m_pFolderModel->filePath(m_pFolders->currentIndex()));
+        FillFromFolder(m_pFolders->GetPath(m_pFolders->currentIndex()));
 }
 
 void StartupWizardOpen::ClearAlbum()
@@ -592,9 +582,9 @@ void StartupWizardOpen::ApplyPreview(const OpenSitePreview& preview)
         return;
     {
         // An item held elsewhere too long keeps no preview until the next pass.
-        std::unique_lock held(found->GetLock(), std::defer_lock);
-        if (!held.try_lock_for(kItemLockWait))
+        if (!MessageClock::Get().TryLockFor(found->GetLock(), kItemLockWait))
             return;
+        const std::unique_lock held(found->GetLock(), std::adopt_lock);
         found->SetPreview(preview.picture, true);
         found->SetHasPreview(!preview.picture.isNull());
         if (preview.hasSummary) {

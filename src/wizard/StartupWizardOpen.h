@@ -16,7 +16,6 @@
 class OpenSitePreviewPopulator;
 class WizardStatusBarCtrl;
 struct OpenSitePreview;
-class QFileSystemModel;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -24,7 +23,7 @@ class QSlider;
 class QSplitter;
 class QTabBar;
 class QToolButton;
-class QTreeView;
+class VUIExplorerTreeCtrl;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -114,7 +113,7 @@ public:
     QImage GetAlbumPreview(int row) const;
     VorelUiGdi::Album::AlbumWnd* GetAlbum() const { return m_pAlbum; }
     QTreeWidget* GetHistoryTree() const { return m_pHistory; }
-    QTreeView* GetFolderTree() const { return m_pFolders; }
+    VUIExplorerTreeCtrl* GetFolderTree() const { return m_pFolders; }
     QTabBar* GetTabs() const { return m_pTabs; }
     const std::vector<OpenSiteHistory>& GetHistoryBuckets() const { return m_history; }
     OpenSitePreviewPopulator* GetPopulator() const { return m_pPopulator.get(); }
@@ -167,8 +166,7 @@ private:
 
     QSplitter* m_pSplitter = nullptr;
     QTabBar* m_pTabs = nullptr;
-    QTreeView* m_pFolders = nullptr;
-    QFileSystemModel* m_pFolderModel = nullptr;
+    VUIExplorerTreeCtrl* m_pFolders = nullptr;
     QTreeWidget* m_pHistory = nullptr;
     VorelUiGdi::Album::AlbumWnd* m_pAlbum = nullptr;
     QToolButton* m_pThumbnails = nullptr;

@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <chrono>
 
 #include "document/DornelDoc.h"
 #include "model/GoldenImage.h"
@@ -64,8 +67,15 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
     }
     QProcess program;
     program.setProcessEnvironment(environment);
+    const auto steadyMs = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    const qint64 launched = steadyMs();
     program.start(QStringLiteral(TESSARY_PROGRAM), {site});
     const bool finished = program.waitForFinished(60000);
+    const qint64 ended = steadyMs();
     if (!finished)
         program.kill();
     const QString output = QString::fromUtf8(program.readAllStandardOutput());
@@ -80,6 +90,12 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
     EXPECT_TRUE(output.contains(QStringLiteral("toolbars: 9"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("statusbar: 1"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("documents: 1"))) << output.toStdString();
+    // When the page first painted, on the steady clock the launcher shares.
+    const QRegularExpressionMatch firstPaint =
+        QRegularExpression(QStringLiteral("first paint: (-?\\d+)")).match(output);
+    ASSERT_TRUE(firstPaint.hasMatch()) << output.toStdString();
+    EXPECT_GE(firstPaint.captured(1).toLongLong(), launched);
+    EXPECT_LE(firstPaint.captured(1).toLongLong(), ended);
     // The site's first page as the X server shows it in the page view.
     const QImage grab(grabPath);
     ASSERT_FALSE(grab.isNull()) << output.toStdString();

@@ -13,6 +13,7 @@
 #include "commands/CmdTransaction.h"
 #include "commands/ITableSortDlg.h"
 #include "commands/TableAutofitCellsCmd.h"
+#include "commands/TableCellApplyGlyphDeltaCmd.h"
 #include "commands/TableCellDesignationCmd.h"
 #include "commands/TableCellOrientationCmd.h"
 #include "commands/TableCellVAlignCmd.h"
@@ -20,6 +21,8 @@
 #include "commands/TableCellTextCmd.h"
 #include "commands/TableNumbersToFieldsCmd.h"
 #include "platform/table/CTableFormat.h"
+#include "platform/story/atts/Delta.h"
+#include "platform/story/atts/CGlyphAtts.h"
 #include "commands/TableClearCmd.h"
 #include "commands/TableDeleteColsCmd.h"
 #include "commands/TableDeleteRowsCmd.h"
@@ -213,6 +216,26 @@ TEST(TableCommandsTest, EachCommandUndoesAndRedoesExactly)
              EXPECT_EQ(f.Text(1, 0), CString(u"B1"));
          },
          [](TableFixture& f) { f.Table().GetCell(0, 0)->SetText(CString(u"1.5")); }},
+        // The size reaches the paragraph end of a filled cell as of an empty
+        // one, so text sits alike in both: the end is as tall as its size.
+        {"text size on a filled and an empty cell",
+         [](TableFixture&) {
+             return new TableCellApplyGlyphDeltaCmd(Story::Delta(Story::GlyphInt::Size, 6000), Table::CRange(0, 3, 2, 4));
+         },
+         {0, 3, 2, 4},
+         [](const TableFixture& f) {
+             for (int x = 0; x < 2; ++x) {
+                 const Story::CStory& story = *f.Table().GetCell(x, 3)->GetStory();
+                 const Story::CParagraph& last = *story.GetParagraph(story.GetParagraphCount() - 1);
+                 for (const auto& state : last)
+                     EXPECT_EQ(state.GetAtts()->Get(Story::GlyphInt::Size), 6000) << "cell " << x;
+             }
+             EXPECT_EQ(f.Text(0, 3), CString(u"A4"));
+         },
+         [](TableFixture& f) {
+             f.Table().GetCell(1, 3)->SetText(CString());
+             f.object->Recompose();
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

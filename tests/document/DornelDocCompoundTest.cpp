@@ -631,6 +631,17 @@ QByteArray ContentsUpToModel(const CObject* model)
     return file.Detach();
 }
 
+// A contents archive that begins with a schema newer than any this
+// program reads.
+QByteArray ContentsOfANewerSchema()
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar << LONG(55);
+    ar.Close();
+    return file.Detach();
+}
+
 QByteArray WithStream(const QByteArray& file, const char16_t* stream, const QByteArray* bytes)
 {
     std::unique_ptr<VCFFStorage> storage = VCFFStorage::FromBytes(file);
@@ -675,13 +686,7 @@ TEST(DornelDocCompound, BadFilesAreRefusedWithTheirMessage)
     UnregisteredModel unregistered;
     const QByteArray unknownClass = ContentsUpToModel(&unregistered);
     const QByteArray noModel = ContentsUpToModel(nullptr);
-    const QByteArray newerSchema = [] {
-        CMemFile file;
-        CArchive ar(&file, CArchive::store);
-        ar << LONG(55);
-        ar.Close();
-        return file.Detach();
-    }();
+    const QByteArray newerSchema = ContentsOfANewerSchema();
     const QByteArray garbageContents(400, '\x7F');
     const QByteArray cut1 = contents.left(3), cut2 = contents.left(contents.size() / 3),
                      cut3 = contents.left(contents.size() - 1);
@@ -717,6 +722,72 @@ TEST(DornelDocCompound, BadFilesAreRefusedWithTheirMessage)
         EXPECT_EQ(prompts.shown, std::vector<UINT>{c.message}) << c.name;
     }
     EXPECT_EQ(DocumentDump::DumpDocument(fixture.GetDocument()), untouched);
+}
+
+// The text-only read of a file's "contents": it stops after the stories,
+// so a stream the full read refuses for what follows still gives its text
+// (none: this form keeps no text), and it refuses what comes before as the
+// full read does, with the same cause.
+TEST(DornelDocCompound, ATextOnlyReadStopsAfterTheStories)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("site.tzd"));
+    CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+    DocumentFixture fixture;
+    fixture.GetDocument().SetDocModel(std::make_unique<DocModelMultiple>());
+    ASSERT_TRUE(fixture.GetDocument().SaveToNewCompoundFile(path));
+    std::unique_ptr<VCFFStorage> storage = VCFFStorage::OpenFile(path);
+    ASSERT_TRUE(storage);
+    const QByteArray contents = storage->GetStreamData(u"contents");
+    DocModelMultiple model;
+    // Up to the model, then the empty colour table and stories, and no more.
+    QByteArray upToStories = ContentsUpToModel(&model);
+    {
+        CMemFile file;
+        CArchive ar(&file, CArchive::store);
+        ar << LONG(0) << LONG(0);
+        ar.Close();
+        upToStories += file.Detach();
+    }
+    const QByteArray newerSchema = ContentsOfANewerSchema();
+    constexpr int kRead = -1;
+    const struct
+    {
+        const char* name;
+        QByteArray contents;
+        int cause;
+    } cases[] = {
+        {"a saved site", contents, kRead},
+        {"nothing after the stories", upToStories, kRead},
+        {"no page model", ContentsUpToModel(nullptr), CArchiveException::badClass},
+        {"cut before the stories", upToStories.left(upToStories.size() - 4), CArchiveException::endOfFile},
+        {"newer schema", newerSchema, CArchiveException::badSchema},
+    };
+    for (const auto& c : cases) {
+        DornelDoc document;
+        document.SetQuiet(true);
+        CMemFile file(c.contents);
+        CArchive ar(&file, CArchive::load, &document);
+        int cause = kRead;
+        try {
+            document.LoadTextOnly(ar);
+        } catch (const CArchiveException& e) {
+            cause = e.m_cause;
+        }
+        ar.Abort();
+        EXPECT_EQ(cause, c.cause) << c.name;
+        if (cause != kRead)
+            continue;
+        EXPECT_TRUE(dynamic_cast<DocModelMultiple*>(document.GetDocModel())) << c.name << ": the page model is read";
+        CString text;
+        EXPECT_TRUE(document.GetAllStoryText(text));
+        EXPECT_TRUE(text.IsEmpty()) << c.name;
+    }
+    // The full read of the stream cut after the stories is refused.
+    const QString cut = dir.File(QStringLiteral("cut.tzd"));
+    WriteAll(cut, WithStream(ReadAll(path), u"contents", &upToStories));
+    RecordedMessages prompts;
+    EXPECT_FALSE(DornelDoc::LoadCompoundFile(cut));
 }
 
 TEST(DornelDocCompound, StorageFileTest)

@@ -155,6 +155,14 @@ bool RoadProgram::Keys(const QString& window, const QStringList& keys)
     return RunAndSettle(arguments);
 }
 
+bool RoadProgram::KeysKeepingLocks(const QString& window, const QStringList& keys)
+{
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    QStringList arguments{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("600")};
+    arguments << keys;
+    return RunAndSettle(arguments);
+}
+
 bool RoadProgram::Type(const QString& window, const QString& text)
 {
     Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});

@@ -58,6 +58,9 @@ public:
     bool WaitForWindowGone(const QString& pattern, int milliseconds = 10000);
     // Focuses the window and presses the keys ("ctrl+o", "alt+f", "Return").
     bool Keys(const QString& window, const QStringList& keys);
+    // The same with the keyboard's locks left as they are: Caps Lock on
+    // stays on while the keys are pressed.
+    bool KeysKeepingLocks(const QString& window, const QStringList& keys);
     // Types the text into the focused window.
     bool Type(const QString& window, const QString& text);
     // Types the text, then presses the keys, where the keyboard focus is

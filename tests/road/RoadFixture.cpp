@@ -554,3 +554,14 @@ bool WriteSiteWithManyLinkedPages(const QString& path, int pages)
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }
+
+QString StoryTextOfSite(const QString& path)
+{
+    DornelDoc document;
+    document.SetQuiet(true);
+    if (!document.OnOpenDocument(CString(path)))
+        return QString();
+    CString text;
+    document.GetAllStoryText(text);
+    return text.ToQString();
+}

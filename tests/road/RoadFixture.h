@@ -83,3 +83,7 @@ bool WriteSiteWithHotSpotAndEllipse(const QString& path);
 // spot linked to "http://example.org/link-NNN", numbered from the last
 // page: the first page's link is the highest, the last page's "link-001".
 bool WriteSiteWithManyLinkedPages(const QString& path, int pages);
+
+// Every story's text of a saved site, stories parted by form feeds; empty
+// when the file does not open.
+QString StoryTextOfSite(const QString& path);

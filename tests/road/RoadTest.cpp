@@ -3942,6 +3942,29 @@ void RulerTabDragStep(RoadProgram& program, const QString& window, const QRect& 
     SettledView(program);
 }
 
+// The program on a site of its own whose first page holds the frame of
+// tabbed text (WriteSiteWithTabbedText), its view grabbed once.
+struct TabbedSiteRun
+{
+    TabbedSiteRun(const RoadDisplay& display, TempDir& dir)
+        : fixture(dir.File(QStringLiteral("given/tabbed.tsy"))), program(display, dir.File(QStringLiteral("home")))
+    {
+    }
+    QString fixture;
+    RoadProgram program;
+    QString window;
+};
+
+void StartOnTabbedSite(TabbedSiteRun& run)
+{
+    QDir().mkpath(QFileInfo(run.fixture).path());
+    ASSERT_TRUE(WriteSiteWithTabbedText(run.fixture));
+    ASSERT_TRUE(run.program.Start({run.fixture}));
+    run.window = run.program.WaitForWindow(QStringLiteral("tabbed"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(run.window.isEmpty()) << run.program.GetErrors().toStdString();
+    run.program.GrabView();
+}
+
 // Text typed into a frame, a tab stop dragged on the ruler and undone; then
 // a word linked to a page through Insert > Hyperlink and published.
 TEST(Road, ARulerTabDragIsUndoneAndALinkedWordIsPublished)
@@ -3949,14 +3972,12 @@ TEST(Road, ARulerTabDragIsUndoneAndALinkedWordIsPublished)
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
     TempDir dir;
-    const QString fixture = dir.File(QStringLiteral("given/tabbed.tsy"));
-    QDir().mkpath(QFileInfo(fixture).path());
-    ASSERT_TRUE(WriteSiteWithTabbedText(fixture));
-    RoadProgram program(display, dir.File(QStringLiteral("home")));
-    ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("tabbed"), RoadProgram::kStartMilliseconds);
-    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
-    program.GrabView();
+    TabbedSiteRun run(display, dir);
+    StartOnTabbedSite(run);
+    if (HasFatalFailure())
+        return;
+    RoadProgram& program = run.program;
+    const QString& window = run.window;
     QRect text;
     TypeIntoTabbedFrameStep(program, window, text);
     if (HasFatalFailure())
@@ -3979,6 +4000,44 @@ TEST(Road, ARulerTabDragIsUndoneAndALinkedWordIsPublished)
     if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
         ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+}
+
+// Typed with Caps Lock on by mistake: "hELLO" and a space become "Hello "
+// and Caps Lock goes off, so the next letter comes small. Exit saves the
+// site, whose text then holds the corrected word.
+TEST(Road, AWordTypedWithCapsLockOnIsCorrectedAndCapsLockGoesOff)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    TabbedSiteRun run(display, dir);
+    StartOnTabbedSite(run);
+    if (HasFatalFailure())
+        return;
+    RoadProgram& program = run.program;
+    const QString& window = run.window;
+    const QImage before = SettledView(program);
+    const QRect text = DarkBox(PageArea(before)).translated(kRulers, kRulers);
+    ASSERT_FALSE(text.isEmpty()) << "the view shows the frame's text";
+    const int line = text.height() / 3;
+    ASSERT_TRUE(program.ClickInView(QPoint(text.right() - 1, text.bottom() - line / 2)));
+    SettledView(program);
+    // Shift with Caps Lock on gives the small letter.
+    ASSERT_TRUE(program.KeysKeepingLocks(window, {QStringLiteral("Caps_Lock"), QStringLiteral("space"),
+                                                  QStringLiteral("shift+h"), QStringLiteral("e"), QStringLiteral("l"),
+                                                  QStringLiteral("l"), QStringLiteral("o"), QStringLiteral("space"),
+                                                  QStringLiteral("x")}));
+    Keep(SettledView(program), QStringLiteral("caps-lock-corrected"));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 10000);
+    ASSERT_FALSE(question.isEmpty()) << "Exit asks whether to save the typed text\n"
+                                     << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+y")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+    const QString saved = StoryTextOfSite(run.fixture);
+    EXPECT_TRUE(saved.contains(QStringLiteral("morning Hello x"))) << saved.toStdString();
+    EXPECT_FALSE(saved.contains(QStringLiteral("hELLO"))) << saved.toStdString();
 }
 
 // Edit > Delete Page on the second page asks in "Delete Page"; Yes takes the
@@ -4752,6 +4811,13 @@ void SavedSitePageStep(RoadProgram& program, const QString& window)
     EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Startup Wizard$"))) << "the wizard hides meanwhile";
     program.Settle(1000);
     program.GrabView();
+    // The folder tree's top row is the computer, a folder without a path:
+    // choosing it leaves the page as it is.
+    const QRect folders = program.ControlRect(24581);
+    ASSERT_FALSE(folders.isEmpty()) << "the Folders tab shows the folder tree";
+    ASSERT_TRUE(program.Click(folders.topLeft() + QPoint(40, 9)));
+    program.Settle(500);
+    EXPECT_FALSE(program.WaitForWindow(QStringLiteral("^Open Saved "), 2000).isEmpty()) << "the page stays";
     const QRect tabs = program.ControlRect(27004);
     ASSERT_FALSE(tabs.isEmpty()) << "the Folders and History tabs";
     // The two tabs share the bar: History is its right half.

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "tools/XorFromCoverage.h"
+#include "platform/ui/XorFromCoverage.h"
 
 namespace {
 

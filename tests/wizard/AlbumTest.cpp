@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/common/VCCompressionArchive.h"
@@ -21,6 +23,7 @@
 #include "wizard/DornelAlbumContent.h"
 #include "wizard/DornelAlbumFactory.h"
 #include "wizard/DornelAlbumItem.h"
+#include "wizard/OpenSitePreviewPopulator.h"
 
 using VorelUiGdi::Album::AlbumContentHelper;
 using VorelUiGdi::Album::AlbumWnd;
@@ -68,6 +71,24 @@ void WriteText(const QString& path)
 
 // An album over the program's factory, with items of these names and
 // sizes (in bytes), pages and ages (days before now).
+// A red 40 by 30 package preview, a blue 20 by 60 compound file with seven
+// pages, and a text file of the given name.
+struct DocumentFiles
+{
+    explicit DocumentFiles(const char* textName)
+        : package(dir.File(QStringLiteral("site.tsy"))), storage(dir.File(QStringLiteral("older.dnb"))),
+          text(dir.File(QString::fromLatin1(textName)))
+    {
+        WritePackage(package, Picture(40, 30, Qt::red));
+        WriteStorage(storage, Picture(20, 60, Qt::blue));
+        WriteText(text);
+    }
+    TempDir dir;
+    QString package;
+    QString storage;
+    QString text;
+};
+
 struct AlbumRow
 {
     const char* name;
@@ -108,13 +129,11 @@ QStringList Order(const AlbumWnd& album)
 // kind has none, and a path that is no file shows the desktop's icon.
 TEST(DornelAlbumItem, ThePreviewComesFromTheFirstPlaceThatHasOne)
 {
-    TempDir dir;
-    const QString package = dir.File(QStringLiteral("site.tsy"));
-    const QString storage = dir.File(QStringLiteral("older.dnb"));
-    const QString text = dir.File(QStringLiteral("notes.txt"));
-    WritePackage(package, Picture(40, 30, Qt::red));
-    WriteStorage(storage, Picture(20, 60, Qt::blue));
-    WriteText(text);
+    const DocumentFiles files("notes.txt");
+    const TempDir& dir = files.dir;
+    const QString& package = files.package;
+    const QString& storage = files.storage;
+    const QString& text = files.text;
 
     const struct
     {
@@ -261,6 +280,72 @@ TEST(AlbumWnd, SortsByEachKeyAndKeepsTheChoice)
     album.DeleteAll();
     EXPECT_EQ(album.GetItemCount(), 0);
     EXPECT_EQ(album.GetSelection().GetSingle(), nullptr);
+}
+
+// Each preview that comes in sorts the album again. While the order stays,
+// the list stays where the user scrolled it, away from the chosen site;
+// a preview that moves an item still keeps the choice in sight.
+TEST(AlbumWnd, APreviewThatLeavesTheOrderLeavesTheListWhereItStood)
+{
+    AlbumWnd album(Kernel::CPtr<VorelUiGdi::Album::AlbumFactory>(new DornelAlbumFactory(1000)));
+    album.resize(300, 200);
+    album.show();
+    std::vector<AlbumRow> rows;
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i)
+        names.push_back("site" + std::to_string(100 + i));
+    for (const std::string& name : names)
+        rows.push_back({name.c_str(), 100, 1, 1, "tsy"});
+    Fill(album, rows);
+    album.SetSort(AlbumWnd::SortPages);
+    album.Sort();
+    album.SelectItem(0);
+    QScrollBar& bar = *album.verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 0) << "forty sites do not fit";
+    bar.setValue(bar.maximum());
+    int resets = 0;
+    QObject::connect(album.model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+
+    album.Sort();
+    EXPECT_EQ(bar.value(), bar.maximum());
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(album.GetSelection().GetSingle(), album.GetItem(0));
+
+    // The last site turns out to have no pages: it comes first, the choice
+    // moves with its item and is shown.
+    VorelUiGdi::Album::AlbumItem* chosen = album.GetItem(0);
+    dynamic_cast<DornelAlbumItem*>(album.GetItem(39))->Details().pages = 0;
+    album.Sort();
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(album.GetItem(0)->GetName(), QStringLiteral("site139"));
+    EXPECT_EQ(album.GetSelection().GetSingle(), chosen);
+    EXPECT_LT(bar.value(), bar.maximum());
+}
+
+// The saved-site page reads each file's preview by its kind: a package's,
+// a compound file's, and none for any other file.
+TEST(OpenSitePreviewPopulatorTest, EachKindOfFileGivesItsOwnPreview)
+{
+    const DocumentFiles files("notes.tsy");
+    const struct
+    {
+        const char* label;
+        QString path;
+        QSize size;
+        int pages;
+    } rows[] = {
+        {"package", files.package, QSize(40, 30), 0},
+        {"compound file", files.storage, QSize(20, 60), 7},
+        {"a text named as a site", files.text, QSize(0, 0), 0},
+        {"no file", files.dir.File(QStringLiteral("gone.tsy")), QSize(0, 0), 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const OpenSitePreview preview = OpenSitePreviewPopulator::Load(row.path);
+        EXPECT_EQ(preview.path, row.path);
+        EXPECT_EQ(preview.picture.size(), row.size);
+        EXPECT_EQ(preview.pages, row.pages);
+    }
 }
 
 // Thumbnails show the name; the detail levels the six labelled values. The

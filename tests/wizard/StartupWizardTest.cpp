@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "model/GoldenImage.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/ui/DialogService.h"
@@ -76,6 +77,19 @@ TEST(StartupWizardTest, ThePageIsLaidOutAsDrawn)
     EXPECT_EQ(wizard.GetProfileCombo()->pos(), QPoint(518, 468));
     // At rest the middle frame shows.
     EXPECT_EQ(wizard.GetButton(26821)->GetFrameIndex(), 1);
+}
+
+// The whole window as it is drawn at rest: background, the five buttons'
+// middle frames, close button, profile list and toggle.
+TEST(StartupWizardTest, TheWindowAtRestMatchesItsPicture)
+{
+    WizardRegistries registries(true);
+    WizardTestHost host;
+    StartupWizardWeb wizard(host);
+    ASSERT_TRUE(wizard.InitDialog());
+    const QImage shot = wizard.grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(664, 491));
+    ExpectMatchesGolden(shot, "wizard/startup-wizard-at-rest.png");
 }
 
 // Profiles by title, sorted, after the current and the default layout.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -7,8 +9,15 @@
 
 #include "document/DornelDoc.h"
 #include "document/templates/DocumentSpreadPreviewDraw.h"
+#include "model/ColourScheme.h"
+#include "model/GoldenImage.h"
+#include "model/settings/WebBackgroundImageInfo.h"
 #include "model/Spread.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "support/TempDir.h"
 #include "wizard/DocTemplateSpreadCell.h"
 #include "ShippedTemplatePath.h"
 
@@ -91,6 +100,8 @@ TEST(TemplateSpreadThumbnails, ASpreadIsDrawnWithItsShadowAndMasters)
     EXPECT_EQ(full.pixelColor(0, 0).alpha(), 0) << "nothing is drawn outside the page and its shadow";
     const QImage pageOnly = DrawFirstPage(*document, false);
     EXPECT_NE(full, pageOnly) << "the master page's header, logo and links are drawn only with backgrounds";
+    ExpectMatchesGolden(full, "wizard/harbour-home-thumbnail.png");
+    ExpectMatchesGolden(pageOnly, "wizard/harbour-home-thumbnail-without-backgrounds.png");
 }
 
 TEST(TemplateSpreadThumbnails, ACellTicksAndDrawsItsPictureWhenAsked)
@@ -112,6 +123,9 @@ TEST(TemplateSpreadThumbnails, ACellTicksAndDrawsItsPictureWhenAsked)
             cell.Draw(painter, QRect(0, 0, 180, 180), false);
         }
         EXPECT_EQ(cell.HasPicture(), onDemand) << "drawing renders only on demand";
+        // Ticked again by the second click: the placeholder until the
+        // picture is in, the ticked box and the name.
+        ExpectMatchesGolden(canvas, "wizard/garden-home-cell-placeholder.png");
         EXPECT_EQ(owner.told.size(), onDemand ? 1u : 0u);
         if (!onDemand) {
             cell.StartRender();
@@ -120,6 +134,12 @@ TEST(TemplateSpreadThumbnails, ACellTicksAndDrawsItsPictureWhenAsked)
         }
         EXPECT_EQ(owner.told.front(), &cell);
         EXPECT_EQ(cell.GetPicture().size(), QSize(400, 400));
+        canvas.fill(Qt::white);
+        {
+            QPainter painter(&canvas);
+            cell.Draw(painter, QRect(0, 0, 180, 180), false);
+        }
+        ExpectMatchesGolden(canvas, "wizard/garden-home-cell.png");
         EXPECT_FALSE(cell.NeedsRender());
         cell.SetDrawBackgrounds(false);
         EXPECT_TRUE(cell.NeedsRender()) << "another choice of backgrounds makes the picture stale";
@@ -136,4 +156,60 @@ TEST(TemplateSpreadThumbnails, TheTickRowIsCentredUnlessTheNameIsTooLong)
     EXPECT_EQ(centred.left(), cell.left() + (180 - (13 + 8 + 60)) / 2);
     EXPECT_EQ(centred.bottom(), cell.bottom() - 8 - 8 + 4);
     EXPECT_EQ(DocTemplateSpreadCell::GetTickRect(cell, 400, 13).left(), cell.left() + 8);
+}
+
+// A site's background picture whose file has moved is found again under its
+// own name in the installation's web images folder; when it is not there,
+// the page is drawn without it.
+TEST(TemplateSpreadThumbnails, AMovedBackgroundPictureIsFoundInTheWebImagesFolder)
+{
+    TempDir dir;
+    for (const char* folder : {"old", "images", "elsewhere"})
+        ASSERT_TRUE(QDir().mkpath(dir.File(QString::fromLatin1(folder))));
+    // The installation's registry names the web images folder.
+    VCRegistry install(0);
+    install.Set(CString(u"Directories"), CString(u"WebImagesDir"), CString(dir.File(QStringLiteral("images"))));
+    QFile installFile(dir.File(QStringLiteral("install.txt")));
+    ASSERT_TRUE(installFile.open(QIODevice::WriteOnly));
+    installFile.write(install.WriteText());
+    installFile.close();
+    const struct
+    {
+        const char* what;
+        const char* movedTo;
+        bool drawn;
+    } rows[] = {
+        {"moved into the web images folder", "images", true},
+        {"moved somewhere else", "elsewhere", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::unique_ptr<DornelDoc> document = OpenShipped("harbour.tsy");
+        ASSERT_NE(document, nullptr);
+        ColourScheme* scheme = document->GetColourScheme();
+        ASSERT_NE(scheme, nullptr);
+        const QString old = dir.File(QStringLiteral("old/paper.png"));
+        QImage red(16, 16, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(old, "PNG"));
+        auto* picture = new VorelGDI::BitmapResource;
+        ASSERT_TRUE(picture->Create(CString(old), false, nullptr));
+        scheme->SetPictureBackground(picture);
+        scheme->SetTransparentPageBackground(true);
+        scheme->GetPictureBackgroundInfo().SetRepeat(WebBackgroundImageInfo::RepeatXY);
+        // As in a site opened again: the picture is read from its file when drawn.
+        ASSERT_TRUE(picture->ReleaseMemory());
+        const QString moved = dir.File(QString::fromLatin1(row.movedTo) + QStringLiteral("/paper.png"));
+        ASSERT_TRUE(QFile::rename(old, moved));
+        VCAppRegistry::Instance()->SetFiles(dir.File(QStringLiteral("user.txt")), installFile.fileName());
+        const QImage drawn = DrawFirstPage(*document, true);
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+        int redPixels = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixel(x, y) == qRgb(255, 0, 0))
+                    ++redPixels;
+        EXPECT_EQ(redPixels > 1000, row.drawn) << redPixels << " red pixels";
+        QFile::remove(moved);
+    }
 }

@@ -1058,7 +1058,7 @@ void DornelView::DrawActive(QPainter& painter, const QRegion& painted)
     rc.Update(m_renderer, true, false);
     const QRect box = painted.boundingRect();
     rc.SetDeviceClipRect(FromQRect(box));
-    Kernel::CPtr<VorelGDI::CMemoryBitmap> patch;
+    VorelGDI::CMemoryBitmap* patch = nullptr;
     if (VorelGDI::CLtBitmap* bitmap = rc.GetBitmap()) {
         for (const QRect& part : painted) {
             const CRect rect = FromQRect(part);
@@ -1075,7 +1075,11 @@ void DornelView::DrawActive(QPainter& painter, const QRegion& painted)
         clip.IntersectRect(FromQRect(box), CRect(0, 0, bitmap->GetWidth(), bitmap->GetHeight()));
         Tool* tool = GetCurrentTool();
         if (tool && !clip.IsRectEmpty()) {
-            patch = new VorelGDI::CMemoryBitmap(bitmap->GetImage(), clip);
+            // Paints run one at a time on this thread, so every view's paint
+            // keeps its copy in the same memory, made once.
+            static VorelGDI::CMemoryBitmap s_toolPatch;
+            s_toolPatch.Take(bitmap->GetImage(), clip);
+            patch = &s_toolPatch;
             const bool mapMode = rc.GetMapMode();
             rc.SetMapMode(false);
             rc.PushClipArea(clip);

@@ -12,6 +12,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CMemoryBitmap.h"
 #include "platform/gdi/render/CRenderSplit.h"
 #include "platform/gdi/render/CRenderer.h"
 #include "platform/gdi/render/CScreenRC.h"
@@ -108,10 +109,10 @@ bool DragBackdrop::DrawOver(DornelView& view, VorelGDI::CRenderContextStack& con
     if (box.IsRectEmpty())
         return true;
     context.EndPainting();
-    {
+    const QRect area = QRect(box.left, box.top, box.Width(), box.Height()) & image.rect();
+    if (!VorelGDI::CMemoryBitmap::CopyPixels(m_image, area, image, area.topLeft())) {
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        const QRect area(box.left, box.top, box.Width(), box.Height());
         painter.drawImage(area.topLeft(), m_image, area);
     }
     VorelGDI::CRenderSplit split(context, m_pObject, m_pParent, VorelGDI::CRenderSplit::Part::FromObject);

@@ -34,9 +34,8 @@ constexpr UINT IDS_SPELLING_ERROR = 4773;
 constexpr int kMaxSuggestions = 10;
 constexpr int kSameLetterRun = 5;
 
-bool HasSameLetterRun(const CString& word)
+bool HasSameLetterRun(QStringView text)
 {
-    const QString text = word.ToQString();
     int run = 1;
     for (qsizetype i = 1; i < text.size(); ++i) {
         run = text[i] == text[i - 1] ? run + 1 : 1;
@@ -77,13 +76,15 @@ SpellChecker::~SpellChecker() = default;
 
 // ---- the word model
 
-char32_t SpellChecker::ClassOf(const CLogGlyphState& state) const
+char32_t SpellChecker::ClassOfOther(const CLogGlyphState& state) const
 {
     const CGlyph* glyph = state.GetGlyph();
     if (!glyph || glyph->IsEop())
         return kSeparator;
     if (glyph->IsChar()) {
         const char32_t c = glyph->Get();
+        if (c < 0x80)
+            return c == kApostrophe || c == kFullStop ? c : kSeparator;
         switch (c) {
         case 0x27:
         case 0x92:
@@ -111,33 +112,54 @@ char32_t SpellChecker::ClassOf(const CLogGlyphState& state) const
     return kSeparator;
 }
 
+const SpellChecker::FormatFacts& SpellChecker::FactsOf(const CGlyphAtts* atts) const
+{
+    if (m_facts.atts.get() != atts) {
+        m_facts.atts = Kernel::CPtr<const CGlyphAtts>(atts);
+        const auto* link = dynamic_cast<const CHyperLinkAtt*>(atts->Get(GlyphAtt::HyperLink));
+        m_facts.isLink = link && !link->IsNone();
+        m_facts.language = atts->GetLanguageCode();
+    }
+    return m_facts;
+}
+
 bool SpellChecker::IsIgnoredLink(const CLogGlyphState& state) const
 {
     if (!m_options->GetIgnoreLinks() || !state.GetAtts())
         return false;
-    const auto* link = dynamic_cast<const CHyperLinkAtt*>(state.GetAtts()->Get(GlyphAtt::HyperLink));
-    return link && !link->IsNone();
+    return FactsOf(state.GetAtts()).isLink;
 }
 
-CString SpellChecker::GetWordText(const CLogRange& range) const
+void SpellChecker::AppendWordText(const CLogRange& range, WordBuffer& text) const
 {
-    QString text;
     const CLogPos& from = range.GetFrom();
     const CLogPos& to = range.GetTo();
     CStory* story = from.GetStory();
     if (!story || range.IsEmpty())
-        return CString();
+        return;
     for (int p = from.GetIPara(); p <= to.GetIPara(); ++p) {
         const CParagraph& paragraph = *story->GetParagraph(p);
         const int first = p == from.GetIPara() ? from.GetIGlyph() : 0;
         const int last = p == to.GetIPara() ? to.GetIGlyph() : paragraph.size();
         for (int i = first; i < last; ++i) {
             const char32_t code = ClassOf(paragraph[i]);
-            if (code != kSkip)
-                text += QString::fromUcs4(&code, 1);
+            if (code == kSkip)
+                continue;
+            if (QChar::requiresSurrogates(code)) {
+                text.append(QChar::highSurrogate(code));
+                text.append(QChar::lowSurrogate(code));
+            } else {
+                text.append(char16_t(code));
+            }
         }
     }
-    return CString(text);
+}
+
+CString SpellChecker::GetWordText(const CLogRange& range) const
+{
+    WordBuffer text;
+    AppendWordText(range, text);
+    return CString(QString(reinterpret_cast<const QChar*>(text.constData()), text.size()));
 }
 
 CLogRange SpellChecker::GetWordRange(const CLogPos& position)
@@ -168,28 +190,42 @@ CLogPos SpellChecker::SkipToWordStart(const CLogPos& position, const CLogPos& en
     CLogPos at = position;
     while (at < end) {
         const CParagraph* paragraph = at.GetParagraph();
-        if (!paragraph || at.GetIGlyph() >= paragraph->size()) {
-            at = end;
-            break;
+        if (!paragraph || at.GetIGlyph() >= paragraph->size())
+            return end;
+        // Along the paragraph up to where the search ends.
+        const int size = paragraph->size();
+        const int stop = end.GetIPara() == at.GetIPara() ? std::min(end.GetIGlyph(), size) : size;
+        int i = at.GetIGlyph();
+        while (i < stop) {
+            const CLogGlyphState& state = (*paragraph)[i];
+            if (IsIgnoredLink(state)) {
+                i = paragraph->GetRunEnd(i);
+                continue;
+            }
+            const char32_t code = ClassOf(state);
+            if (code != kSeparator && code != kFullStop)
+                return CLogPos(at.GetStory(), at.GetIPara(), i);
+            ++i;
         }
-        const CLogGlyphState& state = (*paragraph)[at.GetIGlyph()];
-        if (IsIgnoredLink(state)) {
-            const int runEnd = paragraph->GetRunEnd(at.GetIGlyph());
-            at = CLogPos(at.GetStory(), at.GetIPara(), runEnd - 1);
-            at = Next(at);
-            continue;
-        }
-        const char32_t code = ClassOf(state);
-        if (code != kSeparator && code != kFullStop)
-            return at;
-        at = Next(at);
+        if (i < size)
+            return end;
+        at = Next(CLogPos(at.GetStory(), at.GetIPara(), size - 1));
     }
     return end;
 }
 
 bool SpellChecker::IsCorrect(const CLogRange& range)
 {
-    return IsWordCorrect(GetWordText(range), GetLanguage(range));
+    WordBuffer text;
+    AppendWordText(range, text);
+    int language = 0;
+    if (!range.IsEmpty()) {
+        const CParagraph* paragraph = range.GetFrom().GetParagraph();
+        const int at = range.GetFrom().GetIGlyph();
+        if (const CGlyphAtts* atts = paragraph && at < paragraph->size() ? (*paragraph)[at].GetAtts() : nullptr)
+            language = FactsOf(atts).language;
+    }
+    return IsWordCorrect(QStringView(text.constData(), text.size()), language);
 }
 
 bool SpellChecker::GetTypingPosition(const CStory* story, CLogPos& position) const
@@ -228,17 +264,22 @@ int SpellChecker::GetLanguage(const CLogRange& range)
 
 bool SpellChecker::IsWordCorrect(const CString& word, int language)
 {
-    if (word.GetLength() < 2 || HasSameLetterRun(word))
+    return IsWordCorrect(QStringView(word.ToQString()), language);
+}
+
+bool SpellChecker::IsWordCorrect(QStringView word, int language)
+{
+    if (word.size() < 2 || HasSameLetterRun(word))
         return true;
-    if (std::find(m_ignoreList.begin(), m_ignoreList.end(), word) != m_ignoreList.end())
+    if (!m_ignoreList.empty() &&
+        std::find(m_ignoreList.begin(), m_ignoreList.end(), CString(word.toString())) != m_ignoreList.end())
         return true;
     SpellSession* session = GetSession(language);
     if (!session || session->CheckWord(word))
         return true;
-    const QString text = word.ToQString();
-    if (text.endsWith(QLatin1Char('.')) && IsWordCorrect(CString(text.left(text.size() - 1)), language))
+    if (word.endsWith(QLatin1Char('.')) && IsWordCorrect(word.chopped(1), language))
         return true;
-    if (text.endsWith(QLatin1String(".'")) && IsWordCorrect(CString(text.left(text.size() - 2)), language))
+    if (word.endsWith(QLatin1String(".'")) && IsWordCorrect(word.chopped(2), language))
         return true;
     return false;
 }

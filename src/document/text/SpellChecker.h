@@ -1,12 +1,19 @@
 #pragma once
 
+#include <QStringView>
+#include <QVarLengthArray>
+
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/common/VCFileName.h"
+#include "platform/kernel/CPtr.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CString.h"
+#include "platform/story/glyphs/CGlyphChar.h"
 #include "platform/story/text/CAnchorPos.h"
+#include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CSpell.h"
 
 class DornelDoc;
@@ -15,7 +22,7 @@ class ProofReaderError;
 class SpellCheckerOptions;
 class SpellSession;
 namespace Story {
-class CLogGlyphState;
+class CGlyphAtts;
 class CParagraph;
 class CSelection;
 class CStory;
@@ -76,7 +83,16 @@ public:
     const std::vector<CString>& GetIgnoreList() const { return m_ignoreList; }
 
     // The word model, shared with the dialogs.
-    char32_t ClassOf(const Story::CLogGlyphState& state) const;
+    char32_t ClassOf(const Story::CLogGlyphState& state) const
+    {
+        // Most text is characters, and most of those ASCII letters and
+        // digits, which need no table.
+        if (const Story::CGlyph* glyph = state.GetGlyph(); glyph && typeid(*glyph) == typeid(Story::CGlyphChar))
+            if (const char32_t c = static_cast<const Story::CGlyphChar*>(glyph)->Story::CGlyphChar::Get();
+                (c | 0x20) - U'a' < 26 || c - U'0' < 10)
+                return c;
+        return ClassOfOther(state);
+    }
     bool IsIgnoredLink(const Story::CLogGlyphState& state) const;
     CString GetWordText(const Story::CLogRange& range) const;
 
@@ -91,6 +107,22 @@ public:
     SpellSession* GetSession(int language);
 
 private:
+    // What the word walk asks of a run's formatting, kept for the last
+    // formatting asked about: the words of a run share it. The reference
+    // held keeps its address from naming other formatting.
+    struct FormatFacts
+    {
+        Kernel::CPtr<const Story::CGlyphAtts> atts;
+        bool isLink = false;
+        int language = 0;
+    };
+    const FormatFacts& FactsOf(const Story::CGlyphAtts* atts) const;
+    char32_t ClassOfOther(const Story::CLogGlyphState& state) const;
+    // A word's text without its skipped marks, held on the stack.
+    using WordBuffer = QVarLengthArray<char16_t, 64>;
+    void AppendWordText(const Story::CLogRange& range, WordBuffer& text) const;
+    bool IsWordCorrect(QStringView word, int language);
+
     void ReopenUserDictionaries();
     // Every word of the document's stories equal to the word.
     std::vector<Story::CLogRange> FindWord(DornelDoc* document, const CString& word);
@@ -101,4 +133,5 @@ private:
     std::vector<CString> m_ignoreList;
     std::vector<std::unique_ptr<SpellSession>> m_sessions;
     Story::CAnchorPos m_checkPosition;
+    mutable FormatFacts m_facts;
 };

@@ -15,6 +15,40 @@ namespace {
 constexpr int kMaxSuggestions = 10;
 constexpr int kSuggestBuffer = 1024;
 constexpr int kMaxLexicons = 99;
+
+// The word as UTF-8 with its end, into room for three bytes a unit; a lone
+// surrogate becomes U+FFFD. Words are checked one by one while text is
+// typed and rechecked, so no buffer is allocated for them.
+void EncodeUtf8(QStringView word, char* out)
+{
+    const auto put = [&out](char32_t c) {
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else {
+            *out++ = char(0xF0 | (c >> 18));
+            *out++ = char(0x80 | ((c >> 12) & 0x3F));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    };
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t unit = word[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < word.size() && QChar::isLowSurrogate(word[i + 1].unicode())) {
+            put(QChar::surrogateToUcs4(unit, word[i + 1].unicode()));
+            ++i;
+        } else {
+            put(QChar::isSurrogate(unit) ? char32_t(0xFFFD) : char32_t(unit));
+        }
+    }
+    *out = '\0';
+}
 } // namespace
 
 SpellSession::SpellSession(const LanguageList* languages, int language) : m_nRequested(language)
@@ -62,12 +96,19 @@ void SpellSession::Close()
 
 bool SpellSession::CheckWord(const CString& word) const
 {
+    return CheckWord(QStringView(word.ToQString()));
+}
+
+bool SpellSession::CheckWord(QStringView word) const
+{
     if (m_nSession < 0)
         return true;
-    if (word.GetLength() > kMaxWordLength)
+    if (word.size() > kMaxWordLength)
         return false;
-    const QByteArray utf8 = word.ToQString().toUtf8();
-    const short result = SSCE_CheckWord(m_nSession, utf8.constData(), nullptr, 0);
+    // At most 80 UTF-16 units, each at most three bytes, and the end.
+    std::array<char, kMaxWordLength * 3 + 1> utf8;
+    EncodeUtf8(word, utf8.data());
+    const short result = SSCE_CheckWord(m_nSession, utf8.data(), nullptr, 0);
     return result < 0 || (result & SSCE_MISSPELLED_WORD_RSLT) == 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringView>
+
 #include <vector>
 
 #include "platform/mfc/CString.h"
@@ -30,6 +32,7 @@ public:
     bool HasUserDictionary() const { return m_nUserLex >= 0; }
 
     bool CheckWord(const CString& word) const;
+    bool CheckWord(QStringView word) const;
     // Appends up to maximum suggestions (-1 and anything above 10 is 10).
     void Suggest(std::vector<CString>& out, const CString& word, int maximum) const;
     void ApplyOptions(const SpellCheckerOptions& options);

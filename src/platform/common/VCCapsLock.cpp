@@ -9,6 +9,11 @@ void VCCapsLock::SetReader(Reader* reader)
     g_reader = reader;
 }
 
+VCCapsLock::Reader* VCCapsLock::GetReader()
+{
+    return g_reader;
+}
+
 bool VCCapsLock::IsOn()
 {
     return g_reader && g_reader->IsOn();

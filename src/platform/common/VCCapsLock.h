@@ -17,6 +17,7 @@ public:
 
     // The reader is not owned; null removes it.
     static void SetReader(Reader* reader);
+    static Reader* GetReader();
     static bool IsOn();
     static void Toggle();
 };

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <chrono>
 #include <limits>
 #include <memory>
 
@@ -41,6 +42,11 @@ public:
     void Wait(UINT milliseconds) override
     {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, int(std::max<UINT>(1, milliseconds)));
+    }
+
+    bool TryLockFor(std::timed_mutex& lock, UINT milliseconds) override
+    {
+        return lock.try_lock_for(std::chrono::milliseconds(milliseconds));
     }
 
 private:
@@ -126,4 +132,12 @@ DWORD GetMessageTime()
 void SetMessageTime(DWORD time)
 {
     g_messageTime = time;
+}
+
+bool ScriptedClock::TryLockFor(std::timed_mutex& lock, UINT milliseconds)
+{
+    if (lock.try_lock())
+        return true;
+    Advance(milliseconds);
+    return lock.try_lock();
 }

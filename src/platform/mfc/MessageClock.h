@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 
 #include "platform/mfc/Types.h"
 
@@ -22,6 +23,10 @@ public:
     // Lets queued events run, waiting at most that long for more; a
     // scripted clock runs what is queued and then moves on by that time.
     virtual void Wait(UINT milliseconds) = 0;
+    // Takes the lock, waiting at most that long for another thread to let
+    // it go; false, without the lock, when the time ran out. A scripted
+    // clock moves on by the time instead of waiting.
+    virtual bool TryLockFor(std::timed_mutex& lock, UINT milliseconds) = 0;
 
     // The clock in use (the system's unless a test installed its own).
     static MessageClock& Get();
@@ -41,6 +46,7 @@ public:
     int StartTimer(UINT milliseconds, std::function<void()> fire) override;
     void KillTimer(int timer) override;
     void Wait(UINT milliseconds) override;
+    bool TryLockFor(std::timed_mutex& lock, UINT milliseconds) override;
 
     // Moves the clock on, firing every timer that falls due on the way.
     void Advance(UINT milliseconds);

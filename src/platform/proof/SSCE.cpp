@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <hunspell.hxx>
 
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <variant>
 
 #include "platform/common/AtomicReplace.h"
@@ -111,18 +113,26 @@ bool ReadUserLexicon(const QString& path, UserLexicon& lexicon)
     return true;
 }
 
-bool HasDigit(const QString& word)
+// The option tests read the word as a QString, or, for a word of ASCII
+// letters (nearly every word), as its own bytes, which need no decoding.
+template <typename View>
+bool HasDigit(View word)
 {
-    return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
+    for (qsizetype i = 0; i < word.size(); ++i)
+        if (QChar(word[i]).isDigit())
+            return true;
+    return false;
 }
 
 // Letters only decide case; a word without any has none.
-void CaseOf(const QString& word, bool& firstUpper, int& upper, int& lower)
+template <typename View>
+void CaseOf(View word, bool& firstUpper, int& upper, int& lower)
 {
     firstUpper = false;
     upper = lower = 0;
     bool first = true;
-    for (QChar c : word) {
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c(word[i]);
         if (!c.isLetter())
             continue;
         if (first)
@@ -136,15 +146,18 @@ void CaseOf(const QString& word, bool& firstUpper, int& upper, int& lower)
 }
 
 // A full stop with a letter or digit on each side: "example.com".
-bool LooksLikeDomain(const QString& word)
+template <typename View>
+bool LooksLikeDomain(View word)
 {
     for (qsizetype i = 1; i + 1 < word.size(); ++i)
-        if (word[i] == QLatin1Char('.') && word[i - 1].isLetterOrNumber() && word[i + 1].isLetterOrNumber())
+        if (QChar(word[i]) == QLatin1Char('.') && QChar(word[i - 1]).isLetterOrNumber() &&
+            QChar(word[i + 1]).isLetterOrNumber())
             return true;
     return false;
 }
 
-bool SkippedByOptions(const QString& word, unsigned long options)
+template <typename View>
+bool SkippedByOptions(View word, unsigned long options)
 {
     if ((options & SSCE_IGNORE_NUMERIC_OPT) && HasDigit(word))
         return true;
@@ -164,6 +177,14 @@ bool SkippedByOptions(const QString& word, unsigned long options)
     return false;
 }
 
+bool IsAscii(const char* word, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(word[i]) >= 0x80)
+            return false;
+    return true;
+}
+
 // A user word stands for itself, and a lower-case one also for its
 // capitalised and all-capitals forms, as a dictionary word does.
 bool UserAccepts(const UserLexicon& lexicon, const QString& word)
@@ -179,15 +200,22 @@ bool UserAccepts(const UserLexicon& lexicon, const QString& word)
     return word == capitalised || word == word.toUpper();
 }
 
-bool DictionaryAccepts(Dictionary& dictionary, const QString& word, const char* utf8)
+// A dictionary in another encoding than UTF-8 gets the decoded word
+// encoded in its own.
+template <typename Decoded>
+bool DictionaryAccepts(Dictionary& dictionary, const char* utf8, size_t length, const Decoded& decoded)
 {
-    QByteArray encoded;
-    if (dictionary.encoding->IsUtf8())
-        encoded = QByteArray::fromRawData(utf8, qsizetype(qstrlen(utf8)));
-    else if (!dictionary.encoding->Encode(word, encoded))
-        return false;
+    std::string encoded;
+    if (dictionary.encoding->IsUtf8()) {
+        encoded.assign(utf8, length);
+    } else {
+        QByteArray bytes;
+        if (!dictionary.encoding->Encode(decoded(), bytes))
+            return false;
+        encoded = bytes.toStdString();
+    }
     const std::lock_guard<std::mutex> guard(dictionary.lock);
-    return dictionary.engine->spell(encoded.toStdString());
+    return dictionary.engine->spell(encoded);
 }
 
 } // namespace
@@ -275,30 +303,44 @@ short SSCE_CheckWord(short session, const char* word, char* replacement, long re
     if (replacement && replacementSize > 0)
         replacement[0] = '\0';
     Engine& engine = TheEngine();
-    std::vector<std::shared_ptr<Dictionary>> dictionaries;
+    // The engine keeps every loaded dictionary for the process, so a plain
+    // pointer stays good once the lock is let go.
+    QVarLengthArray<Dictionary*, 4> dictionaries;
     if (!word)
         return SSCE_ERR_BAD_WORD;
-    const QString text = QString::fromUtf8(word);
+    const size_t length = std::strlen(word);
+    const bool ascii = IsAscii(word, length);
+    // Decoded only where something needs the characters.
+    QString text;
+    const auto decoded = [&]() -> const QString& {
+        if (text.isEmpty())
+            text = QString::fromUtf8(word, qsizetype(length));
+        return text;
+    };
     {
         const std::lock_guard<std::mutex> guard(engine.lock);
         Session* s = FindSession(engine, session);
         if (!s)
             return SSCE_ERR_BAD_SESSION;
-        if (text.isEmpty() || SkippedByOptions(text, s->options))
+        if (length == 0)
+            return 0;
+        const bool skipped = ascii ? SkippedByOptions(QLatin1StringView(word, qsizetype(length)), s->options)
+                                   : SkippedByOptions(QStringView(decoded()), s->options);
+        if (skipped || (!ascii && decoded().isEmpty()))
             return 0;
         for (const auto& [id, lexicon] : s->lexicons) {
             if (const auto* user = std::get_if<std::shared_ptr<UserLexicon>>(&lexicon)) {
-                if (UserAccepts(**user, text))
+                if (!(*user)->accepted.isEmpty() && UserAccepts(**user, decoded()))
                     return 0;
             } else {
-                dictionaries.push_back(std::get<std::shared_ptr<Dictionary>>(lexicon));
+                dictionaries.push_back(std::get<std::shared_ptr<Dictionary>>(lexicon).get());
             }
         }
     }
     // Hunspell is asked outside the engine's lock: one slow check does not
     // hold up every other session.
-    for (const auto& dictionary : dictionaries)
-        if (DictionaryAccepts(*dictionary, text, word))
+    for (Dictionary* dictionary : dictionaries)
+        if (DictionaryAccepts(*dictionary, word, length, decoded))
             return 0;
     return SSCE_MISSPELLED_WORD_RSLT;
 }

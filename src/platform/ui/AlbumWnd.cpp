@@ -220,15 +220,17 @@ void AlbumWnd::SetLoD(int level, bool redraw)
 
 void AlbumWnd::Sort()
 {
-    const AlbumSelection selection = GetSelection();
     const int type = m_nSort;
     const bool ascending = m_bAscending;
-    m_pModel->Reset([&] {
-        std::stable_sort(m_items.begin(), m_items.end(),
-                         [type, ascending](const Kernel::CPtr<AlbumItem>& a, const Kernel::CPtr<AlbumItem>& b) {
-                             return ascending ? Before(type, *a, *b) : Before(type, *b, *a);
-                         });
-    });
+    const auto before = [type, ascending](const Kernel::CPtr<AlbumItem>& a, const Kernel::CPtr<AlbumItem>& b) {
+        return ascending ? Before(type, *a, *b) : Before(type, *b, *a);
+    };
+    // Each preview that comes in asks again; an order it leaves as it was
+    // keeps the view as it is.
+    if (std::is_sorted(m_items.begin(), m_items.end(), before))
+        return;
+    const AlbumSelection selection = GetSelection();
+    m_pModel->Reset([&] { std::stable_sort(m_items.begin(), m_items.end(), before); });
     if (AlbumItem* kept = selection.GetSingle()) {
         const QSignalBlocker quiet(selectionModel());
         SelectItem(IndexOf(kept));

@@ -1,5 +1,7 @@
 #include "platform/ui/XorOverlay.h"
 
+#include "platform/ui/XorFromCoverage.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -63,16 +65,27 @@ void XorOverlay::Compose(QPainter& painter) const
 {
     if (m_primitives.empty())
         return;
-    painter.save();
     // Exact pixels: XOR of a blended edge would not come back.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    painter.setBrush(Qt::NoBrush);
-    for (const Primitive& primitive : m_primitives) {
-        painter.setPen(OverlayPen(primitive));
-        painter.drawPath(primitive.path);
+    const auto draw = [](QPainter& on, const Primitive& primitive) {
+        on.setRenderHint(QPainter::Antialiasing, false);
+        on.setBrush(Qt::NoBrush);
+        on.setPen(OverlayPen(primitive));
+        on.drawPath(primitive.path);
+    };
+    for (std::size_t i = 0; i < m_primitives.size(); ++i) {
+        const Primitive& primitive = m_primitives[i];
+        // Qt raster-ops a path pixel by pixel, many times slower than it
+        // draws one.
+        if (primitive.dotted ? XorFromCoverage::Paint(painter, m_boxes[i].toAlignedRect().adjusted(-2, -2, 2, 2),
+                                                      primitive.colour.rgb(),
+                                                      [&](QPainter& on) { draw(on, primitive); })
+                             : XorFromCoverage::PaintStrokes(painter, primitive.path, OverlayPen(primitive)))
+            continue;
+        painter.save();
+        painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+        draw(painter, primitive);
+        painter.restore();
     }
-    painter.restore();
 }
 
 void XorOverlay::RequestUpdate(const Primitive& primitive) const

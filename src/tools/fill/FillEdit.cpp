@@ -16,7 +16,7 @@
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFillGradient.h"
 #include "platform/ui/KeyState.h"
-#include "tools/XorFromCoverage.h"
+#include "platform/ui/XorFromCoverage.h"
 #include "tools/fill/BaseFillTransEditTool.h"
 
 IMPLEMENT_DYNAMIC(FillEdit, CObject)

@@ -5,10 +5,13 @@
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
+#include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
 #include "platform/gdi/render/CColourRC.h"
+#include "platform/gdi/colour/CCMYKColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/ui/ColourPickerZoomWnd.h"
 
@@ -40,15 +43,24 @@ DornelView* ViewAt(const QPoint& screen, CPoint& client)
     return nullptr;
 }
 
-// What shows behind transparent areas: a site's background colour, else
-// white.
-VorelGDI::CRGBColour Background(DornelDoc& document)
+// What shows behind transparent areas: a site's background colour (else
+// white); in print, white paper in ink levels unless the palette starts
+// with a screen colour.
+std::unique_ptr<VorelGDI::CColour> Background(DornelDoc& document)
 {
-    if (document.GetDocMode() == kWebMode)
+    if (document.GetDocMode() == kWebMode) {
         if (ColourScheme* scheme = document.GetColourScheme())
             if (VorelGDI::CColour* colour = scheme->GetColour(kSchemeBackground))
-                return VorelGDI::CRGBColour(colour->GetTintedRGB());
-    return VorelGDI::CRGBColour(255, 255, 255);
+                return std::make_unique<VorelGDI::CRGBColour>(colour->GetTintedRGB());
+        return std::make_unique<VorelGDI::CRGBColour>(255, 255, 255);
+    }
+    FillTable* palette = document.GetColourTable();
+    const auto* first = palette && palette->GetCount() > 0
+                            ? dynamic_cast<const VorelGDI::CFillSolid*>(palette->GetFill(0))
+                            : nullptr;
+    if (first && !first->GetColour().IsCMYKPreferred())
+        return std::make_unique<VorelGDI::CRGBColour>(255, 255, 255);
+    return std::make_unique<VorelGDI::CCMYKColour>();
 }
 
 } // namespace
@@ -89,7 +101,7 @@ VorelGDI::CColour* ColourPicker::PickInView(DornelView& view, const CPoint& clie
         bitmap->GetImage().fill(Qt::transparent);
     engine->DrawBackground(context, document);
     engine->Draw(context, document);
-    context.GetPickedColourStack().SetBackgroundColour(Background(*document));
+    context.GetPickedColourStack().SetBackgroundColour(*Background(*document));
     VorelGDI::CColour* picked = context.GetBlended();
     context.RemoveInvalidRegions(false);
     return picked;

@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
+#include <QStringList>
 
 #include <cerrno>
 #include <dirent.h>
@@ -37,33 +38,81 @@ bool CanOpenExistingForWriting(const QByteArray& path, bool& missing)
     return writable;
 }
 
-// Every entry's name in the folder (a folder that is missing has none);
-// nothing when it cannot be read.
-std::optional<QSet<QString>> ListFolder(const QString& folder)
+// Every entry's name in the folder with its type as the listing gives it (a
+// folder that is missing has none); nothing when it cannot be read.
+std::optional<QHash<QString, unsigned char>> ListFolder(const QString& folder)
 {
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return QSet<QString>();
+            return QHash<QString, unsigned char>();
         return std::nullopt;
     }
-    QSet<QString> names;
+    QHash<QString, unsigned char> names;
     while (const dirent* entry = ::readdir(dir))
-        names.insert(QFile::decodeName(entry->d_name));
+        names.insert(QFile::decodeName(entry->d_name), entry->d_type);
     ::closedir(dir);
     return names;
 }
 
+bool IsLink(const QString& path, bool& missing)
+{
+    struct stat info{};
+    missing = ::lstat(QFile::encodeName(path).constData(), &info) != 0;
+    return !missing && S_ISLNK(info.st_mode);
+}
+
 } // namespace
+
+const std::optional<QHash<QString, unsigned char>>& PublishFolderCheck::Listing(const QString& folder) const
+{
+    auto [it, added] = m_Listings.try_emplace(folder);
+    if (added)
+        it->second = ListFolder(folder);
+    return it->second;
+}
+
+bool PublishFolderCheck::IsFreeOfLinks(const QString& root, const QString& path) const
+{
+    // As the path guard checks it, part by part below the folder, but each
+    // folder is looked at once for all the files in it, and a file by its
+    // folder's listing: a site's pages share a few folders.
+    const QStringList parts = path.mid(root.size()).split(u'/', Qt::SkipEmptyParts);
+    QString probe = root;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        probe += parts[i];
+        auto [it, added] = m_FolderLinks.try_emplace(probe);
+        if (added) {
+            bool missing = false;
+            it->second = IsLink(probe, missing) ? FolderState::Link : missing ? FolderState::Missing : FolderState::Plain;
+        }
+        if (it->second == FolderState::Missing)
+            return true;
+        if (it->second == FolderState::Link)
+            return false;
+        probe += u'/';
+    }
+    if (parts.isEmpty())
+        return true;
+    const auto& listing = Listing(probe);
+    const auto entry = listing ? listing->constFind(parts.last()) : QHash<QString, unsigned char>::const_iterator();
+    if (listing && entry == listing->cend())
+        return true;
+    if (listing && *entry != DT_UNKNOWN)
+        return *entry != DT_LNK;
+    bool missing = false;
+    return !IsLink(probe + parts.last(), missing);
+}
 
 PublishFolderCheck::PublishFolderCheck(DornelDoc* document, const CString& folder, const std::vector<int>& pages)
 {
     if (!document)
         return;
     const OutputPathGuard guard(folder);
+    const QString root = guard.GetFolder().ToQString();
     const auto add = [&](const CString& webPath) {
         CString path;
-        if (guard.MakePath(webPath, path))
+        if (guard.JoinPath(webPath, path) && IsFreeOfLinks(root, path.ToQString()))
             m_OutputFiles.push_back(path);
         else
             m_Refused.push_back(webPath);
@@ -87,15 +136,10 @@ std::vector<CString> PublishFolderCheck::FindExisting() const
 {
     // One listing of each folder instead of a look-up of each file: a
     // site's pages share a few folders.
-    std::map<QString, std::optional<QSet<QString>>> listings;
     const auto exists = [&](const QString& file) {
         const qsizetype slash = file.lastIndexOf(u'/');
-        const QString folder = file.left(slash + 1);
-        auto [it, added] = listings.try_emplace(folder);
-        if (added)
-            it->second = ListFolder(folder);
-        if (it->second)
-            return it->second->contains(file.mid(slash + 1));
+        if (const auto& listing = Listing(file.left(slash + 1)))
+            return listing->contains(file.mid(slash + 1));
         struct stat info{};
         return ::lstat(QFile::encodeName(file).constData(), &info) == 0;
     };

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <vector>
+
+#include <QHash>
+#include <QString>
 
 #include "platform/mfc/CString.h"
 
@@ -39,6 +44,16 @@ public:
     static bool ProbeFile(const CString& path);
 
 private:
+    enum class FolderState { Missing, Link, Plain };
+
+    // The folder's entries and their types, read once for the check; none
+    // when the folder cannot be read.
+    const std::optional<QHash<QString, unsigned char>>& Listing(const QString& folder) const;
+    // Whether no part of the path below the root is a symbolic link.
+    bool IsFreeOfLinks(const QString& root, const QString& path) const;
+
     std::vector<CString> m_OutputFiles;
     std::vector<CString> m_Refused;
+    mutable std::map<QString, std::optional<QHash<QString, unsigned char>>> m_Listings;
+    mutable std::map<QString, FolderState> m_FolderLinks;
 };

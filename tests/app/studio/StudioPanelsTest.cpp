@@ -943,6 +943,32 @@ TEST_F(SitePanel, TheMoveButtonsFollowTheSelectedNode)
     EXPECT_EQ(m_tree->GetRow(1)->depth, 0);
 }
 
+// Keys typed on the tab move in the site tree; a key the tree does not use,
+// typed in the tree or on the tab, goes on to the window. It used to go
+// round between the tab and the tree until the program ran out of stack.
+TEST_F(SitePanel, KeysTheTreeLeavesGoOnToTheWindow)
+{
+    m_tree->SelectRow(0);
+    struct Case
+    {
+        const char* name;
+        QWidget* target;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"Ctrl+Z in the tree", m_tree, Qt::Key_Z, Qt::ControlModifier},
+        {"an unused key in the tree", m_tree, Qt::Key_Launch0, Qt::NoModifier},
+        {"an unused key on the tab", m_panel, Qt::Key_Launch0, Qt::NoModifier},
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(c.target, c.key, c.modifiers);
+        EXPECT_EQ(m_tree->GetCurrentRow(), 0) << c.name;
+    }
+    QTest::keyClick(m_panel, Qt::Key_Down);
+    EXPECT_EQ(m_tree->GetCurrentRow(), 1) << "a key on the tab still moves in the tree";
+}
+
 // Turning facing pages on lays the pages out again, which replaces the
 // site's page nodes: the tree shows the new ones, never a freed one.
 TEST_F(SitePanel, ANewPageArrangementLeavesTheTreeOnLiveNodes)

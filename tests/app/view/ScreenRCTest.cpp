@@ -232,6 +232,42 @@ TEST(ScreenRCTest, PatchesPutBackWhatTheyCopied)
     EXPECT_EQ(image.pixel(19, 19), qRgb(255, 0, 0));
 }
 
+TEST(ScreenRCTest, APatchTakenAgainAndAgainPutsBackEachTimesPixels)
+{
+    // The view keeps one patch for all its paints: a smaller area after a
+    // larger, a larger after a smaller, one cut by the bitmap's edge.
+    CScreenRC rc(30, 30);
+    QImage& image = rc.GetBitmap()->GetImage();
+    VorelGDI::CMemoryBitmap patch;
+    int round = 0;
+    for (const CRect& rect : {CRect(2, 3, 25, 20), CRect(5, 5, 12, 9), CRect(0, 0, 30, 30), CRect(20, 18, 45, 41),
+                              CRect(1, 1, 4, 29)}) {
+        SCOPED_TRACE(round);
+        // Other pixels each round, so a copy left from an earlier round shows.
+        QImage pattern = Pattern(30, 30);
+        const QRgb tint = 0x000101u * QRgb(7 * round + 1);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                pattern.setPixel(x, y, pattern.pixel(x, y) ^ tint);
+        {
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, pattern);
+        }
+        patch.Take(image, rect);
+        CRect inside;
+        inside.IntersectRect(rect, CRect(0, 0, 30, 30));
+        EXPECT_EQ(patch.GetClipRect(), inside);
+        image.fill(Qt::red);
+        patch.CopyTo(image);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                ASSERT_EQ(image.pixel(x, y), inside.PtInRect(CPoint(x, y)) ? pattern.pixel(x, y) : qRgb(255, 0, 0))
+                    << x << "," << y;
+        ++round;
+    }
+}
+
 TEST(ScreenRCTest, SetRectSizesTheBitmapToAtLeastOnePixel)
 {
     CScreenRC rc(1, true);

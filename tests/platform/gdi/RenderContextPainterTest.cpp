@@ -233,7 +233,9 @@ TEST(RenderContextRectangles, UprightRectanglesPaintThePixelsOfThePathForm)
             }
 }
 
-TEST(RenderContextRectangles, TurnedOrShearedRectanglesTakeThePathForm)
+// Turned and sheared rectangles go through the painter's rectangle calls too:
+// Qt fills a turned one as a thick line, an edge step apart from the path.
+TEST(RenderContextRectangles, TurnedOrShearedRectanglesPaintThePixelsOfThePathForm)
 {
     const std::vector<TransformCase> transforms = {
         {"rotate", Then(V2DLtRotate(0.3), V2DLtTranslate(10 * Px, -4 * Px))},
@@ -247,7 +249,7 @@ TEST(RenderContextRectangles, TurnedOrShearedRectanglesTakeThePathForm)
                 const QImage rect = Draw(state, paint, t.transform, false);
                 const QImage path = Draw(state, paint, t.transform, true);
                 ASSERT_GT(InkedPixels(path), 0);
-                EXPECT_EQ(WorstDifference(rect, path), 0);
+                EXPECT_LE(WorstDifference(rect, path), EdgeTolerance);
             }
 }
 

@@ -99,6 +99,13 @@ TEST(SpellEngineTest, OptionBitsAcceptWordsBeforeHunspellIsAsked)
         {"Zxqvb", SSCE_IGNORE_ALL_CAPS_OPT, false},
         {"zxqvb.com", SSCE_IGNORE_DOMAIN_NAMES_OPT, true},
         {"zxqvb.", SSCE_IGNORE_DOMAIN_NAMES_OPT, false},
+        // Words beyond ASCII are tested on their characters, not bytes.
+        {"Zxqvé", SSCE_IGNORE_CAPPED_WORD_OPT, true},
+        {"ZXQVÉ", SSCE_IGNORE_ALL_CAPS_OPT, true},
+        {"ZXQVé", SSCE_IGNORE_ALL_CAPS_OPT, false},
+        {"éxQvb", SSCE_IGNORE_MIXED_CASE_OPT, true},
+        {"zxqvé4", SSCE_IGNORE_NUMERIC_OPT, true},
+        {"zxqvé.com", SSCE_IGNORE_DOMAIN_NAMES_OPT, true},
     };
     for (const Case& c : cases) {
         EnglishSession session;

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QRawFont>
 
+#include <climits>
 #include <thread>
 
 #include "platform/gdi/fonts/CGDIFont.h"
@@ -51,6 +52,22 @@ TEST(QtHarfBuzzFontProviderTest, MetricsComeFromTheFontTablesAtTheSize)
         ASSERT_TRUE(font.IsValid()) << c.face;
         EXPECT_EQ(provider.GetFamily(font), QString::fromUtf8(c.family)) << c.face;
         EXPECT_EQ(provider.GetMetrics(font), c.metrics) << c.face;
+    }
+}
+
+TEST(QtHarfBuzzFontProviderTest, AnAbsurdStoredSizeGivesSaturatedMetrics)
+{
+    // A stored document can ask for any size; the metrics must not overflow.
+    QtHarfBuzzFontProvider provider;
+    for (const int size : {INT_MAX, 2000000000, 1340000000})
+    {
+        const FontHandle font = provider.ResolveRequest(Request("DejaVu Sans", size));
+        ASSERT_TRUE(font.IsValid()) << size;
+        const FontMetrics metrics = provider.GetMetrics(font);
+        EXPECT_EQ(metrics.emSize, size);
+        EXPECT_GT(metrics.ascent, 0) << size;
+        EXPECT_GT(metrics.descent, 0) << size;
+        EXPECT_GE(metrics.internalLeading, 0) << size;
     }
 }
 

@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <utility>
 #include <vector>
+
+#include <QWidget>
 
 #include "platform/gdi/render/CSurfacePen.h"
 #include "platform/mfc/MessageClock.h"
@@ -103,6 +106,129 @@ TEST(XorOverlayTest, ComposingIsNotXorAndTwiceRestoresEveryPixel)
             changed += once.pixel(x, y) != page.pixel(x, y);
     EXPECT_EQ(changed, 2 * 31 + 2 * 19) << "exactly the outline's pixels";
     EXPECT_EQ(Composed(once, overlay), page);
+}
+
+namespace {
+
+// A picture with something different in every pixel, so a misplaced or
+// doubled XOR shows.
+QImage Busy(const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+    return image;
+}
+
+// Feedback of each kind the tools lay: outlines, dotted focus boxes, a
+// mesh of crossing curves, lines that start off the picture.
+std::vector<XorOverlay::Primitive> Feedback()
+{
+    std::vector<XorOverlay::Primitive> shown{Rect(QRect(12, 9, 70, 41)), Rect(QRect(30, 25, 90, 60), QColor(255, 0, 0), true)};
+    QPainterPath mesh;
+    for (int i = 0; i <= 4; ++i) {
+        mesh.moveTo(20 + 25 * i, 15);
+        mesh.cubicTo(30 + 25 * i, 40, 10 + 25 * i, 70, 22 + 25 * i, 105);
+        mesh.moveTo(15, 18 + 21 * i);
+        mesh.cubicTo(50, 8 + 21 * i, 90, 30 + 21 * i, 128, 20 + 21 * i);
+    }
+    shown.push_back({mesh, QColor(0, 0, 128), false});
+    QPainterPath across;
+    across.moveTo(-40.5, 3.25);
+    across.lineTo(170.75, 118.5);
+    across.lineTo(60.5, -20);
+    shown.push_back({across, QColor(0, 200, 0), false});
+    return shown;
+}
+
+// The same primitives raster-opped by Qt itself, in order.
+void RasterOpped(QPainter& painter, const std::vector<XorOverlay::Primitive>& shown)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    painter.setBrush(Qt::NoBrush);
+    for (const XorOverlay::Primitive& primitive : shown) {
+        QPen pen(primitive.colour, 0);
+        pen.setCosmetic(true);
+        if (primitive.dotted)
+            pen.setDashPattern({1, 1});
+        painter.setPen(pen);
+        painter.drawPath(primitive.path);
+    }
+}
+
+// A window whose child, away from the window's corner, paints the picture
+// and lays the overlay (or Qt's raster-op of the same) under a clip.
+class OverlaidChild : public QWidget
+{
+public:
+    OverlaidChild(QWidget* window, const QImage& under, const XorOverlay& overlay, bool rasterOp, const QRegion& clip)
+        : QWidget(window), m_under(under), m_overlay(overlay), m_rasterOp(rasterOp), m_clip(clip)
+    {
+        setGeometry(QRect(QPoint(17, 11), under.size()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_under);
+        painter.setClipRegion(m_clip);
+        if (m_rasterOp)
+            RasterOpped(painter, Feedback());
+        else
+            m_overlay.Compose(painter);
+    }
+
+private:
+    QImage m_under;
+    const XorOverlay& m_overlay;
+    bool m_rasterOp;
+    QRegion m_clip;
+};
+
+QImage PaintedChild(const QImage& under, const XorOverlay& overlay, bool rasterOp, const QRegion& clip)
+{
+    QWidget window;
+    window.resize(under.width() + 40, under.height() + 30);
+    OverlaidChild child(&window, under, overlay, rasterOp, clip);
+    window.show();
+    child.repaint();
+    return child.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST(XorOverlayTest, TheOverlayGivesQtsRasterOpPixelsOnAPictureAndOnAWidgetUnderAnyClip)
+{
+    const QImage under = Busy(QSize(140, 110));
+    XorOverlay overlay;
+    for (const XorOverlay::Primitive& primitive : Feedback())
+        overlay.Toggle(primitive);
+    QRegion twoParts(QRect(0, 0, 60, 50));
+    twoParts += QRect(70, 40, 70, 70);
+    for (const auto& [name, clip] : {std::pair{"unclipped", QRegion(under.rect())}, std::pair{"two parts", twoParts},
+                                     std::pair{"a sliver", QRegion(QRect(25, 0, 3, 110))}}) {
+        SCOPED_TRACE(name);
+        QImage expected = under;
+        {
+            QPainter painter(&expected);
+            painter.setClipRegion(clip);
+            RasterOpped(painter, Feedback());
+        }
+        QImage composed = under;
+        {
+            QPainter painter(&composed);
+            painter.setClipRegion(clip);
+            overlay.Compose(painter);
+        }
+        EXPECT_EQ(composed, expected);
+        EXPECT_NE(composed, under);
+        const QImage onWidget = PaintedChild(under, overlay, false, clip);
+        EXPECT_EQ(onWidget, PaintedChild(under, overlay, true, clip));
+        EXPECT_NE(onWidget, under.convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 TEST(XorOverlayTest, TheClientContextRecordsPaperDrawingAsClientOutlines)

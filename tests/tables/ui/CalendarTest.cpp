@@ -7,12 +7,15 @@
 #include <QLocale>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "commands/CalendarTableCmd.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/tables/CTableProxy.h"
@@ -25,6 +28,8 @@
 #include "model/text/fields/GlyphFieldWizardString.h"
 #include "model/text/fields/ReplaceWizardFieldGlyph.h"
 #include "platform/story/cmds/CCmdInsertGlyphs.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CComposedColumn.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/gdi/fills/CFillSolid.h"
@@ -718,21 +723,21 @@ TEST(CalendarTextVisitorTest, AnEventShowsInAClickSizedCalendar)
     ASSERT_TRUE(withEvent->GetCellOfDay(13, x, y));
     std::vector<int> sizes;
     EXPECT_EQ(EventsIn(withEvent->GetTable()->GetCell(x, y), &sizes), "Road party*;");
+    EXPECT_EQ(DatesIn(withEvent->GetTable()->GetCell(x, y)), "14");
     ASSERT_EQ(sizes.size(), 1u);
     // A point is 1000 units; below two points nothing readable is drawn.
     EXPECT_GE(sizes[0], 2000) << "the event's size";
     const QImage a = draw(plain), b = draw(withEvent);
     ASSERT_EQ(a.size(), b.size());
-    // The day keeps its date and gains the event: more ink, not a day
-    // drawn empty (a cell shown from its layout before the event came).
-    auto ink = [](const QImage& image) {
-        int count = 0;
-        for (int py = 0; py < image.height(); ++py)
-            for (int px = 0; px < image.width(); ++px)
-                count += qGray(image.pixel(px, py)) < 160 ? 1 : 0;
-        return count;
-    };
-    EXPECT_GT(ink(b), ink(a) + 5) << "the event draws beside the date";
+    // The day keeps its date and gains the event: pixels change, not a day
+    // drawn as before (a cell shown from its layout before the event came).
+    // The event's letters are a few pixels high here, so how dark they come
+    // out depends on where its line falls; that they are drawn does not.
+    int changed = 0;
+    for (int py = 0; py < a.height(); ++py)
+        for (int px = 0; px < a.width(); ++px)
+            changed += a.pixel(px, py) != b.pixel(px, py) ? 1 : 0;
+    EXPECT_GT(changed, 30) << "the event draws beside the date";
 }
 
 // The personal events written into a document come back dated on their
@@ -951,3 +956,84 @@ TEST(CalendarGridTest, TheTitleFitsTheWidthOfItsMergedRow)
         EXPECT_GT(titleSize, std::min(h, w) * 7 / 10 / 2) << "at least half its starting size";
     }
 }
+
+namespace {
+
+// Where each cell's text sits: the baseline of its first line.
+int Baseline(const Table::CCell* cell)
+{
+    auto composed = cell && cell->GetColumn() ? cell->GetColumn()->GetComposed() : nullptr;
+    return composed && !composed->lines.empty() ? composed->lines[0].GetBaseline() : -1;
+}
+
+// Every cell's dates and baseline, row by row.
+std::string Placements(const CalendarTableObject& calendar)
+{
+    const CTableProxy& table = *calendar.GetTable();
+    std::string dump;
+    for (int y = 0; y < table.GetRowCount(); ++y) {
+        dump += "\n";
+        for (int x = 0; x < table.GetColumnCount(); ++x)
+            dump += " " + DatesIn(table.GetCell(x, y)) + "@" + std::to_string(Baseline(table.GetCell(x, y)));
+    }
+    return dump;
+}
+
+// The baselines the dates sit on, each once.
+std::set<int> DateBaselines(const CalendarTableObject& calendar)
+{
+    const CTableProxy& table = *calendar.GetTable();
+    std::set<int> baselines;
+    for (int y = 0; y < table.GetRowCount(); ++y)
+        for (int x = 0; x < table.GetColumnCount(); ++x)
+            if (!DatesIn(table.GetCell(x, y)).empty())
+                baselines.insert(Baseline(table.GetCell(x, y)));
+    return baselines;
+}
+
+} // namespace
+
+// A calendar changed to another month through its edit command shows all
+// its dates on one baseline, whether a date's cell was empty or filled
+// before and whether the format is reapplied; with as many weeks as before
+// it looks just as a calendar made for the new month.
+TEST(CalendarGridTest, AChangedMonthPlacesItsDatesAsAFreshCalendar)
+{
+    struct Row
+    {
+        const char* what;
+        int year, from, to;
+        bool reapply;
+    };
+    const Row rows[] = {
+        {"five weeks to five, the first week's empty cells filled", 2027, 0, 2, true},
+        {"the same without reapplying the format", 2027, 0, 2, false},
+        {"a week fewer", 2027, 0, 1, true},
+        {"a week more", 2021, 1, 2, true},
+        {"six weeks from four", 2027, 1, 4, true},
+        {"back from six weeks to five", 2027, 4, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CalendarFixture f;
+        CalendarSettings s;
+        s.year = row.year;
+        s.month = row.from;
+        CalendarTableObject* calendar = f.Make(s);
+        const int rowsBefore = calendar->GetTable()->GetRowCount();
+        Selection selection(&f.GetDocument(), calendar);
+        Kernel::CPtr<CalendarTableCmd> command(new CalendarTableCmd(&f.GetDocument()));
+        command->SetMonth(row.to);
+        {
+            CmdTransaction transaction(&f.GetDocument(), CString());
+            CalendarTableCmd::ExecuteAndRebuild(command, &selection, transaction, false, row.reapply);
+        }
+        EXPECT_EQ(DateBaselines(*calendar).size(), 1u) << Placements(*calendar);
+        s.month = row.to;
+        CalendarFixture fresh;
+        const CalendarTableObject* made = fresh.Make(s);
+        if (made->GetTable()->GetRowCount() == rowsBefore)
+            EXPECT_EQ(Placements(*calendar), Placements(*made));
+    }
+}
+

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <optional>
+#include <utility>
 #include <QImage>
 #include <QWidget>
 
 #include "tools/picture/PictureToolFixture.h"
 
+#include "document/DocFillTableSolid.h"
+#include "model/ColourScheme.h"
 #include "platform/gdi/render/CColourRC.h"
+#include "platform/gdi/colour/CCMYKColour.h"
+#include "platform/gdi/colour/CCMYK_Mapper.h"
 #include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/fills/CFillLinear.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "tools/SelectTool.h"
 #include "tools/picture/ColourPicker.h"
@@ -35,6 +42,7 @@ public:
         picker->SetReturnTool(previous);
         log->hints.clear();
         log->colours.clear();
+        log->inks.clear();
     }
     // The colour a fresh render shows at the point.
     DWORD Rendered(const CPoint& onSpread)
@@ -90,6 +98,65 @@ TEST_F(ColourPickerToolTest, AHalfTransparentAreaGivesTheColourShownOverThePage)
     EXPECT_NEAR(VorelGDI::GetRedOf(picked), VorelGDI::GetRedOf(shown), 2);
     EXPECT_NEAR(VorelGDI::GetGreenOf(picked), VorelGDI::GetGreenOf(shown), 2);
     EXPECT_NEAR(VorelGDI::GetBlueOf(picked), VorelGDI::GetBlueOf(shown), 2);
+}
+
+// The page's paper is drawn under a half-transparent area, so the pick is
+// the colour shown; in print it is given in ink unless the palette starts
+// with a screen colour.
+TEST_F(ColourPickerToolTest, AHalfTransparentAreaIsPickedAsShownInScreenColourOrInInk)
+{
+    enum class Palette { ScreenFirst, InkFirst, GradientFirst, Empty };
+    struct Row
+    {
+        const char* name;
+        int mode;
+        bool scheme;
+        Palette palette;
+        bool inInk;
+    };
+    AddBox(-60, -20, 60, 20, kRed, 128);
+    const DWORD shown = Rendered(At(0, 0));
+    for (const Row& row : {Row{"site with a surround", 1, true, Palette::InkFirst, false},
+                           Row{"site without a scheme", 1, false, Palette::InkFirst, false},
+                           Row{"print, screen colour first", 0, true, Palette::ScreenFirst, false},
+                           Row{"print, ink colour first", 0, true, Palette::InkFirst, true},
+                           Row{"print, gradient first", 0, false, Palette::GradientFirst, true},
+                           Row{"print, empty palette", 0, false, Palette::Empty, true}}) {
+        SCOPED_TRACE(row.name);
+        DornelDoc& document = harness.Document();
+        document.SetDocMode(row.mode);
+        Kernel::CPtr<ColourScheme> scheme(new ColourScheme);
+        const VorelGDI::CRGBColour surround(VorelGDI::MakeColourWord(0, 100, 200));
+        scheme->SetColour(ColourScheme::Background, &surround);
+        document.SetColourScheme(row.scheme ? scheme.get() : nullptr, 0);
+        DocFillTableSolid* palette = document.GetColourTable();
+        ASSERT_NE(palette, nullptr);
+        palette->Clear();
+        if (row.palette == Palette::ScreenFirst)
+            palette->Add(VorelGDI::CFillSolid(VorelGDI::CRGBColour(0x102030u)));
+        if (row.palette == Palette::InkFirst || row.palette == Palette::ScreenFirst)
+            palette->Add(VorelGDI::CFillSolid(VorelGDI::CCMYKColour(10, 20, 30, 40)));
+        if (row.palette == Palette::GradientFirst)
+            palette->Add(VorelGDI::CFillLinear());
+
+        StartPicker();
+        QuickClick(At(0, 0));
+        ASSERT_EQ(log->Count(kPicked), 1);
+        const std::size_t last = log->hints.size() - 1;
+        ASSERT_EQ(log->hints[last], kPicked);
+        const DWORD picked = log->colours[last];
+        if (!row.inInk) {
+            EXPECT_EQ(log->inks[last], 0xFFFFFFFFu);
+            EXPECT_NEAR(VorelGDI::GetRedOf(picked), VorelGDI::GetRedOf(shown), 2);
+            EXPECT_NEAR(VorelGDI::GetGreenOf(picked), VorelGDI::GetGreenOf(shown), 2);
+            EXPECT_NEAR(VorelGDI::GetBlueOf(picked), VorelGDI::GetBlueOf(shown), 2);
+            continue;
+        }
+        ASSERT_NE(log->inks[last], 0xFFFFFFFFu);
+        const DWORD ink = VorelGDI::CCMYK_Mapper::Instance().RGBToCMYK(shown);
+        for (int shift = 0; shift < 32; shift += 8)
+            EXPECT_NEAR(int((log->inks[last] >> shift) & 0xFF), int((ink >> shift) & 0xFF), 2) << "level at bit " << shift;
+    }
 }
 
 TEST_F(ColourPickerToolTest, EscapeDuringAPickReturnsWithoutAPick)
@@ -176,6 +243,30 @@ TEST(PickedColourStack, TheTargetPixelIsTakenOverTheBackground)
         ASSERT_NE(blended, nullptr);
         EXPECT_EQ(blended->GetTintedRGB(), c.expected) << std::hex << c.pixel << " " << c.background;
         EXPECT_EQ(blended->GetAlpha(), 255);
+    }
+    // Over white paper given in ink, the pick is in ink too: nothing on
+    // the paper, the pixel's own ink, or that ink for the pixel's share.
+    const DWORD redInk = VorelGDI::CCMYK_Mapper::Instance().RGBToCMYK(VorelGDI::MakeColourWord(200, 0, 0));
+    const auto share = [](DWORD ink, int own) {
+        DWORD levels = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            levels |= DWORD((int((ink >> shift) & 0xFF) * own + 127) / 255) << shift;
+        return levels;
+    };
+    for (const auto& [pixel, ink] : {std::pair{qRgba(0, 0, 0, 0), DWORD(0)},
+                                     std::pair{qPremultiply(qRgba(200, 0, 0, 255)), redInk},
+                                     std::pair{qPremultiply(qRgba(200, 0, 0, 128)), share(redInk, 128)}}) {
+        drawing.setPixel(1, 1, pixel);
+        VorelGDI::CPickedColourStack stack;
+        stack.SetTarget(CPoint(1, 1));
+        stack.SetBackgroundColour(VorelGDI::CCMYKColour());
+        std::unique_ptr<VorelGDI::CColour> blended(stack.GetBlended(drawing));
+        ASSERT_NE(blended, nullptr);
+        ASSERT_TRUE(blended->IsCMYKPreferred());
+        EXPECT_NEAR(double(blended->GetUntintedKYMC() >> 24), double(ink >> 24), 1) << std::hex << pixel;
+        EXPECT_NEAR(double((blended->GetUntintedKYMC() >> 16) & 0xFF), double((ink >> 16) & 0xFF), 1);
+        EXPECT_NEAR(double((blended->GetUntintedKYMC() >> 8) & 0xFF), double((ink >> 8) & 0xFF), 1);
+        EXPECT_NEAR(double(blended->GetUntintedKYMC() & 0xFF), double(ink & 0xFF), 1);
     }
     VorelGDI::CPickedColourStack outside;
     outside.SetTarget(CPoint(5, 1));

@@ -22,6 +22,7 @@ public:
         hints.push_back(hint);
         const auto* colour = dynamic_cast<const VorelGDI::CColour*>(object);
         colours.push_back(colour ? colour->GetTintedRGB() : DWORD(0xFFFFFFFF));
+        inks.push_back(colour && colour->IsCMYKPreferred() ? colour->GetUntintedKYMC() : DWORD(0xFFFFFFFF));
     }
     int Count(int hint) const { return int(std::count(hints.begin(), hints.end(), hint)); }
     // The colour of the last hint of that number.
@@ -34,6 +35,8 @@ public:
     }
     std::vector<int> hints;
     std::vector<DWORD> colours;
+    // The ink levels of each colour given in ink, else all ones.
+    std::vector<DWORD> inks;
 };
 
 // The curve tools' page view with boxes of one colour to pick from and the

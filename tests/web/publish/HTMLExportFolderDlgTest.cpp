@@ -337,6 +337,37 @@ TEST(FolderDialog, ProbeLeavesAnEarlierPublishUntouched)
     EXPECT_EQ(now.st_mtim.tv_nsec, earlier.st_mtim.tv_nsec);
 }
 
+// A page file that is a symbolic link, to a file outside or to nothing, is
+// refused: it is neither listed as existing nor probed, and the other pages
+// are checked as before.
+TEST(FolderDialog, APageFileThatIsALinkIsRefused)
+{
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "a link to nothing" : "a link to a file outside");
+        PublishSiteFixture site;
+        const QString out = site.Path(QStringLiteral("out"));
+        ASSERT_TRUE(site.Publish(out));
+        const std::vector<CString> files = PublishFolderCheck(&site.GetDocument(), CString(out), {0, 1, 2}).GetOutputFiles();
+        // The three pages and the site's HTML page.
+        ASSERT_EQ(files.size(), 4u);
+        const QString outside = site.Path(QStringLiteral("outside.html"));
+        if (!dangling)
+            WriteAll(outside, "not the site's");
+        const QString page = files[1].ToQString();
+        ASSERT_TRUE(QFile::remove(page));
+        ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(page).constData()), 0);
+
+        const PublishFolderCheck check(&site.GetDocument(), CString(out), {0, 1, 2});
+        const std::vector<CString> others{files[0], files[2], files[3]};
+        EXPECT_EQ(check.GetOutputFiles(), others);
+        ASSERT_EQ(check.GetRefused().size(), 1u);
+        EXPECT_TRUE(files[1].ToQString().endsWith(u'/' + check.GetRefused()[0].ToQString()));
+        EXPECT_EQ(check.FindExisting(), others);
+        EXPECT_TRUE(check.Probe().empty());
+        EXPECT_EQ(QFileInfo::exists(outside), !dangling);
+    }
+}
+
 // The probe of a new file in new folders takes both away again.
 TEST(FolderDialog, ProbeOfNewFilesLeavesNothingBehind)
 {

@@ -29,7 +29,8 @@ public:
     const CColour& GetBackgroundColour() const { return *m_pBackground; }
 
     // A new opaque colour (caller owns it): the target pixel of the image
-    // over the background. Null when the target lies outside the image.
+    // over the background, in ink levels over a background given in ink.
+    // Null when the target lies outside the image.
     CColour* GetBlended(const QImage& drawing) const;
 
 private:

@@ -118,13 +118,28 @@ V2DDblPoint CGDIMeshTool::HandlePoint(int column, int row, V2DMesh_Net::Side sid
     return {box.left + p.x * box.Width(), box.top + p.y * box.Height()};
 }
 
-V2DDblPoint CGDIMeshTool::CurvePoint(int column, int row, bool alongRow, double t) const
+std::array<V2DDblPoint, 4> CGDIMeshTool::CurveControls(int column, int row, bool alongRow) const
 {
     const int c2 = alongRow ? column + 1 : column, r2 = alongRow ? row : row + 1;
     const V2DMesh_Net::Side out = alongRow ? V2DMesh_Net::Right : V2DMesh_Net::Down;
     const V2DMesh_Net::Side in = alongRow ? V2DMesh_Net::Left : V2DMesh_Net::Up;
-    return Bezier(NodePoint(column, row), HandlePoint(column, row, out), HandlePoint(c2, r2, in), NodePoint(c2, r2),
-                  t);
+    return {NodePoint(column, row), HandlePoint(column, row, out), HandlePoint(c2, r2, in), NodePoint(c2, r2)};
+}
+
+V2DDblPoint CGDIMeshTool::CurvePoint(int column, int row, bool alongRow, double t) const
+{
+    const std::array<V2DDblPoint, 4> p = CurveControls(column, row, alongRow);
+    return Bezier(p[0], p[1], p[2], p[3], t);
+}
+
+std::vector<V2DDblPoint> CGDIMeshTool::CurveSamples(int column, int row, bool alongRow) const
+{
+    const std::array<V2DDblPoint, 4> p = CurveControls(column, row, alongRow);
+    std::vector<V2DDblPoint> samples;
+    samples.reserve(kCurveSamples + 1);
+    for (int i = 0; i <= kCurveSamples; ++i)
+        samples.push_back(Bezier(p[0], p[1], p[2], p[3], double(i) / kCurveSamples));
+    return samples;
 }
 
 double CGDIMeshTool::HitReach() const
@@ -522,10 +537,12 @@ void CGDIMeshTool::Draw(QPainter& painter)
         for (int line = 0; line <= lines; ++line) {
             QPolygonF polyline;
             polyline << Device(transform, alongRow ? NodePoint(0, line) : NodePoint(line, 0));
-            for (int cell = 0; cell < cells; ++cell)
-                for (int i = 1; i <= kCurveSamples; ++i)
-                    polyline << Device(transform, alongRow ? CurvePoint(cell, line, true, double(i) / kCurveSamples)
-                                                           : CurvePoint(line, cell, false, double(i) / kCurveSamples));
+            for (int cell = 0; cell < cells; ++cell) {
+                const std::vector<V2DDblPoint> samples =
+                    alongRow ? CurveSamples(cell, line, true) : CurveSamples(line, cell, false);
+                for (std::size_t i = 1; i < samples.size(); ++i)
+                    polyline << Device(transform, samples[i]);
+            }
             painter.drawPolyline(polyline);
         }
     }
@@ -583,8 +600,8 @@ CRect CGDIMeshTool::GetDrawnBounds() const
     for (const bool alongRow : {true, false})
         for (int row = 0; row <= (alongRow ? net.GetRows() : net.GetRows() - 1); ++row)
             for (int column = 0; column <= (alongRow ? net.GetColumns() - 1 : net.GetColumns()); ++column)
-                for (int i = 0; i <= kCurveSamples; ++i)
-                    add(CurvePoint(column, row, alongRow, double(i) / kCurveSamples));
+                for (const V2DDblPoint& sample : CurveSamples(column, row, alongRow))
+                    add(sample);
     const int columns = net.GetColumns();
     for (const int index : m_selected) {
         const int column = index % (columns + 1), row = index / (columns + 1);
@@ -620,10 +637,12 @@ void CGDIMeshTool::DrawOutline(CRenderContextStack& surface, const V2DLtGeneral&
         for (int index = 0; index <= lines; ++index) {
             line.clear();
             put(alongRow ? NodePoint(0, index) : NodePoint(index, 0));
-            for (int cell = 0; cell < cells; ++cell)
-                for (int i = 1; i <= kCurveSamples; ++i)
-                    put(alongRow ? CurvePoint(cell, index, true, double(i) / kCurveSamples)
-                                 : CurvePoint(index, cell, false, double(i) / kCurveSamples));
+            for (int cell = 0; cell < cells; ++cell) {
+                const std::vector<V2DDblPoint> samples =
+                    alongRow ? CurveSamples(cell, index, true) : CurveSamples(index, cell, false);
+                for (std::size_t i = 1; i < samples.size(); ++i)
+                    put(samples[i]);
+            }
             surface.Polyline(line.data(), int(line.size()));
         }
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "platform/gdi/mesh/CWarpMesh.h"
 #include "platform/geom/V2DDblPoint.h"
@@ -137,8 +139,14 @@ public:
     V2DDblPoint NodePoint(int column, int row) const;
     V2DDblPoint HandlePoint(int column, int row, V2DMesh_Net::Side side) const;
     V2DDblPoint CurvePoint(int column, int row, bool alongRow, double t) const;
+    // The curve's points at the samples it is drawn by, its start first:
+    // CurvePoint at each, the curve's ends and handles found once.
+    std::vector<V2DDblPoint> CurveSamples(int column, int row, bool alongRow) const;
 
 private:
+    // The curve's start, its two handles and its end.
+    std::array<V2DDblPoint, 4> CurveControls(int column, int row, bool alongRow) const;
+
     enum Drag
     {
         DragNone,

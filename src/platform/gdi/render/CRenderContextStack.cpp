@@ -719,9 +719,11 @@ struct PathShape
     void Draw(QPainter& painter) const { painter.drawPath(path); }
 };
 
-// A rectangle under a transform that keeps it upright: the painter's
-// rectangle calls fill and stroke it on their fast paths, with the pixels
-// of the path form.
+// A rectangle through the painter's rectangle calls, which fill and stroke
+// it on their fast paths with the pixels of the path form up to a step on
+// antialiased edges; its device bounds come from its mapped corners. Turned
+// without antialiasing, those calls would move whole edge pixels, so it is
+// drawn in the path form then.
 struct RectShape
 {
     QRectF rect;
@@ -734,21 +736,13 @@ struct RectShape
         path.addRect(rect);
         return path;
     }
-    void Draw(QPainter& painter) const { painter.drawRect(rect); }
-};
-
-// A rectangle under a turn or shear, drawn in the path form; its device
-// bounds come from its mapped corners, without mapping the whole path.
-struct TurnedRectShape
-{
-    QRectF rect;
-    QPainterPath path;
-
-    explicit TurnedRectShape(const QRectF& r) : rect(r) { path.addRect(r); }
-    QRectF DeviceBounds(const QTransform& t) const { return t.mapRect(rect); }
-    QRectF LogicalBounds() const { return path.boundingRect(); }
-    const QPainterPath& Area() const { return path; }
-    void Draw(QPainter& painter) const { painter.drawPath(path); }
+    void Draw(QPainter& painter) const
+    {
+        if (painter.transform().type() > QTransform::TxScale && !painter.testRenderHint(QPainter::Antialiasing))
+            painter.drawPath(Area());
+        else
+            painter.drawRect(rect);
+    }
 };
 
 } // namespace
@@ -863,12 +857,7 @@ void CRenderContextStack::Rectangle(const RECT& rect)
         PaintPath(path, &m_brushStack.back(), &m_penStack.back());
         return;
     }
-    const QTransform& t = GetQDeviceTransform();
-    if (t.type() <= QTransform::TxScale) {
-        PaintShape(RectShape{box}, t, &m_brushStack.back(), &m_penStack.back());
-        return;
-    }
-    PaintShape(TurnedRectShape(box), t, &m_brushStack.back(), &m_penStack.back());
+    PaintShape(RectShape{box}, GetQDeviceTransform(), &m_brushStack.back(), &m_penStack.back());
 }
 
 void CRenderContextStack::Polyline(const POINT* points, int count)

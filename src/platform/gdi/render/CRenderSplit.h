@@ -42,6 +42,12 @@ public:
     static CRenderSplit* On(const CRenderContextStack& context);
 
     Verdict At(const void* node);
+    // Whether At would skip the node and change nothing: a walk may then
+    // pass it by without preparing to draw it.
+    bool Skips(const void* node) const
+    {
+        return !m_bReached && m_part == Part::FromObject && node != m_pObject && node != m_pParent;
+    }
     // Ends the split. False when the part drawn is not the part asked for:
     // the object was never met, or a clip of the walk took the empty clip
     // off before its end.

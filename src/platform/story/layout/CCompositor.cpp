@@ -877,7 +877,7 @@ void CCompositor::AddGenerated(CLinePart& line, const std::vector<CLogGlyphState
 
 int CCompositor::LineHeight(const CParaAtts& atts, int ascent, int descent, int size)
 {
-    const int natural = ascent + descent;
+    const long long natural = static_cast<long long>(ascent) + descent;
     const int value = atts.Get(ParaInt::LeadingValue);
     const double factor = atts.Get(ParaFloat::LineSpacing);
     long long h = natural;
@@ -887,7 +887,7 @@ int CCompositor::LineHeight(const CParaAtts& atts, int ascent, int descent, int 
             h = std::llround(natural * factor);
         break;
     case Leading::AtLeast:
-        h = std::max(natural, value);
+        h = std::max<long long>(natural, value);
         break;
     case Leading::Exactly:
         if (value > 0)

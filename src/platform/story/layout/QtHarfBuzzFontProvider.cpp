@@ -15,7 +15,11 @@ namespace {
 struct Scale
 {
     double factor;
-    int operator()(int design) const { return static_cast<int>(std::lround(design * factor)); }
+    // A stored size can be anything; the metrics of an absurd one saturate.
+    int operator()(int design) const
+    {
+        return static_cast<int>(std::clamp(std::round(design * factor), double(INT_MIN), double(INT_MAX)));
+    }
 };
 
 } // namespace
@@ -28,7 +32,8 @@ FontMetrics QtHarfBuzzFontProvider::ScaleMetrics(const FontRequest& request, con
     m.emSize = request.size;
     m.ascent = scale(design.ascent);
     m.descent = scale(design.descent);
-    m.internalLeading = std::max(0, m.ascent + m.descent - m.emSize);
+    m.internalLeading = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(m.ascent) + m.descent - m.emSize, 0, INT_MAX));
     m.underlinePosition = scale(design.underlinePosition);
     m.underlineThickness = std::max(request.size > 0 ? 1 : 0, scale(design.underlineThickness));
     m.strikeoutPosition = scale(design.strikeoutPosition);

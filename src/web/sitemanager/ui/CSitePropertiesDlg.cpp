@@ -582,8 +582,16 @@ bool CSitePropertiesDlg::OnCommand(UINT id)
 
 void CSitePropertiesDlg::keyPressEvent(QKeyEvent* event)
 {
-    // Keys typed anywhere on the tab move in the site tree.
+    // Keys typed anywhere on the tab move in the site tree. A key the tree
+    // does not use comes back up to this tab: it goes on to the window
+    // then, instead of round again until the stack runs out.
+    if (m_bSendingKey) {
+        event->ignore();
+        return;
+    }
+    m_bSendingKey = true;
     QCoreApplication::sendEvent(m_pTree, event);
+    m_bSendingKey = false;
     event->accept();
 }
 

@@ -174,6 +174,8 @@ private:
     QLabel* m_pCaption;
     QPixmap m_MoveStrip;
     bool m_bMasterExpanded = false;
+    // While a key is handed to the tree; what the tree leaves comes back.
+    bool m_bSendingKey = false;
     int m_nMasterListHeight = 0;
     UINT m_nLastAddChoice = ID_NEW_BLANK_PAGE;
 };
