@@ -14,7 +14,7 @@ AppTestEnvironment::AppTestEnvironment()
     VCSingleInstance::Instance()->SetFolder(m_dir.File(QStringLiteral("run")));
     QDir().mkpath(m_dir.File(QStringLiteral("tmp")));
     User().Set(CString(), CString(u"Use Startup Wizard"), 0);
-    WebBrowserMaker::Install([](QWidget*) -> CWebBrowser* { return nullptr; });
+    WebBrowserMaker::Install({});
 }
 
 AppTestEnvironment::~AppTestEnvironment()

@@ -8274,10 +8274,13 @@ TEST(Road, TheLeftFieldMinimisedByItsStripStaysSoAfterARestart)
         EXPECT_TRUE(program.ControlRect(27655, textStyles).isEmpty()) << "the field starts minimised";
         const QRect strip = program.ControlRect(kLeftStrip);
         ASSERT_FALSE(strip.isEmpty()) << "with its strip";
+        const QString window = program.WaitForWindow(QStringLiteral("road"), 5000);
         ASSERT_TRUE(program.Click(strip.center()));
         SettledView(program);
         EXPECT_FALSE(program.ControlRect(27655, textStyles).isEmpty()) << "a click brings the tab back";
         EXPECT_EQ(program.ViewRect().width(), openWidth);
+        // How To, first seen now, starts its browser in the same window.
+        EXPECT_EQ(program.WaitForWindow(QStringLiteral("road"), 5000), window);
     });
 }
 

@@ -48,6 +48,7 @@ CHowtoPropertiesDlg::CHowtoPropertiesDlg()
     : DNDockDialogBase(IDD), m_strSetting(QStringLiteral("HowtoPath")), m_pExternal(new HowtoExternal(this))
 {
     setObjectName(QStringLiteral("CHowtoPropertiesDlg"));
+    WebBrowserMaker::PrepareHost(this);
 }
 
 CHowtoPropertiesDlg::~CHowtoPropertiesDlg()

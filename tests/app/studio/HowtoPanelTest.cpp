@@ -147,11 +147,9 @@ TEST(HowtoPanelBrowser, MadeOnlyWhenSeenWithRoomAndAnEngine)
         SCOPED_TRACE(c.name);
         WebBrowserMaker::Install(c.realMaker ? WebBrowserMaker::Maker(&WebBrowserMaker::MakeReal)
                                              : WebBrowserMaker::Maker([](QWidget*) -> CWebBrowser* { return nullptr; }));
-        std::optional<ScopedEnvironment> sandbox;
-        if (!c.sandboxOff) {
-            sandbox.emplace("QTWEBENGINE_DISABLE_SANDBOX", QByteArray());
-            qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
-        }
+        std::optional<WebEngineSandboxOn> sandbox;
+        if (!c.sandboxOff)
+            sandbox.emplace();
         // The tab inside a shed that is already on screen.
         QWidget shed;
         shed.resize(251, 400);

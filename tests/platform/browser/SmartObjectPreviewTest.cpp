@@ -70,8 +70,7 @@ TEST_F(SmartObjectPreviewTest, AsRootWithTheSandboxOnNoEngineStarts)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only the root user cannot start the engine";
-    ScopedEnvironment sandbox("QTWEBENGINE_DISABLE_SANDBOX", QByteArray());
-    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    WebEngineSandboxOn sandbox;
     CSmartObjectPreviewGenerator generator(Page("blue.html", "#0000ff", true), 20, 20, false);
     EXPECT_EQ(generator.findChild<CWebBrowser*>(), nullptr);
     EXPECT_FALSE(generator.IsTimedOut()) << "no engine is not a page that never finished";
