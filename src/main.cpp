@@ -29,6 +29,7 @@
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
 #include "platform/browser/CSmartObjectPreviewGenerator.h"
+#include "platform/browser/WebBrowserMaker.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/inet/CInetSession.h"
 #include "platform/inet/FTPAccountManager.h"
@@ -421,6 +422,8 @@ int main(int argc, char** argv)
             navigator->SetZoomToText(false);
             return navigator;
         });
+        // The How To tab's browser, made when the tab is first seen.
+        WebBrowserMaker::Install(&WebBrowserMaker::MakeReal);
         // Hosted objects' previews are pages rendered in the embedded browser,
         // made only while the active view's tool is idle.
         HostedPreviews::InstallRenderer([](const QString& address, int width, int height, bool twoPass,
@@ -465,6 +468,7 @@ int main(int argc, char** argv)
     }
     TextToolbarCombos::RemoveFinder();
     HostedPreviews::InstallRenderer({});
+    WebBrowserMaker::Install({});
     FlashSecurityManager::InstallNotifier({});
     FlashSecurityManager::InstallAsker({});
     HtmlCodeFileOptions::Uninstall();

@@ -28,6 +28,7 @@
 #include "app/UITabControlBar.h"
 #include "model/settings/AdjustImageThreadManager.h"
 #include "document/DornelDoc.h"
+#include "platform/browser/WebBrowserMaker.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCSingleInstance.h"
@@ -57,6 +58,9 @@ constexpr UINT kStatusBarCommand = 59393;
 CMainFrame::CMainFrame()
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // Its How To tab may show a browser: the window is made for one from
+    // the start, before the tab or a floating bar that belongs to it.
+    WebBrowserMaker::PrepareHost(this);
     HintManager::SetMainFrameManager(&m_hintManager);
     GetMessageMap().OnCommand(ID_APP_EXIT, [this] { close(); });
     GetMessageMap().OnCommand(kAbout, [this] { OnAbout(); });

@@ -5,6 +5,7 @@
 #include "app/studio/ObjectBrowserDlg.h"
 #include "app/studio/CFontPropertiesDlg.h"
 #include "app/studio/CGalleryPropertiesDlg.h"
+#include "app/studio/CHowtoPropertiesDlg.h"
 #include "app/studio/CSwatchPropertiesDlg.h"
 #include "app/studio/CTextStylesPropertiesDlg.h"
 #include "app/tile/TileEngine.h"
@@ -25,4 +26,5 @@ void RegisterAppClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CGalleryPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(COpacityPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CTextStylesPropertiesDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(CHowtoPropertiesDlg));
 }

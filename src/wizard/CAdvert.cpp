@@ -10,6 +10,7 @@
 
 #include "platform/browser/CCustomOccManager.h"
 #include "platform/browser/CWebBrowser.h"
+#include "platform/browser/WebBrowserMaker.h"
 #include "platform/common/InstallRegistryPath.h"
 #include "platform/common/VCAppUserFile.h"
 
@@ -75,7 +76,10 @@ void CAdvert::ShowPage(bool loading)
     if (page.IsEmpty())
         return;
     if (!m_pBrowser) {
-        m_pBrowser = new CWebBrowser(this);
+        // Where the engine cannot start the advert stays empty.
+        m_pBrowser = WebBrowserMaker::MakeIfEngineStarts(this);
+        if (!m_pBrowser)
+            return;
         m_pBrowser->setGeometry(rect());
         // The installed pages read their own folder and nothing else.
         m_pBrowser->SetAllowedFolder(GetOfflineFolder().ToQString());

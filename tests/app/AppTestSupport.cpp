@@ -14,10 +14,12 @@ AppTestEnvironment::AppTestEnvironment()
     VCSingleInstance::Instance()->SetFolder(m_dir.File(QStringLiteral("run")));
     QDir().mkpath(m_dir.File(QStringLiteral("tmp")));
     User().Set(CString(), CString(u"Use Startup Wizard"), 0);
+    WebBrowserMaker::Install({});
 }
 
 AppTestEnvironment::~AppTestEnvironment()
 {
+    WebBrowserMaker::Install(m_browserMakerWas);
     SplashWnd::SetEnabled(false);
     VCSingleInstance::Instance()->Close();
     VCSingleInstance::Instance()->SetFileToHandOver(CString());

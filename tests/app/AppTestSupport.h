@@ -7,6 +7,7 @@
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "app/DornelApp.h"
+#include "platform/browser/WebBrowserMaker.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/ui/MessageBoxService.h"
 
@@ -39,6 +40,10 @@ private:
     ScopedEnvironment m_data{"XDG_DATA_HOME", m_dir.File(QStringLiteral("data")).toUtf8()};
     ScopedEnvironment m_state{"XDG_STATE_HOME", m_dir.File(QStringLiteral("state")).toUtf8()};
     ScopedEnvironment m_temp{"TMPDIR", m_dir.File(QStringLiteral("tmp")).toUtf8()};
+    // The main window's How To tab makes no browser, so that no test that
+    // builds the window starts the browser engine; one that needs it
+    // installs the real maker.
+    WebBrowserMaker::Maker m_browserMakerWas = WebBrowserMaker::GetInstalled();
 };
 
 class CMDIChildWnd;

@@ -608,7 +608,59 @@ void NumberFormatTheCell(RoadProgram& program, const QString& window, const QRec
     SettledView(program);
 }
 
-// The Text Styles tab, in front in the left field: with "Show All" ticked
+// The Text Styles tab, behind How To in the left field, brought to the
+// front (a click on its tab) unless it is there already.
+void ShowTextStylesTab(RoadProgram& program)
+{
+    program.GrabView();
+    if (!program.ControlRect(27655, QStringLiteral("CTextStylesPropertiesDlg")).isEmpty())
+        return;
+    const QRect tab = program.ButtonRect(38022);
+    ASSERT_FALSE(tab.isEmpty()) << "the left field shows the Text Styles tab";
+    ASSERT_TRUE(program.Click(tab.center()));
+    SettledView(program);
+}
+
+// The default left field: How To in front on the how-to home page the
+// program ships (its links drawn blue), Text Styles one click away.
+void HowToTabStep(RoadProgram& program, const QString& shot)
+{
+    const QString howTo = QStringLiteral("CHowtoPropertiesDlg");
+    program.GrabView();
+    ASSERT_FALSE(program.ControlRect(31335, howTo).isEmpty()) << "How To is in front in the left field";
+    EXPECT_TRUE(program.ControlRect(27655, QStringLiteral("CTextStylesPropertiesDlg")).isEmpty())
+        << "Text Styles waits behind it";
+    // The page, below the buttons (the browser itself lies under its own
+    // drawing surface and is not reported).
+    const QRect home = program.ControlRect(31335, howTo);
+    const QRect page(home.left(), home.bottom() + 8, 220, 160);
+    int links = 0;
+    QImage screen;
+    for (int i = 0; i < 40 && links < 20; ++i) {
+        if (program.SaveScreen(shot)) {
+            screen = QImage(shot);
+            QFile::remove(shot);
+            links = 0;
+            for (int y = page.top(); y <= page.bottom() && y < screen.height(); ++y)
+                for (int x = page.left(); x <= page.right() && x < screen.width(); ++x) {
+                    const QRgb pixel = screen.pixel(x, y);
+                    links += qBlue(pixel) > 150 && qRed(pixel) < 100 && qGreen(pixel) < 100 ? 1 : 0;
+                }
+        }
+        if (links < 20)
+            program.Settle(1000);
+    }
+    Keep(screen, QStringLiteral("9-how-to-home"));
+    EXPECT_GE(links, 20) << "the How To tab shows the how-to home page with its links";
+    ShowTextStylesTab(program);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    EXPECT_FALSE(program.ControlRect(27655, QStringLiteral("CTextStylesPropertiesDlg")).isEmpty())
+        << "a click on its tab brings Text Styles to the front";
+    EXPECT_TRUE(program.ControlRect(31335, howTo).isEmpty()) << "How To goes behind";
+}
+
+// The Text Styles tab, brought to the front in the left field: with "Show All" ticked
 // it lists the site's heading style, which a click gives the paragraph of
 // the text the view shows where the caret is (a caret, not a chosen
 // range, whose highlight would hide the change); Ctrl+Z takes it back.
@@ -618,6 +670,9 @@ void TextStylesStep(RoadProgram& program, const QString& window, const QRect& sh
     // Inside the first column, clear of the gap between the two.
     ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
     ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 60, shownText.center().y())));
+    ShowTextStylesTab(program);
+    if (::testing::Test::HasFatalFailure())
+        return;
     const QImage plain = SettledView(program);
     const QRect showAll = program.ControlRect(27655, QStringLiteral("CTextStylesPropertiesDlg"));
     ASSERT_FALSE(showAll.isEmpty()) << "the Text Styles tab shows in the left field";
@@ -2913,6 +2968,9 @@ TEST(Road, TheThirdPagesTextTakesStylesAndSymbols)
     if (HasFatalFailure())
         return;
 
+    HowToTabStep(program, dir.File(QStringLiteral("how-to.png")));
+    if (HasFatalFailure())
+        return;
     // Before the Transparency step colours the text frame: its words show.
     TextStylesStep(program, window, DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
     if (HasFatalFailure())
@@ -8179,10 +8237,10 @@ TEST(Road, FindAndReplaceGivesTheReplacedWordTheFormatChosenInTheTextFormatDialo
     ExitDiscardingChanges(program, window);
 }
 
-// The strip beside the left field: a click on it takes the Text Styles and
-// Fonts tabs off the screen and gives the page view their room; the next
-// start shows the field minimised as it was left, and a click on the strip
-// brings the tabs back.
+// The strip beside the left field (Text Styles brought in front of How
+// To first): a click on it takes the tabs off the screen and gives
+// the page view their room; the next start shows the field minimised as it
+// was left, and a click on the strip brings the tabs back.
 TEST(Road, TheLeftFieldMinimisedByItsStripStaysSoAfterARestart)
 {
     RoadDisplay display;
@@ -8198,6 +8256,9 @@ TEST(Road, TheLeftFieldMinimisedByItsStripStaysSoAfterARestart)
         RunOnTheHomeAndExit(display, home, fixture, whileOpen);
     };
     run([&](RoadProgram& program) {
+        ShowTextStylesTab(program);
+        if (HasFatalFailure())
+            return;
         ASSERT_FALSE(program.ControlRect(27655, textStyles).isEmpty()) << "the Text Styles tab shows on the left";
         const QRect strip = program.ControlRect(kLeftStrip);
         ASSERT_FALSE(strip.isEmpty()) << "the left field has its strip";
@@ -8214,10 +8275,13 @@ TEST(Road, TheLeftFieldMinimisedByItsStripStaysSoAfterARestart)
         EXPECT_TRUE(program.ControlRect(27655, textStyles).isEmpty()) << "the field starts minimised";
         const QRect strip = program.ControlRect(kLeftStrip);
         ASSERT_FALSE(strip.isEmpty()) << "with its strip";
+        const QString window = program.WaitForWindow(QStringLiteral("road"), 5000);
         ASSERT_TRUE(program.Click(strip.center()));
         SettledView(program);
         EXPECT_FALSE(program.ControlRect(27655, textStyles).isEmpty()) << "a click brings the tab back";
         EXPECT_EQ(program.ViewRect().width(), openWidth);
+        // How To, first seen now, starts its browser in the same window.
+        EXPECT_EQ(program.WaitForWindow(QStringLiteral("road"), 5000), window);
     });
 }
 
@@ -9235,7 +9299,9 @@ void NewDesignSiteStylesStep(RoadProgram& program, const QString& window, TempDi
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Create New Site From Template$")))
         << program.VisibleWindows().toStdString();
     program.Settle(3000);
-    program.GrabView();
+    ShowTextStylesTab(program);
+    if (::testing::Test::HasFatalFailure())
+        return;
     const QRect list = program.ControlRect(31155, QStringLiteral("CTextStylesPropertiesDlg"));
     ASSERT_FALSE(list.isEmpty()) << "the Text Styles tab shows its list";
     const QString shot = dir.File(QStringLiteral("design-site.png"));

@@ -8,12 +8,16 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/browser/CCustomOccManager.h"
+#include "platform/browser/CWebBrowser.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/ui/DesktopService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/TempDir.h"
+#include "support/WebEngineTestSetup.h"
 #include "wizard/CAdvert.h"
 #include "wizard/StartupWizardWeb.h"
 #include "WizardTestHost.h"
@@ -91,6 +95,29 @@ TEST(LearningCentre, WithoutAnInstalledCentreThePanelStaysEmpty)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->geometry(), QRect(274, 160, 406, 302));
     EXPECT_EQ(panel->GetBrowser(), nullptr);
+}
+
+// As root with the engine's sandbox on, an engine would end the program:
+// with a centre installed the panel still starts none and stays empty.
+TEST(LearningCentre, AsRootWithTheSandboxOnThePanelStaysEmpty)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the root user cannot start the engine";
+    WebEngineSandboxOn sandbox;
+    TempDir dir;
+    const QString folder = dir.File(QStringLiteral("centre"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile page(folder + QStringLiteral("/lab.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body>centre</body></html>");
+    page.close();
+    LearningCentreRegistries registries(folder);
+    CAdvert panel;
+    panel.resize(406, 302);
+    panel.ShowPage(true);
+    panel.ShowPage(false);
+    EXPECT_EQ(panel.GetBrowser(), nullptr);
+    EXPECT_EQ(panel.findChild<CWebBrowser*>(), nullptr);
 }
 
 // With one, the pages and feeds are its files, and showing the normal page

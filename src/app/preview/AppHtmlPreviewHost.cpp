@@ -10,6 +10,7 @@
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
+#include "platform/browser/WebBrowserMaker.h"
 #include "platform/mfc/CException.h"
 #include "ui/panels/TZDockTabManager.h"
 #include "web/export/HTMLExport.h"
@@ -23,7 +24,8 @@ const char16_t* const kBlankPage = u"about:blank";
 IHtmlPreviewFrame* AppHtmlPreviewHost::CreatePreviewFrame(HtmlPreviewManager& manager, const CString& folder)
 {
     CMainFrame* main = m_mainFrame ? m_mainFrame() : nullptr;
-    if (!main || !main->GetMdiArea())
+    // The preview is a browser: where its engine cannot start there is none.
+    if (!main || !main->GetMdiArea() || !WebBrowserMaker::CanStartEngine())
         return nullptr;
     auto* frame = new HtmlPreviewFrame(&manager, folder);
     main->GetMdiArea()->addSubWindow(frame);

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "platform/browser/CWebBrowser.h"
+#include "platform/browser/WebBrowserMaker.h"
 #include "platform/common/InstallRegistryPath.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/FlexiDlgButton.h"
@@ -47,6 +48,7 @@ CHowtoPropertiesDlg::CHowtoPropertiesDlg()
     : DNDockDialogBase(IDD), m_strSetting(QStringLiteral("HowtoPath")), m_pExternal(new HowtoExternal(this))
 {
     setObjectName(QStringLiteral("CHowtoPropertiesDlg"));
+    WebBrowserMaker::PrepareHost(this);
 }
 
 CHowtoPropertiesDlg::~CHowtoPropertiesDlg()
@@ -93,15 +95,19 @@ BOOL CHowtoPropertiesDlg::OnInitDialog()
 void CHowtoPropertiesDlg::showEvent(QShowEvent* event)
 {
     DNDockDialogBase::showEvent(event);
-    EnsureBrowser();
+    RepositionControls();
 }
 
 void CHowtoPropertiesDlg::EnsureBrowser()
 {
-    // The browser engine starts with the first showing of the tab.
-    if (m_pBrowser || !m_pHome)
+    // The browser engine starts only when the tab is first seen with room
+    // for a page: a program whose How To tab stays folded or behind another
+    // never loads it.
+    if (m_pBrowser || !m_pHome || !isVisible() || rect().height() == 0)
         return;
-    m_pBrowser = new CWebBrowser(this);
+    m_pBrowser = WebBrowserMaker::Make(this);
+    if (!m_pBrowser)
+        return;
     m_pBrowser->setObjectName(QString::number(IDC_BROWSER));
     m_pBrowser->SetExternalObject(m_pExternal);
     connect(m_pBack, &QAbstractButton::clicked, m_pBrowser, &CWebBrowser::GoBack);
@@ -116,7 +122,6 @@ void CHowtoPropertiesDlg::EnsureBrowser()
     });
     m_pBrowser->show();
     GoHome();
-    RepositionControls();
 }
 
 QString CHowtoPropertiesDlg::GetHomeAddress() const
@@ -154,6 +159,7 @@ void CHowtoPropertiesDlg::RepositionControls()
     if (!m_pHome)
         return;
     const QRect client = rect();
+    EnsureBrowser();
     // A tab folded to nothing shows no page.
     if (m_pBrowser)
         m_pBrowser->setVisible(client.height() > 0);

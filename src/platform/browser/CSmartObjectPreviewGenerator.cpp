@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/browser/CWebBrowser.h"
+#include "platform/browser/WebBrowserMaker.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 
@@ -30,6 +31,12 @@ CSmartObjectPreviewGenerator::CSmartObjectPreviewGenerator(const QString& addres
       m_nHeight(std::max(1, height)), m_bTwoPass(twoPass)
 {
     setObjectName(QStringLiteral("CSmartObjectPreviewGenerator"));
+    // Where the engine cannot start there is no picture; the object keeps
+    // its placeholder.
+    if (!WebBrowserMaker::CanStartEngine()) {
+        m_bDone = true;
+        return;
+    }
     setWindowTitle(QStringLiteral("Smart Object Preview"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Generating Smart Object Preview..."), this));

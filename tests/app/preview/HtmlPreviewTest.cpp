@@ -170,6 +170,24 @@ TEST_F(HtmlPreview, ThePreviewCommandShowsThePageInAPreviewWindow)
     EXPECT_NE(nullptr, dynamic_cast<DornelView*>(m_pFrame->MDIGetActive()->GetActiveView()));
 }
 
+// As root with the engine's sandbox on, an engine would end the program:
+// the preview command opens no window and leaves the panels where they are.
+TEST_F(HtmlPreview, AsRootWithTheSandboxOnNoPreviewWindowOpens)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the root user cannot start the engine";
+    WebEngineSandboxOn sandbox;
+    TZDockTabManager* docks = m_pFrame->GetDockTabManager();
+    ASSERT_NE(docks, nullptr);
+    const bool panelsMinimised = docks->AreAllFieldsMinimized();
+    CMDIChildWnd* site = m_pFrame->MDIGetActive();
+    m_pFrame->OnCmdMsg(kPreviewInWindow, CN_COMMAND);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pManager->GetExistingFrame(), nullptr);
+    EXPECT_EQ(m_pFrame->MDIGetActive(), site);
+    EXPECT_EQ(docks->AreAllFieldsMinimized(), panelsMinimised);
+}
+
 TEST_F(HtmlPreview, ALinkToAPageNotExportedYetIsExportedBeforeItLoads)
 {
     PreviewFromPageView();

@@ -84,17 +84,21 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     EXPECT_EQ(studio.TabManager().GetPaneField(masters), Tabs::kRightField);
     EXPECT_TRUE(masters->isVisible());
     EXPECT_EQ(studio.TabManager().FindPaneByCommand(38015), masters);
-    // Tabs whose panels the program lacks (How To) have no pane, and their
-    // commands stay off; Text Styles and Fonts share the left field, Text
-    // Styles in front.
-    EXPECT_EQ(studio.TabManager().FindPaneByCommand(38007), nullptr);
+    // How To, Text Styles and Fonts share the left field, How To in front.
+    DNDockPane* howTo = studio.TabManager().FindPaneByCommand(38007);
+    ASSERT_NE(howTo, nullptr) << "the How To tab";
+    EXPECT_EQ(studio.TabManager().GetPaneField(howTo), Tabs::kLeftField);
     DNDockPane* fonts = studio.TabManager().FindPaneByCommand(38005);
     ASSERT_NE(fonts, nullptr) << "the Fonts tab";
     EXPECT_EQ(studio.TabManager().GetPaneField(fonts), Tabs::kLeftField);
     DNDockPane* textStyles = studio.TabManager().FindPaneByCommand(38022);
     ASSERT_NE(textStyles, nullptr) << "the Text Styles tab";
     EXPECT_EQ(studio.TabManager().GetPaneField(textStyles), Tabs::kLeftField);
-    EXPECT_EQ(studio.TabManager().GetFrontPane(fonts), textStyles);
+    EXPECT_EQ(studio.TabManager().GetFrontPane(fonts), howTo);
+    const std::vector<DNDockPane*> left = studio.TabManager().GetShed(fonts);
+    const std::vector<DNDockPane*> expected = {howTo, textStyles, fonts};
+    EXPECT_TRUE(std::is_permutation(left.begin(), left.end(), expected.begin(), expected.end()))
+        << "one group of the three";
     EXPECT_NE(studio.TabManager().FindPaneByCommand(38003), nullptr) << "the Colour tab";
     EXPECT_NE(studio.TabManager().FindPaneByCommand(38008), nullptr) << "the Layers tab";
     DNDockPane* objects = studio.TabManager().FindPaneByCommand(38030);
@@ -111,7 +115,7 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     DNDockPane* site = studio.TabManager().FindPaneByCommand(38011);
     ASSERT_NE(site, nullptr) << "the Site tab";
     EXPECT_EQ(studio.TabManager().GetFrontPane(masters), site) << "Site in front of the group";
-    EXPECT_FALSE(studio.Enabled(38007));
+    EXPECT_TRUE(studio.Enabled(38007));
     EXPECT_TRUE(studio.Enabled(38005));
     EXPECT_TRUE(studio.Enabled(38022));
     EXPECT_TRUE(studio.Enabled(38003));
@@ -401,27 +405,27 @@ TEST(DockLayout, AFieldMinimisedByItsStripStaysSoAtTheNextStart)
         StartedStudio first(env);
         ASSERT_TRUE(first.IsStarted());
         Tabs& tabs = first.TabManager();
-        DNDockPane* textStyles = tabs.FindPaneByCommand(38022);
-        ASSERT_NE(textStyles, nullptr);
-        ASSERT_TRUE(textStyles->isVisible());
-        openWidth = textStyles->width();
+        DNDockPane* howTo = tabs.FindPaneByCommand(38007);
+        ASSERT_NE(howTo, nullptr);
+        ASSERT_TRUE(howTo->isVisible());
+        openWidth = howTo->width();
         EXPECT_FALSE(tabs.GetFieldSplitter(Tabs::kTopField)->isVisible()) << "the top field holds no tab";
         clickStrip(tabs, Tabs::kLeftField);
         EXPECT_TRUE(tabs.IsMinimize(Tabs::kLeftField));
-        EXPECT_FALSE(textStyles->isVisible());
+        EXPECT_FALSE(howTo->isVisible());
         EXPECT_TRUE(first.MasterPages()->isVisible()) << "the right field stays";
     }
     StartedStudio second(env);
     ASSERT_TRUE(second.IsStarted());
     Tabs& tabs = second.TabManager();
-    DNDockPane* textStyles = tabs.FindPaneByCommand(38022);
+    DNDockPane* howTo = tabs.FindPaneByCommand(38007);
     EXPECT_TRUE(tabs.IsMinimize(Tabs::kLeftField));
-    EXPECT_FALSE(textStyles->isVisible());
+    EXPECT_FALSE(howTo->isVisible());
     clickStrip(tabs, Tabs::kLeftField);
     EXPECT_FALSE(tabs.IsMinimize(Tabs::kLeftField));
-    EXPECT_TRUE(textStyles->isVisible());
-    EXPECT_EQ(textStyles->width(), openWidth) << "the field comes back as wide as it was";
-    EXPECT_EQ(tabs.GetFrontPane(textStyles), textStyles) << "its group's front comes back in front";
+    EXPECT_TRUE(howTo->isVisible());
+    EXPECT_EQ(howTo->width(), openWidth) << "the field comes back as wide as it was";
+    EXPECT_EQ(tabs.GetFrontPane(howTo), howTo) << "its group's front comes back in front";
 
     DNDockPane* schemes = tabs.FindPaneByCommand(38018);
     ASSERT_NE(schemes, nullptr);
@@ -432,7 +436,7 @@ TEST(DockLayout, AFieldMinimisedByItsStripStaysSoAtTheNextStart)
     second.Run(Tabs::kDefaultWorkspace);
     QCoreApplication::processEvents();
     EXPECT_FALSE(tabs.IsMinimize(Tabs::kLeftField));
-    EXPECT_TRUE(textStyles->isVisible());
+    EXPECT_TRUE(howTo->isVisible());
     EXPECT_FALSE(schemes->IsPaneVisible()) << "the default workspace hides Schemes again";
 }
 

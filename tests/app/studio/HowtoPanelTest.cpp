@@ -5,10 +5,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
+#include <unistd.h>
+
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "../AppTestSupport.h"
 #include "app/studio/CHowtoPropertiesDlg.h"
 #include "platform/browser/CWebBrowser.h"
+#include "platform/browser/WebBrowserMaker.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/FlexiDlgButton.h"
 #include "support/WebEngineTestSetup.h"
@@ -24,6 +30,7 @@ struct HowtoHome
     explicit HowtoHome(AppTestEnvironment& env) : folder(env.m_dir.File(QStringLiteral("howto")))
     {
         AllowWebEngineAsRoot();
+        WebBrowserMaker::Install(&WebBrowserMaker::MakeReal);
         WriteAll(folder + QStringLiteral("/index.html"),
                   "<html><body><a id='next' href='two.html'>next</a><img id='pic' src='x.png'></body></html>");
         WriteAll(folder + QStringLiteral("/two.html"), "<html><body>two</body></html>");
@@ -38,7 +45,10 @@ struct HowtoHome
         VCAppRegistry::Instance()->SetFiles(env.m_dir.File(QStringLiteral("user.txt")),
                                             env.m_dir.File(QStringLiteral("install.txt")));
     }
+    ~HowtoHome() { WebBrowserMaker::Install(makerWas); }
     QString folder;
+    // These tests need the real engine, which the environment leaves out.
+    WebBrowserMaker::Maker makerWas = WebBrowserMaker::GetInstalled();
 };
 
 // The panel on its own, shown: its browser starts with the first showing.
@@ -109,6 +119,58 @@ TEST_F(HowtoPanel, HomeAndHistoryAndTheHostedPagesOnly)
     EXPECT_FALSE(m_panel->GetBrowser()->IsInAllowedFolder(QUrl(QStringLiteral("http://127.0.0.1:8080/"))));
     EXPECT_FALSE(m_panel->GetBrowser()->IsInAllowedFolder(QUrl::fromLocalFile(m_home.folder + "-other/a.html")));
     EXPECT_EQ(m_panel->GetBrowser()->GetExternalObject(), m_panel->GetExternal());
+}
+
+// The browser waits until the tab is seen with room for a page: folded to
+// no height, or where no engine may start (the test environment, or the
+// root user with the sandbox on), the tab shows only its buttons.
+TEST(HowtoPanelBrowser, MadeOnlyWhenSeenWithRoomAndAnEngine)
+{
+    AppTestEnvironment env;
+    HowtoHome home(env);
+    struct Case
+    {
+        const char* name;
+        bool realMaker;
+        int height;
+        bool sandboxOff;
+        bool browser;
+    };
+    const bool root = ::geteuid() == 0;
+    const Case cases[] = {
+        {"folded to no height", true, 0, true, false},
+        {"no engine in the test environment", false, 400, true, false},
+        {"root without the sandbox turned off", true, 400, false, !root},
+        {"room and an engine", true, 400, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebBrowserMaker::Install(c.realMaker ? WebBrowserMaker::Maker(&WebBrowserMaker::MakeReal)
+                                             : WebBrowserMaker::Maker([](QWidget*) -> CWebBrowser* { return nullptr; }));
+        std::optional<WebEngineSandboxOn> sandbox;
+        if (!c.sandboxOff)
+            sandbox.emplace();
+        // The tab inside a shed that is already on screen.
+        QWidget shed;
+        shed.resize(251, 400);
+        shed.show();
+        auto* panel = new Panel;
+        panel->setParent(&shed);
+        panel->setGeometry(0, 0, 251, c.height);
+        panel->InitDialog();
+        EXPECT_EQ(panel->GetBrowser(), nullptr) << "nothing before the tab is shown";
+        panel->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel->GetBrowser() != nullptr, c.browser);
+        EXPECT_TRUE(panel->GetButton(Panel::IDC_HOME)->isVisibleTo(panel));
+        panel->GoHome();
+        if (c.height == 0) {
+            // Given room, the folded tab makes its browser.
+            panel->setGeometry(0, 0, 251, 400);
+            QCoreApplication::processEvents();
+            EXPECT_NE(panel->GetBrowser(), nullptr);
+        }
+    }
 }
 
 // Without "HowtoPath" the tab shows an empty page.

@@ -43,7 +43,9 @@ TEST(PanelGolden, EachPanelWithoutAView)
                           Case{"CStrokePropertiesDlg", {251, 162}, "panels/line.png"},
                           Case{"CFontPropertiesDlg", {251, 250}, "panels/fonts.png"},
                           Case{"CTextStylesPropertiesDlg", {251, 250}, "panels/text-styles.png"},
-                          Case{"CStylesPropertiesDlg", {252, 250}, "panels/styles.png"}}) {
+                          Case{"CStylesPropertiesDlg", {252, 250}, "panels/styles.png"},
+                          // No browser engine in the tests: the buttons over an empty area.
+                          Case{"CHowtoPropertiesDlg", {251, 250}, "panels/how-to.png"}}) {
         std::unique_ptr<DNDockDialogBase> panel(DNDockDialogBase::Create(c.panelClass, {}));
         ASSERT_NE(panel, nullptr) << c.panelClass;
         panel->InitDialog();

@@ -8,9 +8,13 @@
 #include <QFile>
 #include <QUrl>
 
+#include <unistd.h>
+
 #include "platform/browser/CSmartObjectPreviewGenerator.h"
+#include "platform/browser/CWebBrowser.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "support/WebEngineTestSetup.h"
 
@@ -57,6 +61,19 @@ TEST_F(SmartObjectPreviewTest, APageThatNeverReportsGivesNoPicture)
     CSmartObjectPreviewGenerator generator(Page("silent.html", "#00ff00", false), 20, 20, false);
     EXPECT_TRUE(generator.IsTimedOut());
     EXPECT_TRUE(generator.GetResult().isNull());
+    EXPECT_FALSE(generator.GetPreviewResource());
+}
+
+// As root, Chromium without its sandbox turned off ends the process as
+// its engine starts: the preview starts none and gives no picture.
+TEST_F(SmartObjectPreviewTest, AsRootWithTheSandboxOnNoEngineStarts)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the root user cannot start the engine";
+    WebEngineSandboxOn sandbox;
+    CSmartObjectPreviewGenerator generator(Page("blue.html", "#0000ff", true), 20, 20, false);
+    EXPECT_EQ(generator.findChild<CWebBrowser*>(), nullptr);
+    EXPECT_FALSE(generator.IsTimedOut()) << "no engine is not a page that never finished";
     EXPECT_FALSE(generator.GetPreviewResource());
 }
 

@@ -16,6 +16,7 @@
 #include "platform/browser/CCustomOccManager.h"
 #include "platform/browser/CSmartObjectPreviewGenerator.h"
 #include "platform/browser/CWebBrowser.h"
+#include "platform/browser/WebBrowserMaker.h"
 #include "platform/browser/RenderControlToBitmap.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
@@ -59,7 +60,10 @@ NavBarPreviewDlg::NavBarPreviewDlg(const QString& parentFolder, QWidget* parent)
         m_strFolder = parentFolder.endsWith(QLatin1Char('/')) ? parentFolder : parentFolder + QLatin1Char('/');
     }
 
-    m_pBrowser = new CWebBrowser(this);
+    // Where the engine cannot start there is no browser, and no rendering.
+    m_pBrowser = WebBrowserMaker::MakeIfEngineStarts(this);
+    if (!m_pBrowser)
+        return;
     m_pBrowser->setObjectName(QStringLiteral("NavBarPreviewBrowser"));
     // The page may read its own folder and nothing else, nor the network.
     m_pBrowser->SetAllowedFolder(m_strFolder);
@@ -73,7 +77,8 @@ NavBarPreviewDlg::~NavBarPreviewDlg()
     if (CCustomOccManager::Get().GetExternalTarget() == this)
         CCustomOccManager::Get().SetExternalTarget(nullptr);
     Cancel();
-    m_pBrowser->SetExternalObject(nullptr);
+    if (m_pBrowser)
+        m_pBrowser->SetExternalObject(nullptr);
     if (m_bOwnsFolder)
         QDir(m_strFolder).removeRecursively();
 }
@@ -86,7 +91,7 @@ bool NavBarPreviewDlg::IsBusy() const
 bool NavBarPreviewDlg::Prepare(ScriptNavBarObject* bar, DrawObject* page)
 {
     auto* document = bar ? dynamic_cast<DornelDoc*>(bar->GetDocument()) : nullptr;
-    if (!bar || !document || !page)
+    if (!m_pBrowser || !bar || !document || !page)
         return false;
     m_pDocument = document;
     m_pBar = bar;
@@ -281,7 +286,8 @@ void NavBarPreviewDlg::End()
 {
     DetachExternalCalls();
     // The page stops: nothing it does later reaches the next rendering.
-    m_pBrowser->Navigate(QUrl(QStringLiteral("about:blank")));
+    if (m_pBrowser)
+        m_pBrowser->Navigate(QUrl(QStringLiteral("about:blank")));
     Cancel();
 }
 

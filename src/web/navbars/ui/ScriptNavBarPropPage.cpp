@@ -1,6 +1,7 @@
 #include "web/navbars/ui/ScriptNavBarPropPage.h"
 
 #include "platform/browser/CWebBrowser.h"
+#include "platform/browser/WebBrowserMaker.h"
 #include "web/navbars/ui/ScriptNavBarPropSheet.h"
 
 ScriptNavBarPropPage::ScriptNavBarPropPage(ScriptNavBarPropSheet* sheet, UINT templateId, const CString& title)
@@ -34,7 +35,10 @@ CWebBrowser* ScriptNavBarPropPage::CreatePreviewWindow()
 {
     if (!m_bUsesPreview || m_pPreview)
         return m_pPreview;
-    m_pPreview = new CWebBrowser(this);
+    // Where the engine cannot start the page shows no preview.
+    m_pPreview = WebBrowserMaker::MakeIfEngineStarts(this);
+    if (!m_pPreview)
+        return nullptr;
     m_pPreview->setObjectName(QStringLiteral("27864"));
     m_pPreview->setMinimumSize(300, 90);
     // The pages shown are the program's own: they reach no network.

@@ -20,6 +20,7 @@
 
 #include "document/DornelDoc.h"
 #include "platform/browser/CWebBrowser.h"
+#include "platform/browser/WebBrowserMaker.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/CXTPCursorManager.h"
@@ -240,22 +241,26 @@ BOOL GoogleMapsDlg::OnInitDialog()
         button->setAutoDefault(button == m_pOk);
     side->addWidget(buttons);
 
-    m_pBrowser = named(new CWebBrowser(this), IDC_BROWSER);
-    m_pBrowser->setFixedSize(kBrowserWidth, kBrowserHeight);
-    layout->addWidget(m_pBrowser);
+    // Where the engine cannot start the map's place stays empty.
+    m_pBrowser = WebBrowserMaker::MakeIfEngineStarts(this);
+    QWidget* map = m_pBrowser ? named(m_pBrowser, IDC_BROWSER) : new QWidget(this);
+    map->setFixedSize(kBrowserWidth, kBrowserHeight);
+    layout->addWidget(map);
     m_pCalls = std::make_unique<GoogleMapsPageCalls>(m_pBrowser);
     const CString service = UserMapService();
-    // Without a map service of the user's own the page reaches nothing
-    // beyond the program: it draws its own plain map.
-    m_pBrowser->SetLocalOnly(service.IsEmpty());
-    m_pBrowser->SetNavigateFilter([this, service](const QUrl& url, bool) {
-        const QString scheme = url.scheme().toLower();
-        if (scheme == u"about" || scheme == u"data")
-            return true;
-        if (scheme == u"qrc")
-            return url.path() == QUrl(QString::fromUtf16(kPageAddress)).path();
-        return !service.IsEmpty() && url.host() == GoogleMapsObject::GetWebResourcesHost().ToQString();
-    });
+    if (m_pBrowser) {
+        // Without a map service of the user's own the page reaches nothing
+        // beyond the program: it draws its own plain map.
+        m_pBrowser->SetLocalOnly(service.IsEmpty());
+        m_pBrowser->SetNavigateFilter([this, service](const QUrl& url, bool) {
+            const QString scheme = url.scheme().toLower();
+            if (scheme == u"about" || scheme == u"data")
+                return true;
+            if (scheme == u"qrc")
+                return url.path() == QUrl(QString::fromUtf16(kPageAddress)).path();
+            return !service.IsEmpty() && url.host() == GoogleMapsObject::GetWebResourcesHost().ToQString();
+        });
+    }
 
     // Step 1: the map's own values.
     m_pSearch->setText(m_strSearch.ToQString());
@@ -357,6 +362,10 @@ void GoogleMapsDlg::FocusBrowser()
 void GoogleMapsDlg::LoadPage()
 {
     ReadControls();
+    if (!m_pBrowser) {
+        DisableMapControls();
+        return;
+    }
     QUrl url = BuildPageUrl(m_pBrowser->width(), m_pBrowser->height(), m_strLatitude, m_strLongitude, m_strZoom,
                             m_strMapType, NavigationString(m_bNavigationShown, m_nNavigationStyle),
                             MapTypeString(m_bMapTypeShown, m_nMapTypeStyle), m_bWheelZoom);
@@ -395,12 +404,17 @@ void GoogleMapsDlg::LoadPage()
 void GoogleMapsDlg::DisableAfterFailedLoad()
 {
     MessageBoxService::Show(IDS_NO_MAP_PAGE, MB_OK | MB_ICONINFORMATION, this);
+    DisableMapControls();
+    m_pBrowser->Navigate(QUrl(QStringLiteral("about:blank")));
+}
+
+void GoogleMapsDlg::DisableMapControls()
+{
     for (QWidget* control : std::initializer_list<QWidget*>{
              m_pSearch, m_pLabel, m_pMarkerList, m_pSearchButton, m_pAdd, m_pMove, m_pRemove, m_pFormatText,
              m_pShowNavigation, m_pNavigationFull, m_pNavigationCompact, m_pShowMapType, m_pMapTypeBar,
              m_pMapTypeMenu, m_pWheelZoom, m_pAdvancedBox, m_pKey, m_pWebsite, m_pOk})
         control->setEnabled(false);
-    m_pBrowser->Navigate(QUrl(QStringLiteral("about:blank")));
 }
 
 bool GoogleMapsDlg::ReadMapState()
@@ -462,6 +476,8 @@ void GoogleMapsDlg::OnMove()
 
 void GoogleMapsDlg::StartPlacing(Placing mode)
 {
+    if (!m_pBrowser)
+        return;
     m_PlacingMode = mode;
     m_bPlacing = true;
     setCursor(CXTPCursorManager::LoadCursorW(kPlacingElsewhere));

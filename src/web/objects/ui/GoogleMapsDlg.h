@@ -138,6 +138,8 @@ private:
     bool ReadMapState();
     void LoadPage();
     void DisableAfterFailedLoad();
+    // The map's controls and OK, off where there is no map to drive.
+    void DisableMapControls();
     void ShowCommunicationFailure();
     void FocusBrowser();
 

@@ -19,10 +19,13 @@
 #include <cstdlib>
 #include <functional>
 
+#include <unistd.h>
+
 #include "../../objects/NavSiteFixture.h"
 #include "support/web/InstalledNavBars.h"
 #include "model/Layer.h"
 #include "platform/browser/CSmartObjectPreviewGenerator.h"
+#include "platform/browser/CWebBrowser.h"
 #include "model/ModelServices.h"
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"
@@ -275,6 +278,39 @@ TEST_F(NavBarPreviewTest, AnInteractiveRefreshEndsWithTheBarsPicture)
     EXPECT_FALSE(renderer.IsBusy());
     EXPECT_EQ(PreviewImage(bar).size(), QSize(400, 40));
     EXPECT_TRUE(bar->IsUpToDate());
+}
+
+// As root with the engine's sandbox on, an engine would end the program:
+// no bar is rendered, each leaves the queue without a picture, and
+// nothing waits for one.
+TEST_F(NavBarPreviewTest, AsRootWithTheSandboxOnNoBarIsRendered)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the root user cannot start the engine";
+    WebEngineSandboxOn sandbox;
+    Spread* about = m_site.PageSpread(F::About);
+    ScriptNavBarObject* bar = PlaceTabs(about);
+    {
+        NavBarPreviewDlgModeless dialog(m_previews.Path());
+        EXPECT_EQ(dialog.findChild<CWebBrowser*>(), nullptr);
+        EXPECT_FALSE(dialog.Prepare(bar, about));
+        dialog.Start();
+        dialog.Abort();
+        EXPECT_FALSE(dialog.IsBusy());
+    }
+    ScriptedMessageBoxes boxes;
+    NavBarPreviewRenderer renderer(m_previews.Path());
+    NavBarPreviewQueue::InstallRenderer(&renderer);
+    NavBarPreviewQueue& queue = NavBarPreviewQueue::Get();
+    queue.Queue(bar, about);
+    EXPECT_FALSE(queue.OnIdle());
+    EXPECT_FALSE(queue.IsQueued(bar));
+    EXPECT_FALSE(bar->IsPreviewBusy());
+    EXPECT_FALSE(renderer.IsBusy());
+    EXPECT_FALSE(bar->GetFreshPreview());
+    EXPECT_FALSE(queue.RenderNow(bar));
+    EXPECT_EQ(m_site.doc.GetAutoSaveSuspendCount(), 0);
+    EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{});
 }
 
 TEST_F(NavBarPreviewTest, ASilentPageIsCutOffAfterFiveSecondsOfTheClock)

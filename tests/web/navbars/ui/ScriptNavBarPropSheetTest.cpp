@@ -20,6 +20,8 @@
 #include <memory>
 #include <thread>
 
+#include <unistd.h>
+
 #include "../../objects/NavSiteFixture.h"
 #include "commands/CmdTransaction.h"
 #include "document/web/DocAssetManager.h"
@@ -27,6 +29,7 @@
 #include "model/Spread.h"
 #include "model/site/HyperlinkTreeIteratorFactoryInterface.h"
 #include "platform/browser/CCustomOccManager.h"
+#include "platform/browser/CWebBrowser.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/MessageClock.h"
 #include "platform/ui/DialogService.h"
@@ -132,6 +135,26 @@ TEST_F(ScriptNavBarPropSheetTest, ACatalogueBarPickedByItsSelectCallBecomesTheNe
         sheet.CommitPages(transaction, bar.get());
     }
     EXPECT_GE(AssetCount(site.doc), assetsBefore);
+}
+
+// As root with the engine's sandbox on, an engine would end the program:
+// the sheet opens and loads its catalogue with no preview on any page.
+TEST_F(ScriptNavBarPropSheetTest, AsRootWithTheSandboxOnThePagesShowNoPreview)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the root user cannot start the engine";
+    WebEngineSandboxOn sandbox;
+    NavSiteFixture site;
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel([&](QWidget& window) {
+        auto& sheet = dynamic_cast<ScriptNavBarPropSheet&>(window);
+        ScriptNavBarTypePage* types = sheet.GetTypePage();
+        ASSERT_TRUE(WaitFor([&] { return types->GetCategoryCombo()->count() > 0 && !types->IsBusy(); }));
+        EXPECT_EQ(types->GetPreviewWindow(), nullptr);
+        EXPECT_EQ(sheet.findChild<CWebBrowser*>(), nullptr);
+    });
+    ScriptNavBarPropSheet sheet(&site.doc, nullptr, nullptr, nullptr);
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
 TEST_F(ScriptNavBarPropSheetTest, CancelAfterAPickLeavesTheAssetListAsItWas)

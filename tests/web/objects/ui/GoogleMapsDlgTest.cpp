@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <unistd.h>
+
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -392,4 +394,28 @@ TEST_F(GoogleMapsDlgTest, WithoutAdvancedMapsTheEleventhMarkerIsRefusedAndCancel
     EXPECT_EQ(map->GetMarkers().size(), 10u);
     EXPECT_EQ(Utf8(map->GetMapZoom()), "9");
     EXPECT_NEAR(map->GetMapLatitude().ToQString().toDouble(), 51.5, 1e-9);
+}
+
+// As root with the engine's sandbox on, an engine would end the program:
+// the dialog opens with an empty map, its map controls and OK off, and
+// says nothing of a network it never tried.
+TEST_F(GoogleMapsDlgTest, AsRootWithTheSandboxOnTheMapStaysEmpty)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the root user cannot start the engine";
+    WebEngineSandboxOn sandbox;
+    GoogleMapsDlg dialog(&Doc(), nullptr);
+    ScriptedDialogs script;
+    ScriptedMessageBoxes boxes;
+    script.AnswerCancel([](QWidget& window) {
+        GoogleMapsDlg& editor = Editor(window);
+        EXPECT_EQ(editor.GetBrowser(), nullptr);
+        EXPECT_EQ(editor.findChild<CWebBrowser*>(), nullptr);
+        EXPECT_FALSE(ControlOf<QPushButton>(editor, GoogleMapsDlg::IDC_ADD)->isEnabled());
+        EXPECT_FALSE(editor.findChild<QPushButton*>(QString::number(IDOK))->isEnabled());
+        editor.OnAdd();
+        EXPECT_FALSE(editor.IsPlacing()) << "there is no map to place on";
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{});
 }
