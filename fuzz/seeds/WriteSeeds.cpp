@@ -2351,12 +2351,16 @@ void CompoundDocumentSeeds()
     document.GetWebSiteProperties()->AddNode(link, nullptr, false, true);
     for (int schema : {53, 44, 30, 20, 12})
         SeedCompoundFile(document, dir, "schema-" + QByteArray::number(schema), schema);
-    // With text: one story through frames on both pages, at the current
+    // With text: one story through two frames, at the current
     // schema and at one that still names stories "Untitled".
     {
         DornelDoc text;
         text.ChangeDocModel(2, 0, nullptr, true, true);
-        Layer* layers[2] = {text.GetSpreads().GetAt(0)->GetNextLayer(), text.GetSpreads().GetAt(1)->GetNextLayer()};
+        // The second frame on the next spread when there is one: either
+        // way its layer names it after the layout has read it.
+        SpreadArray& spreads = text.GetSpreads();
+        Layer* layers[2] = {spreads.GetAt(0)->GetNextLayer(),
+                            spreads.GetAt(spreads.GetSize() > 1 ? 1 : 0)->GetNextLayer()};
         if (!layers[0] || !layers[1]) {
             Failed("compound document with text");
         } else {

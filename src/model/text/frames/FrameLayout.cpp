@@ -88,6 +88,7 @@ void FrameLayout::RemoveFrame(Frame* frame)
     const auto it = std::find(m_frames.begin(), m_frames.end(), frame);
     if (it != m_frames.end())
         m_frames.erase(it);
+    std::erase(m_readAhead, frame);
 }
 
 int FrameLayout::IndexOfFrame(const Frame* frame) const
