@@ -2323,6 +2323,22 @@ void GlyphObjectSeeds()
     Seed("property_xml", "objects-in-text.xml", PropertiesObject(root), 1);
 }
 
+// The document written as a compound file at the schema: the whole file,
+// and its "contents" stream alone.
+void SeedCompoundFile(DornelDoc& document, const QTemporaryDir& dir, const QByteArray& name, int schema)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    std::unique_ptr<VCFFStorage> storage;
+    if (!document.SaveToNewCompoundFile(path, schema) || !file.open(QIODevice::ReadOnly) ||
+        !(storage = VCFFStorage::FromBytes(file.readAll()))) {
+        Failed("compound document");
+        return;
+    }
+    Seed("compound_document", name.constData(), storage->ToBytes(), 0);
+    Seed("compound_document", (name + ".contents").constData(), storage->GetStreamData(u"contents"), 1);
+}
+
 void CompoundDocumentSeeds()
 {
     QTemporaryDir dir;
@@ -2333,18 +2349,36 @@ void CompoundDocumentSeeds()
     auto* link = new WebTreeExternalLink(&document);
     link->SetTitle(u"Elsewhere");
     document.GetWebSiteProperties()->AddNode(link, nullptr, false, true);
-    for (int schema : {53, 44, 30, 20, 12}) {
-        const QString path = dir.filePath(QString::number(schema));
-        QFile file(path);
-        std::unique_ptr<VCFFStorage> storage;
-        if (!document.SaveToNewCompoundFile(path, schema) || !file.open(QIODevice::ReadOnly) ||
-            !(storage = VCFFStorage::FromBytes(file.readAll()))) {
-            Failed("compound document");
-            continue;
+    for (int schema : {53, 44, 30, 20, 12})
+        SeedCompoundFile(document, dir, "schema-" + QByteArray::number(schema), schema);
+    // With text: one story through two frames, at the current
+    // schema and at one that still names stories "Untitled".
+    {
+        DornelDoc text;
+        text.ChangeDocModel(2, 0, nullptr, true, true);
+        // The second frame on the next spread when there is one: either
+        // way its layer names it after the layout has read it.
+        SpreadArray& spreads = text.GetSpreads();
+        Layer* layers[2] = {spreads.GetAt(0)->GetNextLayer(),
+                            spreads.GetAt(spreads.GetSize() > 1 ? 1 : 0)->GetNextLayer()};
+        if (!layers[0] || !layers[1]) {
+            Failed("compound document with text");
+        } else {
+            auto* first = new Frame;
+            first->SetSize(CSize(300000, 100000));
+            first->AttachStoryLayout(text.GetStoryRoot(), nullptr);
+            first->SetColumnCount(1);
+            auto* second = new Frame;
+            second->SetSize(CSize(300000, 100000));
+            second->AttachStoryLayout(text.GetStoryRoot(), first->GetFrameLayout());
+            second->SetColumnCount(2);
+            first->SetText(CString(u"A story over two pages\nin three columns."));
+            first->GetStory(0)->SetName(CString(u"Untitled"));
+            layers[0]->AddObject(first, true);
+            layers[1]->AddObject(second, true);
+            for (int schema : {53, 19})
+                SeedCompoundFile(text, dir, "text-schema-" + QByteArray::number(schema), schema);
         }
-        const QByteArray name = "schema-" + QByteArray::number(schema);
-        Seed("compound_document", name.constData(), storage->ToBytes(), 0);
-        Seed("compound_document", (name + ".contents").constData(), storage->GetStreamData(u"contents"), 1);
     }
     // An older file with a resource list that the document archive refers
     // back to.

@@ -769,6 +769,9 @@ private:
     // The schema, the object count, the model and the records up to the
     // stories; answers the schema.
     int ExchangeCompoundHead(CArchive& ar);
+    // Files before schema 20 named new stories "Untitled"; such a name
+    // means none.
+    void ClearUntitledStoryNames();
     void ExchangeCompoundObjects(CArchive& ar, int schema);
     void ExchangeCompoundWebFields(CArchive& ar, int schema);
     void SerializeSignatureStream(VCFFStorage& storage, int mode);

@@ -5,6 +5,7 @@
 #include "document/print/DNDocPrintInfo.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 
 #include "document/DocSignature.h"
 #include "document/DocSummary.h"
@@ -40,6 +41,7 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 
 namespace {
 
@@ -319,12 +321,18 @@ int DornelDoc::ExchangeCompoundHead(CArchive& ar)
     ExchangeAbsentRecord(ar);
     if (loading && m_pSignature->IsUnsupportedDornelDocument())
         throw CArchiveException(CArchiveException::badSchema);
-    // The stories: text cannot be kept in this form yet, so a document that
-    // has any refuses to be written rather than lose it.
-    if (!loading && !m_pStoryRoot->GetPermanentStories().empty())
-        throw CArchiveException(CArchiveException::genericException);
-    ExchangeAbsentRecord(ar);
+    GetTextRoot().SerializeContents(ar);
+    if (loading && schema < 20)
+        ClearUntitledStoryNames();
     return schema;
+}
+
+void DornelDoc::ClearUntitledStoryNames()
+{
+    static const QRegularExpression untitled(QStringLiteral("^([0-9]+-)?[Uu]ntitled$"));
+    for (Story::CStory* story : m_pStoryRoot->GetPermanentStories())
+        if (untitled.match(story->GetName().ToQString()).hasMatch())
+            story->SetName(CString());
 }
 
 void DornelDoc::LoadTextOnly(CArchive& ar)

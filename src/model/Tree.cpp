@@ -11,6 +11,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/TreeChanges.h"
 #include "model/commands/TreeConnection.h"
+#include "model/text/ArchiveSharedRead.h"
 #include "model/visitors/Visitor.h"
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/OrderedParallelBuild.h"
@@ -602,9 +603,20 @@ void Tree::ReadChildrenSchema1(CArchive& ar)
 {
     const CArchiveNesting level(ar, RUNTIME_CLASS(Tree), kMaxArchiveDepth);
     // Attached at once, so that an error further on frees what was read.
-    // A child in the old form may have brought siblings with it.
-    while (Tree* child = CheckedChild(ar.ReadNewObject(RUNTIME_CLASS(Tree)), this))
+    // A child in the old form may have brought siblings with it. A child
+    // read earlier is taken only where a frame chain's layout read it ahead
+    // of this place and holds it for it.
+    while (true) {
+        bool reference = false;
+        CObject* object = ReadSharedObject(ar, RUNTIME_CLASS(Tree), &reference);
+        if (reference && (IsBeingRead(static_cast<Tree*>(object)) ||
+                          !IsFrameReadAheadOfItsPlace(static_cast<Tree*>(object))))
+            throw CArchiveException(CArchiveException::badIndex);
+        Tree* child = CheckedChild(object, this);
+        if (!child)
+            break;
         AppendChain(child);
+    }
 }
 
 void Tree::ReadChildrenSchema0(CArchive& ar)

@@ -13,16 +13,22 @@
 #include "document/print/DNDocPrintInfo.h"
 #include "document/DornelSummaryInfo.h"
 #include "document/IDocumentHost.h"
+#include "document/text/StoryRoot.h"
 #include "model/Bookmark.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/SpreadArray.h"
 #include "model/BookmarkManager.h"
 #include "model/ColourScheme.h"
 #include "model/docmodel/DocModel.h"
 #include "model/docmodel/DocModelMultiple.h"
+#include "model/shapes/QuickShape.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
@@ -740,14 +746,20 @@ TEST(DornelDocCompound, ATextOnlyReadStopsAfterTheStories)
     ASSERT_TRUE(storage);
     const QByteArray contents = storage->GetStreamData(u"contents");
     DocModelMultiple model;
-    // Up to the model, then the empty colour table and stories, and no more.
-    QByteArray upToStories = ContentsUpToModel(&model);
+    // Up to the model, then the empty colour table and a story root of
+    // one story, and no more.
+    QByteArray upToStories;
     {
+        DornelDoc source;
+        source.GetTextRoot().NewStory()->SetText(CString(u"Tide tables for the harbour"));
         CMemFile file;
-        CArchive ar(&file, CArchive::store);
-        ar << LONG(0) << LONG(0);
+        CArchive ar(&file, CArchive::store, &source);
+        ar << LONG(53) << LONG(10) << LONG(2) << LONG(0);
+        ar.WriteObject(&model);
+        ar << LONG(0);
+        source.GetTextRoot().SerializeContents(ar);
         ar.Close();
-        upToStories += file.Detach();
+        upToStories = file.Detach();
     }
     const QByteArray newerSchema = ContentsOfANewerSchema();
     constexpr int kRead = -1;
@@ -760,7 +772,7 @@ TEST(DornelDocCompound, ATextOnlyReadStopsAfterTheStories)
         {"a saved site", contents, kRead},
         {"nothing after the stories", upToStories, kRead},
         {"no page model", ContentsUpToModel(nullptr), CArchiveException::badClass},
-        {"cut before the stories", upToStories.left(upToStories.size() - 4), CArchiveException::endOfFile},
+        {"cut inside the stories", upToStories.left(upToStories.size() - 4), CArchiveException::endOfFile},
         {"newer schema", newerSchema, CArchiveException::badSchema},
     };
     for (const auto& c : cases) {
@@ -781,13 +793,129 @@ TEST(DornelDocCompound, ATextOnlyReadStopsAfterTheStories)
         EXPECT_TRUE(dynamic_cast<DocModelMultiple*>(document.GetDocModel())) << c.name << ": the page model is read";
         CString text;
         EXPECT_TRUE(document.GetAllStoryText(text));
-        EXPECT_TRUE(text.IsEmpty()) << c.name;
+        EXPECT_EQ(Text(text), c.contents == contents ? "" : "Tide tables for the harbour") << c.name;
     }
     // The full read of the stream cut after the stories is refused.
     const QString cut = dir.File(QStringLiteral("cut.tzd"));
     WriteAll(cut, WithStream(ReadAll(path), u"contents", &upToStories));
     RecordedMessages prompts;
     EXPECT_FALSE(DornelDoc::LoadCompoundFile(cut));
+}
+
+namespace {
+
+Frame* AddTextFrame(DornelDoc& document, int spread, FrameLayout* chain, const char16_t* text)
+{
+    auto* frame = new Frame;
+    frame->AttachStoryLayout(document.GetStoryRoot(), chain);
+    frame->SetSize(CSize(200000, 80000));
+    frame->SetColumnCount(1);
+    if (text)
+        frame->SetText(CString(text));
+    document.GetSpreads().GetAt(spread)->GetNextLayer()->AddObject(frame, true);
+    return frame;
+}
+
+// The frames on the spreads, in spread order.
+std::vector<Frame*> FramesOf(DornelDoc& document)
+{
+    std::vector<Frame*> frames;
+    for (INT_PTR i = 0; i < document.GetSpreads().GetSize(); ++i)
+        for (Tree* layer = document.GetSpreads().GetAt(i)->GetFirstChild(); layer; layer = layer->GetNextSibling())
+            for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling())
+                if (auto* frame = dynamic_cast<Frame*>(child))
+                    frames.push_back(frame);
+    return frames;
+}
+
+} // namespace
+
+// A site's text goes into the contents with its stories: one story through
+// two linked frames on two pages, another with an object standing in it,
+// and the colour scheme after them. The site reads back with the same
+// stories shown by the same frames, and the text-only reader finds both.
+TEST(DornelDocCompound, StoriesAreKeptAndTheTextOnlyReaderFindsThem)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("text.tzd"));
+    CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    doc.SetQuiet(true);
+    doc.SetDocModel(std::make_unique<DocModelMultiple>());
+    Kernel::CPtr<ColourScheme> scheme(new ColourScheme);
+    scheme->SetName(CString(u"Harbour"));
+    doc.SetColourScheme(scheme.get(), 1);
+    Frame* first = AddTextFrame(doc, 0, nullptr, u"Roses grow by the old garden wall");
+    AddTextFrame(doc, 1, first->GetFrameLayout(), nullptr);
+    Frame* other = AddTextFrame(doc, 2, nullptr, u"Boats leave at noon");
+    Story::CStory* withObject = other->GetStory(0);
+    auto* box = new QuickShape;
+    box->SetSize(CSize(8000, 6000));
+    withObject->Insert(6, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new GlyphObject(box, &doc)),
+                                                 withObject->GetState(6).GetAttsPtr())});
+    CString before;
+    ASSERT_TRUE(doc.GetAllStoryText(before));
+    ASSERT_EQ(doc.GetStoryRoot()->GetPermanentStories().size(), 2u);
+
+    std::unique_ptr<DornelDoc> read = RoundTrip(doc, path);
+    ASSERT_TRUE(read);
+    CString after;
+    EXPECT_TRUE(read->GetAllStoryText(after));
+    EXPECT_EQ(Text(after), Text(before));
+    ASSERT_EQ(read->GetStoryRoot()->GetPermanentStories().size(), 2u);
+    const std::vector<Frame*> frames = FramesOf(*read);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0]->GetFrameLayout(), frames[1]->GetFrameLayout()) << "the two pages still share a story";
+    EXPECT_EQ(frames[0]->GetStory(0), read->GetStoryRoot()->GetPermanentStories()[0]);
+    EXPECT_EQ(frames[2]->GetStory(0), read->GetStoryRoot()->GetPermanentStories()[1]);
+    const auto* glyph = dynamic_cast<const GlyphObject*>(frames[2]->GetStory(0)->GetState(6).GetGlyph());
+    ASSERT_TRUE(glyph);
+    EXPECT_TRUE(dynamic_cast<QuickShape*>(glyph->GetDrawObject()));
+    ASSERT_TRUE(read->GetColourScheme());
+    EXPECT_EQ(Text(read->GetColourScheme()->GetName()), "Harbour");
+
+    std::unique_ptr<VCFFStorage> storage = VCFFStorage::OpenFile(path);
+    ASSERT_TRUE(storage);
+    DornelDoc textOnly;
+    textOnly.SetQuiet(true);
+    CMemFile file(storage->GetStreamData(u"contents"));
+    CArchive ar(&file, CArchive::load, &textOnly);
+    textOnly.LoadTextOnly(ar);
+    ar.Abort();
+    CString extracted;
+    EXPECT_TRUE(textOnly.GetAllStoryText(extracted));
+    EXPECT_EQ(Text(extracted), Text(before));
+    EXPECT_NE(Text(extracted).find('\f'), std::string::npos) << "two stories";
+}
+
+// Files before schema 20 named every new story "Untitled" (or "2-Untitled"
+// and so on): read, such a name is no name; other names stay.
+TEST(DornelDocCompound, OldUntitledStoryNamesReadAsNone)
+{
+    TempDir dir;
+    const struct
+    {
+        int schema;
+        const char16_t* name;
+        const char* read;
+    } cases[] = {
+        {19, u"Untitled", ""},    {19, u"12-untitled", ""},  {19, u"Untitled 2", "Untitled 2"},
+        {19, u"Harbour", "Harbour"}, {20, u"Untitled", "Untitled"},
+    };
+    for (const auto& c : cases) {
+        DocumentFixture fixture;
+        DornelDoc& document = fixture.GetDocument();
+        document.SetQuiet(true);
+        document.SetDocModel(std::make_unique<DocModelMultiple>());
+        AddTextFrame(document, 0, nullptr, u"Quay")->GetStory(0)->SetName(CString(c.name));
+        const QString path = dir.File(QStringLiteral("old%1.tzd").arg(c.schema));
+        std::unique_ptr<DornelDoc> read = RoundTrip(document, path, c.schema);
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->GetStoryRoot()->GetPermanentStories().size(), 1u);
+        EXPECT_EQ(Text(read->GetStoryRoot()->GetPermanentStories()[0]->GetName()), c.read)
+            << c.schema << " " << QString::fromUtf16(c.name).toStdString();
+    }
 }
 
 TEST(DornelDocCompound, StorageFileTest)
@@ -837,8 +965,9 @@ TEST(DornelDocCompound, FailedSaveKeepsTheFileAndTheRoot)
     root->OpenStorage(u"ResourceStorage", true)->SetStreamData(u"r1", QByteArray("resource"));
     const QByteArray before = ReadAll(path);
 
-    // Text cannot be kept in this form yet: the save refuses.
-    document->GetStoryRoot()->NewStory();
+    // A document without a page model cannot be read back: the save
+    // refuses half-way.
+    document->SetDocModel(nullptr);
     EXPECT_FALSE(document->SaveToNewCompoundFile(path));
     EXPECT_EQ(ReadAll(path), before);
     EXPECT_EQ(document->GetRootStorage(), root);

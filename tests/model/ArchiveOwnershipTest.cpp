@@ -13,6 +13,9 @@
 #include "model/connect/Link.h"
 #include "model/connect/Port.h"
 #include "model/text/arttext/ArtTextObject.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
+#include "platform/story/text/CRoot.h"
 #include "model/connect/PortHolder.h"
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CException.h"
@@ -270,4 +273,57 @@ TEST_F(ArchiveOwnershipTest, TheSpreadListOwnsWhatItLoads)
     ArchiveLoad(list, [&](CArchive& ar) { spreads.Serialize(ar); });
     EXPECT_EQ(spreads.GetSize(), 2);
     EXPECT_NE(spreads.GetAt(0), nullptr);
+}
+
+// The later frame of a chain is stored with the first, inside their layout;
+// the tree it stands in names it afterwards, and takes it from the layout.
+// A frame read anywhere else is not taken that way: named by two owners,
+// it would be deleted twice.
+TEST_F(ArchiveOwnershipTest, ATreeTakesAChainsLaterFrameOnlyFromItsLayout)
+{
+    Story::CRoot root;
+    auto* first = new Frame;
+    first->AttachStoryLayout(&root, nullptr);
+    auto* second = new Frame;
+    second->AttachStoryLayout(&root, first->GetFrameLayout());
+    first->SetText(CString(u"Across two pages"));
+    DrawObject pageOne, pageTwo;
+    pageOne.AppendChild(first);
+    pageTwo.AppendChild(second);
+    const QByteArray chain = ArchiveBytes([&](CArchive& ar) {
+        ar.WriteObject(&pageOne);
+        ar.WriteObject(&pageTwo);
+    });
+    {
+        std::unique_ptr<Tree> one, two;
+        const int cause = ArchiveLoadCause(chain, [&](CArchive& ar) {
+            one.reset(static_cast<Tree*>(ar.ReadObject(RUNTIME_CLASS(Tree))));
+            two.reset(static_cast<Tree*>(ar.ReadObject(RUNTIME_CLASS(Tree))));
+        });
+        EXPECT_EQ(cause, CArchiveException::none);
+        ASSERT_TRUE(one && two);
+        auto* readFirst = dynamic_cast<Frame*>(one->GetFirstChild());
+        auto* readSecond = dynamic_cast<Frame*>(two->GetFirstChild());
+        ASSERT_TRUE(readFirst && readSecond);
+        EXPECT_EQ(readSecond->GetFrameLayout(), readFirst->GetFrameLayout());
+        EXPECT_EQ(readFirst->GetFrameLayout()->GetFrame(1), readSecond);
+        EXPECT_FALSE(readFirst->GetFrameLayout()->HoldsReadAhead(readSecond)) << "the page took it";
+    }
+
+    // The loose frame read whole first, then named as a child: refused.
+    auto* loose = new Frame;
+    loose->AttachStoryLayout(&root, nullptr);
+    DrawObject holder;
+    holder.AppendChild(loose);
+    const QByteArray named = ArchiveBytes([&](CArchive& ar) {
+        ar.WriteObject(loose);
+        ar.WriteObject(&holder);
+    });
+    std::unique_ptr<Tree> alone;
+    EXPECT_EQ(ArchiveLoadCause(named,
+                               [&](CArchive& ar) {
+                                   alone.reset(static_cast<Tree*>(ar.ReadObject(RUNTIME_CLASS(Tree))));
+                                   delete ar.ReadObject(RUNTIME_CLASS(Tree));
+                               }),
+              CArchiveException::badIndex);
 }

@@ -36,6 +36,8 @@ constexpr int kSameLetterRun = 5;
 
 bool HasSameLetterRun(QStringView text)
 {
+    if (text.size() < kSameLetterRun)
+        return false;
     int run = 1;
     for (qsizetype i = 1; i < text.size(); ++i) {
         run = text[i] == text[i - 1] ? run + 1 : 1;
@@ -68,7 +70,8 @@ CLogPos Next(const CLogPos& at)
 SpellChecker::SpellChecker(const LanguageList* languages)
     : m_pLanguages(languages),
       m_userDictionaryFile(VCAppUserFile::GetUserRegFile(CString(u"Languages"), CString(u"User Dictionary"), CString())),
-      m_options(std::make_unique<SpellCheckerOptions>())
+      m_options(std::make_unique<SpellCheckerOptions>()),
+      m_bIgnoreLinks(m_options->GetIgnoreLinks())
 {
 }
 
@@ -112,22 +115,13 @@ char32_t SpellChecker::ClassOfOther(const CLogGlyphState& state) const
     return kSeparator;
 }
 
-const SpellChecker::FormatFacts& SpellChecker::FactsOf(const CGlyphAtts* atts) const
+const SpellChecker::FormatFacts& SpellChecker::LearnFacts(const CGlyphAtts* atts) const
 {
-    if (m_facts.atts.get() != atts) {
-        m_facts.atts = Kernel::CPtr<const CGlyphAtts>(atts);
-        const auto* link = dynamic_cast<const CHyperLinkAtt*>(atts->Get(GlyphAtt::HyperLink));
-        m_facts.isLink = link && !link->IsNone();
-        m_facts.language = atts->GetLanguageCode();
-    }
+    m_facts.atts = Kernel::CPtr<const CGlyphAtts>(atts);
+    const auto* link = dynamic_cast<const CHyperLinkAtt*>(atts->Get(GlyphAtt::HyperLink));
+    m_facts.isLink = link && !link->IsNone();
+    m_facts.language = atts->GetLanguageCode();
     return m_facts;
-}
-
-bool SpellChecker::IsIgnoredLink(const CLogGlyphState& state) const
-{
-    if (!m_options->GetIgnoreLinks() || !state.GetAtts())
-        return false;
-    return FactsOf(state.GetAtts()).isLink;
 }
 
 void SpellChecker::AppendWordText(const CLogRange& range, WordBuffer& text) const
@@ -141,17 +135,9 @@ void SpellChecker::AppendWordText(const CLogRange& range, WordBuffer& text) cons
         const CParagraph& paragraph = *story->GetParagraph(p);
         const int first = p == from.GetIPara() ? from.GetIGlyph() : 0;
         const int last = p == to.GetIPara() ? to.GetIGlyph() : paragraph.size();
-        for (int i = first; i < last; ++i) {
-            const char32_t code = ClassOf(paragraph[i]);
-            if (code == kSkip)
-                continue;
-            if (QChar::requiresSurrogates(code)) {
-                text.append(QChar::highSurrogate(code));
-                text.append(QChar::lowSurrogate(code));
-            } else {
-                text.append(char16_t(code));
-            }
-        }
+        for (int i = first; i < last; ++i)
+            if (const char32_t code = ClassOf(paragraph[i]); code != kSkip)
+                AppendCode(code, text);
     }
 }
 
@@ -164,40 +150,69 @@ CString SpellChecker::GetWordText(const CLogRange& range) const
 
 CLogRange SpellChecker::GetWordRange(const CLogPos& position)
 {
-    const CParagraph* paragraph = position.GetParagraph();
+    CStory* story = position.GetStory();
+    const int index = position.GetIPara();
     const int at = position.GetIGlyph();
-    if (!paragraph || at < 0 || at >= paragraph->size())
+    if (!story || index < 0 || index >= story->GetParagraphCount())
+        return CLogRange(position, position);
+    const CParagraph& paragraph = *story->GetParagraph(index);
+    if (at < 0 || at >= paragraph.size())
         return CLogRange(position, position);
     // The story's last paragraph end starts no word.
-    const int eop = paragraph->size() - 1;
-    if ((position.IsLastParagraph() && at == eop) || IsIgnoredLink((*paragraph)[at]))
+    const int eop = paragraph.size() - 1;
+    if ((index == story->GetParagraphCount() - 1 && at == eop) || IsIgnoredLink(paragraph[at]))
         return CLogRange(position, position);
+    // Indexes are inside the paragraph from here on.
+    const CLogGlyphState* states = &*paragraph.begin();
     int start = at;
-    while (start > 0 && ClassOf((*paragraph)[start - 1]) != kSeparator)
+    while (start > 0 && ClassOf(states[start - 1]) != kSeparator)
         --start;
-    int end = at;
-    while (end < eop && ClassOf((*paragraph)[end]) != kSeparator)
-        ++end;
-    // Leading full stops are punctuation; a trailing one stays in the word.
-    while (start < end && ClassOf((*paragraph)[start]) == kFullStop)
-        ++start;
-    CStory* story = position.GetStory();
-    return CLogRange(CLogPos(story, position.GetIPara(), start), CLogPos(story, position.GetIPara(), end));
+    // One pass to the word's end gathers its text, which IsCorrect asks for
+    // next. Leading full stops are punctuation; a trailing one stays in the
+    // word.
+    m_word.story = story;
+    m_word.index = index;
+    m_word.paragraph = &paragraph;
+    m_word.stamp = paragraph.GetStamp();
+    m_word.text.clear();
+    bool leading = true;
+    int end = start;
+    for (; end < eop; ++end) {
+        const char32_t code = ClassOf(states[end]);
+        if (code == kSeparator)
+            break;
+        if (leading && code == kFullStop) {
+            start = end + 1;
+            continue;
+        }
+        leading = false;
+        if (code != kSkip)
+            AppendCode(code, m_word.text);
+    }
+    if (leading)
+        start = end;
+    m_word.from = start;
+    m_word.to = end;
+    return CLogRange(CLogPos(story, index, start), CLogPos(story, index, end));
 }
 
 CLogPos SpellChecker::SkipToWordStart(const CLogPos& position, const CLogPos& end)
 {
     CLogPos at = position;
     while (at < end) {
-        const CParagraph* paragraph = at.GetParagraph();
-        if (!paragraph || at.GetIGlyph() >= paragraph->size())
+        CStory* story = at.GetStory();
+        if (!story || at.GetIPara() < 0 || at.GetIPara() >= story->GetParagraphCount() || at.GetIGlyph() < 0)
+            return end;
+        const CParagraph* paragraph = story->GetParagraph(at.GetIPara());
+        if (at.GetIGlyph() >= paragraph->size())
             return end;
         // Along the paragraph up to where the search ends.
         const int size = paragraph->size();
         const int stop = end.GetIPara() == at.GetIPara() ? std::min(end.GetIGlyph(), size) : size;
+        const CLogGlyphState* states = &*paragraph->begin();
         int i = at.GetIGlyph();
         while (i < stop) {
-            const CLogGlyphState& state = (*paragraph)[i];
+            const CLogGlyphState& state = states[i];
             if (IsIgnoredLink(state)) {
                 i = paragraph->GetRunEnd(i);
                 continue;
@@ -216,15 +231,27 @@ CLogPos SpellChecker::SkipToWordStart(const CLogPos& position, const CLogPos& en
 
 bool SpellChecker::IsCorrect(const CLogRange& range)
 {
+    const CLogPos& from = range.GetFrom();
+    const CLogPos& to = range.GetTo();
+    // The word GetWordRange has just walked, while its paragraph is as it
+    // was then.
+    if (from.GetStory() == m_word.story && from.GetIPara() == m_word.index && to.GetIPara() == m_word.index &&
+        from.GetIGlyph() == m_word.from && to.GetIGlyph() == m_word.to && m_word.from < m_word.to &&
+        m_word.index < m_word.story->GetParagraphCount()) {
+        const CParagraph* paragraph = m_word.story->GetParagraph(m_word.index);
+        if (paragraph == m_word.paragraph && paragraph->GetStamp() == m_word.stamp) {
+            const CGlyphAtts* atts = (*paragraph)[m_word.from].GetAtts();
+            return IsWordCorrect(QStringView(m_word.text.constData(), m_word.text.size()),
+                                 atts ? FactsOf(atts).language : 0);
+        }
+    }
+    const CParagraph* paragraph = range.IsEmpty() ? nullptr : from.GetParagraph();
+    int language = 0;
+    if (paragraph)
+        if (const CGlyphAtts* atts = (*paragraph)[from.GetIGlyph()].GetAtts())
+            language = FactsOf(atts).language;
     WordBuffer text;
     AppendWordText(range, text);
-    int language = 0;
-    if (!range.IsEmpty()) {
-        const CParagraph* paragraph = range.GetFrom().GetParagraph();
-        const int at = range.GetFrom().GetIGlyph();
-        if (const CGlyphAtts* atts = paragraph && at < paragraph->size() ? (*paragraph)[at].GetAtts() : nullptr)
-            language = FactsOf(atts).language;
-    }
     return IsWordCorrect(QStringView(text.constData(), text.size()), language);
 }
 
@@ -316,6 +343,9 @@ void SpellChecker::GetSuggestions(std::vector<CString>& out, const CString& word
 
 SpellSession* SpellChecker::GetSession(int language)
 {
+    // Nearly every word asks for the language asked last.
+    if (!m_sessions.empty() && m_sessions.front()->GetRequestedLanguage() == language)
+        return m_sessions.front().get();
     for (size_t i = 0; i < m_sessions.size(); ++i)
         if (m_sessions[i]->GetRequestedLanguage() == language) {
             std::rotate(m_sessions.begin(), m_sessions.begin() + long(i), m_sessions.begin() + long(i) + 1);
@@ -339,6 +369,7 @@ void SpellChecker::ReopenUserDictionaries()
 void SpellChecker::SetOptions(const SpellCheckerOptions& options)
 {
     *m_options = options;
+    m_bIgnoreLinks = m_options->GetIgnoreLinks();
     m_options->SaveDefaultConfiguration();
     for (const auto& session : m_sessions)
         session->ApplyOptions(*m_options);

@@ -76,7 +76,8 @@ public:
     static bool IsValidUserWord(const CString& word);
     const CString& GetUserDictionaryFile() const { return m_userDictionaryFile; }
 
-    SpellCheckerOptions* GetOptions() const { return m_options.get(); }
+    // Changed only through SetOptions, which the walk's copy follows.
+    const SpellCheckerOptions* GetOptions() const { return m_options.get(); }
     void SetOptions(const SpellCheckerOptions& options);
     static int GetLanguage(const Story::CLogRange& range);
 
@@ -85,15 +86,21 @@ public:
     // The word model, shared with the dialogs.
     char32_t ClassOf(const Story::CLogGlyphState& state) const
     {
-        // Most text is characters, and most of those ASCII letters and
-        // digits, which need no table.
-        if (const Story::CGlyph* glyph = state.GetGlyph(); glyph && typeid(*glyph) == typeid(Story::CGlyphChar))
-            if (const char32_t c = static_cast<const Story::CGlyphChar*>(glyph)->Story::CGlyphChar::Get();
-                (c | 0x20) - U'a' < 26 || c - U'0' < 10)
-                return c;
+        // Most text is characters, and most of those ASCII, which need no
+        // table. The class is known by its one type record; where a record
+        // were not unique the other path answers the same.
+        if (const Story::CGlyph* glyph = state.GetGlyph(); glyph && &typeid(*glyph) == &typeid(Story::CGlyphChar))
+            if (const char32_t c = static_cast<const Story::CGlyphChar*>(glyph)->Story::CGlyphChar::Get(); c < 0x80) {
+                if ((c | 0x20) - U'a' < 26 || c - U'0' < 10)
+                    return c;
+                return c == kApostrophe || c == kFullStop ? c : kSeparator;
+            }
         return ClassOfOther(state);
     }
-    bool IsIgnoredLink(const Story::CLogGlyphState& state) const;
+    bool IsIgnoredLink(const Story::CLogGlyphState& state) const
+    {
+        return m_bIgnoreLinks && state.GetAtts() && FactsOf(state.GetAtts()).isLink;
+    }
     CString GetWordText(const Story::CLogRange& range) const;
 
     // The ignore list as the child "Ignore" of the node.
@@ -116,10 +123,23 @@ private:
         bool isLink = false;
         int language = 0;
     };
-    const FormatFacts& FactsOf(const Story::CGlyphAtts* atts) const;
+    const FormatFacts& FactsOf(const Story::CGlyphAtts* atts) const
+    {
+        return m_facts.atts.get() == atts ? m_facts : LearnFacts(atts);
+    }
+    const FormatFacts& LearnFacts(const Story::CGlyphAtts* atts) const;
     char32_t ClassOfOther(const Story::CLogGlyphState& state) const;
     // A word's text without its skipped marks, held on the stack.
     using WordBuffer = QVarLengthArray<char16_t, 64>;
+    static void AppendCode(char32_t code, WordBuffer& text)
+    {
+        if (code < 0x10000) {
+            text.append(char16_t(code));
+            return;
+        }
+        text.append(QChar::highSurrogate(code));
+        text.append(QChar::lowSurrogate(code));
+    }
     void AppendWordText(const Story::CLogRange& range, WordBuffer& text) const;
     bool IsWordCorrect(QStringView word, int language);
 
@@ -134,4 +154,20 @@ private:
     std::vector<std::unique_ptr<SpellSession>> m_sessions;
     Story::CAnchorPos m_checkPosition;
     mutable FormatFacts m_facts;
+    // The options' "ignore links", asked for every glyph of the walk.
+    bool m_bIgnoreLinks = false;
+    // The word GetWordRange found last, with its text, known by its
+    // paragraph and the paragraph's stamp at the time (stamps are never
+    // shared, so a paragraph changed or made anew since does not match).
+    struct WalkedWord
+    {
+        const Story::CStory* story = nullptr;
+        int index = 0;
+        const Story::CParagraph* paragraph = nullptr;
+        unsigned long long stamp = 0;
+        int from = 0;
+        int to = 0;
+        WordBuffer text;
+    };
+    WalkedWord m_word;
 };

@@ -40,6 +40,10 @@ void EncodeUtf8(QStringView word, char* out)
     };
     for (qsizetype i = 0; i < word.size(); ++i) {
         const char16_t unit = word[i].unicode();
+        if (unit < 0x80) {
+            *out++ = char(unit);
+            continue;
+        }
         if (QChar::isHighSurrogate(unit) && i + 1 < word.size() && QChar::isLowSurrogate(word[i + 1].unicode())) {
             put(QChar::surrogateToUcs4(unit, word[i + 1].unicode()));
             ++i;

@@ -64,8 +64,20 @@ Story::CSelection* StoryRoot::GetActiveSelection() const
 
 void StoryRoot::MapDocumentObjects(CArchive& ar)
 {
-    if (ColourScheme* scheme = m_pDocument->GetColourScheme())
+    if (ColourScheme* scheme = m_bMapScheme ? m_pDocument->GetColourScheme() : nullptr)
         ar.MapObject(scheme);
+}
+
+void StoryRoot::SerializeContents(CArchive& ar)
+{
+    m_bMapScheme = false;
+    try {
+        Serialize(ar);
+    } catch (...) {
+        m_bMapScheme = true;
+        throw;
+    }
+    m_bMapScheme = true;
 }
 
 namespace {

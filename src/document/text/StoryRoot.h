@@ -55,6 +55,10 @@ public:
     // The document's colour scheme goes into the archive's map, so scheme
     // colours in text are written as references to it and read back onto it.
     void MapDocumentObjects(CArchive& ar) override;
+    // The stories as the compound file's contents hold them: that form
+    // writes the colour scheme itself later on, so the archive must not
+    // know it before.
+    void SerializeContents(CArchive& ar);
     // Edits of the text take the document's rendering lock.
     void LockRendering() override;
     void UnlockRendering() override;
@@ -76,6 +80,7 @@ public:
     static void SetActiveTextView(IActiveTextView* finder);
 
 private:
+    bool m_bMapScheme = true;
     // One pass; whether it removed something.
     bool PurgeOnePass();
 

@@ -1,5 +1,7 @@
 #include "model/text/ArchiveSharedRead.h"
 
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "platform/mfc/CArchive.h"
 
 namespace {
@@ -27,4 +29,14 @@ CObject* ReadSharedObject(CArchive& ar, const CRuntimeClass* requested, bool* ba
         *backReference = !isNew && word != kNullTag;
     // A reference to an object still being read is only taken this way.
     return isNew ? ar.ReadObject(requested) : ar.ReadBackReference(requested);
+}
+
+bool IsFrameReadAheadOfItsPlace(const Tree* node)
+{
+    const auto* frame = dynamic_cast<const Frame*>(node);
+    if (!frame || frame->GetParent() || frame->GetPreviousSibling() || frame->GetNextSibling() ||
+        frame->GetInlineAnchor())
+        return false;
+    const FrameLayout* layout = frame->GetFrameLayout();
+    return layout && layout->HoldsReadAhead(frame);
 }

@@ -2,6 +2,7 @@
 
 class CArchive;
 class CObject;
+class Tree;
 struct CRuntimeClass;
 
 // Reads an object reference of a pair that refer to each other (a frame and
@@ -9,3 +10,8 @@ struct CRuntimeClass;
 // read, or still being read further up, resolves to it. backReference tells
 // which it was.
 CObject* ReadSharedObject(CArchive& ar, const CRuntimeClass* requested, bool* backReference = nullptr);
+
+// Whether the node is a frame that the layout of its chain has read ahead
+// of its place (a later frame of the chain, read with the first), which
+// the layout holds until a tree takes it.
+bool IsFrameReadAheadOfItsPlace(const Tree* node);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <variant>
@@ -25,12 +26,13 @@ namespace {
 
 // One loaded hunspell dictionary, shared by every session that opens the
 // same file: loading one takes long and holds much memory. Sessions never
-// change it; user words are the session's own.
+// change it; user words are the session's own. Hunspell keeps state while
+// it answers, so it is asked only under the engine's lock: a check takes
+// one lock, not two, and is done in less than a microsecond.
 struct Dictionary
 {
     std::unique_ptr<Hunspell> engine;
     std::unique_ptr<DictionaryEncoding> encoding;
-    std::mutex lock;
 };
 
 struct UserLexicon
@@ -57,9 +59,36 @@ struct Session
     unsigned long options = 0;
 };
 
+// The engine's lock: taken for every word checked, so its free path is
+// one atomic exchange each way, with no call; a thread that finds it held
+// sleeps until it is let go.
+class EngineLock
+{
+public:
+    void lock()
+    {
+        int expected = kFree;
+        if (m_state.compare_exchange_strong(expected, kHeld, std::memory_order_acquire))
+            return;
+        while (m_state.exchange(kWaitedFor, std::memory_order_acquire) != kFree)
+            m_state.wait(kWaitedFor, std::memory_order_relaxed);
+    }
+    void unlock()
+    {
+        if (m_state.exchange(kFree, std::memory_order_release) == kWaitedFor)
+            m_state.notify_one();
+    }
+
+private:
+    static constexpr int kFree = 0;
+    static constexpr int kHeld = 1;
+    static constexpr int kWaitedFor = 2;
+    std::atomic<int> m_state{kFree};
+};
+
 struct Engine
 {
-    std::mutex lock;
+    EngineLock lock;
     std::map<short, Session> sessions;
     short nextSession = 0;
     // Kept for the process: every document's sessions use the same few.
@@ -163,6 +192,10 @@ bool SkippedByOptions(View word, unsigned long options)
         return true;
     if ((options & SSCE_IGNORE_DOMAIN_NAMES_OPT) && LooksLikeDomain(word))
         return true;
+    constexpr unsigned long caseOptions =
+        SSCE_IGNORE_ALL_CAPS_OPT | SSCE_IGNORE_CAPPED_WORD_OPT | SSCE_IGNORE_MIXED_CASE_OPT;
+    if ((options & caseOptions) == 0)
+        return false;
     bool firstUpper = false;
     int upper = 0, lower = 0;
     CaseOf(word, firstUpper, upper, lower);
@@ -175,14 +208,6 @@ bool SkippedByOptions(View word, unsigned long options)
     if ((options & SSCE_IGNORE_MIXED_CASE_OPT) && lower > 0 && upper > (firstUpper ? 1 : 0))
         return true;
     return false;
-}
-
-bool IsAscii(const char* word, size_t length)
-{
-    for (size_t i = 0; i < length; ++i)
-        if (static_cast<unsigned char>(word[i]) >= 0x80)
-            return false;
-    return true;
 }
 
 // A user word stands for itself, and a lower-case one also for its
@@ -214,7 +239,6 @@ bool DictionaryAccepts(Dictionary& dictionary, const char* utf8, size_t length, 
             return false;
         encoded = bytes.toStdString();
     }
-    const std::lock_guard<std::mutex> guard(dictionary.lock);
     return dictionary.engine->spell(encoded);
 }
 
@@ -223,7 +247,7 @@ bool DictionaryAccepts(Dictionary& dictionary, const char* utf8, size_t length, 
 short SSCE_OpenSession()
 {
     Engine& engine = TheEngine();
-    const std::lock_guard<std::mutex> guard(engine.lock);
+    const std::lock_guard<EngineLock> guard(engine.lock);
     if (engine.sessions.size() >= 0x7FFF)
         return SSCE_ERR_TOO_MANY;
     short id = engine.nextSession;
@@ -237,14 +261,14 @@ short SSCE_OpenSession()
 short SSCE_CloseSession(short session)
 {
     Engine& engine = TheEngine();
-    const std::lock_guard<std::mutex> guard(engine.lock);
+    const std::lock_guard<EngineLock> guard(engine.lock);
     return engine.sessions.erase(session) ? 0 : SSCE_ERR_BAD_SESSION;
 }
 
 short SSCE_OpenLex(short session, const char* fileName, long)
 {
     Engine& engine = TheEngine();
-    const std::lock_guard<std::mutex> guard(engine.lock);
+    const std::lock_guard<EngineLock> guard(engine.lock);
     Session* s = FindSession(engine, session);
     if (!s)
         return SSCE_ERR_BAD_SESSION;
@@ -276,7 +300,7 @@ short SSCE_OpenLex(short session, const char* fileName, long)
 short SSCE_CloseLex(short session, short lex)
 {
     Engine& engine = TheEngine();
-    const std::lock_guard<std::mutex> guard(engine.lock);
+    const std::lock_guard<EngineLock> guard(engine.lock);
     Session* s = FindSession(engine, session);
     if (!s)
         return SSCE_ERR_BAD_SESSION;
@@ -286,7 +310,7 @@ short SSCE_CloseLex(short session, short lex)
 long SSCE_SetOption(short session, unsigned long option, unsigned long value)
 {
     Engine& engine = TheEngine();
-    const std::lock_guard<std::mutex> guard(engine.lock);
+    const std::lock_guard<EngineLock> guard(engine.lock);
     Session* s = FindSession(engine, session);
     if (!s)
         return SSCE_ERR_BAD_SESSION;
@@ -302,14 +326,14 @@ short SSCE_CheckWord(short session, const char* word, char* replacement, long re
 {
     if (replacement && replacementSize > 0)
         replacement[0] = '\0';
-    Engine& engine = TheEngine();
-    // The engine keeps every loaded dictionary for the process, so a plain
-    // pointer stays good once the lock is let go.
-    QVarLengthArray<Dictionary*, 4> dictionaries;
     if (!word)
         return SSCE_ERR_BAD_WORD;
-    const size_t length = std::strlen(word);
-    const bool ascii = IsAscii(word, length);
+    // The length and whether the word is ASCII, in one pass.
+    size_t length = 0;
+    unsigned char bits = 0;
+    for (; word[length]; ++length)
+        bits |= static_cast<unsigned char>(word[length]);
+    const bool ascii = bits < 0x80;
     // Decoded only where something needs the characters.
     QString text;
     const auto decoded = [&]() -> const QString& {
@@ -317,31 +341,25 @@ short SSCE_CheckWord(short session, const char* word, char* replacement, long re
             text = QString::fromUtf8(word, qsizetype(length));
         return text;
     };
-    {
-        const std::lock_guard<std::mutex> guard(engine.lock);
-        Session* s = FindSession(engine, session);
-        if (!s)
-            return SSCE_ERR_BAD_SESSION;
-        if (length == 0)
+    Engine& engine = TheEngine();
+    const std::lock_guard<EngineLock> guard(engine.lock);
+    Session* s = FindSession(engine, session);
+    if (!s)
+        return SSCE_ERR_BAD_SESSION;
+    if (length == 0)
+        return 0;
+    const bool skipped = ascii ? SkippedByOptions(QLatin1StringView(word, qsizetype(length)), s->options)
+                               : SkippedByOptions(QStringView(decoded()), s->options);
+    if (skipped || (!ascii && decoded().isEmpty()))
+        return 0;
+    for (const auto& [id, lexicon] : s->lexicons) {
+        if (const auto* user = std::get_if<std::shared_ptr<UserLexicon>>(&lexicon)) {
+            if (!(*user)->accepted.isEmpty() && UserAccepts(**user, decoded()))
+                return 0;
+        } else if (DictionaryAccepts(*std::get<std::shared_ptr<Dictionary>>(lexicon), word, length, decoded)) {
             return 0;
-        const bool skipped = ascii ? SkippedByOptions(QLatin1StringView(word, qsizetype(length)), s->options)
-                                   : SkippedByOptions(QStringView(decoded()), s->options);
-        if (skipped || (!ascii && decoded().isEmpty()))
-            return 0;
-        for (const auto& [id, lexicon] : s->lexicons) {
-            if (const auto* user = std::get_if<std::shared_ptr<UserLexicon>>(&lexicon)) {
-                if (!(*user)->accepted.isEmpty() && UserAccepts(**user, decoded()))
-                    return 0;
-            } else {
-                dictionaries.push_back(std::get<std::shared_ptr<Dictionary>>(lexicon).get());
-            }
         }
     }
-    // Hunspell is asked outside the engine's lock: one slow check does not
-    // hold up every other session.
-    for (Dictionary* dictionary : dictionaries)
-        if (DictionaryAccepts(*dictionary, word, length, decoded))
-            return 0;
     return SSCE_MISSPELLED_WORD_RSLT;
 }
 
@@ -353,7 +371,7 @@ short SSCE_Suggest(short session, const char* word, short, char* buffer, long si
     Engine& engine = TheEngine();
     std::vector<std::shared_ptr<Dictionary>> dictionaries;
     {
-        const std::lock_guard<std::mutex> guard(engine.lock);
+        const std::lock_guard<EngineLock> guard(engine.lock);
         Session* s = FindSession(engine, session);
         if (!s)
             return SSCE_ERR_BAD_SESSION;
@@ -371,7 +389,7 @@ short SSCE_Suggest(short session, const char* word, short, char* buffer, long si
             continue;
         std::vector<std::string> found;
         {
-            const std::lock_guard<std::mutex> guard(dictionary->lock);
+            const std::lock_guard<EngineLock> guard(engine.lock);
             found = dictionary->engine->suggest(encoded.toStdString());
         }
         for (const std::string& s : found) {
@@ -439,7 +457,7 @@ bool IsEntryText(const QString& text)
 short SSCE_AddToLex(short session, short lex, const char* word, char action, const char* otherWord)
 {
     Engine& engine = TheEngine();
-    const std::lock_guard<std::mutex> guard(engine.lock);
+    const std::lock_guard<EngineLock> guard(engine.lock);
     short error = 0;
     UserLexicon* lexicon = FindUserLexicon(engine, session, lex, error);
     if (!lexicon)
@@ -462,7 +480,7 @@ short SSCE_AddToLex(short session, short lex, const char* word, char action, con
 short SSCE_ClearLex(short session, short lex)
 {
     Engine& engine = TheEngine();
-    const std::lock_guard<std::mutex> guard(engine.lock);
+    const std::lock_guard<EngineLock> guard(engine.lock);
     short error = 0;
     UserLexicon* lexicon = FindUserLexicon(engine, session, lex, error);
     if (!lexicon)
@@ -473,7 +491,7 @@ short SSCE_ClearLex(short session, short lex)
 long SSCE_GetLexInfo(short session, short lex, long* size, short* format, short* language)
 {
     Engine& engine = TheEngine();
-    const std::lock_guard<std::mutex> guard(engine.lock);
+    const std::lock_guard<EngineLock> guard(engine.lock);
     short error = 0;
     UserLexicon* lexicon = FindUserLexicon(engine, session, lex, error);
     if (!lexicon)
@@ -493,7 +511,7 @@ long SSCE_GetLexInfo(short session, short lex, long* size, short* format, short*
 long SSCE_GetLex(short session, short lex, char* buffer, long size)
 {
     Engine& engine = TheEngine();
-    const std::lock_guard<std::mutex> guard(engine.lock);
+    const std::lock_guard<EngineLock> guard(engine.lock);
     short error = 0;
     UserLexicon* lexicon = FindUserLexicon(engine, session, lex, error);
     if (!lexicon)

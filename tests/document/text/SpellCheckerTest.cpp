@@ -167,6 +167,30 @@ TEST(SpellCheckerTest, TheWordModelNormalisesApostrophesAndSkipsSoftHyphens)
     }
 }
 
+// A word's range found, then its letters changed in place (same paragraph,
+// same ends): the check reads the word as it now stands, and a range
+// that is not the one found last is read from the text.
+TEST(SpellCheckerTest, AWordChangedAfterItsRangeWasFoundIsCheckedAsItStandsNow)
+{
+    SpellingSetup setup;
+    SpellingDocument site(u"we recieve it");
+    SpellChecker& checker = site.Checker();
+    const CLogRange word = checker.GetWordRange(site.At(4));
+    ASSERT_EQ(checker.GetWordText(word), CString(u"recieve"));
+    EXPECT_FALSE(checker.IsCorrect(word));
+    const Kernel::CPtr<const Story::CGlyphAtts> atts = site.story->GetState(5).GetAttsPtr();
+    site.story->Delete(6, 2);
+    site.story->InsertText(6, CString(u"ei"), atts);
+    EXPECT_TRUE(checker.IsCorrect(word)) << "receive";
+    const CLogRange found = checker.GetWordRange(site.At(4));
+    EXPECT_TRUE(checker.IsCorrect(found));
+    // Another range than the one just found: "we".
+    EXPECT_TRUE(checker.IsCorrect(CLogRange(site.At(0), site.At(2))));
+    site.story->Delete(0, 2);
+    site.story->InsertText(0, CString(u"xq"), atts);
+    EXPECT_FALSE(checker.IsCorrect(CLogRange(site.At(0), site.At(2)))) << "xq";
+}
+
 TEST(SpellCheckerTest, ComposingMarksWordsAndTheContextMenuFindsThem)
 {
     SpellingSetup setup;

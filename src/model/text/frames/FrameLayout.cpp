@@ -47,6 +47,7 @@ void FrameLayout::DetachFrames()
 {
     std::vector<Frame*> frames = std::move(m_frames);
     m_frames.clear();
+    m_readAhead.clear();
     for (Frame* frame : frames) {
         frame->DetachColumnsFromLayout();
         frame->SetLayout(nullptr);
@@ -87,6 +88,7 @@ void FrameLayout::RemoveFrame(Frame* frame)
     const auto it = std::find(m_frames.begin(), m_frames.end(), frame);
     if (it != m_frames.end())
         m_frames.erase(it);
+    std::erase(m_readAhead, frame);
 }
 
 int FrameLayout::IndexOfFrame(const Frame* frame) const
@@ -232,12 +234,19 @@ void FrameLayout::Serialize(CArchive& ar)
     }
     DetachFrames();
     m_frames = frames;
+    m_readAhead.assign(readHere.begin(), readHere.end());
     for (Frame* frame : frames)
         frame->SetLayout(this);
     if (story)
         AttachToStory(story.get());
     if (GetStory())
         TextEffects::StripTextEffects(GetStory());
+}
+
+bool FrameLayout::HoldsReadAhead(const Frame* frame) const
+{
+    return frame && !frame->GetParent() &&
+           std::find(m_readAhead.begin(), m_readAhead.end(), frame) != m_readAhead.end() && IndexOfFrame(frame) >= 0;
 }
 
 bool FrameLayout::GetProperties(IClassProperty* node)

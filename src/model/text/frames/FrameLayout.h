@@ -54,6 +54,10 @@ public:
     // references), then the story as an object reference. Frames read their
     // own columns; text effects frames do not keep are stripped.
     void Serialize(CArchive& ar) override;
+    // Whether the frame is one this layout read whole from an archive (a
+    // later frame of the chain, stored with the first) and that no tree
+    // has taken yet: the layout holds it for the tree that names it.
+    bool HoldsReadAhead(const Frame* frame) const;
     // The engine's settings, then the story under "Story". The columns are
     // the frames' to carry: those read here are dropped.
     bool GetProperties(IClassProperty* node) override;
@@ -72,4 +76,5 @@ private:
     void DetachFrames();
 
     std::vector<Frame*> m_frames;
+    std::vector<const Frame*> m_readAhead;
 };
