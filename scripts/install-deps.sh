@@ -27,7 +27,7 @@ packages=(
   libx11-dev
   libhunspell-dev hunspell-en-us libmythes-dev mythes-en-us
   default-jdk-headless
-  qt6-webengine-dev qt6-webchannel-dev
+  qt6-webengine-dev qt6-webchannel-dev qt6-declarative-dev
   libsane-dev libsane1
   libqt6sql6-odbc libqt6sql6-sqlite unixodbc-dev odbcinst libsqliteodbc
   libglib2.0-bin
