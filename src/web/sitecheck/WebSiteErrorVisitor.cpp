@@ -906,15 +906,8 @@ void WebSiteErrorVisitor::TestRssLinks(const WebSiteErrorHyperlinkVisitor& links
 
 void WebSiteErrorVisitor::TestLinkOverlaps(const WebSiteErrorHyperlinkVisitor& links)
 {
-    // The linked objects were read long before: each is fetched some links
-    // before it is asked about.
-    constexpr size_t kAhead = 8;
-    const auto& objectLinks = links.GetObjectLinks();
-    for (size_t i = 0; i < objectLinks.size(); ++i)
+    for (const auto& data : links.GetObjectLinks())
     {
-        if (i + kAhead < objectLinks.size())
-            FetchBytesAhead(objectLinks[i + kAhead].object, sizeof(Tree));
-        const auto& data = objectLinks[i];
         DrawObject* object = data.object;
         if (!object || IsInsideGroup(object) || data.link->GetType() == Hyperlink::NoLink)
             continue;
