@@ -1,5 +1,6 @@
 #include "web/export/SpreadHitBoxes.h"
 
+#include <algorithm>
 #include <limits>
 #include <mutex>
 #include <unordered_map>
@@ -10,13 +11,14 @@
 #include "model/TreeChanges.h"
 #include "model/shapes/GroupObject.h"
 #include "web/export/HTMLExportHitTestVisitor.h"
+#include "web/export/TypeCastCache.h"
 
 namespace {
 
 struct Kept
 {
     std::uint64_t changes = 0;
-    std::shared_ptr<const SpreadHitBoxes::Boxes> boxes;
+    std::shared_ptr<const SpreadHitBoxes::Record> boxes;
     // What the walk's choices read besides where objects stand.
     std::vector<std::pair<Layer*, bool>> layers;
     std::vector<std::pair<GroupObject*, bool>> groups;
@@ -49,16 +51,32 @@ bool StillHolds(const Kept& kept)
     return true;
 }
 
+// Every drawable below the node that the hit test did not reach, layers
+// apart.
+void AddOtherBoxes(Tree* node, const std::vector<DrawObject*>& hits, SpreadHitBoxes::Boxes& others)
+{
+    for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+    {
+        if (child->IsDrawObject() && !IsOfClass<Layer>(child))
+        {
+            auto* object = static_cast<DrawObject*>(child);
+            if (std::find(hits.begin(), hits.end(), object) == hits.end())
+                others.emplace_back(object, object->GetWorldBBox());
+        }
+        AddOtherBoxes(child, hits, others);
+    }
+}
+
 std::mutex g_lock;
 std::unordered_map<const Spread*, Kept> g_kept;
 std::uint64_t g_changesSeen = 0;
 
 } // namespace
 
-std::shared_ptr<const SpreadHitBoxes::Boxes> SpreadHitBoxes::Of(Spread* spread)
+std::shared_ptr<const SpreadHitBoxes::Record> SpreadHitBoxes::Of(Spread* spread)
 {
     if (!spread)
-        return std::make_shared<const Boxes>();
+        return std::make_shared<const Record>();
     std::lock_guard guard(g_lock);
     // After a change no kept box holds: they go, so that the store keeps
     // only what the current trees show.
@@ -73,10 +91,11 @@ std::shared_ptr<const SpreadHitBoxes::Boxes> SpreadHitBoxes::Of(Spread* spread)
                            std::numeric_limits<LONG>::max(), std::numeric_limits<LONG>::max());
     HTMLExportHitTestVisitor hits(nullptr, everything, 0, false);
     hits.WalkSpreadLayers(spread);
-    auto boxes = std::make_shared<Boxes>();
-    boxes->reserve(hits.GetHits().size());
+    auto boxes = std::make_shared<Record>();
+    boxes->hits.reserve(hits.GetHits().size());
     for (size_t i = hits.GetHits().size(); i-- > 0;)
-        boxes->emplace_back(hits.GetHits()[i], hits.GetHitBoxes()[i]);
+        boxes->hits.emplace_back(hits.GetHits()[i], hits.GetHitBoxes()[i]);
+    AddOtherBoxes(spread, hits.GetHits(), boxes->others);
     Kept& kept = g_kept[spread];
     kept.boxes = boxes;
     kept.layers = LayersOf(spread);

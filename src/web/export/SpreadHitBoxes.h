@@ -20,8 +20,16 @@ class SpreadHitBoxes
 public:
     using Entry = std::pair<DrawObject*, CRect>;
     using Boxes = std::vector<Entry>;
+    struct Record
+    {
+        // What the hit test reaches, topmost first.
+        Boxes hits;
+        // The world boxes of the spread's other drawables (those inside
+        // objects the test takes whole), for a test of one of them.
+        Boxes others;
+    };
 
     // The spread's boxes, walked again only when the kept ones no longer
     // hold. Ask on the thread that edits the document.
-    static std::shared_ptr<const Boxes> Of(Spread* spread);
+    static std::shared_ptr<const Record> Of(Spread* spread);
 };

@@ -675,10 +675,19 @@ bool WebSiteErrorVisitor::IsCovered(DrawObject* object, Spread* spread)
     auto [kept, added] = m_HitBoxes.try_emplace(spread);
     if (added)
         kept->second = SpreadHitBoxes::Of(spread);
-    const SpreadHitBoxes::Boxes& boxes = *kept->second;
-    // A drawable's own box is among them; one within another is worked out.
-    const auto own = std::find_if(boxes.begin(), boxes.end(), [object](const auto& entry) { return entry.first == object; });
-    const CRect box = own != boxes.end() ? own->second : object->GetWorldBBox();
+    const SpreadHitBoxes::Boxes& boxes = kept->second->hits;
+    // A drawable's own box is among them, or among the others kept.
+    auto ownBox = [object](const SpreadHitBoxes::Boxes& list) {
+        return std::find_if(list.begin(), list.end(), [object](const auto& entry) { return entry.first == object; });
+    };
+    const SpreadHitBoxes::Boxes& others = kept->second->others;
+    CRect box;
+    if (const auto own = ownBox(boxes); own != boxes.end())
+        box = own->second;
+    else if (const auto other = ownBox(others); other != others.end())
+        box = other->second;
+    else
+        box = object->GetWorldBBox();
     for (const auto& [hit, hitBox] : boxes)
     {
         if (!RectsMeet(hitBox, box))

@@ -151,7 +151,7 @@ private:
     int m_nHomePage = 0;
     // Each hit-tested spread's drawables with their world boxes, topmost
     // first: the page walk and the link pass ask about the same spreads.
-    std::unordered_map<const Spread*, std::shared_ptr<const SpreadHitBoxes::Boxes>> m_HitBoxes;
+    std::unordered_map<const Spread*, std::shared_ptr<const SpreadHitBoxes::Record>> m_HitBoxes;
     std::unordered_map<const std::type_info*, ObjectKind> m_Kinds;
     std::optional<std::vector<CString>> m_UsableFaces;
     // Each kind's switch, read from the settings once a scan: a scan may

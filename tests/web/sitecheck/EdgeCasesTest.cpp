@@ -346,6 +346,53 @@ TEST(EdgeCasesTest, ARescanSeesTheObjectsAsEditedSinceTheLastScan)
     }
 }
 
+// A field stands inside its form, which the hit test takes whole: its own
+// box is kept too, and a rescan must see it where it now stands.
+TEST(EdgeCasesTest, ARescanSeesAFormFieldAsMovedSinceTheLastScan)
+{
+    CheckerSite site;
+    WebFormObject* form = site.AddForm(2);
+    auto* field = new WebFormEditObject;
+    field->SetName(CString(u"name"));
+    field->FitToRect(CRect(100000, 300000, 180000, 320000), false);
+    site.AddToForm(form, field);
+    auto* top = new Layer(0);
+    site.Page(2)->AppendChild(top);
+    // Over the field alone, wherever a field's own size puts its bottom.
+    CRect over = field->GetWorldBBox();
+    over.InflateRect(2000, 2000);
+    auto* cover = new QuickShape;
+    cover->FitToRect(over, false);
+    top->AppendChild(cover);
+    const V2DLtGeneral placed = field->GetTransform();
+    WebSiteChecker engine(&site.GetDocument(), false);
+    struct Step
+    {
+        const char* name;
+        std::function<void()> edit;
+        std::vector<DrawObject*> covered;
+    };
+    auto moveField = [&](LONG by) {
+        field->SetTransform(V2DLtGeneral(placed) += V2DLtTranslate(by, 0));
+        field->InvalidateBounds(0);
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}, {field}},
+        {"the field moved from under the cover", [&] { moveField(100000); }, {}},
+        {"moved back", [&] { moveField(0); }, {field}},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.edit();
+        site.Check(engine);
+        std::vector<DrawObject*> reported;
+        for (WebSiteError* problem : site.Of(10))
+            reported.push_back(problem->GetObject());
+        EXPECT_EQ(reported, step.covered);
+    }
+}
+
 // The links of objects are listed as a walk of the document meets them:
 // the masters' before the pages', the pages' in order.
 TEST(EdgeCasesTest, ProblemsOfObjectLinksComeMastersFirstThenPageByPage)
