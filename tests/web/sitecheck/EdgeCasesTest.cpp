@@ -55,6 +55,15 @@ QuickShape* LinkedBox(CheckerSite& site, int page, Hyperlink* link, int slot)
     return box;
 }
 
+// The objects of the last check's problems of the kind, in list order.
+std::vector<DrawObject*> ObjectsOf(const CheckerSite& site, int kind)
+{
+    std::vector<DrawObject*> objects;
+    for (WebSiteError* problem : site.Of(kind))
+        objects.push_back(problem->GetObject());
+    return objects;
+}
+
 // A JPEG picture of the size in page units, set to be published as PNG.
 } // namespace
 
@@ -339,10 +348,7 @@ TEST(EdgeCasesTest, ARescanSeesTheObjectsAsEditedSinceTheLastScan)
         SCOPED_TRACE(step.name);
         step.edit();
         site.Check(engine);
-        std::vector<DrawObject*> reported;
-        for (WebSiteError* problem : site.Of(10))
-            reported.push_back(problem->GetObject());
-        EXPECT_EQ(reported, step.covered ? std::vector<DrawObject*>{linked} : std::vector<DrawObject*>{});
+        EXPECT_EQ(ObjectsOf(site, 10), step.covered ? std::vector<DrawObject*>{linked} : std::vector<DrawObject*>{});
     }
 }
 
@@ -386,10 +392,7 @@ TEST(EdgeCasesTest, ARescanSeesAFormFieldAsMovedSinceTheLastScan)
         SCOPED_TRACE(step.name);
         step.edit();
         site.Check(engine);
-        std::vector<DrawObject*> reported;
-        for (WebSiteError* problem : site.Of(10))
-            reported.push_back(problem->GetObject());
-        EXPECT_EQ(reported, step.covered);
+        EXPECT_EQ(ObjectsOf(site, 10), step.covered);
     }
 }
 
@@ -408,10 +411,7 @@ TEST(EdgeCasesTest, ProblemsOfObjectLinksComeMastersFirstThenPageByPage)
     site.GetDocument().GetMasterSpread(0)->GetNextLayer()->AppendChild(onMaster);
     WebSiteChecker engine(&site.GetDocument(), false);
     site.Check(engine);
-    std::vector<DrawObject*> reported;
-    for (WebSiteError* problem : site.Of(5))
-        reported.push_back(problem->GetObject());
-    EXPECT_EQ(reported, (std::vector<DrawObject*>{onMaster, onFirst, onSecond}));
+    EXPECT_EQ(ObjectsOf(site, 5), (std::vector<DrawObject*>{onMaster, onFirst, onSecond}));
 }
 
 // Text left over is reported once a story; spaces left over are not, nor is
