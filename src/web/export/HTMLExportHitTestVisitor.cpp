@@ -18,16 +18,15 @@ bool Holds(const Tree* group, const Tree* object)
     return false;
 }
 
-// Drawn as one picture: its members are not drawn apart.
-bool IsDrawnWhole(GroupObject* group)
+} // namespace
+
+bool HTMLExportHitTestVisitor::IsDrawnWhole(GroupObject* group)
 {
     if (group->HasLayerEffectsObject() || group->HasClipArea())
         return true;
     const WebExportInfo* info = group->GetWebExportInfo(false);
     return info && info->GetTreeOutputType() == WebExportInfo::TreeSingleGraphic;
 }
-
-} // namespace
 
 HTMLExportHitTestVisitor::HTMLExportHitTestVisitor(Selection* hits, const CRect& rect, int flags, bool groupsWhole)
     : HitTestRectVisitor(hits, rect.left, rect.top, rect.right, rect.bottom, true, 0, 0, nullptr), m_nFlags(flags),
@@ -79,7 +78,9 @@ int HTMLExportHitTestVisitor::VisitGroupObject(GroupObject* group)
     auto* object = VisitAsParent<DrawObject>(group);
     if (!object)
         return SkipChildren;
-    const bool whole = m_bGroupsWhole || object == m_pWhole || (IsDrawnWhole(group) && !Holds(object, m_pWhole));
+    const bool drawnWhole = IsDrawnWhole(group);
+    m_groups.emplace_back(group, drawnWhole);
+    const bool whole = m_bGroupsWhole || object == m_pWhole || (drawnWhole && !Holds(object, m_pWhole));
     if (whole) {
         AddWhenMeeting(object);
         return SkipChildren;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "model/visitors/HitTestRectVisitor.h"
 
+class GroupObject;
 class Layer;
 class Spread;
 
@@ -43,6 +45,12 @@ public:
     // The world box of each hit, in the same order: a caller that tests
     // boxes again need not work them out again.
     const std::vector<CRect>& GetHitBoxes() const { return m_boxes; }
+    // Each group the walk met, with whether it counted as drawn whole.
+    const std::vector<std::pair<GroupObject*, bool>>& GetGroupsMet() const { return m_groups; }
+
+    // Drawn as one picture (layer effects, a clip area, or published as a
+    // single graphic): its members are not drawn apart.
+    static bool IsDrawnWhole(GroupObject* group);
 
     int VisitDrawObject(DrawObject* object) override;
     int VisitGroupObject(GroupObject* group) override;
@@ -60,4 +68,5 @@ private:
     const DrawObject* m_pWhole = nullptr;
     std::vector<DrawObject*> m_hits;
     std::vector<CRect> m_boxes;
+    std::vector<std::pair<GroupObject*, bool>> m_groups;
 };

@@ -1,5 +1,7 @@
 #include "web/export/WebSiteErrorHyperlinkVisitor.h"
 
+#include <algorithm>
+
 #include "document/DornelDoc.h"
 #include "document/text/StoryNavigator.h"
 #include "model/DrawObject.h"
@@ -38,6 +40,8 @@ WebSiteErrorHyperlinkVisitor::~WebSiteErrorHyperlinkVisitor() = default;
 
 WebSiteErrorHyperlinkVisitor::HyperlinkTreeData::HyperlinkTreeData() = default;
 WebSiteErrorHyperlinkVisitor::HyperlinkTreeData::HyperlinkTreeData(HyperlinkTreeData&&) noexcept = default;
+WebSiteErrorHyperlinkVisitor::HyperlinkTreeData&
+WebSiteErrorHyperlinkVisitor::HyperlinkTreeData::operator=(HyperlinkTreeData&&) noexcept = default;
 WebSiteErrorHyperlinkVisitor::HyperlinkTreeData::~HyperlinkTreeData() = default;
 
 int WebSiteErrorHyperlinkVisitor::VisitNavBarObject(NavBarObject* bar)
@@ -81,8 +85,30 @@ int WebSiteErrorHyperlinkVisitor::VisitNavBarObject(NavBarObject* bar)
     return CompleteHyperlinkVisitor::VisitNavBarObject(bar);
 }
 
+void WebSiteErrorHyperlinkVisitor::MastersFollow()
+{
+    m_nPageObjectLinks = m_ObjectLinks.size();
+    m_nPageTreeLinks = m_TreeLinks.size();
+}
+
+int WebSiteErrorHyperlinkVisitor::Finish()
+{
+    // Run's walk takes the masters before the pages.
+    std::rotate(m_ObjectLinks.begin(), m_ObjectLinks.begin() + std::ptrdiff_t(m_nPageObjectLinks), m_ObjectLinks.end());
+    std::rotate(m_TreeLinks.begin(), m_TreeLinks.begin() + std::ptrdiff_t(m_nPageTreeLinks), m_TreeLinks.end());
+    m_bPagesHandedOver = true;
+    return Run();
+}
+
+int WebSiteErrorHyperlinkVisitor::VisitMasterSpread(Spread* spread)
+{
+    return m_bPagesHandedOver ? 0 : CompleteHyperlinkVisitor::VisitMasterSpread(spread);
+}
+
 int WebSiteErrorHyperlinkVisitor::VisitDocumentSpread(Spread* spread)
 {
+    if (m_bPagesHandedOver)
+        return 0;
     // The walk takes the pages in order: the next one's objects are fetched
     // while this one's are read.
     ++m_nSpreadWalked;

@@ -50,6 +50,7 @@ public:
     {
         HyperlinkTreeData();
         HyperlinkTreeData(HyperlinkTreeData&&) noexcept;
+        HyperlinkTreeData& operator=(HyperlinkTreeData&&) noexcept;
         ~HyperlinkTreeData();
         std::unique_ptr<HyperlinkTree> node;
         NavBarObject* bar = nullptr;
@@ -62,6 +63,13 @@ public:
     WebSiteErrorHyperlinkVisitor(DornelDoc* document, StoryNavigator* navigator, bool visitTextPerObject);
     ~WebSiteErrorHyperlinkVisitor() override;
 
+    // A walk of the caller's may hand over each node of the pages, then of
+    // the masters, to VisitNode, marking the turn with MastersFollow; Finish
+    // then does the rest of Run, and the links stand as Run lists them.
+    void MastersFollow();
+    int Finish();
+
+    int VisitMasterSpread(Spread* spread) override;
     int VisitDocumentSpread(Spread* spread) override;
     int VisitDrawObject(DrawObject* object) override;
     int VisitNavBarObject(NavBarObject* bar) override;
@@ -102,4 +110,8 @@ private:
     bool m_bDocumentStoriesListed = false;
     // The number of the page the walk is on.
     int m_nSpreadWalked = -1;
+    // The links of the pages handed over, before the masters'.
+    size_t m_nPageObjectLinks = 0;
+    size_t m_nPageTreeLinks = 0;
+    bool m_bPagesHandedOver = false;
 };

@@ -200,8 +200,8 @@ bool IsButtonFeedMissing(DornelDoc* document, DrawObject* object)
 
 bool IsLargeJpegExportedAsPng(DornelDoc* document, DrawObject* object)
 {
-    auto* picture = dynamic_cast<PictureObject*>(object);
-    const WebExportInfo* info = object ? object->GetWebExportInfo(false) : nullptr;
+    auto* picture = IsOfClass<PictureObject>(object) ? dynamic_cast<PictureObject*>(object) : nullptr;
+    const WebExportInfo* info = picture ? object->GetWebExportInfo(false) : nullptr;
     if (!picture || !info || !document)
         return false;
     const int type = info->GetWebPicType();
@@ -331,12 +331,14 @@ bool ResourceNeedsUpdating(WebResourceListItem* item)
 
 bool OverlapsPageBoundary(DrawObject* object)
 {
-    auto* spread = object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr;
-    if (!spread || spread->GetPageCount() < 1)
-        return false;
-    const auto* frame = dynamic_cast<Frame*>(object);
-    const auto* table = dynamic_cast<TableObject*>(object);
+    // Only HTML text is asked about: most frames are not, and the casts
+    // are asked of every frame a scan meets.
+    const auto* frame = IsOfClass<Frame>(object) ? dynamic_cast<Frame*>(object) : nullptr;
+    const auto* table = !frame && IsOfClass<TableObject>(object) ? dynamic_cast<TableObject*>(object) : nullptr;
     if (!(frame && frame->IsHtmlFrame()) && !(table && table->IsHtmlText()))
+        return false;
+    auto* spread = dynamic_cast<Spread*>(object->GetSpread());
+    if (!spread || spread->GetPageCount() < 1)
         return false;
     CRect box = object->GetWorldBBox();
     const CRect page = spread->GetPageRect(0);

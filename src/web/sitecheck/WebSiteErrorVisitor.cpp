@@ -50,7 +50,7 @@
 #include "web/export/HTMLExport.h"
 #include "web/export/ObjectIdCheckVisitor.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
-#include "web/export/HTMLExportHitTestVisitor.h"
+#include "web/export/SpreadHitBoxes.h"
 #include "web/export/FetchObjectsAhead.h"
 #include "web/export/HyphenGlyphFinder.h"
 #include "web/export/ObjectOverlaps.h"
@@ -303,6 +303,7 @@ WebSiteDocPage* WebSiteErrorVisitor::SitePageOf(const Spread* spread) const
 bool WebSiteErrorVisitor::Run(DornelDoc* document)
 {
     m_pDocument = document;
+    m_bHandingNodes = false;
     m_nPngCount = 0;
     m_PageRecords.clear();
     m_Anchors.clear();
@@ -363,6 +364,11 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     progress.SetRange(0, document->GetSpreadCount() + document->GetMasterSpreadCount() + 1, 1);
     progress.SetStatusBar(LoadResString(kScanningString));
     progress.Start();
+    // The links' walk meets the nodes of the pages and masters the page
+    // walk meets, in the same order: each is handed to it while at hand.
+    m_pLinks = std::make_unique<WebSiteErrorHyperlinkVisitor>(document, m_pNavigator, false);
+    WebSiteErrorHyperlinkVisitor& links = *m_pLinks;
+    m_bHandingNodes = true;
     for (int i = 0; i < document->GetSpreadCount(); ++i)
     {
         progress.Step();
@@ -371,6 +377,7 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
                 FetchObjectsAhead(next->GetFirstChild(), 3);
         VisitPageSpread(document->GetSpread(i), i);
     }
+    links.MastersFollow();
     for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
     {
         progress.Step();
@@ -380,12 +387,12 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
             m_pCurrentSpread->WalkVisitor(this, false);
     }
     m_pCurrentSpread = nullptr;
+    m_bHandingNodes = false;
     TestUnusedText();
     progress.Step();
-    // The links' walk reads each paragraph's runs, which also say whether
-    // it holds a hyphen, for the test that follows.
-    WebSiteErrorHyperlinkVisitor links(document, m_pNavigator, false);
-    links.Run();
+    // The rest of the links' walk reads each paragraph's runs, which also
+    // say whether it holds a hyphen, for the test that follows.
+    links.Finish();
     if (IsEnabled(24) && document->GetKeyValues().m_bWriteWBRtag)
         TestHyphens();
     progress.Finish();
@@ -409,7 +416,9 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
         engine->GetPNGHackFailsW3CDetector()->AddError(new WebSiteErrorPNGHackFailsW3C(document, IsEnabled(12)));
     TestBlankLinks(links);
     TestResources();
-    return TestExternalLinks(links);
+    const bool connected = TestExternalLinks(links);
+    m_pLinks.reset();
+    return connected;
 }
 
 void WebSiteErrorVisitor::TestUnusedText()
@@ -497,6 +506,13 @@ void WebSiteErrorVisitor::TestIndexFile(const CString& fileName, bool inRoot, bo
     if (!isHome)
         m_pEngine->GetIndexFileIsNotHomepageDetector()->AddError(
             new WebSiteErrorIndexFileIsNotHomepage(m_pDocument, IsEnabled(2), spread, node));
+}
+
+int WebSiteErrorVisitor::VisitNode(Tree* node)
+{
+    if (m_bHandingNodes && node)
+        m_pLinks->VisitNode(node);
+    return Visitor::VisitNode(node);
 }
 
 int WebSiteErrorVisitor::VisitDrawObject(DrawObject* object)
@@ -654,23 +670,24 @@ int WebSiteErrorVisitor::VisitWebFormButtonObject(WebFormButtonObject* button)
 // neither the object nor something that holds it (its group or form).
 bool WebSiteErrorVisitor::IsCovered(DrawObject* object, Spread* spread)
 {
-    // The spread's drawables with their world boxes, topmost first, once a
-    // scan: the boxes do not change while the scan reads them, and the hit
-    // test of a box is their filter.
+    // The spread's drawables with their world boxes, topmost first: the
+    // hit test of a box is their filter. Kept until the site changes.
     auto [kept, added] = m_HitBoxes.try_emplace(spread);
-    std::vector<std::pair<DrawObject*, CRect>>& boxes = kept->second;
     if (added)
-    {
-        const CRect everything(std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::min(),
-                               std::numeric_limits<LONG>::max(), std::numeric_limits<LONG>::max());
-        HTMLExportHitTestVisitor hits(nullptr, everything, 0, false);
-        hits.WalkSpreadLayers(spread);
-        for (size_t i = hits.GetHits().size(); i-- > 0;)
-            boxes.emplace_back(hits.GetHits()[i], hits.GetHitBoxes()[i]);
-    }
-    // A drawable's own box is among them; one within another is worked out.
-    const auto own = std::find_if(boxes.begin(), boxes.end(), [object](const auto& entry) { return entry.first == object; });
-    const CRect box = own != boxes.end() ? own->second : object->GetWorldBBox();
+        kept->second = SpreadHitBoxes::Of(spread);
+    const SpreadHitBoxes::Boxes& boxes = kept->second->hits;
+    // A drawable's own box is among them, or among the others kept.
+    auto ownBox = [object](const SpreadHitBoxes::Boxes& list) {
+        return std::find_if(list.begin(), list.end(), [object](const auto& entry) { return entry.first == object; });
+    };
+    const SpreadHitBoxes::Boxes& others = kept->second->others;
+    CRect box;
+    if (const auto own = ownBox(boxes); own != boxes.end())
+        box = own->second;
+    else if (const auto other = ownBox(others); other != others.end())
+        box = other->second;
+    else
+        box = object->GetWorldBBox();
     for (const auto& [hit, hitBox] : boxes)
     {
         if (!RectsMeet(hitBox, box))

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <typeinfo>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "model/visitors/Visitor.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
+#include "web/export/SpreadHitBoxes.h"
 #include "web/sitecheck/WebSiteChecker.h"
 
 namespace Story {
@@ -62,6 +64,8 @@ public:
     // no internet connection was found.
     bool Run(DornelDoc* document);
 
+    // Each node also goes to the links' walk while the page walk runs.
+    int VisitNode(Tree* node) override;
     int VisitDrawObject(DrawObject* object) override;
     int VisitTextObject(TextObject* object) override;
     int VisitWebFormObject(WebFormObject* form) override;
@@ -121,6 +125,10 @@ private:
 
     StoryNavigator* m_pNavigator;
     WebSiteChecker* m_pEngine;
+    // The links' walk of the current scan, and whether the page walk hands
+    // it each node it meets.
+    std::unique_ptr<WebSiteErrorHyperlinkVisitor> m_pLinks;
+    bool m_bHandingNodes = false;
     DornelDoc* m_pDocument = nullptr;
     Spread* m_pCurrentSpread = nullptr;
     int m_nCurrentSpreadNumber = 0;
@@ -143,7 +151,7 @@ private:
     int m_nHomePage = 0;
     // Each hit-tested spread's drawables with their world boxes, topmost
     // first: the page walk and the link pass ask about the same spreads.
-    std::unordered_map<const Spread*, std::vector<std::pair<DrawObject*, CRect>>> m_HitBoxes;
+    std::unordered_map<const Spread*, std::shared_ptr<const SpreadHitBoxes::Record>> m_HitBoxes;
     std::unordered_map<const std::type_info*, ObjectKind> m_Kinds;
     std::optional<std::vector<CString>> m_UsableFaces;
     // Each kind's switch, read from the settings once a scan: a scan may

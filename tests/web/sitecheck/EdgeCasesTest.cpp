@@ -13,7 +13,10 @@
 #include "model/docmodel/DocModel.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourceManager.h"
+#include "model/shapes/GroupObject.h"
 #include "model/shapes/QuickShape.h"
+#include "model/Spread.h"
+#include "model/LayerInfo.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
@@ -50,6 +53,15 @@ QuickShape* LinkedBox(CheckerSite& site, int page, Hyperlink* link, int slot)
     box->SetHyperlink(link);
     site.Add(page, box);
     return box;
+}
+
+// The objects of the last check's problems of the kind, in list order.
+std::vector<DrawObject*> ObjectsOf(const CheckerSite& site, int kind)
+{
+    std::vector<DrawObject*> objects;
+    for (WebSiteError* problem : site.Of(kind))
+        objects.push_back(problem->GetObject());
+    return objects;
 }
 
 // A JPEG picture of the size in page units, set to be published as PNG.
@@ -270,6 +282,136 @@ TEST(EdgeCasesTest, OnlyObjectsCoveredOnTheirOwnPageAreOverlapped)
     for (WebSiteError* problem : site.Of(10))
         reported.push_back(problem->GetObject());
     EXPECT_EQ(reported, (std::vector<DrawObject*>{covered, coveredLink}));
+}
+
+// What a scan hit-tests is kept for the next scan: a rescan must see the
+// objects as they now stand, moved, on a layer set not to print, or in a
+// group now published as one picture.
+TEST(EdgeCasesTest, ARescanSeesTheObjectsAsEditedSinceTheLastScan)
+{
+    CheckerSite site;
+    auto* link = new Hyperlink;
+    link->SetSitePage(0);
+    DrawObject* linked = LinkedBox(site, 2, link, 0);
+    Spread* page = site.Page(2);
+    auto* top = new Layer(0);
+    page->AppendChild(top);
+    auto* cover = new QuickShape;
+    cover->FitToRect(CRect(30000, 30000, 60000, 60000), false);
+    top->AppendChild(cover);
+    // Two boxes either side of the linked one: only the group's whole box
+    // meets it.
+    auto* group = new GroupObject;
+    for (const CRect& rect : {CRect(10000, 40000, 20000, 50000), CRect(70000, 40000, 80000, 50000)})
+    {
+        auto* side = new QuickShape;
+        side->FitToRect(rect, false);
+        group->AppendChild(side);
+    }
+    top->AppendChild(group);
+    const V2DLtGeneral placed = cover->GetTransform();
+    WebSiteChecker engine(&site.GetDocument(), false);
+    struct Step
+    {
+        const char* name;
+        std::function<void()> edit;
+        bool covered;
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}, true},
+        {"the cover moved away",
+         [&] {
+             cover->SetTransform(V2DLtGeneral(placed) += V2DLtTranslate(0, 300000));
+             cover->InvalidateBounds(0);
+         },
+         false},
+        {"moved back",
+         [&] {
+             cover->SetTransform(placed);
+             cover->InvalidateBounds(0);
+         },
+         true},
+        {"its layer set not to print", [&] { top->GetInfo()->SetPrintable(false); }, false},
+        {"printed again", [&] { top->GetInfo()->SetPrintable(true); }, true},
+        {"the cover moved away again",
+         [&] {
+             cover->SetTransform(V2DLtGeneral(placed) += V2DLtTranslate(0, 300000));
+             cover->InvalidateBounds(0);
+         },
+         false},
+        {"the group published as one picture",
+         [&] { group->GetWebExportInfo(true)->SetTreeOutputType(WebExportInfo::TreeSingleGraphic); },
+         true},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.edit();
+        site.Check(engine);
+        EXPECT_EQ(ObjectsOf(site, 10), step.covered ? std::vector<DrawObject*>{linked} : std::vector<DrawObject*>{});
+    }
+}
+
+// A field stands inside its form, which the hit test takes whole: its own
+// box is kept too, and a rescan must see it where it now stands.
+TEST(EdgeCasesTest, ARescanSeesAFormFieldAsMovedSinceTheLastScan)
+{
+    CheckerSite site;
+    WebFormObject* form = site.AddForm(2);
+    auto* field = new WebFormEditObject;
+    field->SetName(CString(u"name"));
+    field->FitToRect(CRect(100000, 300000, 180000, 320000), false);
+    site.AddToForm(form, field);
+    auto* top = new Layer(0);
+    site.Page(2)->AppendChild(top);
+    // Over the field alone, wherever a field's own size puts its bottom.
+    CRect over = field->GetWorldBBox();
+    over.InflateRect(2000, 2000);
+    auto* cover = new QuickShape;
+    cover->FitToRect(over, false);
+    top->AppendChild(cover);
+    const V2DLtGeneral placed = field->GetTransform();
+    WebSiteChecker engine(&site.GetDocument(), false);
+    struct Step
+    {
+        const char* name;
+        std::function<void()> edit;
+        std::vector<DrawObject*> covered;
+    };
+    auto moveField = [&](LONG by) {
+        field->SetTransform(V2DLtGeneral(placed) += V2DLtTranslate(by, 0));
+        field->InvalidateBounds(0);
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}, {field}},
+        {"the field moved from under the cover", [&] { moveField(100000); }, {}},
+        {"moved back", [&] { moveField(0); }, {field}},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.edit();
+        site.Check(engine);
+        EXPECT_EQ(ObjectsOf(site, 10), step.covered);
+    }
+}
+
+// The links of objects are listed as a walk of the document meets them:
+// the masters' before the pages', the pages' in order.
+TEST(EdgeCasesTest, ProblemsOfObjectLinksComeMastersFirstThenPageByPage)
+{
+    CheckerSite site;
+    DrawObject* onSecond = site.AddLinkToMissingAnchor(2);
+    DrawObject* onFirst = site.AddLinkToMissingAnchor(1);
+    auto* link = new Hyperlink;
+    link->SetAnchor(2, CString(u"gone"));
+    auto* onMaster = new QuickShape;
+    onMaster->FitToRect(CRect(400000, 36000, 420000, 56000), false);
+    onMaster->SetHyperlink(link);
+    site.GetDocument().GetMasterSpread(0)->GetNextLayer()->AppendChild(onMaster);
+    WebSiteChecker engine(&site.GetDocument(), false);
+    site.Check(engine);
+    EXPECT_EQ(ObjectsOf(site, 5), (std::vector<DrawObject*>{onMaster, onFirst, onSecond}));
 }
 
 // Text left over is reported once a story; spaces left over are not, nor is
