@@ -4,12 +4,13 @@
 #include "web/export/HTMLExportVisitor.h"
 
 #include "document/DornelDoc.h"
+#include "model/Spread.h"
 #include "model/forms/NameValueList.h"
+#include "model/links/ScriptText.h"
 #include "model/site/HyperlinkTreeIteratorFactoryInterface.h"
 #include "model/site/WebTree.h"
-#include "model/links/ScriptText.h"
-#include "model/Spread.h"
 #include "model/visitors/Visitor.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
@@ -112,7 +113,7 @@ void AddNavElementParams(HTMLExport& exporter, NameValueList& navigation)
 
 int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
 {
-    WriteObjectComment(bar);
+    WriteObjectComment(DrawObjectAnnotations::Of(bar));
     PrepareObjectCode(bar);
     CRect pixels;
     if (!GetObjectRect(bar, pixels)) {
@@ -143,8 +144,8 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
     HTMLExportTarget* head = exporter.GetPageTarget();
     HTMLExportTarget* body = exporter.GetBodyTarget();
     CObject* context = GetCodeItemOwner(bar);
-    head->WriteAnnotation(bar, kHeaderCode, context, CString(u"\r\n"));
-    body->WriteAnnotation(bar, kPreamble, context, CString(u"\r\n"));
+    head->WriteAnnotation(DrawObjectAnnotations::Of(bar), kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(DrawObjectAnnotations::Of(bar), kPreamble, context, CString(u"\r\n"));
 
     const int kind = bar->GetFactoryType();
     if (!exportStatic) {
@@ -263,7 +264,8 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
 
     // The template finds its container by the id it is given.
     if (!noDiv)
-        exporter.BeginObjectDiv(pixels, bar, bar, HTMLExport::DivWriteId, CString(), styleClass, barId);
+        exporter.BeginObjectDiv(pixels, DrawObjectAnnotations::Of(bar), bar, HTMLExport::DivWriteId,
+                                CString(), styleClass, barId);
     if (exportStatic) {
         // The markup the bar's no-script script writes in the hidden browser.
         CString markup;
@@ -353,8 +355,8 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
             exporter.GetWarnings().AddWarning(kNavBarWarning, LoadResString(kNavBarErrorText), edit.Clone());
     }
     if (!noDiv)
-        exporter.EndObjectDiv(bar, 0);
-    body->WriteAnnotation(bar, kPostamble, context, CString(u"\r\n"));
+        exporter.EndObjectDiv(DrawObjectAnnotations::Of(bar), 0);
+    body->WriteAnnotation(DrawObjectAnnotations::Of(bar), kPostamble, context, CString(u"\r\n"));
     EndObject();
     return Visitor::SkipChildren;
 }
