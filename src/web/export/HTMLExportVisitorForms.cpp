@@ -97,18 +97,18 @@ int HTMLExportVisitor::WriteFormControl(WebFormBaseObject* control,
     CRect pixels;
     if (!GetObjectRect(control, pixels))
         return Visitor::SkipChildren;
-    WriteObjectComment(DrawObjectAnnotations::Of(control));
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(control);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(control);
     HTMLExportTarget* head = m_pExporter->GetPageTarget();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
     CObject* context = GetCodeItemOwner(control);
-    head->WriteAnnotation(DrawObjectAnnotations::Of(control), kHeaderCode, context, CString(u"\r\n"));
-    body->WriteAnnotation(DrawObjectAnnotations::Of(control), kPreamble, context, CString(u"\r\n"));
+    head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
     const bool inText = control->GetInlineAnchor() != nullptr;
     if (!inText) {
         const CString* align = GetCentredPageTextAlign(control);
-        m_pExporter->BeginObjectDiv(pixels, DrawObjectAnnotations::Of(control), control, 0,
-                                    align ? *align : CString(), CString());
+        m_pExporter->BeginObjectDiv(pixels, codeItems, control, 0, align ? *align : CString(), CString());
         if (!control->GetAnchorName().IsEmpty())
             body->WriteFormat(u"<a name=\"%s\"></a>\r\n", EscapeForContext(control->GetAnchorName(),
                                                                           EscapeContext::Attribute,
@@ -116,8 +116,8 @@ int HTMLExportVisitor::WriteFormControl(WebFormBaseObject* control,
     }
     writeElement(pixels);
     if (!inText)
-        m_pExporter->EndObjectDiv(DrawObjectAnnotations::Of(control), 0);
-    body->WriteAnnotation(DrawObjectAnnotations::Of(control), kPostamble, context, CString(u"\r\n"));
+        m_pExporter->EndObjectDiv(codeItems, 0);
+    body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     return Visitor::Continue;
 }
 
@@ -399,7 +399,8 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
     CRect pixels;
     if (!GetObjectRect(form, pixels))
         return Visitor::SkipChildren;
-    WriteObjectComment(DrawObjectAnnotations::Of(form));
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(form);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(form);
     HTMLExportTarget* head = m_pExporter->GetPageTarget();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
@@ -414,8 +415,7 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
         head->WriteFormat(u"<script type=\"text/javascript\">\r\n<!--\r\nfunction %s( form )\r\n{\r\n",
                           EscapeForContext(function, EscapeContext::ScriptString, codePage));
         head->RaiseIndent();
-        head->WriteAnnotation(DrawObjectAnnotations::Of(form), WebFormObject::kValidationStepsPlacement,
-                              context, CString(u"\r\n"));
+        head->WriteAnnotation(codeItems, WebFormObject::kValidationStepsPlacement, context, CString(u"\r\n"));
         bool usesLibrary = false;
         for (WebFormBaseObject* control : validation.GetControls()) {
             head->Write(WebFormValidationScript::BuildChecks(*control, codePage, usesLibrary));
@@ -425,14 +425,13 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
         }
         if (usesLibrary)
             m_pExporter->GetPageScripts().validation = true;
-        head->WriteAnnotation(DrawObjectAnnotations::Of(form), WebFormObject::kValidationEndPlacement,
-                              context, CString(u"\r\n"));
+        head->WriteAnnotation(codeItems, WebFormObject::kValidationEndPlacement, context, CString(u"\r\n"));
         head->Write(CString(u"return true;\r\n"));
         head->LowerIndent();
         head->Write(CString(u"}\r\n-->\r\n</script>\r\n"));
     }
-    head->WriteAnnotation(DrawObjectAnnotations::Of(form), kHeaderCode, context, CString(u"\r\n"));
-    body->WriteAnnotation(DrawObjectAnnotations::Of(form), kPreamble, context, CString(u"\r\n"));
+    head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
     if (!form->GetAnchorName().IsEmpty())
         body->WriteFormat(u"<a name=\"%s\" style=\"position:absolute; left:%dpx; top:%dpx\"></a>\r\n",
                           EscapeForContext(form->GetAnchorName(), EscapeContext::Attribute, codePage), pixels.left,
@@ -509,13 +508,11 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
     if (form->GetSubmitType() == WebFormSubmitType::WebResources)
         body->Write(CString(u" accept-charset=\"UTF-8\""));
     body->Write(CString(u" style=\"margin:0px;"));
-    body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(form), kMainDivStyle, context,
-                                    CString());
+    body->WriteAnnotationWithPrefix(CString(u" "), codeItems, kMainDivStyle, context, CString());
     body->Write(CString(u"\""));
-    body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(form), kInTag, context,
-                                    CString());
+    body->WriteAnnotationWithPrefix(CString(u" "), codeItems, kInTag, context, CString());
     body->Write(CString(u">\r\n"));
-    body->WriteAnnotation(DrawObjectAnnotations::Of(form), kMainDivStart, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kMainDivStart, context, CString(u"\r\n"));
     if (form->GetUseCaptchaGateway())
         body->Write(CString(u"<input type=\"hidden\" name=\"captcha_gateway\" value=\"1\">"));
     for (const NameValueList::Pair& pair : form->GetHiddenValues().GetPairs())
@@ -534,6 +531,6 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
     for (Tree* child = form->GetFirstChild(); child; child = child->GetNextSibling())
         Walk(child);
     body->Write(CString(u"</form>\r\n"));
-    body->WriteAnnotation(DrawObjectAnnotations::Of(form), kPostamble, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     return Visitor::SkipChildren;
 }

@@ -77,7 +77,8 @@ void HTMLExportVisitor::CollectJumpMenuLinks(ComboboxNavBarObject* bar, Hyperlin
 
 int HTMLExportVisitor::VisitComboboxNavBarObject(ComboboxNavBarObject* bar)
 {
-    WriteObjectComment(DrawObjectAnnotations::Of(bar));
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(bar);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(bar);
     CRect pixels;
     if (!GetObjectRect(bar, pixels)) {
@@ -152,15 +153,13 @@ int HTMLExportVisitor::VisitComboboxNavBarObject(ComboboxNavBarObject* bar)
     head->Write(CString(u"}\r\n--></script>\r\n"));
 
     CObject* context = GetCodeItemOwner(bar);
-    head->WriteAnnotation(DrawObjectAnnotations::Of(bar), kHeaderCode, context, CString(u"\r\n"));
-    body->WriteAnnotation(DrawObjectAnnotations::Of(bar), kPreamble, context, CString(u"\r\n"));
-    exporter.BeginObjectDiv(pixels, DrawObjectAnnotations::Of(bar), nullptr, HTMLExport::DivAutoSize,
-                            CString(), CString());
+    head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
+    exporter.BeginObjectDiv(pixels, codeItems, nullptr, HTMLExport::DivAutoSize, CString(), CString());
     body->WriteFormat(u"<select id=\"%s_combo\" size=\"1\"", name);
     if (!bar->GetIncludeButton())
         body->WriteFormat(u" onchange=\"%s_Go(this);\"", name);
-    body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(bar), kSelectAttributes, context,
-                                    CString());
+    body->WriteAnnotationWithPrefix(CString(u" "), codeItems, kSelectAttributes, context, CString());
     body->Write(CString(u">\r\n"));
     for (size_t i = 0; i < links.labels.size(); ++i)
         body->WriteFormat(u"<option%s%s value=\"%s\">%s</option>\r\n",
@@ -172,8 +171,8 @@ int HTMLExportVisitor::VisitComboboxNavBarObject(ComboboxNavBarObject* bar)
     if (bar->GetIncludeButton())
         body->WriteFormat(u"<input id=\"%s_btn\" type=\"button\" value=\"%s\" onClick=\"%s_Go();\">\r\n", name,
                           EscapeForContext(LoadResString(kGoLabel), EscapeContext::Attribute, codePage), name);
-    exporter.EndObjectDiv(DrawObjectAnnotations::Of(bar), 0);
-    body->WriteAnnotation(DrawObjectAnnotations::Of(bar), kPostamble, context, CString(u"\r\n"));
+    exporter.EndObjectDiv(codeItems, 0);
+    body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     EndObject();
     // The list and button the bar keeps as children are not published.
     return Visitor::SkipChildren;

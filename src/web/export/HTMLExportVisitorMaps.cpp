@@ -30,15 +30,15 @@ int HTMLExportVisitor::VisitGoogleMapsObject(GoogleMapsObject* map)
         head->Write(CString(u"\r\n"));
         m_bMapScriptWritten = true;
     }
-    WriteObjectComment(DrawObjectAnnotations::Of(map));
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(map);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(map);
     CRect pixels;
     if (GetObjectRect(map, pixels, nullptr, true)) {
         CObject* context = GetCodeItemOwner(map);
-        head->WriteAnnotation(DrawObjectAnnotations::Of(map), kHeaderCode, context, CString(u"\r\n"));
-        body->WriteAnnotation(DrawObjectAnnotations::Of(map), kPreamble, context, CString(u"\r\n"));
-        m_pExporter->BeginObjectDiv(pixels, DrawObjectAnnotations::Of(map), map, HTMLExport::DivWriteId,
-                                    CString(), CString());
+        head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+        body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
+        m_pExporter->BeginObjectDiv(pixels, codeItems, map, HTMLExport::DivWriteId, CString(), CString());
         const CString& id = map->GetObjectID();
         if (scripted) {
             head->Write(map->BuildScriptBlock(id));
@@ -48,9 +48,9 @@ int HTMLExportVisitor::VisitGoogleMapsObject(GoogleMapsObject* map)
             body->Write(map->BuildPreviewFrame());
         }
         body->Write(CString(u"\r\n"));
-        body->WriteAnnotation(DrawObjectAnnotations::Of(map), kAfterMap, context, CString());
-        m_pExporter->EndObjectDiv(DrawObjectAnnotations::Of(map), 0);
-        body->WriteAnnotation(DrawObjectAnnotations::Of(map), kPostamble, context, CString(u"\r\n"));
+        body->WriteAnnotation(codeItems, kAfterMap, context, CString());
+        m_pExporter->EndObjectDiv(codeItems, 0);
+        body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     }
     EndObject();
     return Visitor::Continue;
@@ -62,23 +62,21 @@ int HTMLExportVisitor::VisitGoogleAdsenseObject(GoogleAdsenseObject* advert)
 {
     HTMLExportTarget* head = m_pExporter->GetPageTarget();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
-    WriteObjectComment(DrawObjectAnnotations::Of(advert));
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(advert);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(advert);
     CRect pixels;
     if (GetObjectRect(advert, pixels, nullptr, true)) {
         CObject* context = GetCodeItemOwner(advert);
-        head->WriteAnnotation(DrawObjectAnnotations::Of(advert), kHeaderCode, context, CString(u"\r\n"));
-        body->WriteAnnotation(DrawObjectAnnotations::Of(advert), kPreamble, context, CString(u"\r\n"));
-        m_pExporter->BeginObjectDiv(pixels, DrawObjectAnnotations::Of(advert), advert, HTMLExport::DivWriteId,
-                                    CString(), CString());
-        body->WriteAnnotation(DrawObjectAnnotations::Of(advert), GoogleAdsenseObject::kBeforePlacement,
-                              context, CString(u"\r\n"));
+        head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+        body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
+        m_pExporter->BeginObjectDiv(pixels, codeItems, advert, HTMLExport::DivWriteId, CString(), CString());
+        body->WriteAnnotation(codeItems, GoogleAdsenseObject::kBeforePlacement, context, CString(u"\r\n"));
         body->Write(advert->GetCode());
         body->Write(CString(u"\r\n"));
-        body->WriteAnnotation(DrawObjectAnnotations::Of(advert), GoogleAdsenseObject::kAfterPlacement,
-                              context, CString());
-        m_pExporter->EndObjectDiv(DrawObjectAnnotations::Of(advert), 0);
-        body->WriteAnnotation(DrawObjectAnnotations::Of(advert), kPostamble, context, CString(u"\r\n"));
+        body->WriteAnnotation(codeItems, GoogleAdsenseObject::kAfterPlacement, context, CString());
+        m_pExporter->EndObjectDiv(codeItems, 0);
+        body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     }
     EndObject();
     return Visitor::Continue;

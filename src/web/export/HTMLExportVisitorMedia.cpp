@@ -202,7 +202,8 @@ CString HTMLExportVisitor::MakeVideoQuery(VideoObject* video, const CRect& pixel
 
 int HTMLExportVisitor::VisitYoutubeObject(YoutubeObject* video)
 {
-    WriteObjectComment(DrawObjectAnnotations::Of(video));
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(video);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(video);
     CRect pixels;
     if (GetObjectRect(video, pixels, nullptr, true)) {
@@ -210,10 +211,9 @@ int HTMLExportVisitor::VisitYoutubeObject(YoutubeObject* video)
         HTMLExportTarget* head = m_pExporter->GetPageTarget();
         HTMLExportTarget* body = m_pExporter->GetBodyTarget();
         CObject* context = GetCodeItemOwner(video);
-        head->WriteAnnotation(DrawObjectAnnotations::Of(video), kHeaderCode, context, CString(u"\r\n"));
-        body->WriteAnnotation(DrawObjectAnnotations::Of(video), kPreamble, context, CString(u"\r\n"));
-        m_pExporter->BeginObjectDiv(pixels, DrawObjectAnnotations::Of(video), video, HTMLExport::DivWriteId,
-                                    CString(), CString());
+        head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+        body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
+        m_pExporter->BeginObjectDiv(pixels, codeItems, video, HTMLExport::DivWriteId, CString(), CString());
         if (!video->GetAnchorName().IsEmpty())
             body->WriteFormat(u"<a name=\"%s\"></a>\r\n",
                               EscapeForContext(video->GetAnchorName(), EscapeContext::Attribute, codePage));
@@ -225,20 +225,20 @@ int HTMLExportVisitor::VisitYoutubeObject(YoutubeObject* video)
         body->WriteFormat(u"<object width=\"%d\" height=\"%d\">\r\n", pixels.Width(), pixels.Height());
         body->SetIndent(body->GetIndent() + 1);
         body->WriteFormat(u"<param name=\"movie\" value=\"%s", address);
-        body->WriteAnnotation(DrawObjectAnnotations::Of(video), kAddressCode, context, CString());
+        body->WriteAnnotation(codeItems, kAddressCode, context, CString());
         body->Write(CString(u"\"></param>\r\n"));
         body->WriteFormat(u"<param name=\"allowFullScreen\" value=\"%s\"></param>\r\n", fullScreen);
         body->Write(CString(u"<param name=\"allowscriptaccess\" value=\"always\"></param>\r\n"));
         body->Write(CString(u"<param name=\"wmode\" value=\"transparent\"></param>\r\n"));
         body->WriteFormat(u"<embed src=\"%s", address);
-        body->WriteAnnotation(DrawObjectAnnotations::Of(video), kEmbedAddressCode, context, CString());
+        body->WriteAnnotation(codeItems, kEmbedAddressCode, context, CString());
         body->WriteFormat(u"\" type=\"application/x-shockwave-flash\" wmode=\"transparent\" allowscriptaccess=\"always\" "
                           u"allowfullscreen=\"%s\" width=\"%d\" height=\"%d\"></embed>\r\n",
                           fullScreen, pixels.Width(), pixels.Height());
         body->SetIndent(std::max(0, body->GetIndent() - 1));
         body->Write(CString(u"</object>\r\n"));
-        m_pExporter->EndObjectDiv(DrawObjectAnnotations::Of(video), 0);
-        body->WriteAnnotation(DrawObjectAnnotations::Of(video), kPostamble, context, CString(u"\r\n"));
+        m_pExporter->EndObjectDiv(codeItems, 0);
+        body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     }
     EndObject();
     return Visitor::Continue;
@@ -277,16 +277,16 @@ void HTMLExportVisitor::WriteMediaObject(DrawObject* object, const MediaFlags& f
     HTMLExportTarget* head = m_pExporter->GetPageTarget();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
     CObject* context = GetCodeItemOwner(object);
-    head->WriteAnnotation(DrawObjectAnnotations::Of(object), kHeaderCode, context, CString(u"\r\n"));
-    body->WriteAnnotation(DrawObjectAnnotations::Of(object), kPreamble, context, CString(u"\r\n"));
-    m_pExporter->BeginObjectDiv(pixels, DrawObjectAnnotations::Of(object), object, HTMLExport::DivWriteId,
-                                CString(), CString());
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(object);
+    head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
+    m_pExporter->BeginObjectDiv(pixels, codeItems, object, HTMLExport::DivWriteId, CString(), CString());
     MediaFlags player = flags;
     player.showControls = true;
     player.hidden = false;
     WriteMediaPlayer(object, source, query, player, &pixels);
-    m_pExporter->EndObjectDiv(DrawObjectAnnotations::Of(object), 0);
-    body->WriteAnnotation(DrawObjectAnnotations::Of(object), kPostamble, context, CString(u"\r\n"));
+    m_pExporter->EndObjectDiv(codeItems, 0);
+    body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
 }
 
 void HTMLExportVisitor::WriteMediaPlayer(CObject* object, const CString& source, const CString& query,

@@ -113,7 +113,8 @@ void AddNavElementParams(HTMLExport& exporter, NameValueList& navigation)
 
 int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
 {
-    WriteObjectComment(DrawObjectAnnotations::Of(bar));
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(bar);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(bar);
     CRect pixels;
     if (!GetObjectRect(bar, pixels)) {
@@ -144,8 +145,8 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
     HTMLExportTarget* head = exporter.GetPageTarget();
     HTMLExportTarget* body = exporter.GetBodyTarget();
     CObject* context = GetCodeItemOwner(bar);
-    head->WriteAnnotation(DrawObjectAnnotations::Of(bar), kHeaderCode, context, CString(u"\r\n"));
-    body->WriteAnnotation(DrawObjectAnnotations::Of(bar), kPreamble, context, CString(u"\r\n"));
+    head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
 
     const int kind = bar->GetFactoryType();
     if (!exportStatic) {
@@ -264,8 +265,7 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
 
     // The template finds its container by the id it is given.
     if (!noDiv)
-        exporter.BeginObjectDiv(pixels, DrawObjectAnnotations::Of(bar), bar, HTMLExport::DivWriteId,
-                                CString(), styleClass, barId);
+        exporter.BeginObjectDiv(pixels, codeItems, bar, HTMLExport::DivWriteId, CString(), styleClass, barId);
     if (exportStatic) {
         // The markup the bar's no-script script writes in the hidden browser.
         CString markup;
@@ -355,8 +355,8 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
             exporter.GetWarnings().AddWarning(kNavBarWarning, LoadResString(kNavBarErrorText), edit.Clone());
     }
     if (!noDiv)
-        exporter.EndObjectDiv(DrawObjectAnnotations::Of(bar), 0);
-    body->WriteAnnotation(DrawObjectAnnotations::Of(bar), kPostamble, context, CString(u"\r\n"));
+        exporter.EndObjectDiv(codeItems, 0);
+    body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     EndObject();
     return Visitor::SkipChildren;
 }
