@@ -20,6 +20,7 @@
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/visitors/OnPageVisitor.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CException.h"
@@ -136,7 +137,7 @@ void AddWebPageCmd::FillFromTemplate(const TemplateContent& content)
         if (Layer* first = spread->GetNextLayer())
             first->SetMasterSpread(0, m_pMaster);
     if (m_bCopyHtmlCode)
-        spread->CopyAnnotationsFrom(*content.spread);
+        spread->GetAnnotationPart().CopyAnnotationsFrom(content.spread->GetAnnotationPart());
 }
 
 // The objects and the page size go in as commands of their own in the step;

@@ -10,6 +10,7 @@
 #include "model/docmodel/PagesHint.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/visitors/SelectAllVisitor.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 
@@ -78,7 +79,7 @@ void CloneSpreadCmd::Do()
         m_pNewNode->CopyValues(*sourceNode);
         m_pNewNode->SetTitle(sourceNode->GetTitle());
     }
-    m_pNewSpread->CopyAnnotationsFrom(*m_pSourceSpread);
+    m_pNewSpread->GetAnnotationPart().CopyAnnotationsFrom(m_pSourceSpread->GetAnnotationPart());
     const CRect size = m_pSourceSpread->GetPageRect(0);
     m_pNewSpread->ScalePages(size.Width(), size.Height());
     CopyLayers();

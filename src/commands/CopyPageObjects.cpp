@@ -16,6 +16,7 @@
 #include "model/settings/ObjectPosition.h"
 #include "model/settings/ObjectPositions.h"
 #include "model/visitors/OnPageVisitor.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CPoint.h"
 
@@ -52,6 +53,7 @@ bool CopyPageObjects(CmdTransaction& transaction, DornelDoc& document, Spread* s
     const CPoint to = target->GetPageRectChecked(0).TopLeft();
     InsertObjectCopies(transaction, document, objects, target->GetNextLayer(), CPoint(to.x - from.x, to.y - from.y));
     if (copyHtml)
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new ReplaceAnnotationsCmd(*target, source->GetAnnotations())));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new ReplaceAnnotationsCmd(
+            target->GetAnnotationPart(), source->GetAnnotationPart().GetAnnotations())));
     return true;
 }

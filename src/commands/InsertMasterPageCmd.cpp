@@ -14,6 +14,7 @@
 #include "model/settings/ObjectPosition.h"
 #include "model/settings/ObjectPositions.h"
 #include "model/visitors/SelectAllVisitor.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 
 namespace {
@@ -116,7 +117,7 @@ void InsertMasterPageCmd::Do()
                             layer->AddGuide(vertical, position);
         }
         if (m_bCopyHtml)
-            master->CopyAnnotationsFrom(*source);
+            master->GetAnnotationPart().CopyAnnotationsFrom(source->GetAnnotationPart());
     }
     SendPagesHint(true, PageHint::PagesInserted);
 }

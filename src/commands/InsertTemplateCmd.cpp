@@ -19,6 +19,7 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTree.h"
 #include "model/visitors/SelectAllVisitor.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CException.h"
@@ -294,7 +295,7 @@ void InsertTemplateCmd::CopySpreadContent(Spread* templateSpread, Spread* target
     for (int i = handedOver; i < copies.GetCount(); ++i)
         delete copies.GetAt(i);
     if (htmlCode)
-        targetSpread->CopyAnnotationsFrom(*templateSpread);
+        targetSpread->GetAnnotationPart().CopyAnnotationsFrom(templateSpread->GetAnnotationPart());
 }
 
 void InsertTemplateCmd::RemapPageLinks(const SpreadMap& spreadMap)

@@ -23,6 +23,7 @@
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"
+#include "model/TreeChanges.h"
 #include "model/commands/Connection.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/resources/AnimatedGIFResource.h"
@@ -32,24 +33,24 @@
 #include "model/text/IStoryRootDocument.h"
 #include "model/visitors/VisitorObject.h"
 #include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebExportInfo.h"
-#include "model/TreeChanges.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/gdi/fills/CFillNone.h"
-#include "platform/gdi/fills/CFillSolid.h"
-#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/gdi/CMargins.h"
-#include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/FilterManager.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyNone.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/gdi/metafiles/EPSResource.h"
 #include "platform/gdi/metafiles/EnhMetafileResource.h"
-#include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/gdi/metafiles/MetafileResource.h"
 #include "platform/gdi/metafiles/SMetaFileResource.h"
-#include "platform/mfc/StringFormat.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/mfc/StringFormat.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 
@@ -106,7 +107,7 @@ BYTE QuarterTurn(BYTE set)
 }
 
 } // namespace
-DrawObject::DrawObject()
+DrawObject::DrawObject() : m_pAnnotations(std::make_unique<DrawObjectAnnotations>(*this))
 {
     MarkAsDrawObject(true);
     m_strLabel = UnnamedLabel();
@@ -114,7 +115,7 @@ DrawObject::DrawObject()
 }
 
 DrawObject::DrawObject(const DrawObject& other)
-    : Tree(other), DrawEffect(), HTMLAnnotationListOwner(), Connectable()
+    : Tree(other), DrawEffect(), Connectable(), m_pAnnotations(std::make_unique<DrawObjectAnnotations>(*this))
 {
     MarkAsDrawObject(true);
     // CopyFrom takes every attribute but the extra fill and transparency,
@@ -133,7 +134,7 @@ DrawObject::~DrawObject()
 
 void DrawObject::AddDefaultAnnotations()
 {
-    SetDefaultAnnotations(kAnnotationPlacements);
+    m_pAnnotations->SetDefaultAnnotations(kAnnotationPlacements);
 }
 
 void DrawObject::DeleteHiddenChain()

@@ -10,7 +10,6 @@
 #include "model/Tree.h"
 #include "model/WrapOutline.h"
 #include "model/connect/Connectable.h"
-#include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "platform/common/VCCriticalSection.h"
 #include "platform/common/VCRect.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -23,6 +22,7 @@
 class AnchorInfo;
 template <typename Owner> class AttributeTable;
 class Border;
+class DrawObjectAnnotations;
 class Hyperlink;
 class IDornelDoc;
 class IDornelView;
@@ -63,7 +63,7 @@ class DocResource;
 // The object owns every attribute pointer, its children and its chain of
 // hidden objects; it shares its object style; the inline-anchor glyph
 // belongs to the story.
-class DrawObject : public Tree, public DrawEffect, public HTMLAnnotationListOwner, public Connectable
+class DrawObject : public Tree, public DrawEffect, public Connectable
 {
     DECLARE_SERIAL(DrawObject)
 
@@ -377,11 +377,14 @@ public:
     const DrawObject* GetOwner() const override { return this; }
     DrawObject* GetOwner() override { return this; }
 
-    // The HTML code-item part: the description followed by the object ID,
-    // the object ID, and the id of the web form around the object.
-    void GetAnnotationOwnerDescription(CString& text) const override;
-    bool GetAnnotationOwnerId(CString& id) const override;
-    bool GetAnnotationParentId(CString& id) const override;
+    // The HTML code-item part, which the web exporter writes around the
+    // object. It asks the three below: the description followed by the
+    // object ID, the object ID, and the id of the web form around the object.
+    DrawObjectAnnotations& GetAnnotationPart() { return *m_pAnnotations; }
+    const DrawObjectAnnotations& GetAnnotationPart() const { return *m_pAnnotations; }
+    virtual void GetAnnotationOwnerDescription(CString& text) const;
+    virtual bool GetAnnotationOwnerId(CString& id) const;
+    virtual bool GetAnnotationParentId(CString& id) const;
 
     // The connection part.
     void TransformPorts(const V2DLtGeneral& transform) override;
@@ -661,6 +664,8 @@ protected:
     RECT m_rcFormMarker{0, 0, 0, 0};
     int m_nFormNumber = 0;
     std::unique_ptr<WebFormObjectInfo> m_pWebFormObjectInfo;
+    // Never null.
+    std::unique_ptr<DrawObjectAnnotations> m_pAnnotations;
     Story::CGlyphPlaceHolder* m_pInlineAnchor = nullptr;
     VCCriticalSection m_Lock;
 };

@@ -14,14 +14,15 @@
 #include "model/Hyperlink.h"
 #include "model/PropertyFunctions.h"
 #include "model/Selection.h"
+#include "model/TreeChanges.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/styles/ObStyle.h"
 #include "model/webinfo/AnchorInfo.h"
-#include "model/webinfo/HtmlPlaceholders.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HtmlIdAllocator.h"
+#include "model/webinfo/HtmlPlaceholders.h"
 #include "model/webinfo/WebExportInfo.h"
-#include "model/TreeChanges.h"
 #include "platform/common/OrderedParallelBuild.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassProperty.h"
@@ -29,15 +30,15 @@
 #include "platform/common/VCCryptoID.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCTranslate.h"
+#include "platform/gdi/DocResource.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CTransparencyNone.h"
+#include "platform/gdi/fills/LoseShadeFill.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
-#include "platform/gdi/fills/CTransparencyNone.h"
-#include "platform/gdi/DocResource.h"
 #include "platform/gdi/metafiles/EPSResource.h"
-#include "platform/gdi/fills/LoseShadeFill.h"
 #include "platform/gdi/metafiles/MetafileResource.h"
 #include "platform/gdi/metafiles/SMetaFileResource.h"
 #include "platform/geom/V2DCurve.h"
@@ -517,7 +518,7 @@ void DrawObject::Serialize(CArchive& ar)
         m_nOutlineApply = sides;
     }
     if (schema >= 20)
-        SerializeAnnotations(ar);
+        m_pAnnotations->SerializeAnnotations(ar);
     if (!storing && (schema == 21 || schema == 22)) {
         bool obsolete = false;
         VCFF::Serialize(ar, obsolete);
@@ -606,13 +607,13 @@ bool DrawObject::ExchangeProperties(PropertyExchange& ex)
         if (withChildren)
             Tree::ExchangeProperties(ex);
         GetEffectProperties(node);
-        WriteAnnotationProperties(node);
+        m_pAnnotations->WriteAnnotationProperties(node);
         WriteUserPorts(node);
     } else {
         if (!Tree::ExchangeProperties(ex))
             return false;
         SetEffectProperties(node);
-        if (!ReadAnnotationProperties(node))
+        if (!m_pAnnotations->ReadAnnotationProperties(node))
             return false;
         ReadUserPorts(node);
     }
@@ -851,7 +852,7 @@ void DrawObject::CopyFrom(const DrawObject* other)
     if (!other || other == this)
         return;
     DrawEffect::CopyFrom(*other);
-    CopyAnnotationsFrom(*other);
+    m_pAnnotations->CopyAnnotationsFrom(*other->m_pAnnotations);
     CopyPortsFrom(*other);
     Attributes::Copy(GetAttributeTable(), *this, *other);
 

@@ -10,6 +10,7 @@
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/shapes/QuickShape.h"
 #include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebExportInfo.h"
 
 namespace {
@@ -111,11 +112,11 @@ void DrawObject::CopyWebFormSettingsFrom(const DrawObject* other, bool copyLabel
     const WebFormObjectInfo* otherInfo = other->m_pWebFormObjectInfo.get();
     if (copyLabel) {
         info->SetLabelNextWebFormItem(otherInfo && otherInfo->GetLabelNextWebFormItem());
-        const CString* otherCode = other->FindAnnotation(kFormLabelAnnotation);
-        CString* code = FindAnnotation(kFormLabelAnnotation);
+        const CString* otherCode = other->m_pAnnotations->FindAnnotation(kFormLabelAnnotation);
+        CString* code = m_pAnnotations->FindAnnotation(kFormLabelAnnotation);
         if (!code) {
-            AddAnnotation(kFormLabelAnnotation);
-            code = FindAnnotation(kFormLabelAnnotation);
+            m_pAnnotations->AddAnnotation(kFormLabelAnnotation);
+            code = m_pAnnotations->FindAnnotation(kFormLabelAnnotation);
         }
         if (code)
             *code = otherCode ? *otherCode : CString();

@@ -2,6 +2,7 @@
 
 #include "model/DrawObject.h"
 #include "model/Guides.h"
+#include "model/LayerMasterRecord.h"
 #include "platform/kernel/CPtr.h"
 
 #include <vector>
@@ -9,14 +10,6 @@
 template <typename Owner> class AttributeTable;
 class LayerInfo;
 class Spread;
-
-// While pages are taken apart and rebuilt: a layer's settings and the index
-// in the document's master list of the master it names for one page, or -1.
-struct LayerMasterRecord
-{
-    Kernel::CPtr<LayerInfo> m_pInfo;
-    int m_nMasterIndex = -1;
-};
 
 // A layer of a spread: its children are the layer's objects. It carries the
 // shared layer settings and, per page of its spread, the master spread shown

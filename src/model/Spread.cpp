@@ -12,24 +12,25 @@
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/ModelClock.h"
-#include "model/docmodel/DocModel.h"
-#include "model/PageArrangementRevision.h"
 #include "model/Page.h"
+#include "model/PageArrangementRevision.h"
 #include "model/PropertyFunctions.h"
 #include "model/Selection.h"
+#include "model/docmodel/DocModel.h"
 #include "model/settings/WebBackgroundInfo.h"
-#include "model/text/fields/PowerFieldVisitor.h"
-#include "model/text/frames/Frame.h"
 #include "model/text/TextObject.h"
 #include "model/text/WrapShapeVisitor.h"
+#include "model/text/fields/PowerFieldVisitor.h"
+#include "model/text/frames/Frame.h"
 #include "model/visitors/SelectAllVisitor.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCRect.h"
-#include "platform/geom/V2DLtScale.h"
-#include "platform/geom/V2DLtTranslate.h"
 #include "platform/gdi/render/CRenderContext.h"
 #include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/RememberedCast.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -251,7 +252,7 @@ void Spread::ResetAnnotations()
 {
     // Offered, not made: a spread read from a file gets items only for
     // its stored code, and one made empty never needs them.
-    SetDefaultAnnotations(kAnnotationIds);
+    GetAnnotationPart().SetDefaultAnnotations(kAnnotationIds);
 }
 
 Layer* Spread::GetNextLayer(Layer* after)

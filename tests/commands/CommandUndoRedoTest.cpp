@@ -8,185 +8,184 @@
 
 #include "CurveHookCmds.h"
 #include "FixedSnapView.h"
+#include "LayerGuideFixtures.h"
+#include "LinkCommandFixtures.h"
 #include "PictureFixtures.h"
 #include "PortPoints.h"
 #include "ShapeFixtures.h"
+#include "SiteFixtures.h"
+#include "TextResourceRows.h"
+#include "commands/AddBookmarkCmd.h"
+#include "commands/AddWebPageCmd.h"
+#include "commands/AdjustImageCmd.h"
+#include "commands/AlignItemsCmd.h"
+#include "commands/AnchorUpdateHyperlinkCmd.h"
 #include "commands/ArcCmd.h"
+#include "commands/ArrangeSelectionCmd.h"
+#include "commands/AutoFlowCmd.h"
+#include "commands/BorderCmd.h"
+#include "commands/BorderEdgesCmd.h"
+#include "commands/CSaveSelectionCmd.h"
+#include "commands/ChangeAllPageSizesCmd.h"
+#include "commands/ChangeMasterPageCmd.h"
+#include "commands/ChangePagePropsCmd.h"
+#include "commands/ChangePageSizeCmd.h"
+#include "commands/CloneSpreadCmd.h"
+#include "commands/CmdChangeCaseDn.h"
+#include "commands/CmdRenameTextDefaultStyles.h"
+#include "commands/CmdTransaction.h"
+#include "commands/ColourMapperCmd.h"
+#include "commands/ColourReplaceCmd.h"
 #include "commands/CombineCurvesCmd.h"
 #include "commands/ConvertSelectionCmd.h"
 #include "commands/ConvertToArtTextCmd.h"
-#include "commands/JoinCurvesCmd.h"
-#include "commands/ThreeDCmd.h"
-#include "commands/WarpApplyCmd.h"
-#include "commands/WarpCmd.h"
-#include "commands/WarpEditCmd.h"
-#include "commands/AlignItemsCmd.h"
-#include "commands/ArrangeSelectionCmd.h"
-#include "commands/AdjustImageCmd.h"
-#include "commands/ColourMapperCmd.h"
-#include "commands/ColourReplaceCmd.h"
+#include "commands/CopyPageCmd.h"
 #include "commands/CropCmd.h"
+#include "commands/DecorationCmd.h"
+#include "commands/DeleteBookmarkCmd.h"
+#include "commands/DeleteCmd.h"
+#include "commands/DeleteMasterPageCmd.h"
+#include "commands/DeletePageCmd.h"
+#include "commands/DeleteWebPageCmd.h"
 #include "commands/DocResourceCmd.h"
-#include "commands/RegisterResourcesCmd.h"
-#include "model/FillBitmap.h"
+#include "commands/EditAnnotationsCmd.h"
+#include "commands/EditHtmlAttributesCmd.h"
+#include "commands/EditObjectCmd.h"
+#include "commands/EditObjectResourcesCmd.h"
+#include "commands/EditWebSiteDirectoryCmd.h"
+#include "commands/EffectsCmd.h"
+#include "commands/FeatherCmd.h"
+#include "commands/FillsSelectionCmd.h"
+#include "commands/GroupObjectsCmd.h"
+#include "commands/GuideCmd.h"
+#include "commands/HideCmd.h"
+#include "commands/HyperlinkCmd.h"
+#include "commands/HyperlinkTreeCmd.h"
+#include "commands/ImageAutoFlowCmd.h"
 #include "commands/ImagePreviewCommand.h"
+#include "commands/InsertConnectorCmd.h"
+#include "commands/InsertDocumentCmd.h"
+#include "commands/InsertMasterPageCmd.h"
+#include "commands/InsertObject.h"
+#include "commands/InsertPageCmd.h"
+#include "commands/InsertTemplateCmd.h"
+#include "commands/InternalHyperlinkCmd.h"
+#include "commands/JoinCurvesCmd.h"
+#include "commands/LayerCmd.h"
+#include "commands/LayerMergeCmd.h"
+#include "commands/LayerReorderCmd.h"
+#include "commands/LineSelectionCmd.h"
+#include "commands/LineStyleSelectionCmd.h"
+#include "commands/LinkCmd.h"
+#include "commands/LockObjectsCmd.h"
+#include "commands/MergeAreaLayoutCmd.h"
+#include "commands/ModifyBookmarkCmd.h"
+#include "commands/ModifyOffsiteLinkCmd.h"
+#include "commands/ModifyWebPageCmd.h"
+#include "commands/MoveBookmarkCmd.h"
+#include "commands/MovePageCmd.h"
+#include "commands/MoveRotationCentreCmd.h"
+#include "commands/MoveWebPageCmd.h"
+#include "commands/OBLayerMergeCmd.h"
+#include "commands/OBLayerReorderCmd.h"
+#include "commands/ObStyleCmd.h"
+#include "commands/ObjectAnchorCmd.h"
+#include "commands/ObjectBrowserCmd.h"
+#include "commands/ObjectDefaultCmd.h"
+#include "commands/ObjectStyleApplyCmd.h"
+#include "commands/ObjectStyleDetachCmd.h"
+#include "commands/ObjectTextCmd.h"
+#include "commands/OutlineEdgesCmd.h"
+#include "commands/PageHintCmd.h"
+#include "commands/PageNumberCmd.h"
+#include "commands/PageSizeCmd.h"
+#include "commands/PathTextEditCmd.h"
 #include "commands/PictureFrameCmd.h"
+#include "commands/PortCmd.h"
+#include "commands/RSSChannelCmd.h"
+#include "commands/RSSItemCmd.h"
+#include "commands/ReflectionCmd.h"
+#include "commands/RegisterResourcesCmd.h"
+#include "commands/ReplaceAnnotationsCmd.h"
 #include "commands/ReplaceImageFilterCmd.h"
 #include "commands/ReplacePicResourceCmd.h"
-#include "commands/BorderCmd.h"
-#include "commands/BorderEdgesCmd.h"
-#include "commands/CmdTransaction.h"
-#include "commands/DecorationCmd.h"
-#include "commands/DeleteCmd.h"
-#include "commands/GroupObjectsCmd.h"
-#include "commands/HideCmd.h"
-#include "commands/InsertConnectorCmd.h"
-#include "commands/InsertObject.h"
-#include "commands/EditObjectCmd.h"
-#include "commands/EffectsCmd.h"
-#include "commands/FillsSelectionCmd.h"
-#include "commands/FeatherCmd.h"
-#include "commands/LineSelectionCmd.h"
-#include "commands/LinkCmd.h"
-#include "commands/LineStyleSelectionCmd.h"
-#include "commands/LockObjectsCmd.h"
-#include "commands/MoveRotationCentreCmd.h"
-#include "commands/ObStyleCmd.h"
-#include "commands/ObjectDefaultCmd.h"
-#include "commands/ObjectStyleDetachCmd.h"
-#include "commands/OutlineEdgesCmd.h"
-#include "commands/ReflectionCmd.h"
 #include "commands/RotateCmd.h"
 #include "commands/ShadowCmd.h"
 #include "commands/ShowCmd.h"
 #include "commands/SizeItemsCmd.h"
+#include "commands/StoryAnchorCmd.h"
+#include "commands/TextClipboardImportCmd.h"
+#include "commands/TextImportCmd.h"
+#include "commands/ThreeDCmd.h"
 #include "commands/TranAttributesCmd.h"
 #include "commands/TransformSelectionCmd.h"
 #include "commands/TransparencySelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
-#include "commands/WebTreeCmd.h"
-#include "commands/AddWebPageCmd.h"
-#include "commands/AutoFlowCmd.h"
-#include "commands/ImageAutoFlowCmd.h"
-#include "commands/TextClipboardImportCmd.h"
-#include "commands/TextImportCmd.h"
-#include "document/text/StoryRoot.h"
-#include "model/Page.h"
-#include "model/resources/ImageFileAlbum.h"
-#include "platform/story/cmds/CCmdBaseImport.h"
-#include "commands/DeleteWebPageCmd.h"
-#include "commands/ModifyWebPageCmd.h"
-#include "commands/MoveWebPageCmd.h"
 #include "commands/UpdateUserDetailsCmd.h"
 #include "commands/UserDetailsCustomCmd.h"
 #include "commands/UserDetailsHomeCmd.h"
 #include "commands/UserDetailsWorkCmd.h"
-#include "commands/WebSitePropertiesCmd.h"
-#include "SiteFixtures.h"
-#include "commands/ReplaceAnnotationsCmd.h"
-#include "commands/ModifyOffsiteLinkCmd.h"
+#include "commands/WarpApplyCmd.h"
+#include "commands/WarpCmd.h"
+#include "commands/WarpEditCmd.h"
 #include "commands/WebExportInfoCmd.h"
+#include "commands/WebSitePropertiesCmd.h"
+#include "commands/WebTreeCmd.h"
+#include "commands/WordlistSortCmd.h"
 #include "commands/WrapCmd.h"
 #include "commands/WrapSettingsCmd.h"
-#include "commands/CmdChangeCaseDn.h"
-#include "commands/CmdRenameTextDefaultStyles.h"
-#include "commands/CSaveSelectionCmd.h"
-#include "commands/MergeAreaLayoutCmd.h"
-#include "commands/ObjectStyleApplyCmd.h"
-#include "commands/ObjectTextCmd.h"
-#include "commands/PathTextEditCmd.h"
-#include "commands/RSSChannelCmd.h"
-#include "commands/RSSItemCmd.h"
-#include "commands/DeletePageCmd.h"
-#include "commands/InsertPageCmd.h"
-#include "commands/AnchorUpdateHyperlinkCmd.h"
-#include "commands/ChangeMasterPageCmd.h"
-#include "commands/DeleteMasterPageCmd.h"
-#include "commands/InsertMasterPageCmd.h"
-#include "commands/ChangeAllPageSizesCmd.h"
-#include "commands/ChangePagePropsCmd.h"
-#include "commands/ChangePageSizeCmd.h"
-#include "commands/CloneSpreadCmd.h"
-#include "commands/CopyPageCmd.h"
-#include "commands/MovePageCmd.h"
-#include "commands/PageHintCmd.h"
-#include "commands/PageNumberCmd.h"
-#include "commands/PageSizeCmd.h"
-#include "model/CPageHint.h"
-#include "model/settings/PageSize.h"
-#include "model/docmodel/DocModel.h"
-#include "model/Spread.h"
-#include "commands/WordlistSortCmd.h"
-#include "platform/common/ResourceStrings.h"
-#include "platform/story/selection/CSelection.h"
-#include "LinkCommandFixtures.h"
-#include "commands/DeleteBookmarkCmd.h"
-#include "commands/EditAnnotationsCmd.h"
-#include "commands/EditHtmlAttributesCmd.h"
-#include "commands/EditObjectResourcesCmd.h"
-#include "commands/EditWebSiteDirectoryCmd.h"
-#include "commands/StoryAnchorCmd.h"
-#include "model/resources/FileResource.h"
-#include "model/resources/ResourceOutputPair.h"
-#include "model/resources/ResourceOutputPairList.h"
-#include "commands/HyperlinkCmd.h"
-#include "commands/HyperlinkTreeCmd.h"
-#include "commands/InternalHyperlinkCmd.h"
-#include "commands/ObjectAnchorCmd.h"
-#include "commands/PortCmd.h"
-#include "model/Bookmark.h"
-#include "model/BookmarkManager.h"
-#include "model/webinfo/AnchorInfo.h"
 #include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
+#include "document/text/StoryRoot.h"
+#include "model/Bookmark.h"
+#include "model/BookmarkManager.h"
 #include "model/Border.h"
+#include "model/CPageHint.h"
 #include "model/DrawObject.h"
+#include "model/FillBitmap.h"
+#include "model/Hyperlink.h"
 #include "model/Layer.h"
+#include "model/LayerInfo.h"
+#include "model/Page.h"
+#include "model/Spread.h"
+#include "model/connect/Link.h"
+#include "model/connect/Port.h"
+#include "model/docmodel/DocModel.h"
 #include "model/merge/MergeArea.h"
+#include "model/pictures/PictureObject.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ImageFileAlbum.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
+#include "model/settings/PageSize.h"
+#include "model/shapes/DecorationObject.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
-#include "model/connect/Link.h"
-#include "model/connect/Port.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTree.h"
 #include "model/site/WebTreeExternalLink.h"
-#include "model/Hyperlink.h"
-#include "model/pictures/PictureObject.h"
-#include "model/shapes/DecorationObject.h"
+#include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCCmdStack.h"
 #include "platform/gdi/colour/CColourMapper.h"
 #include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleCalligraphic.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
-#include "model/webinfo/WebExportInfo.h"
-#include "platform/common/VCCmdStack.h"
-#include "platform/mfc/CException.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/mfc/CException.h"
 #include "platform/raster/CBrightnessContrastParams.h"
+#include "platform/story/cmds/CCmdBaseImport.h"
+#include "platform/story/selection/CSelection.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
-#include "TextResourceRows.h"
 #include "support/document/FixtureBox.h"
-#include "LayerGuideFixtures.h"
-#include "commands/AddBookmarkCmd.h"
-#include "commands/GuideCmd.h"
-#include "commands/LayerCmd.h"
-#include "commands/LayerMergeCmd.h"
-#include "commands/LayerReorderCmd.h"
-#include "commands/ModifyBookmarkCmd.h"
-#include "commands/MoveBookmarkCmd.h"
-#include "commands/OBLayerMergeCmd.h"
-#include "commands/OBLayerReorderCmd.h"
-#include "commands/ObjectBrowserCmd.h"
-#include "commands/InsertTemplateCmd.h"
-#include "commands/InsertDocumentCmd.h"
-#include "model/Page.h"
-#include "model/LayerInfo.h"
-#include "model/Spread.h"
 
 namespace {
 
@@ -268,10 +267,10 @@ ModifyOffsiteLinkCmd* EditOfFirstOffsiteLink(DocumentFixture& fixture)
 void WithHtmlCode(DocumentFixture& fixture)
 {
     DrawObject* a = fixture.Find(u"A");
-    a->AddAnnotation(1);
-    *a->FindAnnotation(1) = u"<b>";
-    a->AddAnnotation(2);
-    *a->FindAnnotation(2) = u"<i>";
+    a->GetAnnotationPart().AddAnnotation(1);
+    *a->GetAnnotationPart().FindAnnotation(1) = u"<b>";
+    a->GetAnnotationPart().AddAnnotation(2);
+    *a->GetAnnotationPart().FindAnnotation(2) = u"<i>";
 }
 
 // A change of the first site node's navigation settings.
@@ -519,8 +518,8 @@ void WithMasterCopySource(DocumentFixture& fixture)
     WithCopyableBoxes(fixture);
     Spread* master = fixture.GetDocument().GetMasterSpread(0);
     master->GetNextLayer()->AddGuide(1, 30000);
-    master->AddAnnotation(1);
-    if (CString* code = master->FindAnnotation(1))
+    master->GetAnnotationPart().AddAnnotation(1);
+    if (CString* code = master->GetAnnotationPart().FindAnnotation(1))
         *code = u"<meta name=\"copied\">";
 }
 
@@ -1257,9 +1256,9 @@ const std::vector<CommandRow>& Rows()
          [](DocumentFixture& fixture) {
              DrawObject* a = fixture.Find(u"A");
              HTMLAnnotationList items;
-             items.AddElement(a, 3, u"<hr>");
-             items.AddElement(a, 1, u"<em>");
-             return Kernel::CPtr<DocumentCmd>(new ReplaceAnnotationsCmd(*a, items));
+             items.AddElement(&a->GetAnnotationPart(), 3, u"<hr>");
+             items.AddElement(&a->GetAnnotationPart(), 1, u"<em>");
+             return Kernel::CPtr<DocumentCmd>(new ReplaceAnnotationsCmd(a->GetAnnotationPart(), items));
          }},
         {"edit a wrap curve's nodes",
          [](DocumentFixture&) {
@@ -2010,8 +2009,8 @@ const std::vector<CommandRow>& Rows()
          WithHtmlCode,
          [](DocumentFixture& fixture) {
              HTMLAnnotationList items;
-             items.AddElement(fixture.Find(u"A"), 1, u"<u>");
-             items.AddElement(fixture.Find(u"B"), 6830, u"<!-- B -->");
+             items.AddElement(&fixture.Find(u"A")->GetAnnotationPart(), 1, u"<u>");
+             items.AddElement(&fixture.Find(u"B")->GetAnnotationPart(), 6830, u"<!-- B -->");
              return Kernel::CPtr<DocumentCmd>(new EditAnnotationsCmd(items));
          }},
         {"edit an object's exported id",
@@ -2078,7 +2077,8 @@ const std::vector<CommandRow>& Rows()
              Kernel::CPtr<FileResource> style(new FileResource());
              style->SetFileName(u"site.css");
              files.Add(new ResourceOutputPair(Kernel::CPtr<VorelGDI::DocResource>(style.get()), nullptr));
-             return Kernel::CPtr<DocumentCmd>(new EditObjectResourcesCmd(*fixture.Find(u"A"), files));
+             return Kernel::CPtr<DocumentCmd>(
+                 new EditObjectResourcesCmd(fixture.Find(u"A")->GetAnnotationPart(), files));
          }},
         {"replace one attached file",
          {},
@@ -2089,7 +2089,8 @@ const std::vector<CommandRow>& Rows()
              Kernel::CPtr<FileResource> script(new FileResource());
              script->SetFileName(u"b.js");
              return Kernel::CPtr<DocumentCmd>(
-                 new EditObjectResourcesCmd(*fixture.Find(u"A"), 0, Kernel::CPtr<VorelGDI::DocResource>(script.get())));
+                 new EditObjectResourcesCmd(fixture.Find(u"A")->GetAnnotationPart(), 0,
+                                            Kernel::CPtr<VorelGDI::DocResource>(script.get())));
          }},
         {"an attached file past the end",
          {},
@@ -2099,7 +2100,8 @@ const std::vector<CommandRow>& Rows()
          [](DocumentFixture& fixture) {
              Kernel::CPtr<FileResource> script(new FileResource());
              return Kernel::CPtr<DocumentCmd>(
-                 new EditObjectResourcesCmd(*fixture.Find(u"A"), 1, Kernel::CPtr<VorelGDI::DocResource>(script.get())));
+                 new EditObjectResourcesCmd(fixture.Find(u"A")->GetAnnotationPart(), 1,
+                                            Kernel::CPtr<VorelGDI::DocResource>(script.get())));
          }},
         {"add a site folder",
          {},

@@ -9,17 +9,17 @@
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
-#include "model/pictures/PictureObject.h"
-#include "model/shapes/DecorationObject.h"
-#include "platform/gdi/fills/CTransparencyAttributes.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/connect/Link.h"
+#include "model/pictures/PictureObject.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/SoundResource.h"
+#include "model/shapes/DecorationObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyAttributes.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/document/DocumentDump.h"
@@ -122,8 +122,8 @@ TEST(DocumentDumpTest, ChangesWhenAnyCoveredFieldChanges)
         {"effect resolution", [](SmallTree& t) { t.second->SetResolution(300); }},
         {"annotation",
          [](SmallTree& t) {
-             t.first->AddAnnotation(1);
-             *t.first->FindAnnotation(1) = u"<b>";
+             t.first->GetAnnotationPart().AddAnnotation(1);
+             *t.first->GetAnnotationPart().FindAnnotation(1) = u"<b>";
          }},
         {"link", [](SmallTree& t) { t.first->AddLink(new Link(t.first, 0, t.second, 1, CPoint(3, 4))); }},
         {"tree order", [](SmallTree& t) { t.first->InsertBefore(t.group); }},

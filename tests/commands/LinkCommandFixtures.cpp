@@ -6,11 +6,17 @@
 #include "model/BookmarkManager.h"
 #include "model/connect/Link.h"
 #include "model/connect/Port.h"
-#include "model/text/frames/Frame.h"
-#include "model/text/frames/FrameLayout.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/WebGlyphAnchor.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectory.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -20,11 +26,6 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CStory.h"
-#include "model/resources/FileResource.h"
-#include "model/resources/ResourceOutputPair.h"
-#include "model/resources/ResourceOutputPairList.h"
-#include "model/webinfo/WebOutputFile.h"
-#include "model/webinfo/WebSiteDirectory.h"
 #include "support/document/DocumentFixture.h"
 
 namespace LinkFixtures {
@@ -140,7 +141,8 @@ void WithFolders(DocumentFixture& fixture)
     doc.GetSiteResources()->Add(new ResourceOutputPair(Kernel::CPtr<VorelGDI::DocResource>(resource.get()), &file));
     Kernel::CPtr<FileResource> script(new FileResource());
     script->SetFileName(u"a.js");
-    fixture.Find(u"A")->AddResource(Kernel::CPtr<VorelGDI::DocResource>(script.get()), nullptr);
+    fixture.Find(u"A")->GetAnnotationPart().AddResource(Kernel::CPtr<VorelGDI::DocResource>(script.get()),
+                                                        nullptr);
 }
 
 void WithTextAnchorAndLink(DocumentFixture& fixture)

@@ -12,17 +12,12 @@
 #include "commands/EditHtmlAttributesCmd.h"
 #include "commands/EditObjectResourcesCmd.h"
 #include "commands/EditWebSiteDirectoryCmd.h"
-#include "model/webinfo/WebExportInfo.h"
 #include "commands/HyperlinkCmd.h"
 #include "commands/HyperlinkTreeCmd.h"
 #include "commands/InternalHyperlinkCmd.h"
 #include "commands/ObjectAnchorCmd.h"
 #include "commands/PortCmd.h"
 #include "commands/StoryAnchorCmd.h"
-#include "model/text/WebGlyphAnchor.h"
-#include "model/webinfo/AnchorInfo.h"
-#include "platform/story/glyphs/CGlyphAnchor.h"
-#include "platform/story/selection/CSelection.h"
 #include "document/DornelDoc.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
@@ -30,19 +25,25 @@
 #include "model/Hyperlink.h"
 #include "model/Selection.h"
 #include "model/connect/Port.h"
-#include "model/site/HyperlinkTree.h"
-#include "model/text/frames/Frame.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
+#include "model/site/HyperlinkTree.h"
+#include "model/text/WebGlyphAnchor.h"
+#include "model/text/frames/Frame.h"
 #include "model/visitors/GlyphAnchorVisitor.h"
+#include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationElement.h"
 #include "model/webinfo/HTMLAnnotationList.h"
+#include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CStory.h"
 #include "support/document/DocumentFixture.h"
@@ -362,16 +363,17 @@ TEST(LinkCommandsTest, ACodeItemLeftAtItsDefaultTextIsStoredEmpty)
 {
     DocumentFixture fixture;
     DrawObject* a = fixture.Find(u"A");
-    a->AddAnnotation(6830);
-    *a->FindAnnotation(6830) = u"<meta name=\"x\">";
-    const CString defaultText = HTMLAnnotationElement(a, 6830, CString()).GetDefaultText();
+    a->GetAnnotationPart().AddAnnotation(6830);
+    *a->GetAnnotationPart().FindAnnotation(6830) = u"<meta name=\"x\">";
+    const CString defaultText =
+        HTMLAnnotationElement(&a->GetAnnotationPart(), 6830, CString()).GetDefaultText();
     ASSERT_FALSE(defaultText.IsEmpty());
     HTMLAnnotationList items;
-    items.AddElement(a, 6830, defaultText);
+    items.AddElement(DrawObjectAnnotations::Of(a), 6830, defaultText);
     RunDocumentCmd(fixture, Kernel::CPtr<DocumentCmd>(new EditAnnotationsCmd(items)));
-    EXPECT_TRUE(a->FindAnnotation(6830)->IsEmpty());
+    EXPECT_TRUE(a->GetAnnotationPart().FindAnnotation(6830)->IsEmpty());
     ASSERT_TRUE(fixture.GetDocument().GetCmdStack()->Undo());
-    EXPECT_EQ(*a->FindAnnotation(6830), CString(u"<meta name=\"x\">"));
+    EXPECT_EQ(*a->GetAnnotationPart().FindAnnotation(6830), CString(u"<meta name=\"x\">"));
 }
 
 TEST(LinkCommandsTest, HtmlEditDescriptionsByNumber)
@@ -386,7 +388,7 @@ TEST(LinkCommandsTest, HtmlEditDescriptionsByNumber)
     EXPECT_EQ(label.GetDescription(100), CString(u"Set form label flag"));
     EXPECT_EQ(EditAnnotationsCmd(HTMLAnnotationList()).GetDescription(100), CString(u"Edit Document HTML"));
     DocumentFixture fixture;
-    EXPECT_EQ(EditObjectResourcesCmd(*fixture.Find(u"A"), 0, {}).GetDescription(100),
+    EXPECT_EQ(EditObjectResourcesCmd(fixture.Find(u"A")->GetAnnotationPart(), 0, {}).GetDescription(100),
               CString(u"Edit Object File Resources"));
     EditWebSiteDirectoryCmd folders(fixture.GetDocument());
     EXPECT_EQ(folders.GetDescription(100), CString(u"Edit file structure"));

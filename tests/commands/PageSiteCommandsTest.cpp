@@ -9,35 +9,36 @@
 #include "SiteFixtures.h"
 #include "commands/AnchorUpdateHyperlinkCmd.h"
 #include "commands/ChangeMasterPageCmd.h"
-#include "commands/CmdTransaction.h"
-#include "commands/DeleteMasterPageCmd.h"
-#include "commands/InsertMasterPageCmd.h"
 #include "commands/ChangePagePropsCmd.h"
 #include "commands/ChangePageSizeCmd.h"
 #include "commands/CloneSpreadCmd.h"
+#include "commands/CmdTransaction.h"
 #include "commands/CopyPageCmd.h"
+#include "commands/DeleteMasterPageCmd.h"
+#include "commands/DeletePageCmd.h"
+#include "commands/InsertMasterPageCmd.h"
+#include "commands/InsertPageCmd.h"
 #include "commands/MovePageCmd.h"
 #include "commands/PageHintCmd.h"
 #include "commands/PageNumberCmd.h"
 #include "commands/PageSizeCmd.h"
 #include "document/DocSummary.h"
-#include "document/print/DNDocPrintInfo.h"
-#include "model/CPageHint.h"
-#include "model/settings/PageSize.h"
-#include "model/site/WebSiteDocPage.h"
-#include "model/webinfo/WebPageProperties.h"
-#include "commands/DeletePageCmd.h"
-#include "commands/InsertPageCmd.h"
 #include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
+#include "document/print/DNDocPrintInfo.h"
+#include "model/CPageHint.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
-#include "model/SpreadRect.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/SpreadRect.h"
 #include "model/docmodel/DocModel.h"
 #include "model/docmodel/PagesHint.h"
 #include "model/merge/MergeArea.h"
+#include "model/settings/PageSize.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/document/DocumentDump.h"
@@ -533,8 +534,8 @@ TEST(PageSiteCommandsTest, AMasterCopyTakesWhatItIsAskedFor)
         Spread* source = doc.GetMasterSpread(1);
         source->ScalePages(300000, 400000);
         source->GetNextLayer()->AddGuide(0, 12000);
-        source->AddAnnotation(1);
-        *source->FindAnnotation(1) = u"<b>";
+        source->GetAnnotationPart().AddAnnotation(1);
+        *source->GetAnnotationPart().FindAnnotation(1) = u"<b>";
         RunStep(doc, new InsertMasterPageCmd(&doc, u"Copy", false, 2, 1, copy, 1, copy));
         Spread* made = doc.GetMasterSpread(2);
         EXPECT_EQ(made->GetPageRect(0).Width(), 300000);
@@ -543,7 +544,7 @@ TEST(PageSiteCommandsTest, AMasterCopyTakesWhatItIsAskedFor)
         int index = -1;
         EXPECT_EQ(made->GetNextLayer()->FindGuide(0, 12000, index), copy);
         EXPECT_EQ(made->GetNextLayer()->GetFirstChild() != nullptr, copy);
-        const CString* code = made->FindAnnotation(1);
+        const CString* code = made->GetAnnotationPart().FindAnnotation(1);
         EXPECT_EQ(code && *code == CString(u"<b>"), copy);
     }
 }

@@ -4,13 +4,17 @@
 
 #include <QFile>
 
+#include "LinkCommandFixtures.h"
+#include "TextResourceRows.h"
 #include "document/DornelDoc.h"
+#include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeExternalLink.h"
-#include "model/text/frames/Frame.h"
 #include "model/text/fields/GlyphFieldUserDetails.h"
+#include "model/text/frames/Frame.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/story/text/CLogGlyphState.h"
@@ -19,9 +23,6 @@
 #include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
 #include "support/document/SitePages.h"
-#include "LinkCommandFixtures.h"
-#include "TextResourceRows.h"
-#include "model/Layer.h"
 
 namespace SiteFixtures {
 
@@ -72,8 +73,8 @@ inline void WithTemplatePage(DocumentFixture& fixture)
     Layer* layer = spread->GetNextLayer();
     layer->AddGuide(1, 20000);
     layer->AddGuide(0, 30000);
-    spread->AddAnnotation(1);
-    *spread->FindAnnotation(1) = u"<meta name=\"kind\" content=\"shop\">";
+    spread->GetAnnotationPart().AddAnnotation(1);
+    *spread->GetAnnotationPart().FindAnnotation(1) = u"<meta name=\"kind\" content=\"shop\">";
 }
 
 // The site's pages; on page 0 a text anchor "top" and the object anchor

@@ -19,8 +19,9 @@
 #include "model/docmodel/DocModel.h"
 #include "model/docmodel/PagesHint.h"
 #include "model/visitors/OnPageVisitor.h"
-#include "platform/mfc/CException.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/mfc/CException.h"
 #include "platform/mfc/CWinApp.h"
 #include "support/document/DocumentDump.h"
 
@@ -138,7 +139,7 @@ TEST(SiteTreeCommandsTest, ANewPageCopiesItsTemplate)
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->FindGuide(1, 20000, index), !c.master);
         EXPECT_EQ(first->FindGuide(0, 30000, index), !c.master);
-        EXPECT_EQ(made->FindAnnotation(1) != nullptr, c.copyHtmlCode);
+        EXPECT_EQ(made->GetAnnotationPart().FindAnnotation(1) != nullptr, c.copyHtmlCode);
         EXPECT_EQ(Outline(fixture), "P0, P1, P2, Page 4");
 
         ASSERT_EQ(doc.GetCmdStack()->UndoSize(), 1);

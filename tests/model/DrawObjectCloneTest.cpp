@@ -11,6 +11,7 @@
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/settings/ObjectPosition.h"
 #include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -72,7 +73,7 @@ TEST(DrawObjectTest, ACloneCopiesTheStateButNotTheLinks)
     original->GetAnchorInfo(true)->SetAnchorTitle(u"Here");
     original->GetWebFormObjectInfo(true)->SetOption(4);
     original->SetRotationCentre(CPoint(5, 6));
-    *original->FindAnnotation(6830) = u"<b>";
+    *original->GetAnnotationPart().FindAnnotation(6830) = u"<b>";
     const CFillSolid extra(0x00FF00, CString(), 255);
     original->SetExtraFill(&extra);
 
@@ -89,7 +90,7 @@ TEST(DrawObjectTest, ACloneCopiesTheStateButNotTheLinks)
     EXPECT_EQ(copy->GetAnchorInfo()->GetAnchorTitle(), CString(u"Here"));
     EXPECT_EQ(copy->GetWebFormObjectInfo(false)->GetOption(), 4);
     EXPECT_EQ(copy->GetRotationCentre(), CPoint(5, 6));
-    EXPECT_EQ(*copy->FindAnnotation(6830), CString(u"<b>"));
+    EXPECT_EQ(*copy->GetAnnotationPart().FindAnnotation(6830), CString(u"<b>"));
     EXPECT_EQ(Placements(*copy), Placements(*original));
     // The extra fill is not copied.
     EXPECT_TRUE(copy->GetExtraFill()->IsNone());

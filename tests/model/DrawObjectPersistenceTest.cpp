@@ -13,13 +13,14 @@
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/styles/ObStyle.h"
 #include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/VCCryptoID.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCPropertyXml.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
-#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/gdi/fills/CTransparencyNone.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/CVariant.h"
@@ -245,7 +246,7 @@ QByteArray Legacy(int schema, int clipPoints, bool fillAsBorder = false, bool sh
         if (schema >= 18)
             ar << LONG(15);
         if (schema >= 20)
-            DrawObject().SerializeAnnotations(ar);
+            DrawObject().GetAnnotationPart().SerializeAnnotations(ar);
         if (schema == 21 || schema == 22)
             ar << true;
         if (schema == 22)

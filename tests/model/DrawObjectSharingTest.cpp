@@ -14,6 +14,7 @@
 #include "model/DrawObject.h"
 #include "model/DrawObjectTestKinds.h"
 #include "model/NeighbourTestSupport.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/VCPropertyXml.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillSolid.h"
@@ -109,12 +110,14 @@ TEST(DrawObjectSharingTest, OfferedCodeItemsReadAsMadeOnes)
     const std::vector<Reader> readers = {
         {"archive form of the items",
          [](DrawObject& o) {
-             return ArchiveBytes([&](CArchive& ar) { o.SerializeAnnotations(ar); }).toHex().toStdString();
+             return ArchiveBytes([&](CArchive& ar) { o.GetAnnotationPart().SerializeAnnotations(ar); })
+                 .toHex()
+                 .toStdString();
          }},
         {"property form of the items",
          [](DrawObject& o) {
              Pass pass;
-             o.WriteAnnotationProperties(pass.Root());
+             o.GetAnnotationPart().WriteAnnotationProperties(pass.Root());
              return VCPropertyXml::Write(*pass.Root()).toStdString();
          }},
         {"property form of the object",
@@ -128,10 +131,10 @@ TEST(DrawObjectSharingTest, OfferedCodeItemsReadAsMadeOnes)
              const DrawObject& reading = o;
              std::string texts;
              for (int placement : {6830, 9806, 9791, 5872, 1234, 0}) {
-                 const CString* text = reading.FindAnnotation(placement);
+                 const CString* text = reading.GetAnnotationPart().FindAnnotation(placement);
                  texts += text ? "[" + Str(*text) + "]" : "none";
              }
-             return texts + (reading.HasAnnotationCode() ? " code" : " no code");
+             return texts + (reading.GetAnnotationPart().HasAnnotationCode() ? " code" : " no code");
          }},
         {"items of a copy and of a clone",
          [](DrawObject& o) {
@@ -139,8 +142,8 @@ TEST(DrawObjectSharingTest, OfferedCodeItemsReadAsMadeOnes)
              const std::unique_ptr<DrawObject> clone(o.Clone());
              std::string owners;
              for (const DrawObject* c : {static_cast<const DrawObject*>(&copy), static_cast<const DrawObject*>(clone.get())}) {
-                 for (const HTMLAnnotationElement& item : c->GetAnnotations())
-                     owners += item.GetOwner() == c ? "." : "!";
+                 for (const HTMLAnnotationElement& item : c->GetAnnotationPart().GetAnnotations())
+                     owners += item.GetOwner() == &c->GetAnnotationPart() ? "." : "!";
              }
              return owners + testing::PrintToString(Placements(copy)) + testing::PrintToString(Placements(*clone));
          }},
@@ -148,28 +151,31 @@ TEST(DrawObjectSharingTest, OfferedCodeItemsReadAsMadeOnes)
          [](DrawObject& o) {
              // Code for an offered placement and one that is not offered.
              DrawObject source;
-             *source.FindAnnotation(9791) = u"go();";
-             source.AddAnnotation(7777);
-             *source.FindAnnotation(7777) = u"<!-- -->";
-             const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { source.SerializeAnnotations(ar); });
-             ArchiveLoad(bytes, [&](CArchive& ar) { o.SerializeAnnotations(ar); });
-             return testing::PrintToString(Placements(o)) + Str(*o.FindAnnotation(9791));
+             *source.GetAnnotationPart().FindAnnotation(9791) = u"go();";
+             source.GetAnnotationPart().AddAnnotation(7777);
+             *source.GetAnnotationPart().FindAnnotation(7777) = u"<!-- -->";
+             const QByteArray bytes =
+                 ArchiveBytes([&](CArchive& ar) { source.GetAnnotationPart().SerializeAnnotations(ar); });
+             ArchiveLoad(bytes, [&](CArchive& ar) { o.GetAnnotationPart().SerializeAnnotations(ar); });
+             return testing::PrintToString(Placements(o)) + Str(*o.GetAnnotationPart().FindAnnotation(9791));
          }},
         {"writing after reading",
          [](DrawObject& o) {
              const DrawObject& reading = o;
-             const CString* before = reading.FindAnnotation(6838);
+             const CString* before = reading.GetAnnotationPart().FindAnnotation(6838);
              const bool wasEmpty = before && before->IsEmpty();
-             *o.FindAnnotation(6838) = u"class=\"x\"";
-             return std::to_string(wasEmpty) + Str(*reading.FindAnnotation(6838)) +
-                    std::to_string(reading.FindAnnotationElement(6838)->GetOwner() == &o);
+             *o.GetAnnotationPart().FindAnnotation(6838) = u"class=\"x\"";
+             return std::to_string(wasEmpty) + Str(*reading.GetAnnotationPart().FindAnnotation(6838)) +
+                    std::to_string(reading.GetAnnotationPart().FindAnnotationElement(6838)->GetOwner() ==
+                                   &o.GetAnnotationPart());
          }},
     };
     for (const Reader& r : readers) {
         SCOPED_TRACE(r.name);
         DrawObject offered;
         DrawObject made;
-        ASSERT_EQ(made.GetAnnotations().GetCount(), static_cast<int>(std::size(kOffered)));
+        ASSERT_EQ(made.GetAnnotationPart().GetAnnotations().GetCount(),
+                  static_cast<int>(std::size(kOffered)));
         EXPECT_EQ(r.read(offered), r.read(made));
         EXPECT_EQ(Placements(offered), Placements(made));
     }

@@ -9,15 +9,16 @@
 
 #include "model/DrawObject.h"
 #include "model/DrawObjectTestKinds.h"
+#include "model/Tree.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/styles/ObStyle.h"
-#include "model/Tree.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
+#include "platform/gdi/CMargins.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
-#include "platform/gdi/CMargins.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtRotate.h"
 
@@ -156,7 +157,7 @@ TEST(DrawObjectTest, AFreshObjectHasTheDefaults)
 
     EXPECT_EQ(Placements(object), (std::vector<int>{6830, 6831, 6832, 6833, 6834, 6835, 6836, 6837, 9806,
                                                     6838, 6851, 9791, 5872}));
-    EXPECT_FALSE(object.HasAnnotationCode());
+    EXPECT_FALSE(object.GetAnnotationPart().HasAnnotationCode());
 
     EXPECT_FALSE(object.AreBoundsValid());
     EXPECT_FALSE(object.IsPreviewUpToDate());

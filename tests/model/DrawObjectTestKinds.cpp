@@ -1,5 +1,6 @@
 #include "model/DrawObjectTestKinds.h"
 
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationElement.h"
 
 namespace DrawObjectKinds {
@@ -16,7 +17,7 @@ IMPLEMENT_DYNAMIC(WebFormObject, DrawObject)
 std::vector<int> Placements(const DrawObject& object)
 {
     std::vector<int> ids;
-    for (const HTMLAnnotationElement& item : object.GetAnnotations())
+    for (const HTMLAnnotationElement& item : object.GetAnnotationPart().GetAnnotations())
         ids.push_back(item.GetPlacementId());
     return ids;
 }

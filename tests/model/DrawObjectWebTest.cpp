@@ -13,6 +13,7 @@
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/styles/ObStyle.h"
 #include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebExportInfo.h"
 
 using namespace DrawObjectKinds;
@@ -197,19 +198,19 @@ TEST(DrawObjectTest, FormImageSubmitAndCopiedFormSettings)
     DrawObject source;
     source.GetWebFormObjectInfo(true)->SetLabelNextWebFormItem(true);
     source.GetWebFormObjectInfo(true)->SetImageButton(true);
-    *source.FindAnnotation(9791) = u"<label>";
+    *source.GetAnnotationPart().FindAnnotation(9791) = u"<label>";
 
     DrawObject labelOnly;
     labelOnly.CopyWebFormSettingsFrom(&source, true, false);
     EXPECT_TRUE(labelOnly.GetWebFormObjectInfo(false)->GetLabelNextWebFormItem());
     EXPECT_FALSE(labelOnly.GetWebFormObjectInfo(false)->GetImageButton());
-    EXPECT_EQ(*labelOnly.FindAnnotation(9791), CString(u"<label>"));
+    EXPECT_EQ(*labelOnly.GetAnnotationPart().FindAnnotation(9791), CString(u"<label>"));
 
     DrawObject buttonOnly;
     buttonOnly.CopyWebFormSettingsFrom(&source, false, true);
     EXPECT_FALSE(buttonOnly.GetWebFormObjectInfo(false)->GetLabelNextWebFormItem());
     EXPECT_TRUE(buttonOnly.GetWebFormObjectInfo(false)->GetImageButton());
-    EXPECT_TRUE(buttonOnly.FindAnnotation(9791)->IsEmpty());
+    EXPECT_TRUE(buttonOnly.GetAnnotationPart().FindAnnotation(9791)->IsEmpty());
 
     // Copying from an object without form settings clears them.
     labelOnly.CopyWebFormSettingsFrom(&buttonOnly, true, true);

@@ -2,23 +2,24 @@
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/PasteboardSpread.h"
-#include "model/Spread.h"
 #include "model/PropertyFunctions.h"
+#include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/CurveObject.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
-#include "platform/geom/V2DCurve.h"
-#include "platform/geom/V2DPolyCurve.h"
 #include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/kernel/IDocument.h"
-#include "platform/mfc/CException.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
+#include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/kernel/IDocument.h"
+#include "platform/mfc/CException.h"
 
 #include <QUuid>
 
@@ -133,7 +134,7 @@ TEST(SpreadTest, OffersOneEmptyCodeItemPerPlacementInOrder)
 {
     const auto placements = [](Spread& spread) {
         std::vector<int> ids;
-        for (const HTMLAnnotationElement& item : spread.GetAnnotations())
+        for (const HTMLAnnotationElement& item : spread.GetAnnotationPart().GetAnnotations())
             ids.push_back(item.GetText().IsEmpty() ? item.GetPlacementId() : -item.GetPlacementId());
         return ids;
     };
@@ -145,7 +146,7 @@ TEST(SpreadTest, OffersOneEmptyCodeItemPerPlacementInOrder)
     EXPECT_EQ(offered[22], 6829);
     EXPECT_EQ(offered.back(), 9792);
     EXPECT_EQ(placements(numbered), offered);
-    EXPECT_FALSE(made.HasAnnotationCode());
+    EXPECT_FALSE(made.GetAnnotationPart().HasAnnotationCode());
 
     // Code read for an offered placement lands in its item; code for one the
     // spread does not offer is appended.
@@ -156,16 +157,16 @@ TEST(SpreadTest, OffersOneEmptyCodeItemPerPlacementInOrder)
         item->SetValue(u"Id", CVariant(id));
         item->SetValue(u"Value", CVariant(text));
     }
-    ASSERT_TRUE(read.ReadAnnotationProperties(&node));
+    ASSERT_TRUE(read.GetAnnotationPart().ReadAnnotationProperties(&node));
     std::vector<int> expected = offered;
     expected[22] = -6829;
     expected.push_back(-12345);
     EXPECT_EQ(placements(read), expected);
-    EXPECT_TRUE(read.HasAnnotationCode());
+    EXPECT_TRUE(read.GetAnnotationPart().HasAnnotationCode());
 
     read.ResetAnnotations();
     EXPECT_EQ(placements(read), offered);
-    EXPECT_FALSE(read.HasAnnotationCode());
+    EXPECT_FALSE(read.GetAnnotationPart().HasAnnotationCode());
 }
 
 // A document as the property reader sees it, which notes every export name

@@ -11,6 +11,7 @@
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
@@ -163,7 +164,7 @@ void WebFileDirUpdateVisitor::AddGlyphObjectFiles(const Story::CLogPos& position
 {
     DrawObject* object = InlineObjectAt(position);
     AddObjectPicture(object, nullptr);
-    AddHtmlCodeResources(object, object);
+    AddHtmlCodeResources(object, DrawObjectAnnotations::Of(object));
     AddObjectLinkFiles(object);
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/Layer.h"
+#include "model/LayerMasterRecord.h"
 #include "model/PagePosition.h"
 #include "model/docmodel/Placement.h"
 #include "model/settings/ObjectPositions.h"

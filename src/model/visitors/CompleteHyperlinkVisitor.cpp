@@ -9,10 +9,11 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTree.h"
 #include "model/site/WebTreeExternalLink.h"
-#include "model/tables/TableCellProxy.h"
 #include "model/tables/CTableProxy.h"
+#include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/TextObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/layout/CColumn.h"
@@ -74,7 +75,7 @@ int CompleteHyperlinkVisitor::VisitDrawObject(DrawObject* object)
 {
     if (!object)
         return 0;
-    if (const int result = VisitHtmlCode(*object))
+    if (const int result = VisitHtmlCode(object->GetAnnotationPart()))
         return result;
     if (Hyperlink* link = object->GetHyperlink())
         return VisitObjectLink(*object, *link);
@@ -85,7 +86,7 @@ int CompleteHyperlinkVisitor::VisitTextObject(TextObject* object)
 {
     if (!object)
         return 0;
-    if (const int result = VisitHtmlCode(*object))
+    if (const int result = VisitHtmlCode(object->GetAnnotationPart()))
         return result;
     // A text object's own link is a link like any other: left out, an
     // anchor rename or a page move would leave a frame's link behind.

@@ -14,6 +14,7 @@
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/glyphobjects/GlyphObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/story/text/CParagraph.h"
@@ -74,7 +75,7 @@ int ResourceVisitor::VisitDrawObject(DrawObject* object)
     if (const Hyperlink* link = object->GetHyperlink(); link && link->GetType() == kDiskFileLink)
         if (const int result = VisitResource(object, link->GetLinkFile()))
             return result;
-    return VisitAnnotationResources(object, *object);
+    return VisitAnnotationResources(object, object->GetAnnotationPart());
 }
 
 int ResourceVisitor::VisitPictureObject(PictureObject* object)

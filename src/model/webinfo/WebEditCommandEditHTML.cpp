@@ -1,7 +1,8 @@
 #include "model/webinfo/WebEditCommandEditHTML.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
-#include "platform/mfc/CObject.h"
 #include "model/webinfo/WebFileVisitor.h"
+#include "platform/mfc/CObject.h"
 
 WebEditCommandEditHTML::WebEditCommandEditHTML(DrawObject* object, CObject* owner)
     : WebEditCommand(Shows | EditsEverywhere, Editor::HtmlCode), m_pObject(object), m_pOwner(owner)
@@ -30,5 +31,5 @@ void WebEditCommandEditHTML::Edit(StoryNavigator* navigator)
 
 void WebEditCommandEditHTML::AddOutputFiles(WebFileVisitor& visitor)
 {
-    visitor.AddHtmlCodeResources(m_pObject, dynamic_cast<HTMLAnnotationListOwner*>(m_pOwner));
+    visitor.AddHtmlCodeResources(m_pObject, DrawObjectAnnotations::OwnerOf(m_pOwner));
 }

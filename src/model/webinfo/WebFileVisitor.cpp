@@ -10,10 +10,11 @@
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/BaseLayout.h"
-#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/StoryLayoutList.h"
 #include "model/text/TextObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/layout/CLayPos.h"
@@ -126,7 +127,7 @@ int WebFileVisitor::AddObjectFiles(DrawObject* object, bool exportPicture, Vorel
         return 0;
     if (exportPicture)
         AddObjectPicture(object, resource);
-    AddHtmlCodeResources(object, object);
+    AddHtmlCodeResources(object, &object->GetAnnotationPart());
     AddObjectLinkFiles(object);
     return Visitor::VisitDrawObject(object);
 }

@@ -7,6 +7,8 @@
 #include <exception>
 
 #include "document/DornelDoc.h"
+#include "model/settings/SpreadSecurityAttributes.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationElement.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "platform/common/AtomicReplace.h"
@@ -18,7 +20,6 @@
 #include "web/export/HtmlPlaceholderExpander.h"
 #include "web/export/PageTextCipher.h"
 #include "web/export/WebResourcesHost.h"
-#include "model/settings/SpreadSecurityAttributes.h"
 
 HTMLExportFile::HTMLExportFile(HTMLExportVisitor* visitor, HTMLExport* exporter, const CString& path,
                                UINT codePage, bool noWrap, int width, int& error)
@@ -65,7 +66,7 @@ void HTMLExportFile::WriteCodeItem(const CString& prefix, const HTMLAnnotationEl
         expander.SetCodePage(m_nCodePage);
         expander.SetWarnings(&m_pExporter->GetWarnings());
         const HTMLAnnotationListOwner* owner = item->GetOwner();
-        const auto* contextOwner = dynamic_cast<const HTMLAnnotationListOwner*>(context);
+        const auto* contextOwner = DrawObjectAnnotations::OwnerOf(context);
         expander.Expand(text, owner, contextOwner ? contextOwner : owner, 0,
                         HtmlPlaceholderExpander::StartOfPlacement(item->GetPlacementId()));
     }

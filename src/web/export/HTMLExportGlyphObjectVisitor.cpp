@@ -9,9 +9,10 @@
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
+#include "model/text/TextObject.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/glyphobjects/GlyphObject.h"
-#include "model/text/TextObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/story/atts/AttTypes.h"
@@ -187,8 +188,8 @@ void HTMLExportGlyphObjectVisitor::WriteImageElement(DrawObject* object, const C
     const UINT codePage = exporter->GetCodePage();
     // Line ends would be spaces in the text flow: the items stand as they are.
     if (codeItems) {
-        head->WriteAnnotation(object, kPlacementHead, context, CString(u"\r\n"));
-        body->WriteAnnotation(object, kPlacementPreamble, context, CString());
+        head->WriteAnnotation(DrawObjectAnnotations::Of(object), kPlacementHead, context, CString(u"\r\n"));
+        body->WriteAnnotation(DrawObjectAnnotations::Of(object), kPlacementPreamble, context, CString());
     }
     bool openedLink = false;
     if (const Hyperlink* link = object->GetHyperlink())
@@ -202,12 +203,13 @@ void HTMLExportGlyphObjectVisitor::WriteImageElement(DrawObject* object, const C
     WriteTitleAndAlt(object, object->GetWebExportInfo(false), pixels);
     body->WriteFormat(u" style=\"%s\"", GetPlacementStyle());
     if (codeItems)
-        body->WriteAnnotationWithPrefix(CString(u" "), object, kPlacementInTag, context, CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(object), kPlacementInTag,
+                                        context, CString());
     body->Write(CString(u">"));
     if (openedLink)
         exporter->WriteLinkEnd();
     if (codeItems)
-        body->WriteAnnotation(object, kPlacementPostamble, context, CString());
+        body->WriteAnnotation(DrawObjectAnnotations::Of(object), kPlacementPostamble, context, CString());
 }
 
 CString HTMLExportGlyphObjectVisitor::GetPlacementStyle() const

@@ -6,6 +6,7 @@
 
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/geom/V2DGeometry.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
@@ -87,8 +88,9 @@ CString HTMLExport::WriteImageMap(const LinkAreaList& areas)
             if (!title.IsEmpty())
                 body->WriteFormat(u" title=\"%s\"", EscapeForContext(title, EscapeContext::Attribute, codePage));
             if (area.source)
-                body->WriteAnnotationWithPrefix(CString(u" "), area.source, kPlacementInLink,
-                                                const_cast<DrawObject*>(area.source), CString());
+                body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(area.source),
+                                                kPlacementInLink, const_cast<DrawObject*>(area.source),
+                                                CString());
             body->Write(CString(u">\r\n"));
         }
     }

@@ -2,16 +2,17 @@
 
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
+#include "model/forms/WebFormObjectInfo.h"
 #include "model/shapes/GroupObject.h"
 #include "model/tables/TableObject.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/ShapedFrame.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "model/webinfo/PictureOptions.h"
 #include "model/webinfo/WebEditCommandExportOptions.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
-#include "model/forms/WebFormObjectInfo.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "web/export/HTMLExport.h"
@@ -156,7 +157,7 @@ bool HTMLExportOptimiseVisitor::IsMergeable(DrawObject* object)
     if (const WebExportInfo* info = object->GetWebExportInfo(false))
         if (info->GetWebPictureOption() == 2 || info->GetExcludeFromOptimisation())
             return false;
-    if (object->HasAnnotationCode())
+    if (object->GetAnnotationPart().HasAnnotationCode())
         return false;
     if (const WebFormObjectInfo* form = object->GetWebFormObjectInfo(false); form && form->GetImageButton())
         return false;

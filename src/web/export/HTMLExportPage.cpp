@@ -18,27 +18,28 @@
 #include "document/web/GeneratedObjectUpdateMgr.h"
 #include "document/web/HtmlTempExportData.h"
 #include "model/ColourScheme.h"
-#include "model/settings/WebBackgroundImageInfo.h"
-#include "model/webinfo/PictureOptions.h"
-#include "model/webinfo/WebPictureOptions.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/KeptMasterOffsets.h"
 #include "model/Spread.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
+#include "model/settings/SpreadSecurityAttributes.h"
+#include "model/settings/WebBackgroundImageInfo.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/text/glyphobjects/GlyphObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationElement.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
+#include "model/webinfo/PictureOptions.h"
 #include "model/webinfo/WebEditCommandEditHTML.h"
 #include "model/webinfo/WebEditCommandEditHTMLGlyphObject.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebPathHelpers.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "model/webinfo/WebSiteDirectory.h"
-#include "model/settings/SpreadSecurityAttributes.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileName.h"
 #include "platform/common/VCVersionString.h"
@@ -47,9 +48,9 @@
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CParagraph.h"
 #include "web/export/HTMLExportFile.h"
-#include "web/export/PictureDecisions.h"
 #include "web/export/HtmlEscape.h"
 #include "web/export/PageCodeItems.h"
+#include "web/export/PictureDecisions.h"
 
 namespace {
 constexpr UINT kPageExportError = 6195;
@@ -98,7 +99,7 @@ std::vector<Spread*> MastersOf(Spread* page)
 
 const HTMLAnnotationListOwner* OwnerOf(Spread* spread)
 {
-    return dynamic_cast<const HTMLAnnotationListOwner*>(spread);
+    return DrawObjectAnnotations::OwnerOf(spread);
 }
 
 // The page's and its masters' code items of one place, in writing order.
@@ -605,7 +606,7 @@ void HTMLExport::BeginBorderDiv(const CRect& rect, DrawObject* object, bool writ
                                 const CString& style2, const CString& extraStyle)
 {
     HTMLExportTarget& body = *m_pBodyTarget;
-    const auto* owner = dynamic_cast<const HTMLAnnotationListOwner*>(object);
+    const HTMLAnnotationListOwner* owner = DrawObjectAnnotations::OwnerOf(object);
     body.Write(CString(u"<div "));
     if (writeId && object && !object->GetObjectID().IsEmpty())
         body.WriteFormat(u"id=\"%s\" ", EscapeAttribute(object->GetObjectID()));
@@ -641,7 +642,7 @@ void HTMLExport::CopyCodeItemResources(HTMLAnnotationListOwner* owner)
 {
     if (owner)
     {
-        auto* ownerObject = dynamic_cast<CObject*>(owner);
+        CObject* ownerObject = DrawObjectAnnotations::NodeOf(owner);
         CopyOwnerResources(*owner, WebEditCommandEditHTML(dynamic_cast<DrawObject*>(ownerObject), ownerObject));
     }
 }
@@ -652,9 +653,9 @@ bool HTMLExport::CopyInlineCodeItemResources(const Story::CLogPos& position)
     const auto* glyph =
         paragraph ? dynamic_cast<const GlyphObject*>((*paragraph)[position.GetIGlyph()].GetGlyph()) : nullptr;
     DrawObject* object = glyph ? glyph->GetDrawObject() : nullptr;
-    if (!object || !object->HasAnnotationCode())
+    if (!object || !object->GetAnnotationPart().HasAnnotationCode())
         return false;
-    CopyOwnerResources(*object, WebEditCommandEditHTMLGlyphObject(position));
+    CopyOwnerResources(object->GetAnnotationPart(), WebEditCommandEditHTMLGlyphObject(position));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "platform/common/AtomicReplace.h"
 #include "platform/common/ResourceStrings.h"
@@ -41,7 +42,7 @@ constexpr int kPageStyleSheet = 6827;
 
 const HTMLAnnotationListOwner* OwnerOf(Spread* spread)
 {
-    return dynamic_cast<const HTMLAnnotationListOwner*>(spread);
+    return DrawObjectAnnotations::OwnerOf(spread);
 }
 
 } // namespace

@@ -9,15 +9,16 @@
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/PictureOptions.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/render/CAlphaBitmapRC.h"
-#include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/render/CAlphaBitmapRC.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/table/CCell.h"
@@ -97,8 +98,8 @@ HTMLExportSimpleTableVisitor::HTMLExportSimpleTableVisitor(HTMLExportVisitor& vi
 
 void HTMLExportSimpleTableVisitor::WriteCodeItems(int placement, const char16_t* prefix, const char16_t* suffix)
 {
-    m_visitor.GetExporter()->GetBodyTarget()->WriteAnnotationWithPrefix(CString(prefix), &m_table, placement, &m_table,
-                                                                         CString(suffix));
+    m_visitor.GetExporter()->GetBodyTarget()->WriteAnnotationWithPrefix(
+        CString(prefix), &m_table.GetAnnotationPart(), placement, &m_table, CString(suffix));
 }
 
 void HTMLExportSimpleTableVisitor::WriteCellCodeItems(const TableCellProxy& cell, int placement,
@@ -112,7 +113,7 @@ bool HTMLExportSimpleTableVisitor::WriteTable()
 {
     HTMLExport& exporter = *m_visitor.GetExporter();
     HTMLExportTarget& body = *exporter.GetBodyTarget();
-    exporter.CopyCodeItemResources(&m_table);
+    exporter.CopyCodeItemResources(&m_table.GetAnnotationPart());
     WriteCodeItems(kHeader, u"", u"\r\n");
     WriteCodeItems(kPreamble, u"", u"");
     if (m_table.GetObjectID().IsEmpty())

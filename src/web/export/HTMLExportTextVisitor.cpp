@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "document/DornelDoc.h"
+#include "model/text/TextObject.h"
 #include "model/text/arttext/ArtTextObject.h"
+#include "model/text/attributes/LineAtt.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/glyphobjects/GlyphObject.h"
-#include "web/export/HTMLExportGlyphObjectVisitor.h"
-#include "model/text/attributes/LineAtt.h"
-#include "model/text/TextObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebEditCommandStoryHyperlink.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/fills/CFill.h"
@@ -31,6 +31,7 @@
 #include "web/export/ExportUnits.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportCharStyle.h"
+#include "web/export/HTMLExportGlyphObjectVisitor.h"
 #include "web/export/HTMLExportParaStyle.h"
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HtmlEntityMap.h"
@@ -153,7 +154,8 @@ void HTMLExportTextVisitor::OpenWrapperDiv()
     if (auto* art = dynamic_cast<ArtTextObject*>(m_pObject)) {
         if (!art->GetObjectID().IsEmpty())
             body.WriteFormat(u" id=\"%s\"", m_exporter.EscapeAttribute(art->GetObjectID()));
-        body.WriteAnnotationWithPrefix(CString(u" "), art, kColumnPreamble, m_pContext, CString());
+        body.WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(art), kColumnPreamble,
+                                       m_pContext, CString());
     } else if (auto* frame = dynamic_cast<Frame*>(m_pObject); frame && m_pColumn) {
         LONG object = 0, column = 0, row = 0, cell = 0;
         frame->GetWriteIds(object, column, row, cell);
@@ -163,7 +165,8 @@ void HTMLExportTextVisitor::OpenWrapperDiv()
         if (const CString id = MakeColumnId(frame->GetObjectID(), m_pColumn->GetIndexInFrame());
             write && !id.IsEmpty())
             body.WriteFormat(u" id=\"%s\"", m_exporter.EscapeAttribute(id));
-        body.WriteAnnotationWithPrefix(CString(u" "), frame, kColumnPreamble, m_pContext, CString());
+        body.WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(frame), kColumnPreamble,
+                                       m_pContext, CString());
     }
     body.Write(GetTitleAttribute());
     body.Write(CString(u">\r\n"));

@@ -13,6 +13,7 @@
 #include "model/resources/ResourceHelpers.h"
 #include "model/shapes/GroupObject.h"
 #include "model/text/frames/ShapedFrame.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"
 #include "model/webinfo/WebEditCommandExportOptions.h"
@@ -170,7 +171,7 @@ int HTMLExportVisitor::VisitNode(Tree* node)
 
 int HTMLExportVisitor::VisitDrawObject(DrawObject* object)
 {
-    WriteObjectComment(object);
+    WriteObjectComment(DrawObjectAnnotations::Of(object));
     PrepareObjectCode(object);
     WritePicture(object, QUuid(), 0);
     EndObject();
@@ -179,7 +180,7 @@ int HTMLExportVisitor::VisitDrawObject(DrawObject* object)
 
 int HTMLExportVisitor::WriteObjectAsPicture(DrawObject* object)
 {
-    WriteObjectComment(object);
+    WriteObjectComment(DrawObjectAnnotations::Of(object));
     PrepareObjectCode(object);
     WriteAsPicture(object, 0);
     EndObject();
@@ -188,7 +189,7 @@ int HTMLExportVisitor::WriteObjectAsPicture(DrawObject* object)
 
 int HTMLExportVisitor::WriteObjectAsResourcePicture(DrawObject* object)
 {
-    WriteObjectComment(object);
+    WriteObjectComment(DrawObjectAnnotations::Of(object));
     PrepareObjectCode(object);
     WriteResourcePicture(object);
     EndObject();
@@ -218,7 +219,7 @@ int HTMLExportVisitor::VisitBitmapObject(BitmapObject* bitmap)
     // Bitmaps take their own file when it serves, else they are drawn, and
     // a drawn one is kept for the next export.
     DrawObject* object = VisitAsParent<DrawObject>(bitmap);
-    WriteObjectComment(object);
+    WriteObjectComment(DrawObjectAnnotations::Of(object));
     PrepareObjectCode(object);
     WriteCachedBitmap(bitmap);
     EndObject();
@@ -315,7 +316,7 @@ DrawObject* HTMLExportVisitor::GetHostObject(DrawObject* object)
 
 bool HTMLExportVisitor::PrepareObjectCode(DrawObject* object)
 {
-    m_pExporter->CopyCodeItemResources(object);
+    m_pExporter->CopyCodeItemResources(DrawObjectAnnotations::Of(object));
     return true;
 }
 

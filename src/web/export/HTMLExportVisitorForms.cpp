@@ -10,7 +10,11 @@
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/WebEditCommandDrawObject.h"
+#include "model/webinfo/WebEditCommandHyperlink.h"
 #include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCodePage.h"
@@ -19,9 +23,6 @@
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HtmlEscape.h"
-#include "model/webinfo/WebEditCommandDrawObject.h"
-#include "model/webinfo/WebEditCommandHyperlink.h"
-#include "model/webinfo/WebExportWarningList.h"
 #include "web/export/WebFormValidationScript.h"
 #include "web/export/WebResourcesHost.h"
 #include "web/forms/WebFormButtonObject.h"
@@ -96,17 +97,18 @@ int HTMLExportVisitor::WriteFormControl(WebFormBaseObject* control,
     CRect pixels;
     if (!GetObjectRect(control, pixels))
         return Visitor::SkipChildren;
-    WriteObjectComment(control);
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(control);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(control);
     HTMLExportTarget* head = m_pExporter->GetPageTarget();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
     CObject* context = GetCodeItemOwner(control);
-    head->WriteAnnotation(control, kHeaderCode, context, CString(u"\r\n"));
-    body->WriteAnnotation(control, kPreamble, context, CString(u"\r\n"));
+    head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
     const bool inText = control->GetInlineAnchor() != nullptr;
     if (!inText) {
         const CString* align = GetCentredPageTextAlign(control);
-        m_pExporter->BeginObjectDiv(pixels, control, control, 0, align ? *align : CString(), CString());
+        m_pExporter->BeginObjectDiv(pixels, codeItems, control, 0, align ? *align : CString(), CString());
         if (!control->GetAnchorName().IsEmpty())
             body->WriteFormat(u"<a name=\"%s\"></a>\r\n", EscapeForContext(control->GetAnchorName(),
                                                                           EscapeContext::Attribute,
@@ -114,8 +116,8 @@ int HTMLExportVisitor::WriteFormControl(WebFormBaseObject* control,
     }
     writeElement(pixels);
     if (!inText)
-        m_pExporter->EndObjectDiv(control, 0);
-    body->WriteAnnotation(control, kPostamble, context, CString(u"\r\n"));
+        m_pExporter->EndObjectDiv(codeItems, 0);
+    body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     return Visitor::Continue;
 }
 
@@ -151,7 +153,8 @@ int HTMLExportVisitor::VisitWebFormEditObject(WebFormEditObject* control)
         WriteFormCommonAttributes(control, true);
         body->WriteFormat(u" size=\"%d\"", std::max(1, (pixels.Width() - 25) / 6));
         body->WriteFormat(u" style=\"width:%dpx;", pixels.Width());
-        body->WriteAnnotationWithPrefix(CString(u" "), control, kTagStyle, context, CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(control), kTagStyle, context,
+                                        CString());
         body->Write(CString(u"\""));
         if (control->GetMaxLength() != 0)
             body->WriteFormat(u" maxlength=\"%d\"", control->GetMaxLength());
@@ -159,7 +162,8 @@ int HTMLExportVisitor::VisitWebFormEditObject(WebFormEditObject* control)
             body->Write(CString(u" readonly"));
         body->WriteFormat(u" value=\"%s\"", FormControlText(control, control->GetInitialText(), pixels));
         WriteDisabledAndKey(*body, *control, codePage);
-        body->WriteAnnotationWithPrefix(CString(u" "), control, kInTag, context, CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(control), kInTag, context,
+                                        CString());
         body->Write(CString(u">\r\n"));
         const auto* form = dynamic_cast<const WebFormObject*>(control->GetWebFormObject());
         if (form && form->GetSubmitType() == WebFormSubmitType::WebResources && control->GetConfTargetEmail())
@@ -185,7 +189,8 @@ int HTMLExportVisitor::VisitWebFormCaptchaObject(WebFormCaptchaObject* control)
         const int size = std::max(1, (pixels.Width() - 25) / 6);
         body->WriteFormat(u" size=\"%d\"", std::max(1, size - 7));
         WriteDisabledAndKey(*body, *control, codePage);
-        body->WriteAnnotationWithPrefix(CString(u" "), control, kInTag, GetCodeItemOwner(control), CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(control), kInTag,
+                                        GetCodeItemOwner(control), CString());
         body->Write(CString(u">\r\n"));
         const CString listen = EscapeForContext(LoadResString(IdsListenToCaptcha), EscapeContext::Attribute, codePage);
         CString language = control->GetLanguage();
@@ -235,9 +240,11 @@ int HTMLExportVisitor::VisitWebFormButtonObject(WebFormButtonObject* control)
                                                    EscapeContext::Attribute, codePage));
             }
         } else if (control->GetButtonType() == WebFormButtonType::Normal) {
-            body->WriteAnnotationWithPrefix(CString(u" onclick=\""), control, kOnClick, context, CString(u"\""));
+            body->WriteAnnotationWithPrefix(CString(u" onclick=\""), DrawObjectAnnotations::Of(control),
+                                            kOnClick, context, CString(u"\""));
         }
-        body->WriteAnnotationWithPrefix(CString(u" "), control, kInTag, context, CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(control), kInTag, context,
+                                        CString());
         body->Write(CString(u">\r\n"));
     });
 }
@@ -256,9 +263,11 @@ int HTMLExportVisitor::VisitWebFormTextAreaObject(WebFormTextAreaObject* control
             body->Write(CString(u" readonly"));
         WriteDisabledAndKey(*body, *control, codePage);
         body->WriteFormat(u" style=\"height:100%%; width:%dpx;", pixels.Width());
-        body->WriteAnnotationWithPrefix(CString(u" "), control, kTagStyle, context, CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(control), kTagStyle, context,
+                                        CString());
         body->Write(CString(u"\""));
-        body->WriteAnnotationWithPrefix(CString(u" "), control, kInTag, context, CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(control), kInTag, context,
+                                        CString());
         body->Write(CString(u">"));
         body->Write(FormControlText(control, control->GetInitialText(), pixels));
         body->Write(CString(u"</textarea>\r\n"));
@@ -278,7 +287,8 @@ int HTMLExportVisitor::VisitWebFormCheckboxObject(WebFormCheckboxObject* control
         if (!control->GetValue().IsEmpty())
             body->WriteFormat(u" VALUE=\"%s\"", EscapeForContext(control->GetValue(), EscapeContext::Attribute, codePage));
         WriteDisabledAndKey(*body, *control, codePage);
-        body->WriteAnnotationWithPrefix(CString(u" "), control, kInTag, GetCodeItemOwner(control), CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(control), kInTag,
+                                        GetCodeItemOwner(control), CString());
         body->Write(CString(u">\r\n"));
     });
 }
@@ -295,7 +305,8 @@ int HTMLExportVisitor::VisitWebFormRadioObject(WebFormRadioObject* control)
             body->Write(CString(u" checked"));
         body->WriteFormat(u" VALUE=\"%s\"", EscapeForContext(control->GetValue(), EscapeContext::Attribute, codePage));
         WriteDisabledAndKey(*body, *control, codePage, true);
-        body->WriteAnnotationWithPrefix(CString(u" "), control, kInTag, GetCodeItemOwner(control), CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(control), kInTag,
+                                        GetCodeItemOwner(control), CString());
         body->Write(CString(u">\r\n"));
     });
 }
@@ -316,10 +327,12 @@ int HTMLExportVisitor::VisitWebFormFileObject(WebFormFileObject* control)
         // The width goes into the style, as for a text field: HTML has no
         // width attribute on an input.
         body->WriteFormat(u" style=\"width:%dpx;", pixels.Width());
-        body->WriteAnnotationWithPrefix(CString(u" "), control, kTagStyle, context, CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(control), kTagStyle, context,
+                                        CString());
         body->Write(CString(u"\""));
         WriteDisabledAndKey(*body, *control, codePage);
-        body->WriteAnnotationWithPrefix(CString(u" "), control, kInTag, context, CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(control), kInTag, context,
+                                        CString());
         body->Write(CString(u">\r\n"));
     });
 }
@@ -339,7 +352,8 @@ int HTMLExportVisitor::VisitWebFormComboboxObject(WebFormComboboxObject* control
         if (control->GetMultiple())
             body->Write(CString(u" multiple"));
         WriteDisabledAndKey(*body, *control, codePage);
-        body->WriteAnnotationWithPrefix(CString(u" "), control, kInTag, GetCodeItemOwner(control), CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(control), kInTag,
+                                        GetCodeItemOwner(control), CString());
         body->Write(CString(u">\r\n"));
         bool inGroup = false;
         for (const WebFormComboboxObject::Item& item : control->GetItems()) {
@@ -385,7 +399,8 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
     CRect pixels;
     if (!GetObjectRect(form, pixels))
         return Visitor::SkipChildren;
-    WriteObjectComment(form);
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(form);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(form);
     HTMLExportTarget* head = m_pExporter->GetPageTarget();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
@@ -400,22 +415,23 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
         head->WriteFormat(u"<script type=\"text/javascript\">\r\n<!--\r\nfunction %s( form )\r\n{\r\n",
                           EscapeForContext(function, EscapeContext::ScriptString, codePage));
         head->RaiseIndent();
-        head->WriteAnnotation(form, WebFormObject::kValidationStepsPlacement, context, CString(u"\r\n"));
+        head->WriteAnnotation(codeItems, WebFormObject::kValidationStepsPlacement, context, CString(u"\r\n"));
         bool usesLibrary = false;
         for (WebFormBaseObject* control : validation.GetControls()) {
             head->Write(WebFormValidationScript::BuildChecks(*control, codePage, usesLibrary));
-            head->WriteAnnotation(control, WebFormBaseObject::kCustomValidationPlacement, GetCodeItemOwner(control),
+            head->WriteAnnotation(DrawObjectAnnotations::Of(control),
+                                  WebFormBaseObject::kCustomValidationPlacement, GetCodeItemOwner(control),
                                   CString(u"\r\n"));
         }
         if (usesLibrary)
             m_pExporter->GetPageScripts().validation = true;
-        head->WriteAnnotation(form, WebFormObject::kValidationEndPlacement, context, CString(u"\r\n"));
+        head->WriteAnnotation(codeItems, WebFormObject::kValidationEndPlacement, context, CString(u"\r\n"));
         head->Write(CString(u"return true;\r\n"));
         head->LowerIndent();
         head->Write(CString(u"}\r\n-->\r\n</script>\r\n"));
     }
-    head->WriteAnnotation(form, kHeaderCode, context, CString(u"\r\n"));
-    body->WriteAnnotation(form, kPreamble, context, CString(u"\r\n"));
+    head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
     if (!form->GetAnchorName().IsEmpty())
         body->WriteFormat(u"<a name=\"%s\" style=\"position:absolute; left:%dpx; top:%dpx\"></a>\r\n",
                           EscapeForContext(form->GetAnchorName(), EscapeContext::Attribute, codePage), pixels.left,
@@ -492,11 +508,11 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
     if (form->GetSubmitType() == WebFormSubmitType::WebResources)
         body->Write(CString(u" accept-charset=\"UTF-8\""));
     body->Write(CString(u" style=\"margin:0px;"));
-    body->WriteAnnotationWithPrefix(CString(u" "), form, kMainDivStyle, context, CString());
+    body->WriteAnnotationWithPrefix(CString(u" "), codeItems, kMainDivStyle, context, CString());
     body->Write(CString(u"\""));
-    body->WriteAnnotationWithPrefix(CString(u" "), form, kInTag, context, CString());
+    body->WriteAnnotationWithPrefix(CString(u" "), codeItems, kInTag, context, CString());
     body->Write(CString(u">\r\n"));
-    body->WriteAnnotation(form, kMainDivStart, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kMainDivStart, context, CString(u"\r\n"));
     if (form->GetUseCaptchaGateway())
         body->Write(CString(u"<input type=\"hidden\" name=\"captcha_gateway\" value=\"1\">"));
     for (const NameValueList::Pair& pair : form->GetHiddenValues().GetPairs())
@@ -515,6 +531,6 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
     for (Tree* child = form->GetFirstChild(); child; child = child->GetNextSibling())
         Walk(child);
     body->Write(CString(u"</form>\r\n"));
-    body->WriteAnnotation(form, kPostamble, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     return Visitor::SkipChildren;
 }

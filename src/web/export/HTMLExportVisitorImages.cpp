@@ -1,5 +1,6 @@
 // Image elements, alternative texts and fill images.
 
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "web/export/HTMLExportVisitor.h"
 #include "web/export/HtmlPlaceholderExpander.h"
 
@@ -57,10 +58,12 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
     const bool codeItems = !(flags & ElementNoCodeItems);
     const UINT codePage = m_pExporter->GetCodePage();
     if (codeItems) {
-        head->WriteAnnotation(object, kPlacementHead, context, CString(u"\r\n"));
-        body->WriteAnnotation(object, kPlacementPreamble, context, CString(u"\r\n"));
+        head->WriteAnnotation(DrawObjectAnnotations::Of(object), kPlacementHead, context, CString(u"\r\n"));
+        body->WriteAnnotation(DrawObjectAnnotations::Of(object), kPlacementPreamble, context,
+                              CString(u"\r\n"));
     }
-    m_pExporter->BeginObjectDiv(pixels, object, object, flags, CString(), CString());
+    m_pExporter->BeginObjectDiv(pixels, DrawObjectAnnotations::Of(object), object, flags, CString(),
+                                CString());
 
     const bool withAreas = areas && !areas->IsEmpty();
     const CString& anchor = withAreas ? areas->GetAnchorName() : object->GetAnchorName();
@@ -79,7 +82,8 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
         heldAttributes = *extraAttributes;
     }
     if (codeItems)
-        body->WriteAnnotation(object, kPlacementBeforeObject, context, CString(u"\r\n"));
+        body->WriteAnnotation(DrawObjectAnnotations::Of(object), kPlacementBeforeObject, context,
+                              CString(u"\r\n"));
 
     body->WriteFormat(u"<img src=\"%s\" width=\"%d\" height=\"%d\" border=\"0\"",
                       EscapeForContext(m_pExporter->MakeResourceUrl(imagePath), EscapeContext::Url, codePage,
@@ -108,13 +112,15 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
     // The transparency work-around of old browsers was an attribute HTML 4
     // does not have: nothing is written for it; the setting stays.
     if (codeItems)
-        body->WriteAnnotationWithPrefix(CString(u" "), object, kPlacementInTag, context, CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(object), kPlacementInTag,
+                                        context, CString());
     body->Write(CString(u">"));
     if (openedLink)
         body->Write(CString(u"</a>"));
-    m_pExporter->EndObjectDiv(object, flags);
+    m_pExporter->EndObjectDiv(DrawObjectAnnotations::Of(object), flags);
     if (codeItems)
-        body->WriteAnnotation(object, kPlacementPostamble, context, CString(u"\r\n"));
+        body->WriteAnnotation(DrawObjectAnnotations::Of(object), kPlacementPostamble, context,
+                              CString(u"\r\n"));
 }
 
 void HTMLExportVisitor::WriteTitleAndAlt(DrawObject* object, const WebExportInfo* settings, const CRect& pixels,
@@ -138,7 +144,8 @@ CString HTMLExportVisitor::ExpandTextPlaceholders(const CString& text, DrawObjec
     HtmlPlaceholderExpander expander(m_pExporter, m_pDocument);
     expander.SetObjectRect(pixels);
     expander.SetCodePage(m_pExporter->GetCodePage());
-    expander.Expand(expanded, object, nullptr, 0, HtmlPlaceholderExpander::PlainText);
+    expander.Expand(expanded, DrawObjectAnnotations::Of(object), nullptr, 0,
+                    HtmlPlaceholderExpander::PlainText);
     return expanded;
 }
 
@@ -153,7 +160,8 @@ bool HTMLExportVisitor::WriteLinkStart(DrawObject* object, const Hyperlink* link
     if (!title.IsEmpty()) {
         HtmlPlaceholderExpander expander(m_pExporter, m_pDocument);
         expander.SetCodePage(m_pExporter->GetCodePage());
-        expander.Expand(title, object, nullptr, 0, HtmlPlaceholderExpander::PlainText);
+        expander.Expand(title, DrawObjectAnnotations::Of(object), nullptr, 0,
+                        HtmlPlaceholderExpander::PlainText);
     }
     const UINT codePage = m_pExporter->GetCodePage();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
@@ -174,7 +182,8 @@ bool HTMLExportVisitor::WriteLinkStart(DrawObject* object, const Hyperlink* link
         body->WriteFormat(u" %s", extra);
     if (!title.IsEmpty())
         body->WriteFormat(u" title=\"%s\"", EscapeForContext(title, EscapeContext::Attribute, codePage));
-    body->WriteAnnotationWithPrefix(CString(u" "), object, kPlacementInLink, GetCodeItemOwner(object), CString());
+    body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(object), kPlacementInLink,
+                                    GetCodeItemOwner(object), CString());
     body->Write(CString(u">"));
     return true;
 }

@@ -10,6 +10,7 @@
 #include "model/site/HyperlinkTree.h"
 #include "model/site/HyperlinkTreeIterator.h"
 #include "model/visitors/Visitor.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/export/HTMLExport.h"
@@ -76,7 +77,8 @@ void HTMLExportVisitor::CollectJumpMenuLinks(ComboboxNavBarObject* bar, Hyperlin
 
 int HTMLExportVisitor::VisitComboboxNavBarObject(ComboboxNavBarObject* bar)
 {
-    WriteObjectComment(bar);
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(bar);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(bar);
     CRect pixels;
     if (!GetObjectRect(bar, pixels)) {
@@ -151,13 +153,13 @@ int HTMLExportVisitor::VisitComboboxNavBarObject(ComboboxNavBarObject* bar)
     head->Write(CString(u"}\r\n--></script>\r\n"));
 
     CObject* context = GetCodeItemOwner(bar);
-    head->WriteAnnotation(bar, kHeaderCode, context, CString(u"\r\n"));
-    body->WriteAnnotation(bar, kPreamble, context, CString(u"\r\n"));
-    exporter.BeginObjectDiv(pixels, bar, nullptr, HTMLExport::DivAutoSize, CString(), CString());
+    head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
+    exporter.BeginObjectDiv(pixels, codeItems, nullptr, HTMLExport::DivAutoSize, CString(), CString());
     body->WriteFormat(u"<select id=\"%s_combo\" size=\"1\"", name);
     if (!bar->GetIncludeButton())
         body->WriteFormat(u" onchange=\"%s_Go(this);\"", name);
-    body->WriteAnnotationWithPrefix(CString(u" "), bar, kSelectAttributes, context, CString());
+    body->WriteAnnotationWithPrefix(CString(u" "), codeItems, kSelectAttributes, context, CString());
     body->Write(CString(u">\r\n"));
     for (size_t i = 0; i < links.labels.size(); ++i)
         body->WriteFormat(u"<option%s%s value=\"%s\">%s</option>\r\n",
@@ -169,8 +171,8 @@ int HTMLExportVisitor::VisitComboboxNavBarObject(ComboboxNavBarObject* bar)
     if (bar->GetIncludeButton())
         body->WriteFormat(u"<input id=\"%s_btn\" type=\"button\" value=\"%s\" onClick=\"%s_Go();\">\r\n", name,
                           EscapeForContext(LoadResString(kGoLabel), EscapeContext::Attribute, codePage), name);
-    exporter.EndObjectDiv(bar, 0);
-    body->WriteAnnotation(bar, kPostamble, context, CString(u"\r\n"));
+    exporter.EndObjectDiv(codeItems, 0);
+    body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     EndObject();
     // The list and button the bar keeps as children are not published.
     return Visitor::SkipChildren;

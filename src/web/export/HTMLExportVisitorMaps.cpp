@@ -4,6 +4,7 @@
 #include "web/export/HTMLExportVisitor.h"
 
 #include "document/DornelDoc.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportTarget.h"
 #include "web/objects/GoogleAdsenseObject.h"
@@ -29,14 +30,15 @@ int HTMLExportVisitor::VisitGoogleMapsObject(GoogleMapsObject* map)
         head->Write(CString(u"\r\n"));
         m_bMapScriptWritten = true;
     }
-    WriteObjectComment(map);
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(map);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(map);
     CRect pixels;
     if (GetObjectRect(map, pixels, nullptr, true)) {
         CObject* context = GetCodeItemOwner(map);
-        head->WriteAnnotation(map, kHeaderCode, context, CString(u"\r\n"));
-        body->WriteAnnotation(map, kPreamble, context, CString(u"\r\n"));
-        m_pExporter->BeginObjectDiv(pixels, map, map, HTMLExport::DivWriteId, CString(), CString());
+        head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+        body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
+        m_pExporter->BeginObjectDiv(pixels, codeItems, map, HTMLExport::DivWriteId, CString(), CString());
         const CString& id = map->GetObjectID();
         if (scripted) {
             head->Write(map->BuildScriptBlock(id));
@@ -46,9 +48,9 @@ int HTMLExportVisitor::VisitGoogleMapsObject(GoogleMapsObject* map)
             body->Write(map->BuildPreviewFrame());
         }
         body->Write(CString(u"\r\n"));
-        body->WriteAnnotation(map, kAfterMap, context, CString());
-        m_pExporter->EndObjectDiv(map, 0);
-        body->WriteAnnotation(map, kPostamble, context, CString(u"\r\n"));
+        body->WriteAnnotation(codeItems, kAfterMap, context, CString());
+        m_pExporter->EndObjectDiv(codeItems, 0);
+        body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     }
     EndObject();
     return Visitor::Continue;
@@ -60,20 +62,21 @@ int HTMLExportVisitor::VisitGoogleAdsenseObject(GoogleAdsenseObject* advert)
 {
     HTMLExportTarget* head = m_pExporter->GetPageTarget();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
-    WriteObjectComment(advert);
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(advert);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(advert);
     CRect pixels;
     if (GetObjectRect(advert, pixels, nullptr, true)) {
         CObject* context = GetCodeItemOwner(advert);
-        head->WriteAnnotation(advert, kHeaderCode, context, CString(u"\r\n"));
-        body->WriteAnnotation(advert, kPreamble, context, CString(u"\r\n"));
-        m_pExporter->BeginObjectDiv(pixels, advert, advert, HTMLExport::DivWriteId, CString(), CString());
-        body->WriteAnnotation(advert, GoogleAdsenseObject::kBeforePlacement, context, CString(u"\r\n"));
+        head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+        body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
+        m_pExporter->BeginObjectDiv(pixels, codeItems, advert, HTMLExport::DivWriteId, CString(), CString());
+        body->WriteAnnotation(codeItems, GoogleAdsenseObject::kBeforePlacement, context, CString(u"\r\n"));
         body->Write(advert->GetCode());
         body->Write(CString(u"\r\n"));
-        body->WriteAnnotation(advert, GoogleAdsenseObject::kAfterPlacement, context, CString());
-        m_pExporter->EndObjectDiv(advert, 0);
-        body->WriteAnnotation(advert, kPostamble, context, CString(u"\r\n"));
+        body->WriteAnnotation(codeItems, GoogleAdsenseObject::kAfterPlacement, context, CString());
+        m_pExporter->EndObjectDiv(codeItems, 0);
+        body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     }
     EndObject();
     return Visitor::Continue;

@@ -6,6 +6,7 @@
 
 #include "web/export/HTMLExportVisitor.h"
 
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ int HTMLExportVisitor::VisitSoundObject(SoundObject* sound)
         EndObject();
         return Visitor::Continue;
     }
-    WriteObjectComment(sound);
+    WriteObjectComment(DrawObjectAnnotations::Of(sound));
     PrepareObjectCode(sound);
     const int type = sound->GetDisplayType();
     if (type == MediaInline || type == MediaInlineStartOnLoad || type == MediaUrl) {
@@ -129,7 +130,7 @@ int HTMLExportVisitor::VisitVideoObject(VideoObject* video)
         EndObject();
         return Visitor::Continue;
     }
-    WriteObjectComment(video);
+    WriteObjectComment(DrawObjectAnnotations::Of(video));
     PrepareObjectCode(video);
     const int type = video->GetDisplayType();
     if (type == MediaInline || type == MediaInlineStartOnLoad || type == MediaUrl) {
@@ -201,7 +202,8 @@ CString HTMLExportVisitor::MakeVideoQuery(VideoObject* video, const CRect& pixel
 
 int HTMLExportVisitor::VisitYoutubeObject(YoutubeObject* video)
 {
-    WriteObjectComment(video);
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(video);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(video);
     CRect pixels;
     if (GetObjectRect(video, pixels, nullptr, true)) {
@@ -209,9 +211,9 @@ int HTMLExportVisitor::VisitYoutubeObject(YoutubeObject* video)
         HTMLExportTarget* head = m_pExporter->GetPageTarget();
         HTMLExportTarget* body = m_pExporter->GetBodyTarget();
         CObject* context = GetCodeItemOwner(video);
-        head->WriteAnnotation(video, kHeaderCode, context, CString(u"\r\n"));
-        body->WriteAnnotation(video, kPreamble, context, CString(u"\r\n"));
-        m_pExporter->BeginObjectDiv(pixels, video, video, HTMLExport::DivWriteId, CString(), CString());
+        head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+        body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
+        m_pExporter->BeginObjectDiv(pixels, codeItems, video, HTMLExport::DivWriteId, CString(), CString());
         if (!video->GetAnchorName().IsEmpty())
             body->WriteFormat(u"<a name=\"%s\"></a>\r\n",
                               EscapeForContext(video->GetAnchorName(), EscapeContext::Attribute, codePage));
@@ -223,20 +225,20 @@ int HTMLExportVisitor::VisitYoutubeObject(YoutubeObject* video)
         body->WriteFormat(u"<object width=\"%d\" height=\"%d\">\r\n", pixels.Width(), pixels.Height());
         body->SetIndent(body->GetIndent() + 1);
         body->WriteFormat(u"<param name=\"movie\" value=\"%s", address);
-        body->WriteAnnotation(video, kAddressCode, context, CString());
+        body->WriteAnnotation(codeItems, kAddressCode, context, CString());
         body->Write(CString(u"\"></param>\r\n"));
         body->WriteFormat(u"<param name=\"allowFullScreen\" value=\"%s\"></param>\r\n", fullScreen);
         body->Write(CString(u"<param name=\"allowscriptaccess\" value=\"always\"></param>\r\n"));
         body->Write(CString(u"<param name=\"wmode\" value=\"transparent\"></param>\r\n"));
         body->WriteFormat(u"<embed src=\"%s", address);
-        body->WriteAnnotation(video, kEmbedAddressCode, context, CString());
+        body->WriteAnnotation(codeItems, kEmbedAddressCode, context, CString());
         body->WriteFormat(u"\" type=\"application/x-shockwave-flash\" wmode=\"transparent\" allowscriptaccess=\"always\" "
                           u"allowfullscreen=\"%s\" width=\"%d\" height=\"%d\"></embed>\r\n",
                           fullScreen, pixels.Width(), pixels.Height());
         body->SetIndent(std::max(0, body->GetIndent() - 1));
         body->Write(CString(u"</object>\r\n"));
-        m_pExporter->EndObjectDiv(video, 0);
-        body->WriteAnnotation(video, kPostamble, context, CString(u"\r\n"));
+        m_pExporter->EndObjectDiv(codeItems, 0);
+        body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     }
     EndObject();
     return Visitor::Continue;
@@ -275,15 +277,16 @@ void HTMLExportVisitor::WriteMediaObject(DrawObject* object, const MediaFlags& f
     HTMLExportTarget* head = m_pExporter->GetPageTarget();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
     CObject* context = GetCodeItemOwner(object);
-    head->WriteAnnotation(object, kHeaderCode, context, CString(u"\r\n"));
-    body->WriteAnnotation(object, kPreamble, context, CString(u"\r\n"));
-    m_pExporter->BeginObjectDiv(pixels, object, object, HTMLExport::DivWriteId, CString(), CString());
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(object);
+    head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
+    m_pExporter->BeginObjectDiv(pixels, codeItems, object, HTMLExport::DivWriteId, CString(), CString());
     MediaFlags player = flags;
     player.showControls = true;
     player.hidden = false;
     WriteMediaPlayer(object, source, query, player, &pixels);
-    m_pExporter->EndObjectDiv(object, 0);
-    body->WriteAnnotation(object, kPostamble, context, CString(u"\r\n"));
+    m_pExporter->EndObjectDiv(codeItems, 0);
+    body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
 }
 
 void HTMLExportVisitor::WriteMediaPlayer(CObject* object, const CString& source, const CString& query,
@@ -315,7 +318,7 @@ void HTMLExportVisitor::WritePluginPlayer(MediaPlayer player, CObject* object, c
     const UINT codePage = m_pExporter->GetCodePage();
     auto* drawable = dynamic_cast<DrawObject*>(object);
     const bool hidden = dynamic_cast<Spread*>(object) != nullptr || !drawable;
-    const HTMLAnnotationListOwner* owner = drawable;
+    const HTMLAnnotationListOwner* owner = DrawObjectAnnotations::Of(drawable);
     CObject* context = drawable ? GetCodeItemOwner(drawable) : object;
     const CString src = EscapeForContext(source, EscapeContext::Url, codePage, m_pExporter->GetWarnings());
     const CString mime = EscapeForContext(GetMimeTypeForFileName(source), EscapeContext::Attribute, codePage);
@@ -477,12 +480,13 @@ void HTMLExportVisitor::WriteEmbed(CObject* object, const CString& source, const
     if (pixels) {
         body->WriteFormat(u" style=\"width:%dpx; height:%dpx;", pixels->Width(), pixels->Height());
         if (drawable)
-            body->WriteAnnotationWithPrefix(CString(u" "), drawable, kTagStyle, context, CString());
+            body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(drawable), kTagStyle,
+                                            context, CString());
         body->Write(CString(u"\"\r\n"));
     }
     if (drawable)
-        body->WriteAnnotationWithPrefix(CString(u" "), drawable, spread ? kHiddenPlayerCode : kInTag, context,
-                                        CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(drawable),
+                                        spread ? kHiddenPlayerCode : kInTag, context, CString());
     body->Write(CString(u"></embed>\r\n"));
 }
 

@@ -16,14 +16,16 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/shapes/GroupObject.h"
+#include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
+#include "model/text/HyperLinkVisitor.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "model/text/frames/Frame.h"
-#include "model/text/HyperLinkVisitor.h"
 #include "model/text/pathtext/PathTextBBox.h"
 #include "model/text/pathtext/PathTextObject.h"
 #include "model/visitors/GlyphAnchorLayoutVisitor.h"
 #include "model/visitors/GlyphAnchorVisitor.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebEditCommandExportOptions.h"
 #include "model/webinfo/WebEditCommandHyperlink.h"
 #include "model/webinfo/WebEditCommandStoryHyperlink.h"
@@ -36,14 +38,13 @@
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/text/CStory.h"
 #include "platform/table/CCell.h"
-#include "model/tables/CTableProxy.h"
 #include "web/export/ExportUnits.h"
+#include "web/export/GlyphObjectListVisitor.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportHitTestVisitor.h"
 #include "web/export/HTMLExportOptimiseVisitor.h"
 #include "web/export/HTMLExportTableVisitor.h"
-#include "web/export/GlyphObjectListVisitor.h"
 #include "web/export/LinkAreaList.h"
-#include "web/export/HTMLExportHitTestVisitor.h"
 #include "web/export/ObjectOverlaps.h"
 #include "web/export/OptimObjectList.h"
 #include "web/export/PictureDecisions.h"
@@ -314,7 +315,7 @@ void HTMLExportVisitor::WriteMergedRuns(const HTMLExportOptimiseVisitor& optimis
         DrawObject* top = run->GetLast();
         if (run->GetCount() == 1) {
             if (dynamic_cast<GroupObject*>(top)) {
-                WriteObjectComment(top);
+                WriteObjectComment(DrawObjectAnnotations::Of(top));
                 PrepareObjectCode(top);
                 WriteAsPicture(top, 0);
                 EndObject();

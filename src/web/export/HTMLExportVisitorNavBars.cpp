@@ -4,12 +4,13 @@
 #include "web/export/HTMLExportVisitor.h"
 
 #include "document/DornelDoc.h"
+#include "model/Spread.h"
 #include "model/forms/NameValueList.h"
+#include "model/links/ScriptText.h"
 #include "model/site/HyperlinkTreeIteratorFactoryInterface.h"
 #include "model/site/WebTree.h"
-#include "model/links/ScriptText.h"
-#include "model/Spread.h"
 #include "model/visitors/Visitor.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
@@ -112,7 +113,8 @@ void AddNavElementParams(HTMLExport& exporter, NameValueList& navigation)
 
 int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
 {
-    WriteObjectComment(bar);
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(bar);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(bar);
     CRect pixels;
     if (!GetObjectRect(bar, pixels)) {
@@ -143,8 +145,8 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
     HTMLExportTarget* head = exporter.GetPageTarget();
     HTMLExportTarget* body = exporter.GetBodyTarget();
     CObject* context = GetCodeItemOwner(bar);
-    head->WriteAnnotation(bar, kHeaderCode, context, CString(u"\r\n"));
-    body->WriteAnnotation(bar, kPreamble, context, CString(u"\r\n"));
+    head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
 
     const int kind = bar->GetFactoryType();
     if (!exportStatic) {
@@ -263,7 +265,7 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
 
     // The template finds its container by the id it is given.
     if (!noDiv)
-        exporter.BeginObjectDiv(pixels, bar, bar, HTMLExport::DivWriteId, CString(), styleClass, barId);
+        exporter.BeginObjectDiv(pixels, codeItems, bar, HTMLExport::DivWriteId, CString(), styleClass, barId);
     if (exportStatic) {
         // The markup the bar's no-script script writes in the hidden browser.
         CString markup;
@@ -353,8 +355,8 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
             exporter.GetWarnings().AddWarning(kNavBarWarning, LoadResString(kNavBarErrorText), edit.Clone());
     }
     if (!noDiv)
-        exporter.EndObjectDiv(bar, 0);
-    body->WriteAnnotation(bar, kPostamble, context, CString(u"\r\n"));
+        exporter.EndObjectDiv(codeItems, 0);
+    body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     EndObject();
     return Visitor::SkipChildren;
 }

@@ -1,9 +1,10 @@
 // Pictures: the decisions that need the exporter, drawing surfaces, image
 // files and the picture route every drawn object takes.
 
-#include "web/export/HTMLExportVisitor.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "web/export/FileFolder.h"
 #include "web/export/HTMLExportOptimiseVisitor.h"
+#include "web/export/HTMLExportVisitor.h"
 #include "web/export/LinkAreaList.h"
 
 #include <QDir>
@@ -638,7 +639,7 @@ int HTMLExportVisitor::VisitGroup(DrawObject* group)
     if (mode != GroupSingleGraphic)
         return Visitor::Continue;
     // The whole group is one run: one picture of it.
-    WriteObjectComment(group);
+    WriteObjectComment(DrawObjectAnnotations::Of(group));
     PrepareObjectCode(group);
     WriteAsPicture(group, 0);
     EndObject();

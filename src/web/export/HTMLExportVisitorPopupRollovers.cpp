@@ -6,6 +6,7 @@
 
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/PictureOptions.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"
@@ -69,7 +70,7 @@ int HTMLExportVisitor::VisitPopupRolloverObject(PopupRolloverObject* rollover)
     rollover->SetIsPositionRelative(relative);
     m_pExporter->UsePopupRolloverScript();
 
-    WriteObjectComment(rollover);
+    WriteObjectComment(DrawObjectAnnotations::Of(rollover));
     PrepareObjectCode(rollover);
     CRect pixels;
     if (!GetObjectRect(rollover, pixels, nullptr, true)) {

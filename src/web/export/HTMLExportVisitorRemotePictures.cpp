@@ -1,13 +1,14 @@
 // Pictures kept on the web: an image element that shows the picture from
 // its address; no picture file is written for it.
 
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportVisitor.h"
 #include "web/objects/RemotePictureObject.h"
 
 int HTMLExportVisitor::VisitRemotePictureObject(RemotePictureObject* picture)
 {
-    WriteObjectComment(picture);
+    WriteObjectComment(DrawObjectAnnotations::Of(picture));
     PrepareObjectCode(picture);
     CRect pixels;
     if (GetObjectRect(picture, pixels)) {

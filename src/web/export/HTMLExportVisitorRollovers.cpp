@@ -2,6 +2,7 @@
 // changes with the mouse, and its images, one file a state.
 
 #include "document/DornelDoc.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
@@ -37,7 +38,7 @@ bool HTMLExportVisitor::ExportRolloverState(RolloverObject* rollover, const CRec
 int HTMLExportVisitor::VisitRolloverObject(RolloverObject* rollover)
 {
     const int drawState = rollover->GetDrawState();
-    WriteObjectComment(rollover);
+    WriteObjectComment(DrawObjectAnnotations::Of(rollover));
     PrepareObjectCode(rollover);
     CRect pixels;
     if (!GetObjectRect(rollover, pixels, nullptr, true)) {

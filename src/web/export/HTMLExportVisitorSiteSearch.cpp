@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/gdi/colour/CColour.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportPageScripts.h"
@@ -73,7 +74,8 @@ void HTMLExportVisitor::WriteSiteSearchCall(SiteSearchObject* search)
 
 int HTMLExportVisitor::VisitSiteSearchQueryObject(SiteSearchQueryObject* query)
 {
-    WriteObjectComment(query);
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(query);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(query);
     CRect pixels;
     if (!GetObjectRect(query, pixels)) {
@@ -84,9 +86,9 @@ int HTMLExportVisitor::VisitSiteSearchQueryObject(SiteSearchQueryObject* query)
     HTMLExportTarget* head = m_pExporter->GetPageTarget();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
     CObject* context = GetCodeItemOwner(query);
-    head->WriteAnnotation(query, kHeaderCode, context, CString(u"\r\n"));
-    body->WriteAnnotation(query, kPreamble, context, CString(u"\r\n"));
-    m_pExporter->BeginObjectDiv(pixels, query, query, 0, CString(), CString());
+    head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
+    m_pExporter->BeginObjectDiv(pixels, codeItems, query, 0, CString(), CString());
 
     const CString& frameName = query->GetFrameName();
     const bool target = !frameName.IsEmpty();
@@ -118,8 +120,8 @@ int HTMLExportVisitor::VisitSiteSearchQueryObject(SiteSearchQueryObject* query)
                       EscapeForContext(query->GetButtonLabel(), EscapeContext::Attribute, codePage), style(button),
                       target ? CString() : CString(u" disabled"));
     body->Write(CString(u"</form>\r\n"));
-    m_pExporter->EndObjectDiv(query, HTMLExport::DivNoCodeItems);
-    body->WriteAnnotation(query, kPostamble, context, CString(u"\r\n"));
+    m_pExporter->EndObjectDiv(codeItems, HTMLExport::DivNoCodeItems);
+    body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     EndObject();
     return Visitor::Continue;
 }

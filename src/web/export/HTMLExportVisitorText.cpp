@@ -1,6 +1,7 @@
 // Text objects on a page: text frames, HTML frames, tables and artistic
 // text, as HTML text where the text export decision allows.
 
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "web/export/HTMLExportVisitor.h"
 #include "web/objects/SiteMapNavBarObject.h"
 
@@ -172,21 +173,23 @@ bool HTMLExportVisitor::IsTextOwnedByPage(TextObject* object) const
 void HTMLExportVisitor::WriteCodeItemsBefore(DrawObject* object)
 {
     CObject* context = GetCodeItemOwner(object);
-    m_pExporter->GetPageTarget()->WriteAnnotation(object, kPlacementHead, context, CString(u"\r\n"));
-    m_pExporter->GetBodyTarget()->WriteAnnotation(object, kPlacementPreamble, context, CString(u"\r\n"));
+    m_pExporter->GetPageTarget()->WriteAnnotation(DrawObjectAnnotations::Of(object), kPlacementHead, context,
+                                                  CString(u"\r\n"));
+    m_pExporter->GetBodyTarget()->WriteAnnotation(DrawObjectAnnotations::Of(object), kPlacementPreamble,
+                                                  context, CString(u"\r\n"));
 }
 
 void HTMLExportVisitor::WriteCodeItemsAfter(DrawObject* object)
 {
-    m_pExporter->GetBodyTarget()->WriteAnnotation(object, kPlacementPostamble, GetCodeItemOwner(object),
-                                                  CString(u"\r\n"));
+    m_pExporter->GetBodyTarget()->WriteAnnotation(DrawObjectAnnotations::Of(object), kPlacementPostamble,
+                                                  GetCodeItemOwner(object), CString(u"\r\n"));
 }
 
 // ---------------------------------------------------------------- frames
 
 int HTMLExportVisitor::VisitFrame(Frame* frame)
 {
-    WriteObjectComment(frame);
+    WriteObjectComment(DrawObjectAnnotations::Of(frame));
     if (frame->GetObjectID().IsEmpty())
         frame->SetObjectID(m_pDocument->GetHtmlIds()->MakeId(frame));
     PrepareObjectCode(frame);
@@ -296,7 +299,7 @@ void HTMLExportVisitor::WriteHtmlTextFrame(Frame* frame)
 
 int HTMLExportVisitor::VisitArtTextObject(ArtTextObject* text)
 {
-    WriteObjectComment(text);
+    WriteObjectComment(DrawObjectAnnotations::Of(text));
     PrepareObjectCode(text);
     if (CanWriteTextAsHtml(text, false, false)) {
         WriteCodeItemsBefore(text);
@@ -319,7 +322,7 @@ int HTMLExportVisitor::VisitTableObject(TableObject* table)
     } else if (table->IsHtmlTable()) {
         WriteTableObject(table);
     } else if (cells && !cells->IsEmpty()) {
-        WriteObjectComment(table);
+        WriteObjectComment(DrawObjectAnnotations::Of(table));
         PrepareObjectCode(table);
         WriteCodeItemsBefore(table);
         if (!HoldsInlineObjects(table) && CanWriteTextAsHtml(table, true, false)) {
@@ -347,7 +350,7 @@ void HTMLExportVisitor::WritePictureUnderText(TextObject* object)
 
 void HTMLExportVisitor::WriteTableObject(TableObject* table)
 {
-    WriteObjectComment(table);
+    WriteObjectComment(DrawObjectAnnotations::Of(table));
     HTMLExportSimpleTableVisitor(*this, *table, false).WriteTable();
 }
 
@@ -462,7 +465,7 @@ void HTMLExportVisitor::WriteTextColumn(TextObject* object, Story::CColumn* colu
     object->GetWriteIds(objectId, columnId, rowId, cellId);
     const DocumentKeyValues& site = m_pDocument->GetKeyValues();
     if (art) {
-        m_pExporter->BeginObjectDiv(pixels, art, art, 0, CString(), CString());
+        m_pExporter->BeginObjectDiv(pixels, DrawObjectAnnotations::Of(art), art, 0, CString(), CString());
     } else if (table && !htmlTable) {
         // The div would take the table's id, which its picture has.
         m_pExporter->BeginObjectDiv(pixels, nullptr, table, 0, CString(), CString());
@@ -482,7 +485,7 @@ void HTMLExportVisitor::WriteTextColumn(TextObject* object, Story::CColumn* colu
     text.WriteColumn(*column, pixels.Width(), frame != nullptr, table && !htmlTable);
 
     if (art)
-        m_pExporter->EndObjectDiv(art, 0);
+        m_pExporter->EndObjectDiv(DrawObjectAnnotations::Of(art), 0);
     else if (table && !htmlTable)
         m_pExporter->EndObjectDiv(nullptr, kCellDivFlags);
     else if (frame)

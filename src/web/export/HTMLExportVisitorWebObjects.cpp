@@ -5,6 +5,7 @@
 
 #include "web/export/HTMLExportVisitor.h"
 
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"
 
 #include <vector>
@@ -52,7 +53,8 @@ constexpr int kMainDivStyle = 6833;
 
 int HTMLExportVisitor::VisitIFrameObject(IFrameObject* frame)
 {
-    WriteObjectComment(frame);
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(frame);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(frame);
     CRect pixels;
     if (!GetObjectRect(frame, pixels)) {
@@ -69,9 +71,9 @@ int HTMLExportVisitor::VisitIFrameObject(IFrameObject* frame)
     HTMLExportTarget* head = m_pExporter->GetPageTarget();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
     CObject* context = GetCodeItemOwner(frame);
-    head->WriteAnnotation(frame, kHeaderCode, context, CString(u"\r\n"));
-    body->WriteAnnotation(frame, kPreamble, context, CString(u"\r\n"));
-    m_pExporter->BeginObjectDiv(pixels, frame, frame, 0, CString(), CString());
+    head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
+    m_pExporter->BeginObjectDiv(pixels, codeItems, frame, 0, CString(), CString());
     body->Write(CString(u"<iframe"));
     WriteIdAttribute(frame, true, true);
     if (const Hyperlink* link = frame->GetHyperlink()) {
@@ -86,7 +88,7 @@ int HTMLExportVisitor::VisitIFrameObject(IFrameObject* frame)
     if (frame->GetTransparent())
         body->Write(CString(u" allowtransparency=\"true\""));
     body->WriteFormat(u" style=\"width:%dpx; height:%dpx;", pixels.Width(), pixels.Height());
-    body->WriteAnnotationWithPrefix(CString(u" "), frame, kTagStyle, context, CString());
+    body->WriteAnnotationWithPrefix(CString(u" "), codeItems, kTagStyle, context, CString());
     body->Write(CString(u"\""));
     if (!frame->GetBorder())
         body->Write(CString(u" frameborder=\"0\""));
@@ -96,12 +98,12 @@ int HTMLExportVisitor::VisitIFrameObject(IFrameObject* frame)
         body->Write(CString(u" scrolling=\"no\""));
     if (!title.IsEmpty())
         body->WriteFormat(u" title=\"%s\"", EscapeForContext(title, EscapeContext::Attribute, codePage));
-    body->WriteAnnotationWithPrefix(CString(u" "), frame, kInTag, context, CString());
+    body->WriteAnnotationWithPrefix(CString(u" "), codeItems, kInTag, context, CString());
     body->Write(CString(u">"));
     body->Write(EscapeForContext(alt, EscapeContext::HtmlText, codePage));
     body->Write(CString(u"</iframe>"));
     body->Write(CString(u"\r\n"));
-    m_pExporter->EndObjectDiv(frame, HTMLExport::DivNoCodeItems);
+    m_pExporter->EndObjectDiv(codeItems, HTMLExport::DivNoCodeItems);
     if (auto* search = dynamic_cast<SiteSearchObject*>(frame)) {
         WriteSiteSearchCall(search);
     } else if (frame->GetActive()) {
@@ -109,7 +111,7 @@ int HTMLExportVisitor::VisitIFrameObject(IFrameObject* frame)
         body->WriteFormat(u"<script type=\"text/javascript\">GetFrameUrl('%s');</script>\r\n",
                           EscapeForContext(frame->GetObjectID(), EscapeContext::ScriptString, codePage));
     }
-    body->WriteAnnotation(frame, kPostamble, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     EndObject();
     return Visitor::Continue;
 }
@@ -178,7 +180,8 @@ void HTMLExportVisitor::WriteJavaApplet(JavaAppletObject* applet)
     VorelGDI::DocResource* classResource = applet->GetResource().get();
     if (!classResource)
         return;
-    WriteObjectComment(applet);
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(applet);
+    WriteObjectComment(codeItems);
     PrepareObjectCode(applet);
     CRect pixels;
     if (!GetObjectRect(applet, pixels))
@@ -198,9 +201,9 @@ void HTMLExportVisitor::WriteJavaApplet(JavaAppletObject* applet)
     HTMLExportTarget* head = m_pExporter->GetPageTarget();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
     CObject* context = GetCodeItemOwner(applet);
-    head->WriteAnnotation(applet, kHeaderCode, context, CString(u"\r\n"));
-    body->WriteAnnotation(applet, kPreamble, context, CString(u"\r\n"));
-    m_pExporter->BeginObjectDiv(pixels, applet, applet, 0, CString(), CString());
+    head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
+    m_pExporter->BeginObjectDiv(pixels, codeItems, applet, 0, CString(), CString());
     if (!applet->GetAnchorName().IsEmpty())
         body->WriteFormat(u"<a name=\"%s\"></a>\r\n",
                           EscapeForContext(applet->GetAnchorName(), EscapeContext::Attribute, codePage));
@@ -221,7 +224,7 @@ void HTMLExportVisitor::WriteJavaApplet(JavaAppletObject* applet)
         body->WriteFormat(u"code=\"%s\" ",
                           EscapeForContext(fileName, EscapeContext::Url, codePage, m_pExporter->GetWarnings()));
     body->WriteFormat(u"width=\"%d\" height=\"%d\"", pixels.Width(), pixels.Height());
-    body->WriteAnnotationWithPrefix(CString(u" "), applet, kInTag, context, CString());
+    body->WriteAnnotationWithPrefix(CString(u" "), codeItems, kInTag, context, CString());
     WriteIdAttribute(applet, true, false);
     body->Write(CString(u">\r\n"));
     body->SetIndent(body->GetIndent() + 1);
@@ -234,8 +237,8 @@ void HTMLExportVisitor::WriteJavaApplet(JavaAppletObject* applet)
     }
     body->SetIndent(body->GetIndent() - 1);
     body->Write(CString(u"</applet>\r\n"));
-    m_pExporter->EndObjectDiv(applet, 0);
-    body->WriteAnnotation(applet, kPostamble, context, CString(u"\r\n"));
+    m_pExporter->EndObjectDiv(codeItems, 0);
+    body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
 }
 
 int HTMLExportVisitor::VisitHTMLFragmentObject(HTMLFragmentObject* fragment)
@@ -254,32 +257,33 @@ int HTMLExportVisitor::WriteHTMLFragment(HTMLFragmentObject* fragment)
     CRect pixels;
     if (!GetObjectRect(fragment, pixels, nullptr, true))
         return Visitor::Continue;
-    WriteObjectComment(fragment);
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(fragment);
+    WriteObjectComment(codeItems);
     if (!PrepareObjectCode(fragment))
         return Visitor::Continue;
     HTMLExportTarget* head = m_pExporter->GetPageTarget();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
     CObject* context = GetCodeItemOwner(fragment);
-    head->WriteAnnotation(fragment, kHeaderCode, context, CString(u"\r\n"));
+    head->WriteAnnotation(codeItems, kHeaderCode, context, CString(u"\r\n"));
     const bool inText = fragment->GetInlineAnchor() != nullptr;
     if (inText || fragment->GetInsertRaw()) {
-        body->WriteAnnotation(fragment, kBodyCode, context, inText ? CString() : CString(u"\r\n"));
+        body->WriteAnnotation(codeItems, kBodyCode, context, inText ? CString() : CString(u"\r\n"));
         return Visitor::Continue;
     }
-    body->WriteAnnotation(fragment, kPreamble, context, CString(u"\r\n"));
-    m_pExporter->BeginObjectDiv(pixels, fragment, fragment, 0, CString(), CString());
+    body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
+    m_pExporter->BeginObjectDiv(pixels, codeItems, fragment, 0, CString(), CString());
     body->Write(CString(u"<div"));
     WriteIdAttribute(fragment, false, false);
     body->Write(CString(u" style=\"text-align:left;"));
-    body->WriteAnnotationWithPrefix(CString(u" "), fragment, kTagStyle, context, CString());
+    body->WriteAnnotationWithPrefix(CString(u" "), codeItems, kTagStyle, context, CString());
     body->Write(CString(u"\""));
-    body->WriteAnnotationWithPrefix(CString(u" "), fragment, kInTag, context, CString());
+    body->WriteAnnotationWithPrefix(CString(u" "), codeItems, kInTag, context, CString());
     body->Write(CString(u">\r\n"));
-    body->WriteAnnotation(fragment, kBodyCode, context, CString());
+    body->WriteAnnotation(codeItems, kBodyCode, context, CString());
     body->Write(CString(u"\r\n"));
     body->Write(CString(u"</div>"));
-    m_pExporter->EndObjectDiv(fragment, HTMLExport::DivNoCodeItems);
-    body->WriteAnnotation(fragment, kPostamble, context, CString(u"\r\n"));
+    m_pExporter->EndObjectDiv(codeItems, HTMLExport::DivNoCodeItems);
+    body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     return Visitor::Continue;
 }
 
@@ -335,22 +339,24 @@ void HTMLExportVisitor::WritePVRollover(PVRolloverObject* rollover)
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
     CObject* context = GetCodeItemOwner(rollover);
     CRect pixels;
+    const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(rollover);
     if (GetObjectRect(rollover, pixels, nullptr, true)) {
-        head->WriteAnnotation(rollover, kRolloverHead, context, CString(u"\r\n"));
-        WriteObjectComment(rollover);
-        body->WriteAnnotation(rollover, kPreamble, context, CString(u"\r\n"));
-        m_pExporter->BeginObjectDiv(pixels, rollover, rollover, HTMLExport::DivNoCodeItems, CString(), CString());
+        head->WriteAnnotation(codeItems, kRolloverHead, context, CString(u"\r\n"));
+        WriteObjectComment(codeItems);
+        body->WriteAnnotation(codeItems, kPreamble, context, CString(u"\r\n"));
+        m_pExporter->BeginObjectDiv(pixels, codeItems, rollover, HTMLExport::DivNoCodeItems, CString(),
+                                    CString());
         body->Write(CString(u"<div"));
         WriteIdAttribute(rollover, false, false);
         body->Write(CString(u" style=\"text-align:left;"));
-        body->WriteAnnotationWithPrefix(CString(u" "), rollover, kMainDivStyle, context, CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), codeItems, kMainDivStyle, context, CString());
         body->Write(CString(u"\""));
-        body->WriteAnnotationWithPrefix(CString(u" "), rollover, kInTag, context, CString());
+        body->WriteAnnotationWithPrefix(CString(u" "), codeItems, kInTag, context, CString());
         body->Write(CString(u">\r\n"));
         body->Write(html);
         body->Write(CString(u"\r\n</div>\r\n"));
-        m_pExporter->EndObjectDiv(rollover, HTMLExport::DivNoCodeItems);
-        body->WriteAnnotation(rollover, kPostamble, context, CString(u"\r\n"));
+        m_pExporter->EndObjectDiv(codeItems, HTMLExport::DivNoCodeItems);
+        body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     }
     // Every rollover of a page brings the same script: the longest is
     // written once, at the end of the head.

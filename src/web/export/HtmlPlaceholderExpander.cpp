@@ -11,6 +11,7 @@
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebTree.h"
 #include "model/text/fields/GlyphFieldUserDetails.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFFSummaryInfo.h"
@@ -454,7 +455,7 @@ void HtmlPlaceholderExpander::AddObjectValues(Values& values, const HTMLAnnotati
 
 void HtmlPlaceholderExpander::AddPositionValues(Values& values, const HTMLAnnotationListOwner* owner, int flags)
 {
-    const auto* object = dynamic_cast<const DrawObject*>(owner);
+    const auto* object = dynamic_cast<const DrawObject*>(DrawObjectAnnotations::NodeOf(owner));
     const bool known = !(flags & NoPageContext) && m_pExporter &&
                        dynamic_cast<WebSiteDocPage*>(m_pExporter->GetCurrentSiteNode()) && object &&
                        object->GetSpread() && m_bHasObjectRect;

@@ -2,6 +2,7 @@
 
 #include "model/DrawObject.h"
 #include "model/forms/WebFormObjectInfo.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 
 EditImageButtonSettingsCmd::~EditImageButtonSettingsCmd() = default;
@@ -30,7 +31,7 @@ void EditImageButtonSettingsCmd::Do()
     const int action = info->GetImageButtonAction();
     info->SetImageButtonAction(m_nAction);
     m_nAction = action;
-    if (CString* code = m_pObject->FindAnnotation(kOnClickPlacement)) {
+    if (CString* code = m_pObject->GetAnnotationPart().FindAnnotation(kOnClickPlacement)) {
         const CString onClick = *code;
         *code = m_strOnClick;
         m_strOnClick = onClick;

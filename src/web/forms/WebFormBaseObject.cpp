@@ -6,11 +6,12 @@
 #include "model/PropertyFunctions.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCTranslate.h"
-#include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/render/CSurfaceBrush.h"
 #include "platform/gdi/render/CSurfacePen.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -42,13 +43,13 @@ COLORREF Rgb(COLORREF colour)
 
 WebFormBaseObject::WebFormBaseObject()
 {
-    SetDefaultAnnotations(kAnnotationPlacements);
+    GetAnnotationPart().SetDefaultAnnotations(kAnnotationPlacements);
 }
 
 WebFormBaseObject::WebFormBaseObject(const WebFormBaseObject& other) : DrawObject(other)
 {
-    SetDefaultAnnotations(kAnnotationPlacements);
-    CopyAnnotationsFrom(other);
+    GetAnnotationPart().SetDefaultAnnotations(kAnnotationPlacements);
+    GetAnnotationPart().CopyAnnotationsFrom(other.GetAnnotationPart());
     CopyBaseFields(other);
 }
 
@@ -81,7 +82,7 @@ bool WebFormBaseObject::HasValidationOrCode() const
 {
     if (m_ValidationInfo.IsActive())
         return true;
-    const CString* code = FindAnnotation(kCustomValidationPlacement);
+    const CString* code = GetAnnotationPart().FindAnnotation(kCustomValidationPlacement);
     return code && !code->IsEmpty();
 }
 

@@ -1,5 +1,6 @@
 #include "web/forms/WebFormObject.h"
 
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormValidationVisitor.h"
 
@@ -76,7 +77,7 @@ bool HoldsPlaceholders(WebFormSubmitType type)
 
 WebFormObject::WebFormObject()
 {
-    SetDefaultAnnotations(kAnnotationPlacements);
+    GetAnnotationPart().SetDefaultAnnotations(kAnnotationPlacements);
 }
 
 WebFormObject::~WebFormObject() = default;

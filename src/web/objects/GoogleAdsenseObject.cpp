@@ -4,16 +4,17 @@
 #include <QRegularExpression>
 
 #include "model/IDornelDoc.h"
+#include "model/PropertyFunctions.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
-#include "model/PropertyFunctions.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/StringFormat.h"
@@ -63,8 +64,8 @@ GoogleAdsenseObject::~GoogleAdsenseObject() = default;
 void GoogleAdsenseObject::ResetAdvertAnnotations()
 {
     for (int placement : {kBeforePlacement, kAfterPlacement})
-        if (!FindAnnotation(placement))
-            AddAnnotation(placement);
+        if (!GetAnnotationPart().FindAnnotation(placement))
+            GetAnnotationPart().AddAnnotation(placement);
 }
 
 void GoogleAdsenseObject::CopyAdsense(const GoogleAdsenseObject& other)

@@ -6,13 +6,14 @@
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fonts/LOGFONT.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/render/CSurfaceBrush.h"
 #include "platform/gdi/render/CSurfacePen.h"
-#include "platform/gdi/fonts/LOGFONT.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
@@ -46,21 +47,21 @@ HTMLFragmentObject::~HTMLFragmentObject() = default;
 
 void HTMLFragmentObject::ResetFragmentAnnotations()
 {
-    if (!FindAnnotation(kBodyPlacement))
-        AddAnnotation(kBodyPlacement);
+    if (!GetAnnotationPart().FindAnnotation(kBodyPlacement))
+        GetAnnotationPart().AddAnnotation(kBodyPlacement);
 }
 
 void HTMLFragmentObject::SetPlacementText(int placement, const CString& text)
 {
-    if (!FindAnnotation(placement))
-        AddAnnotation(placement);
-    if (CString* item = FindAnnotation(placement))
+    if (!GetAnnotationPart().FindAnnotation(placement))
+        GetAnnotationPart().AddAnnotation(placement);
+    if (CString* item = GetAnnotationPart().FindAnnotation(placement))
         *item = text;
 }
 
 CString HTMLFragmentObject::GetCode() const
 {
-    const CString* code = FindAnnotation(kBodyPlacement);
+    const CString* code = GetAnnotationPart().FindAnnotation(kBodyPlacement);
     return code ? *code : CString();
 }
 
@@ -270,11 +271,11 @@ void HTMLFragmentObject::Serialize(CArchive& ar)
         VCFF::Serialize(ar, count);
         if (count < 0 || static_cast<ULONGLONG>(count) > ar.GetRemaining())
             throw CArchiveException(CArchiveException::badIndex);
-        ClearResources();
+        GetAnnotationPart().ClearResources();
         for (LONG i = 0; i < count; ++i) {
             Kernel::CPtr<VorelGDI::DocResource> resource;
             ReadResourceRef(ar, resource);
-            AddResource(resource, nullptr);
+            GetAnnotationPart().AddResource(resource, nullptr);
         }
     }
     if (schema == 2 || schema >= 3)

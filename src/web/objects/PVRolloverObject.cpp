@@ -14,6 +14,7 @@
 #include "model/resources/ResourceManager.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCFileName.h"
@@ -150,8 +151,8 @@ PVRolloverObject::~PVRolloverObject() = default;
 void PVRolloverObject::ResetAnnotations()
 {
     ResetFragmentAnnotations();
-    if (!FindAnnotation(kRolloverHeadPlacement))
-        AddAnnotation(kRolloverHeadPlacement);
+    if (!GetAnnotationPart().FindAnnotation(kRolloverHeadPlacement))
+        GetAnnotationPart().AddAnnotation(kRolloverHeadPlacement);
 }
 
 bool PVRolloverObject::IsRolloverFile(const CString& path)
@@ -227,7 +228,7 @@ bool PVRolloverObject::ImportRolloverFile(const CString& path, IDornelDoc* docum
         if (CWinApp* app = CWinApp::Get())
             app->DoMessageBox(text, MB_OK | MB_ICONWARNING, kFailedToLoad);
     }
-    if (!FindAnnotation(kBodyPlacement))
+    if (!GetAnnotationPart().FindAnnotation(kBodyPlacement))
         return false;
     SetCode(html);
     RecalcBoundingBoxes();
@@ -341,7 +342,7 @@ void PVRolloverObject::Serialize(CArchive& ar)
         m_Directory.Serialize(ar);
     } else if (!ar.IsStoring()) {
         // The oldest records kept the script in the fragment's header code.
-        if (CString* header = FindAnnotation(kHeadPlacement)) {
+        if (CString* header = GetAnnotationPart().FindAnnotation(kHeadPlacement)) {
             m_strHeaderScript = *header;
             header->Empty();
         }

@@ -5,16 +5,17 @@
 #include "model/PropertyFunctions.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fonts/LOGFONT.h"
+#include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/render/CSurfaceBrush.h"
 #include "platform/gdi/render/CSurfacePen.h"
 #include "platform/gdi/render/FrameControls.h"
-#include "platform/gdi/fonts/LOGFONT.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/kernel/EnumName.h"
@@ -75,8 +76,8 @@ SiteSearchQueryObject::~SiteSearchQueryObject() = default;
 void SiteSearchQueryObject::AddCodePlacements()
 {
     for (int placement : kCodePlacements)
-        if (!FindAnnotation(placement))
-            AddAnnotation(placement);
+        if (!GetAnnotationPart().FindAnnotation(placement))
+            GetAnnotationPart().AddAnnotation(placement);
 }
 
 void SiteSearchQueryObject::CopySiteSearchQuerySettings(const SiteSearchQueryObject& other)

@@ -11,6 +11,7 @@
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCFileName.h"
@@ -65,8 +66,8 @@ SoundObject::~SoundObject() = default;
 void SoundObject::ResetSoundAnnotations()
 {
     for (int placement : kPlayerPlacements)
-        if (!FindAnnotation(placement))
-            AddAnnotation(placement);
+        if (!GetAnnotationPart().FindAnnotation(placement))
+            GetAnnotationPart().AddAnnotation(placement);
 }
 
 void SoundObject::CopySound(const SoundObject& other)

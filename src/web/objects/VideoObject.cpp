@@ -14,6 +14,7 @@
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
@@ -109,8 +110,8 @@ VideoObject::~VideoObject() = default;
 void VideoObject::ResetVideoAnnotations()
 {
     for (int placement : kPlayerPlacements)
-        if (!FindAnnotation(placement))
-            AddAnnotation(placement);
+        if (!GetAnnotationPart().FindAnnotation(placement))
+            GetAnnotationPart().AddAnnotation(placement);
 }
 
 void VideoObject::CopyVideo(const VideoObject& other)

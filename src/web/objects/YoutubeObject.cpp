@@ -9,6 +9,7 @@
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
@@ -83,8 +84,8 @@ CString YoutubeObject::GetServiceHost()
 void YoutubeObject::ResetYoutubeAnnotations()
 {
     for (int placement : kAddressPlacements)
-        if (!FindAnnotation(placement))
-            AddAnnotation(placement);
+        if (!GetAnnotationPart().FindAnnotation(placement))
+            GetAnnotationPart().AddAnnotation(placement);
 }
 
 void YoutubeObject::CopyYoutube(const YoutubeObject& other)

@@ -18,33 +18,34 @@
 #include "model/site/WebTreeExternalLink.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/TextObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/gdi/DocResource.h"
+#include "web/forms/WebFormObject.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
-#include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 #include "web/objects/AnimatedGIFObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/NavBarObject.h"
+#include "web/objects/PVRolloverObject.h"
 #include "web/objects/PopupRolloverDrawObject.h"
 #include "web/objects/PopupRolloverObject.h"
-#include "web/objects/PVRolloverObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SoundObject.h"
-#include "web/forms/WebFormObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/publish/NavBarOptionPictureWalk.h"
-#include "web/publish/WebFileTreeItemAnimatedGIF.h"
 #include "web/publish/WebFileTreeItemAnimMarqueeHyperlinkedFile.h"
 #include "web/publish/WebFileTreeItemAnimMarqueeLinkedDbFile.h"
+#include "web/publish/WebFileTreeItemAnimatedGIF.h"
 #include "web/publish/WebFileTreeItemAnnoResource.h"
 #include "web/publish/WebFileTreeItemAnnoResourceGlyphObject.h"
 #include "web/publish/WebFileTreeItemBkImage.h"
@@ -61,11 +62,11 @@
 #include "web/publish/WebFileTreeItemIFrame.h"
 #include "web/publish/WebFileTreeItemJavaAppletClass.h"
 #include "web/publish/WebFileTreeItemJavaAppletResource.h"
-#include "web/publish/WebFileTreeItemPVRolloverResource.h"
 #include "web/publish/WebFileTreeItemLinkedDbFile.h"
 #include "web/publish/WebFileTreeItemNavTree.h"
 #include "web/publish/WebFileTreeItemNavTreeHyperlinkedFile.h"
 #include "web/publish/WebFileTreeItemOffsitePage.h"
+#include "web/publish/WebFileTreeItemPVRolloverResource.h"
 #include "web/publish/WebFileTreeItemPopupRolloverResource.h"
 #include "web/publish/WebFileTreeItemRedirect.h"
 #include "web/publish/WebFileTreeItemRobot.h"
@@ -481,8 +482,9 @@ void WebFileItemVisitor::AddGlyphHtmlCodeResources(const Story::CLogPos& positio
     DrawObject* object = InlineObjectAt(position);
     if (!object)
         return;
-    for (int i = 0; i < object->GetResourceCount(); ++i)
-        if (ResourceOutputPair* pair = object->GetResource(i); pair && pair->GetResource())
+    for (int i = 0; i < object->GetAnnotationPart().GetResourceCount(); ++i)
+        if (ResourceOutputPair* pair = object->GetAnnotationPart().GetResource(i);
+            pair && pair->GetResource())
             AddOutputFile(&pair->GetOutputFile(),
                           new WebFileTreeItemAnnoResourceGlyphObject(m_pDocument, position, object, i));
 }

@@ -2,6 +2,7 @@
 
 #include "model/DrawObject.h"
 #include "model/resources/ResourceOutputPair.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebEditCommandEditHTML.h"
@@ -26,7 +27,7 @@ WebFileTreeItemAnnoResource::WebFileTreeItemAnnoResource(DornelDoc* document, Dr
           PairOf(owner, index) ? PairOf(owner, index)->GetResource().get() : nullptr),
       m_pOwner(owner)
 {
-    SetEditAction(new WebEditCommandEditHTML(object, dynamic_cast<CObject*>(owner)));
+    SetEditAction(new WebEditCommandEditHTML(object, DrawObjectAnnotations::NodeOf(owner)));
 }
 
 CString WebFileTreeItemAnnoResource::GetDescription() const

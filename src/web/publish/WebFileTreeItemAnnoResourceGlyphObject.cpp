@@ -2,6 +2,7 @@
 
 #include "model/DrawObject.h"
 #include "model/resources/ResourceOutputPair.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebEditCommandEditHTMLGlyphObject.h"
 #include "platform/common/ResourceStrings.h"
@@ -13,7 +14,7 @@ namespace {
 
 ResourceOutputPair* PairOf(DrawObject* object, int index)
 {
-    return object ? object->GetResource(index) : nullptr;
+    return object ? object->GetAnnotationPart().GetResource(index) : nullptr;
 }
 
 } // namespace

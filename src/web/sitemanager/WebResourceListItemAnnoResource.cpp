@@ -5,6 +5,7 @@
 #include "model/DrawObject.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceOutputPair.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebEditCommandEditHTML.h"
@@ -18,7 +19,7 @@ WebResourceListItemAnnoResource::WebResourceListItemAnnoResource(DornelDoc* docu
                                                                  HTMLAnnotationListOwner* owner, int index)
     : WebResourceListItem(document), m_pObject(object), m_pOwner(owner), m_nIndex(index)
 {
-    SetEditAction(new WebEditCommandEditHTML(object, dynamic_cast<CObject*>(owner)));
+    SetEditAction(new WebEditCommandEditHTML(object, DrawObjectAnnotations::NodeOf(owner)));
 }
 
 CString WebResourceListItemAnnoResource::OwnerNameOf(const HTMLAnnotationListOwner& owner)

@@ -6,6 +6,7 @@
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/text/glyphobjects/GlyphObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebEditCommandEditHTMLGlyphObject.h"
 #include "model/webinfo/WebFileVisitor.h"
@@ -32,7 +33,7 @@ DrawObject* WebResourceListItemAnnoResourceGlyphObject::InlineObjectAt(const Sto
 VorelGDI::DocResource* WebResourceListItemAnnoResourceGlyphObject::GetResource() const
 {
     const DrawObject* object = InlineObjectAt(m_Position);
-    const ResourceOutputPair* pair = object ? object->GetResource(m_nIndex) : nullptr;
+    const ResourceOutputPair* pair = object ? object->GetAnnotationPart().GetResource(m_nIndex) : nullptr;
     return pair ? pair->GetResource().get() : nullptr;
 }
 
@@ -46,7 +47,8 @@ void WebResourceListItemAnnoResourceGlyphObject::GetUsage(CString& usage) const
 {
     const DrawObject* object = InlineObjectAt(m_Position);
     usage.Format(LoadResString(IdsUsage),
-                 object ? WebResourceListItemAnnoResource::OwnerNameOf(*object) : CString());
+                 object ? WebResourceListItemAnnoResource::OwnerNameOf(object->GetAnnotationPart())
+                        : CString());
 }
 
 void WebResourceListItemAnnoResourceGlyphObject::Replace(CmdTransaction& transaction,
@@ -55,8 +57,8 @@ void WebResourceListItemAnnoResourceGlyphObject::Replace(CmdTransaction& transac
 {
     DrawObject* object = InlineObjectAt(m_Position);
     if (object && dynamic_cast<FileResource*>(resource))
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
-            new EditObjectResourcesCmd(*object, m_nIndex, Kernel::CPtr<VorelGDI::DocResource>(resource))));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new EditObjectResourcesCmd(
+            object->GetAnnotationPart(), m_nIndex, Kernel::CPtr<VorelGDI::DocResource>(resource))));
     visitor.AddRow(
         new WebResourceListItemAnnoResourceGlyphObject(GetDocument(), m_Position, m_nIndex, m_pTextObject));
 }

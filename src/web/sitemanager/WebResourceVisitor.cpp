@@ -21,10 +21,11 @@
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/BaseLayout.h"
-#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/StoryLayoutList.h"
 #include "model/text/TextObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebFileVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/gdi/DocResource.h"
@@ -34,15 +35,16 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
+#include "web/forms/WebFormObject.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
-#include "web/forms/WebFormObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/NavBarObject.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/publish/WebFileItemVisitor.h"
 #include "web/sitemanager/WebResourceListCustomNavBarHyperlinkedFile.h"
+#include "web/sitemanager/WebResourceListItemAnimMarqueeHyperlinkedFile.h"
 #include "web/sitemanager/WebResourceListItemAnnoResource.h"
 #include "web/sitemanager/WebResourceListItemAnnoResourceGlyphObject.h"
 #include "web/sitemanager/WebResourceListItemBitmapObject.h"
@@ -53,16 +55,15 @@
 #include "web/sitemanager/WebResourceListItemFormScript.h"
 #include "web/sitemanager/WebResourceListItemGlyphObject.h"
 #include "web/sitemanager/WebResourceListItemMetaFileObject.h"
-#include "web/sitemanager/WebResourceListItemAnimMarqueeHyperlinkedFile.h"
 #include "web/sitemanager/WebResourceListItemObjectHyperlink.h"
-#include "web/sitemanager/WebResourceListItemSound.h"
-#include "web/sitemanager/WebResourceListItemVideo.h"
 #include "web/sitemanager/WebResourceListItemOffsitePage.h"
 #include "web/sitemanager/WebResourceListItemRedirect.h"
 #include "web/sitemanager/WebResourceListItemSMetaFileObject.h"
 #include "web/sitemanager/WebResourceListItemSchemeBkImage.h"
 #include "web/sitemanager/WebResourceListItemSiteResource.h"
+#include "web/sitemanager/WebResourceListItemSound.h"
 #include "web/sitemanager/WebResourceListItemTextHyperlink.h"
+#include "web/sitemanager/WebResourceListItemVideo.h"
 #include "web/sitemanager/WebResourceListNavTreeHyperlinkedFile.h"
 
 namespace {
@@ -257,8 +258,9 @@ void WebResourceVisitor::CollectGlyphAnnotations(const Story::CLogPos& position)
     if (!inlineObject)
         return;
     TextObject* text = FindTextObjectAt(position);
-    for (int i = 0; i < inlineObject->GetResourceCount(); ++i)
-        if (const ResourceOutputPair* pair = inlineObject->GetResource(i); pair && pair->GetResource())
+    for (int i = 0; i < inlineObject->GetAnnotationPart().GetResourceCount(); ++i)
+        if (const ResourceOutputPair* pair = inlineObject->GetAnnotationPart().GetResource(i);
+            pair && pair->GetResource())
             AddRow(new WebResourceListItemAnnoResourceGlyphObject(m_pDocument, position, i, text));
 }
 
@@ -293,7 +295,7 @@ int WebResourceVisitor::VisitDrawObject(DrawObject* object)
 {
     if (!object)
         return 0;
-    CollectAnnotationResources(object, object);
+    CollectAnnotationResources(object, DrawObjectAnnotations::Of(object));
     CollectObjectHyperlink(object);
     // A marquee's messages link on their own (a form's numbered link is
     // its redirect, which is no resource use).

@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "model/DrawObject.h"
+#include "model/NeighbourTestSupport.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/FileResourceList.h"
 #include "model/resources/ResourceOutputPair.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "platform/common/VCFF.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/CVariant.h"
-#include "model/NeighbourTestSupport.h"
-#include "model/webinfo/HTMLAnnotationListOwner.h"
-#include "platform/common/VCFF.h"
 #include "platform/mfc/CException.h"
 
 using namespace NeighbourTest;
@@ -50,12 +51,13 @@ TEST(HTMLAnnotationListOwnerTest, EveryDrawableOffersTheThirteenObjectPlacements
     DrawObject object;
     DrawObject copy(object);
     for (const DrawObject* o : {&object, &copy}) {
-        const HTMLAnnotationList& items = o->GetAnnotations();
+        const HTMLAnnotationList& items = o->GetAnnotationPart().GetAnnotations();
         ASSERT_EQ(items.GetCount(), 13);
         for (int i = 0; i < 13; ++i) {
             EXPECT_EQ(items.GetAt(i)->GetPlacementId(), expected[i]) << i;
             EXPECT_TRUE(items.GetAt(i)->GetText().IsEmpty());
-            EXPECT_EQ(items.GetAt(i)->GetOwner(), static_cast<const HTMLAnnotationListOwner*>(o));
+            EXPECT_EQ(items.GetAt(i)->GetOwner(),
+                      static_cast<const HTMLAnnotationListOwner*>(&o->GetAnnotationPart()));
         }
     }
 }
@@ -66,22 +68,22 @@ TEST(HTMLAnnotationListOwnerTest, OfferedItemsAreMadeOnceWhenReadFromManyThreads
 {
     for (int round = 0; round < 20; ++round) {
         DrawObject object;
-        EXPECT_FALSE(object.HasAnnotationCode());
+        EXPECT_FALSE(object.GetAnnotationPart().HasAnnotationCode());
         std::vector<std::thread> readers;
         std::vector<int> found(8, 0);
         for (int t = 0; t < 8; ++t)
             readers.emplace_back([&object, &found, t] {
                 const DrawObject& shared = object;
-                found[t] += shared.FindAnnotation(6838) ? 1 : 0;
-                found[t] += shared.FindAnnotationElement(9791) ? 1 : 0;
-                found[t] += shared.GetAnnotations().GetCount() == 13 ? 1 : 0;
-                found[t] += shared.HasAnnotationCode() ? 0 : 1;
+                found[t] += shared.GetAnnotationPart().FindAnnotation(6838) ? 1 : 0;
+                found[t] += shared.GetAnnotationPart().FindAnnotationElement(9791) ? 1 : 0;
+                found[t] += shared.GetAnnotationPart().GetAnnotations().GetCount() == 13 ? 1 : 0;
+                found[t] += shared.GetAnnotationPart().HasAnnotationCode() ? 0 : 1;
             });
         for (std::thread& reader : readers)
             reader.join();
         for (int t = 0; t < 8; ++t)
             EXPECT_EQ(found[t], 4) << t;
-        EXPECT_EQ(object.GetAnnotations().GetCount(), 13);
+        EXPECT_EQ(object.GetAnnotationPart().GetAnnotations().GetCount(), 13);
     }
 }
 
@@ -291,14 +293,17 @@ TEST(HTMLAnnotationListOwnerTest, OlderSchemasDecodeTokensAndTakeOverFileResourc
 TEST(HTMLAnnotationListOwnerTest, DefaultTextsNameTheirOwnerAndUnchangedDefaultsAreStoredEmpty)
 {
     DescribedObject object;
-    HTMLAnnotationElement header(&object, 6830, CString());
+    HTMLAnnotationElement header(&object.GetAnnotationPart(), 6830, CString());
     EXPECT_EQ(Str(header.GetDefaultText()), "<!--Header code for Logo -->");
     object.SetObjectID(u"logo1");
     EXPECT_EQ(Str(header.GetDefaultText()), "<!--Header code for Logo logo1 -->");
-    EXPECT_EQ(Str(HTMLAnnotationElement(&object, 6838, CString()).GetDefaultText()), "__AddCode=\"here\"");
+    EXPECT_EQ(Str(HTMLAnnotationElement(&object.GetAnnotationPart(), 6838, CString()).GetDefaultText()),
+              "__AddCode=\"here\"");
     for (const int none : {9807, 9815, 4242})
-        EXPECT_TRUE(HTMLAnnotationElement(&object, none, CString()).GetDefaultText().IsEmpty()) << none;
-    const CString page = HTMLAnnotationElement(&object, 6856, CString()).GetDefaultText();
+        EXPECT_TRUE(
+            HTMLAnnotationElement(&object.GetAnnotationPart(), none, CString()).GetDefaultText().IsEmpty())
+            << none;
+    const CString page = HTMLAnnotationElement(&object.GetAnnotationPart(), 6856, CString()).GetDefaultText();
     EXPECT_EQ(page.Left(9), CString(u"<!DOCTYPE"));
     EXPECT_GE(page.Find(CString(u"</head>\r\n<style")), 0);
     EXPECT_EQ(page.Right(7), CString(u"</html>"));

@@ -9,7 +9,6 @@
 
 #include "document/DornelDoc.h"
 #include "model/Border.h"
-#include "platform/common/VCCmdStack.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/Tree.h"
@@ -18,9 +17,11 @@
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/styles/ObStyle.h"
 #include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCCmdStack.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/kernel/CVariant.h"
@@ -352,7 +353,7 @@ void TreeWriter::AddDrawObjectFields(const DrawObject& constObject, Fields& f, i
         ports += Indent(indent + 1) + Point(object.GetUserPort(i)->GetPosition()) + "\n";
     f.emplace_back("userPorts", ports.empty() ? "<none>" : "\n" + ports);
     VCClassPropertySession session(nullptr, true, false);
-    object.WriteAnnotationProperties(session.GetRoot());
+    object.GetAnnotationPart().WriteAnnotationProperties(session.GetRoot());
     const std::string annotations = DumpProperties(*session.GetRoot(), indent + 1);
     f.emplace_back("annotations", annotations.empty() ? "<none>" : "\n" + annotations);
 }

@@ -6,6 +6,7 @@
 
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExportVisitor.h"
@@ -44,9 +45,11 @@ TEST(AdvertMarkup, TheCodeStandsInTheAdvertsPlaceBetweenItsCodeItems)
                                         "google_ad_height = 60;\r\n//--></script>");
     TextExportFixture page;
     GoogleAdsenseObject* advert = PlaceAdvert(page, code);
-    ASSERT_NE(advert->FindAnnotation(GoogleAdsenseObject::kBeforePlacement), nullptr);
-    *advert->FindAnnotation(GoogleAdsenseObject::kBeforePlacement) = CString(u"<p>before</p>");
-    *advert->FindAnnotation(GoogleAdsenseObject::kAfterPlacement) = CString(u"<p>after</p>");
+    ASSERT_NE(advert->GetAnnotationPart().FindAnnotation(GoogleAdsenseObject::kBeforePlacement), nullptr);
+    *advert->GetAnnotationPart().FindAnnotation(GoogleAdsenseObject::kBeforePlacement) =
+        CString(u"<p>before</p>");
+    *advert->GetAnnotationPart().FindAnnotation(GoogleAdsenseObject::kAfterPlacement) =
+        CString(u"<p>after</p>");
     const QString body = Written(page, advert);
     const qsizetype div = body.indexOf(QStringLiteral("id=\"adsense_1\""));
     const qsizetype before = body.indexOf(QStringLiteral("<p>before</p>"));

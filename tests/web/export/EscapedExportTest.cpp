@@ -15,6 +15,7 @@
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -22,11 +23,11 @@
 #include "platform/mfc/COleDateTime.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "support/TempDir.h"
-#include "web/export/ExportTestFiles.h"
 #include "support/document/DocumentFixture.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
+#include "web/export/ExportTestFiles.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/PageTextObjects.h"
 #include "web/export/RobotsSitemapWriter.h"
@@ -81,9 +82,9 @@ QString ExportWithText(const QString& text, const QString& folder, UINT codePage
         for (const auto& [placement, code] :
              {std::pair{6811, u"<meta name=\"x-title\" content=\"%thistitle%\">"},
               std::pair{6817, u"<p>%thistitle%</p>"}}) {
-            if (!spread->FindAnnotation(placement))
-                spread->AddAnnotation(placement);
-            *spread->FindAnnotation(placement) = CString(code);
+            if (!spread->GetAnnotationPart().FindAnnotation(placement))
+                spread->GetAnnotationPart().AddAnnotation(placement);
+            *spread->GetAnnotationPart().FindAnnotation(placement) = CString(code);
         }
         // The home page keeps its name, so the browser can be shown it.
         if (index > 0)

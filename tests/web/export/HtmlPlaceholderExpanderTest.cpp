@@ -9,15 +9,16 @@
 #include "../objects/NavSiteFixture.h"
 #include "ExportTestFiles.h"
 #include "document/DornelDoc.h"
+#include "model/ColourScheme.h"
 #include "model/Spread.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "support/TempDir.h"
+#include "support/document/DocumentFixture.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExport.h"
-#include "model/ColourScheme.h"
-#include "platform/gdi/colour/CRGBColour.h"
-#include "model/webinfo/HTMLAnnotationListOwner.h"
-#include "support/document/DocumentFixture.h"
 #include "web/export/HtmlPlaceholderExpander.h"
 
 namespace {
@@ -183,7 +184,7 @@ TEST(HtmlPlaceholderExpanderTest, PageWordsNameThePageAndItsNeighboursInTheSiteT
     const CString code(u"[this=%this%|%thisname%|%thistitle%][home=%home%][parent=%parent%|%parentname%]"
                        u"[prev=%previous%|%previousname%][next=%next%|%nextname%|%nexttitle%][child=%child%|%childtitle%]");
     for (int page = 0; page < F::PageCount; ++page)
-        *site.PageSpread(page)->FindAnnotation(6817) = code;
+        *site.PageSpread(page)->GetAnnotationPart().FindAnnotation(6817) = code;
 
     TempDir out;
     std::vector<int> pages;

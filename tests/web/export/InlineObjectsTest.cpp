@@ -10,13 +10,14 @@
 #include "model/resources/ResourceOutputPair.h"
 #include "model/shapes/QuickShape.h"
 #include "model/text/glyphobjects/GlyphObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillSolid.h"
-#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/ExportUnits.h"
@@ -36,9 +37,9 @@ GlyphObject* GlyphOf(DrawObject* object)
 
 void SetCode(DrawObject* object, int placement, const char16_t* code)
 {
-    if (!object->FindAnnotation(placement))
-        object->AddAnnotation(placement);
-    *object->FindAnnotation(placement) = CString(code);
+    if (!object->GetAnnotationPart().FindAnnotation(placement))
+        object->GetAnnotationPart().AddAnnotation(placement);
+    *object->GetAnnotationPart().FindAnnotation(placement) = CString(code);
 }
 
 QString ImageElement(const QString& body)
@@ -191,7 +192,7 @@ TEST(InlineObjectsTest, CodeItemFilesOfObjectsInTextAreCopied)
         QuickShape* box = AddObjectInText(document, frame, 4, false);
         WebOutputFile output;
         output.SetName(u"inline.js");
-        box->AddResource(resource, &output);
+        box->GetAnnotationPart().AddResource(resource, &output);
         if (code)
             SetCode(box, 6831, u"<script type=\"text/javascript\" src=\"inline.js\"></script>");
         return frame;

@@ -9,36 +9,37 @@
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/pictures/BitmapObjectTestSupport.h"
+#include "model/shapes/GroupObject.h"
+#include "model/shapes/HotSpot.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/pathtext/PathTextCurve.h"
 #include "model/text/pathtext/PathTextObject.h"
-#include "platform/story/glyphs/CGlyphAnchor.h"
-#include "platform/story/text/CLogGlyphState.h"
-#include "support/document/PageDrawing.h"
-#include "support/document/SquarePath.h"
-#include "web/export/PageTextObjects.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtRotate.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/CShadowEffect.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
-#include "platform/raster/CLayerEffects.h"
-#include "platform/raster/CShadowEffect.h"
-#include "web/objects/IFrameObject.h"
-#include "model/shapes/GroupObject.h"
-#include "model/shapes/HotSpot.h"
-#include "model/webinfo/WebExportInfo.h"
-#include "platform/geom/V2DArrayPoint.h"
 #include "support/TempDir.h"
+#include "support/document/PageDrawing.h"
+#include "support/document/SquarePath.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/OnePageSite.h"
+#include "web/export/PageTextObjects.h"
 #include "web/export/WebPictureVisitor.h"
 #include "web/forms/WebFormObject.h"
+#include "web/objects/IFrameObject.h"
 
 namespace {
 
@@ -140,9 +141,9 @@ Frame* AddTurnedFrame(OnePageSite& site, const char16_t* words)
 
 void SetCode(DrawObject* object, int placement, const char16_t* code)
 {
-    if (!object->FindAnnotation(placement))
-        object->AddAnnotation(placement);
-    *object->FindAnnotation(placement) = CString(code);
+    if (!object->GetAnnotationPart().FindAnnotation(placement))
+        object->GetAnnotationPart().AddAnnotation(placement);
+    *object->GetAnnotationPart().FindAnnotation(placement) = CString(code);
 }
 
 QStringList PictureFiles(const TempDir& dir)
@@ -185,8 +186,8 @@ TEST(MergedRunsTest, OverlappingPicturesShareOneFileUnlessSomethingKeepsThemApar
         {"a picture with code items", [](OnePageSite& site) {
              site.AddBox(100, 100, 100, 100, 0x0000FF);
              QuickShape* coded = site.AddBox(120, 110, 100, 100, 0x00FF00);
-             coded->AddAnnotation(6831);
-             *coded->FindAnnotation(6831) = CString(u"<!--coded-->");
+             coded->GetAnnotationPart().AddAnnotation(6831);
+             *coded->GetAnnotationPart().FindAnnotation(6831) = CString(u"<!--coded-->");
          }, 2},
         {"a picture kept out of the optimisation", [](OnePageSite& site) {
              site.AddBox(100, 100, 100, 100, 0x0000FF);

@@ -9,6 +9,7 @@
 #include "model/Spread.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/QuickShape.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -48,9 +49,9 @@ void FillPlacements(DrawObject* object)
         {9806, u"lang=\"x9806\""},
     };
     for (const auto& [placement, code] : codes) {
-        if (!object->FindAnnotation(placement))
-            object->AddAnnotation(placement);
-        *object->FindAnnotation(placement) = CString(code);
+        if (!object->GetAnnotationPart().FindAnnotation(placement))
+            object->GetAnnotationPart().AddAnnotation(placement);
+        *object->GetAnnotationPart().FindAnnotation(placement) = CString(code);
     }
 }
 

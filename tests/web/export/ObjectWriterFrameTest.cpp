@@ -6,9 +6,10 @@
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/merge/MergeArea.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebExportInfo.h"
-#include "model/webinfo/WebPictureOptions.h"
 #include "model/webinfo/WebExportWarningList.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
@@ -145,7 +146,7 @@ TEST(ObjectWriterFrameTest, CommentsShowOnlyInTheEditorBuffer)
         FrameFixture fixture(literals);
         TestShape object;
         object.SetObjectID(CString(u"obj_7"));
-        fixture.GetVisitor().WriteObjectComment(&object);
+        fixture.GetVisitor().WriteObjectComment(&object.GetAnnotationPart());
         const QString body = fixture.TakeBody();
         EXPECT_EQ(body.contains(QStringLiteral("<!-- ")), literals) << body.toStdString();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Spread.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationElement.h"
 #include "web/export/PageCodeItems.h"
 
@@ -23,15 +24,17 @@ TEST(PageCodeItemsTest, PagePlacementsComeOutInOrder)
     Spread second;
     const auto fill = [](Spread& owner, const char* name) {
         for (int id = 6809; id <= 6828; ++id)
-            if (CString* text = owner.FindAnnotation(id))
+            if (CString* text = owner.GetAnnotationPart().FindAnnotation(id))
                 *text = CString(QString::fromUtf8(name) + QString::number(id));
         for (int id : {6854, 6855})
-            *owner.FindAnnotation(id) = CString(QString::fromUtf8(name) + QString::number(id));
+            *owner.GetAnnotationPart().FindAnnotation(id) =
+                CString(QString::fromUtf8(name) + QString::number(id));
     };
     fill(page, "p");
     fill(first, "a");
     fill(second, "b");
-    const HTMLAnnotationListOwner* masters[] = {&first, nullptr, &second};
+    const HTMLAnnotationListOwner* masters[] = {&first.GetAnnotationPart(), nullptr,
+                                                &second.GetAnnotationPart()};
 
     struct Case
     {
@@ -53,7 +56,8 @@ TEST(PageCodeItemsTest, PagePlacementsComeOutInOrder)
     };
     for (const Case& c : cases) {
         std::string written;
-        for (const PageCodeItems::Item& item : PageCodeItems::Collect(c.place, page, masters))
+        for (const PageCodeItems::Item& item :
+             PageCodeItems::Collect(c.place, page.GetAnnotationPart(), masters))
             written += Utf8(item.before) + item.element->GetText().ToQString().toStdString() + Utf8(item.after);
         for (char& ch : written)
             if (ch == '\r')
@@ -66,8 +70,8 @@ TEST(PageCodeItemsTest, PagePlacementsComeOutInOrder)
     }
 
     // An owner without page placements (an object) gives nothing.
-    EXPECT_TRUE(PageCodeItems::Collect(PageCodeItems::Head, page, {}).size() == 1);
-    EXPECT_TRUE(PageCodeItems::Collect(PageCodeItems::PlaceCount, page, masters).empty());
+    EXPECT_TRUE(PageCodeItems::Collect(PageCodeItems::Head, page.GetAnnotationPart(), {}).size() == 1);
+    EXPECT_TRUE(PageCodeItems::Collect(PageCodeItems::PlaceCount, page.GetAnnotationPart(), masters).empty());
 }
 
 } // namespace

@@ -7,11 +7,12 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/text/arttext/ArtTextObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebExportInfo.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
-#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DPolyCurve.h"
@@ -144,8 +145,8 @@ TEST(TextVisitsTest, TextObjectsAreHtmlTextPicturesOrTextOverPictures)
              Frame* frame = AddTextFrame(d, 0, kBox, QStringLiteral("Words"));
              for (const auto& [placement, code] :
                   {std::pair{6831, u"<p>before</p>"}, std::pair{6832, u"<p>after</p>"}}) {
-                 frame->AddAnnotation(placement);
-                 *frame->FindAnnotation(placement) = CString(code);
+                 frame->GetAnnotationPart().AddAnnotation(placement);
+                 *frame->GetAnnotationPart().FindAnnotation(placement) = CString(code);
              }
              return frame;
          },

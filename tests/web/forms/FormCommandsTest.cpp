@@ -5,6 +5,8 @@
 
 #include "model/Hyperlink.h"
 #include "model/forms/WebFormObjectInfo.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
+#include "platform/mfc/StringFormat.h"
 #include "support/TestShape.h"
 #include "web/forms/EditImageButtonSettingsCmd.h"
 #include "web/forms/EditWebFormBaseObjectCmd.h"
@@ -12,7 +14,6 @@
 #include "web/forms/EditWebFormEditObjectCmd.h"
 #include "web/forms/EditWebFormObjectInfoCmd.h"
 #include "web/forms/WebFormEditObject.h"
-#include "platform/mfc/StringFormat.h"
 
 namespace {
 
@@ -95,8 +96,9 @@ TEST(FormCommands, EachRunTogglesSoThreeRunsEqualOne)
          [&] {
              const WebFormObjectInfo* info = picture.GetWebFormObjectInfo(false);
              CString state;
-             state.Format(u"%d|%d|%s", info ? int(info->GetImageButton()) : 0, info ? info->GetImageButtonAction() : 0,
-                          *picture.FindAnnotation(EditImageButtonSettingsCmd::kOnClickPlacement));
+             state.Format(
+                 u"%d|%d|%s", info ? int(info->GetImageButton()) : 0, info ? info->GetImageButtonAction() : 0,
+                 *picture.GetAnnotationPart().FindAnnotation(EditImageButtonSettingsCmd::kOnClickPlacement));
              return state;
          }},
         {"form record",

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/render/FrameControls.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -232,7 +233,8 @@ TEST(FormControls, ValidationOrCodeAndTheButtonTypeNames)
     field.SetValidationInfo(range);
     // A range alone checks nothing.
     EXPECT_FALSE(field.HasValidationOrCode());
-    *field.FindAnnotation(WebFormBaseObject::kCustomValidationPlacement) = CString(u"return true;");
+    *field.GetAnnotationPart().FindAnnotation(WebFormBaseObject::kCustomValidationPlacement) =
+        CString(u"return true;");
     EXPECT_TRUE(field.HasValidationOrCode());
 
     for (const auto type : {WebFormButtonType::Normal, WebFormButtonType::Submit, WebFormButtonType::Reset})

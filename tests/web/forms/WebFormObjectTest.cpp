@@ -6,15 +6,16 @@
 
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/VCFF.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/mfc/CArchive.h"
 #include "support/RoundTrip.h"
 #include "support/TestShape.h"
-#include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormCaptchaObject.h"
 #include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormObject.h"
 
 namespace {
 
@@ -78,9 +79,9 @@ TEST(WebFormObject, NewFormHasItsDefaultsAndValidationCodeItems)
     EXPECT_TRUE(form.GetTarget().GetTargetName().IsEmpty());
     EXPECT_EQ(form.GetHiddenValues().GetCount(), 0);
     EXPECT_EQ(form.GetRedirectLink(), nullptr);
-    ASSERT_NE(form.FindAnnotation(WebFormObject::kValidationStepsPlacement), nullptr);
-    ASSERT_NE(form.FindAnnotation(WebFormObject::kValidationEndPlacement), nullptr);
-    EXPECT_TRUE(form.FindAnnotation(WebFormObject::kValidationStepsPlacement)->IsEmpty());
+    ASSERT_NE(form.GetAnnotationPart().FindAnnotation(WebFormObject::kValidationStepsPlacement), nullptr);
+    ASSERT_NE(form.GetAnnotationPart().FindAnnotation(WebFormObject::kValidationEndPlacement), nullptr);
+    EXPECT_TRUE(form.GetAnnotationPart().FindAnnotation(WebFormObject::kValidationStepsPlacement)->IsEmpty());
     EXPECT_EQ(form.GetDescription(), CString(u"Form"));
     EXPECT_EQ(form.GetWebFormObject(), &form);
 }

@@ -8,14 +8,15 @@
 
 #include <memory>
 
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
-#include "settings/AppAttributesMgr.h"
-#include "web/objects/HostedPreviews.h"
 #include "platform/mfc/CArchive.h"
+#include "settings/AppAttributesMgr.h"
 #include "support/RoundTrip.h"
 #include "web/objects/GoogleAdsenseObject.h"
+#include "web/objects/HostedPreviews.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST(AdvertObject, EmptyCodeLeavesTheSizeAndACopyKeepsIt)
     EXPECT_EQ(advert.GetDescription(), CString(u"Google Adsense ") + advert.GetCode());
     EXPECT_EQ(LoadResString(advert.GetExportPrefixId()), CString(u"adsense_"));
     for (int placement : {GoogleAdsenseObject::kBeforePlacement, GoogleAdsenseObject::kAfterPlacement})
-        EXPECT_NE(advertCopy->FindAnnotation(placement), nullptr) << placement;
+        EXPECT_NE(advertCopy->GetAnnotationPart().FindAnnotation(placement), nullptr) << placement;
 }
 
 TEST(AdvertStoredForms, TheCodeSurvivesBothFormsAndTheSizeIsReadAgain)

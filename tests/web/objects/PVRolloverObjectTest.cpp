@@ -9,25 +9,26 @@
 #include <memory>
 #include <vector>
 
+#include "../../model/GoldenImage.h"
 #include "PVRolloverFixture.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebSiteDirectory.h"
-#include "platform/common/VCFF.h"
-#include "platform/gdi/bitmaps/BitmapResource.h"
-#include "platform/common/VCFileName.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/common/VCFF.h"
+#include "platform/common/VCFileName.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CWinApp.h"
-#include "../../model/GoldenImage.h"
-#include "platform/gdi/render/CRenderContextStack.h"
 #include "support/RoundTrip.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
-#include "model/Selection.h"
 #include "web/objects/EditPVRolloverCmd.h"
 #include "web/objects/PVRolloverEditCmd.h"
 #include "web/objects/PVRolloverObject.h"
@@ -244,7 +245,8 @@ void ExpectFilled(const PVRolloverObject& read)
     EXPECT_EQ(read.GetDirectoryConnection().GetSavedPath(), CString(u"buttons/"));
     EXPECT_TRUE(read.GetInsertRaw());
     EXPECT_EQ(ResourceTitles(read), QStringList({QStringLiteral("a.png"), QStringLiteral("b.png")}));
-    EXPECT_TRUE(read.FindAnnotation(PVRolloverObject::kRolloverHeadPlacement)) << "its head placement is offered";
+    EXPECT_TRUE(read.GetAnnotationPart().FindAnnotation(PVRolloverObject::kRolloverHeadPlacement))
+        << "its head placement is offered";
 }
 
 } // namespace
@@ -282,8 +284,9 @@ TEST(PVRolloverStoredForms, TheOldestFormTakesItsScriptFromTheHeaderCode)
         VCFF::SerializeSchema(ar, schema);
         HTMLFragmentObject fragment;
         fragment.SetCode(CString(u"<table></table>"));
-        fragment.AddAnnotation(HTMLFragmentObject::kHeadPlacement);
-        *fragment.FindAnnotation(HTMLFragmentObject::kHeadPlacement) = CString(u"<script>old();</script>");
+        fragment.GetAnnotationPart().AddAnnotation(HTMLFragmentObject::kHeadPlacement);
+        *fragment.GetAnnotationPart().FindAnnotation(HTMLFragmentObject::kHeadPlacement) =
+            CString(u"<script>old();</script>");
         fragment.Serialize(ar);
         CString name(u"/old/buttons.html");
         VCFF::Serialize(ar, name);
@@ -291,7 +294,7 @@ TEST(PVRolloverStoredForms, TheOldestFormTakesItsScriptFromTheHeaderCode)
     PVRolloverObject read;
     EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
     EXPECT_EQ(read.GetHeaderScript(), CString(u"<script>old();</script>"));
-    const CString* header = read.FindAnnotation(HTMLFragmentObject::kHeadPlacement);
+    const CString* header = read.GetAnnotationPart().FindAnnotation(HTMLFragmentObject::kHeadPlacement);
     EXPECT_TRUE(!header || header->IsEmpty()) << "the header code is emptied";
     EXPECT_EQ(read.GetFileName(), CString(u"/old/buttons.html"));
     EXPECT_EQ(read.GetCode(), CString(u"<table></table>"));

@@ -8,37 +8,38 @@
 #include <string>
 #include <vector>
 
-#include "model/connect/Port.h"
+#include "JavaArchiveFixture.h"
+#include "commands/WarpCmd.h"
+#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/connect/Port.h"
+#include "model/resources/AnimatedGIFResource.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceHelpers.h"
 #include "model/visitors/EffectsVisitor.h"
-#include "document/DornelDoc.h"
-#include "support/document/DocumentFixture.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/mfc/CArchive.h"
+#include "settings/AppAttributesMgr.h"
 #include "support/RoundTrip.h"
-#include "model/resources/AnimatedGIFResource.h"
+#include "support/document/DocumentFixture.h"
 #include "web/objects/AnimatedGIFObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/HTMLFragmentObject.h"
-#include "JavaArchiveFixture.h"
-#include "platform/gdi/bitmaps/BitmapResource.h"
-#include "platform/gdi/bitmaps/CLtBitmap.h"
-#include "settings/AppAttributesMgr.h"
 #include "web/objects/HostedPreviews.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
-#include "web/objects/SoundObject.h"
-#include "commands/WarpCmd.h"
-#include "model/resources/ResourceHelpers.h"
-#include "model/resources/FileResource.h"
-#include "web/objects/JavaArchiveClassList.h"
 #include "web/objects/JavaAppletObject.h"
+#include "web/objects/JavaArchiveClassList.h"
+#include "web/objects/SoundObject.h"
 
 namespace {
 
@@ -478,9 +479,9 @@ TEST(HtmlFragmentStoredForms, TheOldestFormsKeepTheirCodeHeaderAndFiles)
         HTMLFragmentObject read;
         EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
         EXPECT_EQ(Utf8(read.GetCode()), "<b>hi</b>");
-        const CString* header = read.FindAnnotation(HTMLFragmentObject::kHeadPlacement);
+        const CString* header = read.GetAnnotationPart().FindAnnotation(HTMLFragmentObject::kHeadPlacement);
         EXPECT_EQ(header && !header->IsEmpty(), schema >= 1);
-        EXPECT_EQ(read.GetResourceCount(), schema >= 1 ? 1 : 0);
+        EXPECT_EQ(read.GetAnnotationPart().GetResourceCount(), schema >= 1 ? 1 : 0);
         EXPECT_EQ(read.GetInsertRaw(), schema == 2);
     }
 }

@@ -9,9 +9,6 @@
 #include "model/connect/Port.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
-#include "model/text/frames/ColumnProxy.h"
-#include "model/text/frames/FrameLayout.h"
-#include "model/text/frames/FrameObjectPosition.h"
 #include "model/text/ArchiveSharedRead.h"
 #include "model/text/CStoryProxy.h"
 #include "model/text/StoryClipboardSession.h"
@@ -19,8 +16,12 @@
 #include "model/text/StoryLayoutList.h"
 #include "model/text/TextHitTest.h"
 #include "model/text/TextStoryFactory.h"
+#include "model/text/frames/ColumnProxy.h"
+#include "model/text/frames/FrameLayout.h"
+#include "model/text/frames/FrameObjectPosition.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
@@ -30,7 +31,6 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/kernel/PropertyExchange.h"
-#include "platform/mfc/StringFormat.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/layout/CWrapShape.h"
@@ -86,7 +86,7 @@ void PlaceVertically(CRect& box, int top, int bottom, int height)
 Frame::Frame() : m_nColumnGap(kDefaultColumnGap)
 {
     for (int placement : kFrameCodePlacements)
-        AddAnnotation(placement);
+        GetAnnotationPart().AddAnnotation(placement);
 }
 
 Frame::~Frame()

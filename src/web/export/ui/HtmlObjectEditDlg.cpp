@@ -23,6 +23,7 @@
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/glyphobjects/GlyphObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
@@ -98,9 +99,9 @@ HtmlObjectEditDlg::HtmlObjectEditDlg(DornelDoc* document, const Owner& owner, QW
         m_pOwner = owner.cell;
         m_bOwnerTable = true;
     } else if (owner.placeholder) {
-        m_pOwner = owner.placeholder->GetDrawObject();
+        m_pOwner = DrawObjectAnnotations::Of(owner.placeholder->GetDrawObject());
     } else if (owner.object) {
-        m_pOwner = owner.object;
+        m_pOwner = &owner.object->GetAnnotationPart();
         m_bOwnerTable = dynamic_cast<TableObject*>(owner.object) != nullptr;
     }
     if (m_pOwner)
@@ -294,10 +295,12 @@ void HtmlObjectEditDlg::PlaceCaret()
 {
     // Typing starts in the fragment's own code, else in the first section.
     std::vector<HTMLEditTextBuffer::Section> sections = m_HeadBuffer.GetSections();
-    auto it = std::find_if(sections.begin(), sections.end(), [this](const HTMLEditTextBuffer::Section& section) {
-        return m_pFragment && section.element && section.element->GetOwner() == m_pFragment &&
-               section.element->GetPlacementId() == HTMLFragmentObject::kBodyPlacement;
-    });
+    auto it =
+        std::find_if(sections.begin(), sections.end(), [this](const HTMLEditTextBuffer::Section& section) {
+            return m_pFragment && section.element &&
+                   section.element->GetOwner() == &m_pFragment->GetAnnotationPart() &&
+                   section.element->GetPlacementId() == HTMLFragmentObject::kBodyPlacement;
+        });
     if (it == sections.end())
         it = sections.begin();
     if (it == sections.end())
@@ -348,7 +351,8 @@ void HtmlObjectEditDlg::PasteInto(int placementId)
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!m_pFragment || !data || !data->hasText())
         return;
-    const HTMLAnnotationElement* element = m_HeadBuffer.GetElements().FindEntry(m_pFragment, placementId);
+    const HTMLAnnotationElement* element =
+        m_HeadBuffer.GetElements().FindEntry(&m_pFragment->GetAnnotationPart(), placementId);
     if (element && m_pEditor->PasteIntoSection(*element, CString(data->text())))
         m_bCodeChanged = true;
 }

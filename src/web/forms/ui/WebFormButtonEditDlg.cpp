@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "model/forms/WebFormObjectInfo.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/forms/EditImageButtonSettingsCmd.h"
 
@@ -22,7 +23,7 @@ int Index(WebFormButtonType type)
 
 CString OnClickCode(const DrawObject& object)
 {
-    const CString* code = object.FindAnnotation(WebFormButtonEditDlg::kOnClickPlacement);
+    const CString* code = object.GetAnnotationPart().FindAnnotation(WebFormButtonEditDlg::kOnClickPlacement);
     return code ? *code : CString();
 }
 
@@ -200,10 +201,10 @@ std::unique_ptr<WebFormButtonObject> WebFormButtonEditDlg::BuildControl() const
     button->SetButtonType(m_Type);
     // A submit or reset button keeps the code item it had.
     if (m_Type == WebFormButtonType::Normal) {
-        CString* code = button->FindAnnotation(kOnClickPlacement);
+        CString* code = button->GetAnnotationPart().FindAnnotation(kOnClickPlacement);
         if (!code && !m_strOnClick.IsEmpty()) {
-            button->AddAnnotation(kOnClickPlacement);
-            code = button->FindAnnotation(kOnClickPlacement);
+            button->GetAnnotationPart().AddAnnotation(kOnClickPlacement);
+            code = button->GetAnnotationPart().FindAnnotation(kOnClickPlacement);
         }
         if (code)
             *code = m_strOnClick;

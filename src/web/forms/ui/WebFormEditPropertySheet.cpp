@@ -16,6 +16,7 @@
 #include "commands/EditObjectCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/export/HtmlTextHelpers.h"
 
@@ -127,7 +128,8 @@ void WebFormEditEditDlg::ApplyTo(WebFormEditObject& control) const
 void WebFormEditValidationDlg::Load(const WebFormEditObject& control)
 {
     m_Rules = control.GetValidationInfo();
-    const CString* code = control.FindAnnotation(WebFormBaseObject::kCustomValidationPlacement);
+    const CString* code =
+        control.GetAnnotationPart().FindAnnotation(WebFormBaseObject::kCustomValidationPlacement);
     m_strCode = code ? *code : CString();
 }
 
@@ -238,7 +240,8 @@ std::unique_ptr<WebFormEditObject> WebFormEditPropertySheet::BuildControl() cons
     if (m_bValidationShown) {
         control->SetValidationInfo(m_Validation.GetRules());
         if (m_Validation.IsInitialised())
-            if (CString* code = control->FindAnnotation(WebFormBaseObject::kCustomValidationPlacement))
+            if (CString* code = control->GetAnnotationPart().FindAnnotation(
+                    WebFormBaseObject::kCustomValidationPlacement))
                 *code = m_Validation.GetCustomCode();
     }
     return control;

@@ -7,6 +7,7 @@
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/visitors/DrawObjectArray.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
@@ -177,9 +178,9 @@ void ScriptNavBarPagePreviewThread::Execute()
         button->SetButtonLabel(LoadResString(kSelectText));
         if (NavBarStyle* style = bar->GetNavBarStyle())
             button->GetWebExportInfo(true)->SetTitleText(style->GetName());
-        if (!button->FindAnnotation(kOnClick))
-            button->AddAnnotation(kOnClick);
-        if (CString* onClick = button->FindAnnotation(kOnClick))
+        if (!button->GetAnnotationPart().FindAnnotation(kOnClick))
+            button->GetAnnotationPart().AddAnnotation(kOnClick);
+        if (CString* onClick = button->GetAnnotationPart().FindAnnotation(kOnClick))
             *onClick = CString(QStringLiteral("external.SelectNavBar(%1);").arg(i));
         const CSize buttonSize = button->GetDefaultSize();
         button->FitToRect(CRect(0, 0, buttonSize.cx, buttonSize.cy), true);

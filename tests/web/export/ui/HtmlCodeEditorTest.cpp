@@ -23,6 +23,7 @@
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/shapes/QuickShape.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCRegistry.h"
@@ -66,9 +67,9 @@ HTMLFragmentObject* AddFragment(DornelDoc& document, const CString& code)
 
 void SetCode(DrawObject& object, int placement, const char16_t* code)
 {
-    if (!object.FindAnnotation(placement))
-        object.AddAnnotation(placement);
-    *object.FindAnnotation(placement) = CString(code);
+    if (!object.GetAnnotationPart().FindAnnotation(placement))
+        object.GetAnnotationPart().AddAnnotation(placement);
+    *object.GetAnnotationPart().FindAnnotation(placement) = CString(code);
 }
 
 QString DocumentText(HtmlObjectEditDlg& dialog)
@@ -80,7 +81,8 @@ QString DocumentText(HtmlObjectEditDlg& dialog)
 HTMLEditTextBuffer::Section SectionOf(HtmlObjectEditDlg& dialog, const DrawObject* owner, int placement)
 {
     for (const HTMLEditTextBuffer::Section& section : dialog.GetHeadBuffer().GetSections())
-        if (section.element && section.element->GetOwner() == owner && section.element->GetPlacementId() == placement)
+        if (section.element && section.element->GetOwner() == DrawObjectAnnotations::Of(owner) &&
+            section.element->GetPlacementId() == placement)
             return section;
     ADD_FAILURE() << "no section for " << placement;
     return {};
@@ -149,7 +151,7 @@ TEST(HtmlCodeEditorTest, TheSecondOccurrenceOfAnItemIsPlain)
     CString text;
     HTMLAnnotationList items;
     HTMLExportBufferTarget target(text, items, true, false);
-    const HTMLAnnotationElement* item = shape.FindAnnotationElement(6831);
+    const HTMLAnnotationElement* item = shape.GetAnnotationPart().FindAnnotationElement(6831);
     target.WriteCodeItem(CString(), item, nullptr, CString(u"\r\n"));
     target.WriteCodeItem(CString(), item, nullptr, CString(u"\r\n"));
     EXPECT_EQ(items.GetCount(), 1);
@@ -188,12 +190,13 @@ TEST(HtmlCodeEditorTest, DefaultTextIsStoredEmptyAndEditsAsTyped)
     });
     EXPECT_EQ(EditOwnerHtmlCode(shape, changed), IDOK);
     EXPECT_TRUE(changed);
-    EXPECT_EQ(shape->FindAnnotation(6831)->ToQString(), QString());
-    EXPECT_EQ(shape->FindAnnotation(6832)->ToQString(), QStringLiteral("<p>one\r\ntwo</p>"));
+    EXPECT_EQ(shape->GetAnnotationPart().FindAnnotation(6831)->ToQString(), QString());
+    EXPECT_EQ(shape->GetAnnotationPart().FindAnnotation(6832)->ToQString(),
+              QStringLiteral("<p>one\r\ntwo</p>"));
     VCCmdStack* stack = fixture.GetDocument().GetCmdStack();
     EXPECT_EQ(stack->GetUndoDescription(0, 100).ToQString(), QStringLiteral("Edit Object HTML"));
     ASSERT_TRUE(stack->Undo());
-    EXPECT_EQ(shape->FindAnnotation(6832)->ToQString(), QString());
+    EXPECT_EQ(shape->GetAnnotationPart().FindAnnotation(6832)->ToQString(), QString());
 }
 
 // Turning Show Default Text off empties the sections that still hold
@@ -211,7 +214,7 @@ TEST(HtmlCodeEditorTest, ShowDefaultTextOffEmptiesOnlyDefaultSections)
         const auto section = SectionOf(dialog, shape, placement);
         return DocumentText(dialog).mid(section.start, section.end - section.start);
     };
-    QString fallback = shape->FindAnnotationElement(6831)->GetDefaultText().ToQString();
+    QString fallback = shape->GetAnnotationPart().FindAnnotationElement(6831)->GetDefaultText().ToQString();
     fallback.remove(QLatin1Char(0x0d));
     ASSERT_FALSE(fallback.isEmpty());
     EXPECT_EQ(textOf(6831), fallback);
@@ -388,7 +391,7 @@ TEST(HtmlCodeEditorTest, CancelAfterChangingOnlyTheFilesAsks)
     boxes.Answer(IDYES);
     dialog.reject();
     EXPECT_TRUE(dialog.IsEnded());
-    EXPECT_EQ(shape->GetResourceCount(), 0);
+    EXPECT_EQ(shape->GetAnnotationPart().GetResourceCount(), 0);
 }
 
 // The E-Commerce group of Insert Token shows only while e-commerce is on;

@@ -14,6 +14,7 @@
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/document/DocumentFixture.h"
@@ -30,15 +31,15 @@ namespace {
 
 CString OnClick(const DrawObject& object)
 {
-    const CString* code = object.FindAnnotation(WebFormButtonEditDlg::kOnClickPlacement);
+    const CString* code = object.GetAnnotationPart().FindAnnotation(WebFormButtonEditDlg::kOnClickPlacement);
     return code ? *code : CString(u"<none>");
 }
 
 void SetOnClick(DrawObject& object, const CString& code)
 {
-    if (!object.FindAnnotation(WebFormButtonEditDlg::kOnClickPlacement))
-        object.AddAnnotation(WebFormButtonEditDlg::kOnClickPlacement);
-    *object.FindAnnotation(WebFormButtonEditDlg::kOnClickPlacement) = code;
+    if (!object.GetAnnotationPart().FindAnnotation(WebFormButtonEditDlg::kOnClickPlacement))
+        object.GetAnnotationPart().AddAnnotation(WebFormButtonEditDlg::kOnClickPlacement);
+    *object.GetAnnotationPart().FindAnnotation(WebFormButtonEditDlg::kOnClickPlacement) = code;
 }
 
 } // namespace

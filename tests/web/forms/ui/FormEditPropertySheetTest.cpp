@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/forms/ui/WebFormEditPropertySheet.h"
@@ -54,7 +55,7 @@ TEST(FormEditPropertySheet, BothPagesBuildTheChangedField)
     EXPECT_EQ(read.GetNumericRangeFrom(), 5);
     EXPECT_EQ(read.GetNumericRangeTo(), 10);
     EXPECT_EQ(read.GetNumericMsg(), CString(u"a number"));
-    EXPECT_EQ(*built->FindAnnotation(WebFormBaseObject::kCustomValidationPlacement),
+    EXPECT_EQ(*built->GetAnnotationPart().FindAnnotation(WebFormBaseObject::kCustomValidationPlacement),
               CString(u"if (form.x) return false;"));
     // The edited field itself is untouched.
     EXPECT_EQ(field.GetName(), CString(u"old"));

@@ -10,6 +10,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/VCCmdStack.h"
 
 namespace {
@@ -37,8 +38,8 @@ TEST(CopyPageObjectsTest, ThePagesObjectsAndAskedForCodeAreCopiedAsOneStep)
         box->SetShapeType(0);
         box->FitToRect(CRect(2000, 2000, 30000, 20000), true);
         home->GetNextLayer()->AppendChild(box);
-        home->AddAnnotation(1);
-        *home->FindAnnotation(1) = u"<meta name=\"copied\">";
+        home->GetAnnotationPart().AddAnnotation(1);
+        *home->GetAnnotationPart().FindAnnotation(1) = u"<meta name=\"copied\">";
         const int before = ObjectCount(about);
         {
             CmdTransaction transaction(&document, CString());
@@ -46,12 +47,12 @@ TEST(CopyPageObjectsTest, ThePagesObjectsAndAskedForCodeAreCopiedAsOneStep)
         }
         EXPECT_EQ(ObjectCount(about), before + 1);
         EXPECT_EQ(ObjectCount(home), 1) << "the original stays";
-        const CString* code = about->FindAnnotation(1);
+        const CString* code = about->GetAnnotationPart().FindAnnotation(1);
         EXPECT_EQ(code && *code == CString(u"<meta name=\"copied\">"), copyHtml);
         ASSERT_EQ(site.UndoCount(), 1);
         document.GetCmdStack()->Undo();
         EXPECT_EQ(ObjectCount(about), before);
-        const CString* undone = about->FindAnnotation(1);
+        const CString* undone = about->GetAnnotationPart().FindAnnotation(1);
         EXPECT_FALSE(undone && !undone->IsEmpty());
     }
 }

@@ -1,0 +1,52 @@
+#include "model/webinfo/DrawObjectAnnotations.h"
+
+#include "model/DrawObject.h"
+
+void DrawObjectAnnotations::GetAnnotationOwnerDescription(CString& text) const
+{
+    m_Object.GetAnnotationOwnerDescription(text);
+}
+
+bool DrawObjectAnnotations::GetAnnotationOwnerId(CString& id) const
+{
+    return m_Object.GetAnnotationOwnerId(id);
+}
+
+bool DrawObjectAnnotations::GetAnnotationParentId(CString& id) const
+{
+    return m_Object.GetAnnotationParentId(id);
+}
+
+DrawObjectAnnotations* DrawObjectAnnotations::Of(DrawObject* object)
+{
+    return object ? &object->GetAnnotationPart() : nullptr;
+}
+
+const DrawObjectAnnotations* DrawObjectAnnotations::Of(const DrawObject* object)
+{
+    return Of(const_cast<DrawObject*>(object));
+}
+
+HTMLAnnotationListOwner* DrawObjectAnnotations::OwnerOf(CObject* node)
+{
+    if (auto* object = dynamic_cast<DrawObject*>(node))
+        return &object->GetAnnotationPart();
+    return dynamic_cast<HTMLAnnotationListOwner*>(node);
+}
+
+const HTMLAnnotationListOwner* DrawObjectAnnotations::OwnerOf(const CObject* node)
+{
+    return OwnerOf(const_cast<CObject*>(node));
+}
+
+CObject* DrawObjectAnnotations::NodeOf(HTMLAnnotationListOwner* owner)
+{
+    if (auto* part = dynamic_cast<DrawObjectAnnotations*>(owner))
+        return &part->GetDrawObject();
+    return dynamic_cast<CObject*>(owner);
+}
+
+const CObject* DrawObjectAnnotations::NodeOf(const HTMLAnnotationListOwner* owner)
+{
+    return NodeOf(const_cast<HTMLAnnotationListOwner*>(owner));
+}
