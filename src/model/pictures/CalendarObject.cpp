@@ -11,6 +11,7 @@
 #include "model/Border.h"
 #include "model/IDornelDoc.h"
 #include "model/pictures/PictureResourceParts.h"
+#include "model/DrawingDefaultAttribute.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/tables/CalendarDates.h"
@@ -287,18 +288,22 @@ void CalendarObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const C
     if (!attributes)
         return;
     m_WrapOutline.LoadWrapDefaults(*attributes, WrapOutline::ShapeDefaults);
-    const VorelGDI::CLineStyle* line = nullptr;
-    if (attributes->GetConst(u"DefaultLineStyle", line) && line)
-        SetLineStyle(line);
+    // A calendar's cells carry its colours: it has no brush whatever the defaults.
     PictureResourceParts::SetNoBrushFill(*this);
     SetBrushTransparency(&VorelGDI::CTransparency::GetNull());
-    if (GetLineStyle() && !GetLineStyle()->IsNone()) {
-        const V2DLtGeneral frame = ShapeParts::DefaultsFrame(*this, rect);
-        if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPenFill", frame))
-            SetPenFill(fill.get());
-        if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPenTransparency", frame))
-            SetPenTransparency(fill.get());
-    }
+    Attributes::LoadNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::DefaultsFrame(*this, rect));
+}
+
+const AttributeTable<CalendarObject>& CalendarObject::GetAttributeTable()
+{
+    using namespace DrawingDefaults;
+    using Self = CalendarObject;
+    // The pen is taken only under the line the defaults gave.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CalendarObject), &DrawObject::GetAttributeTable(), LineStyle<Self>(u"DefaultLineStyle"),
+        PenFill<Self>(u"DefaultPenFill", WhenLined<Self, VorelGDI::CFill>),
+        PenTransparency<Self>(u"DefaultPenTransparency", WhenLined<Self, VorelGDI::CFill>));
+    return table;
 }
 
 // ---------------------------------------------------------------- stored forms

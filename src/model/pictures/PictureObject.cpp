@@ -6,6 +6,7 @@
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/connect/Port.h"
+#include "model/DrawingDefaultAttribute.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
@@ -429,20 +430,20 @@ void PictureObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CR
     if (!attributes)
         return;
     m_WrapOutline.LoadWrapDefaults(*attributes, WrapOutline::ShapeDefaults);
-    const V2DLtGeneral frame = ShapeParts::DefaultsFrame(*this, rect);
-    if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPictureBrushFill", frame))
-        SetBrushFill(fill.get());
-    if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPictureBrushTransparency", frame))
-        SetBrushTransparency(fill.get());
-    const VorelGDI::CLineStyle* line = nullptr;
-    if (attributes->GetConst(u"DefaultPictureLineStyle", line) && line)
-        SetLineStyle(line);
-    if (GetLineStyle() && !GetLineStyle()->IsNone()) {
-        if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPicturePenFill", frame))
-            SetPenFill(fill.get());
-        if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPicturePenTransparency", frame))
-            SetPenTransparency(fill.get());
-    }
+    Attributes::LoadNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::DefaultsFrame(*this, rect));
+}
+
+const AttributeTable<PictureObject>& PictureObject::GetAttributeTable()
+{
+    using namespace DrawingDefaults;
+    using Self = PictureObject;
+    // The pen is taken only under the line the defaults gave.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(PictureObject), &DrawObject::GetAttributeTable(), BrushFill<Self>(u"DefaultPictureBrushFill"),
+        BrushTransparency<Self>(u"DefaultPictureBrushTransparency"), LineStyle<Self>(u"DefaultPictureLineStyle"),
+        PenFill<Self>(u"DefaultPicturePenFill", WhenLined<Self, VorelGDI::CFill>),
+        PenTransparency<Self>(u"DefaultPicturePenTransparency", WhenLined<Self, VorelGDI::CFill>));
+    return table;
 }
 
 // ---------------------------------------------------------------- merge
