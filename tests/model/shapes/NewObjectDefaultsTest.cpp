@@ -3,7 +3,7 @@
 // the way they are read changes. Two stores: every key set to a value other
 // than the program's own, and one whose lines are none and whose brush keys
 // are missing (the kinds that take a pen only under a line, or set no brush
-// then, go the other way).
+// then, go the other way). And what each kind keeps as the defaults.
 
 #include <gtest/gtest.h>
 
@@ -150,6 +150,48 @@ TEST(NewObjectDefaults, EachKindTakesTheValuesItAlwaysTook)
                 ExpectSameAsKept(name.c_str(), PropertyForm(*object));
             }
         }
+    }
+}
+
+// A store with every key the kinds keep registered in one order, so its
+// stored form lists them in that order whichever kind writes first.
+void RegisterKeptKeys(VCAttributesMgr& store)
+{
+    for (const char16_t* key :
+         {u"DefaultBrushFill", u"DefaultBrushTransparency", u"DefaultPenFill", u"DefaultPenTransparency",
+          u"DefaultLineStyle", u"DefaultPictureBrushFill", u"DefaultPictureBrushTransparency",
+          u"DefaultPicturePenFill", u"DefaultPicturePenTransparency", u"DefaultPictureLineStyle"})
+        store.Register(CString(key), static_cast<IPropHandler*>(nullptr));
+    store.Register(CString(u"DefaultFillOpenCurve"), false);
+    for (const char16_t* set : {u"Shape", u"Inline"}) {
+        store.Register(CString(u"Wrap Borders ") + set, RECT{0, 0, 0, 0});
+        store.Register(CString(u"Wrap Style ") + set, 0);
+        store.Register(CString(u"Wrap Side ") + set, 0);
+    }
+}
+
+TEST(NewObjectDefaults, EachKindKeepsWhatItShowsAsTheDefaults)
+{
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        std::unique_ptr<DrawObject> object = kind.make();
+        object->SetSize(CSize(9000, 6000));
+        const VorelGDI::CFillLinear brush = Gradient(70);
+        object->SetBrushFill(&brush);
+        const VorelGDI::CTransparencyFlat clear(90);
+        object->SetBrushTransparency(&clear);
+        object->SetPenTransparency(&clear);
+        const VorelGDI::CLineStyleSolid line(1800);
+        object->SetLineStyle(&line);
+        const VorelGDI::CFillLinear pen = Gradient(150);
+        object->SetPenFill(&pen);
+        VCAttributesMgr store;
+        RegisterKeptKeys(store);
+        object->StoreDefaultAttributes(&store);
+        VCClassPropertySession write(nullptr, true, false);
+        ASSERT_TRUE(store.GetProperties(write.GetRoot()));
+        ExpectSameAsKept((std::string("new-objects/kept-") + kind.name + ".xml").c_str(),
+                         VCPropertyXml::Write(*write.GetRoot()));
     }
 }
 
