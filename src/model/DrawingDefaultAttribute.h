@@ -4,13 +4,15 @@
 // new object of the kind takes from the application's defaults. The
 // drawable's own forms store the value; the row only reads the default,
 // fits a fill to the new object's box, and gives it to the object through
-// its setter. Where a kind takes a found default only in some states (a pen
-// only under a line), the row says so.
+// its setter, and keeps the object's value as the default for the next. Where
+// a kind takes a found default only in some states (a pen only under a
+// line), the row says so.
 
 #include <memory>
 #include <type_traits>
 
 #include "model/DrawObject.h"
+#include "model/DrawingDefaultKeys.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillSolid.h"
@@ -30,9 +32,25 @@ public:
     using Missing = void (*)(Owner&);
 
     DrawingDefaultAttribute(const char16_t* key, const char16_t* defaultsKey, Getter get, Setter set,
-                            Taken taken = nullptr, Missing missing = nullptr)
-        : Attribute<Owner>(key, 0, defaultsKey), m_get(get), m_set(set), m_taken(taken), m_missing(missing)
+                            Taken taken = nullptr, Missing missing = nullptr, Getter kept = nullptr)
+        : Attribute<Owner>(key, 0, defaultsKey), m_get(get), m_set(set), m_taken(taken), m_missing(missing),
+          m_kept(kept ? kept : get)
     {
+    }
+
+    // The object's value as the default (what it shows, where that differs
+    // from what it holds), a fill mapped by the frame into the control box.
+    void StoreFitted(const Owner& owner, VCAttributesMgr& attributes, const CString& key,
+                     const V2DLtGeneral* frame) const
+    {
+        const V* value = m_kept(owner);
+        if (!value)
+            return;
+        std::unique_ptr<V> copy(value->Clone());
+        if constexpr (std::is_same_v<V, VorelGDI::CFill>)
+            if (frame)
+                copy->Transform(*frame);
+        attributes.Set(key, copy.get());
     }
 
     // The default under the key, a fill fitted by the frame (null: as stored).
@@ -61,10 +79,7 @@ public:
     }
     void StoreDefault(const Owner& owner, VCAttributesMgr& attributes, const CString& key) const override
     {
-        if (const V* value = m_get(owner)) {
-            std::unique_ptr<V> copy(value->Clone());
-            attributes.Set(key, copy.get());
-        }
+        StoreFitted(owner, attributes, key, nullptr);
     }
     void StoreOther(VCAttributesMgr& attributes, const CString& key, int seed) const override
     {
@@ -110,6 +125,7 @@ private:
     Setter m_set;
     Taken m_taken;
     Missing m_missing;
+    Getter m_kept;
 };
 
 namespace Attributes {
@@ -130,6 +146,23 @@ int LoadNewObjectDefaults(const AttributeTable<Owner>& table, Owner& owner, cons
             ++found;
     }
     return found;
+}
+
+// The object's values as the defaults of new objects of its kind, in row
+// order, the fills mapped by the frame.
+template <typename Owner>
+void StoreNewObjectDefaults(const AttributeTable<Owner>& table, const Owner& owner, VCAttributesMgr& attributes,
+                            const V2DLtGeneral& frame)
+{
+    for (const auto& row : table.Rows()) {
+        if (!row->DefaultsKey())
+            continue;
+        const CString key(row->DefaultsKey());
+        if (const auto* fill = dynamic_cast<const DrawingDefaultAttribute<Owner, VorelGDI::CFill>*>(row.get()))
+            fill->StoreFitted(owner, attributes, key, &frame);
+        else
+            row->StoreDefault(owner, attributes, key);
+    }
 }
 
 } // namespace Attributes
@@ -165,7 +198,8 @@ FillRow<Owner> PenFill(const char16_t* defaultsKey, typename FillRow<Owner>::Tak
 {
     return FillRow<Owner>(
         u"PenFill", defaultsKey, [](const Owner& o) { return o.GetPenFill(); },
-        [](Owner& o, const VorelGDI::CFill* f) { o.SetPenFill(f); }, taken);
+        [](Owner& o, const VorelGDI::CFill* f) { o.SetPenFill(f); }, taken, nullptr,
+        [](const Owner& o) { return &o.GetEffectiveLineFill(); });
 }
 
 template <typename Owner>
@@ -181,7 +215,8 @@ LineRow<Owner> LineStyle(const char16_t* defaultsKey, typename LineRow<Owner>::T
 {
     return LineRow<Owner>(
         u"LineStyle", defaultsKey, [](const Owner& o) { return o.GetLineStyle(); },
-        [](Owner& o, const VorelGDI::CLineStyle* l) { o.SetLineStyle(l); }, taken);
+        [](Owner& o, const VorelGDI::CLineStyle* l) { o.SetLineStyle(l); }, taken, nullptr,
+        [](const Owner& o) { return &o.GetEffectiveLineStyle(); });
 }
 
 // Taken only by an object that has a line (its own, and not none).

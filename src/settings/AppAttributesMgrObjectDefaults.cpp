@@ -3,8 +3,10 @@
 
 #include <utility>
 
+#include "model/DrawingDefaultKeys.h"
 #include "model/WrapOutline.h"
 #include "model/settings/Layout.h"
+#include "model/shapes/PolyCurveObject.h"
 #include "model/settings/PageSize.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/fills/CFill.h"
@@ -92,16 +94,18 @@ void AppAttributesMgr::AddObjectDefaults(VCAttributesMgr& target, const VCAttrib
         AddRectDefault(target, source, key, CRect(side, side, side, side));
     };
 
-    object(u"DefaultBrushFill", &white);
-    object(u"DefaultBrushTransparency", noTransparency);
-    object(u"DefaultPenFill", &black);
-    object(u"DefaultPenTransparency", noTransparency);
-    object(u"DefaultLineStyle", &solidLine);
-    object(u"DefaultPictureBrushFill", noFill);
-    object(u"DefaultPictureBrushTransparency", noTransparency);
-    object(u"DefaultPicturePenFill", noFill);
-    object(u"DefaultPicturePenTransparency", noTransparency);
-    object(u"DefaultPictureLineStyle", noLine);
+    const DrawingDefaultKeys& shape = DrawingDefaults::kShapeKeys;
+    object(shape.brushFill, &white);
+    object(shape.brushTransparency, noTransparency);
+    object(shape.penFill, &black);
+    object(shape.penTransparency, noTransparency);
+    object(shape.lineStyle, &solidLine);
+    const DrawingDefaultKeys& picture = DrawingDefaults::kPictureKeys;
+    object(picture.brushFill, noFill);
+    object(picture.brushTransparency, noTransparency);
+    object(picture.penFill, noFill);
+    object(picture.penTransparency, noTransparency);
+    object(picture.lineStyle, noLine);
     plain(u"DefaultFrameNumColumns", 1);
     plain(u"DefaultFrameColumnGap", kColumnGap);
     plain(u"DefaultFrameLeftMargin", 0);
@@ -177,7 +181,7 @@ void AppAttributesMgr::AddObjectDefaults(VCAttributesMgr& target, const VCAttrib
     plain(u"Play Metafile As", 0);
     plain(u"Play OLE As", 0);
     plain(u"DefaultHtmlOverflowOption", 0);
-    plain(u"DefaultFillOpenCurve", 0);
+    plain(PolyCurveObject::GetAttributeTable().FindDefaultsKey(u"FillOpenCurve"), 0);
     auto text = [&](const char16_t* key, int styleName) {
         AddStoryDefault(target, source, styleSheet, key, LoadResString(styleName), CString());
     };

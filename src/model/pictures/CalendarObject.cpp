@@ -269,18 +269,8 @@ void CalendarObject::StoreDefaultAttributes(VCAttributesMgr* attributes)
 {
     if (!attributes)
         return;
-    GetWrapOutline().StoreWrapDefaults(*attributes, WrapOutline::ShapeDefaults,
-                                       GetInlineAnchor() ? WrapOutline::Anchor::Inline : WrapOutline::Anchor::None);
-    const V2DLtGeneral toControl(VorelGDI::CFill::GetDefaultControlRect(), GetBBox(true));
-    auto store = [&](const char16_t* key, const VorelGDI::CFill& fill) {
-        std::unique_ptr<VorelGDI::CFill> mapped(fill.Clone());
-        mapped->Transform(toControl);
-        attributes->Set(key, mapped.get());
-    };
-    store(u"DefaultPenFill", GetEffectiveLineFill());
-    store(u"DefaultPenTransparency", GetPenTransparency() ? *GetPenTransparency() : VorelGDI::CTransparency::GetNull());
-    std::unique_ptr<VorelGDI::CLineStyle> line(GetEffectiveLineStyle().Clone());
-    attributes->Set(u"DefaultLineStyle", line.get());
+    ShapeParts::StoreWrapDefaults(*this, *attributes);
+    Attributes::StoreNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::ControlFrame(*this));
 }
 
 void CalendarObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect)
@@ -300,9 +290,9 @@ const AttributeTable<CalendarObject>& CalendarObject::GetAttributeTable()
     using Self = CalendarObject;
     // The pen is taken only under the line the defaults gave.
     static const AttributeTable<Self> table(
-        RUNTIME_CLASS(CalendarObject), &DrawObject::GetAttributeTable(), LineStyle<Self>(u"DefaultLineStyle"),
-        PenFill<Self>(u"DefaultPenFill", WhenLined<Self, VorelGDI::CFill>),
-        PenTransparency<Self>(u"DefaultPenTransparency", WhenLined<Self, VorelGDI::CFill>));
+        RUNTIME_CLASS(CalendarObject), &DrawObject::GetAttributeTable(), LineStyle<Self>(kShapeKeys.lineStyle),
+        PenFill<Self>(kShapeKeys.penFill, WhenLined<Self, VorelGDI::CFill>),
+        PenTransparency<Self>(kShapeKeys.penTransparency, WhenLined<Self, VorelGDI::CFill>));
     return table;
 }
 

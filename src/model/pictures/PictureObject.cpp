@@ -407,22 +407,8 @@ void PictureObject::StoreDefaultAttributes(VCAttributesMgr* attributes)
 {
     if (!attributes)
         return;
-    GetWrapOutline().StoreWrapDefaults(*attributes, WrapOutline::ShapeDefaults,
-                                       GetInlineAnchor() ? WrapOutline::Anchor::Inline : WrapOutline::Anchor::None);
-    const V2DLtGeneral toControl(VorelGDI::CFill::GetDefaultControlRect(), GetBBox(true));
-    auto store = [&](const char16_t* key, const VorelGDI::CFill* fill) {
-        std::unique_ptr<VorelGDI::CFill> mapped((fill ? *fill : VorelGDI::CFill::GetNull()).Clone());
-        mapped->Transform(toControl);
-        attributes->Set(key, mapped.get());
-    };
-    store(u"DefaultPictureBrushFill", GetBrushFill());
-    store(u"DefaultPictureBrushTransparency",
-          GetBrushTransparency() ? GetBrushTransparency() : &VorelGDI::CTransparency::GetNull());
-    store(u"DefaultPicturePenFill", &GetEffectiveLineFill());
-    store(u"DefaultPicturePenTransparency",
-          GetPenTransparency() ? GetPenTransparency() : &VorelGDI::CTransparency::GetNull());
-    std::unique_ptr<VorelGDI::CLineStyle> line(GetEffectiveLineStyle().Clone());
-    attributes->Set(u"DefaultPictureLineStyle", line.get());
+    ShapeParts::StoreWrapDefaults(*this, *attributes);
+    Attributes::StoreNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::ControlFrame(*this));
 }
 
 void PictureObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect)
@@ -439,10 +425,10 @@ const AttributeTable<PictureObject>& PictureObject::GetAttributeTable()
     using Self = PictureObject;
     // The pen is taken only under the line the defaults gave.
     static const AttributeTable<Self> table(
-        RUNTIME_CLASS(PictureObject), &DrawObject::GetAttributeTable(), BrushFill<Self>(u"DefaultPictureBrushFill"),
-        BrushTransparency<Self>(u"DefaultPictureBrushTransparency"), LineStyle<Self>(u"DefaultPictureLineStyle"),
-        PenFill<Self>(u"DefaultPicturePenFill", WhenLined<Self, VorelGDI::CFill>),
-        PenTransparency<Self>(u"DefaultPicturePenTransparency", WhenLined<Self, VorelGDI::CFill>));
+        RUNTIME_CLASS(PictureObject), &DrawObject::GetAttributeTable(), BrushFill<Self>(kPictureKeys.brushFill),
+        BrushTransparency<Self>(kPictureKeys.brushTransparency), LineStyle<Self>(kPictureKeys.lineStyle),
+        PenFill<Self>(kPictureKeys.penFill, WhenLined<Self, VorelGDI::CFill>),
+        PenTransparency<Self>(kPictureKeys.penTransparency, WhenLined<Self, VorelGDI::CFill>));
     return table;
 }
 

@@ -324,8 +324,8 @@ void PolyCurveObject::StoreDefaultAttributes(VCAttributesMgr* attributes)
 {
     if (!attributes)
         return;
-    ShapeParts::StoreDefaults(*this, *attributes);
-    attributes->Set(u"DefaultFillOpenCurve", m_bFillOpenCurve);
+    ShapeParts::StoreWrapDefaults(*this, *attributes);
+    Attributes::StoreNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::ControlFrame(*this));
 }
 
 void PolyCurveObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect)
@@ -354,7 +354,7 @@ const AttributeTable<PolyCurveObject>& PolyCurveObject::GetAttributeTable()
         // An open curve takes the brush only where open curves are filled;
         // with no brush in the defaults the curve has none.
         BrushFill<Self>(
-            u"DefaultBrushFill",
+            kShapeKeys.brushFill,
             [](const Self& curve, const VorelGDI::CFill&) {
                 return curve.m_PolyCurve.IsClosed() || curve.m_bFillOpenCurve;
             },
@@ -363,9 +363,9 @@ const AttributeTable<PolyCurveObject>& PolyCurveObject::GetAttributeTable()
                 const VorelGDI::CFillNone none;
                 keepingFlag(curve, &none);
             }),
-        BrushTransparency<Self>(u"DefaultBrushTransparency"), PenFill<Self>(u"DefaultPenFill"),
-        PenTransparency<Self>(u"DefaultPenTransparency"),
-        LineStyle<Self>(u"DefaultLineStyle", [](const Self&, const VorelGDI::CLineStyle& line) { return !line.IsNone(); }));
+        BrushTransparency<Self>(kShapeKeys.brushTransparency), PenFill<Self>(kShapeKeys.penFill),
+        PenTransparency<Self>(kShapeKeys.penTransparency),
+        LineStyle<Self>(kShapeKeys.lineStyle, [](const Self&, const VorelGDI::CLineStyle& line) { return !line.IsNone(); }));
     return table;
 }
 

@@ -300,8 +300,10 @@ const CRuntimeClass* QuickShape::GetEditToolClass() const
 
 void QuickShape::StoreDefaultAttributes(VCAttributesMgr* attributes)
 {
-    if (attributes)
-        ShapeParts::StoreDefaults(*this, *attributes);
+    if (!attributes)
+        return;
+    ShapeParts::StoreWrapDefaults(*this, *attributes);
+    Attributes::StoreNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::ControlFrame(*this));
 }
 
 void QuickShape::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect)
@@ -316,9 +318,9 @@ const AttributeTable<QuickShape>& QuickShape::GetAttributeTable()
 {
     using namespace DrawingDefaults;
     static const AttributeTable<QuickShape> table(
-        RUNTIME_CLASS(QuickShape), &DrawObject::GetAttributeTable(), BrushFill<QuickShape>(u"DefaultBrushFill"),
-        BrushTransparency<QuickShape>(u"DefaultBrushTransparency"), PenFill<QuickShape>(u"DefaultPenFill"),
-        PenTransparency<QuickShape>(u"DefaultPenTransparency"), LineStyle<QuickShape>(u"DefaultLineStyle"));
+        RUNTIME_CLASS(QuickShape), &DrawObject::GetAttributeTable(), BrushFill<QuickShape>(kShapeKeys.brushFill),
+        BrushTransparency<QuickShape>(kShapeKeys.brushTransparency), PenFill<QuickShape>(kShapeKeys.penFill),
+        PenTransparency<QuickShape>(kShapeKeys.penTransparency), LineStyle<QuickShape>(kShapeKeys.lineStyle));
     return table;
 }
 
