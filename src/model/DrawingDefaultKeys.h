@@ -21,4 +21,17 @@ inline constexpr DrawingDefaultKeys kPictureKeys{u"DefaultPictureBrushFill", u"D
                                                  u"DefaultPicturePenFill", u"DefaultPicturePenTransparency",
                                                  u"DefaultPictureLineStyle"};
 
+// Text frames and creative tables.
+inline constexpr DrawingDefaultKeys kFrameKeys{u"DefaultFrameBrushFill", u"DefaultFrameBrushTransparency",
+                                               u"DefaultFramePenFill", u"DefaultFramePenTransparency",
+                                               u"DefaultFrameLineStyle"};
+// HTML text frames and HTML tables.
+inline constexpr DrawingDefaultKeys kHtmlFrameKeys{u"DefaultHtmlFrameBrushFill", u"DefaultHtmlFrameBrushTransparency",
+                                                   u"DefaultHtmlFramePenFill", u"DefaultHtmlFramePenTransparency",
+                                                   u"DefaultHtmlFrameLineStyle"};
+// Shaped frames: the frames' brush, a pen and line of their own.
+inline constexpr DrawingDefaultKeys kShapedFrameKeys{u"DefaultFrameBrushFill", u"DefaultFrameBrushTransparency",
+                                                     u"DefaultShapedFramePenFill", u"DefaultFramePenTransparency",
+                                                     u"DefaultShapedFrameLineStyle"};
+
 } // namespace DrawingDefaults
