@@ -230,15 +230,18 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CTableProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
+    PolyCurveObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ConnectorObject));
     ConnectorObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PictureObject));
+    PictureObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(MetaFileObject));
     CRuntimeClass::Register(RUNTIME_CLASS(SMetaFileObject));
     CRuntimeClass::Register(RUNTIME_CLASS(EPSObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PdfObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PictureFieldObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarObject));
+    CalendarObject::GetAttributeTable();
     for (const char* kind : {"MetaFileObject", "SMetaFileObject", "EPSObject", "CalendarObject"})
         SetObjectResourceAccessor(kind, [](const DrawObject* object) {
             return static_cast<const PictureObject*>(object)->GetResource();
@@ -252,6 +255,7 @@ void RegisterModelClasses()
     });
     CRuntimeClass::Register(RUNTIME_CLASS(ArcObject));
     CRuntimeClass::Register(RUNTIME_CLASS(QuickShape));
+    QuickShape::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ThreeDObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CurveFrame));
     CRuntimeClass::Register(RUNTIME_CLASS(HyperLinkAttProxy));

@@ -3,8 +3,10 @@
 
 #include <utility>
 
+#include "model/DrawingDefaultKeys.h"
 #include "model/WrapOutline.h"
 #include "model/settings/Layout.h"
+#include "model/shapes/PolyCurveObject.h"
 #include "model/settings/PageSize.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/fills/CFill.h"
@@ -92,26 +94,30 @@ void AppAttributesMgr::AddObjectDefaults(VCAttributesMgr& target, const VCAttrib
         AddRectDefault(target, source, key, CRect(side, side, side, side));
     };
 
-    object(u"DefaultBrushFill", &white);
-    object(u"DefaultBrushTransparency", noTransparency);
-    object(u"DefaultPenFill", &black);
-    object(u"DefaultPenTransparency", noTransparency);
-    object(u"DefaultLineStyle", &solidLine);
-    object(u"DefaultPictureBrushFill", noFill);
-    object(u"DefaultPictureBrushTransparency", noTransparency);
-    object(u"DefaultPicturePenFill", noFill);
-    object(u"DefaultPicturePenTransparency", noTransparency);
-    object(u"DefaultPictureLineStyle", noLine);
+    const DrawingDefaultKeys& shape = DrawingDefaults::kShapeKeys;
+    object(shape.brushFill, &white);
+    object(shape.brushTransparency, noTransparency);
+    object(shape.penFill, &black);
+    object(shape.penTransparency, noTransparency);
+    object(shape.lineStyle, &solidLine);
+    const DrawingDefaultKeys& picture = DrawingDefaults::kPictureKeys;
+    object(picture.brushFill, noFill);
+    object(picture.brushTransparency, noTransparency);
+    object(picture.penFill, noFill);
+    object(picture.penTransparency, noTransparency);
+    object(picture.lineStyle, noLine);
     plain(u"DefaultFrameNumColumns", 1);
     plain(u"DefaultFrameColumnGap", kColumnGap);
     plain(u"DefaultFrameLeftMargin", 0);
     plain(u"DefaultFrameRightMargin", 0);
-    object(u"DefaultFrameBrushFill", noFill);
-    object(u"DefaultFrameBrushTransparency", noTransparency);
-    object(u"DefaultFramePenFill", noFill);
-    object(u"DefaultShapedFramePenFill", &black);
-    object(u"DefaultFramePenTransparency", noTransparency);
-    object(u"DefaultFrameLineStyle", &solidLine);
+    const DrawingDefaultKeys& frame = DrawingDefaults::kFrameKeys;
+    const DrawingDefaultKeys& shapedFrame = DrawingDefaults::kShapedFrameKeys;
+    object(frame.brushFill, noFill);
+    object(frame.brushTransparency, noTransparency);
+    object(frame.penFill, noFill);
+    object(shapedFrame.penFill, &black);
+    object(frame.penTransparency, noTransparency);
+    object(frame.lineStyle, &solidLine);
     object(u"DefaultFrameMargins", &margins);
     plain(u"DefaultFrameTopMargin", 0);
     plain(u"DefaultFrameBottomMargin", 0);
@@ -119,16 +125,17 @@ void AppAttributesMgr::AddObjectDefaults(VCAttributesMgr& target, const VCAttrib
     plain(u"DefaultShapedFrameVerticalAlign", 0);
     plain(u"DefaultFrameAutoFit", 0);
     plain(u"DefaultShapedFrameAutoFit", 0);
-    object(u"DefaultHtmlFrameBrushFill", noFill);
-    object(u"DefaultHtmlFrameBrushTransparency", noTransparency);
-    object(u"DefaultHtmlFramePenFill", noFill);
-    object(u"DefaultHtmlFramePenTransparency", noTransparency);
-    object(u"DefaultHtmlFrameLineStyle", &solidLine);
+    const DrawingDefaultKeys& htmlFrame = DrawingDefaults::kHtmlFrameKeys;
+    object(htmlFrame.brushFill, noFill);
+    object(htmlFrame.brushTransparency, noTransparency);
+    object(htmlFrame.penFill, noFill);
+    object(htmlFrame.penTransparency, noTransparency);
+    object(htmlFrame.lineStyle, &solidLine);
     object(u"DefaultHTMLFrameMargins", &margins);
     plain(u"DefaultArtisticTextVerticalAlign", 0);
     plain(u"DefaultPathTextAutoFit", 0);
     plain(u"DefaultOrientation", 1);
-    object(u"DefaultShapedFrameLineStyle", &solidLine);
+    object(shapedFrame.lineStyle, &solidLine);
     plain(u"DefaultLanguage", LoadResString(3560));
     PageSize pageSize(PageSizeResource{PageSize::kCustomNameId, kPageWidth, kPageHeight});
     object(u"DefaultPageSizeObj", &pageSize);
@@ -177,7 +184,7 @@ void AppAttributesMgr::AddObjectDefaults(VCAttributesMgr& target, const VCAttrib
     plain(u"Play Metafile As", 0);
     plain(u"Play OLE As", 0);
     plain(u"DefaultHtmlOverflowOption", 0);
-    plain(u"DefaultFillOpenCurve", 0);
+    plain(PolyCurveObject::GetAttributeTable().FindDefaultsKey(u"FillOpenCurve"), 0);
     auto text = [&](const char16_t* key, int styleName) {
         AddStoryDefault(target, source, styleSheet, key, LoadResString(styleName), CString());
     };

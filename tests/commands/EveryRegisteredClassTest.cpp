@@ -198,8 +198,57 @@ TEST_P(EveryRegisteredClass, DefaultsFromASettingsFileLandInTheirRows)
     ASSERT_TRUE(read.SetProperties(parse.GetRoot()));
     std::unique_ptr<CObject> object = NewObject(table);
     EXPECT_EQ(table.LoadDefaults(*object, read), keys);
-    EXPECT_TRUE(table.Equal(*object, *expected, Attr::Copied))
-        << CString(table.Differences(*object, *expected, Attr::Copied)).ToQString().toStdString();
+    // Every row, the rows that only take a default included.
+    EXPECT_TRUE(table.Equal(*object, *expected, 0))
+        << CString(table.Differences(*object, *expected, 0)).ToQString().toStdString();
+}
+
+TEST_P(EveryRegisteredClass, EachDefaultsKeyReachesItsOwnRow)
+{
+    // One key at a time given another value than the rest: a row that reads
+    // its key into another member, or reads another row's key, shows. The
+    // other keys stay, so the rows a kind takes only in some states are taken.
+    const AttributeTableBase& table = *GetParam();
+    const std::vector<Row> rows = RowsOf(table);
+    const auto keyOf = [](const Row& row) {
+        const char16_t* set = row.table->GetDefaultsSet();
+        return CString(row.table->GetDefaultsKey(row.index)) + (set ? CString(set) : CString());
+    };
+    const auto withSeeds = [&](const Row* odd, VCAttributesMgr* written) {
+        std::unique_ptr<CObject> object = NewObject(table);
+        for (const Row& row : rows) {
+            if (!row.table->GetDefaultsKey(row.index))
+                continue;
+            const int seed = &row == odd ? 6 : 4;
+            row.table->SetOther(*object, row.index, seed);
+            if (written)
+                row.table->StoreOther(*written, row.index, keyOf(row), seed);
+        }
+        return object;
+    };
+    for (const Row& row : rows) {
+        if (!row.table->GetDefaultsKey(row.index))
+            continue;
+        SCOPED_TRACE(Name(table, row));
+        const QString key = CString(row.table->GetKey(row.index)).ToQString();
+        const auto differ = [&](const CObject& a, const CObject& b) {
+            return CString(table.Differences(a, b, 0)).ToQString().split(u' ').contains(key);
+        };
+        // What the row sets is what it reads back.
+        std::unique_ptr<CObject> six = NewObject(table);
+        std::unique_ptr<CObject> four = NewObject(table);
+        row.table->SetOther(*six, row.index, 6);
+        row.table->SetOther(*four, row.index, 4);
+        EXPECT_TRUE(differ(*six, *NewObject(table))) << "the row's value was not set";
+        if (!differ(*six, *four))
+            continue; // the handler has one other value only
+        VCAttributesMgr written;
+        const std::unique_ptr<CObject> expected = withSeeds(&row, &written);
+        std::unique_ptr<CObject> object = NewObject(table);
+        table.LoadDefaults(*object, written);
+        EXPECT_TRUE(table.Equal(*object, *expected, 0))
+            << CString(table.Differences(*object, *expected, 0)).ToQString().toStdString();
+    }
 }
 
 std::string TableName(const testing::TestParamInfo<const AttributeTableBase*>& info)

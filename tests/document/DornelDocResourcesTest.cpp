@@ -16,6 +16,7 @@
 #include "platform/common/VCPropertyXml.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/render/IResManager.h"
+#include "support/RoundTrip.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -37,14 +38,7 @@ std::unique_ptr<WebBackgroundInfo> ReadInto(DornelDoc& document, const Kernel::C
 {
     WebBackgroundInfo info;
     info.SetImage(picture);
-    VCClassPropertySession write;
-    write.GetRoot()->PutObject("WebBackgroundInfo", &info);
-    VCClassPropertySession read(&document);
-    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
-    IPropHandler* handler = nullptr;
-    if (!read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(WebBackgroundInfo)))
-        return nullptr;
-    return std::unique_ptr<WebBackgroundInfo>(dynamic_cast<WebBackgroundInfo*>(handler));
+    return PropertyRoundTrip<WebBackgroundInfo>(info, false, &document);
 }
 
 } // namespace

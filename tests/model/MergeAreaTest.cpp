@@ -396,13 +396,7 @@ TEST(MergeArea, ReadingTakesTheDocumentOfTheArchiveOrThePass)
     EXPECT_EQ(fromArchive->GetCachedDocument(), &document);
     EXPECT_EQ(fromArchive->GetLayoutManager().GetDocument(), &document);
 
-    VCClassPropertySession write(nullptr, false, false);
-    write.GetRoot()->PutObject("MergeArea", written.get());
-    VCClassPropertySession read(&document, false, false);
-    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
-    IPropHandler* handler = nullptr;
-    ASSERT_TRUE(read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(MergeArea)));
-    std::unique_ptr<MergeArea> fromProperties(dynamic_cast<MergeArea*>(handler));
+    std::unique_ptr<MergeArea> fromProperties = PropertyRoundTrip<MergeArea>(*written, false, &document);
     ASSERT_NE(fromProperties, nullptr);
     EXPECT_EQ(fromProperties->GetCachedDocument(), &document);
     EXPECT_EQ(fromProperties->GetLayoutManager().GetDocument(), &document);

@@ -84,13 +84,15 @@ template <typename T> std::unique_ptr<T> ArchiveObjectRoundTrip(const CObject& o
     return std::unique_ptr<T>(read);
 }
 
-// Through a property tree and its XML text, as stored in packages; null
+// Through a property tree and its XML text, as stored in packages, read
+// back for the document (whose resources a stored object may name); null
 // when the reader refuses the object.
-template <typename T> std::unique_ptr<T> PropertyRoundTrip(IPropHandler& object, bool writesAll)
+template <typename T>
+std::unique_ptr<T> PropertyRoundTrip(IPropHandler& object, bool writesAll, IDocument* document = nullptr)
 {
     VCClassPropertySession write(nullptr, writesAll, false);
     write.GetRoot()->PutObject(object.GetRuntimeClassName(), &object);
-    VCClassPropertySession read(nullptr, false, false);
+    VCClassPropertySession read(document, false, false);
     VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
     IPropHandler* handler = nullptr;
     if (!read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(T)))

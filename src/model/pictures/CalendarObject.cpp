@@ -11,6 +11,7 @@
 #include "model/Border.h"
 #include "model/IDornelDoc.h"
 #include "model/pictures/PictureResourceParts.h"
+#include "model/DrawingDefaultAttribute.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/tables/CalendarDates.h"
@@ -268,18 +269,8 @@ void CalendarObject::StoreDefaultAttributes(VCAttributesMgr* attributes)
 {
     if (!attributes)
         return;
-    GetWrapOutline().StoreWrapDefaults(*attributes, WrapOutline::ShapeDefaults,
-                                       GetInlineAnchor() ? WrapOutline::Anchor::Inline : WrapOutline::Anchor::None);
-    const V2DLtGeneral toControl(VorelGDI::CFill::GetDefaultControlRect(), GetBBox(true));
-    auto store = [&](const char16_t* key, const VorelGDI::CFill& fill) {
-        std::unique_ptr<VorelGDI::CFill> mapped(fill.Clone());
-        mapped->Transform(toControl);
-        attributes->Set(key, mapped.get());
-    };
-    store(u"DefaultPenFill", GetEffectiveLineFill());
-    store(u"DefaultPenTransparency", GetPenTransparency() ? *GetPenTransparency() : VorelGDI::CTransparency::GetNull());
-    std::unique_ptr<VorelGDI::CLineStyle> line(GetEffectiveLineStyle().Clone());
-    attributes->Set(u"DefaultLineStyle", line.get());
+    ShapeParts::StoreWrapDefaults(*this, *attributes);
+    Attributes::StoreNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::ControlFrame(*this));
 }
 
 void CalendarObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect)
@@ -287,18 +278,22 @@ void CalendarObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const C
     if (!attributes)
         return;
     m_WrapOutline.LoadWrapDefaults(*attributes, WrapOutline::ShapeDefaults);
-    const VorelGDI::CLineStyle* line = nullptr;
-    if (attributes->GetConst(u"DefaultLineStyle", line) && line)
-        SetLineStyle(line);
+    // A calendar's cells carry its colours: it has no brush whatever the defaults.
     PictureResourceParts::SetNoBrushFill(*this);
     SetBrushTransparency(&VorelGDI::CTransparency::GetNull());
-    if (GetLineStyle() && !GetLineStyle()->IsNone()) {
-        const V2DLtGeneral frame = ShapeParts::DefaultsFrame(*this, rect);
-        if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPenFill", frame))
-            SetPenFill(fill.get());
-        if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPenTransparency", frame))
-            SetPenTransparency(fill.get());
-    }
+    Attributes::LoadNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::DefaultsFrame(*this, rect));
+}
+
+const AttributeTable<CalendarObject>& CalendarObject::GetAttributeTable()
+{
+    using namespace DrawingDefaults;
+    using Self = CalendarObject;
+    // The pen is taken only under the line the defaults gave.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CalendarObject), &DrawObject::GetAttributeTable(), LineStyle<Self>(kShapeKeys.lineStyle),
+        PenFill<Self>(kShapeKeys.penFill, WhenLined<Self, VorelGDI::CFill>),
+        PenTransparency<Self>(kShapeKeys.penTransparency, WhenLined<Self, VorelGDI::CFill>));
+    return table;
 }
 
 // ---------------------------------------------------------------- stored forms

@@ -65,6 +65,8 @@ public:
     VorelGDI::DocResource* GetResource() const override;
     void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
     void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
+    // The rows of what a new object takes from the application's defaults.
+    static const AttributeTable<CalendarObject>& GetAttributeTable();
     void CopyFrom(const DrawObject* other) override;
     DrawObject* Clone() const override;
     int Render(VorelGDI::CRenderContextStack& context) override;

@@ -35,8 +35,6 @@ constexpr UINT IdsLinkedMetafile = 3768;
 constexpr UINT IdsEmbeddedEnhanced = 2321;
 constexpr UINT IdsLinkedEnhanced = 2322;
 constexpr UINT IdsPicture = 1971;
-constexpr UINT IdsMetafileType = 5086;
-constexpr UINT IdsMetaPrefix = 3269;
 
 } // namespace
 
@@ -50,7 +48,7 @@ MetaFileObject::MetaFileObject(VorelGDI::MetafileResource* resource) : MetaFileO
     SetMetafileResource(resource);
 }
 
-MetaFileObject::MetaFileObject(const MetaFileObject& other) : PictureObject()
+MetaFileObject::MetaFileObject(const MetaFileObject& other)
 {
     CopyFromMetaFile(&other);
 }
@@ -61,8 +59,7 @@ void MetaFileObject::CopyFromMetaFile(const MetaFileObject* source)
 {
     if (!source || source == this)
         return;
-    CopyFromPicture(source);
-    m_pResource = source->m_pResource;
+    CopyMetafilePicture(*source);
 }
 
 void MetaFileObject::CopyFrom(const DrawObject* other)
@@ -91,11 +88,6 @@ bool MetaFileObject::TakeResource(VorelGDI::DocResource* resource)
 {
     return PictureResourceParts::TakeAs<VorelGDI::MetafileResource>(
         resource, [this](VorelGDI::MetafileResource* taken) { SetMetafileResource(taken); });
-}
-
-VorelGDI::DocResource* MetaFileObject::GetResource() const
-{
-    return m_pResource.get();
 }
 
 VorelGDI::CGDIMetafile* MetaFileObject::GetMetafile()
@@ -138,16 +130,6 @@ void MetaFileObject::FitToRect(const CRect& rect, bool applyDefaults)
         PictureResourceParts::ApplyDocumentDefaults(*this, rect);
 }
 
-CSize MetaFileObject::GetDefaultSize() const
-{
-    return PictureResourceParts::NaturalSizeOr(m_pResource.get(), PictureObject::GetDefaultSize());
-}
-
-bool MetaFileObject::IsClosedShape(bool) const
-{
-    return false;
-}
-
 CString MetaFileObject::GetDescription() const
 {
     if (!m_pResource)
@@ -160,16 +142,6 @@ CString MetaFileObject::GetDescription() const
     return PictureResourceParts::Describe(*m_pResource, IdsEmbeddedEnhanced, IdsLinkedEnhanced);
 }
 
-CString MetaFileObject::GetTypeName() const
-{
-    return LoadResString(IdsMetafileType);
-}
-
-UINT MetaFileObject::GetExportPrefixId() const
-{
-    return IdsMetaPrefix;
-}
-
 bool MetaFileObject::GetContentSize(CSize& size) const
 {
     const VorelGDI::CGDIMetafile* metafile = m_pResource ? m_pResource->GetMetafile() : nullptr;
@@ -180,22 +152,7 @@ bool MetaFileObject::GetContentSize(CSize& size) const
     return true;
 }
 
-bool MetaFileObject::FillColourMapper(VorelGDI::CColourMapper& mapper)
-{
-    return PictureResourceParts::FillMapperFromMetafile(GetMetafile(), mapper);
-}
-
-int MetaFileObject::GetPlayMetafileAs() const
-{
-    return PictureResourceParts::ResolvePlayMode(*this, GetPlayMetafileAsOverride());
-}
-
 // ---------------------------------------------------------------- drawing
-
-int MetaFileObject::Render(VorelGDI::CRenderContextStack& context)
-{
-    return PictureResourceParts::RenderContentThenGuide(*this, context);
-}
 
 void MetaFileObject::RenderPicture(VorelGDI::CRenderContextStack& context, const CRect& rect)
 {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "model/pictures/PictureObject.h"
+#include "model/pictures/MetafilePictureObject.h"
 #include "platform/gdi/metafiles/MetafileResource.h"
-#include "platform/kernel/CPtr.h"
 
 // A picture of a Windows metafile or an enhanced metafile, played as
 // vectors in the picture mode its play setting chooses; its colours can be
 // replaced through a colour mapper.
-class MetaFileObject : public PictureObject
+class MetaFileObject : public MetafilePictureObject<VorelGDI::MetafileResource>
 {
     DECLARE_SERIAL(MetaFileObject)
 
@@ -29,27 +28,15 @@ public:
     void Serialize(CArchive& ar) override;
     int Accept(VisitorObject* visitor) override;
     void FitToRect(const CRect& rect, bool applyDefaults) override;
-    CSize GetDefaultSize() const override;
-    bool IsClosedShape(bool allowThreeD) const override;
     bool ExportsAsGraphic() const override { return true; }
     CString GetDescription() const override;
-    bool CapabilityE() const override { return true; }
-    CString GetTypeName() const override;
     bool TakeResource(VorelGDI::DocResource* resource) override;
     void CopyFrom(const DrawObject* other) override;
     bool GetContentSize(CSize& size) const override;
-    int Render(VorelGDI::CRenderContextStack& context) override;
     DrawObject* Clone() const override;
-    UINT GetExportPrefixId() const override;
     VorelGDI::CGDIMetafile* GetMetafile() override;
-    VorelGDI::DocResource* GetResource() const override;
-    bool FillColourMapper(VorelGDI::CColourMapper& mapper) override;
-    int GetPlayMetafileAs() const override;
     // Plays the metafile into the rectangle in the play mode's picture
     // mode, which is restored after.
     void RenderPicture(VorelGDI::CRenderContextStack& context, const CRect& rect) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
-
-private:
-    Kernel::CPtr<VorelGDI::MetafileResource> m_pResource;
 };

@@ -6,6 +6,7 @@
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/connect/Port.h"
+#include "model/DrawingDefaultAttribute.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
@@ -406,22 +407,8 @@ void PictureObject::StoreDefaultAttributes(VCAttributesMgr* attributes)
 {
     if (!attributes)
         return;
-    GetWrapOutline().StoreWrapDefaults(*attributes, WrapOutline::ShapeDefaults,
-                                       GetInlineAnchor() ? WrapOutline::Anchor::Inline : WrapOutline::Anchor::None);
-    const V2DLtGeneral toControl(VorelGDI::CFill::GetDefaultControlRect(), GetBBox(true));
-    auto store = [&](const char16_t* key, const VorelGDI::CFill* fill) {
-        std::unique_ptr<VorelGDI::CFill> mapped((fill ? *fill : VorelGDI::CFill::GetNull()).Clone());
-        mapped->Transform(toControl);
-        attributes->Set(key, mapped.get());
-    };
-    store(u"DefaultPictureBrushFill", GetBrushFill());
-    store(u"DefaultPictureBrushTransparency",
-          GetBrushTransparency() ? GetBrushTransparency() : &VorelGDI::CTransparency::GetNull());
-    store(u"DefaultPicturePenFill", &GetEffectiveLineFill());
-    store(u"DefaultPicturePenTransparency",
-          GetPenTransparency() ? GetPenTransparency() : &VorelGDI::CTransparency::GetNull());
-    std::unique_ptr<VorelGDI::CLineStyle> line(GetEffectiveLineStyle().Clone());
-    attributes->Set(u"DefaultPictureLineStyle", line.get());
+    ShapeParts::StoreWrapDefaults(*this, *attributes);
+    Attributes::StoreNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::ControlFrame(*this));
 }
 
 void PictureObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect)
@@ -429,20 +416,20 @@ void PictureObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CR
     if (!attributes)
         return;
     m_WrapOutline.LoadWrapDefaults(*attributes, WrapOutline::ShapeDefaults);
-    const V2DLtGeneral frame = ShapeParts::DefaultsFrame(*this, rect);
-    if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPictureBrushFill", frame))
-        SetBrushFill(fill.get());
-    if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPictureBrushTransparency", frame))
-        SetBrushTransparency(fill.get());
-    const VorelGDI::CLineStyle* line = nullptr;
-    if (attributes->GetConst(u"DefaultPictureLineStyle", line) && line)
-        SetLineStyle(line);
-    if (GetLineStyle() && !GetLineStyle()->IsNone()) {
-        if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPicturePenFill", frame))
-            SetPenFill(fill.get());
-        if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPicturePenTransparency", frame))
-            SetPenTransparency(fill.get());
-    }
+    Attributes::LoadNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::DefaultsFrame(*this, rect));
+}
+
+const AttributeTable<PictureObject>& PictureObject::GetAttributeTable()
+{
+    using namespace DrawingDefaults;
+    using Self = PictureObject;
+    // The pen is taken only under the line the defaults gave.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(PictureObject), &DrawObject::GetAttributeTable(), BrushFill<Self>(kPictureKeys.brushFill),
+        BrushTransparency<Self>(kPictureKeys.brushTransparency), LineStyle<Self>(kPictureKeys.lineStyle),
+        PenFill<Self>(kPictureKeys.penFill, WhenLined<Self, VorelGDI::CFill>),
+        PenTransparency<Self>(kPictureKeys.penTransparency, WhenLined<Self, VorelGDI::CFill>));
+    return table;
 }
 
 // ---------------------------------------------------------------- merge

@@ -116,6 +116,8 @@ public:
     void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
     // With a null rectangle the object's box is the target.
     void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
+    // The rows of what a new object takes from the application's defaults.
+    static const AttributeTable<PictureObject>& GetAttributeTable();
     DrawObject* ApplyMergeRecord(bool notify) override;
     void CopyFrom(const DrawObject* other) override;
     void ApplyTransform(const V2DLtGeneral& transform, int flags) override;

@@ -31,8 +31,6 @@ constexpr UINT IdsLinkedEps = 2328;
 constexpr UINT IdsEmbeddedOwn = 5484;
 constexpr UINT IdsLinkedOwn = 5485;
 constexpr UINT IdsPicture = 1971;
-constexpr UINT IdsMetafileType = 5086;
-constexpr UINT IdsMetaPrefix = 3269;
 
 const CString kPreviewModeKey(u"PreviewMode");
 const CString kPreviewDpiKey(u"PreviewDPI");
@@ -57,7 +55,7 @@ SMetaFileObject::SMetaFileObject(VorelGDI::SMetaFileResource* resource) : SMetaF
 }
 
 SMetaFileObject::SMetaFileObject(const SMetaFileObject& other)
-    : PictureObject(), m_bPreviewMode(other.m_bPreviewMode), m_nPreviewDpi(other.m_nPreviewDpi)
+    : m_bPreviewMode(other.m_bPreviewMode), m_nPreviewDpi(other.m_nPreviewDpi)
 {
     CopyFromSMetaFile(&other);
 }
@@ -68,8 +66,7 @@ void SMetaFileObject::CopyFromSMetaFile(const SMetaFileObject* source)
 {
     if (!source || source == this)
         return;
-    CopyFromPicture(source);
-    m_pResource = source->m_pResource;
+    CopyMetafilePicture(*source);
 }
 
 void SMetaFileObject::CopyFrom(const DrawObject* other)
@@ -127,11 +124,6 @@ bool SMetaFileObject::TakeResource(VorelGDI::DocResource* resource)
         resource, [this](VorelGDI::SMetaFileResource* taken) { SetSMetafileResource(taken); });
 }
 
-VorelGDI::DocResource* SMetaFileObject::GetResource() const
-{
-    return m_pResource.get();
-}
-
 VorelGDI::CGDIMetafile* SMetaFileObject::GetSMetafile()
 {
     return m_pResource ? m_pResource->GetMetafile() : nullptr;
@@ -184,16 +176,6 @@ void SMetaFileObject::FitToRect(const CRect& rect, bool applyDefaults)
     PictureResourceParts::MapBoxOntoRect(*this, box, PictureResourceParts::InsetByHalfLine(*this, rect));
 }
 
-CSize SMetaFileObject::GetDefaultSize() const
-{
-    return PictureResourceParts::NaturalSizeOr(m_pResource.get(), PictureObject::GetDefaultSize());
-}
-
-bool SMetaFileObject::IsClosedShape(bool) const
-{
-    return false;
-}
-
 CString SMetaFileObject::GetDescription() const
 {
     if (!m_pResource)
@@ -201,16 +183,6 @@ CString SMetaFileObject::GetDescription() const
     if (m_pResource->HoldsEPS())
         return PictureResourceParts::Describe(*m_pResource, IdsEmbeddedEps, IdsLinkedEps);
     return PictureResourceParts::Describe(*m_pResource, IdsEmbeddedOwn, IdsLinkedOwn);
-}
-
-CString SMetaFileObject::GetTypeName() const
-{
-    return LoadResString(IdsMetafileType);
-}
-
-UINT SMetaFileObject::GetExportPrefixId() const
-{
-    return IdsMetaPrefix;
 }
 
 bool SMetaFileObject::GetContentSize(CSize& size) const
@@ -221,22 +193,7 @@ bool SMetaFileObject::GetContentSize(CSize& size) const
     return true;
 }
 
-bool SMetaFileObject::FillColourMapper(VorelGDI::CColourMapper& mapper)
-{
-    return PictureResourceParts::FillMapperFromMetafile(GetSMetafile(), mapper);
-}
-
-int SMetaFileObject::GetPlayMetafileAs() const
-{
-    return PictureResourceParts::ResolvePlayMode(*this, GetPlayMetafileAsOverride());
-}
-
 // ---------------------------------------------------------------- drawing
-
-int SMetaFileObject::Render(VorelGDI::CRenderContextStack& context)
-{
-    return PictureResourceParts::RenderContentThenGuide(*this, context);
-}
 
 void SMetaFileObject::RenderPicture(VorelGDI::CRenderContextStack& context, const CRect& rect)
 {

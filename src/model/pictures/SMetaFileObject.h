@@ -1,15 +1,14 @@
 #pragma once
 
-#include "model/pictures/PictureObject.h"
+#include "model/pictures/MetafilePictureObject.h"
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/gdi/metafiles/SMetaFileResource.h"
-#include "platform/kernel/CPtr.h"
 
 // A picture of the program's own metafile format, which may wrap an EPS
 // file: then PostScript output gets the PostScript itself, and in preview
 // mode smooth drawing shows the wrapped file's preview (or a bitmap made at
 // the preview resolution and kept) instead of the vectors.
-class SMetaFileObject : public PictureObject
+class SMetaFileObject : public MetafilePictureObject<VorelGDI::SMetaFileResource>
 {
     DECLARE_SERIAL(SMetaFileObject)
 
@@ -44,23 +43,14 @@ public:
     void Serialize(CArchive& ar) override;
     int Accept(VisitorObject* visitor) override;
     void FitToRect(const CRect& rect, bool applyDefaults) override;
-    CSize GetDefaultSize() const override;
-    bool IsClosedShape(bool allowThreeD) const override;
     bool ExportsAsGraphic() const override { return false; }
     bool HasLayerEffectsObject() const override { return true; }
     CString GetDescription() const override;
-    bool CapabilityE() const override { return true; }
-    CString GetTypeName() const override;
     bool TakeResource(VorelGDI::DocResource* resource) override;
     void CopyFrom(const DrawObject* other) override;
     bool GetContentSize(CSize& size) const override;
-    int Render(VorelGDI::CRenderContextStack& context) override;
     DrawObject* Clone() const override;
-    UINT GetExportPrefixId() const override;
     VorelGDI::CGDIMetafile* GetSMetafile() override;
-    VorelGDI::DocResource* GetResource() const override;
-    bool FillColourMapper(VorelGDI::CColourMapper& mapper) override;
-    int GetPlayMetafileAs() const override;
     void RenderPicture(VorelGDI::CRenderContextStack& context, const CRect& rect) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
@@ -68,5 +58,4 @@ private:
     bool m_bPreviewMode = false;
     int m_nPreviewDpi = DefaultPreviewDpi;
     Kernel::CPtr<VorelGDI::CBitmap> m_pPreview;
-    Kernel::CPtr<VorelGDI::SMetaFileResource> m_pResource;
 };

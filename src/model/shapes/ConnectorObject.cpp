@@ -86,7 +86,7 @@ const AttributeTable<ConnectorObject>& ConnectorObject::GetAttributeTable()
     using namespace Attr;
     // The archive holds the type by schema, written by hand.
     static const AttributeTable<ConnectorObject> table(
-        RUNTIME_CLASS(ConnectorObject), &DrawObject::GetAttributeTable(),
+        RUNTIME_CLASS(ConnectorObject), &PolyCurveObject::GetAttributeTable(),
         Field(&ConnectorObject::m_nType, u"Type", Enum{{}, kTypeNames, true}, int(Straight), Property | Copied));
     return table;
 }

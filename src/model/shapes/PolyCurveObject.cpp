@@ -3,6 +3,8 @@
 #include "model/PropertyFunctions.h"
 #include "model/connect/Port.h"
 #include "model/shapes/PolyCurveObjectPosition.h"
+#include "model/AttributeRows.h"
+#include "model/DrawingDefaultAttribute.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
@@ -322,8 +324,8 @@ void PolyCurveObject::StoreDefaultAttributes(VCAttributesMgr* attributes)
 {
     if (!attributes)
         return;
-    ShapeParts::StoreDefaults(*this, *attributes);
-    attributes->Set(u"DefaultFillOpenCurve", m_bFillOpenCurve);
+    ShapeParts::StoreWrapDefaults(*this, *attributes);
+    Attributes::StoreNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::ControlFrame(*this));
 }
 
 void PolyCurveObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect)
@@ -331,27 +333,40 @@ void PolyCurveObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const 
     if (!attributes)
         return;
     m_WrapOutline.LoadWrapDefaults(*attributes, WrapOutline::ShapeDefaults);
-    const V2DLtGeneral frame = ShapeParts::DefaultsFrame(*this, rect);
-    attributes->Get(u"DefaultFillOpenCurve", m_bFillOpenCurve);
-    const bool fillOpenCurve = m_bFillOpenCurve;
-    if (auto brush = ShapeParts::DefaultFill(*attributes, u"DefaultBrushFill", frame)) {
-        if (m_PolyCurve.IsClosed() || fillOpenCurve)
-            SetBrushFill(brush.get());
-    } else {
-        const VorelGDI::CFillNone none;
-        SetBrushFill(&none);
-    }
-    // The brush setter follows the fill; the stored flag holds.
-    m_bFillOpenCurve = fillOpenCurve;
-    if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultBrushTransparency", frame))
-        SetBrushTransparency(fill.get());
-    if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPenFill", frame))
-        SetPenFill(fill.get());
-    if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPenTransparency", frame))
-        SetPenTransparency(fill.get());
-    const VorelGDI::CLineStyle* line = nullptr;
-    if (attributes->GetConst(u"DefaultLineStyle", line) && line && !line->IsNone())
-        SetLineStyle(line);
+    Attributes::LoadNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::DefaultsFrame(*this, rect));
+}
+
+const AttributeTable<PolyCurveObject>& PolyCurveObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using namespace DrawingDefaults;
+    using Self = PolyCurveObject;
+    // The brush setter follows the fill; the flag read from the defaults holds.
+    static constexpr void (*keepingFlag)(Self&, const VorelGDI::CFill*) = [](Self& curve,
+                                                                             const VorelGDI::CFill* fill) {
+        const bool fillOpenCurve = curve.m_bFillOpenCurve;
+        curve.SetBrushFill(fill);
+        curve.m_bFillOpenCurve = fillOpenCurve;
+    };
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(PolyCurveObject), &DrawObject::GetAttributeTable(),
+        Field(&Self::m_bFillOpenCurve, u"FillOpenCurve", Bool{}, false, 0, u"DefaultFillOpenCurve"),
+        // An open curve takes the brush only where open curves are filled;
+        // with no brush in the defaults the curve has none.
+        BrushFill<Self>(
+            kShapeKeys.brushFill,
+            [](const Self& curve, const VorelGDI::CFill&) {
+                return curve.m_PolyCurve.IsClosed() || curve.m_bFillOpenCurve;
+            },
+            keepingFlag,
+            [](Self& curve) {
+                const VorelGDI::CFillNone none;
+                keepingFlag(curve, &none);
+            }),
+        BrushTransparency<Self>(kShapeKeys.brushTransparency), PenFill<Self>(kShapeKeys.penFill),
+        PenTransparency<Self>(kShapeKeys.penTransparency),
+        LineStyle<Self>(kShapeKeys.lineStyle, [](const Self&, const VorelGDI::CLineStyle& line) { return !line.IsNone(); }));
+    return table;
 }
 
 // ---------------------------------------------------------------- geometry

@@ -56,6 +56,8 @@ public:
     bool ExportsHyperlink() const override;
     void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
     void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
+    // The rows of what a new object takes from the application's defaults.
+    static const AttributeTable<PolyCurveObject>& GetAttributeTable();
     void CopyFrom(const DrawObject* other) override;
     void Transform(const V2DLtGeneral& transform) override;
     bool HitTest(const CPoint& point, int tolerance, int flags) override;

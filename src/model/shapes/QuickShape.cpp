@@ -6,6 +6,7 @@
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/connect/Port.h"
+#include "model/DrawingDefaultAttribute.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
@@ -299,8 +300,10 @@ const CRuntimeClass* QuickShape::GetEditToolClass() const
 
 void QuickShape::StoreDefaultAttributes(VCAttributesMgr* attributes)
 {
-    if (attributes)
-        ShapeParts::StoreDefaults(*this, *attributes);
+    if (!attributes)
+        return;
+    ShapeParts::StoreWrapDefaults(*this, *attributes);
+    Attributes::StoreNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::ControlFrame(*this));
 }
 
 void QuickShape::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect)
@@ -308,18 +311,17 @@ void QuickShape::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect
     if (!attributes)
         return;
     m_WrapOutline.LoadWrapDefaults(*attributes, WrapOutline::ShapeDefaults);
-    const V2DLtGeneral frame = ShapeParts::DefaultsFrame(*this, rect);
-    if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultBrushFill", frame))
-        SetBrushFill(fill.get());
-    if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultBrushTransparency", frame))
-        SetBrushTransparency(fill.get());
-    if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPenFill", frame))
-        SetPenFill(fill.get());
-    if (auto fill = ShapeParts::DefaultFill(*attributes, u"DefaultPenTransparency", frame))
-        SetPenTransparency(fill.get());
-    const VorelGDI::CLineStyle* line = nullptr;
-    if (attributes->GetConst(u"DefaultLineStyle", line) && line)
-        SetLineStyle(line);
+    Attributes::LoadNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::DefaultsFrame(*this, rect));
+}
+
+const AttributeTable<QuickShape>& QuickShape::GetAttributeTable()
+{
+    using namespace DrawingDefaults;
+    static const AttributeTable<QuickShape> table(
+        RUNTIME_CLASS(QuickShape), &DrawObject::GetAttributeTable(), BrushFill<QuickShape>(kShapeKeys.brushFill),
+        BrushTransparency<QuickShape>(kShapeKeys.brushTransparency), PenFill<QuickShape>(kShapeKeys.penFill),
+        PenTransparency<QuickShape>(kShapeKeys.penTransparency), LineStyle<QuickShape>(kShapeKeys.lineStyle));
+    return table;
 }
 
 // ---------------------------------------------------------------- geometry

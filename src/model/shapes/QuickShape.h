@@ -65,6 +65,8 @@ public:
     bool CanStoreDefaults() const override;
     void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
     void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
+    // The rows of what a new object takes from the application's defaults.
+    static const AttributeTable<QuickShape>& GetAttributeTable();
     void GetOutline(V2DPolyPolyCurve& outline) override;
     void CopyFrom(const DrawObject* other) override;
     void SetSize(const CSize& size) override;

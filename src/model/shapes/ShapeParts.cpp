@@ -133,20 +133,16 @@ bool NearestNode(const V2DPolyCurve& curves, const POINT& point, int tolerance, 
     return found;
 }
 
-void StoreDefaults(DrawObject& object, VCAttributesMgr& attributes)
+void StoreWrapDefaults(DrawObject& object, VCAttributesMgr& attributes)
 {
     object.GetWrapOutline().StoreWrapDefaults(
         attributes, WrapOutline::ShapeDefaults,
         object.GetInlineAnchor() ? WrapOutline::Anchor::Inline : WrapOutline::Anchor::None);
-    auto store = [&](const char16_t* key, const VorelGDI::CFill* fill) {
-        StoreFillDefault(object, attributes, key, fill);
-    };
-    store(u"DefaultBrushFill", object.GetBrushFill());
-    store(u"DefaultBrushTransparency", object.GetBrushTransparency());
-    store(u"DefaultPenFill", &object.GetEffectiveLineFill());
-    store(u"DefaultPenTransparency", object.GetPenTransparency());
-    std::unique_ptr<VorelGDI::CLineStyle> line(object.GetEffectiveLineStyle().Clone());
-    attributes.Set(u"DefaultLineStyle", line.get());
+}
+
+V2DLtGeneral ControlFrame(DrawObject& object)
+{
+    return V2DLtGeneral(VorelGDI::CFill::GetDefaultControlRect(), object.GetBBox(true));
 }
 
 void StoreFillDefault(DrawObject& object, VCAttributesMgr& attributes, const char16_t* key,
@@ -154,9 +150,8 @@ void StoreFillDefault(DrawObject& object, VCAttributesMgr& attributes, const cha
 {
     if (!fill)
         return;
-    const V2DLtGeneral toControl(VorelGDI::CFill::GetDefaultControlRect(), object.GetBBox(true));
     std::unique_ptr<VorelGDI::CFill> mapped(fill->Clone());
-    mapped->Transform(toControl);
+    mapped->Transform(ControlFrame(object));
     attributes.Set(CString(key), mapped.get());
 }
 

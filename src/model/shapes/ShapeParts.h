@@ -45,11 +45,11 @@ void MoveToOrigin(V2DPolyPolygon& polygons);
 // its number counting the nodes of all curves in order.
 bool NearestNode(const V2DPolyCurve& curves, const POINT& point, int tolerance, int& index, CPoint& vertex);
 
-// Defaults: the wrap defaults, then the brush fill and transparency, the
-// effective pen fill and the pen transparency (each when the object has
-// one) mapped from the object's box onto the fills' control rectangle, and
-// the effective line style.
-void StoreDefaults(DrawObject& object, VCAttributesMgr& attributes);
+// The shape set of the wrap defaults, inline when the object is anchored inline.
+void StoreWrapDefaults(DrawObject& object, VCAttributesMgr& attributes);
+// The transform from the object's box onto the fills' control rectangle,
+// which fills kept as defaults go through.
+V2DLtGeneral ControlFrame(DrawObject& object);
 // Stores a copy of the fill under the key, its geometry mapped from the
 // object's box onto the fills' default control rectangle; nothing for null.
 void StoreFillDefault(DrawObject& object, VCAttributesMgr& attributes, const char16_t* key,

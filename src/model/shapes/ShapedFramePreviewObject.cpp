@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/DrawingDefaultKeys.h"
 #include "model/shapes/ShapeParts.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
@@ -23,28 +24,30 @@ void ShapedFramePreviewObject::StoreFrameOutlineDefaults(DrawObject& object, VCA
     auto store = [&](const char16_t* key, const VorelGDI::CFill* fill) {
         ShapeParts::StoreFillDefault(object, attributes, key, fill);
     };
-    store(u"DefaultFrameBrushFill", object.GetBrushFill());
-    store(u"DefaultFrameBrushTransparency", object.GetBrushTransparency());
-    store(u"DefaultFramePenTransparency", object.GetPenTransparency());
-    store(u"DefaultShapedFramePenFill", &object.GetEffectiveLineFill());
+    const DrawingDefaultKeys& keys = DrawingDefaults::kShapedFrameKeys;
+    store(keys.brushFill, object.GetBrushFill());
+    store(keys.brushTransparency, object.GetBrushTransparency());
+    store(keys.penTransparency, object.GetPenTransparency());
+    store(keys.penFill, &object.GetEffectiveLineFill());
     std::unique_ptr<VorelGDI::CLineStyle> line(object.GetEffectiveLineStyle().Clone());
-    attributes.Set(CString(u"DefaultShapedFrameLineStyle"), line.get());
+    attributes.Set(CString(keys.lineStyle), line.get());
 }
 
 void ShapedFramePreviewObject::ApplyFrameOutlineDefaults(DrawObject& object, const VCAttributesMgr& attributes,
                                                          const V2DLtGeneral& frame)
 {
-    if (auto fill = ShapeParts::DefaultFill(attributes, u"DefaultFrameBrushFill", frame))
+    const DrawingDefaultKeys& keys = DrawingDefaults::kShapedFrameKeys;
+    if (auto fill = ShapeParts::DefaultFill(attributes, keys.brushFill, frame))
         object.SetBrushFill(fill.get());
-    if (auto fill = ShapeParts::DefaultFill(attributes, u"DefaultFrameBrushTransparency", frame))
+    if (auto fill = ShapeParts::DefaultFill(attributes, keys.brushTransparency, frame))
         object.SetBrushTransparency(fill.get());
     // The pen fill whatever the line: a line chosen later shows it.
-    if (auto fill = ShapeParts::DefaultFill(attributes, u"DefaultShapedFramePenFill", frame))
+    if (auto fill = ShapeParts::DefaultFill(attributes, keys.penFill, frame))
         object.SetPenFill(fill.get());
-    if (auto fill = ShapeParts::DefaultFill(attributes, u"DefaultFramePenTransparency", frame))
+    if (auto fill = ShapeParts::DefaultFill(attributes, keys.penTransparency, frame))
         object.SetPenTransparency(fill.get());
     const VorelGDI::CLineStyle* line = nullptr;
-    if (attributes.GetConst(CString(u"DefaultShapedFrameLineStyle"), line) && line)
+    if (attributes.GetConst(CString(keys.lineStyle), line) && line)
         object.SetLineStyle(line);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "model/Selection.h"
 #include "model/connect/Port.h"
+#include "model/DrawingDefaultKeys.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/tables/CTableProxy.h"
@@ -82,19 +83,17 @@ const char16_t kTextAtts[] = u"DefaultTableTextAtts";
 TableObject::TextDefaultsReader g_readTextDefaults = nullptr;
 TableObject::TextDefaultsWriter g_writeTextDefaults = nullptr;
 
-// The keys of one attribute for creative and HTML tables.
-struct DefaultKey
+// The margins keys of creative and HTML tables; the drawing attributes
+// take the frames' keys.
+const char16_t* MarginsKey(bool htmlTable)
 {
-    const char16_t* creative;
-    const char16_t* html;
-    const char16_t* Get(bool htmlTable) const { return htmlTable ? html : creative; }
-};
-constexpr DefaultKey kBrushFill{u"DefaultFrameBrushFill", u"DefaultHtmlFrameBrushFill"};
-constexpr DefaultKey kBrushTransparency{u"DefaultFrameBrushTransparency", u"DefaultHtmlFrameBrushTransparency"};
-constexpr DefaultKey kPenFill{u"DefaultFramePenFill", u"DefaultHtmlFramePenFill"};
-constexpr DefaultKey kPenTransparency{u"DefaultFramePenTransparency", u"DefaultHtmlFramePenTransparency"};
-constexpr DefaultKey kLineStyle{u"DefaultFrameLineStyle", u"DefaultHtmlFrameLineStyle"};
-constexpr DefaultKey kMargins{u"DefaultFrameMargins", u"DefaultHTMLFrameMargins"};
+    return htmlTable ? u"DefaultHTMLFrameMargins" : u"DefaultFrameMargins";
+}
+
+const DrawingDefaultKeys& DrawingKeys(bool htmlTable)
+{
+    return htmlTable ? DrawingDefaults::kHtmlFrameKeys : DrawingDefaults::kFrameKeys;
+}
 
 CRect MarginsRect(const VorelGDI::CMargins& margins)
 {
@@ -548,21 +547,22 @@ void TableObject::StoreDefaultAttributes(VCAttributesMgr* attributes)
         return;
     TextObject::StoreDefaultAttributes(attributes);
     const V2DLtGeneral toControl(VorelGDI::CFill::GetDefaultControlRect(), GetBBox(true));
-    auto store = [&](const DefaultKey& key, const VorelGDI::CFill* fill) {
+    const DrawingDefaultKeys& keys = DrawingKeys(m_bHtmlTable);
+    auto store = [&](const char16_t* key, const VorelGDI::CFill* fill) {
         if (!fill)
             return;
         std::unique_ptr<VorelGDI::CFill> mapped(fill->Clone());
         mapped->Transform(toControl);
-        attributes->Set(CString(key.Get(m_bHtmlTable)), mapped.get());
+        attributes->Set(CString(key), mapped.get());
     };
-    store(kBrushFill, GetBrushFill());
-    store(kBrushTransparency, GetBrushTransparency());
-    store(kPenTransparency, GetPenTransparency());
-    store(kPenFill, &GetEffectiveLineFill());
+    store(keys.brushFill, GetBrushFill());
+    store(keys.brushTransparency, GetBrushTransparency());
+    store(keys.penTransparency, GetPenTransparency());
+    store(keys.penFill, &GetEffectiveLineFill());
     std::unique_ptr<VorelGDI::CLineStyle> line(GetEffectiveLineStyle().Clone());
-    attributes->Set(CString(kLineStyle.Get(m_bHtmlTable)), line.get());
+    attributes->Set(CString(keys.lineStyle), line.get());
     VorelGDI::CMargins margins(GetMargins());
-    attributes->Set(CString(kMargins.Get(m_bHtmlTable)), &margins);
+    attributes->Set(CString(MarginsKey(m_bHtmlTable)), &margins);
     if (Story::CColumn* column = GetColumn(0); column && g_writeTextDefaults)
         if (Story::CStory* story = GetStory(0))
             g_writeTextDefaults(*attributes, CString(kTextAtts), story->ToLogPos(0));
@@ -575,20 +575,21 @@ void TableObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRec
     TextObject::ApplyDefaultAttributes(attributes, rect);
     const CRect box = rect.IsRectNull() ? CRect(GetBBox(true)) : rect;
     const V2DLtGeneral frame(CRect(0, 0, box.Width(), box.Height()), VorelGDI::CFill::GetDefaultControlRect());
-    auto fill = [&](const DefaultKey& key) { return ShapeParts::DefaultFill(*attributes, key.Get(m_bHtmlTable), frame); };
-    if (auto made = fill(kBrushFill))
+    const DrawingDefaultKeys& keys = DrawingKeys(m_bHtmlTable);
+    auto fill = [&](const char16_t* key) { return ShapeParts::DefaultFill(*attributes, key, frame); };
+    if (auto made = fill(keys.brushFill))
         SetBrushFill(made.get());
-    if (auto made = fill(kBrushTransparency))
+    if (auto made = fill(keys.brushTransparency))
         SetBrushTransparency(made.get());
-    if (auto made = fill(kPenFill))
+    if (auto made = fill(keys.penFill))
         SetPenFill(made.get());
-    if (auto made = fill(kPenTransparency))
+    if (auto made = fill(keys.penTransparency))
         SetPenTransparency(made.get());
     const VorelGDI::CLineStyle* line = nullptr;
-    if (attributes->GetConst(CString(kLineStyle.Get(m_bHtmlTable)), line) && line)
+    if (attributes->GetConst(CString(keys.lineStyle), line) && line)
         SetLineStyle(line);
     const VorelGDI::CMargins* margins = nullptr;
-    if (attributes->GetConst(CString(kMargins.Get(m_bHtmlTable)), margins) && margins)
+    if (attributes->GetConst(CString(MarginsKey(m_bHtmlTable)), margins) && margins)
         SetMargins(*margins, true);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/gdi/bitmaps/VOZBitmapResource.h"
 #include "platform/kernel/IDocument.h"
 #include "support/PropertyTable.h"
+#include "support/RoundTrip.h"
 #include "support/TempDir.h"
 
 using namespace NeighbourTest;
@@ -119,14 +120,7 @@ public:
 // The record written to XML and read back in a pass of the document.
 std::unique_ptr<WebBackgroundInfo> ReadInDocument(WebBackgroundInfo& info, IDocument& document)
 {
-    VCClassPropertySession write;
-    write.GetRoot()->PutObject("WebBackgroundInfo", &info);
-    VCClassPropertySession read(&document);
-    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
-    IPropHandler* handler = nullptr;
-    if (!read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(WebBackgroundInfo)))
-        return nullptr;
-    return std::unique_ptr<WebBackgroundInfo>(dynamic_cast<WebBackgroundInfo*>(handler));
+    return PropertyRoundTrip<WebBackgroundInfo>(info, false, &document);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtRotate.h"
+#include "support/WhiteImage.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DPolyCurve.h"
@@ -44,13 +45,6 @@ constexpr int Height = 56;
 // swapped.
 const CRect Boxes[] = {CRect(3 * Px + 200, 4 * Px + 500, 30 * Px + 100, 25 * Px + 333),
                        CRect(44 * Px + 610, 40 * Px + 90, 20 * Px + 375, 9 * Px + 700)};
-
-QImage WhiteImage()
-{
-    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return image;
-}
 
 // The rectangle as a closed curve of its four corners, the path that
 // Rectangle made before it had a rectangle form.
@@ -192,7 +186,7 @@ V2DLtGeneral Then(const V2DLtBase& first, const V2DLtBase& second)
 // Draws each box in the state with the paint, as rectangles or as curves.
 QImage Draw(const StateCase& state, const PaintCase& paint, const V2DLtGeneral& transform, bool asCurves)
 {
-    QImage image = WhiteImage();
+    QImage image = WhiteImage(Width, Height);
     CRenderContextStack rc(image, 96);
     state.set(rc);
     rc.PushWorldTransform(transform);
@@ -364,13 +358,13 @@ const std::vector<Step>& Steps()
 
 TEST(RenderContextPainter, OneContextPaintsWhatAFreshContextForEachDrawingPaints)
 {
-    QImage shared = WhiteImage();
+    QImage shared = WhiteImage(Width, Height);
     {
         CRenderContextStack rc(shared, 96);
         for (const Step& step : Steps())
             step(rc);
     }
-    QImage fresh = WhiteImage();
+    QImage fresh = WhiteImage(Width, Height);
     for (const Step& step : Steps()) {
         CRenderContextStack rc(fresh, 96);
         step(rc);
@@ -381,7 +375,7 @@ TEST(RenderContextPainter, OneContextPaintsWhatAFreshContextForEachDrawingPaints
 
 TEST(RenderContextPainter, ClipHoldsAfterALayerAndSmoothingFollowsEachDrawing)
 {
-    QImage image = WhiteImage();
+    QImage image = WhiteImage(Width, Height);
     CRenderContextStack rc(image, 96);
     // A plain clip around a feathered one: once the feathered one's layer
     // is painted, the plain one still clips.
@@ -421,7 +415,7 @@ TEST(RenderContextPainter, ClipHoldsAfterALayerAndSmoothingFollowsEachDrawing)
 
 TEST(RenderContextPainter, OtherPaintersAndNewPixelsAfterEndPainting)
 {
-    QImage image = WhiteImage();
+    QImage image = WhiteImage(Width, Height);
     CRenderContextStack rc(image, 96);
     rc.PushBrush(CFillSolid(0x0000FF));
     rc.Rectangle(CRect(0, 0, 10 * Px, 10 * Px));

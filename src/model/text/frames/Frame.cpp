@@ -7,6 +7,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/commands/FrameConnection.h"
 #include "model/connect/Port.h"
+#include "model/DrawingDefaultKeys.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/text/ArchiveSharedRead.h"
@@ -822,19 +823,20 @@ void Frame::StoreDefaultAttributes(VCAttributesMgr* attributes)
     TextObject::StoreDefaultAttributes(attributes);
     const bool html = m_bHtmlFrame;
     const V2DLtGeneral toControl(VorelGDI::CFill::GetDefaultControlRect(), GetBBox(true));
-    auto store = [&](const char16_t* normal, const char16_t* htmlKey, const VorelGDI::CFill* fill) {
+    const DrawingDefaultKeys& keys = html ? DrawingDefaults::kHtmlFrameKeys : DrawingDefaults::kFrameKeys;
+    auto store = [&](const char16_t* key, const VorelGDI::CFill* fill) {
         if (!fill)
             return;
         std::unique_ptr<VorelGDI::CFill> mapped(fill->Clone());
         mapped->Transform(toControl);
-        attributes->Set(CString(html ? htmlKey : normal), mapped.get());
+        attributes->Set(CString(key), mapped.get());
     };
-    store(u"DefaultFrameBrushFill", u"DefaultHtmlFrameBrushFill", GetBrushFill());
-    store(u"DefaultFrameBrushTransparency", u"DefaultHtmlFrameBrushTransparency", GetBrushTransparency());
-    store(u"DefaultFramePenTransparency", u"DefaultHtmlFramePenTransparency", GetPenTransparency());
-    store(u"DefaultFramePenFill", u"DefaultHtmlFramePenFill", &GetEffectiveLineFill());
+    store(keys.brushFill, GetBrushFill());
+    store(keys.brushTransparency, GetBrushTransparency());
+    store(keys.penTransparency, GetPenTransparency());
+    store(keys.penFill, &GetEffectiveLineFill());
     std::unique_ptr<VorelGDI::CLineStyle> line(GetEffectiveLineStyle().Clone());
-    attributes->Set(CString(html ? u"DefaultHtmlFrameLineStyle" : u"DefaultFrameLineStyle"), line.get());
+    attributes->Set(CString(keys.lineStyle), line.get());
     StoryDefaults::StoreFromPosition(*attributes, CString(kFrameTextAtts), GetTextStart().GetLogPos());
     if (html) {
         attributes->Set(CString(u"DefaultHtmlOverflowOption"), m_nHtmlOverflow);
@@ -860,20 +862,19 @@ void Frame::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rec
     const bool html = m_bHtmlFrame;
     const CRect box = rect.IsRectNull() ? CRect(GetBBox(true)) : rect;
     const V2DLtGeneral frame(CRect(0, 0, box.Width(), box.Height()), VorelGDI::CFill::GetDefaultControlRect());
+    const DrawingDefaultKeys& keys = html ? DrawingDefaults::kHtmlFrameKeys : DrawingDefaults::kFrameKeys;
     const VorelGDI::CLineStyle* line = nullptr;
-    if (attributes->GetConst(CString(html ? u"DefaultHtmlFrameLineStyle" : u"DefaultFrameLineStyle"), line) && line)
+    if (attributes->GetConst(CString(keys.lineStyle), line) && line)
         SetLineStyle(line);
-    auto fill = [&](const char16_t* normal, const char16_t* htmlKey) {
-        return ShapeParts::DefaultFill(*attributes, html ? htmlKey : normal, frame);
-    };
-    if (auto made = fill(u"DefaultFrameBrushFill", u"DefaultHtmlFrameBrushFill"))
+    auto fill = [&](const char16_t* key) { return ShapeParts::DefaultFill(*attributes, key, frame); };
+    if (auto made = fill(keys.brushFill))
         SetBrushFill(made.get());
-    if (auto made = fill(u"DefaultFrameBrushTransparency", u"DefaultHtmlFrameBrushTransparency"))
+    if (auto made = fill(keys.brushTransparency))
         SetBrushTransparency(made.get());
-    if (auto made = fill(u"DefaultFramePenTransparency", u"DefaultHtmlFramePenTransparency"))
+    if (auto made = fill(keys.penTransparency))
         SetPenTransparency(made.get());
     if (!GetEffectiveLineStyle().IsNone() || (GetLineStyle() && !GetLineStyle()->IsNone()))
-        if (auto made = fill(u"DefaultFramePenFill", u"DefaultHtmlFramePenFill"))
+        if (auto made = fill(keys.penFill))
             SetPenFill(made.get());
     auto get = [&](const char16_t* key, int fallback) {
         int value = fallback;

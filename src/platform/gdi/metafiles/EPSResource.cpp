@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/metafiles/EpsFile.h"
 #include "platform/kernel/PropertyExchange.h"
@@ -16,8 +15,6 @@ namespace VorelGDI {
 IMPLEMENT_SERIAL(EPSResource, DocResource, 1)
 
 namespace {
-
-constexpr int kSchema = 0;
 
 Kernel::CPtr<CLtBitmap> DecodeTiff(const QByteArray& tiff)
 {
@@ -40,13 +37,12 @@ Kernel::CPtr<CLtBitmap> DecodeTiff(const QByteArray& tiff)
 } // namespace
 
 EPSResource::EPSResource(CGDIResourceManager* manager)
-    : DocResource(manager)
+    : BoundedResource(manager)
 {
 }
 
 EPSResource::EPSResource(const EPSResource& other)
-    : DocResource(other)
-    , m_bbox(other.m_bbox)
+    : BoundedResource(other)
     , m_postScriptOffset(other.m_postScriptOffset)
     , m_postScriptLength(other.m_postScriptLength)
     , m_bPreviewMade(other.m_bPreviewMade)
@@ -186,17 +182,6 @@ Kernel::CPtr<CBitmap> EPSResource::GetPreview()
 {
     CreatePreview();
     return Kernel::CPtr<CBitmap>(m_previewBitmap.get());
-}
-
-void EPSResource::Serialize(CArchive& ar)
-{
-    VCFF::SerializeSchema(ar, kSchema, kSchema);
-    SerializeWithBounds(ar, m_bbox);
-}
-
-bool EPSResource::ExchangeProperties(PropertyExchange& ex)
-{
-    return ExchangeWithBounds(ex, m_bbox);
 }
 
 } // namespace VorelGDI

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/gdi/bitmaps/CLtBitmap.h"
-#include "platform/gdi/DocResource.h"
+#include "platform/gdi/metafiles/BoundedResource.h"
 #include "platform/gdi/metafiles/MetafileContent.h"
 
 namespace VorelGDI {
@@ -12,7 +12,7 @@ struct EpsFile;
 // header locates the PostScript and its optional metafile and TIFF
 // previews. Its bounding box is stored with it, so that it can be measured
 // without reading the file again.
-class EPSResource : public DocResource
+class EPSResource : public BoundedResource
 {
     DECLARE_SERIAL(EPSResource)
 
@@ -52,10 +52,6 @@ public:
     void FreeResource() override;
     bool LoadResourceFromBuffer(const void* buffer, qint64 size, const tagImportInfo* info) override;
 
-    // A schema, the bounding box, then the base's part.
-    void Serialize(CArchive& ar) override;
-    // The base's properties and "BBox".
-    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     bool ReadBoundingBox(const QByteArray& file);
@@ -67,7 +63,6 @@ private:
     bool TakePreviewBox(const EpsFile& sections);
     void MakePreview(const EpsFile& sections);
 
-    CRect m_bbox;
     quint32 m_postScriptOffset = 0;
     quint32 m_postScriptLength = 0;
     bool m_bPreviewMade = false;

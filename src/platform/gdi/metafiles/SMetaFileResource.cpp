@@ -1,6 +1,5 @@
 #include "platform/gdi/metafiles/SMetaFileResource.h"
 
-#include "platform/common/VCFF.h"
 #include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/metafiles/EpsFile.h"
 #include "platform/gdi/metafiles/SMetaFile.h"
@@ -15,18 +14,16 @@ IMPLEMENT_SERIAL(SMetaFileResource, DocResource, 1)
 
 namespace {
 
-constexpr int kSchema = 0;
 
 } // namespace
 
 SMetaFileResource::SMetaFileResource(CGDIResourceManager* manager)
-    : DocResource(manager)
+    : BoundedResource(manager)
 {
 }
 
 SMetaFileResource::SMetaFileResource(const SMetaFileResource& other)
-    : DocResource(other)
-    , m_bbox(other.m_bbox)
+    : BoundedResource(other)
     , m_content(other.m_content)
     , m_preview(other.m_preview)
 {
@@ -166,17 +163,6 @@ bool SMetaFileResource::operator==(const DocResource& other) const
         return false;
     const auto* metafile = dynamic_cast<const SMetaFileResource*>(&other);
     return metafile && m_bbox == metafile->m_bbox;
-}
-
-void SMetaFileResource::Serialize(CArchive& ar)
-{
-    VCFF::SerializeSchema(ar, kSchema, kSchema);
-    SerializeWithBounds(ar, m_bbox);
-}
-
-bool SMetaFileResource::ExchangeProperties(PropertyExchange& ex)
-{
-    return ExchangeWithBounds(ex, m_bbox);
 }
 
 } // namespace VorelGDI

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/gdi/bitmaps/CLtBitmap.h"
-#include "platform/gdi/DocResource.h"
+#include "platform/gdi/metafiles/BoundedResource.h"
 #include "platform/gdi/metafiles/MetafileContent.h"
 
 namespace VorelGDI {
@@ -11,7 +11,7 @@ class SMetaFile;
 // A vector picture in the program's own metafile format, which may also wrap
 // an EPS file with its preview. Its bounds are stored with it, so that it can
 // be measured before (or without) its metafile being decoded.
-class SMetaFileResource : public DocResource
+class SMetaFileResource : public BoundedResource
 {
     DECLARE_SERIAL(SMetaFileResource)
 
@@ -66,15 +66,10 @@ public:
     // The base comparison and the same bounds.
     bool operator==(const DocResource& other) const override;
 
-    // A schema, the bounds, then the base's part.
-    void Serialize(CArchive& ar) override;
-    // The base's properties and "BBox".
-    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     bool TakeLoaded(bool loaded);
 
-    CRect m_bbox;
     MetafileContent m_content;
     MetafileContent m_preview;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+// The application's defaults keys of the five drawing attributes, one set
+// for each family of kinds that keeps its own new-object defaults.
+struct DrawingDefaultKeys
+{
+    const char16_t* brushFill;
+    const char16_t* brushTransparency;
+    const char16_t* penFill;
+    const char16_t* penTransparency;
+    const char16_t* lineStyle;
+};
+
+namespace DrawingDefaults {
+
+// Shapes, curves and calendars.
+inline constexpr DrawingDefaultKeys kShapeKeys{u"DefaultBrushFill", u"DefaultBrushTransparency", u"DefaultPenFill",
+                                               u"DefaultPenTransparency", u"DefaultLineStyle"};
+// Pictures.
+inline constexpr DrawingDefaultKeys kPictureKeys{u"DefaultPictureBrushFill", u"DefaultPictureBrushTransparency",
+                                                 u"DefaultPicturePenFill", u"DefaultPicturePenTransparency",
+                                                 u"DefaultPictureLineStyle"};
+
+// Text frames and creative tables.
+inline constexpr DrawingDefaultKeys kFrameKeys{u"DefaultFrameBrushFill", u"DefaultFrameBrushTransparency",
+                                               u"DefaultFramePenFill", u"DefaultFramePenTransparency",
+                                               u"DefaultFrameLineStyle"};
+// HTML text frames and HTML tables.
+inline constexpr DrawingDefaultKeys kHtmlFrameKeys{u"DefaultHtmlFrameBrushFill", u"DefaultHtmlFrameBrushTransparency",
+                                                   u"DefaultHtmlFramePenFill", u"DefaultHtmlFramePenTransparency",
+                                                   u"DefaultHtmlFrameLineStyle"};
+// Shaped frames: the frames' brush, a pen and line of their own.
+inline constexpr DrawingDefaultKeys kShapedFrameKeys{u"DefaultFrameBrushFill", u"DefaultFrameBrushTransparency",
+                                                     u"DefaultShapedFramePenFill", u"DefaultFramePenTransparency",
+                                                     u"DefaultShapedFrameLineStyle"};
+
+} // namespace DrawingDefaults
