@@ -33,6 +33,11 @@ void CColourMapper::RemoveMapping(DWORD source)
     m_map.erase(source & 0xFFFFFF);
 }
 
+void CColourMapper::RemoveAll()
+{
+    m_map.clear();
+}
+
 const CColour* CColourMapper::GetMapping(DWORD source) const
 {
     const auto found = m_map.find(source & 0xFFFFFF);

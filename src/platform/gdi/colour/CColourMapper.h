@@ -37,7 +37,7 @@ public:
     // Keeps a copy of the replacement (replacing an entry of that source).
     void SetMapping(DWORD source, const CColour& replacement);
     void RemoveMapping(DWORD source);
-    void RemoveAll() { m_map.clear(); }
+    void RemoveAll();
     // The replacement of that source, or null.
     const CColour* GetMapping(DWORD source) const;
     int GetCount() const { return static_cast<int>(m_map.size()); }
