@@ -598,13 +598,20 @@ void DNDockFarm::GetProperties(IClassProperty& properties) const
         node->SetValue(CString(u"SavedShown"), CVariant(field.savedShown));
         const auto sheds = GetSheds(field.id);
         for (size_t shed = 0; shed < sheds.size(); ++shed) {
-            // The front as the tab strip shows it, from a member it shows.
-            DNDockPane* front = sheds[shed].front();
+            // The front as the tab strip shows it, from a member it shows;
+            // of a shed hidden whole (its field minimised), the one last in
+            // front.
+            DNDockPane* front = nullptr;
             for (DNDockPane* member : sheds[shed])
                 if (member->isVisible()) {
                     front = GetFrontPane(member);
                     break;
                 }
+            for (DNDockPane* member : sheds[shed])
+                if (!front && m_fronts.count(member->GetId()))
+                    front = member;
+            if (!front)
+                front = sheds[shed].front();
             for (size_t tab = 0; tab < sheds[shed].size(); ++tab) {
                 const DNDockPane* pane = sheds[shed][tab];
                 IClassProperty* paneNode = properties.AddChild(CString(u"Pane"));
@@ -687,8 +694,12 @@ bool DNDockFarm::SetProperties(const IClassProperty& properties)
     if (!m_pFrame)
         return false;
 
-    for (const PaneState& state : panes)
+    // Their fronts are the layout's: hidden, a pane does not know its group
+    // to give up the front of.
+    for (const PaneState& state : panes) {
         DetachPane(state.pane);
+        m_fronts.erase(state.pane->GetId());
+    }
     m_fields = fields;
     m_minimizedSheds.clear();
     std::stable_sort(panes.begin(), panes.end(), [](const PaneState& a, const PaneState& b) {
