@@ -2,6 +2,7 @@
 
 #include "model/Hyperlink.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "model/text/StoryLayoutList.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
@@ -68,5 +69,8 @@ int TemplateUpdateHyperlinkVisitor::VisitTextRun(Story::CParagraph& paragraph, i
     Story::CSelection selection(story->ToLogPos(start), story->ToLogPos(start + (last - first)));
     Story::CCmdApplyGlyphDelta command(&delta);
     command.Do(&selection);
+    // Drawn before (the page was shown as the copy arrived), the text would
+    // stay blank.
+    StoryLayoutList::UpdateComposedLayouts(story);
     return 0;
 }

@@ -1569,6 +1569,12 @@ void SelectTool::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
     case kHintObjectsChanged:
         if (auto* changed = dynamic_cast<Selection*>(hintObject)) {
             changed->ResetCachedState();
+            // A command changes its own copy of the selection: the view's
+            // box of several objects is measured again, or its handles stay
+            // where the objects were. A drag keeps the box it is moving.
+            Selection* shown = view ? view->GetSelection() : nullptr;
+            if (shown && shown != changed && GetDragState() == kIdle && changed->ContainsAnyOf(shown))
+                shown->ResetCachedState();
             UpdateResizeConstraint();
             RecomputeStickiness(*changed);
         } else {

@@ -76,8 +76,8 @@ void CAdvert::ShowPage(bool loading)
     if (page.IsEmpty())
         return;
     if (!m_pBrowser) {
-        // Where the engine cannot start the advert stays empty.
-        m_pBrowser = WebBrowserMaker::MakeIfEngineStarts(this);
+        // Where no browser can be made the advert stays empty.
+        m_pBrowser = WebBrowserMaker::Make(this);
         if (!m_pBrowser)
             return;
         m_pBrowser->setGeometry(rect());

@@ -23,6 +23,10 @@ AppTestEnvironment::~AppTestEnvironment()
     SplashWnd::SetEnabled(false);
     VCSingleInstance::Instance()->Close();
     VCSingleInstance::Instance()->SetFileToHandOver(CString());
+}
+
+AppTestEnvironment::RunsRegistryFilesAtEnd::~RunsRegistryFilesAtEnd()
+{
     VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
 }
 

@@ -33,6 +33,14 @@ public:
     ScriptedMessageBoxes m_boxes;
 
 private:
+    // Points the registries back at the run's own files once the folders
+    // below are restored (members go in reverse order): pointed there while
+    // they still named the test's folder, the next change to a setting would
+    // make that folder again after it was removed.
+    struct RunsRegistryFilesAtEnd
+    {
+        ~RunsRegistryFilesAtEnd();
+    } m_registryFiles;
     // What the program keeps per user (the toolbar layout, caches, auto-save
     // backups of this and of "crashed" runs) stays in the test's folder.
     ScopedEnvironment m_cache{"XDG_CACHE_HOME", m_dir.File(QStringLiteral("cache")).toUtf8()};

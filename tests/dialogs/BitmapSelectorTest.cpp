@@ -106,8 +106,10 @@ protected:
     }
     void TearDown() override
     {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+        // The run's own folder first, so that the default is its file, not
+        // one in this test's folder.
         qputenv("XDG_CONFIG_HOME", m_oldConfig);
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
     }
 
     QString Folder(const char* name) const { return m_dir.File(QString::fromLatin1(name)); }

@@ -120,8 +120,8 @@ public:
     bool IsWizardMode() const override { return wizard; }
     void FocusView(CView*) override { ++viewFocused; }
     void AddRecentFont(const CString& face) override { fonts.push_back(face); }
-    QMenu* LoadMenu(const CString&) override { return nullptr; }
-    void PutSuggestions(QMenu*, const std::vector<CString>&, UINT) override {}
+    QMenu* LoadMenu(const CString&, VUICommandBars*) override { return nullptr; }
+    void PutSuggestions(QMenu*, const std::vector<CString>&, UINT, VUICommandBars*) override {}
 
     std::vector<int> helpTopics;
     std::vector<UINT> mainCommands;

@@ -13,7 +13,10 @@
 #include "SelectToolTestSupport.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
+#include "commands/AlignItemsCmd.h"
+#include "commands/CmdTransaction.h"
 #include "commands/MoveRotationCentreCmd.h"
+#include "commands/SizeItemsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
@@ -910,4 +913,45 @@ TEST_F(SelectTransformTest, TheRotateToolTurnsByTheCornerHandles)
     EXPECT_EQ(UndoSteps(harness.Document()), std::vector<std::u16string>{u"Object Rotate"});
     EXPECT_EQ(harness.Grab(), harness.FreshRender());
     DocumentDump::ExpectUndoRedo(harness.Document(), before, DumpDocument(harness.Document()));
+}
+
+// The handles of several objects are drawn on their box as it stands after
+// a command moved or sized them (Align Objects, Size Objects), and after
+// its Undo; before, they stayed on the box the objects had before it.
+TEST_F(SelectTransformTest, TheHandlesOfSeveralObjectsFollowACommandThatMovesThem)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<SelectionCmd*()> make;
+    };
+    const Row rows[] = {
+        {"align left and top edges", [] { return new AlignItemsCmd(1, 2, 0); }},
+        {"align centres", [] { return new AlignItemsCmd(5, 6, 0); }},
+        {"same width and height", [] { return new SizeItemsCmd(true, true); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Select({u"solo", u"left"});
+        Selection& selection = *harness.View().GetSelection();
+        const auto box = [&] { return SpreadBox(Find(u"solo")) | SpreadBox(Find(u"left")); };
+        const auto handles = [&] {
+            CRect bounds;
+            std::array<CRect, 8> rects;
+            Tool()->GetHandleRects(bounds, selection, rects, false);
+            return bounds;
+        };
+        const CRect before = handles();
+        ASSERT_EQ(before, box());
+        {
+            CmdTransaction transaction(&harness.Document(), CString());
+            transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(row.make()), &selection);
+        }
+        harness.Settle();
+        ASSERT_NE(box(), before);
+        EXPECT_EQ(handles(), box());
+        ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
+        harness.Settle();
+        EXPECT_EQ(handles(), before);
+    }
 }

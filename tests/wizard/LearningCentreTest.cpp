@@ -16,6 +16,7 @@
 #include "platform/common/VCRegistry.h"
 #include "platform/ui/DesktopService.h"
 #include "platform/ui/MessageBoxService.h"
+#include "support/ScopedBrowserMaker.h"
 #include "support/TempDir.h"
 #include "support/WebEngineTestSetup.h"
 #include "wizard/CAdvert.h"
@@ -104,6 +105,7 @@ TEST(LearningCentre, AsRootWithTheSandboxOnThePanelStaysEmpty)
     if (::geteuid() != 0)
         GTEST_SKIP() << "only the root user cannot start the engine";
     WebEngineSandboxOn sandbox;
+    ScopedBrowserMaker browsers;
     TempDir dir;
     const QString folder = dir.File(QStringLiteral("centre"));
     ASSERT_TRUE(QDir().mkpath(folder));

@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <map>
 #include <memory>
 
+#include "commands/TemplateUpdateHyperlinkVisitor.h"
 #include "document/DornelDoc.h"
 #include "document/templates/DocumentSpreadPreviewDraw.h"
 #include "model/ColourScheme.h"
@@ -55,6 +57,27 @@ QImage DrawFirstPage(DornelDoc& document, bool backgrounds)
     drawer.Run();
     EXPECT_EQ(drawn.count, 1) << "the drawer tells when its picture is stored";
     return picture ? picture->GetImage().convertToFormat(QImage::Format_ARGB32) : QImage();
+}
+
+// The pixels drawn in the band of the master's footer links (a 780 by 1056
+// pixel page in a 400 pixel picture: the links stand 540 to 570 pixels
+// down), left of the page's shadow.
+int FooterInk(Spread* page)
+{
+    Drawn drawn;
+    Kernel::CPtr<VorelGDI::CLtBitmap> picture;
+    DocumentSpreadPreviewDraw drawer(&drawn, &picture, 400, 400, page);
+    drawer.SetDrawBackgrounds(true);
+    drawer.Run();
+    if (!picture)
+        return -1;
+    const QImage image = picture->GetImage().convertToFormat(QImage::Format_ARGB32);
+    int ink = 0;
+    for (int y = 195; y < 220; ++y)
+        for (int x = 0; x < 300; ++x)
+            if (const QRgb pixel = image.pixel(x, y); qAlpha(pixel) > 0 && qGray(pixel) < 235)
+                ++ink;
+    return ink;
 }
 
 } // namespace
@@ -212,4 +235,21 @@ TEST(TemplateSpreadThumbnails, AMovedBackgroundPictureIsFoundInTheWebImagesFolde
         EXPECT_EQ(redPixels > 1000, row.drawn) << redPixels << " red pixels";
         QFile::remove(moved);
     }
+}
+
+// A template's page links are mapped to the pages they reach in the site
+// taking the template's pages. Where the master's footer had been drawn
+// before (the new page shown as it arrived), its text went blank: drawn
+// again, the links show, a link to a page left behind as plain text.
+TEST(TemplateSpreadThumbnails, LinksMappedAfterTheFooterWasDrawnAreDrawn)
+{
+    std::unique_ptr<DornelDoc> ledger = OpenShipped("ledger.tsy");
+    ASSERT_NE(ledger, nullptr);
+    Spread* products = ledger->GetSpread(1);
+    const int before = FooterInk(products);
+    ASSERT_GT(before, 50) << "the footer's links are drawn";
+    // Products to the site's fourth page, Prices left behind.
+    TemplateUpdateHyperlinkVisitor visitor(ledger.get(), ledger.get(), std::map<int, int>{{1, 3}, {2, -1}});
+    visitor.VisitSpread(ledger->GetMasterSpread(0));
+    EXPECT_GT(FooterInk(products), before / 2);
 }

@@ -638,16 +638,19 @@ void StoryView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void StoryView::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = nullptr;
-    // Over a misspelt word its suggestions come first.
-    if (m_pCmdHelper)
-        menu = m_pCmdHelper->ShowSpellingMenu();
+    if (QMenu* menu = MakeContextMenu())
+        menu->exec(event->globalPos());
+}
+
+QMenu* StoryView::MakeContextMenu()
+{
     auto* frame = dynamic_cast<StoryFrame*>(GetParentFrame());
     VUICommandBars* bars = frame ? frame->GetCommandBars() : nullptr;
-    if (!bars) {
-        delete menu;
-        return;
-    }
+    if (!bars)
+        return nullptr;
+    // Over a misspelt word its suggestions come first, sent to this window
+    // as the rest of the menu.
+    QMenu* menu = m_pCmdHelper ? m_pCmdHelper->ShowSpellingMenu(nullptr, bars) : nullptr;
     QMenu* text = VUIMenuMgr::Instance()->GetDefaultMenuWithGarbageCollect(CString(u"TextStoryView"), *bars, this);
     if (menu && text) {
         menu->addSeparator();
@@ -656,6 +659,5 @@ void StoryView::contextMenuEvent(QContextMenuEvent* event)
     } else if (!menu) {
         menu = text;
     }
-    if (menu)
-        menu->exec(event->globalPos());
+    return menu;
 }

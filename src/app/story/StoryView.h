@@ -13,6 +13,7 @@
 #include "text/commands/InsertSymbolDlgOwner.h"
 #include "text/ui/ITextoraCtrlOwner.h"
 
+class QMenu;
 class DornelDoc;
 class InsertSymbolDlg;
 class StoryStylePane;
@@ -53,6 +54,9 @@ public:
     StoryView(QWidget* parent = nullptr);
     ~StoryView() override;
     QWidget* GetWidget() override { return this; }
+    // The right-click menu, for the caller to show (null outside a story
+    // window); its items send their commands to this window.
+    QMenu* MakeContextMenu();
 
     DornelDoc* GetDornelDoc() const;
     // Shows the story (its main story for a note), the selection mapped

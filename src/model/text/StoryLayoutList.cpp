@@ -61,6 +61,14 @@ StoryLayoutList* StoryLayoutList::Of(Story::CRoot* root)
     return owner ? &owner->GetStoryLayouts() : nullptr;
 }
 
+void StoryLayoutList::UpdateComposedLayouts(Story::CStory* story)
+{
+    if (StoryLayoutList* list = story ? Of(story->GetRoot()) : nullptr)
+        for (const Kernel::CPtr<BaseLayout>& layout : list->GetLayouts(story))
+            if (layout->IsComposed())
+                layout->FastUpdate();
+}
+
 void StoryLayoutList::ForgetRemovedStory(Story::CRoot* root, Story::CStory* story)
 {
     if (!root || !story || story->GetRoot())

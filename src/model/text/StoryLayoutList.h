@@ -39,6 +39,11 @@ public:
     // A story taken out of the root for good: the root's list forgets it
     // (nothing when the story is back in a root).
     static void ForgetRemovedStory(Story::CRoot* root, Story::CStory* story);
+    // The story's text changed by a command run on it directly, not through
+    // a layout: each composed layout of it is brought up to date. A composed
+    // layout is not composed again when it is next drawn, and drawing shows
+    // no lines composed from the text before the change.
+    static void UpdateComposedLayouts(Story::CStory* story);
 
 private:
     std::map<const Story::CStory*, std::pair<Kernel::CPtr<Story::CStory>, std::vector<Kernel::CPtr<BaseLayout>>>>

@@ -577,14 +577,9 @@ void HyperlinkUpdateVisitor::ApplyTextRuns(bool forward)
         command.Do(&selection);
         changed.insert(run.story);
     }
-    // A composed layout is not composed again when it is next drawn, and
-    // drawing shows no lines composed from the text before the change: the
-    // links' text would stay blank.
+    // Else the links' text would stay blank.
     for (Story::CStory* story : changed)
-        if (StoryLayoutList* list = StoryLayoutList::Of(story->GetRoot()))
-            for (const Kernel::CPtr<BaseLayout>& layout : list->GetLayouts(story))
-                if (layout->IsComposed())
-                    layout->FastUpdate();
+        StoryLayoutList::UpdateComposedLayouts(story);
 }
 
 void HyperlinkUpdateVisitor::SwapObjectLinks()

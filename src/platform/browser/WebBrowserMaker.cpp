@@ -39,11 +39,6 @@ CWebBrowser* WebBrowserMaker::Make(QWidget* parent)
     return Installed()(parent);
 }
 
-CWebBrowser* WebBrowserMaker::MakeIfEngineStarts(QWidget* parent)
-{
-    return CanStartEngine() ? MakeReal(parent) : nullptr;
-}
-
 void WebBrowserMaker::PrepareHost(QWidget* host)
 {
     if (!host || !Installed() || !CanStartEngine())

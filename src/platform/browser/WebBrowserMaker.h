@@ -6,10 +6,10 @@ class CWebBrowser;
 class QWidget;
 
 // Where every window that shows a browser gets it. The program installs the
-// real maker at start for the panels that make their browser only when they
-// need one; test programs that build the main window install one that makes
-// none, so that no browser engine starts there. Where the engine cannot
-// run, no browser is made and the window shows an empty area.
+// real maker at start; a test program installs the real one only where it
+// looks at a browser, so that no browser engine starts elsewhere. Without a
+// maker, or where the engine cannot run, no browser is made and the window
+// shows an empty area.
 class WebBrowserMaker
 {
 public:
@@ -22,9 +22,6 @@ public:
     // The installed maker's browser, owned by the parent; null without a
     // maker or where the engine cannot start.
     static CWebBrowser* Make(QWidget* parent);
-    // For windows whose browser is their content (dialogs, previews): a new
-    // browser on the engine, null where the engine cannot start.
-    static CWebBrowser* MakeIfEngineStarts(QWidget* parent);
 
     // A panel that makes its browser late calls this as it is made, before
     // its window first shows. The browser's view draws through the GPU, and

@@ -7,6 +7,7 @@
 
 class CView;
 class QMenu;
+class VUICommandBars;
 
 // What the text commands need of the application above them: its help,
 // its main window's commands, its mode, its fonts list and its menus. The
@@ -28,11 +29,15 @@ public:
     // The face joins the recently used fonts.
     virtual void AddRecentFont(const CString& face) = 0;
     // A new menu from the menu manager's menu of that name, for the
-    // caller to show; null when none.
-    virtual QMenu* LoadMenu(const CString& name) = 0;
+    // caller to show; null when none. Its items send their commands through
+    // the bars given (a window of its own, as the story editor), else
+    // through the main window's.
+    virtual QMenu* LoadMenu(const CString& name, VUICommandBars* bars) = 0;
     // Takes away the menu's first item and puts the spelling suggestions
-    // at the top, in their order, with ids first, first + 1, ...
-    virtual void PutSuggestions(QMenu* menu, const std::vector<CString>& suggestions, UINT first) = 0;
+    // at the top, in their order, with ids first, first + 1, ..., sent
+    // through the bars as LoadMenu's.
+    virtual void PutSuggestions(QMenu* menu, const std::vector<CString>& suggestions, UINT first,
+                                VUICommandBars* bars) = 0;
 
     static ITextCmdServices* Get();
     // Not owned; null removes it.

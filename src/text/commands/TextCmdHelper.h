@@ -13,6 +13,7 @@ class CmdTransaction;
 class VCFont;
 struct InsertSymbol;
 class QMenu;
+class VUICommandBars;
 class CPoint;
 class CView;
 class DornelDoc;
@@ -91,8 +92,9 @@ public:
     bool Cut();
     // The menu of the misspelt word at the selection, with its suggestions;
     // null when the word is not misspelt. The point, when asked for, is
-    // where the word lies on the screen.
-    QMenu* ShowSpellingMenu(CPoint* screenPoint = nullptr);
+    // where the word lies on the screen. Its items send their commands
+    // through the bars given, else the main window's.
+    QMenu* ShowSpellingMenu(CPoint* screenPoint = nullptr, VUICommandBars* bars = nullptr);
 
     // Insertions.
     void InsertCharacter(char32_t character);

@@ -271,18 +271,18 @@ void TextCmdHelper::DeleteWord(bool next)
     RunOnSelection(document, CString(), new CCmdDeleteText(selecter, 1), selection, true);
 }
 
-QMenu* TextCmdHelper::ShowSpellingMenu(CPoint* screenPoint)
+QMenu* TextCmdHelper::ShowSpellingMenu(CPoint* screenPoint, VUICommandBars* bars)
 {
     CLogRange range;
     std::vector<CString> suggestions;
     if (!GetMisspeltWord(range, suggestions))
         return nullptr;
     ITextCmdServices* menu = ITextCmdServices::Get();
-    QMenu* resource = menu ? menu->LoadMenu(u"DornelSpell") : nullptr;
+    QMenu* resource = menu ? menu->LoadMenu(u"DornelSpell", bars) : nullptr;
     if (resource && !suggestions.empty()) {
         const int shown = std::min(int(suggestions.size()), int(kSuggestionLast - kSuggestionFirst) + 1);
         std::vector<CString> first(suggestions.begin(), suggestions.begin() + shown);
-        menu->PutSuggestions(resource, first, kSuggestionFirst);
+        menu->PutSuggestions(resource, first, kSuggestionFirst, bars);
     }
     if (screenPoint)
         *screenPoint = m_pOwner->GetRangeScreenPoint(range);

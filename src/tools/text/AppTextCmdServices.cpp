@@ -49,17 +49,24 @@ void AppTextCmdServices::AddRecentFont(const CString& face)
     VCMRUFonts::Instance().Add(face);
 }
 
-QMenu* AppTextCmdServices::LoadMenu(const CString& name)
+VUICommandBars* AppTextCmdServices::BarsOr(VUICommandBars* bars) const
 {
+    if (bars)
+        return bars;
     CMainFrame* frame = m_App.GetMainFrame();
-    VUICommandBars* bars = frame ? frame->GetCommandBars() : nullptr;
+    return frame ? frame->GetCommandBars() : nullptr;
+}
+
+QMenu* AppTextCmdServices::LoadMenu(const CString& name, VUICommandBars* given)
+{
+    VUICommandBars* bars = BarsOr(given);
     return bars ? VUIMenuMgr::Instance()->GetDefaultMenuWithGarbageCollect(name, *bars, nullptr) : nullptr;
 }
 
-void AppTextCmdServices::PutSuggestions(QMenu* menu, const std::vector<CString>& suggestions, UINT first)
+void AppTextCmdServices::PutSuggestions(QMenu* menu, const std::vector<CString>& suggestions, UINT first,
+                                        VUICommandBars* given)
 {
-    CMainFrame* frame = m_App.GetMainFrame();
-    VUICommandBars* bars = frame ? frame->GetCommandBars() : nullptr;
+    VUICommandBars* bars = BarsOr(given);
     if (!menu || !bars)
         return;
     const QList<QAction*> actions = menu->actions();

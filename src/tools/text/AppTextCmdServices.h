@@ -20,9 +20,13 @@ public:
     bool IsWizardMode() const override;
     void FocusView(CView* view) override;
     void AddRecentFont(const CString& face) override;
-    QMenu* LoadMenu(const CString& name) override;
-    void PutSuggestions(QMenu* menu, const std::vector<CString>& suggestions, UINT first) override;
+    QMenu* LoadMenu(const CString& name, VUICommandBars* bars) override;
+    void PutSuggestions(QMenu* menu, const std::vector<CString>& suggestions, UINT first,
+                        VUICommandBars* bars) override;
 
 private:
+    // The bars given, else the main window's.
+    VUICommandBars* BarsOr(VUICommandBars* bars) const;
+
     DornelApp& m_App;
 };

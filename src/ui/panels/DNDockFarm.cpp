@@ -165,9 +165,18 @@ void DNDockFarm::Minimize(int field, bool minimize)
     FieldState* state = FindField(field);
     if (!state)
         return;
-    // The field comes back as wide (high) as it was when it went.
-    if (minimize && !state->minimized)
+    // The field comes back as wide (high) as it was when it went, with its
+    // sheds as they were.
+    if (minimize && !state->minimized) {
         state->extent = CurrentExtent(*state);
+        std::vector<std::vector<int>>& sheds = m_minimizedSheds[field];
+        sheds.clear();
+        for (const std::vector<DNDockPane*>& shed : GetSheds(field)) {
+            sheds.emplace_back();
+            for (const DNDockPane* pane : shed)
+                sheds.back().push_back(pane->GetId());
+        }
+    }
     const bool restored = !minimize && state->minimized;
     state->minimized = minimize;
     UpdateLayout();
@@ -526,6 +535,19 @@ std::vector<std::vector<DNDockPane*>> DNDockFarm::GetSheds(int field) const
     // stand along the field.
     std::vector<std::vector<DNDockPane*>> sheds;
     std::set<const DNDockPane*> seen;
+    if (const auto remembered = m_minimizedSheds.find(field);
+        remembered != m_minimizedSheds.end() && IsMinimize(field)) {
+        for (const std::vector<int>& ids : remembered->second) {
+            std::vector<DNDockPane*> shed;
+            for (const int id : ids)
+                if (DNDockPane* pane = PaneFromId(id); pane && !seen.count(pane) && GetPaneField(pane) == field) {
+                    shed.push_back(pane);
+                    seen.insert(pane);
+                }
+            if (!shed.empty())
+                sheds.push_back(shed);
+        }
+    }
     for (const auto& [id, pane] : m_panes) {
         if (seen.count(pane) || GetPaneField(pane) != field)
             continue;
@@ -576,13 +598,20 @@ void DNDockFarm::GetProperties(IClassProperty& properties) const
         node->SetValue(CString(u"SavedShown"), CVariant(field.savedShown));
         const auto sheds = GetSheds(field.id);
         for (size_t shed = 0; shed < sheds.size(); ++shed) {
-            // The front as the tab strip shows it, from a member it shows.
-            DNDockPane* front = sheds[shed].front();
+            // The front as the tab strip shows it, from a member it shows;
+            // of a shed hidden whole (its field minimised), the one last in
+            // front.
+            DNDockPane* front = nullptr;
             for (DNDockPane* member : sheds[shed])
                 if (member->isVisible()) {
                     front = GetFrontPane(member);
                     break;
                 }
+            for (DNDockPane* member : sheds[shed])
+                if (!front && m_fronts.count(member->GetId()))
+                    front = member;
+            if (!front)
+                front = sheds[shed].front();
             for (size_t tab = 0; tab < sheds[shed].size(); ++tab) {
                 const DNDockPane* pane = sheds[shed][tab];
                 IClassProperty* paneNode = properties.AddChild(CString(u"Pane"));
@@ -665,9 +694,14 @@ bool DNDockFarm::SetProperties(const IClassProperty& properties)
     if (!m_pFrame)
         return false;
 
-    for (const PaneState& state : panes)
+    // Their fronts are the layout's: hidden, a pane does not know its group
+    // to give up the front of.
+    for (const PaneState& state : panes) {
         DetachPane(state.pane);
+        m_fronts.erase(state.pane->GetId());
+    }
     m_fields = fields;
+    m_minimizedSheds.clear();
     std::stable_sort(panes.begin(), panes.end(), [](const PaneState& a, const PaneState& b) {
         return std::tie(a.field, a.shed, a.tab) < std::tie(b.field, b.shed, b.tab);
     });
@@ -688,6 +722,11 @@ bool DNDockFarm::SetProperties(const IClassProperty& properties)
         }
         const bool side = IsSideField(panes[first].field);
         AddShed(panes[first].field, shed, front, side ? CSize(0, size) : CSize(size, 0));
+        if (IsMinimize(panes[first].field)) {
+            std::vector<int>& ids = m_minimizedSheds[panes[first].field].emplace_back();
+            for (const DNDockPane* pane : shed)
+                ids.push_back(pane->GetId());
+        }
         first = end;
     }
     for (const PaneState& state : panes)

@@ -198,6 +198,9 @@ private:
     DNDockPane* m_pCurrentPane = nullptr;
     // The pane last in front of each shed, by id.
     std::set<int> m_fronts;
+    // The sheds of each minimised field as they stood (pane ids in tab
+    // order): hidden, its panes no longer tell the window's tab groups.
+    std::map<int, std::vector<std::vector<int>>> m_minimizedSheds;
     QWidget* m_pSplitterBox = nullptr;
     std::map<int, DNDockFieldSplitter*> m_splitters;
 };

@@ -45,6 +45,7 @@
 #include "web/objects/ui/AnimatedMarqueeDlg.h"
 #include "web/objects/ui/AnimatedMarqueePage.h"
 #include "web/objects/ui/GoogleMapsDlg.h"
+#include "support/ScopedBrowserMaker.h"
 #include <QPlainTextEdit>
 #include "web/objects/ui/JavaAppletDlg.h"
 #include "document/DornelDoc.h"
@@ -924,6 +925,8 @@ TEST_F(InsertCmdTargetTest, AMarqueeIsPlacedFromItsSheetAndEditedAsOneStep)
 // Google Map replaces the map as one step, and Undo gives it back.
 TEST_F(InsertCmdTargetTest, AMapIsPlacedFromItsEditorAndEditedAsOneStep)
 {
+    // The editor's OK needs its map.
+    ScopedBrowserMaker browsers;
     Doc().SetDocMode(1);
     EXPECT_TRUE(Enabled(34639));
     const QByteArray before = Bytes();

@@ -1,18 +1,23 @@
 #include "TextToolTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "AppTestSupport.h"
 #include "app/DornelApp.h"
+#include "app/story/StoryFrame.h"
+#include "app/story/StoryView.h"
 #include "document/text/StoryRoot.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CCmdTarget.h"
+#include "platform/story/selection/CSelection.h"
 #include "text/autocorrect/AppAutoCorrectCfgOptions.h"
 #include "tools/text/AppTextCmdServices.h"
 
@@ -98,6 +103,32 @@ TEST_F(SpellingMenuTest, AMisspeltWordOffersItsSuggestionsFirstAndTheFirstIsOneU
     ASSERT_TRUE(Document().GetCmdStack()->Undo());
     Harness().Settle();
     EXPECT_EQ(StoryText(), "we recieve it");
+}
+
+// In the story editor the misspelt word's menu acts on the editor's text:
+// its first suggestion replaces the word there. Before, the items went to
+// the main window, and a click on a suggestion changed nothing.
+TEST_F(SpellingMenuTest, ASuggestionChosenInTheStoryEditorReplacesTheWord)
+{
+    ClickInto();
+    Type(QStringLiteral("we recieve it"));
+    Story::CSelection caret(&Document().GetTextRoot());
+    caret.SetCaret(Story()->ToLogPos(5));
+    StoryFrame* frame = StoryFrame::OpenStoryEditor(&Document());
+    ASSERT_NE(frame, nullptr);
+    frame->SetStory(Story(), &caret);
+    std::unique_ptr<QMenu> menu(frame->GetStoryView()->MakeContextMenu());
+    ASSERT_TRUE(menu);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_FALSE(actions.isEmpty());
+    ASSERT_EQ(actions.first()->text(), QStringLiteral("receive"));
+    const int before = UndoCount();
+    actions.first()->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(StoryText(), "we receive it");
+    EXPECT_EQ(UndoCount(), before + 1);
+    frame->close();
+    QApplication::processEvents();
 }
 
 TEST_F(SpellingMenuTest, ACorrectWordShowsTheToolsMenu)

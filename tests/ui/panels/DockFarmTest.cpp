@@ -444,3 +444,40 @@ TEST(DockRenderer, TheFieldArrowPointsWhereAClickSendsTheField)
 }
 
 } // namespace
+
+// A shed of two tabs in a minimised field comes back as one group of tabs
+// with the same tab in front when the field is restored, as it was left,
+// not as its panes one above the other: minimised in this run, and read
+// back minimised from the layout the last run wrote.
+TEST(DockFarm, AShedInAMinimisedFieldIsTabbedWhenTheFieldComesBack)
+{
+    for (const bool readBack : {false, true}) {
+        SCOPED_TRACE(readBack ? "read back" : "minimised in this run");
+        FarmWindow window;
+        window.Arrange();
+        window.Farm().SetFrontPane(window.Pane(0));
+        QApplication::processEvents();
+        window.Farm().Minimize(DNDockFarm::kRightField, true);
+        QApplication::processEvents();
+        FarmWindow other;
+        other.Arrange();
+        FarmWindow& shown = readBack ? other : window;
+        if (readBack) {
+            ASSERT_TRUE(ReadLayout(other.Farm(), LayoutXml(window.Farm())));
+            QApplication::processEvents();
+        }
+        DNDockFarm& farm = shown.Farm();
+        ASSERT_TRUE(farm.IsMinimize(DNDockFarm::kRightField));
+        // What a layout written now keeps of the field.
+        EXPECT_EQ(farm.GetSheds(DNDockFarm::kRightField).size(), 1u) << "one shed of two tabs, though hidden";
+        farm.MinimizeField(DNDockFarm::kRightField, false);
+        QApplication::processEvents();
+        DNDockPane* front = shown.Pane(0);
+        DNDockPane* behind = shown.Pane(1);
+        EXPECT_EQ(farm.GetShed(behind).size(), 2u);
+        EXPECT_FALSE(farm.GetTabScreenRect(behind).isEmpty()) << "each pane has its tab";
+        EXPECT_FALSE(farm.GetTabScreenRect(front).isEmpty());
+        EXPECT_EQ(farm.GetFrontPane(behind), front);
+        EXPECT_TRUE(front->isVisible());
+    }
+}

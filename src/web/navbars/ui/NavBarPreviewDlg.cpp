@@ -60,8 +60,8 @@ NavBarPreviewDlg::NavBarPreviewDlg(const QString& parentFolder, QWidget* parent)
         m_strFolder = parentFolder.endsWith(QLatin1Char('/')) ? parentFolder : parentFolder + QLatin1Char('/');
     }
 
-    // Where the engine cannot start there is no browser, and no rendering.
-    m_pBrowser = WebBrowserMaker::MakeIfEngineStarts(this);
+    // Where no browser can be made there is no rendering.
+    m_pBrowser = WebBrowserMaker::Make(this);
     if (!m_pBrowser)
         return;
     m_pBrowser->setObjectName(QStringLiteral("NavBarPreviewBrowser"));

@@ -35,8 +35,8 @@ CWebBrowser* ScriptNavBarPropPage::CreatePreviewWindow()
 {
     if (!m_bUsesPreview || m_pPreview)
         return m_pPreview;
-    // Where the engine cannot start the page shows no preview.
-    m_pPreview = WebBrowserMaker::MakeIfEngineStarts(this);
+    // Where no browser can be made the page shows no preview.
+    m_pPreview = WebBrowserMaker::Make(this);
     if (!m_pPreview)
         return nullptr;
     m_pPreview->setObjectName(QStringLiteral("27864"));

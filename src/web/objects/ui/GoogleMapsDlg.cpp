@@ -241,8 +241,8 @@ BOOL GoogleMapsDlg::OnInitDialog()
         button->setAutoDefault(button == m_pOk);
     side->addWidget(buttons);
 
-    // Where the engine cannot start the map's place stays empty.
-    m_pBrowser = WebBrowserMaker::MakeIfEngineStarts(this);
+    // Where no browser can be made the map's place stays empty.
+    m_pBrowser = WebBrowserMaker::Make(this);
     QWidget* map = m_pBrowser ? named(m_pBrowser, IDC_BROWSER) : new QWidget(this);
     map->setFixedSize(kBrowserWidth, kBrowserHeight);
     layout->addWidget(map);

@@ -26,6 +26,7 @@
 #include "model/Layer.h"
 #include "platform/browser/CSmartObjectPreviewGenerator.h"
 #include "platform/browser/CWebBrowser.h"
+#include "support/ScopedBrowserMaker.h"
 #include "model/ModelServices.h"
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"
@@ -152,6 +153,7 @@ protected:
     InstalledNavBars m_installed;
     NavSiteFixture m_site;
     TempDir m_previews;
+    ScopedBrowserMaker m_browsers;
 };
 
 } // namespace
@@ -278,6 +280,23 @@ TEST_F(NavBarPreviewTest, AnInteractiveRefreshEndsWithTheBarsPicture)
     EXPECT_FALSE(renderer.IsBusy());
     EXPECT_EQ(PreviewImage(bar).size(), QSize(400, 40));
     EXPECT_TRUE(bar->IsUpToDate());
+}
+
+// The hidden browser the bars are rendered in is the installed maker's;
+// given none, no bar is rendered.
+TEST_F(NavBarPreviewTest, TheBarsAreRenderedInTheBrowserOfTheInstalledMaker)
+{
+    int asked = 0;
+    ScopedBrowserMaker none([&](QWidget*) -> CWebBrowser* {
+        ++asked;
+        return nullptr;
+    });
+    Spread* about = m_site.PageSpread(F::About);
+    ScriptNavBarObject* bar = PlaceTabs(about);
+    NavBarPreviewDlgModeless dialog(m_previews.Path());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dialog.findChild<CWebBrowser*>(), nullptr);
+    EXPECT_FALSE(dialog.Prepare(bar, about));
 }
 
 // As root with the engine's sandbox on, an engine would end the program:

@@ -30,6 +30,7 @@
 #include "model/site/HyperlinkTreeIteratorFactoryInterface.h"
 #include "platform/browser/CCustomOccManager.h"
 #include "platform/browser/CWebBrowser.h"
+#include "support/ScopedBrowserMaker.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/MessageClock.h"
 #include "platform/ui/DialogService.h"
@@ -98,6 +99,7 @@ class ScriptNavBarPropSheetTest : public ::testing::Test
 protected:
     static void SetUpTestSuite() { AllowWebEngineAsRoot(); }
     void SetUp() override { ScriptNavBarNameDlg::RememberedTexts() = {}; }
+    ScopedBrowserMaker m_browsers;
 };
 
 TEST_F(ScriptNavBarPropSheetTest, ACatalogueBarPickedByItsSelectCallBecomesTheNewBar)

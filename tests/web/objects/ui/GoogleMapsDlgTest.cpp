@@ -18,6 +18,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "platform/browser/CWebBrowser.h"
+#include "support/ScopedBrowserMaker.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DesktopService.h"
 #include "platform/ui/DialogService.h"
@@ -92,6 +93,7 @@ protected:
     static void SetUpTestSuite() { AllowWebEngineAsRoot(); }
     DornelDoc& Doc() { return fixture.GetDocument(); }
     DocumentFixture fixture;
+    ScopedBrowserMaker browsers;
 };
 
 } // namespace
@@ -394,6 +396,27 @@ TEST_F(GoogleMapsDlgTest, WithoutAdvancedMapsTheEleventhMarkerIsRefusedAndCancel
     EXPECT_EQ(map->GetMarkers().size(), 10u);
     EXPECT_EQ(Utf8(map->GetMapZoom()), "9");
     EXPECT_NEAR(map->GetMapLatitude().ToQString().toDouble(), 51.5, 1e-9);
+}
+
+// The map is the browser the installed maker gives; given none, the map's
+// place stays empty and its controls off.
+TEST_F(GoogleMapsDlgTest, TheMapIsTheBrowserOfTheInstalledMaker)
+{
+    int asked = 0;
+    ScopedBrowserMaker none([&](QWidget*) -> CWebBrowser* {
+        ++asked;
+        return nullptr;
+    });
+    GoogleMapsDlg dialog(&Doc(), nullptr);
+    ScriptedDialogs script;
+    script.AnswerCancel([](QWidget& window) {
+        GoogleMapsDlg& editor = Editor(window);
+        EXPECT_EQ(editor.GetBrowser(), nullptr);
+        EXPECT_EQ(editor.findChild<CWebBrowser*>(), nullptr);
+        EXPECT_FALSE(ControlOf<QPushButton>(editor, GoogleMapsDlg::IDC_ADD)->isEnabled());
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(asked, 1);
 }
 
 // As root with the engine's sandbox on, an engine would end the program:

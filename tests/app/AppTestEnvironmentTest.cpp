@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "AppTestSupport.h"
+#include "platform/common/VCAppRegistry.h"
+
+// A setting changed after a test's environment is gone goes to the run's
+// own registry: the test's removed folder is not made again (such folders
+// piled up in the temporary folder, one a run).
+TEST(AppTestEnvironment, ASettingChangedAfterItIsGoneLeavesItsFolderRemoved)
+{
+    QString folder;
+    {
+        AppTestEnvironment env;
+        folder = env.m_dir.Path();
+        env.User().Set(CString(u"Directories"), CString(u"Pictures (Save)"), CString(u"here"));
+    }
+    ASSERT_FALSE(QDir(folder).exists());
+    VCRegistry* user = VCAppRegistry::User();
+    ASSERT_NE(user, nullptr);
+    EXPECT_TRUE(user->Set(CString(u"Directories"), CString(u"Pictures (Save)"), CString(u"there")));
+    EXPECT_FALSE(QDir(folder).exists()) << folder.toStdString();
+}
