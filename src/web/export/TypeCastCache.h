@@ -42,3 +42,12 @@ bool IsOfClass(Object* object)
     thread_local TypeCastCache<Target> answers;
     return answers.Is(object);
 }
+
+// The object as a Target, or null: once the class is known to be one, the
+// plain cast is all that is left (it does not compile through a virtual
+// base, where only the language's cast would do).
+template <class Target, class Object>
+Target* AsOfClass(Object* object)
+{
+    return IsOfClass<Target>(object) ? static_cast<Target*>(object) : nullptr;
+}
