@@ -121,7 +121,7 @@ int WebSiteErrorHyperlinkVisitor::VisitDocumentSpread(Spread* spread)
 int WebSiteErrorHyperlinkVisitor::VisitDrawObject(DrawObject* object)
 {
     // A marquee's links belong to its messages.
-    if (auto* marquee = IsOfClass<AnimatedMarqueeObject>(object) ? dynamic_cast<AnimatedMarqueeObject*>(object) : nullptr)
+    if (auto* marquee = AsOfClass<AnimatedMarqueeObject>(object))
         for (int i = 0; i < marquee->GetIndexedHyperlinkCount(); ++i)
             if (Hyperlink* link = marquee->GetIndexedHyperlink(i); link && link->GetType() != Hyperlink::NoLink)
                 AddObjectLink(*object, *link, i);
