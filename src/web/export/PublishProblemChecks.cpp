@@ -139,8 +139,8 @@ bool HasSubmitControl(const std::vector<DrawObject*>& controls)
         const WebFormObjectInfo* info = control->GetWebFormObjectInfo(false);
         if (info && info->GetImageButton() && info->GetImageButtonAction() == 1)
             return true;
-        if (IsOfClass<WebFormButtonObject>(control) &&
-            dynamic_cast<WebFormButtonObject*>(control)->GetButtonType() == WebFormButtonType::Submit)
+        if (const auto* button = AsOfClass<WebFormButtonObject>(control);
+            button && button->GetButtonType() == WebFormButtonType::Submit)
             return true;
     }
     return false;
@@ -151,8 +151,8 @@ WebFormObject* FindOwningForm(DrawObject* object)
     // The class test first: most parents are layers and spreads, and a
     // failed cast is the dearer question.
     for (Tree* parent = object ? object->GetParent() : nullptr; parent; parent = parent->GetParent())
-        if (IsOfClass<WebFormObject>(parent))
-            return dynamic_cast<WebFormObject*>(parent);
+        if (auto* form = AsOfClass<WebFormObject>(parent))
+            return form;
     return nullptr;
 }
 
@@ -182,8 +182,8 @@ std::vector<DrawObject*> FindRepeatedControlNames(const std::vector<DrawObject*>
     std::vector<Named> named;
     named.reserve(controls.size());
     for (size_t i = 0; i < controls.size(); ++i)
-        if (IsOfClass<WebFormBaseObject>(controls[i]))
-            if (QString name = dynamic_cast<const WebFormBaseObject*>(controls[i])->GetName().ToQString(); !name.isEmpty())
+        if (const auto* control = AsOfClass<WebFormBaseObject>(controls[i]))
+            if (QString name = control->GetName().ToQString(); !name.isEmpty())
                 named.push_back({std::move(name), IsOfClass<WebFormRadioObject>(controls[i]), i});
     std::sort(named.begin(), named.end(), [](const Named& a, const Named& b) {
         if (const int order = a.name.compare(b.name))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -18,6 +20,19 @@ public:
         if (!object)
             return false;
         const std::type_info* type = &typeid(*object);
+        // A walk's classes alternate, so the short list is reached only when
+        // the class's slot holds another.
+        Slot& slot = m_Slots[(reinterpret_cast<std::uintptr_t>(type) >> 3) % kSlots];
+        if (slot.type == type)
+            return slot.answer;
+        slot = {type, Look(object, type)};
+        return slot.answer;
+    }
+
+private:
+    template <class Object>
+    bool Look(Object* object, const std::type_info* type)
+    {
         for (size_t i = 0; i < m_Answers.size(); ++i)
             if (m_Answers[i].first == type)
             {
@@ -29,7 +44,13 @@ public:
         return m_Answers.back().second;
     }
 
-private:
+    struct Slot
+    {
+        const std::type_info* type = nullptr;
+        bool answer = false;
+    };
+    static constexpr std::size_t kSlots = 16;
+    std::array<Slot, kSlots> m_Slots{};
     std::vector<std::pair<const std::type_info*, bool>> m_Answers;
 };
 
@@ -41,4 +62,13 @@ bool IsOfClass(Object* object)
 {
     thread_local TypeCastCache<Target> answers;
     return answers.Is(object);
+}
+
+// The object as a Target, or null: once the class is known to be one, the
+// plain cast is all that is left (it does not compile through a virtual
+// base, where only the language's cast would do).
+template <class Target, class Object>
+Target* AsOfClass(Object* object)
+{
+    return IsOfClass<Target>(object) ? static_cast<Target*>(object) : nullptr;
 }

@@ -26,7 +26,7 @@
 namespace {
 Spread* SpreadOf(DrawObject* object)
 {
-    return object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr;
+    return object ? AsOfClass<Spread>(object->GetSpread()) : nullptr;
 }
 } // namespace
 
@@ -51,7 +51,7 @@ int WebSiteErrorHyperlinkVisitor::VisitNavBarObject(NavBarObject* bar)
     {
         // A bar on a master shows the links of the site's first page.
         WebSiteDocPage* page = nullptr;
-        if (spread->IsMasterSpread())
+        if (IsOnMaster(spread))
         {
             const int first = m_pDocument->GetFirstSitePageIndex(m_pDocument->GetSiteRoot());
             page = first < 0 ? nullptr : m_pDocument->FindSitePage(m_pDocument->GetSpread(first));
@@ -77,7 +77,7 @@ int WebSiteErrorHyperlinkVisitor::VisitNavBarObject(NavBarObject* bar)
             data.node = std::move(copy);
             data.bar = bar;
             data.spread = spread;
-            data.onMaster = spread->IsMasterSpread();
+            data.onMaster = IsOnMaster(spread);
             data.withChildren = withChildren;
             m_TreeLinks.push_back(std::move(data));
         }
@@ -121,7 +121,7 @@ int WebSiteErrorHyperlinkVisitor::VisitDocumentSpread(Spread* spread)
 int WebSiteErrorHyperlinkVisitor::VisitDrawObject(DrawObject* object)
 {
     // A marquee's links belong to its messages.
-    if (auto* marquee = IsOfClass<AnimatedMarqueeObject>(object) ? dynamic_cast<AnimatedMarqueeObject*>(object) : nullptr)
+    if (auto* marquee = AsOfClass<AnimatedMarqueeObject>(object))
         for (int i = 0; i < marquee->GetIndexedHyperlinkCount(); ++i)
             if (Hyperlink* link = marquee->GetIndexedHyperlink(i); link && link->GetType() != Hyperlink::NoLink)
                 AddObjectLink(*object, *link, i);
@@ -142,7 +142,17 @@ void WebSiteErrorHyperlinkVisitor::AddObjectLink(DrawObject& object, Hyperlink& 
     if (!m_ListedObjectLinks.emplace(&object, &link).second)
         return;
     Spread* spread = SpreadOf(&object);
-    m_ObjectLinks.push_back({&link, &object, spread, spread && spread->IsMasterSpread(), index});
+    m_ObjectLinks.push_back({&link, &object, spread, IsOnMaster(spread), index});
+}
+
+bool WebSiteErrorHyperlinkVisitor::IsOnMaster(const Spread* spread)
+{
+    if (spread != m_pMasterAsked)
+    {
+        m_pMasterAsked = spread;
+        m_bMasterFound = spread && spread->IsMasterSpread();
+    }
+    return m_bMasterFound;
 }
 
 int WebSiteErrorHyperlinkVisitor::VisitTextRun(Story::CParagraph& paragraph, int first, int last)
@@ -157,7 +167,7 @@ int WebSiteErrorHyperlinkVisitor::VisitTextRun(Story::CParagraph& paragraph, int
     data->paragraph = &paragraph;
     data->textObject = FindTextObject(story);
     data->spread = SpreadOf(data->textObject);
-    data->onMaster = data->spread && data->spread->IsMasterSpread();
+    data->onMaster = IsOnMaster(data->spread);
     data->start = Story::CLogPos(story, index, first);
     // A run that ends its paragraph ends at the glyph before the break.
     data->end = Story::CLogPos(story, index, last >= paragraph.size() ? std::max(first, last - 1) : last);

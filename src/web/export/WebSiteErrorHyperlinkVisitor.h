@@ -84,6 +84,7 @@ public:
 
 private:
     void AddObjectLink(DrawObject& object, Hyperlink& link, int index);
+    bool IsOnMaster(const Spread* spread);
     // The text object showing the story, found once per story.
     TextObject* FindTextObject(Story::CStory* story);
 
@@ -114,4 +115,8 @@ private:
     size_t m_nPageObjectLinks = 0;
     size_t m_nPageTreeLinks = 0;
     bool m_bPagesHandedOver = false;
+    // The spread last asked about and whether it is a master: links come
+    // spread by spread, and each answer walks the list of masters.
+    const Spread* m_pMasterAsked = nullptr;
+    bool m_bMasterFound = false;
 };

@@ -108,7 +108,7 @@ bool IsHtmlIdUsedElsewhere(DrawObject* object, DornelDoc* document)
 {
     if (!object || object->GetObjectID().IsEmpty())
         return false;
-    auto* spread = dynamic_cast<Spread*>(object->GetSpread());
+    auto* spread = AsOfClass<Spread>(object->GetSpread());
     std::vector<Spread*> spreads{spread};
     if (spread && !spread->IsMasterSpread())
         for (Spread* master : CollectFirstMasters(spread))
@@ -200,7 +200,7 @@ bool IsButtonFeedMissing(DornelDoc* document, DrawObject* object)
 
 bool IsLargeJpegExportedAsPng(DornelDoc* document, DrawObject* object)
 {
-    auto* picture = IsOfClass<PictureObject>(object) ? dynamic_cast<PictureObject*>(object) : nullptr;
+    auto* picture = AsOfClass<PictureObject>(object);
     const WebExportInfo* info = picture ? object->GetWebExportInfo(false) : nullptr;
     if (!picture || !info || !document)
         return false;
@@ -276,7 +276,8 @@ bool FormFails(int kind, WebFormObject* form, const std::vector<DrawObject*>& co
         return form->GetUseCaptchaGateway() && hasCaptcha();
     case 36:
         return std::count_if(controls.begin(), controls.end(), [](DrawObject* c) {
-                   return IsOfClass<WebFormEditObject>(c) && dynamic_cast<WebFormEditObject*>(c)->GetConfTargetEmail();
+                   const auto* edit = AsOfClass<WebFormEditObject>(c);
+                   return edit && edit->GetConfTargetEmail();
                }) > 1;
     default:
         return false;
@@ -333,11 +334,11 @@ bool OverlapsPageBoundary(DrawObject* object)
 {
     // Only HTML text is asked about: most frames are not, and the casts
     // are asked of every frame a scan meets.
-    const auto* frame = IsOfClass<Frame>(object) ? dynamic_cast<Frame*>(object) : nullptr;
-    const auto* table = !frame && IsOfClass<TableObject>(object) ? dynamic_cast<TableObject*>(object) : nullptr;
+    const auto* frame = AsOfClass<Frame>(object);
+    const auto* table = frame ? nullptr : AsOfClass<TableObject>(object);
     if (!(frame && frame->IsHtmlFrame()) && !(table && table->IsHtmlText()))
         return false;
-    auto* spread = dynamic_cast<Spread*>(object->GetSpread());
+    auto* spread = AsOfClass<Spread>(object->GetSpread());
     if (!spread || spread->GetPageCount() < 1)
         return false;
     CRect box = object->GetWorldBBox();

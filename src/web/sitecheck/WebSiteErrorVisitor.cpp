@@ -272,7 +272,7 @@ Spread* WebSiteErrorVisitor::SpreadOf(DrawObject* object)
     if (spread != m_pSpreadAsked)
     {
         m_pSpreadAsked = spread;
-        m_pSpreadFound = dynamic_cast<Spread*>(spread);
+        m_pSpreadFound = AsOfClass<Spread>(spread);
     }
     return m_pSpreadFound;
 }
@@ -752,8 +752,9 @@ void WebSiteErrorVisitor::TestDuplicateIds()
     std::vector<std::vector<DrawObject*>> pageObjects(size_t(std::max(m_pDocument->GetSpreadCount(), 0)));
     for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i)
     {
-        pageObjects[size_t(i)] = listed(m_pDocument->GetSpread(i));
-        pairs(m_pDocument->GetSpread(i), pageObjects[size_t(i)], false);
+        Spread* spread = m_pDocument->GetSpread(i);
+        pageObjects[size_t(i)] = listed(spread);
+        pairs(spread, pageObjects[size_t(i)], false);
     }
     std::unordered_map<int, std::vector<DrawObject*>> masterObjects;
     for (int master : m_UsedMasters)
