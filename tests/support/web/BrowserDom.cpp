@@ -10,52 +10,71 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <optional>
+
+// A browser that died of a signal or stalled (the machine short of memory
+// or time under a full parallel run) is started once more; a page that
+// makes it fail fails both times, and then its own words go to the test's
+// output.
+std::optional<QByteArray> RunHeadlessChromium(const QStringList& arguments, bool needsExitZero)
+{
+    QString reason;
+    QByteArray errors;
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        QTemporaryDir profile;
+        if (!profile.isValid())
+            return std::nullopt;
+        QStringList withProfile{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                                QStringLiteral("--disable-gpu"), QStringLiteral("--no-first-run"),
+                                QStringLiteral("--user-data-dir=") + profile.filePath(QStringLiteral("profile"))};
+        withProfile << arguments;
+        QProcess chromium;
+        chromium.start(QStringLiteral("chromium"), withProfile);
+        if (!chromium.waitForStarted(60000))
+            return std::nullopt;
+        const bool finished = chromium.waitForFinished(120000);
+        if (!finished)
+        {
+            chromium.kill();
+            chromium.waitForFinished();
+        }
+        errors = chromium.readAllStandardError();
+        if (finished && chromium.exitStatus() == QProcess::NormalExit &&
+            (!needsExitZero || chromium.exitCode() == 0))
+            return chromium.readAllStandardOutput();
+        reason = !finished ? QStringLiteral("did not finish in 120 s")
+                 : chromium.exitStatus() != QProcess::NormalExit
+                     ? QStringLiteral("crashed")
+                     : QStringLiteral("exited with %1").arg(chromium.exitCode());
+    }
+    qWarning("chromium %s twice; it said:\n%s", qPrintable(reason), errors.right(4000).constData());
+    return std::nullopt;
+}
+
 QString DumpDomWithChromium(const QString& pagePath, QSize window)
 {
-    QTemporaryDir profile;
-    if (!profile.isValid())
-        return {};
-    QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                          QStringLiteral("--disable-gpu"), QStringLiteral("--no-first-run"),
-                          QStringLiteral("--user-data-dir=") + profile.path()};
+    QStringList arguments;
     if (!window.isEmpty())
         arguments << QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height())
                   << QStringLiteral("--hide-scrollbars") << QStringLiteral("--force-device-scale-factor=1");
     arguments << QStringLiteral("--dump-dom") << QUrl::fromLocalFile(pagePath).toString();
-    QProcess chromium;
-    chromium.start(QStringLiteral("chromium"), arguments);
-    if (!chromium.waitForFinished(120000) || chromium.exitStatus() != QProcess::NormalExit || chromium.exitCode() != 0)
-    {
-        chromium.kill();
-        chromium.waitForFinished();
-        return {};
-    }
-    return QString::fromUtf8(chromium.readAllStandardOutput());
+    const std::optional<QByteArray> dom = RunHeadlessChromium(arguments, true);
+    return dom ? QString::fromUtf8(*dom) : QString();
 }
 
 QImage ScreenshotWithChromium(const QString& pagePath, QSize window)
 {
-    QTemporaryDir profile;
-    if (!profile.isValid())
+    QTemporaryDir shots;
+    if (!shots.isValid())
         return {};
-    const QString shot = profile.filePath(QStringLiteral("shot.png"));
-    QStringList arguments{QStringLiteral("--headless"),
-                          QStringLiteral("--no-sandbox"),
-                          QStringLiteral("--screenshot=") + shot,
-                          QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()),
-                          QStringLiteral("--hide-scrollbars"),
-                          QStringLiteral("--force-device-scale-factor=1"),
-                          QStringLiteral("--disable-gpu"),
-                          QStringLiteral("--no-first-run"),
-                          QStringLiteral("--user-data-dir=") + profile.filePath(QStringLiteral("profile"))};
-    arguments << QUrl::fromLocalFile(pagePath).toString();
-    QProcess chromium;
-    chromium.start(QStringLiteral("chromium"), arguments);
-    if (!chromium.waitForFinished(120000) || chromium.exitStatus() != QProcess::NormalExit) {
-        chromium.kill();
-        chromium.waitForFinished();
+    const QString shot = shots.filePath(QStringLiteral("shot.png"));
+    const QStringList arguments{QStringLiteral("--screenshot=") + shot,
+                                QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()),
+                                QStringLiteral("--hide-scrollbars"), QStringLiteral("--force-device-scale-factor=1"),
+                                QUrl::fromLocalFile(pagePath).toString()};
+    if (!RunHeadlessChromium(arguments, false))
         return {};
-    }
     return QImage(shot).convertToFormat(QImage::Format_RGB32);
 }
 

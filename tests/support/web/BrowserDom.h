@@ -7,6 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+// What headless Chromium printed when run with the arguments and a profile
+// of its own, or nothing when it did not finish, crashed, or (when asked)
+// exited with another code than 0.
+std::optional<QByteArray> RunHeadlessChromium(const QStringList& arguments, bool needsExitZero);
+
 // The document a headless Chromium builds from a written page, serialised
 // after its scripts ran (chromium --dump-dom, with a profile of its own),
 // in a window of the size given (Chromium's own when empty); empty when

@@ -6,9 +6,9 @@
 
 #include <httplib.h>
 
-#include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
+
+#include "support/web/BrowserDom.h"
 
 #include <thread>
 
@@ -40,16 +40,7 @@ private:
 // The DOM Chromium ends with after the page's scripts and navigations ran.
 inline QString DumpServedPage(const QString& url)
 {
-    QTemporaryDir profile;
-    QProcess chromium;
-    chromium.start(QStringLiteral("chromium"),
-                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                    QStringLiteral("--no-first-run"), QStringLiteral("--user-data-dir=") + profile.path(),
-                    QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--dump-dom"), url});
-    if (!chromium.waitForFinished(120000)) {
-        chromium.kill();
-        chromium.waitForFinished();
-        return {};
-    }
-    return QString::fromUtf8(chromium.readAllStandardOutput());
+    const std::optional<QByteArray> dom =
+        RunHeadlessChromium({QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--dump-dom"), url}, false);
+    return dom ? QString::fromUtf8(*dom) : QString();
 }
