@@ -217,11 +217,13 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphObject));
     CRuntimeClass::Register(RUNTIME_CLASS(Frame));
+    Frame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextCurve));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextObject));
+    ArtTextObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(TableObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarTableObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarAutoFormat));
@@ -258,8 +260,11 @@ void RegisterModelClasses()
     QuickShape::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ThreeDObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CurveFrame));
+    CurveFrame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(HyperLinkAttProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CurveObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFrame));
+    ShapedFrame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFramePreviewObject));
+    ShapedFramePreviewObject::GetAttributeTable();
 }

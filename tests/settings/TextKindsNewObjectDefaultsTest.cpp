@@ -285,8 +285,9 @@ TEST(TextKindsNewObjectDefaults, EachKindKeepsWhatItTook)
         Made made;
         kind.make(made);
         made.object->ApplyDefaultAttributes(&attributes, CRect());
-        // The program's store lists its keys in one order whoever writes.
+        // The program's store, whose keys are listed in one order whoever writes.
         AppAttributesMgr kept;
+        kept.SetDefaults();
         made.object->StoreDefaultAttributes(&kept);
         VCClassPropertySession write(nullptr, true, false);
         ASSERT_TRUE(kept.GetProperties(write.GetRoot()));
