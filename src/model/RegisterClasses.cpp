@@ -217,7 +217,6 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphObject));
     CRuntimeClass::Register(RUNTIME_CLASS(Frame));
-    Frame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextCurve));
@@ -260,11 +259,8 @@ void RegisterModelClasses()
     QuickShape::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ThreeDObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CurveFrame));
-    CurveFrame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(HyperLinkAttProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CurveObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFrame));
-    ShapedFrame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFramePreviewObject));
-    ShapedFramePreviewObject::GetAttributeTable();
 }

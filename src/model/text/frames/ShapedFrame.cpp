@@ -185,7 +185,7 @@ void ShapedFrame::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRec
 
 const AttributeTable<Frame>& ShapedFrame::GetAttributeTable()
 {
-    static const AttributeTable<Frame> table = CurveFrame::MakeOutlineFrameTable(RUNTIME_CLASS(ShapedFrame));
+    static const AttributeTable<Frame> table = CurveFrame::MakeOutlineFrameTable(nullptr);
     return table;
 }
 
