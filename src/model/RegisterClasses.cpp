@@ -217,6 +217,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphObject));
     CRuntimeClass::Register(RUNTIME_CLASS(Frame));
+    Frame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextCurve));
@@ -263,4 +264,5 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CurveObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFrame));
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFramePreviewObject));
+    ShapedFramePreviewObject::GetAttributeTable();
 }

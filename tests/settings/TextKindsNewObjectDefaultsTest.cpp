@@ -42,6 +42,7 @@
 #include "platform/story/text/CStory.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/KeptFiles.h"
+#include "support/RoundTrip.h"
 
 namespace {
 
@@ -293,6 +294,27 @@ TEST(TextKindsNewObjectDefaults, EachKindKeepsWhatItTook)
         ASSERT_TRUE(kept.GetProperties(write.GetRoot()));
         ExpectSameAsKept((std::string("new-text-objects/kept-") + kind.name + ".xml").c_str(),
                          VCPropertyXml::Write(*write.GetRoot()));
+    }
+}
+
+// Defaults outside what a frame may hold (a settings file edited by hand)
+// must not make frames that are saved but refused when the site is opened.
+TEST(TextKindsNewObjectDefaults, AFrameFromDefaultsOutOfRangeIsSavedAndReadBack)
+{
+    VCAttributesMgr attributes;
+    SetOutOfRange(attributes);
+    attributes.Set(CString(u"DefaultHtmlOverflowOption"), 8);
+    for (const bool html : {false, true}) {
+        SCOPED_TRACE(html ? "html" : "plain");
+        Frame frame;
+        frame.SetSize(kSize);
+        frame.SetStoryProxyFlag(html);
+        frame.ApplyDefaultAttributes(&attributes, CRect());
+        std::unique_ptr<Frame> read = ArchiveObjectRoundTrip<Frame>(frame);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->GetVAlignment(), frame.GetVAlignment());
+        EXPECT_EQ(read->GetTextAutoFit(), frame.GetTextAutoFit());
+        EXPECT_EQ(read->GetHtmlTextOverflowOption(), frame.GetHtmlTextOverflowOption());
     }
 }
 

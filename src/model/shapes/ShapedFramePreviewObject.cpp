@@ -19,13 +19,14 @@ void ShapedFramePreviewObject::Serialize(CArchive& ar)
     QuickShape::Serialize(ar);
 }
 
-// The shaped frames' drawing rows, taken after the shape's own. Not
-// registered with the class yet: its rows and the shape's set the same
-// members, which the test of every registered class reads in one order.
+// The shaped frames' drawing rows, taken after the shape's own. The table
+// chains to the drawable's: the shape's rows set the same members, and the
+// shape's own walk takes them first.
 const AttributeTable<DrawObject>& ShapedFramePreviewObject::GetAttributeTable()
 {
     static const AttributeTable<DrawObject> table =
-        DrawingDefaults::ShapedFrameTable<DrawObject>(nullptr, &QuickShape::GetAttributeTable());
+        DrawingDefaults::ShapedFrameTable<DrawObject>(RUNTIME_CLASS(ShapedFramePreviewObject),
+                                                      &DrawObject::GetAttributeTable());
     return table;
 }
 

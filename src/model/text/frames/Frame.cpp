@@ -860,22 +860,22 @@ const AttributeTable<Frame>& Frame::GetAttributeTable()
 {
     using namespace DrawingDefaults;
     using Number = NumberDefaultAttribute<Frame>;
-    // Not registered with the class yet: a bare frame given columns by the
-    // test of every registered class has no layout to archive them with.
+    // The alignment, fitting and overflow are kept inside what a stored
+    // frame may hold: a saved frame with any other is refused on reading.
     static const AttributeTable<Frame> table(
-        nullptr, &DrawObject::GetAttributeTable(), LineStyle<Frame>(kFrameKeys.lineStyle),
+        RUNTIME_CLASS(Frame), &DrawObject::GetAttributeTable(), LineStyle<Frame>(kFrameKeys.lineStyle),
         BrushFill<Frame>(kFrameKeys.brushFill), BrushTransparency<Frame>(kFrameKeys.brushTransparency),
         PenTransparency<Frame>(kFrameKeys.penTransparency), PenFill<Frame>(kFrameKeys.penFill, WhenLinedOrShown),
         Number(
             u"AutoFit", u"DefaultFrameAutoFit", [](const Frame& f) { return f.GetTextAutoFit(); },
-            [](Frame& f, int fit) { f.SetTextAutoFit(fit); }),
+            [](Frame& f, int fit) { f.SetTextAutoFit(fit); }, 0, 0, 2),
         Number(
             u"VAlignType", u"DefaultFrameVerticalAlign", [](const Frame& f) { return f.m_nVAlign; },
-            [](Frame& f, int align) { f.m_nVAlign = align; }),
+            [](Frame& f, int align) { f.m_nVAlign = align; }, 0, 0, 3),
         FrameDefaults::Columns(), FrameDefaults::Gap(), FrameDefaults::LeftMargin(), FrameDefaults::RightMargin(),
         Number(
             u"HtmlTextOverflowOption", kHtmlOverflowKey, [](const Frame& f) { return f.m_nHtmlOverflow; },
-            [](Frame& f, int option) { f.m_nHtmlOverflow = option; }));
+            [](Frame& f, int option) { f.m_nHtmlOverflow = option; }, 0, 0, 3));
     return table;
 }
 
