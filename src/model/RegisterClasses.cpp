@@ -225,6 +225,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextObject));
     ArtTextObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(TableObject));
+    TableObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarTableObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarAutoFormat));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldCalendarDate));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
-#include <utility>
 
 #include "model/ModelServices.h"
 #include "model/PropertyFunctions.h"
@@ -829,17 +828,9 @@ constexpr const char16_t* kHtmlOverflowKey = u"DefaultHtmlOverflowOption";
 // of a frame's columns, alignment or fitting.
 const char16_t* HtmlFrameKeyOf(const char16_t* key)
 {
-    const std::u16string_view read(key);
-    const DrawingDefaultKeys& plain = DrawingDefaults::kFrameKeys;
-    const DrawingDefaultKeys& html = DrawingDefaults::kHtmlFrameKeys;
-    for (const auto& [from, to] : {std::pair{plain.brushFill, html.brushFill},
-                                   std::pair{plain.brushTransparency, html.brushTransparency},
-                                   std::pair{plain.penFill, html.penFill},
-                                   std::pair{plain.penTransparency, html.penTransparency},
-                                   std::pair{plain.lineStyle, html.lineStyle}})
-        if (read == from)
-            return to;
-    return read == kHtmlOverflowKey ? key : nullptr;
+    if (const char16_t* html = DrawingDefaults::HtmlDrawingKeyOf(key))
+        return html;
+    return std::u16string_view(key) == kHtmlOverflowKey ? key : nullptr;
 }
 
 // Any other frame reads every key but the HTML overflow.
