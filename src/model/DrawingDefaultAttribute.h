@@ -130,17 +130,22 @@ private:
 
 namespace Attributes {
 
+// Where an object in a state of its own (an HTML frame) reads a row's
+// default: the key to read instead of the row's, or null to leave the row.
+using DefaultsKeyFor = const char16_t* (*)(const char16_t* rowKey);
+
 // A new object's defaults from the rows of its kind's table, in row order,
 // the fills fitted by the frame; how many keys were found.
 template <typename Owner>
 int LoadNewObjectDefaults(const AttributeTable<Owner>& table, Owner& owner, const VCAttributesMgr& attributes,
-                          const V2DLtGeneral& frame)
+                          const V2DLtGeneral& frame, DefaultsKeyFor keyFor = nullptr)
 {
     int found = 0;
     for (const auto& row : table.Rows()) {
-        if (!row->DefaultsKey())
+        const char16_t* read = row->DefaultsKey() && keyFor ? keyFor(row->DefaultsKey()) : row->DefaultsKey();
+        if (!read)
             continue;
-        const CString key(row->DefaultsKey());
+        const CString key(read);
         const auto* fill = dynamic_cast<const DrawingDefaultAttribute<Owner, VorelGDI::CFill>*>(row.get());
         if (fill ? fill->LoadFitted(owner, attributes, key, &frame) : row->LoadDefault(owner, attributes, key))
             ++found;
@@ -152,12 +157,13 @@ int LoadNewObjectDefaults(const AttributeTable<Owner>& table, Owner& owner, cons
 // order, the fills mapped by the frame.
 template <typename Owner>
 void StoreNewObjectDefaults(const AttributeTable<Owner>& table, const Owner& owner, VCAttributesMgr& attributes,
-                            const V2DLtGeneral& frame)
+                            const V2DLtGeneral& frame, DefaultsKeyFor keyFor = nullptr)
 {
     for (const auto& row : table.Rows()) {
-        if (!row->DefaultsKey())
+        const char16_t* written = row->DefaultsKey() && keyFor ? keyFor(row->DefaultsKey()) : row->DefaultsKey();
+        if (!written)
             continue;
-        const CString key(row->DefaultsKey());
+        const CString key(written);
         if (const auto* fill = dynamic_cast<const DrawingDefaultAttribute<Owner, VorelGDI::CFill>*>(row.get()))
             fill->StoreFitted(owner, attributes, key, &frame);
         else

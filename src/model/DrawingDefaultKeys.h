@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The application's defaults keys of the five drawing attributes, one set
 // for each family of kinds that keeps its own new-object defaults.
 struct DrawingDefaultKeys
@@ -33,5 +35,24 @@ inline constexpr DrawingDefaultKeys kHtmlFrameKeys{u"DefaultHtmlFrameBrushFill",
 inline constexpr DrawingDefaultKeys kShapedFrameKeys{u"DefaultFrameBrushFill", u"DefaultFrameBrushTransparency",
                                                      u"DefaultShapedFramePenFill", u"DefaultFramePenTransparency",
                                                      u"DefaultShapedFrameLineStyle"};
+
+// The HTML frames' key of a frame's drawing key, or null for any other key.
+inline const char16_t* HtmlDrawingKeyOf(const char16_t* key)
+{
+    const std::u16string_view read(key);
+    const DrawingDefaultKeys& plain = kFrameKeys;
+    const DrawingDefaultKeys& html = kHtmlFrameKeys;
+    if (read == plain.brushFill)
+        return html.brushFill;
+    if (read == plain.brushTransparency)
+        return html.brushTransparency;
+    if (read == plain.penFill)
+        return html.penFill;
+    if (read == plain.penTransparency)
+        return html.penTransparency;
+    if (read == plain.lineStyle)
+        return html.lineStyle;
+    return nullptr;
+}
 
 } // namespace DrawingDefaults

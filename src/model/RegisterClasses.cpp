@@ -217,12 +217,15 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphObject));
     CRuntimeClass::Register(RUNTIME_CLASS(Frame));
+    Frame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextCurve));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextObject));
+    ArtTextObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(TableObject));
+    TableObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarTableObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarAutoFormat));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldCalendarDate));
@@ -262,4 +265,5 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CurveObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFrame));
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFramePreviewObject));
+    ShapedFramePreviewObject::GetAttributeTable();
 }

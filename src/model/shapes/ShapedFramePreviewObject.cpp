@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "model/DrawingDefaultKeys.h"
+#include "model/shapes/ShapedFrameDefaultRows.h"
 #include "model/shapes/ShapeParts.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
@@ -19,36 +19,15 @@ void ShapedFramePreviewObject::Serialize(CArchive& ar)
     QuickShape::Serialize(ar);
 }
 
-void ShapedFramePreviewObject::StoreFrameOutlineDefaults(DrawObject& object, VCAttributesMgr& attributes)
+// The shaped frames' drawing rows, taken after the shape's own. The table
+// chains to the drawable's: the shape's rows set the same members, and the
+// shape's own walk takes them first.
+const AttributeTable<DrawObject>& ShapedFramePreviewObject::GetAttributeTable()
 {
-    auto store = [&](const char16_t* key, const VorelGDI::CFill* fill) {
-        ShapeParts::StoreFillDefault(object, attributes, key, fill);
-    };
-    const DrawingDefaultKeys& keys = DrawingDefaults::kShapedFrameKeys;
-    store(keys.brushFill, object.GetBrushFill());
-    store(keys.brushTransparency, object.GetBrushTransparency());
-    store(keys.penTransparency, object.GetPenTransparency());
-    store(keys.penFill, &object.GetEffectiveLineFill());
-    std::unique_ptr<VorelGDI::CLineStyle> line(object.GetEffectiveLineStyle().Clone());
-    attributes.Set(CString(keys.lineStyle), line.get());
-}
-
-void ShapedFramePreviewObject::ApplyFrameOutlineDefaults(DrawObject& object, const VCAttributesMgr& attributes,
-                                                         const V2DLtGeneral& frame)
-{
-    const DrawingDefaultKeys& keys = DrawingDefaults::kShapedFrameKeys;
-    if (auto fill = ShapeParts::DefaultFill(attributes, keys.brushFill, frame))
-        object.SetBrushFill(fill.get());
-    if (auto fill = ShapeParts::DefaultFill(attributes, keys.brushTransparency, frame))
-        object.SetBrushTransparency(fill.get());
-    // The pen fill whatever the line: a line chosen later shows it.
-    if (auto fill = ShapeParts::DefaultFill(attributes, keys.penFill, frame))
-        object.SetPenFill(fill.get());
-    if (auto fill = ShapeParts::DefaultFill(attributes, keys.penTransparency, frame))
-        object.SetPenTransparency(fill.get());
-    const VorelGDI::CLineStyle* line = nullptr;
-    if (attributes.GetConst(CString(keys.lineStyle), line) && line)
-        object.SetLineStyle(line);
+    static const AttributeTable<DrawObject> table =
+        DrawingDefaults::ShapedFrameTable<DrawObject>(RUNTIME_CLASS(ShapedFramePreviewObject),
+                                                      &DrawObject::GetAttributeTable());
+    return table;
 }
 
 void ShapedFramePreviewObject::StoreDefaultAttributes(VCAttributesMgr* attributes)
@@ -56,7 +35,8 @@ void ShapedFramePreviewObject::StoreDefaultAttributes(VCAttributesMgr* attribute
     if (!attributes)
         return;
     QuickShape::StoreDefaultAttributes(attributes);
-    StoreFrameOutlineDefaults(*this, *attributes);
+    Attributes::StoreNewObjectDefaults(GetAttributeTable(), static_cast<const DrawObject&>(*this), *attributes,
+                                       ShapeParts::ControlFrame(*this));
 }
 
 void ShapedFramePreviewObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect)
@@ -64,5 +44,7 @@ void ShapedFramePreviewObject::ApplyDefaultAttributes(VCAttributesMgr* attribute
     if (!attributes)
         return;
     QuickShape::ApplyDefaultAttributes(attributes, rect);
-    ApplyFrameOutlineDefaults(*this, *attributes, ShapeParts::DefaultsFrame(*this, rect));
+    // Fitted to the box as the shape's defaults left it.
+    Attributes::LoadNewObjectDefaults(GetAttributeTable(), static_cast<DrawObject&>(*this), *attributes,
+                                      ShapeParts::DefaultsFrame(*this, rect));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "model/IDornelDoc.h"
@@ -17,7 +18,9 @@
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "model/Selection.h"
 #include "model/connect/Port.h"
+#include "model/DrawingDefaultAttribute.h"
 #include "model/DrawingDefaultKeys.h"
+#include "model/MarginsDefaultAttribute.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/tables/CTableProxy.h"
@@ -83,16 +86,16 @@ const char16_t kTextAtts[] = u"DefaultTableTextAtts";
 TableObject::TextDefaultsReader g_readTextDefaults = nullptr;
 TableObject::TextDefaultsWriter g_writeTextDefaults = nullptr;
 
-// The margins keys of creative and HTML tables; the drawing attributes
-// take the frames' keys.
-const char16_t* MarginsKey(bool htmlTable)
-{
-    return htmlTable ? u"DefaultHTMLFrameMargins" : u"DefaultFrameMargins";
-}
+// The margins key of creative tables; the drawing attributes take the
+// frames' keys.
+constexpr const char16_t* kMarginsKey = u"DefaultFrameMargins";
 
-const DrawingDefaultKeys& DrawingKeys(bool htmlTable)
+// An HTML table reads the HTML frames' drawing keys and margins of its own.
+const char16_t* HtmlTableKeyOf(const char16_t* key)
 {
-    return htmlTable ? DrawingDefaults::kHtmlFrameKeys : DrawingDefaults::kFrameKeys;
+    if (const char16_t* html = DrawingDefaults::HtmlDrawingKeyOf(key))
+        return html;
+    return std::u16string_view(key) == kMarginsKey ? u"DefaultHTMLFrameMargins" : nullptr;
 }
 
 CRect MarginsRect(const VorelGDI::CMargins& margins)
@@ -541,28 +544,28 @@ CString TableObject::GetTypeName() const
     return LoadResString(kTypeName);
 }
 
+const AttributeTable<TableObject>& TableObject::GetAttributeTable()
+{
+    using namespace DrawingDefaults;
+    using Self = TableObject;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(TableObject), &DrawObject::GetAttributeTable(), BrushFill<Self>(kFrameKeys.brushFill),
+        BrushTransparency<Self>(kFrameKeys.brushTransparency), PenFill<Self>(kFrameKeys.penFill),
+        PenTransparency<Self>(kFrameKeys.penTransparency), LineStyle<Self>(kFrameKeys.lineStyle),
+        MarginsDefaultAttribute<Self>(
+            u"Margins", kMarginsKey, [](const Self& t) -> const VorelGDI::CMargins& { return t.GetMargins(); },
+            [](Self& t, const VorelGDI::CMargins& margins) { t.SetMargins(margins, true); }));
+    return table;
+}
+
 void TableObject::StoreDefaultAttributes(VCAttributesMgr* attributes)
 {
     if (!attributes)
         return;
     TextObject::StoreDefaultAttributes(attributes);
-    const V2DLtGeneral toControl(VorelGDI::CFill::GetDefaultControlRect(), GetBBox(true));
-    const DrawingDefaultKeys& keys = DrawingKeys(m_bHtmlTable);
-    auto store = [&](const char16_t* key, const VorelGDI::CFill* fill) {
-        if (!fill)
-            return;
-        std::unique_ptr<VorelGDI::CFill> mapped(fill->Clone());
-        mapped->Transform(toControl);
-        attributes->Set(CString(key), mapped.get());
-    };
-    store(keys.brushFill, GetBrushFill());
-    store(keys.brushTransparency, GetBrushTransparency());
-    store(keys.penTransparency, GetPenTransparency());
-    store(keys.penFill, &GetEffectiveLineFill());
-    std::unique_ptr<VorelGDI::CLineStyle> line(GetEffectiveLineStyle().Clone());
-    attributes->Set(CString(keys.lineStyle), line.get());
-    VorelGDI::CMargins margins(GetMargins());
-    attributes->Set(CString(MarginsKey(m_bHtmlTable)), &margins);
+    Attributes::StoreNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::ControlFrame(*this),
+                                       m_bHtmlTable ? HtmlTableKeyOf : nullptr);
+    // The first cell's formatting, which new tables give every cell.
     if (Story::CColumn* column = GetColumn(0); column && g_writeTextDefaults)
         if (Story::CStory* story = GetStory(0))
             g_writeTextDefaults(*attributes, CString(kTextAtts), story->ToLogPos(0));
@@ -573,24 +576,8 @@ void TableObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRec
     if (!attributes)
         return;
     TextObject::ApplyDefaultAttributes(attributes, rect);
-    const CRect box = rect.IsRectNull() ? CRect(GetBBox(true)) : rect;
-    const V2DLtGeneral frame(CRect(0, 0, box.Width(), box.Height()), VorelGDI::CFill::GetDefaultControlRect());
-    const DrawingDefaultKeys& keys = DrawingKeys(m_bHtmlTable);
-    auto fill = [&](const char16_t* key) { return ShapeParts::DefaultFill(*attributes, key, frame); };
-    if (auto made = fill(keys.brushFill))
-        SetBrushFill(made.get());
-    if (auto made = fill(keys.brushTransparency))
-        SetBrushTransparency(made.get());
-    if (auto made = fill(keys.penFill))
-        SetPenFill(made.get());
-    if (auto made = fill(keys.penTransparency))
-        SetPenTransparency(made.get());
-    const VorelGDI::CLineStyle* line = nullptr;
-    if (attributes->GetConst(CString(keys.lineStyle), line) && line)
-        SetLineStyle(line);
-    const VorelGDI::CMargins* margins = nullptr;
-    if (attributes->GetConst(CString(MarginsKey(m_bHtmlTable)), margins) && margins)
-        SetMargins(*margins, true);
+    Attributes::LoadNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::DefaultsFrame(*this, rect),
+                                      m_bHtmlTable ? HtmlTableKeyOf : nullptr);
 }
 
 void TableObject::CopyFrom(const DrawObject* other)

@@ -126,6 +126,9 @@ public:
     bool CanStoreDefaults() const override { return true; }
     void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
     void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
+    // The rows of what a new table takes from the application's defaults
+    // (its cells' formatting is given to each cell's story, not a row).
+    static const AttributeTable<TableObject>& GetAttributeTable();
     bool CanRotate() override { return !m_bHtmlTable; }
     bool CapabilityI() override { return false; }
     void CopyFrom(const DrawObject* other) override;

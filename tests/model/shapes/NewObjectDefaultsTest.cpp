@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "DefaultsStoreSupport.h"
 #include "ShapeTestSupport.h"
 #include "model/pictures/CalendarObject.h"
 #include "model/pictures/PictureObject.h"
@@ -32,29 +33,7 @@
 namespace {
 
 using namespace ShapeTest;
-
-// A gradient across the control box, so a fill fitted to the new object's
-// box shows in its stored control points.
-VorelGDI::CFillLinear Gradient(BYTE red)
-{
-    VorelGDI::CFillLinear fill;
-    fill.Add(0, VorelGDI::CRGBColour(VorelGDI::MakeColourWord(red, 20, 30)));
-    fill.Add(100, VorelGDI::CRGBColour(VorelGDI::MakeColourWord(30, red, 20)));
-    fill.SetControlPoints(POINT{0, 0}, POINT{72000, 36000});
-    return fill;
-}
-
-void SetFill(VCAttributesMgr& store, const char16_t* key, const VorelGDI::CFill& fill)
-{
-    std::unique_ptr<VorelGDI::CFill> copy(fill.Clone());
-    store.Set(CString(key), copy.get());
-}
-
-void SetLineStyle(VCAttributesMgr& store, const char16_t* key, const VorelGDI::CLineStyle& line)
-{
-    std::unique_ptr<VorelGDI::CLineStyle> copy(line.Clone());
-    store.Set(CString(key), copy.get());
-}
+using namespace DefaultsStore;
 
 void SetEveryKeyOther(VCAttributesMgr& store)
 {

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "model/ColourScheme.h"
+#include "model/DrawingDefaultAttribute.h"
 #include "model/IDornelDoc.h"
+#include "model/NumberDefaultAttribute.h"
 #include "model/commands/ArtTextConnection.h"
 #include "model/connect/Port.h"
 #include "model/shapes/ToolClasses.h"
@@ -368,12 +370,24 @@ namespace {
 constexpr const char16_t* kArtisticTextAtts = u"DefaultArtisticTextTextAtts";
 } // namespace
 
+const AttributeTable<ArtTextObject>& ArtTextObject::GetAttributeTable()
+{
+    static const AttributeTable<ArtTextObject> table(
+        RUNTIME_CLASS(ArtTextObject), &DrawObject::GetAttributeTable(),
+        NumberDefaultAttribute<ArtTextObject>(
+            u"VAlign", u"DefaultArtisticTextVerticalAlign",
+            [](const ArtTextObject& text) { return int(text.GetVAlign()); },
+            [](ArtTextObject& text, int align) { text.SetVAlign(Story::VAlign::Type(align)); }, 0, 0, 3,
+            NumberDefaultAttribute<ArtTextObject>::ReadAsMissing));
+    return table;
+}
+
 void ArtTextObject::StoreDefaultAttributes(VCAttributesMgr* attributes)
 {
     if (!attributes)
         return;
     TextObject::StoreDefaultAttributes(attributes);
-    attributes->Set(CString(u"DefaultArtisticTextVerticalAlign"), int(GetVAlign()));
+    Attributes::StoreNewObjectDefaults(GetAttributeTable(), *this, *attributes, V2DLtGeneral());
     // Only the object's own story: path text, whose read-only story is
     // none, stores no text attributes here.
     const ArtTextObject& self = *this;
@@ -386,10 +400,8 @@ void ArtTextObject::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CR
     if (!attributes)
         return;
     TextObject::ApplyDefaultAttributes(attributes, rect);
-    int align = 0;
-    if (!attributes->Get(CString(u"DefaultArtisticTextVerticalAlign"), align) || align < 0 || align > 3)
-        align = 0;
-    SetVAlign(Story::VAlign::Type(align));
+    Attributes::LoadNewObjectDefaults(GetAttributeTable(), *this, *attributes, V2DLtGeneral());
+    // Each story's base formatting, which the table does not hold.
     for (int i = 0; Story::CStory* story = GetStory(i); ++i)
         StoryDefaults::ApplyTo(*attributes, CString(kArtisticTextAtts), *story);
 }

@@ -90,6 +90,9 @@ public:
     bool CanStoreDefaults() const override { return true; }
     void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
     void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
+    // The rows of what new artistic text takes from the application's
+    // defaults (its stories' formatting is not a row: each story keeps it).
+    static const AttributeTable<ArtTextObject>& GetAttributeTable();
     bool HasWidth() override;
     bool GetContentSize(CSize& size) const override;
     void ApplyTransform(const V2DLtGeneral& transform, int flags) override;

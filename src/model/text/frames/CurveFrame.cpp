@@ -5,11 +5,13 @@
 #include "model/Border.h"
 #include "model/ModelServices.h"
 #include "model/PropertyFunctions.h"
-#include "model/shapes/ShapedFramePreviewObject.h"
+#include "model/shapes/ShapeParts.h"
+#include "model/shapes/ShapedFrameDefaultRows.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/text/CStoryProxy.h"
 #include "model/text/frames/ColumnProxy.h"
 #include "model/text/frames/CurveFramePosition.h"
+#include "model/text/frames/FrameDefaultRows.h"
 #include "model/text/frames/FrameLayout.h"
 #include "model/text/StoryDefaults.h"
 #include "model/visitors/VisitAccept.h"
@@ -309,35 +311,39 @@ namespace {
 constexpr const char16_t* kShapedFrameTextAtts = u"DefaultShapedFrameTextAtts";
 } // namespace
 
-void CurveFrame::StoreOutlineFrameDefaults(Frame& frame, VCAttributesMgr& attributes)
+AttributeTable<Frame> CurveFrame::MakeOutlineFrameTable(const CRuntimeClass* cls)
 {
-    ShapedFramePreviewObject::StoreFrameOutlineDefaults(frame, attributes);
-    attributes.Set(CString(u"DefaultFrameNumColumns"), int(std::max<size_t>(frame.GetTextColumns().size(), 1)));
-    attributes.Set(CString(u"DefaultFrameColumnGap"), frame.GetColumnGap());
-    attributes.Set(CString(u"DefaultFrameLeftMargin"), frame.GetLeftMargin());
-    attributes.Set(CString(u"DefaultFrameRightMargin"), frame.GetRightMargin());
-    attributes.Set(CString(u"DefaultShapedFrameAutoFit"), frame.GetTextAutoFit());
-    attributes.Set(CString(u"DefaultShapedFrameVerticalAlign"), frame.GetVAlignment());
+    using Number = NumberDefaultAttribute<Frame>;
+    return DrawingDefaults::ShapedFrameTable<Frame>(
+        cls, &DrawObject::GetAttributeTable(), FrameDefaults::Columns(), FrameDefaults::Gap(),
+        FrameDefaults::LeftMargin(), FrameDefaults::RightMargin(),
+        Number(
+            u"AutoFit", u"DefaultShapedFrameAutoFit", [](const Frame& f) { return f.GetTextAutoFit(); },
+            [](Frame& f, int fit) { f.SetTextAutoFit(fit); }, 0, 0, 2),
+        Number(
+            u"VAlignType", u"DefaultShapedFrameVerticalAlign", [](const Frame& f) { return f.GetVAlignment(); },
+            [](Frame& f, int align) { f.SetVAlignment(align); }, 0, 0, 3));
+}
+
+// Not registered with the class yet: the test of every registered class
+// finds the curve frames' copy and snapshot leave drawable rows behind.
+const AttributeTable<Frame>& CurveFrame::GetAttributeTable()
+{
+    static const AttributeTable<Frame> table = MakeOutlineFrameTable(nullptr);
+    return table;
+}
+
+void CurveFrame::StoreOutlineFrameDefaults(const AttributeTable<Frame>& table, Frame& frame,
+                                           VCAttributesMgr& attributes)
+{
+    Attributes::StoreNewObjectDefaults(table, frame, attributes, ShapeParts::ControlFrame(frame));
     StoryDefaults::StoreFromPosition(attributes, CString(kShapedFrameTextAtts), frame.GetTextStart().GetLogPos());
 }
 
-void CurveFrame::ApplyOutlineFrameDefaults(Frame& frame, VCAttributesMgr& attributes, const CRect& rect)
+void CurveFrame::ApplyOutlineFrameDefaults(const AttributeTable<Frame>& table, Frame& frame,
+                                           VCAttributesMgr& attributes, const CRect& rect)
 {
-    const CRect box = rect.IsRectNull() ? CRect(frame.GetBBox(true)) : rect;
-    const V2DLtGeneral fills(CRect(0, 0, box.Width(), box.Height()), VorelGDI::CFill::GetDefaultControlRect());
-    ShapedFramePreviewObject::ApplyFrameOutlineDefaults(frame, attributes, fills);
-    auto get = [&](const char16_t* key, int fallback) {
-        int value = fallback;
-        if (!attributes.Get(CString(key), value))
-            value = fallback;
-        return value;
-    };
-    frame.SetColumnCount(std::clamp(get(u"DefaultFrameNumColumns", 1), 1, Frame::kMaxStoredColumns));
-    frame.SetColumnGap(get(u"DefaultFrameColumnGap", 0));
-    frame.SetLeftMargin(get(u"DefaultFrameLeftMargin", 0));
-    frame.SetRightMargin(get(u"DefaultFrameRightMargin", 0));
-    frame.SetTextAutoFit(std::clamp(get(u"DefaultShapedFrameAutoFit", 0), 0, 2));
-    frame.SetVAlignment(std::clamp(get(u"DefaultShapedFrameVerticalAlign", 0), 0, 3));
+    Attributes::LoadNewObjectDefaults(table, frame, attributes, ShapeParts::DefaultsFrame(frame, rect));
     // The story's base deltas are set once, by the first frame of the chain.
     FrameLayout* layout = frame.GetFrameLayout();
     if (layout && layout->GetFrameCount() > 0 && layout->GetFrame(0) == &frame)
@@ -350,7 +356,7 @@ void CurveFrame::StoreDefaultAttributes(VCAttributesMgr* attributes)
     if (!attributes)
         return;
     TextObject::StoreDefaultAttributes(attributes);
-    StoreOutlineFrameDefaults(*this, *attributes);
+    StoreOutlineFrameDefaults(GetAttributeTable(), *this, *attributes);
 }
 
 void CurveFrame::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect)
@@ -358,7 +364,7 @@ void CurveFrame::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect
     if (!attributes)
         return;
     TextObject::ApplyDefaultAttributes(attributes, rect);
-    ApplyOutlineFrameDefaults(*this, *attributes, rect);
+    ApplyOutlineFrameDefaults(GetAttributeTable(), *this, *attributes, rect);
 }
 
 // ---------------------------------------------------------------- persistence

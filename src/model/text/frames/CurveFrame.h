@@ -31,8 +31,14 @@ public:
     // What curve and shaped frames share: their defaults past the wrap
     // defaults, and their content drawn with the clip area pushed with or
     // without its feather.
-    static void StoreOutlineFrameDefaults(Frame& frame, VCAttributesMgr& attributes);
-    static void ApplyOutlineFrameDefaults(Frame& frame, VCAttributesMgr& attributes, const CRect& rect);
+    // What a new curve or shaped frame takes from the application's
+    // defaults: the rows of the class's table, and the story's formatting.
+    static AttributeTable<Frame> MakeOutlineFrameTable(const CRuntimeClass* cls);
+    static const AttributeTable<Frame>& GetAttributeTable();
+    static void StoreOutlineFrameDefaults(const AttributeTable<Frame>& table, Frame& frame,
+                                          VCAttributesMgr& attributes);
+    static void ApplyOutlineFrameDefaults(const AttributeTable<Frame>& table, Frame& frame,
+                                          VCAttributesMgr& attributes, const CRect& rect);
     static void RenderOutlineFrameContent(Frame& frame, VorelGDI::CRenderContextStack& context, bool feather);
     // The frame's brush and outline pen over the curve, or over the frame
     // box when the curve has no points.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "model/ModelServices.h"
 #include "model/PropertyFunctions.h"
 #include "model/commands/FrameConnection.h"
 #include "model/connect/Port.h"
+#include "model/DrawingDefaultAttribute.h"
 #include "model/DrawingDefaultKeys.h"
+#include "model/NumberDefaultAttribute.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/text/ArchiveSharedRead.h"
@@ -18,6 +21,7 @@
 #include "model/text/TextHitTest.h"
 #include "model/text/TextStoryFactory.h"
 #include "model/text/frames/ColumnProxy.h"
+#include "model/text/frames/FrameDefaultRows.h"
 #include "model/text/frames/FrameLayout.h"
 #include "model/text/frames/FrameObjectPosition.h"
 #include "model/visitors/VisitAccept.h"
@@ -816,38 +820,69 @@ void Frame::ClearBrushTransparencyForHtml()
 
 // ---------------------------------------------------------------- defaults
 
+namespace {
+
+constexpr const char16_t* kHtmlOverflowKey = u"DefaultHtmlOverflowOption";
+
+// An HTML frame reads the HTML drawing keys and its overflow, and nothing
+// of a frame's columns, alignment or fitting.
+const char16_t* HtmlFrameKeyOf(const char16_t* key)
+{
+    if (const char16_t* html = DrawingDefaults::HtmlDrawingKeyOf(key))
+        return html;
+    return std::u16string_view(key) == kHtmlOverflowKey ? key : nullptr;
+}
+
+// Any other frame reads every key but the HTML overflow.
+const char16_t* PlainFrameKeyOf(const char16_t* key)
+{
+    return std::u16string_view(key) == kHtmlOverflowKey ? nullptr : key;
+}
+
+// A frame takes a pen only under a line, its own or the one it shows.
+bool WhenLinedOrShown(const Frame& frame, const VorelGDI::CFill&)
+{
+    return !frame.GetEffectiveLineStyle().IsNone() || (frame.GetLineStyle() && !frame.GetLineStyle()->IsNone());
+}
+
+} // namespace
+
+const AttributeTable<Frame>& Frame::GetAttributeTable()
+{
+    using namespace DrawingDefaults;
+    using Number = NumberDefaultAttribute<Frame>;
+    // The alignment, fitting and overflow are kept inside what a stored
+    // frame may hold: a saved frame with any other is refused on reading.
+    static const AttributeTable<Frame> table(
+        RUNTIME_CLASS(Frame), &DrawObject::GetAttributeTable(), LineStyle<Frame>(kFrameKeys.lineStyle),
+        BrushFill<Frame>(kFrameKeys.brushFill), BrushTransparency<Frame>(kFrameKeys.brushTransparency),
+        PenTransparency<Frame>(kFrameKeys.penTransparency), PenFill<Frame>(kFrameKeys.penFill, WhenLinedOrShown),
+        Number(
+            u"AutoFit", u"DefaultFrameAutoFit", [](const Frame& f) { return f.GetTextAutoFit(); },
+            [](Frame& f, int fit) { f.SetTextAutoFit(fit); }, 0, 0, 2),
+        Number(
+            u"VAlignType", u"DefaultFrameVerticalAlign", [](const Frame& f) { return f.m_nVAlign; },
+            [](Frame& f, int align) { f.m_nVAlign = align; }, 0, 0, 3),
+        FrameDefaults::Columns(), FrameDefaults::Gap(), FrameDefaults::LeftMargin(), FrameDefaults::RightMargin(),
+        Number(
+            u"HtmlTextOverflowOption", kHtmlOverflowKey, [](const Frame& f) { return f.m_nHtmlOverflow; },
+            [](Frame& f, int option) { f.m_nHtmlOverflow = option; }, 0, 0, 3));
+    return table;
+}
+
 void Frame::StoreDefaultAttributes(VCAttributesMgr* attributes)
 {
     if (!attributes)
         return;
     TextObject::StoreDefaultAttributes(attributes);
     const bool html = m_bHtmlFrame;
-    const V2DLtGeneral toControl(VorelGDI::CFill::GetDefaultControlRect(), GetBBox(true));
-    const DrawingDefaultKeys& keys = html ? DrawingDefaults::kHtmlFrameKeys : DrawingDefaults::kFrameKeys;
-    auto store = [&](const char16_t* key, const VorelGDI::CFill* fill) {
-        if (!fill)
-            return;
-        std::unique_ptr<VorelGDI::CFill> mapped(fill->Clone());
-        mapped->Transform(toControl);
-        attributes->Set(CString(key), mapped.get());
-    };
-    store(keys.brushFill, GetBrushFill());
-    store(keys.brushTransparency, GetBrushTransparency());
-    store(keys.penTransparency, GetPenTransparency());
-    store(keys.penFill, &GetEffectiveLineFill());
-    std::unique_ptr<VorelGDI::CLineStyle> line(GetEffectiveLineStyle().Clone());
-    attributes->Set(CString(keys.lineStyle), line.get());
+    Attributes::StoreNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::ControlFrame(*this),
+                                       html ? HtmlFrameKeyOf : PlainFrameKeyOf);
     StoryDefaults::StoreFromPosition(*attributes, CString(kFrameTextAtts), GetTextStart().GetLogPos());
-    if (html) {
-        attributes->Set(CString(u"DefaultHtmlOverflowOption"), m_nHtmlOverflow);
+    if (html)
         return;
-    }
-    attributes->Set(CString(u"DefaultFrameAutoFit"), GetTextAutoFit());
-    attributes->Set(CString(u"DefaultFrameVerticalAlign"), m_nVAlign);
-    attributes->Set(CString(u"DefaultFrameNumColumns"), int(std::max<size_t>(m_columns.size(), 1)));
-    attributes->Set(CString(u"DefaultFrameColumnGap"), m_nColumnGap);
-    attributes->Set(CString(u"DefaultFrameLeftMargin"), m_nLeftMargin);
-    attributes->Set(CString(u"DefaultFrameRightMargin"), m_nRightMargin);
+    // The top and bottom margins are where the first column's flow starts
+    // and ends, not values of their own.
     CRect first(0, 0, 0, GetSize().cy);
     GetFirstColumnFlowBox(first);
     attributes->Set(CString(u"DefaultFrameTopMargin"), int(first.top));
@@ -860,48 +895,30 @@ void Frame::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rec
         return;
     TextObject::ApplyDefaultAttributes(attributes, rect);
     const bool html = m_bHtmlFrame;
-    const CRect box = rect.IsRectNull() ? CRect(GetBBox(true)) : rect;
-    const V2DLtGeneral frame(CRect(0, 0, box.Width(), box.Height()), VorelGDI::CFill::GetDefaultControlRect());
-    const DrawingDefaultKeys& keys = html ? DrawingDefaults::kHtmlFrameKeys : DrawingDefaults::kFrameKeys;
-    const VorelGDI::CLineStyle* line = nullptr;
-    if (attributes->GetConst(CString(keys.lineStyle), line) && line)
-        SetLineStyle(line);
-    auto fill = [&](const char16_t* key) { return ShapeParts::DefaultFill(*attributes, key, frame); };
-    if (auto made = fill(keys.brushFill))
-        SetBrushFill(made.get());
-    if (auto made = fill(keys.brushTransparency))
-        SetBrushTransparency(made.get());
-    if (auto made = fill(keys.penTransparency))
-        SetPenTransparency(made.get());
-    if (!GetEffectiveLineStyle().IsNone() || (GetLineStyle() && !GetLineStyle()->IsNone()))
-        if (auto made = fill(keys.penFill))
-            SetPenFill(made.get());
-    auto get = [&](const char16_t* key, int fallback) {
-        int value = fallback;
-        if (!attributes->Get(CString(key), value))
-            value = fallback;
-        return value;
-    };
+    Attributes::LoadNewObjectDefaults(GetAttributeTable(), *this, *attributes, ShapeParts::DefaultsFrame(*this, rect),
+                                      html ? HtmlFrameKeyOf : PlainFrameKeyOf);
+    // An HTML frame is one column without gap or margins, whatever the
+    // defaults of other frames.
     if (html) {
-        m_nHtmlOverflow = get(u"DefaultHtmlOverflowOption", 0);
-    } else {
-        SetTextAutoFit(get(u"DefaultFrameAutoFit", 0));
-        m_nVAlign = get(u"DefaultFrameVerticalAlign", 0);
+        SetColumnCount(1);
+        SetColumnGap(0);
+        m_nLeftMargin = m_nRightMargin = 0;
     }
-    const int columns = html ? 1 : std::clamp(get(u"DefaultFrameNumColumns", 1), 1, kMaxStoredColumns);
-    SetColumnCount(columns);
-    SetColumnGap(html ? 0 : get(u"DefaultFrameColumnGap", 0));
-    m_nLeftMargin = html ? 0 : get(u"DefaultFrameLeftMargin", 0);
-    m_nRightMargin = html ? 0 : get(u"DefaultFrameRightMargin", 0);
-    const int top = html ? 0 : get(u"DefaultFrameTopMargin", 0);
-    const int bottom = html ? 0 : get(u"DefaultFrameBottomMargin", 0);
+    // The top and bottom margins are put on each column's flow once the
+    // columns are laid out.
+    auto get = [&](const char16_t* key) {
+        int value = 0;
+        return !html && attributes->Get(CString(key), value) ? value : 0;
+    };
+    const int top = get(u"DefaultFrameTopMargin");
+    const int bottom = get(u"DefaultFrameBottomMargin");
     LayoutColumns();
     const int height = GetSize().cy;
-    for (int c = 0; c < columns && c < int(m_columns.size()); ++c) {
-        CRect flow = m_columns[size_t(c)]->GetFlowBox();
+    for (const auto& column : m_columns) {
+        CRect flow = column->GetFlowBox();
         flow.top = top;
         flow.bottom = height - bottom;
-        m_columns[size_t(c)]->SetFlowBox(flow);
+        column->SetFlowBox(flow);
     }
     // The story's base deltas are set once, by the first frame of the chain.
     FrameLayout* layout = GetFrameLayout();

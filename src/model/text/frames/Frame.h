@@ -153,6 +153,8 @@ public:
     bool CanStoreDefaults() const override { return true; }
     void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
     void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
+    // The rows of what a new frame takes from the application's defaults.
+    static const AttributeTable<Frame>& GetAttributeTable();
     bool IsLocked() const override;
     bool SetLocked(bool locked) override;
     const CRuntimeClass* GetEditToolClass() const override;

@@ -5,6 +5,7 @@
 #include "model/shapes/ToolClasses.h"
 #include "model/text/CStoryProxy.h"
 #include "model/text/frames/CurveFrame.h"
+#include "platform/kernel/AttributeTable.h"
 #include "model/text/frames/FrameLayout.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
@@ -171,7 +172,7 @@ void ShapedFrame::StoreDefaultAttributes(VCAttributesMgr* attributes)
     if (!attributes)
         return;
     TextObject::StoreDefaultAttributes(attributes);
-    CurveFrame::StoreOutlineFrameDefaults(*this, *attributes);
+    CurveFrame::StoreOutlineFrameDefaults(GetAttributeTable(), *this, *attributes);
 }
 
 void ShapedFrame::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect)
@@ -179,7 +180,13 @@ void ShapedFrame::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRec
     if (!attributes)
         return;
     TextObject::ApplyDefaultAttributes(attributes, rect);
-    CurveFrame::ApplyOutlineFrameDefaults(*this, *attributes, rect);
+    CurveFrame::ApplyOutlineFrameDefaults(GetAttributeTable(), *this, *attributes, rect);
+}
+
+const AttributeTable<Frame>& ShapedFrame::GetAttributeTable()
+{
+    static const AttributeTable<Frame> table = CurveFrame::MakeOutlineFrameTable(nullptr);
+    return table;
 }
 
 void ShapedFrame::GetOutline(V2DPolyPolyCurve& outline)

@@ -45,6 +45,7 @@ public:
     CString GetDescription() const override;
     void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
     void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
+    static const AttributeTable<Frame>& GetAttributeTable();
     void GetOutline(V2DPolyPolyCurve& outline) override;
     void CopyFrom(const DrawObject* other) override;
     void Transform(const V2DLtGeneral& transform) override;
