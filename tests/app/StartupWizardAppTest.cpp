@@ -150,10 +150,7 @@ TEST(StartupWizardApp, BrowseOpensTheSiteChosenOnTheSavedSitePage)
     TempDir folder;
     const QString design = folder.File(QStringLiteral("Design.tst"));
     ASSERT_TRUE(QFile::copy(FirstDesign().ToQString(), design));
-    const QByteArray before = [&] {
-        QFile file(design);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray before = ReadAll(design);
     env.User().Set(CString(u"Directories"), CString(u"BrowserDir"), folder.Path().toUtf8());
     dialogs.AnswerOK([](QWidget& window) {
         auto& page = dynamic_cast<StartupWizardOpen&>(window);

@@ -50,12 +50,6 @@ void ExpectEntries(FillTable& table, const std::vector<std::unique_ptr<VorelGDI:
         EXPECT_TRUE(*table.GetFill(i) == *entries[std::size_t(i)]) << what << ", entry " << i;
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // A menu of items by position, as the window layer hands it to updates.
 class ListMenu : public CMenu
 {
@@ -154,7 +148,7 @@ TEST_F(PaletteFiles, AFileOfNeitherFormIsRefused)
 {
     TempDir dir;
     const QString path = dir.File(QStringLiteral("text.plt"));
-    ASSERT_TRUE(WriteBytes(path, QByteArray("GIMP Palette\nName: not ours\n")));
+    WriteAll(path, QByteArray("GIMP Palette\nName: not ours\n"));
     FillTable working;
     FillPalette(working);
     const auto before = Entries(working);
@@ -185,7 +179,7 @@ TEST_F(PaletteFiles, AFileCutAnywhereLeavesTheDocumentPaletteAlone)
         ASSERT_GT(whole.size(), 128);
         for (qsizetype cut = 0; cut < whole.size(); cut += 64) {
             const QString path = dir.File(QStringLiteral("cut.plt"));
-            ASSERT_TRUE(WriteBytes(path, whole.left(cut)));
+            WriteAll(path, whole.left(cut));
             EXPECT_FALSE(document.SetPalette(CString(path))) << archiveForm << " cut at " << cut;
             EXPECT_FALSE(LoadPaletteFile(CString(path), palette)) << archiveForm << " cut at " << cut;
             ExpectEntries(palette, before, "cut at " + std::to_string(cut));
@@ -201,7 +195,7 @@ TEST_F(PaletteFiles, TheSubmenuOffersTheFirstTwentyFiles)
     for (int i = 0; i < 21; ++i)
         ASSERT_TRUE(SavePaletteFile(CString(InFolder(QStringLiteral("Palette %1.plt").arg(i, 2, 10, QLatin1Char('0')))),
                                     written));
-    ASSERT_TRUE(WriteBytes(InFolder(QStringLiteral("notes.txt")), "not a palette"));
+    WriteAll(InFolder(QStringLiteral("notes.txt")), "not a palette");
 
     ListMenu menu;
     menu.items = {{100, CString(u"Before")}, {PaletteFileList::kFirstCommand, CString(u"(placeholder)")},
@@ -265,7 +259,7 @@ TEST_F(PaletteFiles, TheCheckMarkFollowsTheDocumentsPalette)
     EXPECT_EQ(checks(), (std::vector<int>{1, 0}));
 
     // A file that went bad is reported with its path; nothing changes.
-    ASSERT_TRUE(WriteBytes(InFolder(QStringLiteral("B.plt")), "broken"));
+    WriteAll(InFolder(QStringLiteral("B.plt")), "broken");
     CString failed;
     EXPECT_FALSE(list.OnCommand(PaletteFileList::kFirstCommand + 1, &document, &failed));
     EXPECT_EQ(failed.ToQString(), InFolder(QStringLiteral("B.plt")));

@@ -15,99 +15,37 @@
 #include <QVector>
 
 #include "document/DornelDoc.h"
-#include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
-#include "model/webinfo/AnchorInfo.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
-#include "platform/gdi/fills/CFillLinear.h"
-#include "platform/gdi/fills/CFillSolid.h"
-#include "platform/gdi/lines/CLineStyleSolid.h"
-#include "platform/gdi/colour/CRGBColour.h"
-#include "platform/gdi/fills/CTransparencyFlat.h"
-#include "platform/geom/V2DCurve.h"
-#include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CMemFile.h"
 #include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
 #include "support/KeptFiles.h"
+#include "support/RichDrawObject.h"
+#include "support/RoundTrip.h"
 
 namespace {
 
-// Adds to the fixture an object with a value other than the default in
-// every attribute both forms carry, so that the kept files cover them.
+// Adds to the fixture the rich drawable, so that the kept files cover
+// every attribute both forms carry.
 void AddRichObject(DocumentFixture& fixture)
 {
-    auto* object = new FixtureBox(90000, 60000);
-    object->SetLabel(u"R");
-    object->SetTransform(V2DLtTranslate(20000, 500000));
-    const VorelGDI::CFillSolid brush(0x0000FF);
-    object->SetBrushFill(&brush);
-    VorelGDI::ColourIntPairs pairs;
-    pairs.Add(0, VorelGDI::CRGBColour(0x00FF00));
-    pairs.Add(10000, VorelGDI::CRGBColour(0xFF0000));
-    const VorelGDI::CFillLinear pen(pairs);
-    object->SetPenFill(&pen);
-    const VorelGDI::CTransparencyFlat brushTransparency(128);
-    object->SetBrushTransparency(&brushTransparency);
-    const VorelGDI::CTransparencyFlat penTransparency(40);
-    object->SetPenTransparency(&penTransparency);
-    const VorelGDI::CFillSolid extra(0x123456);
-    object->SetExtraFill(&extra);
-    const VorelGDI::CTransparencyFlat extraTransparency(7);
-    object->SetExtraTransparency(&extraTransparency);
-    const VorelGDI::CLineStyleSolid line(2250);
-    object->SetLineStyle(&line);
-    Border border;
-    border.SetWidth(3000);
-    object->SetBorder(&border);
-    DrawObject decoration;
-    decoration.SetLabel(u"Glow");
-    object->SetFrontDecoration(&decoration);
-    object->SetBackDecoration(&decoration);
-    V2DCurve clip;
-    clip.AddRect(RECT{0, 0, 100, 100});
-    V2DPolyCurve clipArea;
-    clipArea.AddCurve(clip);
-    object->SetClipArea(clipArea, false);
-    WrapOutline wrap;
-    wrap.SetWrapStyle(1);
-    wrap.SetWrapToSide(3);
-    wrap.SetBorders(1, 2, 3, 4);
-    object->SetCustomWrapOutline(wrap);
-    object->SetAnchorName(u"top");
-    object->SetAnchorInfo(new AnchorInfo(true, u"Top of page", false, false, CString()), true);
-    object->SetIsMergeField(true);
-    object->SetMergeField(u"Name");
-    object->SetIsFrameObject(true);
-    object->SetStretchToFit(true);
-    object->SetFrameAlignment(2);
-    object->SetOutlineApply(5);
-    object->SetAttachedToBottom(true);
-    object->SetPossStickiness(3);
-    object->SetStickiness(1);
-    object->SetRotationCentre(CPoint(10, 20));
-    object->SetObjectID(u"obj7");
-    object->SetWriteIds(1, 2, 3, 4);
-    object->SetResolution(144);
-    fixture.GetDocument().GetSpreads().GetAt(2)->GetNextLayer()->AddObject(object, true);
+    fixture.GetDocument().GetSpreads().GetAt(2)->GetNextLayer()->AddObject(
+        RichDrawObject<FixtureBox>(90000, 60000).release(), true);
 }
 
 QByteArray ArchiveForm(DornelDoc& document)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
+    return ArchiveBytes([&](CArchive& ar) {
         ar.WriteObject(&document.GetMasterSpreads());
         ar.WriteObject(&document.GetSpreads());
-        ar.Close();
-    }
-    return file.Detach();
+    });
 }
 
 QByteArray PropertyForm(DornelDoc& document, bool writesAll)
@@ -128,13 +66,8 @@ std::vector<QByteArray> LayerObjectForms(const SpreadArray& spreads)
     std::vector<QByteArray> forms;
     for (INT_PTR i = 0; i < spreads.GetSize(); ++i) {
         for (Layer* layer = spreads.GetAt(i)->GetNextLayer(); layer; layer = spreads.GetAt(i)->GetNextLayer(layer)) {
-            for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling()) {
-                CMemFile file;
-                CArchive ar(&file, CArchive::store);
-                ar.WriteObject(child);
-                ar.Close();
-                forms.push_back(file.Detach());
-            }
+            for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling())
+                forms.push_back(ArchiveBytes([&](CArchive& ar) { ar.WriteObject(child); }));
         }
     }
     return forms;

@@ -143,19 +143,6 @@ std::optional<QString> ValueText(const IClassProperty& node, const char16_t* key
     }
 }
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFileBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 // Every key of the document fork away from both its defaults.
 // An account kept in the document, with a session password.
 void SetEveryAccountField(CFTPInfo& account)
@@ -839,7 +826,7 @@ protected:
         BuildPackageDocument(old, 3, QStringLiteral("old"));
         old.SetQuiet(true);
         ASSERT_TRUE(old.SavePackageFile(CString(target)));
-        oldBytes = FileBytes(target);
+        oldBytes = ReadAll(target);
         BuildPackageDocument(doc, 3, QStringLiteral("new"));
         doc.SetQuiet(true);
         doc.SetPathName(CString(u"/elsewhere/untitled.tsy"), false);
@@ -849,7 +836,7 @@ protected:
     }
     void ExpectUntouched()
     {
-        EXPECT_EQ(FileBytes(target), oldBytes);
+        EXPECT_EQ(ReadAll(target), oldBytes);
         EXPECT_EQ(doc.GetPathName(), CString(u"/elsewhere/untitled.tsy"));
         EXPECT_TRUE(doc.IsModified());
         ASSERT_EQ(reported.size(), 1);
@@ -911,7 +898,7 @@ TEST_F(SaveFailureTest, ATooSmallFileSizeLimitKeepsTheOldFile)
     ASSERT_TRUE(saver.waitForFinished(120000));
     EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(saver.exitCode(), 1) << saver.readAllStandardError().toStdString();
-    EXPECT_EQ(FileBytes(target), oldBytes);
+    EXPECT_EQ(ReadAll(target), oldBytes);
     EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("site.tsy")});
 }
 
@@ -941,13 +928,13 @@ TEST_F(PackageTest, ASaveKilledAtAnyWriteLeavesTheOldOrTheNewFile)
         return std::make_pair(saver.exitStatus(), saver.readAllStandardOutput().trimmed().toInt());
     };
     // A first, whole save over a copy says how many writes a save makes.
-    const QByteArray oldBytes = FileBytes(target);
+    const QByteArray oldBytes = ReadAll(target);
     const auto [status, writes] = run(0);
     ASSERT_EQ(status, QProcess::NormalExit);
     ASSERT_GT(writes, 4) << "the save must be more than a few writes for the kills to mean anything";
     const std::string newDump = dumpOfFile();
     ASSERT_NE(oldDump, newDump);
-    WriteFileBytes(target, oldBytes);
+    WriteAll(target, oldBytes);
 
     for (const int n : {1, 2, writes / 3, writes / 2, writes - 1, writes}) {
         const auto [killedStatus, unused] = run(n);
@@ -967,7 +954,7 @@ TEST_F(PackageTest, TheNextSaveRemovesWhatKilledSavesLeft)
     const QString target = File("site.tsy");
     SavePackageDocument(target, 1, QStringLiteral("old"));
     const QString other = File(".other.tsy.tessary-Ab12Cd");
-    WriteFileBytes(other, QByteArray("another document's"));
+    WriteAll(other, QByteArray("another document's"));
     const auto save = [&](int killAfter) {
         QProcess saver;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -988,7 +975,7 @@ TEST_F(PackageTest, TheNextSaveRemovesWhatKilledSavesLeft)
 
     ASSERT_EQ(save(0), QProcess::NormalExit);
     EXPECT_TRUE(temporaries().isEmpty()) << temporaries().join(u' ').toStdString();
-    EXPECT_EQ(FileBytes(other), QByteArray("another document's"));
+    EXPECT_EQ(ReadAll(other), QByteArray("another document's"));
     DornelDoc opened;
     opened.SetQuiet(true);
     EXPECT_TRUE(opened.OpenPackage(CString(target)));
@@ -1003,18 +990,18 @@ TEST_F(PackageTest, SavePreservesBackupsKeepsTheFileAsItWasOpened)
     ModelServices::SetAppAttributes(&settings);
     const QString target = File("site.tsy");
     SavePackageDocument(target, 1, QStringLiteral("v1"));
-    const QByteArray opened = FileBytes(target);
+    const QByteArray opened = ReadAll(target);
     DornelDoc doc;
     doc.SetQuiet(true);
     ASSERT_TRUE(doc.OpenPackage(CString(target)));
     ASSERT_TRUE(doc.GetSaveOriginalOnSave());
     ASSERT_TRUE(doc.SavePackageFile(CString(target)));
     const QString backup = File("site.backup.tsy");
-    EXPECT_EQ(FileBytes(backup), opened);
-    const QByteArray secondSave = FileBytes(target);
+    EXPECT_EQ(ReadAll(backup), opened);
+    const QByteArray secondSave = ReadAll(target);
     EXPECT_NE(secondSave, opened);
     ASSERT_TRUE(doc.SavePackageFile(CString(target)));
-    EXPECT_EQ(FileBytes(backup), opened) << "a second save does not replace the backup";
+    EXPECT_EQ(ReadAll(backup), opened) << "a second save does not replace the backup";
     ModelServices::SetAppAttributes(nullptr);
 }
 
@@ -1168,7 +1155,7 @@ TEST_F(PackageTest, BadPackagesAreRefusedAndTheOpenDocumentStaysAsItWas)
 {
     const QString good = File("good.tsy");
     SavePackageDocument(good, 2, QStringLiteral("good"));
-    const QByteArray goodBytes = FileBytes(good);
+    const QByteArray goodBytes = ReadAll(good);
     const Members members = ReadMembers(good);
     QByteArray flipped = goodBytes;
     {
@@ -1197,7 +1184,7 @@ TEST_F(PackageTest, BadPackagesAreRefusedAndTheOpenDocumentStaysAsItWas)
              modelless.SetDocModel(std::unique_ptr<DocModel>());
              modelless.SetQuiet(true);
              EXPECT_TRUE(modelless.SavePackageFile(CString(File("modelless.tsy"))));
-             return FileBytes(File("modelless.tsy"));
+             return ReadAll(File("modelless.tsy"));
          }(),
          false, 2083, false},
         {"another product's signature",
@@ -1274,7 +1261,7 @@ TEST_F(PackageTest, BadPackagesAreRefusedAndTheOpenDocumentStaysAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = File("bad.tsy");
-        WriteFileBytes(path, c.bytes);
+        WriteAll(path, c.bytes);
         DornelDoc mine;
         BuildPackageDocument(mine, 1, QStringLiteral("mine"));
         mine.SetPathName(CString(u"/home/user/mine.tsy"), false);

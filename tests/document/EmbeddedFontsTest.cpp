@@ -14,16 +14,17 @@
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCPropertyForkStore.h"
+#include "platform/gdi/VCSideStore.h"
 #include "platform/gdi/fonts/VCEmbeddedFont.h"
 #include "platform/gdi/fonts/VCFontEnumerator.h"
 #include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/gdi/fonts/VCLogFont.h"
-#include "platform/gdi/VCSideStore.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
+#include "support/TempDir.h"
 
 using namespace Kernel::Props;
 
@@ -71,9 +72,7 @@ VCEnumeratedFont FontAt(const QString& path, const CString& face = u"DejaVu Sans
 
 QString WriteFile(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    WriteAll(path, bytes);
     return path;
 }
 
@@ -131,7 +130,7 @@ TEST_F(EmbeddedFontsTest, EveryFontOfAUsedFamilyIsWrittenWithItsKeys)
 TEST_F(EmbeddedFontsTest, AnEmbeddedTypefaceIsNotWrittenAgain)
 {
     AddText(doc, u"DejaVu Sans");
-    doc.GetStoryRoot()->GetFontMap()->Embed(CString(u"DejaVu Sans"), FontFiles::Read(FontFiles::DejaVuSansPath()));
+    doc.GetStoryRoot()->GetFontMap()->Embed(CString(u"DejaVu Sans"), ReadAll(FontFiles::DejaVuSansPath()));
     PackagePass pass(doc);
     doc.SetSaveMode(EmbeddedFonts::kSaveModeFonts);
     doc.WriteEmbeddedFonts(&pass.Fonts());
@@ -140,7 +139,8 @@ TEST_F(EmbeddedFontsTest, AnEmbeddedTypefaceIsNotWrittenAgain)
 
 TEST_F(EmbeddedFontsTest, EqualBytesAreStoredOnce)
 {
-    const QString copy = WriteFile(dir.filePath(QStringLiteral("copy.ttf")), FontFiles::Read(FontFiles::DejaVuSansPath()));
+    const QString copy =
+        WriteFile(dir.filePath(QStringLiteral("copy.ttf")), ReadAll(FontFiles::DejaVuSansPath()));
     FontRecords records;
     EmbeddedFonts::CollectRecords({FontAt(FontFiles::DejaVuSansPath()), FontAt(FontFiles::DejaVuSansBoldPath()),
                                    FontAt(copy), FontAt(FontFiles::DejaVuSansPath())},
@@ -161,12 +161,12 @@ TEST_F(EmbeddedFontsTest, EqualBytesAreStoredOnce)
     EXPECT_EQ(StringOf(children[2], u"data"), StringOf(children[0], u"data"));
     EXPECT_EQ(StringOf(children[3], u"data"), StringOf(children[0], u"data"));
     EXPECT_NE(StringOf(children[1], u"data"), StringOf(children[0], u"data"));
-    EXPECT_EQ(VCEmbeddedFont::LoadData(children[2], u"data"), FontFiles::Read(FontFiles::DejaVuSansPath()));
+    EXPECT_EQ(VCEmbeddedFont::LoadData(children[2], u"data"), ReadAll(FontFiles::DejaVuSansPath()));
 }
 
 TEST_F(EmbeddedFontsTest, RestrictedOrUnreadableFontsAreNotCarried)
 {
-    const QByteArray font = FontFiles::Read(FontFiles::DejaVuSansPath());
+    const QByteArray font = ReadAll(FontFiles::DejaVuSansPath());
     const QString restricted =
         WriteFile(dir.filePath(QStringLiteral("restricted.ttf")), FontFiles::WithFSType(font, 0x0002));
     const QString previewOnly =
@@ -229,7 +229,7 @@ TEST_F(PackageRoundTrip, AMissingFontIsInstalledForTheDocument)
     const VCEmbeddedFont* font = map->GetEmbeddedFont(u"Tessary Missing Face");
     ASSERT_TRUE(font);
     EXPECT_TRUE(font->IsInstalled());
-    EXPECT_EQ(font->GetData(), FontFiles::Read(FontFiles::DejaVuSansPath()));
+    EXPECT_EQ(font->GetData(), ReadAll(FontFiles::DejaVuSansPath()));
     EXPECT_EQ(font->GetLogFont().lfFaceName, CString(u"Tessary Missing Face"));
     LOGFONT asked;
     asked.lfFaceName = CString(u"Tessary Missing Face");
@@ -240,13 +240,14 @@ TEST_F(PackageRoundTrip, ExtractionWritesEachPermittedFontOnce)
 {
     const QString out = dir.filePath(QStringLiteral("out"));
     ASSERT_TRUE(QDir().mkpath(out));
-    const QString restricted = WriteFile(dir.filePath(QStringLiteral("preview.ttf")),
-                                         FontFiles::WithFSType(FontFiles::Read(FontFiles::DejaVuSansBoldPath()), 0x0004));
+    const QString restricted =
+        WriteFile(dir.filePath(QStringLiteral("preview.ttf")),
+                  FontFiles::WithFSType(ReadAll(FontFiles::DejaVuSansBoldPath()), 0x0004));
     SaveAndRead({FontAt(FontFiles::DejaVuSansPath()), FontAt(FontFiles::DejaVuSansPath()), FontAt(restricted)},
                 reader, CString(out));
     EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{QStringLiteral("DejaVuSans.ttf")});
-    EXPECT_EQ(FontFiles::Read(QDir(out).filePath(QStringLiteral("DejaVuSans.ttf"))),
-              FontFiles::Read(FontFiles::DejaVuSansPath()));
+    EXPECT_EQ(ReadAll(QDir(out).filePath(QStringLiteral("DejaVuSans.ttf"))),
+              ReadAll(FontFiles::DejaVuSansPath()));
 }
 
 TEST_F(PackageRoundTrip, AProtectedFontIsInstalledButNeverExtracted)
@@ -269,7 +270,7 @@ TEST_F(PackageRoundTrip, ExtractionNeverOverwritesNorFollowsLinks)
     kept.fullName = CString(u"Kept");
     linked.fullName = CString(u"Linked");
     SaveAndRead({kept, linked}, reader, CString(out));
-    EXPECT_EQ(FontFiles::Read(QDir(out).filePath(QStringLiteral("Kept.ttf"))), QByteArray("mine"));
+    EXPECT_EQ(ReadAll(QDir(out).filePath(QStringLiteral("Kept.ttf"))), QByteArray("mine"));
     EXPECT_FALSE(QFile::exists(outside)) << "the link was written through";
 }
 

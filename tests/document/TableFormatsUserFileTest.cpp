@@ -37,11 +37,7 @@ public:
         AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::None);
         VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
     }
-    QByteArray Bytes() const
-    {
-        QFile file(m_path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray Bytes() const { return ReadAll(m_path); }
     const QString& Path() const { return m_path; }
 
 private:

@@ -20,6 +20,7 @@
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
+#include "support/WhiteImage.h"
 
 namespace {
 
@@ -238,8 +239,7 @@ TEST_P(AttributedContentTest, TheObjectsOwnBrushAndPenDrawTheContent)
         const CLineStyleSolid line(4 * kPx);
         box.SetLineStyle(&line);
     }
-    QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = WhiteImage(48, 48);
     {
         VorelGDI::CRenderContextStack context(image, 96);
         box.RenderAttributedContent(context);
@@ -264,8 +264,7 @@ TEST(AttributedContentStackTest, TheCurrentBrushAndPenAreBackAfterwards)
     PlainBox box;
     const CFillSolid blue(0xFF0000);
     box.SetBrushFill(&blue);
-    QImage image(96, 48, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = WhiteImage(96, 48);
     {
         VorelGDI::CRenderContextStack context(image, 96);
         context.PushBrush(CFillSolid(0x0000FF));

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/NeighbourTestSupport.h"
 #include "model/PropertyFunctions.h"
@@ -28,6 +27,8 @@
 #include "platform/mfc/CException.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CShadowEffect.h"
+#include "support/RichDrawObject.h"
+#include "support/RoundTrip.h"
 
 using namespace NeighbourTest;
 
@@ -96,56 +97,23 @@ CShadowEffect Shadow(bool enabled)
     return shadow;
 }
 
-// An object with a value other than the default in every field both forms carry.
+// The rich drawable, with the parts the fixture document's kept files were
+// made without: a child, its boxes, scale, feathered clip, lock, style,
+// hidden object, form info and an enabled effect.
 std::unique_ptr<DrawObject> Rich()
 {
-    auto object = std::make_unique<DrawObject>();
+    auto object = RichDrawObject();
     object->AppendChild(new DrawObject);
     object->SetBounds(VCRect(0, 0, 72000, 36000), VCRect(0, 0, 72000, 36000), VCRect(-10, -10, 72010, 36010));
-    object->SetTransform(V2DLtGeneral(1, 0, 0, 1, 500, 700));
     object->SetScale(V2DLtScale(2, 0.5));
     object->SetSize(CSize(72000, 36000));
-    VorelGDI::CFillSolid red(0x0000FF);
-    object->SetBrushFill(&red);
-    VorelGDI::CLineStyleSolid line(1500);
-    object->SetLineStyle(&line);
-    object->SetPenFill(&red);
-    V2DCurve clip;
-    clip.AddRect(RECT{0, 0, 100, 100});
-    V2DPolyCurve clipArea;
-    clipArea.AddCurve(clip);
-    object->SetClipArea(clipArea, false);
     object->SetClipFeather(12);
-    WrapOutline wrap;
-    wrap.SetWrapStyle(1);
-    wrap.SetWrapToSide(3);
-    wrap.SetBorders(1, 2, 3, 4);
-    object->SetCustomWrapOutline(wrap);
-    object->SetLabel(u"Logo");
-    Border border;
-    border.SetWidth(3000);
-    object->SetBorder(&border);
     object->SetLocked(true);
-    object->SetAnchorName(u"top");
-    object->SetAnchorInfo(new AnchorInfo(true, u"Top of page", false, false, CString()), true);
     auto* style = new ObStyle;
     object->SetObjectStyle(style);
     object->SetHiddenObject(new DrawObject);
-    object->SetIsMergeField(true);
-    object->SetMergeField(u"Name");
-    object->SetIsFrameObject(true);
-    object->SetStretchToFit(true);
-    object->SetFrameAlignment(2);
-    object->SetOutlineApply(5);
-    object->SetAttachedToBottom(true);
-    object->SetPossStickiness(3);
-    object->SetStickiness(1);
-    object->SetRotationCentre(CPoint(10, 20));
-    object->SetObjectID(u"obj7");
-    object->SetWriteIds(1, 2, 3, 4);
     object->GetWebFormObjectInfo(true)->SetImageButton(true);
     object->GetEffects(true)->SetEffect(Shadow(true));
-    object->SetResolution(144);
     return object;
 }
 
@@ -281,9 +249,12 @@ protected:
 TEST_F(DrawObjectPersistenceTest, ArchiveRoundTripKeepsEveryField)
 {
     std::unique_ptr<DrawObject> original = Rich();
-    // The clip feather and the rotation centre have no place in the archive form.
+    // The clip feather, the rotation centre and the decorations have no
+    // place in the archive form.
     original->SetClipFeather(0);
     original->ClearRotationCentre();
+    original->SetFrontDecoration(nullptr);
+    original->SetBackDecoration(nullptr);
     const std::unique_ptr<DrawObject> read = ReadBack(original.get());
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(Xml(read.get()), Xml(original.get()));
@@ -312,14 +283,7 @@ TEST_F(DrawObjectPersistenceTest, ArchiveRoundTripKeepsEveryField)
 TEST_F(DrawObjectPersistenceTest, PropertyRoundTripKeepsEveryField)
 {
     std::unique_ptr<DrawObject> original = Rich();
-    Pass pass;
-    pass.Root()->PutObject("DrawObject", original.get());
-    const QByteArray xml = VCPropertyXml::Write(*pass.Root());
-    Pass reading;
-    VCPropertyXml::Read(xml, *reading.Root());
-    IPropHandler* taken = nullptr;
-    ASSERT_TRUE(reading.Root()->TakeObject(taken, RUNTIME_CLASS(DrawObject)));
-    std::unique_ptr<DrawObject> read(dynamic_cast<DrawObject*>(taken));
+    const std::unique_ptr<DrawObject> read = PropertyRoundTrip<DrawObject>(*original, false);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(Xml(read.get()), Xml(original.get()));
     EXPECT_TRUE(read->HasRotationCentre());

@@ -8,6 +8,7 @@
 
 #include "model/DrawObject.h"
 #include "platform/gdi/render/CRenderContextStack.h"
+#include "support/WhiteImage.h"
 
 namespace {
 
@@ -56,8 +57,7 @@ TEST(DrawObjectRenderTest, EachObjectIsTestedWhereverItIsRendered)
     nearChild->AppendChild(farGrandchild);
     farChild->AppendChild(nearUnderFar);
 
-    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = WhiteImage(40, 40);
     VorelGDI::CRenderContextStack context(image, 72);
     root.Render(context);
     EXPECT_EQ(nearChild->m_renders, 1);

@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include "support/WhiteImage.h"
 
 using namespace LayerTests;
 
@@ -110,8 +111,7 @@ TEST(GuidesTest, WithoutOwnerChangesAreMadeButNothingIsDrawn)
     CRect strip;
     EXPECT_FALSE(guides.GetStripRect(0, 0, strip));
 
-    QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = WhiteImage(20, 20);
     {
         VorelGDI::CRenderContextStack context(image, 96);
         guides.Draw(context, CRect(0, 0, 15000, 15000));
@@ -129,8 +129,7 @@ TEST_F(GuideFixture, VisibleGuidesAreDrawnInTheGuideColour)
     layer->SetGuideVisible(1, 15000, false);
     EXPECT_EQ(layer->GetGuideCount(1), 2);
 
-    QImage image(30, 30, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = WhiteImage(30, 30);
     {
         VorelGDI::CRenderContextStack context(image, 96);
         layer->DrawGuides(context, CRect(0, 0, 22500, 22500));

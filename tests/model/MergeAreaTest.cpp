@@ -31,6 +31,7 @@
 #include "shapes/ShapeTestSupport.h"
 #include "support/OwnedPage.h"
 #include "support/RoundTrip.h"
+#include "support/WhiteImage.h"
 
 namespace {
 
@@ -451,8 +452,7 @@ namespace {
 // Draws the area as the merge repeats it: once per record, at each tile.
 QImage DrawRepeats(MergeArea& area, int records, QSize size, int drawMode = 0, bool printer = false)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = WhiteImage(size.width(), size.height());
     VorelGDI::CRenderContextStack context(image, 96);
     context.SetDrawMode(drawMode);
     context.SetPrinterDC(printer);
@@ -506,8 +506,7 @@ TEST(MergeArea, AWideBoxShowsTheWholeCaptionBetweenTheCornerTexts)
     MergeArea* extended = PlaceArea(*spread, nullptr, CSize(0, 0), CRect(10 * kPx, 70 * kPx, 890 * kPx, 120 * kPx));
     extended->GetLayoutManager().SetExtendPage(true);
     ASSERT_EQ(tiled->GetLayoutManager().GetTileLayout(), CSize(1, 6));
-    QImage image(900, 130, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = WhiteImage(900, 130);
     {
         VorelGDI::CRenderContextStack context(image, 96);
         spread->Render(context);

@@ -3,10 +3,8 @@
 #include "model/ColourScheme.h"
 #include "model/IDornelDoc.h"
 #include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
-#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/kernel/IDocument.h"
 #include "settings/SchemeColour.h"
 #include "support/RoundTrip.h"
@@ -103,18 +101,10 @@ TEST(SchemeColour, PropertiesReadIntoADocumentFollowItsScheme)
 {
     const Kernel::CPtr<ColourScheme> saved = MakeScheme(0x000010);
     SchemeColour colour(4, saved.get());
-    VCClassPropertySession write(nullptr, false, false);
-    write.GetRoot()->PutObject(colour.GetRuntimeClassName(), &colour);
-    const QByteArray xml = VCPropertyXml::Write(*write.GetRoot());
-
     const Kernel::CPtr<ColourScheme> current = MakeScheme(0x200000);
     SchemeDocument document(current.get());
     for (IDocument* into : {static_cast<IDocument*>(nullptr), static_cast<IDocument*>(&document)}) {
-        VCClassPropertySession read(into, false, false);
-        VCPropertyXml::Read(xml, *read.GetRoot());
-        IPropHandler* handler = nullptr;
-        ASSERT_TRUE(read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(SchemeColour)));
-        std::unique_ptr<SchemeColour> back(dynamic_cast<SchemeColour*>(handler));
+        const std::unique_ptr<SchemeColour> back = PropertyRoundTrip<SchemeColour>(colour, false, into);
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->GetIndex(), 4);
         EXPECT_EQ(back->GetRGB(), into ? 0x200004u : 0x000014u) << (into ? "in a document" : "outside");

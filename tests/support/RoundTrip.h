@@ -84,18 +84,35 @@ template <typename T> std::unique_ptr<T> ArchiveObjectRoundTrip(const CObject& o
     return std::unique_ptr<T>(read);
 }
 
+// The object the reader makes of the XML text of the object's property
+// tree, written under the class name given and read back for the document;
+// null when the reader refuses it. The caller owns the answer.
+template <typename T>
+T* PropertyRoundTripUnder(const char* className, IPropHandler& object, bool writesAll, IDocument* document)
+{
+    VCClassPropertySession write(nullptr, writesAll, false);
+    write.GetRoot()->PutObject(className, &object);
+    VCClassPropertySession read(document, false, false);
+    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
+    IPropHandler* handler = nullptr;
+    if (!read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(T)))
+        return nullptr;
+    return dynamic_cast<T*>(handler);
+}
+
 // Through a property tree and its XML text, as stored in packages, read
 // back for the document (whose resources a stored object may name); null
 // when the reader refuses the object.
 template <typename T>
 std::unique_ptr<T> PropertyRoundTrip(IPropHandler& object, bool writesAll, IDocument* document = nullptr)
 {
-    VCClassPropertySession write(nullptr, writesAll, false);
-    write.GetRoot()->PutObject(object.GetRuntimeClassName(), &object);
-    VCClassPropertySession read(document, false, false);
-    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
-    IPropHandler* handler = nullptr;
-    if (!read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(T)))
-        return nullptr;
-    return std::unique_ptr<T>(dynamic_cast<T*>(handler));
+    return std::unique_ptr<T>(
+        PropertyRoundTripUnder<T>(object.GetRuntimeClassName(), object, writesAll, document));
+}
+
+// The same for the story's objects, which are written under the engine's
+// class name they give and held by count: the caller owns the answer.
+template <typename T> T* StoryPropertyRoundTrip(IPropHandler& object, bool writesAll)
+{
+    return PropertyRoundTripUnder<T>(object.GetOutputRuntimeClassName(), object, writesAll, nullptr);
 }

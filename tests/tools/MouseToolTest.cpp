@@ -27,6 +27,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/VUIMouseWheel.h"
 #include "settings/AppAttributesMgr.h"
+#include "support/WhiteImage.h"
 #include "support/view/ViewHarness.h"
 #include "tools/MouseTool.h"
 
@@ -614,8 +615,7 @@ TEST_F(MouseToolTest, ObjectSnapFindsTheNearestPointAndTheMarkerMatchesItsPixels
         EXPECT_TRUE(view.GetRememberedPoints(a, remembered)) << c.what << ": the view remembers the point";
 
         // The marker on white, around the point's device pixel.
-        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
+        QImage image = WhiteImage(64, 64);
         {
             VorelGDI::CRenderContextStack rc(image, 96);
             const CPoint point = onPaper(c.local.x, c.local.y);

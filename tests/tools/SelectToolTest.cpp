@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/mfc/StringFormat.h"
 #include "SelectToolTestSupport.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
@@ -36,8 +35,10 @@
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/mfc/StringFormat.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/KeyState.h"
+#include "support/WhiteImage.h"
 #include "support/document/FixtureBox.h"
 #include "tools/SelectTool.h"
 
@@ -631,8 +632,7 @@ TEST_F(SelectToolTest, HandleGoldens)
         Select(k.selected);
         if (std::string(k.golden).find("across") != std::string::npos)
             view->GetSelection()->AddObject(O(u"far"));
-        QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
+        QImage image = WhiteImage(view->viewport()->width(), view->viewport()->height());
         {
             QPainter painter(&image);
             view->OnDraw(painter, QRegion(view->viewport()->rect()));
@@ -658,8 +658,7 @@ TEST_F(SelectToolTest, TheButtonBarStandsUnderTheLowestEdge)
     O(u"t2")->SetLabel(u"");
     turned->SetTransform(V2DLtGeneral(V2DLtRotate(3000)) += V2DLtTranslate(290000, 150000));
     const auto draw = [&] {
-        QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
+        QImage image = WhiteImage(view->viewport()->width(), view->viewport()->height());
         QPainter painter(&image);
         view->OnDraw(painter, QRegion(view->viewport()->rect()));
         return image;

@@ -83,7 +83,7 @@ TEST(HtmlPreviewCmdTargetTest, PreviewPageOpensTheFileUrlAndExportsOnlyAfterACha
     EXPECT_TRUE(desktop.GetCalls()[0].program.isEmpty());
 
     // Without a change the page on disk is opened as it is.
-    WriteFile(page, "mark");
+    WriteAll(page, "mark");
     ASSERT_TRUE(fixture.Run(kPreviewPage));
     ASSERT_EQ(desktop.GetCalls().size(), 2u);
     EXPECT_EQ(desktop.GetCalls()[1].url.toString().toStdString(), QUrl::fromLocalFile(page).toString().toStdString());

@@ -22,6 +22,7 @@
 #include "platform/ui/DesktopService.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/VUICommandBars.h"
+#include "support/TempDir.h"
 #include "web/publish/ui/BrowserCombo.h"
 #include "web/publish/ui/HTMLExportWebDlg.h"
 #include "web/publish/ui/QuickPublishDlg.h"
@@ -35,8 +36,7 @@ std::map<QString, QByteArray> Files(const QString& folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        QFile file(path);
-        files[QDir(folder).relativeFilePath(path)] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        files[QDir(folder).relativeFilePath(path)] = ReadAll(path);
     }
     return files;
 }

@@ -17,6 +17,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/VUICommandBars.h"
+#include "support/TempDir.h"
 #include "ui/panels/CSchemesPropertiesDlg.h"
 #include "ui/panels/DNDockFieldSplitter.h"
 #include "ui/panels/DNDockPane.h"
@@ -287,10 +288,6 @@ TEST(DockLayout, AProfileThatCannotBeWrittenKeepsTheOldFileAndSaysSo)
     ASSERT_TRUE(studio.IsStarted());
     const QString profile = env.m_dir.File(QStringLiteral("locked/old.ttb"));
     QDir().mkpath(QFileInfo(profile).absolutePath());
-    const auto contents = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
     {
         QFile file(profile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -302,18 +299,18 @@ TEST(DockLayout, AProfileThatCannotBeWrittenKeepsTheOldFileAndSaysSo)
         AtomicReplace::SetFailingStepForTest(step);
         studio.Run(Tabs::kSaveWorkspace);
         AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::None);
-        EXPECT_EQ(contents(profile), QByteArray("old profile"));
+        EXPECT_EQ(ReadAll(profile), QByteArray("old profile"));
     }
     ASSERT_EQ(env.m_boxes.GetShownIds(), (std::vector<UINT>{Tabs::kWriteFailedMessage, Tabs::kWriteFailedMessage}));
     EXPECT_TRUE(env.m_boxes.GetShown()[0].text.ToQString().contains(profile));
 
     ASSERT_TRUE(studio.TabManager().SaveDockState());
-    const QByteArray saved = contents(DockStateFile());
+    const QByteArray saved = ReadAll(DockStateFile());
     studio.Run(38015);
     AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::Write);
     EXPECT_FALSE(studio.TabManager().SaveDockState());
     AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::None);
-    EXPECT_EQ(contents(DockStateFile()), saved);
+    EXPECT_EQ(ReadAll(DockStateFile()), saved);
 }
 
 TEST(DockLayout, StudioTabsHideAndComeBackAsTheyWere)

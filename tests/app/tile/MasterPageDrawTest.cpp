@@ -8,13 +8,14 @@
 #include "../../model/GoldenImage.h"
 #include "../../model/shapes/ShapeTestSupport.h"
 #include "TileTestSupport.h"
-#include "document/MasterPageDraw.h"
 #include "app/tile/PasteboardColour.h"
+#include "document/MasterPageDraw.h"
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/render/CRenderContextStack.h"
+#include "support/WhiteImage.h"
 
 using namespace TileTest;
 using ShapeTest::kPx;
@@ -64,8 +65,7 @@ struct MasterSite
     // Renders the spread with its masters at 96 dpi.
     QImage Draw(int drawMode, const CRect* clip = nullptr, bool pageNumbers = false)
     {
-        QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
+        QImage image = WhiteImage(200, 100);
         VorelGDI::CRenderContextStack rc(image, 96);
         rc.SetDrawMode(drawMode);
         MasterPageDraw drawer;
@@ -185,8 +185,7 @@ TEST(MasterPageDrawTest, SinglePageWithItsMasterAtFullSize)
         ASSERT_EQ(engine.GetCurrentSpread(), site.spread);
 
         // The pages with 20 pixels of pasteboard around them, at 100 %.
-        QImage image(240, 140, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
+        QImage image = WhiteImage(240, 140);
         VorelGDI::CRenderContextStack rc(image, 96);
         rc.SetViewTransform(V2DLtGeneral(1.0 / kPx, 0, 0, 1.0 / kPx, 20, 20));
         engine.DrawBackground(rc, &site.doc);

@@ -11,6 +11,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/render/CRenderContextStack.h"
+#include "support/WhiteImage.h"
 
 using namespace TileTest;
 
@@ -34,8 +35,7 @@ CSnapGrid Grid(int style, double gap, int subdivisions, CPoint origin = CPoint(0
 // The grid drawn at 96 dpi into a white image of 200 x 200 pixels.
 QImage Drawn(const CSnapGrid& grid)
 {
-    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = WhiteImage(200, 200);
     {
         VorelGDI::CRenderContextStack rc(image, 96);
         grid.Draw(rc, CRect(0, 0, 200 * kPixel, 200 * kPixel));
@@ -179,8 +179,7 @@ TEST(SnapGridDrawTest, TheSinglePageModelDrawsTheDocumentsGrid)
         grid.m_nColour = 0x00FF00;
         grid.m_bVisible = visible;
         TileSingle model(&f.engine);
-        QImage image(96, 96, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
+        QImage image = WhiteImage(96, 96);
         {
             VorelGDI::CRenderContextStack rc(image, 8);
             model.Draw(rc, &f.site.doc);

@@ -15,6 +15,7 @@
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/RoundTrip.h"
+#include "support/RenderedOnWhite.h"
 
 namespace {
 
@@ -248,14 +249,5 @@ TEST(LogoObject, AnEmptyLogoDrawsACrossedFrame)
 {
     LogoObject logo;
     logo.FitToRect(CRect(10 * kPx, 10 * kPx, 110 * kPx, 60 * kPx), false);
-    QImage image(120, 70, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        VorelGDI::CRenderContextStack context(image, 96);
-        context.PushWorldTransform(logo.GetLocalTransform());
-        logo.Render(context);
-        context.PopWorldTransform();
-        context.EndPainting();
-    }
-    ExpectMatchesGolden(image, "logo-empty-placeholder.png");
+    ExpectMatchesGolden(RenderedOnWhite(logo, 120, 70, logo.GetLocalTransform()), "logo-empty-placeholder.png");
 }

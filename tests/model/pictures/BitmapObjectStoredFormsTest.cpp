@@ -9,7 +9,6 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCFF.h"
-#include "platform/common/VCPropertyXml.h"
 #include "platform/gdi/colour/CColourAttributes.h"
 #include "platform/gdi/bitmaps/CExportCacheData.h"
 #include "platform/gdi/fills/CFillNone.h"
@@ -157,14 +156,7 @@ TEST(BitmapObjectStoredForms, EqualResourcesReadIntoADocumentAreShared)
     EXPECT_TRUE(document.resources.Contains(readA->GetBitmapResource()));
 
     // The property form shares through the reading document too.
-    VCClassPropertySession write(nullptr, false, false);
-    write.GetRoot()->PutObject(a->GetRuntimeClassName(), a.get());
-    const QByteArray xmlA = VCPropertyXml::Write(*write.GetRoot());
-    VCClassPropertySession read(&document, false, false);
-    VCPropertyXml::Read(xmlA, *read.GetRoot());
-    IPropHandler* handler = nullptr;
-    ASSERT_TRUE(read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(BitmapObject)));
-    std::unique_ptr<BitmapObject> fromXml(dynamic_cast<BitmapObject*>(handler));
+    const std::unique_ptr<BitmapObject> fromXml = PropertyRoundTrip<BitmapObject>(*a, false, &document);
     ASSERT_NE(fromXml, nullptr);
     EXPECT_EQ(fromXml->GetBitmapResource(), readA->GetBitmapResource());
 }

@@ -21,6 +21,7 @@
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CDocument.h"
+#include "support/RenderedOnWhite.h"
 
 namespace BitmapTests {
 
@@ -82,17 +83,8 @@ inline std::unique_ptr<BitmapObject> PictureOf(VorelGDI::BitmapResource* resourc
 inline QImage Draw(BitmapObject& picture, int width, int height,
                    const std::function<void(VorelGDI::CRenderContextStack&)>& setUp = {})
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        VorelGDI::CRenderContextStack rc(image, 96);
-        if (setUp)
-            setUp(rc);
-        rc.PushWorldTransform(picture.GetLocalTransform());
-        picture.Render(rc);
-        rc.PopWorldTransform();
-    }
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return RenderedOnWhite(picture, width, height, picture.GetLocalTransform(), setUp)
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 // A document that records the background work pictures ask of it.

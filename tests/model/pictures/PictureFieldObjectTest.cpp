@@ -25,6 +25,7 @@
 #include "platform/story/glyphs/CMailMergeProvider.h"
 #include "support/MetafileWriter.h"
 #include "support/RoundTrip.h"
+#include "support/RenderedOnWhite.h"
 
 namespace {
 
@@ -93,15 +94,7 @@ protected:
 
     QImage Draw()
     {
-        QImage image(68, 68, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        {
-            VorelGDI::CRenderContextStack rc(image, 96);
-            rc.PushWorldTransform(field->GetLocalTransform());
-            field->Render(rc);
-            rc.PopWorldTransform();
-        }
-        return image.convertToFormat(QImage::Format_ARGB32);
+        return RenderedOnWhite(*field, 68, 68, field->GetLocalTransform()).convertToFormat(QImage::Format_ARGB32);
     }
 
     RecordFilters filters;

@@ -19,6 +19,7 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CArchive.h"
 #include "support/RoundTrip.h"
+#include "support/WhiteImage.h"
 
 using ShapeTest::BoxShape;
 
@@ -270,8 +271,7 @@ TEST(GroupObject, AClippedGroupShowsOneGradientAcrossTwoMembers)
     const VorelGDI::CFillLinear fill = Gradient(0, 220 * kPx);
     group.SetBrushFill(&fill);
 
-    QImage image(240, 100, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = WhiteImage(240, 100);
     {
         VorelGDI::CRenderContextStack context(image, 96);
         group.Render(context);

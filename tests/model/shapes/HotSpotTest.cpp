@@ -18,6 +18,7 @@
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CArchive.h"
+#include "support/RenderedOnWhite.h"
 
 namespace {
 
@@ -42,13 +43,8 @@ public:
 // Green pixels the render left on a white picture.
 int GreenPixels(HotSpot& spot, int mode)
 {
-    QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    VorelGDI::CRenderContextStack context(image, 96);
-    context.SetDrawMode(mode);
-    context.PushWorldTransform(spot.GetLocalTransform());
-    spot.Render(context);
-    context.PopWorldTransform();
+    const QImage image = RenderedOnWhite(spot, 60, 60, spot.GetLocalTransform(),
+                                         [&](VorelGDI::CRenderContextStack& context) { context.SetDrawMode(mode); });
     int green = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {

@@ -19,6 +19,7 @@
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CStory.h"
 #include "platform/table/BorderApply.h"
+#include "support/RenderedOnWhite.h"
 
 using namespace TableTests;
 
@@ -49,16 +50,12 @@ struct DrawnTable
 
     QImage Draw(DWORD flags = 0)
     {
-        QImage image(110, 80 + object->GetSize().cy / kPx - 60, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        VorelGDI::CRenderContextStack context(image, 96);
-        context.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
-        if (flags)
-            context.SetRCFlag(flags, true);
-        context.PushWorldTransform(object->GetLocalTransform());
-        object->Render(context);
-        context.PopWorldTransform();
-        return image;
+        return RenderedOnWhite(*object, 110, 80 + object->GetSize().cy / kPx - 60, object->GetLocalTransform(),
+                               [&](VorelGDI::CRenderContextStack& context) {
+                                   context.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
+                                   if (flags)
+                                       context.SetRCFlag(flags, true);
+                               });
     }
 
     TableDocument document;

@@ -32,6 +32,7 @@
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
+#include "support/RenderedOnWhite.h"
 
 using namespace FrameTests;
 
@@ -143,14 +144,8 @@ namespace {
 
 QImage DrawArtText(ArtTextObject& object, int width, int height, int baseline)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    VorelGDI::CRenderContextStack context(image, 96);
     object.SetTransform(V2DLtGeneral(V2DLtTranslate(4 * kPx, baseline * kPx)));
-    context.PushWorldTransform(object.GetLocalTransform());
-    object.Render(context);
-    context.PopWorldTransform();
-    return image;
+    return RenderedOnWhite(object, width, height, object.GetLocalTransform());
 }
 
 bool CheckedNeedsOutlines(ArtTextObject& object)

@@ -3,12 +3,11 @@
 #include <QFile>
 #include <functional>
 
-#include "support/TempDir.h"
 #include "model/IDornelDoc.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebTree.h"
 #include "model/text/HyperLinkAttProxy.h"
-#include "model/webinfo/WebPageProperties.h"
+#include "model/text/IStoryRootDocument.h"
 #include "model/text/fields/GlyphFieldDateTime.h"
 #include "model/text/fields/GlyphFieldDocInfo.h"
 #include "model/text/fields/GlyphFieldPageNumber.h"
@@ -16,13 +15,13 @@
 #include "model/text/fields/GlyphFieldUserDetails.h"
 #include "model/text/fields/GlyphFieldWebPageInfo.h"
 #include "model/text/fields/GlyphFieldWizardString.h"
-#include "model/text/IStoryRootDocument.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
-#include "platform/kernel/CVariant.h"
 #include "platform/common/VCFFSummaryInfo.h"
 #include "platform/common/VCPropertyXml.h"
+#include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -34,6 +33,8 @@
 #include "platform/story/layout/LayoutFixture.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CRoot.h"
+#include "support/RoundTrip.h"
+#include "support/TempDir.h"
 
 using Kernel::CPtr;
 using namespace Story;
@@ -647,13 +648,7 @@ TEST(FieldGlyphs, StoriesKeepTheirFieldsInBothForms)
     }
     {
         SCOPED_TRACE("properties");
-        VCClassPropertySession write(nullptr, false, false);
-        write.GetRoot()->PutObject(story->GetOutputRuntimeClassName(), story.get());
-        VCClassPropertySession read(nullptr, false, false);
-        VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
-        IPropHandler* handler = nullptr;
-        ASSERT_TRUE(read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(CStory)));
-        CPtr<CStory> back(dynamic_cast<CStory*>(handler));
+        CPtr<CStory> back(StoryPropertyRoundTrip<CStory>(*story, false));
         ASSERT_TRUE(back);
         expectSame(*back);
     }

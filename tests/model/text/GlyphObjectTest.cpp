@@ -42,6 +42,7 @@
 #include "platform/story/text/CStory.h"
 #include "support/RoundTrip.h"
 #include "support/TestShape.h"
+#include "support/WhiteImage.h"
 
 namespace {
 
@@ -1074,8 +1075,7 @@ TEST(GlyphObjectTest, AnInlineObjectIsDrawnAtItsPlaceUnlessItsFrameDrawsIt)
     const int cx = (at.x + bounds.Width() / 2) / 750, cy = (at.y + bounds.Height() / 2) / 750;
 
     auto drawn = [&] {
-        QImage image(40, 20, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
+        QImage image = WhiteImage(40, 20);
         VorelGDI::CRenderContextStack context(image, 96);
         glyph->Draw(context, pos);
         return image;

@@ -23,6 +23,7 @@
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/VCAngle.h"
 #include "platform/story/layout/CLinePart.h"
+#include "support/RenderedOnWhite.h"
 
 namespace OutlineFrameTests {
 
@@ -105,16 +106,12 @@ constexpr LONG kPx = 750;
 // given.
 inline QImage Draw(DrawObject& object, int width, int height, int mode = 1, DWORD flags = 0)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    VorelGDI::CRenderContextStack context(image, 96);
-    context.SetDrawMode(mode);
-    if (flags)
-        context.SetRCFlag(flags, true);
-    context.PushWorldTransform(V2DLtGeneral(V2DLtTranslate(4 * kPx, 4 * kPx)));
-    object.Render(context);
-    context.PopWorldTransform();
-    return image;
+    return RenderedOnWhite(object, width, height, V2DLtGeneral(V2DLtTranslate(4 * kPx, 4 * kPx)),
+                           [&](VorelGDI::CRenderContextStack& context) {
+                               context.SetDrawMode(mode);
+                               if (flags)
+                                   context.SetRCFlag(flags, true);
+                           });
 }
 
 // A light fill inside a two-pixel line, and the story's text in 8-point

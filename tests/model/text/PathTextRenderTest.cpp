@@ -27,6 +27,7 @@
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
 #include "platform/story/text/CStory.h"
+#include "support/WhiteImage.h"
 
 using namespace FrameTests;
 
@@ -87,8 +88,7 @@ struct PathText
 
     QImage Draw()
     {
-        QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
+        QImage image = WhiteImage(kSide, kSide);
         VorelGDI::CRenderContextStack context(image, 96);
         object->Render(context);
         return image;
@@ -169,8 +169,7 @@ TEST(PathTextRenderer, NoCurvesDrawNothing)
 {
     PathTextObject object(V2DPolyCurve{});
     EXPECT_FALSE(object.HasText());
-    QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = WhiteImage(20, 20);
     VorelGDI::CRenderContextStack context(image, 96);
     object.Render(context);
     EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255));
@@ -377,8 +376,7 @@ TEST(PathTextRenderer, ArabicOnAnArcIsDrawnInItsShapedClusters)
         design += g.advance;
     }
 
-    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = WhiteImage(kSide, kSide);
     VorelGDI::CRenderContextStack context(image, 96);
     RecordingPathTextRenderer renderer(text.object.get(), &context, Kernel::CPtr<ColourScheme>());
     renderer.RenderAllCurves();

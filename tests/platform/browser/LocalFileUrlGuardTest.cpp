@@ -6,16 +6,7 @@
 #include "support/TempDir.h"
 #include "platform/browser/LocalFileUrlGuard.h"
 
-namespace
-{
-void WriteFile(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("x");
-}
-
+namespace {
 struct GuardCase
 {
     const char* what;
@@ -30,10 +21,10 @@ class LocalFileUrlGuardTest : public ::testing::TestWithParam<GuardCase>
 TEST_P(LocalFileUrlGuardTest, AllowsOnlyFilesInsideTheFolder)
 {
     TempDir root;
-    WriteFile(root.File(QStringLiteral("site/index.html")));
-    WriteFile(root.File(QStringLiteral("site/sub/page.html")));
-    WriteFile(root.File(QStringLiteral("site2/index.html")));
-    WriteFile(root.File(QStringLiteral("secret.txt")));
+    WriteAll(root.File(QStringLiteral("site/index.html")), "x");
+    WriteAll(root.File(QStringLiteral("site/sub/page.html")), "x");
+    WriteAll(root.File(QStringLiteral("site2/index.html")), "x");
+    WriteAll(root.File(QStringLiteral("secret.txt")), "x");
     ASSERT_TRUE(QFile::link(root.File(QStringLiteral("secret.txt")), root.File(QStringLiteral("site/link.txt"))));
     ASSERT_TRUE(QFile::link(root.Path(), root.File(QStringLiteral("site/up"))));
 
@@ -70,19 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LocalFileUrlGuardTest, WithoutAFolderNoFileLoads)
 {
     TempDir root;
-    WriteFile(root.File(QStringLiteral("index.html")));
+    WriteAll(root.File(QStringLiteral("index.html")), "x");
     LocalFileUrlGuard guard;
     EXPECT_FALSE(guard.Allows(QUrl::fromLocalFile(root.File(QStringLiteral("index.html")))));
     EXPECT_TRUE(guard.Allows(QUrl(QStringLiteral("about:blank"))));
     guard.SetFolder(root.Path() + QStringLiteral("/"));
     EXPECT_TRUE(guard.Allows(QUrl::fromLocalFile(root.File(QStringLiteral("index.html")))));
 }
-}  // namespace
+} // namespace
 
 TEST(LocalFileUrlGuardTest, LocalOnlyRefusesTheNetworkAndKeepsThePagesOwnData)
 {
     TempDir root;
-    WriteFile(root.File(QStringLiteral("site/index.html")));
+    WriteAll(root.File(QStringLiteral("site/index.html")), "x");
     LocalFileUrlGuard guard;
     guard.SetFolder(root.File(QStringLiteral("site")));
     const struct

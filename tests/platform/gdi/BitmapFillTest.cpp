@@ -6,13 +6,12 @@
 #include <limits>
 
 #include "platform/common/VCClassProperty.h"
-#include "platform/common/VCPropertyXml.h"
-#include "platform/gdi/render/CBitmapRC.h"
-#include "platform/gdi/fills/CFillBitmap.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/fills/CFillBitmap.h"
 #include "platform/gdi/fills/CTransparency.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/gdi/fills/FillPaint.h"
+#include "platform/gdi/render/CBitmapRC.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CArchive.h"
 #include "support/RoundTrip.h"
@@ -185,13 +184,7 @@ TEST(BitmapFillStoredForms, RoundTripsKeepEverything)
         ASSERT_TRUE(fromArchive);
         EXPECT_TRUE(*fromArchive == *fill);
 
-        VCClassProperty written;
-        written.PutObject("CFillBitmap", fill);
-        VCClassProperty read;
-        VCPropertyXml::Read(VCPropertyXml::Write(written), read);
-        IPropHandler* object = nullptr;
-        ASSERT_TRUE(read.TakeObject(object, RUNTIME_CLASS(CFillBitmap)));
-        std::unique_ptr<CFillBitmap> fromXml(dynamic_cast<CFillBitmap*>(object));
+        const std::unique_ptr<CFillBitmap> fromXml = PropertyRoundTrip<CFillBitmap>(*fill, false);
         ASSERT_TRUE(fromXml);
         EXPECT_TRUE(*fromXml == *fill);
         EXPECT_EQ(fromXml->IsTiled(), fill->IsTiled());

@@ -1,4 +1,5 @@
 #include "BitmapFixtures.h"
+#include "support/TempDir.h"
 
 #include <gif_lib.h>
 
@@ -128,8 +129,7 @@ QByteArray Tiff(const std::vector<TiffPage>& pages)
         TIFFWriteDirectory(tiff);
     }
     TIFFClose(tiff);
-    QFile file(QString::fromLocal8Bit(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return ReadAll(QString::fromLocal8Bit(path));
 }
 
 QByteArray Icon(const std::vector<int>& sizes)

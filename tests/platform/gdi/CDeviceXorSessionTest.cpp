@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/gdi/render/CDeviceXorSession.h"
+#include "support/WhiteImage.h"
 
 namespace {
 
@@ -11,8 +12,7 @@ namespace {
 // light and dark ground alike; after the session the painter draws plainly.
 TEST(CDeviceXorSessionTest, DrawingTwiceRestoresThePicture)
 {
-    QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = WhiteImage(40, 30);
     {
         QPainter ground(&image);
         ground.fillRect(QRect(0, 15, 40, 15), QColor(20, 90, 160));

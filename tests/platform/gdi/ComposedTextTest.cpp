@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "model/GoldenImage.h"
-#include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/fills/CFillSolid.h"
-#include "platform/gdi/fonts/CGDIFont.h"
-#include "platform/gdi/lines/CLineStyleSolid.h"
-#include "platform/gdi/render/CSurfacePen.h"
-#include "platform/gdi/render/CTransformSession.h"
 #include "platform/gdi/fills/CTransparency.h"
+#include "platform/gdi/fonts/CGDIFont.h"
 #include "platform/gdi/fonts/V2DOutlineTextScaled.h"
 #include "platform/gdi/fonts/VCShapingCache.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/render/CSurfacePen.h"
+#include "platform/gdi/render/CTransformSession.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/mfc/CException.h"
+#include "support/WhiteImage.h"
 
 using namespace VorelGDI;
 
@@ -335,8 +336,7 @@ TEST(ComposedTextTest, ARunDrawsAsItsOutlinesFilledAtOnce)
         canvas.Draw(2, c.text, advances, false, clipped ? &clip : nullptr,
                     CRenderContextStack::TextBaseline | (clipped ? CRenderContextStack::TextClipped : 0));
 
-        QImage expected(canvas.Image().size(), QImage::Format_ARGB32_Premultiplied);
-        expected.fill(Qt::white);
+        QImage expected = WhiteImage(canvas.Image().width(), canvas.Image().height());
         {
             QPainter painter(&expected);
             painter.setRenderHint(QPainter::Antialiasing);

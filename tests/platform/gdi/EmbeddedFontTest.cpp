@@ -32,19 +32,19 @@ public:
 TEST(EmbeddedFont, ReadsTheFontFileNamesAndKind)
 {
     VCEmbeddedFont font;
-    ASSERT_TRUE(font.Load(FontFiles::Read(FontFiles::DejaVuSansPath())));
+    ASSERT_TRUE(font.Load(ReadAll(FontFiles::DejaVuSansPath())));
     EXPECT_EQ(font.GetFamilyName(), CString(u"DejaVu Sans"));
     EXPECT_EQ(font.GetFullName(), CString(u"DejaVu Sans"));
     EXPECT_EQ(font.GetKind(), VCEmbeddedFont::KindTrueType);
 
     VCEmbeddedFont bold;
-    ASSERT_TRUE(bold.Load(FontFiles::Read(FontFiles::DejaVuSansBoldPath())));
+    ASSERT_TRUE(bold.Load(ReadAll(FontFiles::DejaVuSansBoldPath())));
     EXPECT_EQ(bold.GetFullName(), CString(u"DejaVu Sans Bold"));
 }
 
 TEST(EmbeddedFont, RefusesWhatIsNotAFont)
 {
-    const QByteArray font = FontFiles::Read(FontFiles::DejaVuSansPath());
+    const QByteArray font = ReadAll(FontFiles::DejaVuSansPath());
     for (const QByteArray& bytes : {QByteArray(), QByteArray("not a font at all"), font.left(64)}) {
         VCEmbeddedFont embedded;
         EXPECT_FALSE(embedded.Load(bytes)) << bytes.size();
@@ -69,7 +69,7 @@ TEST(EmbeddedFont, LicenceBitsDecideEmbeddingAndExtraction)
         {0x0100, false, true},  // no subsetting only
         {0x0202, true, false},
     };
-    const QByteArray original = FontFiles::Read(FontFiles::DejaVuSansPath());
+    const QByteArray original = ReadAll(FontFiles::DejaVuSansPath());
     for (const Case& c : cases) {
         VCEmbeddedFont font;
         ASSERT_TRUE(font.Load(FontFiles::WithFSType(original, c.fsType))) << c.fsType;
@@ -101,12 +101,12 @@ TEST(EmbeddedFont, InstallsForTheProcessWhileItLives)
 {
     const int before = int(QFontDatabase::families().size());
     auto font = std::make_unique<VCEmbeddedFont>();
-    ASSERT_TRUE(font->Load(FontFiles::Read(FontFiles::DejaVuSansPath())));
+    ASSERT_TRUE(font->Load(ReadAll(FontFiles::DejaVuSansPath())));
     ASSERT_TRUE(font->Install());
     EXPECT_TRUE(font->IsInstalled());
     EXPECT_EQ(font->GetInstalledFamily(), CString(u"DejaVu Sans"));
     EXPECT_TRUE(font->Install()); // once is enough
-    EXPECT_FALSE(font->Load(FontFiles::Read(FontFiles::DejaVuSansBoldPath()))) << "an installed font keeps its file";
+    EXPECT_FALSE(font->Load(ReadAll(FontFiles::DejaVuSansBoldPath()))) << "an installed font keeps its file";
     font.reset();
     EXPECT_EQ(int(QFontDatabase::families().size()), before);
 }
@@ -220,7 +220,7 @@ TEST(FontEnumerator, UnknownFamiliesAndFilesGiveNothing)
 TEST(FontMapEmbedding, AnInstalledFontStandsInForItsFace)
 {
     auto font = std::make_shared<VCEmbeddedFont>();
-    ASSERT_TRUE(font->Load(FontFiles::Read(FontFiles::DejaVuSansPath())));
+    ASSERT_TRUE(font->Load(ReadAll(FontFiles::DejaVuSansPath())));
     LOGFONT logFont;
     logFont.lfFaceName = CString(u"House Face");
     font->SetLogFont(logFont);

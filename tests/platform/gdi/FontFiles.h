@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include "support/TempDir.h"
+
 // The free fonts the project installs (fonts-dejavu-core), and copies of
 // them with a chosen licence, for the embedded-font tests.
 namespace FontFiles {
@@ -26,12 +28,6 @@ inline quint32 BigEndian(const QByteArray& bytes, qsizetype at, int size)
     return value;
 }
 } // namespace Detail
-
-inline QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The font with its OS/2 table's fsType set; empty when the bytes hold no
 // OS/2 table. Table checksums are left as they were: nothing checks them.

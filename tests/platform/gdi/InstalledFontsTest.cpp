@@ -23,7 +23,7 @@ TEST(InstalledFonts, TheFamilyOfAFontComesFromItsOwnTables)
         {"DejaVuSansMono.ttf", FF_MODERN, FIXED_PITCH},
     };
     for (const auto& c : cases) {
-        const QByteArray font = FontFiles::Read(kDejaVu + QString::fromLatin1(c.file));
+        const QByteArray font = ReadAll(kDejaVu + QString::fromLatin1(c.file));
         ASSERT_FALSE(font.isEmpty()) << c.file;
         const BYTE read = VCInstalledFonts::ReadPitchAndFamily(font);
         EXPECT_EQ(read & 0xF0, c.family) << c.file;
@@ -33,7 +33,7 @@ TEST(InstalledFonts, TheFamilyOfAFontComesFromItsOwnTables)
 
 TEST(InstalledFonts, DamagedFontDataGivesNoFamilyAndReadsNothingOutside)
 {
-    const QByteArray font = FontFiles::Read(FontFiles::DejaVuSansPath());
+    const QByteArray font = ReadAll(FontFiles::DejaVuSansPath());
     ASSERT_GT(font.size(), 1024);
     // Cut anywhere: inside the header, the table records or the tables.
     for (const qsizetype size : {0, 3, 11, 12, 40, 200, 1000})

@@ -11,20 +11,21 @@
 #include <QPainterPathStroker>
 #include <QPen>
 
-#include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/gdi/lines/COutlineLineVisitor.h"
+#include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/render/CSurfaceBrush.h"
 #include "platform/gdi/render/CSurfacePen.h"
-#include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DGeometry.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/V2DPolyPolygon.h"
+#include "support/WhiteImage.h"
 
 using namespace VorelGDI;
 
@@ -270,8 +271,7 @@ TEST(LineStyleStrokeTest, CurvedStrokesMatchQtsOwnStrokeInDevicePixels)
     rc.PopBrush();
 
     // The same curve stroked by Qt straight in pixels.
-    QImage direct(60, 40, QImage::Format_ARGB32_Premultiplied);
-    direct.fill(Qt::white);
+    QImage direct = WhiteImage(60, 40);
     {
         QPainter painter(&direct);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -35,11 +35,7 @@ protected:
         manager->SetRegistry(nullptr);
         manager->SetFTPInfoContainer(nullptr);
     }
-    QByteArray RegistryFile() const
-    {
-        QFile file(registry.GetPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray RegistryFile() const { return ReadAll(registry.GetPath()); }
     std::vector<CFTPInfo> Load()
     {
         std::vector<CFTPInfo> accounts;

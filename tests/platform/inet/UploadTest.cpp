@@ -14,12 +14,13 @@
 
 #include "UploadServers.h"
 #include "platform/inet/CFTPUtils.h"
-#include "platform/inet/CInetOperation.h"
 #include "platform/inet/CInetFileList.h"
+#include "platform/inet/CInetOperation.h"
 #include "platform/inet/CInetSession.h"
 #include "platform/inet/CInetUploadOptions.h"
 #include "platform/inet/CSiteListFile.h"
 #include "platform/inet/IInetUploadHost.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ void Write(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray Noise(int size, quint32 seed)
@@ -55,7 +50,7 @@ std::map<QString, QByteArray> Files(const QString& folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files[QDir(folder).relativeFilePath(path)] = Read(path);
+        files[QDir(folder).relativeFilePath(path)] = ReadAll(path);
     }
     return files;
 }
@@ -224,7 +219,7 @@ TEST_P(Upload, WritesNothingToTheProgramsOutput)
     ::dup2(saved, STDOUT_FILENO);
     ::close(saved);
     ASSERT_EQ(uploaded, 1) << CFTPUtils::GetLastError().toStdString();
-    EXPECT_EQ(Read(QString::fromLocal8Bit(captured)).toStdString(), "");
+    EXPECT_EQ(ReadAll(QString::fromLocal8Bit(captured)).toStdString(), "");
 }
 
 // A removed page goes on a full upload that deletes unused files; a
@@ -242,8 +237,8 @@ TEST_P(Upload, DeletesOnlyWhatItSentOnAFullUpload)
     ASSERT_EQ(site.Upload(server->Account(), host, &options, true), 1);
     EXPECT_FALSE(QFile::exists(ServerSite() + QStringLiteral("/about/page one.html")));
     EXPECT_EQ(CFTPUtils::GetLastDeletedCount(), 1) << server->GetLog().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(Read(ServerSite() + QStringLiteral("/stats/visits.log")), "kept");
-    EXPECT_FALSE(CSiteListFile::Read(Read(ServerSite() + QStringLiteral("/TessaryDb.txt")))
+    EXPECT_EQ(ReadAll(ServerSite() + QStringLiteral("/stats/visits.log")), "kept");
+    EXPECT_FALSE(CSiteListFile::Read(ReadAll(ServerSite() + QStringLiteral("/TessaryDb.txt")))
                      .count(QStringLiteral("about/page one.html")));
 }
 
@@ -334,7 +329,7 @@ TEST(UploadFailures, ADroppedTransferResumesNextTime)
 
     one.server->ClearLog();
     ASSERT_EQ(site.Upload(one.server->Account(), host, &incremental), 1) << CFTPUtils::GetLastError().toStdString();
-    EXPECT_EQ(Read(serverSite + QStringLiteral("/media/big.bin")), big);
+    EXPECT_EQ(ReadAll(serverSite + QStringLiteral("/media/big.bin")), big);
     EXPECT_FALSE(one.server->GetLog().filter(QRegularExpression(QStringLiteral("^APPE big\\.bin\\."))).isEmpty())
         << "resumed: " << one.server->GetLog().join(QLatin1Char('|')).toStdString();
 }
@@ -415,7 +410,7 @@ TEST(UploadFailures, SftpHostKeysAreKeptAndAChangedOneRefused)
     Host keeping;
     ASSERT_EQ(site.Upload(one.server->Account(), keeping, &incremental), 1) << CFTPUtils::GetLastError().toStdString();
     EXPECT_EQ(keeping.asked, 1);
-    EXPECT_TRUE(Read(knownHosts).contains("127.0.0.1")) << "the key is kept";
+    EXPECT_TRUE(ReadAll(knownHosts).contains("127.0.0.1")) << "the key is kept";
     Host again;
     ASSERT_EQ(site.Upload(one.server->Account(), again, &incremental), 1);
     EXPECT_EQ(again.asked, 0);
@@ -427,7 +422,7 @@ TEST(UploadFailures, SftpHostKeysAreKeptAndAChangedOneRefused)
     changed.hostKey = otherKey;
     UploadServer impostor(changed);
     ASSERT_TRUE(impostor.GetError().isEmpty());
-    QByteArray entries = Read(knownHosts);
+    QByteArray entries = ReadAll(knownHosts);
     entries.replace(QByteArray::number(one.server->GetPort()) + "]", QByteArray::number(impostor.GetPort()) + "]");
     Write(knownHosts, entries);
     Host asked;
@@ -477,7 +472,7 @@ TEST(UploadFailures, WithoutAKnownHostsSettingTheKeyIsStillChecked)
         Host keeping;
         ASSERT_EQ(site.Upload(one.server->Account(), keeping, &incremental), 1) << CFTPUtils::GetLastError().toStdString();
         EXPECT_EQ(keeping.asked, 1) << "an unknown key is asked about";
-        EXPECT_TRUE(Read(knownHosts).contains("127.0.0.1"));
+        EXPECT_TRUE(ReadAll(knownHosts).contains("127.0.0.1"));
 
         const QString otherKey = keys.File(QStringLiteral("other.pem"));
         ASSERT_EQ(MakeHostKey(otherKey).toStdString(), "");
@@ -485,7 +480,7 @@ TEST(UploadFailures, WithoutAKnownHostsSettingTheKeyIsStillChecked)
         changed.hostKey = otherKey;
         UploadServer impostor(changed);
         ASSERT_TRUE(impostor.GetError().isEmpty());
-        QByteArray entries = Read(knownHosts);
+        QByteArray entries = ReadAll(knownHosts);
         entries.replace(QByteArray::number(one.server->GetPort()) + "]", QByteArray::number(impostor.GetPort()) + "]");
         Write(knownHosts, entries);
         Host asked;
@@ -535,7 +530,7 @@ TEST(UploadFailures, AFolderAnswerWithControlCharactersStopsTheUpload)
         EXPECT_TRUE(log.filter(QRegularExpression(QStringLiteral("^(STOR|APPE|RNFR|RNTO|DELE)"))).isEmpty())
             << log.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(log.filter(QStringLiteral("DELE")).isEmpty()) << "no command of the server's making";
-        EXPECT_EQ(Read(one.server->GetRoot() + QStringLiteral("/keep.txt")), "kept");
+        EXPECT_EQ(ReadAll(one.server->GetRoot() + QStringLiteral("/keep.txt")), "kept");
         EXPECT_TRUE(Files(one.server->GetRoot() + QStringLiteral("/site")).empty());
     }
 }

@@ -28,9 +28,7 @@ QByteArray Contents(const CString& path)
 
 void WriteFile(const CString& path, const QByteArray& data)
 {
-    QFile file(path.ToQString());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
+    WriteAll(path.ToQString(), data);
 }
 
 TEST(CFileTest, OpenFailuresGiveTheirCause)

@@ -14,6 +14,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIProgressDlg.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ QString ConfigFolder()
 
 void WriteFile(const QString& name, const QByteArray& text)
 {
-    QFile file(ConfigFolder() + QLatin1Char('/') + name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
+    WriteAll(ConfigFolder() + QLatin1Char('/') + name, text);
 }
 
 // The test backend listed, with these settings (80 by 100 mm, grey, at 50

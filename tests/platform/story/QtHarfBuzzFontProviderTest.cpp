@@ -272,7 +272,7 @@ TEST(QtHarfBuzzFontProviderTest, AFaceInstalledLaterReplacesItsStandIn)
     // DejaVu Sans Mono under a family name of the same length, installed
     // after text has asked for that name.
     const QString family = QStringLiteral("Tessary Late Mon");
-    QByteArray font = FontFiles::Read(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
+    QByteArray font = ReadAll(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
     ASSERT_FALSE(font.isEmpty());
     const QString original = QStringLiteral("DejaVu Sans Mono");
     ASSERT_EQ(family.size(), original.size());

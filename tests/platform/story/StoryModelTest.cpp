@@ -30,6 +30,7 @@
 #include "platform/story/text/CAnchorPos.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
+#include "support/RoundTrip.h"
 
 using namespace Story;
 using Kernel::CPtr;
@@ -191,19 +192,6 @@ CPtr<CStory> ThroughArchive(const CStory& story)
     return back;
 }
 
-// Caller owns the answer.
-template <typename T> T* ThroughProperties(T& object, bool writesAll)
-{
-    VCClassPropertySession write(nullptr, writesAll, false);
-    write.GetRoot()->PutObject(object.GetOutputRuntimeClassName(), &object);
-    VCClassPropertySession read(nullptr, false, false);
-    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
-    IPropHandler* handler = nullptr;
-    if (!read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(T)))
-        return nullptr;
-    return dynamic_cast<T*>(handler);
-}
-
 } // namespace
 
 TEST(StoryForms, EveryGlyphKindRoundTrips)
@@ -222,7 +210,7 @@ TEST(StoryForms, EveryGlyphKindRoundTrips)
     }
     for (bool writesAll : {false, true}) {
         SCOPED_TRACE(writesAll ? "properties, all values" : "properties");
-        const CPtr<CStory> back(ThroughProperties(*story, writesAll));
+        const CPtr<CStory> back(StoryPropertyRoundTrip<CStory>(*story, writesAll));
         ASSERT_TRUE(back);
         ExpectSameText(*story, *back);
     }
@@ -693,7 +681,7 @@ TEST(ClassRegistry, ProgramClassStandsForTheEngines)
     // program's class.
     CStory plain;
     plain.SetText(CString(u"text"));
-    const CPtr<CStory> back(ThroughProperties(plain, false));
+    const CPtr<CStory> back(StoryPropertyRoundTrip<CStory>(plain, false));
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->IsKindOf(RUNTIME_CLASS(ProgramStory)));
     EXPECT_EQ(back->GetText(), CString(u"text"));

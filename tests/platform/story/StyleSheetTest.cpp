@@ -16,6 +16,7 @@
 #include "platform/story/style/RecommendedTextStyles.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
+#include "support/RoundTrip.h"
 
 using namespace Story;
 using Kernel::CPtr;
@@ -230,18 +231,6 @@ CStyleSheet* ThroughArchive(CStyleSheet& sheet)
     return back;
 }
 
-CStyleSheet* ThroughProperties(CStyleSheet& sheet, bool writesAll)
-{
-    VCClassPropertySession write(nullptr, writesAll, false);
-    write.GetRoot()->PutObject(sheet.GetOutputRuntimeClassName(), &sheet);
-    VCClassPropertySession read(nullptr, false, false);
-    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
-    IPropHandler* handler = nullptr;
-    if (!read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(CStyleSheet)))
-        return nullptr;
-    return dynamic_cast<CStyleSheet*>(handler);
-}
-
 TEST_F(StyledRoot, SheetRoundTripsThroughArchiveAndProperties)
 {
     CStyle body = *sheet->Get(u"Body");
@@ -255,8 +244,8 @@ TEST_F(StyledRoot, SheetRoundTripsThroughArchiveAndProperties)
     sheet->SetNoteAtts(1, endnotes);
     const std::vector<std::function<CStyleSheet*()>> ways = {
         [&] { return ThroughArchive(*sheet); },
-        [&] { return ThroughProperties(*sheet, false); },
-        [&] { return ThroughProperties(*sheet, true); },
+        [&] { return StoryPropertyRoundTrip<CStyleSheet>(*sheet, false); },
+        [&] { return StoryPropertyRoundTrip<CStyleSheet>(*sheet, true); },
     };
     for (size_t i = 0; i < ways.size(); ++i) {
         SCOPED_TRACE(i);

@@ -7,6 +7,7 @@
 #include "platform/ui/CRenderClientDC.h"
 #include "platform/ui/V2DScrollView32.h"
 #include "platform/ui/XorOverlay.h"
+#include "support/WhiteImage.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ struct ClientView
     }
     QImage Composed()
     {
-        QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
+        QImage image = WhiteImage(40, 40);
         QPainter painter(&image);
         view.GetXorOverlay().Compose(painter);
         return image;

@@ -21,12 +21,6 @@ struct UserFolders
     ScopedEnvironment config{"XDG_CONFIG_HOME", dir.File(QStringLiteral("config")).toUtf8()};
 };
 
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 VUIShellRegistration::Type SiteType(const QString& program)
 {
     return {QStringLiteral("Tessary.Document"), QStringLiteral("Tessary Document"), QStringLiteral(".tsy"), program,
@@ -62,26 +56,29 @@ TEST(ShellRegistration, RegistersOnceAndThenWritesNothing)
     ASSERT_TRUE(VUIShellRegistration::Register(SiteType(QStringLiteral("/opt/My Apps/tessary"))));
     EXPECT_EQ(VUIShellRegistration::LastWriteCount(), 4);
 
-    const QByteArray package = Read(data + QStringLiteral("/mime/packages/tessary-document.xml"));
+    const QByteArray package = ReadAll(data + QStringLiteral("/mime/packages/tessary-document.xml"));
     EXPECT_TRUE(package.contains("type=\"application/x-tessary-document\""));
     EXPECT_TRUE(package.contains("<glob pattern=\"*.tsy\""));
     EXPECT_TRUE(package.contains("<sub-class-of type=\"application/zip\"/>"));
-    EXPECT_FALSE(Read(data + QStringLiteral("/icons/hicolor/scalable/mimetypes/application-x-tessary-document.svg"))
-                     .isEmpty());
+    EXPECT_FALSE(
+        ReadAll(data + QStringLiteral("/icons/hicolor/scalable/mimetypes/application-x-tessary-document.svg"))
+            .isEmpty());
     const QString entryPath = data + QStringLiteral("/applications/tessary-document.desktop");
-    const QByteArray entry = Read(entryPath);
+    const QByteArray entry = ReadAll(entryPath);
     EXPECT_TRUE(entry.contains("Exec=\"/opt/My Apps/tessary\" %f\n")) << entry.toStdString();
     EXPECT_TRUE(entry.contains("MimeType=application/x-tessary-document;"));
-    EXPECT_TRUE(Read(config + QStringLiteral("/mimeapps.list"))
+    EXPECT_TRUE(ReadAll(config + QStringLiteral("/mimeapps.list"))
                     .contains("application/x-tessary-document=tessary-document.desktop;"));
     if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
     {
         // The cache is rebuilt in the background.
         QDeadlineTimer deadline(30000);
-        while (!Read(data + QStringLiteral("/mime/globs2")).contains("application/x-tessary-document:*.tsy") &&
+        while (!ReadAll(data + QStringLiteral("/mime/globs2"))
+                    .contains("application/x-tessary-document:*.tsy") &&
                !deadline.hasExpired())
             QThread::msleep(50);
-        EXPECT_TRUE(Read(data + QStringLiteral("/mime/globs2")).contains("application/x-tessary-document:*.tsy"))
+        EXPECT_TRUE(
+            ReadAll(data + QStringLiteral("/mime/globs2")).contains("application/x-tessary-document:*.tsy"))
             << "the MIME cache was refreshed";
     }
     if (const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
@@ -112,7 +109,7 @@ TEST(ShellRegistration, TakesTheDefaultOverAndKeepsTheRest)
                "application/x-tessary-document=other.desktop;\nimage/png=viewer.desktop;\n");
     file.close();
     ASSERT_TRUE(VUIShellRegistration::Register(SiteType(QStringLiteral("/usr/bin/tessary"))));
-    const QByteArray text = Read(list);
+    const QByteArray text = ReadAll(list);
     EXPECT_TRUE(text.contains("application/x-tessary-document=tessary-document.desktop;"));
     EXPECT_FALSE(text.contains("other.desktop"));
     EXPECT_TRUE(text.contains("text/plain=editor.desktop;"));
@@ -145,9 +142,9 @@ QString RunTool(const QString& program, const QStringList& arguments, const QStr
 bool WaitForFile(const QString& path, const QByteArray& holding)
 {
     QDeadlineTimer deadline(30000);
-    while (!Read(path).contains(holding) && !deadline.hasExpired())
+    while (!ReadAll(path).contains(holding) && !deadline.hasExpired())
         QThread::msleep(50);
-    return Read(path).contains(holding);
+    return ReadAll(path).contains(holding);
 }
 
 } // namespace
@@ -193,7 +190,7 @@ TEST(ShellRegistration, TheDesktopOpensASiteFileWithTheProgram)
             {QStringLiteral("launch"), data + QStringLiteral("/applications/tessary-document.desktop"), site},
             folders.dir.Path());
     ASSERT_TRUE(WaitForFile(arguments, site.toUtf8())) << "the program was started";
-    EXPECT_EQ(QString::fromUtf8(Read(arguments)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+    EXPECT_EQ(QString::fromUtf8(ReadAll(arguments)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
               (QStringList{QStringLiteral("1"), program, site}));
 }
 
@@ -211,6 +208,7 @@ TEST(ShellRegistration, AFailedWriteSkipsOnlyThatFile)
     }
     EXPECT_FALSE(VUIShellRegistration::Register(SiteType(QStringLiteral("/usr/bin/tessary"))));
     EXPECT_EQ(VUIShellRegistration::LastWriteCount(), 3) << "the package, the icon and the default";
-    EXPECT_TRUE(Read(data + QStringLiteral("/mime/packages/tessary-document.xml")).contains("*.tsy"));
-    EXPECT_TRUE(Read(folders.dir.File(QStringLiteral("config/mimeapps.list"))).contains("tessary-document.desktop"));
+    EXPECT_TRUE(ReadAll(data + QStringLiteral("/mime/packages/tessary-document.xml")).contains("*.tsy"));
+    EXPECT_TRUE(ReadAll(folders.dir.File(QStringLiteral("config/mimeapps.list")))
+                    .contains("tessary-document.desktop"));
 }

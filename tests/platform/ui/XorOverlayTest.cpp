@@ -14,14 +14,14 @@
 #include "platform/ui/KeyState.h"
 #include "platform/ui/V2DScrollView32.h"
 #include "platform/ui/XorOverlay.h"
+#include "support/WhiteImage.h"
 
 namespace {
 
 // A page-like picture: white with a black band, so XOR shows on both.
 QImage Picture()
 {
-    QImage image(60, 40, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = WhiteImage(60, 40);
     QPainter painter(&image);
     painter.fillRect(QRect(0, 20, 60, 20), Qt::black);
     return image;
@@ -255,8 +255,7 @@ TEST(XorOverlayTest, TheClientContextRecordsPaperDrawingAsClientOutlines)
     EXPECT_FALSE(shown[0].dotted);
     EXPECT_TRUE(shown[1].dotted);
     // The focus rectangle: dotted, right and bottom exclusive.
-    QImage white(20, 20, QImage::Format_ARGB32_Premultiplied);
-    white.fill(Qt::white);
+    QImage white = WhiteImage(20, 20);
     XorOverlay focus;
     focus.Toggle(shown[1]);
     const QImage dotted = Composed(white, focus);

@@ -3,13 +3,13 @@
 #include "model/Spread.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "support/WhiteImage.h"
 
 QImage DrawFirstPageAsEditor(Spread& spread)
 {
     constexpr int kPx = 750; // document units per pixel at 96 dpi
     const CRect page = spread.GetPageRect(0);
-    QImage image(page.Width() / kPx, page.Height() / kPx, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = WhiteImage(page.Width() / kPx, page.Height() / kPx);
     VorelGDI::CRenderContextStack context(image, 96);
     context.SetDrawMode(VorelGDI::CRenderContext::DrawModeImage);
     const double scale = 1.0 / kPx;

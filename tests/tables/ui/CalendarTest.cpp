@@ -24,24 +24,25 @@
 #include "model/tables/CalendarTableObject.h"
 #include "model/tables/GlyphFieldCalendarDate.h"
 #include "model/tables/GlyphFieldCalendarEvent.h"
-#include "model/text/frames/Frame.h"
 #include "model/text/fields/GlyphFieldWizardString.h"
 #include "model/text/fields/ReplaceWizardFieldGlyph.h"
+#include "model/text/frames/Frame.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/cmds/CCmdInsertGlyphs.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
-#include "platform/common/VCCmdStack.h"
-#include "platform/mfc/DialogResults.h"
-#include "platform/gdi/fills/CFillSolid.h"
-#include "platform/gdi/render/CRenderContextStack.h"
-#include "platform/common/VCFF.h"
-#include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "platform/table/CCell.h"
 #include "platform/table/TableFormat.h"
 #include "platform/table/TableFormats.h"
+#include "support/RenderedOnWhite.h"
 #include "support/RoundTrip.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
@@ -708,13 +709,8 @@ TEST(CalendarTextVisitorTest, AnEventShowsInAClickSizedCalendar)
     store.AddEvent(Event(QDate(2024, 2, 14), u"Road party", false));
     auto draw = [](CalendarTableObject* calendar) {
         const CSize size = calendar->GetSize();
-        QImage image(size.cx / 750 + 4, size.cy / 750 + 4, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        VorelGDI::CRenderContextStack context(image, 96);
-        context.PushWorldTransform(calendar->GetLocalTransform());
-        calendar->Render(context);
-        context.PopWorldTransform();
-        return image;
+        return RenderedOnWhite(*calendar, size.cx / 750 + 4, size.cy / 750 + 4,
+                               calendar->GetLocalTransform());
     };
     CalendarFixture f;
     CalendarSettings s;

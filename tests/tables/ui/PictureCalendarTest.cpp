@@ -14,6 +14,7 @@
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/mfc/CArchive.h"
 #include "settings/CalendarMgr.h"
+#include "support/RenderedOnWhite.h"
 #include "support/RoundTrip.h"
 #include "support/TempDir.h"
 
@@ -73,13 +74,7 @@ int Inked(const QImage& image, const QRect& area, QRgb colour)
 // 280 by 320 pixels, on white.
 QImage Draw(CalendarObject& calendar)
 {
-    QImage image(280, 320, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    VorelGDI::CRenderContextStack context(image, 96);
-    context.PushWorldTransform(calendar.GetLocalTransform());
-    calendar.Render(context);
-    context.PopWorldTransform();
-    return image;
+    return RenderedOnWhite(calendar, 280, 320, calendar.GetLocalTransform());
 }
 
 CalendarObject* MakeCalendar(int year, int month)

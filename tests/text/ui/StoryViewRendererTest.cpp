@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/story/glyphs/CGlyph.h"
+#include "support/WhiteImage.h"
 #include "text/ui/StoryViewRenderer.h"
 
 TEST(StoryViewRenderer, TextTooNearTheWindowColourIsDrawnInTheWindowTextColour)
@@ -41,8 +42,7 @@ TEST(StoryViewRenderer, ColumnFrameAndPageBreaksAreLabelledLinesAndLineBreaksAre
 
     // A page break's mark: a dotted grey line on each side of its label,
     // the label centred, nothing drawn beyond the line's ends.
-    QImage image(300, 40, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = WhiteImage(300, 40);
     {
         QPainter painter(&image);
         StoryViewRenderer::DrawBreaks(painter, {{QPoint(20, 20), QPoint(280, 20),

@@ -125,7 +125,7 @@ TEST(BitmapCacheTest, AnUnchangedPictureIsCopiedFromTheCache)
     EXPECT_EQ(site.Cache().GetStatus(), int(VorelGDI::CExportCacheData::StatusRendered));
 
     // What the cache holds is what the next site gets.
-    WriteFile(site.CacheFile(), kMarker);
+    WriteAll(site.CacheFile(), kMarker);
     TempDir second;
     EXPECT_EQ(site.Publish(second), name);
     EXPECT_EQ(ReadAll(second.File(name)), kMarker);
@@ -143,8 +143,8 @@ TEST(BitmapCacheTest, AnEmbeddedPictureKeepsItsCacheWhateverTheDiskHoldsUnderIts
     TempDir first;
     const QString name = site.Publish(first);
     ASSERT_FALSE(site.CacheFile().isEmpty());
-    WriteFile(site.CacheFile(), kMarker);
-    WriteFile(oldName, QByteArray("another picture's bytes"));
+    WriteAll(site.CacheFile(), kMarker);
+    WriteAll(oldName, QByteArray("another picture's bytes"));
     TempDir second;
     EXPECT_EQ(site.Publish(second), name);
     EXPECT_EQ(ReadAll(second.File(name)), kMarker);
@@ -170,7 +170,7 @@ TEST(BitmapCacheTest, ChangedQualityOrALostCacheFileDrawsThePictureAgain)
         TempDir first;
         site.Publish(first);
         ASSERT_FALSE(site.CacheFile().isEmpty()) << c.what;
-        WriteFile(site.CacheFile(), kMarker);
+        WriteAll(site.CacheFile(), kMarker);
         c.change(site);
         TempDir second;
         const QString name = site.Publish(second);
@@ -208,7 +208,7 @@ TEST(BitmapCacheTest, TheWorkerDrawsAQueuedPictureAheadOfTheExport)
     TempDir drawn;
     CachedPhotoSite fresh;
     const QString expected = fresh.Publish(drawn);
-    WriteFile(site.CacheFile(), kMarker);
+    WriteAll(site.CacheFile(), kMarker);
     TempDir out;
     EXPECT_EQ(site.Publish(out), expected);
     EXPECT_EQ(ReadAll(out.File(expected)), kMarker);
@@ -317,7 +317,7 @@ TEST(BitmapCacheTest, APictureChangedAfterItWasCachedIsDrawnAgain)
     TempDir first;
     const QString name = site.Publish(first);
     ASSERT_FALSE(site.CacheFile().isEmpty());
-    WriteFile(site.CacheFile(), kMarker);
+    WriteAll(site.CacheFile(), kMarker);
     site.Document().UpdateExportCache(site.Picture(), nullptr);
     EXPECT_FALSE(site.Cache().IsCurrent());
     TempDir second;

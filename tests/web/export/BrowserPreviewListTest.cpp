@@ -45,9 +45,9 @@ protected:
     // A browser desktop entry in the data folders detection reads.
     void InstallBrowser(const QString& id, const QByteArray& name, const QByteArray& command)
     {
-        WriteFile(m_dir.File("data/applications/" + id + ".desktop"),
-                  "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + command +
-                      " %U\nMimeType=x-scheme-handler/http;\n");
+        WriteAll(m_dir.File("data/applications/" + id + ".desktop"),
+                 "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + command +
+                     " %U\nMimeType=x-scheme-handler/http;\n");
     }
     QByteArray DataFolder() const { return m_dir.File(QStringLiteral("data")).toUtf8(); }
 

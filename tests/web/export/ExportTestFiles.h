@@ -11,24 +11,11 @@
 #include "model/ModelServices.h"
 #include "platform/mfc/CString.h"
 #include "support/ScopedEnvironment.h"
+#include "support/TempDir.h"
 #include "web/export/HTMLExportTarget.h"
 
-// Small file helpers of the export tests.
-
-inline QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Writes the file, making its folder first.
-inline void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+// Small helpers of the export tests; files are read and written with
+// ReadAll and WriteAll.
 
 // xmllint (libxml2-utils) reads the file as well-formed XML.
 inline bool PassesXmllint(const QString& path)

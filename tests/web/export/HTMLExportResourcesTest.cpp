@@ -22,7 +22,7 @@ namespace {
 // A resource linked to a file the test writes.
 Kernel::CPtr<FileResource> Linked(const QString& path, const QByteArray& bytes)
 {
-    WriteFile(path, bytes);
+    WriteAll(path, bytes);
     Kernel::CPtr<FileResource> resource(new FileResource());
     EXPECT_TRUE(resource->Create(CString(path), false, nullptr));
     return resource;
@@ -73,7 +73,7 @@ TEST(HTMLExportResources, SiteResourcesAreCopiedOnceAndClashingNamesRenamed)
 
     // A file already in the local publish folder is not copied again; a
     // publish to a folder copies it again.
-    WriteFile(out.File("shared.css"), "changed");
+    WriteAll(out.File("shared.css"), "changed");
     WebExportWarningList again;
     ASSERT_TRUE(ExportSite(document, out.Path(), HTMLExport::ModeLocalPublish, again));
     EXPECT_EQ(ReadAll(out.File("shared.css")), QByteArray("changed"));

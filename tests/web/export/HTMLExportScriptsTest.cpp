@@ -33,7 +33,7 @@ public:
             for (const char* name : {"jquery.js", "jquery.timers.js", "jquery.tzgallery.js", "blank.gif", "jsTZUtils.js",
                                      "jsFlashVer.js", "jspngfix.js", "jsSecurity.js", "jsValidation.js", "jsMenus.js",
                                      "jsTZFrame.js", "jsPopupRollover.js", "jsNavBarFuncs.js"})
-                WriteFile(m_dir.File(QString("scripts/") + name), QByteArray("// ") + name);
+                WriteAll(m_dir.File(QString("scripts/") + name), QByteArray("// ") + name);
         }
         VCAppRegistry::Instance()->SetFiles(m_dir.File("user/registry.txt"), install);
     }
@@ -139,7 +139,7 @@ TEST(HTMLExportScripts, CssBlocksAreWrittenOnceAnExportAndLinkedOnceAPage)
     EXPECT_EQ(ReadAll(page.out.File("tzscripts/menu.css")), QByteArray(".m {color: red;}"));
 
     // The next page links it again without writing the file again.
-    WriteFile(page.out.File("tzscripts/menu.css"), "kept");
+    WriteAll(page.out.File("tzscripts/menu.css"), "kept");
     exporter.ResetPageState();
     page.head.Text.clear();
     exporter.WriteCssBlock(u"menu", u".m {color: blue;}\r\n", false);

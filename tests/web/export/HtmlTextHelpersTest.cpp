@@ -198,18 +198,20 @@ TEST(HtmlTextHelpers, BrowsersFromDesktopEntries)
     ASSERT_TRUE(dir.isValid());
     const QString user = dir.filePath("user");
     const QString system = dir.filePath("system");
-    WriteFile(system + "/applications/chromium.desktop",
-              "[Desktop Entry]\nType=Application\nName=Chromium\nName[de]=Chrom\n"
-              "Exec=\"/usr/bin/chromium\" %U\nMimeType=text/html;x-scheme-handler/http;x-scheme-handler/https;\n"
-              "[Desktop Action new]\nName=New Window\nExec=/usr/bin/chromium --new-window\n");
-    WriteFile(system + "/applications/editor.desktop",
-              "[Desktop Entry]\nType=Application\nName=Editor\nExec=editor %f\nMimeType=text/plain;\n");
-    WriteFile(system + "/applications/vendor/web.desktop",
-              "[Desktop Entry]\nType=Application\nExec=web --url %u 100%%\nMimeType=x-scheme-handler/http;\n");
-    WriteFile(system + "/applications/gone.desktop",
-              "[Desktop Entry]\nType=Application\nName=Gone\nExec=gone\nMimeType=x-scheme-handler/http;\n");
+    WriteAll(
+        system + "/applications/chromium.desktop",
+        "[Desktop Entry]\nType=Application\nName=Chromium\nName[de]=Chrom\n"
+        "Exec=\"/usr/bin/chromium\" %U\nMimeType=text/html;x-scheme-handler/http;x-scheme-handler/https;\n"
+        "[Desktop Action new]\nName=New Window\nExec=/usr/bin/chromium --new-window\n");
+    WriteAll(system + "/applications/editor.desktop",
+             "[Desktop Entry]\nType=Application\nName=Editor\nExec=editor %f\nMimeType=text/plain;\n");
+    WriteAll(system + "/applications/vendor/web.desktop",
+             "[Desktop Entry]\nType=Application\nExec=web --url %u 100%%\nMimeType=x-scheme-handler/http;\n");
+    WriteAll(system + "/applications/gone.desktop",
+             "[Desktop Entry]\nType=Application\nName=Gone\nExec=gone\nMimeType=x-scheme-handler/http;\n");
     // The user's entry of the same id hides the system's.
-    WriteFile(user + "/applications/gone.desktop", "[Desktop Entry]\nType=Application\nName=Gone\nHidden=true\n");
+    WriteAll(user + "/applications/gone.desktop",
+             "[Desktop Entry]\nType=Application\nName=Gone\nHidden=true\n");
 
     const ScopedEnvironment home("XDG_DATA_HOME", user.toUtf8());
     const ScopedEnvironment dirs("XDG_DATA_DIRS", system.toUtf8());
@@ -233,8 +235,8 @@ TEST(HtmlTextHelpers, ClearPreviewFoldersEmptiesOnlyThem)
     const QStringList made = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 2) << made.join(u' ').toStdString();
     for (const QString& name : made)
-        WriteFile(dir.filePath(name + "/old/page.html"), "x");
-    WriteFile(dir.filePath("other/keep.txt"), "x");
+        WriteAll(dir.filePath(name + "/old/page.html"), "x");
+    WriteAll(dir.filePath("other/keep.txt"), "x");
     ClearPreviewFolders();
     for (const QString& name : made)
         EXPECT_TRUE(QDir(dir.filePath(name)).isEmpty()) << name.toStdString();

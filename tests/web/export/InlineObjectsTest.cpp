@@ -183,7 +183,7 @@ TEST(InlineObjectsTest, CodeItemsAndLinksOfObjectsInText)
 TEST(InlineObjectsTest, CodeItemFilesOfObjectsInTextAreCopied)
 {
     TempDir source;
-    WriteFile(source.File("inline.js"), "var inline = 1;");
+    WriteAll(source.File("inline.js"), "var inline = 1;");
     Kernel::CPtr<FileResource> resource(new FileResource());
     ASSERT_TRUE(resource->Create(CString(source.File("inline.js")), false, nullptr));
     const auto make = [&](TextExportFixture& page, bool code) {

@@ -63,7 +63,7 @@ TEST(MailClientName, TheDefaultListsNameTheMailProgram)
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         for (const auto& [path, text] : row.files)
-            WriteFile(dir.filePath(QString::fromUtf8(path)), text);
+            WriteAll(dir.filePath(QString::fromUtf8(path)), text);
         const ScopedEnvironment config("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
         const ScopedEnvironment configDirs("XDG_CONFIG_DIRS", dir.filePath("xdg").toUtf8());
         const ScopedEnvironment data("XDG_DATA_HOME", dir.filePath("data").toUtf8());

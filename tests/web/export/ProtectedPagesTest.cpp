@@ -42,7 +42,7 @@ public:
         EXPECT_TRUE(registry.Open(install));
         EXPECT_TRUE(registry.Set(u"Directories", u"JAVASCRIPTDIR", CString(m_dir.File(QStringLiteral("share/scripts")))));
         EXPECT_TRUE(registry.Set(u"Misc", u"VwrUri", host));
-        WriteFile(m_dir.File(QStringLiteral("share/scripts/jsSecurity.js")), ReadAll(SourcePath()));
+        WriteAll(m_dir.File(QStringLiteral("share/scripts/jsSecurity.js")), ReadAll(SourcePath()));
         EXPECT_GT(ReadAll(m_dir.File(QStringLiteral("share/scripts/jsSecurity.js"))).size(), 100) << SourcePath().toStdString();
         VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user/registry.txt")), install);
     }
@@ -238,15 +238,16 @@ TEST(ProtectedPagesTest, TheSecurityScriptDeciphersTheBodyInABrowser)
     ASSERT_FALSE(code.isEmpty());
     const QString expected = Decipher(code, kKey);
     // A page that runs the library on the code and shows what it gives.
-    WriteFile(dir.File("check.html"),
-              QStringLiteral("<html><head><script type=\"text/javascript\" src=\"tzscripts/jsSecurity.js\"></script>"
-                             "</head><body><pre id=\"out\"></pre><script type=\"text/javascript\">"
-                             "var out = document.getElementById(\"out\");"
-                             "try { out.textContent = encodeURIComponent(tzDecipherText(\"%1\", \"%2\")); }"
-                             " catch (e) { out.textContent = \"failed: \" + e; }"
-                             "</script></body></html>")
-                  .arg(code, QString::fromLatin1(kKey))
-                  .toUtf8());
+    WriteAll(dir.File("check.html"),
+             QStringLiteral(
+                 "<html><head><script type=\"text/javascript\" src=\"tzscripts/jsSecurity.js\"></script>"
+                 "</head><body><pre id=\"out\"></pre><script type=\"text/javascript\">"
+                 "var out = document.getElementById(\"out\");"
+                 "try { out.textContent = encodeURIComponent(tzDecipherText(\"%1\", \"%2\")); }"
+                 " catch (e) { out.textContent = \"failed: \" + e; }"
+                 "</script></body></html>")
+                 .arg(code, QString::fromLatin1(kKey))
+                 .toUtf8());
     ASSERT_GT(ReadAll(dir.File("tzscripts/jsSecurity.js")).size(), 100);
     const QString dom = DumpDomWithChromium(dir.File("check.html"));
     if (dom.isEmpty())

@@ -67,7 +67,7 @@ TEST(HtmlTempExportDataTest, TheFolderLivesUnderTheBaseFolderUntilTheRecordGoes)
         ASSERT_FALSE(first.isEmpty());
         EXPECT_TRUE(first.startsWith(HtmlTempExportData::GetBaseFolder().ToQString() + u'/'));
         EXPECT_TRUE(QFileInfo(first).isDir());
-        WriteFile(first + u"/index.html"_qs, "x");
+        WriteAll(first + u"/index.html"_qs, "x");
         data.RecordExport({0}, 4);
         data.AddPlaceholder(CString(first + u"/page2.html"_qs));
         data.Reset();
@@ -78,7 +78,7 @@ TEST(HtmlTempExportDataTest, TheFolderLivesUnderTheBaseFolderUntilTheRecordGoes)
         EXPECT_EQ(data.GetChangeCount(), -1);
         EXPECT_TRUE(data.GetExportedPages().empty());
         EXPECT_TRUE(data.GetPlaceholders().empty());
-        WriteFile(second + u"/sub.html"_qs, "y");
+        WriteAll(second + u"/sub.html"_qs, "y");
     }
     EXPECT_FALSE(QFileInfo::exists(second));
 }
@@ -109,11 +109,11 @@ TEST(HtmlTempExportDataTest, PublishedFilesAreListedOnceWithKindAndSize)
 {
     HtmlTempExportData data;
     const QString folder = data.GetFolder().ToQString();
-    WriteFile(folder + u"/a.png"_qs, "1234");
-    WriteFile(folder + u"/b.html"_qs, "12");
+    WriteAll(folder + u"/a.png"_qs, "1234");
+    WriteAll(folder + u"/b.html"_qs, "12");
     EXPECT_TRUE(data.AddPublishedFile(CString(folder + u"/a.png"_qs), true));
     EXPECT_TRUE(data.AddPublishedFile(CString(folder + u"/b.html"_qs), false));
-    WriteFile(folder + u"/a.png"_qs, "123456");
+    WriteAll(folder + u"/a.png"_qs, "123456");
     EXPECT_TRUE(data.AddPublishedFile(CString(folder + u"/a.png"_qs), true));
     EXPECT_FALSE(data.AddPublishedFile(CString(folder + u"/missing.png"_qs), true));
     EXPECT_FALSE(data.AddPublishedFile(CString(folder), false)) << "a folder is no file";
@@ -154,7 +154,7 @@ TEST(PublishToDiskTest, AFolderThatCannotBeMadeShowsTheErrorAndWritesNothing)
 {
     DocumentFixture fixture;
     TempDir dir;
-    WriteFile(dir.File("taken"), "a file");
+    WriteAll(dir.File("taken"), "a file");
     RecordingApp app;
     HTMLExport exporter(&fixture.GetDocument(), {0}, {});
     CString home = CString(u"stale");
@@ -183,7 +183,7 @@ TEST(ExportForPreviewTest, ASecondPreviewWithoutChangesWritesNothingAndAChangeEx
     EXPECT_EQ(doc.GetHtmlTempExportData().GetPlaceholders().size(), 2u);
 
     // A mark in the written page shows whether it is written again.
-    WriteFile(folder + u"/page2.html"_qs, "mark");
+    WriteAll(folder + u"/page2.html"_qs, "mark");
     {
         HTMLExport exporter(&doc, {1}, {});
         ASSERT_TRUE(exporter.ExportForPreview(home, true, false));
@@ -249,7 +249,7 @@ TEST(LaunchBrowserTest, ProgramsGetTheAddressAsOneArgument)
     TempDir dir;
     ASSERT_TRUE(QDir(dir.Path()).mkdir(u"My Browsers"_qs));
     const QString program = dir.File(u"My Browsers/SAFARI.EXE"_qs);
-    WriteFile(program, "");
+    WriteAll(program, "");
     RecordingDesktop desktop;
     EXPECT_TRUE(LaunchBrowser(CString(u"/tmp/x.html"), CString(program)));
     ASSERT_EQ(desktop.Programs.size(), 1u);

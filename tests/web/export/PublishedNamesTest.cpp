@@ -134,7 +134,7 @@ public:
     // folder.
     void AddResource(const QString& file, const QString& outputName, const WebSiteDirectory* folder)
     {
-        WriteFile(file, QFileInfo(file).fileName().toUtf8());
+        WriteAll(file, QFileInfo(file).fileName().toUtf8());
         Kernel::CPtr<FileResource> resource(new FileResource());
         ASSERT_TRUE(resource->Create(CString(file), false, nullptr)) << file.toStdString();
         WebOutputFile output;

@@ -310,7 +310,7 @@ TEST(TableCellCode, CellCodeItemsStandAtTheirPlacements)
         for (const auto& [placement, code] : codes)
             *cell->FindAnnotation(placement) = CString(code);
         TempDir source;
-        WriteFile(source.File("cell.js"), "var cell;");
+        WriteAll(source.File("cell.js"), "var cell;");
         Kernel::CPtr<FileResource> resource(new FileResource());
         ASSERT_TRUE(resource->Create(CString(source.File("cell.js")), false, nullptr));
         WebOutputFile output;

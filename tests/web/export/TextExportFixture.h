@@ -115,7 +115,7 @@ struct TextExportFixture
                              head.Text + QStringLiteral("</head>\r\n<body>\r\n<div>\r\n") + body.Text +
                              QStringLiteral("\r\n</div>\r\n</body>\r\n</html>\r\n");
         const QString path = out.File(name);
-        WriteFile(path, page.toUtf8());
+        WriteAll(path, page.toUtf8());
         return path;
     }
 

@@ -10,9 +10,8 @@
 
 #include "model/resources/FileResource.h"
 #include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
 #include "platform/gdi/colour/CRGBColour.h"
+#include "support/RoundTrip.h"
 #include "web/navbars/ScriptNavBarLegacyStyle.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
@@ -214,15 +213,7 @@ TEST(ScriptNavBarLegacyStyle, ReadingABarConvertsItsSharedStyle)
     Kernel::CPtr<NavBarStyleDocAsset> asset(new NavBarStyleDocAsset);
     asset->SetStyle(OldStyle(u"Designer_07.swf").release(), true);
     bar.SetNavBarStyleDocAsset(asset.get());
-    VCClassPropertySession write(nullptr, false, false);
-    write.GetRoot()->PutObject(bar.GetRuntimeClassName(), &bar);
-    const QByteArray xml = VCPropertyXml::Write(*write.GetRoot());
-
-    VCClassPropertySession read(nullptr, false, false);
-    VCPropertyXml::Read(xml, *read.GetRoot());
-    IPropHandler* handler = nullptr;
-    ASSERT_TRUE(read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(ScriptNavBarObject)));
-    std::unique_ptr<ScriptNavBarObject> copy(dynamic_cast<ScriptNavBarObject*>(handler));
+    const std::unique_ptr<ScriptNavBarObject> copy = PropertyRoundTrip<ScriptNavBarObject>(bar, false);
     ASSERT_TRUE(copy && copy->GetNavBarStyle());
     EXPECT_EQ(GroupNames(*copy->GetNavBarStyle()->GetOptionTree()),
               (std::vector<std::string>{"navBar", "navBarBtn", "menu", "menuBtn", "anims"}));

@@ -14,18 +14,19 @@
 #include "commands/CmdTransaction.h"
 #include "document/web/DocAssetManager.h"
 #include "model/Layer.h"
-#include "model/forms/NameValueList.h"
 #include "model/Spread.h"
+#include "model/forms/NameValueList.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCPropertyXml.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/kernel/RefRawData.h"
-#include "support/TempDir.h"
 #include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/kernel/RefRawData.h"
+#include "support/RenderedOnWhite.h"
 #include "support/RoundTrip.h"
+#include "support/TempDir.h"
 #include "web/navbars/NavBarPreviewQueue.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
@@ -126,14 +127,11 @@ TEST(ScriptNavBar, ANewBarIsItsNaturalSizeAndDescribesItsType)
 TEST(ScriptNavBar, ANewBarDrawsItsLabelledPlaceholder)
 {
     std::unique_ptr<ScriptNavBarObject> bar(NewBar());
-    QImage image(150, 75, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    VorelGDI::CRenderContextStack context(image, 96);
-    context.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
     // 750 units a pixel: the natural box fills the picture.
-    context.PushWorldTransform(bar->GetLocalTransform());
-    bar->Render(context);
-    context.PopWorldTransform();
+    const QImage image =
+        RenderedOnWhite(*bar, 150, 75, bar->GetLocalTransform(), [](VorelGDI::CRenderContextStack& context) {
+            context.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
+        });
     ExpectMatchesGolden(image, "script-navbar-placeholder.png");
 }
 

@@ -27,6 +27,7 @@
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/text/CStory.h"
+#include "support/RenderedOnWhite.h"
 #include "support/RoundTrip.h"
 #include "support/document/FixtureBox.h"
 #include "web/objects/GeneratedObjectRefresh.h"
@@ -423,14 +424,10 @@ TEST(SiteMapBar, TwoColumnsKeepBlocksTogetherAndTheRestIsLeftOut)
 // The map as printed at 96 dpi, on white.
 static QImage DrawMap(SiteMapNavBarObject& map)
 {
-    QImage image(460, 160, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    VorelGDI::CRenderContextStack context(image, 96);
-    context.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
-    context.PushWorldTransform(map.GetLocalTransform());
-    map.Render(context);
-    context.PopWorldTransform();
-    return image;
+    return RenderedOnWhite(map, 460, 160, map.GetLocalTransform(),
+                           [](VorelGDI::CRenderContextStack& context) {
+                               context.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
+                           });
 }
 
 // Whether any pixel of the columns of the image from x0 to x1 is inked.

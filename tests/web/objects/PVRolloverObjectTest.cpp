@@ -50,9 +50,7 @@ public:
 QString WriteFile(TempDir& folder, const char* name, const QByteArray& bytes)
 {
     const QString path = folder.File(QString::fromLatin1(name));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    WriteAll(path, bytes);
     return path;
 }
 

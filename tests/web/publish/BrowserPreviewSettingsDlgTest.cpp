@@ -93,7 +93,7 @@ TEST(BrowserPreviewSettingsDlg, EditsTheRowsAndWritesThemBackOnOk)
 {
     TempDir dir;
     const QString program = dir.File(QStringLiteral("new-browser"));
-    WriteFile(program, "#!/bin/sh\n");
+    WriteAll(program, "#!/bin/sh\n");
     CStringArray names, paths;
     Fill(names, paths, {{u"A", u"/a"}, {u"B", u"/b"}});
     ScriptedDialogs script;
@@ -147,9 +147,9 @@ TEST(BrowserPreviewSettingsDlg, AutoDetectAsksAndKeepsToTheLimit)
     const ScopedEnvironment home("XDG_DATA_HOME", data);
     const ScopedEnvironment dirs("XDG_DATA_DIRS", data);
     for (int i = 0; i < 3; ++i)
-        WriteFile(dir.File(QStringLiteral("data/applications/b%1.desktop").arg(i)),
-                  "[Desktop Entry]\nType=Application\nName=B" + QByteArray::number(i) + "\nExec=/usr/bin/b" +
-                      QByteArray::number(i) + " %U\nMimeType=x-scheme-handler/http;\n");
+        WriteAll(dir.File(QStringLiteral("data/applications/b%1.desktop").arg(i)),
+                 "[Desktop Entry]\nType=Application\nName=B" + QByteArray::number(i) + "\nExec=/usr/bin/b" +
+                     QByteArray::number(i) + " %U\nMimeType=x-scheme-handler/http;\n");
     CStringArray names, paths;
     Fill(names, paths, {{u"Mine", u"/opt/mine"}});
     ScriptedMessageBoxes boxes;

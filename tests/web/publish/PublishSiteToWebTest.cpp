@@ -15,7 +15,6 @@
 
 #include "PublishSiteFixture.h"
 #include "commands/CmdTransaction.h"
-#include "web/export/WebPublishOptionsCmd.h"
 #include "document/DocSummary.h"
 #include "document/DocumentKeyValues.h"
 #include "document/web/HtmlTempExportData.h"
@@ -38,8 +37,10 @@
 #include "platform/ui/DesktopService.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
+#include "support/TempDir.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/PublishSiteToWeb.h"
+#include "web/export/WebPublishOptionsCmd.h"
 #include "web/publish/ui/WebPublishWindows.h"
 #include "web/publish/ui/WebWarningAfterUploadDlg.h"
 #include "web/publish/ui/WebWarningBeforeUploadDlg.h"
@@ -87,8 +88,7 @@ std::map<QString, QByteArray> Files(const QString& folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        QFile file(path);
-        files[QDir(folder).relativeFilePath(path)] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        files[QDir(folder).relativeFilePath(path)] = ReadAll(path);
     }
     return files;
 }

@@ -97,12 +97,6 @@ std::array<Spread*, 3> FixturePages(SiteManagerSite& site)
             site.SpreadNamed(QStringLiteral("Team"))};
 }
 
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Every page of the site, published into a fresh folder below the given
 // one, each valid HTML 4.01; the folder.
 QString PublishValid(DornelDoc& document, TempDir& dir, const QString& name)
@@ -200,11 +194,11 @@ TEST(SiteManagerEndToEnd, NamesAndAFolderChosenOnTheNamingPageArePublishedWithTh
     const QString out = PublishValid(document, dir, QStringLiteral("edited"));
     const QString companyPath = company->GetWebPath().ToQString();
     ASSERT_EQ(companyPath, u"company/");
-    const QByteArray aboutPage = Read(QDir(out).filePath(QStringLiteral("company/about-us.html")));
-    const QByteArray teamPage = Read(QDir(out).filePath(QStringLiteral("company/our-team.html")));
+    const QByteArray aboutPage = ReadAll(QDir(out).filePath(QStringLiteral("company/about-us.html")));
+    const QByteArray teamPage = ReadAll(QDir(out).filePath(QStringLiteral("company/our-team.html")));
     ASSERT_FALSE(aboutPage.isEmpty()) << "About stands in the folder under its new name";
     ASSERT_FALSE(teamPage.isEmpty());
-    const QByteArray homePage = Read(QDir(out).filePath(document.GetPageFileName(0).ToQString()));
+    const QByteArray homePage = ReadAll(QDir(out).filePath(document.GetPageFileName(0).ToQString()));
     EXPECT_TRUE(homePage.contains("href=\"company/about-us.html\"")) << homePage.toStdString();
     EXPECT_TRUE(homePage.contains("href=\"company/our-team.html\""));
     EXPECT_TRUE(teamPage.contains("href=\"../" + document.GetPageFileName(0).ToQString().toUtf8() + "\""))
@@ -216,7 +210,7 @@ TEST(SiteManagerEndToEnd, NamesAndAFolderChosenOnTheNamingPageArePublishedWithTh
     const QString undone = PublishValid(document, dir, QStringLiteral("undone"));
     EXPECT_TRUE(QFile::exists(QDir(undone).filePath(aboutBefore.ToQString())));
     EXPECT_FALSE(QFile::exists(QDir(undone).filePath(QStringLiteral("company/about-us.html"))));
-    EXPECT_TRUE(Read(QDir(undone).filePath(document.GetPageFileName(0).ToQString()))
+    EXPECT_TRUE(ReadAll(QDir(undone).filePath(document.GetPageFileName(0).ToQString()))
                     .contains("href=\"" + aboutBefore.ToQString().toUtf8() + "\""));
 }
 
@@ -330,7 +324,7 @@ TEST(SiteManagerEndToEnd, AnAnchorRenamedAndALinkTargetReplacedArePublished)
     document.GetPageFileNames(names, &folders);
     const auto page = [&](Spread* spread) {
         const int index = document.GetSpreadIndex(spread, false);
-        return Read(QDir(out).filePath((folders[size_t(index)] + names[size_t(index)]).ToQString()));
+        return ReadAll(QDir(out).filePath((folders[size_t(index)] + names[size_t(index)]).ToQString()));
     };
     EXPECT_TRUE(page(about).contains("<a name=\"welcome\"></a>")) << page(about).toStdString();
     EXPECT_FALSE(page(about).contains("intro"));
@@ -346,7 +340,7 @@ TEST(SiteManagerEndToEnd, AnAnchorRenamedAndALinkTargetReplacedArePublished)
     ASSERT_TRUE(document.GetCmdStack()->Undo());
     ASSERT_TRUE(document.GetCmdStack()->Undo());
     const QString undone = PublishValid(document, dir, QStringLiteral("undone"));
-    const QByteArray homeUndone = Read(QDir(undone).filePath((folders[0] + names[0]).ToQString()));
+    const QByteArray homeUndone = ReadAll(QDir(undone).filePath((folders[0] + names[0]).ToQString()));
     EXPECT_TRUE(homeUndone.contains("#intro\""));
     EXPECT_TRUE(homeUndone.contains("http://old.example.org/news"));
     WebSiteManagerHyperlink::ResetRemembered();
@@ -438,7 +432,7 @@ TEST(SiteManagerEndToEnd, ABackgroundAndASoundSetForThreePagesArePublished)
     for (int index = 0; index < document.GetNumPages(); ++index) {
         Spread* spread = document.GetSpreadOfPage(index);
         const QString path = QDir(out).filePath((folders[size_t(index)] + names[size_t(index)]).ToQString());
-        const QString written = QString::fromUtf8(Read(path));
+        const QString written = QString::fromUtf8(ReadAll(path));
         SCOPED_TRACE(path.toStdString());
         const QRegularExpressionMatch shown = picture.match(written);
         const QRegularExpressionMatch played = sound.match(written);
@@ -450,7 +444,8 @@ TEST(SiteManagerEndToEnd, ABackgroundAndASoundSetForThreePagesArePublished)
         const QImage published(QDir(QFileInfo(path).path()).filePath(QUrl::fromPercentEncoding(shown.captured(1).toUtf8())));
         ASSERT_FALSE(published.isNull()) << shown.captured(1).toStdString();
         EXPECT_EQ(published.pixel(4, 4), qRgb(0xC0, 0x90, 0x30));
-        EXPECT_EQ(Read(QDir(QFileInfo(path).path()).filePath(played.captured(1))), QByteArray("RIFF....WAVEfmt chime"));
+        EXPECT_EQ(ReadAll(QDir(QFileInfo(path).path()).filePath(played.captured(1))),
+                  QByteArray("RIFF....WAVEfmt chime"));
     }
 
     ASSERT_TRUE(document.GetCmdStack()->Undo());

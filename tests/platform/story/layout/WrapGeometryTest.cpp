@@ -200,13 +200,7 @@ TEST(WrapGeometry, StoredFormRoundTripsAndRefusesTruncation)
     }
 
     // An object of the property form, under the name it is written with.
-    VCClassPropertySession write(nullptr, false, false);
-    write.GetRoot()->PutObject(shape.GetOutputRuntimeClassName(), &shape);
-    VCClassPropertySession readBack(nullptr, false, false);
-    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *readBack.GetRoot());
-    IPropHandler* handler = nullptr;
-    ASSERT_TRUE(readBack.GetRoot()->TakeObject(handler, RUNTIME_CLASS(CWrapShape)));
-    Kernel::CPtr<CWrapShape> named(dynamic_cast<CWrapShape*>(handler));
+    Kernel::CPtr<CWrapShape> named(StoryPropertyRoundTrip<CWrapShape>(shape, false));
     ASSERT_TRUE(named);
     EXPECT_EQ(named->GetCounts(), (std::vector<int>{3, 3}));
     EXPECT_EQ(named->GetBorders(), CRect(1, 2, 3, 4));

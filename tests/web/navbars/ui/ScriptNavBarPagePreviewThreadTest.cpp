@@ -19,6 +19,7 @@
 #include "model/Spread.h"
 #include "model/docmodel/DocModelMultiple.h"
 #include "model/visitors/DrawObjectArray.h"
+#include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/options/NavBarResources.h"
@@ -71,12 +72,6 @@ struct UserSite
     DrawObjectArray bars;
 };
 
-QByteArray ReadAll(const CString& path)
-{
-    QFile file(path.ToQString());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 TEST(NavBarCataloguePreview, ThePageListsEveryBarWithItsSelectButtonAndLeavesTheSiteAsItWas)
@@ -97,7 +92,7 @@ TEST(NavBarCataloguePreview, ThePageListsEveryBarWithItsSelectButtonAndLeavesThe
     EXPECT_EQ(page.steps, 2 + 2);
     const CString result = thread.GetResultPath();
     ASSERT_FALSE(result.IsEmpty());
-    const QByteArray html = ReadAll(result);
+    const QByteArray html = ReadAll(result.ToQString());
     ASSERT_FALSE(html.isEmpty()) << result.ToQString().toStdString();
     EXPECT_TRUE(html.contains("external.SelectNavBar(0);")) << html.toStdString();
     EXPECT_TRUE(html.contains("external.SelectNavBar(1);"));
@@ -138,7 +133,7 @@ TEST(NavBarCataloguePreview, TheSiteMayChangeAndLoseItsBarsWhileThePageIsWritten
     QCoreApplication::processEvents();
     EXPECT_EQ(page.done, 1);
     EXPECT_TRUE(page.totals.empty()) << "no progress was asked for";
-    const QByteArray html = ReadAll(thread.GetResultPath());
+    const QByteArray html = ReadAll(thread.GetResultPath().ToQString());
     EXPECT_TRUE(html.contains("external.SelectNavBar(1);")) << html.toStdString();
 }
 
