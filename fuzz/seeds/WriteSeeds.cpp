@@ -145,6 +145,7 @@
 #include "model/text/pathtext/PathTextObject.h"
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/NodeAnnotations.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -2057,8 +2058,8 @@ void TableObjectSeeds()
     RefusedSeed("tree_archive", "table-object-cut-last-byte", whole.left(whole.size() - 1), 0);
     // A cell with HTML code adds the table's cell code section.
     if (auto* cell = dynamic_cast<TableCellProxy*>(grid.GetCell(2, 2))) {
-        *cell->FindAnnotation(6847) = CString(u"<!--before-->");
-        *cell->FindAnnotation(6849) = CString(u"class=\"cell\"");
+        *cell->GetAnnotationPart().FindAnnotation(6847) = CString(u"<!--before-->");
+        *cell->GetAnnotationPart().FindAnnotation(6849) = CString(u"class=\"cell\"");
     }
     const QByteArray coded = ArchiveObject(&table);
     Seed("tree_archive", "table-object-cell-code", coded, 0);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "model/webinfo/WebPopupInfo.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/DialogText.h"
 

@@ -11,6 +11,7 @@
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Spread.h"
+#include "model/site/WebSiteProperties.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"

@@ -33,6 +33,7 @@
 #include "model/merge/MergeArea.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "model/webinfo/WebPopupInfo.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/DialogText.h"
@@ -561,9 +562,9 @@ void WebHyperlinkSetup::OnSelectionChanged()
         if (m_nLinkType == Hyperlink::Image)
             if (WebHyperlinkSetupBaseControls* base = GetBaseControls()) {
                 // A picture's popup is sized to fit it.
-                base->m_PopupSettings.m_nWidth = -1;
-                base->m_PopupSettings.m_nHeight = -1;
-                base->m_PopupSettings.m_nValidFlags &= ~(WebPopupInfo::WidthValid | WebPopupInfo::HeightValid);
+                base->m_pPopupInfo->m_nWidth = -1;
+                base->m_pPopupInfo->m_nHeight = -1;
+                base->m_pPopupInfo->m_nValidFlags &= ~(WebPopupInfo::WidthValid | WebPopupInfo::HeightValid);
             }
     }
     ShowPanelFor(m_bInitialised ? m_pShownPage : FindPageForType(m_nLinkType));

@@ -16,6 +16,7 @@
 #include "model/Hyperlink.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "model/webinfo/WebPopupInfo.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/DialogText.h"
 #include "platform/ui/MessageBoxService.h"
@@ -48,7 +49,8 @@ WebPopupInfo& WebHyperlinkSetupBaseControls::ProgramPopupDefault()
 }
 
 WebHyperlinkSetupBaseControls::WebHyperlinkSetupBaseControls(DornelDoc* document, WebHyperlinkSetup* dialog)
-    : WebHyperlinkSetupControl(IDD, document, dialog), m_PopupSettings(ProgramPopupDefault())
+    : WebHyperlinkSetupControl(IDD, document, dialog),
+      m_pPopupInfo(std::make_unique<WebPopupInfo>(ProgramPopupDefault()))
 {
 }
 
@@ -190,7 +192,7 @@ void WebHyperlinkSetupBaseControls::RefreshPopupControls()
     const bool possible = IsPopupPossible();
     m_pUsePopup->setEnabled(possible);
     m_pPopupSettings->setEnabled(possible && m_pUsePopup->isChecked());
-    setToolTip(possible && m_pUsePopup->isChecked() ? DescribePopup(m_PopupSettings).ToQString() : QString());
+    setToolTip(possible && m_pUsePopup->isChecked() ? DescribePopup(*m_pPopupInfo).ToQString() : QString());
 }
 
 void WebHyperlinkSetupBaseControls::UpdateEnabling(bool enable)
@@ -241,9 +243,9 @@ void WebHyperlinkSetupBaseControls::OnPopupSettings()
 {
     WebHyperlinkSetup* dialog = GetDialog();
     WebPopupSettingsDlg settings(dialog && dialog->GetLinkType() == Hyperlink::Image, this);
-    settings.SetSettings(m_PopupSettings);
+    settings.SetSettings(*m_pPopupInfo);
     if (settings.DoModal() == IDOK)
-        m_PopupSettings = settings.GetSettings();
+        *m_pPopupInfo = settings.GetSettings();
     RefreshPopupControls();
 }
 
@@ -273,7 +275,7 @@ bool WebHyperlinkSetupBaseControls::Validate()
         m_bSeparatorAfter = m_pAfter->isChecked();
         m_strDescription = CString(m_pDescription->toPlainText());
     }
-    ProgramPopupDefault() = m_PopupSettings;
+    ProgramPopupDefault() = *m_pPopupInfo;
     const bool titleOnly = dialog && dialog->GetLinkType() == Hyperlink::TitleOnly;
     if ((m_bTitleRequired || titleOnly) && m_strTitle.IsEmpty()) {
         MessageBoxService::Show(IDS_TITLE_REQUIRED, MB_OK | MB_ICONWARNING, this);
@@ -291,7 +293,7 @@ void WebHyperlinkSetupBaseControls::LoadLink(const Hyperlink* link)
     m_strTitle = link->m_strTitle;
     m_bUsePopup = link->GetPopupType() != Hyperlink::PopupNoSize;
     if (link->GetPopupInfo())
-        m_PopupSettings = *link->GetPopupInfo();
+        *m_pPopupInfo = *link->GetPopupInfo();
 }
 
 void WebHyperlinkSetupBaseControls::LoadLinkWithSeparators(const HyperlinkTree* link)
@@ -318,17 +320,17 @@ void WebHyperlinkSetupBaseControls::LoadTextLink(const Story::CHyperLinkAtt* att
         m_strTitle = proxy->m_strTitle;
         m_bUsePopup = proxy->GetPopupType() != 0;
         if (proxy->GetPopupInfo())
-            m_PopupSettings = *proxy->GetPopupInfo();
+            *m_pPopupInfo = *proxy->GetPopupInfo();
         m_cAccessKey = proxy->m_cAccessKey;
     }
 }
 
 void WebHyperlinkSetupBaseControls::StorePopup(int& popupType, const WebPopupInfo*& info) const
 {
-    popupType = !m_bUsePopup ? Hyperlink::PopupNoSize
-                : PopupSizedToFit(m_PopupSettings) ? Hyperlink::PopupImage
-                                                   : Hyperlink::PopupFixed;
-    info = &m_PopupSettings;
+    popupType = !m_bUsePopup                     ? Hyperlink::PopupNoSize
+                : PopupSizedToFit(*m_pPopupInfo) ? Hyperlink::PopupImage
+                                                 : Hyperlink::PopupFixed;
+    info = m_pPopupInfo.get();
 }
 
 void WebHyperlinkSetupBaseControls::StoreLink(Hyperlink* link, bool targetAllowed)

@@ -4,9 +4,9 @@
 
 #include "dialogs/hyperlink/WebHyperlinkSetupControl.h"
 #include "model/HyperlinkTarget.h"
-#include "model/webinfo/WebPopupInfo.h"
 
 class HyperlinkTargetControls;
+class WebPopupInfo;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -78,7 +78,8 @@ public:
     bool m_bShowAccessKey = true;
     bool m_bShowSeparators = false;
 
-    WebPopupInfo m_PopupSettings;
+    // Never null.
+    std::unique_ptr<WebPopupInfo> m_pPopupInfo;
     bool m_bUsePopup = false;
     bool m_bUseSchemeColours = true;
     bool m_bUnderlined = true;

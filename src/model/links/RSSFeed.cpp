@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "model/webinfo/WebOutputFile.h"
+
 CString MakeRSSFeedLink(const CString& hash, int agent)
 {
     return hash + CString(u"_") + CString(QString::number(agent));
@@ -24,6 +26,26 @@ CString GetRSSFeedLinkHash(const CString& reference)
     ParseRSSFeedLink(reference, hash, agent);
     return hash;
 }
+
+RSSFeed::RSSFeed(const CString& hash) : m_strHash(hash), m_pOutputFile(std::make_unique<WebOutputFile>())
+{
+}
+
+RSSFeed::RSSFeed(const RSSFeed& other)
+    : m_strHash(other.m_strHash), m_pOutputFile(std::make_unique<WebOutputFile>(*other.m_pOutputFile)),
+      m_channels(other.m_channels)
+{
+}
+
+RSSFeed& RSSFeed::operator=(const RSSFeed& other)
+{
+    m_strHash = other.m_strHash;
+    *m_pOutputFile = *other.m_pOutputFile;
+    m_channels = other.m_channels;
+    return *this;
+}
+
+RSSFeed::~RSSFeed() = default;
 
 const RSSChannel* RSSFeed::GetChannel(int index) const
 {

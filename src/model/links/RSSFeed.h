@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "model/webinfo/WebOutputFile.h"
 #include "platform/mfc/CString.h"
+
+class WebOutputFile;
 
 // How a link to a feed subscribes to it: the feed's own address, or
 // through a reader service.
@@ -52,7 +54,10 @@ struct RSSChannel
 class RSSFeed
 {
 public:
-    explicit RSSFeed(const CString& hash = CString()) : m_strHash(hash) {}
+    explicit RSSFeed(const CString& hash = CString());
+    RSSFeed(const RSSFeed& other);
+    RSSFeed& operator=(const RSSFeed& other);
+    ~RSSFeed();
 
     const CString& GetHash() const { return m_strHash; }
     int GetChannelCount() const { return static_cast<int>(m_channels.size()); }
@@ -62,11 +67,12 @@ public:
     void AddChannel(const RSSChannel& channel) { m_channels.push_back(channel); }
     // Where the feed's file is published: a site folder and its name (no
     // name yet for a new feed).
-    const WebOutputFile& GetOutputFile() const { return m_OutputFile; }
-    WebOutputFile& GetOutputFile() { return m_OutputFile; }
+    const WebOutputFile& GetOutputFile() const { return *m_pOutputFile; }
+    WebOutputFile& GetOutputFile() { return *m_pOutputFile; }
 
 private:
     CString m_strHash;
-    WebOutputFile m_OutputFile;
+    // Never null.
+    std::unique_ptr<WebOutputFile> m_pOutputFile;
     std::vector<RSSChannel> m_channels;
 };

@@ -5,6 +5,7 @@
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/TextStoryFactory.h"
+#include "model/webinfo/NodeAnnotations.h"
 #include "platform/story/events/CChangeStoryEvent.h"
 #include "platform/story/events/CEventRouter.h"
 #include "platform/story/text/CRoot.h"
@@ -130,7 +131,8 @@ std::vector<TableCellProxy*> CTableProxy::GetCellsWithCode() const
     std::vector<TableCellProxy*> cells;
     for (int y = 0; y < GetRowCount(); ++y)
         for (int x = 0; x < GetColumnCount(); ++x)
-            if (auto* cell = dynamic_cast<TableCellProxy*>(GetCell(x, y)); cell && cell->HasAnnotationCode())
+            if (auto* cell = dynamic_cast<TableCellProxy*>(GetCell(x, y));
+                cell && cell->GetAnnotationPart().HasAnnotationCode())
                 cells.push_back(cell);
     return cells;
 }
@@ -153,7 +155,7 @@ void CTableProxy::WriteCellCode(CArchive& ar) const
     ar << LONG(cells.size());
     for (TableCellProxy* cell : cells) {
         ar << LONG(cell->GetX()) << LONG(cell->GetY());
-        cell->SerializeAnnotations(ar);
+        cell->GetAnnotationPart().SerializeAnnotations(ar);
     }
 }
 
@@ -168,7 +170,7 @@ void CTableProxy::ReadCellCode(CArchive& ar)
     for (LONG i = 0; i < count; ++i) {
         LONG column = 0, row = 0;
         ar >> column >> row;
-        TakeStoredCell(column, row, read)->SerializeAnnotations(ar);
+        TakeStoredCell(column, row, read)->GetAnnotationPart().SerializeAnnotations(ar);
     }
 }
 
@@ -180,7 +182,7 @@ bool CTableProxy::GetProperties(IClassProperty* node)
         IClassProperty* child = node->AddChild(kCellCodeKey);
         WriteIntProperty(child, kColumnKey, cell->GetX());
         WriteIntProperty(child, kRowKey, cell->GetY());
-        if (!cell->WriteAnnotationProperties(child))
+        if (!cell->GetAnnotationPart().WriteAnnotationProperties(child))
             return false;
     }
     return true;
@@ -203,7 +205,7 @@ bool CTableProxy::SetProperties(IClassProperty* node)
         } catch (const CArchiveException&) {
             return false;
         }
-        if (!cell->ReadAnnotationProperties(child))
+        if (!cell->GetAnnotationPart().ReadAnnotationProperties(child))
             return false;
     }
     return true;

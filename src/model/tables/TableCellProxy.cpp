@@ -1,6 +1,7 @@
 #include "model/tables/TableCellProxy.h"
 
 #include "model/tables/TableObject.h"
+#include "model/webinfo/NodeAnnotations.h"
 #include "platform/table/CTable.h"
 
 #include <array>
@@ -10,12 +11,27 @@ namespace {
 // Code placements of a cell: before it, in its style, in its tag, after it.
 constexpr std::array<int, 4> kCellPlacements{6847, 6848, 6849, 6850};
 
+NodeAnnotations::Describe DescriptionOf(const TableCellProxy& cell)
+{
+    return [&cell](CString& text) { text = cell.GetDisplayName(); };
+}
+
 } // namespace
 
-TableCellProxy::TableCellProxy(Table::CTable* table) : Table::CCell(table)
+// A cell is no node of the document's tree: its part leads to no node.
+TableCellProxy::TableCellProxy(Table::CTable* table)
+    : Table::CCell(table), m_pAnnotations(std::make_unique<NodeAnnotations>(DescriptionOf(*this), nullptr))
 {
-    SetDefaultAnnotations(kCellPlacements);
+    m_pAnnotations->SetDefaultAnnotations(kCellPlacements);
 }
+
+TableCellProxy::TableCellProxy(const TableCellProxy& other)
+    : Table::CCell(other),
+      m_pAnnotations(std::make_unique<NodeAnnotations>(*other.m_pAnnotations, DescriptionOf(*this), nullptr))
+{
+}
+
+TableCellProxy::~TableCellProxy() = default;
 
 Kernel::CPtr<Table::CCell> TableCellProxy::Clone() const
 {
@@ -41,9 +57,4 @@ CString TableCellProxy::GetDisplayName() const
     name += u" ";
     name += tag;
     return name;
-}
-
-void TableCellProxy::GetAnnotationOwnerDescription(CString& text) const
-{
-    text = GetDisplayName();
 }

@@ -1,20 +1,23 @@
 #pragma once
 
-#include "model/webinfo/HTMLAnnotationListOwner.h"
+#include <memory>
+
 #include "platform/table/CCell.h"
 
+class NodeAnnotations;
 class TableObject;
 
 // The program's table cell: the engine's cell, shown by the table object
 // that is its table's frame, with a name of its own and the HTML code items
 // the web export writes before, in and after the cell.
-class TableCellProxy : public Table::CCell, public HTMLAnnotationListOwner
+class TableCellProxy : public Table::CCell
 {
 public:
     explicit TableCellProxy(Table::CTable* table);
     // A copy keeps the cell's code items: tables are copied for undo.
-    TableCellProxy(const TableCellProxy& other) = default;
-    ~TableCellProxy() override = default;
+    TableCellProxy(const TableCellProxy& other);
+    TableCellProxy& operator=(const TableCellProxy&) = delete;
+    ~TableCellProxy() override;
 
     Kernel::CPtr<Table::CCell> Clone() const override;
 
@@ -24,6 +27,11 @@ public:
     TableObject* GetTableObject() const;
     // "<table name> <cell tag>", the tag alone for a table without a name.
     CString GetDisplayName() const;
-    // The display name.
-    void GetAnnotationOwnerDescription(CString& text) const override;
+    // The cell's code items (their description is the display name); never
+    // null.
+    NodeAnnotations& GetAnnotationPart() { return *m_pAnnotations; }
+    const NodeAnnotations& GetAnnotationPart() const { return *m_pAnnotations; }
+
+private:
+    std::unique_ptr<NodeAnnotations> m_pAnnotations;
 };

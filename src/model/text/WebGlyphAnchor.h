@@ -1,7 +1,10 @@
 #pragma once
 
-#include "model/webinfo/AnchorInfo.h"
+#include <memory>
+
 #include "platform/story/glyphs/CGlyphAnchor.h"
+
+class AnchorInfo;
 
 // The program's anchor glyph: the engine's named anchor in text with the
 // settings navigation bars use when they list it.
@@ -12,12 +15,13 @@ class WebGlyphAnchor : public Story::CGlyphAnchor
     DECLARE_SERIAL(WebGlyphAnchor)
 
 public:
-    WebGlyphAnchor() = default;
+    WebGlyphAnchor();
     WebGlyphAnchor(const CString& name, const AnchorInfo& info);
     WebGlyphAnchor(const WebGlyphAnchor& other);
+    ~WebGlyphAnchor() override;
 
-    const AnchorInfo& GetInfo() const { return m_Info; }
-    void SetInfo(const AnchorInfo& info) { m_Info = info; }
+    const AnchorInfo& GetInfo() const { return *m_pInfo; }
+    void SetInfo(const AnchorInfo& info);
 
     size_t GetHash() const override;
     Kernel::CPtr<Story::CGlyph> BaseClone() const override;
@@ -31,5 +35,6 @@ protected:
     bool IsEqual(const Story::CGlyph& other) const override;
 
 private:
-    AnchorInfo m_Info;
+    // Never null.
+    std::unique_ptr<AnchorInfo> m_pInfo;
 };

@@ -14,6 +14,7 @@
 #include "model/tables/TableObject.h"
 #include "model/text/TextObject.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/NodeAnnotations.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/layout/CColumn.h"
@@ -110,7 +111,7 @@ int CompleteHyperlinkVisitor::VisitTextObject(TextObject* object)
                     continue;
                 seen.push_back(cell);
                 if (auto* proxy = dynamic_cast<TableCellProxy*>(cell)) {
-                    if (const int result = VisitHtmlCode(*proxy))
+                    if (const int result = VisitHtmlCode(proxy->GetAnnotationPart()))
                         return result;
                 }
                 if (Story::CStory* story = cell->GetStory()) {

@@ -15,6 +15,7 @@
 #include "model/tables/TableObject.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/NodeAnnotations.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/story/text/CParagraph.h"
@@ -98,7 +99,7 @@ int ResourceVisitor::VisitTableObject(TableObject* table)
 void ResourceVisitor::VisitCell(Table::CCell& cell)
 {
     if (const auto* proxy = dynamic_cast<const TableCellProxy*>(&cell))
-        VisitAnnotationResources(m_pTable, *proxy);
+        VisitAnnotationResources(m_pTable, proxy->GetAnnotationPart());
 }
 
 int ResourceVisitor::VisitThreeDObject(ThreeDObject*)

@@ -1,6 +1,8 @@
 #include "model/webinfo/DrawObjectAnnotations.h"
 
 #include "model/DrawObject.h"
+#include "model/text/frames/ColumnProxy.h"
+#include "model/webinfo/NodeAnnotations.h"
 
 void DrawObjectAnnotations::GetAnnotationOwnerDescription(CString& text) const
 {
@@ -31,6 +33,8 @@ HTMLAnnotationListOwner* DrawObjectAnnotations::OwnerOf(CObject* node)
 {
     if (auto* object = dynamic_cast<DrawObject*>(node))
         return &object->GetAnnotationPart();
+    if (auto* column = dynamic_cast<ColumnProxy*>(node))
+        return &column->GetAnnotationPart();
     return dynamic_cast<HTMLAnnotationListOwner*>(node);
 }
 
@@ -43,6 +47,8 @@ CObject* DrawObjectAnnotations::NodeOf(HTMLAnnotationListOwner* owner)
 {
     if (auto* part = dynamic_cast<DrawObjectAnnotations*>(owner))
         return &part->GetDrawObject();
+    if (auto* part = dynamic_cast<NodeAnnotations*>(owner))
+        return part->GetNode();
     return dynamic_cast<CObject*>(owner);
 }
 

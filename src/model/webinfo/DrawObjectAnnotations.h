@@ -27,12 +27,13 @@ public:
     // The drawable's part; null for null.
     static DrawObjectAnnotations* Of(DrawObject* object);
     static const DrawObjectAnnotations* Of(const DrawObject* object);
-    // The code-item owner of a node: a drawable's part, else the node itself
-    // when it is an owner (table cells, columns, site pages); null otherwise.
+    // The code-item owner of a node: a drawable's or a column's part, else
+    // the node itself when it is an owner (site pages); null otherwise.
     static HTMLAnnotationListOwner* OwnerOf(CObject* node);
     static const HTMLAnnotationListOwner* OwnerOf(const CObject* node);
-    // The node an owner stands for: the drawable for its part, else the
-    // owner itself when it is a node; null otherwise.
+    // The node an owner stands for: the drawable or column for its part,
+    // else the owner itself when it is a node; null otherwise (a table
+    // cell's part).
     static CObject* NodeOf(HTMLAnnotationListOwner* owner);
     static const CObject* NodeOf(const HTMLAnnotationListOwner* owner);
 

@@ -15,6 +15,7 @@
 #include "model/text/TextObject.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/NodeAnnotations.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/layout/CLayPos.h"
@@ -155,7 +156,7 @@ int WebFileVisitor::VisitTableObject(TableObject* table)
 void WebFileVisitor::VisitCell(Table::CCell& cell)
 {
     if (auto* proxy = dynamic_cast<TableCellProxy*>(&cell))
-        AddHtmlCodeResources(m_pTable, proxy);
+        AddHtmlCodeResources(m_pTable, &proxy->GetAnnotationPart());
 }
 
 void WebFileVisitor::VisitStory(Story::CStory& story)

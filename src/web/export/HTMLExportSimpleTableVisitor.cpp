@@ -11,6 +11,7 @@
 #include "model/tables/TableObject.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HtmlIdAllocator.h"
+#include "model/webinfo/NodeAnnotations.h"
 #include "model/webinfo/PictureOptions.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -106,7 +107,8 @@ void HTMLExportSimpleTableVisitor::WriteCellCodeItems(const TableCellProxy& cell
                                                       const char16_t* prefix, const char16_t* suffix)
 {
     m_visitor.GetExporter()->GetBodyTarget()->WriteAnnotationWithPrefix(
-        CString(prefix), &cell, placement, m_visitor.GetCodeItemOwner(&m_table), CString(suffix));
+        CString(prefix), &cell.GetAnnotationPart(), placement, m_visitor.GetCodeItemOwner(&m_table),
+        CString(suffix));
 }
 
 bool HTMLExportSimpleTableVisitor::WriteTable()
@@ -228,7 +230,7 @@ void HTMLExportSimpleTableVisitor::VisitCell(Table::CCell& cell)
             last = &cell;
         CRect pixels;
         GetCellPixels(cell, pixels);
-        exporter.CopyCodeItemResources(owner);
+        exporter.CopyCodeItemResources(&owner->GetAnnotationPart());
         WriteCellCodeItems(*owner, kCellPreamble, u"", u"\r\n");
         body.Write(CString(u"<td"));
         if (cellIds == 1 || (cellIds == 0 && defaults && defaults->m_bWriteIdCell))

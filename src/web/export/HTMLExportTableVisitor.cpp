@@ -2,6 +2,7 @@
 
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
+#include "model/webinfo/NodeAnnotations.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HTMLExportVisitor.h"
@@ -20,9 +21,10 @@ HTMLExportTableVisitor::HTMLExportTableVisitor(HTMLExportVisitor& visitor, Table
 
 void HTMLExportTableVisitor::VisitCell(Table::CCell& cell)
 {
-    auto* owner = dynamic_cast<TableCellProxy*>(&cell);
-    if (cell.IsBrokenInto() || !owner)
+    auto* proxy = dynamic_cast<TableCellProxy*>(&cell);
+    if (cell.IsBrokenInto() || !proxy)
         return;
+    HTMLAnnotationListOwner* owner = &proxy->GetAnnotationPart();
     HTMLExport& exporter = *m_visitor.GetExporter();
     HTMLExportTarget& body = *exporter.GetBodyTarget();
     CObject* context = m_visitor.GetCodeItemOwner(&m_table);

@@ -17,13 +17,14 @@
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
+#include "model/text/StoryLayoutList.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "model/text/frames/ColumnProxy.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
-#include "model/text/StoryLayoutList.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/HtmlIdAllocator.h"
+#include "model/webinfo/NodeAnnotations.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -456,7 +457,8 @@ void HTMLExportVisitor::WriteTextColumn(TextObject* object, Story::CColumn* colu
         }
     }
 
-    auto* columnOwner = dynamic_cast<ColumnProxy*>(column);
+    auto* proxy = dynamic_cast<ColumnProxy*>(column);
+    HTMLAnnotationListOwner* columnOwner = proxy ? &proxy->GetAnnotationPart() : nullptr;
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
     if (frame) {
         body->WriteAnnotation(columnOwner, kColumnPreamble, GetCodeItemOwner(frame), CString(u"\r\n"));

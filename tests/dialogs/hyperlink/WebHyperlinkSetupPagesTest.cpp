@@ -30,6 +30,7 @@
 #include "model/Hyperlink.h"
 #include "model/links/MailtoLink.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPopupInfo.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -639,7 +640,7 @@ TEST(WebHyperlinkSetupPages, PopupSettingsAreRememberedAndNeverInMode7)
                   CString(u"Width : 640\r\nTop : 20\r\nScrollbars"));
     }
     WebHyperlinkSetup next(&site.GetDocument(), nullptr, 0);
-    EXPECT_EQ(next.GetBaseControls()->m_PopupSettings.m_nWidth, 640);
+    EXPECT_EQ(next.GetBaseControls()->m_pPopupInfo->m_nWidth, 640);
 
     WebHyperlinkSetup mode7(&site.GetDocument(), nullptr, 7);
     ASSERT_TRUE(mode7.InitDialog());

@@ -8,6 +8,7 @@
 #include "model/text/CStoryProxy.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "model/text/attributes/TransparencyAtt.h"
+#include "model/webinfo/NodeAnnotations.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillSolid.h"
@@ -48,8 +49,8 @@ void Furnish(PlacedTable& placed)
     table.GetCell(2, 1)->SetText(CString(u"turned"));
     auto* coded = dynamic_cast<TableCellProxy*>(table.GetCell(2, 1));
     ASSERT_NE(coded, nullptr);
-    *coded->FindAnnotation(6847) = CString(u"<!--before %title%-->");
-    *coded->FindAnnotation(6850) = CString(u"<!--after-->");
+    *coded->GetAnnotationPart().FindAnnotation(6847) = CString(u"<!--before %title%-->");
+    *coded->GetAnnotationPart().FindAnnotation(6850) = CString(u"<!--after-->");
     table.RefreshChangedCells();
 }
 
@@ -71,10 +72,11 @@ void ExpectFurnished(CTableProxy& table)
     // The cell's code items, and no other cell's.
     const auto* coded = dynamic_cast<const TableCellProxy*>(table.GetCell(2, 1));
     ASSERT_NE(coded, nullptr);
-    ASSERT_NE(coded->FindAnnotation(6847), nullptr);
-    EXPECT_EQ(*coded->FindAnnotation(6847), CString(u"<!--before %title%-->"));
-    EXPECT_EQ(*coded->FindAnnotation(6850), CString(u"<!--after-->"));
-    EXPECT_FALSE(dynamic_cast<const TableCellProxy*>(table.GetCell(0, 1))->HasAnnotationCode());
+    ASSERT_NE(coded->GetAnnotationPart().FindAnnotation(6847), nullptr);
+    EXPECT_EQ(*coded->GetAnnotationPart().FindAnnotation(6847), CString(u"<!--before %title%-->"));
+    EXPECT_EQ(*coded->GetAnnotationPart().FindAnnotation(6850), CString(u"<!--after-->"));
+    EXPECT_FALSE(
+        dynamic_cast<const TableCellProxy*>(table.GetCell(0, 1))->GetAnnotationPart().HasAnnotationCode());
 }
 
 // The object's own form, the object known to the archive as its object
@@ -317,14 +319,15 @@ TEST(TableObjectStorage, CellCodeIsStoredOnlyWhenPresentAndBadPlacesAreRefused)
     EXPECT_EQ(plain.left(4), QByteArray(4, '\0')) << "the engine's own schema first";
     auto* cell = dynamic_cast<TableCellProxy*>(table.GetCell(1, 0));
     ASSERT_NE(cell, nullptr);
-    *cell->FindAnnotation(6849) = CString(u"class=\"c\"");
+    *cell->GetAnnotationPart().FindAnnotation(6849) = CString(u"class=\"c\"");
     const QByteArray coded = tableBytes();
     EXPECT_EQ(coded.left(4), QByteArray("\x01\0\0\0", 4));
     EXPECT_EQ(coded.mid(4, plain.size()), plain);
     CTableProxy read;
     EXPECT_EQ(ArchiveLoad(coded, [&](CArchive& ar) { read.Serialize(ar); }), 0);
     ASSERT_NE(dynamic_cast<TableCellProxy*>(read.GetCell(1, 0)), nullptr);
-    EXPECT_EQ(*dynamic_cast<TableCellProxy*>(read.GetCell(1, 0))->FindAnnotation(6849), CString(u"class=\"c\""));
+    EXPECT_EQ(*dynamic_cast<TableCellProxy*>(read.GetCell(1, 0))->GetAnnotationPart().FindAnnotation(6849),
+              CString(u"class=\"c\""));
 
     struct Case
     {
@@ -348,7 +351,7 @@ TEST(TableObjectStorage, CellCodeIsStoredOnlyWhenPresentAndBadPlacesAreRefused)
             ar << c.count;
             for (const auto& [column, row] : c.places) {
                 ar << column << row;
-                cell->SerializeAnnotations(ar);
+                cell->GetAnnotationPart().SerializeAnnotations(ar);
             }
         });
         CTableProxy refused;

@@ -26,6 +26,9 @@
 #include "platform/story/events/CEventRouter.h"
 #include "platform/story/text/CRoot.h"
 #include "model/commands/TreeConnection.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/HTMLAnnotationElement.h"
+#include "model/webinfo/NodeAnnotations.h"
 
 using namespace TableTests;
 
@@ -264,8 +267,31 @@ TEST(TableObject, CellsNameThemselvesForTheirColumnsCode)
 {
     PlacedTable placed(2, 2);
     CString name;
-    static_cast<ColumnProxy*>(placed.Cell(1, 1).GetColumn())->GetAnnotationOwnerDescription(name);
+    static_cast<ColumnProxy*>(placed.Cell(1, 1).GetColumn())
+        ->GetAnnotationPart()
+        .GetAnnotationOwnerDescription(name);
     EXPECT_EQ(name, CString(u"Table 1 B2"));
+
+    // The cell's own items, and those of a copy (undo copies tables), answer
+    // for the cell that holds them, or default texts read a cell that is gone.
+    auto* cell = dynamic_cast<TableCellProxy*>(&placed.Cell(1, 1));
+    ASSERT_NE(cell, nullptr);
+    *cell->GetAnnotationPart().FindAnnotation(6847) = CString(u"<!--b2-->");
+    const Kernel::CPtr<Table::CCell> copy = cell->Clone();
+    auto* copied = dynamic_cast<TableCellProxy*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    for (const TableCellProxy* holder : {cell, copied}) {
+        const HTMLAnnotationElement* item = holder->GetAnnotationPart().FindAnnotationElement(6847);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetText(), CString(u"<!--b2-->"));
+        EXPECT_EQ(item->GetOwner(), &holder->GetAnnotationPart());
+        name.Empty();
+        item->GetOwner()->GetAnnotationOwnerDescription(name);
+        EXPECT_EQ(name, holder->GetDisplayName());
+    }
+    // A loose copy is named otherwise, so the answers above tell the two apart.
+    EXPECT_NE(copied->GetDisplayName(), cell->GetDisplayName());
+    EXPECT_EQ(DrawObjectAnnotations::NodeOf(&cell->GetAnnotationPart()), nullptr) << "a cell is no tree node";
 }
 
 TEST(TableObject, DisconnectingTakesTheCellStoriesOutOfTheRoot)

@@ -10,6 +10,7 @@
 #include "model/text/NoteLayout.h"
 #include "model/text/StoryLayoutList.h"
 #include "model/text/TextStoryFactory.h"
+#include "model/webinfo/NodeAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
@@ -91,17 +92,17 @@ TEST(StoryLayoutsTest, NewColumnsOfferTheSevenCodePlacementsAndCopiesKeepCode)
     ColumnProxy column;
     for (int placement : {6840, 6841, 6833, 6834, 6835, 6836, 6838}) {
         SCOPED_TRACE(placement);
-        const CString* code = column.FindAnnotation(placement);
+        const CString* code = column.GetAnnotationPart().FindAnnotation(placement);
         ASSERT_TRUE(code);
         EXPECT_TRUE(code->IsEmpty());
     }
-    EXPECT_EQ(column.GetAnnotations().GetCount(), 7);
-    *column.FindAnnotation(6835) = CString(u"<b>");
+    EXPECT_EQ(column.GetAnnotationPart().GetAnnotations().GetCount(), 7);
+    *column.GetAnnotationPart().FindAnnotation(6835) = CString(u"<b>");
     const Kernel::CPtr<Story::CColumn> copy = column.Clone();
     auto* proxy = dynamic_cast<ColumnProxy*>(copy.get());
     ASSERT_TRUE(proxy);
-    EXPECT_EQ(*proxy->FindAnnotation(6835), CString(u"<b>"));
-    EXPECT_EQ(proxy->GetAnnotations().GetCount(), 7);
+    EXPECT_EQ(*proxy->GetAnnotationPart().FindAnnotation(6835), CString(u"<b>"));
+    EXPECT_EQ(proxy->GetAnnotationPart().GetAnnotations().GetCount(), 7);
 
     // Every factory row makes the program's class.
     EXPECT_TRUE(dynamic_cast<ColumnProxy*>(GetTextStoryFactory()->NewColumn().get()));
@@ -115,7 +116,7 @@ TEST(StoryLayoutsTest, ColumnRecordsOfEverySchemaRead)
 {
     ColumnProxy written;
     written.SetFlowBox(CRect(10, 20, 300, 400));
-    *written.FindAnnotation(6840) = CString(u"<hr>");
+    *written.GetAnnotationPart().FindAnnotation(6840) = CString(u"<hr>");
     // The engine column alone, as files before the column's schema hold it.
     const QByteArray engineOnly = ArchiveBytes([&](CArchive& ar) { written.Story::CColumn::Serialize(ar); });
     const QByteArray schema81 = ArchiveBytes([&](CArchive& ar) {
@@ -135,7 +136,7 @@ TEST(StoryLayoutsTest, ColumnRecordsOfEverySchemaRead)
         ColumnProxy read;
         EXPECT_EQ(ArchiveLoad(c.bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
         EXPECT_EQ(read.GetFlowBox(), CRect(10, 20, 300, 400));
-        EXPECT_EQ(*read.FindAnnotation(6840), c.keepsCode ? CString(u"<hr>") : CString());
+        EXPECT_EQ(*read.GetAnnotationPart().FindAnnotation(6840), c.keepsCode ? CString(u"<hr>") : CString());
     }
     QByteArray future = current;
     future[0] = char(83);
@@ -309,17 +310,17 @@ TEST(StoryLayoutsTest, ColumnsAreNamedAfterTheirFrameAndKeepCodeInProperties)
     auto* column = dynamic_cast<ColumnProxy*>(chain.layout->GetColumn(0));
     ASSERT_TRUE(column);
     CString name;
-    column->GetAnnotationOwnerDescription(name);
+    column->GetAnnotationPart().GetAnnotationOwnerDescription(name);
     EXPECT_EQ(name, CString(u"Column frame_7_C01"));
     ColumnProxy loose;
-    loose.GetAnnotationOwnerDescription(name);
+    loose.GetAnnotationPart().GetAnnotationOwnerDescription(name);
     EXPECT_TRUE(name.IsEmpty());
 
-    *column->FindAnnotation(6841) = CString(u"<!-- end -->");
+    *column->GetAnnotationPart().FindAnnotation(6841) = CString(u"<!-- end -->");
     column->SetFlowBox(CRect(5, 6, 700, 800));
     std::unique_ptr<Story::CColumn> read = PropertyRoundTrip<Story::CColumn>(*column, false);
     auto* proxy = dynamic_cast<ColumnProxy*>(read.get());
     ASSERT_TRUE(proxy);
     EXPECT_EQ(proxy->GetFlowBox(), CRect(5, 6, 700, 800));
-    EXPECT_EQ(*proxy->FindAnnotation(6841), CString(u"<!-- end -->"));
+    EXPECT_EQ(*proxy->GetAnnotationPart().FindAnnotation(6841), CString(u"<!-- end -->"));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/text/WebGlyphAnchor.h"
+#include "model/webinfo/AnchorInfo.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"

@@ -4,8 +4,10 @@
 #include "model/shapes/QuickShape.h"
 #include "model/site/WebTree.h"
 #include "model/site/WebTreeHtmlPage.h"
+#include "model/text/frames/ColumnProxy.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationList.h"
+#include "model/webinfo/NodeAnnotations.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ TEST(DrawObjectAnnotationsTest, NodesAndTheirCodeOwnersLeadToEachOther)
     QuickShape shape;
     WebTreeHtmlPage page;
     WebTree plain;
+    ColumnProxy column;
     struct Row
     {
         const char* name;
@@ -37,6 +40,7 @@ TEST(DrawObjectAnnotationsTest, NodesAndTheirCodeOwnersLeadToEachOther)
         {"drawable", &object, &object.GetAnnotationPart()},
         {"kind", &shape, &shape.GetAnnotationPart()},
         {"site page", &page, static_cast<HTMLAnnotationListOwner*>(&page)},
+        {"text column", &column, &column.GetAnnotationPart()},
         {"node without code", &plain, nullptr},
         {"null", nullptr, nullptr},
     };
@@ -52,7 +56,14 @@ TEST(DrawObjectAnnotationsTest, NodesAndTheirCodeOwnersLeadToEachOther)
     EXPECT_EQ(DrawObjectAnnotations::NodeOf(static_cast<HTMLAnnotationListOwner*>(nullptr)), nullptr);
     EXPECT_EQ(DrawObjectAnnotations::Of(static_cast<DrawObject*>(nullptr)), nullptr);
 
-    // Items made for the drawable, and those of its copy, are its part's.
+    // Items made for the drawable or column, and those of its copy, are its
+    // part's.
+    ColumnProxy columnCopy(column);
+    for (ColumnProxy* c : {&column, &columnCopy}) {
+        const HTMLAnnotationElement* item = c->GetAnnotationPart().GetAnnotations().GetAt(0);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(DrawObjectAnnotations::NodeOf(item->GetOwner()), c);
+    }
     DrawObject copy(object);
     for (DrawObject* o : {&object, &copy}) {
         const HTMLAnnotationElement* item = o->GetAnnotationPart().GetAnnotations().GetAt(0);

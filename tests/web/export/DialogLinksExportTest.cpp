@@ -17,6 +17,7 @@
 #include "model/links/RSSFeed.h"
 #include "model/links/ScriptUrl.h"
 #include "model/shapes/QuickShape.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/TempDir.h"

@@ -14,6 +14,7 @@
 #include "model/links/RSSFeed.h"
 #include "model/shapes/QuickShape.h"
 #include "model/text/frames/Frame.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"

@@ -12,6 +12,7 @@
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
+#include "model/webinfo/NodeAnnotations.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebOutputFile.h"
@@ -308,14 +309,14 @@ TEST(TableCellCode, CellCodeItemsStandAtTheirPlacements)
                                                          {6849, u"lang=\"x6849\""},
                                                          {6850, u"<!--after-->"}};
         for (const auto& [placement, code] : codes)
-            *cell->FindAnnotation(placement) = CString(code);
+            *cell->GetAnnotationPart().FindAnnotation(placement) = CString(code);
         TempDir source;
         WriteAll(source.File("cell.js"), "var cell;");
         Kernel::CPtr<FileResource> resource(new FileResource());
         ASSERT_TRUE(resource->Create(CString(source.File("cell.js")), false, nullptr));
         WebOutputFile output;
         output.SetName(u"cell.js");
-        cell->AddResource(resource, &output);
+        cell->GetAnnotationPart().AddResource(resource, &output);
         QString written;
         if (html) {
             written = page.Write();

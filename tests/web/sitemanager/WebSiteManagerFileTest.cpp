@@ -69,6 +69,7 @@
 #include "model/webinfo/WebEditCommandAnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "model/merge/MergeArea.h"
+#include "model/webinfo/NodeAnnotations.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 #include "web/forms/WebFormObject.h"
 #include "web/objects/PopupRolloverDrawObject.h"
@@ -1264,7 +1265,7 @@ TEST_F(FilePage, ATableCellsHtmlCodeFileIsListedAndFollowsItsRenamedFolder)
     Kernel::CPtr<FileResource> script(new FileResource);
     script->Create(CString(u"/nowhere/widget.js"), false, nullptr);
     WebOutputFile inImg(img);
-    cell->AddResource(Kernel::CPtr<VorelGDI::DocResource>(script.get()), &inImg);
+    cell->GetAnnotationPart().AddResource(Kernel::CPtr<VorelGDI::DocResource>(script.get()), &inImg);
 
     OpenFiles open(site);
     EXPECT_EQ(open.Labels(open.Child(open.Root(), u"img"_qs)), std::vector<QString>{u"widget.js"_qs});
@@ -1276,9 +1277,9 @@ TEST_F(FilePage, ATableCellsHtmlCodeFileIsListedAndFollowsItsRenamedFolder)
         CmdTransaction transaction(&document, CString());
         transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(rename.get()));
     }
-    EXPECT_EQ(cell->GetResource(0)->GetOutputFile().GetSavedPath(), CString(u"code/"));
+    EXPECT_EQ(cell->GetAnnotationPart().GetResource(0)->GetOutputFile().GetSavedPath(), CString(u"code/"));
     document.GetCmdStack()->Undo();
-    EXPECT_EQ(cell->GetResource(0)->GetOutputFile().GetSavedPath(), CString(u"img/"));
+    EXPECT_EQ(cell->GetAnnotationPart().GetResource(0)->GetOutputFile().GetSavedPath(), CString(u"img/"));
 }
 
 // A tree's script stands in the File page where the export writes it: in

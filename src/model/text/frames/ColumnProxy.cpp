@@ -5,6 +5,7 @@
 
 #include "model/tables/TableCellProxy.h"
 #include "model/text/TextObject.h"
+#include "model/webinfo/NodeAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CArchive.h"
@@ -27,17 +28,28 @@ CObject* CreateColumnProxy()
     return new ColumnProxy;
 }
 
+NodeAnnotations::Describe DescriptionOf(const ColumnProxy& column)
+{
+    return [&column](CString& text) { column.GetAnnotationOwnerDescription(text); };
+}
+
 const CRuntimeClass classEngineColumn = {"Story::CColumn", int(sizeof(ColumnProxy)), 0, &CreateColumnProxy,
                                          &ColumnProxy::GetThisClass};
 
 } // namespace
 
-ColumnProxy::ColumnProxy()
+ColumnProxy::ColumnProxy() : m_pAnnotations(std::make_unique<NodeAnnotations>(DescriptionOf(*this), this))
 {
-    SetDefaultAnnotations(kColumnPlacements);
+    m_pAnnotations->SetDefaultAnnotations(kColumnPlacements);
 }
 
-ColumnProxy::ColumnProxy(const ColumnProxy& other) : Story::CColumn(other), HTMLAnnotationListOwner(other) {}
+ColumnProxy::ColumnProxy(const ColumnProxy& other)
+    : Story::CColumn(other),
+      m_pAnnotations(std::make_unique<NodeAnnotations>(*other.m_pAnnotations, DescriptionOf(*this), this))
+{
+}
+
+ColumnProxy::~ColumnProxy() = default;
 
 Kernel::CPtr<Story::CColumn> ColumnProxy::Clone() const
 {
@@ -56,7 +68,7 @@ void ColumnProxy::Serialize(CArchive& ar)
         int schema = kSchema;
         VCFF::SerializeSchema(ar, schema);
         Story::CColumn::Serialize(ar);
-        SerializeAnnotations(ar);
+        m_pAnnotations->SerializeAnnotations(ar);
         return;
     }
     LONG stored = 0;
@@ -71,14 +83,15 @@ void ColumnProxy::Serialize(CArchive& ar)
         throw CArchiveException(CArchiveException::badSchema);
     Story::CColumn::Serialize(ar);
     if (stored >= kFirstSchemaWithCode)
-        SerializeAnnotations(ar);
+        m_pAnnotations->SerializeAnnotations(ar);
 }
 
 bool ColumnProxy::ExchangeProperties(PropertyExchange& ex)
 {
     IClassProperty* node = ex.GetNode();
     return Story::CColumn::ExchangeProperties(ex) &&
-           (ex.IsStoring() ? WriteAnnotationProperties(node) : ReadAnnotationProperties(node));
+           (ex.IsStoring() ? m_pAnnotations->WriteAnnotationProperties(node)
+                           : m_pAnnotations->ReadAnnotationProperties(node));
 }
 
 void ColumnProxy::GetAnnotationOwnerDescription(CString& text) const

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "model/webinfo/HTMLAnnotationListOwner.h"
+#include <memory>
+
 #include "platform/story/layout/CColumn.h"
 
-// The program's text column: an engine column that also carries HTML code
+class NodeAnnotations;
+
+// The program's text column: an engine column that also holds HTML code
 // items, so that code can be placed before, after and inside each column
 // of a published page. It stands for the engine's column everywhere.
-class ColumnProxy : public Story::CColumn, public HTMLAnnotationListOwner
+class ColumnProxy : public Story::CColumn
 {
     DECLARE_SERIAL(ColumnProxy)
 public:
@@ -15,7 +18,7 @@ public:
 
     ColumnProxy();
     ColumnProxy(const ColumnProxy& other);
-    ~ColumnProxy() override = default;
+    ~ColumnProxy() override;
 
     Kernel::CPtr<Story::CColumn> Clone() const override;
 
@@ -26,11 +29,17 @@ public:
     bool ExchangeProperties(PropertyExchange& ex) override;
     const char* GetOutputRuntimeClassName() const override { return "ColumnProxy"; }
 
+    // The column's code items; never null.
+    NodeAnnotations& GetAnnotationPart() { return *m_pAnnotations; }
+    const NodeAnnotations& GetAnnotationPart() const { return *m_pAnnotations; }
     // "Column <frame id>_C<nn>" for a column of a text object, the cell's
     // own name for a table cell, else empty.
-    void GetAnnotationOwnerDescription(CString& text) const override;
+    void GetAnnotationOwnerDescription(CString& text) const;
 
     // The record that makes a ColumnProxy wherever the engine's column is
     // named, registered under "Story::CColumn".
     static const CRuntimeClass* GetEngineNameClass();
+
+private:
+    std::unique_ptr<NodeAnnotations> m_pAnnotations;
 };

@@ -25,6 +25,7 @@
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
+#include "model/webinfo/NodeAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFileDialog.h"
@@ -96,7 +97,7 @@ HtmlObjectEditDlg::HtmlObjectEditDlg(DornelDoc* document, const Owner& owner, QW
     setWindowTitle(LoadResString(GetTemplateId()).ToQString());
     setSizeGripEnabled(true);
     if (owner.cell) {
-        m_pOwner = owner.cell;
+        m_pOwner = &owner.cell->GetAnnotationPart();
         m_bOwnerTable = true;
     } else if (owner.placeholder) {
         m_pOwner = DrawObjectAnnotations::Of(owner.placeholder->GetDrawObject());
