@@ -88,7 +88,11 @@ BOOL WebHtmlPageDlg::OnInitDialog()
     m_pChange->setObjectName(QString::number(IDC_CHANGE));
     fileRow->addWidget(m_pFileName, 1);
     fileRow->addWidget(m_pChange);
-    form->addRow(QStringLiteral("File &name:"), fileRow);
+    // A row of two controls has no buddy of its own: without one the
+    // label would show its ampersand.
+    auto* fileLabel = new QLabel(QStringLiteral("File &name:"), this);
+    fileLabel->setBuddy(m_pFileName);
+    form->addRow(fileLabel, fileRow);
     layout->addLayout(form);
 
     auto* navigation = new QGroupBox(this);

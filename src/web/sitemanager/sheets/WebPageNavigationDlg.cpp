@@ -103,7 +103,11 @@ BOOL WebPageNavigationDlg::OnInitDialog()
     m_pChange->setObjectName(QString::number(IDC_CHANGE_FILE));
     fileRow->addWidget(m_pFileName, 1);
     fileRow->addWidget(m_pChange);
-    form->addRow(QStringLiteral("File &name:"), fileRow);
+    // A row of two controls has no buddy of its own: without one the
+    // label would show its ampersand.
+    auto* fileLabel = new QLabel(QStringLiteral("File &name:"), this);
+    fileLabel->setBuddy(m_pFileName);
+    form->addRow(fileLabel, fileRow);
     layout->addLayout(form);
 
     auto* navigation = new QGroupBox(QStringLiteral("Navigation Options"), this);

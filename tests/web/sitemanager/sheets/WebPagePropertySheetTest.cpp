@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
+#include "model/site/WebTreeHtmlPage.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -31,6 +33,7 @@
 #include "support/TempDir.h"
 #include "ui/panels/TessaryLayerList.h"
 #include "web/sitemanager/sheets/SiteTreeCombo.h"
+#include "web/sitemanager/sheets/WebHtmlPageDlg.h"
 #include "web/sitemanager/sheets/WebPageAppearanceDlg.h"
 #include "web/sitemanager/sheets/WebPageBackgroundDlg.h"
 #include "web/sitemanager/sheets/WebPageEffectsDlg.h"
@@ -289,6 +292,46 @@ TEST(WebPagePropertySheetTest, TheHomePageStaysInNavigationAndTheDelayWaitsForAL
     EXPECT_TRUE(home.GetDelayEdit()->isEnabled());
     home.SetRedirectLink(nullptr);
     EXPECT_FALSE(home.GetDelayEdit()->isEnabled());
+}
+
+// A label with a mnemonic shows its ampersand unless it has a buddy; the
+// file name's label stands before a row of two controls, where the form
+// finds none.
+TEST(WebPagePropertySheetTest, EveryMnemonicLabelHasABuddyAndTheFileNameLabelLeadsToItsEdit)
+{
+    SiteManagerSite site;
+    std::vector<WebTreeHtmlPage*> htmlPages;
+    site.GetDocument().GetWebSiteProperties()->GetHtmlPageNodes(htmlPages);
+    ASSERT_FALSE(htmlPages.empty());
+    WebPageNavigationDlg navigation(&site.GetDocument(), site.SpreadNamed(QStringLiteral("About")));
+    WebHtmlPageDlg html(&site.GetDocument(), *htmlPages.front());
+    const struct
+    {
+        const char* what;
+        QWidget* dialog;
+        std::function<bool()> init;
+        QLineEdit* (*fileName)(QWidget*);
+    } cases[] = {
+        {"the page's Navigation tab", &navigation, [&] { return bool(navigation.InitDialog()); },
+         [](QWidget* w) { return static_cast<WebPageNavigationDlg*>(w)->GetFileNameEdit(); }},
+        {"the HTML page dialog", &html, [&] { return bool(html.InitDialog()); },
+         [](QWidget* w) { return static_cast<WebHtmlPageDlg*>(w)->GetFileNameEdit(); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        ASSERT_TRUE(each.init());
+        const QLabel* fileLabel = nullptr;
+        for (const QLabel* label : each.dialog->findChildren<QLabel*>()) {
+            const QString text = QString(label->text()).remove(QStringLiteral("&&"));
+            if (!text.contains(QLatin1Char('&')))
+                continue;
+            EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+            if (label->text() == QStringLiteral("File &name:"))
+                fileLabel = label;
+        }
+        ASSERT_NE(fileLabel, nullptr);
+        EXPECT_EQ(fileLabel->buddy(), each.fileName(each.dialog));
+    }
 }
 
 TEST(WebPagePropertySheetTest, ARedirectIsStoredWithItsDelay)
