@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "AppTestSupport.h"
+#include "styles/AppObjectStyleSheet.h"
 #include "platform/common/VCAppRegistry.h"
 
 // A setting changed after a test's environment is gone goes to the run's
@@ -20,5 +21,22 @@ TEST(AppTestEnvironment, ASettingChangedAfterItIsGoneLeavesItsFolderRemoved)
     VCRegistry* user = VCAppRegistry::User();
     ASSERT_NE(user, nullptr);
     EXPECT_TRUE(user->Set(CString(u"Directories"), CString(u"Pictures (Save)"), CString(u"there")));
+    EXPECT_FALSE(QDir(folder).exists()) << folder.toStdString();
+}
+
+// The application's object styles are loaded once a run; read while a
+// test's folders stood in for the user's, a later save must not make the
+// removed folder again.
+TEST(AppTestEnvironment, ObjectStylesSavedAfterItIsGoneLeaveItsFolderRemoved)
+{
+    QString folder;
+    {
+        AppTestEnvironment env;
+        folder = env.m_dir.Path();
+        ASSERT_TRUE(GetAppObjectStyleSheet().Load());
+        ASSERT_TRUE(GetAppObjectStyleSheet().GetSheetFilePath(true).ToQString().startsWith(folder));
+    }
+    ASSERT_FALSE(QDir(folder).exists());
+    GetAppObjectStyleSheet().Save();
     EXPECT_FALSE(QDir(folder).exists()) << folder.toStdString();
 }
