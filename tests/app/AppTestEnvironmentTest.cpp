@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include "AppTestSupport.h"
 #include "styles/AppObjectStyleSheet.h"
@@ -39,4 +41,16 @@ TEST(AppTestEnvironment, ObjectStylesSavedAfterItIsGoneLeaveItsFolderRemoved)
     ASSERT_FALSE(QDir(folder).exists());
     GetAppObjectStyleSheet().Save();
     EXPECT_FALSE(QDir(folder).exists()) << folder.toStdString();
+}
+
+// Qt's own settings (the file dialogs' history) stay in the run's config
+// folder while a test's folders stand in for the user's, so that a dialog
+// closed later in the run does not make the test's removed folder again.
+TEST(AppTestEnvironment, QtsOwnSettingsStayInTheRunsFolder)
+{
+    const QString runs = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    AppTestEnvironment env;
+    QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+    EXPECT_TRUE(settings.fileName().startsWith(runs + QLatin1Char('/'))) << settings.fileName().toStdString();
+    EXPECT_FALSE(settings.fileName().startsWith(env.m_dir.Path())) << settings.fileName().toStdString();
 }
