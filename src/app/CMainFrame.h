@@ -16,6 +16,8 @@ class CTessaryStatusBar;
 struct CPrintPreviewState;
 class DornelView;
 class DNMdiClient;
+class QAction;
+class QMenu;
 class QToolBar;
 class VUICommandBars;
 class UITabControlBar;
@@ -35,6 +37,9 @@ class TZDockTabManager;
 class CMainFrame : public CMDIFrameWnd, public ContextToolbarSite, public VorelGDI::CTwain
 {
 public:
+    // A toolbar's own right-click list: the toolbars alone (the studio's
+    // panes are no bars to switch there).
+    QMenu* createPopupMenu() override;
     // The profile the toolbar layout is stored under.
     static constexpr const char16_t* kCommandBarsProfile = u"%=ProductName%";
     // The application attributes that keep the bars' two tooltip options.
@@ -202,6 +207,8 @@ protected:
     void CopyImage(const QImage& image, const VorelGDI::TW_IMAGEINFO& info) override { OnTwainImage(image, info); }
 
 private:
+    // Each named toolbar's show/hide action, put before `before` (null: at the end).
+    void InsertToolbarList(QMenu& menu, QAction* before);
     void OnAbout();
     void OnWindowTabs(UINT id);
     void OnUpdateWindowTabs(UINT id, CCmdUI* ui);

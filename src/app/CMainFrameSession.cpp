@@ -80,16 +80,31 @@ void CMainFrame::contextMenuEvent(QContextMenuEvent* event)
         for (QAction* action : sub->actions()) {
             if (action->data().toUInt() != kToolbarList)
                 continue;
-            QAction* before = action;
-            for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
-                if (!bar->windowTitle().isEmpty())
-                    sub->insertAction(before, bar->toggleViewAction());
+            InsertToolbarList(*sub, action);
             sub->removeAction(action);
             break;
         }
     }
     menu->popup(event->globalPos());
     event->accept();
+}
+
+void CMainFrame::InsertToolbarList(QMenu& menu, QAction* before)
+{
+    for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        if (!bar->windowTitle().isEmpty())
+            menu.insertAction(before, bar->toggleViewAction());
+}
+
+QMenu* CMainFrame::createPopupMenu()
+{
+    auto* menu = new QMenu(this);
+    InsertToolbarList(*menu, nullptr);
+    if (menu->isEmpty()) {
+        delete menu;
+        return nullptr;
+    }
+    return menu;
 }
 
 void CMainFrame::changeEvent(QEvent* event)

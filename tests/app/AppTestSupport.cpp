@@ -7,6 +7,7 @@
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCSingleInstance.h"
+#include "styles/AppObjectStyleSheet.h"
 
 AppTestEnvironment::AppTestEnvironment()
 {
@@ -28,6 +29,10 @@ AppTestEnvironment::~AppTestEnvironment()
 AppTestEnvironment::RunsRegistryFilesAtEnd::~RunsRegistryFilesAtEnd()
 {
     VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    // The run's one object style sheet keeps the user folder it was loaded
+    // from; loaded in this test's folders, it goes back to the run's own.
+    if (auto* styles = dynamic_cast<AppObjectStyleSheet*>(ObStyleSheet::GetApplicationSheet()))
+        styles->Load();
 }
 
 std::unique_ptr<DornelApp> AppTestEnvironment::MakeApp(const QStringList& arguments)

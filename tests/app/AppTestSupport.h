@@ -33,10 +33,11 @@ public:
     ScriptedMessageBoxes m_boxes;
 
 private:
-    // Points the registries back at the run's own files once the folders
-    // below are restored (members go in reverse order): pointed there while
-    // they still named the test's folder, the next change to a setting would
-    // make that folder again after it was removed.
+    // Points the registries and the application's object styles back at the
+    // run's own files once the folders below are restored (members go in
+    // reverse order): pointed there while they still named the test's
+    // folder, the next change to a setting or a style would make that folder
+    // again after it was removed.
     struct RunsRegistryFilesAtEnd
     {
         ~RunsRegistryFilesAtEnd();

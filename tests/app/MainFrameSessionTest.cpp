@@ -216,6 +216,17 @@ TEST(MainFrameSession, TheFramesMenuOpensOutsideTheBarsAndNotInPrintPreview)
     RightClick(*frame, standard->mapToGlobal(standard->rect().center()));
     EXPECT_EQ(ShownFrameMenu(*frame), nullptr) << "over a toolbar";
     CloseMenus(*frame);
+    // The toolbar's own list holds the bars, each of which it can switch;
+    // the studio's panes are not listed there as items that stay grey.
+    {
+        std::unique_ptr<QMenu> list(frame->createPopupMenu());
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->actions().contains(standard->toggleViewAction()));
+        for (QAction* action : list->actions()) {
+            EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+            EXPECT_NE(qobject_cast<QToolBar*>(action->parent()), nullptr) << action->text().toStdString();
+        }
+    }
 
     ASSERT_TRUE(frame->OnCmdMsg(DornelView::kPrintPreview, CN_COMMAND));
     Settle();

@@ -316,6 +316,52 @@ TEST(TableCommandsTest, DistributingDropsTheRemainder)
         EXPECT_EQ(f.Table().GetColWidth(x), 100);
 }
 
+// Fitting to the contents leaves every cell's text shown: a column as wide
+// as its longest text laid out on one line, a row as tall as its text;
+// never the zero size of a cell without a stored minimum.
+TEST(TableCommandsTest, AutofitGivesTheSizesThatShowTheText)
+{
+    struct Row
+    {
+        const char* name;
+        bool columns;
+        Table::CRange range;
+    };
+    const Row rows[] = {
+        {"the first column", true, Table::CRange(0, 0, 1, 4)},
+        {"the last two columns", true, Table::CRange(2, 0, 4, 4)},
+        {"the first row", false, Table::CRange(0, 0, 4, 1)},
+        {"the last row", false, Table::CRange(0, 3, 4, 4)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TableFixture f;
+        f.Table().GetCell(0, 0)->SetText(CString(u"A wider heading"));
+        f.Table().SetRowHeight(0, 3 * kRow);
+        f.Table().SetRowHeight(3, 3 * kRow);
+        f.object->Recompose();
+        f.Run(new TableAutofitCellsCmd(row.columns, row.range), row.range);
+        f.object->Recompose();
+        const int first = row.columns ? row.range.GetX1() : row.range.GetY1();
+        const int end = row.columns ? row.range.GetX2() : row.range.GetY2();
+        for (int i = first; i < end; ++i) {
+            const int size = row.columns ? f.Table().GetColWidth(i) : f.Table().GetRowHeight(i);
+            EXPECT_GT(size, 0) << i;
+            if (!row.columns)
+                EXPECT_LT(size, 3 * kRow) << i;
+            for (int across = 0; across < 4; ++across) {
+                const Table::CCell* cell = row.columns ? f.Table().GetCell(i, across) : f.Table().GetCell(across, i);
+                if (cell->IsBrokenInto() || cell->GetBreak(3) || cell->GetText().IsEmpty())
+                    continue;
+                EXPECT_FALSE(cell->IsTextOverflow()) << i << "," << across;
+                // A fitted column breaks no line of its cells.
+                if (row.columns)
+                    EXPECT_EQ(cell->GetColumn()->GetComposed()->lines.size(), 1u) << i << "," << across;
+            }
+        }
+    }
+}
+
 // Inserted cells come back as the very same cells after undo and redo of a
 // delete, with their text.
 TEST(TableCommandsTest, DeletedRowsComeBackAsTheSameCells)

@@ -2911,6 +2911,18 @@ TEST(Road, TheThirdPageTakesATableFormFieldsAndAPage)
     Keep(pageUndone, QStringLiteral("9-site-tab-new-page-undone"));
     EXPECT_GT(ChangedPixels(pageUndone, newPage), 2000) << "Ctrl+Z takes the blank page away";
 
+    // A right click on the Site tab's first page row opens its menu with
+    // the page commands the tab runs: Clone Page, Insert Page and Page
+    // Properties are there to choose; Escape closes it.
+    const QRect siteTree = program.ControlRect(31184, QStringLiteral("CSitePropertiesDlg"));
+    ASSERT_FALSE(siteTree.isEmpty()) << "the Site tab shows its tree";
+    ASSERT_TRUE(program.Click(QPoint(siteTree.left() + 90, siteTree.top() + 12), 3));
+    SettledView(program);
+    for (const unsigned command : {35373u, 35379u, 35382u})
+        EXPECT_FALSE(program.ButtonRect(command).isEmpty()) << "the page row's menu offers " << command;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+
     // The Site tab's Site Structure, on the page shown: its properties
     // in the page sheet, the name changed and OK; the site structure
     // closes, and Ctrl+Z takes the name back.

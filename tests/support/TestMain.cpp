@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -54,6 +56,11 @@ std::unique_ptr<QTemporaryDir> UseOwnUserFolders()
 int main(int argc, char** argv)
 {
     const auto userFolders = UseOwnUserFolders();
+    // Qt keeps its own settings (the file dialogs' history) where the config
+    // folder was at their first use; a test's folder standing in then would
+    // be made again by every later dialog of the run, after it was removed.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     ::testing::InitGoogleTest(&argc, argv);
     // Painting text and images needs the GUI application (offscreen in tests).
     TestApplication app(argc, argv);

@@ -100,12 +100,6 @@ bool RunsOnWorker(const CFilterParams* params)
     return params && !params->CanApplyAtDrawTime();
 }
 
-// Decoded pixels, or something to decode them from.
-bool HasPicture(VorelGDI::BitmapResource& resource)
-{
-    return resource.GetBitmap(false) || !resource.GetSubsampleSource().IsEmpty();
-}
-
 bool AdjustmentsPersist()
 {
     bool persist = true;

@@ -31,6 +31,15 @@ namespace {
 // Text that cannot fit is measured in a box this tall.
 constexpr int kMeasureHeight = 1 << 28;
 
+// While the cell lays its own text out (measuring, not an edit).
+struct Composing
+{
+    bool& flag;
+    bool was;
+    explicit Composing(bool& f) : flag(f), was(f) { flag = true; }
+    ~Composing() { flag = was; }
+};
+
 bool IsQuarterTurned(int hundredths)
 {
     const int turn = ((hundredths % 36000) + 36000) % 36000;
@@ -319,6 +328,41 @@ int CCell::GetNeededHeight() const
     return std::max(m_nMinHeight, text + margins);
 }
 
+int CCell::GetMinCellWidth() const
+{
+    if (!IsGrowVertical())
+        return GetNeededWidth();
+    return std::max(m_nMinWidth, MeasureUnwrappedWidth() + m_margins.left + m_margins.right);
+}
+
+int CCell::GetMinCellHeight() const
+{
+    if (IsGrowVertical())
+        return GetNeededHeight();
+    return std::max(m_nMinHeight, MeasureUnwrappedWidth() + m_margins.top + m_margins.bottom);
+}
+
+int CCell::MeasureUnwrappedWidth() const
+{
+    if (!m_layout || !m_column || IsBrokenInto() || !m_story || m_story->IsClientEmpty())
+        return 0;
+    const Composing composing(m_bComposing);
+    const CRect flow = m_column->GetFlowBox();
+    const CRect wide(flow.left, flow.top, flow.left + kMeasureHeight, flow.top + kMeasureHeight);
+    m_column->SetFlowBox(wide);
+    m_layout->FullUpdate();
+    int widest = 0;
+    if (const auto composed = m_column->GetComposed())
+        for (const Story::CLinePart& line : composed->lines) {
+            // The indents on both sides stay with the line.
+            const CRect& band = line.GetLineRect();
+            widest = std::max(widest, line.GetUsedWidth() + (band.left - wide.left) + (wide.right - band.right));
+        }
+    m_column->SetFlowBox(flow);
+    m_layout->FullUpdate();
+    return widest;
+}
+
 int CCell::GetNeededWidth() const
 {
     const int margins = m_margins.left + m_margins.right;
@@ -351,13 +395,7 @@ void CCell::ReCompose()
 {
     if (!m_layout || !m_column || IsBrokenInto())
         return;
-    struct Composing
-    {
-        bool& flag;
-        bool was;
-        explicit Composing(bool& f) : flag(f), was(f) { flag = true; }
-        ~Composing() { flag = was; }
-    } composing(m_bComposing);
+    const Composing composing(m_bComposing);
     UpdateFlowBox();
     m_layout->FullUpdate();
     const auto composed = m_column->GetComposed();

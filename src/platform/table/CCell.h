@@ -137,8 +137,13 @@ public:
     // Left, top, right and bottom margins in the rectangle's fields.
     const CRect& GetMargin() const { return m_margins; }
     void SetMargin(const CRect& margins);
-    int GetMinCellWidth() const { return m_nMinWidth; }
-    int GetMinCellHeight() const { return m_nMinHeight; }
+    // The smallest width and height that show the cell's content: the
+    // text unwrapped across, its composed extent along the rows, plus the
+    // margins; at least the stored minimum.
+    int GetMinCellWidth() const;
+    int GetMinCellHeight() const;
+    int GetStoredMinWidth() const { return m_nMinWidth; }
+    int GetStoredMinHeight() const { return m_nMinHeight; }
     void SetMinCellSize(int width, int height);
     // The size the cell needs across its rows (vertical growth) or its
     // columns: text plus margins, at least the minimum.
@@ -199,6 +204,9 @@ private:
     // Stored settings within their bounds.
     bool HasValidSettings() const;
     CRect GetFlowRect(const CRect& box) const;
+    // The widest line of the text laid out with room for every line;
+    // the cell's own layout is put back afterwards.
+    int MeasureUnwrappedWidth() const;
 
     CTable* m_pTable = nullptr;
     int m_x = 0;
@@ -225,7 +233,8 @@ private:
     // growth direction, and whether it spilled.
     int m_nTextExtent = 0;
     bool m_bOverflow = false;
-    bool m_bComposing = false;
+    // Measuring lays the text out again, also when asked through const.
+    mutable bool m_bComposing = false;
 };
 
 } // namespace Table

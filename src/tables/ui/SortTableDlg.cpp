@@ -30,15 +30,20 @@ SortTableDlg::SortTableDlg(const Table::CTable& table, const Table::CRange& rang
     setObjectName(QStringLiteral("SortTableDlg"));
     auto* grid = new QGridLayout(this);
     int row = 0;
-    grid->addWidget(new QLabel(DialogText(IDS_SORT_BY_LABEL), this), row, 0);
+    auto* sortByLabel = new QLabel(DialogText(IDS_SORT_BY_LABEL), this);
+    grid->addWidget(sortByLabel, row, 0);
     m_pSortBy = new QComboBox(this);
+    // Its key goes to the list; a label without one shows the '&'.
+    sortByLabel->setBuddy(m_pSortBy);
     m_pSortBy->setObjectName(QString::number(IDC_SORT_BY));
     m_pSortBy->addItem(DialogText(IDS_COLUMNS));
     m_pSortBy->addItem(DialogText(IDS_ROWS));
     grid->addWidget(m_pSortBy, row++, 1, 1, 2);
     for (size_t key = 0; key < m_combos.size(); ++key) {
-        grid->addWidget(new QLabel(DialogText(key == 0 ? IDS_FIRST_KEY_LABEL : IDS_THEN_BY_LABEL), this), row, 0);
+        auto* keyLabel = new QLabel(DialogText(key == 0 ? IDS_FIRST_KEY_LABEL : IDS_THEN_BY_LABEL), this);
+        grid->addWidget(keyLabel, row, 0);
         m_combos[key] = new QComboBox(this);
+        keyLabel->setBuddy(m_combos[key]);
         m_combos[key]->setObjectName(QString::number(kComboIds[key]));
         grid->addWidget(m_combos[key], row, 1);
         auto* directions = new QHBoxLayout;

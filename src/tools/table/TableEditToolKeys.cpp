@@ -348,5 +348,11 @@ void TableEditTool::OnChar(UINT character, UINT repeat, UINT flags)
     // The key-down committed the formula.
     if ((character == u'\r' || character == u'\n') && GetTable() && !IsObjectLevel() && IsFormulaContext())
         return;
+    // Typed before a cell was chosen (a new table): the text selection still
+    // holds every cell's text, and the character goes into the current cell.
+    if (GetTable() && !IsObjectLevel() && !IsDragging() && character >= 0x20 && GetCellSelection().IsEmpty()) {
+        const CPoint current = GetCurrentPosition();
+        SelectCells(current.x, current.y, Table::CRange(current), false, true, true);
+    }
     TextEditTool::OnChar(character, repeat, flags);
 }

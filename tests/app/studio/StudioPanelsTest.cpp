@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "StartedStudio.h"
@@ -1067,6 +1068,25 @@ TEST_F(SitePanel, TheTabsCommandsRunTheirDialogs)
     for (QAction* action : menu->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(items, (QStringList{"&Add New...", "Master Page Manager..."}));
+}
+
+// The tree's menu on a page offers the page commands the tab runs, not
+// greyed as the main window's bars (which run none of them) would have it.
+TEST_F(SitePanel, TheTreesMenuOnAPageOffersTheTabsPageCommands)
+{
+    m_tree->SelectRow(0);
+    std::unique_ptr<QMenu> menu(m_tree->BuildContextMenu(0));
+    ASSERT_NE(menu, nullptr);
+    std::map<UINT, bool> enabled;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            enabled[action->data().toUInt()] = action->isEnabled();
+    for (UINT id : {Dlg::ID_SHOW_PAGE, Dlg::ID_DELETE_PAGE, Dlg::ID_INSERT_PAGE, Dlg::ID_INSERT_OFFSITE_LINK,
+                    Dlg::ID_CLONE_PAGE, Dlg::ID_PREVIEW_IN_WINDOW, Dlg::ID_DOWNLOAD_TIME, Dlg::ID_PAGE_PROPERTIES}) {
+        ASSERT_TRUE(enabled.count(id)) << id;
+        EXPECT_EQ(enabled[id], m_panel->IsCommandEnabled(id)) << id;
+        EXPECT_TRUE(enabled[id]) << id;
+    }
 }
 
 // Page Properties on a page: the new title is the tree's row text, and

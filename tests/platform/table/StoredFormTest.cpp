@@ -46,7 +46,7 @@ std::string CellState(const CTable& table)
         const CCell& c = **it;
         out += "\n" + std::to_string(c.GetRotation()) + " " + std::to_string(c.GetVAlignType()) + " " +
                std::to_string(c.GetMargin().left) + "," + std::to_string(c.GetMargin().bottom) + " " +
-               std::to_string(c.GetMinCellWidth()) + "," + std::to_string(c.GetMinCellHeight()) + " " +
+               std::to_string(c.GetStoredMinWidth()) + "," + std::to_string(c.GetStoredMinHeight()) + " " +
                (c.GetFormat() ? c.GetFormat()->GetPattern().ToQString().toStdString() + " " +
                                     std::to_string(c.GetFormat()->GetDecimalPlaces()) + "/" +
                                     std::to_string(c.GetFormat()->GetSecondPlaces())

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <string>
@@ -199,4 +200,21 @@ TEST(TableSortSheetTest, TheSheetSortsByTheColumnItNames)
         transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new TableSortCmd), &selection);
     }
     EXPECT_EQ(t.Column(1), before) << "Cancel sorts nothing";
+}
+
+// Each label that names a key for its list goes to that list, so the
+// letter after '&' is underlined and reaches it, not shown as "&Sort by:".
+TEST(TableSortSheetTest, TheKeyLabelsLeadToTheirLists)
+{
+    SortTable f;
+    SortTableDlg page(f.Table(), Table::CRange(0, 0, 4, 4), CPoint(0, 0));
+    int mnemonics = 0;
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        const QString text = QString(label->text()).remove(QStringLiteral("&&"));
+        if (!text.contains(QLatin1Char('&')))
+            continue;
+        ++mnemonics;
+        EXPECT_NE(qobject_cast<QComboBox*>(label->buddy()), nullptr) << label->text().toStdString();
+    }
+    EXPECT_EQ(mnemonics, 4);
 }

@@ -15,6 +15,7 @@
 #include "platform/mfc/CObject.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CCellBorder.h"
+#include "platform/table/CSelection.h"
 #include "platform/table/TableFormat.h"
 #include "platform/table/TableFormats.h"
 #include "app/Tool.h"
@@ -214,4 +215,23 @@ TEST_F(TableToolTest, ANewTableIsEditedByAClickIntoACell)
     m_harness->KeyClicks(QStringLiteral("Kiwi"));
     m_harness->Settle();
     EXPECT_EQ(table->GetTable()->GetCell(1, 1)->GetText().ToQString(), QStringLiteral("Kiwi"));
+}
+
+// Typing straight after the table is made fills its first cell only, once;
+// the whole-table text the new selection holds does not take it.
+TEST_F(TableToolTest, TypingIntoANewTableFillsItsFirstCell)
+{
+    m_harness->Click(CPoint(100000, 100000));
+    m_harness->Settle();
+    TableObject* table = Selected();
+    ASSERT_NE(table, nullptr);
+    m_harness->KeyClicks(QStringLiteral("Hi"));
+    m_harness->Settle();
+    CTableProxy& cells = *table->GetTable();
+    EXPECT_EQ(cells.GetCell(0, 0)->GetText().ToQString(), QStringLiteral("Hi"));
+    for (int y = 0; y < cells.GetRowCount(); ++y)
+        for (int x = 0; x < cells.GetColumnCount(); ++x)
+            if (x || y)
+                EXPECT_TRUE(cells.GetCell(x, y)->GetText().IsEmpty()) << x << "," << y;
+    EXPECT_EQ(m_harness->View().GetSelection()->GetTableSelection()->GetRange(), Table::CRange(0, 0, 1, 1));
 }

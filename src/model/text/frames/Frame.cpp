@@ -74,18 +74,6 @@ bool FlagSet(const CString& key)
     return on;
 }
 
-// The vertical extent of a column box in a frame of that height.
-void PlaceVertically(CRect& box, int top, int bottom, int height)
-{
-    if (height < 0) {
-        box.top = height + top;
-        box.bottom = bottom;
-    } else {
-        box.top = top;
-        box.bottom = bottom;
-    }
-}
-
 } // namespace
 
 Frame::Frame() : m_nColumnGap(kDefaultColumnGap)

@@ -153,6 +153,7 @@ CSitePropertiesDlg::CSitePropertiesDlg()
     connect(m_pSplitter, &VUIAutoSplitter::Moved, this, [this](UINT, int diff) { OnSplitterMoved(diff); });
     connect(m_pTree, &WebImageTreeView::SelectionChanged, this, [this] { UpdateMoveButtons(); });
     connect(m_pTree, &WebImageTreeView::CommandChosen, this, [this](UINT id) { OnCommand(id); });
+    m_pTree->SetCommandQuery([this](UINT id) { return IsCommandEnabled(id); });
     connect(m_pTree, &WebImageTreeView::OffsiteLinkActivated, this, [this](WebTree* node) {
         if (auto* link = dynamic_cast<WebTreeExternalLink*>(node))
             EditOffsiteLink(m_pDocument, link, this);

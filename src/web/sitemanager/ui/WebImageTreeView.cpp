@@ -827,6 +827,9 @@ QMenu* WebImageTreeView::BuildContextMenu(int row)
         separator = menu->actions()[kCloneSeparatorPosition];
     for (QAction* action : menu->actions()) {
         const UINT id = DockMenus::CommandOf(action);
+        // The holder runs these commands, not the main window.
+        if (m_commandQuery && id != 0)
+            action->setEnabled(m_commandQuery(id));
         if (id == kExpandAll || id == kCollapseAll)
             action->setEnabled(info->node->GetFirstChild() != nullptr);
         else if (id == kShowPage)

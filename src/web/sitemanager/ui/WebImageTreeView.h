@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -123,6 +124,9 @@ public:
     // The row's context menu (the caller owns it), adjusted to the row;
     // null without the named menu.
     QMenu* BuildContextMenu(int row);
+    // Whether the window holding the tree can run a command of that menu
+    // now; unset, the menu's items are as the main window's bars have them.
+    void SetCommandQuery(std::function<bool(UINT)> query) { m_commandQuery = std::move(query); }
 
     bool IsDragging() const { return m_nDragged >= 0; }
     int GetHotRow() const { return m_nHot; }
@@ -174,6 +178,7 @@ private:
     std::vector<std::unique_ptr<WebRowInfo>> m_Rows;
     int m_nSelected = 0;
     int m_nDragged = -1;
+    std::function<bool(UINT)> m_commandQuery;
     int m_nHot = -1;
     QPoint m_PressPoint;
     QPoint m_DragPoint;
