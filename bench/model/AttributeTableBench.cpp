@@ -273,6 +273,40 @@ void BM_CopyPlainReference(benchmark::State& state)
 }
 BENCHMARK(BM_CopyPlainReference)->Unit(benchmark::kMillisecond);
 
+// The same copies from two sources in turn, each with texts of its own, so
+// that no target already shares the texts it is given (as in a first copy
+// into a new object): every text is assigned on both sides.
+template <typename Make, typename CopyOne>
+void CopyFromChangingSources(benchmark::State& state, Make&& make, CopyOne&& copyOne)
+{
+    const auto first = make(kDrawables);
+    const auto second = make(kDrawables);
+    const auto to = make(kDrawables);
+    bool fromSecond = false;
+    for (auto _ : state) {
+        const auto& from = fromSecond ? second : first;
+        fromSecond = !fromSecond;
+        for (int i = 0; i < kDrawables; ++i)
+            copyOne(*to[i], *from[i]);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kDrawables);
+}
+
+void BM_CopyThroughTableFromChangingSources(benchmark::State& state)
+{
+    const auto& table = DrawObject::GetAttributeTable();
+    CopyFromChangingSources(state, MakeDrawables,
+                            [&](DrawObject& to, const DrawObject& from) { Attributes::Copy(table, to, from); });
+}
+BENCHMARK(BM_CopyThroughTableFromChangingSources)->Unit(benchmark::kMillisecond);
+
+void BM_CopyPlainFromChangingSources(benchmark::State& state)
+{
+    CopyFromChangingSources(state, MakePlains, CopyPlain);
+}
+BENCHMARK(BM_CopyPlainFromChangingSources)->Unit(benchmark::kMillisecond);
+
 // Every value written (a write-all pass), so that both sides write the same.
 template <typename WriteOne> void WriteAll(benchmark::State& state, int count, WriteOne&& write)
 {

@@ -10,6 +10,7 @@
 // name their table through AttributeTableBase alone.
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -246,10 +247,18 @@ public:
         const Row* ordered = nullptr;
     };
     // Offsets are measured on the first object copied: a member's place in
-    // the table's class is the same in every object.
+    // the table's class is the same in every object. Once planned, a copy
+    // costs one load here (std::call_once sets thread-local state on every
+    // call, which cost more than the copy of most rows).
     const std::vector<CopyStep>& CopySteps(const Owner& sample) const
     {
-        std::call_once(m_copyPlanned, [&] { m_copySteps = PlanCopy(sample); });
+        if (const auto* planned = m_copyPlan.load(std::memory_order_acquire))
+            return *planned;
+        const std::lock_guard lock(m_copyPlanning);
+        if (!m_copyPlan.load(std::memory_order_relaxed)) {
+            m_copySteps = PlanCopy(sample);
+            m_copyPlan.store(&m_copySteps, std::memory_order_release);
+        }
         return m_copySteps;
     }
 
@@ -363,7 +372,8 @@ private:
     std::vector<std::unique_ptr<const Row>> m_rows;
     std::vector<const Row*> m_snapshotRows;
     std::vector<const Row*> m_snapshotFullRows;
-    mutable std::once_flag m_copyPlanned;
+    mutable std::mutex m_copyPlanning;
+    mutable std::atomic<const std::vector<CopyStep>*> m_copyPlan{nullptr};
     mutable std::vector<CopyStep> m_copySteps;
 };
 
@@ -403,6 +413,18 @@ template <typename Owner> void Serialize(const AttributeTable<Owner>& table, CAr
             row->Serialize(ar, owner);
 }
 
+// A text that already shares the other's buffer is left as it is: assigning
+// it would only count the buffer's users up and down, two atomic writes on
+// the buffer's own cache line.
+inline void AssignText(CString& to, const CString& from)
+{
+    const QString& t = to.ToQString();
+    const QString& f = from.ToQString();
+    if (t.isSharedWith(f) && t.constData() == f.constData() && t.size() == f.size())
+        return;
+    to = from;
+}
+
 template <typename Owner> void Copy(const AttributeTable<Owner>& table, Owner& to, const Owner& from)
 {
     if (&to == &from)
@@ -414,8 +436,8 @@ template <typename Owner> void Copy(const AttributeTable<Owner>& table, Owner& t
         for (const auto& block : step.blocks)
             std::memcpy(t + block.offset, f + block.offset, block.size);
         for (const std::size_t offset : step.texts)
-            *std::launder(reinterpret_cast<CString*>(t + offset)) =
-                *std::launder(reinterpret_cast<const CString*>(f + offset));
+            AssignText(*std::launder(reinterpret_cast<CString*>(t + offset)),
+                       *std::launder(reinterpret_cast<const CString*>(f + offset)));
         for (const auto* row : step.calls)
             row->Copy(to, from);
         if (step.ordered)

@@ -106,4 +106,40 @@ TEST(AttributeTableCopy, ASecondCopyReplacesAndASelfCopyKeeps)
     EXPECT_TRUE(first.untouched);
 }
 
+// A text row leaves the target sharing the source's text whatever the
+// target held: a text already shared is left as it is, and one that only
+// looks the same (the same characters at the same address without sharing
+// the buffer, as a view over the source's characters) is assigned.
+TEST(AttributeTableCopy, TextsEndSharingTheSourcesText)
+{
+    const auto& table = SampleTable();
+    const CString source(QString::fromUtf16(u"shared label"));
+    const QString& chars = source.ToQString();
+    struct Case
+    {
+        const char* name;
+        CString before;
+        CString from;
+    };
+    const Case cases[] = {
+        {"same characters, own buffer", CString(QString::fromUtf16(u"shared label")), source},
+        {"already shared", source, source},
+        {"view over the source's characters", CString(QString::fromRawData(chars.constData(), chars.size())), source},
+        {"shorter view over them", CString(QString::fromRawData(chars.constData(), chars.size() - 1)), source},
+        {"other text", CString(u"other"), source},
+        {"to an empty text", CString(u"other"), CString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sample from = Filled();
+        from.text = c.from;
+        Sample to;
+        to.text = c.before;
+        Attributes::Copy(table, to, from);
+        EXPECT_EQ(to.text, c.from);
+        if (!c.from.IsEmpty())
+            EXPECT_TRUE(to.text.ToQString().isSharedWith(from.text.ToQString()));
+    }
+}
+
 } // namespace
