@@ -97,11 +97,7 @@ void SetEveryKeyOther(VCAttributesMgr& store)
     SetTextKey(store, u"DefaultShapedFrameTextAtts", 22000, 2);
     SetTextKey(store, u"DefaultArtisticTextTextAtts", 26000, 3);
     SetTextKey(store, u"DefaultTableTextAtts", 28000, 1);
-    for (const char16_t* set : {u"Shape", u"Text", u"Inline", u"Floating"}) {
-        store.Set(CString(u"Wrap Borders ") + set, RECT{100, 200, 300, 400});
-        store.Set(CString(u"Wrap Style ") + set, 2);
-        store.Set(CString(u"Wrap Side ") + set, 1);
-    }
+    SetEveryWrapSetOther(store);
 }
 
 // Numbers past either end of what they may be, and no lines: the kinds that

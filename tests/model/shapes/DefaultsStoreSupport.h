@@ -34,4 +34,14 @@ inline void SetLineStyle(VCAttributesMgr& store, const CString& key, const Vorel
     store.Set(key, copy.get());
 }
 
+// Every set of wrap defaults (borders, style, side) away from its default.
+inline void SetEveryWrapSetOther(VCAttributesMgr& store)
+{
+    for (const char16_t* set : {u"Shape", u"Text", u"Inline", u"Floating"}) {
+        store.Set(CString(u"Wrap Borders ") + set, RECT{100, 200, 300, 400});
+        store.Set(CString(u"Wrap Style ") + set, 2);
+        store.Set(CString(u"Wrap Side ") + set, 1);
+    }
+}
+
 } // namespace DefaultsStore

@@ -48,11 +48,7 @@ void SetEveryKeyOther(VCAttributesMgr& store)
     SetFill(store, u"DefaultPicturePenTransparency", VorelGDI::CTransparencyFlat(100));
     SetLineStyle(store, u"DefaultPictureLineStyle", VorelGDI::CLineStyleSolid(3750));
     store.Set(u"DefaultFillOpenCurve", 1);
-    for (const char16_t* set : {u"Shape", u"Text", u"Inline", u"Floating"}) {
-        store.Set(CString(u"Wrap Borders ") + set, RECT{100, 200, 300, 400});
-        store.Set(CString(u"Wrap Style ") + set, 2);
-        store.Set(CString(u"Wrap Side ") + set, 1);
-    }
+    SetEveryWrapSetOther(store);
 }
 
 void SetNoLinesNoBrushes(VCAttributesMgr& store)
