@@ -138,7 +138,6 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
     const CString barId = MakeScriptName(IsValidScriptIdentifier(objectId) ? objectId : CString());
     const CString scriptId = barId + u"_script";
     const CString treeVariable = u"navtree_" + barId;
-    const UINT codePage = exporter.GetCodePage();
     WebEditCommandDrawObject edit(bar);
     NavBarExportServices services(exporter, *this);
 
@@ -281,9 +280,15 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
             body->Write(CString(u"<script type=\"text/javascript\">\r\nfunction MakePreview() { "
                                 u"external.NavPreviewComplete(false);document.body.style.backgroundColor='#000000';"
                                 u"external.NavPreviewComplete(true); }\r\n\r\n</script>\r\n"));
-        body->WriteFormat(u"<script type=\"text/javascript\"%s id=\"%s\"><!--\r\n",
-                          CString(deferScript ? u" defer=\"defer\"" : u""),
-                          EscapeForContext(scriptId, EscapeContext::Attribute, codePage));
+        // HTML 4.01 gives the script element no id: a template that places
+        // itself finds its script by the id the running script gives its own
+        // element (an inline script runs as it is parsed, so it is the last
+        // script element so far).
+        body->WriteFormat(u"<script type=\"text/javascript\"%s><!--\r\n",
+                          CString(deferScript ? u" defer=\"defer\"" : u""));
+        if (noDiv)
+            body->WriteFormat(u"(function(s){ s[s.length-1].id = %s; })(document.getElementsByTagName(\"script\"));\r\n",
+                              JsQuote(scriptId));
         if (!letThrough)
             body->Write(CString(u"try {\r\n"));
         CString treeLine;

@@ -840,3 +840,50 @@ TEST(ScriptNavBarExport, TheSitesTreeIsWrittenAgainOnlyWhenItChanges)
     EXPECT_NE(QFileInfo(tree).lastModified().toUTC(), old);
     EXPECT_TRUE(ReadAll(tree).contains("Renamed About"));
 }
+
+// A template that places itself (no container written) finds its own script
+// element by the id it is given, although the page's markup gives the
+// script no id, which HTML 4.01 does not allow.
+TEST(ScriptNavBarExport, ATemplateThatPlacesItselfFindsItsScriptInAValidPage)
+{
+    InstalledNavBars installed;
+    TempDir templates;
+    const QString templatePath = QDir(templates.Path()).filePath(QStringLiteral("selfplaced.js"));
+    WriteAll(templatePath,
+                         "function TzSelfPlaced(id, tree, options, style) {\n"
+                         "  var script = document.getElementById(options.m_sScriptId);\n"
+                         "  var placed = document.createElement('p');\n"
+                         "  placed.id = 'placed_' + id;\n"
+                         "  placed.appendChild(document.createTextNode('after ' + script.tagName + ' ' + options.m_sScriptId));\n"
+                         "  script.parentNode.insertBefore(placed, script.nextSibling);\n"
+                         "}\n");
+    NavSiteFixture site;
+    Spread* about = site.PageSpread(F::About);
+    for (int row = 0; row < 2; ++row) {
+        ScriptNavBarObject* bar = PlaceBar(about, NavBarObject::TopLevel, row, CString(u"TzSelfPlaced"));
+        Kernel::CPtr<FileResource> script(new FileResource);
+        ASSERT_TRUE(script->Create(CString(templatePath), true, nullptr));
+        bar->SetScript(script.get());
+        auto* tree = new ScriptNavBarOptionTreeRoot;
+        tree->GetOptionList().Append(new ScriptNavBarOptionBool(CString(u"_DoNotWriteDiv"), CString(u"No div"), true,
+                                                                false, ScriptNavBarExportMethod::Normal, true));
+        bar->SetOptionTree(tree);
+        delete tree;
+    }
+    TempDir out;
+    ASSERT_TRUE(Publish(site.doc, out.Path()));
+    std::vector<CString> names;
+    std::vector<CString> folders;
+    site.doc.GetPageFileNames(names, &folders);
+    const QString aboutPath = QDir(out.Path()).filePath((folders[F::About] + names[F::About]).ToQString());
+    const QByteArray page = ReadAll(aboutPath);
+    EXPECT_FALSE(page.contains("<script type=\"text/javascript\" id=")) << page.toStdString();
+    EXPECT_TRUE(IsValidHtml401(aboutPath)) << page.toStdString();
+
+    const QString dom = DumpDomWithChromium(aboutPath);
+    ASSERT_FALSE(dom.isEmpty()) << "chromium did not run";
+    // Each bar placed itself right after its own script.
+    static const QRegularExpression placed(
+        QStringLiteral("--></script><p id=\"placed_(\\w+)\">after SCRIPT \\1_script</p>"));
+    EXPECT_EQ(dom.count(placed), 2) << dom.toStdString();
+}
