@@ -1072,8 +1072,8 @@ void HTMLExport::RefreshActiveView() {}
 
 // --- copies into the site
 
-CString HTMLExport::CopyResourcePair(const ResourceOutputPair& pair, const WebEditCommand& command, UINT renamedText,
-                                     const WebEditCommand& warningCommand)
+CString HTMLExport::CopyResourcePair(const ResourceOutputPair& pair, const WebEditCommand* command, UINT renamedText,
+                                     const WebEditCommand* warningCommand)
 {
     const CString wanted = pair.GetOutputPath();
     if (!pair.GetResource() || wanted.IsEmpty())
@@ -1081,11 +1081,11 @@ CString HTMLExport::CopyResourcePair(const ResourceOutputPair& pair, const WebEd
     const CString name = GetUrlFileName(wanted);
     bool renamed = false;
     const CString written =
-        CopyResourceFile(pair.GetResource().get(), GetUrlFolder(wanted), true, name, renamed, &command);
+        CopyResourceFile(pair.GetResource().get(), GetUrlFolder(wanted), true, name, renamed, command);
     if (renamed && !written.IsEmpty()) {
         CString text;
         text.Format(LoadResString(renamedText), name, GetUrlFileName(written));
-        m_pWarnings->Add(WebExportWarningList::kRenamed, text, warningCommand.Clone());
+        m_pWarnings->Add(WebExportWarningList::kRenamed, text, warningCommand ? warningCommand->Clone() : nullptr);
     }
     return written;
 }
@@ -1096,7 +1096,7 @@ void HTMLExport::CopySiteIcon()
     if (!icon)
         return;
     const WebEditCommandSiteProperties command(0);
-    m_strSiteIconPath = CopyResourcePair(*icon, command, kFileRenamed, command);
+    m_strSiteIconPath = CopyResourcePair(*icon, &command, kFileRenamed, &command);
 }
 
 void HTMLExport::CopyIncludedDocument(DornelDoc* document)
@@ -1444,6 +1444,20 @@ bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString&
     case Hyperlink::Image:
         href = link->GetText();
         break;
+    case Hyperlink::File: {
+        // The linked file goes into the site under its output record; one
+        // that cannot be copied is said in the warnings.
+        const ResourceOutputPair pair(Kernel::CPtr<VorelGDI::DocResource>(link->GetLinkFile()),
+                                      &link->GetOutputFile());
+        const CString written = CopyResourcePair(pair, command, kFileRenamed, command);
+        CString path;
+        if (!written.IsEmpty() && GetOutputPath(written, path))
+            AddWrittenFile(path);
+        if (!written.IsEmpty())
+            href = MakeResourceUrl(
+                MakeLinkUrl(EncodeUrlPath(written), EncodeUrlPath(m_Paths[PathPage]), makeAbsolute, false));
+        break;
+    }
     case Hyperlink::HtmlPageItem: {
         if (WebTreeHtmlPage* item = FindHtmlPageNode(m_pDocument, link->GetLinkPage()))
             href = MakeLinkUrl(EncodeUrlPath(item->GetOutputFile().GetStoredPathName()),

@@ -520,8 +520,8 @@ private:
     void CopySiteIcon();
     // Copies a resource pair's file under its output path; a copy under
     // another name adds a kind 2 warning of that string.
-    CString CopyResourcePair(const ResourceOutputPair& pair, const WebEditCommand& command, UINT renamedText,
-                             const WebEditCommand& warningCommand);
+    CString CopyResourcePair(const ResourceOutputPair& pair, const WebEditCommand* command, UINT renamedText,
+                             const WebEditCommand* warningCommand);
     void CopyIncludedDocument(DornelDoc* document);
     // "background-color:" transparent (always in an object preview) or the
     // scheme colour, into the body stream.

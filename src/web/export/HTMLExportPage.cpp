@@ -664,7 +664,7 @@ void HTMLExport::CopyOwnerResources(const HTMLAnnotationListOwner& owner, const 
     const ResourceOutputPairList& resources = owner.GetResources();
     for (int i = 0; i < resources.GetSize(); ++i)
         if (const ResourceOutputPair* pair = resources.GetAt(i))
-            CopyResourcePair(*pair, command, kObjectResourceRenamed, command);
+            CopyResourcePair(*pair, &command, kObjectResourceRenamed, &command);
 }
 
 bool HTMLExport::WriteHtmlPageItem(HTMLExportVisitor* visitor, const HTMLExportRequest&, WebTreeHtmlPage* item)
