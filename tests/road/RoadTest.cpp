@@ -147,9 +147,8 @@ void PublishUpToTheSummary(RoadProgram& program, const QString& window, const QS
 
 // File > Publish to Disk Folder into a folder not made yet: the folder
 // typed into the dialog, Yes to making it, the summary closed. Every page
-// written is complete and valid HTML 4.01. Once a site was published the
-// dialog starts with its pages to choose; tickPublishAll ticks "Publish All
-// Pages" then.
+// written is complete and valid HTML 4.01. The dialog keeps "Publish All
+// Pages" from one publish to the next; tickPublishAll clicks it.
 void PublishToFolder(RoadProgram& program, const QString& window, const QString& folder, bool tickPublishAll)
 {
     QString summary;
@@ -3132,8 +3131,8 @@ TEST(Road, TheFirstPageTakesStylesAndWebObjects)
         return;
 
     // New with a site open: a second site window.
-    // Published again: modified again.
-    PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);
+    // Published again: modified again. The dialog keeps "Publish All Pages".
+    PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), false);
     if (HasFatalFailure())
         return;
     HtmlCodeUndoStep(program, window, dir.File(QStringLiteral("published-again")), beforeCode);
@@ -3997,11 +3996,11 @@ TEST(Road, ARulerTabDragIsUndoneAndALinkedWordIsPublished)
     RulerTabDragStep(program, window, text);
     if (HasFatalFailure())
         return;
-    // Once published, the next publish asks which pages: all of them.
+    // Once published, the next publish keeps "Publish All Pages".
     PublishToFolder(program, window, dir.File(QStringLiteral("published")), false);
     if (HasFatalFailure())
         return;
-    PublishToFolder(program, window, dir.File(QStringLiteral("published-all")), true);
+    PublishToFolder(program, window, dir.File(QStringLiteral("published-all")), false);
     if (HasFatalFailure())
         return;
     HyperlinkStep(program, window, dir.File(QStringLiteral("published-all")), dir.File(QStringLiteral("linked")));
@@ -5416,7 +5415,7 @@ TEST(Road, PublishingShowsItsProgressOnlyWhileItRuns)
                          EXPECT_TRUE(program.ControlRect(31300).isEmpty()) << "no progress is left in the status bar";
                          ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
                          ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
-                         PublishToFolder(program, window, dir.File(QStringLiteral("again")), true);
+                         PublishToFolder(program, window, dir.File(QStringLiteral("again")), false);
                          SettledView(program);
                          EXPECT_TRUE(program.ControlRect(31300).isEmpty());
                          const QStringList first =

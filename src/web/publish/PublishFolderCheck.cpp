@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -14,11 +15,15 @@
 #include <unistd.h>
 
 #include "document/DornelDoc.h"
+#include "model/Spread.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/OutputPathGuard.h"
+#include "web/export/PublishProblemChecks.h"
+#include "web/navbars/FindNavBarHyperlinkVisitor.h"
+#include "web/navbars/ScriptNavBarObject.h"
 
 namespace {
 
@@ -60,6 +65,38 @@ bool IsLink(const QString& path, bool& missing)
     struct stat info{};
     missing = ::lstat(QFile::encodeName(path).constData(), &info) != 0;
     return !missing && S_ISLNK(info.st_mode);
+}
+
+// The page search over every link a published page holds: a script bar
+// of a site-tree kind lists the entries its kind picks from the site's tree,
+// as a generated bar of that kind does.
+class PublishedLinksVisitor : public FindNavBarHyperlinkVisitor
+{
+public:
+    using FindNavBarHyperlinkVisitor::FindNavBarHyperlinkVisitor;
+
+    int VisitScriptNavBarObject(ScriptNavBarObject* bar) override
+    {
+        if (bar && bar->GetFactoryType() != NavBarObject::Custom)
+            return VisitNavBarObject(bar);
+        return FindNavBarHyperlinkVisitor::VisitScriptNavBarObject(bar);
+    }
+};
+
+// Whether the page, or a master it shows, links to the sought page.
+bool LinksTo(DornelDoc* document, Spread* from, Page* sought)
+{
+    PublishedLinksVisitor onPage(document, sought);
+    onPage.VisitSpread(from);
+    if (onPage.Found)
+        return true;
+    for (Spread* master : CollectFirstMasters(from)) {
+        PublishedLinksVisitor onMaster(document, sought, from);
+        onMaster.VisitSpread(master);
+        if (onMaster.Found)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -105,6 +142,7 @@ bool PublishFolderCheck::IsFreeOfLinks(const QString& root, const QString& path)
 }
 
 PublishFolderCheck::PublishFolderCheck(DornelDoc* document, const CString& folder, const std::vector<int>& pages)
+    : m_pDocument(document), m_strFolder(folder), m_Pages(pages)
 {
     if (!document)
         return;
@@ -148,6 +186,36 @@ std::vector<CString> PublishFolderCheck::FindExisting() const
         if (exists(path.ToQString()))
             existing.push_back(path);
     return existing;
+}
+
+std::vector<CString> PublishFolderCheck::FindMissingLinkedPages() const
+{
+    std::vector<CString> missing;
+    if (!m_pDocument)
+        return missing;
+    const OutputPathGuard guard(m_strFolder);
+    std::vector<CString> names;
+    std::vector<CString> folders;
+    m_pDocument->GetPageFileNames(names, &folders);
+    for (int index = 0; index < static_cast<int>(names.size()); ++index) {
+        if (std::find(m_Pages.begin(), m_Pages.end(), index) != m_Pages.end())
+            continue;
+        const auto at = static_cast<std::size_t>(index);
+        CString path;
+        if (!guard.JoinPath(folders[at] + names[at], path) || QFileInfo::exists(path.ToQString()))
+            continue;
+        Spread* target = m_pDocument->GetSpreadOfPage(index);
+        Page* sought = target && target->GetPageCount() > 0 ? target->GetPage(0) : nullptr;
+        if (!sought)
+            continue;
+        const bool linked = std::any_of(m_Pages.begin(), m_Pages.end(), [&](int page) {
+            Spread* from = m_pDocument->GetSpreadOfPage(page);
+            return from && from != target && LinksTo(m_pDocument, from, sought);
+        });
+        if (linked)
+            missing.push_back(path);
+    }
+    return missing;
 }
 
 CString PublishFolderCheck::FormatFileList(const std::vector<CString>& files)

@@ -38,6 +38,12 @@ public:
     // "\n...and N more HTML files".
     static CString FormatFileList(const std::vector<CString>& files);
 
+    // The pages the chosen ones link to (by their own links, their masters'
+    // and their navigation bars') that are not chosen and whose files the
+    // folder lacks: links a publish of only the chosen pages leaves broken.
+    // Absolute paths, in page order.
+    std::vector<CString> FindMissingLinkedPages() const;
+
     // The output files that cannot be written.
     std::vector<CString> Probe() const;
     // Whether the one file can be written, leaving the disk as it was.
@@ -52,6 +58,9 @@ private:
     // Whether no part of the path below the root is a symbolic link.
     bool IsFreeOfLinks(const QString& root, const QString& path) const;
 
+    DornelDoc* m_pDocument = nullptr;
+    CString m_strFolder;
+    std::vector<int> m_Pages;
     std::vector<CString> m_OutputFiles;
     std::vector<CString> m_Refused;
     mutable std::map<QString, std::optional<QHash<QString, unsigned char>>> m_Listings;

@@ -20,6 +20,10 @@
 #include "support/TempDir.h"
 #include "PublishSiteFixture.h"
 #include "document/DocumentKeyValues.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/shapes/QuickShape.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeExternalLink.h"
@@ -493,7 +497,8 @@ TEST(FolderDialog, HistoryKeepsTheTenNewestFolders)
 }
 
 // Publish All starts checked while the site was never published; after
-// that the choice of the last OK of this run comes back.
+// that the choice of the last OK of this run comes back, the first
+// publish's included.
 TEST(FolderDialog, PublishAllIsRememberedOnceTheSiteWasPublished)
 {
     PublishSiteFixture site;
@@ -514,11 +519,12 @@ TEST(FolderDialog, PublishAllIsRememberedOnceTheSiteWasPublished)
         return startedChecked;
     };
     EXPECT_TRUE(run(false, true)) << "never published";
-    EXPECT_FALSE(HTMLExportFolderDlg::GetRememberedPublishAll()) << "a first publish remembers false";
-    EXPECT_FALSE(run(true, true)) << "published now: the remembered choice";
-    EXPECT_TRUE(HTMLExportFolderDlg::GetRememberedPublishAll());
-    EXPECT_TRUE(run(true, false)) << "the choice of the last OK";
-    EXPECT_TRUE(run(false, false)) << "Cancel remembers nothing";
+    EXPECT_TRUE(HTMLExportFolderDlg::GetRememberedPublishAll()) << "the first publish's choice";
+    EXPECT_TRUE(run(false, true)) << "published now: the remembered choice";
+    EXPECT_TRUE(run(true, true)) << "still the choice of the last OK";
+    EXPECT_FALSE(HTMLExportFolderDlg::GetRememberedPublishAll());
+    EXPECT_FALSE(run(true, false)) << "the choice of the last OK";
+    EXPECT_FALSE(run(false, false)) << "Cancel remembers nothing";
 }
 
 // With Publish All ticked the tree shows every page and HTML page ticked
@@ -689,4 +695,66 @@ TEST(FolderDialog, TheFolderTakesTheKeyboardFirst)
     });
     EXPECT_TRUE(focused);
     EXPECT_TRUE(selected);
+}
+
+// Publishing only some pages into a folder that lacks the pages they link
+// to asks first (No by default, nothing written); pages the folder holds,
+// and pages nothing chosen links to, are not named.
+TEST(FolderDialog, PublishingSomePagesAsksWhenTheFolderLacksPagesTheyLinkTo)
+{
+    PublishSiteFixture site;
+    DornelDoc& document = site.GetDocument();
+    // Home links to About; nothing of Home leads to Team.
+    auto* shape = new QuickShape;
+    shape->SetSize(CSize(60000, 45000));
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(shape, true);
+    auto* link = new Hyperlink;
+    link->SetSitePage(1);
+    shape->SetHyperlink(link);
+    std::vector<CString> names;
+    std::vector<CString> folders;
+    document.GetPageFileNames(names, &folders);
+    const QString about = (folders[1] + names[1]).ToQString();
+
+    struct Case
+    {
+        const char* name;
+        bool aboutThere;
+        std::vector<int> answers;
+        std::vector<UINT> expected;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"the folder lacks About: No keeps the dialog open", false, {IDNO}, {Dlg::IDS_MISSING_LINKED_PAGES}, false},
+        {"the folder lacks About: Yes publishes", false, {IDYES}, {Dlg::IDS_MISSING_LINKED_PAGES}, true},
+        {"About is there already", true, {IDYES}, {Dlg::IDS_FOLDER_NOT_EMPTY}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir out;
+        if (c.aboutThere) {
+            QDir().mkpath(QFileInfo(QDir(out.Path()).filePath(about)).path());
+            WriteAll(QDir(out.Path()).filePath(about), QByteArray("<html></html>"));
+        }
+        ScriptedMessageBoxes messages;
+        for (const int answer : c.answers)
+            messages.Answer(answer);
+        QString shownText;
+        const int result = RunDialog(document, [&](QWidget& window) {
+            auto* all = window.findChild<QCheckBox*>(QString::number(Dlg::IDC_PUBLISH_ALL));
+            if (all->isChecked())
+                all->click();
+            SetFolder(window, out.Path());
+            PressOK(window);
+        });
+        EXPECT_EQ(messages.GetShownIds(), c.expected);
+        EXPECT_EQ(result == IDOK, c.closes);
+        if (!c.aboutThere && !messages.GetShown().empty()) {
+            const ScriptedMessageBoxes::Message& asked = messages.GetShown()[0];
+            const QString text = asked.text.ToQString();
+            EXPECT_TRUE(text.contains(about)) << text.toStdString();
+            EXPECT_FALSE(text.contains((folders[2] + names[2]).ToQString())) << text.toStdString();
+            EXPECT_EQ(asked.type, UINT(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+        }
+    }
 }

@@ -187,6 +187,34 @@ TEST_F(WebDialog, OptionsEnableByUnattendedAndIncrementalAndAreRememberedAsTheyT
     }
 }
 
+// A first publish of the whole site is remembered: the next dialog of the
+// run starts with Publish All Pages ticked again, and a choice made after
+// that comes back as made.
+TEST_F(WebDialog, PublishAllPagesOfTheFirstPublishIsKept)
+{
+    SetAccounts({Account(u"Main", u"ftp.example.org")});
+    DornelDoc& document = site.GetDocument();
+    ASSERT_TRUE(document.GetKeyValues().m_strLastPublishFolder.IsEmpty());
+    ASSERT_TRUE(document.GetKeyValues().m_strLastFTPAccount.IsEmpty());
+    const auto publish = [&](bool untick) {
+        bool startedTicked = false;
+        ScriptedDialogs script;
+        script.AnswerOK([&](QWidget& window) {
+            auto* box = Control<QCheckBox>(window, Dlg::IDC_PUBLISH_ALL);
+            startedTicked = box->isChecked();
+            if (untick && box->isChecked())
+                box->click();
+        });
+        Dlg dialog(nullptr, &document, 0);
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        return startedTicked;
+    };
+    EXPECT_TRUE(publish(false)) << "never published";
+    ASSERT_FALSE(document.GetKeyValues().m_strLastFTPAccount.IsEmpty()) << "the account is recorded";
+    EXPECT_TRUE(publish(true)) << "the first publish's choice is kept";
+    EXPECT_FALSE(publish(false)) << "the last choice is kept";
+}
+
 // The last used account is selected; one that keeps its password shows it
 // masked with the box disabled; a typed password reaches the chosen copy
 // only, never the stored account.

@@ -222,6 +222,19 @@ bool HTMLExportFolderDlg::CheckFolder()
             return false;
     }
 
+    // Only some pages, into a folder without the others they link to: the
+    // links would lead nowhere.
+    if (!GetPublishAll()) {
+        const std::vector<CString> unlinked = check.FindMissingLinkedPages();
+        if (!unlinked.empty()) {
+            CString text;
+            text.Format(LoadResStringWithPlaceholders(IDS_MISSING_LINKED_PAGES), m_strOutputFolder,
+                        PublishFolderCheck::FormatFileList(unlinked));
+            if (MessageBoxService::ShowText(IDS_MISSING_LINKED_PAGES, text, kOverwriteQuestion, this) != IDYES)
+                return false;
+        }
+    }
+
     const std::vector<CString> failures = check.Probe();
     if (!failures.empty()) {
         ReportUnwritable(failures, this);
@@ -243,5 +256,7 @@ void HTMLExportFolderDlg::OnOK()
         CmdTransaction transaction(document, LoadResString(IDS_SET_PUBLISH_OPTIONS));
         transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command));
     }
-    g_bRememberedPublishAll = IsNeverPublished() ? false : GetPublishAll();
+    // The choice of this OK, the first publish's too: a site published
+    // whole once is published whole again until the user says otherwise.
+    g_bRememberedPublishAll = GetPublishAll();
 }

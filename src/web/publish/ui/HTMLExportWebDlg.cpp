@@ -345,7 +345,9 @@ void HTMLExportWebDlg::FinishOK()
             transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command));
         }
     }
-    g_bRememberedPublishAll = IsNeverPublished() ? false : GetPublishAll();
+    // The choice of this OK, the first publish's too: a site published
+    // whole once is published whole again until the user says otherwise.
+    g_bRememberedPublishAll = GetPublishAll();
     if (m_bBackupDocument && document && !document->SaveModified())
         return;
     CInetUploadOptions remembered;
