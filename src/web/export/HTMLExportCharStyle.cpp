@@ -1,5 +1,7 @@
 #include "web/export/HTMLExportCharStyle.h"
 
+#include "platform/gdi/fonts/VCFontMap.h"
+
 #include <cmath>
 
 #include "model/links/ScriptText.h"
@@ -143,8 +145,14 @@ CString HTMLExportCharStyle::GetDeclarations(UINT codePage) const
     const auto length = [&](double units) { return ToCssLength(units, m_bPixelSize); };
     CString css;
     const CString face = atts.Get(GlyphString::FontName);
-    css.AppendFormat(u"font-family:\"%s\", %s; ", EscapeForContext(face, EscapeContext::CssString, codePage),
-                     CssGenericFamily(face));
+    // A face this machine lacks is drawn with its substitute: the browser is
+    // given that face too, so that it breaks the lines at the same words
+    // where it would not take fontconfig's match for the face itself.
+    const CString drawnWith = VCFontMap::IsInstalled(face) ? face : VCFontMap::GetDefaultSubstitute(face);
+    css.AppendFormat(u"font-family:\"%s\", ", EscapeForContext(face, EscapeContext::CssString, codePage));
+    if (!(drawnWith == face))
+        css.AppendFormat(u"\"%s\", ", EscapeForContext(drawnWith, EscapeContext::CssString, codePage));
+    css.AppendFormat(u"%s; ", CssGenericFamily(drawnWith));
     if (atts.Get(GlyphBool::Italic))
         css.Append(u"font-style:italic; ");
     const int weight = atts.Get(GlyphInt::Weight);

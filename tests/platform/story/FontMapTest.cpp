@@ -1,5 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QFontDatabase>
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/gdi/fonts/VCFontFace.h"
 #include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/story/text/CRoot.h"
 
@@ -16,6 +25,8 @@ LOGFONT Font(const char16_t* face, LONG weight = FW_NORMAL, BYTE italic = 0)
 
 } // namespace
 
+// Where fontconfig knows no face for a missing one (the tests' own fonts,
+// without aliases) the free face of its look stands in.
 TEST(FontMapTest, WindowsFacesMapToTheFreeFontOfTheirLook)
 {
     struct Case
@@ -33,6 +44,56 @@ TEST(FontMapTest, WindowsFacesMapToTheFreeFontOfTheirLook)
     };
     for (const Case& c : cases)
         EXPECT_EQ(VCFontMap::GetDefaultSubstitute(CString(c.face)), CString(c.free)) << QString::fromUtf16(c.face).toStdString();
+}
+
+// On a desktop with the Liberation faces and fontconfig's metric aliases, a
+// missing common face is drawn with its metric-compatible twin, the face
+// the browser draws it with; a face fontconfig only meets with a generic
+// family keeps the free face of its look, and a name is still only a name.
+TEST(FontMapTest, MetricCompatibleFacesStandInWhereFontconfigNamesThem)
+{
+    const char* data = std::getenv("TESSARY_TEST_DATA");
+    ASSERT_NE(data, nullptr);
+    const QString liberation = QStringLiteral("/usr/share/fonts/truetype/liberation2/");
+    if (!QFileInfo::exists(liberation + QStringLiteral("LiberationSerif-Regular.ttf")))
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    // Qt learns the faces, fontconfig its aliases for them.
+    VorelGDI::VCFontFace::Find(CString(u"DejaVu Sans"), 400, false);
+    std::vector<int> added;
+    for (const char* file : {"LiberationSerif-Regular.ttf", "LiberationSans-Regular.ttf", "LiberationMono-Regular.ttf"})
+        added.push_back(QFontDatabase::addApplicationFont(liberation + QLatin1String(file)));
+    const QByteArray conf = QByteArray(data) + "/fonts/metric-aliases.conf";
+    FcConfig* metric = FcConfigCreate();
+    ASSERT_TRUE(FcConfigParseAndLoad(metric, reinterpret_cast<const FcChar8*>(conf.constData()), FcTrue));
+    ASSERT_TRUE(FcConfigBuildFonts(metric));
+    FcConfig* previous = FcConfigReference(nullptr);
+    FcConfigSetCurrent(metric);
+    struct Case
+    {
+        const char16_t* face;
+        const char16_t* drawnWith;
+    };
+    const Case cases[] = {
+        {u"Times New Roman", u"Liberation Serif"}, {u"times", u"Liberation Serif"},
+        {u"Arial", u"Liberation Sans"},            {u"Helvetica", u"Liberation Sans"},
+        {u"Courier New", u"Liberation Mono"},      {u"GEORGIA", u"DejaVu Serif"},
+        {u"Verdana", u"DejaVu Sans"},              {u"Some Display Face", u"DejaVu Sans"},
+        {u"/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf", u"DejaVu Sans"},
+    };
+    for (const Case& c : cases) {
+        const QString face = QString::fromUtf16(c.face);
+        EXPECT_EQ(VCFontMap::GetDefaultSubstitute(CString(c.face)).ToQString(), QString::fromUtf16(c.drawnWith))
+            << face.toStdString();
+        EXPECT_EQ(VCFontMap::IsAvailable(CString(c.face)), face != u"Some Display Face" && !face.startsWith(u'/'))
+            << face.toStdString();
+    }
+    FcConfigSetCurrent(previous);
+    FcConfigDestroy(previous);
+    FcConfigDestroy(metric);
+    for (const int id : added)
+        QFontDatabase::removeApplicationFont(id);
+    EXPECT_EQ(VCFontMap::GetDefaultSubstitute(CString(u"Times New Roman")), CString(u"DejaVu Serif"))
+        << "the faces gone, the free face stands in again";
 }
 
 TEST(FontMapTest, ClosestInstalledFaceTakesTheDocumentsSubstitutesFirst)

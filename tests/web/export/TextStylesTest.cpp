@@ -230,7 +230,7 @@ TEST(TextStyles, CharStyleCssText)
              d.Add(GlyphAtt::Highlight, Rgb(0));
          },
          [](CParaAttsDelta& d) { d.Add(ParaFloat::LineSpacing, 1.5); }, true, V2DLtScale(),
-         "font-family:\"No Such Face\", serif; font-size:16.0px; line-height:27.94px; vertical-align:-5%; "},
+         "font-family:\"No Such Face\", \"DejaVu Sans\", sans-serif; font-size:16.0px; line-height:27.94px; vertical-align:-5%; "},
         {"serif face, superscript, strike-through only, 1.25 spacing",
          [](CGlyphAttsDelta& d) {
              d.Add(GlyphString::FontName, CString(u"DejaVu Serif"));
@@ -389,6 +389,8 @@ TEST(TextStyles, AttackStringsInTypefaceAndStyleNamesStayInsideTheStyleElement)
     const QString css = head.mid(start, head.lastIndexOf(u"-->") - start);
     EXPECT_FALSE(css.contains(u'<'));
     EXPECT_FALSE(css.contains(u"-->"));
-    static const QRegularExpression family(QStringLiteral("font-family:\"([^\"\\\\\r\n]|\\\\[0-9A-Fa-f]+ )*\", [a-z-]+; "));
+    // A face the machine lacks is followed by the one it is drawn with.
+    static const QRegularExpression family(
+        QStringLiteral("font-family:\"([^\"\\\\\r\n]|\\\\[0-9A-Fa-f]+ )*\", (\"[A-Za-z ]+\", )?[a-z-]+; "));
     EXPECT_EQ(css.count(u"font-family:"), css.count(family));
 }

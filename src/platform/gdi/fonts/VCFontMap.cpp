@@ -1,5 +1,6 @@
 #include "platform/gdi/fonts/VCFontMap.h"
 
+#include "platform/gdi/fonts/FontconfigHandles.h"
 #include "platform/gdi/fonts/VCFontFace.h"
 
 #include <QFontDatabase>
@@ -15,8 +16,9 @@ const char16_t* const SansFace = u"DejaVu Sans";
 const char16_t* const SerifFace = u"DejaVu Serif";
 const char16_t* const MonoFace = u"DejaVu Sans Mono";
 
-// Windows faces by the free family that looks most like them; keys folded
-// to lower case.
+// The common Windows faces by the free family that looks most like them,
+// for a machine where fontconfig offers nothing better; keys folded to
+// lower case.
 const QHash<QString, const char16_t*>& WindowsFaces()
 {
     static const QHash<QString, const char16_t*> faces = [] {
@@ -47,6 +49,50 @@ QString Folded(const CString& face)
 bool SameFace(const CString& a, const CString& b)
 {
     return Folded(a) == Folded(b);
+}
+
+bool IsGenericFamily(const QString& family)
+{
+    static const QStringList generic = {
+        QStringLiteral("serif"),   QStringLiteral("sans-serif"), QStringLiteral("sans"),  QStringLiteral("monospace"),
+        QStringLiteral("mono"),    QStringLiteral("cursive"),    QStringLiteral("fantasy"), QStringLiteral("emoji"),
+        QStringLiteral("math"),    QStringLiteral("system-ui")};
+    return generic.contains(family, Qt::CaseInsensitive);
+}
+
+// The family fontconfig matches for the face, as the browser asks for it:
+// the face itself or a face the configuration names for it (the
+// metric-compatible one where the system has one); empty when fontconfig
+// would only fall back on a generic family, whose choice says nothing of
+// the face. The name is only ever a family, never parsed as a pattern
+// (which could name a file).
+QString FontconfigMatch(const QString& face)
+{
+    if (face.isEmpty())
+        return QString();
+    const FcPatternPtr pattern(FcPatternCreate());
+    if (!pattern)
+        return QString();
+    const QByteArray family = face.toUtf8();
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    // The families named for the face, up to the first generic one.
+    QStringList named;
+    FcChar8* value = nullptr;
+    for (int i = 0; FcPatternGetString(pattern.get(), FC_FAMILY, i, &value) == FcResultMatch && value; ++i) {
+        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(value));
+        if (IsGenericFamily(name))
+            break;
+        named << name;
+    }
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const FcPatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8* matched = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &matched) != FcResultMatch || !matched)
+        return QString();
+    const QString found = QString::fromUtf8(reinterpret_cast<const char*>(matched));
+    return named.contains(found, Qt::CaseInsensitive) ? found : QString();
 }
 
 } // namespace
@@ -151,8 +197,7 @@ bool VCFontMap::IsAvailable(const CString& faceName)
 {
     if (IsInstalled(faceName))
         return true;
-    const auto twin = WindowsFaces().constFind(Folded(faceName));
-    return twin != WindowsFaces().constEnd() && IsInstalled(CString(QString::fromUtf16(twin.value())));
+    return WindowsFaces().contains(Folded(faceName)) && IsInstalled(GetDefaultSubstitute(faceName));
 }
 
 CString VCFontMap::GetClosestInstalled(const LOGFONT& font) const
@@ -208,7 +253,27 @@ char32_t VCFontMap::GetSymbolStandIn(const CString& faceName, char32_t c)
 
 CString VCFontMap::GetDefaultSubstitute(const CString& faceName)
 {
-    return CString(WindowsFaces().value(Folded(faceName), SansFace));
+    // Asked for every run laid out, on preview and export threads too: each
+    // face's answer is kept until fonts are installed or removed.
+    static std::mutex guard;
+    static unsigned generation = 0;
+    static QHash<QString, QString> substitutes;
+    const QString face = Folded(faceName);
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (generation != VorelGDI::VCFontFace::GetDatabaseGeneration()) {
+            generation = VorelGDI::VCFontFace::GetDatabaseGeneration();
+            substitutes.clear();
+        }
+        if (const auto known = substitutes.constFind(face); known != substitutes.constEnd())
+            return CString(known.value());
+    }
+    QString substitute = FontconfigMatch(faceName.ToQString().trimmed());
+    if (substitute.isEmpty() || !IsInstalled(CString(substitute)))
+        substitute = QString::fromUtf16(WindowsFaces().value(face, SansFace));
+    const std::lock_guard<std::mutex> lock(guard);
+    substitutes.insert(face, substitute);
+    return CString(substitute);
 }
 
 bool VCFontMap::IsEmbedded(const CString& faceName) const

@@ -69,9 +69,10 @@ private:
 // and the fonts the document carries with it. Font names from documents are
 // names only: nothing here ever opens a file by a font's name.
 //
-// The program installs free fonts and draws every face it lacks with one of
-// them: faces of the usual Windows families map to DejaVu Sans, DejaVu Serif
-// or DejaVu Sans Mono by their look; any other face maps to DejaVu Sans.
+// The program installs free fonts and draws every face it lacks with the
+// face fontconfig matches for it, as the browser does: the metric-compatible
+// Liberation faces for Times New Roman, Arial and Courier New, else the free
+// face fontconfig prefers.
 class VCFontMap : public Kernel::CRefCount
 {
 public:
@@ -105,7 +106,8 @@ public:
     // the first installed substitute of its entry, else the free font for its
     // family (GetDefaultSubstitute).
     CString GetClosestInstalled(const LOGFONT& font) const;
-    // The free font the program draws a missing face with.
+    // The installed face the program draws a missing face with: the one
+    // fontconfig matches for it, else the DejaVu face of its look.
     static CString GetDefaultSubstitute(const CString& faceName);
     // A symbol face's character (Wingdings, Symbol; by its own code or in
     // the private area U+F020..U+F0FF where such text keeps it) as the
