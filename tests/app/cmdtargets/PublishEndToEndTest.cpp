@@ -40,6 +40,7 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/DialogResults.h"
@@ -55,8 +56,11 @@
 #include "platform/table/CRange.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUICommandBars.h"
+#include "support/MetricFontsDesktop.h"
 #include "support/TempDir.h"
+#include "support/document/EditorTextLines.h"
 #include "support/document/PageDrawing.h"
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
@@ -148,54 +152,31 @@ bool SameArea(const QImage& a, const QImage& b, const QRect& area)
     return true;
 }
 
-// A column's lines as the text engine composed them: each baseline in
-// page pixels and the first and last characters that are not white space.
-// The transform takes the column's coordinates to the document's.
-void AddEditorLines(Story::CColumn* column, const V2DLtGeneral& toDocument, const Spread& spread,
-                    std::vector<BrowserTextLine>& lines)
+// Text in the face.
+Kernel::CPtr<const Story::CGlyphAtts> InFace(const CString& face)
 {
-    const CPoint origin = PageOrigin(spread);
-    const auto composed = column ? column->GetComposed() : nullptr;
-    if (!composed)
-        return;
-    for (const Story::CLinePart& line : composed->lines) {
-        QString text;
-        const Story::CParagraph& paragraph = *line.GetParagraph();
-        for (int i = line.GetFirst(); i < line.GetEnd(); ++i)
-            if (const Story::CGlyph* glyph = paragraph[i].GetGlyph(); !glyph->IsEop() && !glyph->IsWhiteSpace())
-                text += glyph->GetText().ToQString();
-        text = text.simplified();
-        if (text.isEmpty())
-            continue;
-        POINT baseline{line.GetX(), line.GetBaseline()};
-        toDocument.ApplyTo(baseline);
-        lines.push_back({double(baseline.y - origin.y) / kPx, text.front(), text.back()});
-    }
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphString::FontName, face);
+    return Story::CGlyphAtts::GetDefault()->ApplyToCopy(delta);
 }
 
-std::vector<BrowserTextLine> EditorLines(Frame& frame, const Spread& spread)
+// Publish to Disk Folder through the window's command into the folder;
+// the summary's home page.
+CString PublishThroughCommand(CMainFrame& frame, const QString& folder)
 {
-    std::vector<BrowserTextLine> lines;
-    for (int index = 0; index < frame.GetColumnCount(); ++index)
-        AddEditorLines(frame.GetColumn(index), frame.GetWorldTransform(), spread, lines);
-    return lines;
-}
-
-// The lines of the table's cells, row by row.
-std::vector<BrowserTextLine> EditorLines(TableObject& table, const Spread& spread)
-{
-    std::vector<BrowserTextLine> lines;
-    CTableProxy& cells = *table.GetTable();
-    for (int row = 0; row < cells.GetRowCount(); ++row)
-        for (int column = 0; column < cells.GetColumnCount(); ++column) {
-            const Table::CCell* cell = cells.GetCell(column, row);
-            if (!cell || cell->IsBrokenInto())
-                continue;
-            V2DLtGeneral toDocument = cell->GetTransform();
-            toDocument += table.GetWorldTransform();
-            AddEditorLines(cell->GetColumn(), toDocument, spread, lines);
-        }
-    return lines;
+    CString homePage;
+    ScriptedDialogs script;
+    script.AnswerCancel([&](QWidget& window) {
+        auto& dialog = static_cast<HTMLExportFolderDlg&>(window);
+        dialog.GetFolderCombo()->setEditText(folder);
+        window.findChild<QPushButton*>(QString::number(IDOK))->click();
+    });
+    script.AnswerCancel(
+        [&](QWidget& window) { homePage = static_cast<WebWarningFolderDlg&>(window).GetHomePagePath(); });
+    VUICommandBars::DispatchCommand(frame, FileCmdTarget::ID_PUBLISH_TO_FOLDER);
+    EXPECT_EQ(script.GetShown(), (std::vector<QString>{QStringLiteral("HTMLExportFolderDlg"),
+                                                       QStringLiteral("WebWarningFolderDlg")}));
+    return homePage;
 }
 
 QStringList PagesUnder(const QString& folder)
@@ -276,21 +257,7 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
 
     TempDir dir;
     const QString folder = dir.Path();
-    CString homePage;
-    {
-        ScriptedDialogs script;
-        script.AnswerCancel([&](QWidget& window) {
-            auto& dialog = static_cast<HTMLExportFolderDlg&>(window);
-            dialog.GetFolderCombo()->setEditText(folder);
-            window.findChild<QPushButton*>(QString::number(IDOK))->click();
-        });
-        script.AnswerCancel([&](QWidget& window) {
-            homePage = static_cast<WebWarningFolderDlg&>(window).GetHomePagePath();
-        });
-        VUICommandBars::DispatchCommand(*frame, FileCmdTarget::ID_PUBLISH_TO_FOLDER);
-        EXPECT_EQ(script.GetShown(), (std::vector<QString>{QStringLiteral("HTMLExportFolderDlg"),
-                                                           QStringLiteral("WebWarningFolderDlg")}));
-    }
+    const CString homePage = PublishThroughCommand(*frame, folder);
     EXPECT_EQ(env.m_boxes.GetShownIds(), std::vector<UINT>{});
     EXPECT_EQ(QFileInfo(homePage.ToQString()).canonicalFilePath(),
               QFileInfo(QDir(folder).filePath(QStringLiteral("index.html"))).canonicalFilePath());
@@ -394,4 +361,114 @@ TEST_F(PublishCommands, PublishToDiskFolderWritesASiteThatLooksAsTheEditorDrawsI
     RecordProperty("table_worst_baseline_offset", QString::number(worstCell, 'f', 2).toStdString());
     std::printf("table cell baselines within %.2f px\n", worstCell);
     EXPECT_LE(worstCell, 1.0) << "the cells' text stands on the editor's baselines";
+}
+
+// Text in the faces a design names that the machine lacks, the common
+// Windows faces, on a desktop that has their metric-compatible twins: the
+// editor draws each with the face the browser takes for it and the browser
+// sets the same lines, each starting and ending with the editor's
+// characters, on baselines within 2 pixels; in frames and in table cells.
+TEST_F(PublishCommands, MissingFacesBreakAtTheEditorsWordsInTheBrowser)
+{
+    const MetricFontsDesktop desktop;
+    if (!desktop.IsReady())
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    DornelDoc* document = m_pDocument;
+    Spread& first = *document->GetSpreadOfPage(0);
+    Layer* layer = first.GetNextLayer();
+    ASSERT_NE(layer, nullptr);
+    const CString faces[] = {CString(u"Times New Roman"), CString(u"Arial"), CString(u"Courier New")};
+    for (const CString& face : faces)
+        ASSERT_FALSE(VCFontMap::IsInstalled(face)) << "the test is about a face the machine lacks";
+    std::vector<Frame*> frames;
+    std::vector<QRect> areas;
+    for (int i = 0; i < 3; ++i) {
+        auto* text = new Frame;
+        text->AttachStoryLayout(document->GetStoryRoot(), nullptr);
+        text->SetSize(CSize(400 * kPx, 150 * kPx));
+        text->SetColumnCount(1);
+        text->GetStory(0)->SetText(CString(ThreeHundredWords().ToQString().left(700)), InFace(faces[i]));
+        Place(text, first, 40, 40 + i * 170);
+        layer->AddObject(text, true);
+        frames.push_back(text);
+        areas.emplace_back(40, 40 + i * 170, 400 + 20, 150 + 6);
+    }
+    auto* table = new TableObject;
+    layer->AddObject(table, true);
+    table->SetSize(CSize(420 * kPx, 90 * kPx));
+    table->InitTable(document, 3, 3, false);
+    CTableProxy& cells = *table->GetTable();
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            cells.GetCell(column, row)->GetStory()->SetText(
+                CString(QStringLiteral("Cell %1.%2").arg(column + 1).arg(row + 1)), InFace(faces[column]));
+    table->Recompose();
+    Place(table, first, 40, 560);
+    const QRect tableArea(38, 558, 425, 95);
+
+    TempDir dir;
+    const QString folder = dir.Path();
+    PublishThroughCommand(*m_pFrame, folder);
+    const QString page = QDir(folder).filePath(QStringLiteral("index.html"));
+    ASSERT_TRUE(QFileInfo::exists(page));
+    const QImage editor = DrawFirstPageAsEditor(first);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(faces[i].ToQString().toStdString());
+        const std::vector<BrowserTextLine> composed = EditorLines(*frames[size_t(i)], first);
+        ASSERT_GT(composed.size(), 3u);
+        const QList<BrowserTextLine> shown = TextLinesInChromium(page, areas[size_t(i)], editor.size());
+        if (shown.isEmpty())
+            GTEST_SKIP() << "chromium gave no layout";
+        EXPECT_EQ(size_t(shown.size()), composed.size());
+        for (size_t line = 0; line < std::min(composed.size(), size_t(shown.size())); ++line) {
+            const BrowserTextLine& ours = composed[line];
+            const BrowserTextLine& theirs = shown[qsizetype(line)];
+            EXPECT_EQ(QString(theirs.first) + theirs.last, QString(ours.first) + ours.last) << "line " << line;
+            EXPECT_LE(std::abs(ours.baseline - theirs.baseline), 2.0)
+                << "line " << line << ": ours " << ours.baseline << ", the browser's " << theirs.baseline;
+        }
+    }
+    // Each cell's line, found among the browser's by its ends, on the
+    // editor's baseline.
+    const std::vector<BrowserTextLine> cellLines = EditorLines(*table, first);
+    ASSERT_EQ(cellLines.size(), 9u);
+    const QList<BrowserTextLine> shownCells = TextLinesInChromium(page, tableArea, editor.size());
+    ASSERT_FALSE(shownCells.isEmpty()) << "chromium gave no layout";
+    for (const BrowserTextLine& ours : cellLines) {
+        double nearest = 1e9;
+        for (const BrowserTextLine& theirs : shownCells)
+            if (theirs.first == ours.first && theirs.last == ours.last)
+                nearest = std::min(nearest, std::abs(theirs.baseline - ours.baseline));
+        EXPECT_LE(nearest, 2.0) << "a cell line ending in " << QString(ours.last).toStdString();
+    }
+}
+
+// A saved site published again to the folder it was last published to
+// stays unmodified, so that Exit asks nothing; publishing to another folder
+// records that folder, which the document keeps, and so marks it modified.
+TEST_F(PublishCommands, PublishingASavedSiteChangesNothingItKeepsButANewFolder)
+{
+    DornelDoc* document = m_pDocument;
+    TempDir dir;
+    const QString folder = dir.File(QStringLiteral("site"));
+    const QString other = dir.File(QStringLiteral("other"));
+    QDir().mkpath(folder);
+    QDir().mkpath(other);
+    PublishThroughCommand(*m_pFrame, folder);
+    EXPECT_EQ(QDir::cleanPath(document->GetKeyValues().m_strLastPublishFolder.ToQString()), folder);
+    ASSERT_TRUE(document->OnSaveDocument(CString(dir.File(QStringLiteral("site.tsy")))));
+    ASSERT_FALSE(document->IsModified());
+
+    {
+        // Yes to writing over the pages of the first publish.
+        ScriptedMessageBoxes messages;
+        messages.Answer(IDYES);
+        PublishThroughCommand(*m_pFrame, document->GetKeyValues().m_strLastPublishFolder.ToQString());
+        EXPECT_EQ(messages.GetShownIds(), std::vector<UINT>{HTMLExportFolderDlg::IDS_OVERWRITE_FILES});
+    }
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("index.html"))));
+    EXPECT_FALSE(document->IsModified()) << "published again where it was published: nothing to save";
+
+    PublishThroughCommand(*m_pFrame, other);
+    EXPECT_TRUE(document->IsModified()) << "the new folder is the document's to keep";
 }

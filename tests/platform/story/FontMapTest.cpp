@@ -1,15 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
-#include <QFontDatabase>
+#include <optional>
 
-#include <fontconfig/fontconfig.h>
-
-#include <cstdlib>
-#include <vector>
-
-#include "platform/gdi/fonts/VCFontFace.h"
 #include "platform/gdi/fonts/VCFontMap.h"
+#include "support/MetricFontsDesktop.h"
 #include "platform/story/text/CRoot.h"
 
 namespace {
@@ -52,22 +46,9 @@ TEST(FontMapTest, WindowsFacesMapToTheFreeFontOfTheirLook)
 // family keeps the free face of its look, and a name is still only a name.
 TEST(FontMapTest, MetricCompatibleFacesStandInWhereFontconfigNamesThem)
 {
-    const char* data = std::getenv("TESSARY_TEST_DATA");
-    ASSERT_NE(data, nullptr);
-    const QString liberation = QStringLiteral("/usr/share/fonts/truetype/liberation2/");
-    if (!QFileInfo::exists(liberation + QStringLiteral("LiberationSerif-Regular.ttf")))
+    std::optional<MetricFontsDesktop> desktop(std::in_place);
+    if (!desktop->IsReady())
         GTEST_SKIP() << "fonts-liberation2 is not installed";
-    // Qt learns the faces, fontconfig its aliases for them.
-    VorelGDI::VCFontFace::Find(CString(u"DejaVu Sans"), 400, false);
-    std::vector<int> added;
-    for (const char* file : {"LiberationSerif-Regular.ttf", "LiberationSans-Regular.ttf", "LiberationMono-Regular.ttf"})
-        added.push_back(QFontDatabase::addApplicationFont(liberation + QLatin1String(file)));
-    const QByteArray conf = QByteArray(data) + "/fonts/metric-aliases.conf";
-    FcConfig* metric = FcConfigCreate();
-    ASSERT_TRUE(FcConfigParseAndLoad(metric, reinterpret_cast<const FcChar8*>(conf.constData()), FcTrue));
-    ASSERT_TRUE(FcConfigBuildFonts(metric));
-    FcConfig* previous = FcConfigReference(nullptr);
-    FcConfigSetCurrent(metric);
     struct Case
     {
         const char16_t* face;
@@ -87,11 +68,7 @@ TEST(FontMapTest, MetricCompatibleFacesStandInWhereFontconfigNamesThem)
         EXPECT_EQ(VCFontMap::IsAvailable(CString(c.face)), face != u"Some Display Face" && !face.startsWith(u'/'))
             << face.toStdString();
     }
-    FcConfigSetCurrent(previous);
-    FcConfigDestroy(previous);
-    FcConfigDestroy(metric);
-    for (const int id : added)
-        QFontDatabase::removeApplicationFont(id);
+    desktop.reset();
     EXPECT_EQ(VCFontMap::GetDefaultSubstitute(CString(u"Times New Roman")), CString(u"DejaVu Serif"))
         << "the faces gone, the free face stands in again";
 }

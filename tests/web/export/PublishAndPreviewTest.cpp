@@ -13,6 +13,8 @@
 #include "commands/CmdTransaction.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
+#include "platform/common/VCCmdStack.h"
+#include "../../wizard/ShippedTemplatePath.h"
 #include "document/web/HtmlTempExportData.h"
 #include "model/IModelUIServices.h"
 #include "model/ModelServices.h"
@@ -397,5 +399,31 @@ TEST(WebAbsoluteLinkVisitorTest, TheSiteAddressIsAskedForOnlyWhenAbsoluteLinksNe
         });
         EXPECT_EQ(asked, c.asked) << QString::fromUtf16(c.address).toStdString() << c.need << c.force;
         EXPECT_EQ(result, c.result) << QString::fromUtf16(c.address).toStdString() << c.need << c.force;
+    }
+}
+
+// Publishing a saved site, one of the shipped designs with its navigation
+// bars, pictures and styles, leaves it unmodified: the export changes
+// nothing the site stores.
+TEST(PublishToDiskTest, PublishingASavedDesignLeavesItUnmodified)
+{
+    const QString design = ShippedTemplatePath("harbour.tsy");
+    ASSERT_FALSE(design.isEmpty());
+    TempDir dir;
+    DornelDoc doc;
+    doc.SetQuiet(true);
+    ASSERT_TRUE(doc.OnOpenDocument(CString(design)));
+    ASSERT_TRUE(doc.OnSaveDocument(CString(dir.File(QStringLiteral("harbour site.tsy")))));
+    ASSERT_FALSE(doc.IsModified());
+    RecordingApp app;
+    std::vector<int> pages;
+    for (int page = 0; page < doc.GetNumPages(); ++page)
+        pages.push_back(page);
+    for (int round = 0; round < 2; ++round) {
+        HTMLExport exporter(&doc, pages, {});
+        CString home;
+        ASSERT_TRUE(exporter.PublishToDisk(CString(dir.File(QStringLiteral("out"))), home));
+        EXPECT_FALSE(doc.IsModified()) << "publish " << round + 1;
+        EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 0) << "publish " << round + 1;
     }
 }
