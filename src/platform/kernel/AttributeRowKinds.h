@@ -217,17 +217,17 @@ public:
     // by the table itself.
     CopyPlace PlaceIn(const Owner& sample) const override
     {
-        const auto* member = reinterpret_cast<const unsigned char*>(std::addressof(sample.*m_member));
-        const auto offset = std::size_t(member - reinterpret_cast<const unsigned char*>(std::addressof(sample)));
         if constexpr (Detail::Assigns<H>) {
-            return {CopyPlace::Member, offset, sizeof(T)};
+            return {CopyPlace::Member};
         } else {
+            const auto* member = reinterpret_cast<const unsigned char*>(std::addressof(sample.*m_member));
+            const auto offset = std::size_t(member - reinterpret_cast<const unsigned char*>(std::addressof(sample)));
             if constexpr (std::is_trivially_copyable_v<T> && std::is_copy_assignable_v<T>)
                 return {CopyPlace::Bytes, offset, sizeof(T)};
             else if constexpr (std::is_same_v<T, CString>)
                 return {CopyPlace::Text, offset, sizeof(T)};
             else
-                return {CopyPlace::Member, offset, sizeof(T)};
+                return {CopyPlace::Member};
         }
     }
     // Direct, without the clone of the generic path: rows copy often.

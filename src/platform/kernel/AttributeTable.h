@@ -45,8 +45,7 @@ enum Flag : unsigned
 // How a row's Copy may be done without calling it, for the table's copy
 // plan: the bytes of a member at an offset of the owner, a text member
 // there, a call that touches the row's own member alone (free to run in any
-// order; its offset and size when known), or a call that must keep its
-// place among the rows (a setter).
+// order), or a call that must keep its place among the rows (a setter).
 struct CopyPlace
 {
     enum Shape
@@ -247,20 +246,11 @@ public:
         std::vector<const Row*> calls;
         const Row* ordered = nullptr;
     };
-    struct CopyPlan
-    {
-        std::vector<CopyStep> steps;
-        // Offsets, one in every cache line the copied members touch: both
-        // objects' lines are asked for before the first row is copied, so
-        // that the misses of an object far from the last one overlap
-        // instead of waiting one after another.
-        std::vector<std::size_t> lines;
-    };
     // Offsets are measured on the first object copied: a member's place in
     // the table's class is the same in every object. Once planned, a copy
     // costs one load here (std::call_once sets thread-local state on every
     // call, which cost more than the copy of most rows).
-    const CopyPlan& PlannedCopy(const Owner& sample) const
+    const std::vector<CopyStep>& CopySteps(const Owner& sample) const
     {
         if (const auto* planned = m_copyPlan.load(std::memory_order_acquire))
             return *planned;
@@ -335,12 +325,9 @@ public:
     }
 
 private:
-    CopyPlan PlanCopy(const Owner& sample) const
+    std::vector<CopyStep> PlanCopy(const Owner& sample) const
     {
-        CopyPlan plan;
-        std::vector<CopyStep>& steps = plan.steps;
-        steps.emplace_back();
-        std::vector<typename CopyStep::Block> touched;
+        std::vector<CopyStep> steps(1);
         const auto closeBlocks = [](CopyStep& step) {
             auto& blocks = step.blocks;
             std::sort(blocks.begin(), blocks.end(),
@@ -360,8 +347,6 @@ private:
             if (!row->Has(Attr::Copied))
                 continue;
             const CopyPlace place = row->PlaceIn(sample);
-            if (place.size > 0)
-                touched.push_back({place.offset, place.size});
             CopyStep& step = steps.back();
             switch (place.shape) {
             case CopyPlace::Bytes:
@@ -381,25 +366,15 @@ private:
             }
         }
         closeBlocks(steps.back());
-        // A line is 64 bytes or more: an offset every 64 bytes of each
-        // touched range and its last byte meet every line it spans.
-        CopyStep lines;
-        lines.blocks = std::move(touched);
-        closeBlocks(lines);
-        for (const auto& range : lines.blocks) {
-            for (std::size_t at = range.offset; at < range.offset + range.size; at += 64)
-                plan.lines.push_back(at);
-            plan.lines.push_back(range.offset + range.size - 1);
-        }
-        return plan;
+        return steps;
     }
 
     std::vector<std::unique_ptr<const Row>> m_rows;
     std::vector<const Row*> m_snapshotRows;
     std::vector<const Row*> m_snapshotFullRows;
     mutable std::mutex m_copyPlanning;
-    mutable std::atomic<const CopyPlan*> m_copyPlan{nullptr};
-    mutable CopyPlan m_copySteps;
+    mutable std::atomic<const std::vector<CopyStep>*> m_copyPlan{nullptr};
+    mutable std::vector<CopyStep> m_copySteps;
 };
 
 // The generic walks over one table's own rows. A class whose base has a
@@ -456,12 +431,8 @@ template <typename Owner> void Copy(const AttributeTable<Owner>& table, Owner& t
         return;
     auto* t = reinterpret_cast<unsigned char*>(std::addressof(to));
     const auto* f = reinterpret_cast<const unsigned char*>(std::addressof(from));
-    const auto& plan = table.PlannedCopy(from);
-    for (const std::size_t line : plan.lines) {
-        __builtin_prefetch(t + line, 1);
-        __builtin_prefetch(f + line, 0);
-    }
-    for (const auto& step : plan.steps) {
+    const auto& steps = table.CopySteps(from);
+    for (const auto& step : steps) {
         for (const auto& block : step.blocks)
             std::memcpy(t + block.offset, f + block.offset, block.size);
         for (const std::size_t offset : step.texts)
