@@ -4,6 +4,9 @@
 // level (aim `per_colour_ratio` at most 1.2).
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include "BenchStatistics.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/mfc/CArchive.h"
@@ -18,12 +21,17 @@ DWORD ColourWord(int i)
     return DWORD(i) * 2654435761u & 0xFFFFFFu;
 }
 
+void Build(FillTable& table, int count)
+{
+    for (int i = 0; i < count; ++i)
+        table.Add(VorelGDI::CFillSolid(ColourWord(i)));
+}
+
 // Builds a gallery of the colours and saves it; answers its saved size.
 ULONGLONG BuildAndSave(int count)
 {
     FillTable table;
-    for (int i = 0; i < count; ++i)
-        table.Add(VorelGDI::CFillSolid(ColourWord(i)));
+    Build(table, count);
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);
@@ -57,6 +65,35 @@ void BM_BuildAndSaveColourGallery(benchmark::State& state)
     state.counters["us_per_colour_1000"] = times.referenceMs * 1e3 / kLarge;
     state.counters["per_colour_ratio"] = times.wallRatio;
     state.counters["cpu_per_colour_ratio"] = times.cpuRatio;
+    // The adds alone, the table's own part of the whole.
+    const PairedTimes built = TimeByTurns(
+        5,
+        [&] {
+            FillTable table;
+            Build(table, kLarge);
+        },
+        [&] {
+            for (int g = 0; g < kSmallGalleries; ++g) {
+                FillTable table;
+                Build(table, kSmall);
+            }
+        });
+    state.counters["build_per_colour_ratio"] = built.wallRatio;
+    // What memory alone makes of the sizes: the same fills kept in a plain
+    // list, no look-up at all.
+    const auto keep = [](int count) {
+        std::vector<std::unique_ptr<VorelGDI::CFill>> fills;
+        for (int i = 0; i < count; ++i)
+            fills.emplace_back(VorelGDI::CFillSolid(ColourWord(i)).Clone());
+        benchmark::DoNotOptimize(fills.data());
+    };
+    const PairedTimes plain = TimeByTurns(
+        5, [&] { keep(kLarge); },
+        [&] {
+            for (int g = 0; g < kSmallGalleries; ++g)
+                keep(kSmall);
+        });
+    state.counters["plain_list_per_colour_ratio"] = plain.wallRatio;
 }
 BENCHMARK(BM_BuildAndSaveColourGallery)->Unit(benchmark::kMillisecond);
 
