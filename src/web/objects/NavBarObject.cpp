@@ -162,6 +162,7 @@ void NavBarObject::ResetGenerated()
     m_pBuiltForPage = nullptr;
     m_nBuiltSiteCount = -1;
     m_pBuiltLinks.reset();
+    m_Pending = {};
 }
 
 bool NavBarObject::UpdateGenerated()
@@ -192,9 +193,12 @@ bool NavBarObject::IsUpToDate()
     // show the renamed page.
     if (m_nBuiltSiteCount < 0 || !m_pBuiltLinks)
         return false;
-    const std::shared_ptr<const NavBarShownLinks> now = ShowLinks();
-    if (!now || !(*now == *m_pBuiltLinks))
+    std::shared_ptr<const NavBarShownLinks> now = ShowLinks();
+    if (!now || !(*now == *m_pBuiltLinks)) {
+        // The rebuild that follows builds for what was just read.
+        m_Pending = {std::move(now), manager->GetSiteCount(), manager->GetAnchorCount(), GetCurrentPageSpread()};
         return false;
+    }
     m_nBuiltSiteCount = manager->GetSiteCount();
     return true;
 }
@@ -287,7 +291,10 @@ void NavBarObject::MarkUpToDate()
     m_nBuiltSiteCount = manager ? manager->GetSiteCount() : 0;
     m_nBuiltAnchorCount = manager ? manager->GetAnchorCount() : 0;
     m_nBuiltRefreshCount = manager ? manager->GetRefreshCount() : 0;
-    m_pBuiltLinks = ShowLinks();
+    const bool pendingHolds = m_Pending.links && manager && m_Pending.siteCount == m_nBuiltSiteCount &&
+                              m_Pending.anchorCount == m_nBuiltAnchorCount && m_Pending.page == m_pBuiltForPage;
+    m_pBuiltLinks = pendingHolds ? std::move(m_Pending.links) : ShowLinks();
+    m_Pending = {};
 }
 
 int NavBarObject::AlignToAnchorPoint(const CRect& previous)

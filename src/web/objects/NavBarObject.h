@@ -203,4 +203,14 @@ private:
     int m_nRegenerateCount = 0;
     // What the links showed when the children were built.
     std::shared_ptr<const NavBarShownLinks> m_pBuiltLinks;
+    // What they showed when the bar was last found stale, and for which
+    // state of the site, so that its rebuild need not read them again.
+    struct PendingLinks
+    {
+        std::shared_ptr<const NavBarShownLinks> links;
+        int siteCount = -1;
+        int anchorCount = 0;
+        Spread* page = nullptr;
+    };
+    PendingLinks m_Pending;
 };
