@@ -513,6 +513,8 @@ void TimeOpens(benchmark::State& state, const QString& path, bool expected)
         state.SetIterationTime(ms / 1e3);
     }
     state.counters["median_ms"] = Median(times);
+    // The slowest open of the repetition, so that one slow refusal shows.
+    state.counters["max_ms"] = times.empty() ? 0.0 : *std::max_element(times.begin(), times.end());
     state.counters["file_mb"] = double(QFile(path).size()) / (1024.0 * 1024.0);
     if (HeapPeak::Available())
         state.counters["peak_heap_mb"] = peak;
@@ -564,7 +566,9 @@ BENCHMARK(BM_RefuseFourMillionNodes)->UseManualTime()->Unit(benchmark::kMillisec
 void BM_RefuseZipBomb1GB(benchmark::State& state)
 {
     StartGui();
-    const Deflated bomb = Deflate(QByteArray(1 << 20, ' '), 1024);
+    // Deflated once for every repetition: making 1 GB of input takes
+    // seconds, which a repetition's wall time would otherwise show.
+    static const Deflated bomb = Deflate(QByteArray(1 << 20, ' '), 1024);
     const quint32 declared = state.range(0) == 0 ? quint32(bomb.expanded) : quint32(1 << 20);
     TimeRefusals(state, {{QByteArrayLiteral("document.xml"), &bomb, declared}});
 }

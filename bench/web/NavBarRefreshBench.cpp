@@ -1,7 +1,8 @@
 // Navigation bars after a site change: 200 pages in three levels with a
 // same-level bar on each; one page renamed, then the document refreshed,
-// against one stale bar rebuilt alone in the same run. Aim: at most
-// 1.5 x 200 times the one bar, and under 50 ms.
+// against one stale bar rebuilt alone in the same run. Only the bars that
+// show the renamed page are built again (`rebuilt_bars`), the rest keep
+// theirs. Aim: under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -57,11 +58,24 @@ void BM_RefreshNavBarsAfterRename200Pages(benchmark::State& state)
 {
     NavSite& site = Site();
     int round = 0;
+    long long rebuilt = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        long long before = 0;
+        for (const SiteMapNavBarObject* bar : site.bars)
+            before += bar->GetRegenerateCount();
+        state.ResumeTiming();
         site.doc.GetSpread(kTopLevel + 3)->GetPageProperties()->SetPageName(CString::FromUtf8(QByteArray::number(++round)));
         site.doc.UpdateAllViews(nullptr, 60, nullptr);
         RefreshGeneratedObjects(&site.doc);
+        state.PauseTiming();
+        for (const SiteMapNavBarObject* bar : site.bars)
+            rebuilt += bar->GetRegenerateCount();
+        rebuilt -= before;
+        state.ResumeTiming();
     }
+    // The bars whose links show the renamed page: those of the top level.
+    state.counters["rebuilt_bars"] = double(rebuilt) / double(state.iterations());
 }
 
 void BM_RegenerateOneNavBar(benchmark::State& state)

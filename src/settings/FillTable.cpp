@@ -3,11 +3,17 @@
 #include "settings/FillTableHint.h"
 #include "settings/UpdateHint.h"
 
+#include <QHash>
 #include <QVector>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CRefColour.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/kernel/IClassProperty.h"
@@ -47,6 +53,47 @@ const char16_t* TransTable::GetPropertiesKey() const
     return u"Transparencies";
 }
 
+std::size_t FillTable::HashOf(const VorelGDI::CFill& fill)
+{
+    std::size_t h = std::hash<const void*>()(fill.GetRuntimeClass());
+    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(std::size_t(fill.GetShade()));
+    const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(&fill);
+    if (!solid)
+        return h;
+    // Equal colours share kind, name, tint, opacity and their own value. A
+    // referring colour's value is another colour's, which may change while
+    // the entry is kept, and an ink colour's colour word depends on the
+    // CMYK mapper: neither is hashed.
+    const VorelGDI::CColour& colour = solid->GetColour();
+    mix(std::hash<const void*>()(colour.GetRuntimeClass()));
+    mix(std::size_t(qHash(colour.GetName().ToQString())));
+    mix(std::size_t(colour.GetTint()) * 257 + colour.GetAlpha());
+    if (!dynamic_cast<const VorelGDI::CRefColour*>(&colour))
+        mix(colour.IsCMYKPreferred() ? colour.GetUntintedKYMC() : colour.GetRGB());
+    return h;
+}
+
+void FillTable::Index(const VorelGDI::CFill* fill)
+{
+    m_index.Insert(HashOf(*fill), fill);
+}
+
+void FillTable::Unindex(const VorelGDI::CFill* fill)
+{
+    // Changed in place after all: never leave a pointer to a deleted fill.
+    if (!m_index.Erase(HashOf(*fill), fill))
+        m_index.EraseAnywhere(fill);
+}
+
+void FillTable::Reindex()
+{
+    m_index.Clear();
+    m_index.Reserve(m_entries.size());
+    for (const auto& entry : m_entries)
+        Index(entry.get());
+}
+
 void FillTable::EnsureLoaded()
 {
     if (m_bLoaded)
@@ -72,10 +119,18 @@ VorelGDI::CFill* FillTable::GetFill(int i)
 int FillTable::Find(const VorelGDI::CFill& fill)
 {
     EnsureLoaded();
-    for (size_t i = 0; i < m_entries.size(); ++i)
-        if (*m_entries[i] == fill)
-            return int(i);
-    return -1;
+    std::vector<const VorelGDI::CFill*> equal;
+    m_index.AnyOf(HashOf(fill), [&](const VorelGDI::CFill* entry) {
+        if (*entry == fill)
+            equal.push_back(entry);
+        return false;
+    });
+    if (equal.empty())
+        return -1;
+    const auto first = std::find_if(m_entries.begin(), m_entries.end(), [&](const auto& entry) {
+        return std::find(equal.begin(), equal.end(), entry.get()) != equal.end();
+    });
+    return first == m_entries.end() ? -1 : int(first - m_entries.begin());
 }
 
 void FillTable::Add(const VorelGDI::CFill& fill)
@@ -84,9 +139,12 @@ void FillTable::Add(const VorelGDI::CFill& fill)
     const int existing = Find(fill);
     if (existing >= 0 && broadcasts.added)
         RemoveAt(existing);
-    else if (existing >= 0)
+    else if (existing >= 0) {
+        Unindex(m_entries[size_t(existing)].get());
         m_entries.erase(m_entries.begin() + existing);
+    }
     m_entries.emplace_back(fill.Clone());
+    Index(m_entries.back().get());
     if (broadcasts.added) {
         FillTableHint hint(const_cast<VorelGDI::CFill*>(&fill), this);
         UpdateAllDocuments(nullptr, broadcasts.added, &hint);
@@ -99,12 +157,14 @@ void FillTable::Add(const VorelGDI::CFill& fill)
 void FillTable::Clear()
 {
     m_entries.clear();
+    m_index.Clear();
     m_distinct = Distinct::Yes;
 }
 
 void FillTable::Append(VorelGDI::CFill* fill)
 {
     m_entries.emplace_back(fill);
+    Index(fill);
     m_distinct = Distinct::Unknown;
 }
 
@@ -113,12 +173,14 @@ bool FillTable::HasNoEqualEntries()
     EnsureLoaded();
     if (m_distinct == Distinct::Unknown) {
         m_distinct = Distinct::Yes;
-        for (size_t i = 0; i < m_entries.size() && m_distinct == Distinct::Yes; ++i)
-            for (size_t j = i + 1; j < m_entries.size(); ++j)
-                if (*m_entries[i] == *m_entries[j]) {
-                    m_distinct = Distinct::No;
-                    break;
-                }
+        for (const auto& entry : m_entries) {
+            const VorelGDI::CFill* fill = entry.get();
+            if (m_index.AnyOf(HashOf(*fill),
+                              [fill](const VorelGDI::CFill* other) { return other != fill && *other == *fill; })) {
+                m_distinct = Distinct::No;
+                return false;
+            }
+        }
     }
     return m_distinct == Distinct::Yes;
 }
@@ -151,6 +213,7 @@ void FillTable::TakeEntriesFrom(FillTable& other)
     EnsureLoaded();
     other.EnsureLoaded();
     m_entries = std::move(other.m_entries);
+    m_index = std::move(other.m_index);
     m_distinct = other.m_distinct;
     other.Clear();
 }
@@ -169,6 +232,7 @@ void FillTable::CopyEntriesFrom(FillTable& other)
     m_entries.reserve(other.m_entries.size());
     for (const auto& entry : other.m_entries)
         m_entries.emplace_back(entry->Clone());
+    Reindex();
 }
 
 void FillTable::RemoveAt(int i)
@@ -177,6 +241,7 @@ void FillTable::RemoveAt(int i)
     if (i < 0 || i >= int(m_entries.size()))
         throw CInvalidArgException();
     std::unique_ptr<VorelGDI::CFill> removed = std::move(m_entries[std::size_t(i)]);
+    Unindex(removed.get());
     m_entries.erase(m_entries.begin() + i);
     FillTableHint hint(removed.get(), this);
     UpdateAllDocuments(nullptr, GetBroadcasts().removed, &hint);
@@ -194,7 +259,9 @@ void FillTable::ReplaceAt(int i, const VorelGDI::CFill& fill)
         FillTableHint old(m_entries[std::size_t(i)].get(), this);
         UpdateAllDocuments(nullptr, broadcasts.replacedOld, &old);
     }
+    Unindex(m_entries[std::size_t(i)].get());
     m_entries[std::size_t(i)].reset(fill.Clone());
+    Index(m_entries[std::size_t(i)].get());
     m_distinct = Distinct::Unknown;
     FillTableHint replaced(broadcasts.callersObject ? const_cast<VorelGDI::CFill*>(&fill)
                                                     : m_entries[std::size_t(i)].get(),
@@ -254,6 +321,7 @@ void FillTable::Serialize(CArchive& ar)
         read.emplace_back(fill);
     }
     m_entries = std::move(read);
+    Reindex();
     m_distinct = Distinct::Unknown;
     m_bLoaded = true;
 }

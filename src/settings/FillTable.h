@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "platform/common/VCObject.h"
+#include "settings/FillTableIndex.h"
 
 class CArchive;
 
@@ -98,11 +100,20 @@ protected:
     void Append(VorelGDI::CFill* fill);
 
 private:
+    // The entries by a hash of what their equality compares, so that
+    // finding an equal entry does not compare every entry: a gallery of
+    // 100,000 colours is built and saved in linear time.
+    static std::size_t HashOf(const VorelGDI::CFill& fill);
+    void Index(const VorelGDI::CFill* fill);
+    void Unindex(const VorelGDI::CFill* fill);
+    void Reindex();
+
     // No two entries are equal: found once, then kept by Add and Clear, so
     // that a copy of a large table need not look up each entry again.
     bool HasNoEqualEntries();
 
     std::vector<std::unique_ptr<VorelGDI::CFill>> m_entries;
+    FillTableIndex m_index;
     bool m_bLoaded = false;
     // Unknown until asked after an Append; entries are never changed in
     // place (GetFill's callers only read them).

@@ -6,11 +6,17 @@
 
 #include "platform/gdi/colour/CCMYKColour.h"
 #include "platform/gdi/colour/CHSLColour.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CPantoneColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/colour/CRegistrationColour.h"
+#include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CMemFile.h"
 #include "settings/AppFillTables.h"
 #include "settings/FillTable.h"
+#include "settings/SchemeColour.h"
 
 namespace {
 
@@ -186,6 +192,116 @@ TEST(FillTable, FindColourComparesValuesAndIndexOfColourWholeColours)
     const VorelGDI::CCMYKColour tinted(0x000000FFu, CString(u"Black"), 40);
     EXPECT_EQ(table.FindColour(tinted, false), 0);
     EXPECT_EQ(table.FindColour(tinted, true), -1);
+}
+
+// Fills of every kind of colour, and a gradient: each unlike the others.
+std::vector<std::unique_ptr<VorelGDI::CFill>> FillsOfEveryKind()
+{
+    std::vector<std::unique_ptr<VorelGDI::CFill>> fills;
+    const auto solid = [&](const VorelGDI::CColour& colour) {
+        fills.push_back(std::make_unique<VorelGDI::CFillSolid>(colour));
+    };
+    solid(VorelGDI::CRGBColour(0x123456u, CString(u"Sea")));
+    solid(VorelGDI::CRGBColour(0x123456u, CString(u"Sea"), 30));
+    solid(VorelGDI::CRGBColour(0x123456u, CString(u"Sea"), 0, 128));
+    solid(VorelGDI::CCMYKColour(0x4D4D4DFFu, CString(u"Rich Black")));
+    solid(VorelGDI::CHSLColour(120, 0.5, 0.25, CString(u"Leaf")));
+    solid(VorelGDI::CMonoColour(77));
+    solid(VorelGDI::CPantoneColour(1, 2, 3, 0x334455u, CString(u"Ink 1")));
+    solid(VorelGDI::CRegistrationColour());
+    solid(SchemeColour(3, nullptr));
+    solid(SchemeColour(4, nullptr));
+    fills.push_back(std::make_unique<VorelGDI::CFillLinear>());
+    return fills;
+}
+
+// Among many other entries, an equal fill of each kind is the entry it
+// equals: adding it again moves that entry to the end.
+TEST(FillTable, AddAndFindMeetTheEqualEntryOfEveryKindAmongMany)
+{
+    FillTable table;
+    const auto fills = FillsOfEveryKind();
+    for (DWORD rgb = 0; rgb < 500; ++rgb)
+        table.Add(VorelGDI::CFillSolid(rgb * 0x010203u));
+    for (const auto& fill : fills)
+        table.Add(*fill);
+    const int count = table.GetCount();
+    ASSERT_EQ(count, 500 + int(fills.size())) << "no two of the fills are equal";
+    for (size_t i = 0; i < fills.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::unique_ptr<VorelGDI::CFill> copy(fills[i]->Clone());
+        // Those added again before it went to the end: it stands first.
+        EXPECT_EQ(table.Find(*copy), 500);
+        table.Add(*copy);
+        EXPECT_EQ(table.GetCount(), count);
+        EXPECT_EQ(table.Find(*copy), count - 1);
+        EXPECT_TRUE(*table.GetFill(count - 1) == *copy);
+    }
+    EXPECT_EQ(table.Find(VorelGDI::CFillSolid(VorelGDI::CRGBColour(0x123456u, CString(u"Lake")))), -1);
+    EXPECT_EQ(table.Find(VorelGDI::CFillSolid(7u * 0x010203u)), 7);
+}
+
+// Every change of the entries keeps finding them right: what went is not
+// found, what came is, and read or taken tables find theirs.
+TEST(FillTable, FindFollowsEveryChangeOfTheEntries)
+{
+    const VorelGDI::CFillSolid red(0x0000FFu), green(0x00FF00u), blue(0xFF0000u), grey(0x808080u);
+    FillTable table;
+    for (const auto* fill : {&red, &green, &blue})
+        table.Add(*fill);
+
+    table.RemoveAt(1);
+    EXPECT_EQ(table.Find(green), -1);
+    EXPECT_EQ(table.Find(blue), 1);
+
+    table.ReplaceAt(0, grey);
+    EXPECT_EQ(table.Find(red), -1);
+    EXPECT_EQ(table.Find(grey), 0);
+
+    table.MoveEntry(0, 1);
+    EXPECT_EQ(table.Find(grey), 1);
+    EXPECT_EQ(table.Find(blue), 0);
+
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        table.Serialize(ar);
+    }
+    file.SeekToBegin();
+    FillTable read;
+    read.Add(red);
+    {
+        CArchive ar(&file, CArchive::load);
+        read.Serialize(ar);
+    }
+    EXPECT_EQ(read.Find(red), -1);
+    EXPECT_EQ(read.Find(grey), 1);
+    read.Add(blue);
+    EXPECT_EQ(read.GetCount(), 2);
+    EXPECT_EQ(read.Find(blue), 1);
+
+    FillTable taken;
+    taken.TakeEntriesFrom(read);
+    EXPECT_EQ(read.Find(blue), -1);
+    EXPECT_EQ(taken.Find(grey), 0);
+
+    FillTable copy;
+    copy.CopyEntriesFrom(taken);
+    EXPECT_EQ(copy.Find(blue), 1);
+    copy.Clear();
+    EXPECT_EQ(copy.Find(blue), -1);
+}
+
+// Equal entries appended by a builder: the first is found, and adding one
+// more takes out that first alone.
+TEST(FillTable, FindAnswersTheFirstOfEqualAppendedEntries)
+{
+    AppendedTable table;
+    table.AppendColours({0x10u, 0x20u, 0x10u, 0x10u});
+    EXPECT_EQ(table.Find(VorelGDI::CFillSolid(0x10u)), 0);
+    table.Add(VorelGDI::CFillSolid(0x10u));
+    EXPECT_EQ(ColoursOf(table), (std::vector<DWORD>{0x20u, 0x10u, 0x10u, 0x10u}));
+    EXPECT_EQ(table.Find(VorelGDI::CFillSolid(0x10u)), 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/Spread.h"
 #include "model/site/HyperlinkTree.h"
+#include "model/site/HyperlinkTreeIterator.h"
 #include "model/site/HyperlinkTreeIteratorFactoryInterface.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/visitors/VisitAccept.h"
@@ -22,6 +23,7 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "web/objects/NavBarObjectPosition.h"
+#include "web/objects/NavBarShownLinks.h"
 
 IMPLEMENT_DYNAMIC(NavBarObject, DrawObject)
 
@@ -159,6 +161,8 @@ void NavBarObject::ResetGenerated()
     DeleteChildren();
     m_pBuiltForPage = nullptr;
     m_nBuiltSiteCount = -1;
+    m_pBuiltLinks.reset();
+    m_Pending = {};
 }
 
 bool NavBarObject::UpdateGenerated()
@@ -173,19 +177,41 @@ bool NavBarObject::IsUpToDate()
     DornelDoc* document = GetDornelDoc();
     if (!document)
         return false;
-    if (const GeneratedObjectUpdateMgr* manager = document->GetGeneratedObjectUpdateMgr()) {
-        if (m_nBuiltSiteCount != manager->GetSiteCount())
-            return false;
-        if (DependsOnAnchors() && m_nBuiltAnchorCount != manager->GetAnchorCount())
-            return false;
-        if (DependsOnRefresh() && m_nBuiltRefreshCount != manager->GetRefreshCount())
-            return false;
-    } else if (m_nBuiltSiteCount < 0) {
-        return false;
-    }
     if (DependsOnCurrentPage() && GetCurrentPageSpread() != m_pBuiltForPage)
         return false;
+    const GeneratedObjectUpdateMgr* manager = document->GetGeneratedObjectUpdateMgr();
+    if (!manager)
+        return m_nBuiltSiteCount >= 0;
+    if (DependsOnRefresh() && m_nBuiltRefreshCount != manager->GetRefreshCount())
+        return false;
+    if (DependsOnAnchors() && m_nBuiltAnchorCount != manager->GetAnchorCount())
+        return false;
+    if (m_nBuiltSiteCount == manager->GetSiteCount())
+        return true;
+    // A change of the site that leaves the bar's links showing what they
+    // showed leaves the bar as it was: a rename rebuilds only the bars that
+    // show the renamed page.
+    if (m_nBuiltSiteCount < 0 || !m_pBuiltLinks)
+        return false;
+    std::shared_ptr<const NavBarShownLinks> now = ShowLinks();
+    if (!now || !(*now == *m_pBuiltLinks)) {
+        // The rebuild that follows builds for what was just read.
+        m_Pending = {std::move(now), manager->GetSiteCount(), manager->GetAnchorCount(), GetCurrentPageSpread()};
+        return false;
+    }
+    m_nBuiltSiteCount = manager->GetSiteCount();
     return true;
+}
+
+std::shared_ptr<const NavBarShownLinks> NavBarObject::ShowLinks()
+{
+    DornelDoc* document = GetDornelDoc();
+    if (!document)
+        return nullptr;
+    const std::unique_ptr<HyperlinkTreeIterator> links(BuildLinkTree(document, GetCurrentSitePage(), false));
+    if (!links)
+        return nullptr;
+    return std::make_shared<const NavBarShownLinks>(*links);
 }
 
 bool NavBarObject::DependsOnCurrentPage() const
@@ -265,6 +291,10 @@ void NavBarObject::MarkUpToDate()
     m_nBuiltSiteCount = manager ? manager->GetSiteCount() : 0;
     m_nBuiltAnchorCount = manager ? manager->GetAnchorCount() : 0;
     m_nBuiltRefreshCount = manager ? manager->GetRefreshCount() : 0;
+    const bool pendingHolds = m_Pending.links && manager && m_Pending.siteCount == m_nBuiltSiteCount &&
+                              m_Pending.anchorCount == m_nBuiltAnchorCount && m_Pending.page == m_pBuiltForPage;
+    m_pBuiltLinks = pendingHolds ? std::move(m_Pending.links) : ShowLinks();
+    m_Pending = {};
 }
 
 int NavBarObject::AlignToAnchorPoint(const CRect& previous)

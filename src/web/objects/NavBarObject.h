@@ -10,6 +10,7 @@ class DornelDoc;
 class PropertyExchange;
 class HyperlinkTree;
 class HyperlinkTreeIterator;
+class NavBarShownLinks;
 class Spread;
 class WebSiteDocPage;
 
@@ -175,6 +176,8 @@ protected:
 
 private:
     void DeleteChildren();
+    // What the bar's links show for its page now; null without a document.
+    std::shared_ptr<const NavBarShownLinks> ShowLinks();
     void ExchangeNavBarSettings(PropertyExchange& ex);
     void ExchangeCustomTexts(PropertyExchange& ex);
 
@@ -198,4 +201,16 @@ private:
     int m_nBuiltAnchorCount = 0;
     int m_nBuiltRefreshCount = 0;
     int m_nRegenerateCount = 0;
+    // What the links showed when the children were built.
+    std::shared_ptr<const NavBarShownLinks> m_pBuiltLinks;
+    // What they showed when the bar was last found stale, and for which
+    // state of the site, so that its rebuild need not read them again.
+    struct PendingLinks
+    {
+        std::shared_ptr<const NavBarShownLinks> links;
+        int siteCount = -1;
+        int anchorCount = 0;
+        Spread* page = nullptr;
+    };
+    PendingLinks m_Pending;
 };

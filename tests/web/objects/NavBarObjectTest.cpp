@@ -376,6 +376,39 @@ TEST(SiteMapBar, ABarOfTheCurrentPageIsStaleOnAnotherPage)
     EXPECT_EQ(ColumnTexts(*same), (std::vector<std::string>{"Contact"}));
 }
 
+// A rename tells every bar the site changed; only the bars that show the
+// renamed page are built again, the others keep their children.
+TEST(SiteMapBar, ARenameRebuildsOnlyTheBarsThatShowThePage)
+{
+    NavSiteFixture site;
+    SiteMapNavBarObject* same = PlaceSiteMap(site, F::Team);
+    same->SetFactoryType(NavBarObject::SameLevel);
+    SiteMapNavBarObject* top = PlaceSiteMap(site, F::Team);
+    RefreshGeneratedObjects(&site.doc);
+    ASSERT_EQ(ColumnTexts(*same), (std::vector<std::string>{"Team|Contact"}));
+    const int sameBuilds = same->GetRegenerateCount();
+    const int topBuilds = top->GetRegenerateCount();
+    const Tree* sameChild = same->GetFirstChild();
+
+    site.PageSpread(F::Services)->GetPageProperties()->SetPageName(CString(u"Offers"));
+    site.doc.UpdateAllViews(nullptr, 60, nullptr);
+    EXPECT_TRUE(same->IsUpToDate()) << "its links show what they showed";
+    EXPECT_FALSE(top->IsUpToDate());
+    RefreshGeneratedObjects(&site.doc);
+    EXPECT_EQ(same->GetRegenerateCount(), sameBuilds);
+    EXPECT_EQ(same->GetFirstChild(), sameChild) << "kept, not built again";
+    EXPECT_EQ(top->GetRegenerateCount(), topBuilds + 1);
+    EXPECT_EQ(ColumnTexts(*top), (std::vector<std::string>{"Welcome|About|Team|Contact|Offers|Blog"}));
+
+    // A page the bar shows, renamed below its entry, rebuilds it.
+    site.PageSpread(F::Contact)->GetPageProperties()->SetPageName(CString(u"Reach us"));
+    site.doc.UpdateAllViews(nullptr, 60, nullptr);
+    EXPECT_FALSE(same->IsUpToDate());
+    RefreshGeneratedObjects(&site.doc);
+    EXPECT_EQ(ColumnTexts(*same), (std::vector<std::string>{"Team|Reach us"}));
+    EXPECT_TRUE(same->IsUpToDate() && top->IsUpToDate());
+}
+
 // The site map rebuilt with columns of the height (the next rebuild takes
 // the bar's box).
 static std::vector<std::string> ColumnsOfHeight(SiteMapNavBarObject& map, int height)

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <list>
 #include <limits>
 #include <climits>
 #include <cmath>
@@ -33,6 +32,7 @@
 #include "platform/story/layout/BidiParagraph.h"
 #include "platform/story/layout/CHyphenator.h"
 #include "platform/story/layout/LineBreakFinder.h"
+#include "platform/story/layout/MeasuredParagraphCache.h"
 #include "platform/story/layout/CWrapShape.h"
 #include "platform/story/layout/FontProvider.h"
 #include "platform/story/layout/GraphemeBoundaryFinder.h"
@@ -249,11 +249,6 @@ const CCompositor::FontInfo& CCompositor::GetFont(const CGlyphAtts* atts)
 // wrap shape), and measuring is much of a paragraph's cost.
 struct CCompositor::Measured
 {
-    const CParagraph* paragraph = nullptr;
-    unsigned long long stamp = 0;
-    unsigned long long fonts = 0;
-    double scale = 1.0;
-    bool hiddenEop = false;
     std::vector<Glyph> glyphs;
     std::vector<char> breakBefore;
     std::vector<std::uint8_t> levels;
@@ -266,34 +261,28 @@ struct CCompositor::Measured
 
 namespace {
 
-// The most glyphs kept measured on one thread: a few dozen paragraphs.
+// The most glyphs kept measured on one thread, and the most paragraphs: a
+// table's few thousand short cells fit.
 constexpr size_t kMeasuredGlyphs = size_t(1) << 15;
+constexpr size_t kMeasuredParagraphs = size_t(1) << 13;
 
 } // namespace
 
 void CCompositor::MeasureOrReuse(const CParagraph& paragraph, std::vector<Glyph>& glyphs)
 {
-    // The paragraph's stamp is never given twice, so a paragraph made at
-    // the address of one that is gone is never taken for it.
-    thread_local std::list<Measured> kept; // the last used first
-    thread_local size_t keptGlyphs = 0;
-    const unsigned long long fonts = m_fonts.GetInstance();
-    for (auto it = kept.begin(); it != kept.end(); ++it) {
-        if (it->paragraph != &paragraph || it->stamp != paragraph.GetStamp() || it->fonts != fonts ||
-            it->scale != m_dScale || it->hiddenEop != m_bHiddenEop)
-            continue;
-        kept.splice(kept.begin(), kept, it);
-        const Measured& m = kept.front();
+    thread_local MeasuredParagraphCache<Measured> kept(kMeasuredParagraphs, kMeasuredGlyphs);
+    const MeasuredParagraphKey key{&paragraph, paragraph.GetStamp(), m_fonts.GetInstance(), m_dScale, m_bHiddenEop};
+    if (const Measured* m = kept.Find(key)) {
         m_fields.clear();
         m_lastPiece.reset();
-        glyphs = m.glyphs;
-        m_breakBefore = m.breakBefore;
-        m_levels = m.levels;
-        m_nBaseLevel = m.baseLevel;
-        m_scriptRuns = m.scriptRuns;
-        m_complexScript = m.complexScript;
-        m_shaping = m.shaping;
-        m_runs = m.runs;
+        glyphs = m->glyphs;
+        m_breakBefore = m->breakBefore;
+        m_levels = m->levels;
+        m_nBaseLevel = m->baseLevel;
+        m_scriptRuns = m->scriptRuns;
+        m_complexScript = m->complexScript;
+        m_shaping = m->shaping;
+        m_runs = m->runs;
         return;
     }
     Measure(paragraph, glyphs);
@@ -303,11 +292,6 @@ void CCompositor::MeasureOrReuse(const CParagraph& paragraph, std::vector<Glyph>
         std::any_of(glyphs.begin(), glyphs.end(), [](const Glyph& g) { return g.kind == Glyph::Object; }))
         return;
     Measured m;
-    m.paragraph = &paragraph;
-    m.stamp = paragraph.GetStamp();
-    m.fonts = fonts;
-    m.scale = m_dScale;
-    m.hiddenEop = m_bHiddenEop;
     m.glyphs = glyphs;
     m.breakBefore = m_breakBefore;
     m.levels = m_levels;
@@ -316,12 +300,7 @@ void CCompositor::MeasureOrReuse(const CParagraph& paragraph, std::vector<Glyph>
     m.complexScript = m_complexScript;
     m.shaping = m_shaping;
     m.runs = m_runs;
-    keptGlyphs += m.glyphs.size();
-    kept.push_front(std::move(m));
-    while (keptGlyphs > kMeasuredGlyphs && !kept.empty()) {
-        keptGlyphs -= kept.back().glyphs.size();
-        kept.pop_back();
-    }
+    kept.Insert(key, std::move(m), glyphs.size());
 }
 
 void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyphs)
