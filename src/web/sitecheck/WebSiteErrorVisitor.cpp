@@ -457,13 +457,13 @@ void WebSiteErrorVisitor::TestUnusedText()
 
 void WebSiteErrorVisitor::TestResources()
 {
-    // Only a linked file that changed can need updating: without one the
-    // walk over every place that uses a resource is not needed.
+    // Only a linked file that changed or went can need updating: without
+    // one the walk over every place that uses a resource is not needed.
     const ResourceManager* manager = m_pDocument->GetResourceManager();
     bool changed = false;
     for (int i = 0; manager && i < manager->GetCount() && !changed; ++i)
         if (const VorelGDI::DocResource* resource = manager->GetAt(i))
-            changed = resource->NeedUpdate();
+            changed = resource->NeedUpdate() || IsLinkedFileMissing(resource);
     if (!changed)
         return;
     WebSiteErrorResourceVisitor resources(m_pDocument);

@@ -419,7 +419,8 @@ TEST(ScriptNavBar, AMovedBarIsDrawnAsItselfWhileItsPictureIsRemade)
     ASSERT_TRUE(picture->Create(CString(file), true, nullptr));
     ASSERT_TRUE(picture->GetBitmap(true));
     bar->SetPreview(picture.get());
-    const auto drawn = [&] { return RenderedOnWhite(*bar, 150, 75, bar->GetLocalTransform()); };
+    // In the bar's own space, wherever it stands.
+    const auto drawn = [&] { return RenderedOnWhite(*bar, 150, 75, V2DLtGeneral()); };
     const QImage before = drawn();
     EXPECT_EQ(before.pixel(75, 37), qRgb(20, 160, 40)) << "the picture is drawn";
 
