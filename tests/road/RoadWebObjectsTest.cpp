@@ -225,6 +225,8 @@ TEST(Road, ADeletedLinkedFileIsListedByTheSiteChecker)
         EXPECT_FALSE(list.isEmpty()) << "the page shows its list";
         const QString shot = dir.File(name + QStringLiteral(".png"));
         program.SaveScreen(shot);
+        if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+            QFile::copy(shot, QDir(keep).filePath(name + QStringLiteral(".png")));
         const QImage rows = list.isEmpty() ? QImage() : QImage(shot).convertToFormat(QImage::Format_RGB32).copy(list);
         EXPECT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
         EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$")));

@@ -42,6 +42,7 @@
 #include "web/sitecheck/WebSiteErrorHtmlUnsafeTypeface.h"
 #include "web/sitecheck/WebSiteErrorInvalidExternalLink.h"
 #include "web/sitecheck/WebSiteErrorLinkToNonExistentAnchor.h"
+#include "web/sitecheck/WebSiteErrorVisitor.h"
 
 namespace {
 
@@ -522,4 +523,40 @@ TEST(TypefaceKindTest, SymbolFacesCountAsSafe)
             }
             VCFont::SetChosenWebExportStrategy(face, -1);
         }
+}
+
+// The link to a file survives saving the site: opened again, the site is
+// reported once the file is gone.
+TEST(ResourceKindTest, ALinkedFileDeletedAfterTheSiteWasSavedIsReported)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("prices.pdf"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4 price list");
+    }
+    const QString saved = dir.File(QStringLiteral("site.tsy"));
+    {
+        CheckerSite site;
+        LinkFile(site, path, false, false);
+        site.GetDocument().SetQuiet(true);
+        ASSERT_TRUE(site.GetDocument().SavePackageFile(CString(saved)));
+    }
+    ASSERT_TRUE(QFile::remove(path));
+    DornelDoc reopened;
+    reopened.SetQuiet(true);
+    ASSERT_TRUE(reopened.OnOpenDocument(CString(saved)));
+    WebSiteChecker engine(&reopened, false);
+    engine.CreateDetectors();
+    WebSiteErrorVisitor visitor(nullptr, &engine);
+    visitor.Run(&reopened);
+    int found = 0;
+    for (WebSiteError* problem : engine.GetProblems())
+    {
+        found += problem->GetKind() == 11 ? 1 : 0;
+        delete problem;
+    }
+    engine.ClearProblems();
+    EXPECT_EQ(found, 1);
 }
