@@ -134,6 +134,14 @@ TEST(ResourceKindTest, APictureWhoseFileChangedIsReported)
 
 namespace {
 
+// A small file for a link to stand on.
+void WritePriceList(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4 price list");
+}
+
 // A file of the site's folder, linked (or embedded) as a resource of the
 // document, on a word of page 1 or on a box of page 1.
 void LinkFile(CheckerSite& site, const QString& path, bool embed, bool fromText)
@@ -185,11 +193,7 @@ TEST(ResourceKindTest, ALinkedFileThatWasDeletedIsReportedByBothScans)
             CheckerSite site;
             TempDir dir;
             const QString path = dir.File(QStringLiteral("prices.pdf"));
-            {
-                QFile file(path);
-                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                file.write("%PDF-1.4 price list");
-            }
+            WritePriceList(path);
             LinkFile(site, path, c.embed, c.fromText);
             if (c.deleted)
                 ASSERT_TRUE(QFile::remove(path));
@@ -531,11 +535,7 @@ TEST(ResourceKindTest, ALinkedFileDeletedAfterTheSiteWasSavedIsReported)
 {
     TempDir dir;
     const QString path = dir.File(QStringLiteral("prices.pdf"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("%PDF-1.4 price list");
-    }
+    WritePriceList(path);
     const QString saved = dir.File(QStringLiteral("site.tsy"));
     {
         CheckerSite site;
