@@ -372,7 +372,9 @@ void PlacementTool::InsertPlacedObject(Spread*, Layer* layer)
     // From here the command owns the object.
     m_pPlacementObject = nullptr;
     CmdTransaction transaction(document, CString());
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(placed, layer, false)));
+    // Drawn wholly on a form, the object is the form's: the insertion moves
+    // it where it lies, in the same step.
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(placed, layer, true)));
     if (m_bRepeat) {
         Selection original(document, placed);
         Selection copies(document);

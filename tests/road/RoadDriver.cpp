@@ -73,6 +73,13 @@ RoadProgram::~RoadProgram()
     }
 }
 
+void RoadProgram::WithoutBrowserEngine()
+{
+    QProcessEnvironment environment = m_process.processEnvironment();
+    environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+    m_process.setProcessEnvironment(environment);
+}
+
 bool RoadProgram::Start(const QStringList& arguments)
 {
     m_process.start(QStringLiteral(TESSARY_PROGRAM), arguments);

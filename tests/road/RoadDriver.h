@@ -40,6 +40,9 @@ public:
     RoadProgram& operator=(const RoadProgram&) = delete;
 
     bool Start(const QStringList& arguments);
+    // Before Start: the program runs as the user finds it, the browser
+    // engine's sandbox on; as root the engine then cannot start.
+    void WithoutBrowserEngine();
     // Waits for the program to end by itself; false when it did not.
     bool WaitForExit(int milliseconds);
     int GetExitCode() const { return m_process.exitCode(); }

@@ -93,6 +93,7 @@
 #include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"
 #include "web/navbars/NavBarExceptionSwitch.h"
+#include "web/navbars/NavBarPlacement.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "app/tile/TileEngine.h"
 #include "app/cmdtargets/ViewCentreLayer.h"
@@ -1062,14 +1063,10 @@ void InsertCmdTarget::OnInsertNavBar()
         return;
     CPoint centre;
     Layer* layer = FindLayerAtViewCentre(*view, centre);
-    if (!layer)
+    auto* spread = layer ? dynamic_cast<Spread*>(layer->GetSpread()) : nullptr;
+    if (!spread)
         return;
-    CRect box(bar->GetBBox(true));
-    bar->GetWorldTransform().ApplyTo(box);
-    box.NormalizeRect();
-    bar->ApplyTransform(V2DLtGeneral(1, 0, 0, 1, centre.x - (box.left + box.right) / 2.0,
-                                     centre.y - (box.top + box.bottom) / 2.0),
-                        0);
+    NavBarPlacement::CentreOnPage(*bar, *spread, centre);
     ScriptNavBarObject* placed = bar.release();
     view->ClearSelection(false);
     {

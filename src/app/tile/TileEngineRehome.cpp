@@ -77,6 +77,11 @@ DrawObject* TileEngine::GetReceiver(DrawObject* container)
 {
     if (dynamic_cast<GroupObject*>(container))
         return container;
+    // A form (any inner spread) takes what lands on it into its own layer,
+    // never the page's.
+    if (container && container->GetInnerSpread() == container)
+        if (auto* inner = dynamic_cast<Spread*>(container); inner && inner->GetLastLayer())
+            return inner->GetLastLayer();
     if (dynamic_cast<Spread*>(container)) {
         if (auto* spread = dynamic_cast<Spread*>(container->GetSpread())) {
             Layer* primary = m_pView ? m_pView->GetPrimaryLayer(spread) : nullptr;

@@ -420,7 +420,10 @@ DrawObject* TileModel::FindInnerSpreadAt(const CRect& rect, const DrawObject* ex
         DrawObject* object = visitor.Objects.GetAt(i);
         if (!object || object == exclude || object->GetInnerSpread() != object)
             continue;
-        CRect box = object->GetVisibleBBox(true);
+        // The form's own area: its children widen its boxes, a child being
+        // dragged off it too, which must not keep it in.
+        CRect box(0, 0, object->GetSize().cx, object->GetSize().cy);
+        box.NormalizeRect();
         m_pEngine->GetObjectTransform(object, false).ApplyTo(static_cast<RECT&>(box));
         box.NormalizeRect();
         CRect both;

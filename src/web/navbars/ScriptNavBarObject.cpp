@@ -180,9 +180,18 @@ void ScriptNavBarObject::SetPreview(VorelGDI::BitmapResource* preview)
     m_pStoredPreview = nullptr;
 }
 
+void ScriptNavBarObject::DropFreshPreview()
+{
+    // The last picture goes on standing for the bar until the new one is
+    // made: a bar moved or restyled is never a bare placeholder meanwhile.
+    if (m_pFreshPreview)
+        m_pStoredPreview = m_pFreshPreview;
+    m_pFreshPreview = nullptr;
+}
+
 void ScriptNavBarObject::Invalidate()
 {
-    m_pFreshPreview = nullptr;
+    DropFreshPreview();
     NavBarPreviewQueue::Get().Remove(this);
     NavBarObject::ResetGenerated();
 }
@@ -201,7 +210,7 @@ bool ScriptNavBarObject::EnsureUpToDate()
 
 bool ScriptNavBarObject::Regenerate()
 {
-    m_pFreshPreview = nullptr;
+    DropFreshPreview();
     DrawObject* page = GetSpread();
     IDornelDoc* document = GetDocument();
     if (!document || !page)

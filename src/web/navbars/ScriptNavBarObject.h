@@ -127,6 +127,8 @@ public:
 private:
     void RegisterWithAssets();
     void UnregisterFromAssets();
+    // The fresh picture is gone; the last one shown is kept as stored.
+    void DropFreshPreview();
     // The asset read, or the document's equal one in its place.
     template <typename Asset> Kernel::CPtr<Asset> ReadAsset(IClassProperty* node, const char16_t* key);
 

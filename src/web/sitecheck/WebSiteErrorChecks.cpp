@@ -32,6 +32,7 @@
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFileName.h"
 #include "platform/inet/InetUrl.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/atts/CListAtt.h"
@@ -302,9 +303,17 @@ bool IsImageButtonWithLink(DrawObject* object)
     return info && info->GetImageButton() && object->GetHyperlink();
 }
 
+bool IsLinkedFileMissing(const VorelGDI::DocResource* resource)
+{
+    return resource && !resource->IsEmbedded() && !resource->GetFileName().IsEmpty() &&
+           !VCFileName::Exists(resource->GetFileName());
+}
+
 bool ResourceNeedsUpdating(WebResourceListItem* item)
 {
     VorelGDI::DocResource* resource = item ? item->GetResource() : nullptr;
+    if (IsLinkedFileMissing(resource))
+        return true;
     if (!resource || !resource->NeedUpdate())
         return false;
     const QString file = resource->GetFileName().ToQString();

@@ -14,6 +14,9 @@ class WebResourceListItem;
 namespace Story {
 class CHyperLinkAtt;
 } // namespace Story
+namespace VorelGDI {
+class DocResource;
+} // namespace VorelGDI
 
 // The yes-or-no tests the kinds share between finding a problem and
 // testing again after an edit.
@@ -57,6 +60,9 @@ bool FormFails(int kind, WebFormObject* form, const std::vector<DrawObject*>& co
 // An unnamed control, or more than one control of the form with its name.
 bool IsFormNameRepeated(DrawObject* control, WebFormObject* form);
 bool IsImageButtonWithLink(DrawObject* object);
+// A linked file that changed, or that is gone from the disk.
 bool ResourceNeedsUpdating(WebResourceListItem* item);
+// The resource links a file (not a copy the document holds) that is gone.
+bool IsLinkedFileMissing(const VorelGDI::DocResource* resource);
 // The HTML text frame or table crosses an edge of its spread's first page.
 bool OverlapsPageBoundary(DrawObject* object);

@@ -8,7 +8,12 @@
 #include "web/sitecheck/WebSiteErrorChecks.h"
 #include "web/sitecheck/WebSiteErrorFixes.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "platform/gdi/DocResource.h"
 #include "web/sitemanager/WebResourceListItem.h"
+
+namespace {
+constexpr UINT IdsLinkedFileMissing = 6196;
+} // namespace
 
 WebSiteErrorResourceNeedsUpdating::WebSiteErrorResourceNeedsUpdating(DornelDoc* document, bool active, WebResourceListItem* item)
     : WebSitePageError(document, active, item ? item->GetSpread() : nullptr, nullptr), m_pItem(item)
@@ -22,7 +27,11 @@ void WebSiteErrorResourceNeedsUpdating::GetTitle(CString& out) const
 
 void WebSiteErrorResourceNeedsUpdating::GetDescription(CString& out) const
 {
-    out = LoadResString(6083);
+    const VorelGDI::DocResource* resource = m_pItem ? m_pItem->GetResource() : nullptr;
+    if (IsLinkedFileMissing(resource))
+        out.Format(LoadResString(IdsLinkedFileMissing), resource->GetFileName());
+    else
+        out = LoadResString(6083);
 }
 
 WebSiteErrorResourceNeedsUpdating::~WebSiteErrorResourceNeedsUpdating()

@@ -4,7 +4,8 @@
 
 class WebResourceListItem;
 
-// A resource file in use whose data changed since it was taken in. The
+// A resource file in use whose data changed since it was taken in, or a
+// linked file that is no longer there. The
 // problem owns the resource row, and edits and shows the use through a
 // copy of the row's own edit action.
 class WebSiteErrorResourceNeedsUpdating : public WebSitePageError

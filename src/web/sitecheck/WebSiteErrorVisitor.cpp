@@ -30,6 +30,7 @@
 #include "model/text/arttext/ArtTextObject.h"
 #include "model/tables/TableObject.h"
 #include "model/text/frames/Frame.h"
+#include "model/resources/ResourceOutputPair.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/TextObject.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -415,7 +416,7 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
         document->GetWebPictureOptions()->GetUseTransparentPNGHack())
         engine->GetPNGHackFailsW3CDetector()->AddError(new WebSiteErrorPNGHackFailsW3C(document, IsEnabled(12)));
     TestBlankLinks(links);
-    TestResources();
+    TestResources(links);
     const bool connected = TestExternalLinks(links);
     m_pLinks.reset();
     return connected;
@@ -455,15 +456,23 @@ void WebSiteErrorVisitor::TestUnusedText()
     std::rotate(problems.begin(), problems.begin() + walked, problems.end());
 }
 
-void WebSiteErrorVisitor::TestResources()
+void WebSiteErrorVisitor::TestResources(const WebSiteErrorHyperlinkVisitor& links)
 {
-    // Only a linked file that changed can need updating: without one the
-    // walk over every place that uses a resource is not needed.
+    // Only a linked file that changed or went can need updating: without
+    // one the walk over every place that uses a resource is not needed.
+    // The files of links are asked too: a link read from a site file holds
+    // its file without the document's resource list knowing it.
+    const auto stale = [](const VorelGDI::DocResource* resource) {
+        return resource && (resource->NeedUpdate() || IsLinkedFileMissing(resource));
+    };
     const ResourceManager* manager = m_pDocument->GetResourceManager();
     bool changed = false;
     for (int i = 0; manager && i < manager->GetCount() && !changed; ++i)
-        if (const VorelGDI::DocResource* resource = manager->GetAt(i))
-            changed = resource->NeedUpdate();
+        changed = stale(manager->GetAt(i));
+    for (const auto& data : links.GetObjectLinks())
+        changed = changed || stale(data.link->GetLinkFile());
+    for (const auto& data : links.GetTextLinks())
+        changed = changed || stale(data->link->GetTargetFile().GetResource().get());
     if (!changed)
         return;
     WebSiteErrorResourceVisitor resources(m_pDocument);

@@ -86,7 +86,7 @@ private:
     // Stories whose text does not all fit their frames (kind 22).
     void TestUnusedText();
     // Resources whose files changed since they were read (kind 11).
-    void TestResources();
+    void TestResources(const WebSiteErrorHyperlinkVisitor& links);
     void TestHyphens();
     void TestPageSizes();
     bool TestExternalLinks(const WebSiteErrorHyperlinkVisitor& links);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QByteArray>
 #include <QCheckBox>
 #include <QListWidget>
@@ -969,8 +971,9 @@ TEST_F(InsertCmdTargetTest, AMapIsPlacedFromItsEditorAndEditedAsOneStep)
 }
 
 // Insert > Navigation Bar: Cancel changes nothing; a bar picked from the
-// catalogue goes to the middle of what the view shows, selected, as one
-// step; editing it is one more, and Undo gives back each state exactly.
+// catalogue goes to the middle of what the view shows, kept on the page,
+// selected, as one step; editing it is one more, and Undo gives back each
+// state exactly.
 TEST_F(InsertCmdTargetTest, ANavigationBarIsInsertedAtTheViewsMiddleAndEditedInOneStepEach)
 {
     Doc().SetDocMode(1);
@@ -1017,8 +1020,15 @@ TEST_F(InsertCmdTargetTest, ANavigationBarIsInsertedAtTheViewsMiddleAndEditedInO
     CRect box(bar->GetBBox(true));
     bar->GetWorldTransform().ApplyTo(box);
     box.NormalizeRect();
-    EXPECT_NEAR((box.left + box.right) / 2.0, middle.x, 2.0);
-    EXPECT_NEAR((box.top + box.bottom) / 2.0, middle.y, 2.0);
+    // Centred there, unless that would hang it over the page's edge.
+    const CRect page = spread->GetPageRect(0);
+    const auto kept = [](double centre, double half, LONG low, LONG high) {
+        return std::clamp(centre, low + half, std::max(low + half, high - half));
+    };
+    EXPECT_NEAR((box.left + box.right) / 2.0, kept(middle.x, box.Width() / 2.0, page.left, page.right), 2.0);
+    EXPECT_NEAR((box.top + box.bottom) / 2.0, kept(middle.y, box.Height() / 2.0, page.top, page.bottom), 2.0);
+    EXPECT_GE(box.left, page.left);
+    EXPECT_LE(box.right, page.right);
     const QByteArray placed = Bytes();
 
     {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/IWebFormTool.h"
+#include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
@@ -410,6 +411,127 @@ TEST_F(WebFormToolTest, PageChangesEndTheTabOrderTool)
             EXPECT_EQ(harness.Site().Find(u"Q")->GetFormNumber(), 0);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// An object's box on the paper, whatever holds it.
+CRect PaperBox(ViewHarness& harness, DrawObject& object)
+{
+    CRect box(object.GetBBox(true));
+    V2DLtGeneral toPaper = object.GetWorldTransform();
+    toPaper += harness.View().GetTileEngine()->GetSpreadTransform(dynamic_cast<Spread*>(object.GetSpread()));
+    toPaper.ApplyTo(static_cast<RECT&>(box));
+    box.NormalizeRect();
+    return box;
+}
+
+// A blank form dragged out on the first page, and edit boxes drawn inside
+// it or beside it, or moved on and off it, as the form tools draw them.
+class WebFormMembershipTest : public WebFormToolTest
+{
+protected:
+    void SetUp() override
+    {
+        WebFormToolTest::SetUp();
+        ASSERT_TRUE(Run(ID_NEW_BLANK_FORM));
+        harness.Drag(Corner(), Corner() + CPoint(250000, 120000));
+        harness.Settle();
+        form = dynamic_cast<WebFormObject*>(Selected());
+        ASSERT_NE(form, nullptr);
+        ASSERT_NE(form->GetLastLayer(), nullptr);
+        Stack().Clear();
+    }
+
+    CPoint Corner() { return Blank(); }
+    WebFormEditObject* DrawEditBox(const CPoint& from, const CPoint& to)
+    {
+        EXPECT_TRUE(Run(ID_EDIT_BOX));
+        harness.Drag(from, to);
+        harness.Settle();
+        return dynamic_cast<WebFormEditObject*>(Selected());
+    }
+    void MoveSelected(const CPoint& from, const CPoint& to)
+    {
+        harness.UseTool(RUNTIME_CLASS(SelectTool));
+        harness.Drag(from, to);
+        harness.Settle();
+    }
+
+    WebFormObject* form = nullptr;
+};
+
+// Drawn inside the form's area, the box is the form's, where it was drawn,
+// in the one step that placed it; Undo and Redo take it out of and back
+// into the form.
+TEST_F(WebFormMembershipTest, AnEditBoxDrawnInsideAFormBelongsToIt)
+{
+    auto* field = DrawEditBox(Corner() + CPoint(20000, 20000), Corner() + CPoint(110000, 40000));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetWebFormObject(), form);
+    EXPECT_EQ(field->GetParent(), form->GetLastLayer());
+    const CRect drawn = PaperBox(harness, *field);
+    EXPECT_NEAR(drawn.left, Corner().x + 20000, 1500);
+    EXPECT_NEAR(drawn.top, Corner().y + 20000, 1500);
+    EXPECT_EQ(Stack().UndoSize(), 1);
+
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(field->GetParent(), nullptr);
+    ASSERT_TRUE(Stack().Redo());
+    EXPECT_EQ(field->GetWebFormObject(), form);
+    EXPECT_EQ(PaperBox(harness, *field), drawn);
+}
+
+// Drawn beside the form, or across its edge, a box stays on the page.
+TEST_F(WebFormMembershipTest, AnEditBoxNotWhollyInsideStaysOnThePage)
+{
+    const struct
+    {
+        CPoint from, to;
+    } cases[] = {
+        {Corner() + CPoint(0, 200000), Corner() + CPoint(90000, 220000)},
+        {Corner() + CPoint(200000, 20000), Corner() + CPoint(300000, 40000)},
+    };
+    for (const auto& at : cases) {
+        auto* field = DrawEditBox(at.from, at.to);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->GetWebFormObject(), nullptr);
+        EXPECT_EQ(field->GetParent(), PageLayer());
+    }
+}
+
+// Dragged off the form the box leaves it, dragged back it joins it again,
+// each move one step that stays where it was dropped; Undo puts it back in
+// the container it came from.
+TEST_F(WebFormMembershipTest, MovingABoxOffAndOntoAFormChangesItsForm)
+{
+    auto* field = DrawEditBox(Corner() + CPoint(20000, 20000), Corner() + CPoint(110000, 40000));
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(field->GetWebFormObject(), form);
+    Stack().Clear();
+    const CPoint inside = Corner() + CPoint(65000, 30000);
+    const CPoint outside = inside + CPoint(0, 200000);
+
+    MoveSelected(inside, outside);
+    EXPECT_EQ(field->GetWebFormObject(), nullptr);
+    EXPECT_EQ(field->GetParent(), PageLayer());
+    const CRect dropped = PaperBox(harness, *field);
+    EXPECT_NEAR(dropped.top, Corner().y + 220000, 1500);
+    EXPECT_EQ(Stack().UndoSize(), 1);
+
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(field->GetWebFormObject(), form) << "Undo puts it back into the form";
+    EXPECT_NEAR(PaperBox(harness, *field).top, Corner().y + 20000, 1500);
+    ASSERT_TRUE(Stack().Redo());
+    EXPECT_EQ(field->GetWebFormObject(), nullptr);
+    EXPECT_EQ(PaperBox(harness, *field), dropped);
+
+    harness.View().SelectObject(field, true);
+    MoveSelected(outside, inside);
+    EXPECT_EQ(field->GetWebFormObject(), form) << "dragged back onto the form";
+    EXPECT_NEAR(PaperBox(harness, *field).top, Corner().y + 20000, 1500);
 }
 
 } // namespace

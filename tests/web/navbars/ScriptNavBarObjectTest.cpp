@@ -22,7 +22,9 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCPropertyXml.h"
 #include "platform/common/VCRegistry.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/RefRawData.h"
 #include "support/RenderedOnWhite.h"
 #include "support/RoundTrip.h"
@@ -397,4 +399,40 @@ TEST(NavBarStyles, OptionScriptAndStoredForm)
         ASSERT_TRUE(back && back->GetStyle());
         EXPECT_TRUE(back->IsEqual(*asset));
     }
+}
+
+// A bar moved on the page goes on showing its picture while a new one is
+// made, never its placeholder; a picture that cannot be made leaves the
+// placeholder.
+TEST(ScriptNavBar, AMovedBarIsDrawnAsItselfWhileItsPictureIsRemade)
+{
+    NavSiteFixture site;
+    RecordingRenderer renderer;
+    auto* bar = NewBar();
+    site.PageSpread(NavSiteFixture::About)->GetNextLayer()->AddObject(bar, true);
+    TempDir dir;
+    const QString file = dir.File(QStringLiteral("bar.png"));
+    QImage green(150, 75, QImage::Format_RGB32);
+    green.fill(qRgb(20, 160, 40));
+    ASSERT_TRUE(green.save(file, "PNG"));
+    Kernel::CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource);
+    ASSERT_TRUE(picture->Create(CString(file), true, nullptr));
+    ASSERT_TRUE(picture->GetBitmap(true));
+    bar->SetPreview(picture.get());
+    // In the bar's own space, wherever it stands.
+    const auto drawn = [&] { return RenderedOnWhite(*bar, 150, 75, V2DLtGeneral()); };
+    const QImage before = drawn();
+    EXPECT_EQ(before.pixel(75, 37), qRgb(20, 160, 40)) << "the picture is drawn";
+
+    bar->ApplyTransform(V2DLtGeneral(1, 0, 0, 1, 30000, 15000), 0);
+    bar->InvalidateBounds(DrawObject::InvalidateDelay);
+    EXPECT_EQ(drawn(), before) << "moved, the bar still shows its picture";
+    bar->EnsureUpToDate();
+    EXPECT_TRUE(NavBarPreviewQueue::Get().IsQueued(bar)) << "a new picture is on its way";
+    EXPECT_EQ(drawn(), before);
+
+    bar->SetPreview(nullptr);
+    EXPECT_NE(drawn().pixel(75, 37), qRgb(20, 160, 40)) << "no picture could be made: the placeholder";
+    bar->Unlink();
+    delete bar;
 }

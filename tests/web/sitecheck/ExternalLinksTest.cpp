@@ -275,3 +275,40 @@ TEST_F(ExternalLinksTest, ProgressStepsAndCancelEndsTheLinkTest)
     DeleteProblems(engine);
     document.SetProgress(nullptr);
 }
+
+// An address that parses but does not answer (a machine offline, a server
+// down) is unreachable, not wrong: it is reported as such, offers no fix,
+// and fixing the whole kind keeps its link. Only an address the checker
+// can prove wrong is called invalid and its link removed by the fix.
+TEST_F(ExternalLinksTest, AnUnreachableAddressKeepsItsLinkAndOnlyAnInvalidOneIsRemoved)
+{
+    LinkServer server;
+    CheckerSite site;
+    AddLink(site, 1, server.Url("/away"), 0);
+    AddLink(site, 2, CString(u"gopher://127.0.0.1/"), 0);
+    WebSiteChecker engine(&site.GetDocument(), true);
+    site.Check(engine);
+    const std::vector<WebSiteError*> found = site.Of(0);
+    ASSERT_EQ(found.size(), 2u);
+    WebSiteError* unreachable = found[0];
+    WebSiteError* invalid = found[1];
+    CString title, description;
+    unreachable->GetTitle(title);
+    unreachable->GetDescription(description);
+    EXPECT_FALSE(title.ToQString().contains(QStringLiteral("invalid"), Qt::CaseInsensitive)) << title.ToQString().toStdString();
+    EXPECT_TRUE(title.ToQString().contains(QStringLiteral("reached"))) << title.ToQString().toStdString();
+    EXPECT_TRUE(description.ToQString().contains(QStringLiteral("/away")));
+    EXPECT_FALSE(description.ToQString().contains(QStringLiteral("removed"))) << description.ToQString().toStdString();
+    EXPECT_FALSE(unreachable->HasPrimaryFix());
+    EXPECT_TRUE(unreachable->CanEdit()) << "the link can still be edited";
+    invalid->GetTitle(title);
+    EXPECT_TRUE(title.ToQString().contains(QStringLiteral("invalid"), Qt::CaseInsensitive));
+    EXPECT_TRUE(invalid->HasPrimaryFix());
+
+    engine.FixAllOfKind(0);
+    EXPECT_FALSE(unreachable->IsFixed());
+    ASSERT_NE(unreachable->GetObject()->GetHyperlink(), nullptr) << "an unreachable address keeps its link";
+    EXPECT_EQ(unreachable->GetObject()->GetHyperlink()->GetURL(), server.Url("/away"));
+    EXPECT_TRUE(invalid->IsFixed());
+    EXPECT_EQ(invalid->GetObject()->GetHyperlink(), nullptr) << "a wrong address loses its link";
+}

@@ -15,7 +15,9 @@
 #include "model/links/RSSFeed.h"
 #include "model/visitors/CompleteHyperlinkVisitor.h"
 #include "model/pictures/BitmapObject.h"
+#include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
+#include "model/resources/ResourceOutputPair.h"
 #include "model/shapes/QuickShape.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/HyperLinkAttProxy.h"
@@ -23,6 +25,7 @@
 #include "platform/gdi/fonts/VCFont.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/inet/InetUrl.h"
 #include "platform/story/atts/CListAtt.h"
 #include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/CParaAtts.h"
@@ -39,6 +42,7 @@
 #include "web/sitecheck/WebSiteErrorHtmlUnsafeTypeface.h"
 #include "web/sitecheck/WebSiteErrorInvalidExternalLink.h"
 #include "web/sitecheck/WebSiteErrorLinkToNonExistentAnchor.h"
+#include "web/sitecheck/WebSiteErrorVisitor.h"
 
 namespace {
 
@@ -126,6 +130,86 @@ TEST(ResourceKindTest, APictureWhoseFileChangedIsReported)
         EXPECT_TRUE(problem->IsFixed()) << c.name << ": the file holds the placed picture again";
         EXPECT_FALSE(problem->CanEdit()) << c.name;
     }
+}
+
+namespace {
+
+// A small file for a link to stand on.
+void WritePriceList(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4 price list");
+}
+
+// A file of the site's folder, linked (or embedded) as a resource of the
+// document, on a word of page 1 or on a box of page 1.
+void LinkFile(CheckerSite& site, const QString& path, bool embed, bool fromText)
+{
+    Kernel::CPtr<FileResource> resource(new FileResource(site.GetDocument().GetResourceManager()));
+    ASSERT_TRUE(resource->Create(CString(path), embed, nullptr));
+    site.GetDocument().GetResourceManager()->AddResource(resource.get());
+    if (fromText)
+    {
+        Frame* frame = site.AddText(1, QStringLiteral("Price list"));
+        auto* link = new HyperLinkAttProxy(Story::GlyphHyperLink::File);
+        link->SetTargetFile(ResourceOutputPair(Kernel::CPtr<VorelGDI::DocResource>(resource.get()), nullptr));
+        CmdTransaction direct(&site.GetDocument(), false, CString());
+        Story::CStory* story = frame->GetStory(0);
+        ApplyTextLink(direct, Story::CLogPos(story, 0, 0), Story::CLogPos(story, 0, 5), link);
+        return;
+    }
+    auto* link = new Hyperlink;
+    link->SetFile(resource.get(), CString());
+    auto* box = new QuickShape;
+    box->FitToRect(CRect(36000, 300000, 60000, 320000), false);
+    box->SetHyperlink(link);
+    site.Add(1, box);
+}
+
+} // namespace
+
+// A linked file deleted after it was linked is found by the quick scan and
+// by the full one, from a word or from an object; an embedded copy outlives
+// its file and is not reported.
+TEST(ResourceKindTest, ALinkedFileThatWasDeletedIsReportedByBothScans)
+{
+    InetUrl::ForceConnectedState(false);
+    struct Case
+    {
+        const char* name;
+        bool fromText;
+        bool embed;
+        bool deleted;
+        bool reported;
+    };
+    for (const Case& c : {Case{"word, linked, deleted", true, false, true, true},
+                          Case{"object, linked, deleted", false, false, true, true},
+                          Case{"word, linked, still there", true, false, false, false},
+                          Case{"word, embedded, deleted", true, true, true, false}})
+    {
+        for (const bool fullScan : {false, true})
+        {
+            CheckerSite site;
+            TempDir dir;
+            const QString path = dir.File(QStringLiteral("prices.pdf"));
+            WritePriceList(path);
+            LinkFile(site, path, c.embed, c.fromText);
+            if (c.deleted)
+                ASSERT_TRUE(QFile::remove(path));
+            WebSiteChecker engine(&site.GetDocument(), fullScan);
+            site.Check(engine);
+            const std::vector<WebSiteError*> found = site.Of(11);
+            ASSERT_EQ(found.size(), c.reported ? 1u : 0u) << c.name << (fullScan ? ", full scan" : ", quick scan");
+            if (!c.reported)
+                continue;
+            CString description;
+            found.front()->GetDescription(description);
+            EXPECT_TRUE(description.ToQString().contains(QStringLiteral("prices.pdf"))) << description.ToQString().toStdString();
+            EXPECT_TRUE(found.front()->CanEdit()) << c.name;
+        }
+    }
+    InetUrl::ForceConnectedState(std::nullopt);
 }
 
 
@@ -443,4 +527,36 @@ TEST(TypefaceKindTest, SymbolFacesCountAsSafe)
             }
             VCFont::SetChosenWebExportStrategy(face, -1);
         }
+}
+
+// The link to a file survives saving the site: opened again, the site is
+// reported once the file is gone.
+TEST(ResourceKindTest, ALinkedFileDeletedAfterTheSiteWasSavedIsReported)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("prices.pdf"));
+    WritePriceList(path);
+    const QString saved = dir.File(QStringLiteral("site.tsy"));
+    {
+        CheckerSite site;
+        LinkFile(site, path, false, false);
+        site.GetDocument().SetQuiet(true);
+        ASSERT_TRUE(site.GetDocument().SavePackageFile(CString(saved)));
+    }
+    ASSERT_TRUE(QFile::remove(path));
+    DornelDoc reopened;
+    reopened.SetQuiet(true);
+    ASSERT_TRUE(reopened.OnOpenDocument(CString(saved)));
+    WebSiteChecker engine(&reopened, false);
+    engine.CreateDetectors();
+    WebSiteErrorVisitor visitor(nullptr, &engine);
+    visitor.Run(&reopened);
+    int found = 0;
+    for (WebSiteError* problem : engine.GetProblems())
+    {
+        found += problem->GetKind() == 11 ? 1 : 0;
+        delete problem;
+    }
+    engine.ClearProblems();
+    EXPECT_EQ(found, 1);
 }

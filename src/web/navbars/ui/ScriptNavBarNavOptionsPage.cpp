@@ -1,5 +1,7 @@
 #include "web/navbars/ui/ScriptNavBarNavOptionsPage.h"
 
+#include <QLabel>
+
 #include "document/IDocumentHost.h"
 #include "platform/browser/CWebBrowser.h"
 #include "platform/common/ResourceStrings.h"
@@ -44,6 +46,9 @@ BOOL ScriptNavBarNavOptionsPage::OnInitDialog()
     if (CWebBrowser* preview = CreatePreviewWindow()) {
         GetMainLayout()->insertWidget(0, preview, 1);
         RzAddControl(preview, 0x2120);
+    } else if (QLabel* note = CreateNoPreviewNote()) {
+        GetMainLayout()->insertWidget(0, note, 1);
+        RzAddControl(note, 0x2120);
     }
     RzAddControl(GetOptionListCtrl(), 0x2100);
     RzAddControl(GetGroupTree(), 0x2000);

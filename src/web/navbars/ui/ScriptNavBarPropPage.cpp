@@ -1,7 +1,10 @@
 #include "web/navbars/ui/ScriptNavBarPropPage.h"
 
+#include <QLabel>
+
 #include "platform/browser/CWebBrowser.h"
 #include "platform/browser/WebBrowserMaker.h"
+#include "platform/common/ResourceStrings.h"
 #include "web/navbars/ui/ScriptNavBarPropSheet.h"
 
 ScriptNavBarPropPage::ScriptNavBarPropPage(ScriptNavBarPropSheet* sheet, UINT templateId, const CString& title)
@@ -44,6 +47,21 @@ CWebBrowser* ScriptNavBarPropPage::CreatePreviewWindow()
     // The pages shown are the program's own: they reach no network.
     m_pPreview->SetLocalOnly(true);
     return m_pPreview;
+}
+
+QLabel* ScriptNavBarPropPage::CreateNoPreviewNote()
+{
+    if (!m_bUsesPreview || m_pPreview)
+        return nullptr;
+    constexpr UINT IdsNoPreviewEngine = 7131;
+    auto* note = new QLabel(LoadResString(IdsNoPreviewEngine).ToQString(), this);
+    // Where the preview would stand, under the preview's own name.
+    note->setObjectName(QStringLiteral("27864"));
+    note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
+    note->setMinimumSize(300, 90);
+    note->setFrameShape(QFrame::StyledPanel);
+    return note;
 }
 
 void ScriptNavBarPropPage::RefreshPreview(bool force)

@@ -8,6 +8,7 @@ class CWebBrowser;
 class DornelDoc;
 class ScriptNavBarObject;
 class ScriptNavBarPropSheet;
+class QLabel;
 
 // A page of the navigation-bar sheet: it reaches the sheet's document and
 // bars, may show a live preview of the working bar, and hears when the
@@ -41,6 +42,10 @@ protected:
     void UsePreviewWindow() { m_bUsesPreview = true; }
     // Made in OnInitDialog for a page that uses one (the page lays it out).
     CWebBrowser* CreatePreviewWindow();
+    // Where no browser can be made, the note that stands in the preview's
+    // place (the page lays it out); none where a browser was made or the
+    // page shows no preview.
+    QLabel* CreateNoPreviewNote();
 
 private:
     ScriptNavBarPropSheet* m_pSheet;

@@ -1,6 +1,7 @@
 #include "web/navbars/ui/ScriptNavBarStylePage.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 
 #include "commands/CmdTransaction.h"
@@ -122,6 +123,9 @@ BOOL ScriptNavBarStylePage::OnInitDialog()
     if (CWebBrowser* preview = CreatePreviewWindow()) {
         GetMainLayout()->insertWidget(0, preview, 1);
         RzAddControl(preview, 0x2120);
+    } else if (QLabel* note = CreateNoPreviewNote()) {
+        GetMainLayout()->insertWidget(0, note, 1);
+        RzAddControl(note, 0x2120);
     }
     RzAddControl(GetOptionListCtrl(), 0x2100);
     RzAddControl(GetGroupTree(), 0x2000);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -82,6 +83,17 @@ BOOL ScriptNavBarTypePage::OnInitDialog()
         browser->setMinimumSize(674, 360);
         layout->addWidget(browser, 1);
         RzAddControl(browser, 0x1100);
+    } else if (QLabel* note = CreateNoPreviewNote()) {
+        // The catalogue needs no browser: its types are listed by name.
+        m_pTypeList = new QListWidget(this);
+        m_pTypeList->setObjectName(QString::number(IDC_TYPE_LIST));
+        m_pTypeList->setMinimumSize(674, 270);
+        layout->addWidget(m_pTypeList, 1);
+        layout->addWidget(note);
+        RzAddControl(m_pTypeList, 0x1100);
+        RzAddControl(note, 0x1100);
+        connect(m_pTypeList, &QListWidget::itemActivated, this,
+                [this](QListWidgetItem* item) { SelectNavBar(m_pTypeList->row(item)); });
     }
     const bool editing = GetEditedBar() != nullptr;
     (editing ? m_pCopyExisting : m_pCreateNew)->setChecked(true);
@@ -200,6 +212,7 @@ void ScriptNavBarTypePage::StartPreview(const DrawObjectArray& bars, bool progre
         const QPoint origin = browser->mapToGlobal(QPoint(0, 0));
         rect = CRect(origin.x(), origin.y(), origin.x() + browser->width(), origin.y() + browser->height());
     }
+    FillTypeList(bars);
     m_pPreviewThread->Setup(rect, bars, progress);
     if (progress) {
         m_nProgressTotal = 0;
@@ -213,6 +226,22 @@ void ScriptNavBarTypePage::StartPreview(const DrawObjectArray& bars, bool progre
     StopPreviewLimit();
     // On the message clock, so a test's clock can run it out.
     m_nPreviewLimit = MessageClock::Get().StartTimer(kPreviewLimit, [this] { OnPreviewTimeLimit(); });
+}
+
+void ScriptNavBarTypePage::FillTypeList(const DrawObjectArray& bars)
+{
+    if (!m_pTypeList)
+        return;
+    m_pTypeList->clear();
+    for (int i = 0; i < bars.GetSize(); ++i) {
+        const auto* bar = dynamic_cast<const ScriptNavBarObject*>(bars.GetAt(i));
+        CString name = bar ? bar->GetNavBarDescription() : CString();
+        if (name.IsEmpty() && bar)
+            name = bar->GetScriptName();
+        m_pTypeList->addItem(name.ToQString());
+    }
+    if (m_pTypeList->count() > 0)
+        m_pTypeList->setCurrentRow(0);
 }
 
 void ScriptNavBarTypePage::StopPreviewLimit()
@@ -231,6 +260,10 @@ void ScriptNavBarTypePage::UpdateControls()
         const bool types = m_pCreateNew->isChecked() && m_pCategory->count() > 0 && !busy;
         m_pTypeLabel->setEnabled(types);
         m_pCategory->setEnabled(types);
+        // The candidates are picked once their previews are settled, as
+        // the page's buttons are.
+        if (m_pTypeList)
+            m_pTypeList->setEnabled(!busy);
     }
     if (ScriptNavBarPropSheet* sheet = GetPropSheet())
         if (QPushButton* ok = sheet->GetButton(IDOK))

@@ -14,6 +14,7 @@
 class NavBarStyleDocAsset;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QRadioButton;
 class ScriptNavBarPageLoadThread;
 class ScriptNavBarPagePreviewThread;
@@ -22,6 +23,8 @@ class ScriptNavBarPagePreviewThread;
 // catalogue by category or from the document's own bars. The candidates
 // show as one page in the browser, each with a "Select" button; a pick
 // makes that bar the working bar and moves on to the navigation page.
+// Where no browser can be made the same candidates are listed by name, and
+// activating one picks it.
 class ScriptNavBarTypePage : public ScriptNavBarPropPage, public INavBarCatalogueReceiver, public IHostedPageCalls
 {
     Q_OBJECT
@@ -34,6 +37,7 @@ public:
         IDC_COPY_EXISTING = 27866,
         IDC_TYPE_LABEL = 27889,
         IDC_CATEGORY = 24339,
+        IDC_TYPE_LIST = 27865,
         IDS_CHOOSE_TYPE = 3892,
         IDS_NO_BARS = 7128,
         kProgressInterval = 250,
@@ -73,6 +77,8 @@ public:
     const DrawObjectArray& GetCategoryBars() const { return m_CategoryBars; }
     const DrawObjectArray& GetDocumentBars() const { return m_DocumentBars; }
     QComboBox* GetCategoryCombo() const { return m_pCategory; }
+    // The candidates by name, only where no browser shows them.
+    QListWidget* GetTypeList() const { return m_pTypeList; }
     QRadioButton* GetCreateNewButton() const { return m_pCreateNew; }
     QRadioButton* GetCopyExistingButton() const { return m_pCopyExisting; }
     const CString& GetPreviewFile() const { return m_strPreviewFile; }
@@ -82,6 +88,7 @@ protected:
 
 private:
     void StartPreview(const DrawObjectArray& bars, bool progress);
+    void FillTypeList(const DrawObjectArray& bars);
     void ShowPreviewFile(const CString& path);
     void DropTemporaryStyle();
     void OnProgressTimer();
@@ -112,4 +119,5 @@ private:
     QRadioButton* m_pCopyExisting = nullptr;
     QLabel* m_pTypeLabel = nullptr;
     QComboBox* m_pCategory = nullptr;
+    QListWidget* m_pTypeList = nullptr;
 };

@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -157,6 +159,57 @@ TEST_F(ScriptNavBarPropSheetTest, AsRootWithTheSandboxOnThePagesShowNoPreview)
     });
     ScriptNavBarPropSheet sheet(&site.doc, nullptr, nullptr, nullptr);
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+// Where no browser can be made (as root with the engine's sandbox on) the
+// catalogue's types are listed by name all the same: a type is picked from
+// the list, OK comes alive, and each preview says why it is missing.
+TEST_F(ScriptNavBarPropSheetTest, WithoutABrowserTheTypesAreListedAndOnePickedFromTheList)
+{
+    ScopedBrowserMaker none{WebBrowserMaker::Maker{}};
+    NavSiteFixture site;
+    ScriptedDialogs dialogs;
+    CString pickedName;
+    dialogs.AnswerOK([&](QWidget& window) {
+        auto& sheet = dynamic_cast<ScriptNavBarPropSheet&>(window);
+        ScriptNavBarTypePage* types = sheet.GetTypePage();
+        ASSERT_TRUE(WaitFor([&] { return types->GetCategoryCombo()->count() > 0 && !types->IsBusy(); }));
+        EXPECT_EQ(sheet.findChild<CWebBrowser*>(), nullptr);
+        QListWidget* list = types->GetTypeList();
+        ASSERT_NE(list, nullptr) << "the types are listed without the browser";
+        ASSERT_GT(types->GetCategoryBars().GetSize(), 0);
+        ASSERT_EQ(list->count(), types->GetCategoryBars().GetSize());
+        const int last = list->count() - 1;
+        const auto* chosen = static_cast<ScriptNavBarObject*>(types->GetCategoryBars().GetAt(last));
+        EXPECT_EQ(list->item(last)->text(), chosen->GetNavBarDescription().ToQString());
+        const QList<QLabel*> notes = types->findChildren<QLabel*>(QStringLiteral("27864"));
+        ASSERT_EQ(notes.size(), 1) << "the preview's place holds a note";
+        EXPECT_FALSE(notes.front()->text().isEmpty());
+        EXPECT_FALSE(sheet.GetButton(IDOK)->isEnabled());
+
+        pickedName = chosen->GetScriptName();
+        list->setCurrentRow(last);
+        emit list->itemActivated(list->item(last));
+        ASSERT_NE(sheet.GetWorkingBar(), nullptr);
+        EXPECT_EQ(sheet.GetWorkingBar()->GetScriptName(), pickedName);
+        EXPECT_EQ(sheet.GetActiveIndex(), 1) << "the pick moves on to the navigation page";
+        EXPECT_TRUE(sheet.GetButton(IDOK)->isEnabled());
+
+        if (types->GetCategoryCombo()->count() > 1) {
+            sheet.SetActivePage(0);
+            types->GetCreateNewButton()->setChecked(true);
+            types->GetCategoryCombo()->setCurrentIndex(1);
+            emit types->GetCategoryCombo()->activated(1);
+            ASSERT_TRUE(WaitFor([&] { return !types->IsBusy(); }));
+            EXPECT_EQ(list->count(), types->GetCategoryBars().GetSize()) << "another category lists its own types";
+            sheet.SetActivePage(1);
+        }
+    });
+    ScriptNavBarPropSheet sheet(&site.doc, nullptr, nullptr, nullptr);
+    ASSERT_EQ(sheet.DoModal(), IDOK);
+    std::unique_ptr<ScriptNavBarObject> bar(sheet.CreateBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetScriptName(), pickedName);
 }
 
 TEST_F(ScriptNavBarPropSheetTest, CancelAfterAPickLeavesTheAssetListAsItWas)
