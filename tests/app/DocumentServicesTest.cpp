@@ -135,19 +135,21 @@ const std::vector<Row>& Rows()
              return before + " " + std::to_string(doc.TextSizesInPoints()) + std::to_string(doc.LineWidthsInPoints());
          },
          "10 01", 20},
-        {"the effect resolutions: the fallbacks, then the document's own",
+        {"the effect resolutions: the document's own, the fallbacks for none",
          [](ViewHarness& h) {
              DornelDoc& doc = h.Document();
-             std::string out = std::to_string(doc.GetEffectScreenDpi()) + " " + std::to_string(doc.GetEffectPrintDpi());
-             for (const char16_t* key : {u"Effect Screen DPI", u"Effect Print DPI"}) {
-                 if (!doc.GetAttributes().IsRegistered(CString(key)))
-                     doc.GetAttributes().Register(CString(key), 0);
-                 doc.GetAttributes().Set(CString(key), 600);
-             }
-             return out + " " + std::to_string(doc.GetEffectScreenDpi()) + " " +
-                    std::to_string(doc.GetEffectPrintDpi());
+             const auto store = [&](int dpi) {
+                 for (const char16_t* key : {u"Effect Screen DPI", u"Effect Print DPI"}) {
+                     if (!doc.GetAttributes().IsRegistered(CString(key)))
+                         doc.GetAttributes().Register(CString(key), 0);
+                     doc.GetAttributes().Set(CString(key), dpi);
+                 }
+                 return std::to_string(doc.GetEffectScreenDpi()) + " " + std::to_string(doc.GetEffectPrintDpi());
+             };
+             const std::string given = store(600);
+             return given + " " + store(0);
          },
-         "96 150 600 600"},
+         "600 600 96 150"},
         {"SelectMergeRecord on record 2, then on -1, re-lays the merge fields",
          [](ViewHarness& h) {
              DornelDoc& doc = h.Document();
