@@ -31,6 +31,7 @@ packages=(
   libsane-dev libsane1
   libqt6sql6-odbc libqt6sql6-sqlite unixodbc-dev odbcinst libsqliteodbc
   libglib2.0-bin
+  icc-profiles-free
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

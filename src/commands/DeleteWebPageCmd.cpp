@@ -156,7 +156,7 @@ void DeleteWebPageCmd::Do()
         // another page of a facing document.
         m_nPageIndex = m_pSpread->GetSpreadNumber();
         m_PagePosition = m_Document.GetDocModel()->DeleteSpread(m_nPageIndex);
-        m_Document.StopSubsampling();
+        m_Document.StopBitmapSubsampling();
     }
 
     bool warn = false;
@@ -193,7 +193,7 @@ void DeleteWebPageCmd::Undo()
         if (spread) {
             m_SubstitutePosition =
                 m_Document.GetDocModel()->DeleteSpread(m_Document.GetSpreadIndex(spread, false));
-            m_Document.StopSubsampling();
+            m_Document.StopBitmapSubsampling();
         }
     }
     if (m_pSpread)
@@ -216,7 +216,7 @@ void DeleteWebPageCmd::Redo()
         return;
     Hint(kHintNodeLeaving);
     if (m_pSpread)
-        m_Document.StopSubsampling();
+        m_Document.StopBitmapSubsampling();
     for (WebTree* child : m_Children)
         child->Unlink();
     PlaceChildren();

@@ -92,16 +92,7 @@ CString InsertTemplateCmd::GetDescription(int) const
 
 CString InsertTemplateCmd::GetSpreadKey(DornelDoc* document, Spread* spread)
 {
-    if (!document || !spread)
-        return CString();
-    const bool master = spread->IsMasterSpread();
-    const int number = spread->GetSpreadNumber();
-    const int count = master ? document->GetMasterSpreadCount() : document->GetSpreadCount();
-    if (number < 0 || number >= count)
-        return CString();
-    CString key;
-    key.Format(u"%s_%d_%c", document->GetPathName(), number, master ? u'm' : u's');
-    return key;
+    return document ? document->GetSpreadId(spread) : CString();
 }
 
 CString InsertTemplateCmd::StripPrefix(const CString& text) const

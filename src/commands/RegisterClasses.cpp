@@ -5,6 +5,7 @@
 #include "commands/DornelCmdStack.h"
 #include "commands/DropShadowParams.h"
 #include "commands/ObjectStyleCommandMakers.h"
+#include "commands/PictureReplacer.h"
 #include "commands/FeatherParams.h"
 #include "commands/ReflectionParams.h"
 #include "commands/SelectionCmd.h"
@@ -24,4 +25,5 @@ void RegisterCommandsClasses()
     // Documents made from here on get the stack that runs this library's
     // commands.
     DornelCmdStack::InstallAsDocumentStack();
+    PictureReplacer::Install();
 }

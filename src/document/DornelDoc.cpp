@@ -1003,13 +1003,22 @@ void DornelDoc::SetTextLayoutLocked(bool locked)
         m_pObjectMoveQueue->ApplyAll();
 }
 
+bool DornelDoc::AreViewsIdle() const
+{
+    for (const IDornelDocListener* listener : m_Listeners)
+        if (!listener->IsIdle())
+            return false;
+    return true;
+}
+
 bool DornelDoc::TextIdleStep()
 {
     if (m_bTextLayoutLocked)
         return false;
     // The engine lays stories out when they are drawn, so no partial update
     // is pending; only the moves wait here.
-    m_pObjectMoveQueue->ApplyAll();
+    if (AreViewsIdle())
+        m_pObjectMoveQueue->ApplyAll();
     return false;
 }
 

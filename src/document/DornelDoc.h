@@ -115,6 +115,13 @@ public:
     // levels (the owner of the stack's class installs it).
     using CmdStackFactory = std::unique_ptr<VCCmdStack> (*)(unsigned maxSteps);
     static void SetCmdStackFactory(CmdStackFactory factory);
+    // How an object gives way to an empty picture frame (the commands'
+    // library installs it): one undo step, the frame placed.
+    using PictureReplacerFn = DrawObject* (*)(DornelDoc& document, DrawObject* object);
+    static void SetPictureReplacer(PictureReplacerFn replacer);
+    // The object replaced by an empty picture frame in its place, which is
+    // answered (null when no replacer is installed or the object is on no layer).
+    DrawObject* ReplaceWithPicture(DrawObject* object);
 
     // Application settings read at construction ("Undo/Redo Levels",
     // "Snapping Distance", "Nudge Distance", "AutoSpell Enabled") come from
@@ -167,11 +174,19 @@ public:
     SpreadArray& GetMasterSpreads() { return *m_pMasterSpreads; }
     // The index among the page (or master) spreads, or -1.
     int GetSpreadIndex(const Spread* spread, bool master) const;
+    // A key naming the spread in this document: its path, its number among
+    // the pages or the masters, and 'm' or 's'; empty for a spread outside
+    // both.
+    CString GetSpreadId(const Spread* spread);
+    // The document's path becomes the first of the recent files.
+    void AddToRecentFiles();
     int GetMasterIndex(const Spread* spread) const { return GetSpreadIndex(spread, true); }
 
     // Listeners are not owned; one added twice is told once.
     void AddListener(IDornelDocListener* listener);
     void RemoveListener(IDornelDocListener* listener);
+    // False while a view holds the mouse over an object inline in text.
+    bool AreViewsIdle() const;
 
     // The undo-block names the commands use: BeginTransaction,
     // EndTransaction and AbandonTransaction.
@@ -333,6 +348,10 @@ public:
     int GetHomePageIndex();
 
     void GetPageNames(std::vector<CString>& names, bool masters);
+    // The page names in site-tree order with their depths (0 under the
+    // root; by output file title under "Web UI Show Pages As Filenames"),
+    // or, not from the tree, in page order at depth 0.
+    void GetPageNameList(std::vector<CString>& names, std::vector<int>& depths, bool fromSiteTree);
     // Appends the text of every lasting story of the story root (not the
     // temporary ones of open editors), in the root's order, with a form
     // feed between two stories. True.
@@ -396,7 +415,7 @@ public:
     // object's views are told (hint 8).
     void QueueBitmapSubsample(CObject* object, VorelGDI::BitmapResource* resource, int level) override;
     // Drops the queued levels (before their objects are deleted).
-    void StopSubsampling();
+    void StopBitmapSubsampling();
     // Ends the thread and the holds of the levels it still owed.
     void DropBitmapSubsampler();
     CBitmapSubsampleThread* GetBitmapSubsampler() const { return m_pBitmapSubsampler.get(); }
@@ -404,6 +423,16 @@ public:
     CString GetExportCacheFolder() override;
     // The object's export copy must be made again.
     void UpdateExportCache(CObject* object, Spread* spread) override;
+    // The object's exported image (re)made by the export cache, for the
+    // page given (null for none); each selected object's the same.
+    void CacheExportImage(CObject* object, Spread* page, bool flag);
+    void CacheExportImages(const Selection& selection);
+    // Linked files changed on disk are read again and, when any was, the
+    // local publish data starts anew; true when any was.
+    bool ResetTempExport();
+    // Objects written to the archive refer to the current colour scheme
+    // instead of storing it.
+    void MapCurrentSchemeInArchive(CArchive& ar);
     int GetAutoSaveSuspendCount() const { return m_suspension.Get().autoSave; }
     // A tool drags an outline of objects (not the objects themselves).
     void SetOutlineDragging(bool on) { m_bOutlineDragging = on; }
@@ -473,6 +502,19 @@ public:
     // Lays out again the stories shown on the pages from the given index on;
     // every story with -1.
     void RelayoutText(int fromPage);
+    // Every story laid out anew (after the system's settings changed).
+    void RelayoutAllStories();
+
+    // The data merge. The source is the document's (null for none).
+    Story::CMailMergeProvider* GetMergeSource() override { return m_pMergeProvider.get(); }
+    void SetMergeSource(std::unique_ptr<Story::CMailMergeProvider> source);
+    // Makes the record current (or, with -1, reads the current one again),
+    // lays the text out with its values and refreshes the merge fields.
+    void SelectMergeRecord(int index, bool refresh);
+    // Moves the current record on by the step; false when it did not move.
+    bool StepMergeRecord(int step, bool refresh);
+    // Every page, master and the pasteboard take the current record.
+    void RefreshMergeFields(bool refresh);
     // Bit 0 "Linked Resources", bit 1 "Fonts" of a package save.
     int GetSaveMode() const { return m_nSaveMode; }
     void SetSaveMode(int mode) { m_nSaveMode = mode; }
@@ -810,6 +852,14 @@ public:
     DWORD GetCodePage() const { return m_KeyValues.m_nCodePage; }
     int GetSnappingDistance() const { return m_nSnappingDistance; }
     int GetNudgeDistance() const { return m_nNudgeDistance; }
+    // Each also becomes the application's setting, which new documents start from.
+    void SetSnappingDistance(int pixels);
+    void SetNudgeDistance(int units);
+    bool TextSizesInPoints() const;
+    bool LineWidthsInPoints() const;
+    // The resolutions effects are drawn at on screen and in print.
+    int GetEffectScreenDpi() const;
+    int GetEffectPrintDpi() const;
     // The three folders of the published site: the root and, inside it, the
     // generated pictures and the scripts.
     WebSiteDirectory* GetWebRootDir() const override { return m_pWebRootDir.get(); }

@@ -46,7 +46,6 @@ constexpr LONG kHintLoadDone = 80;
 constexpr UINT kPhotoLabel = 3991;
 constexpr UINT kLoadingOldDocument = 3664;
 constexpr UINT kOldImportFailed = 2393;
-constexpr int kDefaultEffectDpi = 96;
 constexpr UINT kAskToSave = 61699;
 
 } // namespace
@@ -310,10 +309,7 @@ bool DornelDoc::IdleStep()
         m_nPreviewScanFrom = 0;
         return false;
     }
-    int dpi = kDefaultEffectDpi;
-    if (!m_pAttributes->Get(CString(u"Effect Screen DPI"), dpi) || dpi <= 0)
-        dpi = kDefaultEffectDpi;
-    if (DrawObject* updated = pending->UpdatePreview(dpi, false))
+    if (DrawObject* updated = pending->UpdatePreview(GetEffectScreenDpi(), false))
         UpdateAllViews(nullptr, kHintPreviewMade, updated);
     return true;
 }

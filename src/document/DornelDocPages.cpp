@@ -513,3 +513,17 @@ void DornelDoc::EnsurePageNames(bool)
     if (m_pWebSiteProperties)
         m_pWebSiteProperties->GetKeptPageFileNames().Forget();
 }
+
+CString DornelDoc::GetSpreadId(const Spread* spread)
+{
+    if (!spread)
+        return CString();
+    const bool master = spread->IsMasterSpread();
+    const int number = spread->GetSpreadNumber();
+    const int count = master ? GetMasterSpreadCount() : GetSpreadCount();
+    if (number < 0 || number >= count)
+        return CString();
+    CString key;
+    key.Format(u"%s_%d_%c", GetPathName(), number, master ? u'm' : u's');
+    return key;
+}

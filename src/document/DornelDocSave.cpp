@@ -209,7 +209,7 @@ void DornelDoc::DetachFromFile(bool addToRecent)
     // through the open command): the second time must not take another number.
     const bool alreadyUntitled = m_strPathName.IsEmpty() && m_bInTempStorage;
     if (addToRecent)
-        CDocManager::AddToRecentFileList(m_strPathName);
+        AddToRecentFiles();
     m_strPathName.Empty();
     m_bMarkedModified = false;
     m_bSaveOriginalOnSave = false;
@@ -280,4 +280,9 @@ void DornelDoc::AddDocumentCommands()
     GetMessageMap().OnCommand(kCmdAutoSaveBackup, [this] { OnAutoSaveBackup(); });
     GetMessageMap().OnCommand(kCmdDetachFromFile, [this] { DetachFromFile(true); });
     GetMessageMap().OnCommand(kCmdSaveLegacyDocument, [this] { SaveLegacyDocument(); });
+}
+
+void DornelDoc::AddToRecentFiles()
+{
+    CDocManager::AddToRecentFileList(m_strPathName);
 }

@@ -8,7 +8,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <QFileInfo>
+#include <functional>
+
 #include "model/Spread.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "settings/AppAttributesMgr.h"
 #include "model/visitors/StoryFinder.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
@@ -117,4 +123,35 @@ bool DornelDoc::GetAllStoryText(CString& text) const
     }
     text += CString(all);
     return true;
+}
+
+void DornelDoc::GetPageNameList(std::vector<CString>& names, std::vector<int>& depths, bool fromSiteTree)
+{
+    names.clear();
+    depths.clear();
+    if (!fromSiteTree) {
+        GetPageNames(names, false);
+        depths.assign(names.size(), 0);
+        return;
+    }
+    bool fileNames = false;
+    if (AppAttributesMgr* attributes = GetAppAttributes())
+        attributes->Get(CString(u"Web UI Show Pages As Filenames"), fileNames);
+    std::function<void(Tree*, int)> walk = [&](Tree* node, int depth) {
+        for (; node; node = node->GetNextSibling()) {
+            if (auto* page = dynamic_cast<WebSiteDocPage*>(node))
+                for (int i = 0; i < GetPageCount(); ++i)
+                    if (Spread* spread = GetSpreadOfPage(i);
+                        spread && spread->GetPageProperties() == page->GetPageProperties()) {
+                        const WebPageProperties* properties = page->GetPageProperties();
+                        names.push_back(fileNames && properties
+                                            ? CString(QFileInfo(properties->GetOutputPath().ToQString()).completeBaseName())
+                                            : GetPageName(i));
+                        depths.push_back(depth);
+                        break;
+                    }
+            walk(node->GetFirstChild(), depth + 1);
+        }
+    };
+    walk(GetFirstSiteNode(), 0);
 }

@@ -19,6 +19,11 @@
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/story/text/CRoot.h"
+#include "platform/mfc/CArchive.h"
+#include "model/ColourScheme.h"
+#include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "model/resources/ResourceManager.h"
 #include "settings/AppAttributesMgr.h"
 
 namespace {
@@ -26,7 +31,35 @@ namespace {
 constexpr UINT kGlobalNavTreeFileName = 6301;
 constexpr int kNoticePictureOptions = 2;
 
+DornelDoc::PictureReplacerFn g_pictureReplacer = nullptr;
+
 } // namespace
+
+void DornelDoc::SetPictureReplacer(PictureReplacerFn replacer)
+{
+    g_pictureReplacer = replacer;
+}
+
+DrawObject* DornelDoc::ReplaceWithPicture(DrawObject* object)
+{
+    return g_pictureReplacer && object ? g_pictureReplacer(*this, object) : nullptr;
+}
+
+bool DornelDoc::ResetTempExport()
+{
+    // Linked files changed on disk make what was published locally stale.
+    if (!m_pResources->UpdateChangedLinks())
+        return false;
+    if (m_pHtmlTempExport)
+        m_pHtmlTempExport->Reset();
+    return true;
+}
+
+void DornelDoc::MapCurrentSchemeInArchive(CArchive& ar)
+{
+    if (ColourScheme* scheme = GetColourScheme())
+        ar.MapObject(scheme);
+}
 
 int DornelDoc::GetDocModelKind(const DocModel* model)
 {
@@ -184,7 +217,7 @@ void DornelDoc::DropBitmapSubsampler()
         ResumeBackgroundWork();
 }
 
-void DornelDoc::StopSubsampling()
+void DornelDoc::StopBitmapSubsampling()
 {
     if (m_pBitmapSubsampler)
         m_pBitmapSubsampler->CancelAll();
@@ -197,5 +230,16 @@ CString DornelDoc::GetExportCacheFolder()
 
 void DornelDoc::UpdateExportCache(CObject* object, Spread* spread)
 {
-    UseExportCache().Queue(object, spread, true);
+    CacheExportImage(object, spread, true);
+}
+
+void DornelDoc::CacheExportImage(CObject* object, Spread* page, bool flag)
+{
+    UseExportCache().Queue(object, page, flag);
+}
+
+void DornelDoc::CacheExportImages(const Selection& selection)
+{
+    for (int i = 0; i < selection.GetCount(); ++i)
+        CacheExportImage(selection.GetAt(i), nullptr, true);
 }

@@ -56,8 +56,7 @@ Value Read(const VCAttributesMgr* settings, const char16_t* key, Value fallback)
 void DornelDoc::SetUnits(int units, bool textInPoints, bool lineInPoints)
 {
     const bool web = m_KeyValues.m_nDocMode == 1;
-    const bool sameFlags = textInPoints == Read(m_pAttributes.get(), kTextInPoints, true) &&
-                           lineInPoints == Read(m_pAttributes.get(), kLineInPoints, true);
+    const bool sameFlags = textInPoints == TextSizesInPoints() && lineInPoints == LineWidthsInPoints();
     if (units == GetDefaultUnits() || web) {
         if (sameFlags)
             return;
@@ -146,4 +145,42 @@ void DornelDoc::InitDocumentSettings(bool opened)
     }
     if (m_pRecommendedStyles)
         m_pRecommendedStyles->SetRoot(m_pStoryRoot.get());
+}
+
+void DornelDoc::SetSnappingDistance(int pixels)
+{
+    m_nSnappingDistance = pixels;
+    if (VCAttributesMgr* application = GetAppAttributes())
+        Store(*application, u"Snapping Distance", pixels);
+}
+
+void DornelDoc::SetNudgeDistance(int units)
+{
+    m_nNudgeDistance = units;
+    if (VCAttributesMgr* application = GetAppAttributes())
+        Store(*application, u"Nudge Distance", units);
+}
+
+bool DornelDoc::TextSizesInPoints() const
+{
+    return Read(m_pAttributes.get(), kTextInPoints, true);
+}
+
+bool DornelDoc::LineWidthsInPoints() const
+{
+    return Read(m_pAttributes.get(), kLineInPoints, true);
+}
+
+// The document's settings start as the application's, so both read the
+// application's values unless the document was given its own.
+int DornelDoc::GetEffectScreenDpi() const
+{
+    const int dpi = Read(m_pAttributes.get(), u"Effect Screen DPI", Read(GetAppAttributes(), u"Effect Screen DPI", 96));
+    return dpi > 0 ? dpi : 96;
+}
+
+int DornelDoc::GetEffectPrintDpi() const
+{
+    const int dpi = Read(m_pAttributes.get(), u"Effect Print DPI", Read(GetAppAttributes(), u"Effect Print DPI", 150));
+    return dpi > 0 ? dpi : 150;
 }

@@ -168,16 +168,12 @@ int DornelDoc::GetDefaultUnits() const
 
 int DornelDoc::GetTextUnits() const
 {
-    bool inPoints = true;
-    m_pAttributes->Get(CString(u"Text Sizes In Points"), inPoints);
-    return inPoints ? int(VCUnit::Points) : GetDefaultUnits();
+    return TextSizesInPoints() ? int(VCUnit::Points) : GetDefaultUnits();
 }
 
 int DornelDoc::GetLineUnits() const
 {
-    bool inPoints = false;
-    m_pAttributes->Get(CString(u"Line Widths In Points"), inPoints);
-    return inPoints ? int(VCUnit::Points) : GetDefaultUnits();
+    return LineWidthsInPoints() ? int(VCUnit::Points) : GetDefaultUnits();
 }
 
 void DornelDoc::SetDefaultUnits(int units)

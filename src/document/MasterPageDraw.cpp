@@ -23,7 +23,7 @@ CString PageLabel(DornelDoc* document, Layer* layer, int pageOfSpread, int first
         return CString();
     if (labelsByIndex) {
         int index = firstPageIndex + pageOfSpread;
-        if (docModel->IsFacing() && docModel->IsDoubleMasterPage())
+        if (docModel->PlacesMastersBySpread())
             index /= 2;
         return docModel->GetPageName(index);
     }

@@ -30,7 +30,7 @@ bool MasterPageTranslate::GetPagePlacement(CRect& rect, CPoint& offset, DornelDo
         rect = *clip;
     }
     DocModel* docModel = document ? document->GetDocModel() : nullptr;
-    if (docModel && docModel->IsFacing() && docModel->IsDoubleMasterPage() && spread) {
+    if (docModel && docModel->PlacesMastersBySpread() && spread) {
         // A double master lies under the whole spread.
         const V2DLtTranslate translation = docModel->GetSpreadOffset(spread->GetSpreadNumber());
         double x = 0;

@@ -24,16 +24,16 @@ public:
     // A new provider on the same source, opened (also when that failed).
     virtual CVDB_MM_Provider* Clone();
     virtual bool IsMergeEnabled();
-    virtual int GetRecordCount();
+    int GetRecordCount() override;
     virtual int GetFieldCount();
-    virtual int GetCurrentRecord();
+    int GetCurrentRecord() override;
     virtual CString GetFieldText(const CString& name);
     virtual CString GetFieldName(int index);
     // Empties the list and gives every field's name; the count.
     virtual int GetFieldNames(CStringArray& names);
     virtual bool HasDataSource();
     virtual void SetFilename(const CString& name);
-    virtual bool MoveToRecord(int index);
+    bool MoveToRecord(int index) override;
     virtual bool EnableMerge();
     virtual bool DisableMerge();
     // The record selection (mode 0); false when the user cancels.

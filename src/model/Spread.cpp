@@ -613,7 +613,7 @@ bool Spread::GetMasterPlacement(int pageIndex, CPoint& offset) const
     if (pageIndex < 0 || pageIndex >= GetPageCount())
         return false;
     DocModel* model = m_pDocument ? m_pDocument->GetDocModel() : nullptr;
-    if (model && model->IsFacing() && model->IsDoubleMasterPage()) {
+    if (model && model->PlacesMastersBySpread()) {
         // A double master lies under the whole spread, its left and right
         // pages under the spread's.
         double x = 0;

@@ -118,7 +118,7 @@ TEST(BitmapSubsample, CancellingDropsTheQueueAndReleasesEveryHold)
         pictures.push_back(Picture(128, 128));
         doc.QueueBitmapSubsample(&object, pictures.back().get(), 2);
     }
-    doc.StopSubsampling();
+    doc.StopBitmapSubsampling();
     EXPECT_TRUE(doc.GetBitmapSubsampler()->GetQueue().empty());
     ASSERT_TRUE(Settle(doc));
     // What was cancelled is never handed on.

@@ -18,6 +18,7 @@
 #include "model/settings/ObjectPosArray.h"
 #include "model/SpreadArray.h"
 #include "model/docmodel/DocModelFolding.h"
+#include "model/docmodel/DocModelMultiple.h"
 #include "model/docmodel/DocModelSingle.h"
 #include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/settings/Layout.h"
@@ -539,4 +540,20 @@ TEST(DocModelStoredForms, FoldTypeOutsideTheTableIsRefused)
                   CArchiveException::genericException)
             << fold;
     }
+}
+
+// Masters go under whole spreads only for facing pages over double masters.
+TEST(DocModelLookup, MastersArePlacedBySpreadOnlyForFacingPagesWithDoubleMasters)
+{
+    const struct
+    {
+        bool facing, doubleMaster, bySpread;
+    } rows[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
+    for (const auto& row : rows) {
+        DocModelMultiple model;
+        model.SetFacing(row.facing);
+        model.SetDoubleMasterPage(row.doubleMaster);
+        EXPECT_EQ(model.PlacesMastersBySpread(), row.bySpread) << row.facing << row.doubleMaster;
+    }
+    EXPECT_FALSE(DocModelSingle().PlacesMastersBySpread());
 }

@@ -214,6 +214,15 @@ void DornelDropTarget::OnDragLeave(QWidget* window)
     COleDropTarget::OnDragLeave(window);
 }
 
+bool DornelDropTarget::DropOnMergeArea(const COleDataObject& data, Spread* spread, const CPoint& paper)
+{
+    ViewPasteTarget target(*m_pView);
+    if (!ClipboardPaste(0).DropOnMergeArea(data, &target, m_pView->GetDornelDoc(), spread, paper))
+        return false;
+    m_pView->setFocus();
+    return true;
+}
+
 int DornelDropTarget::DropDocumentFile(const COleDataObject& data)
 {
     if (!data.IsDataAvailable(CF_HDROP))
@@ -282,6 +291,10 @@ bool DornelDropTarget::OnDrop(QWidget*, COleDataObject* data, DROPEFFECT effect,
     // A repeating area cannot join a page that has one: such a drop is
     // ignored.
     if (spread && ClipboardPaste::CheckRepeatingArea(data, document, spread) != 0) {
+        m_bAccepted = false;
+        return true;
+    }
+    if (spread && data && DropOnMergeArea(*data, spread, paper)) {
         m_bAccepted = false;
         return true;
     }

@@ -6,6 +6,7 @@
 
 class DornelView;
 class DrawObject;
+class Spread;
 
 // What can be dragged onto the page view: files, pictures, our own
 // objects and other programs' data. While the pointer moves it decides the
@@ -53,6 +54,8 @@ private:
     // A site document named by the data was opened (or refused); 0 when
     // the data names none.
     int DropDocumentFile(const COleDataObject& data);
+    // Our objects dropped inside the spread's repeating area went into it.
+    bool DropOnMergeArea(const COleDataObject& data, Spread* spread, const CPoint& paper);
 
     DornelView* m_pView = nullptr;
     bool m_bAccepted = false;

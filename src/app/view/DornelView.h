@@ -89,6 +89,8 @@ public:
     void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
     // The document's broadcast of a change.
     void OnDocumentUpdate(CView* sender, LONG hint, CObject* hintObject) override;
+    // Not while the mouse is held over a selection with an object inline in text.
+    bool IsIdle() const override;
     bool OnCmdMsg(UINT id, int code, void* extra = nullptr, CmdHandlerInfo* info = nullptr) override;
     // InsertSymbolDlgOwner: the symbol goes to the text commands as the
     // picker's notification; text takes one while an object is selected.

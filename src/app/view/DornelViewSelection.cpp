@@ -4,6 +4,8 @@
 #include "app/view/DornelView.h"
 
 #include <algorithm>
+#include <QApplication>
+#include <QWidget>
 
 #include "app/Tool.h"
 #include "app/tile/TileEngine.h"
@@ -242,4 +244,14 @@ void DornelView::OnSelectionHint(LONG hint, CObject* hintObject)
     default:
         break;
     }
+}
+
+bool DornelView::IsIdle() const
+{
+    if (!QWidget::mouseGrabber() || !m_pSelection)
+        return true;
+    for (int i = 0; i < m_pSelection->GetCount(); ++i)
+        if (const DrawObject* object = m_pSelection->GetAt(i); object && object->GetAnchorPlaceHolder())
+            return false;
+    return true;
 }

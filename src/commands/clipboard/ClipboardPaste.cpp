@@ -32,6 +32,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
+#include "model/merge/FindMergeArea.h"
 #include "model/merge/MergeArea.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourceManager.h"
@@ -393,6 +394,28 @@ UINT ClipboardPaste::CheckRepeatingArea(const COleDataObject* data, DornelDoc* d
     if (HasRepeatingArea(spread))
         return IDS_ONE_REPEATING_AREA;
     return 0;
+}
+
+bool ClipboardPaste::DropOnMergeArea(const COleDataObject& data, IPasteView* view, DornelDoc* document,
+                                     Spread* spread, const CPoint& paper)
+{
+    MergeArea* area = spread ? FindMergeArea(spread) : nullptr;
+    if (!area || !view || !document)
+        return false;
+    CRect box = area->GetWorldBBox();
+    box.NormalizeRect();
+    if (!box.PtInRect(PaperToSpread(*view, spread, paper)))
+        return false;
+    m_pDropArea = area;
+    int result = NotHandled;
+    try {
+        result = PasteNativeObjects(data, view, document, kPastePage | kPastePoint, paper, 0);
+    } catch (...) {
+        m_pDropArea = nullptr;
+        throw;
+    }
+    m_pDropArea = nullptr;
+    return result == Handled;
 }
 
 CPoint ClipboardPaste::DropPoint(const Run& run) const
@@ -796,7 +819,7 @@ int ClipboardPaste::PasteNativeObjects(const COleDataObject& data, IPasteView* v
     }
 
     Run run{data, view, document, flags, CPoint(), format, -1, false};
-    if (objects.GetSize() == 1) {
+    if (objects.GetSize() == 1 && !m_pDropArea) {
         std::unique_ptr<DrawObject> single(objects.GetObject(0));
         objects.RemoveAt(0);
         const int result = PasteInline(run, single);
@@ -864,7 +887,8 @@ int ClipboardPaste::PasteNativeObjects(const COleDataObject& data, IPasteView* v
                             picture->SetBitmapResource(embedded.get());
                     }
             pasted.AddObject(object, true);
-            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(object, layers[size_t(i)], false)));
+            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+                m_pDropArea ? new InsertObject(object, m_pDropArea) : new InsertObject(object, layers[size_t(i)], false)));
         }
         objects.RemoveAll();
 

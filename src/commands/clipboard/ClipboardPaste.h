@@ -23,6 +23,8 @@ class CSelection;
 // the caret, becomes new objects on the page, or goes to the placement
 // tool. Every change is one undo step; a handler that cannot read its data
 // changes nothing and lets the next one try.
+class MergeArea;
+
 class ClipboardPaste : public ClipboardManager
 {
 public:
@@ -76,9 +78,18 @@ public:
     // else 0: the message a paste of data holding a repeating area onto
     // the spread shows instead of pasting.
     static UINT CheckRepeatingArea(const COleDataObject* data, DornelDoc* document, Spread* spread);
+    // Our objects dropped at a paper point inside the spread's repeating
+    // area go into that area, centred on the point, in one step: true when
+    // they went in. False, with nothing done, for a spread without an area,
+    // a point outside it or data that is not our objects.
+    bool DropOnMergeArea(const COleDataObject& data, IPasteView* view, DornelDoc* document, Spread* spread,
+                         const CPoint& paper);
 
 private:
     struct Run;
+
+    // While set, pasted objects go into this repeating area.
+    MergeArea* m_pDropArea = nullptr;
 
     int PasteDocumentFile(Run& run);
     int PasteNativeText(Run& run);

@@ -11,6 +11,7 @@
 #include "document/SideStoreScope.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "document/clipboard/ClipboardFormatList.h"
+#include "document/clipboard/ExportVisitor.h"
 #include "document/clipboard/NativeClipboardObjects.h"
 #include "model/CPageHint.h"
 #include "model/ColourScheme.h"
@@ -24,7 +25,6 @@
 #include "model/pictures/BitmapObject.h"
 #include "model/shapes/ConnectorObject.h"
 #include "model/text/TextStoryFactory.h"
-#include "model/visitors/DrawObjectListVisitor.h"
 #include "model/visitors/FindObject.h"
 #include "model/visitors/StoryFinder.h"
 #include "model/text/frames/Frame.h"
@@ -128,28 +128,6 @@ bool ReadNativePackage(DornelDoc* document, NativeClipboardObjects& objects, CFi
     return true;
 }
 
-// The selection's objects as a walk of every layer of every spread meets
-// them; any the walk does not meet follow in the selection's order.
-Selection InDocumentOrder(DornelDoc* document, const Selection& selection)
-{
-    Selection ordered(selection.GetDocument());
-    if (document) {
-        DrawObjectListVisitor walk;
-        walk.SetSkipNonPrintingLayers(false);
-        walk.VisitDocument(document);
-        for (INT_PTR i = 0; i < walk.Objects.GetSize(); ++i) {
-            DrawObject* object = walk.Objects.GetAt(i);
-            if (selection.Contains(object) && !ordered.Contains(object))
-                ordered.AddObject(object);
-        }
-    }
-    for (int i = 0; i < selection.GetCount(); ++i) {
-        if (!ordered.Contains(selection.GetAt(i)))
-            ordered.AddObject(selection.GetAt(i));
-    }
-    return ordered;
-}
-
 // Pictures are drawn as for export, not for the screen.
 constexpr int kDrawModeExport = 2;
 constexpr int kUnitsPerPixel = 750;
@@ -220,19 +198,14 @@ void ClipboardManager::WriteNativeProperties(DornelDoc* document, const Selectio
 {
     // Several objects go in document order, whatever the order they were
     // selected in; hidden and non-printing layers count like the others.
-    Selection ordered(selection);
-    if (ordered.GetCount() >= 2)
-        ordered = InDocumentOrder(document, selection);
-    NativeClipboardObjects objects(document, 0);
-    for (int i = 0; i < ordered.GetCount(); ++i) {
-        DrawObject* object = ordered.GetAt(i);
-        ObStyle* style = object->GetObjectStyle();
-        CString layerName;
-        if (const auto* layer = dynamic_cast<const Layer*>(object->GetLayer()))
-            if (const LayerInfo* info = layer->GetInfo())
-                layerName = info->GetName();
-        objects.AddObject(object, style ? style->GetId() : VCCryptoID(), style, layerName);
-    }
+    ExportVisitor exporter(selection);
+    if (selection.GetCount() >= 2 && document)
+        exporter.VisitDocument(document);
+    exporter.AddUnmet();
+    NativeClipboardObjects& objects = exporter.GetClip();
+    Selection ordered(selection.GetDocument());
+    for (INT_PTR i = 0; i < objects.GetSize(); ++i)
+        ordered.AddObject(objects.GetObject(int(i)));
     // The objects are written as they stand on their own: out of their
     // groups and containers, put back afterwards.
     ObjectPositions positions;

@@ -49,7 +49,7 @@ void StoryRoot::SetActiveTextView(IActiveTextView* finder)
 
 Story::CMailMergeProvider* StoryRoot::GetMergeProvider() const
 {
-    return nullptr;
+    return m_pDocument ? m_pDocument->GetMergeSource() : nullptr;
 }
 
 Story::CSelection* StoryRoot::GetActiveSelection() const
@@ -64,8 +64,8 @@ Story::CSelection* StoryRoot::GetActiveSelection() const
 
 void StoryRoot::MapDocumentObjects(CArchive& ar)
 {
-    if (ColourScheme* scheme = m_bMapScheme ? m_pDocument->GetColourScheme() : nullptr)
-        ar.MapObject(scheme);
+    if (m_bMapScheme)
+        m_pDocument->MapCurrentSchemeInArchive(ar);
 }
 
 void StoryRoot::SerializeContents(CArchive& ar)

@@ -97,6 +97,9 @@ public:
     virtual bool IsLeftStart() const;
     virtual bool IsVertical() const;
     virtual bool IsDoubleMasterPage() const;
+    // Facing pages over one double master: each spread's master lies under
+    // the whole spread, its pages under the spread's pages.
+    bool PlacesMastersBySpread() const { return IsFacing() && IsDoubleMasterPage(); }
     virtual bool IsDoubleSided() const;
     virtual void SetFacing(bool facing);
     virtual void SetLeftStart(bool leftStart);

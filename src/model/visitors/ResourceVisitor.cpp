@@ -79,6 +79,63 @@ int ResourceVisitor::VisitDrawObject(DrawObject* object)
     return VisitAnnotationResources(object, object->GetAnnotationPart());
 }
 
+namespace {
+
+ResourceVisitor::KindReporter g_reporters[int(ResourceVisitor::Kind::Count)] = {};
+
+} // namespace
+
+void ResourceVisitor::SetKindReporter(Kind kind, KindReporter reporter)
+{
+    g_reporters[int(kind)] = reporter;
+}
+
+int ResourceVisitor::VisitKind(Kind kind, DrawObject* object, bool drawableReports)
+{
+    if (drawableReports)
+        if (const int result = VisitDrawObject(object))
+            return result;
+    const KindReporter reporter = g_reporters[int(kind)];
+    return reporter && object ? reporter(object, *this) : 0;
+}
+
+int ResourceVisitor::VisitJavaAppletObject(JavaAppletObject* object)
+{
+    return VisitKind(Kind::JavaApplet, VisitAsParent<DrawObject>(object));
+}
+
+int ResourceVisitor::VisitSoundObject(SoundObject* object)
+{
+    return VisitKind(Kind::Sound, VisitAsParent<DrawObject>(object));
+}
+
+int ResourceVisitor::VisitAnimatedGIFObject(AnimatedGIFObject* object)
+{
+    return VisitKind(Kind::AnimatedGIF, VisitAsParent<DrawObject>(object));
+}
+
+int ResourceVisitor::VisitVideoObject(VideoObject* object)
+{
+    return VisitKind(Kind::Video, VisitAsParent<DrawObject>(object));
+}
+
+int ResourceVisitor::VisitRolloverObject(RolloverObject* object)
+{
+    return VisitKind(Kind::Rollover, VisitAsParent<DrawObject>(object));
+}
+
+int ResourceVisitor::VisitPVRolloverObject(PVRolloverObject* object)
+{
+    // Its list holds all it shows: the drawable's own reports are not made.
+    VisitKind(Kind::PVRollover, VisitAsParent<DrawObject>(object), false);
+    return 0;
+}
+
+int ResourceVisitor::VisitPopupRolloverObject(PopupRolloverObject* object)
+{
+    return VisitKind(Kind::PopupRollover, VisitAsParent<DrawObject>(object));
+}
+
 int ResourceVisitor::VisitPictureObject(PictureObject* object)
 {
     if (const int result = VisitDrawObject(object))

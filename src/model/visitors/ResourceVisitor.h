@@ -23,10 +23,34 @@ public:
     int VisitDrawObject(DrawObject* object) override;
     int VisitPictureObject(PictureObject* object) override;
     int VisitTableObject(TableObject* table) override;
+    int VisitJavaAppletObject(JavaAppletObject* object) override;
+    int VisitSoundObject(SoundObject* object) override;
+    int VisitAnimatedGIFObject(AnimatedGIFObject* object) override;
+    int VisitVideoObject(VideoObject* object) override;
+    int VisitRolloverObject(RolloverObject* object) override;
+    int VisitPVRolloverObject(PVRolloverObject* object) override;
+    int VisitPopupRolloverObject(PopupRolloverObject* object) override;
     int VisitThreeDObject(ThreeDObject* object) override;
     int VisitWarpObject(WarpObject* object) override;
     int VisitDocument(IDornelDoc* document) override;
     int VisitSpread(Spread* spread) override;
+
+    // The web objects live above this library: theirs report their own
+    // resources (through VisitResource) by the function their library
+    // installs for the kind; a kind without one reports none of its own.
+    enum class Kind
+    {
+        JavaApplet,
+        Sound,
+        AnimatedGIF,
+        Video,
+        Rollover,
+        PVRollover,
+        PopupRollover,
+        Count
+    };
+    using KindReporter = int (*)(DrawObject* object, ResourceVisitor& visitor);
+    static void SetKindReporter(Kind kind, KindReporter reporter);
 
     // Deletes every link.
     virtual void ClearLinks();
@@ -56,6 +80,8 @@ public:
 private:
     // Every link's count from the links sharing its resource pointer.
     void Recount();
+    // The drawable's reports, then the kind's own.
+    int VisitKind(Kind kind, DrawObject* object, bool drawableReports = true);
     // The resources of the owner's HTML code items; the first non-zero
     // result stops.
     int VisitAnnotationResources(DrawObject* object, const HTMLAnnotationListOwner& owner);

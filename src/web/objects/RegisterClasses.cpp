@@ -1,6 +1,7 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references), and
 // gives the document its way to rebuild generated objects.
+#include "web/objects/WebObjectResources.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/ResourceHelpers.h"
 #include "platform/mfc/CObject.h"
@@ -65,6 +66,7 @@ void RegisterWebObjectsClasses()
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);
+    WebObjectResources::Install();
     SetObjectResourceAccessor("SoundObject", [](const DrawObject* object) -> VorelGDI::DocResource* {
         return static_cast<const SoundObject*>(object)->GetIconResource();
     });

@@ -15,6 +15,11 @@
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
+#include "document/clipboard/ClipboardManager.h"
+#include "model/Selection.h"
+#include "model/merge/MergeArea.h"
+#include "platform/common/ClipboardFormats.h"
+#include "platform/mfc/CMemFile.h"
 #include "import/DNFilterManager.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
@@ -292,6 +297,47 @@ TEST_F(DropTargetTest, BrowserTextDroppedOnThePageFlowsIntoAFrameThere)
     EXPECT_EQ(Doc().GetCmdStack()->UndoSize(), steps + 1);
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dump, DocumentDump::DumpDocument(Doc()));
+}
+
+// Our objects dropped inside a page's repeating area go into the area, at
+// the drop point, in one undo step; dropped beside it they go on the page.
+TEST_F(DropTargetTest, ObjectsDroppedOnARepeatingAreaGoIntoIt)
+{
+    Spread* spread = m_view.View().GetCurrentSpread();
+    auto* area = new MergeArea;
+    area->FitToRect(CRect(100000, 300000, 250000, 400000), false);
+    m_view.View().GetPrimaryLayer(spread)->AddObject(area, false);
+    m_view.View().RedrawAll(true);
+    m_view.Settle();
+    CMemFile file(4096);
+    ASSERT_TRUE(ClipboardManager::WriteNativePackage(&Doc(), Selection(&Doc(), m_view.Site().Find(u"B")), file, false));
+    QMimeData mime;
+    mime.setData(ClipboardFormats::MimeType(ClipboardFormatIds::Native), file.Detach());
+
+    const struct
+    {
+        const char* where;
+        QPoint at;
+        bool inArea;
+    } drops[] = {{"inside the area", m_view.ToClient(CentreOf(area)), true},
+                 {"beside it", m_view.ToClient(CentreOf(area) + CPoint(0, 200000)), false}};
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.where);
+        const std::vector<DrawObject*> before = AllObjects(Doc());
+        const int steps = Doc().GetCmdStack()->UndoSize();
+        const std::string dump = DocumentDump::DumpDocument(Doc());
+        ScriptedDrag::Deliver(m_view.View().viewport(), &mime, kAll, {{drop.at}, {drop.at}}, true);
+        std::vector<DrawObject*> added;
+        for (DrawObject* object : AllObjects(Doc()))
+            if (std::find(before.begin(), before.end(), object) == before.end())
+                added.push_back(object);
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_EQ(added[0]->HasAncestor(area), drop.inArea);
+        EXPECT_LE((m_view.ToClient(CentreOf(added[0])) - drop.at).manhattanLength(), 2);
+        EXPECT_EQ(Doc().GetCmdStack()->UndoSize(), steps + 1);
+        ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dump, DocumentDump::DumpDocument(Doc()));
+    }
 }
 
 } // namespace

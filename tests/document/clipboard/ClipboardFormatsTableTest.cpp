@@ -3,11 +3,13 @@
 #include <QMimeData>
 
 #include <memory>
+#include <string>
 
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "document/clipboard/ClipboardFormatList.h"
 #include "document/clipboard/ClipboardManager.h"
+#include "document/clipboard/ExportVisitor.h"
 #include "document/clipboard/HtmlClipboardData.h"
 #include "document/clipboard/NativeClipboardObjects.h"
 #include "model/ColourScheme.h"
@@ -319,3 +321,31 @@ TEST(ClipboardFormatsTableTest, HtmlFormatHeaders)
 }
 
 } // namespace
+
+// The record of a copy holds the objects as the walk of the document meets
+// them (masters, pages, the pasteboard), whatever order they were selected
+// in, objects of the non-printing layer and of groups included, each with
+// its style identifier (empty without a style) and its layer's name.
+TEST(ClipboardFormatsTableTest, TheExportWalkListsTheSelectionInDocumentOrder)
+{
+    DocumentFixture fixture;
+    Kernel::CPtr<ObStyle> style(new ObStyle);
+    style->SetId(VCCryptoID::GenerateId());
+    fixture.Find(u"C")->SetObjectStyle(style.get());
+    Selection selection = fixture.Select({u"P", u"N", u"C", u"M0"});
+    ExportVisitor exporter(selection);
+    exporter.VisitDocument(&fixture.GetDocument());
+    NativeClipboardObjects& clip = exporter.GetClip();
+    std::string order, layers;
+    for (INT_PTR i = 0; i < clip.GetSize(); ++i) {
+        order += QString(clip.GetObject(int(i))->GetLabel().ToQString()).toStdString() + " ";
+        layers += clip.GetLayerNames()[i].ToQString().toStdString() + ";";
+    }
+    EXPECT_EQ(order, "M0 C N P ");
+    EXPECT_EQ(layers, "Layer 1;Layer 1;Notes;Layer 1;");
+    ASSERT_EQ(clip.GetStyleIds().size(), 4u);
+    EXPECT_TRUE(clip.GetStyleIds()[0].IsNull());
+    EXPECT_EQ(clip.GetStyleIds()[1], style->GetId());
+    ASSERT_EQ(clip.GetStyles().size(), 1u);
+    clip.RemoveAll();
+}

@@ -20,7 +20,9 @@
 #include "model/pictures/PdfObject.h"
 #include "model/pictures/SMetaFileObject.h"
 #include "model/resources/PdfResource.h"
+#include "model/visitors/EPSVisitor.h"
 #include "model/visitors/Visitor.h"
+#include "../visitors/VisitTestDocument.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
@@ -697,4 +699,33 @@ TEST(VectorPictureForms, AResourceOfAnotherClassIsRefused)
     MetaFileObject read;
     EXPECT_NE(ArchiveLoadCause(bytes, [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException::none);
     EXPECT_EQ(read.GetResource(), nullptr);
+}
+
+// The EPS preview options reach every EPS picture of a document; a
+// resolution of 0 leaves each picture's own, and a picture without EPS is
+// left alone.
+TEST(ProgramMetafilePicture, TheEpsOptionsReachEveryEpsPictureOfTheDocument)
+{
+    VisitTestDocument doc;
+    Layer* layer = doc.AddPageSpread()->GetNextLayer();
+    const auto wrapped = Own(MetafileWriter::BinaryEps(MetafileWriter::TextEps(), QByteArray(), QByteArray()));
+    auto* eps = new SMetaFileObject(wrapped.get());
+    auto* plain = new SMetaFileObject(Own().get());
+    layer->AddObject(eps, true);
+    layer->AddObject(plain, true);
+    Place(*eps, 100, 50);
+    Draw(*eps, 100, 50, [](VorelGDI::CRenderContextStack& rc) { rc.SetTextQuality(2); });
+    ASSERT_TRUE(eps->GetCachedPreview());
+
+    EPSVisitor visitor;
+    visitor.Apply(&doc, true, 150);
+    EXPECT_TRUE(eps->GetPreviewMode());
+    EXPECT_EQ(eps->GetPreviewDpi(), 150);
+    EXPECT_FALSE(eps->GetCachedPreview()) << "another resolution drops the kept preview";
+    EXPECT_FALSE(plain->GetPreviewMode());
+    EXPECT_EQ(plain->GetPreviewDpi(), SMetaFileObject::DefaultPreviewDpi);
+
+    visitor.Apply(&doc, false, 0);
+    EXPECT_FALSE(eps->GetPreviewMode());
+    EXPECT_EQ(eps->GetPreviewDpi(), 150);
 }

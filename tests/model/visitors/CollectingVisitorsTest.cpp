@@ -5,6 +5,7 @@
 #include "model/visitors/FindObject.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/visitors/InfoVisitor3D.h"
+#include "model/visitors/ObjectAnchorVisitor.h"
 #include "model/visitors/OnPageVisitor.h"
 #include "model/visitors/SelectAllLayersVisitor.h"
 #include "model/visitors/SelectAllVisitor.h"
@@ -214,3 +215,43 @@ TEST(OnPageVisitorTest, CollectsLayerLevelObjectsOfOnePage)
 }
 
 } // namespace
+
+// Every named object, blanks counting as no name; with a wanted name the
+// walk ends at the first object of that name. FindOther looks after a
+// listed object and passes over the one to ignore.
+TEST(ObjectAnchorVisitorTest, ListsNamedObjectsOrStopsAtTheWantedOne)
+{
+    VisitTestDocument doc;
+    Layer* layer = doc.AddPageSpread()->GetNextLayer();
+    const auto named = [&](const char* label, const char16_t* anchor) {
+        auto* object = new NamedObject(label);
+        object->SetAnchorName(CString(anchor));
+        layer->AddObject(object, true);
+        return object;
+    };
+    DrawObject* top = named("top", u"top");
+    named("blank", u"   ");
+    named("none", u"");
+    DrawObject* again = named("again", u"top");
+    DrawObject* other = named("other", u"Top");
+
+    ObjectAnchorVisitor all;
+    all.VisitDocument(&doc);
+    ASSERT_EQ(all.GetCount(), 3);
+    EXPECT_EQ(all.GetObject(0), top);
+    EXPECT_EQ(all.GetObject(2), other);
+    EXPECT_EQ(all.GetObject(3), nullptr);
+    all.VisitDocument(&doc);
+    EXPECT_EQ(all.GetCount(), 3) << "each walk of the document starts the list afresh";
+    EXPECT_EQ(all.FindOther(CString(u"top"), nullptr, top), again);
+    EXPECT_EQ(all.FindOther(CString(u"top"), top, nullptr), again);
+    EXPECT_EQ(all.FindOther(CString(u"top"), again, nullptr), nullptr);
+    EXPECT_TRUE(all.HasOther(CString(u"top"), nullptr, again));
+    EXPECT_FALSE(all.HasOther(CString(u"top"), top, again));
+    EXPECT_EQ(all.FindOther(CString(u"TOP"), nullptr, nullptr), nullptr) << "names are matched exactly";
+
+    ObjectAnchorVisitor wanted(CString(u"top"));
+    wanted.VisitDocument(&doc);
+    ASSERT_EQ(wanted.GetCount(), 1);
+    EXPECT_EQ(wanted.GetObject(0), top) << "the second object of that name is never reached";
+}

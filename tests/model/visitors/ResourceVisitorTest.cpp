@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "VisitTestDocument.h"
 #include "model/Hyperlink.h"
 #include "model/pictures/BitmapObject.h"
+#include "model/visitors/ResourceTrimmer.h"
 #include "model/visitors/ResourceVisitor.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 
@@ -100,4 +103,44 @@ TEST(ResourceVisitorTest, A3DObjectsOwnLinkIsNotReportedButItsContentsAre)
     EXPECT_EQ(visitor.GetLinks()[0]->Resource, inside.get());
     EXPECT_EQ(visitor.GetLinks()[1]->Resource, file.get());
     EXPECT_EQ(NameOf(visitor.GetLinks()[1]->Object), "plain");
+}
+
+// Three pictures equal but apart end up sharing the first one's resource:
+// the other two let theirs go, and a later walk finds one resource. A
+// picture without a file name, and a different picture, keep their own.
+TEST(ResourceVisitorTest, TheTrimmerLeavesOneResourceOfThreeEqualPictures)
+{
+    VisitTestDocument doc;
+    Layer* layer = doc.AddPageSpread()->GetNextLayer();
+    std::vector<BitmapObject*> equal;
+    Kernel::CPtr<VorelGDI::BitmapResource> first;
+    for (int i = 0; i < 3; ++i) {
+        auto picture = Picture(u"logo.png");
+        if (!first)
+            first = picture;
+        equal.push_back(Showing(picture.get()));
+        layer->AddObject(equal.back(), true);
+    }
+    auto unnamedA = Picture(u""), unnamedB = Picture(u"");
+    auto* noNameA = Showing(unnamedA.get());
+    auto* noNameB = Showing(unnamedB.get());
+    layer->AddObject(noNameA, true);
+    layer->AddObject(noNameB, true);
+    auto other = Picture(u"other.png");
+    layer->AddObject(Showing(other.get()), true);
+
+    ResourceTrimmer trimmer;
+    EXPECT_FALSE(trimmer.CountUses);
+    EXPECT_FALSE(trimmer.IncludeDocumentResources);
+    trimmer.VisitDocument(&doc);
+    for (BitmapObject* object : equal)
+        EXPECT_EQ(object->GetResource(), first.get());
+    EXPECT_EQ(noNameA->GetResource(), unnamedA.get());
+    EXPECT_EQ(noNameB->GetResource(), unnamedB.get());
+    ASSERT_EQ(trimmer.GetLinks().size(), 4u) << "the two references given the first are dropped";
+
+    ResourceVisitor after(true, false);
+    after.VisitDocument(&doc);
+    ASSERT_EQ(after.GetLinks().size(), 6u);
+    EXPECT_EQ(after.GetLinks()[0]->UseCount, 3);
 }

@@ -35,6 +35,17 @@ public:
     // The binary data of the named field; empty for a text field.
     virtual QByteArray GetFieldData(const CString& name);
 
+    // The records: how many (-1 when the source is not open), which is
+    // current (-1 for none), and making another current (false when it
+    // cannot be).
+    virtual int GetRecordCount() { return -1; }
+    virtual int GetCurrentRecord() { return -1; }
+    virtual bool MoveToRecord(int index)
+    {
+        (void)index;
+        return false;
+    }
+
     // The file the data comes from; empty when the source is no file.
     const CString& GetFilename() const { return m_strFilename; }
     void SetFilename(const CString& filename) { m_strFilename = filename; }

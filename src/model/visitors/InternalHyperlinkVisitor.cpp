@@ -1,0 +1,73 @@
+#include "model/visitors/InternalHyperlinkVisitor.h"
+
+namespace {
+
+InternalHyperlinkVisitor::LinkReader g_readers[int(InternalHyperlinkVisitor::Kind::Count)] = {};
+InternalHyperlinkVisitor::BarTest g_customBar = nullptr;
+
+} // namespace
+
+void InternalHyperlinkVisitor::SetLinkReader(Kind kind, LinkReader reader)
+{
+    g_readers[int(kind)] = reader;
+}
+
+void InternalHyperlinkVisitor::SetCustomBarTest(BarTest test)
+{
+    g_customBar = test;
+}
+
+void InternalHyperlinkVisitor::Collect(IDornelDoc* document)
+{
+    Clear();
+    VisitDocument(document);
+}
+
+void InternalHyperlinkVisitor::Clear()
+{
+    Links.clear();
+    NavBars.clear();
+}
+
+int InternalHyperlinkVisitor::Read(Kind kind, DrawObject* object, InternalHyperlinkVisitor& visitor)
+{
+    if (const LinkReader reader = g_readers[int(kind)]; reader && object)
+        reader(object, visitor);
+    return 0;
+}
+
+int InternalHyperlinkVisitor::VisitAnimatedMarqueeObject(AnimatedMarqueeObject* object)
+{
+    return Read(Kind::AnimatedMarquee, VisitAsParent<DrawObject>(object), *this);
+}
+
+int InternalHyperlinkVisitor::VisitWebFormObject(WebFormObject* object)
+{
+    // 0: the form's controls are walked too.
+    return Read(Kind::WebForm, VisitAsParent<DrawObject>(object), *this);
+}
+
+int InternalHyperlinkVisitor::VisitNavBarObject(NavBarObject* object)
+{
+    DrawObject* bar = VisitAsParent<DrawObject>(object);
+    if (bar && g_customBar && g_customBar(bar)) {
+        auto record = std::make_unique<NavBarRecord>();
+        record->Bar = bar;
+        NavBars.push_back(std::move(record));
+    }
+    return 0;
+}
+
+int InternalHyperlinkVisitor::VisitScriptNavBarObject(ScriptNavBarObject*)
+{
+    return 0;
+}
+
+void InternalHyperlinkVisitor::AddLink(int index, DrawObject* object, Hyperlink* link)
+{
+    auto record = std::make_unique<LinkRecord>();
+    record->Index = index;
+    record->Object = object;
+    record->Link = link;
+    Links.push_back(std::move(record));
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../TextFrames.h"
+#include "commands/CmdTransaction.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/atts/CParaAttsDelta.h"
+#include "platform/story/cmds/CCmdDeleteText.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
+#include "support/document/DocumentDump.h"
+#include "support/story/StoryDump.h"
+#include "support/view/ViewHarness.h"
+
+namespace {
+
+// Four paragraphs, each with an alignment and a text size of its own on
+// every glyph, its end included: the end's size sets the height of its line.
+Story::CStory& FourParagraphs(Frame& frame)
+{
+    frame.SetText(CString(u"alpha\nbravo\ncharlie\ndelta"));
+    Story::CStory& story = *frame.GetStory(0);
+    for (int p = 0; p < story.GetParagraphCount(); ++p) {
+        Story::CParagraph& paragraph = *story.GetParagraph(p);
+        Story::CParaAttsDelta align;
+        align.Add(Story::ParaInt::Alignment, p % 3);
+        paragraph.SetAtts(paragraph.GetAtts()->ApplyToCopy(align));
+        Story::CGlyphAttsDelta size;
+        size.Add(Story::GlyphInt::Size, 9000 + 3000 * p);
+        paragraph.ApplyGlyphDelta(0, paragraph.size(), size);
+    }
+    return story;
+}
+
+} // namespace
+
+// Deleting text over paragraph ends while the page shows it: Undo gives the
+// text back with the attributes of every paragraph and of every end the
+// deletion took, Redo deletes the same again.
+TEST(TextDeletionUndo, DeletingOverParagraphEndsUndoesAndRedoesExactly)
+{
+    struct Case
+    {
+        const char* name;
+        int from, to;
+    };
+    // "alpha\n" 0-5, "bravo\n" 6-11, "charlie\n" 12-19, "delta\n" 20-25.
+    const Case cases[] = {
+        {"one end, inside two paragraphs", 3, 8},
+        {"two ends, inside the first and the third", 2, 15},
+        {"a whole paragraph with its end", 6, 12},
+        {"from a paragraph's start into the next", 0, 8},
+        {"only an end", 5, 6},
+        {"up to the last paragraph's end", 9, 25},
+        {"every end but the last", 0, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewHarness harness;
+        DornelDoc& doc = harness.Document();
+        Story::FixedMetricsFontProvider fonts;
+        Frame* frame = AddTextFrame(doc, 0, CRect(20000, 20000, 320000, 200000), fonts);
+        Story::CStory& story = FourParagraphs(*frame);
+        harness.Settle();
+        const std::string before = DocumentDump::DumpDocument(doc);
+        const std::string storyBefore = StoryDump::Story(story);
+
+        Story::CSelection selection(story.ToLogPos(c.from), story.ToLogPos(c.to));
+        {
+            CmdTransaction transaction(&doc, CString());
+            transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdDeleteText(1)), &selection);
+            // As the text commands run it: the frames' lines brought up to date at once.
+            transaction.FastUpdate();
+        }
+        harness.Settle();
+        const std::string after = DocumentDump::DumpDocument(doc);
+        const std::string storyAfter = StoryDump::Story(story);
+        ASSERT_NE(storyBefore, storyAfter);
+
+        ASSERT_TRUE(doc.GetCmdStack()->Undo());
+        harness.Settle();
+        EXPECT_EQ(StoryDump::Story(story), storyBefore);
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+        ASSERT_TRUE(doc.GetCmdStack()->Redo());
+        harness.Settle();
+        EXPECT_EQ(StoryDump::Story(story), storyAfter);
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(doc));
+        ASSERT_TRUE(doc.GetCmdStack()->Undo());
+        harness.Settle();
+        EXPECT_EQ(StoryDump::Story(story), storyBefore);
+    }
+}
