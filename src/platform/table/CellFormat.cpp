@@ -127,6 +127,15 @@ void CellFormat::ApplyTo(CCell& cell) const
     cell.SetMargin(m_margins);
 }
 
+bool CellFormat::Matches(const CCell& cell) const
+{
+    if (!SameFill(cell.GetBrushFill(), m_brushFill.get()) ||
+        !SameFill(cell.GetBrushTransparency(), m_brushTransparency.get()) || cell.GetMargin() != m_margins)
+        return false;
+    // The right and bottom lines are the neighbours' and follow their styles.
+    return cell.GetBorder(0) == m_borders[0] && cell.GetBorder(1) == m_borders[1];
+}
+
 bool CellFormat::ExchangeProperties(PropertyExchange& ex)
 {
     const auto& table = GetAttributeTable();

@@ -55,6 +55,8 @@ public:
     // Fill, transparency, number format, margins and the left and top borders (the right
     // and bottom ones are the neighbours').
     void ApplyTo(CCell& cell) const;
+    // Whether the cell looks as ApplyTo leaves it.
+    bool Matches(const CCell& cell) const;
 
     // Loading replaces the style only when every value is accepted; what a
     // read does not name is empty, except the margins, which stay.

@@ -90,23 +90,30 @@ const CellFormat& TableFormat::GetCellFormatFor(CPoint cell, CSize tableSize, in
 
 void TableFormat::ApplyTo(CTable& table) const
 {
+    ApplyTo(table, nullptr);
+}
+
+void TableFormat::ApplyTo(CTable& table, const TableFormat* previous) const
+{
     const int rows = table.GetRowCount();
     const CSize size(table.GetColumnCount(), rows);
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < table.GetColumnCount(); ++x) {
             CCell* cell = table.GetCell(x, y);
             // Calendar cells keep the designation their layout gave them.
-            if (m_bCalendar) {
-                GetCellFormat(cell->GetDesignation()).ApplyTo(*cell);
-                continue;
+            int designation = cell->GetDesignation();
+            if (!m_bCalendar) {
+                designation = Designation::Body;
+                if (y < m_nHeaderRows)
+                    designation = Designation::Header;
+                else if (y >= rows - m_nFooterRows)
+                    designation = Designation::Footer;
             }
-            int designation = Designation::Body;
-            if (y < m_nHeaderRows)
-                designation = Designation::Header;
-            else if (y >= rows - m_nFooterRows)
-                designation = Designation::Footer;
+            const CPoint at(x, y);
+            if (previous && !previous->GetCellFormatFor(at, size, cell->GetDesignation()).Matches(*cell))
+                continue;
             cell->SetDesignation(designation);
-            GetCellFormatFor(CPoint(x, y), size, designation).ApplyTo(*cell);
+            GetCellFormatFor(at, size, designation).ApplyTo(*cell);
         }
 }
 

@@ -54,6 +54,9 @@ public:
     // Designates the table's cells by their rows and columns and gives each
     // the style of its designation.
     void ApplyTo(CTable& table) const;
+    // The same, but only to the cells whose look is still the one the
+    // previous format gave them (all cells when there is none).
+    void ApplyTo(CTable& table, const TableFormat* previous) const;
 
     // A format drawn on a sample: named cell styles laid over the table by
     // rules. Once it has rules they decide every cell's style; the first

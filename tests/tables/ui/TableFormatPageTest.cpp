@@ -15,6 +15,8 @@
 #include "tables/ui/TableFormatCtrl.h"
 #include "tables/ui/TableFormatPage.h"
 
+#include "FormatPagePainting.h"
+
 using Table::CellRule;
 
 namespace {
@@ -73,17 +75,6 @@ Table::TableFormat WithStyles(std::initializer_list<const char16_t*> names, CSiz
     return format;
 }
 
-// Selects the style and applies it to the block, as the user does.
-void Paint(TableFormatPage& page, const CRect& block, int style)
-{
-    page.GetStyleList()->setCurrentRow(style);
-    page.GetStyleList()->item(style)->setSelected(true);
-    page.OnGridSelection({block});
-    page.GetStyleList()->setCurrentRow(style);
-    page.GetStyleList()->item(style)->setSelected(true);
-    page.OnApply();
-}
-
 } // namespace
 
 TEST(TableFormatPageTest, RegionsBecomeRulesThatRepeatTheBody)
@@ -140,7 +131,7 @@ TEST(TableFormatPageTest, WritingGivesTheNewestRegionFirst)
     page.LoadFormat(WithStyles({u"Head", u"Odd", u"Even", u"Foot"}, CSize(8, 4)));
     page.GetGrid()->SetBorders(CRect(0, 1, 0, 1));
     for (int row = 0; row < 4; ++row)
-        Paint(page, CRect(0, row, 8, row + 1), row);
+        PaintRegion(page, CRect(0, row, 8, row + 1), row);
     Table::TableFormat written(CString(u"Out"));
     page.WriteFormat(written);
     EXPECT_EQ(RulesOf(written), (std::vector<std::string>{
@@ -161,10 +152,10 @@ TEST(TableFormatPageTest, LoadingAndWritingBackKeepsTheRules)
     painter.InitDialog();
     painter.LoadFormat(WithStyles({u"A", u"B", u"C"}));
     painter.GetGrid()->SetBorders(CRect(1, 1, 1, 1));
-    Paint(painter, CRect(0, 0, 8, 1), 0);
-    Paint(painter, CRect(1, 1, 3, 5), 1);
-    Paint(painter, CRect(3, 1, 7, 3), 2);
-    Paint(painter, CRect(7, 5, 8, 6), 0);
+    PaintRegion(painter, CRect(0, 0, 8, 1), 0);
+    PaintRegion(painter, CRect(1, 1, 3, 5), 1);
+    PaintRegion(painter, CRect(3, 1, 7, 3), 2);
+    PaintRegion(painter, CRect(7, 5, 8, 6), 0);
     Table::TableFormat first(CString(u"First"));
     painter.WriteFormat(first);
     ASSERT_EQ(first.GetRuleCount(), 4);
@@ -205,7 +196,7 @@ TEST(TableFormatPageTest, DeletingAUsedStyleWritesItsRegionWithTheFirstStyle)
     TableFormatPage page(nullptr);
     page.InitDialog();
     page.LoadFormat(WithStyles({u"A", u"B"}));
-    Paint(page, CRect(0, 0, 2, 2), 1);
+    PaintRegion(page, CRect(0, 0, 2, 2), 1);
     page.GetStyleList()->setCurrentRow(1);
     page.GetStyleList()->item(1)->setSelected(true);
     EXPECT_TRUE(page.GetButton(TableFormatPage::IDC_DELETE)->isEnabled());
@@ -227,7 +218,7 @@ TEST(TableFormatPageTest, ASelectionInOneRegionSelectsItsStyle)
     TableFormatPage page(nullptr);
     page.InitDialog();
     page.LoadFormat(WithStyles({u"A", u"B"}));
-    Paint(page, CRect(0, 0, 2, 2), 1);
+    PaintRegion(page, CRect(0, 0, 2, 2), 1);
     struct Row
     {
         std::vector<CRect> selection;
@@ -249,9 +240,9 @@ TEST(TableFormatPageTest, RegionsWithoutCellsAreDropped)
     TableFormatPage page(nullptr);
     page.InitDialog();
     page.LoadFormat(WithStyles({u"A", u"B"}));
-    Paint(page, CRect(0, 0, 2, 1), 0);
-    Paint(page, CRect(0, 2, 8, 3), 1);
-    Paint(page, CRect(0, 0, 3, 1), 1);
+    PaintRegion(page, CRect(0, 0, 2, 1), 0);
+    PaintRegion(page, CRect(0, 2, 8, 3), 1);
+    PaintRegion(page, CRect(0, 0, 3, 1), 1);
     ASSERT_EQ(page.GetRegionCount(), 2);
     EXPECT_EQ(page.GetRegion(0).rect, CRect(0, 2, 8, 3));
     EXPECT_EQ(page.GetRegion(1).rect, CRect(0, 0, 3, 1));
@@ -263,7 +254,7 @@ TEST(TableFormatPageTest, RemovingTheLastRowsDropsTheirRegions)
     TableFormatPage page(nullptr);
     page.InitDialog();
     page.LoadFormat(WithStyles({u"A"}, CSize(2, 3)));
-    Paint(page, CRect(0, 2, 2, 3), 0);
+    PaintRegion(page, CRect(0, 2, 2, 3), 0);
     page.ChangeRows(-1);
     EXPECT_EQ(page.GetGrid()->GetSize(), CSize(2, 2));
     EXPECT_EQ(page.GetRegionCount(), 0);
@@ -282,8 +273,8 @@ TEST(TableFormatPageTest, AddingARowKeepsTheFooterRegionAtTheBottom)
     page.InitDialog();
     page.LoadFormat(WithStyles({u"A", u"B"}, CSize(4, 3)));
     page.GetGrid()->SetBorders(CRect(0, 0, 0, 1));
-    Paint(page, CRect(0, 0, 4, 2), 0);
-    Paint(page, CRect(0, 2, 4, 3), 1);
+    PaintRegion(page, CRect(0, 0, 4, 2), 0);
+    PaintRegion(page, CRect(0, 2, 4, 3), 1);
     page.ChangeRows(1);
     Table::TableFormat written(CString(u"Out"));
     page.WriteFormat(written);
