@@ -66,6 +66,16 @@ void TableFormat::SetCellFormat(int designation, const CellFormat& format)
         m_cellFormats[size_t(designation)] = format;
 }
 
+bool TableFormat::IsValidDesignatedFormat(const CellFormat& style)
+{
+    if (style.GetBrushFill() || style.GetBrushTransparency() || style.GetNumberFormat())
+        return true;
+    for (int side = 0; side < 4; ++side)
+        if (style.GetBorder(side).GetLineStyle() || style.GetBorder(side).GetPenFill())
+            return true;
+    return false;
+}
+
 void TableFormat::SetBorders(const CRect& borders)
 {
     m_nHeaderCols = std::max(int(borders.left), 0);
@@ -76,7 +86,8 @@ void TableFormat::SetBorders(const CRect& borders)
 
 const CellFormat& TableFormat::GetCellFormatFor(CPoint cell, CSize tableSize, int designation) const
 {
-    if (m_rules.empty())
+    // A calendar's designated cells keep their own style over the rules.
+    if (m_rules.empty() || (m_bCalendar && IsValidDesignatedFormat(GetCellFormat(designation))))
         return GetCellFormat(designation);
     static const CellFormat none;
     const CRect borders = GetBorders();

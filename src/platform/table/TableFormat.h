@@ -51,6 +51,9 @@ public:
     const CellFormat& GetCellFormat(int designation) const;
     void SetCellFormat(int designation, const CellFormat& format);
 
+    // Whether a calendar designation's style gives its cells anything.
+    static bool IsValidDesignatedFormat(const CellFormat& style);
+
     // Designates the table's cells by their rows and columns and gives each
     // the style of its designation.
     void ApplyTo(CTable& table) const;

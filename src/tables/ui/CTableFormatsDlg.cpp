@@ -30,6 +30,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUINewNameDlg.h"
 #include "tables/ui/CTableAddFormat.h"
+#include "tables/ui/CalendarFormatPage.h"
 #include "tables/ui/TableFormatPage.h"
 
 namespace {
@@ -119,6 +120,9 @@ void CTableFormatsDlg::Build()
     auto* pages = new QStackedLayout(placeholder);
     m_pLayout = new TableFormatPage(m_pDocument, placeholder);
     pages->addWidget(m_pLayout);
+    m_pCalendar = new CalendarFormatPage(m_pDocument, placeholder);
+    pages->addWidget(m_pCalendar);
+    m_pPages = pages;
     layout->addWidget(placeholder);
 
     auto* lower = new QHBoxLayout;
@@ -165,6 +169,7 @@ void CTableFormatsDlg::Build()
     m_pTimer->setInterval(kPreviewDelay);
     connect(m_pTimer, &QTimer::timeout, this, [this] { RefreshPreview(); });
     connect(m_pLayout, &TableFormatPage::PageChanged, this, [this] { OnPageChanged(); });
+    connect(m_pCalendar, &CalendarFormatPage::PageChanged, this, [this] { OnPageChanged(); });
     connect(m_pCombo, &QComboBox::currentIndexChanged, this, [this] { OnSelectFormat(); });
     connect(m_pTabs, &QTabBar::currentChanged, this, [this](int tab) { OnTabChanged(tab); });
     connect(m_pType, &QComboBox::currentIndexChanged, this, [this] {
@@ -207,7 +212,7 @@ BOOL CTableFormatsDlg::OnInitDialog()
     }
     m_pTypeLabel->setVisible(m_bCalendar);
     m_pType->setVisible(m_bCalendar);
-    m_pLayout->show();
+    m_pPages->setCurrentWidget(m_pLayout);
     {
         const QSignalBlocker quiet(m_pType);
         m_pType->setCurrentIndex(0);
@@ -309,6 +314,7 @@ void CTableFormatsDlg::RefreshPreview()
     Table::TableFormat preview{CString()};
     preview.SetCalendarFormat(m_bCalendar);
     m_pLayout->WriteFormat(preview);
+    m_pCalendar->WriteFormat(preview);
     ShowFormat(m_bCalendar ? m_pType->currentIndex() + 1 : 0, &preview);
 }
 
@@ -324,6 +330,7 @@ void CTableFormatsDlg::SaveInto(const Table::TableFormat* format)
             m_pCombo->setItemData(index, QVariant::fromValue(static_cast<const void*>(copy.get())));
     }
     m_pLayout->WriteFormat(*copy);
+    m_pCalendar->WriteFormat(*copy);
     copy->SetComment(m_strComment);
     GetButton(IDC_SAVE)->setEnabled(false);
 }
@@ -370,8 +377,10 @@ void CTableFormatsDlg::OnSelectFormat()
     AskSaveChanges();
     const Table::TableFormat* format = GetSelectedFormat();
     m_nEdited = m_pCombo->currentIndex();
-    if (format)
+    if (format) {
         m_pLayout->LoadFormat(*format);
+        m_pCalendar->LoadFormat(*format);
+    }
     const bool editable = format && !format->IsProtected();
     m_strComment = format ? format->GetComment() : CString();
     GetButton(IDC_DELETE)->setEnabled(editable);
@@ -384,7 +393,7 @@ void CTableFormatsDlg::OnSelectFormat()
 void CTableFormatsDlg::OnTabChanged(int tab)
 {
     m_strComment = CString(m_pComment->text());
-    m_pLayout->setVisible(tab == 0);
+    m_pPages->setCurrentWidget(tab == 1 ? static_cast<QWidget*>(m_pCalendar) : m_pLayout);
 }
 
 void CTableFormatsDlg::OnSave()

@@ -16,6 +16,8 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 class QTimer;
+class CalendarFormatPage;
+class QStackedLayout;
 class TableFormatPage;
 class TableObject;
 namespace Table {
@@ -94,7 +96,10 @@ public:
     QTabBar* GetTabs() const { return m_pTabs; }
     QPushButton* GetButton(UINT id) const;
     TableFormatPage* GetLayoutPage() const { return m_pLayout; }
+    CalendarFormatPage* GetCalendarPage() const { return m_pCalendar; }
     bool IsModified() const { return m_bModified; }
+    TableObject* GetBoundTable() const { return m_pTable; }
+    bool IsCalendarMode() const { return m_bCalendar; }
     bool IsPreviewPending() const;
     // The format the combo shows selected.
     const Table::TableFormat* GetSelectedFormat() const;
@@ -136,6 +141,8 @@ private:
     QTabBar* m_pTabs = nullptr;
     QTimer* m_pTimer = nullptr;
     TableFormatPage* m_pLayout = nullptr;
+    CalendarFormatPage* m_pCalendar = nullptr;
+    QStackedLayout* m_pPages = nullptr;
     std::vector<std::pair<UINT, QPushButton*>> m_buttons;
     QWidget* m_pTypeLabel = nullptr;
 };
