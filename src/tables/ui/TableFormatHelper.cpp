@@ -56,7 +56,19 @@ void TableFormatHelper::LoadMargins(TableCellMargins& page, const Table::CellFor
 
 void TableFormatHelper::StoreMargins(const TableCellMargins& page, Table::CellFormat& style)
 {
-    style.SetMargin(page.GetMargins());
+    // Only the sides the page gives back: a page never shown gives none.
+    CRect margins = style.GetMargin();
+    const CRect read = page.GetMargins();
+    const BYTE mask = page.GetMask();
+    if (mask & TableCellMargins::LeftBit)
+        margins.left = read.left;
+    if (mask & TableCellMargins::TopBit)
+        margins.top = read.top;
+    if (mask & TableCellMargins::RightBit)
+        margins.right = read.right;
+    if (mask & TableCellMargins::BottomBit)
+        margins.bottom = read.bottom;
+    style.SetMargin(margins);
 }
 
 void TableFormatHelper::LoadBorders(TableCellBorderDlg& page, const Table::CellFormat& style)
