@@ -3499,6 +3499,29 @@ void UserTableFormatsSeeds()
     own.SetHeaderFooterRows(2, 1);
     formats.Save(own);
     Seed("user_table_formats", "formats", SettingsArchive::SaveToBytes(static_cast<Table::TableFormats&>(formats)), 0);
+    // A format drawn on a sample: bands on all four sides, styles with a
+    // fill and a transparency, and rules with moduli, some negative.
+    Table::TableFormat drawn(CString(u"Drawn"));
+    drawn.SetOptimalSize(CSize(8, 6));
+    drawn.SetBorders(CRect(1, 1, 1, 2));
+    const VorelGDI::CFillSolid red(0x0000ff);
+    Table::CellFormat band(CString(u"Band"));
+    band.SetBrushFill(&red);
+    band.SetBrushTransparency(&red);
+    drawn.AddCellFormat(band);
+    drawn.AddCellFormat(Table::CellFormat(CString(u"Stripe")));
+    Table::CellRule stripe(2, 0, 2, 0);
+    stripe.SetXMod(6, 1, 4);
+    stripe.SetYMod(3, 1, 1);
+    stripe.SetFormat(1);
+    drawn.AddRule(stripe);
+    Table::CellRule foot(1, 0, -2, -1);
+    foot.SetXMod(8, 0, 7);
+    drawn.AddRule(foot);
+    drawn.AddRule(Table::CellRule(-1, -1, 1, 1));
+    formats.Save(drawn);
+    Seed("user_table_formats", "drawn-formats",
+         SettingsArchive::SaveToBytes(static_cast<Table::TableFormats&>(formats)), 0);
 }
 
 // The calendar events: a store with a weekday rule, codes and a line

@@ -2,6 +2,10 @@
 // desktop's theme changes (a part of CMainFrame).
 #include "app/CMainFrame.h"
 
+#include "document/DornelDoc.h"
+#include "platform/mfc/CWinApp.h"
+#include "tables/TableRelocator.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -111,6 +115,12 @@ void CMainFrame::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ThemeChange)
         OnThemeChanged();
+    // New regional settings: numbers and dates in table cells follow them.
+    if (event->type() == QEvent::LocaleChange)
+        if (CWinApp* app = CWinApp::Get())
+            for (CDocument* document : app->GetAllDocuments())
+                if (auto* site = dynamic_cast<DornelDoc*>(document))
+                    TableRelocator::RelocateDocument(site);
     CMDIFrameWnd::changeEvent(event);
 }
 

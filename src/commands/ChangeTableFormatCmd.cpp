@@ -28,7 +28,10 @@ void ChangeTableFormatCmd::Do(Selection* selection)
     const Table::TableFormat* old = table->GetTableFormat();
     m_oldFormat.reset(old ? old->Clone() : nullptr);
     m_snapshot.StoreCells(*table, m_range);
-    table->SetTableFormat(m_newFormat.get(), m_bApply);
+    if (m_bApply)
+        table->SetTableFormat(m_newFormat.get(), true);
+    else
+        table->ReformatKeepingLocal(m_newFormat.get());
     RelayoutTable();
     UpdateViews(SelectionHint::AfterChange);
     UpdateViews(SelectionHint::TextWrap);

@@ -9,7 +9,7 @@ TableAutoFormat::TableAutoFormat(const Table::TableFormat& format) : m_format(fo
 
 TableAutoFormat::~TableAutoFormat() = default;
 
-void TableAutoFormat::ApplyToCell(Table::CCell& cell, int designation) const
+void TableAutoFormat::ApplyToCell(Table::CCell& cell, CPoint at, CSize tableSize, int designation) const
 {
     // The style sets the left and top borders (the others are the
     // neighbours'), so those two are the ones to keep.
@@ -17,7 +17,7 @@ void TableAutoFormat::ApplyToCell(Table::CCell& cell, int designation) const
     const Table::CCellBorder left = cell.GetBorder(0);
     const Table::CCellBorder top = cell.GetBorder(1);
     cell.SetDesignation(designation);
-    m_format->GetCellFormat(designation).ApplyTo(cell);
+    m_format->GetCellFormatFor(at, tableSize, designation).ApplyTo(cell);
     if (m_bKeepFills)
         cell.SetBrushFill(fill.get());
     if (m_bKeepBorders) {
@@ -32,6 +32,7 @@ void TableAutoFormat::ApplyToTable(TableObject& object, const Table::CRange& ran
     if (!table)
         return;
     const int rows = table->GetRowCount();
+    const CSize size(table->GetColumnCount(), rows);
     for (int y = range.GetY1(); y < range.GetY2(); ++y) {
         int designation = Table::Designation::Body;
         if (y < m_format->GetHeaderRows())
@@ -40,7 +41,7 @@ void TableAutoFormat::ApplyToTable(TableObject& object, const Table::CRange& ran
             designation = Table::Designation::Footer;
         for (int x = range.GetX1(); x < range.GetX2(); ++x)
             if (Table::CCell* cell = table->GetCell(x, y))
-                ApplyToCell(*cell, designation);
+                ApplyToCell(*cell, CPoint(x, y), size, designation);
     }
 }
 
@@ -52,5 +53,6 @@ void TableAutoFormat::ApplyToCalendar(TableObject& object, const Table::CRange& 
     for (int y = range.GetY1(); y < range.GetY2(); ++y)
         for (int x = range.GetX1(); x < range.GetX2(); ++x)
             if (Table::CCell* cell = table->GetCell(x, y))
-                ApplyToCell(*cell, cell->GetDesignation());
+                ApplyToCell(*cell, CPoint(x, y), CSize(table->GetColumnCount(), table->GetRowCount()),
+                            cell->GetDesignation());
 }

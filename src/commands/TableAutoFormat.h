@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/kernel/CRefCount.h"
+#include "platform/mfc/CPoint.h"
 #include "platform/table/CRange.h"
 
 class TableObject;
@@ -34,7 +35,8 @@ public:
     const Table::TableFormat& GetFormat() const { return *m_format; }
 
 private:
-    void ApplyToCell(Table::CCell& cell, int designation) const;
+    // The cell at that place of a table of that size.
+    void ApplyToCell(Table::CCell& cell, CPoint at, CSize tableSize, int designation) const;
 
     std::unique_ptr<Table::TableFormat> m_format;
     bool m_bKeepFills = false;

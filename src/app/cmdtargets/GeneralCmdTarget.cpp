@@ -9,7 +9,10 @@
 #include "commands/DialogByName.h"
 #include "commands/ITextStyleDlg.h"
 #include "commands/LineStyleSelectionCmd.h"
+#include "commands/DialogByName.h"
+#include "commands/ITableFormatsDlg.h"
 #include "commands/ObjectDefaultCmd.h"
+#include "model/tables/TableObject.h"
 #include "commands/PageNumberCmd.h"
 #include "commands/SelectionAttributes.h"
 #include "app/dialogs/ReplicateDlg.h"
@@ -64,10 +67,8 @@ constexpr UINT ID_COLOR_MAPPER = 34523;
 constexpr UINT ID_EDIT_REPLICATE = 34278;
 constexpr UINT ID_DELETE_PAGE = 34153;
 
-// Commands whose dialog, window, tool or object kind is not built yet.
-constexpr UINT kWaitingCommands[] = {
-    35087, 34081, // table and calendar auto-formats: their dialog
-};
+constexpr UINT ID_EDIT_TABLE_FORMATS = 35087;
+constexpr UINT ID_EDIT_CALENDAR_FORMATS = 34081;
 
 // The Line panel's notifications: each id applies the fields of the line
 // style it carries that its mask names.
@@ -147,8 +148,7 @@ GeneralCmdTarget::GeneralCmdTarget()
         map.OnCommand(id, [this] { OnProofingDialog(SpellCheckerDlg::IDD); });
     for (UINT id : {ID_TOOLS_PROOFREADER, ID_TOOLS_SPELLCHECKER, ID_TOOLS_CHECK_SPELLING})
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(dynamic_cast<DornelView*>(GetView()) && GetDornelDocument()); });
-    for (UINT id : kWaitingCommands)
-        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    MapTableFormatCommands();
     MapPageHintCommands();
     MapPictureDialogCommands();
     // Replicate copies the selection in its dialog, which makes the copies
@@ -342,4 +342,25 @@ void GeneralCmdTarget::ApplyLineStyle(const VorelGDI::CLineStyle* lineStyle, uns
     if (!lineStyle || !selection || selection->IsEmpty())
         return;
     SelectionAttributes(*selection).ApplyLineStyle(*lineStyle, mask);
+}
+
+void GeneralCmdTarget::MapTableFormatCommands()
+{
+    CMessageMap& map = GetMessageMap();
+    // The editor opens on any document; a single selected table of the
+    // family is the one that takes the chosen format.
+    for (const bool calendar : {false, true}) {
+        const UINT id = calendar ? ID_EDIT_CALENDAR_FORMATS : ID_EDIT_TABLE_FORMATS;
+        map.OnCommand(id, [this, calendar] {
+            std::unique_ptr<ITableFormatsDlg> dialog(CreateDialogByName<ITableFormatsDlg>("TableFormatsRequest"));
+            auto* table = dynamic_cast<TableObject*>(GetSingleSelectedObject());
+            if (table && table->IsCalendar() != calendar)
+                table = nullptr;
+            if (dialog && GetDornelDocument())
+                dialog->Run(GetDornelDocument(), calendar, table);
+        });
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            ui->Enable(GetDornelDocument() != nullptr && CRuntimeClass::FromName("TableFormatsRequest") != nullptr);
+        });
+    }
 }

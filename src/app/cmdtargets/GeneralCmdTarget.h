@@ -68,6 +68,8 @@ private:
     // The page-hint context menu's commands, on the hint the page-hint
     // tool has current.
     void MapPageHintCommands();
+    // Edit AutoFormat and Edit Calendar AutoFormat.
+    void MapTableFormatCommands();
     void OnTogglePageHint();
     void OnPageHintProperties();
     void OnResetPageHintWindow();

@@ -1263,6 +1263,15 @@ void CTable::SetTableFormat(const TableFormat* format, bool apply)
     m_bChanged = true;
 }
 
+void CTable::ReformatKeepingLocal(const TableFormat* format)
+{
+    std::unique_ptr<TableFormat> previous(m_stored.m_format ? m_stored.m_format->Clone() : nullptr);
+    m_stored.m_format.CopyFrom(format);
+    if (m_stored.m_format)
+        m_stored.m_format->ApplyTo(*this, previous.get());
+    m_bChanged = true;
+}
+
 void CTable::Clear(const CRange& range, int what)
 {
     CRange r = range;

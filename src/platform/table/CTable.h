@@ -238,6 +238,9 @@ public:
     // Keeps a copy of the format (null: none); with `apply` the cells take
     // its styles at once.
     void SetTableFormat(const TableFormat* format, bool apply);
+    // Takes the format; a cell that still looks as the format before gave
+    // it takes the new one's style, a cell formatted since keeps its look.
+    void ReformatKeepingLocal(const TableFormat* format);
 
     // Takes text and/or formats (PasteCell bits) out of the block's cells.
     void Clear(const CRange& range, int what);

@@ -102,6 +102,7 @@ const AttributeTable<CellFormat>& CellFormat::GetAttributeTable()
         RUNTIME_CLASS(CellFormat), nullptr,
         Field(&Self::m_strName, u"Name", CheckedText{}, CString(), Property | Copied),
         Field(&Self::m_brushFill, u"Fill", BrushFill{}, nullptr, Property | Copied),
+        Field(&Self::m_brushTransparency, u"Transparency", BrushFill{}, nullptr, Property | Copied),
         Field(&Self::m_numberFormat, u"NumberFormat", NumberFormat{}, nullptr, Property | Copied),
         Field(&Self::m_margins, u"Margin", Margins{}, CRect(), Property | Copied),
         Field(&Self::m_borders, u"Border", Borders{}, std::array<CCellBorder, 4>(), Property | Copied));
@@ -116,6 +117,7 @@ void CellFormat::SetNumberFormat(const CTableFormat* format)
 void CellFormat::ApplyTo(CCell& cell) const
 {
     cell.SetBrushFill(m_brushFill.get());
+    cell.SetBrushTransparency(m_brushTransparency.get());
     cell.GetBorder(0) = m_borders[0];
     cell.GetBorder(1) = m_borders[1];
     cell.GetBorder(2) = m_borders[2];
@@ -123,6 +125,15 @@ void CellFormat::ApplyTo(CCell& cell) const
     if (m_numberFormat)
         cell.SetFormat(m_numberFormat.get());
     cell.SetMargin(m_margins);
+}
+
+bool CellFormat::Matches(const CCell& cell) const
+{
+    if (!SameFill(cell.GetBrushFill(), m_brushFill.get()) ||
+        !SameFill(cell.GetBrushTransparency(), m_brushTransparency.get()) || cell.GetMargin() != m_margins)
+        return false;
+    // The right and bottom lines are the neighbours' and follow their styles.
+    return cell.GetBorder(0) == m_borders[0] && cell.GetBorder(1) == m_borders[1];
 }
 
 bool CellFormat::ExchangeProperties(PropertyExchange& ex)

@@ -38,6 +38,11 @@ public:
     const VorelGDI::CFill* GetBrushFill() const { return m_brushFill.get(); }
     // A fill that paints nothing is not kept.
     void SetBrushFill(const VorelGDI::CFill* fill) { m_brushFill.reset(CopyFill(fill).release()); }
+    const VorelGDI::CFill* GetBrushTransparency() const { return m_brushTransparency.get(); }
+    void SetBrushTransparency(const VorelGDI::CFill* transparency)
+    {
+        m_brushTransparency.reset(CopyFill(transparency).release());
+    }
     // Left, top, right, bottom; the lines the style draws round a cell.
     const CCellBorder& GetBorder(int side) const { return m_borders[side & 3]; }
     CCellBorder& GetBorder(int side) { return m_borders[side & 3]; }
@@ -47,9 +52,11 @@ public:
     const CRect& GetMargin() const { return m_margins; }
     void SetMargin(const CRect& margins) { m_margins = margins; }
 
-    // Fill, number format, margins and the left and top borders (the right
+    // Fill, transparency, number format, margins and the left and top borders (the right
     // and bottom ones are the neighbours').
     void ApplyTo(CCell& cell) const;
+    // Whether the cell looks as ApplyTo leaves it.
+    bool Matches(const CCell& cell) const;
 
     // Loading replaces the style only when every value is accepted; what a
     // read does not name is empty, except the margins, which stay.
@@ -60,6 +67,7 @@ public:
 private:
     CString m_strName;
     Kernel::ClonePtr<VorelGDI::CFill> m_brushFill;
+    Kernel::ClonePtr<VorelGDI::CFill> m_brushTransparency;
     std::array<CCellBorder, 4> m_borders;
     Kernel::ClonePtr<CTableFormat> m_numberFormat;
     CRect m_margins;

@@ -5,13 +5,27 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "platform/common/LocaleLanguageName.h"
+#include "document/DornelDoc.h"
+#include "tables/CalendarEventManager.h"
 #include "tables/ui/CalendarOptionsSheet.h"
 
-namespace {
-// The region the holidays fall back on.
-constexpr DWORD kDefaultRegion = 2057;
-} // namespace
+void CalendarOptionsEventsPage::PopulateListBox(QComboBox& list, const CalendarEventManager& events, int locale,
+                                                int documentLanguage)
+{
+    list.clear();
+    for (int i = 0; i < events.GetRegionCount(); ++i) {
+        const int code = events.GetRegionAt(i);
+        const CString name = CalendarEventManager::GetRegionName(code);
+        if (!name.IsEmpty())
+            list.addItem(name.ToQString(), code);
+    }
+    int region = CalendarEventManager::GetDefaultRegion();
+    if (events.HasRegion(locale))
+        region = locale;
+    else if (events.HasRegion(documentLanguage))
+        region = documentLanguage;
+    list.setCurrentIndex(list.findData(region));
+}
 
 CalendarOptionsEventsPage::CalendarOptionsEventsPage(CalendarOptionsSheet* sheet)
     : CPropertyPage(IDD,
@@ -37,17 +51,9 @@ BOOL CalendarOptionsEventsPage::OnInitDialog()
     m_pRegion = new QComboBox(this);
     m_pRegion->setObjectName(QString::number(IDC_REGION));
     label->setBuddy(m_pRegion);
-    // The regions the holiday table names; until it is read, the default
-    // region and the calendar's own locale.
-    for (DWORD code : {kDefaultRegion, m_pSheet->Options().lcid}) {
-        const CString name = GetLocaleLanguageName(int(code));
-        if (!name.IsEmpty() && m_pRegion->findData(uint(code)) < 0)
-            m_pRegion->addItem(name.ToQString(), uint(code));
-    }
-    int chosen = m_pRegion->findData(uint(m_pSheet->Options().lcid));
-    if (chosen < 0)
-        chosen = m_pRegion->findData(uint(kDefaultRegion));
-    m_pRegion->setCurrentIndex(chosen);
+    const DornelDoc* document = m_pSheet->GetDocument();
+    PopulateListBox(*m_pRegion, GetCalendarEventManager(), int(m_pSheet->Options().lcid),
+                    document ? document->GetDefaultLanguageId() : CalendarEventManager::GetDefaultRegion());
     m_pRegion->setEnabled(m_pHolidays->isChecked());
     connect(m_pHolidays, &QCheckBox::toggled, m_pRegion, &QWidget::setEnabled);
     layout->addWidget(m_pRegion);
@@ -69,6 +75,6 @@ BOOL CalendarOptionsEventsPage::OnKillActive()
     m_pSheet->Options().personalEvents = m_pPersonal->isChecked();
     m_pSheet->Options().publicHolidays = m_pHolidays->isChecked();
     if (m_pRegion->currentIndex() >= 0)
-        m_pSheet->Options().lcid = DWORD(m_pRegion->currentData().toUInt());
+        m_pSheet->Options().lcid = DWORD(m_pRegion->currentData().toInt());
     return CPropertyPage::OnKillActive();
 }

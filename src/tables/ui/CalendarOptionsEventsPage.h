@@ -2,6 +2,7 @@
 
 #include "platform/ui/CPropertyPage.h"
 
+class CalendarEventManager;
 class CalendarOptionsSheet;
 class QCheckBox;
 class QComboBox;
@@ -26,6 +27,13 @@ public:
 
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
+
+    // The regions the holiday table names, in its order, each with its
+    // code; the locale is chosen when the table has it, else the
+    // document's language, else the table's default region.
+    static void PopulateListBox(QComboBox& list, const CalendarEventManager& events, int locale,
+                                int documentLanguage);
+    QComboBox* GetRegionList() const { return m_pRegion; }
 
 protected:
     BOOL OnInitDialog() override;

@@ -30,11 +30,15 @@ BOOL CalendarOptionsFormatPage::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
     m_pPicker = std::make_unique<TableFormatPicker>(m_pSheet->GetDocument(), true, *this, *layout);
-    // The format editor is not offered yet.
     auto* edit = new QPushButton(DialogText(IDC_EDIT), this);
     edit->setObjectName(QString::number(IDC_EDIT));
-    edit->setEnabled(false);
+    edit->setAutoDefault(false);
     layout->addWidget(edit);
+    connect(edit, &QPushButton::clicked, this, [this] {
+        if (const Table::TableFormat* format = m_pPicker->EditFormats(this))
+            m_pSheet->SetTableFormat(format);
+        ShowPreview();
+    });
     m_pPicker->Fill(m_pSheet->GetTableFormat());
     connect(m_pPicker->GetList(), &QListWidget::currentRowChanged, this, [this] { OnSelectFormat(); });
     return TRUE;

@@ -30,11 +30,14 @@ CreateTableDlg::CreateTableDlg(DornelDoc* document, QWidget* parent)
     counts->addRow(DialogText(IDC_ROWS_LABEL), m_pRows);
     counts->addRow(DialogText(IDC_COLUMNS_LABEL), m_pColumns);
     layout->addLayout(counts);
-    // The format editor is not offered yet.
     m_pEdit = new QPushButton(DialogText(IDC_EDIT), this);
     m_pEdit->setObjectName(QString::number(IDC_EDIT));
-    m_pEdit->setEnabled(false);
+    m_pEdit->setAutoDefault(false);
     layout->addWidget(m_pEdit);
+    connect(m_pEdit, &QPushButton::clicked, this, [this] {
+        if (const Table::TableFormat* edited = m_pPicker->EditFormats(this))
+            m_pFormat = edited;
+    });
     layout->addWidget(MakeOkCancelButtons(*this));
     connect(GetFormatList(), &QListWidget::currentRowChanged, this, [this] { m_pFormat = m_pPicker->OnSelect(); });
 }

@@ -6,6 +6,7 @@
 #include "tables/ui/TableAutoFormatRequest.h"
 #include "tables/ui/TableCellPropertiesRequest.h"
 #include "tables/ui/TableDimensionRequest.h"
+#include "tables/ui/TableFormatsRequest.h"
 #include "tables/ui/TableInsertRequest.h"
 #include "tables/ui/NumberFormatRequest.h"
 #include "tables/ui/TableSortSheet.h"
@@ -23,6 +24,7 @@ void RegisterTablesUiClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TableAutoFormatRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableCellPropertiesRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableDimensionRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(TableFormatsRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(NumberFormatRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableSortSheet));
 }

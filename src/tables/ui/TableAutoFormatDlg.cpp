@@ -23,19 +23,27 @@ TableAutoFormatDlg::TableAutoFormatDlg(DornelDoc* document, bool calendar, QWidg
     m_pPreserve = new QCheckBox(DialogText(IDC_PRESERVE), this);
     m_pPreserve->setObjectName(QString::number(IDC_PRESERVE));
     layout->addWidget(m_pPreserve);
-    // The format editor is not offered yet.
     m_pEdit = new QPushButton(DialogText(IDC_EDIT), this);
     m_pEdit->setObjectName(QString::number(IDC_EDIT));
-    m_pEdit->setEnabled(false);
+    m_pEdit->setAutoDefault(false);
     layout->addWidget(m_pEdit);
+    connect(m_pEdit, &QPushButton::clicked, this, [this] {
+        m_pFormat = m_pPicker->EditFormats(this);
+        m_pEdit->setEnabled(m_pFormat != nullptr);
+    });
     layout->addWidget(MakeOkCancelButtons(*this));
-    connect(GetFormatList(), &QListWidget::currentRowChanged, this, [this] { m_pFormat = m_pPicker->OnSelect(); });
+    connect(GetFormatList(), &QListWidget::currentRowChanged, this, [this] {
+        m_pFormat = m_pPicker->OnSelect();
+        m_pEdit->setEnabled(m_pFormat != nullptr);
+    });
     connect(GetFormatList(), &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
 }
 
 BOOL TableAutoFormatDlg::OnInitDialog()
 {
     m_pFormat = m_pPicker->Fill(m_pFormat);
+    // Edit works on the format chosen, so it waits for one.
+    m_pEdit->setEnabled(m_pFormat != nullptr);
     m_pPreserve->setChecked(false);
     GetFormatList()->setFocus();
     return TRUE;

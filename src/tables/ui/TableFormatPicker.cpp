@@ -9,6 +9,7 @@
 #include "platform/table/TableFormat.h"
 #include "platform/table/TableFormats.h"
 #include "platform/ui/DialogText.h"
+#include "tables/ui/CTableFormatsDlg.h"
 #include "tables/ui/TablePreviewHelper.h"
 
 TableFormatPicker::TableFormatPicker(DornelDoc* document, bool calendar, QWidget& dialog, QBoxLayout& layout)
@@ -64,5 +65,14 @@ const Table::TableFormat* TableFormatPicker::OnSelect()
     m_pFormat = formats && item ? formats->GetAt(item->data(Qt::UserRole).toInt()) : nullptr;
     m_pDescription->setText(m_pFormat ? m_pFormat->GetComment().ToQString() : QString());
     m_pPreview->ShowFormat(m_bCalendar ? 1 : 0, m_pFormat);
+    return m_pFormat;
+}
+
+const Table::TableFormat* TableFormatPicker::EditFormats(QWidget* parent)
+{
+    CTableFormatsDlg dialog(m_pDocument, m_bCalendar, m_pFormat, parent);
+    if (dialog.DoModal() == IDOK)
+        // The list's entries may have been replaced: none is kept.
+        return Fill(dialog.GetFormat());
     return m_pFormat;
 }

@@ -35,6 +35,9 @@ public:
     // The list's chosen entry, shown described and on the sample.
     const Table::TableFormat* OnSelect();
     const Table::TableFormat* GetFormat() const { return m_pFormat; }
+    // The Table Formats dialog on the chosen format; after OK the list is
+    // filled again with the dialog's result chosen. The chosen entry.
+    const Table::TableFormat* EditFormats(QWidget* parent);
 
     QListWidget* GetList() const { return m_pList; }
     TablePreviewHelper* GetPreview() const { return m_pPreview.get(); }

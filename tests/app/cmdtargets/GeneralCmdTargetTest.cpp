@@ -47,6 +47,12 @@
 #include "document/text/StoryRoot.h"
 #include "support/document/DocumentDump.h"
 #include "support/view/ViewHarness.h"
+#include "commands/CalendarOptions.h"
+#include "model/tables/CalendarTableObject.h"
+#include "model/tables/TableObject.h"
+#include "tables/ui/CTableFormatsDlg.h"
+
+void RegisterTablesUiClasses();
 
 namespace {
 
@@ -212,7 +218,7 @@ TEST_F(GeneralCmdTargetTest, ProofingCommandsHostOneDialogEachInTheView)
 // commands are always offered: their menu opens over a hint only.)
 TEST_F(GeneralCmdTargetTest, CommandsThatWaitForTheirCalleesAreDisabled)
 {
-    const std::vector<UINT> waiting = {34523, 34527, 31315, 34525, 34289, 35087, 34081, 34276};
+    const std::vector<UINT> waiting = {34523, 34527, 31315, 34525, 34289, 34276};
     CXTPControlButton galleryButton(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY);
     for (const std::vector<const char16_t*>& selected :
          std::vector<std::vector<const char16_t*>>{{}, {u"A"}, {u"A", u"B"}}) {
@@ -224,6 +230,53 @@ TEST_F(GeneralCmdTargetTest, CommandsThatWaitForTheirCalleesAreDisabled)
         CXTPControlCmdUI ui(galleryButton);
         m_view.View().OnCmdMsg(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY, CN_UPDATE_COMMAND_UI, &ui, nullptr);
         EXPECT_TRUE(galleryButton.IsHidden());
+    }
+}
+
+// Edit AutoFormat and Edit Calendar AutoFormat open the format editor in
+// their mode whatever is selected; a single selected table of the mode's
+// kind is the one it is bound to.
+TEST_F(GeneralCmdTargetTest, TheAutoFormatCommandsOpenTheFormatEditor)
+{
+    RegisterTablesUiClasses();
+    auto* table = new TableObject;
+    table->SetSize(CSize(3 * 72000, 2 * 36000));
+    table->InitTable(&Doc(), 2, 3, false);
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(table, false);
+    auto* calendar = new CalendarTableObject;
+    CalendarOptions::CreationDefaults().WriteTo(*calendar);
+    calendar->SetSize(calendar->GetDefaultSize());
+    calendar->CreateContent(&Doc());
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(calendar, false);
+    struct Row
+    {
+        UINT id;
+        std::vector<DrawObject*> selected;
+        TableObject* bound;
+    };
+    const Row rows[] = {
+        {35087, {}, nullptr},          {35087, {table}, table},         {35087, {calendar}, nullptr},
+        {35087, {table, calendar}, nullptr}, {34081, {}, nullptr},      {34081, {calendar}, calendar},
+        {34081, {table}, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.id << " with " << row.selected.size() << " selected");
+        m_view.View().SelectObjects(Selection(&Doc()), true, false);
+        for (DrawObject* object : row.selected)
+            m_view.View().SelectObject(object, false);
+        ASSERT_TRUE(m_commands.Enabled(row.id));
+        ScriptedDialogs dialogs;
+        bool calendarMode = false;
+        TableObject* bound = reinterpret_cast<TableObject*>(1);
+        dialogs.AnswerCancel([&](QWidget& window) {
+            auto& editor = dynamic_cast<CTableFormatsDlg&>(window);
+            calendarMode = editor.IsCalendarMode();
+            bound = editor.GetBoundTable();
+        });
+        EXPECT_TRUE(m_commands.Run(row.id));
+        ASSERT_EQ(dialogs.GetShown(), std::vector<QString>{QStringLiteral("CTableFormatsDlg")});
+        EXPECT_EQ(calendarMode, row.id == 34081);
+        EXPECT_EQ(bound, row.bound);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FormatsXml.h"
 #include "TableDump.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
@@ -150,20 +151,6 @@ void FillFormats(TableFormats& formats)
     month.SetCellFormat(Designation::FirstColumn, day);
     formats.Save(month);
     formats.Save(TableFormat(CString(u"Plain")));
-}
-
-QByteArray WriteXml(TableFormats& formats, bool writesAll)
-{
-    VCClassPropertySession write(nullptr, writesAll, false);
-    EXPECT_TRUE(formats.GetProperties(write.GetRoot()));
-    return VCPropertyXml::Write(*write.GetRoot());
-}
-
-bool ReadXml(TableFormats& formats, const QByteArray& xml)
-{
-    VCClassPropertySession read(nullptr, false, false);
-    VCPropertyXml::Read(xml, *read.GetRoot());
-    return formats.SetProperties(read.GetRoot());
 }
 
 } // namespace

@@ -190,7 +190,7 @@ TEST(TableCellPagesTest, AutoFormatListsOneFamily)
     ASSERT_EQ(dialog.GetFormatList()->count(), 2);
     EXPECT_EQ(dialog.GetFormatList()->currentItem()->text().toStdString(), "Banded");
     EXPECT_EQ(dialog.m_pFormat, formats.GetByGuid(banded.GetGuid()));
-    EXPECT_FALSE(dialog.GetEditButton()->isEnabled());
+    EXPECT_TRUE(dialog.GetEditButton()->isEnabled());
     dialog.GetPreserveBox()->setChecked(true);
     dialog.GetFormatList()->setCurrentRow(0);
     dialog.OnOK();

@@ -1,0 +1,125 @@
+#include "tables/ui/TableFormatHelper.h"
+
+#include "document/DornelDoc.h"
+#include "platform/common/VCUnit.h"
+#include "platform/table/BorderApply.h"
+#include "platform/table/CellFormat.h"
+#include "platform/ui/VUIPropSheet.h"
+#include "tables/ui/TableCellBorderDlg.h"
+#include "tables/ui/TableCellFillDlg.h"
+#include "tables/ui/TableCellMargins.h"
+#include "tables/ui/TableCellTransDlg.h"
+
+namespace {
+// The sheet reopens on the page last used, for the whole run.
+VUIPropSheet::ActivePageMemory g_lastPage;
+} // namespace
+
+int TableFormatHelper::StyleSideOfSlot(int slot)
+{
+    switch (TableCellBorderDlg::ApplyBitOf(slot)) {
+    case Table::BorderApply::Left: return 0;
+    case Table::BorderApply::Top: return 1;
+    case Table::BorderApply::Bottom: return 2;
+    case Table::BorderApply::Right: return 3;
+    default: return -1;
+    }
+}
+
+void TableFormatHelper::LoadFill(TableCellFillDlg& page, const Table::CellFormat& style)
+{
+    page.SetFill(style.GetBrushFill());
+}
+
+void TableFormatHelper::StoreFill(const TableCellFillDlg& page, Table::CellFormat& style)
+{
+    // No choice on the page leaves the style's fill.
+    if (std::unique_ptr<VorelGDI::CFill> fill = page.GetResult())
+        style.SetBrushFill(fill.get());
+}
+
+void TableFormatHelper::LoadTransparency(TableCellTransDlg& page, const Table::CellFormat& style)
+{
+    page.SetTransparency(style.GetBrushTransparency());
+}
+
+void TableFormatHelper::StoreTransparency(const TableCellTransDlg& page, Table::CellFormat& style)
+{
+    if (std::unique_ptr<VorelGDI::CFill> transparency = page.GetResult())
+        style.SetBrushTransparency(transparency.get());
+}
+
+void TableFormatHelper::LoadMargins(TableCellMargins& page, const Table::CellFormat& style)
+{
+    page.SetMargins({style.GetMargin()});
+}
+
+void TableFormatHelper::StoreMargins(const TableCellMargins& page, Table::CellFormat& style)
+{
+    // Only the sides the page gives back: a page never shown gives none.
+    CRect margins = style.GetMargin();
+    const CRect read = page.GetMargins();
+    const BYTE mask = page.GetMask();
+    if (mask & TableCellMargins::LeftBit)
+        margins.left = read.left;
+    if (mask & TableCellMargins::TopBit)
+        margins.top = read.top;
+    if (mask & TableCellMargins::RightBit)
+        margins.right = read.right;
+    if (mask & TableCellMargins::BottomBit)
+        margins.bottom = read.bottom;
+    style.SetMargin(margins);
+}
+
+void TableFormatHelper::LoadBorders(TableCellBorderDlg& page, const Table::CellFormat& style)
+{
+    for (int slot = 0; slot < TableCellBorderDlg::kEdges; ++slot) {
+        const int side = StyleSideOfSlot(slot);
+        if (side < 0)
+            continue;
+        const Table::CCellBorder& border = style.GetBorder(side);
+        if (border.GetLineStyle() || border.GetPenFill())
+            page.SetEdge(slot, border.GetLineStyle(), border.GetPenFill());
+    }
+}
+
+void TableFormatHelper::StoreBorders(const TableCellBorderDlg& page, Table::CellFormat& style)
+{
+    for (int slot = 0; slot < TableCellBorderDlg::kEdges; ++slot) {
+        const int side = StyleSideOfSlot(slot);
+        if (side < 0)
+            continue;
+        Table::CCellBorder& border = style.GetBorder(side);
+        border.SetPenFill(page.GetFill(slot));
+        border.SetLineStyle(page.GetLineStyle(slot));
+    }
+}
+
+bool TableFormatHelper::EditCellStyle(Table::CellFormat& style, QWidget* parent) const
+{
+    VUIPropSheet sheet(IDS_CAPTION, parent);
+    sheet.setObjectName(QStringLiteral("CellStyleSheet"));
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    sheet.SetHelpId(HELP_ID);
+    const VCUnit display(1, m_pDocument ? m_pDocument->GetDefaultUnits() : int(VCUnit::Points));
+    TableCellFillDlg fill(m_pDocument);
+    TableCellTransDlg transparency;
+    TableCellBorderDlg borders;
+    TableCellMargins margins(display);
+    LoadFill(fill, style);
+    LoadTransparency(transparency, style);
+    LoadMargins(margins, style);
+    LoadBorders(borders, style);
+    sheet.AddPage(&fill);
+    sheet.AddPage(&transparency);
+    sheet.AddPage(&borders);
+    sheet.AddPage(&margins);
+    sheet.RememberActivePage(&g_lastPage);
+    if (sheet.DoModal() == IDCANCEL)
+        return false;
+    StoreFill(fill, style);
+    StoreTransparency(transparency, style);
+    StoreMargins(margins, style);
+    StoreBorders(borders, style);
+    return true;
+}

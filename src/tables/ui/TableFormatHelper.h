@@ -1,0 +1,49 @@
+#pragma once
+
+class DornelDoc;
+class QWidget;
+class TableCellBorderDlg;
+class TableCellFillDlg;
+class TableCellMargins;
+class TableCellTransDlg;
+namespace Table {
+class CellFormat;
+}
+
+// Moves a format's cell style in and out of the cell property pages that
+// the table's own cell dialogs use, and runs them together as the "Cell
+// Properties" sheet of the format editor.
+class TableFormatHelper
+{
+public:
+    enum : unsigned
+    {
+        IDS_CAPTION = 5584,
+        HELP_ID = 248,
+    };
+
+    explicit TableFormatHelper(DornelDoc* document) : m_pDocument(document) {}
+    virtual ~TableFormatHelper() = default;
+
+    static void LoadFill(TableCellFillDlg& page, const Table::CellFormat& style);
+    static void StoreFill(const TableCellFillDlg& page, Table::CellFormat& style);
+    static void LoadTransparency(TableCellTransDlg& page, const Table::CellFormat& style);
+    static void StoreTransparency(const TableCellTransDlg& page, Table::CellFormat& style);
+    static void LoadMargins(TableCellMargins& page, const Table::CellFormat& style);
+    static void StoreMargins(const TableCellMargins& page, Table::CellFormat& style);
+    static void LoadBorders(TableCellBorderDlg& page, const Table::CellFormat& style);
+    static void StoreBorders(const TableCellBorderDlg& page, Table::CellFormat& style);
+
+    // The style's side (0 left, 1 top, 2 bottom, 3 right) that a border
+    // page slot edits; -1 for the inner lines, which a style has not.
+    static int StyleSideOfSlot(int slot);
+
+    // Shows the sheet on the style; any answer but Cancel stores the pages
+    // back and answers true.
+    bool EditCellStyle(Table::CellFormat& style, QWidget* parent) const;
+
+    DornelDoc* GetDocument() const { return m_pDocument; }
+
+private:
+    DornelDoc* m_pDocument;
+};
