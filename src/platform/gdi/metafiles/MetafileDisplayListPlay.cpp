@@ -27,6 +27,34 @@ constexpr double kFontDesignSize = 256;
 // A clip as large as any picture gets, for "everything but".
 constexpr double kEverything = 1e9;
 
+// Pictures come out within this many device pixels of the origin, and
+// between these scales of their own pixels, or not at all.
+constexpr double kLargestDeviceCoordinate = 1 << 24;
+constexpr double kSmallestPictureScale = 1.0 / 16384;
+constexpr double kLargestPictureScale = 65536;
+
+// Whether a picture's pixels may be drawn under the transform to the
+// device. The painter's scaled drawing reads outside the picture when a
+// mirrored one comes out less than a pixel high or wide, and works in
+// fixed point that far smaller or larger scales overflow; what is not
+// finite is no drawing at all.
+bool IsDrawablePicture(const QTransform& toDevice, const QRectF& source)
+{
+    const double elements[] = {toDevice.m11(), toDevice.m12(), toDevice.m13(), toDevice.m21(), toDevice.m22(),
+                               toDevice.m23(), toDevice.m31(), toDevice.m32(), toDevice.m33()};
+    for (const double element : elements)
+        if (!std::isfinite(element))
+            return false;
+    if (toDevice.type() == QTransform::TxProject || source.width() <= 0 || source.height() <= 0)
+        return false;
+    const QRectF device = toDevice.mapRect(source);
+    const double scaleX = device.width() / source.width(), scaleY = device.height() / source.height();
+    return device.width() >= 1 && device.height() >= 1 && scaleX >= kSmallestPictureScale &&
+           scaleY >= kSmallestPictureScale && scaleX <= kLargestPictureScale && scaleY <= kLargestPictureScale &&
+           std::abs(device.left()) <= kLargestDeviceCoordinate && std::abs(device.right()) <= kLargestDeviceCoordinate &&
+           std::abs(device.top()) <= kLargestDeviceCoordinate && std::abs(device.bottom()) <= kLargestDeviceCoordinate;
+}
+
 struct Pen
 {
     int style = 0;
@@ -472,7 +500,8 @@ private:
                                      QTransform::fromTranslate(dest.left(), dest.top());
         m_painter.setTransform(srcToDest * ToDevice() * m_place);
         const QRectF clipped = src.normalized() & QRectF(r.image.rect());
-        if (clipped.isEmpty())
+        // A record the painter cannot draw safely is left out.
+        if (clipped.isEmpty() || !IsDrawablePicture(m_painter.deviceTransform(), clipped))
             return;
         m_painter.drawImage(clipped.topLeft(), r.image, clipped);
     }
