@@ -514,23 +514,27 @@ TEST(MetafileReaderTest, EachRecordKindDrawsWhereItSays)
 
 } // namespace
 
-// A fuzzer's find: an enhanced metafile whose picture record, drawn into a
-// small mirrored target, made the painter read outside the picture. Every
-// mode plays it without a fault.
-TEST(MetafileReaderTest, APictureRecordIntoAMirroredTargetIsPlayedSafely)
+// The fuzzer's finds among enhanced metafiles: a picture record drawn into
+// a small mirrored target made the painter read outside the picture, and a
+// text record asked the font engine for a glyph it could not make. Every
+// mode plays each without a fault.
+TEST(MetafileReaderTest, TheFuzzersEnhancedMetafilesArePlayedSafely)
 {
-    QFile file(QStringLiteral(TESSARY_FUZZ_REGRESSIONS_DIR "/metafile/emf-bitmap-record-mirrored-target"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    // The first byte picks the fuzz target's reader.
-    const QByteArray emf = file.readAll().mid(1);
-    MetafileDisplayList list;
-    QString error;
-    ASSERT_TRUE(ReadEmf(emf, list, error)) << error.toStdString();
-    QImage target(40, 40, QImage::Format_ARGB32_Premultiplied);
-    target.fill(Qt::transparent);
-    QPainter painter(&target);
-    for (int mode = 0; mode < 4; ++mode)
-        list.Play(painter, QRectF(0, 0, 40, 40), mode);
-    for (const QRectF& mirrored : {QRectF(40, 40, -20, -40), QRectF(40, 0, -40, 40), QRectF(0, 40, 40, -40)})
-        list.Play(painter, mirrored, 0);
+    for (const char* name : {"emf-bitmap-record-mirrored-target", "emf-text-record-glyph-past-what-is-drawn"}) {
+        SCOPED_TRACE(name);
+        QFile file(QStringLiteral(TESSARY_FUZZ_REGRESSIONS_DIR "/metafile/") + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        // The first byte picks the fuzz target's reader.
+        const QByteArray emf = file.readAll().mid(1);
+        MetafileDisplayList list;
+        QString error;
+        ASSERT_TRUE(ReadEmf(emf, list, error)) << error.toStdString();
+        QImage target(40, 40, QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::transparent);
+        QPainter painter(&target);
+        for (int mode = 0; mode < 4; ++mode)
+            list.Play(painter, QRectF(0, 0, 40, 40), mode);
+        for (const QRectF& mirrored : {QRectF(40, 40, -20, -40), QRectF(40, 0, -40, 40), QRectF(0, 40, 40, -40)})
+            list.Play(painter, mirrored, 0);
+    }
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -27,32 +28,54 @@ constexpr double kFontDesignSize = 256;
 // A clip as large as any picture gets, for "everything but".
 constexpr double kEverything = 1e9;
 
-// Pictures come out within this many device pixels of the origin, and
-// between these scales of their own pixels, or not at all.
+// Pictures and text come out within this many device pixels of the
+// origin, pictures between these scales of their own pixels, glyphs no
+// larger than this, or not at all.
 constexpr double kLargestDeviceCoordinate = 1 << 24;
 constexpr double kSmallestPictureScale = 1.0 / 16384;
 constexpr double kLargestPictureScale = 65536;
+constexpr double kLargestGlyph = 16384;
+
+bool IsFiniteAffine(const QTransform& t)
+{
+    const double elements[] = {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()};
+    for (const double element : elements)
+        if (!std::isfinite(element))
+            return false;
+    return t.type() != QTransform::TxProject;
+}
+
+bool IsWithinDevice(const QRectF& device)
+{
+    return std::abs(device.left()) <= kLargestDeviceCoordinate && std::abs(device.right()) <= kLargestDeviceCoordinate &&
+           std::abs(device.top()) <= kLargestDeviceCoordinate && std::abs(device.bottom()) <= kLargestDeviceCoordinate;
+}
 
 // Whether a picture's pixels may be drawn under the transform to the
 // device. The painter's scaled drawing reads outside the picture when a
 // mirrored one comes out less than a pixel high or wide, and works in
-// fixed point that far smaller or larger scales overflow; what is not
-// finite is no drawing at all.
+// fixed point that far smaller or larger scales overflow.
 bool IsDrawablePicture(const QTransform& toDevice, const QRectF& source)
 {
-    const double elements[] = {toDevice.m11(), toDevice.m12(), toDevice.m13(), toDevice.m21(), toDevice.m22(),
-                               toDevice.m23(), toDevice.m31(), toDevice.m32(), toDevice.m33()};
-    for (const double element : elements)
-        if (!std::isfinite(element))
-            return false;
-    if (toDevice.type() == QTransform::TxProject || source.width() <= 0 || source.height() <= 0)
+    if (!IsFiniteAffine(toDevice) || source.width() <= 0 || source.height() <= 0)
         return false;
     const QRectF device = toDevice.mapRect(source);
     const double scaleX = device.width() / source.width(), scaleY = device.height() / source.height();
     return device.width() >= 1 && device.height() >= 1 && scaleX >= kSmallestPictureScale &&
            scaleY >= kSmallestPictureScale && scaleX <= kLargestPictureScale && scaleY <= kLargestPictureScale &&
-           std::abs(device.left()) <= kLargestDeviceCoordinate && std::abs(device.right()) <= kLargestDeviceCoordinate &&
-           std::abs(device.top()) <= kLargestDeviceCoordinate && std::abs(device.bottom()) <= kLargestDeviceCoordinate;
+           IsWithinDevice(device);
+}
+
+// Whether text of the font's pixel size may be drawn from the origin under
+// the transform to the device. The font engine makes each glyph's bitmap
+// at its size on the device, stretched along either axis; one of millions
+// of pixels it cannot make, and then writes into nothing.
+bool IsDrawableText(const QTransform& toDevice, double pixelSize, const QPointF& origin)
+{
+    if (!IsFiniteAffine(toDevice) || !(pixelSize > 0) || toDevice.determinant() == 0)
+        return false;
+    const double stretch = std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+    return pixelSize * stretch <= kLargestGlyph && IsWithinDevice(QRectF(toDevice.map(origin), QSizeF()));
 }
 
 struct Pen
@@ -464,6 +487,9 @@ private:
         local.rotate(-f.escapement / 10.0);
         const QTransform full = local * QTransform::fromTranslate(r.points[0].x(), r.points[0].y()) * device * m_place;
         m_painter.setTransform(full);
+        // Text the font engine cannot draw safely is left out.
+        if (!IsDrawableText(m_painter.deviceTransform(), font.pixelSize(), QPointF(x, y)))
+            return;
         if (DrawsBackground(m_dc.bkMode == kBkOpaque) && !(options & kOpaqueText) &&
             m_picMode != MetafileDisplayList::Outline)
             m_painter.fillRect(QRectF(x, y - metrics.ascent(), width, cell), QColor(m_dc.background));
