@@ -520,7 +520,8 @@ TEST(MetafileReaderTest, EachRecordKindDrawsWhereItSays)
 // mode plays each without a fault.
 TEST(MetafileReaderTest, TheFuzzersEnhancedMetafilesArePlayedSafely)
 {
-    for (const char* name : {"emf-bitmap-record-mirrored-target", "emf-text-record-glyph-past-what-is-drawn"}) {
+    for (const char* name : {"emf-bitmap-record-mirrored-target", "emf-text-record-glyph-past-what-is-drawn",
+                             "emf-text-record-glyph-under-a-skewed-transform"}) {
         SCOPED_TRACE(name);
         QFile file(QStringLiteral(TESSARY_FUZZ_REGRESSIONS_DIR "/metafile/") + QString::fromLatin1(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -29,8 +29,8 @@ constexpr double kFontDesignSize = 256;
 constexpr double kEverything = 1e9;
 
 // Pictures and text come out within this many device pixels of the
-// origin, pictures between these scales of their own pixels, glyphs no
-// larger than this, or not at all.
+// origin, pictures between these scales of their own pixels, or not at
+// all; glyphs larger than this are drawn as outlines.
 constexpr double kLargestDeviceCoordinate = 1 << 24;
 constexpr double kSmallestPictureScale = 1.0 / 16384;
 constexpr double kLargestPictureScale = 65536;
@@ -66,16 +66,28 @@ bool IsDrawablePicture(const QTransform& toDevice, const QRectF& source)
            IsWithinDevice(device);
 }
 
-// Whether text of the font's pixel size may be drawn from the origin under
-// the transform to the device. The font engine makes each glyph's bitmap
-// at its size on the device, stretched along either axis; one of millions
-// of pixels it cannot make, and then writes into nothing.
-bool IsDrawableText(const QTransform& toDevice, double pixelSize, const QPointF& origin)
+// Whether text may be drawn from the origin under the transform to the
+// device at all: a transform that is not finite or flattens everything, or
+// an origin far outside any device, draws nothing.
+bool IsDrawableText(const QTransform& toDevice, const QPointF& origin)
 {
-    if (!IsFiniteAffine(toDevice) || !(pixelSize > 0) || toDevice.determinant() == 0)
-        return false;
-    const double stretch = std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
-    return pixelSize * stretch <= kLargestGlyph && IsWithinDevice(QRectF(toDevice.map(origin), QSizeF()));
+    return IsFiniteAffine(toDevice) && toDevice.determinant() != 0 &&
+           IsWithinDevice(QRectF(toDevice.map(origin), QSizeF()));
+}
+
+// Whether the font engine's own glyph drawing is safe for glyphs of the
+// pixel size under the transform. It makes each glyph's bitmap at its size
+// on the device and keeps the small ones in a cache of limited width,
+// choosing by the glyph's area: one stretched far along one axis and
+// squeezed along the other is taken as small, cannot be made, and is
+// written into nothing. Such text, and very large text, is drawn as
+// outlines instead.
+bool IsGlyphDrawable(const QTransform& toDevice, double pixelSize)
+{
+    const double stretch =
+        std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+    const double average = std::sqrt(std::abs(toDevice.determinant()));
+    return pixelSize * stretch <= kLargestGlyph && stretch <= 2 * average;
 }
 
 struct Pen
@@ -487,15 +499,20 @@ private:
         local.rotate(-f.escapement / 10.0);
         const QTransform full = local * QTransform::fromTranslate(r.points[0].x(), r.points[0].y()) * device * m_place;
         m_painter.setTransform(full);
-        // Text the font engine cannot draw safely is left out.
-        if (!IsDrawableText(m_painter.deviceTransform(), font.pixelSize(), QPointF(x, y)))
+        if (!IsDrawableText(m_painter.deviceTransform(), QPointF(x, y)))
             return;
         if (DrawsBackground(m_dc.bkMode == kBkOpaque) && !(options & kOpaqueText) &&
             m_picMode != MetafileDisplayList::Outline)
             m_painter.fillRect(QRectF(x, y - metrics.ascent(), width, cell), QColor(m_dc.background));
-        m_painter.setFont(font);
-        m_painter.setPen(QColor(m_dc.text));
-        m_painter.drawText(QPointF(x, y), r.text);
+        if (IsGlyphDrawable(m_painter.deviceTransform(), font.pixelSize())) {
+            m_painter.setFont(font);
+            m_painter.setPen(QColor(m_dc.text));
+            m_painter.drawText(QPointF(x, y), r.text);
+        } else {
+            QPainterPath outlines;
+            outlines.addText(QPointF(x, y), font, r.text);
+            m_painter.fillPath(outlines, QColor(m_dc.text));
+        }
         if (m_dc.align & 1)
             m_dc.current = r.points[0] + QPointF(width * scale, 0);
     }
