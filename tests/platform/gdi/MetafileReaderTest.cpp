@@ -521,7 +521,7 @@ TEST(MetafileReaderTest, EachRecordKindDrawsWhereItSays)
 TEST(MetafileReaderTest, TheFuzzersEnhancedMetafilesArePlayedSafely)
 {
     for (const char* name : {"emf-bitmap-record-mirrored-target", "emf-text-record-glyph-past-what-is-drawn",
-                             "emf-text-record-glyph-under-a-skewed-transform"}) {
+                             "emf-text-record-glyph-under-a-skewed-transform", "emf-bitmap-record-mirrored-past-its-edge"}) {
         SCOPED_TRACE(name);
         QFile file(QStringLiteral(TESSARY_FUZZ_REGRESSIONS_DIR "/metafile/") + QString::fromLatin1(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -544,8 +544,19 @@ private:
         m_painter.setTransform(srcToDest * ToDevice() * m_place);
         const QRectF clipped = src.normalized() & QRectF(r.image.rect());
         // A record the painter cannot draw safely is left out.
-        if (clipped.isEmpty() || !IsDrawablePicture(m_painter.deviceTransform(), clipped))
+        const QTransform toDevice = m_painter.deviceTransform();
+        if (clipped.isEmpty() || !IsDrawablePicture(toDevice, clipped))
             return;
+        if (toDevice.type() <= QTransform::TxScale && (toDevice.m11() < 0 || toDevice.m22() < 0)) {
+            // The painter's scaled drawing of a mirrored picture reads
+            // outside it: the pixels are mirrored here and drawn unmirrored
+            // into the same place on the device.
+            const QImage part = r.image.copy(clipped.toAlignedRect()).mirrored(toDevice.m11() < 0, toDevice.m22() < 0);
+            const QTransform viewport = m_painter.transform().inverted() * toDevice;
+            m_painter.setTransform(viewport.inverted());
+            m_painter.drawImage(toDevice.mapRect(QRectF(clipped.toAlignedRect())), part);
+            return;
+        }
         m_painter.drawImage(clipped.topLeft(), r.image, clipped);
     }
 
