@@ -539,3 +539,27 @@ TEST(MetafileReaderTest, TheFuzzersEnhancedMetafilesArePlayedSafely)
             list.Play(painter, mirrored, 0);
     }
 }
+
+// A picture drawn into a mirrored target comes out mirrored, pixel for
+// pixel as the unmirrored drawing turned over.
+TEST(MetafileReaderTest, APictureInAMirroredTargetIsTheUnmirroredOneTurnedOver)
+{
+    MetafileWriter::Emf emf(1);
+    emf.StretchDib(QRect(0, 0, 1000, 1000), MetafileWriter::TwoByTwo());
+    MetafileDisplayList list;
+    QString error;
+    ASSERT_TRUE(ReadEmf(emf.Finish(QRect(0, 0, 1000, 1000), QSize(1000, 1000), QSize(10, 10)), list, error))
+        << error.toStdString();
+    const auto play = [&](const QRectF& rect) {
+        QImage target(40, 40, QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::transparent);
+        QPainter painter(&target);
+        list.Play(painter, rect, 0);
+        return target;
+    };
+    const QImage upright = play(QRectF(0, 0, 40, 40));
+    ASSERT_EQ(upright.pixel(5, 5), qRgb(255, 255, 0));
+    EXPECT_EQ(play(QRectF(40, 0, -40, 40)), upright.mirrored(true, false));
+    EXPECT_EQ(play(QRectF(0, 40, 40, -40)), upright.mirrored(false, true));
+    EXPECT_EQ(play(QRectF(40, 40, -40, -40)), upright.mirrored(true, true));
+}
