@@ -38,8 +38,9 @@ run_one() {
   local extra=()
   [ -d "$build/fuzz-seeds/$name" ] && extra+=("$build/fuzz-seeds/$name")
   [ -d "$root/fuzz/regressions/$name" ] && extra+=("$root/fuzz/regressions/$name")
-  # A hostile input may ask for much memory or time: both are findings.
-  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 \
+  # A reader's work is bounded by its input's size: an input that takes more
+  # than ten seconds or 2 GB is a finding like a crash.
+  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts" $FUZZ_FLAGS "$corpus" "${extra[@]}" \
     >"$build/logs/$name.log" 2>&1
   echo $? >"$build/logs/$name.rc"

@@ -9,6 +9,7 @@
 #include "model/visitors/DrawObjectArray.h"
 #include "model/visitors/ObjectStyleVisitor.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/kernel/DocumentLimitException.h"
 
 namespace {
 constexpr UINT IDS_ADD_CATEGORY = 1667;
@@ -447,12 +448,22 @@ void ObjectStyleSheetCmd::SwapSettings()
     m_pSavedSettings = previous;
 }
 
+void ObjectStyleSheetCmd::RefuseDeeperThanAFileHolds(ObStyleCategoryParent& holder)
+{
+    if (ObStyleCategoryParent::NestingFits(*m_pSheet, holder, *m_pCategory))
+        return;
+    // Nothing was done, so nothing is undone.
+    m_nOperation = None;
+    throw Kernel::DocumentLimitException(Kernel::DocumentLimit::StyleCategoryDepth);
+}
+
 void ObjectStyleSheetCmd::AddCategoryStep(bool forward)
 {
     if (!m_pCategory)
         return;
     ObStyleCategoryParent* level = ParentLevel();
     if (forward) {
+        RefuseDeeperThanAFileHolds(*level);
         if (m_pCategory->GetId().IsNull())
             m_pCategory->SetId(m_pSheet->NewId());
         else if (level->IndexOf(m_pCategory->GetId()) >= 0) {
@@ -517,6 +528,7 @@ void ObjectStyleSheetCmd::MoveCategoryStep(bool forward)
             m_nOperation = None;
             return;
         }
+        RefuseDeeperThanAFileHolds(*target);
         m_pOldParent = dynamic_cast<ObStyleCategory*>(level);
         m_nIndex = level->IndexOf(m_pCategory->GetId());
     }

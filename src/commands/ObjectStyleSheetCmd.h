@@ -120,6 +120,9 @@ private:
     void MoveStyleStep(bool forward);
     void SwapSettings();
     void AddCategoryStep(bool forward);
+    // Throws Kernel::DocumentLimitException, the command made nothing,
+    // when the category put into holder would nest deeper than a file holds.
+    void RefuseDeeperThanAFileHolds(ObStyleCategoryParent& holder);
     void DeleteCategoryStep(bool forward, bool collect);
     void MoveCategoryStep(bool forward);
     // Detaches the style from its objects, recording them (collect) or

@@ -968,10 +968,12 @@ bool DornelDoc::SavePackageFile(const CString& path)
         status = SavePackageToFile(path, &marshall, m_bVerifySaves);
     }
     if (status < 0) {
-        CString text = VCFormatString(Message(IdsSaveFailed), {path});
+        const CString text = VCFormatString(Message(IdsSaveFailed), {path});
+        // A limit's refusal is the reason: the status's sentence is an open's.
         if (!t_saveRefusal.IsEmpty())
-            text += u"\n" + t_saveRefusal;
-        VCCompressionArchive::ReportError(status, text);
+            VCCompressionArchive::Report(text + u"\n" + t_saveRefusal);
+        else
+            VCCompressionArchive::ReportError(status, text);
     } else {
         if (firstSave)
             m_pSummary->SetFirstSave(false);

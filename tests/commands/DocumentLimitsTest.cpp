@@ -151,6 +151,9 @@ protected:
         EXPECT_TRUE(reported[0].contains(QStringLiteral("over a limit: more than ")) &&
                     reported[0].contains(counted))
             << reported[0].toStdString();
+        // One reason, the save's: not the sentence an open would give.
+        EXPECT_FALSE(reported[0].contains(VCCompressionArchive::GetErrorText(VCCompressionArchive::kOverLimit).ToQString()))
+            << reported[0].toStdString();
     }
 
     TempDir m_dir;

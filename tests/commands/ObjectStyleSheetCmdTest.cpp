@@ -20,6 +20,9 @@
 #include "platform/raster/CShadowEffect.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
+#include "support/TempDir.h"
+#include "platform/kernel/DocumentLimitException.h"
+#include "platform/kernel/DocumentLimits.h"
 
 namespace {
 
@@ -481,4 +484,62 @@ TEST(ObjectStyleSheetCmdTest, TheCategoryMadeForAStyleUndoesWithTheStep)
             EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(f.Doc()));
         }
     }
+}
+
+// Categories nest as deep as a file holds and no deeper: adding or moving a
+// category that would go one level further is refused with the sheet as it
+// was, and the sheet at the limit is saved and opened again whole.
+TEST(ObjectStyleSheetCmdTest, CategoriesAreNotNestedDeeperThanAFileHolds)
+{
+    SheetFixture f;
+    f.Doc().SetQuiet(true);
+    // The sheet is the first level, "Shapes" the second, "Small" the third.
+    const int limit = int(Kernel::MaxOf(Kernel::DocumentLimit::StyleCategoryDepth));
+    std::vector<ObStyleCategoryPtr> chain{f.small};
+    for (int depth = 4; depth <= limit; ++depth) {
+        ObStyleCategoryPtr next(new ObStyleCategory(u"Deeper", VCCryptoID::GenerateId(), true));
+        chain.back()->AddCategory(next.get());
+        chain.push_back(next);
+    }
+    ObStyleCategory* innermost = chain.back().get();
+    ObStyleCategory* aboveIt = chain[chain.size() - 2].get();
+    const auto refused = [&](const char* what, const std::function<void()>& step) {
+        SCOPED_TRACE(what);
+        const std::string before = DocumentDump::DumpDocument(f.Doc());
+        const int levels = f.Sheet().LevelsBelow();
+        try {
+            step();
+            ADD_FAILURE() << "the step over the limit was made";
+        } catch (const Kernel::DocumentLimitException& refusal) {
+            EXPECT_EQ(refusal.GetLimit(), Kernel::DocumentLimit::StyleCategoryDepth);
+        }
+        EXPECT_EQ(f.Sheet().LevelsBelow(), levels);
+        EXPECT_EQ(DocumentDump::DumpDocument(f.Doc()), before);
+    };
+    QVector<VCCryptoID> intoInnermost, intoAboveIt;
+    ASSERT_TRUE(f.Sheet().GetCategoryPath(innermost->GetId(), intoInnermost));
+    ASSERT_TRUE(f.Sheet().GetCategoryPath(aboveIt->GetId(), intoAboveIt));
+
+    refused("a new category in the innermost", [&] {
+        ObStyleCategoryPtr added(new ObStyleCategory(u"Added", VCCryptoID(), true));
+        f.Run(new ObjectStyleSheetCmd(added.get(), ObjectStyleSheetCmd::AddCategory, &f.Doc(), innermost));
+    });
+    refused("a category moved into the innermost",
+            [&] { f.Run(new ObjectStyleSheetCmd(f.text.get(), &f.Doc(), intoInnermost)); });
+    EXPECT_EQ(innermost->GetCategories().size(), 0);
+
+    // One level less is taken: a leaf beside the innermost.
+    f.Run(new ObjectStyleSheetCmd(f.text.get(), &f.Doc(), intoAboveIt));
+    ASSERT_EQ(f.Sheet().FindParentOf(f.text.get()), aboveIt);
+    EXPECT_EQ(f.Sheet().LevelsBelow(), limit - 1);
+
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("deep.tsy"));
+    ASSERT_TRUE(f.Doc().SavePackageFile(CString(path)));
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    EXPECT_TRUE(opened.GetObjectStyleSheet().FindCategoryDeep(innermost->GetId()));
+    EXPECT_TRUE(opened.GetObjectStyleSheet().FindCategoryDeep(f.text->GetId()));
+    EXPECT_EQ(opened.GetObjectStyleSheet().LevelsBelow(), limit - 1);
 }

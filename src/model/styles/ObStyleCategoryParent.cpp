@@ -53,6 +53,24 @@ void ObStyleCategoryParent::InsertCategory(int index, ObStyleCategory* category)
     m_Children.insert(index, ObStyleCategoryPtr(category));
 }
 
+int ObStyleCategoryParent::LevelsBelow() const
+{
+    int levels = 0;
+    for (const ObStyleCategoryPtr& child : m_Children)
+        levels = std::max(levels, 1 + child->LevelsBelow());
+    return levels;
+}
+
+bool ObStyleCategoryParent::NestingFits(ObStyleSheet& sheet, ObStyleCategoryParent& holder,
+                                        const ObStyleCategory& category)
+{
+    // The reader counts the sheet as the first level.
+    int depth = 1;
+    for (ObStyleCategoryParent* level = &holder; level && level != &sheet; ++depth)
+        level = sheet.FindParentOf(static_cast<ObStyleCategory*>(level));
+    return depth + 1 + category.LevelsBelow() <= kMaxReadDepth;
+}
+
 ObStyleCategoryParent* ObStyleCategoryParent::FindParentOf(const ObStyleCategory* category)
 {
     if (!category)

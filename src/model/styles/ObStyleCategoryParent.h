@@ -49,6 +49,11 @@ public:
     bool FindStyleCategory(const VCCryptoID& styleId, QVector<VCCryptoID>& path) const;
     // The category, then its ancestors below this level (innermost first).
     bool BuildCategoryPath(const VCCryptoID& categoryId, QVector<VCCryptoID>& path) const;
+    // Levels of categories below this one: 0 when it holds none.
+    int LevelsBelow() const;
+    // Whether the category, with the categories it holds, put into holder
+    // (the sheet or a category of it) nests no deeper than a file holds.
+    static bool NestingFits(ObStyleSheet& sheet, ObStyleCategoryParent& holder, const ObStyleCategory& category);
     // The style with the id in a loaded category below, depth-first.
     ObStyle* FindStyle(const VCCryptoID& styleId) const;
     // Clears the used flag of every style below.

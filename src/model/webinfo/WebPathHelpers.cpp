@@ -162,6 +162,10 @@ bool IsWebNameComponent(const CString& name)
         return false;
     if (text.endsWith(u' ') || text.endsWith(u'.'))
         return false;
+    // A leading blank is lost or shown as nothing; a leading dot hides the
+    // file, and many hosts refuse to serve it.
+    if (text.startsWith(u' ') || text.startsWith(u'.'))
+        return false;
     return !IsDeviceName(text);
 }
 
@@ -183,6 +187,10 @@ CString MakeWebNameComponent(const CString& name)
     }
     while (text.endsWith(u' ') || text.endsWith(u'.'))
         text.chop(1);
+    qsizetype lead = 0;
+    while (lead < text.size() && (text[lead] == u' ' || text[lead] == u'.'))
+        ++lead;
+    text.remove(0, lead);
     if (!text.isEmpty() && IsDeviceName(text))
         text.prepend(u'_');
     const CString result(text);

@@ -28,14 +28,14 @@ void RemoveTrailingSlash(CString& path);
 // The name rule of every published file and folder. A name is one
 // component that every common host can store and show as it is: not empty,
 // not "." or "..", no control or bidirectional formatting character, none of
-// \ / : * ? " < > |, no trailing blank or dot, no device name (CON, PRN,
+// \ / : * ? " < > |, no leading or trailing blank or dot, no device name (CON, PRN,
 // AUX, NUL, COM1-COM9, LPT1-LPT9 in any case, with any extension) and at
 // most 255 bytes in UTF-8.
 bool IsWebNameComponent(const CString& name);
 // Whether no name may hold the character.
 bool IsInvalidWebNameCharacter(QChar c);
 // The name made to pass the rule: the characters no name may hold removed,
-// trailing blanks and dots removed, a device name given a leading '_';
+// leading and trailing blanks and dots removed, a device name given a leading '_';
 // empty when nothing is left or the result would still be refused.
 CString MakeWebNameComponent(const CString& name);
 // The folder's web path ("a/b/") when each of its folders passes the rule;

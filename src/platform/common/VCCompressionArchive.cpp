@@ -901,6 +901,11 @@ void VCCompressionArchive::ReportError(int status, const CString& text)
     CString message = GetErrorText(status);
     if (!text.IsEmpty())
         message = text + u"\n\n" + message;
+    Report(message);
+}
+
+void VCCompressionArchive::Report(const CString& message)
+{
     if (CurrentReporter())
         CurrentReporter()(message);
     else

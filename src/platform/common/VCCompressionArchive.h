@@ -133,6 +133,8 @@ public:
     static CString GetErrorText(int status);
     // Shows the status's message followed by text through the reporter.
     static void ReportError(int status, const CString& text);
+    // Shows the message alone, for a failure whose own reason says it all.
+    static void Report(const CString& message);
     // Receives ReportError's messages (the application shows them); without
     // one they go to the warning log. Answers the previous reporter.
     using Reporter = std::function<void(const CString& message)>;

@@ -13,6 +13,7 @@
 
 #include "platform/common/AtomicReplace.h"
 #include "platform/common/CompoundFileCheck.h"
+#include "platform/kernel/DocumentLimits.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CMemFile.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 constexpr unsigned char kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
 // Deeper trees are refused: nothing this program writes nests beyond a few.
-constexpr int kMaxDepth = 32;
+constexpr int kMaxDepth = static_cast<int>(Kernel::MaxOf(Kernel::DocumentLimit::StorageDepth));
 
 // Drops a GObject reference when it goes out of scope.
 template <typename T>
@@ -86,7 +87,7 @@ bool VCFFStorage::ReadFrom(void* infileHandle, qint64& budget, int depth, CStrin
 {
     auto* infile = static_cast<GsfInfile*>(infileHandle);
     if (depth > kMaxDepth) {
-        SetError(error, QStringLiteral("storages nested too deeply"));
+        SetError(error, Kernel::OverLimitReason(Kernel::DocumentLimit::StorageDepth).ToQString());
         return false;
     }
     const int count = gsf_infile_num_children(infile);

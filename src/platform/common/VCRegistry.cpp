@@ -453,11 +453,20 @@ bool VCRegistry::CreateKey(const CString& key)
 
 bool VCRegistry::Save()
 {
+    // What the reader would refuse is not written: the next start would set
+    // the whole file aside, and every setting with it.
+    const QByteArray text = WriteText();
+    if (text.size() > kMaxFileSize) {
+        m_strError = QStringLiteral("The setting is not kept: the settings file would be larger than %1 MB, "
+                                    "more than the program reads.")
+                         .arg(kMaxFileSize / (1024 * 1024));
+        return false;
+    }
     // A registry bound to no file lives in memory only.
     if (m_strPath.isEmpty())
         return true;
     if (m_bUnsavable)
         return false;
     QDir().mkpath(QFileInfo(m_strPath).absolutePath());
-    return AtomicReplace::Write(m_strPath, WriteText(), &m_strError);
+    return AtomicReplace::Write(m_strPath, text, &m_strError);
 }

@@ -43,8 +43,9 @@ public:
     bool Get(const CString& key, const CString& name, QByteArray& bytes) const;
     std::optional<ValueType> GetValueType(const CString& key, const CString& name) const;
 
-    // False, with the registry and its file unchanged, when read-only or when
-    // the file cannot be written.
+    // False, with the registry and its file unchanged and GetError saying
+    // why, when read-only, when the file cannot be written, or when it would
+    // grow past what the reader takes (16 MB).
     bool Set(const CString& key, const CString& name, const CString& value);
     bool Set(const CString& key, const CString& name, int value);
     bool Set(const CString& key, const CString& name, const QByteArray& bytes);

@@ -1,5 +1,6 @@
 #include "platform/inet/CInetSession.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,6 +117,31 @@ CInetSession::CInetSession(const CFTPInfo& account, HostKeyQuestion askHostKey)
     : m_account(account), m_askHostKey(std::move(askHostKey))
 {
     EnsureCurl();
+    m_folder = NormalisedFolder(m_account.GetSubFolder().ToQString(), m_folderRefused);
+}
+
+QString CInetSession::NormalisedFolder(const QString& folder, bool& climbs)
+{
+    // Resolved here once, so that the transfers (where the network library
+    // would resolve it its own way) and the commands name the same folder.
+    QString text = folder;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    climbs = false;
+    QStringList kept;
+    for (const QString& part : text.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("."))
+            continue;
+        if (part != QLatin1String("..")) {
+            kept << part;
+        } else if (kept.isEmpty()) {
+            climbs = true;
+            return QString();
+        } else {
+            kept.removeLast();
+        }
+    }
+    const QString joined = kept.join(QLatin1Char('/'));
+    return text.startsWith(QLatin1Char('/')) ? QLatin1Char('/') + joined : joined;
 }
 
 CInetSession::~CInetSession()
@@ -136,9 +162,7 @@ QString CInetSession::Url(const QString& path) const
     QString url = QStringLiteral("%1://%2").arg(QLatin1String(scheme), host);
     if (m_account.GetPort() > 0)
         url += QLatin1Char(':') + QString::number(m_account.GetPort());
-    QString folder = m_account.GetSubFolder().ToQString();
-    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString full = Joined(folder, path);
+    const QString full = Joined(m_folder, path);
     if (m_account.GetProtocol() == CFTPInfo::Sftp) {
         // SFTP paths are absolute; a relative folder is under the home.
         if (full.startsWith(QLatin1Char('/')))
@@ -161,9 +185,7 @@ QString CInetSession::FolderUrl(const QString& folder) const
 
 QString CInetSession::CommandPath(const QString& path) const
 {
-    QString folder = m_account.GetSubFolder().ToQString();
-    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return Joined(folder, path);
+    return Joined(m_folder, path);
 }
 
 namespace {
@@ -182,10 +204,13 @@ int OnHostKey(CURL*, const curl_khkey* known, const curl_khkey* found, curl_khma
     case CURLKHMATCH_OK:
         return CURLKHSTAT_FINE;
     case CURLKHMATCH_MISSING: {
-        // The key as the known-hosts file would hold it, for the user to compare.
-        const QString description = found && found->key
-                                        ? QString::fromLatin1(found->key, found->len ? qsizetype(found->len) : -1)
-                                        : QString();
+        // The key's fingerprint as ssh shows it, for the user to compare
+        // with what the server's owner gives.
+        QByteArray blob;
+        if (found && found->key)
+            blob = found->len ? QByteArray(found->key, qsizetype(found->len))
+                              : QByteArray::fromBase64(QByteArray(found->key));
+        const QString description = found ? CInetSession::DescribeHostKey(blob, int(found->keytype)) : QString();
         const bool keep = keys->ask && *keys->ask && (*keys->ask)(keys->host, description);
         return keep ? CURLKHSTAT_FINE_ADD_TO_FILE : CURLKHSTAT_REJECT;
     }
@@ -194,6 +219,36 @@ int OnHostKey(CURL*, const curl_khkey* known, const curl_khkey* found, curl_khma
         // A changed key may be someone else answering for the server.
         return CURLKHSTAT_REJECT;
     }
+}
+
+} // namespace
+
+QString CInetSession::DescribeHostKey(const QByteArray& key, int keyType)
+{
+    const char* type = "";
+    switch (keyType) {
+    case CURLKHTYPE_RSA1: type = "RSA1"; break;
+    case CURLKHTYPE_RSA: type = "RSA"; break;
+    case CURLKHTYPE_DSS: type = "DSA"; break;
+    case CURLKHTYPE_ECDSA: type = "ECDSA"; break;
+    case CURLKHTYPE_ED25519: type = "ED25519"; break;
+    default: type = "Unknown"; break;
+    }
+    const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha256);
+    return QStringLiteral("%1 key fingerprint is SHA256:%2")
+        .arg(QLatin1String(type), QString::fromLatin1(digest.toBase64(QByteArray::OmitTrailingEquals)));
+}
+
+namespace {
+
+// The login methods the server offers, from the library's account of the
+// login; nothing else it says is kept.
+int NoteLoginMethods(CURL*, curl_infotype type, char* data, size_t size, void* methods)
+{
+    static const QByteArray prefix("SSH authentication methods available: ");
+    if (type == CURLINFO_TEXT && size > size_t(prefix.size()) && std::memcmp(data, prefix.constData(), prefix.size()) == 0)
+        *static_cast<QByteArray*>(methods) = QByteArray(data + prefix.size(), qsizetype(size) - prefix.size()).trimmed();
+    return 0;
 }
 
 struct ReadContext
@@ -224,6 +279,12 @@ bool CInetSession::Run(Transfer& transfer)
         m_error = RefusedEntryPathError();
         return false;
     }
+    if (m_folderRefused) {
+        m_error = QStringLiteral("The account's folder \"%1\" climbs with \"..\" above where it starts: nothing "
+                                 "is sent.")
+                      .arg(m_account.GetSubFolder().ToQString());
+        return false;
+    }
     for (const QStringList* lines : {&transfer.quote, &transfer.postQuote})
         for (const QString& line : *lines)
             if (HoldsControlCharacter(line)) {
@@ -247,6 +308,7 @@ bool CInetSession::Run(Transfer& transfer)
     const QByteArray password = m_account.GetPassword().ToQString().toUtf8();
     const QByteArray caFile = settings.caFile.toUtf8();
     // Without a known-hosts file the library would take any server key.
+    QByteArray loginMethods;
     const QByteArray knownHosts =
         (settings.knownHostsFile.isEmpty() ? DefaultKnownHostsFile() : settings.knownHostsFile).toUtf8();
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
@@ -275,7 +337,13 @@ bool CInetSession::Run(Transfer& transfer)
             m_error = QStringLiteral("There is no file to keep the server's key in.");
             return false;
         }
-        curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
+        // One way to give the password at a time: a server that is slow to
+        // refuse a wrong one would otherwise be asked twice, and the second
+        // refusal come after the connect time-out.
+        curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(m_sshLogin));
+        curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+        curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, NoteLoginMethods);
+        curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &loginMethods);
         curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
         curl_easy_setopt(curl, CURLOPT_SSH_KEYFUNCTION, OnHostKey);
         curl_easy_setopt(curl, CURLOPT_SSH_KEYDATA, &keys);
@@ -342,6 +410,13 @@ bool CInetSession::Run(Transfer& transfer)
             return false;
         }
     }
+    // A server that takes the password only in a dialogue of questions is
+    // logged in to that way.
+    if (code == CURLE_LOGIN_DENIED && m_sshLogin == CURLSSH_AUTH_PASSWORD && !loginMethods.isEmpty() &&
+        !loginMethods.split(',').contains("password") && loginMethods.split(',').contains("keyboard-interactive")) {
+        m_sshLogin = CURLSSH_AUTH_KEYBOARD;
+        return Run(transfer);
+    }
     m_lastCode = code;
     transfer.missing = code == CURLE_REMOTE_FILE_NOT_FOUND;
     if (code != CURLE_OK) {
@@ -403,18 +478,42 @@ bool CInetSession::Send(const std::function<qint64(char*, qint64)>& read, qint64
 
 bool CInetSession::Rename(const QString& from, const QString& to)
 {
+    if (m_account.GetProtocol() == CFTPInfo::Sftp)
+        return ReplaceSftp(from, to);
+    return RunCommands({QStringLiteral("RNFR %1").arg(AbsoluteCommandPath(from)),
+                        QStringLiteral("RNTO %1").arg(AbsoluteCommandPath(to))});
+}
+
+bool CInetSession::RunCommands(const QStringList& commands)
+{
     Transfer transfer;
     transfer.noBody = true;
     transfer.url = FolderUrl(QString());
-    if (m_account.GetProtocol() == CFTPInfo::Sftp) {
-        // The rename does not replace a file that is there: it goes first.
-        transfer.quote << QStringLiteral("*rm \"%1\"").arg(CommandPath(to))
-                       << QStringLiteral("rename \"%1\" \"%2\"").arg(CommandPath(from), CommandPath(to));
-    } else {
-        transfer.quote << QStringLiteral("RNFR %1").arg(AbsoluteCommandPath(from))
-                       << QStringLiteral("RNTO %1").arg(AbsoluteCommandPath(to));
-    }
+    transfer.quote = commands;
     return Run(transfer);
+}
+
+bool CInetSession::ReplaceSftp(const QString& from, const QString& to)
+{
+    // An SFTP rename does not replace a file that is there, and the library
+    // offers no rename that does: the old file steps aside, the new one
+    // takes its name, and only then is the old one removed. A refusal on
+    // the way puts the old one back.
+    const auto quoted = [this](const QString& path) { return QLatin1Char('"') + CommandPath(path) + QLatin1Char('"'); };
+    const QString aside = from + QStringLiteral(".old");
+    const bool movedAside = RunCommands({QStringLiteral("*rm ") + quoted(aside),
+                                         QStringLiteral("rename ") + quoted(to) + QLatin1Char(' ') + quoted(aside)});
+    if (!RunCommands({QStringLiteral("rename ") + quoted(from) + QLatin1Char(' ') + quoted(to)})) {
+        const QString reason = m_error;
+        if (movedAside)
+            RunCommands({QStringLiteral("rename ") + quoted(aside) + QLatin1Char(' ') + quoted(to)});
+        m_error = reason;
+        return false;
+    }
+    if (movedAside)
+        RunCommands({QStringLiteral("*rm ") + quoted(aside)});
+    m_error.clear();
+    return true;
 }
 
 QString CInetSession::AbsoluteCommandPath(const QString& path) const
@@ -464,16 +563,9 @@ bool CInetSession::UploadBytes(const QByteArray& bytes, const QString& path, con
 
 bool CInetSession::Delete(const QString& path)
 {
-    Transfer transfer;
-    transfer.noBody = true;
-    if (m_account.GetProtocol() == CFTPInfo::Sftp) {
-        transfer.url = FolderUrl(QString());
-        transfer.quote << QStringLiteral("rm \"%1\"").arg(CommandPath(path));
-    } else {
-        transfer.url = FolderUrl(QString());
-        transfer.quote << QStringLiteral("DELE %1").arg(AbsoluteCommandPath(path));
-    }
-    return Run(transfer);
+    if (m_account.GetProtocol() == CFTPInfo::Sftp)
+        return RunCommands({QStringLiteral("rm \"%1\"").arg(CommandPath(path))});
+    return RunCommands({QStringLiteral("DELE %1").arg(AbsoluteCommandPath(path))});
 }
 
 bool CInetSession::TestConnection()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -54,6 +55,13 @@ public:
 
     const QString& GetError() const { return m_error; }
 
+    // A host key as ssh shows it: "ECDSA key fingerprint is SHA256:" and the
+    // base64 of the key's SHA-256 digest. keyType is the network library's.
+    static QString DescribeHostKey(const QByteArray& key, int keyType);
+    // The account's folder with "." and ".." resolved; climbs (and an empty
+    // answer) when a ".." would leave the folder it starts from.
+    static QString NormalisedFolder(const QString& folder, bool& climbs);
+
 private:
     struct Transfer;
     QString Url(const QString& path) const;
@@ -65,10 +73,16 @@ private:
     bool Send(const std::function<qint64(char*, qint64)>& read, qint64 offset, qint64 total, const QString& path,
               const QString& partName);
     bool Rename(const QString& from, const QString& to);
+    bool ReplaceSftp(const QString& from, const QString& to);
+    // The server commands alone, in the account's folder.
+    bool RunCommands(const QStringList& commands);
     QString AbsoluteCommandPath(const QString& path) const;
 
     CFTPInfo m_account;
     HostKeyQuestion m_askHostKey;
+    // The account's folder, resolved once; refused when it climbs above itself.
+    QString m_folder;
+    bool m_folderRefused = false;
     QString m_error;
     long m_lastCode = 0;
     void* m_curl = nullptr;
@@ -76,4 +90,7 @@ private:
     QString m_entryPath;
     // The server's folder answer held control characters: nothing more is sent.
     bool m_entryRefused = false;
+    // How an SFTP login gives the password: plainly first, in the dialogue
+    // of questions when the server offers only that.
+    long m_sshLogin = 2; // CURLSSH_AUTH_PASSWORD
 };

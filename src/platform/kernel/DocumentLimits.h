@@ -23,6 +23,7 @@ enum class DocumentLimit : int
     ExpandedSize,       // expanded bytes of all the members of one package
     StyleCategoryDepth, // object-style categories inside categories
     GradientNesting,    // gradients inside gradients
+    StorageDepth,       // storages inside storages of a compound file
     Count
 };
 
@@ -46,6 +47,7 @@ inline constexpr DocumentLimitRow kDocumentLimits[] = {
     {DocumentLimit::ExpandedSize, 2048LL * 1024 * 1024, "bytes in all members together"},
     {DocumentLimit::StyleCategoryDepth, 64, "levels of style categories"},
     {DocumentLimit::GradientNesting, 32, "levels of gradients inside gradients"},
+    {DocumentLimit::StorageDepth, 32, "levels of storages inside storages"},
 };
 constexpr bool DocumentLimitRowsInOrder()
 {

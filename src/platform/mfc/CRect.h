@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/mfc/CPoint.h"
 
 struct RECT
@@ -32,8 +34,10 @@ public:
     constexpr CRect(const POINT& topLeft, const POINT& bottomRight)
         : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
 
-    constexpr LONG Width() const { return right - left; }
-    constexpr LONG Height() const { return bottom - top; }
+    // Edges read from a file may lie further apart than a LONG holds: the
+    // extent stops at the LONG range instead of wrapping round.
+    constexpr LONG Width() const { return Extent(left, right); }
+    constexpr LONG Height() const { return Extent(top, bottom); }
     constexpr CSize Size() const { return CSize(Width(), Height()); }
     constexpr CPoint TopLeft() const { return CPoint(left, top); }
     constexpr CPoint BottomRight() const { return CPoint(right, bottom); }
@@ -59,4 +63,13 @@ public:
     CRect operator|(const RECT& o) const { CRect r; ::UnionRect(r, *this, o); return r; }
     CRect& operator&=(const RECT& o) { ::IntersectRect(*this, *this, o); return *this; }
     CRect& operator|=(const RECT& o) { ::UnionRect(*this, *this, o); return *this; }
+
+private:
+    static constexpr LONG Extent(LONG from, LONG to)
+    {
+        const long long extent = static_cast<long long>(to) - from;
+        return extent > std::numeric_limits<LONG>::max()   ? std::numeric_limits<LONG>::max()
+               : extent < std::numeric_limits<LONG>::min() ? std::numeric_limits<LONG>::min()
+                                                           : static_cast<LONG>(extent);
+    }
 };

@@ -48,6 +48,14 @@ void AppendHex(QString& out, const char* prefix, unsigned value, int width, cons
     out += QLatin1String(suffix);
 }
 
+// Characters an HTML 4.01 document may not hold at all, not even as a
+// reference: the C0 controls but tab, line feed and carriage return,
+// DEL and the C1 controls. They are dropped.
+bool IsBannedFromHtml(char32_t cp)
+{
+    return (cp < 0x20 && cp != u'\t' && cp != u'\n' && cp != u'\r') || (cp >= 0x7F && cp <= 0x9F);
+}
+
 bool IsAsciiAlphanumeric(char32_t cp)
 {
     return (cp >= u'a' && cp <= u'z') || (cp >= u'A' && cp <= u'Z') || (cp >= u'0' && cp <= u'9');
@@ -167,6 +175,8 @@ CString EscapeHtmlText(const CString& text, UINT codePage, bool wordBreak, bool 
     for (qsizetype i = 0, units = 0; i < in.size(); i += units)
     {
         const char32_t cp = CodePointAt(in, i, units);
+        if (IsBannedFromHtml(cp))
+            continue;
         const char16_t* entity = cp <= 0xFFFF ? map.GetEntity(static_cast<char16_t>(cp)) : nullptr;
         if (entity)
             out += QString::fromUtf16(entity);
@@ -189,7 +199,11 @@ CString EscapeXmlText(const CString& text)
 
 CString EscapeHtmlAttribute(const CString& text)
 {
-    return ReplaceEach(text, {{u'"', "&quot;"}, {u'&', "&amp;"}, {u'\'', "&#39;"}, {u'<', "&lt;"}, {u'>', "&gt;"}});
+    QString out =
+        ReplaceEach(text, {{u'"', "&quot;"}, {u'&', "&amp;"}, {u'\'', "&#39;"}, {u'<', "&lt;"}, {u'>', "&gt;"}})
+            .ToQString();
+    out.removeIf([](QChar c) { return IsBannedFromHtml(c.unicode()); });
+    return CString(std::move(out));
 }
 
 CString DecodeHtmlEntities(const CString& text)

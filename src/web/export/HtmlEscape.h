@@ -29,14 +29,17 @@ CString EscapeForContext(const CString& text, EscapeContext context, UINT codePa
 CString EscapeForContext(const CString& text, EscapeContext context, UINT codePage, WebExportWarningList& warnings);
 
 
-// Character by character: the entity of the entity map; ';' as "&#59;"
+// Character by character: the controls HTML does not allow (all but tab,
+// line feed and carriage return, and DEL and U+0080-U+009F) dropped; the
+// entity of the entity map; ';' as "&#59;"
 // when semicolons is set; the character itself when the code page holds it
 // (65001 holds everything); else "&#x%X;" of the code point. With wordBreak
 // each '-' is followed by "<wbr>".
 CString EscapeHtmlText(const CString& text, UINT codePage, bool wordBreak, bool semicolons);
 // '"' "&quot;", '&' "&amp;", '\'' "&apos;", '<' "&lt;", '>' "&gt;".
 CString EscapeXmlText(const CString& text);
-// As EscapeXmlText, but the apostrophe is "&#39;" (HTML 4 has no &apos;).
+// As EscapeXmlText, but the apostrophe is "&#39;" (HTML 4 has no &apos;),
+// and the controls HTML does not allow are dropped.
 CString EscapeHtmlAttribute(const CString& text);
 // Numeric references and the entities of the entity map back to characters.
 CString DecodeHtmlEntities(const CString& text);

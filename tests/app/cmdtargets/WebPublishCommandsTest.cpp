@@ -55,7 +55,8 @@ protected:
         if (::testing::Test::IsSkipped() || HasFatalFailure())
             return;
         if (!UploadServer::Available(CFTPInfo::Ftp))
-            GTEST_SKIP() << "scripts/install-deps.sh installs the test servers";
+            FAIL() << "the test server does not start: scripts/install-deps.sh installs python3-pyftpdlib, "
+                      "python3-asyncssh and python3-openssl";
         HTMLExportWebDlg::ResetRemembered();
         server = std::make_unique<UploadServer>(UploadServer::Options{});
         ASSERT_TRUE(server->GetError().isEmpty()) << server->GetError().toStdString();

@@ -80,7 +80,8 @@ TEST(WebOutputPathsTest, NameComponentsRefuseWhatCouldLeaveTheFolder)
     for (const QString& name : refused)
         EXPECT_FALSE(IsWebNameComponent(CString(name))) << name.toStdString();
     EXPECT_TRUE(IsWebNameComponent(CString(u"seite-\u00e9.html")));
-    EXPECT_TRUE(IsWebNameComponent(CString(u"..x.html")));
+    // A dot-file is hidden on most hosts, and many refuse to serve one.
+    EXPECT_FALSE(IsWebNameComponent(CString(u"..x.html")));
 }
 
 // The name rule of every published name, and the name each refused one is
@@ -114,6 +115,10 @@ TEST(WebOutputPathsTest, TheNameRuleRefusesWhatSomeHostCannotStoreOrShowAsItIs)
         {u"LPT1.png"_qs, u"_LPT1.png"_qs},
         {u"lpt9"_qs, u"_lpt9"_qs},
         {u"con."_qs, u"_con"_qs},
+        {u" name.png"_qs, u"name.png"_qs},
+        {u"...png"_qs, u"png"_qs},
+        {u".htaccess"_qs, u"htaccess"_qs},
+        {u" . .x.html"_qs, u"x.html"_qs},
     };
     for (const char16_t mark : {u'\u200E', u'\u200F', u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E',
                                 u'\u2066', u'\u2067', u'\u2068', u'\u2069'})
@@ -130,7 +135,7 @@ TEST(WebOutputPathsTest, TheNameRuleRefusesWhatSomeHostCannotStoreOrShowAsItIs)
     // Near misses stand as they are.
     for (const QString& name :
          {u"COM10.png"_qs, u"LPT0.txt"_qs, u"CONSOLE.html"_qs, u"com.html"_qs, u"index.html"_qs, u"x.CON"_qs,
-          u"a b.png"_qs, u".htaccess"_qs, u"seite-\u00e9.html"_qs}) {
+          u"a b.png"_qs, u"seite-\u00e9.html"_qs}) {
         EXPECT_TRUE(IsWebNameComponent(CString(name))) << name.toStdString();
         EXPECT_EQ(MakeWebNameComponent(CString(name)), CString(name)) << name.toStdString();
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -230,6 +231,45 @@ TEST(VCRegistry, AFailedWriteKeepsTheOldFileAndTheOldValue)
         // No temporary is left beside the file.
         EXPECT_EQ(QDir(QFileInfo(stored.path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("registry.txt")});
+    }
+}
+
+// A value that would make the file larger than the reader takes is refused
+// with its reason: the file stays as it was, and the next start reads it.
+TEST(VCRegistry, AValueTheReaderWouldRefuseIsNotStored)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<bool(VCRegistry&)> set;
+    };
+    const Case cases[] = {
+        {"a 9 MB binary", [](VCRegistry& r) { return r.Set(u"Misc", u"Big", QByteArray(9 * 1024 * 1024, 'x')); }},
+        {"a string of 17 million characters",
+         [](VCRegistry& r) { return r.Set(u"Misc", u"Big", CString(QString(17 * 1024 * 1024, u'a'))); }},
+        {"a string whose UTF-8 is over the limit",
+         [](VCRegistry& r) { return r.Set(u"Misc", u"Big", CString(QString(6 * 1024 * 1024, u'\u20ac'))); }},
+        {"a value that only together with the others is too much",
+         [](VCRegistry& r) {
+             return r.Set(u"Misc", u"Half", QByteArray(5 * 1024 * 1024, 'x')) &&
+                    r.Set(u"Misc", u"Other half", QByteArray(4 * 1024 * 1024, 'x'));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoredRegistry stored;
+        const QByteArray before = ReadAll(stored.path);
+        const bool kept = c.set(stored.registry);
+        EXPECT_FALSE(kept);
+        EXPECT_TRUE(stored.registry.GetError().contains(QStringLiteral("16 MB"))) << stored.registry.GetError().toStdString();
+        EXPECT_FALSE(stored.registry.GetValueType(u"Misc", u"Big").has_value());
+        EXPECT_FALSE(stored.registry.GetValueType(u"Misc", u"Other half").has_value());
+        VCRegistry read(0);
+        ASSERT_TRUE(read.Open(stored.path)) << read.GetError().toStdString();
+        EXPECT_EQ(read.GetInt(u"Settings", u"EnableSpreadsheet", 7), 1);
+        if (QByteArray(c.what).startsWith("a value that"))
+            continue;
+        EXPECT_EQ(ReadAll(stored.path), before);
     }
 }
 

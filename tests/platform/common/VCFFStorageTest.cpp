@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/common/VCFFStorage.h"
+#include "platform/kernel/DocumentLimits.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CFile.h"
 #include "support/TempDir.h"
@@ -167,4 +168,30 @@ TEST(VCFFStorage, FailedSaveKeepsThePreviousFile)
     EXPECT_FALSE(error.IsEmpty());
     EXPECT_EQ(ReadAll(path), before);
     EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Storages nested as deep as the limit open; one level more is refused with
+// the limit's reason.
+TEST(VCFFStorage, StoragesNestedPastTheLimitAreRefusedWithItsReason)
+{
+    const int limit = int(Kernel::MaxOf(Kernel::DocumentLimit::StorageDepth));
+    for (const int levels : {limit, limit + 1}) {
+        SCOPED_TRACE(levels);
+        VCFFStorage root;
+        VCFFStorage* storage = &root;
+        for (int level = 0; level < levels; ++level)
+            storage = storage->OpenStorage(QStringLiteral("s%1").arg(level), true);
+        storage->SetStreamData(u"leaf", QByteArray("deep"));
+        const QByteArray bytes = root.ToBytes();
+        ASSERT_FALSE(bytes.isEmpty());
+        CString error;
+        const std::unique_ptr<VCFFStorage> read = VCFFStorage::FromBytes(bytes, &error);
+        if (levels == limit) {
+            ASSERT_TRUE(read) << error.ToQString().toStdString();
+            ExpectSameTree(root, *read);
+        } else {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(error, Kernel::OverLimitReason(Kernel::DocumentLimit::StorageDepth));
+        }
+    }
 }

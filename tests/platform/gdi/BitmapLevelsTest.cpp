@@ -307,6 +307,39 @@ TEST(BitmapColour, CmykJpegKeepsItsSamplesAndDrawsAsRgb)
     });
 }
 
+// A CMYK JPEG is decoded only as far as its own bytes go: a header that
+// claims far more pixels than the file could hold is refused before any
+// buffer is made for them, and data that end early stop the decode.
+TEST(BitmapColour, ACmykJpegIsDecodedOnlyAsFarAsItsBytesGo)
+{
+    // 161 bytes that claim 23,850 by 11,031 pixels.
+    const QByteArray claims = QByteArray::fromHex(
+        "ffd8ffee000e41647d010203000400000000ffdb00430001010101010101010101010101010101010101010101010100"
+        "9e0101010101010101010101010101017e01010101010101010101010101010101010101010101ffc00014082b175d2a"
+        "044311004d11005911004b1100010000000000524f46494c4500010100000100000009f8f9faffda000e0443004d0059"
+        "004b00003ff9b7aff3ff00afed62bfffd9");
+    ASSERT_TRUE(CCMYKBitmap::IsCmykJpeg(claims));
+    for (const int level : {0, 3, 6}) {
+        SCOPED_TRACE(level);
+        QString error;
+        EXPECT_FALSE(CCMYKBitmap::FromJpeg(claims, level, &error));
+        EXPECT_TRUE(error.contains(QStringLiteral("claims more pixels"))) << error.toStdString();
+    }
+
+    const unsigned char red[4] = {0, 255, 255, 0};
+    const QByteArray whole = BitmapFixtures::CmykJpeg(64, 64, red, true);
+    ASSERT_TRUE(CCMYKBitmap::FromJpeg(whole, 0));
+    const qsizetype scan = whole.indexOf(QByteArray("\xff\xda", 2));
+    ASSERT_GT(scan, 0);
+    const QByteArray cut = whole.left(scan + (whole.size() - scan) / 2);
+    for (const int level : {0, 1, 4}) {
+        SCOPED_TRACE(level);
+        QString error;
+        EXPECT_FALSE(CCMYKBitmap::FromJpeg(cut, level, &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
 TEST(BitmapColour, AnEmbeddedProfileIsConvertedToSrgb)
 {
     QImage image = Solid(8, 8, qRgb(128, 64, 32));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QPainter>
 
 #include <memory>
 #include <random>
@@ -511,3 +513,53 @@ TEST(MetafileReaderTest, EachRecordKindDrawsWhereItSays)
 }
 
 } // namespace
+
+// The fuzzer's finds among enhanced metafiles: a picture record drawn into
+// a small mirrored target made the painter read outside the picture, and a
+// text record asked the font engine for a glyph it could not make. Every
+// mode plays each without a fault.
+TEST(MetafileReaderTest, TheFuzzersEnhancedMetafilesArePlayedSafely)
+{
+    for (const char* name : {"emf-bitmap-record-mirrored-target", "emf-text-record-glyph-past-what-is-drawn",
+                             "emf-text-record-glyph-under-a-skewed-transform", "emf-bitmap-record-mirrored-past-its-edge"}) {
+        SCOPED_TRACE(name);
+        QFile file(QStringLiteral(TESSARY_FUZZ_REGRESSIONS_DIR "/metafile/") + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        // The first byte picks the fuzz target's reader.
+        const QByteArray emf = file.readAll().mid(1);
+        MetafileDisplayList list;
+        QString error;
+        ASSERT_TRUE(ReadEmf(emf, list, error)) << error.toStdString();
+        QImage target(40, 40, QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::transparent);
+        QPainter painter(&target);
+        for (int mode = 0; mode < 4; ++mode)
+            list.Play(painter, QRectF(0, 0, 40, 40), mode);
+        for (const QRectF& mirrored : {QRectF(40, 40, -20, -40), QRectF(40, 0, -40, 40), QRectF(0, 40, 40, -40)})
+            list.Play(painter, mirrored, 0);
+    }
+}
+
+// A picture drawn into a mirrored target comes out mirrored, pixel for
+// pixel as the unmirrored drawing turned over.
+TEST(MetafileReaderTest, APictureInAMirroredTargetIsTheUnmirroredOneTurnedOver)
+{
+    MetafileWriter::Emf emf(1);
+    emf.StretchDib(QRect(0, 0, 1000, 1000), MetafileWriter::TwoByTwo());
+    MetafileDisplayList list;
+    QString error;
+    ASSERT_TRUE(ReadEmf(emf.Finish(QRect(0, 0, 1000, 1000), QSize(1000, 1000), QSize(10, 10)), list, error))
+        << error.toStdString();
+    const auto play = [&](const QRectF& rect) {
+        QImage target(40, 40, QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::transparent);
+        QPainter painter(&target);
+        list.Play(painter, rect, 0);
+        return target;
+    };
+    const QImage upright = play(QRectF(0, 0, 40, 40));
+    ASSERT_EQ(upright.pixel(5, 5), qRgb(255, 255, 0));
+    EXPECT_EQ(play(QRectF(40, 0, -40, 40)), upright.mirrored(true, false));
+    EXPECT_EQ(play(QRectF(0, 40, 40, -40)), upright.mirrored(false, true));
+    EXPECT_EQ(play(QRectF(40, 40, -40, -40)), upright.mirrored(true, true));
+}

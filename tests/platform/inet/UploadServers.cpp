@@ -45,6 +45,10 @@ UploadServer::UploadServer(const Options& options) : m_options(options)
     QStringList arguments;
     if (options.protocol == CFTPInfo::Sftp) {
         arguments << Script(QStringLiteral("sftp_server.py")) << QStringLiteral("--host-key") << options.hostKey;
+        if (!options.refuseRenameFrom.isEmpty())
+            arguments << QStringLiteral("--refuse-rename-from") << options.refuseRenameFrom;
+        if (options.refusalDelay > 0)
+            arguments << QStringLiteral("--refusal-delay") << QString::number(options.refusalDelay);
     } else {
         arguments << Script(QStringLiteral("ftp_server.py"));
         if (options.protocol == CFTPInfo::Ftps)
@@ -142,4 +146,16 @@ QString MakeHostKey(const QString& path)
                  {"ecparam", "-name", "prime256v1", "-genkey", "-noout", "-out", path}, error))
         return error;
     return QString();
+}
+
+QString HostKeyFingerprint(const QString& path)
+{
+    QProcess process;
+    process.start(kPython, {QStringLiteral("-W"), QStringLiteral("ignore"), QStringLiteral("-c"),
+                            QStringLiteral("import sys, asyncssh; "
+                                           "print(asyncssh.read_private_key(sys.argv[1]).get_fingerprint('sha256'))"),
+                            path});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }

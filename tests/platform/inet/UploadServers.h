@@ -22,6 +22,8 @@ public:
         QString certificate;   // FTPS: the server's certificate and key
         QString key;
         QString hostKey;       // SFTP: the server's host key
+        QString refuseRenameFrom;  // SFTP: renames of names ending so are refused
+        double refusalDelay = 0;   // SFTP: seconds before a wrong password is refused
     };
 
     explicit UploadServer(const Options& options);
@@ -66,3 +68,6 @@ struct TestCertificates
 
 // An SSH host key (ECDSA P-256, PEM) made with openssl.
 QString MakeHostKey(const QString& path);
+// Its SHA-256 fingerprint as ssh prints it ("SHA256:" and base64), by the
+// SSH library the test server uses; empty when that fails.
+QString HostKeyFingerprint(const QString& path);

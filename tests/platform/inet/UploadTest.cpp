@@ -25,6 +25,9 @@
 namespace {
 
 const CString kList(u"TessaryDb.txt");
+const char kServersMissing[] =
+    "the test server does not start: scripts/install-deps.sh installs python3-pyftpdlib, python3-asyncssh and "
+    "python3-openssl";
 
 void Write(const QString& path, const QByteArray& bytes)
 {
@@ -61,9 +64,11 @@ class Host : public IInetUploadHost
 public:
     bool keepKeys = true;
     int asked = 0;
-    bool AskHostKey(const QString&, const QString&) override
+    QString shownKey;
+    bool AskHostKey(const QString&, const QString& key) override
     {
         ++asked;
+        shownKey = key;
         return keepKeys;
     }
     bool Progress(int, int, const QString&) override { return true; }
@@ -115,7 +120,7 @@ protected:
     void SetUp() override
     {
         if (!UploadServer::Available(GetParam()))
-            GTEST_SKIP() << "scripts/install-deps.sh installs the test servers";
+            FAIL() << kServersMissing;
         UploadServer::Options options;
         options.protocol = GetParam();
         if (GetParam() == CFTPInfo::Ftps) {
@@ -266,6 +271,35 @@ TEST_P(Upload, TheConnectionTestLogsInOrGivesTheReason)
     EXPECT_TRUE(Files(ServerSite()).empty()) << "a test writes nothing";
 }
 
+// "." and ".." in the account's folder are resolved once, the same for the
+// transfers and the server's commands; a folder that climbs above where it
+// starts is refused before anything is sent.
+TEST_P(Upload, DotSegmentsInTheAccountsFolderAreResolvedOnce)
+{
+    LocalSite site;
+    const CInetUploadOptions options = Incremental();
+    const QString folder = server->Account().GetSubFolder().ToQString();
+    CFTPInfo account = server->Account();
+    account.SetSubFolder(CString(folder + QStringLiteral("/extra/./..")));
+    ASSERT_EQ(site.Upload(account, host, &options), 1) << CFTPUtils::GetLastError().toStdString();
+    std::map<QString, QByteArray> onServer = Files(server->GetRoot());
+    ASSERT_EQ(onServer.erase(QStringLiteral("site/TessaryDb.txt")), 1u);
+    std::map<QString, QByteArray> expected;
+    for (const auto& [path, bytes] : Files(site.dir.Path()))
+        expected[QStringLiteral("site/") + path] = bytes;
+    EXPECT_EQ(onServer, expected) << "in the account's folder, no part files left";
+
+    for (const QString& climbing : {folder + QStringLiteral("/../.."), QStringLiteral("a/../../b")}) {
+        SCOPED_TRACE(climbing.toStdString());
+        server->ClearLog();
+        CFTPInfo above = server->Account();
+        above.SetSubFolder(CString(climbing));
+        EXPECT_EQ(site.Upload(above, host, &options), 0);
+        EXPECT_TRUE(CFTPUtils::GetLastError().contains(QStringLiteral("\"..\""))) << CFTPUtils::GetLastError().toStdString();
+        EXPECT_EQ(SentFiles(), 0) << server->GetLog().join(QLatin1Char('|')).toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Protocols, Upload, ::testing::Values(CFTPInfo::Ftp, CFTPInfo::Ftps, CFTPInfo::Sftp),
                          [](const auto& info) {
                              return info.param == CFTPInfo::Ftp    ? std::string("Ftp")
@@ -301,6 +335,16 @@ struct OneServer
     std::unique_ptr<UploadServer> server;
 };
 
+// An SFTP server's options, its host key made in the folder.
+UploadServer::Options SftpOptions(const TempDir& keys)
+{
+    UploadServer::Options options;
+    options.protocol = CFTPInfo::Sftp;
+    options.hostKey = keys.File(QStringLiteral("host.pem"));
+    EXPECT_EQ(MakeHostKey(options.hostKey).toStdString(), "");
+    return options;
+}
+
 } // namespace
 
 // A transfer dropped at 64 KiB of 1 MiB fails with its reason; the list
@@ -313,7 +357,7 @@ TEST(UploadFailures, ADroppedTransferResumesNextTime)
     options.dropBytes = 64 * 1024;
     OneServer one(options);
     if (!one.server)
-        GTEST_SKIP() << "scripts/install-deps.sh installs the test servers";
+        FAIL() << kServersMissing;
     ASSERT_TRUE(one.server->GetError().isEmpty());
     LocalSite site;
     const QByteArray big = Noise(1 << 20, 7);
@@ -341,7 +385,7 @@ TEST(UploadFailures, AStallingServerTimesOut)
     options.stall = true;
     OneServer one(options);
     if (!one.server)
-        GTEST_SKIP() << "scripts/install-deps.sh installs the test servers";
+        FAIL() << kServersMissing;
     ASSERT_TRUE(one.server->GetError().isEmpty());
     LocalSite site;
     Host host;
@@ -364,7 +408,7 @@ TEST(UploadFailures, FtpsRefusesAForeignCertificate)
     options.key = server.serverKey;
     OneServer one(options, other.caCertificate);
     if (!one.server)
-        GTEST_SKIP() << "scripts/install-deps.sh installs the test servers";
+        FAIL() << kServersMissing;
     ASSERT_TRUE(one.server->GetError().isEmpty());
     LocalSite site;
     Host host;
@@ -389,13 +433,10 @@ TEST(UploadFailures, FtpsRefusesAForeignCertificate)
 TEST(UploadFailures, SftpHostKeysAreKeptAndAChangedOneRefused)
 {
     TempDir keys;
-    UploadServer::Options options;
-    options.protocol = CFTPInfo::Sftp;
-    options.hostKey = keys.File(QStringLiteral("host.pem"));
-    ASSERT_EQ(MakeHostKey(options.hostKey).toStdString(), "");
+    UploadServer::Options options = SftpOptions(keys);
     OneServer one(options);
     if (!one.server)
-        GTEST_SKIP() << "scripts/install-deps.sh installs the test servers";
+        FAIL() << kServersMissing;
     ASSERT_TRUE(one.server->GetError().isEmpty());
     const QString knownHosts = one.keys.File(QStringLiteral("known_hosts"));
     LocalSite site;
@@ -406,6 +447,11 @@ TEST(UploadFailures, SftpHostKeysAreKeptAndAChangedOneRefused)
     EXPECT_EQ(site.Upload(one.server->Account(), refusing, &incremental), 0);
     EXPECT_EQ(refusing.asked, 1);
     EXPECT_TRUE(Files(one.server->GetRoot() + QStringLiteral("/site")).empty());
+    // The key is shown as ssh shows it, for the user to compare with what
+    // the server's owner gives.
+    const QString fingerprint = HostKeyFingerprint(options.hostKey);
+    ASSERT_TRUE(fingerprint.startsWith(QStringLiteral("SHA256:"))) << fingerprint.toStdString();
+    EXPECT_EQ(refusing.shownKey.toStdString(), "ECDSA key fingerprint is " + fingerprint.toStdString());
 
     Host keeping;
     ASSERT_EQ(site.Upload(one.server->Account(), keeping, &incremental), 1) << CFTPUtils::GetLastError().toStdString();
@@ -431,6 +477,63 @@ TEST(UploadFailures, SftpHostKeysAreKeptAndAChangedOneRefused)
     EXPECT_TRUE(Files(impostor.GetRoot() + QStringLiteral("/site")).empty());
 }
 
+// A file that is there is replaced only once the new one is whole: when
+// the server refuses to rename the new one in, the old one stays as it was;
+// when it takes it, nothing but the new file is left.
+TEST(UploadFailures, AnSftpReplaceKeepsTheOldFileUntilTheNewOneIsIn)
+{
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused);
+        TempDir keys;
+        UploadServer::Options options = SftpOptions(keys);
+        if (refused)
+            options.refuseRenameFrom = QStringLiteral(".part");
+        OneServer one(options);
+        if (!one.server)
+            FAIL() << kServersMissing;
+        ASSERT_TRUE(one.server->GetError().isEmpty());
+        const QString site = one.server->GetRoot() + QStringLiteral("/site");
+        Write(site + QStringLiteral("/index.html"), "old page");
+        CInetSession session(one.server->Account(), [](const QString&, const QString&) { return true; });
+        const bool sent = session.UploadBytes("new page", QStringLiteral("index.html"), QStringLiteral("index.html.part"));
+        EXPECT_EQ(sent, !refused) << session.GetError().toStdString();
+        std::map<QString, QByteArray> files = Files(site);
+        if (refused) {
+            EXPECT_FALSE(session.GetError().isEmpty());
+            EXPECT_EQ(files[QStringLiteral("index.html")], "old page");
+            files.erase(QStringLiteral("index.html.part"));
+            EXPECT_EQ(files.size(), 1u) << "nothing but the old file and the part";
+        } else {
+            EXPECT_EQ(files, (std::map<QString, QByteArray>{{QStringLiteral("index.html"), "new page"}}));
+        }
+    }
+}
+
+// An SFTP login with a wrong password is said to be one, also from a server
+// that takes its time to refuse it (as servers do against guessing) and
+// offers a second way to log in with the same password: the refusal comes
+// within the connect time-out, however short.
+TEST(UploadFailures, AnSftpWrongPasswordIsAnAuthenticationFailureWhateverTheTimeOut)
+{
+    TempDir keys;
+    UploadServer::Options options = SftpOptions(keys);
+    options.refusalDelay = 1.2;
+    OneServer one(options);
+    if (!one.server)
+        FAIL() << kServersMissing;
+    ASSERT_TRUE(one.server->GetError().isEmpty());
+    for (const long timeout : {2L, 30L}) {
+        SCOPED_TRACE(timeout);
+        CInetSession::Settings test = CInetSession::GetSettings();
+        test.connectTimeout = timeout;
+        CInetSession::SetSettings(test);
+        CInetSession session(one.server->Account(QStringLiteral("wrong")),
+                             [](const QString&, const QString&) { return true; });
+        EXPECT_FALSE(session.TestConnection());
+        EXPECT_EQ(session.GetError().toStdString(), "The server refused the user name or password.");
+    }
+}
+
 // With no known-hosts file set (as a program whose settings name none) an
 // SFTP server's key is still asked about and kept, in the user's own file
 // in the program's settings folder, and a changed one is refused.
@@ -453,13 +556,10 @@ TEST(UploadFailures, WithoutAKnownHostsSettingTheKeyIsStillChecked)
         }
         QByteArray previous;
     } config(keys.File(QStringLiteral("config")));
-    UploadServer::Options options;
-    options.protocol = CFTPInfo::Sftp;
-    options.hostKey = keys.File(QStringLiteral("host.pem"));
-    ASSERT_EQ(MakeHostKey(options.hostKey).toStdString(), "");
+    UploadServer::Options options = SftpOptions(keys);
     OneServer one(options);
     if (!one.server)
-        GTEST_SKIP() << "scripts/install-deps.sh installs the test servers";
+        FAIL() << kServersMissing;
     ASSERT_TRUE(one.server->GetError().isEmpty());
     {
         CInetSession::Settings unset = CInetSession::GetSettings();
@@ -512,7 +612,7 @@ TEST(UploadFailures, AFolderAnswerWithControlCharactersStopsTheUpload)
         options.pwdAnswer = QString::fromLatin1(row.answer);
         OneServer one(options);
         if (!one.server)
-            GTEST_SKIP() << "scripts/install-deps.sh installs the test servers";
+            FAIL() << kServersMissing;
         ASSERT_TRUE(one.server->GetError().isEmpty());
         Write(one.server->GetRoot() + QStringLiteral("/keep.txt"), "kept");
         LocalSite site;

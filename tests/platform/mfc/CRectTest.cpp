@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/mfc/CRect.h"
@@ -110,3 +111,30 @@ TEST(CRectTest, NormalizeRectSwapsInvertedEdges)
 }
 
 } // namespace
+
+// A rectangle read from a file may span more than a LONG holds: its width
+// and height stop at the LONG range instead of wrapping round.
+TEST(CRectTest, WidthAndHeightStopAtTheLongRange)
+{
+    constexpr LONG kMax = std::numeric_limits<LONG>::max();
+    constexpr LONG kMin = std::numeric_limits<LONG>::min();
+    struct Case
+    {
+        CRect rect;
+        LONG width;
+        LONG height;
+    };
+    const Case cases[] = {
+        {CRect(-1, -2, kMax, kMax), kMax, kMax},
+        {CRect(kMin, kMin, kMax, kMax), kMax, kMax},
+        {CRect(kMax, kMax, kMin, kMin), kMin, kMin},
+        {CRect(kMin, 0, 0, kMin + 1), kMax, kMin + 1},
+        {CRect(10, 20, 40, 70), 30, 50},
+        {CRect(40, 70, 10, 20), -30, -50},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.rect.Width(), c.width) << c.rect.left << ".." << c.rect.right;
+        EXPECT_EQ(c.rect.Height(), c.height) << c.rect.top << ".." << c.rect.bottom;
+        EXPECT_EQ(c.rect.Size(), CSize(c.width, c.height));
+    }
+}

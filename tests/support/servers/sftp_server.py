@@ -2,11 +2,15 @@
 """An SFTP server on 127.0.0.1 for the upload tests.
 
   sftp_server.py --root DIR --user U --password P --port-file FILE
-                 --host-key KEY [--log FILE]
+                 --host-key KEY [--log FILE] [--refuse-rename-from SUFFIX]
+                 [--refusal-delay SECONDS]
 
 Password login only; the client sees DIR as "/". The chosen port is written
 to the port file once the server listens; each SFTP request that changes a
-file goes to the log.
+file goes to the log. With --refuse-rename-from, a rename of a file whose
+name ends in SUFFIX is refused, as a server short of rights would. With
+--refusal-delay, a wrong password is refused only after that long, as
+servers do to slow down guessing.
 """
 import argparse
 import asyncio
@@ -33,8 +37,11 @@ class Server(asyncssh.SSHServer):
     def password_auth_supported(self):
         return True
 
-    def validate_password(self, username, password):
-        return username == args.user and password == args.password
+    async def validate_password(self, username, password):
+        accepted = username == args.user and password == args.password
+        if not accepted and args.refusal_delay:
+            await asyncio.sleep(args.refusal_delay)
+        return accepted
 
 
 class RootedSFTP(asyncssh.SFTPServer):
@@ -48,6 +55,8 @@ class RootedSFTP(asyncssh.SFTPServer):
 
     def rename(self, oldpath, newpath):
         log("RENAME " + oldpath.decode(errors="replace") + " " + newpath.decode(errors="replace"))
+        if args.refuse_rename_from and oldpath.decode(errors="replace").endswith(args.refuse_rename_from):
+            raise asyncssh.SFTPPermissionDenied("rename refused")
         return super().rename(oldpath, newpath)
 
     def remove(self, path):
@@ -75,6 +84,8 @@ def main():
     parser.add_argument("--port-file", required=True)
     parser.add_argument("--host-key", required=True)
     parser.add_argument("--log")
+    parser.add_argument("--refuse-rename-from")
+    parser.add_argument("--refusal-delay", type=float, default=0)
     args = parser.parse_args()
     asyncio.run(start())
 

@@ -54,6 +54,25 @@ TEST(HtmlEscape, TextFollowsTheEntityMapAndTheCodePage)
     EXPECT_TRUE(EscapeHtmlAttribute(u"'\"<>&") == u"&#39;&quot;&lt;&gt;&amp;");
 }
 
+// A page with a NUL or another control character is no valid page: they
+// go, and tab, line feed and carriage return stay.
+TEST(HtmlEscape, ControlCharactersAreDropped)
+{
+    QString controls;
+    for (char16_t c = 0; c < 0x20; ++c)
+        controls += QChar(c);
+    controls += QChar(0x7F);
+    controls += QChar(0x85);
+    controls += QChar(0x9F);
+    const CString text(QStringLiteral("a") + controls + QStringLiteral("b"));
+    for (const UINT codePage : {65001u, 1252u})
+        EXPECT_EQ(Utf8(EscapeHtmlText(text, codePage, false, false)), "a\t&#10;&#13;b") << codePage;
+    EXPECT_EQ(Utf8(EscapeHtmlAttribute(text)), "a\t\n\rb");
+    for (const EscapeContext context : {EscapeContext::HtmlText, EscapeContext::Attribute})
+        EXPECT_EQ(Utf8(EscapeForContext(CString(QStringLiteral("x") + QChar(0) + QStringLiteral("y")), context, 1252)),
+                  "xy");
+}
+
 TEST(HtmlEscape, DecodesReferencesAndKeepsWhatItDoesNotKnow)
 {
     struct Case

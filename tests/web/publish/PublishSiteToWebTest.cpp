@@ -100,7 +100,8 @@ protected:
     void SetUp() override
     {
         if (!UploadServer::Available(CFTPInfo::Ftp))
-            GTEST_SKIP() << "scripts/install-deps.sh installs the test servers";
+            FAIL() << "the test server does not start: scripts/install-deps.sh installs python3-pyftpdlib, "
+                      "python3-asyncssh and python3-openssl";
         DornelDoc& document = site.GetDocument();
         m_pTeamFolder = std::make_unique<WebSiteDirectory>(document.GetWebRootDir(), CString(u"team"));
         document.GetSpreadOfPage(2)->GetPageProperties()->SetDirectory(m_pTeamFolder.get());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <jerror.h>
 #include <tiffio.h>
 
 #include <limits>
@@ -67,7 +68,16 @@ void OnError(j_common_ptr info)
     std::longjmp(manager->jump, 1);
 }
 
-void OnMessage(j_common_ptr, int) {}
+// A decode makes the library's samples, the RGB image and the CMYK copy.
+constexpr int kDecodeBytesPerPixel = 12;
+
+// Data that end early would be filled in by the library, row after row of
+// nothing: the decode stops there instead.
+void OnMessage(j_common_ptr info, int level)
+{
+    if (level == -1 && info->err->msg_code == JWRN_JPEG_EOF)
+        OnError(info);
+}
 
 // Plain C state only between setjmp and longjmp: nothing with a destructor
 // lives in this frame.
@@ -88,8 +98,15 @@ bool DecodeSamples(const QByteArray& file, int level, std::vector<uchar>& sample
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.constData()), (unsigned long)file.size());
     jpeg_read_header(&info, TRUE);
-    if (info.num_components != 4 || !CLtBitmap::IsAllowedSize(int(info.image_width), int(info.image_height))) {
-        std::snprintf(message, JMSG_LENGTH_MAX, "%s", "not a CMYK picture of an allowed size");
+    // The size claimed is checked against the file's own before anything is
+    // made for it, and what the decode makes against the budget.
+    const bool fits = info.image_width <= unsigned(CLtBitmap::MaxSide) && info.image_height <= unsigned(CLtBitmap::MaxSide) &&
+                      CLtBitmap::IsAllowedDecode(int(info.image_width), int(info.image_height), file.size(), 1);
+    if (info.num_components != 4 || !fits) {
+        std::snprintf(message, JMSG_LENGTH_MAX, "%s",
+                      info.num_components != 4 ? "not a CMYK picture"
+                                               : "the picture claims more pixels than its file holds or the "
+                                                 "program decodes");
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -98,6 +115,13 @@ bool DecodeSamples(const QByteArray& file, int level, std::vector<uchar>& sample
     info.scale_num = 1;
     info.scale_denom = 1u << std::min(level, 3);
     inverted = info.saw_Adobe_marker;
+    jpeg_calc_output_dimensions(&info);
+    if (!CLtBitmap::IsAllowedDecode(int(info.output_width), int(info.output_height), file.size(),
+                                    kDecodeBytesPerPixel)) {
+        std::snprintf(message, JMSG_LENGTH_MAX, "%s", "the picture is larger than the program decodes");
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     jpeg_start_decompress(&info);
     width = int(info.output_width);
     height = int(info.output_height);
@@ -257,7 +281,8 @@ Kernel::CPtr<CCMYKBitmap> CCMYKBitmap::FromTiff(const QByteArray& file, int leve
     if (photometric != PHOTOMETRIC_SEPARATED || inkSet != INKSET_CMYK)
         return nullptr;
     if (width > uint32_t(CLtBitmap::MaxSide) || height > uint32_t(CLtBitmap::MaxSide) ||
-        !IsAllowedSize(int(width), int(height)) || bits != 8 || samplesPerPixel < 4 || samplesPerPixel > 8 ||
+        !IsAllowedDecode(int(width), int(height), file.size(), kDecodeBytesPerPixel) || bits != 8 ||
+        samplesPerPixel < 4 || samplesPerPixel > 8 ||
         planar != PLANARCONFIG_CONTIG || TIFFIsTiled(tiff.get()))
         return TiffFail(error, "unsupported CMYK layout"), nullptr;
     const tmsize_t lineSize = TIFFScanlineSize(tiff.get());

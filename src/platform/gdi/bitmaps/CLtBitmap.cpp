@@ -303,6 +303,17 @@ bool CLtBitmap::IsAllowedSize(int width, int height)
            static_cast<long long>(width) * height <= MaxPixels;
 }
 
+bool CLtBitmap::IsAllowedDecode(int width, int height, qint64 fileSize, int bytesPerPixel)
+{
+    if (!IsAllowedSize(width, height) || fileSize < 0 || bytesPerPixel <= 0)
+        return false;
+    const long long pixels = static_cast<long long>(width) * height;
+    const long long claimable = fileSize > (MaxPixels - MinDecodePixels) / DecodePixelsPerFileByte
+                                    ? MaxPixels
+                                    : MinDecodePixels + fileSize * DecodePixelsPerFileByte;
+    return pixels <= claimable && pixels <= MaxDecodeBytes / bytesPerPixel;
+}
+
 bool CLtBitmap::Create(int width, int height, int bitsPerPixel, int colourOrder, int origin)
 {
     if (bitsPerPixel != 32 || !IsAllowedSize(width, height))

@@ -52,6 +52,16 @@ public:
     static bool IsKnownDepth(int bitsPerPixel);
     // Whether pixels of that size may be made: positive and within the limits.
     static bool IsAllowedSize(int width, int height);
+    // The bytes every buffer of one picture's decode may take together.
+    static constexpr long long MaxDecodeBytes = MaxPixels * 4;
+    // A picture file claims at most this many pixels for each of its bytes
+    // (beyond the first MinDecodePixels): far above what a codec packs into
+    // a byte, far below what a made-up header claims.
+    static constexpr long long DecodePixelsPerFileByte = 1024;
+    static constexpr long long MinDecodePixels = 1LL << 20;
+    // Whether a picture of that size, claimed by a file of fileSize bytes,
+    // may be decoded into buffers of bytesPerPixel bytes a pixel in all.
+    static bool IsAllowedDecode(int width, int height, qint64 fileSize, int bytesPerPixel);
 
     // An empty bitmap (no pixels) until Create.
     CLtBitmap();

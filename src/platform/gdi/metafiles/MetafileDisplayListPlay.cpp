@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -26,6 +27,68 @@ constexpr int kClippedText = 4;
 constexpr double kFontDesignSize = 256;
 // A clip as large as any picture gets, for "everything but".
 constexpr double kEverything = 1e9;
+
+// Pictures and text come out within this many device pixels of the
+// origin, pictures between these scales of their own pixels, or not at
+// all; glyphs larger than this are drawn as outlines.
+constexpr double kLargestDeviceCoordinate = 1 << 24;
+constexpr double kSmallestPictureScale = 1.0 / 16384;
+constexpr double kLargestPictureScale = 65536;
+constexpr double kLargestGlyph = 16384;
+
+bool IsFiniteAffine(const QTransform& t)
+{
+    const double elements[] = {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()};
+    for (const double element : elements)
+        if (!std::isfinite(element))
+            return false;
+    return t.type() != QTransform::TxProject;
+}
+
+bool IsWithinDevice(const QRectF& device)
+{
+    return std::abs(device.left()) <= kLargestDeviceCoordinate && std::abs(device.right()) <= kLargestDeviceCoordinate &&
+           std::abs(device.top()) <= kLargestDeviceCoordinate && std::abs(device.bottom()) <= kLargestDeviceCoordinate;
+}
+
+// Whether a picture's pixels may be drawn under the transform to the
+// device. The painter's scaled drawing reads outside the picture when a
+// mirrored one comes out less than a pixel high or wide, and works in
+// fixed point that far smaller or larger scales overflow.
+bool IsDrawablePicture(const QTransform& toDevice, const QRectF& source)
+{
+    if (!IsFiniteAffine(toDevice) || source.width() <= 0 || source.height() <= 0)
+        return false;
+    const QRectF device = toDevice.mapRect(source);
+    const double scaleX = device.width() / source.width(), scaleY = device.height() / source.height();
+    return device.width() >= 1 && device.height() >= 1 && scaleX >= kSmallestPictureScale &&
+           scaleY >= kSmallestPictureScale && scaleX <= kLargestPictureScale && scaleY <= kLargestPictureScale &&
+           IsWithinDevice(device);
+}
+
+// Whether text may be drawn from the origin under the transform to the
+// device at all: a transform that is not finite or flattens everything, or
+// an origin far outside any device, draws nothing.
+bool IsDrawableText(const QTransform& toDevice, const QPointF& origin)
+{
+    return IsFiniteAffine(toDevice) && toDevice.determinant() != 0 &&
+           IsWithinDevice(QRectF(toDevice.map(origin), QSizeF()));
+}
+
+// Whether the font engine's own glyph drawing is safe for glyphs of the
+// pixel size under the transform. It makes each glyph's bitmap at its size
+// on the device and keeps the small ones in a cache of limited width,
+// choosing by the glyph's area: one stretched far along one axis and
+// squeezed along the other is taken as small, cannot be made, and is
+// written into nothing. Such text, and very large text, is drawn as
+// outlines instead.
+bool IsGlyphDrawable(const QTransform& toDevice, double pixelSize)
+{
+    const double stretch =
+        std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+    const double average = std::sqrt(std::abs(toDevice.determinant()));
+    return pixelSize * stretch <= kLargestGlyph && stretch <= 2 * average;
+}
 
 struct Pen
 {
@@ -436,12 +499,20 @@ private:
         local.rotate(-f.escapement / 10.0);
         const QTransform full = local * QTransform::fromTranslate(r.points[0].x(), r.points[0].y()) * device * m_place;
         m_painter.setTransform(full);
+        if (!IsDrawableText(m_painter.deviceTransform(), QPointF(x, y)))
+            return;
         if (DrawsBackground(m_dc.bkMode == kBkOpaque) && !(options & kOpaqueText) &&
             m_picMode != MetafileDisplayList::Outline)
             m_painter.fillRect(QRectF(x, y - metrics.ascent(), width, cell), QColor(m_dc.background));
-        m_painter.setFont(font);
-        m_painter.setPen(QColor(m_dc.text));
-        m_painter.drawText(QPointF(x, y), r.text);
+        if (IsGlyphDrawable(m_painter.deviceTransform(), font.pixelSize())) {
+            m_painter.setFont(font);
+            m_painter.setPen(QColor(m_dc.text));
+            m_painter.drawText(QPointF(x, y), r.text);
+        } else {
+            QPainterPath outlines;
+            outlines.addText(QPointF(x, y), font, r.text);
+            m_painter.fillPath(outlines, QColor(m_dc.text));
+        }
         if (m_dc.align & 1)
             m_dc.current = r.points[0] + QPointF(width * scale, 0);
     }
@@ -472,8 +543,20 @@ private:
                                      QTransform::fromTranslate(dest.left(), dest.top());
         m_painter.setTransform(srcToDest * ToDevice() * m_place);
         const QRectF clipped = src.normalized() & QRectF(r.image.rect());
-        if (clipped.isEmpty())
+        // A record the painter cannot draw safely is left out.
+        const QTransform toDevice = m_painter.deviceTransform();
+        if (clipped.isEmpty() || !IsDrawablePicture(toDevice, clipped))
             return;
+        if (toDevice.type() <= QTransform::TxScale && (toDevice.m11() < 0 || toDevice.m22() < 0)) {
+            // The painter's scaled drawing of a mirrored picture reads
+            // outside it: the pixels are mirrored here and drawn unmirrored
+            // into the same place on the device.
+            const QImage part = r.image.copy(clipped.toAlignedRect()).mirrored(toDevice.m11() < 0, toDevice.m22() < 0);
+            const QTransform viewport = m_painter.transform().inverted() * toDevice;
+            m_painter.setTransform(viewport.inverted());
+            m_painter.drawImage(toDevice.mapRect(QRectF(clipped.toAlignedRect())), part);
+            return;
+        }
         m_painter.drawImage(clipped.topLeft(), r.image, clipped);
     }
 
