@@ -1,6 +1,7 @@
 #include "app/LabelAudit.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -217,7 +218,10 @@ QStringList LabelAudit::Check(const QWidget& window)
     for (const QWidget* control : controls) {
         // Only what shows: a control of a hidden page or a closed panel is
         // checked when it is shown.
-        if (!control->isVisibleTo(&window) || !control->isVisible() || control->visibleRegion().isEmpty())
+        // A scrolled area's own region is covered by its viewport.
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(control);
+        const QWidget* shown = area && area->viewport() ? area->viewport() : control;
+        if (!control->isVisibleTo(&window) || !control->isVisible() || shown->visibleRegion().isEmpty())
             continue;
         // A dialog over the window is checked as a window of its own.
         if (control->window() != &window)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -85,7 +86,10 @@ TEST(LabelAuditTest, FindsKeyMarksLeftInAndTextsCutByTheirControls)
         list->setFixedWidth(400);
         layout->addWidget(list);
         dialog.show();
+        QCoreApplication::processEvents();
         list->header()->resizeSection(0, mended ? 200 : 30);
+        // Painted once, as a shown window is: the header takes its place.
+        (void)dialog.grab();
     };
     QDialog faulty;
     build(faulty, false);
