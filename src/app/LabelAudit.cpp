@@ -107,9 +107,14 @@ QString CheckCut(const QWidget& control)
     if (const auto* push = qobject_cast<const QPushButton*>(&control)) {
         if (push->text().isEmpty())
             return {};
-        const int wanted = push->sizeHint().width();
-        return wanted > push->width() ? QStringLiteral("cut (%1 of %2 pixels shown)").arg(push->width()).arg(wanted)
-                                      : QString();
+        // The text within the button's frame, not the style's least width.
+        QStyleOptionButton option;
+        option.initFrom(push);
+        const int frame = push->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, push);
+        int room = push->width() - 2 * frame;
+        if (!push->icon().isNull())
+            room -= push->iconSize().width() + 4;
+        return Cut(control, Drawn(push->text(), true), room);
     }
     if (const auto* header = qobject_cast<const QHeaderView*>(&control)) {
         if (header->orientation() != Qt::Horizontal || !header->model())

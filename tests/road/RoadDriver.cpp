@@ -426,6 +426,9 @@ void RoadProgram::Settle(int milliseconds)
         if (m_idleAnswers == 0)
             return;
     }
+    // At least the time asked: what the program draws in the background
+    // (pictures, previews) comes as no input it could wait for.
+    const QDeadlineTimer least(milliseconds);
     const int before = m_idleAnswers;
     sigval quiet{};
     quiet.sival_int = milliseconds;
@@ -433,8 +436,9 @@ void RoadProgram::Settle(int milliseconds)
         return;
     // The program answers within 20 s of its own time, however busy.
     const QDeadlineTimer deadline(Stretched(milliseconds + 40000));
-    while (m_idleAnswers == before && !deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {
-        m_process.waitForReadyRead(100);
+    while ((m_idleAnswers == before || !least.hasExpired()) && !deadline.hasExpired() &&
+           m_process.state() != QProcess::NotRunning) {
+        m_process.waitForReadyRead(50);
         ReadOutput();
     }
 }

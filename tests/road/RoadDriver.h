@@ -114,10 +114,10 @@ public:
     bool ClickInWindow(const QString& window, const QPoint& pixel);
     // The whole screen into a PNG file, for a failure's record.
     bool SaveScreen(const QString& path);
-    // Lets the program settle after input: returns once the program itself
-    // says it has gone that long without input, window or posted events
-    // (in its own time, so a starved program is waited for), or after a
-    // deadline that holds on a busy machine.
+    // Lets the program settle after input: returns once the time has passed
+    // and the program itself says it has gone that long without input,
+    // window or posted events (in its own time, so a starved program is
+    // waited for), or after a deadline that holds on a busy machine.
     void Settle(int milliseconds = 400);
     // Gives the window the input focus, as the window manager does when the
     // user switches to it.
