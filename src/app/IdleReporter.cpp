@@ -26,9 +26,11 @@ void OnIdleSignal(int, siginfo_t* info, void*)
     [[maybe_unused]] const ssize_t written = ::write(g_idlePipe[1], &quiet, sizeof quiet);
 }
 
-// The longest quiet a caller may ask for, and the longest the program waits
-// for it: an answer always comes.
+// The longest quiet a caller may ask for, and how long the program waits
+// for it at most (four times the quiet, at least 5 s, at most 20 s): an
+// answer always comes, also while a window never stops stirring.
 constexpr int kMostQuietMs = 10000;
+constexpr int kLeastWaitMs = 5000;
 constexpr int kMostWaitMs = 20000;
 
 } // namespace
@@ -125,7 +127,8 @@ void IdleReporter::OnSignal()
 
 void IdleReporter::Check()
 {
-    if (m_sinceActivity.elapsed() < std::max(m_quietMs, 50) && m_sinceAsked.elapsed() < kMostWaitMs)
+    const int most = std::clamp(m_quietMs * 4, kLeastWaitMs, kMostWaitMs);
+    if (m_sinceActivity.elapsed() < std::max(m_quietMs, 50) && m_sinceAsked.elapsed() < most)
         return;
     m_poll->stop();
     QTextStream out(stdout);
