@@ -158,10 +158,11 @@ endfunction()
 # their own library), registered as one CTest entry. GUI runs the tests inside
 # a QGuiApplication (painting, fonts), WIDGETS inside a QApplication (windows).
 # EACH_TEST makes every TEST its own entry, listed when ctest starts (so that
-# a TEST added later needs no edit here), each with EACH_TIMEOUT seconds.
+# a TEST added later needs no edit here), each with EACH_TIMEOUT seconds;
+# EACH_POOL n lets at most n of them run at once, whatever ctest -j says.
 # A folder without tests yet makes no executable.
 function(tessary_test name)
-  cmake_parse_arguments(ARG "GUI;WIDGETS;EACH_TEST" "FOLDER;EACH_TIMEOUT" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WIDGETS;EACH_TEST" "FOLDER;EACH_TIMEOUT;EACH_POOL" "LIBS" ${ARGN})
   set(support tessary_test_support)
   if(ARG_GUI)
     set(support tessary_test_support_gui)
@@ -181,7 +182,10 @@ function(tessary_test name)
   tessary_use_pch(${name} test)
   set(environment "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TESSARY_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/data/fonts/fonts.conf")
   if(ARG_EACH_TEST)
-    tessary_test_entries(${name} "${environment}" ${ARG_EACH_TIMEOUT})
+    if(NOT ARG_EACH_POOL)
+      set(ARG_EACH_POOL 0)
+    endif()
+    tessary_test_entries(${name} "${environment}" ${ARG_EACH_TIMEOUT} ${ARG_EACH_POOL})
     return()
   endif()
   add_test(NAME ${name} COMMAND ${name})
@@ -193,12 +197,13 @@ endfunction()
 # runs the script below as it starts: it lists the executable's tests (again
 # only when the executable is newer than the last listing) and adds one entry
 # per test. An executable not built yet gives one failing entry.
-function(tessary_test_entries name environment timeout)
+function(tessary_test_entries name environment timeout pool)
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_entries.cmake)
   file(GENERATE OUTPUT ${script} CONTENT "set(TESSARY_ENTRIES_NAME ${name})
 set(TESSARY_ENTRIES_EXE [==[$<TARGET_FILE:${name}>]==])
 set(TESSARY_ENTRIES_ENVIRONMENT [==[${environment}]==])
 set(TESSARY_ENTRIES_TIMEOUT ${timeout})
+set(TESSARY_ENTRIES_POOL ${pool})
 set(TESSARY_ENTRIES_LISTING [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.txt]==])
 set(TESSARY_ENTRIES_HOME [==[${CMAKE_CURRENT_BINARY_DIR}/home/${name}]==])
 set(TESSARY_ENTRIES_CMAKE [==[${CMAKE_COMMAND}]==])

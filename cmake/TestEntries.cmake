@@ -32,9 +32,16 @@ if(NOT EXISTS "${listing}" OR "${exe}" IS_NEWER_THAN "${listing}")
   file(WRITE "${listing}" "${names}")
 endif()
 file(STRINGS "${listing}" tests)
+set(slot 0)
 foreach(test IN LISTS tests)
   add_test("${test}" "${exe}" "--gtest_filter=${test}")
   # User folders of the entry's own (the test main empties them first).
   set_tests_properties("${test}" PROPERTIES ENVIRONMENT "${environment};TESSARY_TEST_HOME=${TESSARY_ENTRIES_HOME}/${test}"
                        TIMEOUT ${TESSARY_ENTRIES_TIMEOUT})
+  # A pool of n locks dealt out in turn: entries holding the same lock never
+  # run together, so at most n run at once.
+  if(TESSARY_ENTRIES_POOL GREATER 0)
+    set_tests_properties("${test}" PROPERTIES RESOURCE_LOCK "${TESSARY_ENTRIES_NAME}_slot_${slot}")
+    math(EXPR slot "(${slot} + 1) % ${TESSARY_ENTRIES_POOL}")
+  endif()
 endforeach()

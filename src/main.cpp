@@ -22,6 +22,7 @@
 
 #include "app/AppWebEditHost.h"
 #include "app/HtmlCodeFileOptions.h"
+#include "app/IdleReporter.h"
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
 #include "app/Tool.h"
@@ -282,6 +283,9 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
             if (const Tool* tool = view->GetCurrentTool())
                 out << "tool: " << tool->GetRuntimeClass()->m_lpszClassName << '\n';
         }
+        // What the status bar tells the user now, on one line.
+        if (CMainFrame* frame = app.GetMainFrame(); frame && frame->statusBar())
+            out << "status: " << frame->statusBar()->currentMessage().replace(u'\n', u' ') << '\n';
         // The story editor's bars first: its window lies over the main one.
         QList<QMainWindow*> frames;
         if (StoryFrame* editor = StoryFrame::GetOpen(); editor && editor->isVisible())
@@ -391,6 +395,9 @@ int main(int argc, char** argv)
     // The embedded browser shares its drawing contexts with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qtApp(argc, argv);
+    // Before any window: a driver may ask as soon as it sees the answer.
+    if (qEnvironmentVariableIsSet("TESSARY_GRAB_FOLDER"))
+        IdleReporter::Install(&qtApp);
     QCoreApplication::setApplicationName(QStringLiteral("Tessary"));
     // Every window, dialog and document window shows the program's icon.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tessary.svg")));

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSizeGrip>
 #include <QStyleOption>
 #include <QTextBlock>
@@ -142,6 +143,10 @@ void CTessaryStatusBar::LayOutMessage(const QString& message, QTextDocument& doc
     for (QChar& ch : line)
         if (ch == u'\n' || ch == u'\r' || ch == u'\t')
             ch = u' ';
+    // A tool's or object's name ends in "::" in the hint texts; the user
+    // reads one colon.
+    static const QRegularExpression nameEnd(QStringLiteral("::(?=\\s|$)"));
+    line.replace(nameEnd, QStringLiteral(":"));
     bool emphasised = false;
     for (const QString& part : line.split(u'|')) {
         if (!part.isEmpty())

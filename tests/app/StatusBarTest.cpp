@@ -59,8 +59,12 @@ TEST(StatusBarTest, KeyWordsBetweenBarsAreBoldAndTheBarsAreNeverShown)
     const Case cases[] = {
         {"|Click| to select.", {{"Click", true}, {" to select.", false}}},
         {"Zoom tool:: |Drag| to select area. |Click| to zoom in.",
-         {{"Zoom tool:: ", false}, {"Drag", true}, {" to select area. ", false}, {"Click", true}, {" to zoom in.", false}}},
+         {{"Zoom tool: ", false}, {"Drag", true}, {" to select area. ", false}, {"Click", true}, {" to zoom in.", false}}},
         {"No key words", {{"No key words", false}}},
+        // A name's "::" reads as one colon, at the end too; "::" inside a
+        // word stays.
+        {"Rectangle::", {{"Rectangle:", false}}},
+        {"a::b Picture:: |Drop|", {{"a::b Picture: ", false}, {"Drop", true}}},
         // Markup-like text is shown as it is, spaces kept.
         {"a <b>&amp;</b>  b |x|", {{"a <b>&amp;</b>  b ", false}, {"x", true}}},
         // A bar left open runs to the end; an empty pair shows nothing.

@@ -8,7 +8,47 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <csignal>
+#include <iostream>
+#include <set>
+
+namespace {
+
+// The programs running now, for a failed check's message.
+std::set<RoadProgram*>& LivePrograms()
+{
+    static std::set<RoadProgram*> programs;
+    return programs;
+}
+
+// Prints what the running programs show after a test's failed check: a
+// wait that timed out on a loaded machine says where the program was.
+class RoadFailureReporter : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override { m_told = 0; }
+    void OnTestPartResult(const testing::TestPartResult& result) override
+    {
+        // A check failing in a loop tells it once or twice, not each time.
+        if (!result.failed() || m_told >= 3)
+            return;
+        ++m_told;
+        for (RoadProgram* program : LivePrograms())
+            std::cout << program->Describe().toStdString() << std::endl;
+    }
+
+    int m_told = 0;
+};
+
+// A wait's time on this machine.
+int Stretched(int milliseconds)
+{
+    return static_cast<int>(milliseconds * RoadProgram::TimeScale());
+}
+
+} // namespace
 
 RoadDisplay::RoadDisplay()
 {
@@ -63,10 +103,20 @@ RoadProgram::RoadProgram(const RoadDisplay& display, const QString& home) : m_di
     QDir().mkpath(grabs);
     environment.insert(QStringLiteral("TESSARY_GRAB_FOLDER"), grabs);
     m_process.setProcessEnvironment(environment);
+    static const bool reporting = [] {
+        testing::UnitTest::GetInstance()->listeners().Append(new RoadFailureReporter);
+        return true;
+    }();
+    (void)reporting;
+    LivePrograms().insert(this);
 }
 
 RoadProgram::~RoadProgram()
 {
+    LivePrograms().erase(this);
+    ReadOutput();
+    if (!m_labelFindings.isEmpty())
+        std::cout << "label findings:\n" << m_labelFindings.join(QLatin1Char('\n')).toStdString() << std::endl;
     if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
         m_process.waitForFinished(10000);
@@ -88,17 +138,82 @@ bool RoadProgram::Start(const QStringList& arguments)
 
 bool RoadProgram::WaitForExit(int milliseconds)
 {
-    // It may have ended already while the test read its output.
-    const bool finished = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(milliseconds);
+    // It may have ended already while the test read its output; its output
+    // is read on the way, so that a full pipe never holds it up.
+    const QDeadlineTimer deadline(Stretched(milliseconds));
+    while (m_process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        m_process.waitForFinished(std::clamp<int>(static_cast<int>(deadline.remainingTime()), 1, 500));
+        ReadOutput();
+    }
+    ReadOutput();
+    return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit;
+}
+
+double RoadProgram::TimeScale()
+{
+    static const double scale = [] {
+        bool set = false;
+        const double asked = qEnvironmentVariable("TESSARY_ROAD_TIME_SCALE").toDouble(&set);
+        if (set && asked > 0)
+            return asked;
+        QFile load(QStringLiteral("/proc/loadavg"));
+        double perProcessor = 1;
+        if (load.open(QIODevice::ReadOnly))
+            perProcessor = QString::fromLatin1(load.readAll()).section(QLatin1Char(' '), 0, 0).toDouble() /
+                           std::max(1, QThread::idealThreadCount());
+        return std::clamp(perProcessor, 1.0, 4.0);
+    }();
+    return scale;
+}
+
+void RoadProgram::ReadOutput()
+{
     m_output += QString::fromUtf8(m_process.readAllStandardOutput());
     m_errors += QString::fromUtf8(m_process.readAllStandardError());
-    return finished && m_process.exitStatus() == QProcess::NormalExit;
+    // Whole lines only: the rest comes with the next read.
+    static const QString answer = QStringLiteral("idle: ");
+    static const QString label = QStringLiteral("label: ");
+    for (qsizetype end = m_output.indexOf(QLatin1Char('\n'), m_scanned); end >= 0;
+         end = m_output.indexOf(QLatin1Char('\n'), m_scanned)) {
+        const QStringView line = QStringView(m_output).mid(m_scanned, end - m_scanned);
+        if (line.startsWith(answer))
+            ++m_idleAnswers;
+        else if (line.startsWith(label))
+            if (const QString finding = line.mid(label.size()).toString(); !m_labelFindings.contains(finding))
+                m_labelFindings << finding;
+        m_scanned = end + 1;
+    }
+}
+
+const QStringList& RoadProgram::LabelFindings()
+{
+    ReadOutput();
+    return m_labelFindings;
 }
 
 QString RoadProgram::GetErrors()
 {
-    m_errors += QString::fromUtf8(m_process.readAllStandardError());
+    ReadOutput();
     return m_errors;
+}
+
+QString RoadProgram::Describe()
+{
+    ReadOutput();
+    QString text = QStringLiteral("windows: ") + VisibleWindows() + QLatin1Char('\n');
+    if (m_process.state() == QProcess::NotRunning)
+        text += QStringLiteral("the program has ended, exit code %1\n").arg(m_process.exitCode());
+    // The last lines the program wrote, less the places its grabs list.
+    static const QRegularExpression listing(QStringLiteral("^(button|control|view|tool|label|status): "));
+    QStringList said;
+    for (const QString& line : m_output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!listing.match(line).hasMatch())
+            said << line;
+    text += QStringLiteral("last output:\n") + said.mid(std::max<qsizetype>(0, said.size() - 12)).join(QLatin1Char('\n'));
+    const QStringList errors = m_errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    text += QStringLiteral("\nlast errors:\n") +
+            errors.mid(std::max<qsizetype>(0, errors.size() - 30)).join(QLatin1Char('\n'));
+    return text;
 }
 
 QString RoadProgram::Xdotool(const QStringList& arguments, int milliseconds)
@@ -118,17 +233,27 @@ QString RoadProgram::Xdotool(const QStringList& arguments, int milliseconds)
 
 QString RoadProgram::WaitForWindow(const QString& pattern, int milliseconds)
 {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
+    const QDeadlineTimer deadline(Stretched(milliseconds));
+    bool settled = false;
+    for (;;) {
         const QString found =
             Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
         if (!found.isEmpty())
             return found.split(QLatin1Char('\n')).first().trimmed();
         if (m_process.state() == QProcess::NotRunning)
             return {};
-        QThread::msleep(200);
+        if (deadline.hasExpired()) {
+            // A window on its way comes once the program has done what it
+            // was doing: a loaded machine makes the deadline short.
+            if (settled)
+                return {};
+            Settle(300);
+            settled = true;
+            continue;
+        }
+        m_process.waitForReadyRead(200);
+        ReadOutput();
     }
-    return {};
 }
 
 QString RoadProgram::VisibleWindows()
@@ -143,14 +268,23 @@ QString RoadProgram::VisibleWindows()
 
 bool RoadProgram::WaitForWindowGone(const QString& pattern, int milliseconds)
 {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
+    const QDeadlineTimer deadline(Stretched(milliseconds));
+    bool settled = false;
+    for (;;) {
         if (Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern})
                 .isEmpty())
             return true;
-        QThread::msleep(200);
+        if (deadline.hasExpired()) {
+            if (settled)
+                return false;
+            Settle(300);
+            settled = true;
+            continue;
+        }
+        if (!m_process.waitForReadyRead(200))
+            QThread::msleep(m_process.state() == QProcess::NotRunning ? 200 : 0);
+        ReadOutput();
     }
-    return false;
 }
 
 bool RoadProgram::Keys(const QString& window, const QStringList& keys)
@@ -224,6 +358,9 @@ QImage RoadProgram::GrabView()
             static const QRegularExpression tool(QStringLiteral("tool: (\\S+)\\n"));
             const QRegularExpressionMatch named = tool.match(m_output.left(match.capturedStart()), before);
             m_tool = named.hasMatch() ? named.captured(1) : QString();
+            static const QRegularExpression status(QStringLiteral("status: ([^\\n]*)\\n"));
+            const QRegularExpressionMatch told = status.match(m_output.left(match.capturedStart()), before);
+            m_status = told.hasMatch() ? told.captured(1) : QString();
             auto places = place.globalMatch(m_output.mid(before, match.capturedStart() - before));
             while (places.hasNext()) {
                 const QRegularExpressionMatch found = places.next();
@@ -282,11 +419,34 @@ bool RoadProgram::SaveScreen(const QString& path)
 
 void RoadProgram::Settle(int milliseconds)
 {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
+    ReadOutput();
+    const auto pid = static_cast<pid_t>(m_process.processId());
+    if (m_process.state() == QProcess::NotRunning || pid <= 0)
+        return;
+    if (m_idleAnswers == 0) {
+        // Not answering yet (still loading): the time itself, stretched.
+        const QDeadlineTimer deadline(Stretched(milliseconds));
+        while (!deadline.hasExpired() && m_idleAnswers == 0 && m_process.state() != QProcess::NotRunning) {
+            m_process.waitForReadyRead(50);
+            ReadOutput();
+        }
+        if (m_idleAnswers == 0)
+            return;
+    }
+    // At least the time asked: what the program draws in the background
+    // (pictures, previews) comes as no input it could wait for.
+    const QDeadlineTimer least(milliseconds);
+    const int before = m_idleAnswers;
+    sigval quiet{};
+    quiet.sival_int = milliseconds;
+    if (::sigqueue(pid, SIGUSR2, quiet) != 0)
+        return;
+    // The program answers within 20 s of its own time, however busy.
+    const QDeadlineTimer deadline(Stretched(milliseconds + 40000));
+    while ((m_idleAnswers == before || !least.hasExpired()) && !deadline.hasExpired() &&
+           m_process.state() != QProcess::NotRunning) {
         m_process.waitForReadyRead(50);
-        m_output += QString::fromUtf8(m_process.readAllStandardOutput());
-        m_errors += QString::fromUtf8(m_process.readAllStandardError());
+        ReadOutput();
     }
 }
 

@@ -43,8 +43,17 @@ public:
     // Before Start: the program runs as the user finds it, the browser
     // engine's sandbox on; as root the engine then cannot start.
     void WithoutBrowserEngine();
-    // Waits for the program to end by itself; false when it did not.
+    // Waits for the program to end by itself; false when it did not. Every
+    // wait's time is stretched by TimeScale().
     bool WaitForExit(int milliseconds);
+    // How much longer than on an idle machine a wait may take: the load per
+    // processor when the test started, from 1 to 4, or
+    // TESSARY_ROAD_TIME_SCALE when set.
+    static double TimeScale();
+    // The visible windows and the end of what the program wrote, for a
+    // failure's message; a failed check while a program runs prints it
+    // by itself.
+    QString Describe();
     int GetExitCode() const { return m_process.exitCode(); }
     // Everything the program wrote to its error output so far.
     QString GetErrors();
@@ -84,8 +93,15 @@ public:
     QRect ControlRect(unsigned controlId, const QString& owner = {}) const;
     // Clicks the middle of that control.
     bool ClickControl(unsigned controlId, const QString& owner = {});
+    // What the program found, each time it settled, that a user would read
+    // wrong on its shown windows and bars (a "&" shown as itself, a
+    // placeholder left in, a string's name, a text cut by its control),
+    // each finding once.
+    const QStringList& LabelFindings();
     // The class of the view's current tool at the last grab.
     const QString& CurrentTool() const { return m_tool; }
+    // The status bar's message at the last grab.
+    const QString& StatusText() const { return m_status; }
     // A click at a screen point (button 3: the right one), and a drag with
     // the left button.
     bool Click(const QPoint& screen, int button = 1);
@@ -101,7 +117,10 @@ public:
     bool ClickInWindow(const QString& window, const QPoint& pixel);
     // The whole screen into a PNG file, for a failure's record.
     bool SaveScreen(const QString& path);
-    // Lets the program settle after input (its event queue drains).
+    // Lets the program settle after input: returns once the time has passed
+    // and the program itself says it has gone that long without input,
+    // window or posted events (in its own time, so a starved program is
+    // waited for), or after a deadline that holds on a busy machine.
     void Settle(int milliseconds = 400);
     // Gives the window the input focus, as the window manager does when the
     // user switches to it.
@@ -123,6 +142,8 @@ public:
     QRect WindowRect(const QString& window);
 
 private:
+    // Reads what the program wrote since the last look.
+    void ReadOutput();
     QString Xdotool(const QStringList& arguments, int milliseconds = 10000);
     // xdotool with the arguments, the program left to settle after it.
     bool RunAndSettle(const QStringList& arguments);
@@ -136,6 +157,13 @@ private:
     QString m_errors;
     QRect m_viewRect;
     QString m_tool;
+    QString m_status;
     std::map<unsigned, QRect> m_buttons;
     std::multimap<unsigned, std::pair<QString, QRect>> m_controls;
+    // The number of "idle:" answers read so far; none before the program
+    // has said it answers.
+    QStringList m_labelFindings;
+    int m_idleAnswers = 0;
+    // Where the next line of the output to look at starts.
+    qsizetype m_scanned = 0;
 };

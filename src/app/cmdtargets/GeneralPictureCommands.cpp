@@ -20,6 +20,7 @@ namespace {
 constexpr UINT ID_FORMAT_PICTUREFRAME_PROPERTIES = 34525;
 constexpr UINT ID_FORMAT_PICTURETRANS = 34527;
 constexpr UINT ID_PICTURE_PROPERTIES = 31315;
+constexpr UINT ID_EDIT_CROPIMAGE = 34229;
 
 enum EditorAvailability
 {
@@ -92,6 +93,9 @@ void GeneralCmdTarget::MapPictureDialogCommands()
     map.OnUpdate(ID_PICTURE_PROPERTIES, [this](CCmdUI* ui) { ui->Enable(GetPropertiesPicture() != nullptr); });
     map.OnCommand(ID_EDIT_IN_LUMIRA, [this] { OnEditInLumira(); });
     map.OnUpdate(ID_EDIT_IN_LUMIRA, [this](CCmdUI* ui) { ui->Enable(CanEditInLumira()); });
+    // The cropping library is not part of this platform: the button stays
+    // and says so, and nothing runs.
+    map.OnUpdate(ID_EDIT_CROPIMAGE, [](CCmdUI* ui) { ui->Enable(FALSE); });
 }
 
 int GeneralCmdTarget::GetEditorAvailability()

@@ -732,6 +732,9 @@ void DornelView::mousePressEvent(QMouseEvent* event)
 void DornelView::mouseReleaseEvent(QMouseEvent* event)
 {
     RouteButton(event, {&Tool::OnLButtonUp, &Tool::OnRButtonUp, &Tool::OnMButtonUp});
+    // What the drag showed (a marquee's size) ends with it.
+    if (event->button() == Qt::LeftButton)
+        RefreshStatusText();
 }
 
 void DornelView::mouseDoubleClickEvent(QMouseEvent* event)

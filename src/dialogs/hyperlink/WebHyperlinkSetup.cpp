@@ -101,6 +101,24 @@ public:
         setMinimumHeight(fontMetrics().height() + 6);
     }
 
+    // Wide enough for every page's title and description side by side:
+    // neither is cut, whichever page is chosen.
+    QSize minimumSizeHint() const override
+    {
+        const QFontMetrics metrics(m_pDialog->font());
+        int widest = 0;
+        for (const auto& page : m_pDialog->GetPages()) {
+            CString description = page->GetDescription();
+            if (m_pDialog->GetMode() == 2)
+                page->GetFrameDescription(description);
+            widest = std::max(widest, 22 + metrics.horizontalAdvance(page->GetTitle().ToQString()) +
+                                          metrics.averageCharWidth() * 2 +
+                                          metrics.horizontalAdvance(description.ToQString()) + 5);
+        }
+        return QSize(widest, QWidget::minimumSizeHint().height());
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {

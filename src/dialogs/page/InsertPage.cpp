@@ -40,12 +40,17 @@ BOOL InsertPage::OnInitDialog()
     m_pCount->setObjectName(QString::number(IDC_COUNT));
     m_pCopy = new QCheckBox(QStringLiteral("&Copy objects from page:"), this);
     m_pCopy->setObjectName(QString::number(IDC_COPY));
-    layout->addWidget(new QLabel(QStringLiteral("&Number of pages:"), this), 0, 0);
+    // A label's "&" marks its key only with a control to take the focus.
+    auto* countLabel = new QLabel(QStringLiteral("&Number of pages:"), this);
+    countLabel->setBuddy(m_pCount);
+    layout->addWidget(countLabel, 0, 0);
     layout->addWidget(m_pCount, 0, 1);
     layout->addWidget(m_pBefore, 1, 0);
     layout->addWidget(m_pAfter, 2, 0);
     layout->addWidget(m_pReference, 1, 1, 2, 1);
-    layout->addWidget(new QLabel(QStringLiteral("&Master page:"), this), 3, 0);
+    auto* masterLabel = new QLabel(QStringLiteral("&Master page:"), this);
+    masterLabel->setBuddy(m_pMaster);
+    layout->addWidget(masterLabel, 3, 0);
     layout->addWidget(m_pMaster, 3, 1);
     layout->addWidget(m_pCopy, 4, 0);
     layout->addWidget(m_pCopySource, 4, 1);

@@ -65,6 +65,29 @@ void CHostingInfomercial::paintEvent(QPaintEvent* event)
     VCResourceDialog::paintEvent(event);
     QPainter painter(this);
     painter.drawPixmap(QRect(0, 0, kPictureWidth, kPictureHeight), m_picture);
+    // The banner is a plain backdrop: the offer's words are drawn on it.
+    const QRect banner(0, 0, kPictureWidth, kPictureHeight);
+    QFont heading = font();
+    heading.setPointSizeF(heading.pointSizeF() * 1.8);
+    heading.setBold(true);
+    painter.setFont(heading);
+    painter.setPen(Qt::white);
+    painter.drawText(banner.adjusted(16, 16, -16, -(kPictureHeight - 80)), Qt::AlignLeft | Qt::AlignVCenter,
+                     BannerHeading());
+    painter.setFont(font());
+    painter.setPen(QColor(0x10, 0x30, 0x60));
+    painter.drawText(banner.adjusted(16, 84, -16, -(kPictureHeight - 124)),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, BannerText());
+}
+
+QString CHostingInfomercial::BannerHeading()
+{
+    return QStringLiteral("Put your site on the web");
+}
+
+QString CHostingInfomercial::BannerText()
+{
+    return QStringLiteral("A hosting account gives your site an address that everyone can visit.");
 }
 
 void CHostingInfomercial::OnDontShowClicked()

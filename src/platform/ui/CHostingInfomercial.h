@@ -33,6 +33,9 @@ public:
 
     QCheckBox* GetDontShowBox() const { return m_pDontShow; }
     const QPixmap& GetPicture() const { return m_picture; }
+    // The words drawn on the banner.
+    static QString BannerHeading();
+    static QString BannerText();
 
 protected:
     BOOL OnInitDialog() override;

@@ -1,6 +1,11 @@
 #include "platform/ui/VUIDlgUtils.h"
 
 #include <QComboBox>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/StringFormat.h"
@@ -63,4 +68,18 @@ void VUIDlgUtils::InvalidInput(QWidget* control, UINT stringId)
     MessageBoxService::Show(stringId, MB_OK | MB_ICONWARNING, control ? control->window() : nullptr);
     if (control)
         control->setFocus();
+}
+
+void VUIDlgUtils::WidenToText(QComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    // What the frame and the arrow take besides the text.
+    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    const int decoration = std::max(0, combo.width() - field.width()) + 12;
+    int wanted = combo.fontMetrics().horizontalAdvance(combo.currentText()) + decoration;
+    if (const QScreen* screen = combo.screen())
+        wanted = std::min(wanted, screen->availableGeometry().width() * 2 / 3);
+    combo.setMinimumWidth(std::max(combo.minimumWidth(), wanted));
 }

@@ -29,6 +29,10 @@ public:
     static void SaveHistory(const CString& text, const CString& section, const CString& nameFormat,
                             int maxEntries = kMaxHistory, QComboBox* combo = nullptr);
 
+    // Widens the box, and its dialog with it, so that the text it shows now
+    // is seen whole (at most two thirds of the screen's width).
+    static void WidenToText(QComboBox& combo);
+
     // Shows the message and gives the control the focus back.
     static void InvalidInput(QWidget* control, UINT stringId);
 };

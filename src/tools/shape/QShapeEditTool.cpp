@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <QToolBar>
+#include <QLabel>
 #include <QWidgetAction>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "platform/geom/V2DQuickShapeParam.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/ui/CXTPControl.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/CXTPUnitEdit.h"
 #include "platform/ui/ContextControlCreate.h"
@@ -35,6 +37,16 @@
 IMPLEMENT_DYNCREATE(QShapeEditTool, SelectTool)
 
 namespace {
+
+// A parameter's caption on the bar: its short name, and its hint as the tip
+// (never the string slots' own names the bar starts with).
+void ShowParameterCaption(QLabel& label, const CString& text, const CString& hint)
+{
+    if (label.text() != text.ToQString())
+        label.setText(text.ToQString());
+    if (label.toolTip() != hint.ToQString())
+        label.setToolTip(hint.ToQString());
+}
 
 constexpr UINT kEditQuickShape = 2252;
 constexpr UINT kHandleStatus = 2993;
@@ -78,7 +90,21 @@ void QShapeEditTool::RegisterCommands()
             library->GetUnitValue(i, unit))
             edit->SetValue(unit.GetValue());
     });
-    map.OnUpdateRange(kFirstLabel, kFirstLabel + kControlCount - 1, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    map.OnUpdateRange(kFirstLabel, kFirstLabel + kControlCount - 1, [this](CCmdUI* ui) {
+        ui->Enable(TRUE);
+        // The caption follows the selected shape however its bar was made:
+        // never the string slot's own name.
+        QuickShape* shape = GetQuickShape();
+        V2DQuickShape* library = shape ? shape->GetQuickShape() : nullptr;
+        CString text;
+        CString hint;
+        const int index = int(ui->GetCommandID() - kFirstLabel);
+        if (!library || !library->GetShortDesc(index, text) || !library->GetHint(index, hint))
+            return;
+        if (CXTPControl* control = CXTPControl::FromUI(ui))
+            if (auto* label = qobject_cast<QLabel*>(control->GetWidget()))
+                ShowParameterCaption(*label, text, hint);
+    });
     map.OnUpdate(kLockGeometry, [this](CCmdUI* ui) {
         ui->Enable(TRUE);
         QuickShape* shape = GetQuickShape();
@@ -445,7 +471,14 @@ void QShapeEditTool::OnContextControlCreated(ContextControlCreate* record)
         }
     } else if (record->id >= kFirstLabel && record->id < kFirstLabel + kControlCount && record->control) {
         CString text;
+        CString hint;
         library->GetShortDesc(int(record->id - kFirstLabel), text);
+        library->GetHint(int(record->id - kFirstLabel), hint);
         record->control->setText(text.ToQString());
+        record->control->setToolTip(hint.ToQString());
+        // A bar's caption is a label of its own, which shows the text.
+        if (auto* hosted = qobject_cast<QWidgetAction*>(record->control))
+            if (auto* label = qobject_cast<QLabel*>(hosted->defaultWidget()))
+                ShowParameterCaption(*label, text, hint);
     }
 }

@@ -232,6 +232,30 @@ TEST(WebHyperlinkSetup, EveryLabelOfTheLinkPanelHasItsText)
     }
 }
 
+// The strip above the page has room for each kind's title and its
+// description side by side: the description is never shortened.
+TEST(WebHyperlinkSetup, TheHeaderShowsEveryKindsDescriptionWhole)
+{
+    HyperlinkDialogFixture site;
+    for (const int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        WebHyperlinkSetup dialog(&site.GetDocument(), nullptr, mode);
+        ASSERT_TRUE(dialog.InitDialog());
+        dialog.show();
+        auto* header = dialog.findChild<QWidget*>(QString::number(WebHyperlinkSetup::IDC_HEADER));
+        ASSERT_NE(header, nullptr);
+        const QFontMetrics metrics(dialog.font());
+        for (const auto& page : dialog.GetPages()) {
+            CString description = page->GetDescription();
+            if (mode == 2)
+                page->GetFrameDescription(description);
+            const int needed = 22 + metrics.horizontalAdvance(page->GetTitle().ToQString()) +
+                               metrics.averageCharWidth() * 2 + metrics.horizontalAdvance(description.ToQString()) + 5;
+            EXPECT_GE(header->width(), needed) << page->GetTitle().ToQString().toStdString();
+        }
+    }
+}
+
 TEST(WebHyperlinkSetup, CancelRestoresTheOpeningKind)
 {
     HyperlinkDialogFixture site;

@@ -110,4 +110,27 @@ TEST(HyperlinkButton, OnlyAClickOnTheTextClicks)
                                                                                            button.height() - 2));
 }
 
+// The banner is a plain backdrop: the offer's words show on it, white on
+// its dark band and dark on its light one.
+TEST_F(HostingOffer, TheBannerShowsTheOffersWords)
+{
+    CHostingInfomercial offer;
+    offer.show();
+    const QImage shown = offer.grab().toImage();
+    ASSERT_GE(shown.width(), int(CHostingInfomercial::kPictureWidth));
+    const auto count = [&shown](const QRect& area, auto wanted) {
+        int found = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                found += wanted(shown.pixelColor(x, y)) ? 1 : 0;
+        return found;
+    };
+    const int light = count(QRect(0, 10, CHostingInfomercial::kPictureWidth, 60),
+                            [](const QColor& c) { return c.red() > 230 && c.green() > 230 && c.blue() > 230; });
+    const int dark = count(QRect(0, 84, CHostingInfomercial::kPictureWidth, 40),
+                           [](const QColor& c) { return c.lightness() < 90; });
+    EXPECT_GT(light, 100) << "the heading shows on the dark band";
+    EXPECT_GT(dark, 50) << "the line below shows on the light band";
+}
+
 } // namespace

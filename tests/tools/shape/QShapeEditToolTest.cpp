@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QLabel>
+#include <QToolBar>
+#include <QWidgetAction>
 
 #include <memory>
 
@@ -12,6 +15,9 @@
 #include "platform/geom/V2DQuickShape.h"
 #include "platform/geom/V2DQuickShapeParam.h"
 #include "platform/geom/V2DQuickShapesLibrary.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/ui/CXTPControlLabel.h"
+#include "platform/ui/ContextControlCreate.h"
 #include "tools/curve/CurveToolFixture.h"
 #include "tools/shape/QShapeEditTool.h"
 #include "tools/shape/ParameterHandles.h"
@@ -283,6 +289,33 @@ TEST_F(QShapeEditTest, LockedRadiiHaveNoHandlesAndCannotBePressed)
     EXPECT_TRUE(tool->GetHandleRect(radius, true).IsRectEmpty());
     Hover(handle);
     EXPECT_NE(tool->GetDragState(), QShapeEditTool::kHandleState);
+}
+
+// The bar's parameter caption is a label of its own, as the main frame
+// makes it: it shows the parameter's short name, never the string slot's.
+TEST_F(QShapeEditTest, TheBarsParameterCaptionShowsTheParametersName)
+{
+    Place(0);
+    ASSERT_GT(shape->GetParamCount(), 0) << "a rectangle has its corner radius";
+    CXTPControlLabel caption(QShapeEditTool::kFirstLabel);
+    QToolBar bar;
+    QWidgetAction hosted(&bar);
+    hosted.setDefaultWidget(caption.CreateWidget(&bar));
+    // The bar gives every hosted control its string's tip.
+    hosted.defaultWidget()->setToolTip(LoadResString(QShapeEditTool::kFirstLabel).ToQString());
+    ContextControlCreate record;
+    record.id = QShapeEditTool::kFirstLabel;
+    record.control = &hosted;
+    tool->OnContextControlCreated(&record);
+    CString name;
+    CString hint;
+    shape->GetQuickShape()->GetShortDesc(0, name);
+    shape->GetQuickShape()->GetHint(0, hint);
+    ASSERT_FALSE(name.IsEmpty());
+    auto* label = qobject_cast<QLabel*>(hosted.defaultWidget());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), name.ToQString());
+    EXPECT_EQ(label->toolTip(), hint.ToQString()) << "the tip is the parameter's hint";
 }
 
 TEST(ParameterHandles, HandlesSitOnTheirSideAtTheValuesPlace)

@@ -73,6 +73,8 @@ BOOL ScriptNavBarTypePage::OnInitDialog()
     m_pTypeLabel->setObjectName(QString::number(IDC_TYPE_LABEL));
     m_pCategory = new QComboBox(this);
     m_pCategory->setObjectName(QString::number(IDC_CATEGORY));
+    // Filled once the catalogue is read: the box grows to its longest type.
+    m_pCategory->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     choices->addWidget(m_pCreateNew);
     choices->addWidget(m_pCopyExisting);
     choices->addStretch(1);

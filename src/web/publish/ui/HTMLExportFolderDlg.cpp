@@ -1,5 +1,7 @@
 #include "web/publish/ui/HTMLExportFolderDlg.h"
 
+#include "platform/ui/VUIDlgUtils.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -124,10 +126,12 @@ bool HTMLExportFolderDlg::DoDataExchange(bool save)
 {
     if (!HTMLExportBaseDlg::DoDataExchange(save))
         return false;
-    if (save)
+    if (save) {
         m_strOutputFolder = CString(m_pFolderCombo->currentText().trimmed());
-    else
+    } else {
         m_pFolderCombo->setEditText(m_strOutputFolder.ToQString());
+        VUIDlgUtils::WidenToText(*m_pFolderCombo);
+    }
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "web/export/HTMLExport.h"
 #include "web/publish/ui/BrowserCombo.h"
+#include "platform/ui/VUIDlgUtils.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ BOOL WebWarningAfterUploadDlg::OnInitDialog()
         setSizeGripEnabled(false);
     FillHistory(m_pAddress, LoadResString(IDS_HISTORY_SECTION), kHistoryName);
     m_pAddress->setEditText(m_strSiteUrl.IsEmpty() ? DialogText(IDS_HTTP) : m_strSiteUrl.ToQString());
+    VUIDlgUtils::WidenToText(*m_pAddress);
     m_pBrowser->FillBrowsers();
     DornelDoc* document = GetExporter() ? GetExporter()->GetDocument() : nullptr;
     m_pBrowser->SelectBrowser(document ? document->GetKeyValues().m_strWebSiteBrowser : CString());

@@ -21,6 +21,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "web/export/HTMLExport.h"
 #include "web/publish/ui/BrowserCombo.h"
+#include "platform/ui/VUIDlgUtils.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ BOOL WebWarningFolderDlg::OnInitDialog()
     FillHistory(m_pAddress, kHistorySection, kHistoryName);
     DornelDoc* document = GetExporter() ? GetExporter()->GetDocument() : nullptr;
     m_pAddress->setEditText(document ? document->GetKeyValues().m_strLocalWebUrl.ToQString() : QString());
+    VUIDlgUtils::WidenToText(*m_pAddress);
     m_pBrowser->FillBrowsers();
     m_pBrowser->SelectBrowser(CString());
     UpdateButtons();
