@@ -1039,6 +1039,8 @@ const std::vector<Row>& Rows()
              w.View().SelectObject(query, true);
          }, DialogOf("CSiteSearchQueryDlg")},
         {34696, "Insert Table chooses the table tool, which asks for the table", {}, ToolOf("TableTool")},
+        {35087, "Edit AutoFormat opens the table formats", {}, DialogOf("CTableFormatsDlg")},
+        {34081, "Edit Calendar AutoFormat opens the calendar formats", {}, DialogOf("CTableFormatsDlg")},
         {34225, "Edit Calendar opens the selected calendar's options", [](Walk& w) {
              auto* calendar = new CalendarTableObject;
              calendar->FitToRect(CRect(300000, 100000, 516000, 280000), false);
@@ -1658,6 +1660,8 @@ const std::vector<Row>& TableMenuRows()
         w.Stack().Clear();
     };
     static const std::vector<Row> rows = {
+        {35087, "Edit AutoFormat opens the table formats on the table being edited", edited,
+         DialogOf("CTableFormatsDlg")},
         {35094, "Insert Rows asks how many", edited, DialogOf("TableInsertDlg")},
         {35092, "Insert Columns asks how many", edited, DialogOf("TableInsertDlg")},
         {35073, "Delete Rows", edited, StepOf()},

@@ -49,12 +49,11 @@ bool WebFileTreeItemNameAndDir::CheckFixedExtensionName(const CString& trimmed, 
             warn(missingId, CString());
         return false;
     }
-    if (!CheckPublishedName(trimmed, warn))
-        return false;
+    // A leading dot is refused by the name rule too; this says what is missing.
     if (trimmed.Find(u'.') == 0) {
         if (warn)
             warn(nothingBeforeId, CString());
         return false;
     }
-    return true;
+    return CheckPublishedName(trimmed, warn);
 }

@@ -196,7 +196,8 @@ TEST(ViewRoutingTest, InputReachesTheToolWithItsRefreshes)
         {"move", [&] { QTest::mouseMove(area, at); }, {"MouseMove", "status"}},
         {"left press", [&] { QTest::mousePress(area, Qt::LeftButton, Qt::ShiftModifier, at); },
          {"LButtonDown " + std::to_string(ViewInput::MK_LBUTTON | ViewInput::MK_SHIFT), "status"}},
-        {"left release", [&] { QTest::mouseRelease(area, Qt::LeftButton, {}, at); }, {"LButtonUp"}},
+        // The status line drops what a drag showed once the button is up.
+        {"left release", [&] { QTest::mouseRelease(area, Qt::LeftButton, {}, at); }, {"LButtonUp", "status"}},
         {"double click", [&] { QTest::mouseDClick(area, Qt::LeftButton, {}, at); }, {"LButtonDblClk"}},
         {"right", [&] { QTest::mouseClick(area, Qt::RightButton, {}, at); }, {"RButtonDown", "RButtonUp"}},
         {"middle", [&] { QTest::mouseClick(area, Qt::MiddleButton, {}, at); }, {"MButtonDown", "MButtonUp"}},

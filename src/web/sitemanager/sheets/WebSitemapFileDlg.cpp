@@ -31,6 +31,9 @@ UINT WebSitemapFileDlg::CheckName(const CString& name)
     const QString text = name.ToQString();
     if (text.isEmpty())
         return IDS_NAME_MISSING;
+    // The name rule refuses a leading dot as well; this says what is missing.
+    if (text.compare(QLatin1String(".xml"), Qt::CaseInsensitive) == 0)
+        return IDS_NOTHING_BEFORE_EXTENSION;
     // The name is published as it stands, so it must be one valid name: no
     // separator or other character that could lead elsewhere.
     if (!IsWebNameComponent(name))
@@ -38,8 +41,6 @@ UINT WebSitemapFileDlg::CheckName(const CString& name)
     const qsizetype dot = text.lastIndexOf(QLatin1Char('.'));
     if (dot < 0 || text.mid(dot + 1).toLower() != QLatin1String("xml"))
         return IDS_XML_EXTENSION;
-    if (dot == 0)
-        return IDS_NOTHING_BEFORE_EXTENSION;
     return 0;
 }
 
