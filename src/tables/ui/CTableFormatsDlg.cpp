@@ -118,9 +118,13 @@ void CTableFormatsDlg::Build()
     auto* placeholder = new QWidget(this);
     placeholder->setObjectName(QString::number(IDC_PLACEHOLDER));
     auto* pages = new QStackedLayout(placeholder);
+    // The pages are dialogs of their own elsewhere; here they sit inside
+    // this one instead of opening as windows.
     m_pLayout = new TableFormatPage(m_pDocument, placeholder);
+    m_pLayout->setWindowFlags(Qt::Widget);
     pages->addWidget(m_pLayout);
     m_pCalendar = new CalendarFormatPage(m_pDocument, placeholder);
+    m_pCalendar->setWindowFlags(Qt::Widget);
     pages->addWidget(m_pCalendar);
     m_pPages = pages;
     layout->addWidget(placeholder);

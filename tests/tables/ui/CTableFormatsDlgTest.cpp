@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -166,6 +167,9 @@ TEST(CTableFormatsDlgTest, OkWithoutEditsChangesNothing)
     ASSERT_EQ(RunDialog(dialog, script, IDOK, [](CTableFormatsDlg& d) {
                   EXPECT_EQ(d.GetSelectedFormat()->GetName(), CString(u"Own A"));
                   EXPECT_FALSE(d.GetButton(CTableFormatsDlg::IDC_SAVE)->isEnabled());
+                  // Its pages are inside the dialog, not windows of their own.
+                  for (QDialog* page : d.findChildren<QDialog*>())
+                      EXPECT_FALSE(page->isWindow()) << page->metaObject()->className();
               }),
               IDOK);
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, site.Dump());
