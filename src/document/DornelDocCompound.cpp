@@ -10,6 +10,7 @@
 #include "document/DocSignature.h"
 #include "document/DocSummary.h"
 #include "document/DornelSummaryInfo.h"
+#include "document/ole/OleObject.h"
 #include "document/IDocumentHost.h"
 #include "document/text/StoryRoot.h"
 #include "model/BookmarkManager.h"
@@ -224,15 +225,18 @@ void StoreOldSiteList(CArchive& ar, const ResourceOutputPairList& pairs)
     resources.Serialize(ar);
 }
 
-// Deletes the groups below the node that hold nothing (a group emptied by
-// a damaged file or an older version), innermost first.
-void RemoveEmptyGroups(Tree& node)
+// Deletes the objects below the node that hold nothing (a group emptied by
+// a damaged file or an older version, an OLE object stored without its
+// item), innermost first.
+void RemoveEmptyObjects(Tree& node)
 {
     Tree* child = node.GetFirstChild();
     while (child) {
         Tree* next = child->GetNextSibling();
-        RemoveEmptyGroups(*child);
-        if (auto* object = dynamic_cast<DrawObject*>(child); object && object->IsGroup() && !object->GetFirstChild()) {
+        RemoveEmptyObjects(*child);
+        auto* object = dynamic_cast<DrawObject*>(child);
+        const auto* ole = dynamic_cast<const OleObject*>(child);
+        if (object && ((object->IsGroup() && !object->GetFirstChild()) || (ole && !ole->GetItem()))) {
             object->Unlink();
             delete object;
         }
@@ -240,11 +244,11 @@ void RemoveEmptyGroups(Tree& node)
     }
 }
 
-void RemoveEmptyGroups(SpreadArray& spreads)
+void RemoveEmptyObjects(SpreadArray& spreads)
 {
     for (INT_PTR i = 0; i < spreads.GetSize(); ++i)
         if (Spread* spread = spreads.GetAt(i))
-            RemoveEmptyGroups(*spread);
+            RemoveEmptyObjects(*spread);
 }
 
 } // namespace
@@ -555,8 +559,8 @@ void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)
     if (schema >= 41)
         ExchangeAbsentRecord(ar);
     if (loading) {
-        RemoveEmptyGroups(*m_pSpreads);
-        RemoveEmptyGroups(*m_pMasterSpreads);
+        RemoveEmptyObjects(*m_pSpreads);
+        RemoveEmptyObjects(*m_pMasterSpreads);
     }
     // The RSS feeds.
     if (schema >= 35)

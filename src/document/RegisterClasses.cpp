@@ -1,6 +1,8 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
+#include "document/ole/DornelCntrItem.h"
+#include "document/ole/OleObject.h"
 #include "document/designgallery/GalleryCategory.h"
 #include "document/designgallery/GalleryItem.h"
 #include "document/designgallery/LogoGalleryItem.h"
@@ -31,6 +33,8 @@ void RegisterDocumentClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(LogoGalleryItem));
     CRuntimeClass::Register(RUNTIME_CLASS(GalleryCategory));
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDoc));
+    CRuntimeClass::Register(RUNTIME_CLASS(OleObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(DornelCntrItem));
     CRuntimeClass::Register(RUNTIME_CLASS(DocSignature));
     CRuntimeClass::Register(RUNTIME_CLASS(PageNumberFormat));
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDataSource));

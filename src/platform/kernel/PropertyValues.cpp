@@ -169,6 +169,21 @@ bool Exchange(PropertyExchange& ex, const PropKey& key, CString& value)
                           : ReadString(ex.GetNode(), key, value);
 }
 
+bool ExchangeBytes(PropertyExchange& ex, const PropKey& key, QByteArray& bytes)
+{
+    CString text = ex.IsStoring() ? CString(QString::fromLatin1(bytes.toBase64())) : CString();
+    if (!Exchange(ex, key, text))
+        return false;
+    if (ex.IsStoring())
+        return true;
+    auto decoded =
+        QByteArray::fromBase64Encoding(text.ToQString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return false;
+    bytes = std::move(decoded.decoded);
+    return true;
+}
+
 bool Exchange(PropertyExchange& ex, const PropKey& key, bool& value, bool defaultValue)
 {
     return ExchangeValue(ex, key, value, defaultValue, &WriteBool, &ReadBool);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <memory>
 
 #include "platform/kernel/CVariant.h"
@@ -53,6 +55,9 @@ bool Exchange(PropertyExchange& ex, const PropKey& key, double& value, double de
 bool Exchange(PropertyExchange& ex, const PropKey& key, CPoint& value, const CPoint& defaultValue);
 // An empty string is left out and is the default.
 bool Exchange(PropertyExchange& ex, const PropKey& key, CString& value);
+// Bytes as base64 text, left out when empty; false for stored text that is
+// no base64, which leaves the bytes as they were.
+bool ExchangeBytes(PropertyExchange& ex, const PropKey& key, QByteArray& bytes);
 
 // A value of a type without typed functions here, named once with its
 // default: written as toVariant(value) unless it

@@ -244,17 +244,7 @@ QByteArray CGDIMetafile::LoadBytes(CArchive& ar)
 
 bool CGDIMetafile::ExchangeBytes(PropertyExchange& ex, const char16_t* key, QByteArray& bytes)
 {
-    CString text = ex.IsStoring() ? CString(QString::fromLatin1(bytes.toBase64())) : CString();
-    if (!Props::Exchange(ex, key, text))
-        return false;
-    if (ex.IsStoring())
-        return true;
-    auto decoded =
-        QByteArray::fromBase64Encoding(text.ToQString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        return false;
-    bytes = std::move(decoded.decoded);
-    return true;
+    return Kernel::Props::ExchangeBytes(ex, key, bytes);
 }
 
 bool CMetafile::FromDisk(const CString& path)

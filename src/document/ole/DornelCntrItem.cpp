@@ -1,0 +1,68 @@
+#include "document/ole/DornelCntrItem.h"
+
+#include "model/PropertyFunctions.h"
+#include "platform/common/VCFF.h"
+#include "platform/geom/MulDiv.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(DornelCntrItem, OleDoCntrItem, 0)
+
+namespace {
+constexpr int kSchema = 0;
+} // namespace
+
+DornelCntrItem::DornelCntrItem(OleObject* object)
+{
+    SetObject(object);
+}
+
+int DornelCntrItem::ToHimetric(int units)
+{
+    return MulDiv(units, 2540, 72000);
+}
+
+int DornelCntrItem::FromHimetric(int himetric)
+{
+    return MulDiv(himetric, 72000, 2540);
+}
+
+void DornelCntrItem::SetWantedExtent(int width, int height, bool force)
+{
+    m_wantedExtent = CSize(ToHimetric(width), ToHimetric(height));
+    ApplyWantedExtent(force);
+}
+
+void DornelCntrItem::ApplyWantedExtent(bool force)
+{
+    if (m_wantedExtent.cx == 0 && m_wantedExtent.cy == 0)
+        return;
+    // The server would be run to take the size; none can run here, which
+    // drops a forced request as a failed run would.
+    if (!force)
+        return;
+    m_wantedExtent = CSize(0, 0);
+}
+
+OleDoCntrItem* DornelCntrItem::CreateEmptyCopy() const
+{
+    auto* copy = new DornelCntrItem;
+    copy->m_wantedExtent = m_wantedExtent;
+    copy->m_serverExtent = m_serverExtent;
+    return copy;
+}
+
+void DornelCntrItem::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, kSchema);
+    OleDoCntrItem::Serialize(ar);
+    VCFF::Serialize(ar, static_cast<SIZE&>(m_wantedExtent));
+    VCFF::Serialize(ar, static_cast<SIZE&>(m_serverExtent));
+}
+
+bool DornelCntrItem::ExchangeProperties(PropertyExchange& ex)
+{
+    OleDoCntrItem::ExchangeProperties(ex);
+    ExchangeSize(ex, u"wantedExtent", m_wantedExtent, CSize(0, 0));
+    ExchangeSize(ex, u"serverExtent", m_serverExtent, CSize(0, 0));
+    return true;
+}
