@@ -32,7 +32,7 @@ bool MasterPageTranslate::GetPagePlacement(CRect& rect, CPoint& offset, DornelDo
     DocModel* docModel = document ? document->GetDocModel() : nullptr;
     if (docModel && docModel->PlacesMastersBySpread() && spread) {
         // A double master lies under the whole spread.
-        const V2DLtTranslate translation = docModel->GetSpreadOffset(spread->GetSpreadNumber());
+        const V2DLtTranslate translation = docModel->GetSpreadTranslation(spread->GetSpreadNumber());
         double x = 0;
         double y = 0;
         translation.GetInverse().ApplyTo(x, y);

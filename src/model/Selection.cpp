@@ -24,7 +24,8 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/table/CSelection.h"
 
-IMPLEMENT_DYNCREATE(Selection, CObject)
+IMPLEMENT_DYNCREATE(BaseSelection, CObject)
+IMPLEMENT_DYNCREATE(Selection, BaseSelection)
 
 namespace {
 
@@ -125,7 +126,7 @@ Selection::Selection(IDornelDoc* document, DrawObject* object) : m_pDocument(doc
     AddObject(object, false);
 }
 
-Selection::Selection(const Selection& other) : CObject()
+Selection::Selection(const Selection& other) : BaseSelection()
 {
     *this = other;
 }

@@ -24,13 +24,19 @@ namespace Table {
 class CSelection;
 }
 
+// The data-free base of the view's selection, made by its run-time class.
+class BaseSelection : public CObject
+{
+    DECLARE_DYNCREATE(BaseSelection)
+};
+
 // The objects an edit acts on, in selection order, with the document they
 // belong to, plus what belongs to the selection as a whole: a text range, a
 // cell range, the object-level flag and, for several objects, a rotation
 // centre, a pending transform and cached bounds. The objects are not owned.
 // Every change of membership forgets the centre, the pending transform and
 // the cached bounds (for one object, its own custom centre).
-class Selection : public CObject
+class Selection : public BaseSelection
 {
     DECLARE_DYNCREATE(Selection)
 

@@ -618,7 +618,7 @@ bool Spread::GetMasterPlacement(int pageIndex, CPoint& offset) const
         // pages under the spread's.
         double x = 0;
         double y = 0;
-        model->GetSpreadOffset(GetSpreadNumber()).GetInverse().ApplyTo(x, y);
+        model->GetSpreadTranslation(GetSpreadNumber()).GetInverse().ApplyTo(x, y);
         offset = CPoint(int(x), int(y));
         return true;
     }

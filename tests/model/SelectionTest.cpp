@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -558,3 +559,16 @@ TEST_F(SelectionTest, EmptySelectionAnswers)
 }
 
 } // namespace
+
+// The selection's base is made by its run-time class and holds nothing of
+// its own; every selection is one.
+TEST(BaseSelectionTest, IsMadeByItsRunTimeClassAndIsTheSelectionsBase)
+{
+    std::unique_ptr<CObject> made(RUNTIME_CLASS(BaseSelection)->CreateObject());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetRuntimeClass(), RUNTIME_CLASS(BaseSelection));
+    Selection selection;
+    EXPECT_TRUE(selection.IsKindOf(RUNTIME_CLASS(BaseSelection)));
+    std::unique_ptr<CObject> selectionMade(RUNTIME_CLASS(Selection)->CreateObject());
+    EXPECT_TRUE(selectionMade->IsKindOf(RUNTIME_CLASS(BaseSelection)));
+}

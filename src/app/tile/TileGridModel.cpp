@@ -35,7 +35,7 @@ CRect TileGridModel::GetTranslatedPagesRect(int index)
     CRect pages = spread ? spread->GetPagesRect() : CRect(0, 0, 0, 0);
     DornelDoc* document = GetDocument();
     if (DocModel* docModel = document ? document->GetDocModel() : nullptr)
-        docModel->GetSpreadOffset(index).ApplyTo(static_cast<RECT&>(pages));
+        docModel->GetSpreadTranslation(index).ApplyTo(static_cast<RECT&>(pages));
     return pages;
 }
 
@@ -66,7 +66,7 @@ void TileGridModel::PlaceCells(std::vector<CPoint>* rowCentres, CRect* pagesUnio
             placement.m_pSpread = GetSpread(i);
             placement.m_Transform = V2DLtGeneral(V2DLtTranslate(dx, dy));
             if (docModel)
-                placement.m_Transform += docModel->GetSpreadOffset(i);
+                placement.m_Transform += docModel->GetSpreadTranslation(i);
             placement.m_Rect = pages;
             m_Placements.push_back(placement);
             if (pagesUnion)

@@ -215,7 +215,7 @@ int DocModel::GetSheetCount() const
     return 0;
 }
 
-V2DLtTranslate DocModel::GetSpreadOffset(int) const
+V2DLtTranslate DocModel::GetSpreadTranslation(int) const
 {
     return V2DLtTranslate();
 }

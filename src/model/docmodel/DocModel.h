@@ -86,8 +86,9 @@ public:
     // The printed sheet side that holds a page; -1 when none.
     virtual int GetSheetOfPage(int pageIndex) const;
     virtual int GetSheetCount() const;
-    // Where a spread is shown relative to its own origin.
-    virtual V2DLtTranslate GetSpreadOffset(int spreadNumber) const;
+    // Where a spread's pages are shown relative to its own origin (none in
+    // the website model).
+    virtual V2DLtTranslate GetSpreadTranslation(int spreadNumber) const;
     virtual bool CanChangePageCount() const;
     // Whether text flowed on may get new pages: a multi-page model that can
     // change its page count, or a folded one other than fold kinds 2 and 5.

@@ -126,7 +126,7 @@ int DocModelMultiple::GetSheetCount() const
     return last < 0 ? 0 : last + 1 + LeftStartOffset();
 }
 
-V2DLtTranslate DocModelMultiple::GetSpreadOffset(int spreadNumber) const
+V2DLtTranslate DocModelMultiple::GetSpreadTranslation(int spreadNumber) const
 {
     if (spreadNumber != 0 || !IsFacing() || IsLeftStart())
         return V2DLtTranslate();

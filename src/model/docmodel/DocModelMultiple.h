@@ -18,7 +18,7 @@ public:
     CString GetSpreadLabel(int spreadIndex) const override;
     int GetSheetOfPage(int pageIndex) const override;
     int GetSheetCount() const override;
-    V2DLtTranslate GetSpreadOffset(int spreadNumber) const override;
+    V2DLtTranslate GetSpreadTranslation(int spreadNumber) const override;
     bool CanChangePageCount() const override;
     int GetPagesPerSheet() const override;
     bool IsFacing() const override;

@@ -263,7 +263,7 @@ int DocModelSpecialFolding::GetSheetCount() const
     }
 }
 
-V2DLtTranslate DocModelSpecialFolding::GetSpreadOffset(int spreadNumber) const
+V2DLtTranslate DocModelSpecialFolding::GetSpreadTranslation(int spreadNumber) const
 {
     if (spreadNumber != 0)
         return V2DLtTranslate();

@@ -37,7 +37,7 @@ public:
     CString GetPageName(int pageIndex) const override;
     int GetSheetOfPage(int pageIndex) const override;
     int GetSheetCount() const override;
-    V2DLtTranslate GetSpreadOffset(int spreadNumber) const override;
+    V2DLtTranslate GetSpreadTranslation(int spreadNumber) const override;
     int GetPagesPerSheet() const override;
     void CreateDefaultSpreads() override;
     // One panel-sized page at the origin, with the model's layout.

@@ -207,7 +207,7 @@ class DoubleMasterModel : public DocModel
 public:
     bool IsFacing() const override { return true; }
     bool IsDoubleMasterPage() const override { return m_bDouble; }
-    V2DLtTranslate GetSpreadOffset(int spreadNumber) const override
+    V2DLtTranslate GetSpreadTranslation(int spreadNumber) const override
     {
         return V2DLtTranslate(0, 5000.0 * (spreadNumber + 1));
     }
