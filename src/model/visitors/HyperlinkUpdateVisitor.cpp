@@ -17,6 +17,7 @@
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/StoryLayoutList.h"
 #include "model/visitors/CompleteHyperlinkVisitor.h"
+#include "model/visitors/InternalHyperlinkVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -70,8 +71,8 @@ void TextTarget(const Story::CHyperLinkAtt& link, HyperlinkTarget& target)
 
 } // namespace
 
-// Finds the affected object links, numbered links and text-link runs; the
-// site tree is collected apart. Every layer is walked, and in mode 2 the
+// Finds the affected object links and text-link runs; the numbered links
+// and the custom bars are collected apart, as is the site tree. Every layer is walked, and in mode 2 the
 // spread that goes with the deleted page is not.
 class HyperlinkUpdateVisitor::LinkCollector : public CompleteHyperlinkVisitor
 {
@@ -85,17 +86,6 @@ public:
     int VisitSpread(Spread* spread) override
     {
         return spread && spread == m_Owner.SkipSpread ? 0 : CompleteHyperlinkVisitor::VisitSpread(spread);
-    }
-
-    int VisitDrawObject(DrawObject* object) override
-    {
-        const int result = CompleteHyperlinkVisitor::VisitDrawObject(object);
-        if (object) {
-            for (int i = 0; i < object->GetIndexedHyperlinkCount(); ++i)
-                if (m_Owner.IsAffected(object->GetIndexedHyperlink(i)))
-                    Objects.push_back({object, i});
-        }
-        return result;
     }
 
     int VisitObjectLink(DrawObject& object, Hyperlink& link) override
@@ -137,6 +127,32 @@ private:
     std::set<const Story::CStory*> m_Stories;
 };
 
+// The affected links held inside objects (a marquee's messages, a form's
+// action) and the custom navigation bars, on every layer and never on the
+// spread that goes with a deleted page.
+class HyperlinkUpdateVisitor::InternalPageHyperlinkVisitor : public InternalHyperlinkVisitor
+{
+public:
+    explicit InternalPageHyperlinkVisitor(const HyperlinkUpdateVisitor& owner) : m_Owner(owner)
+    {
+        SetSkipNonPrintingLayers(false);
+    }
+
+    int VisitSpread(Spread* spread) override
+    {
+        return spread && spread == m_Owner.SkipSpread ? 0 : InternalHyperlinkVisitor::VisitSpread(spread);
+    }
+
+    void AddLink(int index, DrawObject* object, Hyperlink* link) override
+    {
+        if (m_Owner.IsAffected(link))
+            InternalHyperlinkVisitor::AddLink(index, object, link);
+    }
+
+private:
+    const HyperlinkUpdateVisitor& m_Owner;
+};
+
 HyperlinkUpdateVisitor::HyperlinkUpdateVisitor(IDornelDoc* document) : Document(document)
 {
 }
@@ -148,6 +164,8 @@ HyperlinkUpdateVisitor::~HyperlinkUpdateVisitor()
     for (RedirectEntry& entry : RedirectLinks)
         delete entry.stored;
     for (ExternalEntry& entry : ExternalLinks)
+        delete entry.stored;
+    for (NavBarTreeEntry& entry : NavBarTrees)
         delete entry.stored;
 }
 
@@ -552,6 +570,19 @@ void HyperlinkUpdateVisitor::Apply()
             found.index < 0 ? found.object->GetHyperlink() : found.object->GetIndexedHyperlink(found.index);
         ObjectLinks.push_back({found.object, found.index, link ? UpdatedCopy(*link) : nullptr});
     }
+    InternalPageHyperlinkVisitor internal(*this);
+    internal.Collect(Document);
+    for (const auto& record : internal.Links) {
+        const Hyperlink* link = record->Object->GetIndexedHyperlink(record->Index);
+        ObjectLinks.push_back({record->Object, record->Index, link ? UpdatedCopy(*link) : nullptr});
+    }
+    for (const auto& record : internal.NavBars) {
+        if (HyperlinkTree* tree = InternalHyperlinkVisitor::GetBarTree(record->Bar)) {
+            HyperlinkTree* copy = tree->Clone();
+            UpdateTree(copy->GetFirstItem());
+            NavBarTrees.push_back({record->Bar, copy});
+        }
+    }
     for (int i = 0; i < Document->GetSpreadCount(); ++i) {
         Spread* spread = Document->GetSpread(i);
         WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
@@ -625,6 +656,12 @@ void HyperlinkUpdateVisitor::SwapSiteTreeLinks()
     }
 }
 
+void HyperlinkUpdateVisitor::SwapNavigationTrees()
+{
+    for (NavBarTreeEntry& entry : NavBarTrees)
+        entry.stored = InternalHyperlinkVisitor::ExchangeBarTree(entry.bar, entry.stored);
+}
+
 void HyperlinkUpdateVisitor::Reapply()
 {
     if (!Applied)
@@ -633,6 +670,7 @@ void HyperlinkUpdateVisitor::Reapply()
     SwapObjectLinks();
     SwapRedirectLinks();
     SwapSiteTreeLinks();
+    SwapNavigationTrees();
 }
 
 void HyperlinkUpdateVisitor::Revert()
@@ -643,4 +681,5 @@ void HyperlinkUpdateVisitor::Revert()
     SwapObjectLinks();
     SwapRedirectLinks();
     SwapSiteTreeLinks();
+    SwapNavigationTrees();
 }

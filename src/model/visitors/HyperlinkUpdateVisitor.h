@@ -93,6 +93,7 @@ public:
 
 private:
     class LinkCollector;
+    class InternalPageHyperlinkVisitor;
     struct TextRun
     {
         Story::CStory* story = nullptr;
@@ -127,6 +128,12 @@ private:
         WebTreeExternalLink* node = nullptr;
         Hyperlink* stored = nullptr;
     };
+    // A custom navigation bar's link tree: the repaired copy or the former.
+    struct NavBarTreeEntry
+    {
+        DrawObject* bar = nullptr;
+        HyperlinkTree* stored = nullptr;
+    };
 
     // The document's page count, for clamping.
     int PageTotal() const;
@@ -137,6 +144,7 @@ private:
     void SwapObjectLinks();
     void SwapRedirectLinks();
     void SwapSiteTreeLinks();
+    void SwapNavigationTrees();
 
     IDornelDoc* Document;
     int UpdateKind = None;
@@ -162,4 +170,5 @@ private:
     std::vector<RedirectEntry> RedirectLinks;
     std::vector<TargetEntry> PageTargets;
     std::vector<ExternalEntry> ExternalLinks;
+    std::vector<NavBarTreeEntry> NavBarTrees;
 };

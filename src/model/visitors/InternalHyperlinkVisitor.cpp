@@ -4,6 +4,8 @@ namespace {
 
 InternalHyperlinkVisitor::LinkReader g_readers[int(InternalHyperlinkVisitor::Kind::Count)] = {};
 InternalHyperlinkVisitor::BarTest g_customBar = nullptr;
+InternalHyperlinkVisitor::BarTreeReader g_barTree = nullptr;
+InternalHyperlinkVisitor::BarTreeExchange g_barTreeExchange = nullptr;
 
 } // namespace
 
@@ -15,6 +17,24 @@ void InternalHyperlinkVisitor::SetLinkReader(Kind kind, LinkReader reader)
 void InternalHyperlinkVisitor::SetCustomBarTest(BarTest test)
 {
     g_customBar = test;
+}
+
+void InternalHyperlinkVisitor::SetBarTreeAccess(BarTreeReader reader, BarTreeExchange exchange)
+{
+    g_barTree = reader;
+    g_barTreeExchange = exchange;
+}
+
+HyperlinkTree* InternalHyperlinkVisitor::GetBarTree(DrawObject* bar)
+{
+    return g_barTree && bar ? g_barTree(bar) : nullptr;
+}
+
+// Without an installed exchange nothing changes hands: the given tree
+// comes back.
+HyperlinkTree* InternalHyperlinkVisitor::ExchangeBarTree(DrawObject* bar, HyperlinkTree* tree)
+{
+    return g_barTreeExchange && bar ? g_barTreeExchange(bar, tree) : tree;
 }
 
 void InternalHyperlinkVisitor::Collect(IDornelDoc* document)

@@ -6,6 +6,7 @@
 #include "model/visitors/Visitor.h"
 
 class Hyperlink;
+class HyperlinkTree;
 
 // The links held inside objects rather than on them: the messages of a
 // marquee, the action of a web form; and the navigation bars of the custom
@@ -39,6 +40,13 @@ public:
     // Whether a bar (not a script bar) is of the custom kind.
     using BarTest = bool (*)(DrawObject* bar);
     static void SetCustomBarTest(BarTest test);
+    // A custom bar's link tree (null for none), and the exchange that gives
+    // the bar a tree and hands back the one it held, deleting neither.
+    using BarTreeReader = HyperlinkTree* (*)(DrawObject* bar);
+    using BarTreeExchange = HyperlinkTree* (*)(DrawObject* bar, HyperlinkTree* tree);
+    static void SetBarTreeAccess(BarTreeReader reader, BarTreeExchange exchange);
+    static HyperlinkTree* GetBarTree(DrawObject* bar);
+    static HyperlinkTree* ExchangeBarTree(DrawObject* bar, HyperlinkTree* tree);
 
     InternalHyperlinkVisitor() = default;
     ~InternalHyperlinkVisitor() override = default;

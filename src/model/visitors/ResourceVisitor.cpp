@@ -104,6 +104,13 @@ int ResourceVisitor::VisitJavaAppletObject(JavaAppletObject* object)
     return VisitKind(Kind::JavaApplet, VisitAsParent<DrawObject>(object));
 }
 
+int ResourceVisitor::VisitScriptNavBarObject(ScriptNavBarObject* object)
+{
+    if (const int result = VisitKind(Kind::ScriptNavBar, VisitAsParent<DrawObject>(object), false))
+        return result;
+    return VisitNavBarObject(VisitAsParent<NavBarObject>(object));
+}
+
 int ResourceVisitor::VisitSoundObject(SoundObject* object)
 {
     return VisitKind(Kind::Sound, VisitAsParent<DrawObject>(object));

@@ -31,6 +31,9 @@ public:
     int VisitPVRolloverObject(PVRolloverObject* object) override;
     int VisitPopupRolloverObject(PopupRolloverObject* object) override;
     int VisitThreeDObject(ThreeDObject* object) override;
+    // The bar's own resources, then the bar as a drawable; its contents are
+    // generated and not entered.
+    int VisitScriptNavBarObject(ScriptNavBarObject* object) override;
     int VisitWarpObject(WarpObject* object) override;
     int VisitDocument(IDornelDoc* document) override;
     int VisitSpread(Spread* spread) override;
@@ -47,6 +50,7 @@ public:
         Rollover,
         PVRollover,
         PopupRollover,
+        ScriptNavBar,
         Count
     };
     using KindReporter = int (*)(DrawObject* object, ResourceVisitor& visitor);

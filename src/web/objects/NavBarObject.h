@@ -91,6 +91,8 @@ public:
     HyperlinkTree* GetCustomTree() const { return m_pCustomTree.get(); }
     // The bar takes the tree (or none).
     void SetCustomTree(HyperlinkTree* tree);
+    // The bar's tree, which the caller now owns; the bar has none.
+    HyperlinkTree* ReleaseCustomTree() { return m_pCustomTree.release(); }
     const HyperlinkTarget& GetTarget() const { return m_Target; }
     void SetTarget(const HyperlinkTarget& target) { m_Target = target; }
     const CString& GetCustomHomeText() const { return m_strCustomHomeText; }

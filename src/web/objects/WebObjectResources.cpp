@@ -157,6 +157,19 @@ bool IsCustomBar(DrawObject* bar)
     return static_cast<NavBarObject*>(bar)->GetFactoryType() == NavBarObject::Custom;
 }
 
+HyperlinkTree* BarTree(DrawObject* bar)
+{
+    return static_cast<NavBarObject*>(bar)->GetCustomTree();
+}
+
+HyperlinkTree* ExchangeBarTree(DrawObject* bar, HyperlinkTree* tree)
+{
+    auto* navBar = static_cast<NavBarObject*>(bar);
+    HyperlinkTree* held = navBar->ReleaseCustomTree();
+    navBar->SetCustomTree(tree);
+    return held;
+}
+
 } // namespace
 
 void WebObjectResources::Install()
@@ -164,6 +177,7 @@ void WebObjectResources::Install()
     InternalHyperlinkVisitor::SetLinkReader(InternalHyperlinkVisitor::Kind::AnimatedMarquee, &ReadMarqueeLinks);
     InternalHyperlinkVisitor::SetLinkReader(InternalHyperlinkVisitor::Kind::WebForm, &ReadFormLink);
     InternalHyperlinkVisitor::SetCustomBarTest(&IsCustomBar);
+    InternalHyperlinkVisitor::SetBarTreeAccess(&BarTree, &ExchangeBarTree);
     ResourceVisitor::SetKindReporter(Kind::JavaApplet, &ReportApplet);
     ResourceVisitor::SetKindReporter(Kind::Sound, &ReportSound);
     ResourceVisitor::SetKindReporter(Kind::AnimatedGIF, &ReportAnimatedGIF);
