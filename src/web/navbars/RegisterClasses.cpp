@@ -3,6 +3,7 @@
 #include "platform/mfc/CObject.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/ScriptNavBarResourceReport.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/navbars/assets/NavBarStyle.h"
@@ -83,4 +84,5 @@ void RegisterWebNavbarsClasses()
     };
     for (const CRuntimeClass* cls : classes)
         CRuntimeClass::Register(cls);
+    InstallScriptNavBarResourceReport();
 }
