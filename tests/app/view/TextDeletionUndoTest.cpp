@@ -4,6 +4,13 @@
 
 #include "../TextFrames.h"
 #include "commands/CmdTransaction.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/table/CCell.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/atts/CParaAttsDelta.h"
@@ -19,10 +26,8 @@ namespace {
 
 // Four paragraphs, each with an alignment and a text size of its own on
 // every glyph, its end included: the end's size sets the height of its line.
-Story::CStory& FourParagraphs(Frame& frame)
+void GiveParagraphsAttributes(Story::CStory& story)
 {
-    frame.SetText(CString(u"alpha\nbravo\ncharlie\ndelta"));
-    Story::CStory& story = *frame.GetStory(0);
     for (int p = 0; p < story.GetParagraphCount(); ++p) {
         Story::CParagraph& paragraph = *story.GetParagraph(p);
         Story::CParaAttsDelta align;
@@ -32,7 +37,66 @@ Story::CStory& FourParagraphs(Frame& frame)
         size.Add(Story::GlyphInt::Size, 9000 + 3000 * p);
         paragraph.ApplyGlyphDelta(0, paragraph.size(), size);
     }
+}
+
+Story::CStory& FourParagraphs(Frame& frame)
+{
+    frame.SetText(CString(u"alpha\nbravo\ncharlie\ndelta"));
+    Story::CStory& story = *frame.GetStory(0);
+    GiveParagraphsAttributes(story);
     return story;
+}
+
+// A 2 x 2 table whose second cell holds the four paragraphs.
+Story::CStory& FourParagraphsInCell(DornelDoc& document)
+{
+    auto* table = new TableObject;
+    table->SetSize(CSize(2 * 150000, 2 * 90000));
+    table->InitTable(&document, 2, 2, false);
+    table->SetTransform(V2DLtGeneral(V2DLtTranslate(20000, 20000)));
+    document.GetSpread(0)->GetNextLayer()->AddObject(table, true);
+    table->GetTable()->GetCell(0, 0)->SetText(CString(u"left"));
+    Table::CCell* cell = table->GetTable()->GetCell(1, 0);
+    cell->SetText(CString(u"alpha\nbravo\ncharlie\ndelta"));
+    GiveParagraphsAttributes(*cell->GetStory());
+    table->Recompose();
+    return *cell->GetStory();
+}
+
+// Deletes from..to (an empty range: count glyphs from the caret) as the
+// text commands do, then walks Undo, Redo and Undo, comparing the story and
+// the document with what they were before and after each step.
+void CheckDeletionUndoesAndRedoes(ViewHarness& harness, Story::CStory& story, int from, int to, int count)
+{
+    DornelDoc& doc = harness.Document();
+    harness.Settle();
+    const std::string before = DocumentDump::DumpDocument(doc);
+    const std::string storyBefore = StoryDump::Story(story);
+
+    Story::CSelection selection(story.ToLogPos(from), story.ToLogPos(to));
+    {
+        CmdTransaction transaction(&doc, CString());
+        transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdDeleteText(count)), &selection);
+        // As the text commands run it: the frames' lines brought up to date at once.
+        transaction.FastUpdate();
+    }
+    harness.Settle();
+    const std::string after = DocumentDump::DumpDocument(doc);
+    const std::string storyAfter = StoryDump::Story(story);
+    ASSERT_NE(storyBefore, storyAfter);
+
+    ASSERT_TRUE(doc.GetCmdStack()->Undo());
+    harness.Settle();
+    EXPECT_EQ(StoryDump::Story(story), storyBefore);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+    ASSERT_TRUE(doc.GetCmdStack()->Redo());
+    harness.Settle();
+    EXPECT_EQ(StoryDump::Story(story), storyAfter);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(doc));
+    ASSERT_TRUE(doc.GetCmdStack()->Undo());
+    harness.Settle();
+    EXPECT_EQ(StoryDump::Story(story), storyBefore);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
 }
 
 } // namespace
@@ -60,36 +124,34 @@ TEST(TextDeletionUndo, DeletingOverParagraphEndsUndoesAndRedoesExactly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ViewHarness harness;
-        DornelDoc& doc = harness.Document();
         Story::FixedMetricsFontProvider fonts;
-        Frame* frame = AddTextFrame(doc, 0, CRect(20000, 20000, 320000, 200000), fonts);
-        Story::CStory& story = FourParagraphs(*frame);
-        harness.Settle();
-        const std::string before = DocumentDump::DumpDocument(doc);
-        const std::string storyBefore = StoryDump::Story(story);
+        Frame* frame = AddTextFrame(harness.Document(), 0, CRect(20000, 20000, 320000, 200000), fonts);
+        CheckDeletionUndoesAndRedoes(harness, FourParagraphs(*frame), c.from, c.to, 1);
+    }
+}
 
-        Story::CSelection selection(story.ToLogPos(c.from), story.ToLogPos(c.to));
-        {
-            CmdTransaction transaction(&doc, CString());
-            transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdDeleteText(1)), &selection);
-            // As the text commands run it: the frames' lines brought up to date at once.
-            transaction.FastUpdate();
-        }
-        harness.Settle();
-        const std::string after = DocumentDump::DumpDocument(doc);
-        const std::string storyAfter = StoryDump::Story(story);
-        ASSERT_NE(storyBefore, storyAfter);
-
-        ASSERT_TRUE(doc.GetCmdStack()->Undo());
-        harness.Settle();
-        EXPECT_EQ(StoryDump::Story(story), storyBefore);
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
-        ASSERT_TRUE(doc.GetCmdStack()->Redo());
-        harness.Settle();
-        EXPECT_EQ(StoryDump::Story(story), storyAfter);
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(doc));
-        ASSERT_TRUE(doc.GetCmdStack()->Undo());
-        harness.Settle();
-        EXPECT_EQ(StoryDump::Story(story), storyBefore);
+// The same inside a table cell, by a selection and by the Delete and
+// Backspace keys at a paragraph end.
+TEST(TextDeletionUndo, DeletingOverParagraphEndsInATableCellUndoesAndRedoesExactly)
+{
+    struct Case
+    {
+        const char* name;
+        int from, to;
+        int count;
+    };
+    const Case cases[] = {
+        {"one end, inside two paragraphs", 3, 8, 1},
+        {"two ends, inside the first and the third", 2, 15, 1},
+        {"a whole paragraph with its end", 6, 12, 1},
+        {"every end but the last", 0, 25, 1},
+        {"Delete at the end of the first paragraph", 5, 5, 1},
+        {"Backspace at the start of the third paragraph", 12, 12, -1},
+        {"Backspace at the start of the last paragraph", 20, 20, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewHarness harness;
+        CheckDeletionUndoesAndRedoes(harness, FourParagraphsInCell(harness.Document()), c.from, c.to, c.count);
     }
 }
