@@ -34,13 +34,7 @@ OleObject::OleObject() = default;
 OleObject::OleObject(const OleObject& other) : PictureObject(other)
 {
     m_strName = other.m_strName;
-    if (other.m_pItem) {
-        std::unique_ptr<OleDoCntrItem> copy(other.m_pItem->Clone());
-        if (auto* item = dynamic_cast<DornelCntrItem*>(copy.get())) {
-            copy.release();
-            SetItem(std::unique_ptr<DornelCntrItem>(item));
-        }
-    }
+    CloneItemOf(other);
 }
 
 OleObject::~OleObject()
@@ -55,6 +49,18 @@ void OleObject::SetItem(std::unique_ptr<DornelCntrItem> item)
     if (m_pItem) {
         m_pItem->SetObject(this);
         UpdateCanEditInPlace();
+    }
+}
+
+void OleObject::CloneItemOf(const OleObject& other)
+{
+    DeleteItem();
+    if (!other.m_pItem)
+        return;
+    std::unique_ptr<OleDoCntrItem> copy(other.m_pItem->Clone());
+    if (auto* item = dynamic_cast<DornelCntrItem*>(copy.get())) {
+        copy.release();
+        SetItem(std::unique_ptr<DornelCntrItem>(item));
     }
 }
 
@@ -89,14 +95,7 @@ void OleObject::CopyFrom(const DrawObject* other)
     if (!ole)
         return;
     m_strName = ole->m_strName;
-    DeleteItem();
-    if (ole->m_pItem) {
-        std::unique_ptr<OleDoCntrItem> copy(ole->m_pItem->Clone());
-        if (auto* item = dynamic_cast<DornelCntrItem*>(copy.get())) {
-            copy.release();
-            SetItem(std::unique_ptr<DornelCntrItem>(item));
-        }
-    }
+    CloneItemOf(*ole);
 }
 
 DrawObject* OleObject::Clone() const

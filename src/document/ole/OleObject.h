@@ -55,6 +55,8 @@ public:
     bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
+    // This object's item becomes a copy of the other's (none without one).
+    void CloneItemOf(const OleObject& other);
     // The item may run in place only on an upright, unsheared object.
     void UpdateCanEditInPlace();
     // After either read: the item linked, asked for the object's size.
