@@ -14,7 +14,10 @@
 #include "document/PageNumberFormat.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "document/web/DocAsset.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
 #include "model/visitors/EffectsVisitor.h"
+#include "model/visitors/ResourceVisitor.h"
 #include "platform/mfc/CObject.h"
 
 namespace {
@@ -23,6 +26,21 @@ bool ShowsServicePagesInScheme(IDornelDoc* document)
 {
     auto* site = dynamic_cast<DornelDoc*>(document);
     return site && site->GetKeyValues().m_bVwrSchemeMatch;
+}
+
+// The site's icon, then each file of its resource list.
+int ReportSiteResources(IDornelDoc* document, ResourceVisitor& visitor)
+{
+    auto* site = dynamic_cast<DornelDoc*>(document);
+    if (!site)
+        return 0;
+    if (const ResourceOutputPair* icon = site->GetFavIcon())
+        visitor.VisitResource(nullptr, icon->GetResource().get());
+    if (const ResourceOutputPairList* list = site->GetSiteResources())
+        for (INT_PTR i = 0; i < list->GetSize(); ++i)
+            if (const ResourceOutputPair* pair = list->GetAt(i))
+                visitor.VisitResource(nullptr, pair->GetResource().get());
+    return 0;
 }
 
 } // namespace
@@ -45,4 +63,5 @@ void RegisterDocumentClasses()
     // Duplicates of site objects go the way a paste reads them.
     IObjectDuplicator::Install(&ClipboardObjectDuplicator::Instance());
     EffectsVisitor::InstallSchemeMatchQuery(&ShowsServicePagesInScheme);
+    ResourceVisitor::SetDocumentReporter(&ReportSiteResources);
 }

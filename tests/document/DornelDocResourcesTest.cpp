@@ -6,10 +6,15 @@
 #include <QImage>
 
 #include <memory>
+#include <string>
 
 #include "document/DornelDoc.h"
 #include "model/webinfo/HtmlIdAllocator.h"
+#include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
+#include "model/visitors/ResourceVisitor.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
@@ -71,4 +76,31 @@ TEST(DornelDocResourcesTest, PicturesReadFromPropertiesJoinTheDocumentsStore)
     ASSERT_TRUE(third);
     EXPECT_EQ(third->GetImage().get(), second->GetImage().get());
     EXPECT_EQ(store.GetCount(), 2);
+}
+
+// The site's icon and the files of its resource list are the document's
+// own references: the resource walk reports them, without an object, only
+// when it is asked for the document's resources.
+TEST(DornelDocResourcesTest, TheSitesIconAndResourceListAreDocumentResources)
+{
+    DornelDoc doc;
+    const auto file = [](const char16_t* name) {
+        Kernel::CPtr<FileResource> resource(new FileResource());
+        resource->SetFileName(name);
+        return resource;
+    };
+    doc.SetFavIcon(ResourceOutputPair(file(u"favicon.ico"), nullptr));
+    doc.GetSiteResources()->Add(new ResourceOutputPair(file(u"robots-extra.txt"), nullptr));
+    doc.GetSiteResources()->Add(new ResourceOutputPair(file(u"fonts.css"), nullptr));
+    const auto names = [&doc](bool includeDocument) {
+        ResourceVisitor visitor(false, includeDocument);
+        visitor.VisitDocument(&doc);
+        std::string out;
+        for (const auto& link : visitor.GetLinks())
+            if (!link->Object && link->Resource)
+                out += link->Resource->GetFileName().ToQString().toStdString() + " ";
+        return out;
+    };
+    EXPECT_EQ(names(true), "favicon.ico robots-extra.txt fonts.css ");
+    EXPECT_EQ(names(false), "");
 }

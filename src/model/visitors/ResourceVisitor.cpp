@@ -82,8 +82,14 @@ int ResourceVisitor::VisitDrawObject(DrawObject* object)
 namespace {
 
 ResourceVisitor::KindReporter g_reporters[int(ResourceVisitor::Kind::Count)] = {};
+ResourceVisitor::DocumentReporter g_documentReporter = nullptr;
 
 } // namespace
+
+void ResourceVisitor::SetDocumentReporter(DocumentReporter reporter)
+{
+    g_documentReporter = reporter;
+}
 
 void ResourceVisitor::SetKindReporter(Kind kind, KindReporter reporter)
 {
@@ -196,9 +202,12 @@ int ResourceVisitor::VisitDocument(IDornelDoc* document)
 {
     if (!document)
         return 0;
-    if (IncludeDocumentResources)
+    if (IncludeDocumentResources) {
         if (const ColourScheme* scheme = document->GetColourScheme())
             VisitResource(nullptr, scheme->GetPictureBackground());
+        if (g_documentReporter)
+            g_documentReporter(document, *this);
+    }
     if (Story::CRoot* root = document->GetStoryRoot())
         VisitRoot(*root);
     return Visitor::VisitDocument(document);

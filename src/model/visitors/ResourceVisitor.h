@@ -55,6 +55,11 @@ public:
     };
     using KindReporter = int (*)(DrawObject* object, ResourceVisitor& visitor);
     static void SetKindReporter(Kind kind, KindReporter reporter);
+    // The site's own files (its icon, its resource list) are the document
+    // library's: it installs their report, made without an object when
+    // document resources are included.
+    using DocumentReporter = int (*)(IDornelDoc* document, ResourceVisitor& visitor);
+    static void SetDocumentReporter(DocumentReporter reporter);
 
     // Deletes every link.
     virtual void ClearLinks();
