@@ -45,6 +45,7 @@ bool IsValidForkName(const CString& name)
 // held whole: a refusal then costs what the tree took, not what the member
 // claims. Shorter ones are read whole, by the faster reader.
 constexpr qint64 kMaxWholeForkText = 32 * 1024 * 1024;
+std::atomic<qint64> g_maxWholeForkText{kMaxWholeForkText};
 
 // Reads a fork from its member as it is inflated; items as for
 // VCPropertyXml::Read. A damaged member is the reason before its text's.
@@ -55,7 +56,8 @@ std::unique_ptr<VCClassProperty> StreamFork(VCPropertyForkStore& store, const CS
     try {
         VCPropertyXml::Read(text, *root, items);
     } catch (const VCPropertyXmlException&) {
-        if (text.GetStatus() < 0)
+        // Read through: a damaged member says so, as when read whole.
+        if (!text.Check())
             ThrowUnreadable(text.GetArchive(), member);
         throw;
     }
@@ -74,7 +76,7 @@ std::unique_ptr<VCClassProperty> ReadFork(VCPropertyForkStore& store, const CStr
     VCCompressionArchiveMember text(archive);
     if (!text.OpenMember(member))
         ThrowUnreadable(archive, member);
-    if (text.GetDeclaredSize() > kMaxWholeForkText)
+    if (text.GetDeclaredSize() > VCPropertyForkStore::GetMaxWholeForkText())
         return StreamFork(store, member, text, items);
     QByteArray xml;
     if (!text.ReadWhole(xml))
@@ -184,6 +186,16 @@ void VCPropertyForkStore::PutFork(const CString& name, std::unique_ptr<VCClassPr
         fork->root = std::move(root);
     else
         m_forks.push_back(Fork{name, std::move(root), false});
+}
+
+void VCPropertyForkStore::SetMaxWholeForkText(qint64 bytes)
+{
+    g_maxWholeForkText = bytes;
+}
+
+qint64 VCPropertyForkStore::GetMaxWholeForkText()
+{
+    return g_maxWholeForkText;
 }
 
 int XMLSaveAllUsedForksToArchive(VCPropertyForkStore& store, VCCompressionArchive& archive)
@@ -298,7 +310,7 @@ int XMLLoadAllForksFromArchive(VCPropertyForkStore& store, VCCompressionArchive&
             takePending();
             ThrowUnreadable(archive, memberName);
         }
-        if (text.GetDeclaredSize() > kMaxWholeForkText) {
+        if (text.GetDeclaredSize() > VCPropertyForkStore::GetMaxWholeForkText()) {
             // The forks before it take from the budget first, as read in turn.
             takePending();
             read.emplace_back(name, StreamFork(store, memberName, text, items));

@@ -469,9 +469,13 @@ private:
     // Readers on several threads take items a batch at a time.
     static constexpr qint64 kItemBatch = 256;
 
+    // Stops after as many blanks as the full reader's check lets pass, so
+    // that a longer run is declined here and refused there, as it is when
+    // read in pieces.
     void SkipSpace()
     {
-        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\t' || *m_p == '\r'))
+        const char* const stop = m_p + std::min<qint64>(m_end - m_p, VCPropertyXmlTextCheck::kMaxMarkupRun);
+        while (m_p < stop && (*m_p == ' ' || *m_p == '\n' || *m_p == '\t' || *m_p == '\r'))
             ++m_p;
     }
     bool Take(std::string_view text)
@@ -565,7 +569,7 @@ bool WrittenFormReader::ReadAttributes(Attribute (&attributes)[kMaxAttributes], 
             return false;
         const std::string_view raw(value, static_cast<size_t>(m_p - value));
         ++m_p;
-        if (Find(attributes, count, attributeName))
+        if (Find(attributes, count, attributeName) || qint64(raw.size()) >= VCPropertyXmlTextCheck::kMaxMarkupRun)
             return false;
         attributes[count++] = Attribute{attributeName, raw};
     }
@@ -937,7 +941,10 @@ namespace {
 class CheckedText : public QIODevice
 {
 public:
-    explicit CheckedText(QIODevice& source) : m_source(source) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    explicit CheckedText(QIODevice& source) : m_source(source), m_buffer(kPiece, Qt::Uninitialized)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
     bool isSequential() const override { return true; }
     const VCPropertyXmlTextCheck& Check() const { return m_check; }
     bool SourceFailed() const { return m_sourceFailed; }
@@ -945,37 +952,51 @@ public:
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
-        // Room for a character held back from the last piece, and more.
-        constexpr qint64 kCarried = 4;
-        if (m_done)
-            return m_sourceFailed || m_check.HasFailed() ? -1 : 0;
-        if (maxSize <= kCarried)
-            return 0;
-        for (;;) {
-            std::memcpy(data, m_carried, size_t(m_carriedLength));
-            const qint64 got = m_source.read(data + m_carriedLength, maxSize - m_carriedLength);
-            if (got < 0)
-                m_sourceFailed = true;
-            const qint64 size = m_carriedLength + std::max<qint64>(got, 0);
-            const bool last = got <= 0;
-            const qint64 passed = m_check.Feed(data, size, last);
-            if (passed < 0 || last) {
-                m_done = true;
-                return passed < 0 || m_sourceFailed ? -1 : passed;
-            }
-            m_carriedLength = int(size - passed);
-            std::memmove(m_carried, data + passed, size_t(m_carriedLength));
-            if (passed > 0)
-                return passed;
+        while (m_begin == m_checked) {
+            if (m_done)
+                return m_sourceFailed || m_check.HasFailed() ? -1 : 0;
+            Fill();
         }
+        const qint64 n = std::min<qint64>(maxSize, m_checked - m_begin);
+        std::memcpy(data, m_buffer.constData() + m_begin, size_t(n));
+        m_begin += n;
+        return n;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+    static constexpr qint64 kPiece = 64 * 1024;
+
+    // The next piece from the source behind what the check held back (a
+    // character the last piece cut), checked.
+    void Fill()
+    {
+        const qint64 carried = m_end - m_checked;
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_checked, size_t(carried));
+        m_begin = 0;
+        m_checked = 0;
+        m_end = carried;
+        // Filled whole: the XML reader takes a short first read for the end.
+        qint64 got = 0;
+        while (m_end < kPiece && (got = m_source.read(m_buffer.data() + m_end, kPiece - m_end)) > 0)
+            m_end += got;
+        if (got < 0)
+            m_sourceFailed = true;
+        const bool last = got <= 0;
+        const qint64 passed = m_check.Feed(m_buffer.constData(), m_end, last);
+        if (passed < 0 || last)
+            m_done = true;
+        m_checked = std::max<qint64>(passed, 0);
+    }
+
     QIODevice& m_source;
     VCPropertyXmlTextCheck m_check;
-    char m_carried[4] = {};
-    int m_carriedLength = 0;
+    QByteArray m_buffer;
+    // [m_begin, m_checked) is checked and not yet read; [m_checked, m_end)
+    // waits for the rest of its character.
+    qint64 m_begin = 0;
+    qint64 m_checked = 0;
+    qint64 m_end = 0;
     bool m_done = false;
     bool m_sourceFailed = false;
 };

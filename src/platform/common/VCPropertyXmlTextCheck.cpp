@@ -187,23 +187,16 @@ bool VCPropertyXmlTextCheck::Step(char c)
             m_state = State::Tag;
         return true;
     case State::Comment:
-        if (c == '>' && previous == '-' && beforePrevious == '-') {
-            m_state = State::Text;
-            m_run = 0;
-        }
-        return true;
     case State::Instruction:
-        if (c == '>' && previous == '?') {
+    case State::CharacterData: {
+        // "-->", "?>" and "]]>" end them.
+        const char mark = m_state == State::Comment ? '-' : m_state == State::Instruction ? '?' : ']';
+        if (c == '>' && previous == mark && (m_state == State::Instruction || beforePrevious == mark)) {
             m_state = State::Text;
             m_run = 0;
         }
         return true;
-    case State::CharacterData:
-        if (c == '>' && previous == ']' && beforePrevious == ']') {
-            m_state = State::Text;
-            m_run = 0;
-        }
-        return true;
+    }
     case State::Text:
         break;
     }
