@@ -260,11 +260,13 @@ bool ReadClassAttribute(QXmlStreamReader& r, VCClassProperty& node)
     return true;
 }
 
+const QString kOverItems = QStringLiteral("the property tree holds too many nodes and values");
+
 // Counts one more node or value against what the load may still build.
 bool TakeItem(QXmlStreamReader& r, qint64& items)
 {
     if (items <= 0) {
-        r.raiseError(QStringLiteral("the property tree holds too many nodes and values"));
+        r.raiseError(kOverItems);
         return false;
     }
     --items;
@@ -1018,6 +1020,9 @@ void VCPropertyXml::Read(QIODevice& text, VCClassProperty& root, qint64& items)
     if (checked.Check().HasFailed())
         throw VCPropertyXmlException(checked.Check().GetFailure(), checked.Check().GetLine(),
                                      checked.Check().GetColumn());
+    // Over the budget, as the whole text's count refuses it.
+    if (r.hasError() && r.errorString() == kOverItems)
+        ThrowOverItems();
     if (r.hasError())
         throw VCPropertyXmlException(CString(r.errorString()), r.lineNumber(), r.columnNumber() + 1);
     root.TakeContentFrom(tree);

@@ -240,3 +240,27 @@ TEST(VCPropertyXmlPieces, ASourceThatFailsIsTheReason)
         EXPECT_EQ(pieces.message.ToQString(), QStringLiteral("the text cannot be read to its end"));
     }
 }
+
+// A tree over the budget is refused in pieces with the whole text's reason.
+TEST(VCPropertyXmlPieces, ATreeOverTheBudgetGivesTheWholeTextsReason)
+{
+    VCClassProperty tree;
+    BuildTree(tree);
+    const QByteArray xml = VCPropertyXml::Write(tree);
+    const auto refusal = [&](auto read) {
+        VCClassProperty root;
+        qint64 items = 20;
+        try {
+            read(root, items);
+        } catch (const VCPropertyXmlException& e) {
+            EXPECT_EQ(items, 20);
+            return e.m_strMessage.ToQString();
+        }
+        return QString();
+    };
+    const QString whole = refusal([&](VCClassProperty& root, qint64& items) { VCPropertyXml::Read(xml, root, items); });
+    Trickle text(xml, 4096);
+    const QString pieces = refusal([&](VCClassProperty& root, qint64& items) { VCPropertyXml::Read(text, root, items); });
+    EXPECT_FALSE(whole.isEmpty());
+    EXPECT_EQ(pieces, whole);
+}
