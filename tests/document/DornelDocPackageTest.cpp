@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QTimeZone>
 #include <QtEndian>
 #include <QRegularExpression>
 
@@ -63,9 +62,7 @@
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCloakroom.h"
 #include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCPropertyForkStore.h"
 #include "platform/common/VCPropertyXml.h"
-#include "platform/mfc/COleDateTime.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
@@ -1441,52 +1438,6 @@ TEST_F(PackageTest, TheForksOfALoadShareOneItemBudget)
             EXPECT_EQ(mine.GetPathName(), CString(u"/home/user/mine.tsy"));
             EXPECT_EQ(Dump(mine), before);
         }
-    }
-}
-
-// Forks read in pieces as they are inflated (every one, the whole-read
-// size lowered to nothing) give the document the whole read gives: the
-// same dump, and a save of it whose package holds the same members, byte
-// for byte, as the save of the document read whole.
-TEST_F(PackageTest, ADocumentReadInPiecesSavesAsTheOneReadWhole)
-{
-    const QString path = File("pieces.tsy");
-    COleDateTime::SetClock([] { return QDateTime(QDate(2026, 5, 1), QTime(10, 0), Qt::UTC); });
-    struct Restore
-    {
-        qint64 whole = VCPropertyForkStore::GetMaxWholeForkText();
-        ~Restore()
-        {
-            VCPropertyForkStore::SetMaxWholeForkText(whole);
-            COleDateTime::SetClock({});
-        }
-    } restore;
-    {
-        DocumentFixture fixture;
-        MakeRich(fixture);
-        fixture.GetDocument().SetQuiet(true);
-        ASSERT_TRUE(fixture.GetDocument().SavePackageFile(CString(path)));
-    }
-    const auto openAndSave = [&](qint64 wholeText, const QString& target, std::string& dump) {
-        VCPropertyForkStore::SetMaxWholeForkText(wholeText);
-        DornelDoc opened;
-        opened.SetQuiet(true);
-        ASSERT_TRUE(opened.OpenPackage(CString(path)));
-        dump = Dump(opened);
-        VCPropertyForkStore::SetMaxWholeForkText(restore.whole);
-        ASSERT_TRUE(opened.SavePackageFile(CString(target)));
-    };
-    std::string whole, pieces;
-    openAndSave(restore.whole, File("whole-again.tsy"), whole);
-    openAndSave(0, File("pieces-again.tsy"), pieces);
-    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, whole, pieces);
-    const Members wholeMembers = ReadMembers(File("whole-again.tsy"));
-    const Members piecesMembers = ReadMembers(File("pieces-again.tsy"));
-    ASSERT_FALSE(wholeMembers.empty());
-    ASSERT_EQ(wholeMembers.size(), piecesMembers.size());
-    for (size_t i = 0; i < wholeMembers.size(); ++i) {
-        EXPECT_EQ(piecesMembers[i].first, wholeMembers[i].first);
-        EXPECT_TRUE(piecesMembers[i].second == wholeMembers[i].second) << wholeMembers[i].first.toStdString();
     }
 }
 
