@@ -389,17 +389,19 @@ struct Deflated
     quint64 expanded = 0;
 };
 
-Deflated Deflate(const QByteArray& text, quint64 repeat)
+// With a head, the stream begins with it and then repeats the text.
+Deflated Deflate(const QByteArray& text, quint64 repeat, const QByteArray& head = QByteArray())
 {
     Deflated out;
     z_stream stream{};
     deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
     std::vector<unsigned char> buffer(1 << 20);
     out.crc = crc32(0, nullptr, 0);
-    for (quint64 i = 0; i <= repeat; ++i) {
-        const bool last = i == repeat;
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.constData()));
-        stream.avail_in = last ? 0 : uInt(text.size());
+    for (quint64 i = 0; i <= repeat + (head.isEmpty() ? 0 : 1); ++i) {
+        const bool last = i == repeat + (head.isEmpty() ? 0 : 1);
+        const QByteArray& piece = !head.isEmpty() && i == 0 ? head : text;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.constData()));
+        stream.avail_in = last ? 0 : uInt(piece.size());
         do {
             stream.next_out = buffer.data();
             stream.avail_out = uInt(buffer.size());
@@ -408,8 +410,8 @@ Deflated Deflate(const QByteArray& text, quint64 repeat)
                              qsizetype(buffer.size() - stream.avail_out));
         } while (stream.avail_out == 0);
         if (!last) {
-            out.crc = crc32(out.crc, reinterpret_cast<const Bytef*>(text.constData()), uInt(text.size()));
-            out.expanded += quint64(text.size());
+            out.crc = crc32(out.crc, reinterpret_cast<const Bytef*>(piece.constData()), uInt(piece.size()));
+            out.expanded += quint64(piece.size());
         }
     }
     deflateEnd(&stream);
@@ -573,6 +575,66 @@ void BM_RefuseZipBomb1GB(benchmark::State& state)
     TimeRefusals(state, {{QByteArrayLiteral("document.xml"), &bomb, declared}});
 }
 BENCHMARK(BM_RefuseZipBomb1GB)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Eight forks whose directory says 256 MB each, 2 GB together: within the
+// member and the package limits the directory is checked against, so the
+// open reads them. Each holds the start of a property tree and then blanks
+// to its declared end (what the data holds, too). The open is timed in a
+// process of its own (bench_document_open), linked as the program is and
+// without this bench's heap hooks, whose peak resident set the kernel
+// counts (VmHWM): `peak_rss_mb`, against the aim of 256 MB; `base_rss_mb`
+// is the same process before the open, `process_ms` the whole run of it.
+void BM_RefuseMembersClaiming2GB(benchmark::State& state)
+{
+    StartGui();
+    constexpr qint64 kMember = VCCompressionArchive::kMaxMemberSize;
+    constexpr int kMembers = int(VCCompressionArchive::kMaxExpandedSize / kMember);
+    const QByteArray start = ForkText(QByteArray()).chopped(QByteArrayLiteral("\n</properties>\n").size());
+    const QByteArray blanks(1 << 20, ' ');
+    const QByteArray head = start + QByteArray((1 << 20) - start.size(), ' ');
+    static const Deflated fork = Deflate(blanks, quint64(kMember / blanks.size() - 1), head);
+    if (qint64(fork.expanded) != kMember) {
+        state.SkipWithError("the member is not of the limit's size");
+        return;
+    }
+    std::vector<Member> members;
+    for (int i = 0; i < kMembers; ++i)
+        members.push_back({QByteArray("fork") + QByteArray::number(i) + ".xml", &fork, quint32(fork.expanded)});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hostile.tsy"));
+    const QString result = dir.filePath(QStringLiteral("result.txt"));
+    WriteZip(path, members);
+    std::vector<double> opens, runs, peaks, bases;
+    for (auto _ : state) {
+        QFile::remove(result);
+        QElapsedTimer timer;
+        timer.start();
+        if (!RunCommand(QStringLiteral(TESSARY_BENCH_OPEN_PROCESS), {path, result}, dir.path())) {
+            state.SkipWithError("the open process failed");
+            return;
+        }
+        runs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        QFile file(result);
+        const QList<QByteArray> fields = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().split(' ')
+                                                                        : QList<QByteArray>();
+        if (fields.size() != 4 || fields[0] != "0") {
+            state.SkipWithError(fields.size() == 4 ? "the hostile package was opened" : "no result");
+            return;
+        }
+        opens.push_back(fields[1].toDouble());
+        bases.push_back(fields[2].toDouble() / 1024.0);
+        peaks.push_back(fields[3].toDouble() / 1024.0);
+        state.SetIterationTime(opens.back() / 1e3);
+    }
+    state.counters["median_ms"] = Median(opens);
+    state.counters["max_ms"] = *std::max_element(opens.begin(), opens.end());
+    state.counters["process_ms"] = Median(runs);
+    state.counters["peak_rss_mb"] = *std::max_element(peaks.begin(), peaks.end());
+    state.counters["base_rss_mb"] = Median(bases);
+    state.counters["claimed_mb"] = double(kMember) * kMembers / (1024.0 * 1024.0);
+    state.counters["file_mb"] = double(QFile(path).size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_RefuseMembersClaiming2GB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The reference for the refusals: the open of the normal 500-page site.
 void BM_OpenNormal500PageSiteReference(benchmark::State& state)

@@ -233,18 +233,16 @@ int CountObjects(DornelDoc& document)
     return info.ObjectCount + info.SpreadCount + info.PasteboardCount;
 }
 
-// The package is read back whole: every member must extract (CRC, size) and
-// the document fork must be there.
+// The package is read back whole: every member must read through (CRC,
+// size), in pieces that are not kept, and the document fork must be there.
 bool VerifyPackageFile(const QString& path)
 {
     VCCompressionArchive check;
     if (check.OpenArchive(CString(path)) != VCCompressionArchive::kOk)
         return false;
     bool good = check.FileExists(VCPropertyForkStore::GetMemberName(kDocumentFork));
-    for (const QString& member : check.GetMemberNames()) {
-        QByteArray bytes;
-        good = good && check.Extract(CString(member), bytes);
-    }
+    for (const QString& member : check.GetMemberNames())
+        good = good && check.Check(CString(member));
     check.CloseArchive(true);
     return good;
 }

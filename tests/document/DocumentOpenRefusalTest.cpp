@@ -15,6 +15,8 @@
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCFFStorage.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCPropertyForkStore.h"
 #include "platform/common/VCVersionString.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CMemFile.h"
@@ -109,7 +111,12 @@ TEST_P(DocumentOpenRefusal, TellsWhyAndChangesNothing)
     const Refusal& refusal = GetParam();
     struct RestoredLimit
     {
-        ~RestoredLimit() { DornelDoc::SetMaxLoadItems(VCClassPropertySession::kDefaultMaxItems); }
+        qint64 wholeForkText = VCPropertyForkStore::GetMaxWholeForkText();
+        ~RestoredLimit()
+        {
+            DornelDoc::SetMaxLoadItems(VCClassPropertySession::kDefaultMaxItems);
+            VCPropertyForkStore::SetMaxWholeForkText(wholeForkText);
+        }
     } restored;
     TempDir dir;
     const QString path = dir.File(QStringLiteral("refused.tsy"));
@@ -152,6 +159,26 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteAll(path, DamageMember(ReadAll(path), "document.xml"));
                 },
                 kNotADocument, u"The part \"document.xml\" of the package cannot be read: the package is damaged"},
+        Refusal{"DamagedForkReadInPieces",
+                [](const QString& path, const QString&) {
+                    SavePackage(path);
+                    WriteAll(path, DamageMember(ReadAll(path), "document.xml"));
+                    VCPropertyForkStore::SetMaxWholeForkText(0);
+                },
+                kNotADocument, u"The part \"document.xml\" of the package cannot be read: the package is damaged"},
+        // Longer than a fork read whole: read in pieces, and refused at the
+        // first piece past the bound, not after 33 MB of blanks are held.
+        Refusal{"ForkOfBlanks",
+                [](const QString& path, const QString&) {
+                    const QByteArray fork = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<properties version=\"1\">" +
+                                            QByteArray(33 * 1024 * 1024, ' ') + "</properties>\n";
+                    VCCompressionArchive zip;
+                    ASSERT_EQ(zip.CreateArchive(CString(path)), VCCompressionArchive::kOk);
+                    ASSERT_EQ(zip.AddFile(CString(u"document.xml"), fork.constData(), fork.size()),
+                              VCCompressionArchive::kOk);
+                    ASSERT_TRUE(zip.CloseArchive());
+                },
+                kFailedToOpen, u"blanks between elements longer than the program reads"},
         Refusal{"ForeignZip",
                 [](const QString& path, const QString&) {
                     VCCompressionArchive zip;

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "support/QtPoolThreadsUnchecked.h"
+
 #if defined(TESSARY_TEST_WIDGETS)
 #include <QApplication>
 using TestApplication = QApplication;
@@ -64,6 +66,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     // Painting text and images needs the GUI application (offscreen in tests).
     TestApplication app(argc, argv);
+    LeaveQtPoolThreadsUnchecked();
     TessaryRegisterAllClasses();
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/common/AtomicReplace.h"
 #include "platform/common/PooledTask.h"
+#include "platform/common/VCCompressionArchiveMember.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -767,49 +768,8 @@ void VCCompressionArchive::FinishCompressionJobs()
 bool VCCompressionArchive::ReadAll(const QString& name, QByteArray& out)
 {
     out.clear();
-    if (!m_zip)
-        return Fail(kNotOpen), false;
-    const QByteArray utf8 = name.toUtf8();
-    const zip_int64_t index = zip_name_locate(m_zip, utf8.constData(), ZIP_FL_ENC_UTF_8);
-    if (index < 0)
-        return Fail(kMemberNotFound), false;
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
-        !(stat.valid & ZIP_STAT_SIZE))
-        return Fail(kCorrupt), false;
-    if (stat.size > static_cast<zip_uint64_t>(kMaxMemberSize) ||
-        stat.size > static_cast<zip_uint64_t>(qMax<qint64>(m_maxExpanded - m_expanded, 0)))
-        return Fail(kMemberTooLarge), false;
-    zip_file_t* file = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
-    if (!file)
-        return Fail(kCorrupt), false;
-    const qsizetype expected = static_cast<qsizetype>(stat.size);
-    // Charged before reading: a damaged member costs its expansion too.
-    m_expanded += expected;
-    QByteArray data(expected, Qt::Uninitialized);
-    qsizetype done = 0;
-    bool good = true;
-    while (done < expected) {
-        const zip_int64_t got =
-            zip_fread(file, data.data() + done, static_cast<zip_uint64_t>(expected - done));
-        if (got <= 0) {
-            good = false;
-            break;
-        }
-        done += static_cast<qsizetype>(got);
-    }
-    // Reading once more reaches the end, where the CRC is checked; any
-    // byte beyond the recorded size is damage too.
-    char extra = 0;
-    if (good && zip_fread(file, &extra, 1) != 0)
-        good = false;
-    if (zip_fclose(file) != 0)
-        good = false;
-    if (!good)
-        return Fail(kCorrupt), false;
-    out = data;
-    return true;
+    VCCompressionArchiveMember file(*this);
+    return file.OpenFullName(name) && file.ReadWhole(out);
 }
 
 bool VCCompressionArchive::Extract(const CString& member, QByteArray& out)
@@ -833,15 +793,29 @@ bool VCCompressionArchive::Extract(const CString& member, CString& out)
 
 bool VCCompressionArchive::Extract(const CString& member, CFile& out)
 {
-    QByteArray bytes;
-    if (!Extract(member, bytes))
+    VCCompressionArchiveMember file(*this);
+    if (!file.OpenMember(member))
         return false;
+    char buffer[64 * 1024];
     try {
-        out.Write(bytes.constData(), static_cast<UINT>(bytes.size()));
+        for (;;) {
+            const qint64 got = file.read(buffer, sizeof buffer);
+            if (got < 0)
+                return false;
+            if (got == 0)
+                break;
+            out.Write(buffer, static_cast<UINT>(got));
+        }
     } catch (CException&) {
         return Fail(kWriteFailed), false;
     }
-    return true;
+    return file.IsCheckedWhole();
+}
+
+bool VCCompressionArchive::Check(const CString& member)
+{
+    VCCompressionArchiveMember file(*this);
+    return file.OpenMember(member) && file.Check();
 }
 
 QStringList VCCompressionArchive::GetMemberNames() const

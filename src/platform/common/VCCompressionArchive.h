@@ -115,8 +115,12 @@ public:
     bool Extract(const CString& member, QByteArray& out);
     // The member as UTF-8 text.
     bool Extract(const CString& member, CString& out);
-    // The member written into a file the caller opened.
+    // The member written into a file the caller opened, in pieces; on
+    // failure the file may hold what was read before it.
     bool Extract(const CString& member, CFile& out);
+    // Reads the member through, keeping nothing: true when its CRC and
+    // length hold (and the size limits, as for Extract).
+    bool Check(const CString& member);
     // Names of the members under the base path, relative to it, in
     // archive order; directory entries are left out.
     QStringList GetMemberNames() const;
@@ -146,6 +150,7 @@ public:
     static bool IsValidMemberName(const QString& name);
 
 private:
+    friend class VCCompressionArchiveMember;
     struct CompressionJob;
 
     int Fail(int status);

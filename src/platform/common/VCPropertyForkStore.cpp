@@ -10,6 +10,7 @@
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCompressionArchive.h"
+#include "platform/common/VCCompressionArchiveMember.h"
 #include "platform/common/VCPropertyXml.h"
 #include "platform/kernel/DocumentLimitException.h"
 #include "platform/kernel/IPropHandler.h"
@@ -40,14 +41,46 @@ bool IsValidForkName(const CString& name)
     throw CArchiveException(CArchiveException::genericException, archive.GetFilePath(), reason);
 }
 
+// A fork whose text is longer than this is read as it is inflated, never
+// held whole: a refusal then costs what the tree took, not what the member
+// claims. Shorter ones are read whole, by the faster reader.
+constexpr qint64 kMaxWholeForkText = 32 * 1024 * 1024;
+std::atomic<qint64> g_maxWholeForkText{kMaxWholeForkText};
+
+// Reads a fork from its member as it is inflated; items as for
+// VCPropertyXml::Read. A damaged member is the reason before its text's.
+std::unique_ptr<VCClassProperty> StreamFork(VCPropertyForkStore& store, const CString& member,
+                                            VCCompressionArchiveMember& text, qint64& items)
+{
+    auto root = std::make_unique<VCClassProperty>(store.GetSession());
+    try {
+        VCPropertyXml::Read(text, *root, items);
+    } catch (const VCPropertyXmlException&) {
+        // Read through: a damaged member says so, as when read whole.
+        if (!text.Check())
+            ThrowUnreadable(text.GetArchive(), member);
+        throw;
+    }
+    // The tree read, the member must still end where and as it says.
+    if (!text.Check())
+        ThrowUnreadable(text.GetArchive(), member);
+    return root;
+}
+
 // Reads a fork member into a new root; items is what the load may still
 // build (VCPropertyXml::Read).
 std::unique_ptr<VCClassProperty> ReadFork(VCPropertyForkStore& store, const CString& forkName,
                                           VCCompressionArchive& archive, qint64& items)
 {
+    const CString member = VCPropertyForkStore::GetMemberName(forkName);
+    VCCompressionArchiveMember text(archive);
+    if (!text.OpenMember(member))
+        ThrowUnreadable(archive, member);
+    if (text.GetDeclaredSize() > VCPropertyForkStore::GetMaxWholeForkText())
+        return StreamFork(store, member, text, items);
     QByteArray xml;
-    if (!archive.Extract(VCPropertyForkStore::GetMemberName(forkName), xml))
-        ThrowUnreadable(archive, VCPropertyForkStore::GetMemberName(forkName));
+    if (!text.ReadWhole(xml))
+        ThrowUnreadable(archive, member);
     auto root = std::make_unique<VCClassProperty>(store.GetSession());
     VCPropertyXml::Read(xml, *root, items);
     return root;
@@ -155,6 +188,16 @@ void VCPropertyForkStore::PutFork(const CString& name, std::unique_ptr<VCClassPr
         m_forks.push_back(Fork{name, std::move(root), false});
 }
 
+void VCPropertyForkStore::SetMaxWholeForkText(qint64 bytes)
+{
+    g_maxWholeForkText = bytes;
+}
+
+qint64 VCPropertyForkStore::GetMaxWholeForkText()
+{
+    return g_maxWholeForkText;
+}
+
 int XMLSaveAllUsedForksToArchive(VCPropertyForkStore& store, VCCompressionArchive& archive)
 {
     // The forks of one package share one budget when read: what they hold
@@ -260,10 +303,22 @@ int XMLLoadAllForksFromArchive(VCPropertyForkStore& store, VCCompressionArchive&
             read.emplace_back(name, ReadFork(store, name, archive, items));
             continue;
         }
+        const CString memberName = VCPropertyForkStore::GetMemberName(name);
+        VCCompressionArchiveMember text(archive);
         QByteArray xml;
-        if (!archive.Extract(VCPropertyForkStore::GetMemberName(name), xml)) {
+        if (!text.OpenMember(memberName)) {
             takePending();
-            ThrowUnreadable(archive, VCPropertyForkStore::GetMemberName(name));
+            ThrowUnreadable(archive, memberName);
+        }
+        if (text.GetDeclaredSize() > VCPropertyForkStore::GetMaxWholeForkText()) {
+            // The forks before it take from the budget first, as read in turn.
+            takePending();
+            read.emplace_back(name, StreamFork(store, memberName, text, items));
+            continue;
+        }
+        if (!text.ReadWhole(xml)) {
+            takePending();
+            ThrowUnreadable(archive, memberName);
         }
         alongside += xml.size();
         if (alongside > kMaxTextAlongside) {

@@ -46,6 +46,10 @@ public:
 
     // The member that holds the fork.
     static CString GetMemberName(const CString& forkName);
+    // A fork whose text is longer than this (32 MB unless a test lowers it)
+    // is read as it is inflated, in pieces, never held whole.
+    static void SetMaxWholeForkText(qint64 bytes);
+    static qint64 GetMaxWholeForkText();
 
     // What a package pass tells the writers and readers of its forks.
     // Named values ("AutoSaveStatus"...): GetNamedValue is false when unset.

@@ -49,6 +49,11 @@ public:
     // still build (shared by the trees of one load). On success items is
     // lowered by what the tree holds; on failure it is unchanged.
     static void Read(const QByteArray& xml, VCClassProperty& root, qint64& items);
+    // As Read, from the text as the device gives it, in pieces, none of
+    // them kept: a text longer than what is worth holding whole. It is
+    // refused at the piece that shows a fault, with the source's failure
+    // ("the text cannot be read to its end") before the XML error it caused.
+    static void Read(QIODevice& text, VCClassProperty& root, qint64& items);
 
     // Read's two readers. The first reads the layout Write gives without an
     // XML library and answers false, root and items unchanged, for any text

@@ -1,5 +1,6 @@
 #include "platform/common/VCPropertyXml.h"
 
+#include <QIODevice>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "platform/kernel/DocumentLimits.h"
 
 #include "platform/common/VCPropertyXmlForm.h"
+#include "platform/common/VCPropertyXmlTextCheck.h"
 
 static_assert(VCClassPropertySession::kDefaultMaxItems ==
               Kernel::MaxOf(Kernel::DocumentLimit::PropertyItems));
@@ -202,75 +204,9 @@ bool ParseValue(CVariant::Type type, QStringView text, CVariant& out)
     return ParseNonString(type, std::string_view(latin.constData(), static_cast<size_t>(latin.size())), out);
 }
 
-// The position of the first byte that is not well-formed UTF-8 (overlong
-// forms, surrogates and values past U+10FFFF included), or -1.
 qsizetype FindInvalidUtf8(const char* text, qsizetype size)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-    qsizetype i = 0;
-    while (i < size) {
-        // Stored text is mostly ASCII: eight such bytes are passed at once.
-        if (i + 8 <= size) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes + i, sizeof word);
-            if ((word & 0x8080808080808080ull) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned char c = bytes[i];
-        int extra = 0;
-        char32_t code = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-            code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            code = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            code = c & 0x07;
-        } else {
-            return i;
-        }
-        if (i + extra >= size)
-            return i;
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char cc = bytes[i + k];
-            if ((cc & 0xC0) != 0x80)
-                return i;
-            code = (code << 6) | (cc & 0x3F);
-        }
-        if ((extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000) || code > 0x10FFFF ||
-            (code >= 0xD800 && code <= 0xDFFF))
-            return i;
-        i += extra + 1;
-    }
-    return -1;
-}
-
-qsizetype FindInvalidUtf8(const QByteArray& data)
-{
-    return FindInvalidUtf8(data.constData(), data.size());
-}
-
-[[noreturn]] void ThrowAtOffset(const QByteArray& data, qsizetype offset, const CString& message)
-{
-    qint64 line = 1;
-    qint64 column = 1;
-    for (qsizetype i = 0; i < offset; ++i) {
-        const unsigned char c = static_cast<unsigned char>(data[i]);
-        if (c == '\n') {
-            ++line;
-            column = 1;
-        } else if ((c & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
-    throw VCPropertyXmlException(message, line, column);
+    return VCPropertyXmlTextCheck::FindInvalidUtf8(text, size);
 }
 
 bool CheckAttributes(QXmlStreamReader& r, std::initializer_list<QString> allowed)
@@ -324,11 +260,13 @@ bool ReadClassAttribute(QXmlStreamReader& r, VCClassProperty& node)
     return true;
 }
 
+const QString kOverItems = QStringLiteral("the property tree holds too many nodes and values");
+
 // Counts one more node or value against what the load may still build.
 bool TakeItem(QXmlStreamReader& r, qint64& items)
 {
     if (items <= 0) {
-        r.raiseError(QStringLiteral("the property tree holds too many nodes and values"));
+        r.raiseError(kOverItems);
         return false;
     }
     --items;
@@ -533,9 +471,13 @@ private:
     // Readers on several threads take items a batch at a time.
     static constexpr qint64 kItemBatch = 256;
 
+    // Stops after as many blanks as the full reader's check lets pass, so
+    // that a longer run is declined here and refused there, as it is when
+    // read in pieces.
     void SkipSpace()
     {
-        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\t' || *m_p == '\r'))
+        const char* const stop = m_p + std::min<qint64>(m_end - m_p, VCPropertyXmlTextCheck::kMaxMarkupRun);
+        while (m_p < stop && (*m_p == ' ' || *m_p == '\n' || *m_p == '\t' || *m_p == '\r'))
             ++m_p;
     }
     bool Take(std::string_view text)
@@ -629,7 +571,7 @@ bool WrittenFormReader::ReadAttributes(Attribute (&attributes)[kMaxAttributes], 
             return false;
         const std::string_view raw(value, static_cast<size_t>(m_p - value));
         ++m_p;
-        if (Find(attributes, count, attributeName))
+        if (Find(attributes, count, attributeName) || qint64(raw.size()) >= VCPropertyXmlTextCheck::kMaxMarkupRun)
             return false;
         attributes[count++] = Attribute{attributeName, raw};
     }
@@ -979,14 +921,108 @@ bool VCPropertyXml::ReadWrittenForm(const QByteArray& xml, VCClassProperty& root
 
 void VCPropertyXml::ReadAnyLayout(const QByteArray& xml, VCClassProperty& root, qint64& items)
 {
-    const qsizetype bad = FindInvalidUtf8(xml);
-    if (bad >= 0)
-        ThrowAtOffset(xml, bad, u"the text is not valid UTF-8");
+    VCPropertyXmlTextCheck check;
+    if (check.Feed(xml.constData(), xml.size(), true) < 0)
+        throw VCPropertyXmlException(check.GetFailure(), check.GetLine(), check.GetColumn());
     QXmlStreamReader r(xml);
     VCClassProperty tree;
     tree.BuildFor(root);
     qint64 left = items;
     ReadTree(r, tree, left);
+    if (r.hasError())
+        throw VCPropertyXmlException(CString(r.errorString()), r.lineNumber(), r.columnNumber() + 1);
+    root.TakeContentFrom(tree);
+    items = left;
+}
+
+namespace {
+
+// The text as the XML reader pulls it from the source, checked on its way
+// (VCPropertyXmlTextCheck): the reader sees the end of the text where the
+// check fails or the source does.
+class CheckedText : public QIODevice
+{
+public:
+    explicit CheckedText(QIODevice& source) : m_source(source), m_buffer(kPiece, Qt::Uninitialized)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    const VCPropertyXmlTextCheck& Check() const { return m_check; }
+    bool SourceFailed() const { return m_sourceFailed; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        while (m_begin == m_checked) {
+            if (m_done)
+                return m_sourceFailed || m_check.HasFailed() ? -1 : 0;
+            Fill();
+        }
+        const qint64 n = std::min<qint64>(maxSize, m_checked - m_begin);
+        std::memcpy(data, m_buffer.constData() + m_begin, size_t(n));
+        m_begin += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    static constexpr qint64 kPiece = 64 * 1024;
+
+    // The next piece from the source behind what the check held back (a
+    // character the last piece cut), checked.
+    void Fill()
+    {
+        const qint64 carried = m_end - m_checked;
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_checked, size_t(carried));
+        m_begin = 0;
+        m_checked = 0;
+        m_end = carried;
+        // Filled whole: the XML reader takes a short first read for the end.
+        qint64 got = 0;
+        while (m_end < kPiece && (got = m_source.read(m_buffer.data() + m_end, kPiece - m_end)) > 0)
+            m_end += got;
+        if (got < 0)
+            m_sourceFailed = true;
+        const bool last = got <= 0;
+        const qint64 passed = m_check.Feed(m_buffer.constData(), m_end, last);
+        if (passed < 0 || last)
+            m_done = true;
+        m_checked = std::max<qint64>(passed, 0);
+    }
+
+    QIODevice& m_source;
+    VCPropertyXmlTextCheck m_check;
+    QByteArray m_buffer;
+    // [m_begin, m_checked) is checked and not yet read; [m_checked, m_end)
+    // waits for the rest of its character.
+    qint64 m_begin = 0;
+    qint64 m_checked = 0;
+    qint64 m_end = 0;
+    bool m_done = false;
+    bool m_sourceFailed = false;
+};
+
+} // namespace
+
+void VCPropertyXml::Read(QIODevice& text, VCClassProperty& root, qint64& items)
+{
+    CheckedText checked(text);
+    QXmlStreamReader r(&checked);
+    VCClassProperty tree;
+    tree.BuildFor(root);
+    qint64 left = items;
+    ReadTree(r, tree, left);
+    // What cut the text short is the reason, not the error it then caused.
+    if (checked.SourceFailed())
+        throw VCPropertyXmlException(u"the text cannot be read to its end", checked.Check().GetLine(),
+                                     checked.Check().GetColumn());
+    if (checked.Check().HasFailed())
+        throw VCPropertyXmlException(checked.Check().GetFailure(), checked.Check().GetLine(),
+                                     checked.Check().GetColumn());
+    // Over the budget, as the whole text's count refuses it.
+    if (r.hasError() && r.errorString() == kOverItems)
+        ThrowOverItems();
     if (r.hasError())
         throw VCPropertyXmlException(CString(r.errorString()), r.lineNumber(), r.columnNumber() + 1);
     root.TakeContentFrom(tree);

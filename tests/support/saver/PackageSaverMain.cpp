@@ -15,6 +15,7 @@
 
 #include "document/DornelDoc.h"
 #include "platform/common/AtomicReplace.h"
+#include "support/QtPoolThreadsUnchecked.h"
 #include "support/document/PackageDocument.h"
 
 void TessaryRegisterAllClasses();
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    LeaveQtPoolThreadsUnchecked();
     TessaryRegisterAllClasses();
 
     if (const char* limit = std::getenv("TESSARY_FILE_SIZE_LIMIT")) {
