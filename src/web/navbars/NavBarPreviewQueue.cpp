@@ -1,4 +1,5 @@
 #include "web/navbars/NavBarPreviewQueue.h"
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -64,7 +65,7 @@ bool NavBarPreviewQueue::IsQueued(const ScriptNavBarObject* bar) const
 
 bool NavBarPreviewQueue::OnIdle()
 {
-    if (m_Entries.empty() || !g_pRenderer || g_pRenderer->IsBusy() || HostedPreviews::IsActiveToolBusy())
+    if (m_Entries.empty() || !g_pRenderer || g_pRenderer->IsBusy() || WebObjectPreviewDrawing::IsCurrentToolBusy())
         return false;
     const Entry entry = m_Entries.front();
     m_Entries.erase(m_Entries.begin());

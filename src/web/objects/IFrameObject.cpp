@@ -15,7 +15,7 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "web/objects/BaseSquare.h"
-#include "web/objects/WebPlaceholderDrawing.h"
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 
 IMPLEMENT_SERIAL(IFrameObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -138,7 +138,7 @@ void IFrameObject::Transform(const V2DLtGeneral& transform)
 
 int IFrameObject::Render(VorelGDI::CRenderContextStack& context)
 {
-    WebPlaceholderDrawing::DrawPlaceholderBox(context, *this, VorelGDI::MakeColourWord(0, 0, 0),
+    WebObjectPreviewDrawing::DrawWebPlaceholder(*this, context, VorelGDI::MakeColourWord(0, 0, 0),
                                               VorelGDI::MakeColourWord(255, 255, 255), GetCaption());
     RenderFormMarker(context);
     return 0;

@@ -23,7 +23,7 @@
 #include "settings/AppAttributesMgr.h"
 #include "web/objects/BaseSquare.h"
 #include "web/objects/HostedPreviews.h"
-#include "web/objects/WebPlaceholderDrawing.h"
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 
 IMPLEMENT_SERIAL(YoutubeObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -208,7 +208,7 @@ void YoutubeObject::InvalidatePreview(int delay)
 
 DrawObject* YoutubeObject::UpdatePreview(int resolution, bool force)
 {
-    if (!m_pPreview && HostedPreviews::AreEnabled() && !HostedPreviews::IsActiveToolBusy() &&
+    if (!m_pPreview && HostedPreviews::AreEnabled() && !WebObjectPreviewDrawing::IsCurrentToolBusy() &&
         HostedPreviews::HasRenderer()) {
         const VCRect box = GetBaseBBox(true);
         const int width = box.Width() / kUnitsPerPixel;
@@ -240,7 +240,7 @@ void YoutubeObject::Transform(const V2DLtGeneral& transform)
 int YoutubeObject::Render(VorelGDI::CRenderContextStack& context)
 {
     if (m_pPreview && m_bPreviewShows && HostedPreviews::AreEnabled()) {
-        WebPlaceholderDrawing::DrawPreviewBitmap(context, *this, *m_pPreview);
+        WebObjectPreviewDrawing::DrawPreviewResource(context, *this, m_pPreview);
         RenderFormMarker(context);
     } else {
         Kernel::CPtr<VorelGDI::DocResource> placeholder(GetVideoServicePlaceholderBitmap().get());
