@@ -1,13 +1,12 @@
 #include "web/navbars/NavBarPreviewQueue.h"
-#include "model/webinfo/WebObjectPreviewDrawing.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
 
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "web/navbars/ScriptNavBarObject.h"
-#include "web/objects/HostedPreviews.h"
 
 namespace {
 INavBarPreviewRenderer* g_pRenderer = nullptr;

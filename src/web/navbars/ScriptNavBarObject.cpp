@@ -9,6 +9,7 @@
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -30,8 +31,6 @@
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/navbars/options/NavBarResources.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
-#include "web/objects/HostedPreviews.h"
-#include "model/webinfo/WebObjectPreviewDrawing.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarObject, NavBarObject, VERSIONABLE_SCHEMA | 10)
 TESSARY_VISIT_ACCEPT(ScriptNavBarObject)
@@ -321,7 +320,7 @@ int ScriptNavBarObject::Render(VorelGDI::CRenderContextStack& context)
         WebObjectPreviewDrawing::DrawPreviewResource(context, *this, m_pStoredPreview);
     else
         WebObjectPreviewDrawing::DrawWebPlaceholder(*this, context, PlaceholderColour(), PlaceholderColour(),
-                                                  GetDescription());
+                                                    GetDescription());
     RenderFormMarker(context);
     return 0;
 }

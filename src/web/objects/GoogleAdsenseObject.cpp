@@ -10,6 +10,7 @@
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
@@ -20,7 +21,6 @@
 #include "platform/mfc/StringFormat.h"
 #include "web/objects/BaseSquare.h"
 #include "web/objects/HostedPreviews.h"
-#include "model/webinfo/WebObjectPreviewDrawing.h"
 
 IMPLEMENT_SERIAL(GoogleAdsenseObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 

@@ -11,6 +11,7 @@
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
@@ -22,7 +23,6 @@
 #include "settings/AppAttributesMgr.h"
 #include "web/objects/BaseSquare.h"
 #include "web/objects/HostedPreviews.h"
-#include "model/webinfo/WebObjectPreviewDrawing.h"
 
 IMPLEMENT_SERIAL(GoogleMapsObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 

@@ -8,6 +8,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
@@ -16,7 +17,6 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "web/objects/HostedPreviews.h"
-#include "model/webinfo/WebObjectPreviewDrawing.h"
 
 IMPLEMENT_SERIAL(IWebServiceObject, IFrameObject, VERSIONABLE_SCHEMA | 1)
 

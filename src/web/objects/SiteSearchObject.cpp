@@ -9,6 +9,7 @@
 #include "model/links/ScriptText.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
@@ -17,7 +18,6 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "web/objects/HostedPreviews.h"
-#include "model/webinfo/WebObjectPreviewDrawing.h"
 
 IMPLEMENT_SERIAL(SiteSearchObject, IFrameObject, VERSIONABLE_SCHEMA | 1)
 
@@ -227,8 +227,8 @@ int SiteSearchObject::Render(VorelGDI::CRenderContextStack& context)
         WebObjectPreviewDrawing::DrawPreviewResource(context, *this, m_pPreview);
     } else {
         WebObjectPreviewDrawing::DrawWebPlaceholder(*this, context, VorelGDI::MakeColourWord(0, 0, 0),
-                                                  VorelGDI::MakeColourWord(255, 255, 255),
-                                                  LoadResString(kPlaceholderTitle));
+                                                    VorelGDI::MakeColourWord(255, 255, 255),
+                                                    LoadResString(kPlaceholderTitle));
     }
     RenderFormMarker(context);
     return 0;
