@@ -1,7 +1,7 @@
 // The Site Manager as a user meets it in the started program: Tools >
 // Resource Manager on a site whose page holds a rollover, a drawing-program
 // rollover, a pop-up rollover, a video and an applet lists a row for each of
-// their files.
+// their files, and Edit on a file of the imported rollover opens its dialog.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -33,6 +33,8 @@ namespace {
 constexpr int kPx = 750;
 constexpr unsigned kResourceManager = 35259;
 constexpr unsigned kResourceList = 26401;
+constexpr unsigned kEditButton = 26696;
+constexpr unsigned kRolloverFiles = 24667;
 
 Kernel::CPtr<VorelGDI::BitmapResource> Picture(DornelDoc& document, const QString& name, QRgb colour)
 {
@@ -155,6 +157,21 @@ TEST(Road, TheResourceManagerListsTheFilesOfRolloversVideosAndApplets)
     // Two states, four pictures of the export, two of the pop-up, the
     // video's file, the applet's class and its companion.
     EXPECT_GE(TextRows(rows), 11) << "a row for each file the objects hold";
+
+    // The rows go by name: the third is one of the export's pictures. Its
+    // Edit opens the imported rollover's own dialog on its files.
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 200, list.top() + 63)));
+    program.Settle(800);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(kEditButton)) << "the Resource page's Edit";
+    const QString rolloverDialog = program.WaitForWindow(QStringLiteral("^Penvale Rollover$"));
+    ASSERT_FALSE(rolloverDialog.isEmpty()) << "Edit on the export's picture opens the rollover's dialog\n"
+                                           << program.VisibleWindows().toStdString();
+    program.Settle(800);
+    program.GrabView();
+    EXPECT_FALSE(program.ControlRect(kRolloverFiles).isEmpty()) << "the dialog lists the rollover's files";
+    ASSERT_TRUE(program.Keys(rolloverDialog, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Penvale Rollover$"))) << "Escape closes it";
 
     ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
