@@ -450,12 +450,6 @@ int main(int argc, char** argv)
         });
         FlashSecurityManager::InstallNotifier(
             [](QWidget* parent) { MessageBoxService::Show(7122, MB_OK | MB_ICONWARNING, parent); });
-        HostedPreviews::InstallBusyQuery([] {
-            CMainFrame* frame = DornelApp::Get() ? DornelApp::Get()->GetMainFrame() : nullptr;
-            DornelView* view = frame ? frame->GetActiveDornelView() : nullptr;
-            Tool* tool = view ? view->GetCurrentTool() : nullptr;
-            return tool && tool->IsBusy();
-        });
         if (!app.InitInstance()) {
             // A second start that handed its file over ends here too.
             result = app.ExitInstance();
@@ -479,7 +473,6 @@ int main(int argc, char** argv)
     FlashSecurityManager::InstallNotifier({});
     FlashSecurityManager::InstallAsker({});
     HtmlCodeFileOptions::Uninstall();
-    HostedPreviews::InstallBusyQuery({});
     ModelServices::SetFilterManager(nullptr);
     return result;
 }

@@ -30,6 +30,7 @@
 #include "web/objects/PVRolloverObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/ui/PVRolloverDlg.h"
+#include "web/objects/ui/PVRolloverVistaDlg.h"
 #include "web/objects/ui/RolloverDlg.h"
 #include "web/objects/PopupRolloverObject.h"
 #include "web/objects/ui/PopupRolloverDlg.h"
@@ -783,7 +784,13 @@ void InsertCmdTarget::OnInsertPVRollover()
     DornelView* view = GetPageView();
     if (!document || !view)
         return;
-    PVRolloverDlg dialog;
+    // The newer file dialog wherever the desktop has it.
+    std::unique_ptr<PVRolloverDlg> chooser;
+    if (DornelApp::IsVistaOrLater())
+        chooser = std::make_unique<PVRolloverVistaDlg>();
+    else
+        chooser = std::make_unique<PVRolloverDlg>();
+    PVRolloverDlg& dialog = *chooser;
     if (dialog.DoModal() != IDOK)
         return;
     const CString path = dialog.GetPathName();

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "web/navbars/ScriptNavBarObject.h"
-#include "web/objects/HostedPreviews.h"
 
 namespace {
 INavBarPreviewRenderer* g_pRenderer = nullptr;
@@ -64,7 +64,7 @@ bool NavBarPreviewQueue::IsQueued(const ScriptNavBarObject* bar) const
 
 bool NavBarPreviewQueue::OnIdle()
 {
-    if (m_Entries.empty() || !g_pRenderer || g_pRenderer->IsBusy() || HostedPreviews::IsActiveToolBusy())
+    if (m_Entries.empty() || !g_pRenderer || g_pRenderer->IsBusy() || WebObjectPreviewDrawing::IsCurrentToolBusy())
         return false;
     const Entry entry = m_Entries.front();
     m_Entries.erase(m_Entries.begin());

@@ -9,6 +9,7 @@
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -30,8 +31,6 @@
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/navbars/options/NavBarResources.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
-#include "web/objects/HostedPreviews.h"
-#include "web/objects/WebPlaceholderDrawing.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarObject, NavBarObject, VERSIONABLE_SCHEMA | 10)
 TESSARY_VISIT_ACCEPT(ScriptNavBarObject)
@@ -41,7 +40,6 @@ constexpr UINT kDescription = 5381;
 constexpr int kAssetChangeDelay = 250;
 constexpr int kScaleDelay = 2000;
 constexpr int kScratchDocumentMode = 5;
-constexpr int kPlaceholderInset = 750;
 constexpr const char16_t* kOtherResourceKey = u"OtherResource";
 
 bool PreviewsOn()
@@ -291,7 +289,7 @@ void ScriptNavBarObject::InvalidatePreview(int delay)
 
 DrawObject* ScriptNavBarObject::UpdatePreview(int resolution, bool force)
 {
-    if (!m_pFreshPreview && !HostedPreviews::IsActiveToolBusy()) {
+    if (!m_pFreshPreview && !WebObjectPreviewDrawing::IsCurrentToolBusy()) {
         if (!m_bPreviewBusy)
             Regenerate();
         if (IDornelDoc* document = GetDocument())
@@ -317,12 +315,12 @@ void ScriptNavBarObject::SetScale(const V2DLtScale& scale)
 int ScriptNavBarObject::Render(VorelGDI::CRenderContextStack& context)
 {
     if (m_pFreshPreview)
-        WebPlaceholderDrawing::DrawPreviewBitmap(context, *this, *m_pFreshPreview);
+        WebObjectPreviewDrawing::DrawPreviewResource(context, *this, m_pFreshPreview);
     else if (m_pStoredPreview)
-        WebPlaceholderDrawing::DrawPreviewBitmap(context, *this, *m_pStoredPreview);
+        WebObjectPreviewDrawing::DrawPreviewResource(context, *this, m_pStoredPreview);
     else
-        WebPlaceholderDrawing::DrawPlaceholderBox(context, *this, PlaceholderColour(), PlaceholderColour(),
-                                                  GetDescription());
+        WebObjectPreviewDrawing::DrawWebPlaceholder(*this, context, PlaceholderColour(), PlaceholderColour(),
+                                                    GetDescription());
     RenderFormMarker(context);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
@@ -20,7 +21,6 @@
 #include "platform/mfc/StringFormat.h"
 #include "web/objects/BaseSquare.h"
 #include "web/objects/HostedPreviews.h"
-#include "web/objects/WebPlaceholderDrawing.h"
 
 IMPLEMENT_SERIAL(GoogleAdsenseObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -172,7 +172,7 @@ DrawObject* GoogleAdsenseObject::UpdatePreview(int resolution, bool force)
     const VCRect box = GetBBox(true);
     const int width = box.Width() / kUnitsPerPixel;
     const int height = box.Height() / kUnitsPerPixel;
-    if (!m_pPreview && HostedPreviews::AreEnabled() && !HostedPreviews::IsActiveToolBusy() &&
+    if (!m_pPreview && HostedPreviews::AreEnabled() && !WebObjectPreviewDrawing::IsCurrentToolBusy() &&
         HostedPreviews::HasRenderer() && width > 0 && height > 0) {
         m_pPreview = HostedPreviews::RenderPage(WritePreviewPage(), width, height, false);
         if (m_pPreview)
@@ -213,7 +213,7 @@ void GoogleAdsenseObject::Transform(const V2DLtGeneral& transform)
 int GoogleAdsenseObject::Render(VorelGDI::CRenderContextStack& context)
 {
     if (m_pPreview && HostedPreviews::AreEnabled()) {
-        WebPlaceholderDrawing::DrawPreviewBitmap(context, *this, *m_pPreview);
+        WebObjectPreviewDrawing::DrawPreviewResource(context, *this, m_pPreview);
     } else {
         Kernel::CPtr<VorelGDI::DocResource> placeholder(GetAdvertPlaceholderBitmap().get());
         DrawResource(context, placeholder.get(), GetBBox(true));

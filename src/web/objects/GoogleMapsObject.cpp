@@ -11,6 +11,7 @@
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
@@ -22,7 +23,6 @@
 #include "settings/AppAttributesMgr.h"
 #include "web/objects/BaseSquare.h"
 #include "web/objects/HostedPreviews.h"
-#include "web/objects/WebPlaceholderDrawing.h"
 
 IMPLEMENT_SERIAL(GoogleMapsObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -365,7 +365,7 @@ DrawObject* GoogleMapsObject::UpdatePreview(int resolution, bool force)
     const VCRect box = GetBaseBBox(true);
     m_nMapWidth = box.Width() / kUnitsPerPixel;
     m_nMapHeight = box.Height() / kUnitsPerPixel;
-    if (!m_pPreview && HostedPreviews::AreEnabled() && !HostedPreviews::IsActiveToolBusy() &&
+    if (!m_pPreview && HostedPreviews::AreEnabled() && !WebObjectPreviewDrawing::IsCurrentToolBusy() &&
         HostedPreviews::HasRenderer() && m_nMapWidth > 0 && m_nMapHeight > 0) {
         m_pPreview = HostedPreviews::RenderPage(WritePreviewPage(), m_nMapWidth, m_nMapHeight, false);
         if (m_pPreview)
@@ -396,7 +396,7 @@ void GoogleMapsObject::Transform(const V2DLtGeneral& transform)
 int GoogleMapsObject::Render(VorelGDI::CRenderContextStack& context)
 {
     if (m_pPreview && HostedPreviews::AreEnabled()) {
-        WebPlaceholderDrawing::DrawPreviewBitmap(context, *this, *m_pPreview);
+        WebObjectPreviewDrawing::DrawPreviewResource(context, *this, m_pPreview);
     } else {
         Kernel::CPtr<VorelGDI::DocResource> placeholder(GetMapPlaceholderBitmap().get());
         DrawResource(context, placeholder.get(), GetBBox(true));

@@ -23,11 +23,6 @@ Renderer& InstalledRenderer()
     return renderer;
 }
 
-std::function<bool()>& InstalledBusyQuery()
-{
-    static std::function<bool()> query;
-    return query;
-}
 } // namespace
 
 void InstallRenderer(Renderer renderer)
@@ -38,17 +33,6 @@ void InstallRenderer(Renderer renderer)
 bool HasRenderer()
 {
     return static_cast<bool>(InstalledRenderer());
-}
-
-void InstallBusyQuery(std::function<bool()> query)
-{
-    InstalledBusyQuery() = std::move(query);
-}
-
-bool IsActiveToolBusy()
-{
-    const std::function<bool()>& query = InstalledBusyQuery();
-    return query && query();
 }
 
 bool AreEnabled()

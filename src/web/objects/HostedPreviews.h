@@ -24,10 +24,6 @@ using Renderer = std::function<Kernel::CPtr<VorelGDI::BitmapResource>(const QStr
 
 void InstallRenderer(Renderer renderer);
 bool HasRenderer();
-// Whether the active view's tool is in the middle of something; previews
-// wait until it is not. Without a query the tool is idle.
-void InstallBusyQuery(std::function<bool()> query);
-bool IsActiveToolBusy();
 
 // The application setting "Hosted Object Previews" (on by default).
 bool AreEnabled();

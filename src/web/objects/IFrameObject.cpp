@@ -6,6 +6,7 @@
 #include "model/links/ILinkDocument.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/colour/CColour.h"
@@ -15,7 +16,6 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "web/objects/BaseSquare.h"
-#include "web/objects/WebPlaceholderDrawing.h"
 
 IMPLEMENT_SERIAL(IFrameObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -138,8 +138,8 @@ void IFrameObject::Transform(const V2DLtGeneral& transform)
 
 int IFrameObject::Render(VorelGDI::CRenderContextStack& context)
 {
-    WebPlaceholderDrawing::DrawPlaceholderBox(context, *this, VorelGDI::MakeColourWord(0, 0, 0),
-                                              VorelGDI::MakeColourWord(255, 255, 255), GetCaption());
+    WebObjectPreviewDrawing::DrawWebPlaceholder(*this, context, VorelGDI::MakeColourWord(0, 0, 0),
+                                                VorelGDI::MakeColourWord(255, 255, 255), GetCaption());
     RenderFormMarker(context);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
@@ -16,7 +17,6 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "web/objects/HostedPreviews.h"
-#include "web/objects/WebPlaceholderDrawing.h"
 
 IMPLEMENT_SERIAL(IWebServiceObject, IFrameObject, VERSIONABLE_SCHEMA | 1)
 
@@ -130,7 +130,7 @@ DrawObject* IWebServiceObject::UpdatePreview(int resolution, bool force)
 {
     const std::uint64_t notBefore = GetPreviewNotBefore();
     const bool due = force || notBefore == 0 || ModelClock::Now() >= notBefore;
-    if (due && HostedPreviews::AreEnabled() && !HostedPreviews::IsActiveToolBusy() && !m_pPreview) {
+    if (due && HostedPreviews::AreEnabled() && !WebObjectPreviewDrawing::IsCurrentToolBusy() && !m_pPreview) {
         const VCRect box = GetBaseBBox(true);
         // The service page in its shape's size in pixels.
         m_pPreview = HostedPreviews::Render(m_strTarget.ToQString(), box.Width() / kUnitsPerPixel,
@@ -172,10 +172,10 @@ void IWebServiceObject::ApplyTransform(const V2DLtGeneral& transform, int flags)
 int IWebServiceObject::Render(VorelGDI::CRenderContextStack& context)
 {
     if (m_pPreview && GetDocument() && HostedPreviews::AreEnabled()) {
-        WebPlaceholderDrawing::DrawPreviewBitmap(context, *this, *m_pPreview);
+        WebObjectPreviewDrawing::DrawPreviewResource(context, *this, m_pPreview);
     } else {
         const DWORD blue = VorelGDI::MakeColourWord(0, 152, 255);
-        WebPlaceholderDrawing::DrawPlaceholderBox(context, *this, blue, blue, m_strName);
+        WebObjectPreviewDrawing::DrawWebPlaceholder(*this, context, blue, blue, m_strName);
     }
     RenderFormMarker(context);
     return 0;

@@ -9,6 +9,7 @@
 #include "model/links/ScriptText.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
@@ -17,7 +18,6 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "web/objects/HostedPreviews.h"
-#include "web/objects/WebPlaceholderDrawing.h"
 
 IMPLEMENT_SERIAL(SiteSearchObject, IFrameObject, VERSIONABLE_SCHEMA | 1)
 
@@ -206,7 +206,7 @@ void SiteSearchObject::InvalidatePreview(int delay)
 
 DrawObject* SiteSearchObject::UpdatePreview(int resolution, bool force)
 {
-    if (!m_pPreview && HostedPreviews::AreEnabled() && !HostedPreviews::IsActiveToolBusy() &&
+    if (!m_pPreview && HostedPreviews::AreEnabled() && !WebObjectPreviewDrawing::IsCurrentToolBusy() &&
         HostedPreviews::HasRenderer()) {
         const VCRect box = GetBaseBBox(true);
         const int width = box.Width() / kUnitsPerPixel;
@@ -224,11 +224,11 @@ DrawObject* SiteSearchObject::UpdatePreview(int resolution, bool force)
 int SiteSearchObject::Render(VorelGDI::CRenderContextStack& context)
 {
     if (m_pPreview && HostedPreviews::AreEnabled()) {
-        WebPlaceholderDrawing::DrawPreviewBitmap(context, *this, *m_pPreview);
+        WebObjectPreviewDrawing::DrawPreviewResource(context, *this, m_pPreview);
     } else {
-        WebPlaceholderDrawing::DrawPlaceholderBox(context, *this, VorelGDI::MakeColourWord(0, 0, 0),
-                                                  VorelGDI::MakeColourWord(255, 255, 255),
-                                                  LoadResString(kPlaceholderTitle));
+        WebObjectPreviewDrawing::DrawWebPlaceholder(*this, context, VorelGDI::MakeColourWord(0, 0, 0),
+                                                    VorelGDI::MakeColourWord(255, 255, 255),
+                                                    LoadResString(kPlaceholderTitle));
     }
     RenderFormMarker(context);
     return 0;

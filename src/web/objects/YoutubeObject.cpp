@@ -10,6 +10,7 @@
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
@@ -23,7 +24,6 @@
 #include "settings/AppAttributesMgr.h"
 #include "web/objects/BaseSquare.h"
 #include "web/objects/HostedPreviews.h"
-#include "web/objects/WebPlaceholderDrawing.h"
 
 IMPLEMENT_SERIAL(YoutubeObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -208,7 +208,7 @@ void YoutubeObject::InvalidatePreview(int delay)
 
 DrawObject* YoutubeObject::UpdatePreview(int resolution, bool force)
 {
-    if (!m_pPreview && HostedPreviews::AreEnabled() && !HostedPreviews::IsActiveToolBusy() &&
+    if (!m_pPreview && HostedPreviews::AreEnabled() && !WebObjectPreviewDrawing::IsCurrentToolBusy() &&
         HostedPreviews::HasRenderer()) {
         const VCRect box = GetBaseBBox(true);
         const int width = box.Width() / kUnitsPerPixel;
@@ -240,7 +240,7 @@ void YoutubeObject::Transform(const V2DLtGeneral& transform)
 int YoutubeObject::Render(VorelGDI::CRenderContextStack& context)
 {
     if (m_pPreview && m_bPreviewShows && HostedPreviews::AreEnabled()) {
-        WebPlaceholderDrawing::DrawPreviewBitmap(context, *this, *m_pPreview);
+        WebObjectPreviewDrawing::DrawPreviewResource(context, *this, m_pPreview);
         RenderFormMarker(context);
     } else {
         Kernel::CPtr<VorelGDI::DocResource> placeholder(GetVideoServicePlaceholderBitmap().get());

@@ -25,6 +25,13 @@
 #include "web/sitemanager/WebResourceListItemSchemeBkImage.h"
 #include "web/sitemanager/WebResourceListItemSiteResource.h"
 #include "web/sitemanager/WebResourceListItemTextHyperlink.h"
+#include "web/sitemanager/WebResourceListItemJavaAppletClass.h"
+#include "web/sitemanager/WebResourceListItemJavaAppletResource.h"
+#include "web/sitemanager/WebResourceListItemObjectResource.h"
+#include "web/sitemanager/WebResourceListItemPVRolloverResource.h"
+#include "web/sitemanager/WebResourceListItemPopupRolloverResource.h"
+#include "web/sitemanager/WebResourceListItemRolloverResource.h"
+#include "web/sitemanager/WebResourceListItemVideoResource.h"
 #include "web/sitemanager/WebResourceListNavTreeHyperlinkedFile.h"
 
 void RegisterWebSitemanagerClasses()
@@ -54,6 +61,13 @@ void RegisterWebSitemanagerClasses()
         RUNTIME_CLASS(WebResourceListItemSound),
         RUNTIME_CLASS(WebResourceListItemTextHyperlink),
         RUNTIME_CLASS(WebResourceListItemVideo),
+        RUNTIME_CLASS(WebResourceListItemJavaAppletClass),
+        RUNTIME_CLASS(WebResourceListItemJavaAppletResource),
+        RUNTIME_CLASS(WebResourceListItemObjectResource),
+        RUNTIME_CLASS(WebResourceListItemPVRolloverResource),
+        RUNTIME_CLASS(WebResourceListItemPopupRolloverResource),
+        RUNTIME_CLASS(WebResourceListItemRolloverResource),
+        RUNTIME_CLASS(WebResourceListItemVideoResource),
         RUNTIME_CLASS(WebResourceListNavTreeHyperlinkedFile),
     };
     for (const CRuntimeClass* cls : classes)

@@ -24,11 +24,9 @@ WebResourceListItemAnnoResource::WebResourceListItemAnnoResource(DornelDoc* docu
 
 CString WebResourceListItemAnnoResource::OwnerNameOf(const HTMLAnnotationListOwner& owner)
 {
+    // The owner's description already ends in its HTML id when it has one.
     CString name;
     owner.GetAnnotationOwnerDescription(name);
-    CString id;
-    if (owner.GetAnnotationOwnerId(id) && !id.IsEmpty())
-        name += CString(u" ") + id;
     return name;
 }
 

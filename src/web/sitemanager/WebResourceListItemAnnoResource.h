@@ -26,8 +26,8 @@ public:
     Spread* GetSpread() const override;
     DrawObject* GetDisplayObject() const override { return m_pObject; }
 
-    // The name an owner gives its HTML code: its description, and its HTML
-    // id after a blank when it has one.
+    // The name an owner gives its HTML code: its description, which for an
+    // object is followed by its HTML id when it has one.
     static CString OwnerNameOf(const HTMLAnnotationListOwner& owner);
 
 private:

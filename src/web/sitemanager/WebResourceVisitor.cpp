@@ -39,6 +39,11 @@
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/PVRolloverObject.h"
+#include "web/objects/PopupRolloverDrawObject.h"
+#include "web/objects/PopupRolloverObject.h"
+#include "web/objects/RolloverObject.h"
 #include "web/objects/NavBarObject.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
@@ -54,16 +59,22 @@
 #include "web/sitemanager/WebResourceListItemFavIcon.h"
 #include "web/sitemanager/WebResourceListItemFormScript.h"
 #include "web/sitemanager/WebResourceListItemGlyphObject.h"
+#include "web/sitemanager/WebResourceListItemJavaAppletClass.h"
+#include "web/sitemanager/WebResourceListItemJavaAppletResource.h"
 #include "web/sitemanager/WebResourceListItemMetaFileObject.h"
 #include "web/sitemanager/WebResourceListItemObjectHyperlink.h"
 #include "web/sitemanager/WebResourceListItemOffsitePage.h"
+#include "web/sitemanager/WebResourceListItemPVRolloverResource.h"
+#include "web/sitemanager/WebResourceListItemPopupRolloverResource.h"
 #include "web/sitemanager/WebResourceListItemRedirect.h"
+#include "web/sitemanager/WebResourceListItemRolloverResource.h"
 #include "web/sitemanager/WebResourceListItemSMetaFileObject.h"
 #include "web/sitemanager/WebResourceListItemSchemeBkImage.h"
 #include "web/sitemanager/WebResourceListItemSiteResource.h"
 #include "web/sitemanager/WebResourceListItemSound.h"
 #include "web/sitemanager/WebResourceListItemTextHyperlink.h"
 #include "web/sitemanager/WebResourceListItemVideo.h"
+#include "web/sitemanager/WebResourceListItemVideoResource.h"
 #include "web/sitemanager/WebResourceListNavTreeHyperlinkedFile.h"
 
 namespace {
@@ -356,4 +367,65 @@ int WebResourceVisitor::VisitNavBarObject(NavBarObject* bar)
         CollectNavBarTree(bar, bar->GetCustomTree());
     // The bar's buttons are made from the site: nothing of them is listed.
     return SkipChildren;
+}
+
+template <class Row, class Object>
+void WebResourceVisitor::AddFileRows(Object* object, const FileResourceList& files)
+{
+    for (int i = 0; i < files.GetSize(); ++i)
+        if (files.GetAt(i))
+            AddRow(new Row(m_pDocument, object, i));
+}
+
+int WebResourceVisitor::VisitJavaAppletObject(JavaAppletObject* applet)
+{
+    // An applet without its class file lists none of its files.
+    if (!applet || !applet->GetResource())
+        return 0;
+    AddRow(new WebResourceListItemJavaAppletClass(m_pDocument, applet));
+    AddFileRows<WebResourceListItemJavaAppletResource>(applet, applet->GetJavaResources());
+    return VisitDrawObject(applet);
+}
+
+int WebResourceVisitor::VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee)
+{
+    // Its messages' files are listed by the drawable visit, not as an applet's.
+    return VisitDrawObject(marquee);
+}
+
+int WebResourceVisitor::VisitVideoObject(VideoObject* video)
+{
+    if (!video)
+        return 0;
+    AddFileRows<WebResourceListItemVideoResource>(video, video->GetVideoResources());
+    return VisitDrawObject(video);
+}
+
+int WebResourceVisitor::VisitRolloverObject(RolloverObject* rollover)
+{
+    if (!rollover)
+        return 0;
+    for (int state = 0; state < RolloverObject::StateCount; ++state)
+        if (rollover->GetStateResource(state))
+            AddRow(new WebResourceListItemRolloverResource(m_pDocument, rollover, state));
+    return VisitDrawObject(rollover);
+}
+
+int WebResourceVisitor::VisitPVRolloverObject(PVRolloverObject* rollover)
+{
+    if (!rollover)
+        return 0;
+    AddFileRows<WebResourceListItemPVRolloverResource>(rollover, rollover->GetRolloverResources());
+    return VisitDrawObject(rollover);
+}
+
+int WebResourceVisitor::VisitPopupRolloverObject(PopupRolloverObject* rollover)
+{
+    if (!rollover)
+        return 0;
+    if (rollover->GetPopupResource())
+        AddRow(new WebResourceListItemPopupRolloverResource(m_pDocument, rollover, 0));
+    if (rollover->GetPopupDrawObject().GetPopupResource())
+        AddRow(new WebResourceListItemPopupRolloverResource(m_pDocument, rollover, 1));
+    return VisitDrawObject(rollover);
 }

@@ -4,6 +4,7 @@
 
 class DornelDoc;
 class DrawObject;
+class FileResourceList;
 class HTMLAnnotationListOwner;
 class HyperlinkTree;
 class NavTreeDocAsset;
@@ -40,6 +41,12 @@ public:
     int VisitEPSObject(EPSObject* object) override;
     int VisitWebFormObject(WebFormObject* form) override;
     int VisitNavBarObject(NavBarObject* bar) override;
+    int VisitJavaAppletObject(JavaAppletObject* applet) override;
+    int VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee) override;
+    int VisitVideoObject(VideoObject* video) override;
+    int VisitRolloverObject(RolloverObject* rollover) override;
+    int VisitPVRolloverObject(PVRolloverObject* rollover) override;
+    int VisitPopupRolloverObject(PopupRolloverObject* rollover) override;
     int VisitSpread(Spread* spread) override;
 
     // Receives each row; the receiver owns it from then on.
@@ -101,6 +108,9 @@ private:
     // subtree, next sibling's.
     void CollectNavBarTree(NavBarObject* bar, HyperlinkTree* node);
     void CollectNavTreeLinks(NavTreeDocAsset* asset, HyperlinkTree* node);
+    // A row of the kind for each entry of the object's own list that holds a
+    // file, by index.
+    template <class Row, class Object> void AddFileRows(Object* object, const FileResourceList& files);
 
     DornelDoc* m_pDocument;
 };

@@ -793,6 +793,9 @@ TEST_F(InsertCmdTargetTest, AnExportedRolloverIsPlacedAtItsTablesSizeAndOtherPag
             ASSERT_TRUE(Run(34630));
         EXPECT_EQ(boxes.GetShownIds(), (std::vector<UINT>{2090, 2089}));
         EXPECT_FALSE(Target().IsPlacingObjectOfClass(RUNTIME_CLASS(PVRolloverObject)));
+        // The newer file dialog asks, with its own embed box.
+        ASSERT_FALSE(files.GetAsked().empty());
+        EXPECT_EQ(files.GetAsked()[0].GetCheckBoxText(), CString(u"Embed Picture"));
     }
     EXPECT_TRUE(Bytes() == before);
     if (CRuntimeClass::FromName("PlacementTool")) {

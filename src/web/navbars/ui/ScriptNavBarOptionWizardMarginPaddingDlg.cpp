@@ -7,9 +7,9 @@
 
 ScriptNavBarOptionWizardMarginPaddingDlg::ScriptNavBarOptionWizardMarginPaddingDlg(
     ScriptNavBarOptionMarginPadding& option, DornelDoc*, QWidget* parent)
-    : ScriptNavBarSpacingDlg<ScriptNavBarOptionWizardBaseDlg>(
-          kMarginPaddingFields, {option.GetTop(), option.GetRight(), option.GetBottom(), option.GetLeft()}, nullptr,
-          IDD, option, parent)
+    : ScriptNavBarMarginPaddingDlg<ScriptNavBarOptionWizardBaseDlg>(option.GetTop(), option.GetRight(),
+                                                                     option.GetBottom(), option.GetLeft(), nullptr,
+                                                                     IDD, option, parent)
 {
 }
 

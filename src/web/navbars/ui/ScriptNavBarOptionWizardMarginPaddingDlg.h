@@ -1,7 +1,7 @@
 #pragma once
 
 #include "web/navbars/ui/ScriptNavBarOptionWizardBaseDlg.h"
-#include "web/navbars/ui/ScriptNavBarSpacingDlg.h"
+#include "web/navbars/ui/ScriptNavBarMarginPaddingDlg.h"
 
 class DornelDoc;
 class QComboBox;
@@ -9,7 +9,7 @@ class ScriptNavBarOptionMarginPadding;
 
 // The margin/padding option's definition: which of the two it sets and
 // its four default lengths.
-class ScriptNavBarOptionWizardMarginPaddingDlg : public ScriptNavBarSpacingDlg<ScriptNavBarOptionWizardBaseDlg>
+class ScriptNavBarOptionWizardMarginPaddingDlg : public ScriptNavBarMarginPaddingDlg<ScriptNavBarOptionWizardBaseDlg>
 {
 public:
     enum : UINT

@@ -6,9 +6,9 @@
 
 ScriptNavBarOptionWizardRolloverPaddingDlg::ScriptNavBarOptionWizardRolloverPaddingDlg(
     ScriptNavBarOptionRolloverPadding& option, DornelDoc*, QWidget* parent)
-    : ScriptNavBarSpacingDlg<ScriptNavBarOptionWizardBaseDlg>(
-          kRolloverPaddingFields, {option.GetXPadding(), option.GetYPadding(), option.GetXOffset(), option.GetYOffset()},
-          nullptr, IDD, option, parent)
+    : ScriptNavBarRolloverPaddingDlg<ScriptNavBarOptionWizardBaseDlg>(option.GetXPadding(), option.GetYPadding(),
+                                                                       option.GetXOffset(), option.GetYOffset(),
+                                                                       nullptr, IDD, option, parent)
 {
 }
 
@@ -24,13 +24,13 @@ void ScriptNavBarOptionWizardRolloverPaddingDlg::AddOwnControls(QFormLayout& for
 
 void ScriptNavBarOptionWizardRolloverPaddingDlg::OnOK()
 {
-    if (!ValidateBase() || !CheckRolloverOffsets())
+    if (!ValidateBase() || !UpdateValue())
         return;
     CString rolloverName(m_pRolloverName->toPlainText());
     rolloverName.Trim();
     const ScriptNavBarOptionRolloverPadding fresh(m_strName, rolloverName, m_strDescription, m_bHidden, m_bExported,
-                                                  static_cast<ScriptNavBarExportMethod>(m_nExportMethod), GetValue(0),
-                                                  GetValue(1), GetValue(2), GetValue(3));
+                                                  static_cast<ScriptNavBarExportMethod>(m_nExportMethod), GetXPadding(),
+                                                  GetYPadding(), GetXOffset(), GetYOffset());
     static_cast<ScriptNavBarOptionRolloverPadding&>(GetOption()).Assign(fresh);
     ScriptNavBarOptionWizardBaseDlg::OnOK();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "web/navbars/ui/ScriptNavBarOptionWizardBaseDlg.h"
-#include "web/navbars/ui/ScriptNavBarSpacingDlg.h"
+#include "web/navbars/ui/ScriptNavBarRolloverPaddingDlg.h"
 
 class DornelDoc;
 class QPlainTextEdit;
@@ -9,7 +9,7 @@ class ScriptNavBarOptionRolloverPadding;
 
 // The rollover padding option's definition: its rollover name and the
 // default spacings and offsets; only the CSS and CSS File methods.
-class ScriptNavBarOptionWizardRolloverPaddingDlg : public ScriptNavBarSpacingDlg<ScriptNavBarOptionWizardBaseDlg>
+class ScriptNavBarOptionWizardRolloverPaddingDlg : public ScriptNavBarRolloverPaddingDlg<ScriptNavBarOptionWizardBaseDlg>
 {
 public:
     enum : UINT

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/ui/VCResourceDialog.h"
-#include "web/navbars/ui/ScriptNavBarSpacingDlg.h"
+#include "web/navbars/ui/ScriptNavBarRolloverPaddingDlg.h"
 
 // "Rollover Border" (padding): the spacings and the offset on rollover,
 // which must stay within the spacings; the opener reads them after OK.
-class ScriptNavBarRolloverPaddingCDialog : public ScriptNavBarSpacingDlg<VCResourceDialog>
+class ScriptNavBarRolloverPaddingCDialog : public ScriptNavBarRolloverPaddingDlg<VCResourceDialog>
 {
 public:
     enum : UINT
@@ -16,15 +16,6 @@ public:
 
     ScriptNavBarRolloverPaddingCDialog(int xPadding, int yPadding, int xOffset, int yOffset, const CString* caption,
                                        QWidget* parent = nullptr);
-
-    int GetXPadding() const { return GetValue(0); }
-    int GetYPadding() const { return GetValue(1); }
-    int GetXOffset() const { return GetValue(2); }
-    int GetYOffset() const { return GetValue(3); }
-
-    // The offsets within the spacings, or clamped there when the user
-    // agrees; false keeps the dialog open.
-    bool UpdateValue();
 
 protected:
     BOOL OnInitDialog() override;

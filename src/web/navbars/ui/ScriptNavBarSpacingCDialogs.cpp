@@ -49,7 +49,7 @@ template <class Dialog> void LayOut(Dialog& dialog, QFormLayout*& form)
 
 ScriptNavBarMarginPaddingCDialog::ScriptNavBarMarginPaddingCDialog(int top, int right, int bottom, int left,
                                                                    const CString* caption, QWidget* parent)
-    : ScriptNavBarSpacingDlg<VCResourceDialog>(kMarginPaddingFields, {top, right, bottom, left}, caption, IDD, parent)
+    : ScriptNavBarMarginPaddingDlg<VCResourceDialog>(top, right, bottom, left, caption, IDD, parent)
 {
 }
 
@@ -73,8 +73,7 @@ void ScriptNavBarMarginPaddingCDialog::OnOK()
 ScriptNavBarRolloverPaddingCDialog::ScriptNavBarRolloverPaddingCDialog(int xPadding, int yPadding, int xOffset,
                                                                        int yOffset, const CString* caption,
                                                                        QWidget* parent)
-    : ScriptNavBarSpacingDlg<VCResourceDialog>(kRolloverPaddingFields, {xPadding, yPadding, xOffset, yOffset}, caption,
-                                               IDD, parent)
+    : ScriptNavBarRolloverPaddingDlg<VCResourceDialog>(xPadding, yPadding, xOffset, yOffset, caption, IDD, parent)
 {
 }
 
@@ -87,11 +86,6 @@ BOOL ScriptNavBarRolloverPaddingCDialog::OnInitDialog()
     LayOut(*this, form);
     AddSpacingControls(*form);
     return answer;
-}
-
-bool ScriptNavBarRolloverPaddingCDialog::UpdateValue()
-{
-    return CheckRolloverOffsets();
 }
 
 void ScriptNavBarRolloverPaddingCDialog::OnOK()

@@ -14,7 +14,11 @@ const CString kEmbedSetting(u"Penvale Rollover Embed");
 const CString kFolderSetting(u"Penvale Rollover Dir");
 } // namespace
 
-PVRolloverDlg::PVRolloverDlg()
+PVRolloverDlg::PVRolloverDlg() : PVRolloverDlg(CString(u"&Embed graphic files"))
+{
+}
+
+PVRolloverDlg::PVRolloverDlg(const CString& embedLabel)
     : VCFileDialog(true, CString(u"html"), CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST)
 {
     SetTitle(CString(u"Open"));
@@ -26,7 +30,7 @@ PVRolloverDlg::PVRolloverDlg()
         settings->Get(kEmbedSetting, embed);
         settings->Get(kFolderSetting, folder);
     }
-    SetCheckBox(CString(u"&Embed graphic files"), embed);
+    SetCheckBox(embedLabel, embed);
     if (!folder.IsEmpty())
         SetInitialDir(folder);
 }

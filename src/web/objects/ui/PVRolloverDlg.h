@@ -13,4 +13,8 @@ public:
     // The check box, after OK.
     bool GetEmbed() const { return IsChecked(); }
     int DoModal() override;
+
+protected:
+    // The file dialog with the embed check box under the label.
+    explicit PVRolloverDlg(const CString& embedLabel);
 };

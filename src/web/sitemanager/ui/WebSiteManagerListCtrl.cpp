@@ -271,7 +271,10 @@ const WebSiteManagerListCtrl::SpreadPlace& WebSiteManagerListCtrl::Place(const S
         // name of its first page, as the document names it.
         if (named) {
             const WebPageProperties* properties = spread->GetPageProperties();
-            place.pageName = properties ? properties->GetPageName() : CString();
+            // Under the setting the page goes by its output file, as the
+            // page filter beside the list names it.
+            if (properties)
+                place.pageName = ShowsPagesAsFilenames() ? properties->GetOutputPath() : properties->GetPageName();
             if (place.pageName.IsEmpty())
                 place.pageName = DornelDoc::GetDefaultPageName(where.firstPage);
         }

@@ -22,6 +22,7 @@
 #include "web/objects/PVRolloverFixture.h"
 #include "web/objects/PVRolloverObject.h"
 #include "web/objects/ui/PVRolloverDlg.h"
+#include "web/objects/ui/PVRolloverVistaDlg.h"
 #include "web/objects/ui/PVRolloverEditDlg.h"
 #include "web/publish/ui/WebFileTreeCtrl.h"
 #include "web/publish/ui/WebDirBrowserDlg.h"
@@ -80,6 +81,39 @@ TEST(PVRolloverDlg, OkRemembersTheFolderAndTheEmbedChoiceAndCancelNeither)
     settings->Get(kEmbed, embed);
     settings->Get(kFolder, folder);
     EXPECT_TRUE(embed);
+    EXPECT_EQ(folder, VCFileName::ToUNC(CString(source.Path())));
+    settings->Set(kEmbed, true);
+    settings->Set(kFolder, CString());
+}
+
+// The newer dialog offers the same choice under its own label and keeps
+// the same two settings.
+TEST(PVRolloverVistaDlg, ItsEmbedBoxStartsFromTheSettingAndOkStoresBoth)
+{
+    AppAttributesMgr* settings = GetAppAttributes();
+    ASSERT_TRUE(settings);
+    TempDir source;
+    const QString path = PVRolloverFixture::WriteExport(source.Path());
+    settings->Set(kEmbed, true);
+    settings->Set(kFolder, CString(u"/elsewhere"));
+    {
+        ScriptedFileDialogs files;
+        files.AnswerPath(CString(path));
+        PVRolloverVistaDlg dialog;
+        dialog.SetChecked(false);
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        ASSERT_EQ(files.GetAsked().size(), 1u);
+        const VCFileDialog& asked = files.GetAsked()[0];
+        EXPECT_EQ(asked.GetCheckBoxText(), CString(u"Embed Picture"));
+        EXPECT_EQ(asked.GetInitialDir(), CString(u"/elsewhere"));
+        EXPECT_EQ(asked.GetFilters()[0].patterns, CString(u"*.html"));
+        EXPECT_FALSE(dialog.GetEmbed());
+    }
+    bool embed = true;
+    CString folder;
+    settings->Get(kEmbed, embed);
+    settings->Get(kFolder, folder);
+    EXPECT_FALSE(embed);
     EXPECT_EQ(folder, VCFileName::ToUNC(CString(source.Path())));
     settings->Set(kEmbed, true);
     settings->Set(kFolder, CString());
