@@ -11,12 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/text/GlyphColourControls.h"
 #include "document/DornelDoc.h"
-#include "model/text/attributes/ColourAtt.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/colour/CColour.h"
-#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fonts/VCFont.h"
 #include "platform/gdi/fonts/VCFontCollections.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
@@ -30,7 +29,6 @@
 #include "platform/ui/DialogText.h"
 #include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIUnitCombo.h"
-#include "ui/controls/FillSwatchFlyout.h"
 #include "ui/previews/StoryPreviewChar.h"
 
 using namespace Story;
@@ -59,8 +57,6 @@ constexpr int kStandardSizes[] = {1000,  2000,  4000,  6000,  7000,   8000,   90
                                   10500, 11000, 12000, 13000, 14000,  18000,  24000,  30000,
                                   36000, 72000, 120000, 160000, 200000, 250000};
 constexpr int kMaximumSize = 2000000;
-constexpr int kFlyoutSide = 136;       // pixels
-constexpr int kFlyoutLeftOfRight = 34; // pixels
 
 // The style list's positions: weight and italic.
 struct StyleEntry
@@ -390,34 +386,15 @@ void TableFontPage::ShowLists()
     m_pUnderline->setCheckState(!hasUnderline ? Qt::PartiallyChecked : underline == 1 ? Qt::Checked : Qt::Unchecked);
 }
 
+GlyphColourControls TableFontPage::ColourControls(bool highlight)
+{
+    return {GetColourButton(highlight), GetTintList(highlight), highlight ? &m_highlightColour : &m_textColour,
+            highlight ? GlyphAtt::Highlight : GlyphAtt::Colour};
+}
+
 void TableFontPage::ShowColour(bool highlight)
 {
-    VUIColourButton* button = GetColourButton(highlight);
-    CTintComboCtrl* tint = GetTintList(highlight);
-    std::unique_ptr<VorelGDI::CColour>& held = highlight ? m_highlightColour : m_textColour;
-    const QSignalBlocker quiet(tint);
-    CAttValue value;
-    if (!GetValue(*m_glyphAtts, CAttKey(highlight ? GlyphAtt::Highlight : GlyphAtt::Colour), value)) {
-        button->setProperty("indeterminate", true);
-        button->SetColourNone();
-        tint->SetNoTint();
-        tint->setEnabled(false);
-        held.reset();
-        return;
-    }
-    button->setProperty("indeterminate", false);
-    std::unique_ptr<VorelGDI::CColour> colour(GetAttRGBColour(value.GetAtt()));
-    if (!colour) {
-        button->SetColourNone();
-        tint->SetTint(0);
-        held.reset();
-        return;
-    }
-    tint->SetTint(colour->GetTint());
-    tint->setEnabled(true);
-    held.reset(colour->Clone());
-    colour->SetTint(0);
-    button->SetColour(colour->GetRGB());
+    ColourControls(highlight).Show(*m_glyphAtts);
 }
 
 void TableFontPage::OnFaceChosen()
@@ -503,46 +480,22 @@ void TableFontPage::OnUnderlineClicked()
 
 void TableFontPage::PickColour(bool highlight)
 {
-    VUIColourButton* button = GetColourButton(highlight);
-    const std::unique_ptr<VorelGDI::CColour>& held = highlight ? m_highlightColour : m_textColour;
-    FillSwatchFlyout flyout(m_pDocument, 1, 1, 1, highlight ? 1 : 0);
-    flyout.Init(UINT(highlight ? IDC_HIGHLIGHT : IDC_TEXT_COLOUR), CRect(0, 0, kFlyoutSide, kFlyoutSide), this,
-                held.get());
-    const QPoint at = button->mapToGlobal(QPoint(button->width() - kFlyoutLeftOfRight, button->height()));
-    if (!flyout.TrackFlyout(at.x(), at.y(), this))
+    if (!ColourControls(highlight).Pick(m_pDocument, this, UINT(highlight ? IDC_HIGHLIGHT : IDC_TEXT_COLOUR)))
         return;
-    OnColourChosen(highlight, flyout.GetChosenColour());
+    StoreColour(highlight);
+    DrawPreview();
 }
 
 void TableFontPage::OnColourChosen(bool highlight, const VorelGDI::CColour* colour)
 {
-    VUIColourButton* button = GetColourButton(highlight);
-    button->setProperty("indeterminate", false);
-    if (colour)
-        button->SetColour(colour->GetRGB());
-    else
-        button->SetColourNone();
-    GetTintList(highlight)->setEnabled(colour != nullptr);
-    (highlight ? m_highlightColour : m_textColour).reset(colour ? colour->Clone() : nullptr);
+    ColourControls(highlight).Choose(colour);
     StoreColour(highlight);
     DrawPreview();
 }
 
 void TableFontPage::StoreColour(bool highlight)
 {
-    const std::unique_ptr<VorelGDI::CColour>& held = highlight ? m_highlightColour : m_textColour;
-    std::unique_ptr<VorelGDI::CColour> colour;
-    if (held)
-        colour.reset(held->Clone());
-    else if (!highlight && !m_pText->IsColourNone())
-        colour = std::make_unique<VorelGDI::CRGBColour>(m_pText->GetColour());
-    const GlyphAtt::Type type = highlight ? GlyphAtt::Highlight : GlyphAtt::Colour;
-    if (!colour) {
-        m_glyphAtts->Add(type, Kernel::CPtr<const CAtt>());
-        return;
-    }
-    colour->SetTint(short(GetTintList(highlight)->GetTint()));
-    m_glyphAtts->Add(type, Kernel::CPtr<const CAtt>(new ColourAtt(*colour)));
+    ColourControls(highlight).Store(*m_glyphAtts);
 }
 
 void TableFontPage::DrawPreview()

@@ -6,6 +6,7 @@
 #include "platform/mfc/Types.h"
 #include "platform/ui/CPropertyPage.h"
 
+struct GlyphColourControls;
 class CFontPreviewCombo;
 class CTintComboCtrl;
 class DornelDoc;
@@ -109,6 +110,7 @@ private:
     void SelectFace();
     void RefreshSizesAndStyles();
     void ShowLists();
+    GlyphColourControls ColourControls(bool highlight);
     void ShowColour(bool highlight);
     void PickColour(bool highlight);
     void StoreColour(bool highlight);
