@@ -74,7 +74,7 @@ QPoint SampleCell(const QRect& grid, int column, int row)
 
 } // namespace
 
-TEST(Road, DISABLED_ATableTakesAFormatMadeInTheFormatEditorAndUndoGivesItsLookBack)
+TEST(Road, ATableTakesAFormatMadeInTheFormatEditorAndUndoGivesItsLookBack)
 {
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
@@ -129,6 +129,11 @@ TEST(Road, DISABLED_ATableTakesAFormatMadeInTheFormatEditorAndUndoGivesItsLookBa
         << "Apply is offered for a selected region and style";
     QuietView(program);
     ASSERT_TRUE(program.ClickControl(kOk, QStringLiteral("CTableFormatsDlg")));
+    // OK asks to keep the edited format first: Yes.
+    const QString keep = program.WaitForWindow(QStringLiteral("^Tessary$"));
+    ASSERT_FALSE(keep.isEmpty()) << "OK asks to save the changes to the format\n"
+                                 << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(keep, {QStringLiteral("alt+y")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Table Formats$"))) << "OK closes the editor";
 
     const QImage formatted = QuietView(program);
