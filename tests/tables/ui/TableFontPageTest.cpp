@@ -129,7 +129,7 @@ TEST_F(TableFontPageTest, EachListEntryRecordsItsValues)
 TEST_F(TableFontPageTest, LoadedValuesShowAndAClearedSizeIsRemoved)
 {
     CGlyphAttsDelta atts;
-    atts.Add(GlyphString::FontName, CString(u"Liberation Serif"));
+    atts.Add(GlyphString::FontName, CString(u"DejaVu Serif"));
     atts.Add(GlyphInt::Size, 18000);
     atts.Add(GlyphInt::Weight, 700);
     atts.Add(GlyphBool::Italic, true);
@@ -141,7 +141,7 @@ TEST_F(TableFontPageTest, LoadedValuesShowAndAClearedSizeIsRemoved)
     atts.Add(GlyphAtt::Colour, Kernel::CPtr<const CAtt>(new ColourAtt(red)));
     ShownPage shown(site.GetDocument(), &atts);
     TableFontPage& page = shown.page;
-    EXPECT_EQ(page.GetFaceList()->currentText(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(page.GetFaceList()->currentText(), QStringLiteral("DejaVu Serif"));
     double size = 0;
     ASSERT_TRUE(page.GetSizeCombo()->GetValue(size));
     EXPECT_EQ(size, 18000);
@@ -189,18 +189,18 @@ TEST_F(TableFontPageTest, AHiddenFaceSwitchesTheFilterToAllFonts)
     TableFontPage::SetFontFilter(TableFontPage::Monospaced);
     {
         CGlyphAttsDelta mono;
-        mono.Add(GlyphString::FontName, CString(u"Liberation Mono"));
+        mono.Add(GlyphString::FontName, CString(u"DejaVu Sans Mono"));
         ShownPage shown(site.GetDocument(), &mono);
         EXPECT_EQ(TableFontPage::GetFontFilter(), int(TableFontPage::Monospaced));
-        EXPECT_EQ(shown.page.GetFaceList()->currentText(), QStringLiteral("Liberation Mono"));
-        EXPECT_EQ(shown.page.GetFaceList()->findText(QStringLiteral("Liberation Serif")), -1);
+        EXPECT_EQ(shown.page.GetFaceList()->currentText(), QStringLiteral("DejaVu Sans Mono"));
+        EXPECT_EQ(shown.page.GetFaceList()->findText(QStringLiteral("DejaVu Serif")), -1);
     }
     CGlyphAttsDelta serif;
-    serif.Add(GlyphString::FontName, CString(u"Liberation Serif"));
+    serif.Add(GlyphString::FontName, CString(u"DejaVu Serif"));
     ShownPage shown(site.GetDocument(), &serif);
     EXPECT_EQ(TableFontPage::GetFontFilter(), int(TableFontPage::AllFonts));
     EXPECT_EQ(shown.page.GetFilterList()->currentIndex(), int(TableFontPage::AllFonts));
-    EXPECT_EQ(shown.page.GetFaceList()->currentText(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(shown.page.GetFaceList()->currentText(), QStringLiteral("DejaVu Serif"));
     EXPECT_GE(shown.page.GetFaceList()->currentIndex(), 0);
 }
 
@@ -210,11 +210,11 @@ TEST_F(TableFontPageTest, ATypedOrChosenFaceIsRecorded)
 {
     ShownPage shown(site.GetDocument());
     CFontPreviewCombo* faces = shown.page.GetFaceList();
-    faces->setEditText(QStringLiteral("liberation sans"));
+    faces->setEditText(QStringLiteral("dejavu sans"));
     CAttValue value;
     ASSERT_TRUE(shown.Holds(CAttKey(GlyphString::FontName), value));
-    EXPECT_EQ(value.GetString(), CString(u"liberation sans"));
-    EXPECT_EQ(faces->currentIndex(), faces->findText(QStringLiteral("Liberation Sans")));
+    EXPECT_EQ(value.GetString(), CString(u"dejavu sans"));
+    EXPECT_EQ(faces->currentIndex(), faces->findText(QStringLiteral("DejaVu Sans")));
     faces->setCurrentIndex(faces->findText(QStringLiteral("DejaVu Serif")));
     shown.page.OnFaceChosen();
     ASSERT_TRUE(shown.Holds(CAttKey(GlyphString::FontName), value));
