@@ -76,12 +76,12 @@ Table::TableFormat UserFormatWithModuli()
         int x1, x2, y1, y2, format;
         int xPeriod, yPeriod;
     } rules[] = {
-        {1, -1, 1, 1, 2, 1, 1},  // the header row
+        {1, -1, 1, 1, 2, 1, 1},   // the header row
         {1, -1, -1, -1, 3, 1, 1}, // the footer row
-        {1, 1, 1, -1, 2, 1, 1},  // the header column
-        {3, -1, 2, 0, 4, 3, 1},  // every third body column
-        {2, -1, 2, 0, 1, 1, 2},  // every second body row
-        {1, -1, 1, -1, 0, 1, 1}, // the rest
+        {1, 1, 1, -1, 2, 1, 1},   // the header column
+        {3, -1, 2, 0, 4, 3, 1},   // every third body column
+        {2, -1, 2, 0, 1, 1, 2},   // every second body row
+        {1, -1, 1, -1, 0, 1, 1},  // the rest
     };
     for (const auto& r : rules) {
         Table::CellRule rule(r.x1, r.x2, r.y1, r.y2);
@@ -104,8 +104,8 @@ void BM_ApplyUserFormat200x50(benchmark::State& state)
     const Table::TableFormat builtIn = BuiltInLikeFormat();
     for (auto _ : state)
         user.ApplyTo(t.table);
-    const PairedTimes times =
-        TimeByTurns(15, [&] { user.ApplyTo(t.table); }, [&] { builtIn.ApplyTo(t.table); });
+    const PairedTimes times = TimeByTurns(
+        15, [&] { user.ApplyTo(t.table); }, [&] { builtIn.ApplyTo(t.table); });
     state.counters["cells"] = kColumns * kRows;
     state.counters["user_ms"] = times.workMs;
     state.counters["built_in_ms"] = times.referenceMs;

@@ -96,7 +96,8 @@ TEST(Road, ATableTakesAFormatMadeInTheFormatEditorAndUndoGivesItsLookBack)
 
     // Format > Table (the menu's last entry) > Edit AutoFormat.
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+o")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Up"), QStringLiteral("Right"), QStringLiteral("Return")}));
+    ASSERT_TRUE(
+        program.Keys(window, {QStringLiteral("Up"), QStringLiteral("Right"), QStringLiteral("Return")}));
     const QString dialog = program.WaitForWindow(QStringLiteral("^Table Formats$"));
     ASSERT_FALSE(dialog.isEmpty()) << "Edit AutoFormat opens the format editor\n"
                                    << program.VisibleWindows().toStdString();
@@ -108,7 +109,8 @@ TEST(Road, ATableTakesAFormatMadeInTheFormatEditorAndUndoGivesItsLookBack)
     QuietView(program);
     ASSERT_TRUE(program.ClickControl(kNewFormat, QStringLiteral("CTableFormatsDlg")));
     const QString add = program.WaitForWindow(QStringLiteral("^Add New Format$"));
-    ASSERT_FALSE(add.isEmpty()) << "New asks for the format's name\n" << program.VisibleWindows().toStdString();
+    ASSERT_FALSE(add.isEmpty()) << "New asks for the format's name\n"
+                                << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Type(add, QStringLiteral("Road rows")));
     ASSERT_TRUE(program.Keys(add, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Add New Format$")));
@@ -151,7 +153,8 @@ TEST(Road, ATableTakesAFormatMadeInTheFormatEditorAndUndoGivesItsLookBack)
 
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000);
+        !question.isEmpty())
         ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
     EXPECT_EQ(program.GetExitCode(), 0);

@@ -95,8 +95,7 @@ struct Borders : Attr::PlainValue<std::array<CCellBorder, 4>>
 
 // A set of text attribute changes as an object in a child of the key; what
 // is read is frozen, as the setters keep it.
-template <typename Delta>
-struct TextAtts : Attr::PlainValue<Kernel::CPtr<const Delta>>
+template <typename Delta> struct TextAtts : Attr::PlainValue<Kernel::CPtr<const Delta>>
 {
     using Held = Kernel::CPtr<const Delta>;
     bool Exchange(PropertyExchange& ex, const char16_t* key, Held& value, const Held&) const
@@ -169,7 +168,8 @@ const AttributeTable<CellFormat>& CellFormat::GetAttributeTable()
         Field(&Self::m_numberFormat, u"NumberFormat", NumberFormat{}, nullptr, Property | Copied),
         Field(&Self::m_margins, u"Margin", Margins{}, CRect(), Property | Copied),
         Field(&Self::m_borders, u"Border", Borders{}, std::array<CCellBorder, 4>(), Property | Copied),
-        Field(&Self::m_glyphAtts, u"GlyphAtts", TextAtts<Story::CGlyphAttsDelta>{}, nullptr, Property | Copied),
+        Field(&Self::m_glyphAtts, u"GlyphAtts", TextAtts<Story::CGlyphAttsDelta>{}, nullptr,
+              Property | Copied),
         Field(&Self::m_paraAtts, u"ParaAtts", TextAtts<Story::CParaAttsDelta>{}, nullptr, Property | Copied),
         Field(&Self::m_nVAlign, u"VAlign", VAlign{}, int(kNoVAlign), Property | Copied));
     return table;

@@ -53,8 +53,8 @@ enum : UINT
 
 constexpr UINT kFilterTexts[] = {2582, 2397, 6842, 2589, 2585, 2587};
 
-constexpr int kStandardSizes[] = {1000,  2000,  4000,  6000,  7000,   8000,   9000,   10000,
-                                  10500, 11000, 12000, 13000, 14000,  18000,  24000,  30000,
+constexpr int kStandardSizes[] = {1000,  2000,  4000,   6000,   7000,   8000,  9000,  10000,
+                                  10500, 11000, 12000,  13000,  14000,  18000, 24000, 30000,
                                   36000, 72000, 120000, 160000, 200000, 250000};
 constexpr int kMaximumSize = 2000000;
 
@@ -294,11 +294,20 @@ void TableFontPage::ApplyFilter(int filter)
         }
         m_pFace->SetRestriction(CFontPreviewCombo::Collection, true);
         break;
-    case WebSafe: m_pFace->SetRestriction(CFontPreviewCombo::WebSafe, true); break;
-    case Type1: m_pFace->SetRestriction(CFontPreviewCombo::Type1, true); break;
-    case Monospaced: m_pFace->SetRestriction(CFontPreviewCombo::Monospaced, true); break;
-    case Symbol: m_pFace->SetRestriction(CFontPreviewCombo::Symbol, true); break;
-    default: break;
+    case WebSafe:
+        m_pFace->SetRestriction(CFontPreviewCombo::WebSafe, true);
+        break;
+    case Type1:
+        m_pFace->SetRestriction(CFontPreviewCombo::Type1, true);
+        break;
+    case Monospaced:
+        m_pFace->SetRestriction(CFontPreviewCombo::Monospaced, true);
+        break;
+    case Symbol:
+        m_pFace->SetRestriction(CFontPreviewCombo::Symbol, true);
+        break;
+    default:
+        break;
     }
     const QSignalBlocker quiet(m_pFace);
     m_pFace->Refill();
@@ -336,8 +345,9 @@ void TableFontPage::SelectFace()
 void TableFontPage::RefreshSizesAndStyles()
 {
     CAttValue value;
-    const CString face = GetValue(*m_glyphAtts, CAttKey(GlyphString::FontName), value) ? value.GetString()
-                                                                                       : LoadResString(IDS_ARIAL);
+    const CString face = GetValue(*m_glyphAtts, CAttKey(GlyphString::FontName), value)
+                             ? value.GetString()
+                             : LoadResString(IDS_ARIAL);
     {
         const QSignalBlocker quiet(m_pSize);
         m_pSize->clear();
@@ -379,16 +389,19 @@ void TableFontPage::ShowLists()
     const bool hasAll = GetBool(*m_glyphAtts, GlyphBool::AllCaps, all);
     m_pUppercase->setCurrentIndex(!(hasSmall || hasAll) ? -1 : small ? 1 : all ? 2 : 0);
     int script = 0;
-    m_pPosition->setCurrentIndex(GetInt(*m_glyphAtts, GlyphInt::Script, script) && script >= 0 && script <= 2 ? script
-                                                                                                             : -1);
+    m_pPosition->setCurrentIndex(
+        GetInt(*m_glyphAtts, GlyphInt::Script, script) && script >= 0 && script <= 2 ? script : -1);
     int underline = 0;
     const bool hasUnderline = GetInt(*m_glyphAtts, GlyphInt::Underline, underline);
-    m_pUnderline->setCheckState(!hasUnderline ? Qt::PartiallyChecked : underline == 1 ? Qt::Checked : Qt::Unchecked);
+    m_pUnderline->setCheckState(!hasUnderline    ? Qt::PartiallyChecked
+                                : underline == 1 ? Qt::Checked
+                                                 : Qt::Unchecked);
 }
 
 GlyphColourControls TableFontPage::ColourControls(bool highlight)
 {
-    return {GetColourButton(highlight), GetTintList(highlight), highlight ? &m_highlightColour : &m_textColour,
+    return {GetColourButton(highlight), GetTintList(highlight),
+            highlight ? &m_highlightColour : &m_textColour,
             highlight ? GlyphAtt::Highlight : GlyphAtt::Colour};
 }
 

@@ -107,7 +107,8 @@ QString PublishedText(const QString& folder)
     QString text;
     for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         QFile file(it.next());
-        if (file.fileName().endsWith(QStringLiteral(".html")) || file.fileName().endsWith(QStringLiteral(".css")))
+        if (file.fileName().endsWith(QStringLiteral(".html")) ||
+            file.fileName().endsWith(QStringLiteral(".css")))
             if (file.open(QIODevice::ReadOnly))
                 text += QString::fromUtf8(file.readAll());
     }

@@ -91,7 +91,10 @@ struct TableSite : DocumentFixture
     }
     Table::CCell& Cell(int x, int y) { return *table->GetTable()->GetCell(x, y); }
     // The first character's attributes of a cell.
-    Kernel::CPtr<const CGlyphAtts> Atts(int x, int y) { return Cell(x, y).GetStory()->GetState(0).GetAttsPtr(); }
+    Kernel::CPtr<const CGlyphAtts> Atts(int x, int y)
+    {
+        return Cell(x, y).GetStory()->GetState(0).GetAttsPtr();
+    }
     const CParaAtts& Para(int x, int y) { return *Cell(x, y).GetStory()->GetParagraph(0)->GetAtts(); }
     TableObject* table = nullptr;
 };
@@ -114,13 +117,15 @@ TEST(TableCellTextTest, TextAttributesOfCellStylesAreStoredAndRead)
     read.MergeUserFormats();
     const Table::TableFormat* format = read.GetByGuid(written.GetGuid());
     ASSERT_NE(format, nullptr);
-    for (int designation : {Table::Designation::Header, Table::Designation::Body, Table::Designation::Footer}) {
+    for (int designation :
+         {Table::Designation::Header, Table::Designation::Body, Table::Designation::Footer}) {
         SCOPED_TRACE(designation);
         ExpectSameTextStyle(format->GetCellFormat(designation), written.GetCellFormat(designation));
     }
     CAttValue colour;
-    ASSERT_TRUE(format->GetCellFormat(Table::Designation::Header).GetGlyphAtts()->Get(CAttKey(GlyphAtt::Colour),
-                                                                                       colour));
+    ASSERT_TRUE(format->GetCellFormat(Table::Designation::Header)
+                    .GetGlyphAtts()
+                    ->Get(CAttKey(GlyphAtt::Colour), colour));
     const auto* att = dynamic_cast<const ColourAtt*>(colour.GetAtt());
     ASSERT_TRUE(att && att->GetColour());
     EXPECT_EQ(att->GetColour()->GetTint(), 20);
@@ -183,6 +188,8 @@ TEST(TableCellTextTest, StyledCellTextIsPublished)
     EXPECT_TRUE(published.contains(QStringLiteral("font-weight:700; font-size:24.0px"))) << text;
     EXPECT_TRUE(published.contains(QStringLiteral("color:#ff3333"))) << text;
     EXPECT_TRUE(published.contains(QStringLiteral("text-align:center"))) << text;
-    EXPECT_TRUE(published.contains(QRegularExpression(QStringLiteral("R01C01\"[^>]*vertical-align:bottom")))) << text;
-    EXPECT_TRUE(published.contains(QRegularExpression(QStringLiteral("R02C01\"[^>]*vertical-align:top")))) << text;
+    EXPECT_TRUE(published.contains(QRegularExpression(QStringLiteral("R01C01\"[^>]*vertical-align:bottom"))))
+        << text;
+    EXPECT_TRUE(published.contains(QRegularExpression(QStringLiteral("R02C01\"[^>]*vertical-align:top"))))
+        << text;
 }

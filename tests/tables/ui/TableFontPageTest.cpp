@@ -69,7 +69,8 @@ TEST_F(TableFontPageTest, AnUntouchedPageShowsNothingAndChangesNothing)
         EXPECT_TRUE(page.GetColourButton(highlight)->property("indeterminate").toBool());
         EXPECT_FALSE(page.GetTintList(highlight)->isEnabled());
     }
-    for (QComboBox* list : {page.GetPositionList(), page.GetUppercaseList(), page.GetStrikeList(), page.GetStyleList()})
+    for (QComboBox* list :
+         {page.GetPositionList(), page.GetUppercaseList(), page.GetStrikeList(), page.GetStyleList()})
         EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
     // Leaving the empty size box is no change either.
     emit page.GetSizeCombo()->lineEdit()->editingFinished();
@@ -91,24 +92,43 @@ TEST_F(TableFontPageTest, EachListEntryRecordsItsValues)
         std::vector<std::pair<CAttKey, CAttValue>> expected;
     };
     const Row rows[] = {
-        {"no capitals", &TableFontPage::GetUppercaseList, 0,
-         {{CAttKey(GlyphBool::SmallCaps), CAttValue(false)}, {CAttKey(GlyphBool::AllCaps), CAttValue(false)}}},
-        {"small capitals", &TableFontPage::GetUppercaseList, 1,
+        {"no capitals",
+         &TableFontPage::GetUppercaseList,
+         0,
+         {{CAttKey(GlyphBool::SmallCaps), CAttValue(false)},
+          {CAttKey(GlyphBool::AllCaps), CAttValue(false)}}},
+        {"small capitals",
+         &TableFontPage::GetUppercaseList,
+         1,
          {{CAttKey(GlyphBool::SmallCaps), CAttValue(true)}, {CAttKey(GlyphBool::AllCaps), CAttValue(false)}}},
-        {"all capitals", &TableFontPage::GetUppercaseList, 2,
+        {"all capitals",
+         &TableFontPage::GetUppercaseList,
+         2,
          {{CAttKey(GlyphBool::SmallCaps), CAttValue(false)}, {CAttKey(GlyphBool::AllCaps), CAttValue(true)}}},
-        {"no strikethrough", &TableFontPage::GetStrikeList, 0,
-         {{CAttKey(GlyphBool::Strikeout), CAttValue(false)}, {CAttKey(GlyphBool::DoubleStrikeout), CAttValue(false)}}},
-        {"single strikethrough", &TableFontPage::GetStrikeList, 1,
-         {{CAttKey(GlyphBool::Strikeout), CAttValue(true)}, {CAttKey(GlyphBool::DoubleStrikeout), CAttValue(false)}}},
+        {"no strikethrough",
+         &TableFontPage::GetStrikeList,
+         0,
+         {{CAttKey(GlyphBool::Strikeout), CAttValue(false)},
+          {CAttKey(GlyphBool::DoubleStrikeout), CAttValue(false)}}},
+        {"single strikethrough",
+         &TableFontPage::GetStrikeList,
+         1,
+         {{CAttKey(GlyphBool::Strikeout), CAttValue(true)},
+          {CAttKey(GlyphBool::DoubleStrikeout), CAttValue(false)}}},
         {"subscript", &TableFontPage::GetPositionList, 1, {{CAttKey(GlyphInt::Script), CAttValue(1)}}},
         {"superscript", &TableFontPage::GetPositionList, 2, {{CAttKey(GlyphInt::Script), CAttValue(2)}}},
         {"no position", &TableFontPage::GetPositionList, 0, {{CAttKey(GlyphInt::Script), CAttValue(0)}}},
-        {"bold", &TableFontPage::GetStyleList, 1,
+        {"bold",
+         &TableFontPage::GetStyleList,
+         1,
          {{CAttKey(GlyphInt::Weight), CAttValue(700)}, {CAttKey(GlyphBool::Italic), CAttValue(false)}}},
-        {"italic", &TableFontPage::GetStyleList, 2,
+        {"italic",
+         &TableFontPage::GetStyleList,
+         2,
          {{CAttKey(GlyphInt::Weight), CAttValue(400)}, {CAttKey(GlyphBool::Italic), CAttValue(true)}}},
-        {"bold italic", &TableFontPage::GetStyleList, 3,
+        {"bold italic",
+         &TableFontPage::GetStyleList,
+         3,
          {{CAttKey(GlyphInt::Weight), CAttValue(700)}, {CAttKey(GlyphBool::Italic), CAttValue(true)}}},
     };
     for (const Row& row : rows) {
