@@ -3522,6 +3522,33 @@ void UserTableFormatsSeeds()
     formats.Save(drawn);
     Seed("user_table_formats", "drawn-formats",
          SettingsArchive::SaveToBytes(static_cast<Table::TableFormats&>(formats)), 0);
+    // Cell styles as the font page writes them: character changes with a
+    // colour object, paragraph changes and a vertical alignment, in a rule's
+    // style, a designation's and a calendar format's Sunday numbers.
+    Table::CellFormat lettered(CString(u"Lettered"));
+    Story::CGlyphAttsDelta glyphs;
+    glyphs.Add(Story::GlyphInt::Weight, 700);
+    glyphs.Add(Story::GlyphBool::SmallCaps, false);
+    glyphs.Add(Story::GlyphString::FontName, CString(u"DejaVu Serif"));
+    glyphs.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(VorelGDI::CRGBColour(0x0000ff))));
+    glyphs.Add(Story::GlyphAtt::Highlight, Kernel::CPtr<const Story::CAtt>());
+    lettered.SetGlyphAtts(&glyphs);
+    Story::CParaAttsDelta centred;
+    centred.Add(Story::ParaInt::Alignment, 1);
+    lettered.SetParaAtts(&centred);
+    lettered.SetVAlign(2);
+    Table::TableFormat texts(CString(u"Texts"));
+    texts.SetHeaderFooterRows(1, 0);
+    texts.SetCellFormat(Table::Designation::Header, lettered);
+    texts.AddCellFormat(lettered);
+    texts.AddRule(Table::CellRule(1, -1, 1, 1));
+    formats.Save(texts);
+    Table::TableFormat sundays(CString(u"Sundays"));
+    sundays.SetCalendarFormat(true);
+    sundays.SetCellFormat(8, lettered);
+    formats.Save(sundays);
+    Seed("user_table_formats", "lettered-formats",
+         SettingsArchive::SaveToBytes(static_cast<Table::TableFormats&>(formats)), 0);
 }
 
 // The calendar events: a store with a weekday rule, codes and a line

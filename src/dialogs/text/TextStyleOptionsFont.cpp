@@ -13,14 +13,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "dialogs/text/GlyphColourControls.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
 #include "document/DornelDoc.h"
 #include "document/TypefaceVisitor.h"
-#include "model/text/attributes/ColourAtt.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/colour/CColour.h"
-#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fonts/VCEmbeddedFont.h"
 #include "platform/gdi/fonts/VCFont.h"
 #include "platform/gdi/fonts/VCFontMap.h"
@@ -34,7 +33,6 @@
 #include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIUnitCombo.h"
 #include "ui/DNFontSizeToolbarCombo.h"
-#include "ui/controls/FillSwatchFlyout.h"
 #include "ui/previews/StoryPreviewChar.h"
 
 using namespace Story;
@@ -72,8 +70,6 @@ constexpr UINT kFilterTexts[] = {2582, 2397, 6842, 2589, 2585, 2587, 2583, 2584}
 
 constexpr int kMinimumSize = 1000;      // 1 point
 constexpr int kMaximumSize = 2000000;   // 2,000 points
-constexpr int kFlyoutLeftOfRight = 34;  // pixels
-constexpr int kFlyoutSide = 136;        // pixels
 
 // Shared by every Font page of the process.
 int g_nFilter = TextStyleOptionsFont::WebSafe;
@@ -612,74 +608,24 @@ void TextStyleOptionsFont::ToggleStrikeout()
     UpdateChecks();
 }
 
+GlyphColourControls TextStyleOptionsFont::ColourControls(bool highlight)
+{
+    return {highlight ? m_pHighlightButton : m_pTextButton, highlight ? m_pHighlightTint : m_pTextTint,
+            highlight ? &m_pHighlight : &m_pTextColour, highlight ? GlyphAtt::Highlight : GlyphAtt::Colour};
+}
+
 void TextStyleOptionsFont::PickColour(bool highlight)
 {
-    VUIColourButton* button = highlight ? m_pHighlightButton : m_pTextButton;
-    CAttValue value;
-    std::unique_ptr<VorelGDI::CColour> current;
-    if (m_pWorking->Get(CAttKey(highlight ? GlyphAtt::Highlight : GlyphAtt::Colour), value))
-        current.reset(GetAttRGBColour(value.GetAtt()));
-    FillSwatchFlyout flyout(GetDocument(), 1, 1, 1, highlight ? 1 : 0);
-    flyout.Init(UINT(highlight ? IDC_HIGHLIGHT : IDC_TEXT_COLOUR), CRect(0, 0, kFlyoutSide, kFlyoutSide), this,
-                current.get());
-    const QPoint at = button->mapToGlobal(QPoint(button->width() - kFlyoutLeftOfRight, button->height()));
-    if (!flyout.TrackFlyout(at.x(), at.y(), this))
-        return;
-    const VorelGDI::CColour* chosen = flyout.GetChosenColour();
-    CTintComboCtrl* tint = highlight ? m_pHighlightTint : m_pTextTint;
-    if (chosen)
-        button->SetColour(chosen->GetRGB());
-    else
-        button->SetColourNone();
-    tint->setEnabled(chosen != nullptr);
-    (highlight ? m_pHighlight : m_pTextColour).reset(chosen ? chosen->Clone() : nullptr);
-    ApplyColour(highlight);
+    if (ColourControls(highlight).Pick(GetDocument(), this, UINT(highlight ? IDC_HIGHLIGHT : IDC_TEXT_COLOUR)))
+        ApplyColour(highlight);
 }
 
 void TextStyleOptionsFont::ApplyColour(bool highlight)
 {
-    const std::unique_ptr<VorelGDI::CColour>& stored = highlight ? m_pHighlight : m_pTextColour;
-    std::unique_ptr<VorelGDI::CColour> colour;
-    if (stored)
-        colour.reset(stored->Clone());
-    else if (!highlight)
-        colour = std::make_unique<VorelGDI::CRGBColour>(m_pTextButton->GetColour());
-    const GlyphAtt::Type type = highlight ? GlyphAtt::Highlight : GlyphAtt::Colour;
-    if (colour) {
-        const CTintComboCtrl* tint = highlight ? m_pHighlightTint : m_pTextTint;
-        colour->SetTint(short(tint->GetTint()));
-        m_pWorking->Add(type, Kernel::CPtr<const CAtt>(new ColourAtt(*colour)));
-    } else {
-        m_pWorking->Add(type, Kernel::CPtr<const CAtt>());
-    }
+    ColourControls(highlight).Store(*m_pWorking);
 }
 
 void TextStyleOptionsFont::ShowColour(bool highlight)
 {
-    VUIColourButton* button = highlight ? m_pHighlightButton : m_pTextButton;
-    CTintComboCtrl* tint = highlight ? m_pHighlightTint : m_pTextTint;
-    std::unique_ptr<VorelGDI::CColour>& stored = highlight ? m_pHighlight : m_pTextColour;
-    CAttValue value;
-    const QSignalBlocker quiet(tint);
-    if (!m_pWorking->Get(CAttKey(highlight ? GlyphAtt::Highlight : GlyphAtt::Colour), value)) {
-        // No determinate colour: the button shows none and the tint waits.
-        button->setProperty("indeterminate", true);
-        tint->SetNoTint();
-        tint->setEnabled(false);
-        return;
-    }
-    button->setProperty("indeterminate", false);
-    std::unique_ptr<VorelGDI::CColour> colour(GetAttRGBColour(value.GetAtt()));
-    if (!colour) {
-        button->SetColourNone();
-        tint->SetTint(0);
-        tint->setEnabled(false);
-        stored.reset();
-        return;
-    }
-    tint->SetTint(colour->GetTint());
-    colour->SetTint(0);
-    button->SetColour(colour->GetRGB());
-    tint->setEnabled(true);
-    stored = std::move(colour);
+    ColourControls(highlight).Show(*m_pWorking);
 }

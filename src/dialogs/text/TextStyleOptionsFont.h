@@ -7,6 +7,7 @@
 #include "platform/gdi/fonts/VCMissingFontCollection.h"
 #include "platform/kernel/CPtr.h"
 
+struct GlyphColourControls;
 class CFontPreviewCombo;
 class CTintComboCtrl;
 class QCheckBox;
@@ -91,6 +92,7 @@ private:
     void ToggleCaps(bool allCaps);
     void ToggleUnderline();
     void ToggleStrikeout();
+    GlyphColourControls ColourControls(bool highlight);
     void PickColour(bool highlight);
     void ApplyColour(bool highlight);
     void ShowColour(bool highlight);

@@ -5,6 +5,7 @@
 #include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"
+#include "platform/story/text/CStory.h"
 #include "platform/table/CCell.h"
 
 namespace Table {
@@ -92,6 +93,67 @@ struct Borders : Attr::PlainValue<std::array<CCellBorder, 4>>
     }
 };
 
+// A set of text attribute changes as an object in a child of the key; what
+// is read is frozen, as the setters keep it.
+template <typename Delta> struct TextAtts : Attr::PlainValue<Kernel::CPtr<const Delta>>
+{
+    using Held = Kernel::CPtr<const Delta>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Held& value, const Held&) const
+    {
+        std::unique_ptr<Delta> read;
+        // Writing only reads the delta.
+        if (!Kernel::Props::ExchangeObject(ex, CString(key), const_cast<Delta*>(value.get()), read,
+                                           [] { return static_cast<Delta*>(nullptr); }))
+            return false;
+        if (ex.IsLoading()) {
+            if (read)
+                read->MakeImmutable();
+            value = Held(read.release());
+        }
+        return true;
+    }
+    bool Equal(const Held& a, const Held& b) const { return a && b ? *a == *b : !a && !b; }
+    Held Other(const Held&, int seed) const
+    {
+        auto* delta = new Delta;
+        if constexpr (std::is_same_v<Delta, Story::CGlyphAttsDelta>)
+            delta->Add(Story::GlyphInt::Size, 9000 + 1000 * seed);
+        else
+            delta->Add(Story::ParaInt::Alignment, 1 + seed % 3);
+        delta->MakeImmutable();
+        return Held(delta);
+    }
+};
+
+// None or one of the cells' vertical alignments.
+struct VAlign : Attr::PlainValue<int>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        int read = value;
+        if (!Kernel::Props::Exchange(ex, CString(key), read, def))
+            return false;
+        if (ex.IsStoring())
+            return true;
+        if (read < CellFormat::kNoVAlign || read > CellFormat::kMaxVAlign)
+            return false;
+        value = read;
+        return true;
+    }
+    int Other(const int&, int seed) const { return seed % (CellFormat::kMaxVAlign + 1); }
+};
+
+template <typename Delta> Kernel::CPtr<const Delta> FrozenCopy(const Delta* atts)
+{
+    if (!atts)
+        return nullptr;
+    if (atts->IsImmutable())
+        return Kernel::CPtr<const Delta>(atts);
+    auto* copy = new Delta(*atts);
+    copy->MakeImmutable();
+    return Kernel::CPtr<const Delta>(copy);
+}
+
 } // namespace
 
 const AttributeTable<CellFormat>& CellFormat::GetAttributeTable()
@@ -105,13 +167,35 @@ const AttributeTable<CellFormat>& CellFormat::GetAttributeTable()
         Field(&Self::m_brushTransparency, u"Transparency", BrushFill{}, nullptr, Property | Copied),
         Field(&Self::m_numberFormat, u"NumberFormat", NumberFormat{}, nullptr, Property | Copied),
         Field(&Self::m_margins, u"Margin", Margins{}, CRect(), Property | Copied),
-        Field(&Self::m_borders, u"Border", Borders{}, std::array<CCellBorder, 4>(), Property | Copied));
+        Field(&Self::m_borders, u"Border", Borders{}, std::array<CCellBorder, 4>(), Property | Copied),
+        Field(&Self::m_glyphAtts, u"GlyphAtts", TextAtts<Story::CGlyphAttsDelta>{}, nullptr,
+              Property | Copied),
+        Field(&Self::m_paraAtts, u"ParaAtts", TextAtts<Story::CParaAttsDelta>{}, nullptr, Property | Copied),
+        Field(&Self::m_nVAlign, u"VAlign", VAlign{}, int(kNoVAlign), Property | Copied));
     return table;
 }
 
 void CellFormat::SetNumberFormat(const CTableFormat* format)
 {
     m_numberFormat.CopyFrom(format);
+}
+
+void CellFormat::SetGlyphAtts(const Story::CGlyphAttsDelta* atts)
+{
+    m_glyphAtts = FrozenCopy(atts);
+}
+
+void CellFormat::SetParaAtts(const Story::CParaAttsDelta* atts)
+{
+    m_paraAtts = FrozenCopy(atts);
+}
+
+bool CellFormat::GetVAlign(int& align) const
+{
+    if (m_nVAlign == kNoVAlign)
+        return false;
+    align = m_nVAlign;
+    return true;
 }
 
 void CellFormat::ApplyTo(CCell& cell) const
@@ -125,6 +209,11 @@ void CellFormat::ApplyTo(CCell& cell) const
     if (m_numberFormat)
         cell.SetFormat(m_numberFormat.get());
     cell.SetMargin(m_margins);
+    if (m_nVAlign != kNoVAlign)
+        cell.SetVAlignType(m_nVAlign);
+    if ((m_glyphAtts && !m_glyphAtts->IsEmpty()) || (m_paraAtts && !m_paraAtts->IsEmpty()))
+        if (Story::CStory* story = cell.GetStory())
+            story->SetDeltas(m_paraAtts.get(), m_glyphAtts.get());
 }
 
 bool CellFormat::Matches(const CCell& cell) const

@@ -4,10 +4,13 @@
 #include <memory>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/CPtr.h"
 #include "platform/kernel/ClonePtr.h"
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/table/CCellBorder.h"
 #include "platform/table/CTableFormat.h"
 
@@ -43,7 +46,8 @@ public:
     {
         m_brushTransparency.reset(CopyFill(transparency).release());
     }
-    // Left, top, right, bottom; the lines the style draws round a cell.
+    // The lines the style draws round a cell, by the cell's sides: 0 left,
+    // 1 top, 2 bottom, 3 right.
     const CCellBorder& GetBorder(int side) const { return m_borders[side & 3]; }
     CCellBorder& GetBorder(int side) { return m_borders[side & 3]; }
     // Null leaves the cells' number formats alone.
@@ -52,8 +56,23 @@ public:
     const CRect& GetMargin() const { return m_margins; }
     void SetMargin(const CRect& margins) { m_margins = margins; }
 
-    // Fill, transparency, number format, margins and the left and top borders (the right
-    // and bottom ones are the neighbours').
+    // The character and paragraph attributes the style gives the cells'
+    // text; null gives none (an empty set is kept as one). Setting keeps a
+    // frozen copy, so styles copied from one another may share it.
+    const Story::CGlyphAttsDelta* GetGlyphAtts() const { return m_glyphAtts.get(); }
+    void SetGlyphAtts(const Story::CGlyphAttsDelta* atts);
+    const Story::CParaAttsDelta* GetParaAtts() const { return m_paraAtts.get(); }
+    void SetParaAtts(const Story::CParaAttsDelta* atts);
+    // The cells' vertical alignment; false when the style gives none.
+    bool GetVAlign(int& align) const;
+    void SetVAlign(int align) { m_nVAlign = align; }
+    void ResetVAlign() { m_nVAlign = kNoVAlign; }
+    static constexpr int kNoVAlign = -1;
+    static constexpr int kMaxVAlign = 4;
+
+    // Fill, transparency, number format, margins, the text's attributes,
+    // the vertical alignment and the left and top borders (the right and
+    // bottom ones are the neighbours').
     void ApplyTo(CCell& cell) const;
     // Whether the cell looks as ApplyTo leaves it.
     bool Matches(const CCell& cell) const;
@@ -71,6 +90,9 @@ private:
     std::array<CCellBorder, 4> m_borders;
     Kernel::ClonePtr<CTableFormat> m_numberFormat;
     CRect m_margins;
+    Kernel::CPtr<const Story::CGlyphAttsDelta> m_glyphAtts;
+    Kernel::CPtr<const Story::CParaAttsDelta> m_paraAtts;
+    int m_nVAlign = kNoVAlign;
 };
 
 } // namespace Table

@@ -70,6 +70,10 @@ bool TableFormat::IsValidDesignatedFormat(const CellFormat& style)
 {
     if (style.GetBrushFill() || style.GetBrushTransparency() || style.GetNumberFormat())
         return true;
+    int align = 0;
+    if ((style.GetGlyphAtts() && !style.GetGlyphAtts()->IsEmpty()) ||
+        (style.GetParaAtts() && !style.GetParaAtts()->IsEmpty()) || style.GetVAlign(align))
+        return true;
     for (int side = 0; side < 4; ++side)
         if (style.GetBorder(side).GetLineStyle() || style.GetBorder(side).GetPenFill())
             return true;

@@ -131,9 +131,11 @@ void CTableFormatsDlg::Build()
 
     auto* lower = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(DialogText(IDC_COMMENT), this));
+    auto* commentLabel = new QLabel(DialogText(IDC_COMMENT), this);
+    left->addWidget(commentLabel);
     m_pComment = new QLineEdit(this);
     m_pComment->setObjectName(QString::number(IDC_COMMENT));
+    commentLabel->setBuddy(m_pComment);
     left->addWidget(m_pComment);
     auto* typeLabel = new QLabel(DialogText(IDC_TYPE_LABEL), this);
     m_pTypeLabel = typeLabel;
@@ -141,6 +143,7 @@ void CTableFormatsDlg::Build()
     m_pType = new QComboBox(this);
     m_pType->setObjectName(QString::number(IDC_TYPE));
     m_pType->addItems(DialogText(IDS_CALENDAR_TYPES).split(u','));
+    typeLabel->setBuddy(m_pType);
     left->addWidget(m_pType);
     left->addStretch();
     lower->addLayout(left, 1);

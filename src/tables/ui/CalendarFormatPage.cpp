@@ -17,6 +17,7 @@
 #include "platform/ui/VUIPropSheet.h"
 #include "tables/ui/TableCellBorderDlg.h"
 #include "tables/ui/TableCellFillDlg.h"
+#include "tables/ui/TableFontPage.h"
 
 namespace {
 constexpr int kFirstDesignation = 1;
@@ -58,12 +59,15 @@ CalendarFormatPage::CalendarFormatPage(DornelDoc* document, QWidget* parent)
         boxes->addWidget(check, at, 0);
         boxes->addWidget(edit, at, 1);
     };
-    row(IDC_FILL, IDC_FILL_EDIT, m_pFill, m_pFillEdit, 0);
-    row(IDC_BORDER, IDC_BORDER_EDIT, m_pBorder, m_pBorderEdit, 1);
+    row(IDC_FONT, IDC_FONT_EDIT, m_pFont, m_pFontEdit, 0);
+    row(IDC_FILL, IDC_FILL_EDIT, m_pFill, m_pFillEdit, 1);
+    row(IDC_BORDER, IDC_BORDER_EDIT, m_pBorder, m_pBorderEdit, 2);
     layout->addLayout(boxes);
     connect(m_pList, &QListWidget::currentRowChanged, this, [this] { OnSelectDesignation(); });
+    connect(m_pFont, &QCheckBox::clicked, this, [this] { OnFontTicked(); });
     connect(m_pFill, &QCheckBox::clicked, this, [this] { OnFillTicked(); });
     connect(m_pBorder, &QCheckBox::clicked, this, [this] { OnBorderTicked(); });
+    connect(m_pFontEdit, &QPushButton::clicked, this, [this] { EditFont(); });
     connect(m_pFillEdit, &QPushButton::clicked, this, [this] { EditFill(); });
     connect(m_pBorderEdit, &QPushButton::clicked, this, [this] { EditBorders(); });
     ShowCurrent();
@@ -87,6 +91,12 @@ bool CalendarFormatPage::HasBorders(const Table::CellFormat& style)
         if (style.GetBorder(side).GetLineStyle() && style.GetBorder(side).IsVisible())
             return true;
     return false;
+}
+
+bool CalendarFormatPage::HasTextAtts(const Table::CellFormat& style)
+{
+    return (style.GetGlyphAtts() && !style.GetGlyphAtts()->IsEmpty()) ||
+           (style.GetParaAtts() && !style.GetParaAtts()->IsEmpty());
 }
 
 const Table::CellFormat* CalendarFormatPage::GetDesignatedStyle(int designation) const
@@ -139,11 +149,13 @@ void CalendarFormatPage::ShowCurrent()
     const QListWidgetItem* item = m_pList->currentItem();
     const bool selected = item && item->isSelected();
     const bool editable = selected && !m_bProtected;
-    for (QWidget* control : std::initializer_list<QWidget*>{m_pFill, m_pBorder, m_pFillEdit, m_pBorderEdit})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_pFont, m_pFill, m_pBorder, m_pFontEdit, m_pFillEdit,
+                                                                   m_pBorderEdit})
         control->setEnabled(editable);
     m_working = Table::CellFormat();
     if (!selected) {
         m_nShown = 0;
+        m_pFont->setChecked(false);
         m_pFill->setChecked(false);
         m_pBorder->setChecked(false);
         return;
@@ -154,7 +166,19 @@ void CalendarFormatPage::ShowCurrent()
         m_styles.push_back(std::make_unique<Table::CellFormat>());
         style = m_styles.back().get();
     }
-    bool fill = false, border = false;
+    bool font = false, fill = false, border = false;
+    if (style->GetGlyphAtts()) {
+        m_working.SetGlyphAtts(style->GetGlyphAtts());
+        font = true;
+    }
+    if (style->GetParaAtts()) {
+        m_working.SetParaAtts(style->GetParaAtts());
+        font = true;
+    }
+    if (int align = 0; style->GetVAlign(align)) {
+        m_working.SetVAlign(align);
+        font = true;
+    }
     if (style->GetBrushFill()) {
         m_working.SetBrushFill(style->GetBrushFill());
         fill = true;
@@ -166,6 +190,7 @@ void CalendarFormatPage::ShowCurrent()
             border = true;
         }
     }
+    m_pFont->setChecked(font);
     m_pFill->setChecked(fill);
     m_pBorder->setChecked(border);
 }
@@ -180,12 +205,21 @@ void CalendarFormatPage::StoreCurrent()
         style = m_styles.back().get();
     }
     *style = Table::CellFormat();
+    if (m_pFont->isChecked()) {
+        // Only sets that change something; the alignment goes with the font.
+        if (m_working.GetGlyphAtts() && !m_working.GetGlyphAtts()->IsEmpty())
+            style->SetGlyphAtts(m_working.GetGlyphAtts());
+        if (m_working.GetParaAtts() && !m_working.GetParaAtts()->IsEmpty())
+            style->SetParaAtts(m_working.GetParaAtts());
+        if (int align = 0; m_working.GetVAlign(align))
+            style->SetVAlign(align);
+    }
     if (m_pFill->isChecked())
         style->SetBrushFill(m_working.GetBrushFill());
     if (m_pBorder->isChecked())
         for (int side = 0; side < 4; ++side)
             style->GetBorder(side) = m_working.GetBorder(side);
-    if (!m_pFill->isChecked() && !m_pBorder->isChecked()) {
+    if (!m_pFont->isChecked() && !m_pFill->isChecked() && !m_pBorder->isChecked()) {
         // Nothing ticked: the designation keeps no style of its own.
         Table::CellFormat* going = style;
         m_designations.erase(m_nShown);
@@ -198,6 +232,17 @@ void CalendarFormatPage::OnSelectDesignation()
 {
     StoreCurrent();
     ShowCurrent();
+}
+
+void CalendarFormatPage::OnFontTicked()
+{
+    int align = 0;
+    if (m_pFont->isChecked() && !m_working.GetGlyphAtts() && !m_working.GetParaAtts()) {
+        EditFont();
+        if (!HasTextAtts(m_working) && !m_working.GetVAlign(align))
+            m_pFont->setChecked(false);
+    }
+    Q_EMIT PageChanged();
 }
 
 void CalendarFormatPage::OnFillTicked()
@@ -218,6 +263,22 @@ void CalendarFormatPage::OnBorderTicked()
             m_pBorder->setChecked(false);
     }
     Q_EMIT PageChanged();
+}
+
+bool CalendarFormatPage::EditFont()
+{
+    VUIPropSheet sheet(IDS_CAPTION, this);
+    PrepareSheet(sheet, QStringLiteral("CalendarFontSheet"));
+    TableFontPage page(GetDocument());
+    LoadFont(page, m_working);
+    sheet.AddPage(&page);
+    if (sheet.DoModal() == IDCANCEL || m_bProtected)
+        return false;
+    StoreFont(page, m_working);
+    int align = 0;
+    m_pFont->setChecked(HasTextAtts(m_working) || m_working.GetVAlign(align));
+    Q_EMIT PageChanged();
+    return true;
 }
 
 bool CalendarFormatPage::EditFill()

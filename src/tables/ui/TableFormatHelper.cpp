@@ -9,6 +9,7 @@
 #include "tables/ui/TableCellFillDlg.h"
 #include "tables/ui/TableCellMargins.h"
 #include "tables/ui/TableCellTransDlg.h"
+#include "tables/ui/TableFontPage.h"
 
 namespace {
 // The sheet reopens on the page last used, for the whole run.
@@ -95,6 +96,26 @@ void TableFormatHelper::StoreBorders(const TableCellBorderDlg& page, Table::Cell
     }
 }
 
+void TableFormatHelper::LoadFont(TableFontPage& page, const Table::CellFormat& style)
+{
+    page.SetGlyphAtts(style.GetGlyphAtts());
+    page.SetParaAtts(style.GetParaAtts());
+    int align = 0;
+    if (style.GetVAlign(align))
+        page.SetVAlign(align);
+}
+
+void TableFormatHelper::StoreFont(const TableFontPage& page, Table::CellFormat& style)
+{
+    style.SetGlyphAtts(page.GetGlyphAtts().get());
+    style.SetParaAtts(page.GetParaAtts().get());
+    int align = 0;
+    if (page.GetVAlign(align))
+        style.SetVAlign(align);
+    else
+        style.ResetVAlign();
+}
+
 bool TableFormatHelper::EditCellStyle(Table::CellFormat& style, QWidget* parent) const
 {
     VUIPropSheet sheet(IDS_CAPTION, parent);
@@ -106,20 +127,24 @@ bool TableFormatHelper::EditCellStyle(Table::CellFormat& style, QWidget* parent)
     TableCellTransDlg transparency;
     TableCellBorderDlg borders;
     TableCellMargins margins(display);
+    TableFontPage font(m_pDocument);
     LoadFill(fill, style);
     LoadTransparency(transparency, style);
     LoadMargins(margins, style);
+    LoadFont(font, style);
     LoadBorders(borders, style);
     sheet.AddPage(&fill);
     sheet.AddPage(&transparency);
     sheet.AddPage(&borders);
     sheet.AddPage(&margins);
+    sheet.AddPage(&font);
     sheet.RememberActivePage(&g_lastPage);
     if (sheet.DoModal() == IDCANCEL)
         return false;
     StoreFill(fill, style);
     StoreTransparency(transparency, style);
     StoreMargins(margins, style);
+    StoreFont(font, style);
     StoreBorders(borders, style);
     return true;
 }

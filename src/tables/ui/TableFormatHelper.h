@@ -6,6 +6,7 @@ class TableCellBorderDlg;
 class TableCellFillDlg;
 class TableCellMargins;
 class TableCellTransDlg;
+class TableFontPage;
 namespace Table {
 class CellFormat;
 }
@@ -33,6 +34,11 @@ public:
     static void StoreMargins(const TableCellMargins& page, Table::CellFormat& style);
     static void LoadBorders(TableCellBorderDlg& page, const Table::CellFormat& style);
     static void StoreBorders(const TableCellBorderDlg& page, Table::CellFormat& style);
+    // The page works on copies of the style's text attributes (empty sets
+    // for none) and its vertical alignment; storing takes them back, and
+    // without an alignment on the page the style has none.
+    static void LoadFont(TableFontPage& page, const Table::CellFormat& style);
+    static void StoreFont(const TableFontPage& page, Table::CellFormat& style);
 
     // The style's side (0 left, 1 top, 2 bottom, 3 right) that a border
     // page slot edits; -1 for the inner lines, which a style has not.

@@ -79,9 +79,11 @@ TableFormatPage::TableFormatPage(DornelDoc* document, QWidget* parent)
     setObjectName(QStringLiteral("TableFormatPage"));
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(DialogText(IDS_STYLES_LABEL), this));
+    auto* label = new QLabel(DialogText(IDS_STYLES_LABEL), this);
+    left->addWidget(label);
     m_pList = new QListWidget(this);
     m_pList->setObjectName(QString::number(IDC_STYLES));
+    label->setBuddy(m_pList);
     left->addWidget(m_pList);
     auto button = [&](UINT id, const QString& text) {
         auto* b = new QPushButton(text, this);

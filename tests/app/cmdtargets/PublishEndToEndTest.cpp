@@ -59,6 +59,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUICommandBars.h"
 #include "support/MetricFontsDesktop.h"
+#include "support/InkedPixels.h"
 #include "support/TempDir.h"
 #include "support/document/EditorTextLines.h"
 #include "support/document/PageDrawing.h"
@@ -108,30 +109,6 @@ void Place(DrawObject* object, const Spread& spread, int left, int top)
 }
 
 
-
-bool Matches(QRgb a, QRgb b)
-{
-    return std::abs(qRed(a) - qRed(b)) <= 32 && std::abs(qGreen(a) - qGreen(b)) <= 32 &&
-           std::abs(qBlue(a) - qBlue(b)) <= 32;
-}
-
-// The share of the rectangle's inked pixels (those that are not the white
-// page in either image) that match; 1 when none is inked. Paper that both
-// show says nothing of what is drawn on it.
-double InkedMatchingShare(const QImage& a, const QImage& b, const QRect& area)
-{
-    const QRgb paper = qRgb(255, 255, 255);
-    qint64 inked = 0, matching = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (p == paper && q == paper)
-                continue;
-            ++inked;
-            matching += Matches(p, q) ? 1 : 0;
-        }
-    return inked ? double(matching) / double(inked) : 1.0;
-}
 
 // The share of the rectangle's pixels that are not white.
 double InkedShare(const QImage& image, const QRect& area)

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "FormatPagePainting.h"
+#include "UserFormatFile.h"
 #include "document/DornelDoc.h"
 #include "document/TableFormats.h"
 #include "model/Layer.h"
@@ -46,28 +47,6 @@ void RegisterTablesUiClasses();
 namespace {
 
 const VorelGDI::CFillSolid kBlue(0xff0000);
-
-// The user's format file in a fresh folder, named through the settings.
-class UserFormatFile
-{
-public:
-    UserFormatFile()
-    {
-        m_path = m_dir.File(QStringLiteral("TableFormats.zip"));
-        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")),
-                                            VCAppRegistry::DefaultInstallFile());
-        VCAppRegistry::Instance()->GetRegistry(0)->Set(CString(u"Misc"), CString(u"TableFormats"), CString(m_path));
-    }
-    ~UserFormatFile()
-    {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
-    }
-    const QString& Path() const { return m_path; }
-
-private:
-    TempDir m_dir;
-    QString m_path;
-};
 
 // A site with two own formats, two tables in the first of them and a
 // calendar.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "tables/ui/CTableFormatsDlg.h"
 #include "tables/ui/CalendarFormatPage.h"
 #include "tables/ui/TableCellFillDlg.h"
+#include "tables/ui/TableFontPage.h"
 
 void RegisterTablesClasses();
 void RegisterTablesUiClasses();
@@ -162,6 +164,8 @@ TEST(CalendarFormatPageTest, AProtectedFormatIsOnlyBrowsed)
     EXPECT_FALSE(page.GetBorderBox()->isEnabled());
     EXPECT_FALSE(page.GetFillButton()->isEnabled());
     EXPECT_FALSE(page.GetBorderButton()->isEnabled());
+    EXPECT_FALSE(page.GetFontBox()->isEnabled());
+    EXPECT_FALSE(page.GetFontButton()->isEnabled());
 }
 
 // Styled in the editor, Sunday numbers show red in a calendar made with
@@ -212,4 +216,55 @@ TEST(CalendarFormatPageTest, ASundayNumberStyledInTheEditorShowsInANewCalendar)
             EXPECT_EQ(Table::SameFill(cell->GetBrushFill(), &kRed), sunday) << x << "," << y;
         }
     EXPECT_GE(sundays, 4);
+}
+
+// Ticking Font opens the font sheet: Cancel leaves the box clear, a style
+// chosen ticks it and reaches the format. Unticking Font drops a
+// designation's vertical alignment with its text attributes.
+TEST(CalendarFormatPageTest, TheFontBoxCarriesTextAttributesAndTheAlignment)
+{
+    Table::TableFormat format(CString(u"Fonts"));
+    format.SetCalendarFormat(true);
+    Table::CellFormat note;
+    note.SetVAlign(1);
+    Story::CGlyphAttsDelta italic;
+    italic.Add(Story::GlyphBool::Italic, true);
+    note.SetGlyphAtts(&italic);
+    format.SetCellFormat(3, note);
+    CalendarFormatPage page(nullptr);
+    page.LoadFormat(format);
+    Choose(page, 2);
+    EXPECT_FALSE(page.GetFontBox()->isChecked());
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        page.GetFontBox()->click();
+    }
+    EXPECT_FALSE(page.GetFontBox()->isChecked());
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            auto& sheet = dynamic_cast<CPropertySheet&>(window);
+            QComboBox* styles = dynamic_cast<TableFontPage&>(*sheet.GetPage(0)).GetStyleList();
+            styles->setCurrentIndex(1);
+            emit styles->activated(1);
+        });
+        page.GetFontBox()->click();
+        EXPECT_EQ(script.GetRemaining(), 0);
+    }
+    EXPECT_TRUE(page.GetFontBox()->isChecked());
+    Choose(page, 3);
+    EXPECT_TRUE(page.GetFontBox()->isChecked());
+    page.GetFontBox()->click();
+    EXPECT_FALSE(page.GetFontBox()->isChecked());
+    Choose(page, 2);
+    page.WriteFormat(format);
+    const Table::CellFormat& number = format.GetCellFormat(2);
+    ASSERT_NE(number.GetGlyphAtts(), nullptr);
+    Story::CAttValue weight;
+    ASSERT_TRUE(number.GetGlyphAtts()->Get(Story::CAttKey(Story::GlyphInt::Weight), weight));
+    EXPECT_EQ(weight.GetInt(), 700);
+    int align = 0;
+    EXPECT_FALSE(format.GetCellFormat(3).GetVAlign(align));
+    EXPECT_FALSE(Table::TableFormat::IsValidDesignatedFormat(format.GetCellFormat(3)));
 }
