@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <vector>
+
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/common/VCAppRegistry.h"
@@ -21,6 +23,13 @@ const CString kRestartKey(u"Restart data");
 CString EntryName(int n, char16_t field)
 {
     return CString(QString::asprintf("file%02d", n) + QChar(field));
+}
+
+void WriteEntry(VCRegistry& user, int n, const CString& path, const CString& copy, const CString& title)
+{
+    user.Set(kRestartKey, EntryName(n, u'o'), path);
+    user.Set(kRestartKey, EntryName(n, u'n'), copy);
+    user.Set(kRestartKey, EntryName(n, u't'), title);
 }
 
 // Only a copy that the restart data itself wrote is opened and deleted: a
@@ -72,11 +81,8 @@ void DornelApp::SaveRestartData()
             else
                 QFile::remove(name);
         }
-        if (user) {
-            user->Set(kRestartKey, EntryName(n, u'o'), path);
-            user->Set(kRestartKey, EntryName(n, u'n'), copy);
-            user->Set(kRestartKey, EntryName(n, u't'), title);
-        }
+        if (user)
+            WriteEntry(*user, n, path, copy, title);
         ++n;
     }
     // The session is ending: nothing is asked (the changes are in the
@@ -89,7 +95,16 @@ void DornelApp::SaveRestartData()
 
 bool DornelApp::RecoverRestartData()
 {
+    struct Entry
+    {
+        CString path;
+        CString copy;
+        CString title;
+    };
     bool opened = false;
+    // A copy that did not open is the only copy of its site's unsaved work:
+    // it stays, and its entry is tried again at the next start.
+    std::vector<Entry> unopened;
     VCRegistry* user = VCAppRegistry::User();
     CDocManager* manager = GetDocManager();
     auto* site = manager && !manager->GetTemplates().empty()
@@ -102,27 +117,31 @@ bool DornelApp::RecoverRestartData()
         if (!user->GetValueType(kRestartKey, pathName) || !user->GetValueType(kRestartKey, copyName) ||
             !user->GetValueType(kRestartKey, titleName))
             break;
-        const CString path = user->GetString(kRestartKey, pathName);
-        const CString copy = user->GetString(kRestartKey, copyName);
-        const CString title = user->GetString(kRestartKey, titleName);
-        if (!copy.IsEmpty()) {
-            if (!IsOwnRestartCopy(copy.ToQString()))
+        const Entry entry{user->GetString(kRestartKey, pathName), user->GetString(kRestartKey, copyName),
+                          user->GetString(kRestartKey, titleName)};
+        if (!entry.copy.IsEmpty()) {
+            if (!IsOwnRestartCopy(entry.copy.ToQString()))
                 continue;
-            if (CDocument* document = site->OpenDocumentFileEx(&copy, true, false, path.IsEmpty())) {
-                opened = true;
-                if (!path.IsEmpty())
-                    document->SetPathName(path, true);
-                document->SetTitle(title);
-                document->SetModifiedFlag(true);
+            CDocument* document = site->OpenDocumentFileEx(&entry.copy, true, false, entry.path.IsEmpty());
+            if (!document) {
+                unopened.push_back(entry);
+                continue;
             }
-            QFile::remove(copy.ToQString());
-        } else if (!path.IsEmpty()) {
-            site->OpenDocumentFile(&path, true);
+            opened = true;
+            if (!entry.path.IsEmpty())
+                document->SetPathName(entry.path, true);
+            document->SetTitle(entry.title);
+            document->SetModifiedFlag(true);
+            QFile::remove(entry.copy.ToQString());
+        } else if (!entry.path.IsEmpty()) {
+            site->OpenDocumentFile(&entry.path, true);
             opened = true;
         }
     }
-    // The data is used once, whatever opened.
+    // What was read is used once; only the unopened copies are written back.
     DeleteRestartData();
+    for (size_t n = 0; n < unopened.size(); ++n)
+        WriteEntry(*user, int(n), unopened[n].path, unopened[n].copy, unopened[n].title);
     return opened;
 }
 
