@@ -25,11 +25,34 @@ CString EntryName(int n, char16_t field)
     return CString(QString::asprintf("file%02d", n) + QChar(field));
 }
 
-void WriteEntry(VCRegistry& user, int n, const CString& path, const CString& copy, const CString& title)
+struct Entry
 {
-    user.Set(kRestartKey, EntryName(n, u'o'), path);
-    user.Set(kRestartKey, EntryName(n, u'n'), copy);
-    user.Set(kRestartKey, EntryName(n, u't'), title);
+    CString path;
+    CString copy;
+    CString title;
+};
+
+void WriteEntry(VCRegistry& user, int n, const Entry& entry)
+{
+    user.Set(kRestartKey, EntryName(n, u'o'), entry.path);
+    user.Set(kRestartKey, EntryName(n, u'n'), entry.copy);
+    user.Set(kRestartKey, EntryName(n, u't'), entry.title);
+}
+
+// The entries in order, up to the first with a value missing.
+std::vector<Entry> ReadEntries(VCRegistry& user)
+{
+    std::vector<Entry> entries;
+    for (int n = 0;; ++n) {
+        const CString pathName = EntryName(n, u'o');
+        const CString copyName = EntryName(n, u'n');
+        const CString titleName = EntryName(n, u't');
+        if (!user.GetValueType(kRestartKey, pathName) || !user.GetValueType(kRestartKey, copyName) ||
+            !user.GetValueType(kRestartKey, titleName))
+            return entries;
+        entries.push_back({user.GetString(kRestartKey, pathName), user.GetString(kRestartKey, copyName),
+                           user.GetString(kRestartKey, titleName)});
+    }
 }
 
 // Only a copy that the restart data itself wrote is opened and deleted: a
@@ -57,12 +80,22 @@ void DornelApp::DeleteRestartData()
 
 void DornelApp::SaveRestartData()
 {
+    VCRegistry* user = VCAppRegistry::User();
+    // Copies a start could not open are still the only copies of their
+    // sites' work: they stay recorded, after the open sites.
+    std::vector<Entry> waiting;
+    if (user)
+        for (const Entry& entry : ReadEntries(*user))
+            if (!entry.copy.IsEmpty() && IsOwnRestartCopy(entry.copy.ToQString()))
+                waiting.push_back(entry);
     DeleteRestartData();
     CDocManager* manager = GetDocManager();
-    if (!manager || manager->GetTemplates().empty())
+    CDocTemplate* site = manager && !manager->GetTemplates().empty() ? manager->GetTemplates().front().get() : nullptr;
+    if (!site) {
+        for (size_t n = 0; n < waiting.size(); ++n)
+            WriteEntry(*user, int(n), waiting[n]);
         return;
-    CDocTemplate* site = manager->GetTemplates().front().get();
-    VCRegistry* user = VCAppRegistry::User();
+    }
     const bool privateFolder = VCPrivateFolder::Make(RestartFolder());
     const std::vector<CDocument*> documents = site->GetDocuments();
     int n = 0;
@@ -82,9 +115,11 @@ void DornelApp::SaveRestartData()
                 QFile::remove(name);
         }
         if (user)
-            WriteEntry(*user, n, path, copy, title);
+            WriteEntry(*user, n, {path, copy, title});
         ++n;
     }
+    for (const Entry& entry : waiting)
+        WriteEntry(*user, n++, entry);
     // The session is ending: nothing is asked (the changes are in the
     // copies). The windows go with their sites.
     for (CDocument* document : documents) {
@@ -95,12 +130,6 @@ void DornelApp::SaveRestartData()
 
 bool DornelApp::RecoverRestartData()
 {
-    struct Entry
-    {
-        CString path;
-        CString copy;
-        CString title;
-    };
     bool opened = false;
     // A copy that did not open is the only copy of its site's unsaved work:
     // it stays, and its entry is tried again at the next start.
@@ -110,15 +139,7 @@ bool DornelApp::RecoverRestartData()
     auto* site = manager && !manager->GetTemplates().empty()
                      ? dynamic_cast<MultiDocTemplate*>(manager->GetTemplates().front().get())
                      : nullptr;
-    for (int n = 0; user && site; ++n) {
-        const CString pathName = EntryName(n, u'o');
-        const CString copyName = EntryName(n, u'n');
-        const CString titleName = EntryName(n, u't');
-        if (!user->GetValueType(kRestartKey, pathName) || !user->GetValueType(kRestartKey, copyName) ||
-            !user->GetValueType(kRestartKey, titleName))
-            break;
-        const Entry entry{user->GetString(kRestartKey, pathName), user->GetString(kRestartKey, copyName),
-                          user->GetString(kRestartKey, titleName)};
+    for (const Entry& entry : user && site ? ReadEntries(*user) : std::vector<Entry>()) {
         if (!entry.copy.IsEmpty()) {
             if (!IsOwnRestartCopy(entry.copy.ToQString()))
                 continue;
@@ -141,7 +162,7 @@ bool DornelApp::RecoverRestartData()
     // What was read is used once; only the unopened copies are written back.
     DeleteRestartData();
     for (size_t n = 0; n < unopened.size(); ++n)
-        WriteEntry(*user, int(n), unopened[n].path, unopened[n].copy, unopened[n].title);
+        WriteEntry(*user, int(n), unopened[n]);
     return opened;
 }
 

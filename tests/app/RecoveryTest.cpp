@@ -376,3 +376,39 @@ TEST(RecoveryTest, ACopyThatDidNotOpenStaysForTheNextStart)
         site->SetModifiedFlag(false);
     app->ExitInstance();
 }
+
+TEST(RecoveryTest, ACopyStillWaitingIsKeptWhenTheSessionEndsAgain)
+{
+    AppTestEnvironment env;
+    ASSERT_TRUE(QDir().mkpath(DornelApp::RestartFolder()));
+    const QString refused = WriteRestartCopy(QStringLiteral("Restart-refused"), nullptr);
+    SetRestartEntries(env.User(), {{QString(), refused, QStringLiteral("Site 7")}});
+    {
+        auto app = env.MakeApp();
+        ASSERT_TRUE(app->InitInstance());
+        ASSERT_TRUE(QFile::exists(refused));
+        // The session ends with the new start's own site open and changed.
+        std::vector<DornelDoc*> sites = Sites(*app);
+        ASSERT_EQ(sites.size(), 1u);
+        sites[0]->GetSummary().GetSummaryInfo().SetTitle(u"This run's work");
+        sites[0]->SetModifiedFlag(true);
+        app->SaveRestartData();
+        const std::vector<std::string> entries = RestartEntries(env.User());
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[1], (QStringLiteral(" | ") + refused + QStringLiteral(" | Site 7")).toStdString())
+            << "the waiting copy stays recorded after the open sites";
+        app->ExitInstance();
+    }
+    WriteRestartCopy(QStringLiteral("Restart-refused"), u"Waiting work");
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    const std::vector<DornelDoc*> sites = Sites(*app);
+    ASSERT_EQ(sites.size(), 2u);
+    EXPECT_EQ(SummaryTitle(sites[0]), CString(u"This run's work"));
+    EXPECT_EQ(SummaryTitle(sites[1]), CString(u"Waiting work"));
+    EXPECT_EQ(sites[1]->GetTitle(), CString(u"Site 7"));
+    EXPECT_TRUE(QDir(DornelApp::RestartFolder()).isEmpty());
+    for (DornelDoc* site : sites)
+        site->SetModifiedFlag(false);
+    app->ExitInstance();
+}
