@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <vector>
+
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/common/VCAppRegistry.h"
@@ -21,6 +23,36 @@ const CString kRestartKey(u"Restart data");
 CString EntryName(int n, char16_t field)
 {
     return CString(QString::asprintf("file%02d", n) + QChar(field));
+}
+
+struct Entry
+{
+    CString path;
+    CString copy;
+    CString title;
+};
+
+void WriteEntry(VCRegistry& user, int n, const Entry& entry)
+{
+    user.Set(kRestartKey, EntryName(n, u'o'), entry.path);
+    user.Set(kRestartKey, EntryName(n, u'n'), entry.copy);
+    user.Set(kRestartKey, EntryName(n, u't'), entry.title);
+}
+
+// The entries in order, up to the first with a value missing.
+std::vector<Entry> ReadEntries(VCRegistry& user)
+{
+    std::vector<Entry> entries;
+    for (int n = 0;; ++n) {
+        const CString pathName = EntryName(n, u'o');
+        const CString copyName = EntryName(n, u'n');
+        const CString titleName = EntryName(n, u't');
+        if (!user.GetValueType(kRestartKey, pathName) || !user.GetValueType(kRestartKey, copyName) ||
+            !user.GetValueType(kRestartKey, titleName))
+            return entries;
+        entries.push_back({user.GetString(kRestartKey, pathName), user.GetString(kRestartKey, copyName),
+                           user.GetString(kRestartKey, titleName)});
+    }
 }
 
 // Only a copy that the restart data itself wrote is opened and deleted: a
@@ -48,12 +80,22 @@ void DornelApp::DeleteRestartData()
 
 void DornelApp::SaveRestartData()
 {
+    VCRegistry* user = VCAppRegistry::User();
+    // Copies a start could not open are still the only copies of their
+    // sites' work: they stay recorded, after the open sites.
+    std::vector<Entry> waiting;
+    if (user)
+        for (const Entry& entry : ReadEntries(*user))
+            if (!entry.copy.IsEmpty() && IsOwnRestartCopy(entry.copy.ToQString()))
+                waiting.push_back(entry);
     DeleteRestartData();
     CDocManager* manager = GetDocManager();
-    if (!manager || manager->GetTemplates().empty())
+    CDocTemplate* site = manager && !manager->GetTemplates().empty() ? manager->GetTemplates().front().get() : nullptr;
+    if (!site) {
+        for (size_t n = 0; n < waiting.size(); ++n)
+            WriteEntry(*user, int(n), waiting[n]);
         return;
-    CDocTemplate* site = manager->GetTemplates().front().get();
-    VCRegistry* user = VCAppRegistry::User();
+    }
     const bool privateFolder = VCPrivateFolder::Make(RestartFolder());
     const std::vector<CDocument*> documents = site->GetDocuments();
     int n = 0;
@@ -72,13 +114,12 @@ void DornelApp::SaveRestartData()
             else
                 QFile::remove(name);
         }
-        if (user) {
-            user->Set(kRestartKey, EntryName(n, u'o'), path);
-            user->Set(kRestartKey, EntryName(n, u'n'), copy);
-            user->Set(kRestartKey, EntryName(n, u't'), title);
-        }
+        if (user)
+            WriteEntry(*user, n, {path, copy, title});
         ++n;
     }
+    for (const Entry& entry : waiting)
+        WriteEntry(*user, n++, entry);
     // The session is ending: nothing is asked (the changes are in the
     // copies). The windows go with their sites.
     for (CDocument* document : documents) {
@@ -90,39 +131,38 @@ void DornelApp::SaveRestartData()
 bool DornelApp::RecoverRestartData()
 {
     bool opened = false;
+    // A copy that did not open is the only copy of its site's unsaved work:
+    // it stays, and its entry is tried again at the next start.
+    std::vector<Entry> unopened;
     VCRegistry* user = VCAppRegistry::User();
     CDocManager* manager = GetDocManager();
     auto* site = manager && !manager->GetTemplates().empty()
                      ? dynamic_cast<MultiDocTemplate*>(manager->GetTemplates().front().get())
                      : nullptr;
-    for (int n = 0; user && site; ++n) {
-        const CString pathName = EntryName(n, u'o');
-        const CString copyName = EntryName(n, u'n');
-        const CString titleName = EntryName(n, u't');
-        if (!user->GetValueType(kRestartKey, pathName) || !user->GetValueType(kRestartKey, copyName) ||
-            !user->GetValueType(kRestartKey, titleName))
-            break;
-        const CString path = user->GetString(kRestartKey, pathName);
-        const CString copy = user->GetString(kRestartKey, copyName);
-        const CString title = user->GetString(kRestartKey, titleName);
-        if (!copy.IsEmpty()) {
-            if (!IsOwnRestartCopy(copy.ToQString()))
+    for (const Entry& entry : user && site ? ReadEntries(*user) : std::vector<Entry>()) {
+        if (!entry.copy.IsEmpty()) {
+            if (!IsOwnRestartCopy(entry.copy.ToQString()))
                 continue;
-            if (CDocument* document = site->OpenDocumentFileEx(&copy, true, false, path.IsEmpty())) {
-                opened = true;
-                if (!path.IsEmpty())
-                    document->SetPathName(path, true);
-                document->SetTitle(title);
-                document->SetModifiedFlag(true);
+            CDocument* document = site->OpenDocumentFileEx(&entry.copy, true, false, entry.path.IsEmpty());
+            if (!document) {
+                unopened.push_back(entry);
+                continue;
             }
-            QFile::remove(copy.ToQString());
-        } else if (!path.IsEmpty()) {
-            site->OpenDocumentFile(&path, true);
+            opened = true;
+            if (!entry.path.IsEmpty())
+                document->SetPathName(entry.path, true);
+            document->SetTitle(entry.title);
+            document->SetModifiedFlag(true);
+            QFile::remove(entry.copy.ToQString());
+        } else if (!entry.path.IsEmpty()) {
+            site->OpenDocumentFile(&entry.path, true);
             opened = true;
         }
     }
-    // The data is used once, whatever opened.
+    // What was read is used once; only the unopened copies are written back.
     DeleteRestartData();
+    for (size_t n = 0; n < unopened.size(); ++n)
+        WriteEntry(*user, int(n), unopened[n]);
     return opened;
 }
 

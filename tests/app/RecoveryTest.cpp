@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStringList>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "document/DocSummary.h"
@@ -51,6 +54,53 @@ void SaveSite(AppTestEnvironment& env, const QString& path, const char16_t* titl
 QString BackupFolder()
 {
     return VCAutoSave::GetDefaultBackupFolder().ToQString();
+}
+
+// A copy in the restart folder as the session's end writes it: a real site,
+// or bytes no site reader takes.
+QString WriteRestartCopy(const QString& name, const char16_t* summary)
+{
+    const QString path = QDir(DornelApp::RestartFolder()).filePath(name);
+    QFile::remove(path);
+    if (summary) {
+        DornelDoc site;
+        site.OnNewDocument();
+        site.GetSummary().GetSummaryInfo().SetTitle(summary);
+        EXPECT_TRUE(site.SaveCopyAs(CString(path)));
+    } else {
+        QFile garbage(path);
+        EXPECT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write("not a site");
+    }
+    return path;
+}
+
+void SetRestartEntries(VCRegistry& user, const std::vector<std::array<QString, 3>>& entries)
+{
+    user.DeleteKey(kRestartKey);
+    for (size_t n = 0; n < entries.size(); ++n) {
+        const QString number = QString::asprintf("file%02d", int(n));
+        user.Set(kRestartKey, CString(number + u'o'), CString(entries[n][0]));
+        user.Set(kRestartKey, CString(number + u'n'), CString(entries[n][1]));
+        user.Set(kRestartKey, CString(number + u't'), CString(entries[n][2]));
+    }
+}
+
+// Each entry as "path | copy | title", in the key's order.
+std::vector<std::string> RestartEntries(VCRegistry& user)
+{
+    std::vector<std::string> entries;
+    for (int n = 0;; ++n) {
+        const QString number = QString::asprintf("file%02d", n);
+        if (!user.GetValueType(kRestartKey, CString(number + u'o')))
+            break;
+        entries.push_back(QStringList{user.GetString(kRestartKey, CString(number + u'o')).ToQString(),
+                                      user.GetString(kRestartKey, CString(number + u'n')).ToQString(),
+                                      user.GetString(kRestartKey, CString(number + u't')).ToQString()}
+                              .join(QStringLiteral(" | "))
+                              .toStdString());
+    }
+    return entries;
 }
 
 } // namespace
@@ -238,13 +288,7 @@ TEST(RecoveryTest, BrokenRestartDataOpensWhatItCanAndIsDeleted)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        env.User().DeleteKey(kRestartKey);
-        for (size_t n = 0; n < c.entries.size(); ++n) {
-            const QString number = QString::asprintf("file%02d", int(n));
-            env.User().Set(kRestartKey, CString(number + u'o'), CString(c.entries[n][0]));
-            env.User().Set(kRestartKey, CString(number + u'n'), CString(c.entries[n][1]));
-            env.User().Set(kRestartKey, CString(number + u't'), CString(c.entries[n][2]));
-        }
+        SetRestartEntries(env.User(), c.entries);
         auto app = env.MakeApp();
         ASSERT_TRUE(app->InitInstance());
         // Without anything opened, the start goes on to File New.
@@ -267,5 +311,104 @@ TEST(RecoveryTest, BrokenRestartDataOpensWhatItCanAndIsDeleted)
     ASSERT_TRUE(app->InitInstance());
     ASSERT_EQ(Sites(*app).size(), 1u);
     EXPECT_EQ(Sites(*app).front()->GetPathName().ToQString(), saved);
+    app->ExitInstance();
+}
+
+TEST(RecoveryTest, ACopyThatDidNotOpenStaysForTheNextStart)
+{
+    AppTestEnvironment env;
+    const QString saved = env.m_dir.File(QStringLiteral("saved.tsy"));
+    const QString recorded = env.m_dir.File(QStringLiteral("recorded.tsy"));
+    SaveSite(env, saved, u"Saved");
+    ASSERT_TRUE(QDir().mkpath(DornelApp::RestartFolder()));
+    const QString opens = WriteRestartCopy(QStringLiteral("Restart-opens"), u"Opens");
+    const QString refused = WriteRestartCopy(QStringLiteral("Restart-refused"), nullptr);
+    const QString gone = QDir(DornelApp::RestartFolder()).filePath(QStringLiteral("Restart-gone"));
+    const QString untitled = WriteRestartCopy(QStringLiteral("Restart-untitled"), nullptr);
+    SetRestartEntries(env.User(), {
+                                      {QString(), opens, QStringLiteral("Site 1")},
+                                      {recorded, refused, QStringLiteral("recorded.tsy")},
+                                      {QString(), gone, QStringLiteral("Site 2")},
+                                      {saved, QString(), QStringLiteral("saved.tsy")},
+                                      {QString(), untitled, QStringLiteral("Site 4")},
+                                  });
+    {
+        auto app = env.MakeApp();
+        ASSERT_TRUE(app->InitInstance());
+        const std::vector<DornelDoc*> sites = Sites(*app);
+        ASSERT_EQ(sites.size(), 2u);
+        EXPECT_EQ(SummaryTitle(sites[0]), CString(u"Opens"));
+        EXPECT_EQ(sites[1]->GetPathName().ToQString(), saved);
+        // The copy that opened is used once; the two that did not are the
+        // only copies of their sites' work: kept, and their entries written
+        // back in order without gaps; the entry without a copy is dropped.
+        EXPECT_FALSE(QFile::exists(opens));
+        EXPECT_TRUE(QFile::exists(refused));
+        EXPECT_TRUE(QFile::exists(untitled));
+        const std::vector<std::string> expected = {
+            (recorded + QStringLiteral(" | ") + refused + QStringLiteral(" | recorded.tsy")).toStdString(),
+            (QStringLiteral(" | ") + untitled + QStringLiteral(" | Site 4")).toStdString(),
+        };
+        EXPECT_EQ(RestartEntries(env.User()), expected);
+        EXPECT_FALSE(env.User().GetValueType(kRestartKey, CString(u"file02n")).has_value());
+        EXPECT_FALSE(env.User().GetValueType(kRestartKey, CString(u"file02t")).has_value());
+        sites[0]->SetModifiedFlag(false);
+        app->ExitInstance();
+    }
+
+    // The copies become readable again: the next start opens them.
+    WriteRestartCopy(QStringLiteral("Restart-refused"), u"Refused once");
+    WriteRestartCopy(QStringLiteral("Restart-untitled"), u"Untitled work");
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    const std::vector<DornelDoc*> sites = Sites(*app);
+    ASSERT_EQ(sites.size(), 2u);
+    EXPECT_EQ(SummaryTitle(sites[0]), CString(u"Refused once"));
+    EXPECT_EQ(sites[0]->GetPathName().ToQString(), recorded);
+    EXPECT_TRUE(sites[0]->IsModified());
+    EXPECT_EQ(SummaryTitle(sites[1]), CString(u"Untitled work"));
+    EXPECT_TRUE(sites[1]->GetPathName().IsEmpty());
+    EXPECT_EQ(sites[1]->GetTitle(), CString(u"Site 4"));
+    EXPECT_TRUE(sites[1]->IsModified());
+    EXPECT_TRUE(QDir(DornelApp::RestartFolder()).isEmpty()) << "the copies are used once";
+    EXPECT_TRUE(RestartEntries(env.User()).empty());
+    for (DornelDoc* site : sites)
+        site->SetModifiedFlag(false);
+    app->ExitInstance();
+}
+
+TEST(RecoveryTest, ACopyStillWaitingIsKeptWhenTheSessionEndsAgain)
+{
+    AppTestEnvironment env;
+    ASSERT_TRUE(QDir().mkpath(DornelApp::RestartFolder()));
+    const QString refused = WriteRestartCopy(QStringLiteral("Restart-refused"), nullptr);
+    SetRestartEntries(env.User(), {{QString(), refused, QStringLiteral("Site 7")}});
+    {
+        auto app = env.MakeApp();
+        ASSERT_TRUE(app->InitInstance());
+        ASSERT_TRUE(QFile::exists(refused));
+        // The session ends with the new start's own site open and changed.
+        std::vector<DornelDoc*> sites = Sites(*app);
+        ASSERT_EQ(sites.size(), 1u);
+        sites[0]->GetSummary().GetSummaryInfo().SetTitle(u"This run's work");
+        sites[0]->SetModifiedFlag(true);
+        app->SaveRestartData();
+        const std::vector<std::string> entries = RestartEntries(env.User());
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[1], (QStringLiteral(" | ") + refused + QStringLiteral(" | Site 7")).toStdString())
+            << "the waiting copy stays recorded after the open sites";
+        app->ExitInstance();
+    }
+    WriteRestartCopy(QStringLiteral("Restart-refused"), u"Waiting work");
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    const std::vector<DornelDoc*> sites = Sites(*app);
+    ASSERT_EQ(sites.size(), 2u);
+    EXPECT_EQ(SummaryTitle(sites[0]), CString(u"This run's work"));
+    EXPECT_EQ(SummaryTitle(sites[1]), CString(u"Waiting work"));
+    EXPECT_EQ(sites[1]->GetTitle(), CString(u"Site 7"));
+    EXPECT_TRUE(QDir(DornelApp::RestartFolder()).isEmpty());
+    for (DornelDoc* site : sites)
+        site->SetModifiedFlag(false);
     app->ExitInstance();
 }

@@ -30,6 +30,9 @@ struct PictureOptions;
 class WebEditCommand;
 class WebExportInfo;
 class TextObject;
+class TextNavBar;
+struct TextNavBarItemLink;
+struct TextNavBarOffsets;
 
 namespace Story {
 class CColumn;
@@ -143,6 +146,11 @@ public:
     // The bar's container, scripts, styles, options literal, tree and
     // constructor call (HTMLExportVisitorNavBars.cpp).
     int VisitScriptNavBarObject(ScriptNavBarObject* bar) override;
+    // A bar whose buttons are text: its background box once, then each
+    // button's item (TextNavBarWriter.cpp).
+    void WriteTextNavBarBox(const TextNavBar& bar);
+    void WriteTextNavBarItem(const TextNavBar& bar, int button, const TextNavBarItemLink& link,
+                             TextNavBarOffsets& offsets, bool withMenus, bool separatorAfter);
     // A picture of a bar's option as an image file of the site, by the
     // option's own export settings, at the wanted pixel size (none: its own
     // size). The written path, empty when nothing was written; a file that
