@@ -306,8 +306,13 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
                         // A box or an edit on a context bar carries its command as a property.
                         if (id == 0)
                             id = action->property("commandId").toUInt();
+                        // Then whether it shows pressed: checked, held down, or
+                        // drawn raised as under the pointer.
+                        const auto* face = qobject_cast<const QToolButton*>(button);
+                        const bool pressed = face && (face->isChecked() || face->isDown() || face->underMouse());
                         out << "button: " << id << ' ' << at.x() << ' ' << at.y() << ' ' << button->width() << ' '
-                            << button->height() << ' ' << (action->isEnabled() ? 1 : 0) << '\n';
+                            << button->height() << ' ' << (action->isEnabled() ? 1 : 0) << ' ' << (pressed ? 1 : 0)
+                            << '\n';
                     }
         // The studio tabs, as buttons of their panels' show commands.
         if (CMainFrame* frame = app.GetMainFrame(); frame && frame->GetDockTabManager())

@@ -129,6 +129,22 @@ bool PictureImportDlg::CanBeRaster(const CString& fileName, const CString& filte
     return false;
 }
 
+void PictureImportDlg::OnSelectionChange(const CString& path)
+{
+    if (!m_bShowEmbed || !m_bEnableEmbed || m_nSuggestEmbedSize <= 0)
+        return;
+    const QFileInfo file(path.ToQString());
+    if (!file.isFile())
+        return;
+    SetEmbed(file.size() / 1024 <= m_nSuggestEmbedSize);
+}
+
+void PictureImportDlg::OnCheckBoxClicked(bool checked)
+{
+    SetEmbed(checked);
+    m_nSuggestEmbedSize = -1;
+}
+
 void PictureImportDlg::GetPathNames(std::vector<CString>& paths) const
 {
     paths.insert(paths.end(), GetResults().begin(), GetResults().end());
@@ -144,17 +160,9 @@ int PictureImportDlg::DoModal()
     });
     const bool preset = GetEmbed();
     const int result = VCFileDialog::DoModal();
-    if (!m_bShowEmbed || !m_bEnableEmbed) {
-        // A choice the user could not change stays as the caller set it.
+    // A choice the user could not change stays as the caller set it.
+    if (!m_bShowEmbed || !m_bEnableEmbed)
         SetEmbed(preset);
-    } else if (result == IDOK && GetEmbed() != preset) {
-        // Chosen by hand: no suggestion for the rest of this run.
-        m_nSuggestEmbedSize = -1;
-    } else if (result == IDOK && m_nSuggestEmbedSize > 0) {
-        // Left alone: small pictures are suggested for embedding.
-        const qint64 kilobytes = QFileInfo(GetPathName().ToQString()).size() / 1024;
-        SetEmbed(kilobytes <= m_nSuggestEmbedSize);
-    }
     if (result != IDOK)
         return result;
     if (AppAttributesMgr* settings = GetAppAttributes()) {

@@ -27,6 +27,12 @@ public:
 
     // IDOK stores the choices in the settings.
     int DoModal() override;
+    // While the size-based suggestion is on, the file pointed at ticks
+    // Embed when it is small enough and unticks it otherwise, so that the
+    // box shows what will be done; a click on the box is the user's choice
+    // and ends the suggestion for the run.
+    void OnSelectionChange(const CString& path) override;
+    void OnCheckBoxClicked(bool checked) override;
 
     bool GetEmbed() const { return IsChecked(); }
     void SetEmbed(bool embed) { SetChecked(embed); }

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -69,6 +75,10 @@ public:
     ~User() override { VCFileDialog::SetRunner(m_pPrevious); }
 
     std::vector<CString> paths;
+    // Whether the user points at the first path in the list (the dialog is
+    // told of it) or types it.
+    bool pointed = true;
+    // A click on Embed that leaves it so.
     std::optional<bool> embed;
     std::optional<bool> at96Dpi;
     std::optional<bool> raster;
@@ -78,8 +88,12 @@ public:
     int Run(VCFileDialog& dialog) override
     {
         asked = dialog;
-        if (embed)
+        if (pointed && !paths.empty())
+            dialog.OnSelectionChange(paths.front());
+        if (embed) {
             dialog.SetChecked(*embed);
+            dialog.OnCheckBoxClicked(*embed);
+        }
         const auto& boxes = dialog.GetExtraCheckBoxes();
         for (int i = 0; i < int(boxes.size()); ++i) {
             if (at96Dpi && boxes[size_t(i)].text == LoadResString(4597))
@@ -171,8 +185,9 @@ TEST_F(PictureImportDlgTest, StartsFromTheSettingsAndStoresOnlyOnOk)
     }
 }
 
-// The size-based suggestion decides embed or link until the user chooses
-// by hand; only a choice by hand (or with the suggestion off) is stored.
+// The size-based suggestion sets the box for the file pointed at until the
+// user chooses by hand; a typed name leaves the box as it shows; only a
+// choice by hand (or with the suggestion off) is stored.
 TEST_F(PictureImportDlgTest, SuggestsEmbeddingSmallPicturesUntilTheUserChooses)
 {
     struct Case
@@ -180,6 +195,7 @@ TEST_F(PictureImportDlgTest, SuggestsEmbeddingSmallPicturesUntilTheUserChooses)
         const char* what;
         int threshold;
         qint64 bytes;
+        bool pointed;
         std::optional<bool> clicked;
         bool embed;
         bool storedBefore;
@@ -187,10 +203,13 @@ TEST_F(PictureImportDlgTest, SuggestsEmbeddingSmallPicturesUntilTheUserChooses)
         int suggestAfter;
     };
     const Case cases[] = {
-        {"256 whole kilobytes are embedded, nothing stored", 256, 263167, std::nullopt, true, false, false, 256},
-        {"one byte more is linked, nothing stored", 256, 263168, std::nullopt, false, true, true, 256},
-        {"a click on Embed is the user's and is stored", 256, 263168, true, true, false, true, -1},
-        {"with the suggestion off the choice stands and is stored", -1, 10, std::nullopt, false, true, false, -1},
+        {"256 whole kilobytes are embedded, nothing stored", 256, 263167, true, std::nullopt, true, false, false, 256},
+        {"one byte more is linked, nothing stored", 256, 263168, true, std::nullopt, false, true, true, 256},
+        {"a click on Embed is the user's and is stored", 256, 263168, true, true, true, false, true, -1},
+        {"a small file unticked by a click is linked", 256, 10, true, false, false, true, false, -1},
+        {"a typed name keeps the box as it shows", 256, 10, false, std::nullopt, false, true, true, 256},
+        {"with the suggestion off the choice stands and is stored", -1, 10, true, std::nullopt, false, true, false,
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,12 +219,70 @@ TEST_F(PictureImportDlgTest, SuggestsEmbeddingSmallPicturesUntilTheUserChooses)
         dialog.SetEmbed(false);
         User user;
         user.paths = {FileOfSize(QStringLiteral("p.png"), c.bytes)};
+        user.pointed = c.pointed;
         user.embed = c.clicked;
         ASSERT_EQ(dialog.DoModal(), IDOK);
         EXPECT_EQ(dialog.GetEmbed(), c.embed);
         EXPECT_EQ(dialog.GetSuggestEmbedSize(), c.suggestAfter);
         EXPECT_EQ(Setting<bool>(u"Picture Import Embed"), c.storedAfter);
     }
+}
+
+// In the program's own window: the file pointed at in the list ticks
+// Embed when it is small and unticks it when it is large, so that the box
+// shows what OK will do; once the user clicks the box, the click stands.
+TEST_F(PictureImportDlgTest, TheWindowShowsTheSuggestionAndTheUsersClickStands)
+{
+    SetSetting(u"Picture Import Suggest Embed Size", 256);
+    SetSetting(u"Picture Import Embed", true);
+    SetSetting(u"Picture Import Location", CString(dir.Path()));
+    const CString small = FileOfSize(QStringLiteral("small.png"), 10);
+    FileOfSize(QStringLiteral("large.png"), 300 * 1024);
+    PictureImportDlg dialog(true, CString(), CString(), OFN_FILEMUSTEXIST, true, 0, kTypeKey);
+    dialog.SetEmbed(false);
+    std::vector<std::pair<const char*, bool>> shown;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        auto* list = window->findChild<QListView*>(QStringLiteral("listView"));
+        auto* box = window->findChild<QCheckBox*>(QStringLiteral("FileDialogCheckBox"));
+        const auto row = [list](const QString& name) {
+            const QModelIndexList found = list->model()->match(list->model()->index(0, 0, list->rootIndex()),
+                                                               Qt::DisplayRole, name, 1, Qt::MatchExactly);
+            return found.isEmpty() ? QModelIndex() : found.front();
+        };
+        if (!list || !box || !QTest::qWaitFor([&] { return row(QStringLiteral("large.png")).isValid(); }, 20000)) {
+            window->reject();
+            return;
+        }
+        const auto point = [&](const QString& name) {
+            list->setCurrentIndex(row(name));
+            QCoreApplication::processEvents();
+        };
+        point(QStringLiteral("small.png"));
+        shown.emplace_back("a small file ticks Embed", box->isChecked());
+        point(QStringLiteral("large.png"));
+        shown.emplace_back("a large one unticks it", !box->isChecked());
+        point(QStringLiteral("small.png"));
+        box->click();
+        point(QStringLiteral("large.png"));
+        point(QStringLiteral("small.png"));
+        shown.emplace_back("the user's untick stands", !box->isChecked());
+        // The file pointed at last is the one chosen.
+        QMetaObject::invokeMethod(window, "accept");
+    });
+    FileDialogService service;
+    VCFileDialog::IRunner* previous = VCFileDialog::SetRunner(&service);
+    const int result = dialog.DoModal();
+    VCFileDialog::SetRunner(previous);
+    ASSERT_EQ(result, IDOK);
+    ASSERT_EQ(shown.size(), 3u) << "the window listed the files";
+    for (const auto& [what, held] : shown)
+        EXPECT_TRUE(held) << what;
+    EXPECT_EQ(dialog.GetPathName(), small);
+    EXPECT_FALSE(dialog.GetEmbed()) << "linked, as the box showed";
+    EXPECT_EQ(dialog.GetSuggestEmbedSize(), -1);
+    EXPECT_FALSE(Setting<bool>(u"Picture Import Embed", true)) << "the user's choice is stored";
 }
 
 TEST_F(PictureImportDlgTest, HiddenChoicesAreNotShownButTheRestIsStillStored)

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -11,9 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <iostream>
 #include <set>
+
+#include "RoadFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -353,6 +358,7 @@ QImage RoadProgram::GrabView()
             static const QRegularExpression place(
                 QStringLiteral("(view|button|control): (?:(\\d+) )?(-?\\d+) (-?\\d+) (\\d+) (\\d+)(?: ([01]))?(?: (\\S+))?\\n"));
             m_buttons.clear();
+            m_pressed.clear();
             m_controls.clear();
             m_viewRect = QRect();
             static const QRegularExpression tool(QStringLiteral("tool: (\\S+)\\n"));
@@ -372,8 +378,12 @@ QImage RoadProgram::GrabView()
                     continue;
                 else if (found.captured(1) == QLatin1String("control"))
                     m_controls.emplace(found.captured(2).toUInt(), std::pair{found.captured(8), rect});
-                else
+                else {
                     m_buttons.emplace(found.captured(2).toUInt(), rect);
+                    // A toolbar button's last field says whether it shows pressed.
+                    if (found.captured(8) == QLatin1String("1"))
+                        m_pressed.insert(found.captured(2).toUInt());
+                }
             }
             return match.captured(1) == QLatin1String("none") ? QImage() : QImage(match.captured(1));
         }
@@ -454,6 +464,11 @@ QRect RoadProgram::ButtonRect(unsigned commandId) const
 {
     const auto found = m_buttons.find(commandId);
     return found == m_buttons.end() ? QRect() : found->second;
+}
+
+bool RoadProgram::IsButtonPressed(unsigned commandId) const
+{
+    return m_pressed.count(commandId) > 0;
 }
 
 QRect RoadProgram::ControlRect(unsigned controlId, const QString& owner) const
@@ -591,3 +606,194 @@ QRect RoadProgram::WindowRect(const QString& window)
     }
     return place;
 }
+
+namespace road {
+
+void Keep(const QImage& image, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("TESSARY_ROAD_KEEP");
+    if (!folder.isEmpty() && !image.isNull())
+        image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+QImage SettledView(RoadProgram& program)
+{
+    QImage last = program.GrabView();
+    for (int i = 0; i < 20 && !last.isNull(); ++i) {
+        const QImage next = program.GrabView();
+        if (next == last)
+            break;
+        last = next;
+    }
+    return last.convertToFormat(QImage::Format_RGB32);
+}
+
+int DarkPixels(const QImage& image, int below)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < below ? 1 : 0;
+    return dark;
+}
+
+int ChangedPixels(const QImage& a, const QImage& b)
+{
+    int changed = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            changed += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return changed;
+}
+
+QImage PageArea(const QImage& view)
+{
+    return view.copy(kRulers, kRulers, view.width() - kRulers, view.height() - kRulers);
+}
+
+QRect DarkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 80)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QRect ColourBox(const QImage& image, QRgb colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::abs(qRed(pixel) - qRed(colour)) < 8 && std::abs(qGreen(pixel) - qGreen(colour)) < 8 &&
+                std::abs(qBlue(pixel) - qBlue(colour)) < 8)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString OpenSite(RoadProgram& program, const QString& site, const QString& title)
+{
+    EXPECT_TRUE(program.Start({site}));
+    const QString window = program.WaitForWindow(title, RoadProgram::kStartMilliseconds);
+    EXPECT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    if (!window.isEmpty())
+        SettledView(program);
+    return window;
+}
+
+QString WriteRoadSiteIn(TempDir& dir)
+{
+    const QString site = dir.File(QStringLiteral("given/road.tsy"));
+    QDir().mkpath(QFileInfo(site).path());
+    return WriteRoadSite(site) ? site : QString();
+}
+
+QString OpenRoadSite(RoadProgram& program, TempDir& dir)
+{
+    const QString site = WriteRoadSiteIn(dir);
+    EXPECT_FALSE(site.isEmpty()) << "the road's site is written";
+    return site.isEmpty() ? QString() : OpenSite(program, site, QStringLiteral("road"));
+}
+
+void FormFlyoutRow(RoadProgram& program, unsigned command, const char* what)
+{
+    const QRect formFlyout = program.ButtonRect(35355);
+    ASSERT_FALSE(formFlyout.isEmpty()) << "the Standard Objects bar shows the form flyout";
+    ASSERT_TRUE(program.Click(QPoint(formFlyout.right() - 3, formFlyout.center().y())));
+    SettledView(program);
+    const QRect row = program.ButtonRect(command);
+    ASSERT_FALSE(row.isEmpty()) << "the flyout offers " << what;
+    ASSERT_TRUE(program.Click(row.center()));
+}
+
+void PublishUpToTheSummary(RoadProgram& program, const QString& window, const QString& folder, bool tickPublishAll,
+                           QString& summary)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("d")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Publish To Disk Folder$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "the folder dialog opens";
+    // The folder box has the keyboard; what is typed replaces its text.
+    ASSERT_TRUE(program.Type(dialog, folder));
+    if (tickPublishAll)
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("alt+p")}));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    const QString makeIt = program.WaitForWindow(QStringLiteral("^Tessary$"));
+    ASSERT_FALSE(makeIt.isEmpty()) << "the program offers to make the folder: "
+                                    << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(makeIt, {QStringLiteral("alt+y")}));
+    summary = program.WaitForWindow(QStringLiteral("^Web Site Publishing$"), 180000);
+    ASSERT_FALSE(summary.isEmpty()) << program.VisibleWindows().toStdString() << "\n"
+                                     << program.GetErrors().toStdString();
+}
+
+void PublishInto(RoadProgram& program, const QString& window, const QString& folder)
+{
+    QString summary;
+    PublishUpToTheSummary(program, window, folder, false, summary);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+}
+
+void ExitDiscardingChanges(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString() << "\n"
+                                            << program.GetErrors().toStdString();
+    EXPECT_EQ(program.GetExitCode(), 0);
+}
+
+void ChoosePictureFile(RoadProgram& program, const QString& picture, const char* asked)
+{
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Import Picture$"));
+    ASSERT_FALSE(dialog.isEmpty()) << asked << "\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(dialog, picture));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Import Picture$")));
+    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500);
+    EXPECT_TRUE(message.isEmpty()) << "the picture is read";
+    if (!message.isEmpty())
+        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Escape")}));
+}
+
+void PlacePictureFromFile(RoadProgram& program, const QString& window, const QString& picture)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("f")}));
+    ChoosePictureFile(program, picture, "From File asks for the picture");
+    if (::testing::Test::HasFatalFailure())
+        return;
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the picture waits to be placed";
+    ASSERT_TRUE(program.ClickInView(QPoint(kRulers + 200, kRulers + 150)));
+}
+
+void OnTheRoadSite(const SiteStep& step)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    const QString window = OpenRoadSite(program, dir);
+    ASSERT_FALSE(window.isEmpty());
+    step(program, window, dir);
+    if (!::testing::Test::HasFatalFailure())
+        ExitDiscardingChanges(program, window);
+}
+
+} // namespace road

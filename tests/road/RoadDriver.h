@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
+#include <set>
 
 // An X server of the test's own: Xvfb on a display it picks itself, stopped
 // by its pid when the object goes.
@@ -87,6 +89,9 @@ public:
     // enabled.
     QRect ViewRect() const { return m_viewRect; }
     QRect ButtonRect(unsigned commandId) const;
+    // Whether that button showed pressed (checked or held down) at the
+    // last grab.
+    bool IsButtonPressed(unsigned commandId) const;
     // A panel's or open dialog's control named by its id (its object name)
     // and the class of the panel or dialog it belongs to (any when empty),
     // as the last grab found it; empty when not shown or not enabled.
@@ -159,6 +164,7 @@ private:
     QString m_tool;
     QString m_status;
     std::map<unsigned, QRect> m_buttons;
+    std::set<unsigned> m_pressed;
     std::multimap<unsigned, std::pair<QString, QRect>> m_controls;
     // The number of "idle:" answers read so far; none before the program
     // has said it answers.
@@ -167,3 +173,67 @@ private:
     // Where the next line of the output to look at starts.
     qsizetype m_scanned = 0;
 };
+
+class TempDir;
+
+// What the road's steps share: looks at the view's grabs and the few
+// moves every road takes. In a namespace of their own, so that a file's
+// private helper of the same name stays its own.
+namespace road {
+
+// The view less the rulers along its top and left edges.
+constexpr int kRulers = 26;
+// Document units to a pixel at 96 dpi.
+constexpr int kPx = 750;
+
+// Saves the grab beside the test's output (TESSARY_ROAD_KEEP names the
+// folder), so that what the program showed can be looked at.
+void Keep(const QImage& image, const QString& name);
+// The view once it has stopped changing: pictures are drawn sharper as
+// their finer levels arrive from the background.
+QImage SettledView(RoadProgram& program);
+// Pixels dark enough to be text (or darker than the given grey).
+int DarkPixels(const QImage& image, int below = 80);
+// How many pixels of two grabs of the same size differ.
+int ChangedPixels(const QImage& a, const QImage& b);
+// The grab of the view less its rulers.
+QImage PageArea(const QImage& view);
+// The box round the pixels dark enough to be text.
+QRect DarkBox(const QImage& image);
+// The box round the pixels of about that colour.
+QRect ColourBox(const QImage& image, QRgb colour);
+// The file's bytes; empty when it does not open.
+QByteArray Bytes(const QString& path);
+
+// The program started on the site, its main window (whose title matches)
+// found and the view settled; the window's id, empty when none came.
+QString OpenSite(RoadProgram& program, const QString& site, const QString& title);
+// The road's site written into the folder ("given/road.tsy"); its path,
+// empty when it could not be written.
+QString WriteRoadSiteIn(TempDir& dir);
+// The program started on the road's site, written into the folder.
+QString OpenRoadSite(RoadProgram& program, TempDir& dir);
+// Opens the form flyout of the Standard Objects bar and clicks one of its
+// rows by command.
+void FormFlyoutRow(RoadProgram& program, unsigned command, const char* what);
+// File > Publish to Disk Folder into a folder not made yet: the folder
+// typed, "Publish All Pages" clicked when asked, Yes to making the folder;
+// the summary's window is given, still open.
+void PublishUpToTheSummary(RoadProgram& program, const QString& window, const QString& folder, bool tickPublishAll,
+                           QString& summary);
+// The same, the summary closed.
+void PublishInto(RoadProgram& program, const QString& window, const QString& folder);
+// File > Exit, and No should it ask about saving: the program ends well.
+void ExitDiscardingChanges(RoadProgram& program, const QString& window);
+// The picture dialog ("Import Picture") takes the file typed and closes;
+// the picture is read without a message.
+void ChoosePictureFile(RoadProgram& program, const QString& picture, const char* asked);
+// Insert > Picture > From File, the file typed, and a click on the page
+// (200 by 150 pixels in from the rulers) places it.
+void PlacePictureFromFile(RoadProgram& program, const QString& window, const QString& picture);
+// The program started on the road's site as it opens, the step run, and
+// File > Exit unless the step failed fatally.
+using SiteStep = std::function<void(RoadProgram& program, const QString& window, TempDir& dir)>;
+void OnTheRoadSite(const SiteStep& step);
+
+} // namespace road

@@ -13,18 +13,12 @@
 #include "RoadFixture.h"
 #include "support/TempDir.h"
 
-namespace {
+using road::ColourBox;
+using road::OnTheRoadSite;
+using road::PlacePictureFromFile;
+using road::SettledView;
 
-// The box round the pixels of exactly that colour.
-QRect ColourArea(const QImage& image, QRgb colour)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
+namespace {
 
 // The findings so far, one a line, for a failure's message.
 std::string Findings(RoadProgram& program)
@@ -44,27 +38,15 @@ void Visit(RoadProgram& program, const QString& window, const QStringList& keys,
     EXPECT_TRUE(program.WaitForWindowGone(title)) << title.toStdString() << " closes";
 }
 
-} // namespace
-
-TEST(Road, TheDialogsAndBarsOfTheRoadShowNoLabelAUserReadsWrong)
+// The walk through the dialogs and bars where wrong labels were found.
+void LabelWalkStep(RoadProgram& program, const QString& window, TempDir& dir)
 {
-    RoadDisplay display;
-    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
-    TempDir dir;
-    const QString site = dir.File(QStringLiteral("road.tsy"));
-    ASSERT_TRUE(WriteRoadSite(site));
-    RoadProgram program(display, dir.File(QStringLiteral("home")));
-    ASSERT_TRUE(program.Start({site}));
-    const QString window = program.WaitForWindow(QStringLiteral("road"), RoadProgram::kStartMilliseconds);
-    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
-    program.GrabView();
-
     // Page 2's upper box: the rectangle's bar shows its parameter under
     // its own name; a click on the empty page ends what the status bar
     // said of the selection.
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Next")}));
     QImage page = program.GrabView().convertToFormat(QImage::Format_RGB32);
-    const QRect box = ColourArea(page, qRgb(0xD0, 0xF0, 0xA0));
+    const QRect box = ColourBox(page, qRgb(0xD0, 0xF0, 0xA0));
     ASSERT_GT(box.width(), 20) << "page 2 shows its upper box";
     ASSERT_TRUE(program.ClickInView(box.center()));
     program.GrabView();
@@ -79,7 +61,7 @@ TEST(Road, TheDialogsAndBarsOfTheRoadShowNoLabelAUserReadsWrong)
     // Ctrl+K on the selected box: the Hyperlinks dialog.
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Prior")}));
     page = program.GrabView().convertToFormat(QImage::Format_RGB32);
-    ASSERT_TRUE(program.ClickInView(ColourArea(page, qRgb(0xD0, 0xF0, 0xA0)).center()));
+    ASSERT_TRUE(program.ClickInView(ColourBox(page, qRgb(0xD0, 0xF0, 0xA0)).center()));
     Visit(program, window, {QStringLiteral("ctrl+k")}, QStringLiteral("^Hyperlinks$"));
     // The navigation bar's sheet.
     program.GrabView();
@@ -118,11 +100,39 @@ TEST(Road, TheDialogsAndBarsOfTheRoadShowNoLabelAUserReadsWrong)
     EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
 
     EXPECT_TRUE(program.LabelFindings().isEmpty()) << Findings(program);
+}
 
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty()) {
-        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
-    }
-    EXPECT_TRUE(program.WaitForExit(60000));
+} // namespace
+
+TEST(Road, TheDialogsAndBarsOfTheRoadShowNoLabelAUserReadsWrong)
+{
+    OnTheRoadSite(LabelWalkStep);
+}
+
+namespace {
+
+// Insert > Picture > From File with a small picture's path typed: Embed
+// Picture shows unticked, and the picture placed is linked, as the status
+// bar says, not embedded behind the user's back.
+void PictureImportedUntickedStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(qRgb(0x20, 0x90, 0x40));
+    const QString picture = dir.File(QStringLiteral("small.png"));
+    ASSERT_TRUE(image.save(picture, "PNG"));
+    PlacePictureFromFile(program, window, picture);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    SettledView(program);
+    EXPECT_TRUE(program.StatusText().contains(QStringLiteral("Linked Bitmap")))
+        << "the status bar says: " << program.StatusText().toStdString();
+    EXPECT_FALSE(program.StatusText().contains(QStringLiteral("Emb.")))
+        << "the status bar says: " << program.StatusText().toStdString();
+}
+
+} // namespace
+
+TEST(Road, APictureImportedWithEmbedUntickedIsLinked)
+{
+    OnTheRoadSite(PictureImportedUntickedStep);
 }

@@ -30,16 +30,16 @@
 #include "support/web/BrowserDom.h"
 #include "../wizard/ShippedTemplatePath.h"
 
+using road::Bytes;
+using road::DarkBox;
+using road::ExitDiscardingChanges;
+using road::kPx;
+using road::kRulers;
+using road::OpenRoadSite;
+using road::PageArea;
+using road::SettledView;
+
 namespace {
-
-constexpr int kPx = 750;
-constexpr int kRulers = 26;
-
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList PagesIn(const QString& folder)
 {
@@ -81,42 +81,6 @@ void ExitWithoutAQuestion(RoadProgram& program, const QString& window)
         ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
     EXPECT_EQ(program.GetExitCode(), 0);
-}
-
-// The view once it has stopped changing.
-QImage SettledView(RoadProgram& program)
-{
-    QImage last = program.GrabView();
-    for (int i = 0; i < 20 && !last.isNull(); ++i) {
-        const QImage next = program.GrabView();
-        if (next == last)
-            break;
-        last = next;
-    }
-    return last.convertToFormat(QImage::Format_RGB32);
-}
-
-// The box round the view's pixels dark enough to be text, rulers left out.
-QRect TextBox(const QImage& view)
-{
-    QRect box;
-    for (int y = kRulers; y < view.height(); ++y)
-        for (int x = kRulers; x < view.width(); ++x)
-            if (qGray(view.pixel(x, y)) < 80)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-// The program started on the road's site, saved in the folder.
-QString StartOnTheRoadSite(RoadProgram& program, TempDir& dir)
-{
-    const QString site = dir.File(QStringLiteral("given/road.tsy"));
-    QDir().mkpath(QFileInfo(site).path());
-    EXPECT_TRUE(WriteRoadSite(site));
-    EXPECT_TRUE(program.Start({site}));
-    const QString window = program.WaitForWindow(QStringLiteral("road"), RoadProgram::kStartMilliseconds);
-    EXPECT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
-    return window;
 }
 
 } // namespace
@@ -203,11 +167,7 @@ TEST(Road, TheHarbourDesignIsPublishedInTheEditorsLinesAndPublishAllIsKept)
         }
     EXPECT_GT(frames, 0) << "the design's home page holds text";
 
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
-        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
-    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+    ExitDiscardingChanges(program, window);
 }
 
 // A word of the road's site linked to a file through Ctrl+K > File with
@@ -226,11 +186,11 @@ TEST(Road, AWordLinkedToAFileIsPublishedWithItAndAPublishLeavesNothingToSave)
         file.write("%PDF-1.4 the road's brochure");
     }
     RoadProgram program(display, dir.File(QStringLiteral("home")));
-    const QString window = StartOnTheRoadSite(program, dir);
+    const QString window = OpenRoadSite(program, dir);
     if (HasFailure())
         return;
 
-    const QRect text = TextBox(SettledView(program));
+    const QRect text = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
     ASSERT_FALSE(text.isEmpty()) << "the view shows text";
     ASSERT_TRUE(program.ClickInView(QPoint(text.left() + 60, text.center().y())));
     SettledView(program);

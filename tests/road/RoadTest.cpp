@@ -40,69 +40,23 @@
 #include "../platform/common/SwfFixture.h"
 #include "../web/objects/PVRolloverFixture.h"
 
+using road::Bytes;
+using road::ChangedPixels;
+using road::ChoosePictureFile;
+using road::ColourBox;
+using road::DarkBox;
+using road::DarkPixels;
+using road::ExitDiscardingChanges;
+using road::FormFlyoutRow;
+using road::Keep;
+using road::kRulers;
+using road::PageArea;
+using road::PlacePictureFromFile;
+using road::PublishUpToTheSummary;
+using road::SettledView;
+using road::WriteRoadSiteIn;
+
 namespace {
-
-// Saves the grab beside the test's output when a step fails, so that what
-// the program showed can be looked at.
-void Keep(const QImage& image, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("TESSARY_ROAD_KEEP");
-    if (!folder.isEmpty() && !image.isNull())
-        image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
-
-// The view once it has stopped changing: pictures are drawn sharper as
-// their finer levels arrive from the background.
-QImage SettledView(RoadProgram& program)
-{
-    QImage last = program.GrabView();
-    for (int i = 0; i < 20 && !last.isNull(); ++i) {
-        const QImage next = program.GrabView();
-        if (next == last)
-            break;
-        last = next;
-    }
-    return last.convertToFormat(QImage::Format_RGB32);
-}
-
-// Pixels dark enough to be text (or darker than the given grey).
-int DarkPixels(const QImage& image, int below = 80)
-{
-    int dark = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            dark += qGray(image.pixel(x, y)) < below ? 1 : 0;
-    return dark;
-}
-
-// How many pixels of two grabs of the same size differ.
-int ChangedPixels(const QImage& a, const QImage& b)
-{
-    int changed = 0;
-    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
-            changed += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-    return changed;
-}
-
-// The view less the rulers along its top and left edges.
-constexpr int kRulers = 26;
-
-QImage PageArea(const QImage& view)
-{
-    return view.copy(kRulers, kRulers, view.width() - kRulers, view.height() - kRulers);
-}
-
-// The box round the pixels dark enough to be text.
-QRect DarkBox(const QImage& image)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 80)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 // The box round the pixels of the light blue that highlights selected text.
 QRect HighlightBox(const QImage& image)
@@ -115,34 +69,6 @@ QRect HighlightBox(const QImage& image)
                 box |= QRect(x, y, 1, 1);
         }
     return box;
-}
-
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The publish up to its summary, whose window it gives.
-void PublishUpToTheSummary(RoadProgram& program, const QString& window, const QString& folder, bool tickPublishAll,
-                           QString& summary)
-{
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("d")}));
-    const QString dialog = program.WaitForWindow(QStringLiteral("^Publish To Disk Folder$"));
-    ASSERT_FALSE(dialog.isEmpty()) << "the folder dialog opens";
-    // The folder box has the keyboard; what is typed replaces its text.
-    ASSERT_TRUE(program.Type(dialog, folder));
-    if (tickPublishAll)
-        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("alt+p")}));
-    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
-    const QString makeIt = program.WaitForWindow(QStringLiteral("^Tessary$"));
-    ASSERT_FALSE(makeIt.isEmpty()) << "the program offers to make the folder: "
-                                    << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Keys(makeIt, {QStringLiteral("alt+y")}));
-    summary = program.WaitForWindow(QStringLiteral("^Web Site Publishing$"), 180000);
-    ASSERT_FALSE(summary.isEmpty()) << program.VisibleWindows().toStdString() << "\n"
-                                     << program.GetErrors().toStdString();
 }
 
 // File > Publish to Disk Folder into a folder not made yet: the folder
@@ -1976,20 +1902,6 @@ void ConnectorFlyoutStep(RoadProgram& program, const QString& window)
     EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 40) << "Ctrl+Z takes the connector away";
 }
 
-// The box round the pixels of about that colour.
-QRect ColourBox(const QImage& image, QRgb colour)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (std::abs(qRed(pixel) - qRed(colour)) < 8 && std::abs(qGreen(pixel) - qGreen(colour)) < 8 &&
-                std::abs(qBlue(pixel) - qBlue(colour)) < 8)
-                box |= QRect(x, y, 1, 1);
-        }
-    return box;
-}
-
 // The colours of page 2's upper and lower boxes.
 constexpr QRgb kPageTwoLower = qRgb(0xA0, 0xD0, 0xF0);
 constexpr QRgb kPageTwoUpper = qRgb(0xD0, 0xF0, 0xA0);
@@ -2124,14 +2036,6 @@ void LayerPreviewStep(RoadProgram& program, const QString& window)
     EXPECT_LT(ChangedPixels(closed, page), 200) << "the page shows as it did";
 }
 
-// The road's site, written into the folder; empty when it could not be.
-static QString WriteFixture(TempDir& dir)
-{
-    const QString fixture = dir.File(QStringLiteral("given/road.tsy"));
-    QDir().mkpath(QFileInfo(fixture).path());
-    return WriteRoadSite(fixture) ? fixture : QString();
-}
-
 // Where the view stands once the road's site is open: its first page as it
 // opens, its third page, whose line of text stands alone, or its first page
 // zoomed in by a click of the zoom tool.
@@ -2148,7 +2052,7 @@ enum class RoadSiteView
 void OpenTheRoadSite(RoadProgram& program, TempDir& dir, QString& window, QImage& shown, RoadSiteView view,
                      bool withLogoGallery = false)
 {
-    const QString fixture = WriteFixture(dir);
+    const QString fixture = WriteRoadSiteIn(dir);
     ASSERT_FALSE(fixture.isEmpty());
     if (withLogoGallery)
         WriteLogoGallery(dir, dir.File(QStringLiteral("home")));
@@ -2176,20 +2080,6 @@ void OpenTheRoadSite(RoadProgram& program, TempDir& dir, QString& window, QImage
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     shown = SettledView(program);
     ASSERT_EQ(program.CurrentTool().toStdString(), "SelectTool");
-}
-
-// File > Exit, and No should it ask about saving: the program ends well.
-void ExitDiscardingChanges(RoadProgram& program, const QString& window)
-{
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000);
-        !question.isEmpty()) {
-        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
-    }
-    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString() << "\n"
-                                            << program.GetErrors().toStdString();
-    EXPECT_EQ(program.GetExitCode(), 0);
 }
 
 // A step on the road's site, as the program shows it.
@@ -2221,7 +2111,7 @@ TEST(Road, OpenSaveReopenPublishAndNew)
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
     TempDir dir;
-    const QString fixture = WriteFixture(dir);
+    const QString fixture = WriteRoadSiteIn(dir);
     ASSERT_FALSE(fixture.isEmpty());
     if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
         QFile::copy(fixture, QDir(keep).filePath(QStringLiteral("road.tsy")));
@@ -3445,7 +3335,7 @@ TEST(Road, ToolbarsKeepTheirPlaceBetweenRuns)
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
     TempDir dir;
-    const QString fixture = WriteFixture(dir);
+    const QString fixture = WriteRoadSiteIn(dir);
     ASSERT_FALSE(fixture.isEmpty());
     const QString home = dir.File(QStringLiteral("home"));
     constexpr unsigned kArrangeBar = 31528;
@@ -3691,7 +3581,7 @@ TEST(Road, AScannedPageIsPlacedAndTakenBack)
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
     TempDir dir;
-    const QString fixture = WriteFixture(dir);
+    const QString fixture = WriteRoadSiteIn(dir);
     ASSERT_FALSE(fixture.isEmpty());
     const QString sane = dir.File(QStringLiteral("sane"));
     ASSERT_TRUE(QDir().mkpath(sane));
@@ -3724,21 +3614,6 @@ TEST(Road, AScannedPageIsPlacedAndTakenBack)
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }
 
-// The picture dialog ("Import Picture") takes the file typed and closes; the
-// picture is read without a message.
-void ChoosePictureFile(RoadProgram& program, const QString& picture, const char* asked)
-{
-    const QString dialog = program.WaitForWindow(QStringLiteral("^Import Picture$"));
-    ASSERT_FALSE(dialog.isEmpty()) << asked << "\n" << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Type(dialog, picture));
-    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Import Picture$")));
-    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500);
-    EXPECT_TRUE(message.isEmpty()) << "the picture is read";
-    if (!message.isEmpty())
-        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Escape")}));
-}
-
 // The picture of the colour shows on the page; Escape and one Ctrl+Z take
 // it away again.
 void PictureShownThenUndone(RoadProgram& program, const QString& window, QRgb colour, const QString& keep)
@@ -3763,15 +3638,9 @@ void InsertPictureFromFileStep(RoadProgram& program, const QString& window, cons
 {
     const QImage before = SettledView(program);
     ASSERT_TRUE(ColourBox(before, colour).isEmpty()) << "the picture's colour is not on the page yet";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("i")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("f")}));
-    ChoosePictureFile(program, picture, "From File asks for the picture");
+    PlacePictureFromFile(program, window, picture);
     if (::testing::Test::HasFatalFailure())
         return;
-    SettledView(program);
-    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the picture waits to be placed";
-    ASSERT_TRUE(program.ClickInView(QPoint(kRulers + 200, kRulers + 150)));
     PictureShownThenUndone(program, window, colour, QStringLiteral("12-picture"));
 }
 
@@ -3796,7 +3665,7 @@ TEST(Road, APictureFromAFileIsPlacedAndTakenBackAndDeletePageIsCancelled)
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
     TempDir dir;
-    const QString fixture = WriteFixture(dir);
+    const QString fixture = WriteRoadSiteIn(dir);
     ASSERT_FALSE(fixture.isEmpty());
     constexpr QRgb kPicture = qRgb(0x20, 0x90, 0x40);
     QImage image(120, 90, QImage::Format_RGB32);
@@ -5125,19 +4994,6 @@ TEST(Road, ANavigationBarsPictureMarksThePageItStandsOn)
 
 namespace {
 
-// Opens the form flyout of the Standard Objects bar and clicks one of its
-// rows by command.
-void FormFlyoutRow(RoadProgram& program, unsigned command, const char* what)
-{
-    const QRect formFlyout = program.ButtonRect(35355);
-    ASSERT_FALSE(formFlyout.isEmpty()) << "the Standard Objects bar shows the form flyout";
-    ASSERT_TRUE(program.Click(QPoint(formFlyout.right() - 3, formFlyout.center().y())));
-    SettledView(program);
-    const QRect row = program.ButtonRect(command);
-    ASSERT_FALSE(row.isEmpty()) << "the flyout offers " << what;
-    ASSERT_TRUE(program.Click(row.center()));
-}
-
 // A blank form dragged out from the form flyout comes with its submit
 // button; the form bar's Tab Order numbers the button and Esc takes the
 // number away; an edit box clicked down below it is edited in its sheet
@@ -5750,15 +5606,9 @@ void StoryEditorPictureInTextStep(RoadProgram& program, const QString& window, c
     if (::testing::Test::HasFatalFailure())
         return;
     ASSERT_TRUE(program.Keys(visit.editor, {QStringLiteral("ctrl+g")}));
-    const QString files = program.WaitForWindow(QStringLiteral("^Import Picture$"));
-    ASSERT_FALSE(files.isEmpty()) << "Ctrl+G in the editor asks for the picture\n" << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Type(files, pictureFile));
-    ASSERT_TRUE(program.Keys(files, {QStringLiteral("Return")}));
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Import Picture$")));
-    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500);
-    EXPECT_TRUE(message.isEmpty()) << "the picture is read and fits";
-    if (!message.isEmpty())
-        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Escape")}));
+    ChoosePictureFile(program, pictureFile, "Ctrl+G in the editor asks for the picture");
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(program.Keys(visit.editor, {QStringLiteral("ctrl+e")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral(" - Textora$"))) << "Finish closes the editor";
     const QImage edited = SettledView(program);
@@ -7114,7 +6964,7 @@ TEST(Road, TheApplicationPaletteAndGalleriesAreKeptBetweenRuns)
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
     TempDir dir;
-    const QString fixture = WriteFixture(dir);
+    const QString fixture = WriteRoadSiteIn(dir);
     ASSERT_FALSE(fixture.isEmpty());
     const QString home = dir.File(QStringLiteral("home"));
     const QDir program(QDir(home).filePath(QStringLiteral("XDG_CONFIG_HOME/tessary/Program")));
@@ -7170,15 +7020,9 @@ void TallPictureInTheTextStep(RoadProgram& program, const QString& window, const
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("f")}));
-    const QString dialog = program.WaitForWindow(QStringLiteral("^Import Picture$"));
-    ASSERT_FALSE(dialog.isEmpty()) << "From File asks for the picture\n" << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Type(dialog, pictureFile));
-    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Import Picture$")));
-    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500);
-    EXPECT_TRUE(message.isEmpty()) << "the picture is read and fits";
-    if (!message.isEmpty())
-        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Escape")}));
+    ChoosePictureFile(program, pictureFile, "From File asks for the picture");
+    if (::testing::Test::HasFatalFailure())
+        return;
     const QImage placed = SettledView(program);
     Keep(placed, QStringLiteral("9-tall-picture-in-text"));
     const QRect picture = ColourBox(PageArea(placed), qRgb(40, 150, 220));
@@ -8257,7 +8101,7 @@ TEST(Road, TheLeftFieldMinimisedByItsStripStaysSoAfterARestart)
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
     TempDir dir;
-    const QString fixture = WriteFixture(dir);
+    const QString fixture = WriteRoadSiteIn(dir);
     ASSERT_FALSE(fixture.isEmpty());
     const QString home = dir.File(QStringLiteral("home"));
     constexpr unsigned kLeftStrip = 4097;
@@ -9962,7 +9806,7 @@ struct RoadHome
 {
     RoadDisplay display;
     TempDir dir;
-    QString fixture = WriteFixture(dir);
+    QString fixture = WriteRoadSiteIn(dir);
     QString home = dir.File(QStringLiteral("home"));
     void Run(const std::function<void(RoadProgram&)>& whileOpen)
     {

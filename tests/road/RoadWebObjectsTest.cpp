@@ -25,103 +25,19 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/TempDir.h"
 
+using road::Bytes;
+using road::ChangedPixels;
+using road::ExitDiscardingChanges;
+using road::FormFlyoutRow;
+using road::kPx;
+using road::kRulers;
+using road::OnTheRoadSite;
+using road::OpenRoadSite;
+using road::OpenSite;
+using road::PublishInto;
+using road::SettledView;
+
 namespace {
-
-// The view less the rulers along its top and left edges.
-constexpr int kRulers = 26;
-constexpr int kPx = 750;
-
-// The view once it has stopped changing.
-QImage StillView(RoadProgram& program)
-{
-    QImage last = program.GrabView();
-    for (int i = 0; i < 20 && !last.isNull(); ++i) {
-        const QImage next = program.GrabView();
-        if (next == last)
-            break;
-        last = next;
-    }
-    return last.convertToFormat(QImage::Format_RGB32);
-}
-
-int Differing(const QImage& a, const QImage& b)
-{
-    int changed = 0;
-    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
-            changed += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-    return changed;
-}
-
-QString Text(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// The program on the site, its main window found; the window's id.
-QString OpenSite(RoadProgram& program, const QString& site, const QString& title)
-{
-    EXPECT_TRUE(program.Start({site}));
-    const QString window = program.WaitForWindow(title, RoadProgram::kStartMilliseconds);
-    EXPECT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
-    if (!window.isEmpty())
-        StillView(program);
-    return window;
-}
-
-// The program on the road's site, written into the folder.
-QString OpenRoadSite(RoadProgram& program, TempDir& dir)
-{
-    const QString site = dir.File(QStringLiteral("given/road.tsy"));
-    QDir().mkpath(QFileInfo(site).path());
-    EXPECT_TRUE(WriteRoadSite(site));
-    return OpenSite(program, site, QStringLiteral("road"));
-}
-
-// File > Exit, No to saving: the program ends well.
-void ExitWithoutSaving(RoadProgram& program, const QString& window)
-{
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
-        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
-    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString() << "\n"
-                                            << program.GetErrors().toStdString();
-    EXPECT_EQ(program.GetExitCode(), 0);
-}
-
-// A row of the form flyout of the Standard Objects bar.
-void FormFlyoutRow(RoadProgram& program, unsigned command)
-{
-    const QRect flyout = program.ButtonRect(35355);
-    ASSERT_FALSE(flyout.isEmpty()) << "the Standard Objects bar shows the form flyout";
-    ASSERT_TRUE(program.Click(QPoint(flyout.right() - 3, flyout.center().y())));
-    StillView(program);
-    const QRect row = program.ButtonRect(command);
-    ASSERT_FALSE(row.isEmpty()) << "the flyout offers command " << command;
-    ASSERT_TRUE(program.Click(row.center()));
-    StillView(program);
-}
-
-// File > Publish to Disk Folder into a new folder, the summary closed.
-void PublishInto(RoadProgram& program, const QString& window, const QString& folder)
-{
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("d")}));
-    const QString dialog = program.WaitForWindow(QStringLiteral("^Publish To Disk Folder$"));
-    ASSERT_FALSE(dialog.isEmpty()) << "the folder dialog opens";
-    ASSERT_TRUE(program.Type(dialog, folder));
-    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
-    const QString makeIt = program.WaitForWindow(QStringLiteral("^Tessary$"));
-    ASSERT_FALSE(makeIt.isEmpty()) << "the program offers to make the folder";
-    ASSERT_TRUE(program.Keys(makeIt, {QStringLiteral("alt+y")}));
-    const QString summary = program.WaitForWindow(QStringLiteral("^Web Site Publishing$"), 180000);
-    ASSERT_FALSE(summary.isEmpty()) << program.VisibleWindows().toStdString() << "\n"
-                                    << program.GetErrors().toStdString();
-    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
-}
 
 // A new site whose first page holds a box linked to the file.
 bool WriteSiteLinkingAFile(const QString& path, const QString& linked)
@@ -148,40 +64,41 @@ bool WriteSiteLinkingAFile(const QString& path, const QString& linked)
     return document.SavePackageFile(CString(path));
 }
 
+// A blank form dragged out, an edit box dragged out inside it, the site
+// published.
+void EditBoxInsideAFormStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    FormFlyoutRow(program, 35363, "New Blank Form");
+    SettledView(program);
+    const QPoint corner = program.ViewRect().topLeft() + QPoint(kRulers + 300, kRulers + 130);
+    ASSERT_TRUE(program.Drag(corner, corner + QPoint(240, 110)));
+    SettledView(program);
+    FormFlyoutRow(program, 35361, "Edit Box");
+    SettledView(program);
+    ASSERT_TRUE(program.Drag(corner + QPoint(15, 15), corner + QPoint(130, 38)));
+    SettledView(program);
+
+    const QString folder = dir.File(QStringLiteral("published"));
+    PublishInto(program, window, folder);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    QString withForm;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
+        if (const QString page = QString::fromUtf8(Bytes(QDir(folder).filePath(name))); page.contains(QStringLiteral("<form")))
+            withForm = page;
+    ASSERT_FALSE(withForm.isEmpty()) << "a published page holds the form";
+    const QRegularExpression formHoldsField(QStringLiteral("<form[^>]*>(?:(?!</form>).)*<input[^>]*type=\"text\""),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    EXPECT_TRUE(formHoldsField.match(withForm).hasMatch()) << withForm.toStdString();
+}
+
 } // namespace
 
 // A blank form dragged out, an edit box dragged out inside it: the site
 // published, the box's text field stands inside the published form.
 TEST(Road, AnEditBoxDrawnInsideAFormIsPublishedInsideIt)
 {
-    RoadDisplay display;
-    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
-    TempDir dir;
-    RoadProgram program(display, dir.File(QStringLiteral("home")));
-    const QString window = OpenRoadSite(program, dir);
-    ASSERT_FALSE(window.isEmpty());
-
-    FormFlyoutRow(program, 35363);
-    const QPoint corner = program.ViewRect().topLeft() + QPoint(kRulers + 300, kRulers + 130);
-    ASSERT_TRUE(program.Drag(corner, corner + QPoint(240, 110)));
-    StillView(program);
-    FormFlyoutRow(program, 35361);
-    ASSERT_TRUE(program.Drag(corner + QPoint(15, 15), corner + QPoint(130, 38)));
-    StillView(program);
-
-    const QString folder = dir.File(QStringLiteral("published"));
-    PublishInto(program, window, folder);
-    if (HasFatalFailure())
-        return;
-    QString withForm;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
-        if (const QString page = Text(QDir(folder).filePath(name)); page.contains(QStringLiteral("<form")))
-            withForm = page;
-    ASSERT_FALSE(withForm.isEmpty()) << "a published page holds the form";
-    const QRegularExpression formHoldsField(QStringLiteral("<form[^>]*>(?:(?!</form>).)*<input[^>]*type=\"text\""),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    EXPECT_TRUE(formHoldsField.match(withForm).hasMatch()) << withForm.toStdString();
-    ExitWithoutSaving(program, window);
+    OnTheRoadSite(EditBoxInsideAFormStep);
 }
 
 // The site checker's quick scan lists a file linked from the page once the
@@ -208,7 +125,7 @@ TEST(Road, ADeletedLinkedFileIsListedByTheSiteChecker)
     constexpr unsigned kStart = 25979;
     const auto scan = [&](const QString& name) {
         EXPECT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
-        StillView(program);
+        SettledView(program);
         const QRect item = program.ButtonRect(35267);
         EXPECT_FALSE(item.isEmpty()) << "the Tools menu lists the Site Checker";
         if (item.isEmpty() || !program.Click(item.center()))
@@ -217,10 +134,10 @@ TEST(Road, ADeletedLinkedFileIsListedByTheSiteChecker)
         EXPECT_FALSE(manager.isEmpty()) << "the Site Manager opens on the Site Checker page";
         if (manager.isEmpty())
             return QImage();
-        StillView(program);
+        SettledView(program);
         EXPECT_TRUE(program.ClickControl(kStart)) << "the page shows Start";
         program.Settle(2000);
-        StillView(program);
+        SettledView(program);
         const QRect list = program.ControlRect(kCheckerList);
         EXPECT_FALSE(list.isEmpty()) << "the page shows its list";
         const QString shot = dir.File(name + QStringLiteral(".png"));
@@ -230,7 +147,7 @@ TEST(Road, ADeletedLinkedFileIsListedByTheSiteChecker)
         const QImage rows = list.isEmpty() ? QImage() : QImage(shot).convertToFormat(QImage::Format_RGB32).copy(list);
         EXPECT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
         EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$")));
-        StillView(program);
+        SettledView(program);
         return rows;
     };
     const QImage present = scan(QStringLiteral("checker-file-present"));
@@ -238,8 +155,8 @@ TEST(Road, ADeletedLinkedFileIsListedByTheSiteChecker)
     ASSERT_TRUE(QFile::remove(linked));
     const QImage deleted = scan(QStringLiteral("checker-file-deleted"));
     ASSERT_FALSE(deleted.isNull());
-    EXPECT_GT(Differing(deleted, present), 50) << "the deleted file is listed as a problem";
-    ExitWithoutSaving(program, window);
+    EXPECT_GT(ChangedPixels(deleted, present), 50) << "the deleted file is listed as a problem";
+    ExitDiscardingChanges(program, window);
 }
 
 // As root with the engine's sandbox on no browser can start: the sheet
@@ -256,7 +173,7 @@ TEST(Road, ANavigationBarIsInsertedWithoutTheBrowserEngine)
     program.WithoutBrowserEngine();
     const QString window = OpenRoadSite(program, dir);
     ASSERT_FALSE(window.isEmpty());
-    const QImage before = StillView(program);
+    const QImage before = SettledView(program);
 
     const QRect insert = program.ButtonRect(34660);
     ASSERT_FALSE(insert.isEmpty()) << "the Navigation Bar button shows";
@@ -282,8 +199,8 @@ TEST(Road, ANavigationBarIsInsertedWithoutTheBrowserEngine)
         ASSERT_TRUE(program.ClickControl(1, owner)) << "OK is enabled once a type is chosen";
     }
     ASSERT_TRUE(program.WaitForWindowGone(sheetTitle)) << "OK closes the sheet";
-    const QImage placed = StillView(program);
+    const QImage placed = SettledView(program);
     const QRect page(kRulers, kRulers, placed.width() - kRulers, placed.height() - kRulers);
-    EXPECT_GT(Differing(placed.copy(page), before.copy(page)), 500) << "the bar stands on the page";
-    ExitWithoutSaving(program, window);
+    EXPECT_GT(ChangedPixels(placed.copy(page), before.copy(page)), 500) << "the bar stands on the page";
+    ExitDiscardingChanges(program, window);
 }

@@ -147,6 +147,13 @@ public:
 
     virtual int DoModal();
 
+    // Runners tell the dialog, while its window shows, when the file the
+    // user points at changes (told once each time it changes) and when the
+    // user clicks the check box (never when it is set). The dialog may then
+    // change the check box, and the window shows what it set.
+    virtual void OnSelectionChange(const CString& /*path*/) {}
+    virtual void OnCheckBoxClicked(bool /*checked*/) {}
+
     // The chosen path (the first one when several were chosen); empty
     // before OK.
     CString GetPathName() const;

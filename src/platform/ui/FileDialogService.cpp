@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <memory>
 #include <stdexcept>
 
 #include "platform/mfc/DialogResults.h"
@@ -146,10 +147,36 @@ void FileDialogService::AddExtras(QFileDialog& window, const VCFileDialog& dialo
     }
 }
 
+void FileDialogService::ConnectHooks(QFileDialog& window, VCFileDialog& dialog)
+{
+    auto* box = window.findChild<QCheckBox*>(kCheckBoxName);
+    // The dialog sees the box as the user left it and the window shows
+    // what the dialog made of it.
+    const auto told = [&dialog, box](const auto& tell) {
+        if (box)
+            dialog.SetChecked(box->isChecked());
+        tell();
+        if (box)
+            box->setChecked(dialog.IsChecked());
+    };
+    auto last = std::make_shared<QString>();
+    QObject::connect(&window, &QFileDialog::currentChanged, &window, [&dialog, told, last](const QString& path) {
+        if (path == *last)
+            return;
+        *last = path;
+        told([&dialog, &path] { dialog.OnSelectionChange(CString(path)); });
+    });
+    if (box)
+        QObject::connect(box, &QCheckBox::clicked, &window, [&dialog, told](bool checked) {
+            told([&dialog, checked] { dialog.OnCheckBoxClicked(checked); });
+        });
+}
+
 int FileDialogService::Run(VCFileDialog& dialog)
 {
     QFileDialog window(QApplication::activeWindow());
     Configure(window, dialog);
+    ConnectHooks(window, dialog);
     // A filter whose patterns are blank stands for a source that is no
     // file: picking it ends the dialog with OK and no path.
     int blankChosen = -1;
@@ -226,6 +253,9 @@ int ScriptedFileDialogs::Run(VCFileDialog& dialog)
     }
     if (answer.selectedFilter >= 0)
         dialog.SetSelectedFilter(answer.selectedFilter);
+    // The answer is the file the user pointed at in the list, then OK.
+    if (!answer.paths.empty())
+        dialog.OnSelectionChange(answer.paths.front());
     dialog.SetResults(std::move(answer.paths));
     return IDOK;
 }

@@ -24,6 +24,10 @@ public:
     // The filters in Qt's form "description (*.png *.jpg)".
     static QStringList NameFilters(const VCFileDialog& dialog);
 
+    // Tells the dialog of the window's selection and of the user's clicks
+    // on its check box, and shows the box as the dialog then has it.
+    static void ConnectHooks(QFileDialog& window, VCFileDialog& dialog);
+
 private:
     static void AddExtras(QFileDialog& window, const VCFileDialog& dialog);
 };
@@ -39,7 +43,8 @@ public:
     ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
     ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
 
-    // Queues the choice of a path (or several, for a multiple selection).
+    // Queues the choice of a path (or several, for a multiple selection):
+    // the dialog is told of the first as the file pointed at, then OK.
     // A dialog that requires an existing file refuses a path that does not
     // exist as its window would: the run throws std::logic_error.
     void AnswerPath(const CString& path, int selectedFilter = -1);

@@ -1,6 +1,8 @@
 #include "platform/ui/VUICommandBars.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -482,6 +484,16 @@ VUICommandBars::MakeDropDown(QToolBar& bar, CXTPCommandBar& commandBar, UINT id,
     face->setIcon(CommandIcons::Icon(id));
     auto* menu = new QMenu(toolButton);
     toolButton->setMenu(menu);
+    // The popup takes the pointer from the button without a leave event:
+    // left so, the button would stay drawn raised beside the current tool's.
+    QObject::connect(menu, &QMenu::aboutToHide, toolButton, [toolButton] {
+        if (toolButton->rect().contains(toolButton->mapFromGlobal(QCursor::pos())))
+            return;
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(toolButton, &leave);
+        toolButton->setAttribute(Qt::WA_UnderMouse, false);
+        toolButton->update();
+    });
 
     auto popup = std::make_unique<CXTPControlPopup>(id, &commandBar);
     CXTPControlPopup& dropDown = *popup;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCursor>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -268,6 +269,43 @@ TEST(CommandBarsTest, ADropDownsFaceAndItemsAreControlsOfTheirBars)
     emit dropDown->GetButton()->menu()->aboutToShow();
     EXPECT_FALSE(item11->isEnabled());
     EXPECT_TRUE(popup->FindControl(12)->GetAction()->isEnabled());
+}
+
+// A flyout's popup takes the pointer away from its button without a leave
+// event: once it closes with the pointer elsewhere, the button is drawn as
+// the pointer left it, not raised beside the current tool's.
+TEST(CommandBarsTest, ADropDownLeftByThePointerForItsPopupIsNotDrawnUnderIt)
+{
+    Frame frame;
+    frame.GetMessageMap().OnCommand(11, [] {});
+    QToolBar* bar = frame.m_pBars->Add(CString(u"Bar"), VUICommandBars::Top, 200);
+    const UINT ids[] = {10};
+    ASSERT_TRUE(frame.m_pBars->SetButtons(*bar, ids, 1));
+    const UINT items[] = {11};
+    CXTPControlPopup* dropDown = frame.m_pBars->SetDropDown(*bar, 10, items, 1, 0);
+    ASSERT_NE(dropDown, nullptr);
+    frame.show();
+    QToolButton* button = dropDown->GetButton();
+    ASSERT_NE(button, nullptr);
+    QMenu* menu = button->menu();
+    ASSERT_NE(menu, nullptr);
+
+    struct Case
+    {
+        const char* what;
+        bool pointerOnButton;
+        bool underMouse;
+    };
+    for (const Case& c : {Case{"the pointer left for the popup", false, false},
+                          Case{"the pointer back on the button", true, true}}) {
+        SCOPED_TRACE(c.what);
+        // As the pointer stood when the popup opened over the button.
+        button->setAttribute(Qt::WA_UnderMouse, true);
+        const QPoint away = frame.mapToGlobal(QPoint(frame.width() - 2, frame.height() - 2));
+        QCursor::setPos(c.pointerOnButton ? button->mapToGlobal(button->rect().center()) : away);
+        emit menu->aboutToHide();
+        EXPECT_EQ(button->underMouse(), c.underMouse);
+    }
 }
 
 namespace {
