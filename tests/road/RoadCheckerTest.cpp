@@ -24,7 +24,8 @@ TEST(Road, TheLayoutCheckerOpensAsAWindow)
     program.GrabView();
 
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
-    program.Settle(500);
+    // A grab also reports where the open menu's items stand.
+    program.GrabView();
     const QRect item = program.ButtonRect(35251);
     ASSERT_FALSE(item.isEmpty()) << "the Tools menu lists the Layout Checker";
     ASSERT_TRUE(program.Click(item.center()));
@@ -32,6 +33,8 @@ TEST(Road, TheLayoutCheckerOpensAsAWindow)
     ASSERT_FALSE(checker.isEmpty()) << "the command opens its window";
     program.Settle(1000);
     program.GrabView();
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("layout-checker.png")));
     EXPECT_TRUE(program.LabelFindings().isEmpty()) << program.LabelFindings().join(u'\n').toStdString();
     ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Escape")}));
     EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Layout Checker$")));

@@ -20,8 +20,10 @@ WebLayoutCheckerDlg::WebLayoutCheckerDlg(DornelDoc* document, int page, QWidget*
     setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     auto* choices = new QHBoxLayout;
-    choices->addWidget(new QLabel(QStringLiteral("&Pages:"), this));
+    auto* pagesLabel = new QLabel(QStringLiteral("&Pages:"), this);
+    choices->addWidget(pagesLabel);
     m_pPages = new QComboBox(this);
+    pagesLabel->setBuddy(m_pPages);
     m_pPages->addItem(QStringLiteral("All Pages"), -1);
     for (int i = 0; document && i < document->GetPageCount(); ++i)
         m_pPages->addItem(document->GetPageName(i).ToQString(), i);
