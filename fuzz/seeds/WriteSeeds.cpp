@@ -247,6 +247,7 @@
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CRoot.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "platform/story/visitors/CVGlyphToCString.h"
 #include "platform/table/BorderApply.h"
@@ -2175,6 +2176,33 @@ void TableClipboardSeeds()
     RefusedSeed("table_clipboard", "native-cut", own.left(own.size() / 2), 2);
 }
 
+// The table importer's data: the program's own cells with a formula, a
+// number format and a run of bold text, as its own form and beside the
+// tabbed text the exporter writes; spreadsheet text with quoted cells.
+void TableImporterSeeds()
+{
+    Story::FixedMetricsFontProvider fonts;
+    Table::CFactory factory(&fonts);
+    Table::CTable table;
+    table.SetFactory(&factory);
+    table.Create(2, 2, 36000, 12000);
+    table.GetCell(0, 0)->SetText(CString(u"plain bold"));
+    Story::CGlyphAttsDelta bold;
+    bold.Add(Story::GlyphInt::Weight, 700);
+    if (Story::CStory* story = table.GetCell(0, 0)->GetStory())
+        story->GetParagraph(0)->SetGlyphAtts(6, 10, story->GetState(6).GetAttsPtr()->ApplyToCopy(bold));
+    table.GetCell(1, 0)->SetText(CString(u"=3*4"));
+    const Table::CTableFormat percent(CString(u"0.#%"), true);
+    table.GetCell(1, 1)->SetFormat(&percent);
+    table.GetCell(1, 1)->SetText(CString(u"0.25"));
+    const QByteArray own = Table::CImportFormatNative::Write(table, table.GetCellRange());
+    Seed("table_importer", "native", own, 2);
+    Seed("table_importer", "native-and-text", own, 3);
+    Seed("table_importer", "tabbed-quoted", QByteArray("\"two\nlines\"\t\"say \"\"hi\"\"\"\r\n\t=1+2\rlast\n"), 1 | 4);
+    Seed("table_importer", "csv", QByteArray("a,\"b,c\"\r\n,=A1\n"), 0);
+    RefusedSeed("table_importer", "native-cut", own.left(own.size() / 2), 2);
+}
+
 // Plain-text files as the story's text comes out: UTF-8 with and without
 // its marker, UTF-16 of both byte orders, and windows-1252 and -1251 bytes
 // that are not UTF-8, with Windows, Unix and old Mac line ends.
@@ -3630,6 +3658,7 @@ int main(int argc, char** argv)
     CalendarSeeds();
     TabbedTextSeeds();
     TableClipboardSeeds();
+    TableImporterSeeds();
     TextImportSeeds();
     InstantEffectsSeeds();
     StyleSheetSeeds();

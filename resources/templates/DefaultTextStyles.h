@@ -27,12 +27,14 @@ inline void FillDefaultTextStyles(Story::CStyleSheet& sheet)
         style.SetBasedOn(normal);
         sheet.Add(style);
     }
-    // Headings: bold, from 24 points down, with room after them.
+    // Headings: bold, from 24 points down, with room after them; published
+    // as the HTML headings of their level.
     const struct
     {
         const char16_t* name;
         int size;
-    } headings[] = {{u"Heading 1", 24000}, {u"Heading 2", 18000}, {u"Heading 3", 14000}};
+        int level;
+    } headings[] = {{u"Heading 1", 24000, 1}, {u"Heading 2", 18000, 2}, {u"Heading 3", 14000, 3}};
     for (const auto& heading : headings) {
         Story::CStyle style{CString(heading.name), true};
         style.SetBasedOn(normal);
@@ -43,6 +45,7 @@ inline void FillDefaultTextStyles(Story::CStyleSheet& sheet)
         style.SetGlyphAttsDelta(&glyphs);
         Story::CParaAttsDelta paragraph;
         paragraph.Add(Story::ParaInt::SpaceAfter, heading.size / 3);
+        paragraph.Add(Story::ParaInt::HtmlTag, heading.level);
         style.SetParaAttsDelta(&paragraph);
         sheet.Add(style);
     }

@@ -50,6 +50,7 @@
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/selection/CSelection.h"
 #include "settings/AppAttributesMgr.h"
+#include "web/sitecheck/ui/WebLayoutCheckerDlg.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 
 IMPLEMENT_DYNCREATE(ToolsCmdTarget, BaseCmdTarget)
@@ -158,7 +159,8 @@ ToolsCmdTarget::ToolsCmdTarget()
     map.OnUpdate(ID_ENLARGE_TEXT, [this](CCmdUI* ui) { OnUpdateScaleText(ui); });
     map.OnCommand(ID_SHRINK_TEXT, [this] { OnScaleText(1.0 / kTextScaleStep); });
     map.OnUpdate(ID_SHRINK_TEXT, [this](CCmdUI* ui) { OnUpdateScaleText(ui); });
-    // The layout checker does nothing itself; it is offered on web sites.
+    map.OnCommand(ID_LAYOUT_CHECKER, [this] { OnLayoutChecker(); });
+    // The layout checker is offered on web sites.
     map.OnUpdate(ID_LAYOUT_CHECKER, [this](CCmdUI* ui) {
         const DornelDoc* document = GetDornelDocument();
         ui->Enable(document && document->GetDocMode() == 1);
@@ -235,6 +237,22 @@ void ToolsCmdTarget::OnSiteManager(int pageType)
     auto* view = dynamic_cast<DornelView*>(GetView());
     WebSiteManager manager(document, view, view ? view->GetCurrentSpreadIndex() : 0, pageType);
     manager.DoModal();
+}
+
+void ToolsCmdTarget::OnLayoutChecker()
+{
+    DornelDoc* document = GetDornelDocument();
+    if (!document || document->GetDocMode() != 1)
+        return;
+    // It opens on the page the view shows.
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    const int spread = view ? view->GetCurrentSpreadIndex() : -1;
+    int page = -1;
+    for (int i = 0; spread >= 0 && i < document->GetPageCount(); ++i)
+        if (document->GetSpreadOfPage(i) == document->GetSpread(spread))
+            page = i;
+    WebLayoutCheckerDlg dialog(document, page, GetMainFrame());
+    dialog.DoModal();
 }
 
 void ToolsCmdTarget::OnUpdateSiteManager(CCmdUI* ui)

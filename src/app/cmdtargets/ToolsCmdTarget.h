@@ -60,6 +60,8 @@ private:
     void OnConvertToPicture();
     // Reads the submenu's palette file into the document.
     void OnPaletteFile(UINT id);
+    // The Layout Checker window on the view's page.
+    void OnLayoutChecker();
     // The Site Manager opened on the page type.
     void OnSiteManager(int pageType);
     void OnUpdateSiteManager(CCmdUI* ui);

@@ -71,8 +71,8 @@ bool HoldsControlCharacter(const QString& text)
 
 QString RefusedEntryPathError()
 {
-    return QStringLiteral("The server named its folder with control characters in it; the upload stops so that "
-                          "no command of the server's making is sent.");
+    return QStringLiteral("The server named its folder with control characters in it, or its answer was cut "
+                          "short by one; the upload stops so that no command of the server's making is sent.");
 }
 
 } // namespace
@@ -400,7 +400,12 @@ bool CInetSession::Run(Transfer& transfer)
         // An FTP folder goes into later commands, where a line break would
         // add commands of the server's choosing; the connection is not used
         // again. SFTP sends paths in packets of their own.
-        if (m_account.GetProtocol() != CFTPInfo::Sftp && HoldsControlCharacter(m_entryPath)) {
+        // A line break cuts the answer where the library reads it, which
+        // then gives no folder at all, though the login went through.
+        const bool loggedIn =
+            code == CURLE_OK || code == CURLE_REMOTE_FILE_NOT_FOUND || code == CURLE_FTP_COULDNT_RETR_FILE;
+        const bool unnamed = m_entryPath.isEmpty() && loggedIn;
+        if (m_account.GetProtocol() != CFTPInfo::Sftp && (unnamed || HoldsControlCharacter(m_entryPath))) {
             curl_easy_cleanup(curl);
             m_curl = nullptr;
             m_entryRefused = true;
@@ -480,8 +485,11 @@ bool CInetSession::Rename(const QString& from, const QString& to)
 {
     if (m_account.GetProtocol() == CFTPInfo::Sftp)
         return ReplaceSftp(from, to);
-    return RunCommands({QStringLiteral("RNFR %1").arg(AbsoluteCommandPath(from)),
-                        QStringLiteral("RNTO %1").arg(AbsoluteCommandPath(to))});
+    const std::optional<QString> source = AbsoluteCommandPath(from);
+    const std::optional<QString> target = AbsoluteCommandPath(to);
+    if (!source || !target)
+        return false;
+    return RunCommands({QStringLiteral("RNFR %1").arg(*source), QStringLiteral("RNTO %1").arg(*target)});
 }
 
 bool CInetSession::RunCommands(const QStringList& commands)
@@ -516,10 +524,17 @@ bool CInetSession::ReplaceSftp(const QString& from, const QString& to)
     return true;
 }
 
-QString CInetSession::AbsoluteCommandPath(const QString& path) const
+std::optional<QString> CInetSession::AbsoluteCommandPath(const QString& path)
 {
     // Commands before a transfer run in the folder the last one left, so
-    // FTP paths are made absolute from the login folder.
+    // FTP paths are made absolute from the login folder. That folder is the
+    // server's own answer: a line break or NUL in it would end the command
+    // and start one of the server's choosing.
+    if (m_entryPath.contains(QLatin1Char('\r')) || m_entryPath.contains(QLatin1Char('\n')) ||
+        m_entryPath.contains(QChar(0))) {
+        m_error = RefusedEntryPathError();
+        return std::nullopt;
+    }
     QString target = CommandPath(path);
     if (!target.startsWith(QLatin1Char('/')) && !m_entryPath.isEmpty())
         target = (m_entryPath.endsWith(QLatin1Char('/')) ? m_entryPath : m_entryPath + QLatin1Char('/')) + target;
@@ -565,7 +580,8 @@ bool CInetSession::Delete(const QString& path)
 {
     if (m_account.GetProtocol() == CFTPInfo::Sftp)
         return RunCommands({QStringLiteral("rm \"%1\"").arg(CommandPath(path))});
-    return RunCommands({QStringLiteral("DELE %1").arg(AbsoluteCommandPath(path))});
+    const std::optional<QString> target = AbsoluteCommandPath(path);
+    return target && RunCommands({QStringLiteral("DELE %1").arg(*target)});
 }
 
 bool CInetSession::TestConnection()

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 #include "platform/inet/CFTPInfo.h"
 
@@ -76,7 +77,9 @@ private:
     bool ReplaceSftp(const QString& from, const QString& to);
     // The server commands alone, in the account's folder.
     bool RunCommands(const QStringList& commands);
-    QString AbsoluteCommandPath(const QString& path) const;
+    // Empty, with the session error set, when the server's folder answer
+    // holds CR, LF or NUL.
+    std::optional<QString> AbsoluteCommandPath(const QString& path);
 
     CFTPInfo m_account;
     HostKeyQuestion m_askHostKey;

@@ -30,6 +30,9 @@ public:
     virtual CRange Import(CTable& table, CUndoCells* undo, const CRange& at) const = 0;
     virtual CString GetDescription() const = 0;
     virtual CImportFormat* Clone() const = 0;
+    // Whether the cells take the formatting the data brings, not only its
+    // text.
+    virtual bool KeepsFormatting() const { return false; }
 
 protected:
     // The block of the size at the range's first cell, cut to the table,

@@ -44,8 +44,13 @@ QByteArray CImportFormatNative::Write(const CTable& table, const CRange& range)
     for (int y = 0; y < block.GetHeight(); ++y)
         copy.SetRowHeight(y, table.GetRowHeight(block.GetY1() + y));
     for (int y = 0; y < block.GetHeight(); ++y)
-        for (int x = 0; x < block.GetWidth(); ++x)
-            copy.GetCell(x, y)->Paste(table.GetCell(block.GetX1() + x, block.GetY1() + y), CCell::PasteAll);
+        for (int x = 0; x < block.GetWidth(); ++x) {
+            // The text goes with its runs and paragraph formats, for a
+            // paste that keeps them.
+            const CCell* source = table.GetCell(block.GetX1() + x, block.GetY1() + y);
+            copy.GetCell(x, y)->Paste(source, CCell::PasteFormat);
+            copy.GetCell(x, y)->RestoreText(*source);
+        }
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);
@@ -87,8 +92,13 @@ CRange CImportFormatNative::Import(CTable& table, CUndoCells* undo, const CRange
     const CRange written = PrepareImport(table, undo, at, block.GetColumnCount(), block.GetRowCount());
     for (int y = written.GetY1(); y < written.GetY2(); ++y)
         for (int x = written.GetX1(); x < written.GetX2(); ++x)
-            table.GetCell(x, y)->Paste(block.GetCell(x - at.GetX1(), y - at.GetY1()), CCell::PasteAll);
+            PasteCell(*table.GetCell(x, y), *block.GetCell(x - at.GetX1(), y - at.GetY1()));
     return written;
+}
+
+void CImportFormatNative::PasteCell(CCell& target, const CCell& source) const
+{
+    target.Paste(&source, CCell::PasteAll);
 }
 
 CString CImportFormatNative::GetDescription() const

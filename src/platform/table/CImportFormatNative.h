@@ -6,6 +6,8 @@
 
 namespace Table {
 
+class CCell;
+
 // The program's own form of a block of cells ("Tessary Table Cells"): the
 // cells with their text, formulas and formats, as a table of the block's
 // size in its archive form.
@@ -25,6 +27,12 @@ public:
     CRange Import(CTable& table, CUndoCells* undo, const CRange& at) const override;
     CString GetDescription() const override;
     CImportFormat* Clone() const override { return new CImportFormatNative(*this); }
+    bool KeepsFormatting() const override { return true; }
+
+protected:
+    // One cell of the block into the table's cell: text, formulas and
+    // formats.
+    virtual void PasteCell(CCell& target, const CCell& source) const;
 
 private:
     QByteArray m_bytes;

@@ -12,6 +12,44 @@
 
 namespace Table {
 
+namespace {
+
+// A cell that starts with a quote and whose closing quote is followed by a
+// tab, a line end or the end is quoted, as spreadsheets put a cell holding
+// tabs or line ends on the clipboard: the quotes go and doubled ones stand
+// for one. Any other cell is taken as it stands. Answers where the cell's
+// text ends.
+qsizetype ReadCell(const QString& all, qsizetype at, QString& cell)
+{
+    cell.clear();
+    if (at < all.size() && all[at] == u'"') {
+        QString quoted;
+        for (qsizetype i = at + 1; i < all.size(); ++i) {
+            if (all[i] != u'"') {
+                quoted += all[i];
+                continue;
+            }
+            if (i + 1 < all.size() && all[i + 1] == u'"') {
+                quoted += u'"';
+                ++i;
+                continue;
+            }
+            if (i + 1 == all.size() || all[i + 1] == u'\t' || all[i + 1] == u'\n') {
+                cell = quoted;
+                return i + 1;
+            }
+            break;
+        }
+    }
+    qsizetype end = at;
+    while (end < all.size() && all[end] != u'\t' && all[end] != u'\n')
+        ++end;
+    cell = all.mid(at, end - at);
+    return end;
+}
+
+} // namespace
+
 bool CImportFormatTabbedText::SetData(const CString& text)
 {
     QString all = text.ToQString();
@@ -23,17 +61,25 @@ bool CImportFormatTabbedText::SetData(const CString& text)
         SetRows({});
         return false;
     }
-    std::vector<std::vector<CString>> rows;
-    for (const QString& line : all.split(u'\n')) {
-        if (int(rows.size()) >= kMaxRows)
+    std::vector<std::vector<CString>> rows(1);
+    QString cell;
+    qsizetype at = 0;
+    while (true) {
+        at = ReadCell(all, at, cell);
+        if (int(rows.back().size()) < kMaxColumns)
+            rows.back().emplace_back(cell);
+        if (at >= all.size())
             break;
-        std::vector<CString> cells;
-        for (const QString& cell : line.split(u'\t')) {
-            if (int(cells.size()) >= kMaxColumns)
+        if (all[at++] == u'\n') {
+            if (int(rows.size()) >= kMaxRows)
                 break;
-            cells.emplace_back(cell);
+            rows.emplace_back();
         }
-        rows.push_back(std::move(cells));
+        // A tab or line end at the very end still opens an empty cell.
+        if (at == all.size()) {
+            rows.back().emplace_back();
+            break;
+        }
     }
     SetRows(std::move(rows));
     return true;

@@ -1,6 +1,5 @@
 #include "platform/table/CImporter.h"
 
-#include <iterator>
 #include <memory>
 
 #include "platform/table/CImportFormatCsv.h"
@@ -11,32 +10,87 @@ namespace Table {
 
 namespace {
 
-// The program's own cells first, then comma-separated, then tab-separated
-// text.
-using MakeFormat = std::unique_ptr<CImportFormat> (*)();
-template <typename Format> std::unique_ptr<CImportFormat> Make()
+std::unique_ptr<CImporter>& ProgramImporter()
 {
-    return std::make_unique<Format>();
+    static std::unique_ptr<CImporter> importer;
+    return importer;
 }
-constexpr MakeFormat kFormats[] = {Make<CImportFormatNative>, Make<CImportFormatCsv>, Make<CImportFormatTabbedText>};
 
 } // namespace
 
+CImporter::CImporter()
+{
+    if (const std::unique_ptr<CImporter>& program = ProgramImporter()) {
+        *this = *program;
+        return;
+    }
+    AddFormat(new CImportFormatNative);
+    AddFormat(new CImportFormatCsv);
+    AddFormat(new CImportFormatTabbedText);
+}
+
+CImporter::CImporter(const CImporter& other)
+{
+    *this = other;
+}
+
+CImporter& CImporter::operator=(const CImporter& other)
+{
+    if (this == &other)
+        return *this;
+    m_formats.clear();
+    for (const std::unique_ptr<CImportFormat>& format : other.m_formats)
+        m_formats.emplace_back(format->Clone());
+    return *this;
+}
+
+CImporter::~CImporter() = default;
+
+void CImporter::AddFormat(CImportFormat* format)
+{
+    if (format)
+        m_formats.emplace_back(format);
+}
+
+void CImporter::RemoveAllFormats()
+{
+    m_formats.clear();
+}
+
+const CImportFormat* CImporter::GetFormat(int index) const
+{
+    return index >= 0 && index < GetFormatCount() ? m_formats[size_t(index)].get() : nullptr;
+}
+
 CImportFormat* CImporter::NewOleFormat(const COleDataObject& data, bool keepFormatting, bool) const
 {
-    for (size_t i = keepFormatting ? 0 : 1; i < std::size(kFormats); ++i)
-        if (std::unique_ptr<CImportFormat> format = kFormats[i](); format->SetData(data))
-            return format.release();
+    // Formatting kept: the first format that keeps it, else plain text.
+    // Otherwise only formats that keep none.
+    for (const bool formatted : {true, false}) {
+        if (formatted && !keepFormatting)
+            continue;
+        for (const std::unique_ptr<CImportFormat>& prototype : m_formats)
+            if (prototype->KeepsFormatting() == formatted)
+                if (std::unique_ptr<CImportFormat> format(prototype->Clone()); format->SetData(data))
+                    return format.release();
+    }
     return nullptr;
 }
 
 std::vector<std::unique_ptr<CImportFormat>> CImporter::NewOleFormats(const COleDataObject& data) const
 {
     std::vector<std::unique_ptr<CImportFormat>> formats;
-    for (MakeFormat make : kFormats)
-        if (std::unique_ptr<CImportFormat> format = make(); format->SetData(data))
+    for (const std::unique_ptr<CImportFormat>& prototype : m_formats)
+        if (std::unique_ptr<CImportFormat> format(prototype->Clone()); format->SetData(data))
             formats.push_back(std::move(format));
     return formats;
+}
+
+void CImporter::InstallProgramFormats(const CImporter& importer)
+{
+    auto copy = std::make_unique<CImporter>();
+    *copy = importer;
+    ProgramImporter() = std::move(copy);
 }
 
 } // namespace Table

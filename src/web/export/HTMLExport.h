@@ -318,9 +318,11 @@ public:
 
     // --- links
     // The start tag of a text link: the run's own hyperlink, else the
-    // object's link (null for none). True when a tag was written; false
-    // when neither gives an address.
-    bool WriteTextLinkStart(const Story::CGlyphAtts& glyphAtts, const Hyperlink* objectLink, WebEditCommand* command);
+    // object's link (null for none), which carries the object's code item
+    // for inside its link. True when a tag was written; false when neither
+    // gives an address.
+    bool WriteTextLinkStart(const Story::CGlyphAtts& glyphAtts, const Hyperlink* objectLink, WebEditCommand* command,
+                            DrawObject* linkedObject = nullptr);
     // The edit action of a link in text: the one character at the glyph
     // state of the line's paragraph where the link starts.
     static WebEditCommandStoryHyperlink MakeTextLinkAction(DrawObject* object, const Story::CLinePart* line,

@@ -34,20 +34,6 @@ constexpr int kPlacementPreamble = 6831;
 constexpr int kPlacementPostamble = 6832;
 constexpr int kPlacementInTag = 6838;
 
-// Whether only placeholders and hidden glyphs stand before the position on
-// its line: the object then floats from the line's top, else below it.
-bool StartsItsLine(const Story::CLayPos& position, const Story::CLinePart& line)
-{
-    const Story::CParagraph& paragraph = *line.GetParagraph();
-    for (int g = line.GetFirst(); g < position.GetGlyph() && g < paragraph.size(); ++g) {
-        const Story::CLogGlyphState& state = paragraph[g];
-        const Story::CGlyphAtts* atts = state.GetAtts();
-        if (!state.GetGlyph()->AsPlaceHolder() && !(atts && atts->Get(Story::GlyphBool::HiddenForExport)))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 HTMLExportGlyphObjectVisitor::HTMLExportGlyphObjectVisitor(HTMLExport* exporter, int optimisation,
@@ -233,8 +219,11 @@ CString HTMLExportGlyphObjectVisitor::GetPlacementStyle() const
     const Story::CLinePart* line = m_position.GetLine();
     const Story::CColumn* column = m_position.GetColumn();
     if (frame && frame->GetColumnCount() >= 1 && line && column) {
+        // A browser puts a float's top at the top of the line it is met on,
+        // words before it on the line or not: the margin is counted from
+        // there.
         const CRect l = line->GetLineRect();
-        const int y0 = StartsItsLine(m_position, *line) ? l.top : l.bottom;
+        const int y0 = l.top;
         const bool right = (long long)r.left - l.left >= (long long)l.right - r.right;
         // The engine gives no indented area of its own: the column's box.
         const CRect k = column->GetFlowBox();

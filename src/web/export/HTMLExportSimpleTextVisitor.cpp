@@ -287,8 +287,9 @@ void HTMLExportSimpleTextVisitor::OpenLink(const CLogGlyphState& state)
         return;
     // The edit action of a warning selects the one character at the glyph.
     WebEditCommandStoryHyperlink command = HTMLExport::MakeTextLinkAction(m_pObject, m_pLine, state);
-    SetFlags(m_exporter.WriteTextLinkStart(*atts, own ? nullptr : m_pObjectLink, &command) ? LinkOpen
-                                                                                           : LinkWithoutTag);
+    SetFlags(m_exporter.WriteTextLinkStart(*atts, own ? nullptr : m_pObjectLink, &command, m_pObject)
+                 ? LinkOpen
+                 : LinkWithoutTag);
 }
 
 void HTMLExportSimpleTextVisitor::CloseLink()

@@ -9,6 +9,8 @@
 #include "model/webinfo/WebEditCommandStoryHyperlink.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "model/DrawObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 
 #include <QRegularExpression>
 #include "platform/story/atts/CHyperLinkAtt.h"
@@ -19,6 +21,9 @@
 #include "web/export/HtmlPlaceholderExpander.h"
 
 namespace {
+
+// The code item an object's author puts inside its link's start tag.
+constexpr int kPlacementInLink = 9806;
 
 // The number that leads the text, read as "%d" reads it; false when the
 // text does not start with one.
@@ -158,7 +163,7 @@ bool HTMLExport::WriteLinkOrSpanStart(const Hyperlink* link, const CString& extr
 }
 
 bool HTMLExport::WriteTextLinkStart(const Story::CGlyphAtts& glyphAtts, const Hyperlink* objectLink,
-                                    WebEditCommand* command)
+                                    WebEditCommand* command, DrawObject* linkedObject)
 {
     if (!m_pBodyTarget)
         return false;
@@ -180,6 +185,9 @@ bool HTMLExport::WriteTextLinkStart(const Story::CGlyphAtts& glyphAtts, const Hy
         body.WriteFormat(u"%s%s", attributes.GetAt(0) == u' ' ? u"" : u" ", attributes);
     if (!link->m_strTitle.IsEmpty())
         body.WriteFormat(u" title=\"%s\"", EscapeAttribute(link->m_strTitle));
+    if (linkedObject && link == objectLink)
+        body.WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(linkedObject), kPlacementInLink,
+                                       linkedObject, CString());
     body.Write(CString(u">"));
     return true;
 }

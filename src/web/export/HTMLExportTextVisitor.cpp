@@ -518,7 +518,7 @@ void HTMLExportTextVisitor::UpdateLink(const CGlyphAtts& atts, const CGlyphAtts*
         return;
     // A warning's edit action selects the one character at the glyph.
     WebEditCommandStoryHyperlink command = HTMLExport::MakeTextLinkAction(m_pObject, m_pLine, state);
-    if (!m_exporter.WriteTextLinkStart(atts, own ? nullptr : m_pObjectLink, &command))
+    if (!m_exporter.WriteTextLinkStart(atts, own ? nullptr : m_pObjectLink, &command, m_pObject))
         SetFlag(LinkWithoutTag);
     SetFlag(LinkOpen);
 }

@@ -7,13 +7,8 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPathHelpers.h"
 #include "model/webinfo/WebSiteDirectory.h"
-#include "platform/common/ResourceStrings.h"
 #include "web/export/HTMLExport.h"
 #include "web/navbars/assets/NavTree.h"
-
-namespace {
-constexpr UINT kDefaultTreeScriptName = 3943;
-}
 
 CString NavTreeScriptPlace::VariableOf(const NavTree& tree)
 {
@@ -30,8 +25,7 @@ NavTreeScriptPlace NavTreeScriptPlace::Of(DornelDoc* document, const NavTree& tr
     place.folder = scripts ? MakeSafeFolderPath(scripts->GetWebPath()) : CString();
     // A file name made from an id that is no identifier could leave the
     // folder or read as another address: such a tree takes the default name.
-    place.fileName =
-        VariableOf(tree) == tree.GetId() ? tree.GetScriptFileName() : LoadResString(kDefaultTreeScriptName);
+    place.fileName = tree.GetScriptFileName();
     // Where the author chose to publish it (the tree's Export Options); the
     // setting gives only a site folder and one valid name.
     const WebOutputFile& output = tree.GetOutputFile();

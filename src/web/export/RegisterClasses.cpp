@@ -1,6 +1,7 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
 #include "platform/mfc/CObject.h"
+#include "web/export/TableImporter.h"
 #include "web/export/WebNavMenuProperties.h"
 
 void RegisterWebExportClasses()
@@ -11,4 +12,6 @@ void RegisterWebExportClasses()
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);
+    // Table pastes are made in the layers below, which cannot name these.
+    TableImporter::Install();
 }

@@ -603,6 +603,7 @@ TEST(UploadFailures, AFolderAnswerWithControlCharactersStopsTheUpload)
     };
     const Row rows[] = {
         {"/\\rDELE keep.txt", true},
+        {"/a\\r\\nDELE x", true},
         {"/\\x1b[2J", true},
         {"/", false},
     };

@@ -199,7 +199,8 @@ QString UnescapeText(QString text)
 
 } // namespace
 
-QList<BrowserTextLine> TextLinesInChromium(const QString& pagePath, const QRect& area, QSize window)
+QString PreTextAfterScriptInChromium(const QString& pagePath, const QString& script, const QString& preId,
+                                    QSize window)
 {
     QFile page(pagePath);
     if (!page.open(QIODevice::ReadOnly))
@@ -208,12 +209,7 @@ QList<BrowserTextLine> TextLinesInChromium(const QString& pagePath, const QRect&
     const qsizetype end = html.lastIndexOf("</body>");
     if (end < 0)
         return {};
-    const QString script = QString::fromLatin1(kLineScript)
-                               .arg(area.left())
-                               .arg(area.top())
-                               .arg(area.left() + area.width())
-                               .arg(area.top() + area.height());
-    html.insert(end, script.toLatin1());
+    html.insert(end, script.toUtf8());
     const QFileInfo info(pagePath);
     const QString copyPath = info.dir().filePath(QStringLiteral("measured-") + info.fileName());
     {
@@ -223,12 +219,24 @@ QList<BrowserTextLine> TextLinesInChromium(const QString& pagePath, const QRect&
     }
     const QString dom = DumpDomWithChromium(copyPath, window);
     QFile::remove(copyPath);
-    const QString open = QStringLiteral("<pre id=\"measured-lines\">");
+    const QString open = QStringLiteral("<pre id=\"%1\">").arg(preId);
     const qsizetype start = dom.indexOf(open);
     const qsizetype close = dom.indexOf(QStringLiteral("</pre>"), start);
     if (start < 0 || close < 0)
         return {};
-    const QString json = UnescapeText(dom.mid(start + open.size(), close - start - open.size()));
+    return UnescapeText(dom.mid(start + open.size(), close - start - open.size()));
+}
+
+QList<BrowserTextLine> TextLinesInChromium(const QString& pagePath, const QRect& area, QSize window)
+{
+    const QString script = QString::fromLatin1(kLineScript)
+                               .arg(area.left())
+                               .arg(area.top())
+                               .arg(area.left() + area.width())
+                               .arg(area.top() + area.height());
+    const QString json = PreTextAfterScriptInChromium(pagePath, script, QStringLiteral("measured-lines"), window);
+    if (json.isEmpty())
+        return {};
     QList<BrowserTextLine> lines;
     for (const QJsonValue& value : QJsonDocument::fromJson(json.toUtf8()).array()) {
         const QJsonObject line = value.toObject();

@@ -24,6 +24,13 @@ QString DumpDomWithChromium(const QString& pagePath, QSize window = QSize());
 // pixel a CSS pixel; null when Chromium is missing or fails.
 QImage ScreenshotWithChromium(const QString& pagePath, QSize window);
 
+// The text of the element <pre id="preId"> that the script, put at the end
+// of the page's body in a copy beside it, wrote into the document as
+// Chromium laid it out in a window of that size; empty when Chromium is
+// missing or fails, or no such element was written. The copy is removed.
+QString PreTextAfterScriptInChromium(const QString& pagePath, const QString& script, const QString& preId,
+                                    QSize window);
+
 // A line of text as Chromium lays it out: the y of its baseline in page
 // pixels and its first and last characters that are not white space.
 struct BrowserTextLine

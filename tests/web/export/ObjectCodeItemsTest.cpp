@@ -15,6 +15,7 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExportVisitor.h"
+#include "web/export/PageTextObjects.h"
 #include "web/export/TextExportFixture.h"
 
 namespace {
@@ -116,5 +117,43 @@ TEST(ObjectCodeItemsTest, PicturesCarryTheirCodeItemsAtTheirPlacements)
             QStringLiteral("\\s*<!--6836-->\r\n</div>\r\n<!--6832-->\\s*$");
         EXPECT_TRUE(body.contains(QRegularExpression(pattern))) << c.name << ":\n" << body.toStdString();
         EXPECT_EQ(body.count(u"<img "), 1) << c.name;
+    }
+}
+
+// Every object's link carries the code item its author put inside the link
+// tag, after its title: a shape's, a text frame's and an HTML frame's.
+TEST(ObjectCodeItemsTest, EveryLinkedObjectsLinkCarriesItsInLinkCodeItem)
+{
+    const CodeCase cases[] = {
+        {"a shape", [](DornelDoc& d) -> DrawObject* { return AddShape(d, nullptr, 75000); }, true},
+        {"a text frame",
+         [](DornelDoc& d) -> DrawObject* {
+             return AddTextFrame(d, 0, CRect(100000, 100000, 500000, 300000), QStringLiteral("Linked words"));
+         },
+         true},
+        {"an HTML text frame",
+         [](DornelDoc& d) -> DrawObject* {
+             return AddHtmlFrame(d, 0, CRect(100000, 100000, 500000, 400000), QStringLiteral("Head"),
+                                 QStringLiteral("Linked words"));
+         },
+         true},
+    };
+    for (const CodeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextExportFixture page;
+        DrawObject* object = c.make(page.fixture.GetDocument());
+        object->GetAnnotationPart().AddAnnotation(9806);
+        *object->GetAnnotationPart().FindAnnotation(9806) = CString(u"lang=\"x9806\"");
+        auto* link = new Hyperlink;
+        link->SetURL(CString(u"http://example.com/"));
+        link->m_strTitle = CString(u"Go");
+        object->SetHyperlink(link);
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        object->Accept(&visitor);
+        const QString& body = page.body.Text;
+        const QRegularExpression anchor(QStringLiteral("<a href=\"http://example.com/\"[^>]* title=\"Go\" lang=\"x9806\">"));
+        EXPECT_GE(body.count(anchor), 1) << body.toStdString();
+        // Every start tag of the link carries it.
+        EXPECT_EQ(body.count(anchor), body.count(u"<a href=")) << body.toStdString();
     }
 }

@@ -812,6 +812,27 @@ TEST(ScriptNavBarExport, ATreesScriptGoesWhereItsOutputSettingSays)
     }
 }
 
+// A tree whose id is no script identifier is published under the default
+// name: the name its chooser proposes and its place in the lists are the
+// file written.
+TEST(ScriptNavBarExport, ATreeWhoseIdIsNoIdentifierIsOfferedTheNameItIsPublishedUnder)
+{
+    InstalledNavBars installed;
+    NavSiteFixture site;
+    Kernel::CPtr<NavTreeDocAsset> asset = CustomTree(u"menu tree", {u"One"});
+    ScriptNavBarObject* bar = PlaceBar(site.PageSpread(F::About), NavBarObject::Custom, 0);
+    bar->SetNavTreeDocAsset(asset.get());
+    TempDir out;
+    ASSERT_TRUE(Publish(site.doc, out.Path()));
+    const NavTree& tree = *asset->GetNavTree();
+    const QString offered = tree.GetScriptFileName().ToQString();
+    const NavTreeScriptPlace place = NavTreeScriptPlace::Of(&site.doc, tree);
+    EXPECT_EQ(place.fileName.ToQString(), offered);
+    EXPECT_TRUE(QFileInfo::exists(QDir(out.Path()).filePath(place.GetWebPath().ToQString())))
+        << place.GetWebPath().ToQString().toStdString();
+    EXPECT_FALSE(offered.contains(u' ')) << offered.toStdString();
+}
+
 TEST(ScriptNavBarExport, TheSitesTreeIsWrittenAgainOnlyWhenItChanges)
 {
     InstalledNavBars installed;

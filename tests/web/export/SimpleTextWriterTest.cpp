@@ -13,6 +13,8 @@
 #include "web/export/HTMLExportSimpleTextVisitor.h"
 #include "web/export/TextExportFixture.h"
 
+#include "../../../resources/templates/DefaultTextStyles.h"
+
 using namespace Story;
 
 namespace {
@@ -87,6 +89,27 @@ TEST(SimpleTextWriter, ParagraphTagsFollowTheHeadingLevel)
         const auto atts = MakeParaAtts(ParaDelta(ParaInt::HtmlTag, c.level));
         EXPECT_EQ(HTMLExportSimpleTextVisitor::GetParagraphTag(*atts), CString(c.tag)) << c.level;
     }
+}
+
+// The headings a new site ships with publish as HTML headings, not as
+// paragraphs that merely look like them.
+TEST(SimpleTextWriter, ShippedHeadingStylesPublishAsHeadings)
+{
+    TextExportFixture page;
+    Story::CStyleSheet& sheet = *page.fixture.GetDocument().GetStoryRoot()->GetStyleSheet();
+    FillDefaultTextStyles(sheet);
+    StoryFrame text(page.fixture.GetDocument(), QStringLiteral("One\nTwo\nThree\nBody"));
+    text.frame->SetStoryProxyFlag(true);
+    const char16_t* styles[] = {u"Heading 1", u"Heading 2", u"Heading 3", u"Body"};
+    for (int i = 0; i < 4; ++i)
+        text.Paragraph(i).SetAtts(sheet.ResolveParaAtts(CString(styles[i])));
+    const QString body = Write(page, text);
+    const QStringList tags = body.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(tags.size(), 4) << body.toStdString();
+    EXPECT_TRUE(tags[0].startsWith(u"<h1 ") && tags[0].endsWith(u"</h1>")) << tags[0].toStdString();
+    EXPECT_TRUE(tags[1].startsWith(u"<h2 ") && tags[1].endsWith(u"</h2>")) << tags[1].toStdString();
+    EXPECT_TRUE(tags[2].startsWith(u"<h3 ") && tags[2].endsWith(u"</h3>")) << tags[2].toStdString();
+    EXPECT_TRUE(tags[3].startsWith(u"<p ")) << tags[3].toStdString();
 }
 
 TEST(SimpleTextWriter, EmptyParagraphsHoldOneNonBreakingSpace)

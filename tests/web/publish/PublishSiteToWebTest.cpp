@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <map>
@@ -256,4 +257,35 @@ TEST_F(PublishToWeb, WarningsAskBeforeTheUpload)
         EXPECT_EQ(host.asked, c.answers.size());
         EXPECT_EQ(ServerSite().empty(), !c.published);
     }
+}
+
+// A server whose folder answer breaks the line, so that the rest reads as
+// a command of its own: the upload fails with the reason shown, and the
+// server is sent no delete.
+TEST_F(PublishToWeb, AFolderAnswerWithALineBreakSendsNoCommandOfTheServers)
+{
+    struct Host : WebPublishWindows
+    {
+        using WebPublishWindows::WebPublishWindows;
+        void ShowUploadFailure(const QString& why) override { reason = why; }
+        QString reason;
+    };
+    UploadServer::Options options;
+    options.pwdAnswer = QStringLiteral("/a\\r\\nDELE x");
+    UploadServer steering(options);
+    ASSERT_TRUE(steering.GetError().isEmpty()) << steering.GetError().toStdString();
+    QFile kept(steering.GetRoot() + QStringLiteral("/x"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("kept");
+    kept.close();
+    Host host(&main.window);
+    ScriptedDialogs script;
+    const CInetUploadOptions uploadOptions;
+    EXPECT_FALSE(PublishSiteToWeb(&site.GetDocument(), pages, items, steering.Account(), true, &uploadOptions, host));
+    EXPECT_TRUE(host.reason.contains(u"control characters")) << host.reason.toStdString();
+    const QStringList log = steering.GetLog();
+    EXPECT_TRUE(log.filter(QStringLiteral("DELE")).isEmpty()) << log.join(u'|').toStdString();
+    EXPECT_TRUE(log.filter(QRegularExpression(QStringLiteral("^(STOR|APPE|RNFR|RNTO)"))).isEmpty())
+        << log.join(u'|').toStdString();
+    EXPECT_TRUE(QFile::exists(steering.GetRoot() + QStringLiteral("/x")));
 }

@@ -1,6 +1,7 @@
 #include "web/navbars/assets/NavTree.h"
 
 #include "model/PropertyFunctions.h"
+#include "model/links/ScriptText.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/site/SiteNavigation.h"
 #include "model/webinfo/WebOutputFile.h"
@@ -67,7 +68,10 @@ void NavTree::ResetFromSite(IDornelDoc* document)
 
 CString NavTree::GetScriptFileName() const
 {
-    if (m_strId.IsEmpty())
+    // An id that is no script identifier names the tree's variable
+    // nowhere, and the export then writes the default file: it is offered
+    // the same.
+    if (m_strId.IsEmpty() || !IsValidScriptIdentifier(m_strId))
         return LoadResString(kDefaultScriptName);
     return CString((m_strId.ToQString() + QStringLiteral(".js")).toLower());
 }

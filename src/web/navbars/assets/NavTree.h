@@ -45,8 +45,8 @@ public:
     // The site's links; none in a document without a site.
     void ResetFromSite(IDornelDoc* document);
 
-    // "navtree.js" without an identifier, else the identifier with ".js",
-    // in lower case.
+    // "navtree.js" without an id that is a script identifier, else the id
+    // with ".js", in lower case: the file the export writes.
     CString GetScriptFileName() const;
     CString GetScriptPathName(const WebSiteDirectory* root, const WebFileNameOptions& options) const;
 
