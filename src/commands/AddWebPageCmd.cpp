@@ -106,7 +106,10 @@ void AddWebPageCmd::MakePage()
 {
     DocModel* model = m_Document.GetDocModel();
     m_nPageIndex = m_Document.GetSpreadCount();
-    m_PagePosition = model->InsertPage(m_nPageIndex, nullptr, m_pMaster);
+    // A site page is a whole spread: in a facing document a single page
+    // would join the last spread, whose node is another page's.
+    m_PagePosition = model->IsFacing() && m_nPageIndex > 0 ? model->InsertSpread(m_nPageIndex, m_pMaster)
+                                                           : model->InsertPage(m_nPageIndex, nullptr, m_pMaster);
     Spread* spread = m_PagePosition.GetSpread();
     if (!spread)
         throw CInvalidArgException(u"the page model adds no page");

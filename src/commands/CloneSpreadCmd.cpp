@@ -104,6 +104,9 @@ void CloneSpreadCmd::CopyLayers()
             target->AddObject(copy.release(), false);
         target = m_pNewSpread->GetNextLayer(target);
     }
+    // The source's layers bring its master entries; a facing clone of the
+    // lone first page has two pages.
+    m_pNewSpread->MatchMasterEntriesToPages();
 }
 
 void CloneSpreadCmd::SendHints(LONG pagesHint)

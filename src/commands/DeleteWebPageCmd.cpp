@@ -96,8 +96,12 @@ void DeleteWebPageCmd::InsertSubstitutePage()
     m_bSubstituteMade = true;
     DocModel* model = m_Document.GetDocModel();
     Spread* master = m_Document.GetMasterSpreadCount() > 0 ? m_Document.GetMasterSpread(0) : nullptr;
-    const PagePosition inserted = model->InsertPage(0, nullptr, master);
-    Spread* spread = inserted.GetSpread();
+    // A site page is a whole spread: in a facing document a single page put
+    // in at the front would push every page on and join the last spread,
+    // whose node is another page's.
+    const bool facing = model->IsFacing() && m_Document.GetSpreadCount() > 0;
+    m_SubstitutePosition = facing ? model->InsertSpread(0, master) : model->InsertPage(0, nullptr, master);
+    Spread* spread = m_SubstitutePosition.GetSpread();
     WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
     WebSiteDocPage* node = properties ? m_pSite->FindPageNode(properties) : nullptr;
     if (!node && properties) {
@@ -187,14 +191,10 @@ void DeleteWebPageCmd::Undo()
     if (m_pLinkUpdater)
         m_pLinkUpdater->Revert();
     if (m_bSubstituteMade && m_pSubstituteNode) {
-        auto* substitute = static_cast<WebSiteDocPage*>(m_pSubstituteNode);
-        Spread* spread = m_Document.FindSpreadForSitePage(substitute);
         m_pSubstituteConnection.reset(m_pSubstituteNode->Disconnect());
-        if (spread) {
-            m_SubstitutePosition =
-                m_Document.GetDocModel()->DeleteSpread(m_Document.GetSpreadIndex(spread, false));
-            m_Document.StopBitmapSubsampling();
-        }
+        // The record of the insertion takes out exactly what went in.
+        m_SubstitutePosition.Remove();
+        m_Document.StopBitmapSubsampling();
     }
     if (m_pSpread)
         m_PagePosition.Restore();

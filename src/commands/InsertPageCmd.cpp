@@ -37,6 +37,18 @@ std::vector<int> GuidesWithin(const Layer& layer, int vertical, const CRect& pag
     return positions;
 }
 
+// The index of the spread whose first page the page is, the spread count
+// past the last page, or -1 inside a spread.
+int SpreadBeginningAt(const DocModel& model, int pageIndex)
+{
+    if (pageIndex > model.GetDocumentLastPageIndex(false))
+        return model.GetSpreadCount();
+    for (int i = 0; i < model.GetSpreadCount(); ++i)
+        if (model.GetFirstPageIndex(model.GetSpread(i)) == pageIndex)
+            return i;
+    return -1;
+}
+
 LayerInfo* MappedInfo(const InsertPageCmd::LayerMap& map, const LayerInfo* from)
 {
     for (const auto& [source, target] : map)
@@ -133,7 +145,17 @@ void InsertPageCmd::Do()
             ++index;
         }
         for (int i = 0; i < run.pairs; ++i) {
-            AddPosition(model->InsertSpread((index + 1) / 2, m_pMaster));
+            // A site's spreads need not pair up (a site page is a whole
+            // spread): a pair goes in as a spread only where one begins.
+            const int spreadIndex = SpreadBeginningAt(*model, index);
+            if (spreadIndex < 0) {
+                for (int page = 0; page < 2; ++page, ++index) {
+                    AddPosition(model->InsertPage(index, &m_Objects, m_pMaster));
+                    afterInsertion(index, false);
+                }
+                continue;
+            }
+            AddPosition(model->InsertSpread(spreadIndex, m_pMaster));
             afterInsertion(index, true);
             index += 2;
         }

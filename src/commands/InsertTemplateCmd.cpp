@@ -8,6 +8,7 @@
 #include "commands/ObjectStyleSheetCmd.h"
 #include "commands/TemplateUpdateHyperlinkVisitor.h"
 #include "document/DornelDoc.h"
+#include "document/web/GeneratedObjectUpdateMgr.h"
 #include "model/DrawObject.h"
 #include "model/IObjectDuplicator.h"
 #include "model/Layer.h"
@@ -24,6 +25,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/story/style/RecommendedTextStyles.h"
 
 namespace {
 
@@ -37,6 +39,17 @@ CString FileNameOf(Spread* spread)
 {
     WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
     return properties ? properties->GetFileName() : CString();
+}
+
+// Left out of a page's copy: the form it belongs to brings it.
+bool IsElementOfAForm(DrawObject* object)
+{
+    if (!DrawObject::IsKindOfNamed(object, "WebFormBaseObject"))
+        return false;
+    for (DrawObject* up = object->GetParentDrawObject(); up; up = up->GetParentDrawObject())
+        if (DrawObject::IsKindOfNamed(up, "WebFormObject"))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -146,6 +159,7 @@ void InsertTemplateCmd::Do()
     if (!m_pTemplate || !m_pTarget || m_TemplatePages.empty())
         return;
     m_bUndone = false;
+    m_pTarget->SetTemplateName(m_strCategory + CString(u"%") + StripPrefix(m_pTemplate->GetPathName()));
     m_pSchemeCopy->Do();
 
     WebSiteProperties* site = m_pTarget->GetWebSiteProperties();
@@ -205,6 +219,8 @@ void InsertTemplateCmd::Do()
     for (const auto& [templateSpread, targetSpread] : spreadMap)
         CopySpreadContent(templateSpread, targetSpread, true);
     RemapPageLinks(spreadMap);
+    if (Story::RecommendedTextStyles* styles = m_pTarget->GetRecommendedTextStyles())
+        styles->RebuildUsed();
     m_pTarget->EnsurePageNames(false);
 
     PagesHint pages(m_pTarget, false, pageCount, static_cast<int>(m_TemplatePages.size()));
@@ -254,10 +270,17 @@ void InsertTemplateCmd::CopySpreadContent(Spread* templateSpread, Spread* target
 {
     SelectAllVisitor all(m_pTemplate, true, false);
     all.VisitSpread(templateSpread);
+    // A form's own elements travel with their form. A navigation bar's copy
+    // brings none of its generated children: the refresh below builds them
+    // for the target's site.
+    Selection chosen(m_pTemplate);
+    for (int i = 0; i < all.Objects.GetCount(); ++i)
+        if (!IsElementOfAForm(all.Objects.GetAt(i)))
+            chosen.AddObject(all.Objects.GetAt(i), false);
     Selection copies(m_pTarget);
     // Made for the target; the styles they need join its sheet with this
     // command.
-    IObjectDuplicator::DuplicateFor(copies, all.Objects, m_pTemplate);
+    IObjectDuplicator::DuplicateFor(copies, chosen, m_pTemplate);
     std::vector<DrawObject*> made;
     for (int i = 0; i < copies.GetCount(); ++i)
         made.push_back(copies.GetAt(i));
@@ -287,6 +310,8 @@ void InsertTemplateCmd::CopySpreadContent(Spread* templateSpread, Spread* target
         delete copies.GetAt(i);
     if (htmlCode)
         targetSpread->GetAnnotationPart().CopyAnnotationsFrom(templateSpread->GetAnnotationPart());
+    if (GeneratedObjectUpdateMgr* generated = m_pTarget->GetGeneratedObjectUpdateMgr())
+        generated->RefreshGeneratedObjects();
 }
 
 void InsertTemplateCmd::RemapPageLinks(const SpreadMap& spreadMap)

@@ -10,7 +10,13 @@ class TableCellApplyParaDeltaCmd : public TableCellAttributeCmd
     DECLARE_DYNAMIC(TableCellApplyParaDeltaCmd)
 
 public:
-    TableCellApplyParaDeltaCmd(Kernel::CPtr<const Story::CParaAttsDelta> value, const Table::CRange& range) : TableCellAttributeCmd(range), m_value(value) {}
+    // The cells' stories are kept whole: a paragraph's format lives in the
+    // story, which the cells' formatting alone does not hold.
+    TableCellApplyParaDeltaCmd(Kernel::CPtr<const Story::CParaAttsDelta> value, const Table::CRange& range)
+        : TableCellAttributeCmd(range), m_value(value)
+    {
+        SetSavesInput(true);
+    }
 
     CString GetDescription(int maxLength) const override;
 

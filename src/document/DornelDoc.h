@@ -632,6 +632,10 @@ public:
     void SetMadeFromTemplate(bool made) { m_bMadeFromTemplate = made; }
     bool IsTemplateFinished() const { return m_bTemplateFinished; }
     void SetTemplateFinished(bool finished) { m_bTemplateFinished = finished; }
+    // The design template pages were last inserted from: its category, "%",
+    // then its path.
+    const CString& GetTemplateName() const { return m_strTemplateName; }
+    void SetTemplateName(const CString& name) { m_strTemplateName = name; }
     bool IsOpening() const { return m_bOpening; }
     bool IsContentReady() const { return m_bContentReady; }
     void SetSkipOpenChecks(bool skip) { m_bSkipOpenChecks = skip; }
@@ -655,6 +659,7 @@ private:
     int m_nFileKind = 4;
     bool m_bMadeFromTemplate = false;
     bool m_bTemplateFinished = false;
+    CString m_strTemplateName;
     bool m_bFirstSave = false;
     bool m_bOpening = false;
     bool m_bInTempStorage = false;

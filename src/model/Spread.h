@@ -228,6 +228,9 @@ public:
 
     // Where the master under the page is drawn: its origin goes to offset.
     bool GetMasterPlacement(int pageIndex, CPoint& offset) const;
+    // Every layer keeps one master entry per page: a layer copied from a
+    // spread of another page count is fitted to this one.
+    void MatchMasterEntriesToPages();
 
 private:
     void AddMasterWrapShapes(Frame* frame, int pageIndex);
@@ -236,7 +239,6 @@ private:
     void ReadLayersOfSingleLayerForm(CArchive& ar);
     void SerializePages(CArchive& ar);
     void DeletePages();
-    void MatchMasterEntriesToPages();
     void SerializePageHints(CArchive& ar);
     void NotifyPageHintsChanged();
     void DeletePageHintAt(int index);

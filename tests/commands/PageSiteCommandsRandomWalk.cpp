@@ -474,10 +474,11 @@ TEST(PageSiteCommandsRandomWalk, RedoingEverythingGivesTheLastDocument)
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, last, walk.Dump());
 }
 
-// The same walk over facing spreads, where pages come and go in pairs. Still
-// failing at step 89: the home page put in for a deleted one goes in as a
-// single page, which in a facing document pushes every page on, and Undo
-// takes out a whole spread; run with --gtest_also_run_disabled_tests.
+// The same walk over facing spreads, where pages come and go in pairs and a
+// site page is a whole spread, so that spreads need not pair up. Still off:
+// past step 450 single pages joining two-page spreads bring their source's
+// layers along, and the dumps kept for every depth grow to megabytes each;
+// run with --gtest_also_run_disabled_tests.
 TEST(PageSiteCommandsRandomWalk, DISABLED_FacingWalkUndoesAndRedoesExactly)
 {
     PageSiteWalk walk(true);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "commands/PageHintCmd.h"
 #include "commands/PageNumberCmd.h"
 #include "commands/PageSizeCmd.h"
+#include "commands/AddWebPageCmd.h"
+#include "commands/DeleteWebPageCmd.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
@@ -37,6 +40,8 @@
 #include "model/merge/MergeArea.h"
 #include "model/settings/PageSize.h"
 #include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/site/WebTreeExternalLink.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCCmdStack.h"
@@ -945,5 +950,86 @@ TEST(PageSiteCommandsTest, TwoPageCommandsStayTwoSteps)
         RunStep(doc, makers[i](doc));
         RunStep(doc, makers[i](doc));
         EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 2);
+    }
+}
+
+// In a facing site a site page is a whole spread, so its spreads need not
+// pair up. Each step keeps every site node on a spread of its own and every
+// layer with one master entry per page, and Undo and Redo give the two
+// documents exactly (the home page put in for a deleted one pushed every
+// page on and took the last spread's node; a site page added to a
+// half-empty spread took that page's node; a pair of pages went in as a
+// spread where none began, copying over another page).
+TEST(PageSiteCommandsTest, FacingSitePagesStayWholeSpreads)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<void(DornelDoc&)> prepare;
+        std::function<DocumentCmd*(DornelDoc&)> make;
+    };
+    const auto linkFirst = [](DornelDoc& d) {
+        auto* link = new WebTreeExternalLink(&d);
+        link->SetTitle(CString(u"Elsewhere"));
+        d.GetWebSiteProperties()->AddNode(link, nullptr, false, false);
+    };
+    const auto addPage = [](DornelDoc& d) {
+        RunStep(d, new AddWebPageCmd(d, nullptr, nullptr, nullptr, false, -1, false, false));
+    };
+    const Row rows[] = {
+        {"the home page deleted below an offsite link", linkFirst,
+         [](DornelDoc& d) {
+             WebTree* page = nullptr;
+             for (Tree* node = d.GetWebSiteProperties()->GetRoot()->GetFirstChild(); node && !page;
+                  node = node->GetNextSibling())
+                 page = dynamic_cast<WebSiteDocPage*>(node);
+             return new DeleteWebPageCmd(d, page, nullptr, false);
+         }},
+        {"a site page added after a full spread", {},
+         [](DornelDoc& d) { return new AddWebPageCmd(d, nullptr, nullptr, nullptr, false, -1, false, false); }},
+        {"a site page added after a lone page", addPage,
+         [](DornelDoc& d) { return new AddWebPageCmd(d, nullptr, nullptr, nullptr, false, -1, false, false); }},
+        {"two pages inside a spread of a site page", addPage,
+         [](DornelDoc& d) { return new InsertPageCmd(&d, nullptr, 4, 1, InsertPageCmd::CopyObjects, 2, true); }},
+        {"a clone of the lone first page", {}, [](DornelDoc& d) { return new CloneSpreadCmd(&d, d.GetSpread(0)); }},
+    };
+    const auto expectWhole = [](DornelDoc& d) {
+        for (int i = 0; i < d.GetSpreadCount(); ++i) {
+            Spread* spread = d.GetSpread(i);
+            EXPECT_LE(spread->GetPageCount(), 2) << "spread " << i;
+            for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer))
+                EXPECT_EQ(layer->GetMasterSpreadCount(), spread->GetPageCount()) << "spread " << i;
+        }
+        std::vector<Spread*> paired;
+        for (Tree* node = d.GetWebSiteProperties()->GetRoot()->GetFirstChild(); node; node = node->GetNextSibling())
+            if (auto* page = dynamic_cast<WebSiteDocPage*>(node)) {
+                Spread* spread = d.FindSpreadForSitePage(page);
+                EXPECT_NE(spread, nullptr);
+                EXPECT_EQ(std::count(paired.begin(), paired.end(), spread), 0) << "two nodes on one spread";
+                paired.push_back(spread);
+            }
+    };
+    CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        // Facing first: the page model makes its spreads afresh, and the
+        // site's nodes are made for those.
+        MakeFacing(fixture);
+        doc.EnsurePageNames(false);
+        SiteFixtures::WithSitePages(fixture);
+        if (row.prepare)
+            row.prepare(doc);
+        doc.GetCmdStack()->Clear();
+        expectWhole(doc);
+        const std::string before = DocumentDump::DumpDocument(doc);
+        RunStep(doc, row.make(doc));
+        ASSERT_EQ(doc.GetCmdStack()->UndoSize(), 1);
+        expectWhole(doc);
+        const std::string after = DocumentDump::DumpDocument(doc);
+        EXPECT_NE(before, after);
+        DocumentDump::ExpectUndoRedo(doc, before, after);
+        expectWhole(doc);
     }
 }

@@ -14,6 +14,7 @@
 #include "commands/ITableSortDlg.h"
 #include "commands/TableAutofitCellsCmd.h"
 #include "commands/TableCellApplyGlyphDeltaCmd.h"
+#include "commands/TableCellApplyParaDeltaCmd.h"
 #include "commands/TableCellDesignationCmd.h"
 #include "commands/TableCellOrientationCmd.h"
 #include "commands/TableCellVAlignCmd.h"
@@ -665,5 +666,65 @@ TEST(TableCommandsTest, UndoGivesCellsBackTheirFormattedText)
         EXPECT_TRUE(*story->GetState(story->size() - 1).GetAtts() == *endAtts);
         EXPECT_TRUE(*story->GetParagraph(0)->GetAtts() == *firstParagraph);
         EXPECT_EQ(story->GetParagraph(0)->GetAtts()->Get(Story::ParaInt::Alignment), 2);
+    }
+}
+
+// A cell whose text changes format inside a paragraph: Undo gives every
+// glyph its own run back, not the first run's format for the whole cell.
+TEST(TableCommandsTest, UndoGivesEveryRunOfAMixedCellBack)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<SelectionCmd*()> make;
+    };
+    const Row rows[] = {
+        {"clear text", [] { return new TableClearCmd(false, Table::CRange()); }},
+        {"clear text and formatting", [] { return new TableClearCmd(true, Table::CRange()); }},
+        {"paragraph format", [] {
+             auto* centred = new Story::CParaAttsDelta;
+             centred->Add(Story::ParaInt::Alignment, 2);
+             return new TableCellApplyParaDeltaCmd(Kernel::CPtr<const Story::CParaAttsDelta>(centred),
+                                                   Table::CRange(0, 0, 2, 1));
+         }},
+        {"glyph format", [] {
+             return new TableCellApplyGlyphDeltaCmd(Story::Delta(Story::GlyphInt::Size, 6000), Table::CRange(0, 0, 2, 1));
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TableFixture f;
+        Table::CCell* cell = f.Table().GetCell(1, 0);
+        Story::CStory* story = cell->GetStory();
+        ASSERT_NE(story, nullptr);
+        cell->SetText(CString(u"plain\nsecond"));
+        Story::CGlyphAttsDelta red;
+        red.Add(Story::GlyphAtt::Colour,
+                Kernel::CPtr<const Story::CAtt>(new ColourAtt(VorelGDI::CFillSolid(DWORD(0x0000C8)))));
+        Story::CGlyphAttsDelta large;
+        large.Add(Story::GlyphInt::Size, 18000);
+        // "p" plain, "RED" red, "lain" plain; "BIG" large in the second paragraph.
+        story->InsertText(1, CString(u"RED"), story->GetState(0).GetAtts()->ApplyToCopy(red));
+        story->InsertText(9, CString(u"BIG"),
+                          story->GetState(0).GetAtts()->ApplyToCopy(large));
+        f.object->Recompose();
+        ASSERT_EQ(f.Text(1, 0), CString(u"pREDlain\nBIGsecond"));
+        std::vector<Kernel::CPtr<const Story::CGlyphAtts>> runs;
+        for (int i = 0; i < story->size(); ++i)
+            runs.push_back(story->GetState(i).GetAttsPtr());
+        ASSERT_FALSE(*runs[0] == *runs[1]);
+        const std::string before = f.Dump();
+
+        f.Run(row.make(), Table::CRange(0, 0, 2, 1));
+        const std::string after = f.Dump();
+        ASSERT_TRUE(f.Stack().Undo());
+        story = f.Table().GetCell(1, 0)->GetStory();
+        EXPECT_EQ(f.Text(1, 0), CString(u"pREDlain\nBIGsecond"));
+        ASSERT_EQ(story->size(), static_cast<int>(runs.size()));
+        for (int i = 0; i < story->size(); ++i)
+            EXPECT_TRUE(*story->GetState(i).GetAtts() == *runs[size_t(i)]) << "glyph " << i;
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, f.Dump());
+        ASSERT_TRUE(f.Stack().Redo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, f.Dump());
     }
 }

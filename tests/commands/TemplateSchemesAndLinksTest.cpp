@@ -375,3 +375,26 @@ TEST(InsertTemplateCmdTest, TheContentsStylesComeAndGoWithTheCommand)
     EXPECT_EQ(doc.GetObjectStyleSheet().FindStyle(own->GetId()), own);
     DocumentDump::ExpectUndoRedo(doc, before, DocumentDump::DumpDocument(doc));
 }
+
+// The site remembers the template its pages came from: the category, "%",
+// then the template's path without the templates folder in front (in any
+// case), and the same rule names the copied masters.
+TEST(InsertTemplateCmdTest, TheSiteTakesTheTemplatesName)
+{
+    DocumentFixture target;
+    LayerGuideFixtures::WithSiteForTemplates(target);
+    DornelDoc& doc = target.GetDocument();
+    DornelDoc& source = LayerGuideFixtures::TemplateDocument();
+    const CString kept = source.GetPathName();
+    const CString keptTitle = source.GetTitle();
+    source.SetPathName(CString(u"/usr/share/Templates/Shop/shop.dnt"), false);
+    auto* command = LayerGuideFixtures::TemplateInsertion(target, {0}, InsertTemplateCmd::CopyMastersRenaming);
+    command->SetCategory(CString(u"SHOPS"));
+    command->SetStripPrefix(CString(u"/usr/share/templates/"));
+    RunStep(target, command);
+    source.SetPathName(kept, false);
+    source.SetTitle(keptTitle);
+    ASSERT_EQ(source.GetPathName(), kept);
+    EXPECT_EQ(doc.GetTemplateName(), CString(u"SHOPS%Shop/shop.dnt"));
+    EXPECT_EQ(MasterName(doc, 2), "SHOPS%Shop/shop.dnt_0_m");
+}

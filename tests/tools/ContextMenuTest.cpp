@@ -11,6 +11,7 @@
 #include "AppTestSupport.h"
 #include "SelectToolTestSupport.h"
 #include "app/CMainFrame.h"
+#include "platform/ui/VUICommandBars.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
@@ -221,4 +222,24 @@ TEST_F(ContextMenuTest, APictureCalendarGetsTheShapeMenuWithEditCalendar)
     ASSERT_NE(pictureMenu, nullptr);
     EXPECT_EQ(pictureMenu->objectName(), QStringLiteral("DornelPicture"));
     EXPECT_FALSE(Holds(*pictureMenu, 34225));
+}
+
+// A right click opens the menu through the command bars, which bring its
+// items up to date from the command road before it shows (Zoom In is
+// enabled), and let it go when it closes.
+TEST_F(ContextMenuTest, TheMenuIsTrackedByTheCommandBars)
+{
+    harness->View().ClearSelection(false);
+    VUICommandBars* bars = VUICommandBars::GetMain();
+    ASSERT_NE(bars, nullptr);
+    QAction* zoomIn = bars->GetAction(35443);
+    zoomIn->setEnabled(false);
+    QMenu* shown = RightClickMenu(QPoint(300, 300));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(bars->GetTrackedMenu(), shown);
+    EXPECT_TRUE(Holds(*shown, 35443));
+    EXPECT_TRUE(zoomIn->isEnabled());
+    shown->close();
+    harness->Settle();
+    EXPECT_EQ(bars->GetTrackedMenu(), nullptr);
 }

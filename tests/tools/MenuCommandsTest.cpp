@@ -876,6 +876,7 @@ const std::vector<Row>& Rows()
         {35038, "Dynamic Guides", {}, Checked()},
         {35039, "Grid Dots", {}, Checked()},
         {35040, "Ruler Guides", {}, Checked()},
+        {35302, "Guide Lines", {}, Checked()},
         {35041, "Ruler Marks", {}, Checked()},
         {34784, "Preview Layer needs one layer row selected in the Layers tab", {}, Checked(), false},
         {34772, "Preview Active Layer", {}, Own("the panel shows the primary layer in the page window", [](Walk& w) {

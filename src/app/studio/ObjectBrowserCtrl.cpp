@@ -241,6 +241,7 @@ void ObjectBrowserCtrl::ClearRows()
 {
     m_rows.clear();
     m_leaving.clear();
+    m_leavingAreas.clear();
     clear();
 }
 
@@ -489,8 +490,13 @@ void ObjectBrowserCtrl::OnDocumentHint(int hint, CObject* object)
         OnGroupMade(selection);
         break;
     case 5:
-        for (int i = 0; selection && i < selection->GetCount(); ++i)
-            m_leaving.push_back(selection->GetAt(i));
+        for (int i = 0; selection && i < selection->GetCount(); ++i) {
+            DrawObject* object = selection->GetAt(i);
+            m_leaving.push_back(object);
+            const CRect area = ShownBox(object);
+            for (DrawObject* up = AsDrawObject(object->GetParent()); up; up = AsDrawObject(up->GetParent()))
+                m_leavingAreas[up] = Spanning(m_leavingAreas[up], area);
+        }
         OnGroupBroken(selection);
         break;
     case 7:
@@ -657,6 +663,12 @@ void ObjectBrowserCtrl::OnObjectsChanged(Selection* selection)
             after = nullptr;
         ReplaceRow(row, parent, after);
     }
+    // The objects that went leave a hole where they showed.
+    std::map<DrawObject*, CRect> ancestors;
+    for (const auto& [up, area] : m_leavingAreas)
+        if (FindRow(up))
+            ancestors[up] = area;
+    m_leavingAreas.clear();
     if (selection) {
         // The thumbnails of the changed objects are rendered again, and
         // those of everything above them where the changed ones were and
@@ -668,7 +680,6 @@ void ObjectBrowserCtrl::OnObjectsChanged(Selection* selection)
             if (HasThumbnail(object) && std::find(changed.begin(), changed.end(), object) == changed.end())
                 changed.push_back(object);
         }
-        std::map<DrawObject*, CRect> ancestors;
         for (DrawObject* object : changed) {
             const CRect area = Spanning(m_thumbnails[object].shown, ShownBox(object));
             for (DrawObject* up = AsDrawObject(object->GetParent()); up; up = AsDrawObject(up->GetParent()))
@@ -680,12 +691,14 @@ void ObjectBrowserCtrl::OnObjectsChanged(Selection* selection)
                 MakeThumbnail(object);
             m_pPreview->Forget(object);
         }
-        for (const auto& [object, area] : ancestors) {
-            if (!HasThumbnail(object) || std::find(changed.begin(), changed.end(), object) != changed.end())
-                continue;
-            RefreshThumbnail(object, area);
-            m_pPreview->Forget(object);
-        }
+        for (auto it = ancestors.begin(); it != ancestors.end();)
+            it = std::find(changed.begin(), changed.end(), it->first) != changed.end() ? ancestors.erase(it) : ++it;
+    }
+    for (const auto& [object, area] : ancestors) {
+        if (!HasThumbnail(object))
+            continue;
+        RefreshThumbnail(object, area);
+        m_pPreview->Forget(object);
     }
     viewport()->update();
 }

@@ -150,6 +150,10 @@ private:
     // The objects hint 5 said are about to go: at the next hint 7 a row of
     // one that went is dropped, with its thumbnail.
     std::vector<DrawObject*> m_leaving;
+    // Where the objects hint 5 named showed, for each object above them:
+    // gone at hint 7, they leave their ancestors' thumbnails to draw again
+    // there.
+    std::map<DrawObject*, CRect> m_leavingAreas;
     ObjectBrowserPreview* m_pPreview;
     DornelView* m_pView = nullptr;
     DornelDoc* m_pDocument = nullptr;

@@ -176,11 +176,11 @@ void DornelView::ShowContextMenu(QMenu* menu, QPoint screen)
         menu = GetDefaultContextMenu(CString(u"DornelView"));
     if (!menu)
         return;
-    if (!GetCommandBars()) {
+    VUICommandBars* bars = GetCommandBars();
+    if (!bars) {
         delete menu;
         return;
     }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     m_pShownMenu = menu;
-    menu->popup(screen);
+    bars->TrackPopupMenu(menu, screen);
 }

@@ -295,7 +295,12 @@ PagePosition DocModelMultiple::InsertPage(int pageIndex, Selection* selection, S
         return PagePosition(receiving, 0, nullptr, nullptr, nullptr, nullptr, false);
     }
 
-    if (count == 0 || (count - left + 1) % 2 == 0) {
+    // The side the page falls on, and the last spread's own count: a site
+    // page is a whole spread, so a site's facing spreads need not pair up,
+    // and a spread never takes a third page.
+    Spread* last = GetSpreadCount() > 0 ? GetSpread(GetSpreadCount() - 1) : nullptr;
+    const bool joinsLast = count > 0 && (count - left + 1) % 2 != 0 && last && last->GetPageCount() == 1;
+    if (!joinsLast) {
         receiving = MakeSpreadWithPage(GetPageRectInSpread(false), layout, master);
         if (!document->InsertSpread(receiving, -1)) {
             delete receiving;
@@ -341,7 +346,7 @@ PagePosition DocModelMultiple::InsertPage(int pageIndex, Selection* selection, S
     }
     // The remainder keeps the sign of the dividend: the lone first page of a
     // document stands for its whole spread (-1).
-    const int within = (left + count - 1) % 2;
+    const int within = joinsLast ? 1 : std::min(0, (left + count - 1) % 2);
     return PagePosition(receiving, within, moved.get(), masters.get(), nullptr, nullptr, false);
 }
 
@@ -414,7 +419,7 @@ PagePosition DocModelMultiple::DeletePage(int pageIndex, Selection* selection)
     const int lastSpreadIndex = GetSpreadCount() - 1;
     Spread* lastSpread = GetSpread(lastSpreadIndex);
     const bool wholeSpread = lastSpread->GetPageCount() <= 1;
-    const int removedWithin = (LeftStartOffset() + last - 1) % 2;
+    const int removedWithin = wholeSpread ? std::min(0, (LeftStartOffset() + last - 1) % 2) : 1;
     // The record of what has changed so far; a view that fails on the way
     // gets the document back as it was.
     PagePosition position(lastSpread, removedWithin, moved.get(), masters.get(), connections.get(),

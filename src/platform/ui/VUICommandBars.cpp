@@ -243,6 +243,23 @@ bool VUICommandBars::FillPopup(QMenu& menu, UINT menuId, int index)
     return filled;
 }
 
+void VUICommandBars::TrackPopupMenu(QMenu* menu, const QPoint& screen)
+{
+    if (!menu)
+        return;
+    if (m_pTrackedMenu && m_pTrackedMenu != menu)
+        m_pTrackedMenu->close();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    m_pTrackedMenu = menu;
+    UpdateMenu(*menu);
+    menu->popup(screen);
+}
+
+QMenu* VUICommandBars::GetTrackedMenu() const
+{
+    return m_pTrackedMenu && m_pTrackedMenu->isVisible() ? m_pTrackedMenu.data() : nullptr;
+}
+
 QToolBar* VUICommandBars::Add(const CString& name, int position, UINT barId)
 {
     if (m_bars.count(barId))

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -104,6 +105,13 @@ public:
     void DockRightOf(QToolBar& bar, QToolBar& neighbour);
     // A popup menu of the menu table, its items sharing the actions.
     bool FillPopup(QMenu& menu, UINT menuId, int index);
+    // Shows a context menu made on these bars at the screen point and
+    // returns at once: its items, the bars' actions, are brought up to date
+    // first and a choice goes to the target as a bar command does. The
+    // menu is the bars' until it closes, then it goes.
+    void TrackPopupMenu(QMenu* menu, const QPoint& screen);
+    // The context menu shown now, or null.
+    QMenu* GetTrackedMenu() const;
 
     // The file that keeps a profile's toolbar layout in the user's config
     // folder; empty for a profile that cannot name a file.
@@ -200,4 +208,5 @@ private:
     ControlHidden m_isControlHidden;
     bool m_bToolbarTooltips = true;
     bool m_bTooltipAccelerators = true;
+    QPointer<QMenu> m_pTrackedMenu;
 };

@@ -663,6 +663,32 @@ TEST_F(ObjectsPanel, RowsFollowObjectsDrawnDeletedAndBroughtBack)
     EXPECT_FALSE(m_tree->grab().isNull());
 }
 
+// The layer's thumbnail follows a delete and its undo: it lost the deleted
+// box only when something else drew the layer again.
+TEST_F(ObjectsPanel, TheLayersThumbnailFollowsADeleteAndItsUndo)
+{
+    OpenToTheBoxes();
+    ObjectThumbnailRenderer whole(ObjectBrowserCtrl::kThumbnailSize, ObjectBrowserCtrl::kThumbnailSize);
+    whole.SetFontMap(m_document->GetFontMap());
+    const QColor base = m_tree->palette().color(QPalette::Base);
+    ASSERT_NE(m_tree->GetThumbnail(m_layer), nullptr);
+    const QImage before = *m_tree->GetThumbnail(m_layer);
+
+    m_studio.View()->SelectObjects(Selection(m_document, m_boxes[1]), true, false);
+    m_studio.Run(ObjectBrowserCtrl::kDeleteLayersCommand);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_boxes[1]->GetParent(), nullptr);
+    ASSERT_NE(m_tree->GetThumbnail(m_layer), nullptr);
+    EXPECT_TRUE(*m_tree->GetThumbnail(m_layer) == whole.Render(m_layer, base)) << "after the delete";
+    EXPECT_FALSE(*m_tree->GetThumbnail(m_layer) == before);
+
+    m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_boxes[1]->GetParent(), m_layer);
+    EXPECT_TRUE(*m_tree->GetThumbnail(m_layer) == whole.Render(m_layer, base)) << "after its undo";
+    EXPECT_TRUE(*m_tree->GetThumbnail(m_layer) == before);
+}
+
 TEST_F(ObjectsPanel, AnotherDocumentDropsTheThumbnails)
 {
     OpenToTheBoxes();

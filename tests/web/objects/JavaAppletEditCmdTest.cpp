@@ -17,22 +17,11 @@
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
+#include "NamedFileResource.h"
 #include "web/objects/JavaAppletEditCmd.h"
 #include "web/objects/JavaAppletObject.h"
 
 namespace {
-
-Kernel::CPtr<FileResource> FileNamed(TempDir& folder, const char* name)
-{
-    const QString path = folder.File(QString::fromLatin1(name));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(name);
-    file.close();
-    Kernel::CPtr<FileResource> resource(new FileResource());
-    EXPECT_TRUE(resource->Create(CString(path), true, nullptr));
-    return resource;
-}
 
 QString TitleOf(const Kernel::CPtr<VorelGDI::DocResource>& resource)
 {
@@ -54,9 +43,9 @@ struct AppletPage
     AppletPage()
     {
         applet = new JavaAppletObject;
-        applet->SetClassResource(FileNamed(folder, "Clock.class"));
-        applet->GetJavaResources().Add(FileNamed(folder, "face.png"));
-        applet->GetJavaResources().Add(FileNamed(folder, "hands.png"));
+        applet->SetClassResource(NamedFileResource(folder, "Clock.class"));
+        applet->GetJavaResources().Add(NamedFileResource(folder, "face.png"));
+        applet->GetJavaResources().Add(NamedFileResource(folder, "hands.png"));
         applet->FitToRect(CRect(0, 0, 75000, 75000), false);
         fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(applet, true);
     }
@@ -74,7 +63,7 @@ TEST(JavaAppletEditCmd, TheClassFileAndWhereItIsPublishedAreExchangedAsOneStep)
     AppletPage page;
     WebOutputFile published;
     published.SetExplicitName(CString(u"Watch.class"));
-    const ResourceOutputPair watch(FileNamed(page.folder, "Watch.class"), &published);
+    const ResourceOutputPair watch(NamedFileResource(page.folder, "Watch.class"), &published);
     Selection selection(&page.fixture.GetDocument(), page.applet);
     Kernel::CPtr<JavaAppletEditCmd>(new JavaAppletEditCmd(watch))->Execute(&selection, true);
     EXPECT_EQ(TitleOf(page.applet->GetClassResourcePair().GetResource()), QStringLiteral("Watch.class"));
@@ -92,7 +81,7 @@ TEST(JavaAppletEditCmd, OneCompanionFileInsideTheListIsExchanged)
 {
     AppletPage page;
     const QStringList held = {QStringLiteral("face.png"), QStringLiteral("hands.png")};
-    Kernel::CPtr<FileResource> dial = FileNamed(page.folder, "dial.png");
+    Kernel::CPtr<FileResource> dial = NamedFileResource(page.folder, "dial.png");
     Kernel::CPtr<VorelGDI::DocResource> picture(new VorelGDI::BitmapResource);
     struct Row
     {
