@@ -6,6 +6,7 @@
 #include "model/docmodel/DocModel.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCBasePrinter.h"
+#include "platform/kernel/CheckedNumbers.h"
 
 using namespace PrintLayout;
 
@@ -176,14 +177,17 @@ int PaginateMultiple::Layout(DNDocPrintInfo& info, bool strict)
     else if (override == DNDocPrintInfo::OverrideGrid)
         m_nCellsPerSheet = across * down;
 
+    // Counted wide: margins wider than the paper and a scale that makes the
+    // cell as wide as an int holds would overflow these sums.
+    using Wide = long long;
     if (fitting) {
-        gx = (pw - m_nColumns * m_nCellWidth) / m_nColumns;
-        gy = (ph - m_nRows * m_nCellHeight) / m_nRows;
+        gx = Kernel::ClampToInt(double((pw - Wide(m_nColumns) * m_nCellWidth) / m_nColumns));
+        gy = Kernel::ClampToInt(double((ph - Wide(m_nRows) * m_nCellHeight) / m_nRows));
         tx += gx / 2;
         ty += gy / 2;
     } else if (mode == DNDocPrintInfo::ModeMultiple && info.GetAutoMargin()) {
-        tx += (gx + pw - (gx + m_nCellWidth) * m_nColumns) / 2;
-        ty += (gy + ph - (gy + m_nCellHeight) * m_nRows) / 2;
+        tx += double((Wide(gx) + pw - (Wide(gx) + m_nCellWidth) * m_nColumns) / 2);
+        ty += double((Wide(gy) + ph - (Wide(gy) + m_nCellHeight) * m_nRows) / 2);
     }
     m_nGapX = gx;
     m_nGapY = gy;
