@@ -150,8 +150,8 @@ int PaginateMultiple::Layout(DNDocPrintInfo& info, bool strict)
     // Paper smaller than the margins leaves no positive scale.
     e = UsableScale(e);
 
-    m_nCellWidth = std::max(Cut(e * m_nUnscaledWidth), 1);
-    m_nCellHeight = std::max(Cut(e * m_nUnscaledHeight), 1);
+    m_nCellWidth = CellLength(e * m_nUnscaledWidth);
+    m_nCellHeight = CellLength(e * m_nUnscaledHeight);
     const int sw = Cut(e * m_nPageWidth);
     const int sh = Cut(e * m_nPageHeight);
     if (mode != DNDocPrintInfo::ModeLabels) {
@@ -177,8 +177,8 @@ int PaginateMultiple::Layout(DNDocPrintInfo& info, bool strict)
     else if (override == DNDocPrintInfo::OverrideGrid)
         m_nCellsPerSheet = across * down;
 
-    // Counted wide: margins wider than the paper and a scale that makes the
-    // cell as wide as an int holds would overflow these sums.
+    // Counted wide: margins and gaps near the longest length the settings
+    // hold, on paper smaller than the margins, would overflow these sums.
     using Wide = long long;
     if (fitting) {
         gx = Kernel::ClampToInt(double((pw - Wide(m_nColumns) * m_nCellWidth) / m_nColumns));
