@@ -60,6 +60,11 @@ int Cut(double value)
     return int(std::clamp(std::trunc(value), double(INT_MIN), double(INT_MAX)));
 }
 
+int CellLength(double value)
+{
+    return std::clamp(Cut(value), 1, DNDocPrintInfo::kMaxLength);
+}
+
 V2DLtGeneral Move(double dx, double dy)
 {
     V2DLtGeneral transform;
@@ -116,8 +121,8 @@ int PaginateFull::Layout(DNDocPrintInfo& printInfo, bool strict)
     const double s = UsableScale(printInfo.GetScale());
     // A cell is at least a unit wide: a zero-sized page would divide by
     // nothing below.
-    m_nCellWidth = std::max(Cut(s * bleedPage.Width()), 1);
-    m_nCellHeight = std::max(Cut(s * bleedPage.Height()), 1);
+    m_nCellWidth = CellLength(s * bleedPage.Width());
+    m_nCellHeight = CellLength(s * bleedPage.Height());
     const int sw = Cut(s * m_nPageWidth);
     const int sh = Cut(s * m_nPageHeight);
     m_nGapX = m_nGapY = printInfo.CropOnAll() ? 2 * std::max(printInfo.GetCropExtra(), 0) : 0;

@@ -64,6 +64,10 @@ namespace PrintLayout {
 double UsableScale(double scale);
 // (int) of a product, cut toward zero and kept within what int holds.
 int Cut(double value);
+// A cell's side, at least a unit and at most the longest length the print
+// settings hold: a longer cell never fits a sheet, and held there the sums of
+// cells and gaps stay within an int.
+int CellLength(double value);
 // A translation as a transform.
 V2DLtGeneral Move(double dx, double dy);
 // Scale, rotation (identity here) and translation, in that order.

@@ -6,6 +6,7 @@
 #include "model/docmodel/DocModel.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCBasePrinter.h"
+#include "platform/kernel/CheckedNumbers.h"
 
 using namespace PrintLayout;
 
@@ -149,8 +150,8 @@ int PaginateMultiple::Layout(DNDocPrintInfo& info, bool strict)
     // Paper smaller than the margins leaves no positive scale.
     e = UsableScale(e);
 
-    m_nCellWidth = std::max(Cut(e * m_nUnscaledWidth), 1);
-    m_nCellHeight = std::max(Cut(e * m_nUnscaledHeight), 1);
+    m_nCellWidth = CellLength(e * m_nUnscaledWidth);
+    m_nCellHeight = CellLength(e * m_nUnscaledHeight);
     const int sw = Cut(e * m_nPageWidth);
     const int sh = Cut(e * m_nPageHeight);
     if (mode != DNDocPrintInfo::ModeLabels) {
@@ -176,14 +177,17 @@ int PaginateMultiple::Layout(DNDocPrintInfo& info, bool strict)
     else if (override == DNDocPrintInfo::OverrideGrid)
         m_nCellsPerSheet = across * down;
 
+    // Counted wide: margins and gaps near the longest length the settings
+    // hold, on paper smaller than the margins, would overflow these sums.
+    using Wide = long long;
     if (fitting) {
-        gx = (pw - m_nColumns * m_nCellWidth) / m_nColumns;
-        gy = (ph - m_nRows * m_nCellHeight) / m_nRows;
+        gx = Kernel::ClampToInt(double((pw - Wide(m_nColumns) * m_nCellWidth) / m_nColumns));
+        gy = Kernel::ClampToInt(double((ph - Wide(m_nRows) * m_nCellHeight) / m_nRows));
         tx += gx / 2;
         ty += gy / 2;
     } else if (mode == DNDocPrintInfo::ModeMultiple && info.GetAutoMargin()) {
-        tx += (gx + pw - (gx + m_nCellWidth) * m_nColumns) / 2;
-        ty += (gy + ph - (gy + m_nCellHeight) * m_nRows) / 2;
+        tx += double((Wide(gx) + pw - (Wide(gx) + m_nCellWidth) * m_nColumns) / 2);
+        ty += double((Wide(gy) + ph - (Wide(gy) + m_nCellHeight) * m_nRows) / 2);
     }
     m_nGapX = gx;
     m_nGapY = gy;

@@ -9,6 +9,8 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -181,6 +183,14 @@ QImage Read(QIODevice& device, QByteArray& format)
         return QImage();
     format = taken;
     return image;
+}
+
+// A picture may state any resolution its header holds; one over about 54
+// million dpi has no dots-per-metre a file can carry, so it is written as the
+// largest there is.
+int DotsPerMetre(int dpi)
+{
+    return std::max(Kernel::ClampToInt(std::round(double(dpi) / 0.0254)), 1);
 }
 
 Kernel::CPtr<CLtBitmap> MakeBitmap(const QImage& image, const ImportFilter* format, const tagImportInfo* info)
@@ -515,8 +525,8 @@ bool FilterManager::ExportBitmap(const CBitmap& bitmap, const CString& type, QBy
     }
     // The file states the bitmap's resolution, so it opens at its size.
     QImage image = PixelsToWrite(*pixels, true);
-    image.setDotsPerMeterX(qRound(pixels->GetXResolution() / 0.0254));
-    image.setDotsPerMeterY(qRound(pixels->GetYResolution() / 0.0254));
+    image.setDotsPerMeterX(DotsPerMetre(pixels->GetXResolution()));
+    image.setDotsPerMeterY(DotsPerMetre(pixels->GetYResolution()));
     return Encode(image, NormalisedExtension(type).toLatin1(), out);
 }
 
