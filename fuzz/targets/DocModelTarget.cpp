@@ -23,7 +23,7 @@ void Use(DocModel& model)
         (void)model.GetPageName(i);
         (void)model.GetMasterPageName(i, true);
         (void)model.GetSheetOfPage(i);
-        (void)model.GetSpreadOffset(i);
+        (void)model.GetSpreadTranslation(i);
     }
     (void)model.GetSheetCount();
     (void)model.GetPagesPerSheet();

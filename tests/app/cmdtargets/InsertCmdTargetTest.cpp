@@ -957,11 +957,15 @@ TEST_F(InsertCmdTargetTest, AMapIsPlacedFromItsEditorAndEditedAsOneStep)
     m_view.View().SelectObject(map, true);
     const QByteArray placed = Bytes();
     {
+        // A map page that does not answer shows its message here instead of
+        // leaving a real box open that nobody closes.
+        ScriptedMessageBoxes boxes;
         ScriptedDialogs script;
         script.AnswerOK([](QWidget& window) {
             static_cast<GoogleMapsDlg&>(window).GetControl(GoogleMapsDlg::IDC_WHEEL_ZOOM)->setProperty("checked", true);
         });
         ASSERT_TRUE(Run(34640));
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{});
     }
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(LastStep(), "Edit Google Map");
