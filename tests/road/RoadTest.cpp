@@ -4056,8 +4056,10 @@ void FrameSetupStep(RoadProgram& program, const QString& window)
     const QRect band(text.left(), text.top() + 30, text.width(), 100);
     const QRect words = DarkBox(before.copy(band)).translated(band.topLeft());
     EXPECT_EQ(TextGutters(before, words), 1) << "the words stand in two columns";
+    // Frame Setup and Fill share their mnemonic, so F picks the first and
+    // Return runs it.
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+o")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("f"), QStringLiteral("Return")}));
     const QString dialog = program.WaitForWindow(QStringLiteral("^Frame Setup$"));
     ASSERT_FALSE(dialog.isEmpty()) << "Format > Frame Setup shows its dialog\n" << program.VisibleWindows().toStdString();
     SettledView(program);
