@@ -14,8 +14,13 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <set>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "RoadFixture.h"
 #include "support/TempDir.h"
@@ -53,6 +58,32 @@ int Stretched(int milliseconds)
     return static_cast<int>(milliseconds * RoadProgram::TimeScale());
 }
 
+// Whether the server of display <number> completes an X connection set-up
+// on its local socket: a reported number is not yet a display a program
+// can open on a loaded machine.
+bool AcceptsConnections(const QString& number)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = "/tmp/.X11-unix/X" + number.toLatin1();
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    bool accepted = false;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        // Little-endian set-up for protocol 11.0 with no authorisation.
+        const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        timeval wait{5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        unsigned char status = 0;
+        accepted = ::write(fd, setup, sizeof setup) == static_cast<ssize_t>(sizeof setup) &&
+                   ::read(fd, &status, 1) == 1 && status == 1;
+    }
+    ::close(fd);
+    return accepted;
+}
+
 } // namespace
 
 RoadDisplay::RoadDisplay()
@@ -70,8 +101,19 @@ RoadDisplay::RoadDisplay()
         if (m_server.canReadLine())
             number = QString::fromUtf8(m_server.readLine()).trimmed();
     }
-    if (!number.isEmpty())
+    if (number.isEmpty())
+        return;
+    const QDeadlineTimer deadline(Stretched(20000));
+    bool accepted = AcceptsConnections(number);
+    while (!accepted && !deadline.hasExpired() && m_server.state() == QProcess::Running) {
+        QThread::msleep(100);
+        accepted = AcceptsConnections(number);
+    }
+    if (accepted)
         m_name = QLatin1Char(':') + number;
+    else
+        std::cout << "display :" << number.toStdString() << " takes no connection; the server said: "
+                  << m_server.readAllStandardError().toStdString() << std::endl;
 }
 
 RoadDisplay::~RoadDisplay()
