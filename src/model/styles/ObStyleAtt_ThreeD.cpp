@@ -38,8 +38,8 @@ constexpr int kLightRows = 8;
 
 std::vector<int> MakeComponentIds()
 {
-    std::vector<int> ids = {902, 903, 904, 905, 906, 926, 927, 928, 929, 953,  954,
-                            955, 956, 976, 977, 978, 979, 980, 1001, 1002, 1008, 1007, 951, 952, 1009};
+    std::vector<int> ids = {902, 903, 904, 905, 906, 926,  927,  928,  929,  953, 954, 955, 956,
+                            976, 977, 978, 979, 980, 1001, 1002, 1008, 1007, 951, 952, 1009};
     for (int light = 2; light <= kLightRows; ++light) {
         const int base = 1012 + 7 * (light - 2);
         for (int offset : {3, 2, 0, 1, 4})
@@ -273,7 +273,8 @@ void ObStyleAtt_ThreeD::AddToTree(ObStyleEditTree& tree, const ObStyle& style, v
     std::set<Item> checkedGroups;
     for (const auto& component : m_Components) {
         const CString group = component->GetGroup();
-        const auto at = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == group; });
+        const auto at =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == group; });
         if (at == groups.end() || !at->second)
             continue;
         const bool checked = style.Defines(component->GetKindId());
@@ -321,8 +322,9 @@ void ObStyleAtt_ThreeD::Serialize(CArchive& ar)
         std::vector<std::unique_ptr<ObStyleAtt_3DComponent>> stored = std::move(m_Components);
         m_Components.clear();
         for (int id : ComponentIds()) {
-            const auto at = std::find_if(stored.begin(), stored.end(),
-                                         [id](const auto& component) { return component->GetKindId() == id; });
+            const auto at = std::find_if(stored.begin(), stored.end(), [id](const auto& component) {
+                return component && component->GetKindId() == id;
+            });
             m_Components.push_back(at != stored.end() ? std::move(*at)
                                                       : std::make_unique<ObStyleAtt_3DComponent>(this, id));
         }
