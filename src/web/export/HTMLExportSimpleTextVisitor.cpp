@@ -123,6 +123,7 @@ void HTMLExportSimpleTextVisitor::VisitColumn(CColumn& column, int from, int to)
 {
     // The overflow column continues the last one; it stands on no page.
     m_bColumnStart = !m_pLayout || &column != m_pLayout->GetOverflowColumn();
+    m_pFieldColumn = &column;
     CVisitorLayout::VisitColumn(column, from, to);
 }
 
@@ -383,4 +384,9 @@ void HTMLExportSimpleTextVisitor::VisitPlaceHolder(CGlyphPlaceHolder& glyph, con
         CloseLink();
     HTMLExportGlyphObjectVisitor::WriteInText(m_exporter, dynamic_cast<TextObject*>(m_pObject), *object, m_pContext);
     ClearFlags(LastWasSpace);
+}
+
+void HTMLExportSimpleTextVisitor::VisitField(CGlyphField&, const CLogGlyphState& state)
+{
+    m_fields.Accept(*this, state, m_pFieldColumn);
 }

@@ -6,6 +6,7 @@
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/visitors/CVisitorGlyph.h"
 #include "platform/story/visitors/CVisitorLayout.h"
+#include "web/export/FieldTextExpansion.h"
 
 class CObject;
 class DrawObject;
@@ -72,6 +73,8 @@ public:
     void VisitTab(const Story::CGlyphTab& glyph, const Story::CLogGlyphState& state) override;
     void VisitPlaceHolder(Story::CGlyphPlaceHolder& glyph, const Story::CLogGlyphState& state) override;
     void VisitAnchor(Story::CGlyphAnchor& glyph, const Story::CLogGlyphState& state) override;
+    // Writes what the field shows.
+    void VisitField(Story::CGlyphField& glyph, const Story::CLogGlyphState& state) override;
 
 private:
     void SetFlags(int flags) { m_nFlags = flags == 0 ? 0 : m_nFlags | flags; }
@@ -102,6 +105,9 @@ private:
     CString m_strLabelTarget;
     const Hyperlink* m_pObjectLink = nullptr;
     Story::CLayout* m_pLayout = nullptr;
+    // The column being written, for what its fields show.
+    Story::CColumn* m_pFieldColumn = nullptr;
+    FieldTextExpansion m_fields;
     const Story::CLinePart* m_pLine = nullptr;
     const Story::CParagraph* m_pLastParagraph = nullptr;
     // The element the open paragraph was written as.

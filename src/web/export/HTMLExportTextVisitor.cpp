@@ -665,3 +665,8 @@ void HTMLExportTextVisitor::PadJustifiedLine(const CLinePart& line)
         sum -= space;
     } while (sum >= 0);
 }
+
+void HTMLExportTextVisitor::VisitField(CGlyphField&, const CLogGlyphState& state)
+{
+    m_fields.Accept(*this, state, m_pColumn);
+}

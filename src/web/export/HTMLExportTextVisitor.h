@@ -9,6 +9,7 @@
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/visitors/CVisitorGlyph.h"
 #include "platform/story/visitors/CVisitorLayout.h"
+#include "web/export/FieldTextExpansion.h"
 #include "web/export/TextRunHelpers.h"
 
 class CObject;
@@ -84,6 +85,8 @@ public:
     void VisitTab(const Story::CGlyphTab& glyph, const Story::CLogGlyphState& state) override;
     void VisitPlaceHolder(Story::CGlyphPlaceHolder& glyph, const Story::CLogGlyphState& state) override;
     void VisitAnchor(Story::CGlyphAnchor& glyph, const Story::CLogGlyphState& state) override;
+    // Writes what the field shows.
+    void VisitField(Story::CGlyphField& glyph, const Story::CLogGlyphState& state) override;
 
     int GetFlags() const { return m_nFlags; }
 
@@ -167,6 +170,7 @@ private:
     } m_charsOf;
     // The column being written, its composition and the line's index.
     Story::CColumn* m_pColumn = nullptr;
+    FieldTextExpansion m_fields;
     std::shared_ptr<const Story::CComposedColumn> m_pComposed;
     int m_nLine = -1;
     bool m_bWrapper = false;
