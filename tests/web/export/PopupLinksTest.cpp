@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -10,16 +9,12 @@
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"
 #include "model/webinfo/WebPopupInfo.h"
-#include "model/Layer.h"
 #include "model/Spread.h"
-#include "model/pictures/BitmapObject.h"
-#include "platform/gdi/bitmaps/BitmapResource.h"
-#include "platform/geom/V2DLtGeneral.h"
-#include "platform/geom/V2DLtScale.h"
-#include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CRect.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
+#include "model/pictures/BitmapObject.h"
+#include "support/document/PagePicture.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExport.h"
 
@@ -129,25 +124,6 @@ TEST(PopupLinksTest, PictureLinksWriteTheirTargetOnceAndStayValid)
     EXPECT_TRUE(IsValidHtml401(dir.File("index.html")));
 }
 
-// A PNG picture of 60 by 40 pixels at the page's top left.
-DrawObject* AddPicture(DocumentFixture& fixture)
-{
-    QImage image(60, 40, QImage::Format_RGB32);
-    image.fill(qRgb(20, 120, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
-    resource->Create(bytes.constData(), bytes.size(), nullptr);
-    resource->SetFileName(CString(u"photo.png"));
-    auto* picture = new BitmapObject(resource.get());
-    picture->ApplyScale(V2DLtScale(750, 750));
-    picture->SetTransform(V2DLtGeneral(V2DLtTranslate(30 * 750, 400 * 750)));
-    fixture.GetDocument().GetSpread(0)->GetNextLayer()->AddObject(picture, true);
-    return picture;
-}
-
 // A link to the object's own picture leads to the picture's published file,
 // in a window of the picture's size through the utilities script when the
 // link asks for a pop-up, else in its target.
@@ -160,14 +136,14 @@ TEST(PopupLinksTest, APictureLinksToItsOwnPublishedFile)
         const char* attributes;
     } cases[] = {
         {"picture-sized window", Hyperlink::PopupImage,
-         "target=\"view\" onclick=\"TZImagePopup('view','Picture',this.href,'width=60,height=40'); return false;\""},
+         "target=\"view\" onclick=\"TZImagePopup('view','Picture',this.href,'width=90,height=60'); return false;\""},
         {"plain target", Hyperlink::PopupNoSize, "target=\"view\">"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         DocumentFixture fixture;
-        DrawObject* picture = AddPicture(fixture);
+        DrawObject* picture = AddPagePicture(fixture.GetDocument().GetSpread(0), 200, 30 * 750, 400 * 750);
         auto* link = new Hyperlink;
         link->SetImage(CString());
         link->m_Target = HyperlinkTarget(HyperlinkTarget::Named, u"view");
@@ -187,8 +163,8 @@ TEST(PopupLinksTest, APictureLinksToItsOwnPublishedFile)
         ASSERT_TRUE(href.hasMatch()) << written.toStdString();
         // The address is a picture of the site, the picture's own pixels.
         const QImage linked(dir.File(href.captured(1)));
-        EXPECT_EQ(linked.size(), QSize(60, 40)) << href.captured(1).toStdString();
-        EXPECT_EQ(linked.pixel(5, 5), qRgb(20, 120, 200));
+        EXPECT_EQ(linked.size(), QSize(90, 60)) << href.captured(1).toStdString();
+        EXPECT_EQ(linked.pixel(5, 7), PagePicturePixel(200, 5, 7));
         EXPECT_TRUE(href.captured(2).startsWith(QString::fromUtf8(c.attributes))) << href.captured(2).toStdString();
         const QRegularExpressionMatch library =
             QRegularExpression(QStringLiteral("src=\"([^\"]*jsTZUtils\\.js)\"")).match(written);
