@@ -85,7 +85,7 @@ CString HTMLExport::WriteNavTreeFromSiteRoot(const CString& variable, const Hype
     } restore{*this, m_Paths[PathPage], m_nCurrentPageIndex};
     m_Paths[PathPage] = CString();
     m_nCurrentPageIndex = -1;
-    return NavTreeScriptWriter(*this).Write(variable, first, false);
+    return NavTreeScriptWriter(*this).WriteNavTree(variable, first, false);
 }
 
 HTMLExport& HTMLExport::NavTreeOwner()

@@ -434,6 +434,11 @@ protected:
                           const CString* areasTitle = nullptr);
     // Opens the object's link; false when nothing was written.
     bool WriteLinkStart(DrawObject* object, const Hyperlink* link, const CString& extra);
+    // A link to the object's own picture: the picture is published as a
+    // file of the site and the link leads to it, opening it in a window of
+    // its own when the link asks for one. False when the object has no
+    // picture or it cannot be published.
+    bool PrepareImagePopupLink(DrawObject* object, Hyperlink& link, CString& attributes);
     // The object drawn as its picture, with its comment, code files and
     // progress step.
     int WriteObjectAsPicture(DrawObject* object);

@@ -1,5 +1,7 @@
 // Image elements, alternative texts and fill images.
 
+#include <optional>
+
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "web/export/HTMLExportVisitor.h"
 #include "web/export/HtmlPlaceholderExpander.h"
@@ -7,6 +9,12 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "web/export/PictureDecisions.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPopupInfo.h"
+#include "model/webinfo/PictureOptions.h"
+#include "model/resources/ResourceHelpers.h"
+#include "model/HyperlinkTarget.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"
 #include "model/webinfo/WebEditCommandHyperlink.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -40,6 +48,7 @@ constexpr int kPlacementInLink = 9806;
 constexpr int kSingleGraphic = 2;
 // Texts of more glyphs than this are too long to stand for the picture.
 constexpr int kMaxAltGlyphs = 256;
+constexpr int kUnitsPerPixel = 750;
 constexpr UINT kSurfaceFailed = 6718;
 constexpr int kWarningSurface = 8;
 
@@ -155,7 +164,18 @@ bool HTMLExportVisitor::WriteLinkStart(DrawObject* object, const Hyperlink* link
     WebEditCommandHyperlink command(object);
     if (!link)
         return false;
+    // A link to the object's picture leads to the picture's published file.
+    std::optional<Hyperlink> picture;
+    CString pictureAttributes;
+    if (link->GetType() == Hyperlink::Image) {
+        picture.emplace(*link);
+        if (!PrepareImagePopupLink(object, *picture, pictureAttributes))
+            picture->SetLinkText(CString());
+        link = &*picture;
+    }
     m_pExporter->ResolveHyperlink(link, href, target, attributes, &command, false, false);
+    if (picture)
+        attributes = pictureAttributes + (attributes.IsEmpty() ? CString() : u" " + attributes);
     CString title = link->GetTitle();
     if (!title.IsEmpty()) {
         HtmlPlaceholderExpander expander(m_pExporter, m_pDocument);
@@ -185,6 +205,64 @@ bool HTMLExportVisitor::WriteLinkStart(DrawObject* object, const Hyperlink* link
     body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(object), kPlacementInLink,
                                     GetCodeItemOwner(object), CString());
     body->Write(CString(u">"));
+    return true;
+}
+
+bool HTMLExportVisitor::PrepareImagePopupLink(DrawObject* object, Hyperlink& link, CString& attributes)
+{
+    attributes.Empty();
+    VorelGDI::DocResource* resource = GetObjectResource(object);
+    if (!resource || link.GetType() != Hyperlink::Image)
+        return false;
+    // The site's defaults, with the format and name the link's file gives.
+    PictureOptions options = PictureOptions::FromSite(m_pDocument);
+    const CString wanted = link.GetOutputFile().GetName();
+    if (!wanted.IsEmpty()) {
+        options.fileName = wanted;
+        if (const QUuid format = PictureOptions::FormatFromFileName(wanted); !format.isNull())
+            options.format = format;
+    }
+    const WebPictureOptions* site = m_pDocument ? m_pDocument->GetWebPictureOptions() : nullptr;
+    const bool copy = options.format.isNull() ||
+                      CanUseOriginalForFormat(options.format, resource, site && site->GetDontResampleIfSimilarSize());
+    CString path;
+    bool renamed = false;
+    const WebEditCommandHyperlink action(object);
+    if (!ExportResourceImage(path, resource, copy, options, renamed, &action, false) || path.IsEmpty())
+        return false;
+    if (renamed)
+        WarnRenamed(object, wanted, path);
+    link.SetLinkText(m_pExporter->MakeOutputRelative(path));
+
+    const UINT codePage = m_pExporter->GetCodePage();
+    const CString target = link.GetWindowTarget().GetTargetString();
+    const int popup = link.GetPopupType();
+    if (popup != Hyperlink::PopupFixed && popup != Hyperlink::PopupImage) {
+        if (!target.IsEmpty())
+            attributes.Format(u"target=\"%s\"", EscapeForContext(target, EscapeContext::Attribute, codePage));
+        return true;
+    }
+    CSize units;
+    const CRect natural = GetResourceSize(resource, false, units)
+                              ? CRect(0, 0, int(units.cx / kUnitsPerPixel), int(units.cy / kUnitsPerPixel))
+                              : CRect();
+    CString features;
+    if (const WebPopupInfo* info = link.GetPopupInfo())
+        features = info->GetFeatures(popup == Hyperlink::PopupImage ? &natural : nullptr);
+    else
+        features.Format(u"width=%d,height=%d", natural.Width(), natural.Height());
+    const WebExportInfo* settings = object->GetWebExportInfo(false);
+    CString title = settings ? settings->GetTitleText() : CString();
+    if (title.IsEmpty())
+        title = CString(u"Picture");
+    m_pExporter->GetPageScripts().utilities = true;
+    // Every text goes into a script string inside a double-quoted attribute.
+    const auto script = [codePage](const CString& text) {
+        return EscapeForContext(text, EscapeContext::ScriptString, codePage);
+    };
+    attributes.Format(u"target=\"%s\" onclick=\"TZImagePopup('%s','%s',this.href,'%s'); return false;\"",
+                      EscapeForContext(target, EscapeContext::Attribute, codePage), script(target), script(title),
+                      script(features));
     return true;
 }
 

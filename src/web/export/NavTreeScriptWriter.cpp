@@ -33,15 +33,15 @@ bool NavTreeScriptWriter::HasNavElements(const HyperlinkTree* first, int depth)
     return false;
 }
 
-CString NavTreeScriptWriter::Write(const CString& variable, const HyperlinkTree* first, bool compact) const
+CString NavTreeScriptWriter::WriteNavTree(const CString& variable, const HyperlinkTree* first, bool compact) const
 {
     CString text = u"var " + variable + u" = TzNavBar.readTree({\r\n";
-    text += WriteNodes(first, compact, 0);
+    text += WriteNavTreeNodes(first, compact, 0);
     text += u"\r\n});\r\n";
     return text;
 }
 
-CString NavTreeScriptWriter::WriteNodes(const HyperlinkTree* first, bool compact, int depth) const
+CString NavTreeScriptWriter::WriteNavTreeNodes(const HyperlinkTree* first, bool compact, int depth) const
 {
     const CString lineEnd = compact ? CString() : CString(u"\r\n");
     CString text;
@@ -69,7 +69,7 @@ CString NavTreeScriptWriter::WriteNodes(const HyperlinkTree* first, bool compact
             params.RemoveValue(CString(u"sUrl"));
             params.AppendValue(CString(u"iNavElement"), CString(QString::number(element)));
         }
-        CString children = WriteNodes(dynamic_cast<const HyperlinkTree*>(entry->GetFirstChild()), compact, depth + 1);
+        CString children = WriteNavTreeNodes(dynamic_cast<const HyperlinkTree*>(entry->GetFirstChild()), compact, depth + 1);
         CString object = FormatScriptObject(params, false, true);
         text += u"{" + object;
         if (!children.IsEmpty())

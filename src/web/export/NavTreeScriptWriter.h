@@ -18,7 +18,7 @@ public:
     explicit NavTreeScriptWriter(HTMLExport& exporter) : m_Exporter(exporter) {}
 
     // "var <variable> = TzNavBar.readTree({...});".
-    CString Write(const CString& variable, const HyperlinkTree* first, bool compact) const;
+    CString WriteNavTree(const CString& variable, const HyperlinkTree* first, bool compact) const;
 
     // 0 to 3 for a link to the page's parent, first child, previous or next
     // sibling (written as "iNavElement" without an address); -1 otherwise.
@@ -27,7 +27,7 @@ public:
     static bool HasNavElements(const HyperlinkTree* first, int depth = 0);
 
 private:
-    CString WriteNodes(const HyperlinkTree* first, bool compact, int depth) const;
+    CString WriteNavTreeNodes(const HyperlinkTree* first, bool compact, int depth) const;
 
     HTMLExport& m_Exporter;
 };

@@ -114,6 +114,12 @@ std::vector<CString> FindUnsafeFonts(DrawObject* object)
     return faces.GetFoundFonts();
 }
 
+bool HasObjectWebErrorAction(DrawObject* object)
+{
+    const WebExportInfo* info = object ? object->GetWebExportInfo(false) : nullptr;
+    return info && info->GetWebErrorAction() != 0;
+}
+
 std::vector<DrawObject*> ListFormControls(WebFormObject* form)
 {
     std::vector<DrawObject*> controls;
@@ -134,16 +140,21 @@ bool HasSubmitControl(WebFormObject* form)
 
 bool HasSubmitControl(const std::vector<DrawObject*>& controls)
 {
-    for (DrawObject* control : controls)
-    {
-        const WebFormObjectInfo* info = control->GetWebFormObjectInfo(false);
-        if (info && info->GetImageButton() && info->GetImageButtonAction() == 1)
-            return true;
-        if (const auto* button = AsOfClass<WebFormButtonObject>(control);
-            button && button->GetButtonType() == WebFormButtonType::Submit)
-            return true;
-    }
-    return false;
+    return std::any_of(controls.begin(), controls.end(), [](DrawObject* c) { return IsSubmitControl(c); });
+}
+
+bool IsSubmittingImageButton(DrawObject* object)
+{
+    const WebFormObjectInfo* info = object ? object->GetWebFormObjectInfo(false) : nullptr;
+    return info && info->GetImageButton() && info->GetImageButtonAction() == 1;
+}
+
+bool IsSubmitControl(DrawObject* object)
+{
+    if (IsSubmittingImageButton(object))
+        return true;
+    const auto* button = AsOfClass<WebFormButtonObject>(object);
+    return button && button->GetButtonType() == WebFormButtonType::Submit;
 }
 
 WebFormObject* FindOwningForm(DrawObject* object)

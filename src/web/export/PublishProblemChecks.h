@@ -24,6 +24,8 @@ bool IsAnchorMissing(DornelDoc* document, const CString& linkText);
 // An object of the spread, or a text anchor in the text its frames show,
 // has that anchor name.
 bool AnchorOn(Spread* spread, const CString& name);
+// A fix has marked the object's text to be published as a picture.
+bool HasObjectWebErrorAction(DrawObject* object);
 // A group published as one picture holds objects a picture cannot keep.
 bool IsBadlyOptimisedGroup(DrawObject* object);
 // The fonts of the text that are not web-safe, in order of first use.
@@ -34,6 +36,10 @@ std::vector<DrawObject*> ListFormControls(WebFormObject* form);
 // has listed them).
 bool HasSubmitControl(WebFormObject* form);
 bool HasSubmitControl(const std::vector<DrawObject*>& controls);
+// The object submits its form: a submit button, or an image button whose
+// action submits.
+bool IsSubmitControl(DrawObject* object);
+bool IsSubmittingImageButton(DrawObject* object);
 // The named controls that repeat a name, in the form's order: radio
 // buttons share theirs by design, any other control named like one of them
 // or like a control before it is listed.

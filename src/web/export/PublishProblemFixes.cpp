@@ -135,6 +135,15 @@ void ReplaceFontsInObject(CmdTransaction& transaction, DrawObject& object,
         ReplaceFontsInStory(transaction, *story, replacements);
 }
 
+void ApplyFontToRange(CmdTransaction& transaction, Story::CSelection& range, const CString& face)
+{
+    if (face.IsEmpty() || !VCInstalledFonts::HasFont(face))
+        return;
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphString::FontName, face);
+    transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(&delta)), &range);
+}
+
 void ReplaceFontsInStory(CmdTransaction& transaction, Story::CStory& story,
                          const std::map<CString, CString>& replacements)
 {
@@ -151,20 +160,12 @@ void ReplaceFontsInStory(CmdTransaction& transaction, Story::CStory& story,
                 ++last;
             const CString font = atts ? atts->Get(Story::GlyphString::FontName) : CString();
             const auto found = replacements.find(font);
-            if (found != replacements.end() && !found->second.IsEmpty() && found->second != font &&
-                VCInstalledFonts::HasFont(found->second))
+            // A run that ends the paragraph stops before its break glyph.
+            const int end = last >= count ? count - 1 : last;
+            if (found != replacements.end() && found->second != font && end > first)
             {
-                Story::CGlyphAttsDelta delta;
-                delta.Add(Story::GlyphString::FontName, found->second);
-                // A run that ends the paragraph stops before its break glyph.
-                const int end = last >= count ? count - 1 : last;
-                if (end <= first)
-                {
-                    first = last;
-                    continue;
-                }
                 Story::CSelection range(Story::CLogPos(&story, p, first), Story::CLogPos(&story, p, end));
-                transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(&delta)), &range);
+                ApplyFontToRange(transaction, range, found->second);
             }
             first = last;
         }

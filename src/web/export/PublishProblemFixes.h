@@ -14,6 +14,7 @@ class HyperLinkAttProxy;
 class WebExportInfo;
 class WebFormObject;
 namespace Story {
+class CSelection;
 class CStory;
 } // namespace Story
 
@@ -44,6 +45,8 @@ void ChangeExportInfo(CmdTransaction& transaction, DrawObject& object,
 // 999, that no control of the form has; nothing when all are taken.
 void RenameRepeatedControl(CmdTransaction& transaction, DrawObject* control, WebFormObject* form,
                            int firstNumber = 1);
+// The range gets the face, when it is an installed one.
+void ApplyFontToRange(CmdTransaction& transaction, Story::CSelection& range, const CString& face);
 // Every run of the story whose font is a key of the map, and whose face is
 // installed, gets the mapped face.
 void ReplaceFontsInStory(CmdTransaction& transaction, Story::CStory& story,

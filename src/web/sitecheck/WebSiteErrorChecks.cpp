@@ -53,6 +53,7 @@
 #include "web/objects/RSSFeedObject.h"
 #include "web/sitecheck/WebSiteErrorFixes.h"
 #include "web/sitecheck/WebSiteErrorTypefaceVisitor.h"
+#include "web/sitecheck/visitors/WebSiteErrorFormVisitor.h"
 #include "web/sitemanager/WebResourceListItem.h"
 
 namespace {
@@ -85,7 +86,12 @@ bool IsUrlReachable(const CString& url)
         return false;
     if (!InetUrl::InternetGetConnectedState())
         return false;
-    return InetUrl::InternetOpenUrlW(url);
+    return TestLinkAddress(url);
+}
+
+bool TestLinkAddress(const CString& url)
+{
+    return InetUrl::IsValidURL(url) && InetUrl::InternetOpenUrlW(url);
 }
 
 bool IsIndexFileNameFree(DornelDoc* document)
@@ -239,24 +245,22 @@ bool HasUnsafeFonts(DrawObject* object, bool html)
     auto* text = dynamic_cast<TextObject*>(object);
     if (!text)
         return false;
-    WebSiteErrorTypefaceVisitor faces(html);
-    faces.VisitAllColumns(text);
     // Creative text with bullets is unsafe however it is laid out.
-    return faces.IsFound() || (!html && HasBulletedParagraph(object));
+    return WebSiteErrorTypefaceVisitor().HasUnsafeFont(text, html) || (!html && HasBulletedParagraph(object));
 }
 
 bool FormFails(int kind, WebFormObject* form)
 {
-    // The controls are listed only for the kinds that look at them.
-    static const std::vector<DrawObject*> none;
+    // The form is walked only for the kinds that look at its controls.
     const bool readsControls = kind == 28 || kind == 31 || kind == 33 || kind == 36;
-    return form && FormFails(kind, form, readsControls ? ListFormControls(form) : none);
+    return form && FormFails(kind, form, readsControls ? WebSiteErrorFormVisitor(form) : WebSiteErrorFormVisitor());
 }
 
-bool FormFails(int kind, WebFormObject* form, const std::vector<DrawObject*>& controls)
+bool FormFails(int kind, WebFormObject* form, const WebSiteErrorFormVisitor& walked)
 {
     if (!form)
         return false;
+    const std::vector<DrawObject*>& controls = walked.GetControls();
     const auto hasCaptcha = [&controls] {
         return std::any_of(controls.begin(), controls.end(),
                            [](DrawObject* c) { return IsOfClass<WebFormCaptchaObject>(c); });
@@ -266,7 +270,7 @@ bool FormFails(int kind, WebFormObject* form, const std::vector<DrawObject*>& co
     case 26:
         return form->GetSubmitType() == WebFormSubmitType::None;
     case 28:
-        return !HasSubmitControl(controls);
+        return !walked.HasSubmit();
     case 31:
         return form->GetSubmitType() != WebFormSubmitType::WebResources && hasCaptcha();
     case 32: {
@@ -291,7 +295,8 @@ bool IsFormNameRepeated(DrawObject* control, WebFormObject* form)
     if (name.IsEmpty())
         return true;
     int count = 0;
-    for (DrawObject* other : ListFormControls(form))
+    const WebSiteErrorFormVisitor walked(form);
+    for (DrawObject* other : walked.GetControls())
         if (dynamic_cast<WebFormBaseObject*>(other) && ControlName(other) == name)
             ++count;
     return count > 1;

@@ -11,6 +11,7 @@ class Hyperlink;
 class Spread;
 class WebFormObject;
 class WebResourceListItem;
+class WebSiteErrorFormVisitor;
 namespace Story {
 class CHyperLinkAtt;
 } // namespace Story
@@ -24,6 +25,9 @@ class DocResource;
 // The address answers (any HTTP answer counts); false for an address that
 // is not http, https or ftp, without any traffic.
 bool IsUrlReachable(const CString& url);
+// The same test once the connection is known to be there: an address the
+// checker cannot read, or one whose server gives no answer, is broken.
+bool TestLinkAddress(const CString& url);
 // No page and no HTML page uses the index file name in the site's root.
 bool IsIndexFileNameFree(DornelDoc* document);
 // Another object of the object's page, or of a master the page uses, has
@@ -54,9 +58,8 @@ bool HasUnsafeFonts(DrawObject* object, bool html);
 bool HasBulletedParagraph(DrawObject* object);
 // Kinds 26, 28, 31, 32, 33 and 36: the form still fails that kind's test.
 bool FormFails(int kind, WebFormObject* form);
-// The same with the form's controls listed by the caller, once for every
-// kind.
-bool FormFails(int kind, WebFormObject* form, const std::vector<DrawObject*>& controls);
+// The same with the form walked by the caller, once for every kind.
+bool FormFails(int kind, WebFormObject* form, const WebSiteErrorFormVisitor& walked);
 // An unnamed control, or more than one control of the form with its name.
 bool IsFormNameRepeated(DrawObject* control, WebFormObject* form);
 bool IsImageButtonWithLink(DrawObject* object);

@@ -56,82 +56,18 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/RSSFeedObject.h"
 #include "web/sitecheck/FontReplacements.h"
+#include "web/sitecheck/visitors/WebSiteErrorFormVisitor.h"
 #include "web/sitecheck/WebSiteErrorChecks.h"
 
 namespace {
 constexpr int PageMargin = 500;
-constexpr UINT IdsSetPageFileName = 1739;
 
 bool IsMarquee(const DrawObject* object)
 {
     return dynamic_cast<const AnimatedMarqueeObject*>(object) != nullptr;
 }
 
-// The base name of a renamed page: its name in lower case without blanks.
-CString RenameBase(const CString& name)
-{
-    QString base = name.ToQString().toLower();
-    base.remove(u' ');
-    return CString(base);
-}
-
-CString PageExtension(DornelDoc* document)
-{
-    const QString home = IndexFileName(document).ToQString();
-    return CString(home.mid(home.indexOf(u'.') + 1));
-}
-
-// The first name that differs from the page's own; a name that is still
-// the home page's file name in another letter case would leave two pages
-// writing one file on a server that ignores case.
-CString RenameCandidate(const CString& base, const CString& current, const CString& extension, const QString& index)
-{
-    for (int i = 0; i < 100; ++i)
-    {
-        CString candidate;
-        if (i == 0)
-            candidate.Format(u"%s.%s", base, extension);
-        else
-            candidate.Format(u"%s_%d.%s", base, i, extension);
-        if (candidate != current && candidate.ToQString().compare(index, Qt::CaseInsensitive) != 0)
-            return candidate;
-    }
-    return current;
-}
 } // namespace
-
-void RenameIndexPages(DornelDoc* document, CmdTransaction& transaction)
-{
-    if (!document)
-        return;
-    const QString index = IndexFileName(document).ToQString();
-    const CString extension = PageExtension(document);
-    std::vector<WebTreeHtmlPage*> nodes;
-    document->GetHtmlPageNodes(nodes);
-    for (WebTreeHtmlPage* node : nodes)
-    {
-        const CString current = node->GetFileName();
-        if (current.ToQString().compare(index, Qt::CaseInsensitive) != 0)
-            continue;
-        Kernel::CPtr<ModifyHtmlPageCmd> command(new ModifyHtmlPageCmd(*document, *node));
-        WebOutputFile* file = command->NewOutputFile();
-        *file = node->GetOutputFile();
-        file->SetFileName(CString(), RenameCandidate(RenameBase(node->GetTitle()), current, extension, index));
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
-    }
-    const int home = document->GetHomePageIndex();
-    for (int page = 0; page < document->GetPageCount(); ++page)
-    {
-        if (page == home)
-            continue;
-        const CString current = document->GetPageFileName(page);
-        if (current.ToQString().compare(index, Qt::CaseInsensitive) != 0)
-            continue;
-        Kernel::CPtr<WebPagePropertiesCmd> command(new WebPagePropertiesCmd(*document, page, IdsSetPageFileName));
-        command->SetFileName(RenameCandidate(RenameBase(document->GetPageName(page)), current, extension, index));
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
-    }
-}
 
 WebEditCommand* MakeHomePageEditor(DornelDoc* document)
 {
@@ -300,7 +236,8 @@ CString FormatKBSize(qint64 bytes)
 void KeepFirstConfirmationTarget(CmdTransaction& transaction, WebFormObject* form)
 {
     bool first = true;
-    for (DrawObject* control : ListFormControls(form))
+    const WebSiteErrorFormVisitor walked(form);
+    for (DrawObject* control : walked.GetControls())
     {
         auto* edit = dynamic_cast<WebFormEditObject*>(control);
         if (!edit || !edit->GetConfTargetEmail())

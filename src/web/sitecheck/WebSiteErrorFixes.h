@@ -25,9 +25,6 @@ class CHyperLinkAtt;
 
 // The changes the problems' fixes make, each through undoable commands.
 
-// Every other page and HTML page that uses the index file name in the root
-// gets a name of its own, made from its page name.
-void RenameIndexPages(DornelDoc* document, CmdTransaction& transaction);
 // The edit action that opens the home page's properties.
 WebEditCommand* MakeHomePageEditor(DornelDoc* document);
 

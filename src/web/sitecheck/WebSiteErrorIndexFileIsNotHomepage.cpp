@@ -7,6 +7,7 @@
 #include "platform/mfc/StringFormat.h"
 #include "web/sitecheck/WebSiteErrorChecks.h"
 #include "web/sitecheck/WebSiteErrorFixes.h"
+#include "web/sitecheck/visitors/WebSiteErrorFixVisitor.h"
 
 WebSiteErrorIndexFileIsNotHomepage::WebSiteErrorIndexFileIsNotHomepage(DornelDoc* document, bool active, Spread* spread, WebTree* sitePage)
     : WebSitePageError(document, active, spread, sitePage)
@@ -26,7 +27,7 @@ void WebSiteErrorIndexFileIsNotHomepage::GetDescription(CString& out) const
 
 bool WebSiteErrorIndexFileIsNotHomepage::PrimaryFix(CmdTransaction& transaction, bool)
 {
-    RenameIndexPages(m_pDocument, transaction);
+    WebSiteErrorFixVisitor(m_pDocument, transaction).RenameIndexPages();
     GiveHomePageIndexFileName(transaction, m_pDocument);
     return true;
 }

@@ -45,6 +45,21 @@ WebSiteErrorTypefaceVisitor::WebSiteErrorTypefaceVisitor(bool htmlText) : m_Safe
 {
 }
 
+bool WebSiteErrorTypefaceVisitor::HasUnsafeFont(TextObject* object)
+{
+    return object && HasUnsafeFont(object, object->IsHtmlText());
+}
+
+bool WebSiteErrorTypefaceVisitor::HasUnsafeFont(TextObject* object, bool htmlText)
+{
+    m_bFound = false;
+    m_bInBullets = false;
+    m_bHtml = htmlText;
+    if (object)
+        VisitAllColumns(object);
+    return m_bFound;
+}
+
 void WebSiteErrorTypefaceVisitor::VisitRun(const Story::CLinePart& line, int first, int last)
 {
     const Story::CParagraph* paragraph = line.GetParagraph();

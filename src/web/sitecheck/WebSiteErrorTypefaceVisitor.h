@@ -6,6 +6,7 @@
 #include "web/export/StoryAttsVisitor.h"
 
 class DrawObject;
+class TextObject;
 namespace Story {
 class CParagraph;
 } // namespace Story
@@ -16,7 +17,12 @@ class CParagraph;
 class WebSiteErrorTypefaceVisitor : public StoryAttsVisitor
 {
 public:
-    explicit WebSiteErrorTypefaceVisitor(bool htmlText);
+    explicit WebSiteErrorTypefaceVisitor(bool htmlText = false);
+
+    // Whether some run of the object's text uses an unsafe face, read as
+    // HTML text when the object is (or when told so).
+    bool HasUnsafeFont(TextObject* object);
+    bool HasUnsafeFont(TextObject* object, bool htmlText);
 
     void VisitRun(const Story::CLinePart& line, int first, int last) override;
     bool IsFound() const { return m_bFound; }

@@ -53,7 +53,6 @@
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "web/export/SpreadHitBoxes.h"
 #include "web/export/FetchObjectsAhead.h"
-#include "web/export/HyphenGlyphFinder.h"
 #include "web/export/ObjectOverlaps.h"
 #include "web/export/SitePageIndex.h"
 #include "web/export/TextExportDecision.h"
@@ -144,6 +143,8 @@
 #include "web/sitecheck/WebSiteErrorUsingBothTypesOfCaptcha.h"
 #include "web/sitecheck/WebSiteErrorWebFormLabelAndImageButton.h"
 #include "web/sitecheck/WebSiteErrorWebResourcesWithoutEmail.h"
+#include "web/sitecheck/visitors/WebSiteErrorFormVisitor.h"
+#include "web/sitecheck/visitors/WebSiteErrorLogicalVisitor.h"
 #include "web/sitemanager/WebResourceListItem.h"
 
 namespace {
@@ -153,12 +154,6 @@ constexpr UINT kScanningString = 6185;
 constexpr UINT kEstimatingString = 7125;
 constexpr UINT kProgressTitleString = 7126;
 constexpr UINT kValidatingString = 7127;
-
-bool HasWebErrorAction(const DrawObject* object)
-{
-    const WebExportInfo* info = object ? const_cast<DrawObject*>(object)->GetWebExportInfo(false) : nullptr;
-    return info && info->GetWebErrorAction() != 0;
-}
 
 CString NamePart(const CString& path)
 {
@@ -604,7 +599,7 @@ int WebSiteErrorVisitor::VisitTextObject(TextObject* object)
     }
     Spread* spread = SpreadOf(object);
     DornelDoc* document = m_pDocument;
-    if (!HasWebErrorAction(object))
+    if (!HasObjectWebErrorAction(object))
     {
         const int angle =
             static_cast<int>(std::lround(object->GetWorldTransform().GetRotation() * 18000.0 / 3.14159265358979323846));
@@ -642,11 +637,11 @@ int WebSiteErrorVisitor::VisitWebFormObject(WebFormObject* form)
     Spread* spread = SpreadOf(form);
     DornelDoc* document = m_pDocument;
     WebSiteChecker& engine = *m_pEngine;
-    // Listed once: every kind below reads the same controls.
-    const std::vector<DrawObject*> controls = ListFormControls(form);
+    // Walked once: every kind below reads the same controls.
+    const WebSiteErrorFormVisitor controls(form);
     if (FormFails(28, form, controls))
         engine.GetNoSubmitButtonDetector()->AddError(new WebSiteErrorNoSubmitButton(document, IsEnabled(28), spread, form));
-    for (DrawObject* control : FindRepeatedControlNames(controls))
+    for (DrawObject* control : FindRepeatedControlNames(controls.GetControls()))
         engine.GetFormRepeatedNameDetector()->AddError(
             new WebSiteErrorFormRepeatedName(document, IsEnabled(29), spread, control, form));
     if (FormFails(26, form, controls))
@@ -964,15 +959,20 @@ void WebSiteErrorVisitor::TestBlankLinks(const WebSiteErrorHyperlinkVisitor& lin
 
 void WebSiteErrorVisitor::TestHyphens()
 {
-    // The frames of a chain share their story: each story is asked once.
+    // The frames of a chain share their story: each story is read once,
+    // through the first frame the walk met that shows it.
     std::unordered_set<const Story::CStory*> read;
-    HyphenGlyphFinder hyphens;
+    TextObject* shownBy = nullptr;
+    WebSiteErrorLogicalVisitor hyphens(m_pNavigator, [&shownBy](Story::CStory*) { return shownBy; });
     for (TextObject* object : m_TextObjects)
         for (int i = 0; Story::CStory* story = object->GetStory(i); ++i)
         {
             if (!read.insert(story).second)
                 continue;
-            if (hyphens.StoryHolds(*story))
+            shownBy = object;
+            hyphens.VisitStory(*story);
+            // One problem for the site: the first hyphen shown is enough.
+            if (hyphens.GetHyphenCount() > 0)
             {
                 m_pEngine->GetHyphenHackFailsW3CDetector()->AddError(
                     new WebSiteErrorHyphenHackFailsW3C(m_pDocument, IsEnabled(24)));
@@ -1018,39 +1018,43 @@ void WebSiteErrorVisitor::TestPageSizes()
     WebSiteProperties* site = m_pDocument->GetWebSiteProperties();
     if (!site)
         return;
-    std::vector<WebTree*> nodes;
+    WebDetectorLargePageSize& detector = *m_pEngine->GetLargePageSizeDetector();
+    std::vector<WebDetectorLargePageSize::WebTreeData>& pages = detector.GetPages();
+    pages.clear();
     std::function<void(Tree*)> collect = [&](Tree* node) {
         for (; node; node = node->GetNextSibling())
         {
             if (dynamic_cast<WebTreeHtmlPage*>(node) || dynamic_cast<WebSiteDocPage*>(node))
-                nodes.push_back(static_cast<WebTree*>(node));
+                pages.push_back({static_cast<WebTree*>(node), 0});
             collect(node->GetFirstChild());
         }
     };
     collect(site->GetRoot()->GetFirstChild());
-    ISiteCheckHost::OpenProgress(LoadResString(kProgressTitleString), static_cast<int>(nodes.size()));
+    const int total = static_cast<int>(pages.size());
+    ISiteCheckHost::OpenProgress(LoadResString(kProgressTitleString), total);
     int step = 0;
-    for (WebTree* node : nodes)
+    for (WebDetectorLargePageSize::WebTreeData& page : pages)
     {
         ++step;
         // Cancel leaves the pages not yet estimated unreported.
-        if (!ISiteCheckHost::Progress(
-                CString(FormatChecked(LoadResString(kEstimatingString), {step, static_cast<int>(nodes.size())})), step))
+        if (!ISiteCheckHost::Progress(CString(FormatChecked(LoadResString(kEstimatingString), {step, total})), step))
             break;
-        Spread* spread = nullptr;
-        if (auto* page = dynamic_cast<WebSiteDocPage*>(node))
-        {
-            const int index = PageIndexOfSitePage(*m_pDocument, page);
-            if (index < 0)
-                continue;
-            spread = m_pDocument->GetSpreadOfPage(index);
-        }
-        const qint64 size = PageDownloadBytes(m_pDocument, node);
-        if (size > LargePageBytes)
-            m_pEngine->GetLargePageSizeDetector()->AddError(
-                new WebSiteErrorLargePageSize(m_pDocument, IsEnabled(16), spread, node, size));
+        page.size = PageDownloadBytes(m_pDocument, page.node);
     }
     ISiteCheckHost::CloseProgress();
+    for (const WebDetectorLargePageSize::WebTreeData& page : pages)
+    {
+        if (page.size <= LargePageBytes)
+            continue;
+        Spread* spread = nullptr;
+        if (auto* sitePage = dynamic_cast<WebSiteDocPage*>(page.node))
+        {
+            const int index = PageIndexOfSitePage(*m_pDocument, sitePage);
+            spread = index >= 0 ? m_pDocument->GetSpreadOfPage(index) : nullptr;
+        }
+        detector.AddError(new WebSiteErrorLargePageSize(m_pDocument, IsEnabled(16), spread, page.node, page.size));
+    }
+    pages.clear();
 }
 
 bool WebSiteErrorVisitor::TestExternalLinks(const WebSiteErrorHyperlinkVisitor& links)
@@ -1074,7 +1078,7 @@ bool WebSiteErrorVisitor::TestExternalLinks(const WebSiteErrorHyperlinkVisitor& 
             ISiteCheckHost::CloseProgress();
             return false;
         }
-        if (data.link->GetType() == Hyperlink::InternetPage && !InetUrl::InternetOpenUrlW(data.link->GetURL()))
+        if (data.link->GetType() == Hyperlink::InternetPage && !TestLinkAddress(data.link->GetURL()))
             m_pEngine->GetInvalidExternalLinkDetector()->AddError(new WebSiteErrorInvalidExternalLink(
                 m_pDocument, IsEnabled(0), data.spread, data.object, data.link->GetURL(), data.itemIndex));
     }
@@ -1085,7 +1089,7 @@ bool WebSiteErrorVisitor::TestExternalLinks(const WebSiteErrorHyperlinkVisitor& 
             ISiteCheckHost::CloseProgress();
             return false;
         }
-        if (data->link->GetType() == Story::GlyphHyperLink::Url && !InetUrl::InternetOpenUrlW(data->link->GetString()))
+        if (data->link->GetType() == Story::GlyphHyperLink::Url && !TestLinkAddress(data->link->GetString()))
             m_pEngine->GetInvalidExternalLinkDetector()->AddError(new WebSiteErrorInvalidExternalLink(
                 m_pDocument, IsEnabled(0), data->spread, data->paragraph, data->start, data->end,
                 data->link->GetString()));

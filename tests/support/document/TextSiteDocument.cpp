@@ -1,5 +1,7 @@
 #include "support/document/TextSiteDocument.h"
 
+#include "support/document/PagePicture.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QStringList>
@@ -61,31 +63,6 @@ Frame* AddFrame(DornelDoc& document, Spread* spread, const CRect& rect, int colu
     return frame;
 }
 
-QByteArray PngBytes(int shade)
-{
-    QImage image(90, 60, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x * 2, y * 4, shade));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-void AddPicture(Spread* spread, int shade, int left, int top)
-{
-    const QByteArray bytes = PngBytes(shade);
-    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
-    resource->Create(bytes.constData(), bytes.size(), nullptr);
-    resource->SetFileName(CString(QStringLiteral("photo%1.png").arg(shade)));
-    auto* picture = new BitmapObject(resource.get());
-    picture->ApplyScale(V2DLtScale(kPx, kPx));
-    picture->SetTransform(V2DLtGeneral(V2DLtTranslate(left, top)));
-    spread->GetNextLayer()->AddObject(picture, true);
-}
-
 void AddTable(DornelDoc& document, Spread* spread, const QString& tag, int page, int top)
 {
     auto* table = new TableObject;
@@ -118,14 +95,14 @@ void BuildTextSiteDocument(DornelDoc& document, const QString& tag)
     // The story is longer than both frames hold.
     Frame* columns = AddFrame(document, spreads[0], CRect(36000, 36000, 576000, 560000), 2, Words(tag, 0, 4000),
                               u"DejaVu Serif");
-    AddPicture(spreads[0], 40, 36000, 600000);
+    AddPagePicture(spreads[0], 40, 36000, 600000);
     AddFrame(document, spreads[1], CRect(36000, 36000, 576000, 500000), 1, QString(), nullptr, columns);
     AddTable(document, spreads[1], tag, 1, 560000);
     AddFrame(document, spreads[2], CRect(36000, 36000, 576000, 400000), 1, Words(tag, 2, 1500), u"DejaVu Sans");
     AddFrame(document, spreads[2], CRect(36000, 420000, 300000, 560000), 1, Words(tag, 3, 200),
              u"No Such Face At All");
     AddTable(document, spreads[2], tag, 2, 580000);
-    AddPicture(spreads[2], 200, 360000, 600000);
+    AddPagePicture(spreads[2], 200, 360000, 600000);
     for (Spread* spread : spreads)
         for (Tree* node = spread->GetNextLayer()->GetFirstChild(); node; node = node->GetNextSibling())
             if (auto* frame = dynamic_cast<Frame*>(node))

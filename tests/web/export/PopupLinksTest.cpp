@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QRegularExpression>
 
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"
 #include "model/webinfo/WebPopupInfo.h"
+#include "model/Spread.h"
 #include "platform/mfc/CRect.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
+#include "model/pictures/BitmapObject.h"
+#include "support/document/PagePicture.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExport.h"
 
@@ -117,6 +122,61 @@ TEST(PopupLinksTest, PictureLinksWriteTheirTargetOnceAndStayValid)
     EXPECT_EQ(written.count("target=\"_blank\""), 1);
     EXPECT_EQ(written.count("target=\"help\""), 1);
     EXPECT_TRUE(IsValidHtml401(dir.File("index.html")));
+}
+
+// A link to the object's own picture leads to the picture's published file,
+// in a window of the picture's size through the utilities script when the
+// link asks for a pop-up, else in its target.
+TEST(PopupLinksTest, APictureLinksToItsOwnPublishedFile)
+{
+    struct Case
+    {
+        const char* name;
+        int popup;
+        const char* attributes;
+    } cases[] = {
+        {"picture-sized window", Hyperlink::PopupImage,
+         "target=\"view\" onclick=\"TZImagePopup('view','Picture',this.href,'width=90,height=60'); return false;\""},
+        {"plain target", Hyperlink::PopupNoSize, "target=\"view\">"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DocumentFixture fixture;
+        DrawObject* picture = AddPagePicture(fixture.GetDocument().GetSpread(0), 200, 30 * 750, 400 * 750);
+        auto* link = new Hyperlink;
+        link->SetImage(CString());
+        link->m_Target = HyperlinkTarget(HyperlinkTarget::Named, u"view");
+        link->SetPopup(c.popup, nullptr);
+        picture->SetHyperlink(link);
+        TempDir dir;
+        HTMLExport exporter(&fixture.GetDocument(), {0}, {});
+        exporter.SetMode(HTMLExport::ModePublishFolder);
+        HTMLExportRequest request;
+        request.OutputFolder = CString(dir.Path());
+        ASSERT_TRUE(exporter.ExportSite(request));
+        QFile page(dir.File("index.html"));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(page.readAll());
+        const QRegularExpressionMatch href =
+            QRegularExpression(QStringLiteral("<a href=\"([^\"]+)\" ([^>]*>)")).match(written);
+        ASSERT_TRUE(href.hasMatch()) << written.toStdString();
+        // The address is a picture of the site, the picture's own pixels.
+        const QImage linked(dir.File(href.captured(1)));
+        EXPECT_EQ(linked.size(), QSize(90, 60)) << href.captured(1).toStdString();
+        EXPECT_EQ(linked.pixel(5, 7), PagePicturePixel(200, 5, 7));
+        EXPECT_TRUE(href.captured(2).startsWith(QString::fromUtf8(c.attributes))) << href.captured(2).toStdString();
+        const QRegularExpressionMatch library =
+            QRegularExpression(QStringLiteral("src=\"([^\"]*jsTZUtils\\.js)\"")).match(written);
+        EXPECT_EQ(library.hasMatch(), c.popup != Hyperlink::PopupNoSize);
+        if (library.hasMatch())
+        {
+            QFile utilities(dir.File(library.captured(1)));
+            ASSERT_TRUE(utilities.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(utilities.readAll().contains("function TZImagePopup(target, title, url, features)"));
+        }
+        EXPECT_TRUE(IsValidHtml401(dir.File("index.html")));
+    }
 }
 
 } // namespace

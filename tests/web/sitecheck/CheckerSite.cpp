@@ -1,5 +1,7 @@
 #include "CheckerSite.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QImage>
 
@@ -20,6 +22,10 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/text/frames/Frame.h"
+#include "model/text/glyphobjects/GlyphObject.h"
+#include "document/text/ObjectMoveQueue.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CStory.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -369,4 +375,20 @@ int CheckerSite::UndoCount()
 void CheckerSite::Undo()
 {
     m_Document.GetCmdStack()->Undo();
+}
+
+QuickShape* CheckerSite::PlaceInText(TextObject* text, int at)
+{
+    auto* box = new QuickShape;
+    box->SetSize(CSize(15000, 12000));
+    auto* glyph = new GlyphObject(box, &m_Document);
+    Story::CStory* story = text->GetStory(0);
+    story->Insert(at, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph),
+                                             story->GetState(std::max(0, at - 1)).GetAttsPtr())});
+    text->Uncompose();
+    text->Compose();
+    // The composition places the object; the document's queue moves it there.
+    if (auto* queue = dynamic_cast<ObjectMoveQueue*>(m_Document.GetMoveQueue()))
+        queue->ApplyAll();
+    return box;
 }

@@ -90,6 +90,8 @@ public:
     // A form with a submit button and an e-mail submission.
     WebFormObject* AddForm(int page, const CRect& rect = CRect(36000, 200000, 300000, 400000));
     void AddToForm(WebFormObject* form, DrawObject* control);
+    // A small box placed in the text's first story before glyph at.
+    QuickShape* PlaceInText(class TextObject* text, int at);
     // Links glyphs from to to (of the first paragraph) with a text link of
     // the type, outside the undo history.
     void LinkText(Frame* frame, int type, const CString& target, int from = 0, int to = 4);

@@ -18,34 +18,14 @@
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteError.h"
 
-namespace {
-
-QuickShape* PlaceInText(CheckerSite& site, TextObject* text, int at)
-{
-    auto* box = new QuickShape;
-    box->SetSize(CSize(15000, 12000));
-    auto* glyph = new GlyphObject(box, &site.GetDocument());
-    Story::CStory* story = text->GetStory(0);
-    story->Insert(at, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph),
-                                             story->GetState(std::max(0, at - 1)).GetAttsPtr())});
-    text->Uncompose();
-    text->Compose();
-    // The composition places the object; the document's queue moves it there.
-    if (auto* queue = dynamic_cast<ObjectMoveQueue*>(site.GetDocument().GetMoveQueue()))
-        queue->ApplyAll();
-    return box;
-}
-
-} // namespace
-
 TEST(ExportVisitorsTest, ObjectIdsAreListedOnThePageAndInHtmlText)
 {
     CheckerSite site;
     Frame* html = site.AddText(1, QStringLiteral("Some HTML words"));
     html->SetStoryProxyFlag(true);
-    QuickShape* inHtml = PlaceInText(site, html, 4);
+    QuickShape* inHtml = site.PlaceInText(html, 4);
     Frame* creative = site.AddText(1, QStringLiteral("Creative words"), CRect(36000, 200000, 300000, 260000));
-    QuickShape* inCreative = PlaceInText(site, creative, 3);
+    QuickShape* inCreative = site.PlaceInText(creative, 3);
     ObjectIdCheckVisitor visitor;
     site.Page(1)->WalkVisitor(&visitor, false);
     std::vector<DrawObject*> found;
@@ -83,7 +63,7 @@ TEST(ExportVisitorsTest, AnIdInHtmlTextRepeatsThePagesId)
         twin(onPage);
         Frame* text = site.AddText(1, QStringLiteral("Some words here"));
         text->SetStoryProxyFlag(inHtml);
-        twin(PlaceInText(site, text, 4));
+        twin(site.PlaceInText(text, 4));
         WebSiteChecker engine(&site.GetDocument(), false);
         site.Check(engine);
         const std::vector<WebSiteError*> repeated = site.Of(4);
