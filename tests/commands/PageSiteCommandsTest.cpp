@@ -1088,3 +1088,37 @@ TEST(PageSiteCommandsTest, AFacingSpreadDeletedPageByPageIsFreedOnceWithItsStep)
     doc.GetCmdStack()->Clear();
     EXPECT_EQ(doc.GetSpreadCount(), 2);
 }
+
+// A facing spread emptied page by page in steps of their own, and a spread
+// filled page by page and taken out again by Undo: when the history goes,
+// each page is freed while the spread that held it still is.
+TEST(PageSiteCommandsTest, PagesAndTheirSpreadHeldByStepsOfTheirOwnAreFreedOnce)
+{
+    const struct
+    {
+        const char* what;
+        bool undoBoth;
+    } rows[] = {{"two deletions done", false}, {"two insertions undone", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        DocumentFixture fixture;
+        MakeFacing(fixture);
+        DornelDoc& doc = fixture.GetDocument();
+        if (row.undoBoth) {
+            // A new last spread, then its second page.
+            RunStep(doc, new InsertPageCmd(&doc, nullptr, 3, -1, 0, 1, false));
+            RunStep(doc, new InsertPageCmd(&doc, nullptr, 4, -1, 0, 1, false));
+            ASSERT_EQ(doc.GetSpread(2)->GetPageCount(), 2);
+            ASSERT_TRUE(doc.GetCmdStack()->Undo());
+            ASSERT_TRUE(doc.GetCmdStack()->Undo());
+            EXPECT_EQ(doc.GetSpreadCount(), 2);
+        } else {
+            // The last spread's second page, then its first.
+            RunStep(doc, new DeletePageCmd(&doc, 2, 1, false));
+            ASSERT_EQ(doc.GetSpread(1)->GetPageCount(), 1);
+            RunStep(doc, new DeletePageCmd(&doc, 1, 1, false));
+            EXPECT_EQ(doc.GetSpreadCount(), 1);
+        }
+        doc.GetCmdStack()->Clear();
+    }
+}
