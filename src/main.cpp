@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -313,6 +314,16 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
                         out << "button: " << id << ' ' << at.x() << ' ' << at.y() << ' ' << button->width() << ' '
                             << button->height() << ' ' << (action->isEnabled() ? 1 : 0) << ' ' << (pressed ? 1 : 0)
                             << '\n';
+                        // A box's entries, so that a test reads what its list offers.
+                        auto* box = qobject_cast<QComboBox*>(button);
+                        if (!box)
+                            box = button->findChild<QComboBox*>();
+                        if (box && id != 0) {
+                            out << "items: " << id;
+                            for (int i = 0; i < box->count(); ++i)
+                                out << '\t' << box->itemText(i).replace(u'\t', u' ').replace(u'\n', u' ');
+                            out << '\n';
+                        }
                     }
         // The studio tabs, as buttons of their panels' show commands.
         if (CMainFrame* frame = app.GetMainFrame(); frame && frame->GetDockTabManager())
@@ -380,9 +391,10 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
                     if (action->isVisible() && !action->isSeparator()) {
                         const QRect place = menu->actionGeometry(action);
                         const QPoint at = menu->mapToGlobal(place.topLeft());
+                        // Marked as a menu's: over a bar's button of the same command.
                         out << "button: " << action->data().toUInt() << ' ' << at.x() << ' ' << at.y() << ' '
                             << place.width() << ' ' << place.height() << ' ' << (action->isEnabled() ? 1 : 0)
-                            << '\n';
+                            << " menu\n";
                     }
         out << "grab: " << (saved ? path : QStringLiteral("none")) << Qt::endl;
     });

@@ -1,4 +1,5 @@
 #include "app/CMainFrame.h"
+#include "platform/gdi/fonts/VCFontFolderWatch.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -439,6 +440,7 @@ int CMainFrame::OnCreate()
     VUIMenuMgr::Instance()->RegisterDefaultMenu(CString(u"TessaryDocTab"), kContextMenuResource, 4);
     CreateStudio();
     InitTwain(this);
+    m_pFontWatch = std::make_unique<VCFontFolderWatch>([this] { OnFontChange(); });
     return 0;
 }
 

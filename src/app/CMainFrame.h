@@ -30,6 +30,7 @@ class CXTPCommandBar;
 class CXTPControl;
 class MainFrameHintSite;
 class TZDockTabManager;
+class VCFontFolderWatch;
 
 // The program's main window: menu bar and toolbars, status bar, the MDI
 // client holding the document windows, the hint listeners' manager and the
@@ -179,6 +180,9 @@ public:
     // The desktop's theme changed: the program's own look is set again
     // from "UI Theme" and the bars redrawn.
     void OnThemeChanged();
+    // Fonts were installed or removed while the program runs: the font
+    // lists, the fonts panel and the pages follow.
+    void OnFontChange();
 
     // The idle refresh of toolbar states and captions.
     void OnIdleUpdateCmdUI();
@@ -236,4 +240,5 @@ private:
     std::unique_ptr<MainFrameHintSite> m_pHintSite;
     std::unique_ptr<StatusBarProgressDisplay> m_pProgressDisplay;
     std::unique_ptr<TZDockTabManager> m_pDockTabManager;
+    std::unique_ptr<VCFontFolderWatch> m_pFontWatch;
 };

@@ -16,6 +16,7 @@
 #include "app/UITabControlBar.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCVersionString.h"
+#include "platform/gdi/fonts/VCFontCollections.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUICommandBars.h"
@@ -139,4 +140,16 @@ void CMainFrame::OnThemeChanged()
     if (m_pStatusBar)
         m_pStatusBar->update();
     update();
+}
+
+void CMainFrame::OnFontChange()
+{
+    VCFontCollections::Instance().OnFontChange();
+    // Text already laid out in a face that came or went is drawn anew.
+    if (CWinApp* app = CWinApp::Get())
+        for (CDocument* document : app->GetAllDocuments())
+            if (auto* site = dynamic_cast<DornelDoc*>(document)) {
+                site->RelayoutAllStories();
+                site->UpdateAllViews(nullptr, 0, nullptr);
+            }
 }

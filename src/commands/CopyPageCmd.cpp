@@ -138,11 +138,7 @@ void CopyPageCmd::CopyPage()
         }
     }
 
-    // Layout: of the spread's first page when the source index is past its
-    // pages.
-    const Page* layoutSource = sourceWithin < source->GetPageCount() ? sourcePage : source->GetPage(0);
-    if (Page* page = targetModel->GetPage(m_nTargetPage, false))
-        page->SetLayout(*layoutSource->GetLayout());
+    CopyPageLayout(*source, sourceWithin, targetModel->GetPage(m_nTargetPage, false));
 
     OnPageVisitor visitor(source, sourcePage, nullptr);
     visitor.VisitSpread(source);
@@ -174,4 +170,13 @@ void CopyPageCmd::CopyPage()
         to->AddObject(placed, false);
         placed->RelinkChildren();
     }
+}
+
+void CopyPageCmd::CopyPageLayout(const Spread& source, int sourceWithin, Page* target)
+{
+    // Of the spread's first page when the index is past its pages.
+    const Page* from = sourceWithin >= 0 && sourceWithin < source.GetPageCount() ? source.GetPage(sourceWithin)
+                                                                                  : source.GetPage(0);
+    if (from && target)
+        target->SetLayout(*from->GetLayout());
 }

@@ -9,6 +9,8 @@
 class DeleteCmd;
 class Layer;
 class DornelDoc;
+class Page;
+class Spread;
 
 // Copies one page, possibly of another document, into a fresh page of the
 // target document: layers, master, guides, layout and the objects on it.
@@ -24,6 +26,10 @@ public:
     void Undo() override;
     void Redo() override;
     void Do() override;
+
+    // The target page takes the source page's layout; nothing without a
+    // target page.
+    static void CopyPageLayout(const Spread& source, int sourceWithin, Page* target);
 
 private:
     void CopyPage();

@@ -56,6 +56,13 @@ void PageCmd::SendPagesHint(bool master, LONG hint)
 
 void PageCmd::DeleteHeldPositions()
 {
+    // Pages first: a page's record asks its spread whether the page is
+    // still on it, and a later record of the same step may hold that spread
+    // out of the document too (a facing spread emptied page by page).
     for (auto it = m_Positions.rbegin(); it != m_Positions.rend(); ++it)
-        it->DeleteContents();
+        if (it->MovesPageOnly())
+            it->DeleteContents();
+    for (auto it = m_Positions.rbegin(); it != m_Positions.rend(); ++it)
+        if (!it->MovesPageOnly())
+            it->DeleteContents();
 }

@@ -35,6 +35,9 @@ public:
     // Frees the objects of the connections still out and the page or spread
     // when the record holds it out of the document.
     void DeleteContents();
+    // Whether the record moves one page of its spread rather than the
+    // spread: only the second page of a two-page spread moves alone.
+    bool MovesPageOnly() const { return !m_bWholeSpread && m_nPageIndex == 1; }
 
     bool IsWholeSpread() const { return m_bWholeSpread; }
     bool IsMaster() const { return m_bMaster; }
@@ -48,8 +51,6 @@ public:
     ConnectionsRef* GetConnections() const { return m_pConnections.get(); }
 
 private:
-    // Only the second page of a two-page spread moves alone.
-    bool MovesPageOnly() const { return !m_bWholeSpread && m_nPageIndex == 1; }
     bool IsOutOfDocument() const;
     // The current positions of the recorded objects, taking them out.
     Kernel::CPtr<ObjectPosArray> CaptureCurrentObjects() const;

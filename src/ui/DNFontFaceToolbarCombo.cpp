@@ -5,6 +5,7 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/fonts/VCFont.h"
+#include "platform/gdi/fonts/VCFontCollections.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/gdi/fonts/VCMRUFonts.h"
 #include "ui/DNFontComboFontCell.h"
@@ -26,17 +27,27 @@ DNFontFaceToolbarCombo::DNFontFaceToolbarCombo(UINT id, CXTPCommandBar* parent) 
     SetEditable(true);
     InitFonts();
     // A box that no bar shows lists the fonts again when it is shown.
-    m_nRecentListener = VCMRUFonts::Instance().AddListener([this] {
-        if (GetWidget())
-            InitFonts();
-        else
-            m_bStale = true;
-    });
+    m_nRecentListener = VCMRUFonts::Instance().AddListener([this] { Refresh(); });
+    VCFontCollections::Instance().AddListener(this);
 }
 
 DNFontFaceToolbarCombo::~DNFontFaceToolbarCombo()
 {
+    VCFontCollections::Instance().RemoveListener(this);
     VCMRUFonts::Instance().RemoveListener(m_nRecentListener);
+}
+
+void DNFontFaceToolbarCombo::Refresh()
+{
+    if (GetWidget())
+        InitFonts();
+    else
+        m_bStale = true;
+}
+
+void DNFontFaceToolbarCombo::OnFontsUpdated()
+{
+    Refresh();
 }
 
 QWidget* DNFontFaceToolbarCombo::CreateWidget(QWidget* parent)

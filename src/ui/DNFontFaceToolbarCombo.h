@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gdi/fonts/VCFontListener.h"
 #include "platform/ui/CXTPControlComboBox.h"
 
 class VCFont;
@@ -7,8 +8,8 @@ class VCFont;
 // The font face box of the text context toolbar: the recently used fonts,
 // then the installed web-safe fonts and the other installed fonts, each
 // section under its title and each row shown in its own face. A face can
-// be typed in.
-class DNFontFaceToolbarCombo : public CXTPControlComboBox
+// be typed in. Fonts installed or removed while it lives are listed anew.
+class DNFontFaceToolbarCombo : public CXTPControlComboBox, public VCFontListener
 {
 public:
     explicit DNFontFaceToolbarCombo(UINT id, CXTPCommandBar* parent = nullptr);
@@ -26,7 +27,11 @@ public:
     // Selects the first font row of the face; false when none has it.
     bool SelectFace(const QString& face);
 
+    void OnFontsUpdated() override;
+
 private:
+    // Lists the fonts again now when a bar shows the box, else when it is next shown.
+    void Refresh();
     void AddRecentFonts();
     void AddInstalledFonts();
     void AddFontRow(const QString& face);

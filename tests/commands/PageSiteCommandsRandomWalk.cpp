@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include "LayerGuideFixtures.h"
 #include "SiteFixtures.h"
 #include "commands/AddBookmarkCmd.h"
@@ -359,6 +361,37 @@ DocumentCmd* Walker::CopyPage()
     return new CopyPageStep(m_Doc, Pick(0, Pages() - 1), Pick(0, Pages()));
 }
 
+// A dump kept for a depth of the undo stack: its hash for the comparison
+// and the text compressed, for the difference when they differ. A walk of
+// a thousand steps keeps hundreds of them.
+class KeptDump
+{
+public:
+    explicit KeptDump(const std::string& dump)
+        : m_nHash(std::hash<std::string>{}(dump)), m_nSize(dump.size()),
+          m_compressed(qCompress(QByteArray::fromRawData(dump.data(), qsizetype(dump.size()))))
+    {
+    }
+    bool Matches(const std::string& dump) const
+    {
+        return dump.size() == m_nSize && std::hash<std::string>{}(dump) == m_nHash;
+    }
+    std::string Full() const { return qUncompress(m_compressed).toStdString(); }
+
+private:
+    std::size_t m_nHash;
+    std::size_t m_nSize;
+    QByteArray m_compressed;
+};
+
+::testing::AssertionResult SameAsKept(const char* expectedText, const char* actualText, const KeptDump& expected,
+                                      const std::string& actual)
+{
+    if (expected.Matches(actual))
+        return ::testing::AssertionSuccess();
+    return DocumentDump::SameDump(expectedText, actualText, expected.Full(), actual);
+}
+
 // A seeded walk of these commands on the fixture with a site, guides and
 // bookmarks. Every step is checked against the dump recorded at its depth
 // of the undo stack, so that a fault shows at the step that made it.
@@ -387,7 +420,7 @@ public:
     {
         std::printf("random walk seed %u\n", kSeed);
         // dumps[n]: the document with n steps on the undo stack.
-        std::vector<std::string> dumps{Dump()};
+        std::vector<KeptDump> dumps{KeptDump(Dump())};
         // steps[n]: the step that took the document from dumps[n] to dumps[n + 1].
         std::vector<std::string> steps;
         int commands = 0;
@@ -398,10 +431,10 @@ public:
                 const bool undo = roll == 0;
                 for (int n = m_Walker.Pick(1, 4); n > 0 && (undo ? Stack().Undo() : Stack().Redo()); --n) {
                     const int depth = Stack().UndoSize();
-                    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dumps[depth], Dump())
+                    EXPECT_PRED_FORMAT2(SameAsKept, dumps[depth], Dump())
                         << (undo ? "undo of " : "redo of ") << steps[undo ? depth : depth - 1] << " to depth " << depth;
                     if (::testing::Test::HasFailure())
-                        return dumps.front();
+                        return dumps.front().Full();
                 }
                 continue;
             }
@@ -419,25 +452,27 @@ public:
                 transaction.DoDocumentCmd(command);
             }
             ++commands;
-            const std::string after = Dump();
+            std::string after = Dump();
+            m_nLargestDump = std::max(m_nLargestDump, after.size());
             if (Stack().UndoSize() == depth) {
-                EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dumps[depth], after)
+                EXPECT_PRED_FORMAT2(SameAsKept, dumps[depth], after)
                     << description << " changed the document without a step";
             } else {
                 EXPECT_EQ(Stack().UndoSize(), depth + 1) << description;
-                dumps.resize(depth + 1);
-                dumps.push_back(after);
+                dumps.erase(dumps.begin() + depth + 1, dumps.end());
+                dumps.emplace_back(after);
                 steps.resize(depth);
                 steps.push_back(description);
             }
             if (::testing::Test::HasFailure())
-                return dumps.front();
+                return dumps.front().Full();
         }
         EXPECT_GT(commands, 600);
         while (Stack().Redo()) {
         }
-        std::printf("%d commands, %d steps to undo\n", commands, Stack().UndoSize());
-        return dumps.front();
+        std::printf("%d commands, %d steps to undo, largest dump %zu bytes\n", commands, Stack().UndoSize(),
+                    m_nLargestDump);
+        return dumps.front().Full();
     }
 
 private:
@@ -445,6 +480,7 @@ private:
     DocumentFixture m_Fixture;
     DornelDoc& m_Doc;
     Walker m_Walker;
+    std::size_t m_nLargestDump = 0;
 };
 
 } // namespace
@@ -475,11 +511,10 @@ TEST(PageSiteCommandsRandomWalk, RedoingEverythingGivesTheLastDocument)
 }
 
 // The same walk over facing spreads, where pages come and go in pairs and a
-// site page is a whole spread, so that spreads need not pair up. Still off:
-// past step 450 single pages joining two-page spreads bring their source's
-// layers along, and the dumps kept for every depth grow to megabytes each;
-// run with --gtest_also_run_disabled_tests.
-TEST(PageSiteCommandsRandomWalk, DISABLED_FacingWalkUndoesAndRedoesExactly)
+// site page is a whole spread, so that spreads need not pair up. Pages moving
+// between spreads bring their spread's layers along, so the document grows
+// far larger than in the walk above: its dumps are kept compressed.
+TEST(PageSiteCommandsRandomWalk, FacingWalkUndoesAndRedoesExactly)
 {
     PageSiteWalk walk(true);
     const std::string first = walk.Run();

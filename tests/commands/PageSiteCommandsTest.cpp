@@ -37,6 +37,7 @@
 #include "model/SpreadRect.h"
 #include "model/docmodel/DocModel.h"
 #include "model/docmodel/PagesHint.h"
+#include "model/settings/Layout.h"
 #include "model/merge/MergeArea.h"
 #include "model/settings/PageSize.h"
 #include "model/site/WebSiteDocPage.h"
@@ -1031,5 +1032,93 @@ TEST(PageSiteCommandsTest, FacingSitePagesStayWholeSpreads)
         EXPECT_NE(before, after);
         DocumentDump::ExpectUndoRedo(doc, before, after);
         expectWhole(doc);
+    }
+}
+
+// A page's layout copies from the page of the spread it names, from the
+// spread's first page when the index is past its pages, and onto no page
+// nothing happens.
+TEST(PageSiteCommandsTest, APageLayoutCopiesFromTheNamedPageOrTheSpreadsFirst)
+{
+    DocumentFixture fixture;
+    MakeFacing(fixture);
+    DornelDoc& doc = fixture.GetDocument();
+    Spread* spread = doc.GetSpread(1);
+    ASSERT_EQ(spread->GetPageCount(), 2);
+    const CRect firstMargins(1000, 2000, 3000, 4000);
+    const CRect secondMargins(5000, 6000, 7000, 8000);
+    Layout first(*spread->GetPage(0)->GetLayout());
+    first.SetMargins(firstMargins);
+    spread->GetPage(0)->SetLayout(first);
+    Layout second(*spread->GetPage(1)->GetLayout());
+    second.SetMargins(secondMargins);
+    spread->GetPage(1)->SetLayout(second);
+
+    const struct
+    {
+        int within;
+        CRect margins;
+    } rows[] = {{0, firstMargins}, {1, secondMargins}, {2, firstMargins}, {-1, firstMargins}};
+    for (const auto& row : rows) {
+        Page* target = doc.GetSpread(0)->GetPage(0);
+        Layout plain(*target->GetLayout());
+        plain.SetMargins(CRect(0, 0, 0, 0));
+        target->SetLayout(plain);
+        CopyPageCmd::CopyPageLayout(*spread, row.within, target);
+        EXPECT_EQ(target->GetLayout()->GetMargins(), row.margins) << "from page " << row.within;
+    }
+    CopyPageCmd::CopyPageLayout(*spread, 0, nullptr);
+}
+
+// A right page and the left page after it deleted in one step, the last
+// spread of two pages: its second page leaves it first, then the spread
+// itself. Both stay the step's until it goes, and each is freed once.
+TEST(PageSiteCommandsTest, AFacingSpreadDeletedPageByPageIsFreedOnceWithItsStep)
+{
+    DocumentFixture fixture;
+    MakeFacing(fixture);
+    DornelDoc& doc = fixture.GetDocument();
+    RunStep(doc, new InsertPageCmd(&doc, nullptr, 3, -1, 0, 2, false));
+    ASSERT_EQ(doc.GetSpreadCount(), 3);
+    ASSERT_EQ(doc.GetSpread(2)->GetPageCount(), 2);
+    RunStep(doc, new DeletePageCmd(&doc, 2, 2, false));
+    EXPECT_EQ(doc.GetSpreadCount(), 2);
+    EXPECT_EQ(doc.GetSpread(1)->GetPageCount(), 2);
+    // The steps go with the stack, as when the document closes.
+    doc.GetCmdStack()->Clear();
+    EXPECT_EQ(doc.GetSpreadCount(), 2);
+}
+
+// A facing spread emptied page by page in steps of their own, and a spread
+// filled page by page and taken out again by Undo: when the history goes,
+// each page is freed while the spread that held it still is.
+TEST(PageSiteCommandsTest, PagesAndTheirSpreadHeldByStepsOfTheirOwnAreFreedOnce)
+{
+    const struct
+    {
+        const char* what;
+        bool undoBoth;
+    } rows[] = {{"two deletions done", false}, {"two insertions undone", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        DocumentFixture fixture;
+        MakeFacing(fixture);
+        DornelDoc& doc = fixture.GetDocument();
+        if (row.undoBoth) {
+            // A new last spread, then its second page.
+            RunStep(doc, new InsertPageCmd(&doc, nullptr, 3, -1, 0, 1, false));
+            RunStep(doc, new InsertPageCmd(&doc, nullptr, 4, -1, 0, 1, false));
+            ASSERT_EQ(doc.GetSpread(2)->GetPageCount(), 2);
+            ASSERT_TRUE(doc.GetCmdStack()->Undo());
+            ASSERT_TRUE(doc.GetCmdStack()->Undo());
+            EXPECT_EQ(doc.GetSpreadCount(), 2);
+        } else {
+            // The last spread's second page, then its first.
+            RunStep(doc, new DeletePageCmd(&doc, 2, 1, false));
+            ASSERT_EQ(doc.GetSpread(1)->GetPageCount(), 1);
+            RunStep(doc, new DeletePageCmd(&doc, 1, 1, false));
+            EXPECT_EQ(doc.GetSpreadCount(), 1);
+        }
+        doc.GetCmdStack()->Clear();
     }
 }

@@ -177,6 +177,13 @@ void RoadProgram::WithoutBrowserEngine()
     m_process.setProcessEnvironment(environment);
 }
 
+void RoadProgram::SetEnvironment(const QString& name, const QString& value)
+{
+    QProcessEnvironment environment = m_process.processEnvironment();
+    environment.insert(name, value);
+    m_process.setProcessEnvironment(environment);
+}
+
 bool RoadProgram::Start(const QStringList& arguments)
 {
     m_process.start(QStringLiteral(TESSARY_PROGRAM), arguments);
@@ -402,6 +409,14 @@ QImage RoadProgram::GrabView()
             m_buttons.clear();
             m_pressed.clear();
             m_controls.clear();
+            m_items.clear();
+            static const QRegularExpression items(QStringLiteral("items: (\\d+)([^\\n]*)\\n"));
+            for (auto listed = items.globalMatch(m_output.mid(before, match.capturedStart() - before)); listed.hasNext();) {
+                const QRegularExpressionMatch found = listed.next();
+                QStringList entries = found.captured(2).split(QLatin1Char('\t'));
+                entries.removeFirst();
+                m_items[found.captured(1).toUInt()] = entries;
+            }
             m_viewRect = QRect();
             static const QRegularExpression tool(QStringLiteral("tool: (\\S+)\\n"));
             const QRegularExpressionMatch named = tool.match(m_output.left(match.capturedStart()), before);
@@ -420,7 +435,10 @@ QImage RoadProgram::GrabView()
                     continue;
                 else if (found.captured(1) == QLatin1String("control"))
                     m_controls.emplace(found.captured(2).toUInt(), std::pair{found.captured(8), rect});
-                else {
+                else if (found.captured(8) == QLatin1String("menu")) {
+                    // An open menu lies over the bars: its item is the one to click.
+                    m_buttons[found.captured(2).toUInt()] = rect;
+                } else {
                     m_buttons.emplace(found.captured(2).toUInt(), rect);
                     // A toolbar button's last field says whether it shows pressed.
                     if (found.captured(8) == QLatin1String("1"))
@@ -431,6 +449,12 @@ QImage RoadProgram::GrabView()
         }
     }
     return {};
+}
+
+QStringList RoadProgram::ComboItems(unsigned commandId) const
+{
+    const auto found = m_items.find(commandId);
+    return found == m_items.end() ? QStringList() : found->second;
 }
 
 bool RoadProgram::ClickInView(const QPoint& pixel)
@@ -823,6 +847,24 @@ void PlacePictureFromFile(RoadProgram& program, const QString& window, const QSt
     SettledView(program);
     EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the picture waits to be placed";
     ASSERT_TRUE(program.ClickInView(QPoint(kRulers + 200, kRulers + 150)));
+}
+
+bool SelectThePagePhoto(RoadProgram& program, const QString& window, QPoint* onPhoto)
+{
+    constexpr QRgb kDisc = qRgb(40, 30, 20);
+    const QRect pointer = program.ButtonRect(34993);
+    EXPECT_FALSE(pointer.isEmpty());
+    if (pointer.isEmpty() || !program.Click(pointer.center()) || !program.Keys(window, {QStringLiteral("Escape")}))
+        return false;
+    const QRect disc = ColourBox(PageArea(SettledView(program)), kDisc);
+    EXPECT_GT(disc.width(), 20) << "page 1 shows its photo's dark disc";
+    const QPoint at = disc.center() + QPoint(kRulers, kRulers);
+    if (disc.width() <= 20 || !program.ClickInView(at))
+        return false;
+    if (onPhoto)
+        *onPhoto = at;
+    SettledView(program);
+    return true;
 }
 
 void OnTheRoadSite(const SiteStep& step)

@@ -45,6 +45,8 @@ public:
     // Before Start: the program runs as the user finds it, the browser
     // engine's sandbox on; as root the engine then cannot start.
     void WithoutBrowserEngine();
+    // Before Start: the program sees the variable set so.
+    void SetEnvironment(const QString& name, const QString& value);
     // Waits for the program to end by itself; false when it did not. Every
     // wait's time is stretched by TimeScale().
     bool WaitForExit(int milliseconds);
@@ -92,6 +94,8 @@ public:
     // Whether that button showed pressed (checked or held down) at the
     // last grab.
     bool IsButtonPressed(unsigned commandId) const;
+    // The entries of a bar's box (by command) at the last grab.
+    QStringList ComboItems(unsigned commandId) const;
     // A panel's or open dialog's control named by its id (its object name)
     // and the class of the panel or dialog it belongs to (any when empty),
     // as the last grab found it; empty when not shown or not enabled.
@@ -165,6 +169,7 @@ private:
     QString m_status;
     std::map<unsigned, QRect> m_buttons;
     std::set<unsigned> m_pressed;
+    std::map<unsigned, QStringList> m_items;
     std::multimap<unsigned, std::pair<QString, QRect>> m_controls;
     // The number of "idle:" answers read so far; none before the program
     // has said it answers.
@@ -231,6 +236,10 @@ void ChoosePictureFile(RoadProgram& program, const QString& picture, const char*
 // Insert > Picture > From File, the file typed, and a click on the page
 // (200 by 150 pixels in from the rulers) places it.
 void PlacePictureFromFile(RoadProgram& program, const QString& window, const QString& picture);
+// The pointer tool chosen and the first page's photo (its dark disc) clicked;
+// where it was clicked, in pixels of the view's grab, when asked. False,
+// with a failure, when the photo is not shown.
+bool SelectThePagePhoto(RoadProgram& program, const QString& window, QPoint* onPhoto = nullptr);
 // The program started on the road's site as it opens, the step run, and
 // File > Exit unless the step failed fatally.
 using SiteStep = std::function<void(RoadProgram& program, const QString& window, TempDir& dir)>;

@@ -53,6 +53,7 @@ using road::kRulers;
 using road::PageArea;
 using road::PlacePictureFromFile;
 using road::PublishUpToTheSummary;
+using road::SelectThePagePhoto;
 using road::SettledView;
 using road::WriteRoadSiteIn;
 
@@ -7278,20 +7279,6 @@ TEST(Road, TheCodeEditorDrawsItsSectionMarkers)
 namespace {
 
 // Page 1's photo clicked with the pointer tool; false when it did not show.
-bool SelectThePagePhoto(RoadProgram& program, const QString& window)
-{
-    constexpr QRgb kDisc = qRgb(40, 30, 20);
-    const QRect pointer = program.ButtonRect(34993);
-    EXPECT_FALSE(pointer.isEmpty());
-    if (pointer.isEmpty() || !program.Click(pointer.center()) || !program.Keys(window, {QStringLiteral("Escape")}))
-        return false;
-    const QRect disc = ColourBox(PageArea(SettledView(program)), kDisc);
-    EXPECT_GT(disc.width(), 20) << "page 1 shows its photo's dark disc";
-    if (disc.width() <= 20 || !program.ClickInView(disc.center() + QPoint(kRulers, kRulers)))
-        return false;
-    SettledView(program);
-    return true;
-}
 
 } // namespace
 

@@ -8,8 +8,22 @@
 
 VCCmdStack::Step::~Step()
 {
-    while (!commands.empty())
-        commands.pop_back();
+    if (undone) {
+        while (!commands.empty())
+            commands.pop_back();
+        return;
+    }
+    for (Kernel::CPtr<VCCmd>& command : commands)
+        command = Kernel::CPtr<VCCmd>();
+    commands.clear();
+}
+
+void VCCmdStack::ReleaseSteps(std::deque<Step>& steps)
+{
+    // Both lists keep their newest at the front: the undo list's back is its
+    // oldest step, the redo list's back the step undone first.
+    while (!steps.empty())
+        steps.pop_back();
 }
 
 VCCmdStack::VCCmdStack(unsigned maxSteps) : m_nMaxSteps(maxSteps)
@@ -18,11 +32,10 @@ VCCmdStack::VCCmdStack(unsigned maxSteps) : m_nMaxSteps(maxSteps)
 
 VCCmdStack::~VCCmdStack()
 {
-    // The open block first: its commands are the newest.
+    ReleaseSteps(m_Redo);
+    ReleaseSteps(m_Undo);
+    // The open block last: its commands are the newest done.
     m_pBlock.reset();
-    m_Redo.clear();
-    while (!m_Undo.empty())
-        m_Undo.pop_front();
 }
 
 void VCCmdStack::SetDescription(const CString& text, bool replace)
@@ -125,7 +138,7 @@ void VCCmdStack::CloseOutermost()
         if (CanMerge(previous, commands.front().get())) {
             previous->Merge(commands.front().get());
             block.reset();
-            m_Redo.clear();
+            ReleaseSteps(m_Redo);
             SetVersionDirty();
             newest.newVersion = m_lEditVersion;
             Notify(VCCmdNotifyTarget::kStepAdded);
@@ -137,7 +150,7 @@ void VCCmdStack::CloseOutermost()
     block->newVersion = m_lEditVersion;
     m_Undo.push_front(std::move(*block));
     block.reset();
-    m_Redo.clear();
+    ReleaseSteps(m_Redo);
     EnforceSizeLimit();
     Notify(VCCmdNotifyTarget::kStepAdded);
 }
@@ -157,9 +170,8 @@ void VCCmdStack::UndoBlockFrom(std::size_t from)
     }
     if (failure) {
         // The document no longer matches the history.
-        m_Redo.clear();
-        while (!m_Undo.empty())
-            m_Undo.pop_front();
+        ReleaseSteps(m_Redo);
+        ReleaseSteps(m_Undo);
         SetVersionDirty();
         std::rethrow_exception(failure);
     }
@@ -190,9 +202,8 @@ void VCCmdStack::Abandon()
 
 void VCCmdStack::Clear()
 {
-    m_Redo.clear();
-    while (!m_Undo.empty())
-        m_Undo.pop_front();
+    ReleaseSteps(m_Redo);
+    ReleaseSteps(m_Undo);
     Notify(VCCmdNotifyTarget::kCleared);
 }
 
@@ -200,7 +211,7 @@ void VCCmdStack::ClearRedo()
 {
     if (m_Redo.empty())
         return;
-    m_Redo.clear();
+    ReleaseSteps(m_Redo);
     Notify(VCCmdNotifyTarget::kCleared);
 }
 
@@ -288,6 +299,7 @@ bool VCCmdStack::Replay(bool undo)
         throw;
     }
     m_lEditVersion = undo ? step.oldVersion : step.newVersion;
+    step.undone = undo;
     to.push_front(std::move(step));
     UpdateForUndoOrRedo(undo);
     return true;
@@ -296,7 +308,7 @@ bool VCCmdStack::Replay(bool undo)
 void VCCmdStack::OnExternalEdit()
 {
     SetVersionDirty();
-    m_Redo.clear();
+    ReleaseSteps(m_Redo);
     Notify(VCCmdNotifyTarget::kVersionChanged);
 }
 
@@ -327,6 +339,7 @@ bool VCCmdStack::UndoTemporary()
     Step step = std::move(m_Undo.front());
     m_Undo.pop_front();
     UndoStep(step);
+    step.undone = true;
     m_lEditVersion = step.oldVersion;
     UpdateForUndoOrRedo(true);
     return true;

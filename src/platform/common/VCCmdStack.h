@@ -151,14 +151,22 @@ private:
         Step() = default;
         Step(Step&&) = default;
         Step& operator=(Step&&) = default;
-        // Releases the commands newest first, as Undo would meet them.
+        // Releases the commands in the order they last ran: a done step's
+        // oldest first, an undone step's newest first. A command may hold
+        // what a later one took out of the document (a page of a spread a
+        // later command removed), so each goes while the later one still
+        // holds it.
         ~Step();
 
         CString description;
         std::vector<Kernel::CPtr<VCCmd>> commands;
         long oldVersion = 0;
         long newVersion = 0;
+        bool undone = false;
     };
+    // Releases the steps of a list in the order they last ran: the undo
+    // list's oldest first, the redo list's first undone (its newest) first.
+    static void ReleaseSteps(std::deque<Step>& steps);
 
     void CloseOutermost();
     // Undoes commands [from, end) of the block, newest first, and drops them.

@@ -1,8 +1,13 @@
 #include "platform/gdi/fonts/VCFontCollections.h"
 
+#include <QFontDatabase>
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
 
 #include "platform/common/VCAppRegistry.h"
+#include "platform/gdi/fonts/FontconfigHandles.h"
 #include "platform/gdi/fonts/VCFontListener.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/gdi/fonts/VCMRUFonts.h"
@@ -23,6 +28,53 @@ VCRegistry* UserRegistry()
 {
     VCAppRegistry* registry = VCAppRegistry::Instance();
     return registry ? registry->GetRegistry(0) : nullptr;
+}
+
+// The font files fontconfig lists now, each with its first family name.
+QHash<QString, QString> FontconfigFiles()
+{
+    QHash<QString, QString> files;
+    FcPatternPtr pattern(FcPatternCreate());
+    FcObjectSetPtr objects(FcObjectSetBuild(FC_FILE, FC_FAMILY, nullptr));
+    if (!pattern || !objects)
+        return files;
+    FcFontSetPtr set(FcFontList(nullptr, pattern.get(), objects.get()));
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* file = nullptr;
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
+            FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch)
+            files.insert(QString::fromUtf8(reinterpret_cast<const char*>(file)),
+                         QString::fromUtf8(reinterpret_cast<const char*>(family)));
+    }
+    return files;
+}
+
+// Qt reads the system's fonts once, so a face installed later is drawn only
+// once it is added to Qt's own font database; one taken away again is
+// removed from it. Which files were added here, by file.
+void ShowFontFilesToQt()
+{
+    static QHash<QString, int> added;
+    const QHash<QString, QString> files = FontconfigFiles();
+    for (auto it = added.begin(); it != added.end();) {
+        if (files.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        QFontDatabase::removeApplicationFont(it.value());
+        it = added.erase(it);
+    }
+    QSet<QString> known;
+    for (const QString& family : QFontDatabase::families())
+        known.insert(family.toCaseFolded());
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        if (known.contains(it.value().toCaseFolded()) || added.contains(it.key()))
+            continue;
+        const int id = QFontDatabase::addApplicationFont(it.key());
+        if (id >= 0)
+            added.insert(it.key(), id);
+    }
 }
 
 } // namespace
@@ -140,6 +192,15 @@ void VCFontCollections::AnnounceFontsUpdate()
     m_named.clear();
     Tell([](VCFontListener* listener) { listener->OnFontsUpdated(); });
     Tell([](VCFontListener* listener) { listener->OnWebsafeUpdated(); });
+}
+
+void VCFontCollections::OnFontChange()
+{
+    // Fontconfig rescans its folders by itself only now and then.
+    FcInitReinitialize();
+    ShowFontFilesToQt();
+    VCInstalledFonts::ForgetLogFonts();
+    AnnounceFontsUpdate();
 }
 
 void VCFontCollections::AddListener(VCFontListener* listener)

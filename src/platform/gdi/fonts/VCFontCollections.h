@@ -39,6 +39,10 @@ public:
     void SetWebExportStrategy(const VCFont& font, int strategy);
     // Reads the installed fonts again and tells every listener.
     void AnnounceFontsUpdate();
+    // Fonts were put into or taken out of fontconfig's folders while the
+    // program runs: fontconfig reads its folders again, the new faces are
+    // made drawable, and the lists are refilled (AnnounceFontsUpdate).
+    void OnFontChange();
 
     void AddListener(VCFontListener* listener);
     void RemoveListener(VCFontListener* listener);

@@ -109,10 +109,34 @@ BYTE VCInstalledFonts::ReadPitchAndFamily(const QByteArray& data)
     return FF_DONTCARE | pitch;
 }
 
+namespace {
+
+struct LogFontCache
+{
+    std::mutex lock;
+    QHash<QString, std::optional<LOGFONT>> known;
+};
+
+LogFontCache& LogFonts()
+{
+    static LogFontCache cache;
+    return cache;
+}
+
+} // namespace
+
+void VCInstalledFonts::ForgetLogFonts()
+{
+    LogFontCache& cache = LogFonts();
+    const std::lock_guard<std::mutex> guard(cache.lock);
+    cache.known.clear();
+}
+
 bool VCInstalledFonts::GetLogFont(const CString& family, LOGFONT& font)
 {
-    static std::mutex lock;
-    static QHash<QString, std::optional<LOGFONT>> known;
+    LogFontCache& cache = LogFonts();
+    std::mutex& lock = cache.lock;
+    QHash<QString, std::optional<LOGFONT>>& known = cache.known;
     const QString key = family.ToQString().toCaseFolded();
     {
         const std::lock_guard<std::mutex> guard(lock);

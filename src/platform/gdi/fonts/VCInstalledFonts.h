@@ -25,9 +25,11 @@ class VCInstalledFonts
 public:
     // The logical font of the installed family (its first font file, at 10
     // points), with the pitch and family read from the file's own tables;
-    // false when no font of that family is installed. Answers are kept for
-    // the process, so a page export asks fontconfig once a family.
+    // false when no font of that family is installed. Answers are kept
+    // until ForgetLogFonts, so a page export asks fontconfig once a family.
     static bool GetLogFont(const CString& family, LOGFONT& font);
+    // Fonts were installed or removed: GetLogFont asks fontconfig again.
+    static void ForgetLogFonts();
     // The pitch and family byte of a font file's bytes (a TrueType or
     // OpenType font, or the first font of a collection); FF_DONTCARE with
     // DEFAULT_PITCH when the tables cannot be read.
