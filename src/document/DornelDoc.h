@@ -229,6 +229,9 @@ public:
     // The title of the site's HTML page of that number, as links describe
     // it; false when the site has none.
     bool FindHtmlPageItem(int number, CString& name) const override;
+    // The assets that keep navigation trees, in the asset list's order.
+    std::vector<SharedLinkTree> GetSharedLinkTrees() override;
+    HyperlinkTree* ExchangeSharedLinkTree(Kernel::CRefCount* keeper, HyperlinkTree* root) override;
 
     // The page-arrangement model; the document owns it.
     DocModel* GetDocModel() override { return m_pDocModel.get(); }
