@@ -1,5 +1,7 @@
 #include "document/DornelDoc.h"
 
+#include "platform/story/atts/CIndexAtts.h"
+#include "platform/story/atts/CTocAtts.h"
 #include "platform/inet/FTPAccountManager.h"
 #include "document/LoadFailureReason.h"
 

@@ -89,8 +89,11 @@ class WebPictureOptions;
 class WebSiteDirectory;
 namespace Story {
 class CColumn;
+class CAtt;
+class CIndexAtts;
 class CMailMergeProvider;
 class CRoot;
+class CTocAtts;
 class RecommendedTextStyles;
 }
 namespace Table {
@@ -229,6 +232,9 @@ public:
     // The title of the site's HTML page of that number, as links describe
     // it; false when the site has none.
     bool FindHtmlPageItem(int number, CString& name) const override;
+    // The assets that keep navigation trees, in the asset list's order.
+    std::vector<SharedLinkTree> GetSharedLinkTrees() override;
+    HyperlinkTree* ExchangeSharedLinkTree(Kernel::CRefCount* keeper, HyperlinkTree* root) override;
 
     // The page-arrangement model; the document owns it.
     DocModel* GetDocModel() override { return m_pDocModel.get(); }
@@ -511,6 +517,16 @@ public:
     // Makes the record current (or, with -1, reads the current one again),
     // lays the text out with its values and refreshes the merge fields.
     void SelectMergeRecord(int index, bool refresh);
+    // How the table of contents and the index are set, made on first use
+    // and saved with the document; a set record replaces the former one
+    // (null clears it).
+    Story::CTocAtts* GetTocAtts();
+    Story::CIndexAtts* GetIndexAtts();
+    void SetTocAtts(Story::CTocAtts* atts);
+    void SetIndexAtts(Story::CIndexAtts* atts);
+    // A record the page set-up and the import hand over; not saved.
+    void SetExtraAtts(Story::CAtt* atts);
+    Story::CAtt* GetExtraAtts() const;
     // Moves the current record on by the step; false when it did not move.
     bool StepMergeRecord(int step, bool refresh);
     // Every page, master and the pasteboard take the current record.
@@ -949,6 +965,9 @@ private:
     int m_nNudgeDistance = 750;
     Kernel::CPtr<TextUiClient> m_textNotify;
     std::unique_ptr<DocAssetManager> m_pAssetManager;
+    Kernel::CPtr<Story::CTocAtts> m_pTocAtts;
+    Kernel::CPtr<Story::CIndexAtts> m_pIndexAtts;
+    Kernel::CPtr<Story::CAtt> m_pExtraAtts;
     std::unique_ptr<Story::RecommendedTextStyles> m_pRecommendedStyles;
     std::unique_ptr<PDFPageSettings> m_pPDFPageSettings;
     std::unique_ptr<CSnapGrid> m_pSnapGrid;

@@ -25,6 +25,8 @@
 #include "model/SpreadArray.h"
 #include "model/docmodel/DocModel.h"
 #include "model/resources/ResourceManager.h"
+#include "platform/story/atts/CIndexAtts.h"
+#include "platform/story/atts/CTocAtts.h"
 #include "platform/gdi/DocResource.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
@@ -173,6 +175,8 @@ void DornelDoc::ResetContents(bool keepPages)
     if (!keepPages)
         m_pResources = std::make_unique<ResourceManager>(this);
     m_pAssetManager = std::make_unique<DocAssetManager>(this);
+    m_pTocAtts = nullptr;
+    m_pIndexAtts = nullptr;
     MakeOutputFiles();
     m_pWebPictureOptions->Reset();
     m_strLastSavedPath.Empty();

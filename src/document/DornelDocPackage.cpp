@@ -45,6 +45,8 @@
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/visitors/ConnectorValidateVisitor.h"
 #include "model/visitors/InfoVisitor.h"
+#include "platform/story/atts/CIndexAtts.h"
+#include "platform/story/atts/CTocAtts.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/visitors/CVisitorLogical.h"
 #include "model/visitors/PictureFrameUpdateVisitor.h"
@@ -487,6 +489,21 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
              bool found = false;
              if (auto print = Kernel::Props::ReadOwnedObject<DNDocPrintInfo>(fork, u"CurrentDocPrintInfo", found))
                  d.m_pPrintInfo = std::move(print);
+         }},
+        // The table-of-contents and index settings, written once made.
+        {u"TocAtts", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) { WriteObjectProperty(fork, u"TocAtts", d.m_pTocAtts.get()); },
+         [](DornelDoc& d, IClassProperty* fork) {
+             bool found = false;
+             if (auto atts = Kernel::Props::ReadOwnedObject<Story::CTocAtts>(fork, u"TocAtts", found))
+                 d.m_pTocAtts = atts.release();
+         }},
+        {u"IndexAtts", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) { WriteObjectProperty(fork, u"IndexAtts", d.m_pIndexAtts.get()); },
+         [](DornelDoc& d, IClassProperty* fork) {
+             bool found = false;
+             if (auto atts = Kernel::Props::ReadOwnedObject<Story::CIndexAtts>(fork, u"IndexAtts", found))
+                 d.m_pIndexAtts = atts.release();
          }},
         {u"TableNameId", K::Int, 0, [](DornelDoc& d) -> Ref { return &d.m_nTableNameId; }},
         {u"WizardSavedPrevious", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bWizardSavedPrevious; },
@@ -1275,6 +1292,8 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pTableFormats, loaded.m_pTableFormats);
     std::swap(m_pColourTable, loaded.m_pColourTable);
     std::swap(m_pAssetManager, loaded.m_pAssetManager);
+    std::swap(m_pTocAtts, loaded.m_pTocAtts);
+    std::swap(m_pIndexAtts, loaded.m_pIndexAtts);
     if (m_pAssetManager)
         m_pAssetManager->SetDocument(this);
     if (loaded.m_pAssetManager)

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include "document/text/TextUiClient.h"
+#include "document/web/DocAsset.h"
+#include "document/web/DocAssetManager.h"
 #include "model/CSnapGrid.h"
 #include "model/ColourScheme.h"
 #include "model/Hyperlink.h"
@@ -218,4 +220,21 @@ WebTree* DornelDoc::FindSiteNodeByPath(Tree* node, const CString& path)
 WebTree* DornelDoc::FindSiteNode(const CString& path)
 {
     return FindSiteNodeByPath(GetFirstSiteNode(), path);
+}
+
+std::vector<SharedLinkTree> DornelDoc::GetSharedLinkTrees()
+{
+    std::vector<SharedLinkTree> trees;
+    if (!m_pAssetManager)
+        return trees;
+    for (const Kernel::CPtr<DocAsset>& asset : m_pAssetManager->GetAssets())
+        if (HyperlinkTree* root = asset ? asset->GetLinkTreeRoot() : nullptr)
+            trees.push_back({Kernel::CPtr<Kernel::CRefCount>(asset.get()), root});
+    return trees;
+}
+
+HyperlinkTree* DornelDoc::ExchangeSharedLinkTree(Kernel::CRefCount* keeper, HyperlinkTree* root)
+{
+    auto* asset = dynamic_cast<DocAsset*>(keeper);
+    return asset ? asset->ExchangeLinkTreeRoot(root) : root;
 }

@@ -13,6 +13,8 @@
 #include "model/text/NoteLayout.h"
 #include "model/text/pathtext/PathTextLayout.h"
 #include "model/text/StoryLayoutList.h"
+#include "platform/story/atts/CIndexAtts.h"
+#include "platform/story/atts/CTocAtts.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
@@ -86,4 +88,38 @@ void DornelDoc::RelayoutText(int fromPage)
         layout.Uncompose(true);
         layout.Compose(true);
     });
+}
+
+Story::CTocAtts* DornelDoc::GetTocAtts()
+{
+    if (!m_pTocAtts)
+        m_pTocAtts = new Story::CTocAtts;
+    return m_pTocAtts.get();
+}
+
+Story::CIndexAtts* DornelDoc::GetIndexAtts()
+{
+    if (!m_pIndexAtts)
+        m_pIndexAtts = new Story::CIndexAtts;
+    return m_pIndexAtts.get();
+}
+
+void DornelDoc::SetTocAtts(Story::CTocAtts* atts)
+{
+    m_pTocAtts = atts;
+}
+
+void DornelDoc::SetIndexAtts(Story::CIndexAtts* atts)
+{
+    m_pIndexAtts = atts;
+}
+
+void DornelDoc::SetExtraAtts(Story::CAtt* atts)
+{
+    m_pExtraAtts = atts;
+}
+
+Story::CAtt* DornelDoc::GetExtraAtts() const
+{
+    return m_pExtraAtts.get();
 }

@@ -14,6 +14,7 @@
 #include "document/PageNumberFormat.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "document/web/DocAsset.h"
+#include "document/web/DocAssetManager.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/visitors/EffectsVisitor.h"
@@ -28,7 +29,8 @@ bool ShowsServicePagesInScheme(IDornelDoc* document)
     return site && site->GetKeyValues().m_bVwrSchemeMatch;
 }
 
-// The site's icon, then each file of its resource list.
+// The site's icon, each file of its resource list, then what each
+// document asset refers to.
 int ReportSiteResources(IDornelDoc* document, ResourceVisitor& visitor)
 {
     auto* site = dynamic_cast<DornelDoc*>(document);
@@ -40,6 +42,13 @@ int ReportSiteResources(IDornelDoc* document, ResourceVisitor& visitor)
         for (INT_PTR i = 0; i < list->GetSize(); ++i)
             if (const ResourceOutputPair* pair = list->GetAt(i))
                 visitor.VisitResource(nullptr, pair->GetResource().get());
+    if (DocAssetManager* assets = DocAssetManager::Of(site)) {
+        // Held: a report may reach code that changes the list.
+        const std::vector<Kernel::CPtr<DocAsset>> held(assets->GetAssets().begin(), assets->GetAssets().end());
+        for (const Kernel::CPtr<DocAsset>& asset : held)
+            if (asset && asset->ReportResources(visitor))
+                break;
+    }
     return 0;
 }
 

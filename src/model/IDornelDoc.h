@@ -1,9 +1,11 @@
 #pragma once
 
+#include "model/site/SharedLinkTree.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
 #include <cstdint>
+#include <vector>
 
 class BookmarkManager;
 class CObject;
@@ -176,6 +178,15 @@ public:
     virtual void UpdateExportCache(CObject* object, Spread* spread) { (void)object, (void)spread; }
     // The queue that moves objects standing in text, or null.
     virtual IObjectMoveQueue* GetMoveQueue() { return nullptr; }
+    // The navigation trees kept for bars to share, in the document's order.
+    virtual std::vector<SharedLinkTree> GetSharedLinkTrees() { return {}; }
+    // Gives a kept tree a new root and hands back the one it held; deletes
+    // neither. Without such a tree the given root comes back.
+    virtual HyperlinkTree* ExchangeSharedLinkTree(Kernel::CRefCount* keeper, HyperlinkTree* root)
+    {
+        (void)keeper;
+        return root;
+    }
 };
 
 inline Spread* IDornelDoc::FindSpreadForSitePage(const WebSiteDocPage*)

@@ -11,6 +11,7 @@
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/Spread.h"
+#include "model/merge/CollectMergeObjects.h"
 #include "model/merge/FindMergeArea.h"
 #include "model/merge/MergeArea.h"
 #include "model/settings/Layout.h"
@@ -539,4 +540,28 @@ TEST(MergeArea, PrintingAndPrintPicturesShowTheContentAlone)
         EXPECT_EQ(printed.pixel(45, 50), c.highlighted ? screen.pixel(45, 50) : content);
         EXPECT_NE(printed.pixel(45, 50), qRgb(255, 255, 255));
     }
+}
+
+// The merge objects of a spread are its repeating areas in tree order,
+// grouped ones included; other objects are not among them, and an area
+// asked about itself lists only what it holds.
+TEST(MergeArea, TheSpreadsMergeObjectsAreItsAreasInTreeOrder)
+{
+    StoreDocument document;
+    auto spread = PageSpread(&document);
+    auto* first = new MergeArea;
+    spread->AppendChild(first);
+    spread->AppendChild(new NameShape);
+    auto* group = new GroupObject;
+    spread->AppendChild(group);
+    auto* grouped = new MergeArea;
+    group->AppendChild(grouped);
+
+    std::vector<DrawObject*> found{spread.get()};
+    CollectMergeObjects(spread.get(), found);
+    EXPECT_EQ(found, (std::vector<DrawObject*>{first, grouped}));
+    CollectMergeObjects(first, found);
+    EXPECT_TRUE(found.empty());
+    CollectMergeObjects(nullptr, found);
+    EXPECT_TRUE(found.empty());
 }

@@ -8,6 +8,8 @@
 class DocAssetManager;
 class DocAssetUser;
 class DornelDoc;
+class HyperlinkTree;
+class ResourceVisitor;
 
 // Content a document keeps once and any number of drawables share (a
 // navigation tree, a navigation-bar style). Always held through counted
@@ -43,6 +45,19 @@ public:
     // The same class; kinds with content compare it too.
     virtual bool IsEqual(const DocAsset& other) const;
     virtual DocAsset* Clone() const;
+
+    // The root of the links a kind keeps for bars to share, or null.
+    virtual HyperlinkTree* GetLinkTreeRoot() const { return nullptr; }
+    // Takes a new root and hands back the one held, deleting neither; a
+    // kind without links hands the given root back.
+    virtual HyperlinkTree* ExchangeLinkTreeRoot(HyperlinkTree* root) { return root; }
+    // Each file the asset refers to, to the resource walk; the first
+    // non-zero result stops.
+    virtual int ReportResources(ResourceVisitor& visitor)
+    {
+        (void)visitor;
+        return 0;
+    }
 
     // Assets are stored only as named properties.
     void Serialize(CArchive& ar) override;

@@ -29,6 +29,8 @@
 #include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
 #include "model/styles/ObStyleEditTree.h"
 #include "platform/common/VCRect.h"
 #include "platform/raster/CLayerEffects.h"
@@ -160,6 +162,24 @@ constexpr int kTextFillId = 102;
 constexpr int kCapturedLineIds[] = {52, 53, 54, 55, 56, 57, 58, 60, 61, 63};
 
 } // namespace
+
+ObStyle::ObStyle(const Story::CSelection& text)
+{
+    Reset();
+    if (!text.HasPosition())
+        return;
+    const Kernel::CPtr<const Story::CGlyphAtts> glyphs = text.GetGlyphAtts();
+    AddAttribute(new ObStyleAtt_Text_GlyphAtts(ObStyleKind::GlyphAtts, glyphs.get()));
+    int first = 0, last = 0;
+    const Story::CStory* story = text.GetStory();
+    const Story::CParagraph* paragraph =
+        story && text.GetParagraphRange(first, last) ? story->GetParagraph(first) : nullptr;
+    if (paragraph)
+        AddAttribute(new ObStyleAtt_Text_ParaAtts(ObStyleKind::ParaAtts, paragraph->GetAtts()));
+    else
+        AddAttribute(new ObStyleAtt_Text_ParaAtts(story, ObStyleKind::ParaAtts));
+    m_DefinedIds.AddRange(kFirstTextId, kLastTextId);
+}
 
 void ObStyle::CaptureFromSelection(Selection* selection, bool wholeObjects)
 {

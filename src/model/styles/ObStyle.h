@@ -21,6 +21,10 @@ class ObStyleAtt;
 class ObStyleEditTree;
 class Selection;
 
+namespace Story {
+class CSelection;
+}
+
 namespace VorelGDI {
 class CBitmapRC;
 }
@@ -44,6 +48,9 @@ public:
     explicit ObStyle(const ObStyle& source);
     // Captured from the selection (see CaptureFromSelection).
     ObStyle(Selection* selection, bool wholeObjects);
+    // The character attributes at the text selection and those of its
+    // first paragraph; the style defines the text's ids.
+    explicit ObStyle(const Story::CSelection& text);
     ObStyle& operator=(const ObStyle&) = delete;
     ~ObStyle() override;
 

@@ -1,5 +1,6 @@
 #include "model/text/TextStoryFactory.h"
 
+#include "model/text/CExportFormatObStyle.h"
 #include "model/text/CStoryProxy.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "model/text/frames/ColumnProxy.h"
@@ -106,6 +107,8 @@ std::unique_ptr<Story::CExporter> TextStoryFactory::NewExporter(Story::CRoot* ro
     auto exporter = std::make_unique<Story::CExporter>(root);
     exporter->AddFormat(new Story::CExportFormatIClassProperty);
     exporter->AddDefaultFormats(false);
+    // Last: the text's look as an object style.
+    exporter->AddFormat(new Story::CExportFormatObStyle);
     return exporter;
 }
 

@@ -6,6 +6,7 @@
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/IDornelDoc.h"
+#include "model/site/HyperlinkTree.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTree.h"
 #include "model/site/WebTreeExternalLink.h"
@@ -13,6 +14,7 @@
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/TextObject.h"
+#include "model/visitors/InternalHyperlinkVisitor.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/NodeAnnotations.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -69,6 +71,7 @@ int CompleteHyperlinkVisitor::Run()
     }
     if (const int result = VisitSiteLinks())
         return result;
+    VisitNavTreeAssets();
     return 0;
 }
 
@@ -128,6 +131,37 @@ int CompleteHyperlinkVisitor::VisitTextObject(TextObject* object)
     return 0;
 }
 
+int CompleteHyperlinkVisitor::VisitAnimatedMarqueeObject(AnimatedMarqueeObject* object)
+{
+    DrawObject* marquee = VisitAsParent<DrawObject>(object);
+    if (!marquee)
+        return 0;
+    if (const int result = VisitDrawObject(marquee))
+        return result;
+    // The marquee class lives above this library; the link lister reads it.
+    InternalHyperlinkVisitor messages;
+    messages.VisitAnimatedMarqueeObject(object);
+    for (const auto& message : messages.Links)
+        if (const int result = VisitMarqueeLink(*marquee, message->Index, *message->Link))
+            return result;
+    return 0;
+}
+
+int CompleteHyperlinkVisitor::VisitNavBarObject(NavBarObject* object)
+{
+    DrawObject* bar = VisitAsParent<DrawObject>(object);
+    if (!bar)
+        return 0;
+    if (const int result = VisitDrawObject(bar))
+        return result;
+    const CRuntimeClass* scriptBar = CRuntimeClass::FromName("ScriptNavBarObject");
+    if (scriptBar && bar->IsKindOf(scriptBar))
+        return 0;
+    if (!InternalHyperlinkVisitor::IsCustomBar(bar))
+        return 0;
+    return WalkNavTree(InternalHyperlinkVisitor::GetBarTree(bar));
+}
+
 int CompleteHyperlinkVisitor::VisitThemeGraphicMgr(ThemeGraphicMgr*)
 {
     return 0;
@@ -152,6 +186,17 @@ int CompleteHyperlinkVisitor::VisitLink(Hyperlink&)
 int CompleteHyperlinkVisitor::VisitObjectLink(DrawObject&, Hyperlink& link)
 {
     return VisitLink(link);
+}
+
+int CompleteHyperlinkVisitor::VisitMarqueeLink(DrawObject&, int, Hyperlink& link)
+{
+    return VisitLink(link);
+}
+
+int CompleteHyperlinkVisitor::VisitNavTreeNode(HyperlinkTree& node)
+{
+    Hyperlink& link = node.GetHyperlink();
+    return link.GetType() != Hyperlink::NoLink ? VisitLink(link) : 0;
 }
 
 int CompleteHyperlinkVisitor::VisitExternalLink(WebTreeExternalLink& node)
@@ -207,5 +252,27 @@ int CompleteHyperlinkVisitor::WalkSiteTree(WebTree* node)
         if (const int result = WalkSiteTree(static_cast<WebTree*>(node->GetFirstChild())))
             return result;
     }
+    return 0;
+}
+
+int CompleteHyperlinkVisitor::WalkNavTree(HyperlinkTree* node)
+{
+    for (; node; node = node->GetNextItem()) {
+        if (const int result = VisitNavTreeNode(*node))
+            return result;
+        if (const int result = WalkNavTree(node->GetFirstItem()))
+            return result;
+    }
+    return 0;
+}
+
+int CompleteHyperlinkVisitor::VisitNavTreeAssets()
+{
+    if (!Document)
+        return 0;
+    // Each tree's keeper stays held while its links are visited.
+    for (const SharedLinkTree& tree : Document->GetSharedLinkTrees())
+        if (const int result = WalkNavTree(tree.Root))
+            return result;
     return 0;
 }

@@ -5,6 +5,7 @@
 
 class HTMLAnnotationListOwner;
 class Hyperlink;
+class HyperlinkTree;
 class WebTree;
 class WebTreeExternalLink;
 
@@ -16,10 +17,12 @@ class CStory;
 } // namespace Story
 
 // Reaches every hyperlink of a site document and hands each to one
-// overridable operation: object links, links on runs of text in frames,
-// tables, artistic text and text on a path, the off-site links of the site
-// tree and, as a report of their own, each object's HTML code items. The
-// base changes nothing and every report answers 0.
+// overridable operation: object links, the messages of marquees, links on
+// runs of text in frames, tables, artistic text and text on a path, the
+// entries of custom navigation bars and of the navigation trees the
+// document keeps, the off-site links of the site tree and, as a report of
+// their own, each object's HTML code items. The base changes nothing and
+// every report answers 0.
 //
 // A non-zero answer of a report ends the part of the walk that made it; a
 // stop in the objects, the story root or the site tree ends Run with it.
@@ -32,13 +35,20 @@ public:
     CompleteHyperlinkVisitor(IDornelDoc* document, bool visitStoriesPerObject);
     ~CompleteHyperlinkVisitor() override = default;
 
-    // The whole document: objects, stories, site tree.
+    // The whole document: objects, stories, site tree, kept navigation
+    // trees (a stop in these is not passed on).
     int Run();
 
     int VisitDrawObject(DrawObject* object) override;
     // Frames, tables, artistic text and text on a path: the object's own
     // link, then (per object) the links in its text.
     int VisitTextObject(TextObject* object) override;
+    // The marquee's own link, then each message's link that is set.
+    int VisitAnimatedMarqueeObject(AnimatedMarqueeObject* object) override;
+    // The bar's own link; then, for a bar of the custom kind (not a script
+    // bar, whose links the document's trees hold), its entries. Bars of
+    // the other kinds take their links from the site tree.
+    int VisitNavBarObject(NavBarObject* object) override;
     // The theme-graphic store holds no links of the document's own.
     int VisitThemeGraphicMgr(ThemeGraphicMgr* store) override;
 
@@ -49,6 +59,10 @@ public:
     virtual int VisitLink(Hyperlink& link);
     // An object's own link, also one of type none.
     virtual int VisitObjectLink(DrawObject& object, Hyperlink& link);
+    // A marquee's message link, by the message's index.
+    virtual int VisitMarqueeLink(DrawObject& marquee, int index, Hyperlink& link);
+    // An entry of a link tree whose type is set.
+    virtual int VisitNavTreeNode(HyperlinkTree& node);
     // Only links whose type is set.
     virtual int VisitExternalLink(WebTreeExternalLink& node);
     // A run [first, last) of glyph states that carries a link.
@@ -63,6 +77,10 @@ public:
     // Pre-order over the site tree from the node, siblings after the
     // node's subtree.
     int WalkSiteTree(WebTree* node);
+    // The same order over the entries of a link tree.
+    int WalkNavTree(HyperlinkTree* node);
+    // The trees the document keeps for bars to share, in its order.
+    int VisitNavTreeAssets();
 
     IDornelDoc* GetDocument() const { return Document; }
     // The hyperlink attribute a glyph state carries, or null.

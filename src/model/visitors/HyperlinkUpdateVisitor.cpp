@@ -167,6 +167,8 @@ HyperlinkUpdateVisitor::~HyperlinkUpdateVisitor()
         delete entry.stored;
     for (NavBarTreeEntry& entry : NavBarTrees)
         delete entry.stored;
+    for (SharedTreeEntry& entry : SharedTrees)
+        delete entry.stored;
 }
 
 void HyperlinkUpdateVisitor::SetPagesInserted(int firstPage, int count)
@@ -583,6 +585,11 @@ void HyperlinkUpdateVisitor::Apply()
             NavBarTrees.push_back({record->Bar, copy});
         }
     }
+    for (const SharedLinkTree& tree : Document->GetSharedLinkTrees()) {
+        HyperlinkTree* copy = tree.Root->Clone();
+        UpdateTree(copy);
+        SharedTrees.push_back({tree.Keeper, copy});
+    }
     for (int i = 0; i < Document->GetSpreadCount(); ++i) {
         Spread* spread = Document->GetSpread(i);
         WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
@@ -660,6 +667,8 @@ void HyperlinkUpdateVisitor::SwapNavigationTrees()
 {
     for (NavBarTreeEntry& entry : NavBarTrees)
         entry.stored = InternalHyperlinkVisitor::ExchangeBarTree(entry.bar, entry.stored);
+    for (SharedTreeEntry& entry : SharedTrees)
+        entry.stored = Document->ExchangeSharedLinkTree(entry.keeper.get(), entry.stored);
 }
 
 void HyperlinkUpdateVisitor::Reapply()

@@ -5,6 +5,7 @@
 
 #include "model/HyperlinkTarget.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/kernel/CRefCount.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CString.h"
 
@@ -135,6 +136,14 @@ private:
         HyperlinkTree* stored = nullptr;
     };
 
+    // A navigation tree the document keeps: the repaired copy or the former
+    // root, and a hold on its keeper.
+    struct SharedTreeEntry
+    {
+        Kernel::CPtr<Kernel::CRefCount> keeper;
+        HyperlinkTree* stored = nullptr;
+    };
+
     // The document's page count, for clamping.
     int PageTotal() const;
     // The updated copy of an affected link, null when it became empty.
@@ -171,4 +180,5 @@ private:
     std::vector<TargetEntry> PageTargets;
     std::vector<ExternalEntry> ExternalLinks;
     std::vector<NavBarTreeEntry> NavBarTrees;
+    std::vector<SharedTreeEntry> SharedTrees;
 };

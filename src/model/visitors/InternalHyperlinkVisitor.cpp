@@ -19,6 +19,11 @@ void InternalHyperlinkVisitor::SetCustomBarTest(BarTest test)
     g_customBar = test;
 }
 
+bool InternalHyperlinkVisitor::IsCustomBar(DrawObject* bar)
+{
+    return bar && g_customBar && g_customBar(bar);
+}
+
 void InternalHyperlinkVisitor::SetBarTreeAccess(BarTreeReader reader, BarTreeExchange exchange)
 {
     g_barTree = reader;
@@ -70,7 +75,7 @@ int InternalHyperlinkVisitor::VisitWebFormObject(WebFormObject* object)
 int InternalHyperlinkVisitor::VisitNavBarObject(NavBarObject* object)
 {
     DrawObject* bar = VisitAsParent<DrawObject>(object);
-    if (bar && g_customBar && g_customBar(bar)) {
+    if (IsCustomBar(bar)) {
         auto record = std::make_unique<NavBarRecord>();
         record->Bar = bar;
         NavBars.push_back(std::move(record));

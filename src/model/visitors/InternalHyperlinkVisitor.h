@@ -40,6 +40,7 @@ public:
     // Whether a bar (not a script bar) is of the custom kind.
     using BarTest = bool (*)(DrawObject* bar);
     static void SetCustomBarTest(BarTest test);
+    static bool IsCustomBar(DrawObject* bar);
     // A custom bar's link tree (null for none), and the exchange that gives
     // the bar a tree and hands back the one it held, deleting neither.
     using BarTreeReader = HyperlinkTree* (*)(DrawObject* bar);

@@ -11,7 +11,9 @@
 #include "platform/story/atts/CLineAtt.h"
 #include "platform/story/atts/CListAtt.h"
 #include "platform/story/atts/CListAtts.h"
+#include "platform/story/atts/CIndexAtts.h"
 #include "platform/story/atts/CNoteAtts.h"
+#include "platform/story/atts/CTocAtts.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/atts/CParaAttsFlat.h"
 #include "platform/story/atts/CTabStops.h"
@@ -51,6 +53,8 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CLineAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CDropCapAtts));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CNoteAtts));
+    CRuntimeClass::Register(RUNTIME_CLASS(Story::CIndexAtts));
+    CRuntimeClass::Register(RUNTIME_CLASS(Story::CTocAtts));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphChar));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphEop));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphTab));

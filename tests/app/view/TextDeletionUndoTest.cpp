@@ -24,14 +24,18 @@
 
 namespace {
 
-// Four paragraphs, each with an alignment and a text size of its own on
-// every glyph, its end included: the end's size sets the height of its line.
+// Four paragraphs, each with an alignment, spacing, indent and keeping of
+// its own and a text size of its own on every glyph, its end included: the
+// end's size sets the height of its line.
 void GiveParagraphsAttributes(Story::CStory& story)
 {
     for (int p = 0; p < story.GetParagraphCount(); ++p) {
         Story::CParagraph& paragraph = *story.GetParagraph(p);
         Story::CParaAttsDelta align;
         align.Add(Story::ParaInt::Alignment, p % 3);
+        align.Add(Story::ParaInt::SpaceBefore, 1000 * (p + 1));
+        align.Add(Story::ParaInt::LeftIndent, 2000 * p);
+        align.Add(Story::ParaBool::KeepWithNext, p % 2 == 0);
         paragraph.SetAtts(paragraph.GetAtts()->ApplyToCopy(align));
         Story::CGlyphAttsDelta size;
         size.Add(Story::GlyphInt::Size, 9000 + 3000 * p);

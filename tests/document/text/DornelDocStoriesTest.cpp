@@ -123,4 +123,9 @@ TEST(DornelDocStories, InvalidatingAndRelayingTheStories)
     EXPECT_TRUE(second.layout->IsComposed());
     doc.RelayoutText(-1);
     EXPECT_TRUE(first.layout->IsComposed());
+    // After the system's settings change: every story anew.
+    doc.InvalidateStoryLayout();
+    doc.RelayoutAllStories();
+    EXPECT_TRUE(first.layout->IsComposed());
+    EXPECT_TRUE(second.layout->IsComposed());
 }

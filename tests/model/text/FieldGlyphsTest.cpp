@@ -34,6 +34,7 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CRoot.h"
 #include "support/RoundTrip.h"
+#include "support/ScopedRegistryFiles.h"
 #include "support/TempDir.h"
 
 using Kernel::CPtr;
@@ -43,30 +44,7 @@ namespace {
 
 const QDateTime Afternoon(QDate(2026, 3, 5), QTime(14, 5, 9));
 
-// The user's and the installation's registries in files of the test's own.
-class TestRegistry
-{
-public:
-    explicit TestRegistry(const std::function<void(VCRegistry&)>& installation = {})
-    {
-        VCRegistry install(0);
-        if (installation)
-            installation(install);
-        QFile file(m_dir.File(QStringLiteral("install.txt")));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(install.WriteText());
-        file.close();
-        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")), file.fileName());
-    }
-    ~TestRegistry()
-    {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
-    }
-    static VCRegistry& User() { return *VCAppRegistry::Instance()->GetRegistry(0); }
-
-private:
-    TempDir m_dir;
-};
+using TestRegistry = ScopedRegistryFiles;
 
 // A document that answers what document-information fields ask.
 class InfoDocument : public IDornelDoc

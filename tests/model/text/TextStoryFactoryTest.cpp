@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
+#include "model/styles/ObStyleAtt.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "model/text/attributes/LineAtt.h"
 #include "model/text/attributes/LineStyleAtt.h"
@@ -12,6 +15,9 @@
 #include "platform/story/atts/CAttValue.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CNoteAtts.h"
+#include "platform/common/COleDataSource.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "platform/story/transfer/CExportFormat.h"
@@ -105,9 +111,49 @@ TEST(TextStoryFactoryTest, TheImporterAndExporterListTheProgramsFormsInOrder)
     EXPECT_EQ(importer->FromOle(5)->GetClipboardFormat(), CF_UNICODETEXT);
 
     std::unique_ptr<Story::CExporter> exporter = GetTextStoryFactory()->NewExporter(&root);
-    ASSERT_EQ(exporter->GetFormatCount(), 2);
+    ASSERT_EQ(exporter->GetFormatCount(), 3);
     EXPECT_EQ(exporter->GetFormat(0)->GetClipboardFormat(), importer->FromOle(0)->GetClipboardFormat());
     EXPECT_EQ(exporter->GetFormat(1)->GetClipboardFormat(), CF_UNICODETEXT);
+    EXPECT_EQ(exporter->GetFormat(2)->GetClipboardFormat(), RegisterClipboardFormat(CString(u"DN11 Object Style")));
+    EXPECT_EQ(exporter->GetFormat(2)->GetDescription(), CString(u"TZX4 Object Style"));
+}
+
+// Copied text is offered last as a temporary object style holding the
+// attributes where the copy starts and those of its paragraph; text of
+// default attributes still gives a style, one with no changes of its own.
+TEST(TextStoryFactoryTest, CopiedTextIsOfferedAsAnObjectStyleOfItsLook)
+{
+    Story::CRoot root;
+    const Kernel::CPtr<Story::CStory> story = root.NewStory();
+    story->SetText(CString(u"plain bold"));
+    Story::CGlyphAttsDelta bold;
+    bold.Add(Story::GlyphBool::Bold, true);
+    story->GetParagraph(0)->ApplyGlyphDelta(6, 10, bold);
+    std::unique_ptr<Story::CExporter> exporter = GetTextStoryFactory()->NewExporter(&root);
+    const CLIPFORMAT format = RegisterClipboardFormat(CString(u"DN11 Object Style"));
+
+    const auto copied = [&](int from, int to) {
+        Story::CSelection selection(story->ToLogPos(from), story->ToLogPos(to));
+        COleDataSource source;
+        exporter->CacheData(source, selection);
+        QByteArray data;
+        EXPECT_TRUE(source.GetData(format, data));
+        return ObStyle::ReadClipboardData(data);
+    };
+    const Kernel::CPtr<ObStyle> boldStyle = copied(6, 10);
+    ASSERT_TRUE(boldStyle);
+    EXPECT_TRUE(boldStyle->IsTemporary());
+    EXPECT_TRUE(boldStyle->Defines(102));
+    const auto* glyphs = dynamic_cast<const ObStyleAtt_Text_GlyphAtts*>(boldStyle->FindAttribute(ObStyleKind::GlyphAtts));
+    ASSERT_TRUE(glyphs);
+    EXPECT_TRUE(glyphs->GetFlat().Get(Story::GlyphBool::Bold));
+    EXPECT_TRUE(boldStyle->HasAttribute(ObStyleKind::ParaAtts));
+
+    const Kernel::CPtr<ObStyle> plainStyle = copied(0, 5);
+    ASSERT_TRUE(plainStyle);
+    const auto* plain = dynamic_cast<const ObStyleAtt_Text_GlyphAtts*>(plainStyle->FindAttribute(ObStyleKind::GlyphAtts));
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->GetFlat().Get(Story::GlyphBool::Bold));
 }
 
 TEST(MissingStoryTest, AMissingStorySaysSoInRedAtTheEndOfTheRoot)

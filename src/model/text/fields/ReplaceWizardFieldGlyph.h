@@ -14,6 +14,13 @@ public:
     // which GetMatchStart and GetMatchEnd then give.
     void ReplaceAll(IDornelDoc& document, const CString& name, const CString& value);
 
+    // Each field of the name becomes a user-details field of the kind (its
+    // value as the user's details hold it), with the wizard field's prefix
+    // and postfix; with breakAfter a postfix that is only a line feed
+    // becomes a line break after the field. False, with the fields not yet
+    // turned left as they are, when a field's story is not laid out.
+    bool ReplaceWithUserDetails(IDornelDoc& document, const CString& name, int kind, bool breakAfter);
+
     const Story::CLogPos& GetMatchStart() const { return m_Start; }
     const Story::CLogPos& GetMatchEnd() const { return m_End; }
 

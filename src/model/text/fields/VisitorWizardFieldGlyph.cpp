@@ -3,6 +3,7 @@
 #include "model/IDornelDoc.h"
 #include "model/text/fields/GlyphFieldWizardString.h"
 #include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 
 void VisitorWizardFieldGlyph::Walk(IDornelDoc& document)
 {
@@ -16,6 +17,15 @@ GlyphFieldWizardString* VisitorWizardFieldGlyph::FindFirst(IDornelDoc& document,
     m_bBusy = false;
     m_strName = name;
     Walk(document);
+    return m_pFirst;
+}
+
+GlyphFieldWizardString* VisitorWizardFieldGlyph::FindInStory(Story::CStory& story, const CString& name)
+{
+    m_pFirst = nullptr;
+    m_bBusy = false;
+    m_strName = name;
+    VisitStory(story);
     return m_pFirst;
 }
 

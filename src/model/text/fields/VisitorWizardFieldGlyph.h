@@ -6,6 +6,10 @@
 class GlyphFieldWizardString;
 class IDornelDoc;
 
+namespace Story {
+class CStory;
+}
+
 // Finds the wizard fields of one name (ignoring case) in a document's
 // stories.
 class VisitorWizardFieldGlyph : public VisitorFieldGlyph
@@ -15,6 +19,8 @@ public:
 
     // The first field of that name in the document, or null.
     GlyphFieldWizardString* FindFirst(IDornelDoc& document, const CString& name);
+    // The same in one story.
+    GlyphFieldWizardString* FindInStory(Story::CStory& story, const CString& name);
 
 protected:
     void OnField(Story::CGlyphField& field) override;

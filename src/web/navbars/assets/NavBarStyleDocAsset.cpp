@@ -2,7 +2,9 @@
 
 #include "model/PropertyFunctions.h"
 #include "platform/kernel/IClassProperty.h"
+#include "web/navbars/ScriptNavBarResourceReport.h"
 #include "web/navbars/assets/NavBarStyle.h"
+#include "web/navbars/options/ScriptNavBarOptionTree.h"
 
 IMPLEMENT_SERIAL(NavBarStyleDocAsset, DocAsset, VERSIONABLE_SCHEMA | 10)
 
@@ -11,6 +13,12 @@ constexpr const char16_t* kStyleKey = u"NavBarStyle";
 }
 
 NavBarStyleDocAsset::~NavBarStyleDocAsset() = default;
+
+int NavBarStyleDocAsset::ReportResources(ResourceVisitor& visitor)
+{
+    const ScriptNavBarOptionTree* options = m_pStyle ? m_pStyle->GetOptionTree() : nullptr;
+    return options ? ReportOptionTreeResources(*options, nullptr, visitor) : 0;
+}
 
 NavBarStyle* NavBarStyleDocAsset::SetStyle(NavBarStyle* style, bool deleteOld)
 {

@@ -26,6 +26,8 @@ public:
     void Assign(const DocAsset& other) override;
     bool IsEqual(const DocAsset& other) const override;
     DocAsset* Clone() const override;
+    // The files of the style's option tree.
+    int ReportResources(ResourceVisitor& visitor) override;
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 

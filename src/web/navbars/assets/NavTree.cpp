@@ -60,6 +60,13 @@ void NavTree::SetTree(const HyperlinkTree* tree)
     m_pTree.reset(tree ? tree->Clone() : nullptr);
 }
 
+HyperlinkTree* NavTree::ExchangeRoot(HyperlinkTree* root)
+{
+    HyperlinkTree* held = m_pTree.release();
+    m_pTree.reset(root);
+    return held;
+}
+
 void NavTree::ResetFromSite(IDornelDoc* document)
 {
     std::unique_ptr<HyperlinkTree> built(BuildSiteLinkTree(document));

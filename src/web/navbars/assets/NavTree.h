@@ -40,6 +40,9 @@ public:
     const HyperlinkTree* GetTree() const { return m_pTree.get(); }
     // Keeps a copy of the links (or none).
     void SetTree(const HyperlinkTree* tree);
+    HyperlinkTree* GetRoot() { return m_pTree.get(); }
+    // Takes the root (or none) and hands back the one held.
+    HyperlinkTree* ExchangeRoot(HyperlinkTree* root);
     WebOutputFile& GetOutputFile() { return *m_pOutput; }
     const WebOutputFile& GetOutputFile() const { return *m_pOutput; }
     // The site's links; none in a document without a site.

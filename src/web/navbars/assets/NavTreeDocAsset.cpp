@@ -1,6 +1,9 @@
 #include "web/navbars/assets/NavTreeDocAsset.h"
 
+#include "model/Hyperlink.h"
 #include "model/PropertyFunctions.h"
+#include "model/site/HyperlinkTree.h"
+#include "model/visitors/ResourceVisitor.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyValues.h"
 #include "web/navbars/assets/NavTree.h"
@@ -8,8 +11,25 @@
 IMPLEMENT_SERIAL(NavTreeDocAsset, DocAsset, 1)
 
 namespace {
+
 constexpr const char16_t* kTreeKey = u"NavTree";
+
+int ReportFileLinks(HyperlinkTree* node, ResourceVisitor& visitor)
+{
+    // Siblings in a loop, children by recursion: a long list does not
+    // deepen the stack.
+    for (; node; node = node->GetNextItem()) {
+        Hyperlink& link = node->GetHyperlink();
+        if (link.GetType() == Hyperlink::File)
+            if (const int result = visitor.VisitResource(nullptr, link.GetLinkFile()))
+                return result;
+        if (const int result = ReportFileLinks(node->GetFirstItem(), visitor))
+            return result;
+    }
+    return 0;
 }
+
+} // namespace
 
 NavTreeDocAsset::~NavTreeDocAsset() = default;
 
@@ -25,6 +45,25 @@ NavTree* NavTreeDocAsset::SetNavTree(NavTree* tree, bool deleteOld)
         return nullptr;
     }
     return previous;
+}
+
+HyperlinkTree* NavTreeDocAsset::GetLinkTreeRoot() const
+{
+    return m_pTree ? m_pTree->GetRoot() : nullptr;
+}
+
+HyperlinkTree* NavTreeDocAsset::ExchangeLinkTreeRoot(HyperlinkTree* root)
+{
+    if (!m_pTree)
+        m_pTree = std::make_unique<NavTree>();
+    HyperlinkTree* held = m_pTree->ExchangeRoot(root);
+    NotifyUsers();
+    return held;
+}
+
+int NavTreeDocAsset::ReportResources(ResourceVisitor& visitor)
+{
+    return ReportFileLinks(GetLinkTreeRoot(), visitor);
 }
 
 void NavTreeDocAsset::ResetFromSite(IDornelDoc* document)

@@ -33,6 +33,12 @@ public:
     void Assign(const DocAsset& other) override;
     bool IsEqual(const DocAsset& other) const override;
     DocAsset* Clone() const override;
+    HyperlinkTree* GetLinkTreeRoot() const override;
+    // The bars showing the tree are told.
+    HyperlinkTree* ExchangeLinkTreeRoot(HyperlinkTree* root) override;
+    // The file of each entry that links to one, entries before those below
+    // them, then the entries that follow.
+    int ReportResources(ResourceVisitor& visitor) override;
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 

@@ -1,0 +1,17 @@
+#include "platform/story/atts/CTocAtts.h"
+
+#include "platform/common/VCFF.h"
+#include "platform/mfc/CArchive.h"
+
+namespace Story {
+
+IMPLEMENT_SERIAL(CTocAtts, CAtt, 0)
+
+// Schema 0: nothing of its own after the base.
+void CTocAtts::Serialize(CArchive& ar)
+{
+    CAtt::Serialize(ar);
+    VCFF::SerializeSchema(ar, 0, 0);
+}
+
+} // namespace Story

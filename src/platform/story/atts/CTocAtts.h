@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/story/atts/CAtt.h"
+
+namespace Story {
+
+// How a document's table of contents is set. The record is kept and
+// stored with the document; it holds no settings of its own yet, so every
+// two records are equal.
+class CTocAtts : public CAtt
+{
+    DECLARE_SERIAL(CTocAtts)
+public:
+    CTocAtts() = default;
+    CTocAtts(const CTocAtts&) = default;
+    CTocAtts& operator=(const CTocAtts&) = default;
+
+    size_t GetHash() const override { return 0x70C; }
+    CTocAtts* Clone() const override { return new CTocAtts(*this); }
+    void Serialize(CArchive& ar) override;
+
+protected:
+    bool IsEqual(const CAtt&) const override { return true; }
+};
+
+} // namespace Story
