@@ -19,7 +19,9 @@
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "support/KeptFiles.h"
 #include "support/RoundTrip.h"
+#include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/IFrameObject.h"
+#include "web/objects/YoutubeObject.h"
 
 namespace {
 
@@ -170,6 +172,29 @@ TEST(KeptStoredForms, IFrameObject)
     frame.SetTransparent(true);
     frame.SetActive(true);
     ExpectKeptForms("iframe-object", frame);
+}
+
+TEST(KeptStoredForms, YoutubeObject)
+{
+    YoutubeObject video;
+    video.SetYoutubeId(u"dQw4w9WgXcQ");
+    video.SetAutoPlay(true);
+    video.SetLoop(true);
+    video.SetShowInfo(false);
+    video.SetAllowFullscreen(false);
+    video.SetIncludeRelated(false);
+    video.SetPlayInHd(true);
+    video.SetBorder(true);
+    video.SetColour1(0x112233);
+    video.SetColour2(0x445566);
+    ExpectKeptForms("youtube-object", video);
+}
+
+TEST(KeptStoredForms, GoogleAdsenseObject)
+{
+    GoogleAdsenseObject advert;
+    advert.SetCode(u"google_ad_width = 468; google_ad_height = 60;");
+    ExpectKeptForms("google-adsense-object", advert);
 }
 
 } // namespace
