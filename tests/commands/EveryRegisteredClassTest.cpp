@@ -31,16 +31,20 @@ namespace {
 
 constexpr const char* kPlantVariable = "TESSARY_PLANT_STORED_CLASS";
 
-// The suite's rows are made before main registers the classes, so the
-// classes are registered here first (registering twice keeps one). A run
-// asked to plant a stored class without a table registers it as a library
-// would.
-std::vector<const CRuntimeClass*> Registered()
+// The classes the libraries register, taken once before any test runs (the
+// suite's rows are made before main registers the classes, and registering
+// twice keeps one); the stand-ins tests register later are not the
+// program's. A run asked to plant a stored class without a table registers
+// it as a library would.
+const std::vector<const CRuntimeClass*>& Registered()
 {
-    TessaryRegisterAllClasses();
-    if (std::getenv(kPlantVariable))
-        RegisterPlantedStoredClass();
-    return RegisteredClasses();
+    static const std::vector<const CRuntimeClass*> classes = [] {
+        TessaryRegisterAllClasses();
+        if (std::getenv(kPlantVariable))
+            RegisterPlantedStoredClass();
+        return RegisteredClasses();
+    }();
+    return classes;
 }
 
 // A class made by name with a schema: what an archive stores and creates.
