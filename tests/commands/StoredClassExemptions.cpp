@@ -14,8 +14,7 @@ const std::vector<StoredClassExemption>& StoredClassExemptions()
 const std::vector<const char*>& StoredClassesWithoutTablesYet()
 {
     static const std::vector<const char*> classes = {
-        "AnimatedGIFObject", "CLineStyleCalligraphic", "CLineStyleDashed", "CLineStyleNone",
-        "CLineStyleSolid", "IFrameObject", "AnimatedGIFResource", "AnimatedMarqueeObject", "AnimatedMarqueeParam",
+        "AnimatedGIFObject", "IFrameObject", "AnimatedGIFResource", "AnimatedMarqueeObject", "AnimatedMarqueeParam",
         "AppAttributesMgr", "AppAutoCorrectCfgOptions", "AppColourSchemeTable", "AppObjectStyleSheet",
         "ArcObject", "ArtTextLayout", "AtCorrectReplacementText", "AtFormattedText", "AutoCorrectTable",
         "BitmapObject", "BitmapResource", "Bookmark", "BookmarkManager", "Border", "CADOMappedRecordset",
