@@ -63,6 +63,7 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(SiteSearchObject),
         RUNTIME_CLASS(SiteSearchQueryObject),
     };
+    IFrameObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);
