@@ -40,7 +40,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "GalleryCategory", "GalleryItem", "GlyphFieldCalendarDate", "GlyphFieldCalendarEvent",
         "GlyphFieldDateTime", "GlyphFieldDocInfo", "GlyphFieldPageNumber", "GlyphFieldTableExpression",
         "GlyphFieldUserDetails", "GlyphFieldWebPageInfo", "GlyphFieldWizardString", "GlyphObject",
-        "GoogleAdsenseObject", "GoogleMapsObject", "GroupObject", "Guides", "HTMLFragmentObject", "HotSpot",
+        "GoogleMapsObject", "GroupObject", "Guides", "HTMLFragmentObject", "HotSpot",
         "HyperLinkAttProxy", "Hyperlink", "IWebServiceObject", "InnerSpread", "JavaAppletObject",
         "JavaClassResource", "JavaParamPair", "KeyFontMap", "KeyStory", "Layout", "LineAtt", "LineStyleAtt",
         "LogoGalleryItem", "LogoObject", "LogoSpread", "MergeArea", "MergeAreaLayoutManager", "MetaFileObject",
@@ -77,7 +77,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "WebFormFileObject", "WebFormObject", "WebFormRadioObject", "WebFormTextAreaObject",
         "WebFormValidationInfo", "WebGlyphAnchor", "WebNavMenuProperties", "WebOutputFile", "WebPageProperties",
         "WebPictureOptions", "WebSiteDirectory", "WebSiteDirectoryConnection", "WebSiteDocPage",
-        "WebSiteProperties", "WebTree", "WebTreeExternalLink", "WebTreeHtmlPage", "YoutubeObject",
+        "WebSiteProperties", "WebTree", "WebTreeExternalLink", "WebTreeHtmlPage",
     };
     return classes;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QRegularExpression>
 
+#include "model/AttributeRows.h"
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/resources/ResourceHelpers.h"
@@ -74,7 +75,16 @@ void GoogleAdsenseObject::CopyAdsense(const GoogleAdsenseObject& other)
         return;
     DrawObject::CopyFrom(&other);
     ResetAdvertAnnotations();
-    m_strCode = other.m_strCode;
+    Attributes::Copy(GetAttributeTable(), *this, other);
+}
+
+const AttributeTable<GoogleAdsenseObject>& GoogleAdsenseObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = GoogleAdsenseObject;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(GoogleAdsenseObject), &DrawObject::GetAttributeTable(),
+                                            Field(&Self::m_strCode, u"GoogleAdsenseCode", String{}, CString(), Stored));
+    return table;
 }
 
 void GoogleAdsenseObject::SetCode(const CString& code)
@@ -277,7 +287,7 @@ void GoogleAdsenseObject::Serialize(CArchive& ar)
 {
     DrawObject::Serialize(ar);
     VCFF::SerializeSchema(ar, 0, kSchema);
-    VCFF::Serialize(ar, m_strCode);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
     if (ar.IsLoading()) {
         m_pPreview = nullptr;
         ParseAdSize();
@@ -291,7 +301,7 @@ bool GoogleAdsenseObject::ExchangeProperties(PropertyExchange& ex)
     // A read starts from no code: a form without the key leaves none.
     if (ex.IsLoading())
         m_strCode.Empty();
-    Exchange(ex, u"GoogleAdsenseCode", m_strCode);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsLoading()) {
         m_pPreview = nullptr;
         ParseAdSize();

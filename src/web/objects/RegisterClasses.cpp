@@ -64,6 +64,8 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(SiteSearchQueryObject),
     };
     IFrameObject::GetAttributeTable();
+    YoutubeObject::GetAttributeTable();
+    GoogleAdsenseObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);
