@@ -20,6 +20,7 @@
 #include "support/KeptFiles.h"
 #include "support/RoundTrip.h"
 #include "web/objects/GoogleAdsenseObject.h"
+#include "web/objects/GoogleMapsObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/YoutubeObject.h"
 
@@ -195,6 +196,29 @@ TEST(KeptStoredForms, GoogleAdsenseObject)
     GoogleAdsenseObject advert;
     advert.SetCode(u"google_ad_width = 468; google_ad_height = 60;");
     ExpectKeptForms("google-adsense-object", advert);
+}
+
+TEST(KeptStoredForms, GoogleMapsObject)
+{
+    GoogleMapsObject map;
+    map.SetGoogleMapsInfo(u"Harbour Road 3");
+    map.SetMapLocationSearch(u"harbour");
+    map.SetMapLatitude(u"51.5");
+    map.SetMapLongitude(u"-0.12");
+    map.SetMapZoom(u"14");
+    map.SetMapType(u"SATELLITE");
+    map.SetHasMapMarker(true);
+    map.SetMapMarkerLatitude(u"51.51");
+    map.SetMapMarkerLongitude(u"-0.13");
+    map.SetMapMarkerText(u"Here");
+    map.SetHasNavigationControl(false);
+    map.SetNavigationControlType(GoogleMapsObject::CompactNavigationControl);
+    map.SetHasMapTypeControl(false);
+    map.SetMapTypeControlType(GoogleMapsObject::MenuMapTypeControl);
+    map.SetEnableMouseScrollWheelZoom(true);
+    map.SetMapWidth(600);
+    map.SetMapHeight(400);
+    ExpectKeptForms("google-maps-object", map);
 }
 
 } // namespace
