@@ -40,7 +40,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "GalleryCategory", "GalleryItem", "GlyphFieldCalendarDate", "GlyphFieldCalendarEvent",
         "GlyphFieldDateTime", "GlyphFieldDocInfo", "GlyphFieldPageNumber", "GlyphFieldTableExpression",
         "GlyphFieldUserDetails", "GlyphFieldWebPageInfo", "GlyphFieldWizardString", "GlyphObject",
-        "GoogleMapsObject", "GroupObject", "Guides", "HTMLFragmentObject", "HotSpot",
+        "GroupObject", "Guides", "HTMLFragmentObject", "HotSpot",
         "HyperLinkAttProxy", "Hyperlink", "IWebServiceObject", "InnerSpread", "JavaAppletObject",
         "JavaClassResource", "JavaParamPair", "KeyFontMap", "KeyStory", "Layout", "LineAtt", "LineStyleAtt",
         "LogoGalleryItem", "LogoObject", "LogoSpread", "MergeArea", "MergeAreaLayoutManager", "MetaFileObject",

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QRegularExpression>
 
-#include "model/AttributeRows.h"
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/resources/ResourceHelpers.h"
@@ -22,6 +21,7 @@
 #include "platform/mfc/StringFormat.h"
 #include "web/objects/BaseSquare.h"
 #include "web/objects/HostedPreviews.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(GoogleAdsenseObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -83,7 +83,8 @@ const AttributeTable<GoogleAdsenseObject>& GoogleAdsenseObject::GetAttributeTabl
     using namespace Attr;
     using Self = GoogleAdsenseObject;
     static const AttributeTable<Self> table(RUNTIME_CLASS(GoogleAdsenseObject), &DrawObject::GetAttributeTable(),
-                                            Field(&Self::m_strCode, u"GoogleAdsenseCode", String{}, CString(), Stored));
+                                            Field(&Self::m_strCode, u"GoogleAdsenseCode", WebObjectRows::ClearedText{},
+                                                  CString(), Stored));
     return table;
 }
 
@@ -298,9 +299,6 @@ bool GoogleAdsenseObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!DrawObject::ExchangeProperties(ex))
         return false;
-    // A read starts from no code: a form without the key leaves none.
-    if (ex.IsLoading())
-        m_strCode.Empty();
     Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsLoading()) {
         m_pPreview = nullptr;

@@ -66,6 +66,7 @@ void RegisterWebObjectsClasses()
     IFrameObject::GetAttributeTable();
     YoutubeObject::GetAttributeTable();
     GoogleAdsenseObject::GetAttributeTable();
+    GoogleMapsObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);

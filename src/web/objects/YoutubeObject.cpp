@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QUrl>
 
-#include "model/AttributeRows.h"
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/resources/ResourceHelpers.h"
@@ -25,6 +24,7 @@
 #include "settings/AppAttributesMgr.h"
 #include "web/objects/BaseSquare.h"
 #include "web/objects/HostedPreviews.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(YoutubeObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -109,7 +109,7 @@ const AttributeTable<YoutubeObject>& YoutubeObject::GetAttributeTable()
         Field(&Self::m_bAutoPlay, u"AutoPlay", Bool{}, false, kPropertyOnly),
         Field(&Self::m_bLoop, u"Loop", Bool{}, false, kPropertyOnly),
         Field(&Self::m_bShowInfo, u"ShowInfo", Bool{}, true, kPropertyOnly),
-        Field(&Self::m_strYoutubeId, u"YoutubeId", String{}, CString(), Stored),
+        Field(&Self::m_strYoutubeId, u"YoutubeId", WebObjectRows::ClearedText{}, CString(), Stored),
         Field(&Self::m_bAllowFullscreen, u"AllowFullscreen", Bool{}, true, kPropertyOnly),
         Field(&Self::m_bIncludeRelated, u"IncludeRelated", Bool{}, true, kPropertyOnly),
         Field(&Self::m_bPlayInHd, u"PlayInHd", Bool{}, false, kPropertyOnly),
@@ -320,8 +320,6 @@ bool YoutubeObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!DrawObject::ExchangeProperties(ex))
         return false;
-    if (ex.IsLoading())
-        m_strYoutubeId.Empty();
     Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsStoring())
         return true;
