@@ -22,6 +22,8 @@
 #include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/GoogleMapsObject.h"
 #include "web/objects/IFrameObject.h"
+#include "web/objects/IWebServiceObject.h"
+#include "web/objects/RemotePictureObject.h"
 #include "web/objects/YoutubeObject.h"
 
 namespace {
@@ -219,6 +221,24 @@ TEST(KeptStoredForms, GoogleMapsObject)
     map.SetMapWidth(600);
     map.SetMapHeight(400);
     ExpectKeptForms("google-maps-object", map);
+}
+
+TEST(KeptStoredForms, RemotePictureObject)
+{
+    RemotePictureObject picture;
+    picture.SetUrl(u"http://example.com/a.png?w=1&h=2");
+    ExpectKeptForms("remote-picture-object", picture);
+}
+
+TEST(KeptStoredForms, IWebServiceObject)
+{
+    IWebServiceObject service;
+    service.SetTarget(u"_blank");
+    service.SetName(u"Weather");
+    service.SetShape(u"wide");
+    service.SetNeedsReplacement(true);
+    service.SetBorder(false);
+    ExpectKeptForms("web-service-object", service);
 }
 
 } // namespace
