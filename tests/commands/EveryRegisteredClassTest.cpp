@@ -128,8 +128,12 @@ void ExpectRowsSurvive(const AttributeTableBase& table, unsigned flag,
         if (!(row.table->GetFlags(row.index) & flag))
             continue;
         SCOPED_TRACE(Name(table, row));
+        // A value other than the new object's: the handler's other value, or
+        // the row's default where the kind starts from another value.
         std::unique_ptr<CObject> object = NewObject(table);
         row.table->SetOther(*object, row.index, 0);
+        if (table.Equal(*object, *fresh, flag))
+            row.table->Reset(*object, row.index);
         std::unique_ptr<CObject> once = roundTrip(*object);
         ASSERT_TRUE(once);
         ASSERT_EQ(once->GetRuntimeClass(), table.GetClass());

@@ -225,7 +225,12 @@ void IFrameObject::Serialize(CArchive& ar)
 
 void IFrameObject::ExchangeFrameProperties(PropertyExchange& ex)
 {
-    Attributes::Exchange(GetAttributeTable(), ex, *this);
+    // A missing key stands for the row's default, which the writer left out,
+    // whatever the kind starts from (a web service frame has no border).
+    const AttributeTable<IFrameObject>& table = GetAttributeTable();
+    if (ex.IsLoading())
+        Attributes::Reset(table, *this);
+    Attributes::Exchange(table, ex, *this);
 }
 
 bool IFrameObject::ExchangeProperties(PropertyExchange& ex)
