@@ -67,6 +67,8 @@ void RegisterWebObjectsClasses()
     YoutubeObject::GetAttributeTable();
     GoogleAdsenseObject::GetAttributeTable();
     GoogleMapsObject::GetAttributeTable();
+    RemotePictureObject::GetAttributeTable();
+    IWebServiceObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);
