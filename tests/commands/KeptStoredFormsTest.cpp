@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+#include "model/resources/ResourceHelpers.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/pathtext/PathTextCurve.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -24,6 +25,7 @@
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/RemotePictureObject.h"
+#include "web/objects/SoundObject.h"
 #include "web/objects/YoutubeObject.h"
 
 namespace {
@@ -239,6 +241,16 @@ TEST(KeptStoredForms, IWebServiceObject)
     service.SetNeedsReplacement(true);
     service.SetBorder(false);
     ExpectKeptForms("web-service-object", service);
+}
+
+TEST(KeptStoredForms, SoundObject)
+{
+    SoundObject sound;
+    sound.SetDisplayType(MediaIcon2);
+    sound.SetIsLoop(true);
+    sound.SetIsSoundUrl(true);
+    sound.SetSoundUrl(u"http://example.com/bell.mp3");
+    ExpectKeptForms("sound-object", sound);
 }
 
 } // namespace
