@@ -68,7 +68,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "ScriptNavBarOptionString", "ScriptNavBarOptionSwitch", "ScriptNavBarOptionTextDecoration",
         "ScriptNavBarOptionTextStyle", "ScriptNavBarOptionTree", "ScriptNavBarOptionTreeRoot",
         "ScriptNavBarOptionUnderline", "ScriptNavBarTextStyle", "SiteMapNavBarObject", "SiteSearchObject",
-        "SiteSearchQueryObject", "SoundObject", "SoundResource", "Spread", "SpreadArray",
+        "SiteSearchQueryObject", "SoundResource", "Spread", "SpreadArray",
         "SpreadSecurityAttributes", "StdObject", "Story::CColumn", "Story::CStory", "Story::CWrapShape",
         "ThemeGraphicMgr", "ThreeDObject", "TransparencyAtt", "Tree", "V2DQuickShape", "VOZBitmapResource",
         "VideoObject", "VideoParamPair", "VideoResource", "WarpObject", "WebBackgroundImageInfo",

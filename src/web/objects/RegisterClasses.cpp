@@ -69,6 +69,7 @@ void RegisterWebObjectsClasses()
     GoogleMapsObject::GetAttributeTable();
     RemotePictureObject::GetAttributeTable();
     IWebServiceObject::GetAttributeTable();
+    SoundObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);
