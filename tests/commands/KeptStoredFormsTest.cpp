@@ -19,6 +19,8 @@
 #include "platform/gdi/lines/CLineStyleDashed.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "support/KeptFiles.h"
+#include "web/forms/WebFormCheckboxObject.h"
+#include "web/forms/WebFormRadioObject.h"
 #include "support/RoundTrip.h"
 #include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/GoogleMapsObject.h"
@@ -251,6 +253,18 @@ TEST(KeptStoredForms, SoundObject)
     sound.SetIsSoundUrl(true);
     sound.SetSoundUrl(u"http://example.com/bell.mp3");
     ExpectKeptForms("sound-object", sound);
+}
+
+TEST(KeptStoredForms, FormChoices)
+{
+    WebFormCheckboxObject box;
+    box.SetCheck(true);
+    box.SetValue(u"yes");
+    ExpectKeptForms("web-form-checkbox-object", box);
+    WebFormRadioObject radio;
+    radio.SetCheck(true);
+    radio.SetValue(u"blue");
+    ExpectKeptForms("web-form-radio-object", radio);
 }
 
 } // namespace
