@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include "StoredClassExemptions.h"
 #include "platform/common/VCAttributesMgr.h"
@@ -413,9 +414,13 @@ TEST(EveryRegisteredStoredClass, FailsNamingAPlantedClassWithoutATable)
 {
     if (std::getenv(kPlantVariable))
         GTEST_SKIP() << "the planted run itself";
+    // User folders of its own: the run empties the folders it is given.
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
     QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kPlantVariable), QStringLiteral("1"));
+    environment.insert(QStringLiteral("TESSARY_TEST_HOME"), home.path());
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=EveryRegisteredStoredClass.HasATable")});
