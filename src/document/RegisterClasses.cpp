@@ -61,7 +61,9 @@ void RegisterDocumentClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(GalleryCategory));
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDoc));
     CRuntimeClass::Register(RUNTIME_CLASS(OleObject));
+    OleObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DornelCntrItem));
+    DornelCntrItem::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DocSignature));
     CRuntimeClass::Register(RUNTIME_CLASS(PageNumberFormat));
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDataSource));

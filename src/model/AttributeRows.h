@@ -150,6 +150,18 @@ struct AlwaysString : String
     }
 };
 
+// A size written as a size property and archived as a SIZE.
+struct Size : PlainValue<CSize>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CSize& value, const CSize& def) const
+    {
+        ::ExchangeSize(ex, key, value, def);
+        return true;
+    }
+    void Serialize(CArchive& ar, CSize& value) const { VCFF::Serialize(ar, static_cast<SIZE&>(value)); }
+    CSize Other(const CSize& def, int seed) const { return CSize(def.cx + 3 + seed, def.cy + 5); }
+};
+
 struct Rect : PlainValue<CRect>
 {
     bool Exchange(PropertyExchange& ex, const char16_t* key, CRect& value, const CRect& def) const

@@ -261,9 +261,11 @@ void RegisterModelClasses()
     QuickShape::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ThreeDObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CurveFrame));
+    CurveFrame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(HyperLinkAttProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CurveObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFrame));
+    ShapedFrame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFramePreviewObject));
     ShapedFramePreviewObject::GetAttributeTable();
 }

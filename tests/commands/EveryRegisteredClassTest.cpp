@@ -1,29 +1,67 @@
-// Every class that declares its stored state in an attribute table, found
-// through the tables themselves: a class registered tomorrow is covered
-// here without a new line. Each row is given a value other than its
-// default, made by its value handler, and must come through the stored
-// forms, the copy, a snapshot and the application's defaults.
+// Every class registered by name, walked through the run-time class
+// registry: a stored class registered tomorrow is covered here without a new
+// line, and one without a table fails by name. Each row of each table is
+// given a value other than its default, made by its value handler, and must
+// come through the stored forms, the copy, a snapshot and the application's
+// defaults.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "StoredClassExemptions.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/kernel/AttributeTable.h"
+#include "platform/mfc/RegisteredClasses.h"
 #include "support/RoundTrip.h"
 
 void TessaryRegisterAllClasses();
+void RegisterPlantedStoredClass();
 
 namespace {
 
-// The suite's rows are made before main registers the classes, so the
-// tables are registered here first (registering twice keeps one).
-const std::vector<const AttributeTableBase*>& DeclaredTables()
+constexpr const char* kPlantVariable = "TESSARY_PLANT_STORED_CLASS";
+
+// The classes the libraries register, taken once before any test runs (the
+// suite's rows are made before main registers the classes, and registering
+// twice keeps one); the stand-ins tests register later are not the
+// program's. A run asked to plant a stored class without a table registers
+// it as a library would.
+const std::vector<const CRuntimeClass*>& Registered()
 {
-    TessaryRegisterAllClasses();
-    return AttributeTableBase::All();
+    static const std::vector<const CRuntimeClass*> classes = [] {
+        TessaryRegisterAllClasses();
+        if (std::getenv(kPlantVariable))
+            RegisterPlantedStoredClass();
+        return RegisteredClasses();
+    }();
+    return classes;
+}
+
+// A class made by name with a schema: what an archive stores and creates.
+bool IsStoredClass(const CRuntimeClass& cls)
+{
+    return cls.m_pfnCreateObject && cls.m_wSchema != 0xFFFFu;
+}
+
+// The tables of the registered classes, found through the registry.
+std::vector<const AttributeTableBase*> DeclaredTables()
+{
+    std::vector<const AttributeTableBase*> tables;
+    for (const CRuntimeClass* cls : Registered())
+        if (const AttributeTableBase* table = cls->m_pfnCreateObject ? AttributeTableBase::Find(cls) : nullptr)
+            tables.push_back(table);
+    return tables;
 }
 
 struct Row
@@ -91,8 +129,12 @@ void ExpectRowsSurvive(const AttributeTableBase& table, unsigned flag,
         if (!(row.table->GetFlags(row.index) & flag))
             continue;
         SCOPED_TRACE(Name(table, row));
+        // A value other than the new object's: the handler's other value, or
+        // the row's default where the kind starts from another value.
         std::unique_ptr<CObject> object = NewObject(table);
         row.table->SetOther(*object, row.index, 0);
+        if (table.Equal(*object, *fresh, flag))
+            row.table->Reset(*object, row.index);
         std::unique_ptr<CObject> once = roundTrip(*object);
         ASSERT_TRUE(once);
         ASSERT_EQ(once->GetRuntimeClass(), table.GetClass());
@@ -269,6 +311,124 @@ TEST(EveryRegisteredClassList, HoldsTheDeclaredClasses)
         ASSERT_TRUE(cls) << name;
         EXPECT_TRUE(AttributeTableBase::Find(cls)) << name;
     }
+}
+
+} // namespace
+
+namespace {
+
+bool IsAwaitingTable(const char* name)
+{
+    const auto& awaiting = StoredClassesWithoutTablesYet();
+    return std::any_of(awaiting.begin(), awaiting.end(), [&](const char* n) { return std::string(n) == name; });
+}
+
+const StoredClassExemption* FindExemption(const char* name)
+{
+    for (const StoredClassExemption& exemption : StoredClassExemptions())
+        if (std::string(exemption.name) == name)
+            return &exemption;
+    return nullptr;
+}
+
+TEST(EveryRegisteredStoredClass, HasATable)
+{
+    int stored = 0;
+    int declared = 0;
+    int awaiting = 0;
+    for (const CRuntimeClass* cls : Registered()) {
+        if (!IsStoredClass(*cls))
+            continue;
+        ++stored;
+        const char* name = cls->m_lpszClassName;
+        if (AttributeTableBase::Find(cls))
+            ++declared;
+        else if (IsAwaitingTable(name))
+            ++awaiting;
+        else if (!FindExemption(name))
+            ADD_FAILURE() << name << " is a registered stored class without an attribute table";
+    }
+    // Kept in the output to follow, not a gate.
+    std::printf("[ count    ] registered stored classes with a table: %d of %d; still without one: %d\n", declared,
+                stored, awaiting);
+    for (const StoredClassExemption& exemption : StoredClassExemptions())
+        std::printf("[ exempt   ] %s: %s\n", exemption.name, exemption.reason);
+}
+
+TEST(EveryRegisteredStoredClass, ListsNameRegisteredStoredClassesWithoutTables)
+{
+    Registered();
+    std::vector<const char*> listed(StoredClassesWithoutTablesYet().begin(), StoredClassesWithoutTablesYet().end());
+    for (const StoredClassExemption& exemption : StoredClassExemptions()) {
+        EXPECT_TRUE(exemption.reason && *exemption.reason) << exemption.name << " is exempt without a reason";
+        EXPECT_FALSE(IsAwaitingTable(exemption.name)) << exemption.name << " is on both lists";
+        listed.push_back(exemption.name);
+    }
+    for (const char* name : listed) {
+        const CRuntimeClass* cls = CRuntimeClass::FromName(name);
+        ASSERT_TRUE(cls) << name << " is listed but not registered";
+        EXPECT_TRUE(IsStoredClass(*cls)) << name << " is listed but not a stored class";
+        EXPECT_FALSE(AttributeTableBase::Find(cls)) << name << " has a table now: take it off the list";
+    }
+}
+
+// Written, read and written again, an object gives the same bytes and the
+// same property text: what the rows cannot check is checked as a whole.
+TEST(EveryRegisteredStoredClass, ClassesWithoutTablesRoundTripBothForms)
+{
+    Registered();
+    std::vector<const char*> names;
+    for (const StoredClassExemption& exemption : StoredClassExemptions())
+        names.push_back(exemption.name);
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const CRuntimeClass* cls = CRuntimeClass::FromName(name);
+        ASSERT_TRUE(cls);
+        std::unique_ptr<CObject> object(cls->CreateObject());
+        ASSERT_TRUE(object);
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(object.get()); });
+        CObject* read = nullptr;
+        EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read = ar.ReadObject(RUNTIME_CLASS(CObject)); }), 0);
+        std::unique_ptr<CObject> kept(read);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->GetRuntimeClass(), cls);
+        EXPECT_EQ(ArchiveBytes([&](CArchive& ar) { ar.WriteObject(kept.get()); }), bytes);
+        auto* handler = dynamic_cast<IPropHandler*>(object.get());
+        if (!handler)
+            continue;
+        const auto xmlOf = [&](IPropHandler& h) {
+            VCClassPropertySession session(nullptr, true, false);
+            session.GetRoot()->PutObject(name, &h);
+            return VCPropertyXml::Write(*session.GetRoot());
+        };
+        const QByteArray xml = xmlOf(*handler);
+        std::unique_ptr<CObject> again(PropertyRoundTripUnder<CObject>(name, *handler, true, nullptr));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(xmlOf(*dynamic_cast<IPropHandler*>(again.get())), xml);
+    }
+}
+
+// The walk above is only worth what it catches: a run that registers a
+// stored class without a table must fail, naming the class.
+TEST(EveryRegisteredStoredClass, FailsNamingAPlantedClassWithoutATable)
+{
+    if (std::getenv(kPlantVariable))
+        GTEST_SKIP() << "the planted run itself";
+    // User folders of its own: the run empties the folders it is given.
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kPlantVariable), QStringLiteral("1"));
+    environment.insert(QStringLiteral("TESSARY_TEST_HOME"), home.path());
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=EveryRegisteredStoredClass.HasATable")});
+    ASSERT_TRUE(run.waitForFinished(240000));
+    const QString output = QString::fromUtf8(run.readAll());
+    EXPECT_NE(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("PlantedStoredClass is a registered stored class without an attribute table")))
+        << output.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "document/ole/DornelCntrItem.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
 #include "platform/geom/MulDiv.h"
@@ -46,23 +47,30 @@ void DornelCntrItem::ApplyWantedExtent(bool force)
 OleDoCntrItem* DornelCntrItem::CreateEmptyCopy() const
 {
     auto* copy = new DornelCntrItem;
-    copy->m_wantedExtent = m_wantedExtent;
-    copy->m_serverExtent = m_serverExtent;
+    Attributes::Copy(GetAttributeTable(), *copy, *this);
     return copy;
+}
+
+const AttributeTable<DornelCntrItem>& DornelCntrItem::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = DornelCntrItem;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(DornelCntrItem), &OleDoCntrItem::GetAttributeTable(),
+                                            Field(&Self::m_wantedExtent, u"wantedExtent", Size{}, CSize(0, 0), Stored),
+                                            Field(&Self::m_serverExtent, u"serverExtent", Size{}, CSize(0, 0), Stored));
+    return table;
 }
 
 void DornelCntrItem::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kSchema);
     OleDoCntrItem::Serialize(ar);
-    VCFF::Serialize(ar, static_cast<SIZE&>(m_wantedExtent));
-    VCFF::Serialize(ar, static_cast<SIZE&>(m_serverExtent));
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
 bool DornelCntrItem::ExchangeProperties(PropertyExchange& ex)
 {
     OleDoCntrItem::ExchangeProperties(ex);
-    ExchangeSize(ex, u"wantedExtent", m_wantedExtent, CSize(0, 0));
-    ExchangeSize(ex, u"serverExtent", m_serverExtent, CSize(0, 0));
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

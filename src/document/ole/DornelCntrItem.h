@@ -31,6 +31,9 @@ public:
     // The item's properties, then "wantedExtent" and "serverExtent".
     bool ExchangeProperties(PropertyExchange& ex) override;
 
+    // Both extents, after the item's options.
+    static const AttributeTable<DornelCntrItem>& GetAttributeTable();
+
 private:
     CSize m_wantedExtent{0, 0};
     CSize m_serverExtent{0, 0};

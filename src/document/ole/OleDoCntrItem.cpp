@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "document/ole/OleObject.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/resources/ResourcePrompts.h"
 #include "platform/common/ResourceStrings.h"
@@ -52,9 +53,18 @@ OleDoCntrItem* OleDoCntrItem::Clone() const
     copy->SetClientData(GetClientData());
     copy->m_bRemoved = m_bRemoved;
     copy->m_pObject = m_pObject;
-    copy->m_bWaitWhenEditing = m_bWaitWhenEditing;
-    copy->m_bCanEditInPlace = m_bCanEditInPlace;
+    Attributes::Copy(GetAttributeTable(), *copy, *this);
     return copy;
+}
+
+const AttributeTable<OleDoCntrItem>& OleDoCntrItem::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = OleDoCntrItem;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(OleDoCntrItem), nullptr,
+                                            Field(&Self::m_bWaitWhenEditing, u"waitWhenEditing", Bool{}, false, Stored),
+                                            Field(&Self::m_bCanEditInPlace, u"canEditInPlace", Bool{}, false, Stored));
+    return table;
 }
 
 void OleDoCntrItem::Serialize(CArchive& ar)
@@ -81,14 +91,12 @@ void OleDoCntrItem::Serialize(CArchive& ar)
             ReportLoadFailure();
         m_pObject = static_cast<OleObject*>(ar.ReadBackReference(RUNTIME_CLASS(OleObject), true));
     }
-    VCFF::Serialize(ar, m_bWaitWhenEditing);
-    VCFF::Serialize(ar, m_bCanEditInPlace);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
 bool OleDoCntrItem::ExchangeProperties(PropertyExchange& ex)
 {
-    Exchange(ex, u"waitWhenEditing", m_bWaitWhenEditing, false);
-    Exchange(ex, u"canEditInPlace", m_bCanEditInPlace, false);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsStoring()) {
         if (!IsInDocument()) {
             Report(kSaveFailedText);

@@ -5,6 +5,7 @@
 
 class CArchive;
 class OleObject;
+template <typename Owner> class AttributeTable;
 
 // The client item under an OLE object on a page: ties the item to its
 // object, keeps two editing options and writes the item into both stored
@@ -51,6 +52,9 @@ public:
 
     // Whether the client data is an item storage as a server writes it.
     static bool IsReadableClientData(const QByteArray& data);
+
+    // The two editing options.
+    static const AttributeTable<OleDoCntrItem>& GetAttributeTable();
 
 protected:
     OleDoCntrItem() = default;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/ole/DornelCntrItem.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/pictures/PictureResourceParts.h"
 #include "model/visitors/VisitAccept.h"
@@ -33,8 +34,17 @@ OleObject::OleObject() = default;
 
 OleObject::OleObject(const OleObject& other) : PictureObject(other)
 {
-    m_strName = other.m_strName;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     CloneItemOf(other);
+}
+
+const AttributeTable<OleObject>& OleObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = OleObject;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(OleObject), &PictureObject::GetAttributeTable(),
+                                            Field(&Self::m_strName, u"name", String{}, CString(), Stored));
+    return table;
 }
 
 OleObject::~OleObject()
@@ -94,7 +104,7 @@ void OleObject::CopyFrom(const DrawObject* other)
     const auto* ole = dynamic_cast<const OleObject*>(other);
     if (!ole)
         return;
-    m_strName = ole->m_strName;
+    Attributes::Copy(GetAttributeTable(), *this, *ole);
     CloneItemOf(*ole);
 }
 
@@ -153,7 +163,7 @@ void OleObject::Serialize(CArchive& ar)
         PictureObject::Serialize(ar);
     else
         DrawObject::Serialize(ar);
-    VCFF::Serialize(ar, m_strName);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
     if (ar.IsStoring()) {
         ar.WriteObject(m_pItem.get());
         return;
@@ -180,7 +190,7 @@ bool OleObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!PictureObject::ExchangeProperties(ex))
         return false;
-    Exchange(ex, u"name", m_strName);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     IClassProperty* node = ex.GetNode();
     if (ex.IsStoring()) {
         if (m_pItem)

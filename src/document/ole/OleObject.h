@@ -54,6 +54,9 @@ public:
     // The picture's properties, "name" and "containeritem".
     bool ExchangeProperties(PropertyExchange& ex) override;
 
+    // The name, after the picture's rows.
+    static const AttributeTable<OleObject>& GetAttributeTable();
+
 private:
     // This object's item becomes a copy of the other's (none without one).
     void CloneItemOf(const OleObject& other);

@@ -103,4 +103,8 @@ void RegisterPlatformGdiClasses()
     };
     for (const CRuntimeClass* cls : classes)
         CRuntimeClass::Register(cls);
+    CLineStyleNone::GetAttributeTable();
+    CLineStyleSolid::GetAttributeTable();
+    CLineStyleCalligraphic::GetAttributeTable();
+    CLineStyleDashed::GetAttributeTable();
 }

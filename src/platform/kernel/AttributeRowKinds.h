@@ -126,6 +126,7 @@ public:
         }
     }
     void Reset(Owner& owner) const override { self().Set(owner, m_handler.Clone(m_default)); }
+    bool IsDefault(const Owner& owner) const override { return m_handler.Equal(self().Get(owner), m_default); }
     void SetOther(Owner& owner, int seed) const override { self().Set(owner, m_handler.Other(m_default, seed)); }
     void StoreOther(VCAttributesMgr& attributes, const CString& key, int seed) const override
     {
@@ -291,6 +292,54 @@ private:
     Getter m_getter;
     Setter m_setter;
 };
+
+// A row over a data member whose default each kind of owner gives through
+// a virtual of the owner (a line style's width): the property form leaves
+// out the kind's own default, and a reset takes it.
+template <typename Owner, typename H>
+class KindDefaultAttribute final : public ValueAttribute<Owner, H, KindDefaultAttribute<Owner, H>>
+{
+    using Base = ValueAttribute<Owner, H, KindDefaultAttribute<Owner, H>>;
+
+public:
+    using T = typename H::Value;
+    using DefaultOf = T (Owner::*)() const;
+
+    KindDefaultAttribute(T Owner::*member, DefaultOf defaultOf, const char16_t* key, H handler, unsigned flags)
+        : Base(key, std::move(handler), T(), flags, nullptr), m_member(member), m_defaultOf(defaultOf)
+    {
+    }
+
+    const T& Get(const Owner& owner) const { return owner.*m_member; }
+    void Set(Owner& owner, T value) const { owner.*m_member = std::move(value); }
+
+    void Reset(Owner& owner) const override { owner.*m_member = (owner.*m_defaultOf)(); }
+    bool IsDefault(const Owner& owner) const override
+    {
+        return this->Handler().Equal(owner.*m_member, (owner.*m_defaultOf)());
+    }
+    void SetOther(Owner& owner, int seed) const override
+    {
+        owner.*m_member = this->Handler().Other((owner.*m_defaultOf)(), seed);
+    }
+    bool Exchange(PropertyExchange& ex, Owner& owner) const override
+    {
+        return this->Handler().Exchange(ex, this->Key(), owner.*m_member, (owner.*m_defaultOf)());
+    }
+    void Serialize(CArchive& ar, Owner& owner) const override { this->Handler().Serialize(ar, owner.*m_member); }
+
+private:
+    T Owner::*m_member;
+    DefaultOf m_defaultOf;
+};
+
+template <typename Owner, typename H>
+KindDefaultAttribute<Owner, H> FieldWithKindDefault(typename H::Value Owner::*member,
+                                                    typename H::Value (Owner::*defaultOf)() const,
+                                                    const char16_t* key, H handler, unsigned flags)
+{
+    return KindDefaultAttribute<Owner, H>(member, defaultOf, key, std::move(handler), flags);
+}
 
 // The row makers: Field(&Owner::m_member, key, handler, default, flags
 // [, defaults key]) and Accessor(&Owner::Get, &Owner::Set, ...).

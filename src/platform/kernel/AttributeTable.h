@@ -99,6 +99,12 @@ public:
     virtual void StoreDefault(const Owner& owner, VCAttributesMgr& attributes, const CString& key) const = 0;
     virtual std::unique_ptr<AttributeValue> Record(const Owner& owner) const = 0;
     virtual void Restore(Owner& owner, const AttributeValue& value) const = 0;
+    // Whether the value is the row's default.
+    virtual bool IsDefault(const Owner& owner) const
+    {
+        (void)owner;
+        return false;
+    }
     // Where the row's value lies in the sample, measured once per table.
     virtual CopyPlace PlaceIn(const Owner& sample) const
     {
@@ -413,6 +419,17 @@ template <typename Owner> void Serialize(const AttributeTable<Owner>& table, CAr
             row->Serialize(ar, owner);
 }
 
+// The same over the rows [begin, end) alone, for a class whose archive grew
+// by rows with its schema: an older schema holds only the rows before end.
+template <typename Owner>
+void Serialize(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner, std::size_t begin, std::size_t end)
+{
+    const auto& rows = table.Rows();
+    for (std::size_t i = begin; i < end && i < rows.size(); ++i)
+        if (rows[i]->Has(Attr::Archive))
+            rows[i]->Serialize(ar, owner);
+}
+
 // A text that already shares the other's buffer is left as it is: assigning
 // it would only count the buffer's users up and down, two atomic writes on
 // the buffer's own cache line.
@@ -476,6 +493,17 @@ template <typename Owner> void Reset(const AttributeTable<Owner>& table, Owner& 
 {
     for (const auto& row : table.Rows())
         row->Reset(owner);
+}
+
+// Whether every row in [begin, end) holds its default.
+template <typename Owner>
+bool AtDefaults(const AttributeTable<Owner>& table, const Owner& owner, std::size_t begin, std::size_t end)
+{
+    const auto& rows = table.Rows();
+    for (std::size_t i = begin; i < end && i < rows.size(); ++i)
+        if (!rows[i]->IsDefault(owner))
+            return false;
+    return true;
 }
 
 // The rows with a defaults key read from the application's defaults; the

@@ -29,6 +29,8 @@ void RegisterWebFormsClasses()
         RUNTIME_CLASS(WebFormRadioObject),
         RUNTIME_CLASS(WebFormTextAreaObject),
     };
+    WebFormCheckboxObject::GetAttributeTable();
+    WebFormRadioObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);

@@ -2,12 +2,15 @@
 
 #include "web/forms/WebFormBaseObject.h"
 
+template <typename Owner> class AttributeTable;
+
 // A check box with the value it posts when it is ticked.
 class WebFormCheckboxObject : public WebFormBaseObject
 {
     DECLARE_SERIAL(WebFormCheckboxObject)
 
 public:
+    static const AttributeTable<WebFormCheckboxObject>& GetAttributeTable();
     enum : UINT
     {
         IdsDescription = 1994,

@@ -1,5 +1,6 @@
 #include "web/forms/WebFormRadioObject.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
@@ -19,8 +20,19 @@ constexpr int kSchema = 1;
 } // namespace
 
 WebFormRadioObject::WebFormRadioObject(const WebFormRadioObject& other)
-    : WebFormBaseObject(other), m_bCheck(other.m_bCheck), m_strValue(other.m_strValue)
+    : WebFormBaseObject(other)
 {
+    Attributes::Copy(GetAttributeTable(), *this, other);
+}
+
+const AttributeTable<WebFormRadioObject>& WebFormRadioObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebFormRadioObject;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(WebFormRadioObject), &DrawObject::GetAttributeTable(),
+                                            Field(&Self::m_bCheck, u"Check", Bool{}, false, Stored),
+                                            Field(&Self::m_strValue, u"Value", String{}, CString(), Stored));
+    return table;
 }
 
 WebFormRadioObject::~WebFormRadioObject() = default;
@@ -38,10 +50,8 @@ DrawObject* WebFormRadioObject::Clone() const
 void WebFormRadioObject::CopyFrom(const DrawObject* other)
 {
     WebFormBaseObject::CopyFrom(other);
-    if (const auto* same = dynamic_cast<const WebFormRadioObject*>(other); same && same != this) {
-        m_bCheck = same->m_bCheck;
-        m_strValue = same->m_strValue;
-    }
+    if (other)
+        Attributes::CopyWhenSameClass(GetAttributeTable(), *this, *other);
 }
 
 void WebFormRadioObject::DrawPicture(VorelGDI::CRenderContextStack& picture, const CRect& pixels) const
@@ -55,14 +65,12 @@ void WebFormRadioObject::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kSchema);
     WebFormBaseObject::Serialize(ar);
-    VCFF::SerializeAsBool(ar, m_bCheck);
-    VCFF::Serialize(ar, m_strValue);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
 
 
 void WebFormRadioObject::ExchangeOwnProperties(PropertyExchange& ex)
 {
-    Exchange(ex, u"Check", m_bCheck, false);
-    Exchange(ex, u"Value", m_strValue);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -2,12 +2,15 @@
 
 #include "web/forms/WebFormBaseObject.h"
 
+template <typename Owner> class AttributeTable;
+
 // A radio button; the buttons of one name form a group that posts the chosen one's value.
 class WebFormRadioObject : public WebFormBaseObject
 {
     DECLARE_SERIAL(WebFormRadioObject)
 
 public:
+    static const AttributeTable<WebFormRadioObject>& GetAttributeTable();
     enum : UINT
     {
         IdsDescription = 1998,

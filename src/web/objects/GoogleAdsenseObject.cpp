@@ -21,6 +21,7 @@
 #include "platform/mfc/StringFormat.h"
 #include "web/objects/BaseSquare.h"
 #include "web/objects/HostedPreviews.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(GoogleAdsenseObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -74,7 +75,17 @@ void GoogleAdsenseObject::CopyAdsense(const GoogleAdsenseObject& other)
         return;
     DrawObject::CopyFrom(&other);
     ResetAdvertAnnotations();
-    m_strCode = other.m_strCode;
+    Attributes::Copy(GetAttributeTable(), *this, other);
+}
+
+const AttributeTable<GoogleAdsenseObject>& GoogleAdsenseObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = GoogleAdsenseObject;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(GoogleAdsenseObject), &DrawObject::GetAttributeTable(),
+                                            Field(&Self::m_strCode, u"GoogleAdsenseCode", WebObjectRows::ClearedText{},
+                                                  CString(), Stored));
+    return table;
 }
 
 void GoogleAdsenseObject::SetCode(const CString& code)
@@ -277,7 +288,7 @@ void GoogleAdsenseObject::Serialize(CArchive& ar)
 {
     DrawObject::Serialize(ar);
     VCFF::SerializeSchema(ar, 0, kSchema);
-    VCFF::Serialize(ar, m_strCode);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
     if (ar.IsLoading()) {
         m_pPreview = nullptr;
         ParseAdSize();
@@ -288,10 +299,7 @@ bool GoogleAdsenseObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!DrawObject::ExchangeProperties(ex))
         return false;
-    // A read starts from no code: a form without the key leaves none.
-    if (ex.IsLoading())
-        m_strCode.Empty();
-    Exchange(ex, u"GoogleAdsenseCode", m_strCode);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsLoading()) {
         m_pPreview = nullptr;
         ParseAdSize();

@@ -3,6 +3,8 @@
 #include "model/DrawObject.h"
 #include "platform/kernel/CPtr.h"
 
+template <typename Owner> class AttributeTable;
+
 class QByteArray;
 
 namespace VorelGDI {
@@ -21,6 +23,7 @@ class GoogleAdsenseObject : public DrawObject
     DECLARE_SERIAL(GoogleAdsenseObject)
 
 public:
+    static const AttributeTable<GoogleAdsenseObject>& GetAttributeTable();
     static constexpr int kSchema = 1;
     static constexpr int kBaseSide = 100;
     // 425 by 355 pixels.

@@ -23,6 +23,7 @@
 #include "settings/AppAttributesMgr.h"
 #include "web/objects/BaseSquare.h"
 #include "web/objects/HostedPreviews.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(GoogleMapsObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -45,6 +46,8 @@ constexpr Kernel::EnumName kMapTypeControlNames[] = {
     {GoogleMapsObject::MenuMapTypeControl, u"MenuMapTypeControl"},
     {GoogleMapsObject::NoMapTypeControl, u"NoMapTypeControl"},
 };
+// The rows before the markers' keys in the property form.
+constexpr std::size_t kRowsBeforeMarkers = 10;
 
 CString Setting(const char16_t* key, const char16_t* fallback)
 {
@@ -169,25 +172,7 @@ void GoogleMapsObject::CopyMap(const GoogleMapsObject& other)
     if (&other == this)
         return;
     DrawObject::CopyFrom(&other);
-    m_strGoogleMapsInfo = other.m_strGoogleMapsInfo;
-    m_strMapLocationSearch = other.m_strMapLocationSearch;
-    m_strMapLatitude = other.m_strMapLatitude;
-    m_strMapLongitude = other.m_strMapLongitude;
-    m_strMapZoom = other.m_strMapZoom;
-    m_strMapType = other.m_strMapType;
-    m_bHasMapMarker = other.m_bHasMapMarker;
-    m_strMapMarkerLatitude = other.m_strMapMarkerLatitude;
-    m_strMapMarkerLongitude = other.m_strMapMarkerLongitude;
-    m_strMapMarkerText = other.m_strMapMarkerText;
-    m_bHasNavigationControl = other.m_bHasNavigationControl;
-    m_nNavigationControlType = other.m_nNavigationControlType;
-    m_strNavigationControlTypeString = other.m_strNavigationControlTypeString;
-    m_bHasMapTypeControl = other.m_bHasMapTypeControl;
-    m_nMapTypeControlType = other.m_nMapTypeControlType;
-    m_strMapTypeControlTypeString = other.m_strMapTypeControlTypeString;
-    m_bEnableMouseScrollWheelZoom = other.m_bEnableMouseScrollWheelZoom;
-    m_nMapWidth = other.m_nMapWidth;
-    m_nMapHeight = other.m_nMapHeight;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     m_Markers.clear();
     for (const GoogleMapsMarker& marker : other.m_Markers)
         m_Markers.push_back(marker);
@@ -453,7 +438,7 @@ void GoogleMapsObject::Serialize(CArchive& ar)
 {
     DrawObject::Serialize(ar);
     VCFF::SerializeSchema(ar, 0, kSchema);
-    VCFF::Serialize(ar, m_strGoogleMapsInfo);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
     if (ar.IsLoading()) {
         m_pPreview = nullptr;
         RecalcWrapOutline();
@@ -468,10 +453,6 @@ bool GoogleMapsObject::ExchangeProperties(PropertyExchange& ex)
         ExchangeSettings(ex);
         return true;
     }
-    for (CString* text : {&m_strGoogleMapsInfo, &m_strMapLocationSearch, &m_strMapLatitude, &m_strMapLongitude,
-                          &m_strMapZoom, &m_strMapType, &m_strMapMarkerLatitude, &m_strMapMarkerLongitude,
-                          &m_strMapMarkerText})
-        text->Empty();
     ExchangeSettings(ex);
     m_pPreview = nullptr;
     RecalcWrapOutline();
@@ -481,16 +462,8 @@ bool GoogleMapsObject::ExchangeProperties(PropertyExchange& ex)
 
 void GoogleMapsObject::ExchangeSettings(PropertyExchange& ex)
 {
-    Exchange(ex, u"GoogleMapsInfo", m_strGoogleMapsInfo);
-    Exchange(ex, u"MapLocationSearch", m_strMapLocationSearch);
-    Exchange(ex, u"MapLatitude", m_strMapLatitude);
-    Exchange(ex, u"MapLongitude", m_strMapLongitude);
-    Exchange(ex, u"MapZoom", m_strMapZoom);
-    Exchange(ex, u"MapType", m_strMapType);
-    ExchangeAlways(ex, u"HasMapMarker", m_bHasMapMarker, false);
-    Exchange(ex, u"MapMarkerLatitude", m_strMapMarkerLatitude);
-    Exchange(ex, u"MapMarkerLongitude", m_strMapMarkerLongitude);
-    Exchange(ex, u"MapMarkerText", m_strMapMarkerText);
+    const AttributeTable<GoogleMapsObject>& table = GetAttributeTable();
+    Attributes::Exchange(table, ex, *this, 0, kRowsBeforeMarkers);
     int count = ex.IsStoring() ? int(m_Markers.size()) : 0;
     ExchangeAlways(ex, u"MapMarkerQuantity", count, 0);
     // Read markers come after the ones the object holds.
@@ -511,14 +484,45 @@ void GoogleMapsObject::ExchangeSettings(PropertyExchange& ex)
         ExchangeAlways(ex, key(u"MapMarkerFormatText").c_str(), format, true);
         marker = GoogleMapsMarker(name, latitude, longitude, text, format);
     }
-    ExchangeAlways(ex, u"HasNavigationControl", m_bHasNavigationControl, true);
-    ExchangeEnum(ex, u"NavigationControlType", m_nNavigationControlType, FullNavigationControl,
-                 kNavigationControlNames);
-    Exchange(ex, u"NavigationControlTypeString", m_strNavigationControlTypeString, CString(u"FULL"));
-    ExchangeAlways(ex, u"HasMapTypeControl", m_bHasMapTypeControl, true);
-    ExchangeEnum(ex, u"MapTypeControlType", m_nMapTypeControlType, BarMapTypeControl, kMapTypeControlNames);
-    Exchange(ex, u"MapTypeControlTypeString", m_strMapTypeControlTypeString, CString(u"BAR"));
-    ExchangeAlways(ex, u"EnableMouseScrollWheelZoom", m_bEnableMouseScrollWheelZoom, false);
-    Exchange(ex, u"MapWidth", m_nMapWidth, 425);
-    Exchange(ex, u"MapHeight", m_nMapHeight, 355);
+    Attributes::Exchange(table, ex, *this, kRowsBeforeMarkers, table.GetCount());
+}
+
+const AttributeTable<GoogleMapsObject>& GoogleMapsObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using WebObjectRows::ClearedText;
+    using Self = GoogleMapsObject;
+    // In the order of the property form, the markers' keys after the first
+    // kRowsBeforeMarkers rows; the archive holds the address alone.
+    constexpr unsigned kPropertyOnly = Property | Copied;
+    Enum navigation;
+    navigation.names = kNavigationControlNames;
+    Enum mapType;
+    mapType.names = kMapTypeControlNames;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(GoogleMapsObject), &DrawObject::GetAttributeTable(),
+        Field(&Self::m_strGoogleMapsInfo, u"GoogleMapsInfo", ClearedText{}, CString(), Stored),
+        Field(&Self::m_strMapLocationSearch, u"MapLocationSearch", ClearedText{}, CString(), kPropertyOnly),
+        Field(&Self::m_strMapLatitude, u"MapLatitude", ClearedText{}, CString(), kPropertyOnly),
+        Field(&Self::m_strMapLongitude, u"MapLongitude", ClearedText{}, CString(), kPropertyOnly),
+        Field(&Self::m_strMapZoom, u"MapZoom", ClearedText{}, CString(), kPropertyOnly),
+        Field(&Self::m_strMapType, u"MapType", ClearedText{}, CString(), kPropertyOnly),
+        Field(&Self::m_bHasMapMarker, u"HasMapMarker", Always<bool>{}, false, kPropertyOnly),
+        Field(&Self::m_strMapMarkerLatitude, u"MapMarkerLatitude", ClearedText{}, CString(), kPropertyOnly),
+        Field(&Self::m_strMapMarkerLongitude, u"MapMarkerLongitude", ClearedText{}, CString(), kPropertyOnly),
+        Field(&Self::m_strMapMarkerText, u"MapMarkerText", ClearedText{}, CString(), kPropertyOnly),
+        Field(&Self::m_bHasNavigationControl, u"HasNavigationControl", Always<bool>{}, true, kPropertyOnly),
+        Field(&Self::m_nNavigationControlType, u"NavigationControlType", navigation, int(FullNavigationControl),
+              kPropertyOnly),
+        Field(&Self::m_strNavigationControlTypeString, u"NavigationControlTypeString", String{}, CString(u"FULL"),
+              kPropertyOnly),
+        Field(&Self::m_bHasMapTypeControl, u"HasMapTypeControl", Always<bool>{}, true, kPropertyOnly),
+        Field(&Self::m_nMapTypeControlType, u"MapTypeControlType", mapType, int(BarMapTypeControl), kPropertyOnly),
+        Field(&Self::m_strMapTypeControlTypeString, u"MapTypeControlTypeString", String{}, CString(u"BAR"),
+              kPropertyOnly),
+        Field(&Self::m_bEnableMouseScrollWheelZoom, u"EnableMouseScrollWheelZoom", Always<bool>{}, false,
+              kPropertyOnly),
+        Field(&Self::m_nMapWidth, u"MapWidth", Int{}, 425, kPropertyOnly),
+        Field(&Self::m_nMapHeight, u"MapHeight", Int{}, 355, kPropertyOnly));
+    return table;
 }

@@ -8,6 +8,8 @@
 #include "platform/kernel/EnumName.h"
 #include "web/objects/GoogleMapsMarker.h"
 
+template <typename Owner> class AttributeTable;
+
 class PropertyExchange;
 class QByteArray;
 
@@ -32,6 +34,7 @@ class GoogleMapsObject : public DrawObject
     DECLARE_SERIAL(GoogleMapsObject)
 
 public:
+    static const AttributeTable<GoogleMapsObject>& GetAttributeTable();
     static constexpr int kSchema = 1;
     // 425 by 355 pixels.
     static constexpr CSize kNaturalSize{318750, 266250};

@@ -1,6 +1,7 @@
 #include "web/objects/IFrameObject.h"
 
 #include "model/Hyperlink.h"
+#include "model/AttributeRows.h"
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/links/ILinkDocument.h"
@@ -17,6 +18,9 @@
 #include "platform/mfc/CArchive.h"
 #include "web/objects/BaseSquare.h"
 
+#include <algorithm>
+#include <iterator>
+
 IMPLEMENT_SERIAL(IFrameObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
@@ -29,11 +33,36 @@ constexpr Kernel::EnumName kScrollingNames[] = {
     {IFrameObject::ScrollYes, u"Yes"},
     {IFrameObject::ScrollNo, u"No"},
 };
+
+// How many of the frame's rows each schema holds: the first none, the
+// second the scrolling type and the border, each later one a row more.
+constexpr std::size_t kRowsOfSchema[] = {0, 2, 3, 4};
+static_assert(std::size(kRowsOfSchema) == IFrameObject::kSchema + 1);
 } // namespace
 
 TESSARY_VISIT_ACCEPT(IFrameObject)
 
-IFrameObject::IFrameObject() = default;
+IFrameObject::IFrameObject()
+{
+    Attributes::Reset(GetAttributeTable(), *this);
+}
+
+const AttributeTable<IFrameObject>& IFrameObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = IFrameObject;
+    Enum scrolling;
+    scrolling.names = kScrollingNames;
+    scrolling.missingIsDefault = true;
+    scrolling.form = Enum::AsWord;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(IFrameObject), &DrawObject::GetAttributeTable(),
+                                            Field(&Self::m_nScrollingType, u"ScrollingType", scrolling,
+                                                  int(ScrollAuto), Stored),
+                                            Field(&Self::m_bBorder, u"Border", Bool{}, true, Stored),
+                                            Field(&Self::m_bTransparent, u"Transparent", Bool{}, false, Stored),
+                                            Field(&Self::m_bActive, u"Active", Bool{}, false, Stored));
+    return table;
+}
 
 IFrameObject::IFrameObject(const IFrameObject& other) : DrawObject()
 {
@@ -47,10 +76,7 @@ void IFrameObject::CopyIFrame(const IFrameObject& other)
     if (&other == this)
         return;
     DrawObject::CopyFrom(&other);
-    m_bBorder = other.m_bBorder;
-    m_bTransparent = other.m_bTransparent;
-    m_nScrollingType = other.m_nScrollingType;
-    m_bActive = other.m_bActive;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 CString IFrameObject::GetCaption()
@@ -185,20 +211,11 @@ void IFrameObject::SerializeFrame(CArchive& ar)
 {
     DrawObject::Serialize(ar);
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    if (ar.IsLoading()) {
-        m_nScrollingType = ScrollAuto;
-        m_bBorder = true;
-        m_bTransparent = false;
-        m_bActive = false;
-    }
-    if (schema >= 1) {
-        VCFF::SerializeAsWord(ar, m_nScrollingType);
-        VCFF::Serialize(ar, m_bBorder);
-    }
-    if (schema >= 2)
-        VCFF::Serialize(ar, m_bTransparent);
-    if (schema >= 3)
-        VCFF::Serialize(ar, m_bActive);
+    const AttributeTable<IFrameObject>& table = GetAttributeTable();
+    // What an older schema leaves out takes its default.
+    if (ar.IsLoading())
+        Attributes::Reset(table, *this);
+    Attributes::Serialize(table, ar, *this, 0, kRowsOfSchema[std::clamp(schema, 0, kSchema)]);
 }
 
 void IFrameObject::Serialize(CArchive& ar)
@@ -208,10 +225,12 @@ void IFrameObject::Serialize(CArchive& ar)
 
 void IFrameObject::ExchangeFrameProperties(PropertyExchange& ex)
 {
-    ExchangeEnumOrDefault(ex, u"ScrollingType", m_nScrollingType, ScrollAuto, kScrollingNames);
-    Exchange(ex, u"Border", m_bBorder, true);
-    Exchange(ex, u"Transparent", m_bTransparent, false);
-    Exchange(ex, u"Active", m_bActive, false);
+    // A missing key stands for the row's default, which the writer left out,
+    // whatever the kind starts from (a web service frame has no border).
+    const AttributeTable<IFrameObject>& table = GetAttributeTable();
+    if (ex.IsLoading())
+        Attributes::Reset(table, *this);
+    Attributes::Exchange(table, ex, *this);
 }
 
 bool IFrameObject::ExchangeProperties(PropertyExchange& ex)

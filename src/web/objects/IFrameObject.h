@@ -4,6 +4,7 @@
 #include "model/webinfo/IActiveDocumentFrame.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // An inline frame on a page: a rectangle in which the browser shows the
 // document the object's hyperlink names. It holds the frame's presentation
@@ -16,6 +17,8 @@ class IFrameObject : public DrawObject, public IActiveDocumentFrame
     DECLARE_SERIAL(IFrameObject)
 
 public:
+    // The frame's own options, after the drawable's rows.
+    static const AttributeTable<IFrameObject>& GetAttributeTable();
     enum ScrollingType
     {
         ScrollAuto = 0,
@@ -77,8 +80,9 @@ protected:
     void ExchangeFrameProperties(PropertyExchange& ex);
 
 private:
-    bool m_bBorder = true;
-    bool m_bTransparent = false;
-    int m_nScrollingType = ScrollAuto;
-    bool m_bActive = false;
+    // Their defaults are the table's.
+    bool m_bBorder;
+    bool m_bTransparent;
+    int m_nScrollingType;
+    bool m_bActive;
 };

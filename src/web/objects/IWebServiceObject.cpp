@@ -17,10 +17,13 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "web/objects/HostedPreviews.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(IWebServiceObject, IFrameObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
+// The rows the archive holds before the preview.
+constexpr std::size_t kRowsBeforePreview = 3;
 constexpr UINT kDescription = 2000;
 constexpr UINT kExportPrefix = 6658;
 constexpr int kUnitsPerPixel = 750;
@@ -88,10 +91,22 @@ void IWebServiceObject::CopyWebService(const IWebServiceObject& other)
     if (&other == this)
         return;
     IFrameObject::CopyIFrame(other);
-    m_strTarget = other.m_strTarget;
-    m_strName = other.m_strName;
-    m_strShape = other.m_strShape;
-    m_bNeedsReplacement = other.m_bNeedsReplacement;
+    Attributes::Copy(GetAttributeTable(), *this, other);
+}
+
+const AttributeTable<IWebServiceObject>& IWebServiceObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = IWebServiceObject;
+    // In the order of both forms; the archive puts the preview before the
+    // last row.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(IWebServiceObject), &IFrameObject::GetAttributeTable(),
+        Field(&Self::m_strTarget, u"Target", String{}, CString(), Stored),
+        Field(&Self::m_strName, u"Name", String{}, CString(), Stored),
+        Field(&Self::m_strShape, u"Shape", String{}, CString(), Stored),
+        Field(&Self::m_bNeedsReplacement, u"NeedsReplacement", Always<bool>{}, false, Stored));
+    return table;
 }
 
 void IWebServiceObject::CopyIFrame(const IFrameObject& other)
@@ -207,18 +222,13 @@ void IWebServiceObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     SerializeFrame(ar);
+    const AttributeTable<IWebServiceObject>& table = GetAttributeTable();
     if (ar.IsLoading()) {
-        m_strTarget.Empty();
-        m_strName.Empty();
-        m_strShape.Empty();
-        m_bNeedsReplacement = false;
+        Attributes::Reset(table, *this);
         m_pPreview = nullptr;
     }
-    if (schema >= 1) {
-        VCFF::Serialize(ar, m_strTarget);
-        VCFF::Serialize(ar, m_strName);
-        VCFF::Serialize(ar, m_strShape);
-    }
+    if (schema >= 1)
+        Attributes::Serialize(table, ar, *this, 0, kRowsBeforePreview);
     if (schema >= 2) {
         if (ar.IsStoring()) {
             ar.WriteObject(m_pPreview.get());
@@ -228,7 +238,7 @@ void IWebServiceObject::Serialize(CArchive& ar)
         }
     }
     if (schema >= 3)
-        VCFF::Serialize(ar, m_bNeedsReplacement);
+        Attributes::Serialize(table, ar, *this, kRowsBeforePreview, table.GetCount());
     if (ar.IsLoading() && g_bTemplateAuthoring)
         m_bNeedsReplacement = false;
 }
@@ -238,16 +248,10 @@ bool IWebServiceObject::ExchangeProperties(PropertyExchange& ex)
     if (!IFrameObject::ExchangeProperties(ex))
         return false;
     IClassProperty* node = ex.GetNode();
-    if (ex.IsLoading()) {
-        m_strTarget.Empty();
-        m_strName.Empty();
-        m_strShape.Empty();
-        m_bNeedsReplacement = false;
-    }
-    Exchange(ex, u"Target", m_strTarget);
-    Exchange(ex, u"Name", m_strName);
-    Exchange(ex, u"Shape", m_strShape);
-    ExchangeAlways(ex, u"NeedsReplacement", m_bNeedsReplacement, false);
+    const AttributeTable<IWebServiceObject>& table = GetAttributeTable();
+    if (ex.IsLoading())
+        Attributes::Reset(table, *this);
+    Attributes::Exchange(table, ex, *this);
     if (ex.IsStoring()) {
         if (m_pPreview)
             WriteObjectProperty(node, u"Preview", m_pPreview.get());

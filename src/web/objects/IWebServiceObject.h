@@ -3,6 +3,8 @@
 #include "platform/kernel/CPtr.h"
 #include "web/objects/IFrameObject.h"
 
+template <typename Owner> class AttributeTable;
+
 class ColourScheme;
 
 namespace VorelGDI {
@@ -21,6 +23,7 @@ class IWebServiceObject : public IFrameObject
     DECLARE_SERIAL(IWebServiceObject)
 
 public:
+    static const AttributeTable<IWebServiceObject>& GetAttributeTable();
     static constexpr int kSchema = 3;
 
     IWebServiceObject();

@@ -63,6 +63,13 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(SiteSearchObject),
         RUNTIME_CLASS(SiteSearchQueryObject),
     };
+    IFrameObject::GetAttributeTable();
+    YoutubeObject::GetAttributeTable();
+    GoogleAdsenseObject::GetAttributeTable();
+    GoogleMapsObject::GetAttributeTable();
+    RemotePictureObject::GetAttributeTable();
+    IWebServiceObject::GetAttributeTable();
+    SoundObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);

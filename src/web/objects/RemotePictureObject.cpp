@@ -11,6 +11,7 @@
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(RemotePictureObject, PictureObject, VERSIONABLE_SCHEMA | 1)
 
@@ -66,8 +67,8 @@ CString RemotePictureObject::GetDescription() const
 void RemotePictureObject::CopyFrom(const DrawObject* other)
 {
     PictureObject::CopyFrom(other);
-    if (const auto* remote = dynamic_cast<const RemotePictureObject*>(other); remote && remote != this)
-        m_strUrl = remote->m_strUrl;
+    if (other)
+        Attributes::CopyWhenSameClass(GetAttributeTable(), *this, *other);
 }
 
 int RemotePictureObject::Render(VorelGDI::CRenderContextStack& context)
@@ -117,21 +118,21 @@ void RemotePictureObject::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kSchema);
     PictureObject::Serialize(ar);
-    VCFF::Serialize(ar, m_strUrl);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
+}
+
+const AttributeTable<RemotePictureObject>& RemotePictureObject::GetAttributeTable()
+{
+    using Self = RemotePictureObject;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(RemotePictureObject), &PictureObject::GetAttributeTable(),
+                                            Attr::Field(&Self::m_strUrl, u"Url", WebObjectRows::PlaceholderText{},
+                                                        CString(), Attr::Stored));
+    return table;
 }
 
 bool RemotePictureObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!PictureObject::ExchangeProperties(ex))
         return false;
-    if (ex.IsStoring()) {
-        CString url = m_strUrl;
-        EncodeHtmlPlaceholders(url);
-        Exchange(ex, u"Url", url);
-        return true;
-    }
-    m_strUrl.Empty();
-    Exchange(ex, u"Url", m_strUrl);
-    DecodeHtmlPlaceholders(m_strUrl);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -3,6 +3,8 @@
 #include "model/pictures/PictureObject.h"
 #include "platform/mfc/CString.h"
 
+template <typename Owner> class AttributeTable;
+
 // A picture the site does not hold: the published page shows it from its
 // address on the web. On the page it shows the program's placeholder with
 // the address written across it.
@@ -13,6 +15,7 @@ class RemotePictureObject : public PictureObject
     DECLARE_SERIAL(RemotePictureObject)
 
 public:
+    static const AttributeTable<RemotePictureObject>& GetAttributeTable();
     static constexpr int kSchema = 0;
 
     RemotePictureObject();

@@ -24,6 +24,7 @@
 #include "platform/mfc/StringFormat.h"
 #include "web/objects/BaseSquare.h"
 #include "web/objects/MediaObjectLink.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(SoundObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -77,10 +78,27 @@ void SoundObject::CopySound(const SoundObject& other)
     DrawObject::CopyFrom(&other);
     ResetSoundAnnotations();
     m_pResource = other.m_pResource;
-    m_nDisplayType = other.m_nDisplayType;
-    m_bIsLoop = other.m_bIsLoop;
-    m_bIsSoundUrl = other.m_bIsSoundUrl;
-    m_strSoundUrl = other.m_strSoundUrl;
+    Attributes::Copy(GetAttributeTable(), *this, other);
+}
+
+const AttributeTable<SoundObject>& SoundObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = SoundObject;
+    // In the order of the property form; the archive holds the display type
+    // alone, before the picture.
+    constexpr unsigned kPropertyOnly = Property | Copied;
+    Enum display;
+    display.names = GetMediaDisplayTypeNames();
+    display.missingIsDefault = true;
+    display.form = Enum::AsWord;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(SoundObject), &DrawObject::GetAttributeTable(),
+        Field(&Self::m_nDisplayType, u"DisplayType", display, int(MediaIcon1), Stored),
+        Field(&Self::m_bIsLoop, u"IsLoop", Bool{}, false, kPropertyOnly),
+        Field(&Self::m_bIsSoundUrl, u"IsSoundUrl", Bool{}, false, kPropertyOnly),
+        Field(&Self::m_strSoundUrl, u"SoundUrl", String{}, CString(), kPropertyOnly));
+    return table;
 }
 
 void SoundObject::SetIconResource(VorelGDI::DocResource* resource)
@@ -247,7 +265,7 @@ void SoundObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     DrawObject::Serialize(ar);
-    VCFF::SerializeAsWord(ar, m_nDisplayType);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
     if (ar.IsStoring()) {
         MediaObjectLink::DropLeadingHash(m_pResource.get());
         ar.WriteObject(m_pResource.get());
@@ -279,14 +297,10 @@ bool SoundObject::ExchangeProperties(PropertyExchange& ex)
     if (!DrawObject::ExchangeProperties(ex))
         return false;
     IClassProperty* node = ex.GetNode();
-    if (ex.IsLoading()) {
-        m_bIsLoop = m_bIsSoundUrl = false;
-        m_strSoundUrl.Empty();
-    }
-    ExchangeEnumOrDefault(ex, u"DisplayType", m_nDisplayType, MediaIcon1, GetMediaDisplayTypeNames());
-    Exchange(ex, u"IsLoop", m_bIsLoop, false);
-    Exchange(ex, u"IsSoundUrl", m_bIsSoundUrl, false);
-    Exchange(ex, u"SoundUrl", m_strSoundUrl);
+    const AttributeTable<SoundObject>& table = GetAttributeTable();
+    if (ex.IsLoading())
+        Attributes::Reset(table, *this);
+    Attributes::Exchange(table, ex, *this);
     if (ex.IsStoring()) {
         if (m_nDisplayType == MediaPicture && m_pResource)
             WriteResourceProperty(node, u"Resource", m_pResource.get());

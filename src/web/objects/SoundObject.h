@@ -3,6 +3,8 @@
 #include "model/DrawObject.h"
 #include "platform/kernel/CPtr.h"
 
+template <typename Owner> class AttributeTable;
+
 class FileResource;
 
 namespace VorelGDI {
@@ -19,6 +21,7 @@ class SoundObject : public DrawObject
     DECLARE_SERIAL(SoundObject)
 
 public:
+    static const AttributeTable<SoundObject>& GetAttributeTable();
     static constexpr int kSchema = 2;
 
     SoundObject();

@@ -24,6 +24,7 @@
 #include "settings/AppAttributesMgr.h"
 #include "web/objects/BaseSquare.h"
 #include "web/objects/HostedPreviews.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(YoutubeObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -94,16 +95,28 @@ void YoutubeObject::CopyYoutube(const YoutubeObject& other)
         return;
     DrawObject::CopyFrom(&other);
     ResetYoutubeAnnotations();
-    m_bAutoPlay = other.m_bAutoPlay;
-    m_bLoop = other.m_bLoop;
-    m_bShowInfo = other.m_bShowInfo;
-    m_strYoutubeId = other.m_strYoutubeId;
-    m_bAllowFullscreen = other.m_bAllowFullscreen;
-    m_bIncludeRelated = other.m_bIncludeRelated;
-    m_bPlayInHd = other.m_bPlayInHd;
-    m_bBorder = other.m_bBorder;
-    m_Colour1 = other.m_Colour1;
-    m_Colour2 = other.m_Colour2;
+    Attributes::Copy(GetAttributeTable(), *this, other);
+}
+
+const AttributeTable<YoutubeObject>& YoutubeObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = YoutubeObject;
+    // In the order of the property form; the archive holds the video's id alone.
+    constexpr unsigned kPropertyOnly = Property | Copied;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(YoutubeObject), &DrawObject::GetAttributeTable(),
+        Field(&Self::m_bAutoPlay, u"AutoPlay", Bool{}, false, kPropertyOnly),
+        Field(&Self::m_bLoop, u"Loop", Bool{}, false, kPropertyOnly),
+        Field(&Self::m_bShowInfo, u"ShowInfo", Bool{}, true, kPropertyOnly),
+        Field(&Self::m_strYoutubeId, u"YoutubeId", WebObjectRows::ClearedText{}, CString(), Stored),
+        Field(&Self::m_bAllowFullscreen, u"AllowFullscreen", Bool{}, true, kPropertyOnly),
+        Field(&Self::m_bIncludeRelated, u"IncludeRelated", Bool{}, true, kPropertyOnly),
+        Field(&Self::m_bPlayInHd, u"PlayInHd", Bool{}, false, kPropertyOnly),
+        Field(&Self::m_bBorder, u"Border", Bool{}, false, kPropertyOnly),
+        Field(&Self::m_Colour1, u"Colour1", Dword{}, kDefaultColour1, kPropertyOnly),
+        Field(&Self::m_Colour2, u"Colour2", Dword{}, kDefaultColour2, kPropertyOnly));
+    return table;
 }
 
 CString YoutubeObject::GetPlayerParameters() const
@@ -296,7 +309,7 @@ void YoutubeObject::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kSchema);
     DrawObject::Serialize(ar);
-    VCFF::Serialize(ar, m_strYoutubeId);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
     if (ar.IsLoading()) {
         m_pPreview = nullptr;
         RecalcWrapOutline();
@@ -307,18 +320,7 @@ bool YoutubeObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!DrawObject::ExchangeProperties(ex))
         return false;
-    if (ex.IsLoading())
-        m_strYoutubeId.Empty();
-    Exchange(ex, u"AutoPlay", m_bAutoPlay, false);
-    Exchange(ex, u"Loop", m_bLoop, false);
-    Exchange(ex, u"ShowInfo", m_bShowInfo, true);
-    Exchange(ex, u"YoutubeId", m_strYoutubeId);
-    Exchange(ex, u"AllowFullscreen", m_bAllowFullscreen, true);
-    Exchange(ex, u"IncludeRelated", m_bIncludeRelated, true);
-    Exchange(ex, u"PlayInHd", m_bPlayInHd, false);
-    Exchange(ex, u"Border", m_bBorder, false);
-    Exchange(ex, u"Colour1", m_Colour1, kDefaultColour1);
-    Exchange(ex, u"Colour2", m_Colour2, kDefaultColour2);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsStoring())
         return true;
     m_pPreview = nullptr;

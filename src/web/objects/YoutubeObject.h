@@ -3,6 +3,8 @@
 #include "model/DrawObject.h"
 #include "platform/kernel/CPtr.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 class BitmapResource;
 }
@@ -17,6 +19,7 @@ class YoutubeObject : public DrawObject
     DECLARE_SERIAL(YoutubeObject)
 
 public:
+    static const AttributeTable<YoutubeObject>& GetAttributeTable();
     static constexpr int kSchema = 1;
     // 425 by 355 pixels.
     static constexpr CSize kDefaultSize{318750, 266250};

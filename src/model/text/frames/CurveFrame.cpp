@@ -169,8 +169,12 @@ CString CurveFrame::GetTypeName() const
 
 void CurveFrame::CopyFrom(const DrawObject* other)
 {
-    if (const auto* source = dynamic_cast<const CurveFrame*>(other))
-        CopyFrameData(*source);
+    // The drawable's state first: undo puts an edited frame back through here.
+    const auto* source = dynamic_cast<const CurveFrame*>(other);
+    if (!source)
+        return;
+    Frame::CopyFrom(other);
+    CopyFrameData(*source);
 }
 
 void CurveFrame::Transform(const V2DLtGeneral& transform)
@@ -325,11 +329,9 @@ AttributeTable<Frame> CurveFrame::MakeOutlineFrameTable(const CRuntimeClass* cls
             [](Frame& f, int align) { f.SetVAlignment(align); }, 0, 0, 3));
 }
 
-// Not registered with the class yet: the test of every registered class
-// finds the curve frames' copy and snapshot leave drawable rows behind.
 const AttributeTable<Frame>& CurveFrame::GetAttributeTable()
 {
-    static const AttributeTable<Frame> table = MakeOutlineFrameTable(nullptr);
+    static const AttributeTable<Frame> table = MakeOutlineFrameTable(RUNTIME_CLASS(CurveFrame));
     return table;
 }
 

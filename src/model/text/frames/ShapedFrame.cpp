@@ -185,7 +185,7 @@ void ShapedFrame::ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRec
 
 const AttributeTable<Frame>& ShapedFrame::GetAttributeTable()
 {
-    static const AttributeTable<Frame> table = CurveFrame::MakeOutlineFrameTable(nullptr);
+    static const AttributeTable<Frame> table = CurveFrame::MakeOutlineFrameTable(RUNTIME_CLASS(ShapedFrame));
     return table;
 }
 
@@ -197,8 +197,12 @@ void ShapedFrame::GetOutline(V2DPolyPolyCurve& outline)
 
 void ShapedFrame::CopyFrom(const DrawObject* other)
 {
-    if (const auto* source = dynamic_cast<const ShapedFrame*>(other))
-        CopyFrameData(*source);
+    // The drawable's state first: undo puts an edited frame back through here.
+    const auto* source = dynamic_cast<const ShapedFrame*>(other);
+    if (!source)
+        return;
+    Frame::CopyFrom(other);
+    CopyFrameData(*source);
 }
 
 void ShapedFrame::Transform(const V2DLtGeneral& transform)

@@ -10,6 +10,7 @@
 #include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/gdi/lines/COutlineLineVisitor.h"
 #include "platform/gdi/lines/LinePaint.h"
+#include "platform/gdi/lines/LineStyleRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/geom/ExtentUnion.h"
 #include "platform/geom/V2DArrayPoint.h"
@@ -27,10 +28,6 @@ namespace VorelGDI {
 IMPLEMENT_DYNAMIC(CLineStyle, VCObject)
 
 namespace {
-constexpr BYTE kLineStylePartVersion = 1;
-// The width, then the shape of the line; written only when the shape is
-// not the default, so plain styles keep their first form.
-constexpr BYTE kLineStyleShapeVersion = 2;
 // Curves are flattened this finely (units; a seventh of a pixel) before
 // their line is measured: Qt's own stroke of a curve offsets it piece by
 // piece and costs far more, for the same box.
@@ -206,19 +203,39 @@ bool CLineStyle::operator==(const CLineStyle& other) const
 
 bool CLineStyle::IsEqual(const CLineStyle& other) const
 {
-    return m_nWidth == other.m_nWidth && m_dwBehindContents == other.m_dwBehindContents &&
-           m_nStartLineEnd == other.m_nStartLineEnd && m_nFinishLineEnd == other.m_nFinishLineEnd &&
-           m_nCornerType == other.m_nCornerType && m_dCornerValue == other.m_dCornerValue &&
-           m_nScaleWithObject == other.m_nScaleWithObject && m_bInternalEnds == other.m_bInternalEnds &&
-           m_dLineEndScale == other.m_dLineEndScale && m_nCap == other.m_nCap &&
-           m_dInnerWidthScalar == other.m_dInnerWidthScalar && m_dOuterWidthScalar == other.m_dOuterWidthScalar;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 bool CLineStyle::HasDefaultShape() const
 {
-    return m_dwBehindContents == 0 && m_nStartLineEnd == 0 && m_nFinishLineEnd == 0 && m_nCornerType == 0 &&
-           m_dCornerValue == 0 && m_nScaleWithObject == 0 && !m_bInternalEnds && m_dLineEndScale == 1 &&
-           m_nCap == 0 && m_dInnerWidthScalar == 0.5 && m_dOuterWidthScalar == 0.5;
+    const AttributeTable<CLineStyle>& table = GetAttributeTable();
+    return Attributes::AtDefaults(table, *this, 1, table.GetCount());
+}
+
+const AttributeTable<CLineStyle>& CLineStyle::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CLineStyle;
+    using LineStyleRows::LineValue;
+    LineValue<int, LONG> length;
+    length.nonNegative = true;
+    // In the order of both forms; the archive leaves out all but the width
+    // while the rest is at its defaults.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CLineStyle), nullptr,
+        FieldWithKindDefault(&Self::m_nWidth, &Self::GetDefaultWidth, u"Width", length, Stored),
+        Field(&Self::m_dwBehindContents, u"BehindContents", LineValue<DWORD>{}, DWORD(0), Stored),
+        Field(&Self::m_nStartLineEnd, u"StartLineEnd", LineValue<int, LONG>{}, 0, Stored),
+        Field(&Self::m_nFinishLineEnd, u"FinishLineEnd", LineValue<int, LONG>{}, 0, Stored),
+        Field(&Self::m_nCornerType, u"CornerType", LineValue<int, LONG>{}, 0, Stored),
+        Field(&Self::m_dCornerValue, u"CornerValue", LineValue<double>{}, 0.0, Stored),
+        Field(&Self::m_nScaleWithObject, u"ScaleWithObject", LineValue<BYTE>{}, BYTE(0), Stored),
+        Field(&Self::m_bInternalEnds, u"InternalEnds", LineValue<bool, BYTE>{}, false, Stored),
+        Field(&Self::m_dLineEndScale, u"LineEndScale", LineValue<double>{}, 1.0, Stored),
+        Field(&Self::m_nCap, u"Cap", LineValue<int, LONG>{}, 0, Stored),
+        Field(&Self::m_dInnerWidthScalar, u"InnerWidthScalar", LineValue<double>{}, 0.5, Stored),
+        Field(&Self::m_dOuterWidthScalar, u"OuterWidthScalar", LineValue<double>{}, 0.5, Stored));
+    return table;
 }
 
 void CLineStyle::GetLinePaint(LinePaint& paint) const
@@ -258,94 +275,12 @@ CLineStyle* CLineStyle::CreateByClassName(const char* className)
 
 void CLineStyle::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        const bool plain = HasDefaultShape();
-        ar << (plain ? kLineStylePartVersion : kLineStyleShapeVersion) << LONG(m_nWidth);
-        if (plain)
-            return;
-        ar << m_dwBehindContents << LONG(m_nStartLineEnd) << LONG(m_nFinishLineEnd) << LONG(m_nCornerType)
-           << m_dCornerValue << m_nScaleWithObject << BYTE(m_bInternalEnds ? 1 : 0) << m_dLineEndScale
-           << LONG(m_nCap) << m_dInnerWidthScalar << m_dOuterWidthScalar;
-        return;
-    }
-    BYTE version = 0;
-    LONG width = 0;
-    ar >> version;
-    if (version != kLineStylePartVersion && version != kLineStyleShapeVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    ar >> width;
-    if (width < 0)
-        throw CArchiveException(CArchiveException::genericException);
-    DWORD behind = 0;
-    LONG start = 0, finish = 0, corner = 0, cap = 0;
-    double cornerValue = 0, endScale = 1, inner = 0.5, outer = 0.5;
-    BYTE scaleWithObject = 0, internal = 0;
-    if (version == kLineStyleShapeVersion) {
-        ar >> behind >> start >> finish >> corner >> cornerValue >> scaleWithObject >> internal >> endScale >> cap >>
-            inner >> outer;
-        for (const double value : {cornerValue, endScale, inner, outer}) {
-            if (!std::isfinite(value))
-                throw CArchiveException(CArchiveException::genericException);
-        }
-    }
-    m_nWidth = width;
-    m_dwBehindContents = behind;
-    m_nStartLineEnd = start;
-    m_nFinishLineEnd = finish;
-    SetCorner(corner, cornerValue);
-    m_nScaleWithObject = scaleWithObject;
-    m_bInternalEnds = internal != 0;
-    m_dLineEndScale = endScale;
-    m_nCap = cap;
-    m_dInnerWidthScalar = inner;
-    m_dOuterWidthScalar = outer;
+    LineStyleRows::Serialize(ar, *this, static_cast<const AttributeTable<CLineStyle>*>(nullptr));
 }
 
 bool CLineStyle::ExchangeProperties(PropertyExchange& ex)
 {
-    int width = m_nWidth;
-    DWORD behind = m_dwBehindContents;
-    int start = m_nStartLineEnd;
-    int finish = m_nFinishLineEnd;
-    int corner = m_nCornerType;
-    double cornerValue = m_dCornerValue;
-    BYTE scaleWithObject = m_nScaleWithObject;
-    bool internal = m_bInternalEnds;
-    double endScale = m_dLineEndScale;
-    int cap = m_nCap;
-    double inner = m_dInnerWidthScalar;
-    double outer = m_dOuterWidthScalar;
-    if (!Props::Exchange(ex, u"Width", width, GetDefaultWidth()) ||
-        !Props::Exchange(ex, u"BehindContents", behind, DWORD(0)) ||
-        !Props::Exchange(ex, u"StartLineEnd", start, 0) || !Props::Exchange(ex, u"FinishLineEnd", finish, 0) ||
-        !Props::Exchange(ex, u"CornerType", corner, 0) || !Props::Exchange(ex, u"CornerValue", cornerValue, 0.0) ||
-        !Props::Exchange(ex, u"ScaleWithObject", scaleWithObject, BYTE(0)) ||
-        !Props::Exchange(ex, u"InternalEnds", internal, false) ||
-        !Props::Exchange(ex, u"LineEndScale", endScale, 1.0) || !Props::Exchange(ex, u"Cap", cap, 0) ||
-        !Props::Exchange(ex, u"InnerWidthScalar", inner, 0.5) ||
-        !Props::Exchange(ex, u"OuterWidthScalar", outer, 0.5))
-        return false;
-    // Only when reading: one style may be written by several threads at once.
-    if (!ex.IsLoading())
-        return true;
-    if (width < 0)
-        return false;
-    for (const double value : {cornerValue, endScale, inner, outer}) {
-        if (!std::isfinite(value))
-            return false;
-    }
-    m_nWidth = width;
-    m_dwBehindContents = behind;
-    m_nStartLineEnd = start;
-    m_nFinishLineEnd = finish;
-    SetCorner(corner, cornerValue);
-    m_nScaleWithObject = scaleWithObject;
-    m_bInternalEnds = internal;
-    m_dLineEndScale = endScale;
-    m_nCap = cap;
-    m_dInnerWidthScalar = inner;
-    m_dOuterWidthScalar = outer;
-    return true;
+    return LineStyleRows::Exchange(ex, *this, static_cast<const AttributeTable<CLineStyle>*>(nullptr));
 }
 
 } // namespace VorelGDI

@@ -9,6 +9,7 @@ class PropertyExchange;
 class V2DArrayPoint;
 class V2DLtGeneral;
 class V2DPolyCurve;
+template <typename Owner> class AttributeTable;
 
 namespace VorelGDI {
 
@@ -98,6 +99,9 @@ public:
     static CLineStyle* CreateByClassName(const char* className);
 
     void Serialize(CArchive& ar) override;
+
+    // The width and the line's shape; each kind chains its own table to it.
+    static const AttributeTable<CLineStyle>& GetAttributeTable();
 
 protected:
     explicit CLineStyle(int width) : m_nWidth(width) {}

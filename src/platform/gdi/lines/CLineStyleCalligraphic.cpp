@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/gdi/PropertyValues.h"
+#include "platform/gdi/lines/LineStyleRows.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -10,39 +10,29 @@ namespace VorelGDI {
 
 IMPLEMENT_SERIAL(CLineStyleCalligraphic, CLineStyle, 1)
 
+const AttributeTable<CLineStyleCalligraphic>& CLineStyleCalligraphic::GetAttributeTable()
+{
+    using Self = CLineStyleCalligraphic;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CLineStyleCalligraphic), &CLineStyle::GetAttributeTable(),
+        Attr::Field(&Self::m_dNibAngle, u"NibAngle", LineStyleRows::LineValue<double>{}, 0.0, Attr::Stored));
+    return table;
+}
+
 void CLineStyleCalligraphic::Serialize(CArchive& ar)
 {
-    CLineStyle::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << m_dNibAngle;
-        return;
-    }
-    double angle = 0;
-    ar >> angle;
-    if (!std::isfinite(angle))
-        throw CArchiveException(CArchiveException::genericException);
-    m_dNibAngle = angle;
+    LineStyleRows::Serialize(ar, *this, &GetAttributeTable());
 }
 
 bool CLineStyleCalligraphic::ExchangeProperties(PropertyExchange& ex)
 {
-    double angle = m_dNibAngle;
-    if (!Props::ExchangeLevel(
-            ex, [&] { return CLineStyle::ExchangeProperties(ex); },
-            [&] { return Props::Exchange(ex, u"NibAngle", angle, 0.0); }))
-        return false;
-    if (!ex.IsLoading())
-        return true;
-    if (!std::isfinite(angle))
-        return false;
-    m_dNibAngle = angle;
-    return true;
+    return LineStyleRows::Exchange(ex, *this, &GetAttributeTable());
 }
 
 bool CLineStyleCalligraphic::IsEqual(const CLineStyle& other) const
 {
     return CLineStyle::IsEqual(other) &&
-           m_dNibAngle == static_cast<const CLineStyleCalligraphic&>(other).m_dNibAngle;
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const CLineStyleCalligraphic&>(other));
 }
 
 } // namespace VorelGDI

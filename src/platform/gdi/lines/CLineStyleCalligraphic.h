@@ -11,6 +11,7 @@ class CLineStyleCalligraphic : public CLineStyle
     DECLARE_SERIAL(CLineStyleCalligraphic)
 
 public:
+    static const AttributeTable<CLineStyleCalligraphic>& GetAttributeTable();
     static constexpr int DefaultWidth = 3000;
 
     explicit CLineStyleCalligraphic(int width = DefaultWidth, double nibAngle = 0) : CLineStyle(width), m_dNibAngle(nibAngle) {}

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/gdi/lines/LinePaint.h"
-#include "platform/gdi/PropertyValues.h"
+#include "platform/gdi/lines/LineStyleRows.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -39,28 +39,6 @@ void CLineStyleDashed::GetLinePaint(LinePaint& paint) const
     paint.style = Qt::CustomDashLine;
 }
 
-void CLineStyleDashed::Serialize(CArchive& ar)
-{
-    CLineStyle::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << int(m_Segments.size());
-        for (const int length : m_Segments)
-            ar << length;
-        return;
-    }
-    int count = 0;
-    ar >> count;
-    if (count < 0 || count > kMaxSegments)
-        throw CArchiveException(CArchiveException::genericException);
-    std::vector<int> segments(std::size_t(count), 0);
-    for (int& length : segments) {
-        ar >> length;
-        if (length < 0)
-            throw CArchiveException(CArchiveException::genericException);
-    }
-    m_Segments = std::move(segments);
-}
-
 CString CLineStyleDashed::FormatSegments(const std::vector<int>& segments)
 {
     QString text;
@@ -89,25 +67,73 @@ bool CLineStyleDashed::ParseSegments(const CString& text, std::vector<int>& segm
     return true;
 }
 
+namespace {
+
+// The dash pattern: a text of lengths in the property form, the count and
+// the lengths in the archive; a pattern the style cannot take refuses the read.
+struct Segments : Attr::PlainValue<std::vector<int>>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, std::vector<int>& value, const std::vector<int>&) const
+    {
+        CString text = CLineStyleDashed::FormatSegments(value);
+        if (!Props::Exchange(ex, key, text))
+            return false;
+        return !ex.IsLoading() || CLineStyleDashed::ParseSegments(text, value);
+    }
+    void Serialize(CArchive& ar, std::vector<int>& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << int(value.size());
+            for (const int length : value)
+                ar << length;
+            return;
+        }
+        int count = 0;
+        ar >> count;
+        if (count < 0 || count > CLineStyleDashed::kMaxSegments)
+            throw CArchiveException(CArchiveException::genericException);
+        std::vector<int> segments(std::size_t(count), 0);
+        for (int& length : segments) {
+            ar >> length;
+            if (length < 0)
+                throw CArchiveException(CArchiveException::genericException);
+        }
+        value = std::move(segments);
+    }
+    std::vector<int> Other(const std::vector<int>& def, int seed) const
+    {
+        std::vector<int> other = def;
+        other.push_back(100 * (seed + 1));
+        other.push_back(50);
+        return other;
+    }
+};
+
+} // namespace
+
+const AttributeTable<CLineStyleDashed>& CLineStyleDashed::GetAttributeTable()
+{
+    using Self = CLineStyleDashed;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CLineStyleDashed), &CLineStyle::GetAttributeTable(),
+                                            Attr::Field(&Self::m_Segments, u"Segments", Segments{},
+                                                        std::vector<int>(), Attr::Stored));
+    return table;
+}
+
+void CLineStyleDashed::Serialize(CArchive& ar)
+{
+    LineStyleRows::Serialize(ar, *this, &GetAttributeTable());
+}
+
 bool CLineStyleDashed::ExchangeProperties(PropertyExchange& ex)
 {
-    CString text = FormatSegments(m_Segments);
-    if (!Props::ExchangeLevel(
-            ex, [&] { return CLineStyle::ExchangeProperties(ex); },
-            [&] { return Props::Exchange(ex, u"Segments", text); }))
-        return false;
-    if (!ex.IsLoading())
-        return true;
-    std::vector<int> segments;
-    if (!ParseSegments(text, segments))
-        return false;
-    m_Segments = std::move(segments);
-    return true;
+    return LineStyleRows::Exchange(ex, *this, &GetAttributeTable());
 }
 
 bool CLineStyleDashed::IsEqual(const CLineStyle& other) const
 {
-    return CLineStyle::IsEqual(other) && m_Segments == static_cast<const CLineStyleDashed&>(other).m_Segments;
+    return CLineStyle::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const CLineStyleDashed&>(other));
 }
 
 } // namespace VorelGDI

@@ -15,6 +15,7 @@ class CLineStyleDashed : public CLineStyle
     DECLARE_SERIAL(CLineStyleDashed)
 
 public:
+    static const AttributeTable<CLineStyleDashed>& GetAttributeTable();
     static constexpr int DefaultWidth = 3000;
     // A pattern longer than this is refused when read.
     static constexpr int kMaxSegments = 64;

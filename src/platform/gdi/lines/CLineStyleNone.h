@@ -10,6 +10,7 @@ class CLineStyleNone : public CLineStyle
     DECLARE_SERIAL(CLineStyleNone)
 
 public:
+    static const AttributeTable<CLineStyleNone>& GetAttributeTable();
     CLineStyleNone() : CLineStyle(0) {}
     CLineStyleNone(const CLineStyleNone&) = default;
     CLineStyleNone& operator=(const CLineStyleNone&) = default;

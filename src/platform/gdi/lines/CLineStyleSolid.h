@@ -10,6 +10,7 @@ class CLineStyleSolid : public CLineStyle
     DECLARE_SERIAL(CLineStyleSolid)
 
 public:
+    static const AttributeTable<CLineStyleSolid>& GetAttributeTable();
     // 750 units: one pixel at 96 dots per inch.
     static constexpr int DefaultWidth = 750;
 

@@ -1,0 +1,38 @@
+#pragma once
+
+// The value handlers the web objects' attribute tables share.
+
+#include "model/AttributeRows.h"
+#include "model/webinfo/HtmlPlaceholders.h"
+
+namespace WebObjectRows {
+
+// A text a read starts from empty: a form without the key leaves none.
+struct ClearedText : Attr::String
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def) const
+    {
+        if (ex.IsLoading())
+            value.Empty();
+        return String::Exchange(ex, key, value, def);
+    }
+};
+
+// The same, held in the property form with the page placeholders encoded;
+// the archive holds the text as it is.
+struct PlaceholderText : ClearedText
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def) const
+    {
+        if (ex.IsStoring()) {
+            CString encoded = value;
+            EncodeHtmlPlaceholders(encoded);
+            return ClearedText::Exchange(ex, key, encoded, def);
+        }
+        const bool read = ClearedText::Exchange(ex, key, value, def);
+        DecodeHtmlPlaceholders(value);
+        return read;
+    }
+};
+
+} // namespace WebObjectRows

@@ -1,0 +1,270 @@
+// The stored forms of classes whose state moves into attribute tables, kept
+// in tests/data/stored/kept (support/KeptFiles.h) as written before the move:
+// each is written byte for byte as kept, and each kept file reads back into
+// an object that writes the same bytes again.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QFile>
+
+#include "model/resources/ResourceHelpers.h"
+#include "model/text/glyphobjects/GlyphObject.h"
+#include "model/text/pathtext/PathTextCurve.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/common/VCObject.h"
+#include "platform/gdi/lines/CLineStyleDashed.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "support/KeptFiles.h"
+#include "web/forms/WebFormCheckboxObject.h"
+#include "web/forms/WebFormRadioObject.h"
+#include "support/RoundTrip.h"
+#include "web/objects/GoogleAdsenseObject.h"
+#include "web/objects/GoogleMapsObject.h"
+#include "web/objects/IFrameObject.h"
+#include "web/objects/IWebServiceObject.h"
+#include "web/objects/RemotePictureObject.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/YoutubeObject.h"
+
+namespace {
+
+QByteArray Kept(const std::string& name)
+{
+    QFile file(KeptStoredPath(name.c_str()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray PropertyXml(IPropHandler& object, const char* className, bool writesAll)
+{
+    VCClassPropertySession session(nullptr, writesAll, false);
+    session.GetRoot()->AddChild(u"Object")->PutObject(className, &object);
+    return VCPropertyXml::Write(*session.GetRoot());
+}
+
+// The object a kept property text holds, or null.
+std::unique_ptr<VCObject> ReadXml(const QByteArray& xml)
+{
+    VCClassPropertySession session(nullptr, false, false);
+    VCPropertyXml::Read(xml, *session.GetRoot());
+    IClassProperty* child = session.GetRoot()->FindChild(u"Object");
+    IPropHandler* handler = nullptr;
+    if (!child || !child->TakeObject(handler, RUNTIME_CLASS(VCObject)))
+        return nullptr;
+    return std::unique_ptr<VCObject>(dynamic_cast<VCObject*>(handler));
+}
+
+// Both property forms and the archive form as kept; then each kept file
+// read back and written again.
+void ExpectKeptForms(const char* name, VCObject& object)
+{
+    const std::string base = std::string("kept/") + name;
+    const char* className = object.GetRuntimeClass()->m_lpszClassName;
+    for (const bool all : {false, true}) {
+        const std::string file = base + (all ? "-all.xml" : ".xml");
+        SCOPED_TRACE(file);
+        ExpectSameAsKept(file.c_str(), PropertyXml(object, className, all));
+        if (RegeneratingKeptFiles())
+            continue;
+        std::unique_ptr<VCObject> read = ReadXml(Kept(file));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->GetRuntimeClass(), object.GetRuntimeClass());
+        EXPECT_EQ(PropertyXml(*read, className, all), Kept(file));
+    }
+    const std::string file = base + ".arc";
+    SCOPED_TRACE(file);
+    ExpectSameAsKept(file.c_str(), ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&object); }));
+    if (RegeneratingKeptFiles())
+        return;
+    CObject* read = nullptr;
+    EXPECT_EQ(ArchiveLoad(Kept(file), [&](CArchive& ar) { read = ar.ReadObject(RUNTIME_CLASS(CObject)); }), 0);
+    std::unique_ptr<CObject> kept(read);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->GetRuntimeClass(), object.GetRuntimeClass());
+    EXPECT_EQ(ArchiveBytes([&](CArchive& ar) { ar.WriteObject(kept.get()); }), Kept(file));
+}
+
+TEST(KeptStoredForms, GlyphObjectFloating)
+{
+    GlyphObjectSettings s;
+    s.isFloating = true;
+    s.hAlign = AnchorAlign::InsideRight;
+    s.hTextArea = AnchorArea::Page;
+    s.isHKeepWithin = false;
+    s.isHOffsetRel = true;
+    s.hRelOffset = 12.5;
+    s.isMirrorFacingPages = true;
+    s.vAlign = AnchorAlign::OutsideAfter;
+    s.vTextArea = AnchorArea::Frame;
+    s.isVKeepWithin = false;
+    s.vAbsOffset = 3000;
+    s.Collision = CollisionRule::TopToBottom;
+    // Kept too where the mode does not show them.
+    s.inlineAlign = InlineAlign::Descender;
+    s.inlineRelOffset = -2.5;
+    auto glyph = std::make_unique<GlyphObject>();
+    glyph->SetSettings(s);
+    ExpectKeptForms("glyph-object-floating", *glyph);
+}
+
+TEST(KeptStoredForms, GlyphObjectInline)
+{
+    GlyphObjectSettings s;
+    s.isFloating = false;
+    s.inlineAlign = InlineAlign::Middle;
+    s.isInlineScale = true;
+    s.inlineScale = 80;
+    s.inlineRelOffset = -5;
+    auto glyph = std::make_unique<GlyphObject>();
+    glyph->SetSettings(s);
+    ExpectKeptForms("glyph-object-inline", *glyph);
+}
+
+TEST(KeptStoredForms, PathTextCurve)
+{
+    auto curve = std::make_unique<PathTextCurve>();
+    curve->SetReverse(true);
+    curve->SetVerticalAdjust(0.25);
+    ExpectKeptForms("path-text-curve", *curve);
+}
+
+TEST(KeptStoredForms, LineStyles)
+{
+    VorelGDI::CLineStyleSolid plain(2250);
+    ExpectKeptForms("line-style-plain", plain);
+    VorelGDI::CLineStyleDashed shaped(4500);
+    shaped.SetBehindContents(1);
+    shaped.SetStartLineEnd(3);
+    shaped.SetFinishLineEnd(5);
+    shaped.SetCorner(2, 1.5);
+    shaped.SetScaleWithObject(1);
+    shaped.SetIsInternalEnds(true);
+    shaped.SetLineEndScale(2.0);
+    shaped.SetCap(1);
+    shaped.SetInnerWidthScalar(0.25);
+    shaped.SetOuterWidthScalar(0.75);
+    ExpectKeptForms("line-style-shaped", shaped);
+}
+
+TEST(KeptStoredForms, WebExportInfo)
+{
+    WebExportInfo info;
+    info.SetErrorAction(WebExportInfo::ConvertToGraphic);
+    info.SetErrorFree(false);
+    info.SetWebPicType(WebExportInfo::PicPng);
+    info.SetUseDefaultAltText(false);
+    info.SetAltText(u"A lighthouse");
+    info.SetTreeOutputType(WebExportInfo::TreeSingleGraphic);
+    info.SetTitleText(u"Harbour");
+    info.SetOverrideJpegCompression(true);
+    info.SetOwnJpegCompression(70);
+    info.SetPictureResampleOption(1);
+    info.SetTextExportOption(1);
+    info.SetExcludeFromOptimisation(true);
+    info.SetWebPictureOption(WebExportInfo::PictureUserFormat);
+    info.SetWebErrorAction(0x5);
+    info.SetExportTransparentPNG(1);
+    info.SetUseTransparentPNGHack(0);
+    ExpectKeptForms("web-export-info", info);
+}
+
+TEST(KeptStoredForms, IFrameObject)
+{
+    IFrameObject frame;
+    frame.SetScrollingType(IFrameObject::ScrollNo);
+    frame.SetBorder(false);
+    frame.SetTransparent(true);
+    frame.SetActive(true);
+    ExpectKeptForms("iframe-object", frame);
+}
+
+TEST(KeptStoredForms, YoutubeObject)
+{
+    YoutubeObject video;
+    video.SetYoutubeId(u"dQw4w9WgXcQ");
+    video.SetAutoPlay(true);
+    video.SetLoop(true);
+    video.SetShowInfo(false);
+    video.SetAllowFullscreen(false);
+    video.SetIncludeRelated(false);
+    video.SetPlayInHd(true);
+    video.SetBorder(true);
+    video.SetColour1(0x112233);
+    video.SetColour2(0x445566);
+    ExpectKeptForms("youtube-object", video);
+}
+
+TEST(KeptStoredForms, GoogleAdsenseObject)
+{
+    GoogleAdsenseObject advert;
+    advert.SetCode(u"google_ad_width = 468; google_ad_height = 60;");
+    ExpectKeptForms("google-adsense-object", advert);
+}
+
+TEST(KeptStoredForms, GoogleMapsObject)
+{
+    GoogleMapsObject map;
+    map.SetGoogleMapsInfo(u"Harbour Road 3");
+    map.SetMapLocationSearch(u"harbour");
+    map.SetMapLatitude(u"51.5");
+    map.SetMapLongitude(u"-0.12");
+    map.SetMapZoom(u"14");
+    map.SetMapType(u"SATELLITE");
+    map.SetHasMapMarker(true);
+    map.SetMapMarkerLatitude(u"51.51");
+    map.SetMapMarkerLongitude(u"-0.13");
+    map.SetMapMarkerText(u"Here");
+    map.SetHasNavigationControl(false);
+    map.SetNavigationControlType(GoogleMapsObject::CompactNavigationControl);
+    map.SetHasMapTypeControl(false);
+    map.SetMapTypeControlType(GoogleMapsObject::MenuMapTypeControl);
+    map.SetEnableMouseScrollWheelZoom(true);
+    map.SetMapWidth(600);
+    map.SetMapHeight(400);
+    ExpectKeptForms("google-maps-object", map);
+}
+
+TEST(KeptStoredForms, RemotePictureObject)
+{
+    RemotePictureObject picture;
+    picture.SetUrl(u"http://example.com/a.png?w=1&h=2");
+    ExpectKeptForms("remote-picture-object", picture);
+}
+
+TEST(KeptStoredForms, IWebServiceObject)
+{
+    IWebServiceObject service;
+    service.SetTarget(u"_blank");
+    service.SetName(u"Weather");
+    service.SetShape(u"wide");
+    service.SetNeedsReplacement(true);
+    service.SetBorder(false);
+    ExpectKeptForms("web-service-object", service);
+}
+
+TEST(KeptStoredForms, SoundObject)
+{
+    SoundObject sound;
+    sound.SetDisplayType(MediaIcon2);
+    sound.SetIsLoop(true);
+    sound.SetIsSoundUrl(true);
+    sound.SetSoundUrl(u"http://example.com/bell.mp3");
+    ExpectKeptForms("sound-object", sound);
+}
+
+TEST(KeptStoredForms, FormChoices)
+{
+    WebFormCheckboxObject box;
+    box.SetCheck(true);
+    box.SetValue(u"yes");
+    ExpectKeptForms("web-form-checkbox-object", box);
+    WebFormRadioObject radio;
+    radio.SetCheck(true);
+    radio.SetValue(u"blue");
+    ExpectKeptForms("web-form-radio-object", radio);
+}
+
+} // namespace

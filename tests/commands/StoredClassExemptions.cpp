@@ -1,0 +1,83 @@
+#include "StoredClassExemptions.h"
+
+const std::vector<StoredClassExemption>& StoredClassExemptions()
+{
+    static const std::vector<StoredClassExemption> exemptions = {
+        {"CObArray",
+         "the framework's list of objects: its form is the count and the objects it holds, no attributes"},
+        {"CStringArray",
+         "the framework's list of texts: its form is the count and the texts, no attributes"},
+    };
+    return exemptions;
+}
+
+const std::vector<const char*>& StoredClassesWithoutTablesYet()
+{
+    static const std::vector<const char*> classes = {
+        "AnimatedGIFObject", "AnimatedGIFResource", "AnimatedMarqueeObject", "AnimatedMarqueeParam",
+        "AppAttributesMgr", "AppAutoCorrectCfgOptions", "AppColourSchemeTable", "AppObjectStyleSheet",
+        "ArcObject", "ArtTextLayout", "AtCorrectReplacementText", "AtFormattedText", "AutoCorrectTable",
+        "BitmapObject", "BitmapResource", "Bookmark", "BookmarkManager", "Border", "CADOMappedRecordset",
+        "CADORecordset", "CADO_MM_Provider", "CBevelEffect", "CBrightnessContrastParams", "CCMYKBitmap",
+        "CCMYKColour", "CColorRGBAtt", "CColourAttributes", "CColourFillEffect", "CColourMapper", "CColumn",
+        "CCompositeFilterParams", "CDropCapAtts", "CEnhMetafile", "CExportCacheData", "CFeatherEffect",
+        "CFillBitmap", "CFillBitmapThumbnail", "CFillConical", "CFillEllipse", "CFillLinear", "CFillNone",
+        "CFillSolid", "CGDIMetafile", "CGlyphAnchor", "CGlyphAttsDelta", "CGlyphAttsFlat", "CGlyphBreak",
+        "CGlyphChar", "CGlyphEop", "CGlyphIndex", "CGlyphListNum", "CGlyphMerge", "CGlyphNote",
+        "CGlyphPlaceHolder", "CGlyphTab", "CGradientFillWithTransparency", "CGradientFillWithTransparencyMixed",
+        "CGradientSolid", "CHSLColour", "CHSLParams", "CHyperLinkAtt", "CInnerGlowEffect", "CInnerShadowEffect",
+        "CInstantEffect", "CInstantEffectsTable", "CLayerEffects", "CLayout", "CLevelsParams", "CLineAtt",
+        "CListAtt", "CListAtts", "CLtBitmap", "CMargins", "CMetafile", "CMonoColour", "CNoteAtts",
+        "COuterGlowEffect", "COutlineEffect", "CPantoneColour", "CParaAttsDelta", "CParaAttsFlat", "CRGBColour",
+        "CRedEyeParams", "CReflectionEffect", "CRegistrationColour", "CRoot", "CShadowEffect", "CSharpenParams",
+        "CStory", "CStoryProxy", "CStyle", "CStyleSheet", "CTabStops", "CTabStopsDelta", "CTableProxy",
+        "CThresholdParams", "CTransparencyAttributes", "CTransparencyBitmap", "CTransparencyConical",
+        "CTransparencyEllipse", "CTransparencyFlat", "CTransparencyLinear", "CTransparencyNone",
+        "CVDB_MM_Provider", "CWarpMesh", "CWrapShape", "CalendarAutoFormat", "CalendarTableObject", "ColourAtt",
+        "ColourScheme", "ColourSchemeTable", "ColumnProxy", "ComboboxNavBarObject", "CurveObject",
+        "DecorationObject", "DocAsset", "DocAttributesMgr", "DocResource", "DrawObjectArray", "EPSObject",
+        "EPSResource", "EnhMetafileResource", "FileResource", "FillAtt", "FillBitmap", "FrameLayout",
+        "GalleryCategory", "GalleryItem", "GlyphFieldCalendarDate", "GlyphFieldCalendarEvent",
+        "GlyphFieldDateTime", "GlyphFieldDocInfo", "GlyphFieldPageNumber", "GlyphFieldTableExpression",
+        "GlyphFieldUserDetails", "GlyphFieldWebPageInfo", "GlyphFieldWizardString", "GlyphObject",
+        "GroupObject", "Guides", "HTMLFragmentObject", "HotSpot",
+        "HyperLinkAttProxy", "Hyperlink", "InnerSpread", "JavaAppletObject",
+        "JavaClassResource", "JavaParamPair", "KeyFontMap", "KeyStory", "Layout", "LineAtt", "LineStyleAtt",
+        "LogoGalleryItem", "LogoObject", "LogoSpread", "MergeArea", "MergeAreaLayoutManager", "MetaFileObject",
+        "MetafileResource", "NameValueList", "NavBarStyle", "NavBarStyleDocAsset", "NavTree", "NavTreeDocAsset",
+        "ObStyle", "ObStyleArchiver", "ObStyleAtt", "ObStyleAttBools", "ObStyleAtt_3DComponent",
+        "ObStyleAtt_Border", "ObStyleAtt_BrushFill", "ObStyleAtt_BrushTransparency", "ObStyleAtt_Component",
+        "ObStyleAtt_Decoration", "ObStyleAtt_Fill", "ObStyleAtt_FilterEffect",
+        "ObStyleAtt_FilterEffectComponent", "ObStyleAtt_LineFill", "ObStyleAtt_LineStyle",
+        "ObStyleAtt_LineStyleComponent", "ObStyleAtt_LineTransparency", "ObStyleAtt_Object", "ObStyleAtt_Text",
+        "ObStyleAtt_TextComponent", "ObStyleAtt_TextComponent_GlyphAtts", "ObStyleAtt_TextComponent_ParaAtts",
+        "ObStyleAtt_Text_GlyphAtts", "ObStyleAtt_Text_ParaAtts", "ObStyleAtt_ThreeD", "ObStyleAtt_Warp",
+        "ObStyleCategory", "ObStyleCategoryParent", "ObStyleSheet", "PVRolloverObject", "Page", "PageSize",
+        "PasteboardSpread", "PathTextCurve", "PathTextLayout", "PathTextObject", "PdfObject", "PdfResource",
+        "PictureFieldObject", "PopupRolloverBaseObject", "PopupRolloverDrawObject", "PopupRolloverObject",
+        "PopupRolloverTextObject", "RSSFeedObject", "ResourceOutputPair",
+        "RolloverObject", "SMetaFile", "SMetaFileObject", "SMetaFileResource", "SchemeColour",
+        "ScriptNavBarBackground", "ScriptNavBarBorder", "ScriptNavBarHR", "ScriptNavBarObject",
+        "ScriptNavBarOptionArray", "ScriptNavBarOptionBackground", "ScriptNavBarOptionBool",
+        "ScriptNavBarOptionBorder", "ScriptNavBarOptionColour", "ScriptNavBarOptionCombo",
+        "ScriptNavBarOptionCursor", "ScriptNavBarOptionFixedStyle", "ScriptNavBarOptionFontCombo",
+        "ScriptNavBarOptionHR", "ScriptNavBarOptionImage", "ScriptNavBarOptionInt", "ScriptNavBarOptionList",
+        "ScriptNavBarOptionMarginPadding", "ScriptNavBarOptionOpacity", "ScriptNavBarOptionPixelLength",
+        "ScriptNavBarOptionResourceFile", "ScriptNavBarOptionRolloverBorder",
+        "ScriptNavBarOptionRolloverPadding", "ScriptNavBarOptionSeparator", "ScriptNavBarOptionSlidingDoors",
+        "ScriptNavBarOptionString", "ScriptNavBarOptionSwitch", "ScriptNavBarOptionTextDecoration",
+        "ScriptNavBarOptionTextStyle", "ScriptNavBarOptionTree", "ScriptNavBarOptionTreeRoot",
+        "ScriptNavBarOptionUnderline", "ScriptNavBarTextStyle", "SiteMapNavBarObject", "SiteSearchObject",
+        "SiteSearchQueryObject", "SoundResource", "Spread", "SpreadArray",
+        "SpreadSecurityAttributes", "StdObject", "Story::CColumn", "Story::CStory", "Story::CWrapShape",
+        "ThemeGraphicMgr", "ThreeDObject", "TransparencyAtt", "Tree", "V2DQuickShape", "VOZBitmapResource",
+        "VideoObject", "VideoParamPair", "VideoResource", "WarpObject", "WebBackgroundImageInfo",
+        "WebBackgroundInfo", "WebExportInfo", "WebFormBaseObject", "WebFormButtonObject",
+        "WebFormCaptchaObject", "WebFormComboboxObject", "WebFormEditObject",
+        "WebFormFileObject", "WebFormObject", "WebFormTextAreaObject",
+        "WebFormValidationInfo", "WebGlyphAnchor", "WebNavMenuProperties", "WebOutputFile", "WebPageProperties",
+        "WebPictureOptions", "WebSiteDirectory", "WebSiteDirectoryConnection", "WebSiteDocPage",
+        "WebSiteProperties", "WebTree", "WebTreeExternalLink", "WebTreeHtmlPage",
+    };
+    return classes;
+}

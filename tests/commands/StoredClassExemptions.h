@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+// A registered stored class whose stored form the rows of a table cannot
+// express, and why, in one line.
+struct StoredClassExemption
+{
+    const char* name;
+    const char* reason;
+};
+
+const std::vector<StoredClassExemption>& StoredClassExemptions();
+
+// The stored classes that still write their state by hand. Each leaves the
+// list as its table is declared; a class written from now on is never added.
+const std::vector<const char*>& StoredClassesWithoutTablesYet();
