@@ -1,4 +1,5 @@
 #include "platform/mfc/CObject.h"
+#include "platform/mfc/RegisteredClasses.h"
 
 #include <cstring>
 #include <map>
@@ -60,6 +61,17 @@ const CRuntimeClass* CRuntimeClass::FromName(const char* name)
     std::lock_guard lock(registry.mutex);
     const auto it = registry.byName.find(std::string_view(name));
     return it == registry.byName.end() ? nullptr : it->second;
+}
+
+std::vector<const CRuntimeClass*> GetRegisteredClasses()
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    std::vector<const CRuntimeClass*> classes;
+    classes.reserve(registry.byName.size());
+    for (const auto& entry : registry.byName)
+        classes.push_back(entry.second);
+    return classes;
 }
 
 const CRuntimeClass* CObject::GetRuntimeClass() const
