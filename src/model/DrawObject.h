@@ -26,6 +26,7 @@ class DrawObjectAnnotations;
 class Hyperlink;
 class IDornelDoc;
 class IDornelView;
+struct KindCapabilities;
 class MergeObject;
 class ObjectPosition;
 class ObStyle;
@@ -372,6 +373,10 @@ public:
     // True for kinds the fill controls cannot colour (the panel shows them
     // disabled).
     virtual bool DisablesFillControls() const;
+
+    // The constant answers of the object's kind, which the capability
+    // questions above read.
+    const KindCapabilities& GetKindCapabilities() const;
 
     // The owner of the effects and connection parts.
     const DrawObject* GetOwner() const override { return this; }
