@@ -1,6 +1,7 @@
 #include "web/forms/WebFormCheckboxObject.h"
 
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
@@ -9,6 +10,7 @@
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebFormCheckboxObject, WebFormBaseObject, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(WebFormCheckboxObject, .ExportPrefixId = WebFormCheckboxObject::IdsExportPrefix);
 
 TESSARY_VISIT_ACCEPT(WebFormCheckboxObject)
 

@@ -1,6 +1,7 @@
 #include "web/forms/WebFormRadioObject.h"
 
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
@@ -9,6 +10,7 @@
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebFormRadioObject, WebFormBaseObject, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(WebFormRadioObject, .ExportPrefixId = WebFormRadioObject::IdsExportPrefix);
 
 TESSARY_VISIT_ACCEPT(WebFormRadioObject)
 

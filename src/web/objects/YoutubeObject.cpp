@@ -5,6 +5,7 @@
 
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
@@ -58,6 +59,11 @@ bool ShowsSomething(VorelGDI::BitmapResource& preview)
     return false;
 }
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(YoutubeObject, .CanHaveLayerEffects = No, .SuitsFixedGraphic = No,
+                          .CapabilityC = No, .CanHaveFill = No, .CanHaveTransparency = No, .CanRotate = No,
+                          .CanHaveLineAndBorder = No, .CanHaveBorder = No, .CanHaveLineStyle = No,
+                          .CapabilityN = No, .DisablesFillControls = Yes, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(YoutubeObject)
 
@@ -164,36 +170,6 @@ CSize YoutubeObject::GetDefaultSize() const
     return CSize(1000, 1000);
 }
 
-bool YoutubeObject::CanHaveLayerEffects() const
-{
-    return false;
-}
-
-bool YoutubeObject::SuitsFixedGraphic() const
-{
-    return false;
-}
-
-bool YoutubeObject::CapabilityC() const
-{
-    return false;
-}
-
-bool YoutubeObject::CanHaveFill() const
-{
-    return false;
-}
-
-bool YoutubeObject::CanHaveTransparency() const
-{
-    return false;
-}
-
-bool YoutubeObject::CanRotate()
-{
-    return false;
-}
-
 CString YoutubeObject::GetDescription() const
 {
     return CString(FormatChecked(LoadResString(kDescription).GetString(), {FormatArg(m_strYoutubeId)}));
@@ -255,26 +231,6 @@ const CRuntimeClass* YoutubeObject::GetEditToolClass() const
     return ToolClasses::Find(ToolClasses::WebObjectEditTool);
 }
 
-bool YoutubeObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool YoutubeObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool YoutubeObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
-bool YoutubeObject::CapabilityN() const
-{
-    return false;
-}
-
 DrawObject* YoutubeObject::Clone() const
 {
     return new YoutubeObject(*this);
@@ -285,11 +241,6 @@ void YoutubeObject::RecalcBoundingBoxes()
     DrawObject::RecalcBoundingBoxes();
     m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
     m_bBoundsValid = true;
-}
-
-UINT YoutubeObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 void YoutubeObject::Serialize(CArchive& ar)
