@@ -19,7 +19,7 @@
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(MetaFileObject, PictureObject, VERSIONABLE_SCHEMA | 10)
-TESSARY_KIND_CAPABILITIES(MetaFileObject, .ExportsAsGraphic = Yes);
+TESSARY_KIND_CAPABILITIES(MetaFileObject, .ExportsAsGraphic = Yes, .CapabilityE = Yes);
 
 TESSARY_VISIT_ACCEPT(MetaFileObject)
 

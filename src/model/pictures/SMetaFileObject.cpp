@@ -18,7 +18,8 @@
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(SMetaFileObject, PictureObject, VERSIONABLE_SCHEMA | 10)
-TESSARY_KIND_CAPABILITIES(SMetaFileObject, .ExportsAsGraphic = No, .HasLayerEffectsObject = Yes);
+TESSARY_KIND_CAPABILITIES(SMetaFileObject, .ExportsAsGraphic = No, .HasLayerEffectsObject = Yes,
+                          .CapabilityE = Yes);
 
 TESSARY_VISIT_ACCEPT(SMetaFileObject)
 
