@@ -2,18 +2,25 @@
 
 #include "platform/mfc/CObject.h"
 
+#include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace {
+
+using RecordMap = std::unordered_map<const CRuntimeClass*, KindCapabilities>;
 
 struct Records
 {
     std::shared_mutex mutex;
-    std::unordered_map<const CRuntimeClass*, KindCapabilities> declared;
+    RecordMap declared;
     // Filled on first use of each class; elements never move.
-    std::unordered_map<const CRuntimeClass*, KindCapabilities> resolved;
+    std::unique_ptr<RecordMap> resolved = std::make_unique<RecordMap>();
+    // Resolved records from before a later declaration: a caller may still
+    // hold one, so they are kept rather than freed.
+    std::vector<std::unique_ptr<RecordMap>> retired;
 };
 
 // Built on first use: kinds declare their records from static initialisers.
@@ -62,7 +69,7 @@ void Overlay(KindCapabilities& record, const KindCapabilities& own)
 // Called with the lock held exclusively.
 const KindCapabilities& Resolve(Records& records, const CRuntimeClass* cls)
 {
-    if (const auto it = records.resolved.find(cls); it != records.resolved.end())
+    if (const auto it = records.resolved->find(cls); it != records.resolved->end())
         return it->second;
     KindCapabilities record;
     if (cls)
@@ -70,7 +77,7 @@ const KindCapabilities& Resolve(Records& records, const CRuntimeClass* cls)
             record = Resolve(records, base);
     if (const auto own = records.declared.find(cls); own != records.declared.end())
         Overlay(record, own->second);
-    return records.resolved.emplace(cls, record).first->second;
+    return records.resolved->emplace(cls, record).first->second;
 }
 
 } // namespace
@@ -80,7 +87,7 @@ const KindCapabilities& KindCapabilities::Of(const CRuntimeClass* cls)
     Records& records = TheRecords();
     {
         std::shared_lock lock(records.mutex);
-        if (const auto it = records.resolved.find(cls); it != records.resolved.end())
+        if (const auto it = records.resolved->find(cls); it != records.resolved->end())
             return it->second;
     }
     std::unique_lock lock(records.mutex);
@@ -92,6 +99,9 @@ void KindCapabilities::Declare(const CRuntimeClass* cls, const KindCapabilities&
     Records& records = TheRecords();
     std::unique_lock lock(records.mutex);
     records.declared.insert_or_assign(cls, own);
-    // A record declared after a lookup (a test's kind) must not meet a stale one.
-    records.resolved.clear();
+    // A record declared after a lookup must not meet a stale resolution.
+    if (!records.resolved->empty()) {
+        records.retired.push_back(std::move(records.resolved));
+        records.resolved = std::make_unique<RecordMap>();
+    }
 }
