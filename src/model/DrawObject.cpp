@@ -26,6 +26,7 @@
 #include "model/TreeChanges.h"
 #include "model/commands/Connection.h"
 #include "model/forms/WebFormObjectInfo.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/ResourcePrompts.h"
 #include "model/settings/ObjectPosition.h"
@@ -107,6 +108,19 @@ BYTE QuarterTurn(BYTE set)
 }
 
 } // namespace
+
+// The answers of a plain drawable; each kind names where it differs. Rotation,
+// flipping, unrotated content and the effects object are worked out from the
+// object unless a kind answers them.
+TESSARY_KIND_CAPABILITIES(DrawObject, .CanCrop = No, .IsClosedShape = No, .ExportsAsGraphic = Yes,
+                          .CanHaveLayerEffects = Yes, .SuitsFixedGraphic = Yes, .CapabilityC = Yes,
+                          .CanHaveFill = Yes, .CanHaveTransparency = Yes, .IsGroup = No,
+                          .IsDeletedWhenEmpty = No, .CapabilityE = No, .CanHaveHyperlink = No,
+                          .CanStoreDefaults = No, .IsEmbeddedWebObject = No, .CanHaveLineAndBorder = Yes,
+                          .CanHaveBorder = Yes, .CanHaveLineStyle = Yes, .CapabilityN = Yes,
+                          .ScalesChildren = Yes, .DisablesFillControls = No,
+                          .ExportPrefixId = kExportPrefixId);
+
 DrawObject::DrawObject() : m_pAnnotations(std::make_unique<DrawObjectAnnotations>(*this))
 {
     MarkAsDrawObject(true);
@@ -368,27 +382,28 @@ CSize DrawObject::GetNaturalSize() const
 
 bool DrawObject::CanCrop() const
 {
-    return false;
+    return IsYes(GetKindCapabilities().CanCrop);
 }
 
 bool DrawObject::IsClosedShape(bool) const
 {
-    return false;
+    return IsYes(GetKindCapabilities().IsClosedShape);
 }
 
 bool DrawObject::ExportsAsGraphic() const
 {
-    return true;
+    return IsYes(GetKindCapabilities().ExportsAsGraphic);
 }
 
 bool DrawObject::CanHaveLayerEffects() const
 {
-    return true;
+    return IsYes(GetKindCapabilities().CanHaveLayerEffects);
 }
 
 bool DrawObject::HasLayerEffectsObject() const
 {
-    return HasEffectsObject();
+    const KindAnswer own = GetKindCapabilities().HasLayerEffectsObject;
+    return own == KindAnswer::Inherit ? HasEffectsObject() : IsYes(own);
 }
 
 bool DrawObject::IsEmpty() const
@@ -398,12 +413,12 @@ bool DrawObject::IsEmpty() const
 
 bool DrawObject::SuitsFixedGraphic() const
 {
-    return true;
+    return IsYes(GetKindCapabilities().SuitsFixedGraphic);
 }
 
 bool DrawObject::CapabilityC() const
 {
-    return true;
+    return IsYes(GetKindCapabilities().CapabilityC);
 }
 
 bool DrawObject::HasText() const
@@ -413,12 +428,12 @@ bool DrawObject::HasText() const
 
 bool DrawObject::CanHaveFill() const
 {
-    return true;
+    return IsYes(GetKindCapabilities().CanHaveFill);
 }
 
 bool DrawObject::CanHaveTransparency() const
 {
-    return true;
+    return IsYes(GetKindCapabilities().CanHaveTransparency);
 }
 
 bool DrawObject::IsHtmlText() const
@@ -459,12 +474,12 @@ bool DrawObject::AcceptsStrokeSettings() const
 
 bool DrawObject::IsGroup() const
 {
-    return false;
+    return IsYes(GetKindCapabilities().IsGroup);
 }
 
 bool DrawObject::IsDeletedWhenEmpty() const
 {
-    return false;
+    return IsYes(GetKindCapabilities().IsDeletedWhenEmpty);
 }
 
 CString DrawObject::GetText() const
@@ -499,7 +514,7 @@ CString DrawObject::GetDescription() const
 
 bool DrawObject::CapabilityE() const
 {
-    return false;
+    return IsYes(GetKindCapabilities().CapabilityE);
 }
 
 V2DLtScale DrawObject::GetScaleFromDefaultSize()
@@ -540,7 +555,7 @@ int DrawObject::HasAttachedData() const
 
 bool DrawObject::CanHaveHyperlink() const
 {
-    return false;
+    return IsYes(GetKindCapabilities().CanHaveHyperlink);
 }
 
 bool DrawObject::ExportsHyperlink() const
@@ -550,7 +565,7 @@ bool DrawObject::ExportsHyperlink() const
 
 bool DrawObject::CanStoreDefaults() const
 {
-    return false;
+    return IsYes(GetKindCapabilities().CanStoreDefaults);
 }
 
 void DrawObject::StoreDefaultAttributes(VCAttributesMgr*)
@@ -578,27 +593,27 @@ bool DrawObject::GetContentSize(CSize&) const
 
 bool DrawObject::IsEmbeddedWebObject() const
 {
-    return false;
+    return IsYes(GetKindCapabilities().IsEmbeddedWebObject);
 }
 
 bool DrawObject::CanHaveLineAndBorder() const
 {
-    return true;
+    return IsYes(GetKindCapabilities().CanHaveLineAndBorder);
 }
 
 bool DrawObject::CanHaveBorder() const
 {
-    return true;
+    return IsYes(GetKindCapabilities().CanHaveBorder);
 }
 
 bool DrawObject::CanHaveLineStyle() const
 {
-    return true;
+    return IsYes(GetKindCapabilities().CanHaveLineStyle);
 }
 
 bool DrawObject::CapabilityN() const
 {
-    return true;
+    return IsYes(GetKindCapabilities().CapabilityN);
 }
 
 bool DrawObject::IsInPhotoEditor() const
@@ -613,7 +628,7 @@ CString DrawObject::GetClassLabel() const
 
 bool DrawObject::ScalesChildren() const
 {
-    return true;
+    return IsYes(GetKindCapabilities().ScalesChildren);
 }
 
 void DrawObject::CreatePorts(PortArray&)
@@ -627,12 +642,17 @@ bool DrawObject::CapabilityO() const
 
 UINT DrawObject::GetExportPrefixId() const
 {
-    return kExportPrefixId;
+    return GetKindCapabilities().ExportPrefixId;
+}
+
+const KindCapabilities& DrawObject::GetKindCapabilities() const
+{
+    return KindCapabilities::Of(GetRuntimeClass());
 }
 
 bool DrawObject::DisablesFillControls() const
 {
-    return false;
+    return IsYes(GetKindCapabilities().DisablesFillControls);
 }
 
 const CRuntimeClass* DrawObject::GetEditToolClass() const

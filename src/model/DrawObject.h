@@ -26,6 +26,7 @@ class DrawObjectAnnotations;
 class Hyperlink;
 class IDornelDoc;
 class IDornelView;
+struct KindCapabilities;
 class MergeObject;
 class ObjectPosition;
 class ObStyle;
@@ -132,13 +133,14 @@ public:
     virtual bool IsClosedShape(bool allowThreeD) const;
     virtual bool ExportsAsGraphic() const;
     virtual bool CanHaveLayerEffects() const;
-    virtual bool HasLayerEffectsObject() const;
+    bool HasLayerEffectsObject() const;
     virtual bool IsEmpty() const;
     virtual bool SuitsFixedGraphic() const;
+    // Asked of each member, with the above, when a group is exported as one graphic; web objects say no.
     virtual bool CapabilityC() const;
     virtual bool HasText() const;
-    virtual bool CanHaveFill() const;
-    virtual bool CanHaveTransparency() const;
+    bool CanHaveFill() const;
+    bool CanHaveTransparency() const;
     // Text whose content is HTML; a group when all its members are.
     virtual bool IsHtmlText() const;
     // False when a drawable child refuses or is rotated in its parent.
@@ -146,9 +148,9 @@ public:
     // True when the object keeps its aspect ratio, which it gives in size.
     virtual bool PrefersProportionalResize(CSize& size) const;
     virtual bool AcceptsStrokeSettings() const;
-    virtual bool IsGroup() const;
+    bool IsGroup() const;
     // A container that goes with its last child when that child is deleted.
-    virtual bool IsDeletedWhenEmpty() const;
+    bool IsDeletedWhenEmpty() const;
     virtual CString GetText() const;
     virtual const VorelGDI::CMargins& GetMargins() const;
     virtual Hyperlink* GetHyperlink() const;
@@ -156,7 +158,8 @@ public:
     virtual VorelGDI::BitmapResource* GetDecorationResource() const;
     virtual CString GetDescription() const;
     virtual bool HasVisibleAttributes() const;
-    virtual bool CapabilityE() const;
+    // True for the picture kinds (bitmaps, metafiles, EPS, PDF, calendars) and art text.
+    bool CapabilityE() const;
     // Width of the box over the default width, height over the default height.
     virtual V2DLtScale GetScaleFromDefaultSize();
 
@@ -199,7 +202,7 @@ public:
     virtual int HasAttachedData() const;
     virtual bool CanHaveHyperlink() const;
     virtual bool ExportsHyperlink() const;
-    virtual bool CanStoreDefaults() const;
+    bool CanStoreDefaults() const;
     virtual void StoreDefaultAttributes(VCAttributesMgr* attributes);
     // Whether the object's attributes can become the document's defaults,
     // and writing them there: the two operations above.
@@ -219,14 +222,16 @@ public:
     // Passes the record on to each child drawable; answers the object that
     // stands in this one's place afterwards.
     virtual DrawObject* ApplyMergeRecord(bool notify);
-    virtual bool HasOnlyUnrotatedContent();
+    bool HasOnlyUnrotatedContent();
     virtual bool CanRotate();
+    // Whether the object may be flipped (the Arrange flips ask); as CanRotate unless the kind says.
     virtual bool CapabilityI();
     // The normalised path box is more than one unit wide (high).
     virtual bool HasWidth();
     virtual bool HasHeight();
     virtual void CopyFrom(const DrawObject* other);
-    virtual bool CapabilityJ() const;
+    // False for every kind.
+    bool CapabilityJ() const;
     // Whether the object's kind takes resources of the given kind (see
     // RegisterResourceKind).
     virtual bool CanAcceptResource(const VorelGDI::DocResource* resource) const;
@@ -334,7 +339,7 @@ public:
     virtual void SetScaleToFitMin(bool on);
     virtual bool GetScaleToFitMax() const;
     virtual void SetScaleToFitMax(bool on);
-    virtual bool IsEmbeddedWebObject() const;
+    bool IsEmbeddedWebObject() const;
     // Adds the object's text to a text selection (text kinds).
     virtual void AddTextToSelection(Story::CSelection* selection, int flags);
     virtual int GetFrameAlignment() const;
@@ -343,9 +348,10 @@ public:
     virtual void SetOutlineApply(int sides);
     virtual int GetOutlineApply() const;
     virtual int GetOutlineApply();
-    virtual bool CanHaveLineAndBorder() const;
-    virtual bool CanHaveBorder() const;
+    bool CanHaveLineAndBorder() const;
+    bool CanHaveBorder() const;
     virtual bool CanHaveLineStyle() const;
+    // With the three above, whether the line and border commands apply (web objects answer false).
     virtual bool CapabilityN() const;
     virtual bool IsInPhotoEditor() const;
     virtual BYTE GetPossStickiness() const;
@@ -360,18 +366,23 @@ public:
     virtual CString GetClassLabel() const;
     // A new object of the receiver's class copied from it.
     virtual DrawObject* Clone() const;
-    virtual bool ScalesChildren() const;
+    bool ScalesChildren() const;
     virtual void RecalcBoundingBoxes();
     // Appends the kind's connection ports; none here.
     virtual void CreatePorts(PortArray& ports);
     virtual bool CanBeFormLabel();
     virtual bool CanBeImageButton();
+    // True for HTML frames, HTML tables and groups of only those: Line/Border shows no line attributes.
     virtual bool CapabilityO() const;
     // String-table number of the prefix of export names ("obj_").
     virtual UINT GetExportPrefixId() const;
     // True for kinds the fill controls cannot colour (the panel shows them
     // disabled).
-    virtual bool DisablesFillControls() const;
+    bool DisablesFillControls() const;
+
+    // The constant answers of the object's kind, which the capability
+    // questions above read.
+    const KindCapabilities& GetKindCapabilities() const;
 
     // The owner of the effects and connection parts.
     const DrawObject* GetOwner() const override { return this; }

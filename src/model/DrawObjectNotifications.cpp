@@ -5,6 +5,7 @@
 
 #include "model/DrawObjectInternal.h"
 #include "model/IDornelDoc.h"
+#include "model/kinds/KindCapabilities.h"
 #include "platform/geom/V2DPolyPolyCurve.h"
 
 using DrawObjectInternal::ForEachChildDrawObject;
@@ -29,6 +30,8 @@ DrawObject* DrawObject::ApplyMergeRecord(bool notify)
 
 bool DrawObject::HasOnlyUnrotatedContent()
 {
+    if (const KindAnswer own = GetKindCapabilities().HasOnlyUnrotatedContent; own != KindAnswer::Inherit)
+        return IsYes(own);
     bool result = true;
     ForEachChildDrawObject(this, [&result](DrawObject* child) {
         if (result && (!child->HasOnlyUnrotatedContent() || child->GetLocalTransform().GetRotation() != 0))
@@ -39,6 +42,8 @@ bool DrawObject::HasOnlyUnrotatedContent()
 
 bool DrawObject::CanRotate()
 {
+    if (const KindAnswer own = GetKindCapabilities().CanRotate; own != KindAnswer::Inherit)
+        return IsYes(own);
     bool result = true;
     ForEachChildDrawObject(this, [&result](DrawObject* child) {
         if (result && !child->CanRotate())
@@ -49,6 +54,8 @@ bool DrawObject::CanRotate()
 
 bool DrawObject::CapabilityI()
 {
+    if (const KindAnswer own = GetKindCapabilities().CapabilityI; own != KindAnswer::Inherit)
+        return IsYes(own);
     return CanRotate();
 }
 

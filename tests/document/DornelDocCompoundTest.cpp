@@ -7,37 +7,39 @@
 #include <string>
 #include <vector>
 
+#include "RecordedMessages.h"
 #include "document/DocSignature.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
-#include "document/print/DNDocPrintInfo.h"
 #include "document/DornelSummaryInfo.h"
 #include "document/IDocumentHost.h"
+#include "document/print/DNDocPrintInfo.h"
 #include "document/text/StoryRoot.h"
 #include "model/Bookmark.h"
+#include "model/BookmarkManager.h"
+#include "model/ColourScheme.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
-#include "model/BookmarkManager.h"
-#include "model/ColourScheme.h"
 #include "model/docmodel/DocModel.h"
 #include "model/docmodel/DocModelMultiple.h"
-#include "model/shapes/QuickShape.h"
-#include "model/text/frames/Frame.h"
-#include "model/text/frames/FrameLayout.h"
-#include "model/text/glyphobjects/GlyphObject.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/resources/ResourcePrompts.h"
 #include "model/settings/WebBackgroundImageInfo.h"
+#include "model/shapes/QuickShape.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeExternalLink.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -51,7 +53,6 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
-#include "RecordedMessages.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
@@ -1020,11 +1021,9 @@ namespace {
 class TestGroup : public DrawObject
 {
     DECLARE_SERIAL(TestGroup)
-
-public:
-    bool IsGroup() const override { return true; }
 };
 IMPLEMENT_SERIAL(TestGroup, DrawObject, 0)
+TESSARY_KIND_CAPABILITIES(TestGroup, .IsGroup = Yes);
 
 int CountLabelled(Tree& node, const CString& label)
 {

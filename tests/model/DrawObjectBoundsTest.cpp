@@ -9,6 +9,7 @@
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/ModelClock.h"
+#include "model/kinds/KindCapabilities.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -37,14 +38,20 @@ public:
         DrawObject::UpdateDecorationPreviews(resolution, force);
         return m_reportsUpdate;
     }
-    bool ScalesChildren() const override { return m_scalesChildren; }
 
     std::vector<V2DLtGeneral> m_transforms;
     int m_decorationUpdates = 0;
     bool m_reportsUpdate = true;
-    bool m_scalesChildren = false;
 };
 IMPLEMENT_DYNAMIC(BoundsBox, DrawObject)
+TESSARY_KIND_CAPABILITIES(BoundsBox, .ScalesChildren = No);
+
+class ScalingBoundsBox : public BoundsBox
+{
+    DECLARE_DYNAMIC(ScalingBoundsBox)
+};
+IMPLEMENT_DYNAMIC(ScalingBoundsBox, BoundsBox)
+TESSARY_KIND_CAPABILITIES(ScalingBoundsBox, .ScalesChildren = Yes);
 
 // A container inside a form or merge area.
 class InnerArea : public DrawObject
@@ -252,8 +259,8 @@ TEST(DrawObjectBoundsTest, ApplyTransformAbsorbsTheScaleAndIgnoresCollapsedAxes)
 TEST(DrawObjectBoundsTest, ScalingContainersPassTheScaleToTheirChildren)
 {
     for (const bool scalesChildren : {false, true}) {
-        BoundsBox group;
-        group.m_scalesChildren = scalesChildren;
+        const std::unique_ptr<BoundsBox> made(scalesChildren ? new ScalingBoundsBox : new BoundsBox);
+        BoundsBox& group = *made;
         auto* child = new BoundsBox;
         group.AppendChild(child);
         child->SetTransform(V2DLtGeneral(V2DLtTranslate(10, 10)));

@@ -12,17 +12,17 @@
 #include <memory>
 #include <vector>
 
-#include "support/WhiteImage.h"
 #include "model/DrawObject.h"
 #include "model/ModelServices.h"
+#include "model/kinds/KindCapabilities.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/render/CSurfaceBrush.h"
 #include "platform/gdi/render/CSurfacePen.h"
-#include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DPolyCurve.h"
@@ -30,6 +30,7 @@
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CShadowEffect.h"
 #include "support/TestShape.h"
+#include "support/WhiteImage.h"
 
 #include "GoldenImage.h"
 
@@ -92,10 +93,18 @@ public:
     std::vector<V2DLtGeneral> m_worlds;
     int m_highlights = 0;
     std::function<void()> m_onRender;
-    bool m_group = false;
-    bool IsGroup() const override { return m_group; }
 };
 IMPLEMENT_DYNAMIC(PaintedBox, DrawObject)
+
+class PaintedGroup : public PaintedBox
+{
+    DECLARE_DYNAMIC(PaintedGroup)
+
+public:
+    using PaintedBox::PaintedBox;
+};
+IMPLEMENT_DYNAMIC(PaintedGroup, PaintedBox)
+TESSARY_KIND_CAPABILITIES(PaintedGroup, .IsGroup = Yes);
 
 class MergeArea : public DrawObject
 {
@@ -194,8 +203,7 @@ TEST(DrawObjectDrawingTest, DropHighlightsAndMergeAreasAreHighlightedOnScreenOnl
         page.AppendChild(dropped);
         MergeArea merge;
         auto* merged = new PaintedBox(VCRect(20 * kPx, 0, 30 * kPx, 10 * kPx));
-        auto* group = new PaintedBox(VCRect(30 * kPx, 0, 40 * kPx, 10 * kPx));
-        group->m_group = true;
+        auto* group = new PaintedGroup(VCRect(30 * kPx, 0, 40 * kPx, 10 * kPx));
         merge.AppendChild(merged);
         merge.AppendChild(group);
         page.Render(context);

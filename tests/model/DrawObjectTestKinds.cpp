@@ -1,5 +1,6 @@
 #include "model/DrawObjectTestKinds.h"
 
+#include "model/kinds/KindCapabilities.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationElement.h"
 
@@ -9,6 +10,7 @@ std::map<int, int> g_destroyed;
 
 IMPLEMENT_DYNAMIC(CountedObject, DrawObject)
 IMPLEMENT_DYNAMIC(GroupObject, DrawObject)
+TESSARY_KIND_CAPABILITIES(GroupObject, .IsGroup = Yes);
 IMPLEMENT_DYNAMIC(PictureObject, DrawObject)
 IMPLEMENT_DYNAMIC(BitmapObject, PictureObject)
 IMPLEMENT_DYNAMIC(TestSpread, DrawObject)

@@ -35,7 +35,6 @@ class GroupObject : public DrawObject
     DECLARE_DYNAMIC(GroupObject)
 
 public:
-    bool IsGroup() const override { return true; }
     bool IsEmpty() const override
     {
         for (const Tree* child = GetFirstChild(); child; child = child->GetNextSibling()) {

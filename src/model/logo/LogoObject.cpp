@@ -5,6 +5,7 @@
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/Spread.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/logo/LogoObjectPosition.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
@@ -16,6 +17,7 @@
 #include "platform/mfc/StringFormat.h"
 
 IMPLEMENT_SERIAL(LogoObject, GroupObject, VERSIONABLE_SCHEMA | 1)
+TESSARY_KIND_CAPABILITIES(LogoObject, .IsDeletedWhenEmpty = No);
 
 TESSARY_VISIT_ACCEPT(LogoObject)
 
@@ -90,11 +92,6 @@ CSize LogoObject::GetNaturalSize() const
 }
 
 bool LogoObject::IsEmpty() const
-{
-    return false;
-}
-
-bool LogoObject::IsDeletedWhenEmpty() const
 {
     return false;
 }

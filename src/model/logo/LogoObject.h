@@ -70,7 +70,6 @@ public:
     CSize GetNaturalSize() const override;
     // Never pruned as an empty group, never deleted with its last child.
     bool IsEmpty() const override;
-    bool IsDeletedWhenEmpty() const override;
     CString GetDescription() const override;
     bool GetContentSize(CSize& size) const override;
     void Transform(const V2DLtGeneral& transform) override;

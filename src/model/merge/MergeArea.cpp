@@ -2,28 +2,32 @@
 
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
-#include "platform/kernel/IDocument.h"
-#include "platform/mfc/CDocument.h"
 #include "model/Spread.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/render/CBrushSession.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
-#include "platform/gdi/lines/CLineStyleSolid.h"
-#include "platform/gdi/render/CPenSession.h"
-#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/gdi/fonts/LOGFONT.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/render/CBrushSession.h"
+#include "platform/gdi/render/CPenSession.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/kernel/IDocument.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/CDocument.h"
 #include "platform/mfc/StringFormat.h"
 
 IMPLEMENT_SERIAL(MergeArea, InnerSpread, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(MergeArea, .ExportsAsGraphic = No, .SuitsFixedGraphic = No,
+                          .HasOnlyUnrotatedContent = Yes, .CanRotate = No, .CanHaveLineAndBorder = No,
+                          .CanHaveBorder = No, .CanHaveLineStyle = No, .CapabilityN = No);
 
 TESSARY_VISIT_ACCEPT(MergeArea)
 

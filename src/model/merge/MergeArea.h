@@ -53,11 +53,7 @@ public:
     const IDornelDoc* GetDocument() const override { return DrawObject::GetDocument(); }
     // Size and place of the rectangle, then the layout follows.
     void FitToRect(const CRect& rect, bool applyDefaults) override;
-    bool ExportsAsGraphic() const override { return false; }
-    bool SuitsFixedGraphic() const override { return false; }
     CString GetDescription() const override;
-    bool HasOnlyUnrotatedContent() override { return true; }
-    bool CanRotate() override { return false; }
     void ApplyTransform(const V2DLtGeneral& transform, int flags) override;
     // On screen, a framed box with the tiling named in it under the
     // content; printing and pictures get the content alone.
@@ -66,10 +62,6 @@ public:
     const CRuntimeClass* GetEditToolClass() const override { return nullptr; }
     void FixWebDirectories() override { DrawObject::FixWebDirectories(); }
     void OnRemovedFromDocument() override;
-    bool CanHaveLineAndBorder() const override { return false; }
-    bool CanHaveBorder() const override { return false; }
-    bool CanHaveLineStyle() const override { return false; }
-    bool CapabilityN() const override { return false; }
     DrawObject* Clone() const override { return nullptr; }
 
     // "LayoutManager", the merge part's properties, then the spread's.

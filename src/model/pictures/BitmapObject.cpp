@@ -9,6 +9,7 @@
 #include "model/ModelServices.h"
 #include "model/PropertyFunctions.h"
 #include "model/Spread.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/resources/ResourceManager.h"
 #include "model/settings/WebBackgroundImageInfo.h"
@@ -25,25 +26,25 @@
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/BitmapResourceResolutionManager.h"
 #include "platform/gdi/bitmaps/CCMYKBitmap.h"
-#include "platform/gdi/colour/CColourAttributes.h"
 #include "platform/gdi/bitmaps/CExportCacheData.h"
-#include "platform/gdi/fills/CFillNone.h"
-#include "platform/gdi/fills/CFillSolid.h"
-#include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
-#include "platform/gdi/render/CRenderContextStack.h"
-#include "platform/gdi/render/CScreenRC.h"
-#include "platform/gdi/fills/CTransparencyAttributes.h"
 #include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/gdi/bitmaps/VCMemoryManager.h"
+#include "platform/gdi/colour/CColourAttributes.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyAttributes.h"
+#include "platform/gdi/lines/CLineStyleNone.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/CScreenRC.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"
-#include "platform/mfc/CDocument.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/CDocument.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/raster/CBrightnessContrastParams.h"
 #include "platform/raster/CCompositeFilterParams.h"
@@ -120,6 +121,9 @@ Kernel::CPtr<VorelGDI::BitmapResource> AsBitmapResource(const Kernel::CPtr<Vorel
 }
 
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(BitmapObject, .HasLayerEffectsObject = Yes, .CapabilityE = Yes,
+                          .ExportPrefixId = kExportPrefix);
 
 // ---------------------------------------------------------------- life
 
@@ -457,11 +461,6 @@ CString BitmapObject::GetDescription() const
 CString BitmapObject::GetTypeName() const
 {
     return LoadResString(kTypeName);
-}
-
-UINT BitmapObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 bool BitmapObject::GetContentSize(CSize& size) const

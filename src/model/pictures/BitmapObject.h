@@ -97,9 +97,7 @@ public:
     void SelectResourceFrame(int index) override;
     CSize GetDefaultSize() const override;
     CSize GetNaturalSize() const override;
-    bool HasLayerEffectsObject() const override { return true; }
     CString GetDescription() const override;
-    bool CapabilityE() const override { return true; }
     CString GetTypeName() const override;
     bool TakeResource(VorelGDI::DocResource* resource) override;
     DrawObject* UpdatePreview(int resolution, bool force) override;
@@ -108,7 +106,6 @@ public:
     int Render(VorelGDI::CRenderContextStack& context) override;
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
-    UINT GetExportPrefixId() const override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:

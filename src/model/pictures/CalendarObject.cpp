@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "model/Border.h"
-#include "model/IDornelDoc.h"
-#include "model/pictures/PictureResourceParts.h"
 #include "model/DrawingDefaultAttribute.h"
+#include "model/IDornelDoc.h"
+#include "model/kinds/KindCapabilities.h"
+#include "model/pictures/PictureResourceParts.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/tables/CalendarDates.h"
@@ -19,24 +20,24 @@
 #include "platform/common/InstallRegistryPath.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/colour/CColourMapper.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
-#include "platform/gdi/metafiles/CGDIMetafile.h"
-#include "platform/gdi/lines/CLineStyle.h"
-#include "platform/gdi/lines/CLineStyleSolid.h"
-#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/fills/CTransparency.h"
 #include "platform/gdi/fonts/LOGFONT.h"
+#include "platform/gdi/lines/CLineStyle.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/common/VCAttributesMgr.h"
 
 IMPLEMENT_SERIAL(CalendarObject, PictureObject, VERSIONABLE_SCHEMA | 10)
 
@@ -124,6 +125,8 @@ void ExchangeAlways(PropertyExchange& ex, const char16_t* key, int& value)
 }
 
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(CalendarObject, .CapabilityE = Yes, .ExportPrefixId = kExportPrefix);
 
 CalendarObject::CalendarObject()
 {
@@ -243,11 +246,6 @@ CString CalendarObject::GetDescription() const
     CString text;
     text.Format(LoadResString(kDescription), m_style.GetStyleName().GetString());
     return text;
-}
-
-UINT CalendarObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 const CRuntimeClass* CalendarObject::GetEditToolClass() const

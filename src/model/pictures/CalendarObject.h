@@ -57,9 +57,7 @@ public:
     int Accept(VisitorObject* visitor) override;
     void FitToRect(const CRect& rect, bool applyDefaults) override;
     CString GetDescription() const override;
-    bool CapabilityE() const override { return true; }
     CString GetTypeName() const override;
-    UINT GetExportPrefixId() const override;
     const CRuntimeClass* GetEditToolClass() const override;
     bool TakeResource(VorelGDI::DocResource* resource) override;
     VorelGDI::DocResource* GetResource() const override;

@@ -1,5 +1,6 @@
 #include "model/pictures/EPSObject.h"
 
+#include "model/kinds/KindCapabilities.h"
 #include "model/pictures/PictureResourceParts.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/visitors/VisitAccept.h"
@@ -21,6 +22,9 @@ constexpr UINT IdsEpsType = 5065;
 constexpr UINT IdsEpsPrefix = 3237;
 
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(EPSObject, .ExportsAsGraphic = Yes, .CapabilityE = Yes,
+                          .ExportPrefixId = IdsEpsPrefix);
 
 EPSObject::EPSObject()
 {
@@ -108,11 +112,6 @@ CString EPSObject::GetDescription() const
 CString EPSObject::GetTypeName() const
 {
     return LoadResString(IdsEpsType);
-}
-
-UINT EPSObject::GetExportPrefixId() const
-{
-    return IdsEpsPrefix;
 }
 
 bool EPSObject::GetContentSize(CSize& size) const

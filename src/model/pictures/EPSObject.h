@@ -30,9 +30,7 @@ public:
     void FitToRect(const CRect& rect, bool applyDefaults) override;
     CSize GetDefaultSize() const override;
     bool IsClosedShape(bool allowThreeD) const override;
-    bool ExportsAsGraphic() const override { return true; }
     CString GetDescription() const override;
-    bool CapabilityE() const override { return true; }
     CString GetTypeName() const override;
     bool TakeResource(VorelGDI::DocResource* resource) override;
     bool GetContentSize(CSize& size) const override;
@@ -40,7 +38,6 @@ public:
     // An EPS picture has no curves to give.
     void GetCurves(V2DPolyCurve& curves) override;
     DrawObject* Clone() const override;
-    UINT GetExportPrefixId() const override;
     VorelGDI::DocResource* GetResource() const override;
     void RenderPicture(VorelGDI::CRenderContextStack& context, const CRect& rect) override;
     bool ExchangeProperties(PropertyExchange& ex) override;

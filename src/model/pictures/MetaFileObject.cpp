@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "model/kinds/KindCapabilities.h"
 #include "model/pictures/PictureResourceParts.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/visitors/VisitAccept.h"
@@ -18,6 +19,7 @@
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(MetaFileObject, PictureObject, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(MetaFileObject, .ExportsAsGraphic = Yes, .CapabilityE = Yes);
 
 TESSARY_VISIT_ACCEPT(MetaFileObject)
 

@@ -28,7 +28,6 @@ public:
     void Serialize(CArchive& ar) override;
     int Accept(VisitorObject* visitor) override;
     void FitToRect(const CRect& rect, bool applyDefaults) override;
-    bool ExportsAsGraphic() const override { return true; }
     CString GetDescription() const override;
     bool TakeResource(VorelGDI::DocResource* resource) override;
     void CopyFrom(const DrawObject* other) override;

@@ -21,7 +21,6 @@ public:
     VorelGDI::DocResource* GetResource() const override;
     CSize GetDefaultSize() const override;
     bool IsClosedShape(bool allowThreeD) const override;
-    bool CapabilityE() const override { return true; }
     CString GetTypeName() const override;
     UINT GetExportPrefixId() const override;
     bool FillColourMapper(VorelGDI::CColourMapper& mapper) override;

@@ -1,5 +1,6 @@
 #include "model/pictures/PdfObject.h"
 
+#include "model/kinds/KindCapabilities.h"
 #include "model/pictures/PictureResourceParts.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/visitors/VisitAccept.h"
@@ -22,6 +23,9 @@ constexpr UINT IdsPdfType = 5088;
 constexpr UINT IdsMetaPrefix = 3269;
 
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(PdfObject, .ExportsAsGraphic = Yes, .CapabilityE = Yes,
+                          .ExportPrefixId = IdsMetaPrefix);
 
 PdfObject::PdfObject()
 {
@@ -127,11 +131,6 @@ CString PdfObject::GetDescription() const
 CString PdfObject::GetTypeName() const
 {
     return LoadResString(IdsPdfType);
-}
-
-UINT PdfObject::GetExportPrefixId() const
-{
-    return IdsMetaPrefix;
 }
 
 // The page box is the PDF file's natural size.

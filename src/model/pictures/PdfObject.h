@@ -30,16 +30,13 @@ public:
     int Accept(VisitorObject* visitor) override;
     void FitToRect(const CRect& rect, bool applyDefaults) override;
     CSize GetDefaultSize() const override;
-    bool ExportsAsGraphic() const override { return true; }
     CString GetDescription() const override;
-    bool CapabilityE() const override { return true; }
     CString GetTypeName() const override;
     bool TakeResource(VorelGDI::DocResource* resource) override;
     void CopyFrom(const DrawObject* other) override;
     bool GetContentSize(CSize& size) const override;
     int Render(VorelGDI::CRenderContextStack& context) override;
     DrawObject* Clone() const override;
-    UINT GetExportPrefixId() const override;
     VorelGDI::DocResource* GetResource() const override;
     bool FillColourMapper(VorelGDI::CColourMapper& mapper) override;
     // Draws nothing.

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "model/IDornelDoc.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/ResourceHelpers.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"
@@ -26,6 +27,8 @@ constexpr UINT IdsPicturePrefix = 3218;
 const CString kInnerKey(u"PictureObject");
 
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(PictureFieldObject, .ExportsAsGraphic = Yes, .ExportPrefixId = IdsPicturePrefix);
 
 PictureFieldObject::PictureFieldObject() : m_pInner(std::make_unique<PictureObject>())
 {
@@ -56,11 +59,6 @@ DrawObject* PictureFieldObject::Clone() const
 bool PictureFieldObject::IsClosedShape(bool) const
 {
     return false;
-}
-
-UINT PictureFieldObject::GetExportPrefixId() const
-{
-    return IdsPicturePrefix;
 }
 
 // ---------------------------------------------------------------- stored forms

@@ -34,11 +34,9 @@ public:
 
     void Serialize(CArchive& ar) override;
     bool IsClosedShape(bool allowThreeD) const override;
-    bool ExportsAsGraphic() const override { return true; }
     // The inner picture follows the record's picture; the field itself
     // stays in its place and is answered.
     DrawObject* ApplyMergeRecord(bool notify) override;
-    UINT GetExportPrefixId() const override;
     // A copy is a picture field too, with an inner picture without resource.
     DrawObject* Clone() const override;
     void RenderPicture(VorelGDI::CRenderContextStack& context, const CRect& rect) override;

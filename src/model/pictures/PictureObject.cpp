@@ -3,33 +3,34 @@
 #include <cmath>
 
 #include "model/Border.h"
+#include "model/DrawingDefaultAttribute.h"
+#include "model/FrameContentFit.h"
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/connect/Port.h"
-#include "model/DrawingDefaultAttribute.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
-#include "model/FrameContentFit.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
-#include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/colour/CColourMapper.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
-#include "platform/gdi/lines/CLineStyle.h"
-#include "platform/gdi/lines/CLineStyleNone.h"
-#include "platform/gdi/lines/CLineStyleSolid.h"
-#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/fills/CTransparency.h"
 #include "platform/gdi/fills/CTransparencyAttributes.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
-#include "platform/gdi/render/CVectorRC.h"
 #include "platform/gdi/fonts/LOGFONT.h"
+#include "platform/gdi/lines/CLineStyle.h"
+#include "platform/gdi/lines/CLineStyleNone.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/CVectorRC.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -40,6 +41,7 @@
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(PictureObject, DrawObject, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(PictureObject, .CanCrop = Yes, .CanHaveHyperlink = Yes, .CanStoreDefaults = Yes);
 
 TESSARY_VISIT_ACCEPT(PictureObject)
 

@@ -108,11 +108,8 @@ public:
     void Serialize(CArchive& ar) override;
     int Accept(VisitorObject* visitor) override;
     void FitToRect(const CRect& rect, bool applyDefaults) override;
-    bool CanCrop() const override { return true; }
     bool IsClosedShape(bool allowThreeD) const override;
     CString GetDescription() const override;
-    bool CanHaveHyperlink() const override { return true; }
-    bool CanStoreDefaults() const override { return true; }
     void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
     // With a null rectangle the object's box is the target.
     void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;

@@ -1,6 +1,7 @@
 #include "model/pictures/SMetaFileObject.h"
 
 #include "model/ModelServices.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/pictures/PictureResourceParts.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/visitors/VisitAccept.h"
@@ -8,15 +9,17 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/metafiles/CGDIMetafile.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
-#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/bitmaps/FilterManager.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(SMetaFileObject, PictureObject, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(SMetaFileObject, .ExportsAsGraphic = No, .HasLayerEffectsObject = Yes,
+                          .CapabilityE = Yes);
 
 TESSARY_VISIT_ACCEPT(SMetaFileObject)
 

@@ -6,6 +6,7 @@
 #include "model/DrawObjectInternal.h"
 #include "model/PropertyFunctions.h"
 #include "model/connect/Port.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/settings/ObjectPosition.h"
 #include "model/visitors/HTMLExportGroupCheckVisitor.h"
 #include "model/visitors/VisitAccept.h"
@@ -24,6 +25,8 @@
 using DrawObjectInternal::ForEachChildDrawObject;
 
 IMPLEMENT_SERIAL(GroupObject, DrawObject, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(GroupObject, .IsGroup = Yes, .IsDeletedWhenEmpty = Yes, .CanHaveHyperlink = Yes,
+                          .ExportPrefixId = GroupObject::IdsExportPrefix);
 
 TESSARY_VISIT_ACCEPT(GroupObject)
 
@@ -165,16 +168,6 @@ void GroupObject::RestorePosition(const ObjectPosition& position, bool refresh)
     }
 }
 
-bool GroupObject::IsDeletedWhenEmpty() const
-{
-    return true;
-}
-
-bool GroupObject::IsGroup() const
-{
-    return true;
-}
-
 CString GroupObject::GetDescription() const
 {
     int count = 0;
@@ -185,19 +178,9 @@ CString GroupObject::GetDescription() const
     return text;
 }
 
-bool GroupObject::CanHaveHyperlink() const
-{
-    return true;
-}
-
 bool GroupObject::CapabilityO() const
 {
     return GetFirstChild() != nullptr && AllMembers([](DrawObject& child) { return child.CapabilityO(); });
-}
-
-UINT GroupObject::GetExportPrefixId() const
-{
-    return IdsExportPrefix;
 }
 
 const CRuntimeClass* GroupObject::GetEditToolClass() const

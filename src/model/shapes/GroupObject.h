@@ -50,8 +50,6 @@ public:
     bool SuitsFixedGraphic() const override;
     bool CapabilityC() const override;
     bool HasText() const override;
-    bool IsGroup() const override;
-    bool IsDeletedWhenEmpty() const override;
     CString GetDescription() const override;
     void SetPenFill(const VorelGDI::CFill* fill) override;
     void SetPenTransparency(const VorelGDI::CFill* transparency) override;
@@ -59,7 +57,6 @@ public:
     void SetBrushTransparency(const VorelGDI::CFill* transparency) override;
     void SetLineStyle(const VorelGDI::CLineStyle* lineStyle) override;
     void SetBorder(const Border* border) override;
-    bool CanHaveHyperlink() const override;
     // A group is never hit itself: its members are.
     bool HitTestRect(const CRect& rect, int param1, int param2, int* result) override;
     bool HitTest(const CPoint& point, int tolerance, int flags) override;
@@ -73,7 +70,6 @@ public:
     void RecalcBoundingBoxes() override;
     void CreatePorts(PortArray& ports) override;
     bool CapabilityO() const override;
-    UINT GetExportPrefixId() const override;
     bool ExchangeProperties(PropertyExchange& ex) override;
     // The group's own attributes pass on to the members as they are put
     // back; the members' snapshots then give each its own again.

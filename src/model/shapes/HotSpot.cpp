@@ -4,6 +4,7 @@
 
 #include "model/Hyperlink.h"
 #include "model/IDornelDoc.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/links/ILinkDocument.h"
 #include "model/shapes/HotSpotPosition.h"
 #include "model/shapes/ToolClasses.h"
@@ -11,12 +12,12 @@
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
+#include "platform/gdi/DocResource.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/gdi/render/CRenderContext.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/render/CSurfaceBrush.h"
 #include "platform/gdi/render/CSurfacePen.h"
-#include "platform/gdi/DocResource.h"
 #include "platform/geom/GeomFormat.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -47,6 +48,10 @@ CString Formatted(UINT format, const CString& value)
     return text;
 }
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(HotSpot, .CanHaveFill = No, .CanHaveHyperlink = Yes, .CanHaveLineAndBorder = No,
+                          .CanHaveBorder = No, .CanHaveLineStyle = No, .CapabilityN = No,
+                          .ExportPrefixId = kExportPrefixId);
 
 TESSARY_VISIT_ACCEPT(HotSpot)
 
@@ -85,11 +90,6 @@ void HotSpot::FitToRect(const CRect& rect, bool)
     SetTransform(V2DLtGeneral(V2DLtTranslate(rect.left, rect.top)));
     SetSize(CSize(rect.Width(), rect.Height()));
     InvalidateBounds(InvalidateDelay);
-}
-
-bool HotSpot::CanHaveFill() const
-{
-    return false;
 }
 
 CString HotSpot::GetLinkText() const
@@ -138,11 +138,6 @@ CString HotSpot::GetTypeName() const
     return LoadResString(kTypeName);
 }
 
-bool HotSpot::CanHaveHyperlink() const
-{
-    return true;
-}
-
 void HotSpot::CopyFrom(const DrawObject* other)
 {
     if (auto* hotSpot = dynamic_cast<const HotSpot*>(other))
@@ -186,26 +181,6 @@ const CRuntimeClass* HotSpot::GetEditToolClass() const
     return ToolClasses::Find(ToolClasses::HotSpotEditTool);
 }
 
-bool HotSpot::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool HotSpot::CanHaveBorder() const
-{
-    return false;
-}
-
-bool HotSpot::CanHaveLineStyle() const
-{
-    return false;
-}
-
-bool HotSpot::CapabilityN() const
-{
-    return false;
-}
-
 DrawObject* HotSpot::Clone() const
 {
     return new HotSpot(*this);
@@ -218,11 +193,6 @@ void HotSpot::RecalcBoundingBoxes()
     GetScale().ApplyTo(box);
     m_rcBBox = m_rcPathBBox = VCRect(box).Normalized();
     m_bBoundsValid = true;
-}
-
-UINT HotSpot::GetExportPrefixId() const
-{
-    return kExportPrefixId;
 }
 
 void HotSpot::Serialize(CArchive& ar)

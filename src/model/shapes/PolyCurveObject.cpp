@@ -1,10 +1,11 @@
 #include "model/shapes/PolyCurveObject.h"
 
-#include "model/PropertyFunctions.h"
-#include "model/connect/Port.h"
-#include "model/shapes/PolyCurveObjectPosition.h"
 #include "model/AttributeRows.h"
 #include "model/DrawingDefaultAttribute.h"
+#include "model/PropertyFunctions.h"
+#include "model/connect/Port.h"
+#include "model/kinds/KindCapabilities.h"
+#include "model/shapes/PolyCurveObjectPosition.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
@@ -46,6 +47,9 @@ bool IsShown(const VorelGDI::CLineStyle* style)
     return style && !style->IsNone();
 }
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(PolyCurveObject, .CanCrop = Yes, .CanHaveBorder = No,
+                          .ExportPrefixId = kExportPrefixId);
 
 TESSARY_VISIT_ACCEPT(PolyCurveObject)
 
@@ -245,11 +249,6 @@ void PolyCurveObject::FinishPropertyRead()
 
 // ---------------------------------------------------------------- kind
 
-bool PolyCurveObject::CanCrop() const
-{
-    return true;
-}
-
 bool PolyCurveObject::IsClosedShape(bool) const
 {
     return HasClosedCurve();
@@ -268,16 +267,6 @@ bool PolyCurveObject::CanHaveHyperlink() const
 bool PolyCurveObject::ExportsHyperlink() const
 {
     return HasClosedCurve();
-}
-
-bool PolyCurveObject::CanHaveBorder() const
-{
-    return false;
-}
-
-UINT PolyCurveObject::GetExportPrefixId() const
-{
-    return kExportPrefixId;
 }
 
 const CRuntimeClass* PolyCurveObject::GetEditToolClass() const

@@ -46,7 +46,6 @@ public:
     int Accept(VisitorObject* visitor) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
-    bool CanCrop() const override;
     bool IsClosedShape(bool allowThreeD) const override;
     CString GetDescription() const override;
     void SetPenFill(const VorelGDI::CFill* fill) override;
@@ -70,11 +69,9 @@ public:
     bool DrawFeedbackOutline(VorelGDI::CRenderContextStack& context) override;
     ObjectPosition* CreatePosition(int mode) override;
     const CRuntimeClass* GetEditToolClass() const override;
-    bool CanHaveBorder() const override;
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
     void CreatePorts(PortArray& ports) override;
-    UINT GetExportPrefixId() const override;
 
 protected:
     // Both property directions of the curve and the flag.

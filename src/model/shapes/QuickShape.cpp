@@ -2,11 +2,12 @@
 
 #include <cstdlib>
 
+#include "model/DrawingDefaultAttribute.h"
 #include "model/FillBitmap.h"
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/connect/Port.h"
-#include "model/DrawingDefaultAttribute.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
@@ -16,9 +17,9 @@
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/gdi/render/CRenderContextStack.h"
-#include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/geom/ExtentUnion.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DGeometry.h"
@@ -51,6 +52,9 @@ bool IsShown(const VorelGDI::CFill* fill)
     return fill && !fill->IsNone();
 }
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(QuickShape, .CanCrop = Yes, .IsClosedShape = Yes, .CanHaveHyperlink = Yes,
+                          .CanStoreDefaults = Yes, .CanHaveBorder = No, .ExportPrefixId = kExportPrefixId);
 
 TESSARY_VISIT_ACCEPT(QuickShape)
 
@@ -251,16 +255,6 @@ void QuickShape::FitToRect(const CRect& rect, bool applyDefaults)
     InvalidateBounds(InvalidateDelay);
 }
 
-bool QuickShape::CanCrop() const
-{
-    return true;
-}
-
-bool QuickShape::IsClosedShape(bool) const
-{
-    return true;
-}
-
 CString QuickShape::GetDescription() const
 {
     CString text;
@@ -268,29 +262,9 @@ CString QuickShape::GetDescription() const
     return text;
 }
 
-bool QuickShape::CanHaveHyperlink() const
-{
-    return true;
-}
-
-bool QuickShape::CanStoreDefaults() const
-{
-    return true;
-}
-
-bool QuickShape::CanHaveBorder() const
-{
-    return false;
-}
-
 CString QuickShape::GetClassLabel() const
 {
     return CString(u"Quickshape");
-}
-
-UINT QuickShape::GetExportPrefixId() const
-{
-    return kExportPrefixId;
 }
 
 const CRuntimeClass* QuickShape::GetEditToolClass() const

@@ -58,11 +58,7 @@ public:
     void GetAnnotationOwnerDescription(CString& text) const override;
 
     void FitToRect(const CRect& rect, bool applyDefaults) override;
-    bool CanCrop() const override;
-    bool IsClosedShape(bool allowThreeD) const override;
     CString GetDescription() const override;
-    bool CanHaveHyperlink() const override;
-    bool CanStoreDefaults() const override;
     void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
     void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
     // The rows of what a new object takes from the application's defaults.
@@ -80,12 +76,10 @@ public:
     bool DrawFeedbackOutline(VorelGDI::CRenderContextStack& context) override;
     const CRuntimeClass* GetEditToolClass() const override;
     void GetCurves(V2DPolyCurve& curves) override;
-    bool CanHaveBorder() const override;
     CString GetClassLabel() const override;
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
     void CreatePorts(PortArray& ports) override;
-    UINT GetExportPrefixId() const override;
 
 private:
     CRect GetShapeRect() const;

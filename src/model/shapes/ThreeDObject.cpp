@@ -7,6 +7,7 @@
 #include "model/IDornelDoc.h"
 #include "model/ModelClock.h"
 #include "model/ModelServices.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/pictures/PictureFieldObject.h"
 #include "model/pictures/PictureObject.h"
 #include "model/settings/DornelVectorRC.h"
@@ -15,8 +16,8 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/render/CSurfaceBrush.h"
 #include "platform/gdi/render/CSurfacePen.h"
@@ -102,6 +103,8 @@ QImage FlattenOntoWhite(const QImage& source)
 }
 
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(ThreeDObject, .HasOnlyUnrotatedContent = No, .ExportPrefixId = kExportPrefixId);
 
 ThreeDObject::ThreeDObject() : m_pEffects(std::make_unique<V3dApplet::Effects>())
 {
@@ -496,11 +499,6 @@ DrawObject* ThreeDObject::ApplyMergeRecord(bool notify)
     return this;
 }
 
-bool ThreeDObject::HasOnlyUnrotatedContent()
-{
-    return false;
-}
-
 void ThreeDObject::CopyFrom(const DrawObject* other)
 {
     if (const auto* threeD = dynamic_cast<const ThreeDObject*>(other))
@@ -669,9 +667,4 @@ const CRuntimeClass* ThreeDObject::GetEditToolClass() const
 DrawObject* ThreeDObject::Clone() const
 {
     return new ThreeDObject(*this);
-}
-
-UINT ThreeDObject::GetExportPrefixId() const
-{
-    return kExportPrefixId;
 }

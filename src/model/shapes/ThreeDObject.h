@@ -86,7 +86,6 @@ public:
     void InvalidatePreview(int delay) override;
     DrawObject* UpdatePreview(int resolution, bool force) override;
     DrawObject* ApplyMergeRecord(bool notify) override;
-    bool HasOnlyUnrotatedContent() override;
     void CopyFrom(const DrawObject* other) override;
     DrawObject* ReplaceResource(VorelGDI::DocResource* resource) override;
     void Transform(const V2DLtGeneral& transform) override;
@@ -106,7 +105,6 @@ public:
     const CString& GetMergeField() const override;
     bool IsInPhotoEditor() const override;
     DrawObject* Clone() const override;
-    UINT GetExportPrefixId() const override;
 
 private:
     // Attributes and links passed on to the content show in a fresh preview.

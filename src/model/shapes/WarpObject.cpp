@@ -1,5 +1,6 @@
 #include "model/shapes/WarpObject.h"
 
+#include "model/kinds/KindCapabilities.h"
 #include "model/shapes/ToolClasses.h"
 
 #include <algorithm>
@@ -83,6 +84,8 @@ const CString& EmptyString()
     return empty;
 }
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(WarpObject, .IsClosedShape = Yes, .ExportPrefixId = kExportPrefixId);
 
 WarpObject::WarpObject() = default;
 
@@ -256,11 +259,6 @@ bool WarpObject::ExchangeProperties(PropertyExchange& ex)
 
 // ---------------------------------------------------------------- queries
 
-bool WarpObject::IsClosedShape(bool) const
-{
-    return true;
-}
-
 CString WarpObject::GetText() const
 {
     const DrawObject* content = GetContentObject();
@@ -312,11 +310,6 @@ const CString& WarpObject::GetMergeField() const
 CString WarpObject::GetDescription() const
 {
     return LoadResString(kDescriptionId);
-}
-
-UINT WarpObject::GetExportPrefixId() const
-{
-    return kExportPrefixId;
 }
 
 DrawObject* WarpObject::Clone() const

@@ -54,7 +54,6 @@ public:
     int Accept(VisitorObject* visitor) override;
     DrawObject* GetContentObject() override;
     const DrawObject* GetContentObject() const override;
-    bool IsClosedShape(bool allowThreeD) const override;
     CString GetText() const override;
     Hyperlink* GetHyperlink() const override;
     bool CanHaveHyperlink() const override;
@@ -78,7 +77,6 @@ public:
     DrawObject* Clone() const override;
     // The warp-edit tool.
     const CRuntimeClass* GetEditToolClass() const override;
-    UINT GetExportPrefixId() const override;
     bool ExchangeProperties(PropertyExchange& ex) override;
     // The boxes from the mesh's unit bounds over the content box; without
     // a mesh or content all empty (and not marked valid).

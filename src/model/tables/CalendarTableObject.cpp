@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "model/IDornelDoc.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/CalendarAutoFormat.h"
@@ -20,6 +21,7 @@
 #include "platform/story/atts/CParaAttsFlat.h"
 
 IMPLEMENT_SERIAL(CalendarTableObject, TableObject, VERSIONABLE_SCHEMA | 8)
+TESSARY_KIND_CAPABILITIES(CalendarTableObject, .ExportPrefixId = 3220);
 TESSARY_VISIT_ACCEPT(CalendarTableObject)
 
 namespace {

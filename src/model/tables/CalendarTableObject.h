@@ -88,7 +88,6 @@ public:
     // The drawable.
     int Accept(VisitorObject* visitor) override;
     CSize GetDefaultSize() const override;
-    UINT GetExportPrefixId() const override { return 3220; }
     CString GetTypeName() const override;
     CString GetDescription() const override { return CString(); }
     const CRuntimeClass* GetEditToolClass() const override;

@@ -113,7 +113,6 @@ public:
     void FitToRect(const CRect& rect, bool applyDefaults) override;
     CSize GetDefaultSize() const override;
     CSize GetNaturalSize() const override;
-    bool CanCrop() const override { return false; }
     bool ExportsAsGraphic() const override { return !m_bHtmlTable; }
     bool CanHaveLayerEffects() const override { return !m_bHtmlTable; }
     bool SuitsFixedGraphic() const override { return !m_bHtmlTable; }
@@ -123,26 +122,22 @@ public:
     CString GetDescription() const override;
     bool HasVisibleAttributes() const override;
     CString GetTypeName() const override;
-    bool CanStoreDefaults() const override { return true; }
     void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
     void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
     // The rows of what a new table takes from the application's defaults
     // (its cells' formatting is given to each cell's story, not a row).
     static const AttributeTable<TableObject>& GetAttributeTable();
     bool CanRotate() override { return !m_bHtmlTable; }
-    bool CapabilityI() override { return false; }
     void CopyFrom(const DrawObject* other) override;
     void Transform(const V2DLtGeneral& transform) override;
     int Render(VorelGDI::CRenderContextStack& context) override;
     int RenderContent(VorelGDI::CRenderContextStack& context) override;
     const CRuntimeClass* GetEditToolClass() const override;
     void AddTextToSelection(Story::CSelection* selection, int flags) override;
-    bool CanHaveBorder() const override { return false; }
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
     void CreatePorts(PortArray& ports) override;
     bool CapabilityO() const override { return IsHtmlFrame(); }
-    UINT GetExportPrefixId() const override { return 3310; }
 
     // Schema 4; reads 0 to 4.
     void Serialize(CArchive& ar) override;

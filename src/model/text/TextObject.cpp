@@ -7,29 +7,31 @@
 #include "model/IDornelDoc.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/text/BaseLayout.h"
-#include "model/text/fields/GlyphFieldWebPageInfo.h"
 #include "model/text/StoryLayoutList.h"
+#include "model/text/fields/GlyphFieldWebPageInfo.h"
 #include "model/visitors/BookmarkVisitor.h"
 #include "model/visitors/GlyphAnchorVisitor.h"
-#include "platform/common/VCCmd.h"
-#include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCCmd.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/geom/V2DLtGeneral.h"
-#include "platform/story/layout/CColumn.h"
-#include "platform/story/layout/CLinePart.h"
-#include "platform/story/glyphs/CGlyphString.h"
-#include "platform/story/text/CNumberFormatter.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/glyphs/CGlyphString.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CLinePart.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CLogPos.h"
+#include "platform/story/text/CNumberFormatter.h"
 #include "platform/story/text/CStory.h"
 
 IMPLEMENT_DYNAMIC(TextObject, DrawObject)
+TESSARY_KIND_CAPABILITIES(TextObject, .HasOnlyUnrotatedContent = Yes, .ScalesChildren = No);
 
 CRect NormalRect(const RECT& rect)
 {

@@ -48,10 +48,8 @@ public:
     void SetText(const CString& text) override;
     void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
     void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
-    bool HasOnlyUnrotatedContent() override { return true; }
     // Inline objects are placed again after the move.
     void SetTransform(const V2DLtGeneral& transform) override;
-    bool ScalesChildren() const override { return false; }
     // The object's own anchor name and every anchor inside its text.
     void ClearAnchorName() override;
 

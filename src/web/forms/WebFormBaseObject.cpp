@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
@@ -19,6 +20,10 @@
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebFormBaseObject, DrawObject, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(WebFormBaseObject, .CanHaveLayerEffects = No, .CanHaveFill = No,
+                          .CanHaveTransparency = No, .CanRotate = No, .IsEmbeddedWebObject = Yes,
+                          .CanHaveLineAndBorder = No, .CanHaveBorder = No, .CanHaveLineStyle = No,
+                          .CapabilityN = No, .DisablesFillControls = Yes);
 
 TESSARY_VISIT_ACCEPT(WebFormBaseObject)
 

@@ -76,16 +76,6 @@ public:
     void ApplyTransform(const V2DLtGeneral& transform, int flags) override;
     void Transform(const V2DLtGeneral& transform) override;
     int Render(VorelGDI::CRenderContextStack& context) override;
-    bool CanHaveLineAndBorder() const override { return false; }
-    bool CanHaveBorder() const override { return false; }
-    bool CanHaveLineStyle() const override { return false; }
-    bool CanHaveFill() const override { return false; }
-    bool CanHaveTransparency() const override { return false; }
-    bool DisablesFillControls() const override { return true; }
-    bool CanHaveLayerEffects() const override { return false; }
-    bool CanRotate() override { return false; }
-    bool CapabilityN() const override { return false; }
-    bool IsEmbeddedWebObject() const override { return true; }
     DrawObject* Clone() const override;
     void CopyFrom(const DrawObject* other) override;
 

@@ -1,6 +1,7 @@
 #include "web/forms/WebFormButtonObject.h"
 
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
@@ -10,6 +11,7 @@
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebFormButtonObject, WebFormBaseObject, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(WebFormButtonObject, .ExportPrefixId = WebFormButtonObject::IdsExportPrefix);
 
 TESSARY_VISIT_ACCEPT(WebFormButtonObject)
 

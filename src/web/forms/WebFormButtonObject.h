@@ -39,7 +39,6 @@ public:
     CSize GetNaturalPixelSize() const override;
     int Accept(VisitorObject* visitor) override;
     CString GetDescription() const override;
-    UINT GetExportPrefixId() const override { return IdsExportPrefix; }
     DrawObject* Clone() const override;
     void CopyFrom(const DrawObject* other) override;
     void Serialize(CArchive& ar) override;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
@@ -15,6 +16,7 @@
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebFormCaptchaObject, WebFormBaseObject, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(WebFormCaptchaObject, .ExportPrefixId = WebFormCaptchaObject::IdsExportPrefix);
 
 TESSARY_VISIT_ACCEPT(WebFormCaptchaObject)
 

@@ -38,7 +38,6 @@ public:
     CSize GetNaturalPixelSize() const override { return GetPixelSize(); }
     int Accept(VisitorObject* visitor) override;
     CString GetDescription() const override;
-    UINT GetExportPrefixId() const override { return IdsExportPrefix; }
     DrawObject* Clone() const override;
     void CopyFrom(const DrawObject* other) override;
     void Serialize(CArchive& ar) override;

@@ -2,6 +2,7 @@
 
 #include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
@@ -10,6 +11,7 @@
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebFormCheckboxObject, WebFormBaseObject, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(WebFormCheckboxObject, .ExportPrefixId = WebFormCheckboxObject::IdsExportPrefix);
 
 TESSARY_VISIT_ACCEPT(WebFormCheckboxObject)
 

@@ -29,7 +29,6 @@ public:
     CSize GetNaturalPixelSize() const override { return CSize(15, 22); }
     int Accept(VisitorObject* visitor) override;
     CString GetDescription() const override;
-    UINT GetExportPrefixId() const override { return IdsExportPrefix; }
     DrawObject* Clone() const override;
     void CopyFrom(const DrawObject* other) override;
     void Serialize(CArchive& ar) override;

@@ -33,7 +33,6 @@ public:
     CSize GetNaturalPixelSize() const override { return CSize(50, 22); }
     int Accept(VisitorObject* visitor) override;
     CString GetDescription() const override;
-    UINT GetExportPrefixId() const override { return IdsExportPrefix; }
     DrawObject* Clone() const override;
     void CopyFrom(const DrawObject* other) override;
     // The confirmation flag lives in the property form only.

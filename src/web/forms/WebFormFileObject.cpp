@@ -1,5 +1,6 @@
 #include "web/forms/WebFormFileObject.h"
 
+#include "model/kinds/KindCapabilities.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
@@ -10,6 +11,7 @@
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebFormFileObject, WebFormBaseObject, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(WebFormFileObject, .ExportPrefixId = WebFormFileObject::IdsExportPrefix);
 
 TESSARY_VISIT_ACCEPT(WebFormFileObject)
 

@@ -24,7 +24,6 @@ public:
     CSize GetNaturalPixelSize() const override { return CSize(300, 22); }
     int Accept(VisitorObject* visitor) override;
     CString GetDescription() const override;
-    UINT GetExportPrefixId() const override { return IdsExportPrefix; }
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
     void Serialize(CArchive& ar) override;

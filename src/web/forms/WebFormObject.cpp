@@ -1,5 +1,6 @@
 #include "web/forms/WebFormObject.h"
 
+#include "model/kinds/KindCapabilities.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormValidationVisitor.h"
@@ -32,6 +33,11 @@
 #include "platform/mfc/StringFormat.h"
 
 IMPLEMENT_SERIAL(WebFormObject, InnerSpread, VERSIONABLE_SCHEMA | 10)
+// The children keep their own sizes when the form is scaled.
+TESSARY_KIND_CAPABILITIES(WebFormObject, .CanHaveLayerEffects = No, .CanHaveFill = No,
+                          .CanHaveTransparency = No, .CanRotate = No, .CanHaveLineAndBorder = No,
+                          .CanHaveBorder = No, .CanHaveLineStyle = No, .CapabilityN = No,
+                          .ScalesChildren = No, .ExportPrefixId = WebFormObject::IdsExportPrefix);
 
 TESSARY_VISIT_ACCEPT(WebFormObject)
 
@@ -223,11 +229,6 @@ CString WebFormObject::ConvertLegacyServiceAction(const CString& action)
 CString WebFormObject::GetDescription() const
 {
     return LoadResString(IdsDescription);
-}
-
-UINT WebFormObject::GetExportPrefixId() const
-{
-    return IdsExportPrefix;
 }
 
 void WebFormObject::GetAnnotationOwnerDescription(CString& text) const

@@ -118,7 +118,6 @@ public:
     IDornelDoc* GetDocument() override { return DrawObject::GetDocument(); }
     const IDornelDoc* GetDocument() const override { return DrawObject::GetDocument(); }
     CString GetDescription() const override;
-    UINT GetExportPrefixId() const override;
     void GetAnnotationOwnerDescription(CString& text) const override;
     const CRuntimeClass* GetEditToolClass() const override;
     void FitToRect(const CRect& rect, bool applyDefaults) override;
@@ -128,16 +127,6 @@ public:
     int GetIndexedHyperlinkCount() const override { return 1; }
     Hyperlink* GetIndexedHyperlink(int index) const override;
     bool SetIndexedHyperlink(int index, Hyperlink* link, bool deleteFormer) override;
-    bool CanHaveLineAndBorder() const override { return false; }
-    bool CanHaveBorder() const override { return false; }
-    bool CanHaveLineStyle() const override { return false; }
-    bool CanHaveFill() const override { return false; }
-    bool CanHaveTransparency() const override { return false; }
-    bool CanHaveLayerEffects() const override { return false; }
-    bool CanRotate() override { return false; }
-    // The children keep their own sizes when the form is scaled.
-    bool ScalesChildren() const override { return false; }
-    bool CapabilityN() const override { return false; }
     // The drawable's state and the form's settings (not its content).
     void CopyFrom(const DrawObject* other) override;
 

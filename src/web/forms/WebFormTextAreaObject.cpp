@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
@@ -15,6 +16,7 @@
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebFormTextAreaObject, WebFormBaseObject, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(WebFormTextAreaObject, .ExportPrefixId = WebFormTextAreaObject::IdsExportPrefix);
 
 TESSARY_VISIT_ACCEPT(WebFormTextAreaObject)
 

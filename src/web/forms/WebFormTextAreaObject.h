@@ -32,7 +32,6 @@ public:
     CSize GetDefaultSize() const override;
     int Accept(VisitorObject* visitor) override;
     CString GetDescription() const override;
-    UINT GetExportPrefixId() const override { return IdsExportPrefix; }
     DrawObject* Clone() const override;
     void CopyFrom(const DrawObject* other) override;
     void RecalcBoundingBoxes() override;

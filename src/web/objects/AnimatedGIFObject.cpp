@@ -1,6 +1,7 @@
 #include "web/objects/AnimatedGIFObject.h"
 
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/resources/ResourceManager.h"
@@ -29,6 +30,11 @@ constexpr UINT kExportPrefix = 3213;
 constexpr int kUnitsPerPixel = 750;
 constexpr int kNoFrameSize = 100;
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(AnimatedGIFObject, .CanHaveLayerEffects = No, .HasLayerEffectsObject = Yes,
+                          .SuitsFixedGraphic = No, .CanHaveFill = No, .CanHaveHyperlink = Yes,
+                          .CanRotate = No, .CapabilityI = No, .CanHaveLineAndBorder = No, .CanHaveBorder = No,
+                          .CanHaveLineStyle = No, .CapabilityN = No, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(AnimatedGIFObject)
 
@@ -94,26 +100,6 @@ CSize AnimatedGIFObject::GetNaturalSize() const
     return GetDefaultSize();
 }
 
-bool AnimatedGIFObject::CanHaveLayerEffects() const
-{
-    return false;
-}
-
-bool AnimatedGIFObject::HasLayerEffectsObject() const
-{
-    return true;
-}
-
-bool AnimatedGIFObject::SuitsFixedGraphic() const
-{
-    return false;
-}
-
-bool AnimatedGIFObject::CanHaveFill() const
-{
-    return false;
-}
-
 CString AnimatedGIFObject::GetDescription() const
 {
     const AnimatedGIFResource* gif = GetResource();
@@ -136,11 +122,6 @@ CString AnimatedGIFObject::GetTypeName() const
     return LoadResString(kTypeName);
 }
 
-bool AnimatedGIFObject::CanHaveHyperlink() const
-{
-    return true;
-}
-
 bool AnimatedGIFObject::TakeResource(VorelGDI::DocResource* resource)
 {
     auto* gif = dynamic_cast<AnimatedGIFResource*>(resource);
@@ -153,16 +134,6 @@ bool AnimatedGIFObject::TakeResource(VorelGDI::DocResource* resource)
 DrawObject* AnimatedGIFObject::ReplaceResource(VorelGDI::DocResource* resource)
 {
     return TakeResource(resource) ? this : nullptr;
-}
-
-bool AnimatedGIFObject::CanRotate()
-{
-    return false;
-}
-
-bool AnimatedGIFObject::CapabilityI()
-{
-    return false;
 }
 
 void AnimatedGIFObject::CopyFrom(const DrawObject* other)
@@ -195,26 +166,6 @@ const CRuntimeClass* AnimatedGIFObject::GetEditToolClass() const
     return ToolClasses::Find(ToolClasses::WebObjectEditTool);
 }
 
-bool AnimatedGIFObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool AnimatedGIFObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool AnimatedGIFObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
-bool AnimatedGIFObject::CapabilityN() const
-{
-    return false;
-}
-
 DrawObject* AnimatedGIFObject::Clone() const
 {
     return new AnimatedGIFObject(*this);
@@ -230,11 +181,6 @@ void AnimatedGIFObject::RecalcBoundingBoxes()
     DrawObject::RecalcBoundingBoxes();
     m_rcBBox = m_rcPathBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
     m_bBoundsValid = true;
-}
-
-UINT AnimatedGIFObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 void AnimatedGIFObject::Serialize(CArchive& ar)

@@ -37,31 +37,19 @@ public:
     void FitToRect(const CRect& rect, bool applyDefaults) override;
     CSize GetDefaultSize() const override;
     CSize GetNaturalSize() const override;
-    bool CanHaveLayerEffects() const override;
-    bool HasLayerEffectsObject() const override;
-    bool SuitsFixedGraphic() const override;
-    bool CanHaveFill() const override;
     CString GetDescription() const override;
     bool PrefersProportionalResize(CSize& size) const override;
     CString GetTypeName() const override;
-    bool CanHaveHyperlink() const override;
     bool TakeResource(VorelGDI::DocResource* resource) override;
     DrawObject* ReplaceResource(VorelGDI::DocResource* resource) override;
-    bool CanRotate() override;
-    bool CapabilityI() override;
     void CopyFrom(const DrawObject* other) override;
     void Transform(const V2DLtGeneral& transform) override;
     int Render(VorelGDI::CRenderContextStack& context) override;
     const CRuntimeClass* GetEditToolClass() const override;
-    bool CanHaveLineAndBorder() const override;
-    bool CanHaveBorder() const override;
-    bool CanHaveLineStyle() const override;
-    bool CapabilityN() const override;
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
     // Connectors join it at the middles of its box's sides.
     void CreatePorts(PortArray& ports) override;
-    UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 

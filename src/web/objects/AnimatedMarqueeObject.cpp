@@ -7,6 +7,7 @@
 #include "model/Hyperlink.h"
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
 #include "model/visitors/VisitAccept.h"
@@ -15,11 +16,11 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fonts/LOGFONT.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/render/CSurfacePen.h"
-#include "platform/gdi/fonts/LOGFONT.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
@@ -62,6 +63,8 @@ CString StyleWord(int style)
     return word;
 }
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(AnimatedMarqueeObject, .CapabilityC = Yes, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(AnimatedMarqueeObject)
 
@@ -166,11 +169,6 @@ CSize AnimatedMarqueeObject::GetDefaultSize() const
     return CSize(216000, 72000);
 }
 
-bool AnimatedMarqueeObject::CapabilityC() const
-{
-    return true;
-}
-
 CString AnimatedMarqueeObject::GetDescription() const
 {
     return LoadResString(kDescription);
@@ -248,11 +246,6 @@ int AnimatedMarqueeObject::Render(VorelGDI::CRenderContextStack& context)
 DrawObject* AnimatedMarqueeObject::Clone() const
 {
     return new AnimatedMarqueeObject(*this);
-}
-
-UINT AnimatedMarqueeObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 void AnimatedMarqueeObject::ConvertLegacyFirstSize()

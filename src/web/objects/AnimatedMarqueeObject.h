@@ -62,7 +62,6 @@ public:
     // DrawObject operations.
     int Accept(VisitorObject* visitor) override;
     CSize GetDefaultSize() const override;
-    bool CapabilityC() const override;
     CString GetDescription() const override;
     CString GetTypeName() const override;
     int GetIndexedHyperlinkCount() const override;
@@ -71,7 +70,6 @@ public:
     void CopyFrom(const DrawObject* other) override;
     int Render(VorelGDI::CRenderContextStack& context) override;
     DrawObject* Clone() const override;
-    UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 

@@ -5,6 +5,7 @@
 
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
@@ -44,6 +45,11 @@ int NumberAfter(const QString& code, const QString& key)
     return ok ? value : -1;
 }
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(GoogleAdsenseObject, .CanHaveLayerEffects = No, .SuitsFixedGraphic = No,
+                          .CapabilityC = No, .CanHaveFill = No, .CanHaveTransparency = No, .CanRotate = No,
+                          .CanHaveLineAndBorder = No, .CanHaveBorder = No, .CanHaveLineStyle = No,
+                          .CapabilityN = No, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(GoogleAdsenseObject)
 
@@ -142,31 +148,6 @@ CSize GoogleAdsenseObject::GetDefaultSize() const
     return CSize(kBaseSide, kBaseSide);
 }
 
-bool GoogleAdsenseObject::CanHaveLayerEffects() const
-{
-    return false;
-}
-
-bool GoogleAdsenseObject::SuitsFixedGraphic() const
-{
-    return false;
-}
-
-bool GoogleAdsenseObject::CapabilityC() const
-{
-    return false;
-}
-
-bool GoogleAdsenseObject::CanHaveFill() const
-{
-    return false;
-}
-
-bool GoogleAdsenseObject::CanHaveTransparency() const
-{
-    return false;
-}
-
 CString GoogleAdsenseObject::GetDescription() const
 {
     return CString(FormatChecked(LoadResString(kDescription).GetString(), {FormatArg(m_strCode)}));
@@ -191,11 +172,6 @@ DrawObject* GoogleAdsenseObject::UpdatePreview(int resolution, bool force)
                 document->UpdateAllViews(nullptr, 0, nullptr);
     }
     return DrawObject::UpdatePreview(resolution, force);
-}
-
-bool GoogleAdsenseObject::CanRotate()
-{
-    return false;
 }
 
 bool GoogleAdsenseObject::HasWidth()
@@ -238,26 +214,6 @@ const CRuntimeClass* GoogleAdsenseObject::GetEditToolClass() const
     return ToolClasses::Find(ToolClasses::WebObjectEditTool);
 }
 
-bool GoogleAdsenseObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool GoogleAdsenseObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool GoogleAdsenseObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
-bool GoogleAdsenseObject::CapabilityN() const
-{
-    return false;
-}
-
 DrawObject* GoogleAdsenseObject::Clone() const
 {
     return new GoogleAdsenseObject(*this);
@@ -275,11 +231,6 @@ void GoogleAdsenseObject::RecalcBoundingBoxes()
     }
     m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = box;
     m_bBoundsValid = true;
-}
-
-UINT GoogleAdsenseObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 // ---------------------------------------------------------------- stored forms

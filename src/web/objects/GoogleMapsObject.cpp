@@ -6,6 +6,7 @@
 
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/links/ScriptText.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/shapes/ToolClasses.h"
@@ -108,6 +109,11 @@ const char* MapTypeName(const CString& type)
     return "G_NORMAL_MAP";
 }
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(GoogleMapsObject, .CanHaveLayerEffects = No, .SuitsFixedGraphic = No,
+                          .CapabilityC = No, .CanHaveFill = No, .CanHaveTransparency = No, .CanRotate = No,
+                          .CanHaveLineAndBorder = No, .CanHaveBorder = No, .CanHaveLineStyle = No,
+                          .CapabilityN = No, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(GoogleMapsObject)
 
@@ -309,31 +315,6 @@ CSize GoogleMapsObject::GetDefaultSize() const
     return CSize(1000, 1000);
 }
 
-bool GoogleMapsObject::CanHaveLayerEffects() const
-{
-    return false;
-}
-
-bool GoogleMapsObject::SuitsFixedGraphic() const
-{
-    return false;
-}
-
-bool GoogleMapsObject::CapabilityC() const
-{
-    return false;
-}
-
-bool GoogleMapsObject::CanHaveFill() const
-{
-    return false;
-}
-
-bool GoogleMapsObject::CanHaveTransparency() const
-{
-    return false;
-}
-
 CString GoogleMapsObject::GetDescription() const
 {
     return CString(FormatChecked(LoadResString(kDescription).GetString(), {FormatArg(m_strMapLocationSearch)}));
@@ -358,11 +339,6 @@ DrawObject* GoogleMapsObject::UpdatePreview(int resolution, bool force)
                 document->UpdateAllViews(nullptr, 0, nullptr);
     }
     return DrawObject::UpdatePreview(resolution, force);
-}
-
-bool GoogleMapsObject::CanRotate()
-{
-    return false;
 }
 
 void GoogleMapsObject::CopyFrom(const DrawObject* other)
@@ -395,26 +371,6 @@ const CRuntimeClass* GoogleMapsObject::GetEditToolClass() const
     return ToolClasses::Find(ToolClasses::WebObjectEditTool);
 }
 
-bool GoogleMapsObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool GoogleMapsObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool GoogleMapsObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
-bool GoogleMapsObject::CapabilityN() const
-{
-    return false;
-}
-
 DrawObject* GoogleMapsObject::Clone() const
 {
     return new GoogleMapsObject(*this);
@@ -425,11 +381,6 @@ void GoogleMapsObject::RecalcBoundingBoxes()
     DrawObject::RecalcBoundingBoxes();
     m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
     m_bBoundsValid = true;
-}
-
-UINT GoogleMapsObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 // ---------------------------------------------------------------- stored forms

@@ -1,6 +1,7 @@
 #include "web/objects/HTMLFragmentObject.h"
 
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/shapes/ToolClasses.h"
@@ -28,6 +29,11 @@ constexpr UINT kTitle = 3208;
 constexpr int kInsetPixels = 5;
 constexpr int kTitleGapPixels = 5;
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(HTMLFragmentObject, .CanHaveLayerEffects = No, .SuitsFixedGraphic = No,
+                          .CapabilityC = No, .CanHaveFill = No, .CanRotate = No, .CapabilityI = No,
+                          .CanHaveLineAndBorder = No, .CanHaveBorder = No, .CanHaveLineStyle = No,
+                          .CapabilityN = No, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(HTMLFragmentObject)
 
@@ -102,39 +108,9 @@ void HTMLFragmentObject::FitToRect(const CRect& rect, bool)
     BaseSquare::FitToRect(*this, rect);
 }
 
-bool HTMLFragmentObject::CanHaveLayerEffects() const
-{
-    return false;
-}
-
-bool HTMLFragmentObject::SuitsFixedGraphic() const
-{
-    return false;
-}
-
-bool HTMLFragmentObject::CapabilityC() const
-{
-    return false;
-}
-
-bool HTMLFragmentObject::CanHaveFill() const
-{
-    return false;
-}
-
 CString HTMLFragmentObject::GetDescription() const
 {
     return LoadResString(kDescription);
-}
-
-bool HTMLFragmentObject::CanRotate()
-{
-    return false;
-}
-
-bool HTMLFragmentObject::CapabilityI()
-{
-    return false;
 }
 
 void HTMLFragmentObject::CopyFrom(const DrawObject* other)
@@ -212,26 +188,6 @@ const CRuntimeClass* HTMLFragmentObject::GetEditToolClass() const
     return ToolClasses::Find(ToolClasses::WebObjectEditTool);
 }
 
-bool HTMLFragmentObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool HTMLFragmentObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool HTMLFragmentObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
-bool HTMLFragmentObject::CapabilityN() const
-{
-    return false;
-}
-
 DrawObject* HTMLFragmentObject::Clone() const
 {
     return new HTMLFragmentObject(*this);
@@ -242,11 +198,6 @@ void HTMLFragmentObject::RecalcBoundingBoxes()
     DrawObject::RecalcBoundingBoxes();
     m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
     m_bBoundsValid = true;
-}
-
-UINT HTMLFragmentObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 void HTMLFragmentObject::Serialize(CArchive& ar)

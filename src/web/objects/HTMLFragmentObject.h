@@ -39,24 +39,13 @@ public:
     // DrawObject operations.
     int Accept(VisitorObject* visitor) override;
     void FitToRect(const CRect& rect, bool applyDefaults) override;
-    bool CanHaveLayerEffects() const override;
-    bool SuitsFixedGraphic() const override;
-    bool CapabilityC() const override;
-    bool CanHaveFill() const override;
     CString GetDescription() const override;
-    bool CanRotate() override;
-    bool CapabilityI() override;
     void CopyFrom(const DrawObject* other) override;
     void Transform(const V2DLtGeneral& transform) override;
     int Render(VorelGDI::CRenderContextStack& context) override;
     const CRuntimeClass* GetEditToolClass() const override;
-    bool CanHaveLineAndBorder() const override;
-    bool CanHaveBorder() const override;
-    bool CanHaveLineStyle() const override;
-    bool CapabilityN() const override;
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
-    UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 

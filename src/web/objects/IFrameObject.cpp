@@ -4,6 +4,7 @@
 #include "model/AttributeRows.h"
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/links/ILinkDocument.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
@@ -39,6 +40,11 @@ constexpr Kernel::EnumName kScrollingNames[] = {
 constexpr std::size_t kRowsOfSchema[] = {0, 2, 3, 4};
 static_assert(std::size(kRowsOfSchema) == IFrameObject::kSchema + 1);
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(IFrameObject, .CanHaveLayerEffects = No, .SuitsFixedGraphic = No, .CapabilityC = No,
+                          .CanHaveFill = No, .CanHaveTransparency = No, .CanHaveHyperlink = No,
+                          .CanRotate = No, .CapabilityI = No, .CanHaveLineAndBorder = No, .CanHaveBorder = No,
+                          .CanHaveLineStyle = No, .CapabilityN = No, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(IFrameObject)
 
@@ -99,31 +105,6 @@ void IFrameObject::FitToRect(const CRect& rect, bool)
     BaseSquare::FitToRect(*this, rect);
 }
 
-bool IFrameObject::CanHaveLayerEffects() const
-{
-    return false;
-}
-
-bool IFrameObject::SuitsFixedGraphic() const
-{
-    return false;
-}
-
-bool IFrameObject::CapabilityC() const
-{
-    return false;
-}
-
-bool IFrameObject::CanHaveFill() const
-{
-    return false;
-}
-
-bool IFrameObject::CanHaveTransparency() const
-{
-    return false;
-}
-
 CString IFrameObject::GetDescription() const
 {
     return LoadResString(kDescription);
@@ -132,21 +113,6 @@ CString IFrameObject::GetDescription() const
 CString IFrameObject::GetTypeName() const
 {
     return LoadResString(kTypeName);
-}
-
-bool IFrameObject::CanHaveHyperlink() const
-{
-    return false;
-}
-
-bool IFrameObject::CanRotate()
-{
-    return false;
-}
-
-bool IFrameObject::CapabilityI()
-{
-    return false;
 }
 
 void IFrameObject::CopyFrom(const DrawObject* other)
@@ -170,26 +136,6 @@ int IFrameObject::Render(VorelGDI::CRenderContextStack& context)
     return 0;
 }
 
-bool IFrameObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool IFrameObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool IFrameObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
-bool IFrameObject::CapabilityN() const
-{
-    return false;
-}
-
 DrawObject* IFrameObject::Clone() const
 {
     return new IFrameObject(*this);
@@ -200,11 +146,6 @@ void IFrameObject::RecalcBoundingBoxes()
     DrawObject::RecalcBoundingBoxes();
     m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
     m_bBoundsValid = true;
-}
-
-UINT IFrameObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 void IFrameObject::SerializeFrame(CArchive& ar)

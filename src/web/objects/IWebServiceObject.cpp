@@ -6,6 +6,7 @@
 #include "model/IDornelDoc.h"
 #include "model/ModelClock.h"
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
 #include "model/webinfo/WebObjectPreviewDrawing.h"
@@ -40,6 +41,8 @@ long Pixels(const CString& part)
     return QString::fromUtf16(part.GetString()).trimmed().toLong();
 }
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(IWebServiceObject, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(IWebServiceObject)
 
@@ -211,11 +214,6 @@ void IWebServiceObject::RecalcBoundingBoxes()
         box.bottom = box.top + static_cast<LONG>(Pixels(GetShapeHeight()) * kUnitsPerPixel);
     m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = box;
     m_bBoundsValid = true;
-}
-
-UINT IWebServiceObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 void IWebServiceObject::Serialize(CArchive& ar)

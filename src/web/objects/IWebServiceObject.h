@@ -66,7 +66,6 @@ public:
     int Render(VorelGDI::CRenderContextStack& context) override;
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
-    UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 

@@ -3,6 +3,7 @@
 #include <QVector>
 
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/JavaClassResource.h"
 #include "model/resources/ResourceHelpers.h"
@@ -14,8 +15,8 @@
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/fills/CFill.h"
-#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/fills/CTransparency.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
@@ -38,6 +39,11 @@ Kernel::CPtr<FileResource> ReadFileResourceRef(CArchive& ar)
     return Kernel::CPtr<FileResource>(dynamic_cast<FileResource*>(read.get()));
 }
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(JavaAppletObject, .SuitsFixedGraphic = No, .CapabilityC = No, .CanHaveFill = No,
+                          .CanHaveTransparency = No, .CanRotate = No, .CanHaveLineAndBorder = No,
+                          .CanHaveBorder = No, .CanHaveLineStyle = No, .CapabilityN = No,
+                          .DisablesFillControls = Yes, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(JavaAppletObject)
 
@@ -92,34 +98,9 @@ void JavaAppletObject::FitToRect(const CRect& rect, bool)
     BaseSquare::FitToRect(*this, rect);
 }
 
-bool JavaAppletObject::SuitsFixedGraphic() const
-{
-    return false;
-}
-
-bool JavaAppletObject::CapabilityC() const
-{
-    return false;
-}
-
-bool JavaAppletObject::CanHaveFill() const
-{
-    return false;
-}
-
-bool JavaAppletObject::CanHaveTransparency() const
-{
-    return false;
-}
-
 CString JavaAppletObject::GetDescription() const
 {
     return LoadResString(kDescription);
-}
-
-bool JavaAppletObject::CanRotate()
-{
-    return false;
 }
 
 void JavaAppletObject::CopyFrom(const DrawObject* other)
@@ -154,26 +135,6 @@ const CRuntimeClass* JavaAppletObject::GetEditToolClass() const
     return ToolClasses::Find(ToolClasses::WebObjectEditTool);
 }
 
-bool JavaAppletObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool JavaAppletObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool JavaAppletObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
-bool JavaAppletObject::CapabilityN() const
-{
-    return false;
-}
-
 DrawObject* JavaAppletObject::Clone() const
 {
     return new JavaAppletObject(*this);
@@ -184,11 +145,6 @@ void JavaAppletObject::RecalcBoundingBoxes()
     DrawObject::RecalcBoundingBoxes();
     m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
     m_bBoundsValid = true;
-}
-
-UINT JavaAppletObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 // The resource array of the two oldest forms: a count, then each resource.

@@ -7,6 +7,7 @@
 #include "document/web/GeneratedObjectUpdateMgr.h"
 #include "model/PropertyFunctions.h"
 #include "model/Spread.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/site/HyperlinkTreeIterator.h"
 #include "model/site/HyperlinkTreeIteratorFactoryInterface.h"
@@ -64,6 +65,10 @@ void SerializeLong(CArchive& ar, int& value)
 }
 
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(NavBarObject, .CanCrop = No, .CanHaveLayerEffects = No, .CanHaveFill = No,
+                          .CanHaveTransparency = No, .CanRotate = No, .CanHaveLineAndBorder = No,
+                          .CanHaveBorder = No, .CanHaveLineStyle = No, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(NavBarObject)
 
@@ -339,46 +344,6 @@ int NavBarObject::AlignToAnchorPoint(const CRect& previous)
     return previous.Width();
 }
 
-bool NavBarObject::CanCrop() const
-{
-    return false;
-}
-
-bool NavBarObject::CanHaveLayerEffects() const
-{
-    return false;
-}
-
-bool NavBarObject::CanHaveFill() const
-{
-    return false;
-}
-
-bool NavBarObject::CanHaveTransparency() const
-{
-    return false;
-}
-
-bool NavBarObject::CanRotate()
-{
-    return false;
-}
-
-bool NavBarObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool NavBarObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool NavBarObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
 void NavBarObject::CopyFrom(const DrawObject* other)
 {
     if (auto* bar = dynamic_cast<const NavBarObject*>(other))
@@ -423,11 +388,6 @@ void NavBarObject::OnReturnedToDocument()
 DrawObject* NavBarObject::Clone() const
 {
     return nullptr;
-}
-
-UINT NavBarObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 void NavBarObject::Serialize(CArchive& ar)

@@ -151,14 +151,6 @@ public:
 
     // --- DrawObject
     int Accept(VisitorObject* visitor) override;
-    bool CanCrop() const override;
-    bool CanHaveLayerEffects() const override;
-    bool CanHaveFill() const override;
-    bool CanHaveTransparency() const override;
-    bool CanRotate() override;
-    bool CanHaveLineAndBorder() const override;
-    bool CanHaveBorder() const override;
-    bool CanHaveLineStyle() const override;
     void CopyFrom(const DrawObject* other) override;
     void ApplyTransform(const V2DLtGeneral& transform, int flags) override;
     void Transform(const V2DLtGeneral& transform) override;
@@ -167,7 +159,6 @@ public:
     // Back in the document by a command (insert, undo of a delete).
     void OnReturnedToDocument() override;
     DrawObject* Clone() const override;
-    UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 

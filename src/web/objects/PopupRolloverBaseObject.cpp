@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/kinds/KindCapabilities.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "web/objects/BaseSquare.h"
@@ -13,6 +14,11 @@ constexpr UINT kDescription = 1972;
 constexpr UINT kExportPrefix = 3282;
 constexpr double kUnitsPerPixel = 750.0;
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(PopupRolloverBaseObject, .CanHaveLayerEffects = No, .HasLayerEffectsObject = Yes,
+                          .SuitsFixedGraphic = No, .CanHaveFill = No, .CanHaveTransparency = No,
+                          .CanRotate = No, .CanHaveLineAndBorder = No, .CanHaveBorder = No,
+                          .CanHaveLineStyle = No, .ExportPrefixId = kExportPrefix);
 
 PopupRolloverBaseObject::PopupRolloverBaseObject() = default;
 
@@ -39,36 +45,6 @@ void PopupRolloverBaseObject::FitToRect(const CRect& rect, bool)
     BaseSquare::FitToRect(*this, rect);
 }
 
-bool PopupRolloverBaseObject::CanHaveLayerEffects() const
-{
-    return false;
-}
-
-bool PopupRolloverBaseObject::HasLayerEffectsObject() const
-{
-    return true;
-}
-
-bool PopupRolloverBaseObject::SuitsFixedGraphic() const
-{
-    return false;
-}
-
-bool PopupRolloverBaseObject::CanHaveFill() const
-{
-    return false;
-}
-
-bool PopupRolloverBaseObject::CanHaveTransparency() const
-{
-    return false;
-}
-
-bool PopupRolloverBaseObject::CanRotate()
-{
-    return false;
-}
-
 CString PopupRolloverBaseObject::GetDescription() const
 {
     return LoadResString(kDescription);
@@ -79,29 +55,9 @@ void PopupRolloverBaseObject::Transform(const V2DLtGeneral& transform)
     BaseSquare::Scale(*this, transform);
 }
 
-bool PopupRolloverBaseObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool PopupRolloverBaseObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool PopupRolloverBaseObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
 void PopupRolloverBaseObject::RecalcBoundingBoxes()
 {
     DrawObject::RecalcBoundingBoxes();
     m_rcBBox = m_rcPathBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
     m_bBoundsValid = true;
-}
-
-UINT PopupRolloverBaseObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }

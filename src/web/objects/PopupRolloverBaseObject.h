@@ -21,17 +21,7 @@ public:
 
     // DrawObject operations.
     void FitToRect(const CRect& rect, bool applyDefaults) override;
-    bool CanHaveLayerEffects() const override;
-    bool HasLayerEffectsObject() const override;
-    bool SuitsFixedGraphic() const override;
-    bool CanHaveFill() const override;
-    bool CanHaveTransparency() const override;
-    bool CanRotate() override;
     CString GetDescription() const override;
     void Transform(const V2DLtGeneral& transform) override;
-    bool CanHaveLineAndBorder() const override;
-    bool CanHaveBorder() const override;
-    bool CanHaveLineStyle() const override;
     void RecalcBoundingBoxes() override;
-    UINT GetExportPrefixId() const override;
 };

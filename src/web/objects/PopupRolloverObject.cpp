@@ -1,6 +1,7 @@
 #include "web/objects/PopupRolloverObject.h"
 
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/resources/ResourceManager.h"
 #include "model/settings/WebBackgroundImageInfo.h"
@@ -8,9 +9,9 @@
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/VCFF.h"
+#include "platform/gdi/DocResource.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/render/CRenderContextStack.h"
-#include "platform/gdi/DocResource.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
@@ -19,6 +20,7 @@
 #include "web/objects/PopupRolloverTextObject.h"
 
 IMPLEMENT_SERIAL(PopupRolloverObject, PopupRolloverBaseObject, VERSIONABLE_SCHEMA | 1)
+TESSARY_KIND_CAPABILITIES(PopupRolloverObject, .CanHaveHyperlink = Yes);
 
 TESSARY_VISIT_ACCEPT(PopupRolloverObject)
 
@@ -83,11 +85,6 @@ void PopupRolloverObject::SetBrushFill(const VorelGDI::CFill*) {}
 void PopupRolloverObject::SetBrushTransparency(const VorelGDI::CFill*) {}
 void PopupRolloverObject::SetExtraFill(const VorelGDI::CFill*) {}
 void PopupRolloverObject::SetExtraTransparency(const VorelGDI::CFill*) {}
-
-bool PopupRolloverObject::CanHaveHyperlink() const
-{
-    return true;
-}
 
 void PopupRolloverObject::CopyFrom(const DrawObject* other)
 {

@@ -53,7 +53,6 @@ public:
     void SetBrushTransparency(const VorelGDI::CFill* transparency) override;
     void SetExtraFill(const VorelGDI::CFill* fill) override;
     void SetExtraTransparency(const VorelGDI::CFill* transparency) override;
-    bool CanHaveHyperlink() const override;
     void CopyFrom(const DrawObject* other) override;
     int Render(VorelGDI::CRenderContextStack& context) override;
     const CRuntimeClass* GetEditToolClass() const override;

@@ -1,6 +1,7 @@
 #include "web/objects/RSSFeedObject.h"
 
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
@@ -18,6 +19,11 @@ namespace {
 constexpr UINT kDescription = 1976;
 constexpr UINT kExportPrefix = 5162;
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(RSSFeedObject, .CanHaveLayerEffects = No, .SuitsFixedGraphic = No,
+                          .CapabilityC = No, .CanHaveFill = No, .CanHaveTransparency = No, .CanRotate = No,
+                          .CapabilityI = No, .CanHaveLineAndBorder = No, .CanHaveBorder = No,
+                          .CanHaveLineStyle = No, .CapabilityN = No, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(RSSFeedObject)
 
@@ -63,31 +69,6 @@ CSize RSSFeedObject::GetNaturalSize() const
     return CSize(kSide, kSide);
 }
 
-bool RSSFeedObject::CanHaveLayerEffects() const
-{
-    return false;
-}
-
-bool RSSFeedObject::SuitsFixedGraphic() const
-{
-    return false;
-}
-
-bool RSSFeedObject::CapabilityC() const
-{
-    return false;
-}
-
-bool RSSFeedObject::CanHaveFill() const
-{
-    return false;
-}
-
-bool RSSFeedObject::CanHaveTransparency() const
-{
-    return false;
-}
-
 bool RSSFeedObject::CanResizeFreely()
 {
     return false;
@@ -96,16 +77,6 @@ bool RSSFeedObject::CanResizeFreely()
 CString RSSFeedObject::GetDescription() const
 {
     return LoadResString(kDescription);
-}
-
-bool RSSFeedObject::CanRotate()
-{
-    return false;
-}
-
-bool RSSFeedObject::CapabilityI()
-{
-    return false;
 }
 
 void RSSFeedObject::CopyFrom(const DrawObject* other)
@@ -145,26 +116,6 @@ int RSSFeedObject::Render(VorelGDI::CRenderContextStack& context)
     return 0;
 }
 
-bool RSSFeedObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool RSSFeedObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool RSSFeedObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
-bool RSSFeedObject::CapabilityN() const
-{
-    return false;
-}
-
 DrawObject* RSSFeedObject::Clone() const
 {
     return new RSSFeedObject(*this);
@@ -175,11 +126,6 @@ void RSSFeedObject::RecalcBoundingBoxes()
     DrawObject::RecalcBoundingBoxes();
     m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this, kSide);
     m_bBoundsValid = true;
-}
-
-UINT RSSFeedObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 void RSSFeedObject::Serialize(CArchive& ar)

@@ -42,28 +42,16 @@ public:
     void FitToRect(const CRect& rect, bool applyDefaults) override;
     CSize GetDefaultSize() const override;
     CSize GetNaturalSize() const override;
-    bool CanHaveLayerEffects() const override;
-    bool SuitsFixedGraphic() const override;
-    bool CapabilityC() const override;
-    bool CanHaveFill() const override;
-    bool CanHaveTransparency() const override;
     bool CanResizeFreely() override;
     CString GetDescription() const override;
-    bool CanRotate() override;
-    bool CapabilityI() override;
     void CopyFrom(const DrawObject* other) override;
     // Scale factors are dropped (and, with flags set, the translation that
     // came with them): the button never changes size.
     void ApplyTransform(const V2DLtGeneral& transform, int flags) override;
     void Transform(const V2DLtGeneral& transform) override;
     int Render(VorelGDI::CRenderContextStack& context) override;
-    bool CanHaveLineAndBorder() const override;
-    bool CanHaveBorder() const override;
-    bool CanHaveLineStyle() const override;
-    bool CapabilityN() const override;
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
-    UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 

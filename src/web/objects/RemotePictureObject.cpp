@@ -1,6 +1,7 @@
 #include "web/objects/RemotePictureObject.h"
 
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
@@ -20,6 +21,10 @@ constexpr UINT kDescription = 1974;
 constexpr UINT kExportPrefix = 3287;
 } // namespace
 
+TESSARY_KIND_CAPABILITIES(RemotePictureObject, .CanCrop = No, .CanHaveLayerEffects = No,
+                          .SuitsFixedGraphic = No, .CanRotate = No, .CanHaveLineAndBorder = No,
+                          .CanHaveBorder = No, .CanHaveLineStyle = No, .ExportPrefixId = kExportPrefix);
+
 TESSARY_VISIT_ACCEPT(RemotePictureObject)
 
 RemotePictureObject::RemotePictureObject() = default;
@@ -37,26 +42,6 @@ void RemotePictureObject::SetUrl(const CString& url)
 {
     m_strUrl = url;
     InvalidateBounds(InvalidateDelay);
-}
-
-bool RemotePictureObject::CanCrop() const
-{
-    return false;
-}
-
-bool RemotePictureObject::CanRotate()
-{
-    return false;
-}
-
-bool RemotePictureObject::CanHaveLayerEffects() const
-{
-    return false;
-}
-
-bool RemotePictureObject::SuitsFixedGraphic() const
-{
-    return false;
 }
 
 CString RemotePictureObject::GetDescription() const
@@ -89,29 +74,9 @@ int RemotePictureObject::RenderContent(VorelGDI::CRenderContextStack& context)
     return 0;
 }
 
-bool RemotePictureObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool RemotePictureObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool RemotePictureObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
 DrawObject* RemotePictureObject::Clone() const
 {
     return new RemotePictureObject(*this);
-}
-
-UINT RemotePictureObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 void RemotePictureObject::Serialize(CArchive& ar)

@@ -28,19 +28,11 @@ public:
 
     // DrawObject operations.
     int Accept(VisitorObject* visitor) override;
-    bool CanCrop() const override;
-    bool CanRotate() override;
-    bool CanHaveLayerEffects() const override;
-    bool SuitsFixedGraphic() const override;
     CString GetDescription() const override;
     void CopyFrom(const DrawObject* other) override;
     int Render(VorelGDI::CRenderContextStack& context) override;
     int RenderContent(VorelGDI::CRenderContextStack& context) override;
-    bool CanHaveLineAndBorder() const override;
-    bool CanHaveBorder() const override;
-    bool CanHaveLineStyle() const override;
     DrawObject* Clone() const override;
-    UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 

@@ -3,6 +3,7 @@
 #include <QVector>
 
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/resources/ResourceManager.h"
@@ -12,9 +13,9 @@
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
+#include "platform/gdi/DocResource.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/render/CRenderContextStack.h"
-#include "platform/gdi/DocResource.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
@@ -38,6 +39,12 @@ int ValidState(int state)
     return RolloverObject::IsState(state) ? state : RolloverObject::Normal;
 }
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(RolloverObject, .CanHaveLayerEffects = No, .HasLayerEffectsObject = Yes,
+                          .SuitsFixedGraphic = No, .CanHaveFill = No, .CanHaveTransparency = No,
+                          .CanHaveHyperlink = Yes, .CanRotate = No, .CanHaveLineAndBorder = No,
+                          .CanHaveBorder = No, .CanHaveLineStyle = No, .CapabilityN = No,
+                          .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(RolloverObject)
 
@@ -124,31 +131,6 @@ CSize RolloverObject::GetDefaultSize() const
     return DrawObject::GetDefaultSize();
 }
 
-bool RolloverObject::CanHaveLayerEffects() const
-{
-    return false;
-}
-
-bool RolloverObject::HasLayerEffectsObject() const
-{
-    return true;
-}
-
-bool RolloverObject::SuitsFixedGraphic() const
-{
-    return false;
-}
-
-bool RolloverObject::CanHaveFill() const
-{
-    return false;
-}
-
-bool RolloverObject::CanHaveTransparency() const
-{
-    return false;
-}
-
 CString RolloverObject::GetDescription() const
 {
     return LoadResString(kDescription);
@@ -161,16 +143,6 @@ void RolloverObject::SetBrushFill(const VorelGDI::CFill*) {}
 void RolloverObject::SetBrushTransparency(const VorelGDI::CFill*) {}
 void RolloverObject::SetExtraFill(const VorelGDI::CFill*) {}
 void RolloverObject::SetExtraTransparency(const VorelGDI::CFill*) {}
-
-bool RolloverObject::CanHaveHyperlink() const
-{
-    return true;
-}
-
-bool RolloverObject::CanRotate()
-{
-    return false;
-}
 
 void RolloverObject::CopyFrom(const DrawObject* other)
 {
@@ -202,26 +174,6 @@ const CRuntimeClass* RolloverObject::GetEditToolClass() const
     return ToolClasses::Find(ToolClasses::WebObjectEditTool);
 }
 
-bool RolloverObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool RolloverObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool RolloverObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
-bool RolloverObject::CapabilityN() const
-{
-    return false;
-}
-
 DrawObject* RolloverObject::Clone() const
 {
     return new RolloverObject(*this);
@@ -232,11 +184,6 @@ void RolloverObject::RecalcBoundingBoxes()
     DrawObject::RecalcBoundingBoxes();
     m_rcBBox = m_rcPathBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
     m_bBoundsValid = true;
-}
-
-UINT RolloverObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 void RolloverObject::Serialize(CArchive& ar)

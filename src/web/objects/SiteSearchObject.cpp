@@ -6,6 +6,7 @@
 #include "model/ColourScheme.h"
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/links/ScriptText.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
@@ -78,6 +79,8 @@ QString Points(double size)
     return QString::asprintf("%.1fpt", size);
 }
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(SiteSearchObject, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(SiteSearchObject)
 
@@ -237,11 +240,6 @@ int SiteSearchObject::Render(VorelGDI::CRenderContextStack& context)
 DrawObject* SiteSearchObject::Clone() const
 {
     return new SiteSearchObject(*this);
-}
-
-UINT SiteSearchObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 void SiteSearchObject::Serialize(CArchive& ar)

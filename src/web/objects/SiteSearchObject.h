@@ -73,7 +73,6 @@ public:
     void CopyFrom(const DrawObject* other) override;
     int Render(VorelGDI::CRenderContextStack& context) override;
     DrawObject* Clone() const override;
-    UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
@@ -57,6 +58,11 @@ void FillBox(VorelGDI::CRenderContextStack& context, const CRect& box, DWORD col
     context.PopPen();
 }
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(SiteSearchQueryObject, .CanCrop = No, .CanHaveLayerEffects = No,
+                          .SuitsFixedGraphic = No, .CanHaveFill = No, .CanHaveTransparency = No,
+                          .CanRotate = No, .CanHaveLineAndBorder = No, .CanHaveBorder = No,
+                          .CanHaveLineStyle = No, .CapabilityN = No, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(SiteSearchQueryObject)
 
@@ -167,36 +173,6 @@ CSize SiteSearchQueryObject::GetDefaultSize() const
     return CSize(kWidth, m_nButtonAlignment == AlignInline ? kRowHeight : 2 * kRowHeight);
 }
 
-bool SiteSearchQueryObject::CanCrop() const
-{
-    return false;
-}
-
-bool SiteSearchQueryObject::CanHaveLayerEffects() const
-{
-    return false;
-}
-
-bool SiteSearchQueryObject::SuitsFixedGraphic() const
-{
-    return false;
-}
-
-bool SiteSearchQueryObject::CanHaveFill() const
-{
-    return false;
-}
-
-bool SiteSearchQueryObject::CanHaveTransparency() const
-{
-    return false;
-}
-
-bool SiteSearchQueryObject::CanRotate()
-{
-    return false;
-}
-
 bool SiteSearchQueryObject::HasHeight()
 {
     return false;
@@ -271,26 +247,6 @@ int SiteSearchQueryObject::Render(VorelGDI::CRenderContextStack& context)
     return 0;
 }
 
-bool SiteSearchQueryObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool SiteSearchQueryObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool SiteSearchQueryObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
-bool SiteSearchQueryObject::CapabilityN() const
-{
-    return false;
-}
-
 DrawObject* SiteSearchQueryObject::Clone() const
 {
     return new SiteSearchQueryObject(*this);
@@ -304,11 +260,6 @@ void SiteSearchQueryObject::RecalcBoundingBoxes()
     V2DLtScale(GetScale().GetX(), 1).ApplyTo(box);
     m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = VCRect(box).Normalized();
     m_bBoundsValid = true;
-}
-
-UINT SiteSearchQueryObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 void SiteSearchQueryObject::Serialize(CArchive& ar)

@@ -60,25 +60,14 @@ public:
     int Accept(VisitorObject* visitor) override;
     void FitToRect(const CRect& rect, bool applyDefaults) override;
     CSize GetDefaultSize() const override;
-    bool CanCrop() const override;
-    bool CanHaveLayerEffects() const override;
-    bool SuitsFixedGraphic() const override;
-    bool CanHaveFill() const override;
-    bool CanHaveTransparency() const override;
-    bool CanRotate() override;
     bool HasHeight() override;
     CString GetDescription() const override;
     void CopyFrom(const DrawObject* other) override;
     void ApplyTransform(const V2DLtGeneral& transform, int flags) override;
     void Transform(const V2DLtGeneral& transform) override;
     int Render(VorelGDI::CRenderContextStack& context) override;
-    bool CanHaveLineAndBorder() const override;
-    bool CanHaveBorder() const override;
-    bool CanHaveLineStyle() const override;
-    bool CapabilityN() const override;
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
-    UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 

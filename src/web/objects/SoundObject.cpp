@@ -4,6 +4,7 @@
 
 #include "model/Hyperlink.h"
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/resources/ResourceManager.h"
@@ -39,6 +40,11 @@ Kernel::CPtr<VorelGDI::DocResource> BuiltInPicture(int displayType)
 }
 
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(SoundObject, .CanHaveLayerEffects = No, .HasLayerEffectsObject = Yes,
+                          .CanHaveFill = No, .CanHaveTransparency = No, .CanRotate = No,
+                          .CanHaveLineAndBorder = No, .CanHaveBorder = No, .CanHaveLineStyle = No,
+                          .CapabilityN = No, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(SoundObject)
 
@@ -132,16 +138,6 @@ CSize SoundObject::GetDefaultSize() const
     return DrawObject::GetDefaultSize();
 }
 
-bool SoundObject::CanHaveLayerEffects() const
-{
-    return false;
-}
-
-bool SoundObject::HasLayerEffectsObject() const
-{
-    return true;
-}
-
 bool SoundObject::SuitsFixedGraphic() const
 {
     return !IsInline();
@@ -150,16 +146,6 @@ bool SoundObject::SuitsFixedGraphic() const
 bool SoundObject::CapabilityC() const
 {
     return !IsInline();
-}
-
-bool SoundObject::CanHaveFill() const
-{
-    return false;
-}
-
-bool SoundObject::CanHaveTransparency() const
-{
-    return false;
 }
 
 CString SoundObject::GetDescription() const
@@ -187,11 +173,6 @@ DrawObject* SoundObject::ReplaceResource(VorelGDI::DocResource* resource)
         return this;
     InvalidatePreview(0);
     return nullptr;
-}
-
-bool SoundObject::CanRotate()
-{
-    return false;
 }
 
 void SoundObject::CopyFrom(const DrawObject* other)
@@ -224,26 +205,6 @@ const CRuntimeClass* SoundObject::GetEditToolClass() const
     return ToolClasses::Find(ToolClasses::WebObjectEditTool);
 }
 
-bool SoundObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool SoundObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool SoundObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
-bool SoundObject::CapabilityN() const
-{
-    return false;
-}
-
 DrawObject* SoundObject::Clone() const
 {
     return new SoundObject(*this);
@@ -254,11 +215,6 @@ void SoundObject::RecalcBoundingBoxes()
     DrawObject::RecalcBoundingBoxes();
     m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
     m_bBoundsValid = true;
-}
-
-UINT SoundObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 void SoundObject::Serialize(CArchive& ar)

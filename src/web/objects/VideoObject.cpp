@@ -6,6 +6,7 @@
 
 #include "model/Hyperlink.h"
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/resources/ResourceManager.h"
@@ -63,6 +64,11 @@ constexpr Kernel::EnumName kScaleModeNames[] = {
     {VideoObject::ScaleExactFit, u"ExactFit"},
 };
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(VideoObject, .CanHaveLayerEffects = No, .CanHaveFill = No,
+                          .CanHaveTransparency = No, .CanRotate = No, .CanHaveLineAndBorder = No,
+                          .CanHaveBorder = No, .CanHaveLineStyle = No, .CapabilityN = No,
+                          .DisablesFillControls = Yes, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(VideoObject)
 
@@ -195,11 +201,6 @@ CSize VideoObject::GetDefaultSize() const
     return DrawObject::GetDefaultSize();
 }
 
-bool VideoObject::CanHaveLayerEffects() const
-{
-    return false;
-}
-
 bool VideoObject::SuitsFixedGraphic() const
 {
     return !IsInline();
@@ -208,16 +209,6 @@ bool VideoObject::SuitsFixedGraphic() const
 bool VideoObject::CapabilityC() const
 {
     return !IsInline();
-}
-
-bool VideoObject::CanHaveFill() const
-{
-    return false;
-}
-
-bool VideoObject::CanHaveTransparency() const
-{
-    return false;
 }
 
 CString VideoObject::GetDescription() const
@@ -243,11 +234,6 @@ bool VideoObject::TakeResource(VorelGDI::DocResource* resource)
 DrawObject* VideoObject::ReplaceResource(VorelGDI::DocResource* resource)
 {
     return TakeResource(resource) ? this : nullptr;
-}
-
-bool VideoObject::CanRotate()
-{
-    return false;
 }
 
 void VideoObject::CopyFrom(const DrawObject* other)
@@ -283,26 +269,6 @@ const CRuntimeClass* VideoObject::GetEditToolClass() const
     return ToolClasses::Find(ToolClasses::WebObjectEditTool);
 }
 
-bool VideoObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool VideoObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool VideoObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
-bool VideoObject::CapabilityN() const
-{
-    return false;
-}
-
 DrawObject* VideoObject::Clone() const
 {
     return new VideoObject(*this);
@@ -313,11 +279,6 @@ void VideoObject::RecalcBoundingBoxes()
     DrawObject::RecalcBoundingBoxes();
     m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
     m_bBoundsValid = true;
-}
-
-UINT VideoObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 void VideoObject::Serialize(CArchive& ar)

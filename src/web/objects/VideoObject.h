@@ -133,27 +133,17 @@ public:
     const DrawObject* GetContentObject() const override { return this; }
     void FitToRect(const CRect& rect, bool applyDefaults) override;
     CSize GetDefaultSize() const override;
-    bool CanHaveLayerEffects() const override;
     bool SuitsFixedGraphic() const override;
     bool CapabilityC() const override;
-    bool CanHaveFill() const override;
-    bool CanHaveTransparency() const override;
-    bool DisablesFillControls() const override { return true; }
     CString GetDescription() const override;
     bool TakeResource(VorelGDI::DocResource* resource) override;
     DrawObject* ReplaceResource(VorelGDI::DocResource* resource) override;
-    bool CanRotate() override;
     void CopyFrom(const DrawObject* other) override;
     void Transform(const V2DLtGeneral& transform) override;
     int Render(VorelGDI::CRenderContextStack& context) override;
     const CRuntimeClass* GetEditToolClass() const override;
-    bool CanHaveLineAndBorder() const override;
-    bool CanHaveBorder() const override;
-    bool CanHaveLineStyle() const override;
-    bool CapabilityN() const override;
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
-    UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 

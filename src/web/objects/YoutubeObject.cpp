@@ -5,6 +5,7 @@
 
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/visitors/VisitAccept.h"
@@ -59,6 +60,11 @@ bool ShowsSomething(VorelGDI::BitmapResource& preview)
     return false;
 }
 } // namespace
+
+TESSARY_KIND_CAPABILITIES(YoutubeObject, .CanHaveLayerEffects = No, .SuitsFixedGraphic = No,
+                          .CapabilityC = No, .CanHaveFill = No, .CanHaveTransparency = No, .CanRotate = No,
+                          .CanHaveLineAndBorder = No, .CanHaveBorder = No, .CanHaveLineStyle = No,
+                          .CapabilityN = No, .DisablesFillControls = Yes, .ExportPrefixId = kExportPrefix);
 
 TESSARY_VISIT_ACCEPT(YoutubeObject)
 
@@ -177,36 +183,6 @@ CSize YoutubeObject::GetDefaultSize() const
     return CSize(1000, 1000);
 }
 
-bool YoutubeObject::CanHaveLayerEffects() const
-{
-    return false;
-}
-
-bool YoutubeObject::SuitsFixedGraphic() const
-{
-    return false;
-}
-
-bool YoutubeObject::CapabilityC() const
-{
-    return false;
-}
-
-bool YoutubeObject::CanHaveFill() const
-{
-    return false;
-}
-
-bool YoutubeObject::CanHaveTransparency() const
-{
-    return false;
-}
-
-bool YoutubeObject::CanRotate()
-{
-    return false;
-}
-
 CString YoutubeObject::GetDescription() const
 {
     return CString(FormatChecked(LoadResString(kDescription).GetString(), {FormatArg(m_strYoutubeId)}));
@@ -268,26 +244,6 @@ const CRuntimeClass* YoutubeObject::GetEditToolClass() const
     return ToolClasses::Find(ToolClasses::WebObjectEditTool);
 }
 
-bool YoutubeObject::CanHaveLineAndBorder() const
-{
-    return false;
-}
-
-bool YoutubeObject::CanHaveBorder() const
-{
-    return false;
-}
-
-bool YoutubeObject::CanHaveLineStyle() const
-{
-    return false;
-}
-
-bool YoutubeObject::CapabilityN() const
-{
-    return false;
-}
-
 DrawObject* YoutubeObject::Clone() const
 {
     return new YoutubeObject(*this);
@@ -298,11 +254,6 @@ void YoutubeObject::RecalcBoundingBoxes()
     DrawObject::RecalcBoundingBoxes();
     m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
     m_bBoundsValid = true;
-}
-
-UINT YoutubeObject::GetExportPrefixId() const
-{
-    return kExportPrefix;
 }
 
 void YoutubeObject::Serialize(CArchive& ar)

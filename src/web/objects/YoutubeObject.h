@@ -77,13 +77,6 @@ public:
     int Accept(VisitorObject* visitor) override;
     void FitToRect(const CRect& rect, bool applyDefaults) override;
     CSize GetDefaultSize() const override;
-    bool CanHaveLayerEffects() const override;
-    bool SuitsFixedGraphic() const override;
-    bool CapabilityC() const override;
-    bool CanHaveFill() const override;
-    bool CanHaveTransparency() const override;
-    bool DisablesFillControls() const override { return true; }
-    bool CanRotate() override;
     CString GetDescription() const override;
     void InvalidatePreview(int delay) override;
     DrawObject* UpdatePreview(int resolution, bool force) override;
@@ -91,13 +84,8 @@ public:
     void Transform(const V2DLtGeneral& transform) override;
     int Render(VorelGDI::CRenderContextStack& context) override;
     const CRuntimeClass* GetEditToolClass() const override;
-    bool CanHaveLineAndBorder() const override;
-    bool CanHaveBorder() const override;
-    bool CanHaveLineStyle() const override;
-    bool CapabilityN() const override;
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
-    UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 

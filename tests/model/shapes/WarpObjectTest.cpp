@@ -8,15 +8,16 @@
 #include "model/Border.h"
 #include "model/GoldenImage.h"
 #include "model/Hyperlink.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/shapes/WarpCache.h"
 #include "model/shapes/WarpObject.h"
 #include "model/webinfo/WebExportInfo.h"
-#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
-#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/mesh/CWarpMesh.h"
+#include "platform/gdi/render/CBitmapRC.h"
 #include "platform/geom/V2DEnvelopeStyle.h"
 #include "platform/geom/V2DPolyPolygon.h"
 #include "platform/raster/CLayerEffects.h"
@@ -43,12 +44,12 @@ QImage TestCard(int width, int height)
 // cache (or, for comparison, drawn as it is under the meshes).
 class WarpTestPicture : public TestShape, public WarpCache
 {
+    DECLARE_DYNAMIC(WarpTestPicture)
+
 public:
     WarpTestPicture(const VCRect& box, const QImage& image) : TestShape(box), m_bitmap(image) {}
 
     DrawObject* GetCacheOwner() override { return this; }
-    // Pictures bend by bitmap.
-    bool HasLayerEffectsObject() const override { return true; }
     int Render(VorelGDI::CRenderContextStack& context) override { return RenderContent(context); }
     int RenderContent(VorelGDI::CRenderContextStack& context) override
     {
@@ -66,6 +67,9 @@ public:
     VorelGDI::CLtBitmap m_bitmap;
     bool m_bUseCache = true;
 };
+IMPLEMENT_DYNAMIC(WarpTestPicture, DrawObject)
+// Pictures bend by bitmap.
+TESSARY_KIND_CAPABILITIES(WarpTestPicture, .HasLayerEffectsObject = Yes);
 
 std::unique_ptr<WarpObject> WarpAround(DrawObject* content, int style)
 {

@@ -76,18 +76,14 @@ public:
     TreeConnection* Disconnect() override;
     void FitToRect(const CRect& rect, bool applyDefaults) override;
     CSize GetDefaultSize() const override;
-    bool CanCrop() const override { return true; }
-    bool IsClosedShape(bool) const override { return true; }
     bool IsEmpty() const override { return !HasText(); }
     bool HasText() const override;
     CString GetDescription() const override;
     bool HasVisibleAttributes() const override;
-    bool CapabilityE() const override { return true; }
     V2DLtScale GetScaleFromDefaultSize() override { return GetScale(); }
     void SetBrushTransparency(const VorelGDI::CFill* transparency) override;
     CString GetTypeName() const override;
     bool CanHaveHyperlink() const override;
-    bool CanStoreDefaults() const override { return true; }
     void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
     void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
     // The rows of what new artistic text takes from the application's
@@ -106,14 +102,9 @@ public:
     void OnTextHook2(int, int) override {}
     void OnTextHook3(int, int) override {}
     void AddTextToSelection(Story::CSelection* selection, int flags) override;
-    bool CanHaveBorder() const override { return false; }
-    bool CanHaveLineStyle() const override { return false; }
-    bool CapabilityN() const override { return false; }
     DrawObject* Clone() const override;
-    bool ScalesChildren() const override { return false; }
     void RecalcBoundingBoxes() override;
     void CreatePorts(PortArray& ports) override;
-    UINT GetExportPrefixId() const override { return 3215; }
 
     // Persistence.
     void Serialize(CArchive& ar) override;

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <string_view>
 
+#include "model/DrawingDefaultAttribute.h"
+#include "model/DrawingDefaultKeys.h"
 #include "model/ModelServices.h"
+#include "model/NumberDefaultAttribute.h"
 #include "model/PropertyFunctions.h"
 #include "model/commands/FrameConnection.h"
 #include "model/connect/Port.h"
-#include "model/DrawingDefaultAttribute.h"
-#include "model/DrawingDefaultKeys.h"
-#include "model/NumberDefaultAttribute.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/shapes/ShapeParts.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/text/ArchiveSharedRead.h"
@@ -44,6 +45,7 @@
 #include "platform/story/text/CStory.h"
 
 IMPLEMENT_SERIAL(Frame, TextObject, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(Frame, .CanStoreDefaults = Yes, .ExportPrefixId = 3244);
 TESSARY_VISIT_ACCEPT(Frame)
 
 const int Frame::kDefaultColumnGap = int(std::lround(500.0 * 72000.0 / 2540.0));

@@ -150,7 +150,6 @@ public:
     bool HasText() const override;
     CString GetDescription() const override;
     CString GetTypeName() const override;
-    bool CanStoreDefaults() const override { return true; }
     void StoreDefaultAttributes(VCAttributesMgr* attributes) override;
     void ApplyDefaultAttributes(VCAttributesMgr* attributes, const CRect& rect) override;
     // The rows of what a new frame takes from the application's defaults.
@@ -161,7 +160,6 @@ public:
     void AddTextToSelection(Story::CSelection* selection, int flags) override;
     DrawObject* Clone() const override;
     void CreatePorts(PortArray& ports) override;
-    UINT GetExportPrefixId() const override { return 3244; }
 
     // Geometry and drawing.
     void FitToRect(const CRect& rect, bool applyDefaults) override;

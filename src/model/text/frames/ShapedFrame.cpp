@@ -2,10 +2,10 @@
 
 #include "model/PropertyFunctions.h"
 #include "model/connect/Port.h"
+#include "model/kinds/KindCapabilities.h"
 #include "model/shapes/ToolClasses.h"
 #include "model/text/CStoryProxy.h"
 #include "model/text/frames/CurveFrame.h"
-#include "platform/kernel/AttributeTable.h"
 #include "model/text/frames/FrameLayout.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
@@ -17,12 +17,14 @@
 #include "platform/geom/V2DQuickShape.h"
 #include "platform/geom/V2DQuickShapeParam.h"
 #include "platform/geom/V2DQuickShapesLibrary.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/layout/CWrapShape.h"
 
 IMPLEMENT_SERIAL(ShapedFrame, Frame, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(ShapedFrame, .CanHaveBorder = No);
 TESSARY_VISIT_ACCEPT(ShapedFrame)
 
 namespace {

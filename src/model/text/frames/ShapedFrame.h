@@ -52,7 +52,6 @@ public:
     int Render(VorelGDI::CRenderContextStack& context) override;
     int RenderContent(VorelGDI::CRenderContextStack& context) override;
     const CRuntimeClass* GetEditToolClass() const override;
-    bool CanHaveBorder() const override { return false; }
     DrawObject* Clone() const override;
     void CreatePorts(PortArray& ports) override;
     void RenderBackground(VorelGDI::CRenderContextStack& context) override;
