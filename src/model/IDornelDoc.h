@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/site/SharedLinkTree.h"
+#include "model/SharedLinkTree.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 

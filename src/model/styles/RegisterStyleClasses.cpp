@@ -1,5 +1,6 @@
 #include "model/styles/RegisterStyleClasses.h"
 
+#include "model/styles/CExportFormatObStyle.h"
 #include "model/styles/ObStyleAtt.h"
 #include "model/styles/ObStyleAttBools.h"
 #include "model/styles/ObStyleAtt_FilterEffect.h"
@@ -23,6 +24,7 @@
 #include "model/styles/ObStyleAtt_TextComponent_ParaAtts.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
+#include "model/text/TextStoryFactory.h"
 #include "platform/mfc/CObject.h"
 
 void RegisterObjectStyleClasses()
@@ -54,4 +56,5 @@ void RegisterObjectStyleClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleCategoryParent));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleCategory));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleSheet));
+    TextStoryFactory::SetLookExportFormat([]() -> Story::CExportFormat* { return new Story::CExportFormatObStyle; });
 }

@@ -1,6 +1,5 @@
 #include "model/text/TextStoryFactory.h"
 
-#include "model/text/CExportFormatObStyle.h"
 #include "model/text/CStoryProxy.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "model/text/frames/ColumnProxy.h"
@@ -102,13 +101,23 @@ std::unique_ptr<Story::CImporter> TextStoryFactory::NewImporter(Story::CRoot* ro
     return importer;
 }
 
+namespace {
+Story::CExportFormat* (*g_makeLookExportFormat)() = nullptr;
+} // namespace
+
+void TextStoryFactory::SetLookExportFormat(Story::CExportFormat* (*make)())
+{
+    g_makeLookExportFormat = make;
+}
+
 std::unique_ptr<Story::CExporter> TextStoryFactory::NewExporter(Story::CRoot* root)
 {
     auto exporter = std::make_unique<Story::CExporter>(root);
     exporter->AddFormat(new Story::CExportFormatIClassProperty);
     exporter->AddDefaultFormats(false);
     // Last: the text's look as an object style.
-    exporter->AddFormat(new Story::CExportFormatObStyle);
+    if (g_makeLookExportFormat)
+        exporter->AddFormat(g_makeLookExportFormat());
     return exporter;
 }
 

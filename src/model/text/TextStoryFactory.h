@@ -9,6 +9,7 @@
 class ColourAtt;
 class LineAtt;
 namespace Story {
+class CExportFormat;
 class CGlyphAttsDelta;
 class CNoteAtts;
 class CColumn;
@@ -59,6 +60,9 @@ public:
     // The forms copied text is offered in: the named-property form, then
     // plain text.
     virtual std::unique_ptr<Story::CExporter> NewExporter(Story::CRoot* root);
+    // The form offered last, the copied text's look as an object style;
+    // the styles put it in place at start-up, since they sit above text.
+    static void SetLookExportFormat(Story::CExportFormat* (*make)());
 
     // The separator rule of new note areas.
     static Kernel::CPtr<LineAtt> MakeNoteSeparatorLine();

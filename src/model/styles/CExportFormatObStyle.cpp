@@ -1,4 +1,4 @@
-#include "model/text/CExportFormatObStyle.h"
+#include "model/styles/CExportFormatObStyle.h"
 
 #include "model/styles/ObStyle.h"
 #include "platform/common/ClipboardFormats.h"
