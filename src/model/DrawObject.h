@@ -568,6 +568,14 @@ private:
     void SetDecoration(std::unique_ptr<DrawObject>& field, const DrawObject* decoration);
     void SetFitFlag(bool DrawObject::*flag, bool on);
     void ReapplyFitFlags();
+    // The archive's parts that no row's value handler expresses, each read
+    // or written as the schema holds it.
+    void SerializeBounds(CArchive& ar, int schema);
+    void SerializeClipArea(CArchive& ar, int schema);
+    void SerializeStyleId(CArchive& ar, int schema);
+    void SerializeHiddenObject(CArchive& ar);
+    void SerializeWebFormInfo(CArchive& ar);
+    void SerializeAnchorInfo(CArchive& ar);
     // Puts back recorded attributes through the setters, as undo does.
     void RestoreAttributes(const DrawAttributes& recorded);
     BYTE MapStickiness(BYTE set) const;
