@@ -404,8 +404,10 @@ public:
     static const AttributeTable<DrawObject>& GetAttributeTable();
 
     // Plain accessors.
-    // Changing the fill through this pointer changes this object's alone.
-    VorelGDI::CFill* GetBrushFill();
+    // The brush fill for changing in place: a fill shared with other
+    // objects is cloned first, so this writes even when nothing is changed.
+    // Readers, and code that may run on several threads, use GetBrushFill.
+    VorelGDI::CFill* WriteBrushFill();
     const VorelGDI::CFill* GetBrushFill() const { return m_Attributes.m_pBrushFill.get(); }
     const VorelGDI::CFill* GetBrushTransparency() const { return m_Attributes.m_pBrushTransparency.get(); }
     const VorelGDI::CFill* GetPenFill() const { return m_Attributes.m_pPenFill.get(); }
