@@ -6,6 +6,7 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/ColourReplaceCmd.h"
+#include "FilledSpread.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
@@ -26,30 +27,9 @@ constexpr DWORD kRed = 0x0000FFu;
 constexpr DWORD kBlue = 0xFF0000u;
 
 // One page spread of 5,000 objects filled red, all selected.
-struct RedSpread
+struct RedSpread : FilledSpread
 {
-    RedSpread() : selection(&doc)
-    {
-        auto* spread = new Spread(&doc, 0);
-        spread->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
-        doc.GetSpreads().Add(spread);
-        Layer* layer = spread->GetNextLayer();
-        const VorelGDI::CFillSolid red(kRed);
-        for (int i = 0; i < 5000; ++i) {
-            auto* object = new DrawObject;
-            object->SetSize(CSize(2000, 2000));
-            object->SetTransform(V2DLtTranslate(100 * (i % 100), 100 * (i / 100)));
-            object->SetBrushFill(&red);
-            layer->AddObject(object, true);
-            objects.push_back(object);
-            selection.AddObject(object);
-        }
-        doc.GetCmdStack()->SetStackSize(100000);
-    }
-
-    DornelDoc doc;
-    std::vector<DrawObject*> objects;
-    Selection selection;
+    RedSpread() : FilledSpread(5000, kRed, 100) {}
 };
 
 double Seconds(Clock::duration d)

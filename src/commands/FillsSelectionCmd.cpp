@@ -47,10 +47,10 @@ void FillsSelectionCmd::Do(Selection* selection)
     SetSelection(*selection);
     m_SavedFills.clear();
     Selection& stored = *GetSelection();
+    m_SavedFills.reserve(std::size_t(stored.GetCount()));
     for (int i = 0; i < stored.GetCount(); ++i) {
-        ForEachObjectUnder(*stored.GetAt(i), [this](DrawObject& object) {
-            const VorelGDI::CFill* fill = object.GetBrushFill();
-            m_SavedFills.emplace_back(fill ? fill->Clone() : nullptr);
+        ForEachObjectUnder(*stored.GetAt(i), [this](const DrawObject& object) {
+            m_SavedFills.push_back(object.GetDrawAttributes().m_pBrushFill);
         });
     }
     m_Detacher.Detach(&stored, true);
@@ -74,13 +74,17 @@ void FillsSelectionCmd::Apply(DrawObject& object, const CRect& box)
     if (m_bFillMode) {
         if (!m_pFill)
             return;
-        fill.reset(m_pFill->Clone());
-        if (!m_rcReference.IsRectEmpty()) {
-            const CRect world = object.GetWorldBBox();
-            CRect target = box;
-            target.OffsetRect(-world.left, -world.top);
-            fill->Transform(V2DLtGeneral(target, m_rcReference));
+        // The setter takes its own copy: a fill that needs no transform is
+        // handed over as it is.
+        if (m_rcReference.IsRectEmpty()) {
+            object.SetBrushFill(m_pFill.get());
+            return;
         }
+        fill.reset(m_pFill->Clone());
+        const CRect world = object.GetWorldBBox();
+        CRect target = box;
+        target.OffsetRect(-world.left, -world.top);
+        fill->Transform(V2DLtGeneral(target, m_rcReference));
     } else {
         const VorelGDI::CFill* own = object.GetBrushFill();
         if (!own)
@@ -98,11 +102,16 @@ void FillsSelectionCmd::Redo()
         return;
     UpdateViews(SelectionHint::BeforeChange);
     m_Detacher.Detach(stored, false);
+    // Only a fill fitted to a reference box needs each object's box.
+    const bool fitted = m_bFillMode && !m_rcReference.IsRectEmpty();
     for (int i = 0; i < stored->GetCount(); ++i) {
         DrawObject& object = *stored->GetAt(i);
-        const CRect world = object.GetWorldBBox();
-        CRect box = object.GetBBox(true);
-        box.OffsetRect(world.left, world.top);
+        CRect box(0, 0, 0, 0);
+        if (fitted) {
+            const CRect world = object.GetWorldBBox();
+            box = object.GetBBox(true);
+            box.OffsetRect(world.left, world.top);
+        }
         Apply(object, box);
     }
     SendAfterHints();

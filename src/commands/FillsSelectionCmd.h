@@ -5,6 +5,7 @@
 
 #include "commands/ObjectStyleDetacher.h"
 #include "commands/SelectionCmd.h"
+#include "platform/kernel/CowPtr.h"
 #include "platform/mfc/CRect.h"
 
 namespace VorelGDI {
@@ -45,7 +46,9 @@ private:
     bool FillPresenceChanged() const;
     void SendAfterHints();
 
-    std::vector<std::unique_ptr<VorelGDI::CFill>> m_SavedFills;
+    // Shared with the objects until either side writes: undo keeps them
+    // without a clone.
+    std::vector<Kernel::CowPtr<VorelGDI::CFill>> m_SavedFills;
     std::unique_ptr<VorelGDI::CFill> m_pFill;
     int m_nShade = 0;
     CRect m_rcReference;

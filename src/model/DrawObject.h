@@ -415,8 +415,10 @@ public:
     static const AttributeTable<DrawObject>& GetAttributeTable();
 
     // Plain accessors.
-    // Changing the fill through this pointer changes this object's alone.
-    VorelGDI::CFill* GetBrushFill();
+    // The brush fill for changing in place: a fill shared with other
+    // objects is cloned first, so this writes even when nothing is changed.
+    // Readers, and code that may run on several threads, use GetBrushFill.
+    VorelGDI::CFill* WriteBrushFill();
     const VorelGDI::CFill* GetBrushFill() const { return m_Attributes.m_pBrushFill.get(); }
     const VorelGDI::CFill* GetBrushTransparency() const { return m_Attributes.m_pBrushTransparency.get(); }
     const VorelGDI::CFill* GetPenFill() const { return m_Attributes.m_pPenFill.get(); }
@@ -579,6 +581,14 @@ private:
     void SetDecoration(std::unique_ptr<DrawObject>& field, const DrawObject* decoration);
     void SetFitFlag(bool DrawObject::*flag, bool on);
     void ReapplyFitFlags();
+    // The archive's parts that no row's value handler expresses, each read
+    // or written as the schema holds it.
+    void SerializeBounds(CArchive& ar, int schema);
+    void SerializeClipArea(CArchive& ar, int schema);
+    void SerializeStyleId(CArchive& ar, int schema);
+    void SerializeHiddenObject(CArchive& ar);
+    void SerializeWebFormInfo(CArchive& ar);
+    void SerializeAnchorInfo(CArchive& ar);
     // Puts back recorded attributes through the setters, as undo does.
     void RestoreAttributes(const DrawAttributes& recorded);
     BYTE MapStickiness(BYTE set) const;

@@ -47,7 +47,7 @@ bool IsVisible(const VorelGDI::CLineStyle* lineStyle)
 
 // ---------------------------------------------------------------- attributes
 
-VorelGDI::CFill* DrawObject::GetBrushFill()
+VorelGDI::CFill* DrawObject::WriteBrushFill()
 {
     return m_Attributes.m_pBrushFill.Write();
 }

@@ -318,9 +318,11 @@ const std::array<Bounds, RunCount>& RunBounds(const AttributeTable<DrawObject>& 
         for (std::size_t run = 0; run < RunCount; ++run) {
             while (next < rows.size() && std::u16string_view(rows[next]->Key()) != kRunStarts[run])
                 ++next;
-            // A start missing or out of order, or a row before the first run,
-            // would leave rows out of the form.
-            Q_ASSERT(next < rows.size() && (run > 0 || next == 0));
+            // A start missing or out of order, or a row of the form before
+            // the first run, would leave rows out of the form.
+            Q_ASSERT(next < rows.size());
+            for (std::size_t before = 0; run == 0 && before < next; ++before)
+                Q_ASSERT(!rows[before]->Has(Attr::Property));
             found[run].begin = next;
             if (run > 0)
                 found[run - 1].end = next;
@@ -343,43 +345,99 @@ const AttributeTable<DrawObject>& DrawObject::GetAttributeTable()
     using namespace Attr;
     using Self = DrawObject;
     constexpr unsigned Form = Property | Copied;
+    constexpr unsigned Kept = Form | Archive;
+    // The rows stand in the property form's order; each archive schema
+    // appended its values.
     static const AttributeTable<Self> table(
-        RUNTIME_CLASS(DrawObject), nullptr,
+        RUNTIME_CLASS(DrawObject), nullptr, ArchiveBySchema{},
+        // The archive's opening: the tree, the geometry and the painting
+        // attributes, each in a form of its own.
+        Step<Self>(u"Tree", 0, [](CArchive& ar, Self& o, int) { o.Tree::Serialize(ar); }),
+        Step<Self>(u"Bounds", 0, [](CArchive& ar, Self& o, int schema) { o.SerializeBounds(ar, schema); }),
+        Step<Self>(u"Transform", 0, [](CArchive& ar, Self& o, int) { o.m_Transform.Serialize(ar); }),
+        Step<Self>(u"Scale", 0, [](CArchive& ar, Self& o, int) { o.m_Scale.Serialize(ar); }),
+        Step<Self>(u"Size", 0, [](CArchive& ar, Self& o, int) { VCFF::Serialize(ar, static_cast<SIZE&>(o.m_Size)); }),
+        Step<Self>(u"BrushFill", 0,
+                   [](CArchive& ar, Self& o, int) {
+                       SerializeFill(ar, o.m_Attributes.m_pBrushFill, false);
+                       LoseShade(o.m_Attributes.m_pBrushFill);
+                   }),
+        Step<Self>(u"BrushTransparency", 0,
+                   [](CArchive& ar, Self& o, int) { SerializeFill(ar, o.m_Attributes.m_pBrushTransparency, true); }),
+        Step<Self>(u"PenFill", 0,
+                   [](CArchive& ar, Self& o, int) { SerializeFill(ar, o.m_Attributes.m_pPenFill, false); }),
+        Step<Self>(u"PenTransparency", 0,
+                   [](CArchive& ar, Self& o, int) { SerializeFill(ar, o.m_Attributes.m_pPenTransparency, true); }),
+        Step<Self>(u"LineStyle", 0,
+                   [](CArchive& ar, Self& o, int) { SerializeLineStyle(ar, o.m_Attributes.m_pLineStyle); }),
+        Step<Self>(u"WrapOutline", 0, [](CArchive& ar, Self& o, int) { o.m_WrapOutline.Serialize(ar); }),
         // Wrap flags.
-        Field(&Self::m_bCustomWrapOutline, u"IsCustomWrapOutline", Bool{}, false, Form),
-        Field(&Self::m_bCropToWrap, u"IsCropToWrap", Bool{}, false, Form),
+        Field(&Self::m_bCustomWrapOutline, u"IsCustomWrapOutline", Bool{}, false, Kept),
+        Field(&Self::m_bCropToWrap, u"IsCropToWrap", Bool{}, false, Kept),
+        Step<Self>(u"Hyperlink", 0, [](CArchive& ar, Self& o, int) { SerializeOwned(ar, o.m_pHyperlink); }),
+        Step<Self>(u"ClipArea", 0, [](CArchive& ar, Self& o, int schema) { o.SerializeClipArea(ar, schema); }),
         // Clip.
         FieldSetBy(&Self::m_nClipFeather, &Self::SetClipFeather, u"ClipFeather", Int{}, 0, Form | SnapshotFull),
         // Web export.
-        Field(&Self::m_strLabel, u"Label", String{}, UnnamedLabel(), Form),
-        Field(&Self::m_bLocked, u"Locked", Bool{}, false, Form),
-        Field(&Self::m_strAnchorName, u"AnchorName", String{}, CString(), Form),
+        Step<Self>(u"WebExportInfo", 0, [](CArchive& ar, Self& o, int) { SerializeOwned(ar, o.m_pWebExportInfo); }),
+        Field(&Self::m_strLabel, u"Label", String{}, UnnamedLabel(), Kept),
+        Step<Self>(u"Effects", 7, [](CArchive& ar, Self& o, int) { o.SerializeEffects(ar); }),
+        Step<Self>(u"Border", 8, [](CArchive& ar, Self& o, int) { SerializeOwned(ar, o.m_Attributes.m_pBorder); }),
+        Step<Self>(u"ObsoleteText", 9, 13,
+                   [](CArchive& ar, Self&, int) {
+                       CString obsolete;
+                       VCFF::Serialize(ar, obsolete);
+                   }),
+        Field(&Self::m_bLocked, u"Locked", Bool{}, false, Kept).Stored(10),
+        Field(&Self::m_strAnchorName, u"AnchorName", String{}, CString(), Kept).Stored(12),
+        Step<Self>(u"ObStyleId", 13, [](CArchive& ar, Self& o, int schema) { o.SerializeStyleId(ar, schema); }),
+        Step<Self>(u"HiddenObject", 14, [](CArchive& ar, Self& o, int) { o.SerializeHiddenObject(ar); }),
         // Data merge and frame fitting.
-        Field(&Self::m_bIsMergeField, u"IsMergeField", Bool{}, false, Form),
-        Field(&Self::m_bIsFrameObject, u"IsFrameObject", Bool{}, false, Form),
-        Field(&Self::m_bNoScale, u"NoScale", Bool{}, false, Form | SnapshotFull),
-        Field(&Self::m_bStretchToFit, u"StretchToFit", Bool{}, false, Form | SnapshotFull),
-        Field(&Self::m_bScaleToFitMin, u"ScaleToFitMin", Bool{}, false, Form | SnapshotFull),
-        Field(&Self::m_bScaleToFitMax, u"ScaleToFitMax", Bool{}, true, Form | SnapshotFull),
-        Field(&Self::m_nFrameAlignment, u"FrameAlignment", Long{}, 4, Form | SnapshotFull),
-        Field(&Self::m_nOutlineApply, u"OutlineApply", Long{}, 15, Form),
-        Field(&Self::m_bAttachedToBottom, u"IsAttachedToBottom", Bool{}, false, Form),
+        Field(&Self::m_bIsMergeField, u"IsMergeField", Bool{}, false, Kept).Stored(17),
+        Field(&Self::m_bIsFrameObject, u"IsFrameObject", Bool{}, false, Kept).Stored(17),
+        Field(&Self::m_bNoScale, u"NoScale", Bool{}, false, Kept | SnapshotFull).Stored(31),
+        Field(&Self::m_bStretchToFit, u"StretchToFit", Bool{}, false, Kept | SnapshotFull).Stored(17),
+        Field(&Self::m_bScaleToFitMin, u"ScaleToFitMin", Bool{}, false, Kept | SnapshotFull).Stored(17),
+        Field(&Self::m_bScaleToFitMax, u"ScaleToFitMax", Bool{}, true, Kept | SnapshotFull).Stored(27),
+        // Older schemas knew no fit to the maximum.
+        Step<Self>(u"NoScaleToFitMax", 0, 27, [](CArchive&, Self& o, int) { o.m_bScaleToFitMax = false; }),
+        Field(&Self::m_nFrameAlignment, u"FrameAlignment", Long{}, 4, Kept | SnapshotFull).Stored(17),
+        Field(&Self::m_nOutlineApply, u"OutlineApply", Long{}, 15, Kept).Stored(18),
+        Step<Self>(u"Annotations", 20, [](CArchive& ar, Self& o, int) { o.m_pAnnotations->SerializeAnnotations(ar); }),
+        Step<Self>(u"ObsoleteFlag", 21, 23,
+                   [](CArchive& ar, Self&, int) {
+                       bool obsolete = false;
+                       VCFF::Serialize(ar, obsolete);
+                   }),
+        Step<Self>(u"ObsoleteFlagAndLong", 22, 23,
+                   [](CArchive& ar, Self&, int) {
+                       bool obsoleteFlag = false;
+                       LONG obsoleteLong = 0;
+                       VCFF::Serialize(ar, obsoleteFlag);
+                       VCFF::Serialize(ar, obsoleteLong);
+                   }),
+        Step<Self>(u"WebFormObjectInfo", 23, [](CArchive& ar, Self& o, int) { o.SerializeWebFormInfo(ar); }),
+        Field(&Self::m_bAttachedToBottom, u"IsAttachedToBottom", Bool{}, false, Kept).Stored(25),
+        Step<Self>(u"Connections", 28, [](CArchive& ar, Self& o, int) { o.Connectable::Serialize(ar); }),
         FieldSetBy(&Self::m_nPossStickiness, &Self::SetPossStickiness, u"PossStickiness", Byte{}, BYTE(0),
-                   Form | Snapshot),
-        FieldSetBy(&Self::m_nStickiness, &Self::SetStickiness, u"Stickiness", Byte{}, BYTE(0), Form | Snapshot),
-        Field(&Self::m_strMergeField, u"MergeField", String{}, CString(), Form),
+                   Kept | Snapshot)
+            .Stored(29),
+        FieldSetBy(&Self::m_nStickiness, &Self::SetStickiness, u"Stickiness", Byte{}, BYTE(0), Kept | Snapshot)
+            .Stored(29),
+        Field(&Self::m_strMergeField, u"MergeField", String{}, CString(), Kept).Stored(17),
         // Export names.
-        Field(&Self::m_strObjectID, u"ObjectID", String{}, CString(), Form),
-        Field(&Self::m_nWriteIdObject, u"WriteIdObject", Long{}, 0, Form),
-        Field(&Self::m_nWriteIdColumn, u"WriteIdColumn", Long{}, 0, Form),
-        Field(&Self::m_nWriteIdRow, u"WriteIdRow", Long{}, 0, Form),
-        Field(&Self::m_nWriteIdCell, u"WriteIdCell", Long{}, 0, Form),
+        Field(&Self::m_strObjectID, u"ObjectID", String{}, CString(), Kept).Stored(24),
+        Field(&Self::m_nWriteIdObject, u"WriteIdObject", Long{}, 0, Kept).Stored(26),
+        Field(&Self::m_nWriteIdColumn, u"WriteIdColumn", Long{}, 0, Kept).Stored(26),
+        Field(&Self::m_nWriteIdRow, u"WriteIdRow", Long{}, 0, Kept).Stored(26),
+        Field(&Self::m_nWriteIdCell, u"WriteIdCell", Long{}, 0, Kept).Stored(26),
+        Step<Self>(u"AnchorInfo", 32, [](CArchive& ar, Self& o, int) { o.SerializeAnchorInfo(ar); }),
         // Kept in memory only.
-        Field(&Self::m_bClipFromWrap, u"ClipFromWrap", Kept<bool>{}, false, Copied),
-        Field(&Self::m_bDropHighlight, u"DropHighlight", Kept<bool>{}, false, Copied),
-        Field(&Self::m_nBottomOffset, u"BottomOffset", Kept<int>{}, 0, Copied),
-        Field(&Self::m_bHasRotationCentre, u"HasRotationCentre", Kept<bool>{}, false, Copied),
-        Field(&Self::m_ptRotationCentre, u"RotationCentre", Kept<CPoint>{}, CPoint(), Copied),
+        Field(&Self::m_bClipFromWrap, u"ClipFromWrap", Attr::Kept<bool>{}, false, Copied),
+        Field(&Self::m_bDropHighlight, u"DropHighlight", Attr::Kept<bool>{}, false, Copied),
+        Field(&Self::m_nBottomOffset, u"BottomOffset", Attr::Kept<int>{}, 0, Copied),
+        Field(&Self::m_bHasRotationCentre, u"HasRotationCentre", Attr::Kept<bool>{}, false, Copied),
+        Field(&Self::m_ptRotationCentre, u"RotationCentre", Attr::Kept<CPoint>{}, CPoint(), Copied),
         // Its own property form is written by hand, as a child.
         Field(&Self::m_WrapOutline, u"WrapOutline", WrapValue{}, WrapOutline(), Copied | SnapshotFull));
     return table;
@@ -397,8 +455,26 @@ void DrawObject::Serialize(CArchive& ar)
     if (storing && !m_bBoundsValid)
         GetBBox();
 
-    Tree::Serialize(ar);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 
+    if (!storing) {
+        VCTranslate::Translate(m_strLabel, VCTranslate::ObjectLabel);
+        if (schema >= 12)
+            VCTranslate::Translate(m_strAnchorName, kTranslateAnchorName);
+        // Before anchor records, the anchor's name was its title.
+        if (schema < 32)
+            SetAnchorInfo(new AnchorInfo(true, m_strAnchorName, false, false, CString()), true);
+        OnDrawObjectSchemaRead(schema);
+        ReapplyFitFlags();
+        RecordExportName(AsPassDocument(ar.m_pDocument), this);
+    }
+    if (IDocument* document = AsPassDocument(ar.m_pDocument))
+        document->StepProgress();
+}
+
+void DrawObject::SerializeBounds(CArchive& ar, int schema)
+{
+    const bool storing = ar.IsStoring();
     RECT box = m_rcBBox;
     VCFF::Serialize(ar, box);
     // Boxes an older schema lacks start as the bounding box; the bounds are
@@ -419,25 +495,11 @@ void DrawObject::Serialize(CArchive& ar)
         m_rcBaseBBox = baseBox;
         m_bBoundsValid = schema >= 30;
     }
+}
 
-    m_Transform.Serialize(ar);
-    m_Scale.Serialize(ar);
-    VCFF::Serialize(ar, static_cast<SIZE&>(m_Size));
-
-    SerializeFill(ar, m_Attributes.m_pBrushFill, false);
-    LoseShade(m_Attributes.m_pBrushFill);
-    SerializeFill(ar, m_Attributes.m_pBrushTransparency, true);
-    SerializeFill(ar, m_Attributes.m_pPenFill, false);
-    SerializeFill(ar, m_Attributes.m_pPenTransparency, true);
-    SerializeLineStyle(ar, m_Attributes.m_pLineStyle);
-
-    m_WrapOutline.Serialize(ar);
-    SerializeFlag(ar, m_bCustomWrapOutline);
-    SerializeFlag(ar, m_bCropToWrap);
-
-    SerializeOwned(ar, m_pHyperlink);
-
-    if (schema >= 15 || storing) {
+void DrawObject::SerializeClipArea(CArchive& ar, int schema)
+{
+    if (schema >= 15 || ar.IsStoring()) {
         m_ClipArea.Serialize(ar);
     } else if (schema >= 6) {
         V2DCurve curve;
@@ -455,130 +517,58 @@ void DrawObject::Serialize(CArchive& ar)
             m_ClipArea.AddCurve(curve);
         }
     }
+}
 
-    SerializeOwned(ar, m_pWebExportInfo);
-
-    VCFF::Serialize(ar, m_strLabel);
-    if (!storing)
-        VCTranslate::Translate(m_strLabel, VCTranslate::ObjectLabel);
-
-    if (schema >= 7)
-        SerializeEffects(ar);
-    if (schema >= 8)
-        SerializeOwned(ar, m_Attributes.m_pBorder);
-    if (!storing && schema >= 9 && schema <= 12) {
-        CString obsolete;
-        VCFF::Serialize(ar, obsolete);
-    }
-    if (schema >= 10)
-        SerializeFlag(ar, m_bLocked);
-    if (schema >= 12) {
-        VCFF::Serialize(ar, m_strAnchorName);
-        if (!storing)
-            VCTranslate::Translate(m_strAnchorName, kTranslateAnchorName);
-    }
-    if (schema >= 13) {
-        VCCryptoID id = m_pObjectStyle ? m_pObjectStyle->GetId() : VCCryptoID();
-        if (schema >= 16)
-            id.Serialize(ar);
-        else
-            id.SerializeFromDWORD(ar);
-        if (!storing && !id.IsNull() && !m_pObjectStyle) {
-            auto* style = new ObStyle;
-            style->SetId(id);
-            SetObjectStyle(style);
-        }
-    }
-    if (schema >= 14) {
-        if (storing) {
-            ar.WriteObject(m_pHiddenObject);
-        } else {
-            std::unique_ptr<DrawObject> hidden;
-            {
-                // Hidden objects nest as children do.
-                const CArchiveNesting level(ar, RUNTIME_CLASS(Tree), kMaxArchiveDepth);
-                hidden = ReadTyped<DrawObject>(ar);
-            }
-            SetHiddenObject(hidden.release());
-            if (m_pHiddenObject)
-                m_pHiddenObject->RelinkChildren();
-        }
-    }
-    if (schema >= 17) {
-        for (bool* flag : {&m_bIsMergeField, &m_bIsFrameObject, &m_bStretchToFit, &m_bScaleToFitMin})
-            VCFF::Serialize(ar, *flag);
-        LONG alignment = m_nFrameAlignment;
-        VCFF::Serialize(ar, alignment);
-        m_nFrameAlignment = alignment;
-        VCFF::Serialize(ar, m_strMergeField);
-    }
-    if (schema >= 18) {
-        LONG sides = m_nOutlineApply;
-        VCFF::Serialize(ar, sides);
-        m_nOutlineApply = sides;
-    }
-    if (schema >= 20)
-        m_pAnnotations->SerializeAnnotations(ar);
-    if (!storing && (schema == 21 || schema == 22)) {
-        bool obsolete = false;
-        VCFF::Serialize(ar, obsolete);
-    }
-    if (!storing && schema == 22) {
-        bool obsoleteFlag = false;
-        LONG obsoleteLong = 0;
-        VCFF::Serialize(ar, obsoleteFlag);
-        VCFF::Serialize(ar, obsoleteLong);
-    }
-    if (schema >= 23) {
-        bool present = m_pWebFormObjectInfo != nullptr;
-        VCFF::Serialize(ar, present);
-        if (present)
-            GetWebFormObjectInfo(true)->Serialize(ar);
-    }
-    if (schema >= 24)
-        VCFF::Serialize(ar, m_strObjectID);
-    if (schema >= 25)
-        VCFF::Serialize(ar, m_bAttachedToBottom);
-    if (schema >= 26) {
-        VCFF::Serialize(ar, m_nWriteIdObject);
-        VCFF::Serialize(ar, m_nWriteIdColumn);
-        VCFF::Serialize(ar, m_nWriteIdRow);
-        VCFF::Serialize(ar, m_nWriteIdCell);
-    }
-    if (schema >= 27)
-        SerializeFlag(ar, m_bScaleToFitMax);
+void DrawObject::SerializeStyleId(CArchive& ar, int schema)
+{
+    VCCryptoID id = m_pObjectStyle ? m_pObjectStyle->GetId() : VCCryptoID();
+    if (schema >= 16)
+        id.Serialize(ar);
     else
-        m_bScaleToFitMax = false;
-    if (!storing)
-        OnDrawObjectSchemaRead(schema);
-    if (schema >= 28)
-        Connectable::Serialize(ar);
-    if (schema >= 29) {
-        VCFF::Serialize(ar, m_nPossStickiness);
-        VCFF::Serialize(ar, m_nStickiness);
+        id.SerializeFromDWORD(ar);
+    if (ar.IsLoading() && !id.IsNull() && !m_pObjectStyle) {
+        auto* style = new ObStyle;
+        style->SetId(id);
+        SetObjectStyle(style);
     }
-    if (schema >= 31)
-        SerializeFlag(ar, m_bNoScale);
-    if (schema >= 32) {
-        CString title = m_pAnchorInfo ? m_pAnchorInfo->GetAnchorTitle() : CString();
-        bool include = m_pAnchorInfo && m_pAnchorInfo->GetIncludeAnchorInNav();
-        VCFF::Serialize(ar, title);
-        VCFF::Serialize(ar, include);
-        if (!storing) {
-            // Stored titles hold placeholder tokens, shown as the words.
-            DecodeHtmlPlaceholders(title);
-            SetAnchorInfo(include ? new AnchorInfo(true, title, false, false, CString()) : nullptr, true);
-        }
-    } else if (!storing) {
-        SetAnchorInfo(new AnchorInfo(true, m_strAnchorName, false, false, CString()), true);
-    }
+}
 
-    if (!storing) {
-        ReapplyFitFlags();
-        RecordExportName(AsPassDocument(ar.m_pDocument), this);
+void DrawObject::SerializeHiddenObject(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteObject(m_pHiddenObject);
+        return;
     }
-    if (IDocument* document = AsPassDocument(ar.m_pDocument))
-        document->StepProgress();
+    std::unique_ptr<DrawObject> hidden;
+    {
+        // Hidden objects nest as children do.
+        const CArchiveNesting level(ar, RUNTIME_CLASS(Tree), kMaxArchiveDepth);
+        hidden = ReadTyped<DrawObject>(ar);
+    }
+    SetHiddenObject(hidden.release());
+    if (m_pHiddenObject)
+        m_pHiddenObject->RelinkChildren();
+}
+
+void DrawObject::SerializeWebFormInfo(CArchive& ar)
+{
+    bool present = m_pWebFormObjectInfo != nullptr;
+    VCFF::Serialize(ar, present);
+    if (present)
+        GetWebFormObjectInfo(true)->Serialize(ar);
+}
+
+void DrawObject::SerializeAnchorInfo(CArchive& ar)
+{
+    CString title = m_pAnchorInfo ? m_pAnchorInfo->GetAnchorTitle() : CString();
+    bool include = m_pAnchorInfo && m_pAnchorInfo->GetIncludeAnchorInNav();
+    VCFF::Serialize(ar, title);
+    VCFF::Serialize(ar, include);
+    if (ar.IsLoading()) {
+        // Stored titles hold placeholder tokens, shown as the words.
+        DecodeHtmlPlaceholders(title);
+        SetAnchorInfo(include ? new AnchorInfo(true, title, false, false, CString()) : nullptr, true);
+    }
 }
 
 void DrawObject::ReapplyFitFlags()

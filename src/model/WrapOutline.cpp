@@ -125,16 +125,17 @@ void WrapOutline::StoreWrapDefaults(VCAttributesMgr& attributes, int index, Anch
     if (!IsDefaultSet(index))
         return;
     // Which rows a set keeps depends on the style, so the rows are named.
-    const auto& rows = GetAttributeTable().Rows();
+    const auto& table = GetAttributeTable();
     const CString set(kDefaultSets[index]);
-    const auto store = [&](std::size_t row) {
-        rows[row]->StoreDefault(*this, attributes, CString(rows[row]->DefaultsKey()) + set);
+    const auto store = [&](const char16_t* key) {
+        const auto& row = table.At(key);
+        row.StoreDefault(*this, attributes, CString(row.DefaultsKey()) + set);
     };
-    store(0);
+    store(u"WrapStyle");
     if (m_nWrapStyle != 0)
-        store(1);
+        store(u"WrapToSide");
     if (m_nWrapStyle != 0 || index == InlineDefaults)
-        store(2);
+        store(u"Borders");
 }
 
 void WrapOutline::Serialize(CArchive& ar)

@@ -59,7 +59,7 @@ struct InPlaceChange
 TEST(DrawObjectSharingTest, ChangingADefaultInPlaceLeavesEveryOtherDrawableAlone)
 {
     const std::vector<InPlaceChange> changes = {
-        {"brush fill through its non-const pointer", [](DrawObject& o) { o.GetBrushFill()->SetShade(40); }},
+        {"brush fill through its writing accessor", [](DrawObject& o) { o.WriteBrushFill()->SetShade(40); }},
         {"scaling the attributes", [](DrawObject& o) { o.TransformAttributes(V2DLtGeneral(V2DLtScale(3, 3))); }},
         {"scaling the object", [](DrawObject& o) { o.Transform(V2DLtGeneral(V2DLtScale(0.5, 2))); }},
         {"a transform applied with a scale", [](DrawObject& o) { o.ApplyTransform(V2DLtGeneral(V2DLtScale(4, 4)), 0); }},
@@ -93,7 +93,7 @@ TEST(DrawObjectSharingTest, ACopyOfAnOwnValueWritesItsOwn)
     const VorelGDI::CFillSolid blue(0xFF0000);
     source.SetBrushFill(&blue);
     std::unique_ptr<DrawObject> copy(source.Clone());
-    copy->GetBrushFill()->SetShade(20);
+    copy->WriteBrushFill()->SetShade(20);
     EXPECT_EQ(*static_cast<const DrawObject&>(source).GetBrushFill(), blue);
     EXPECT_EQ(static_cast<const DrawObject&>(*copy).GetBrushFill()->GetShade(), 20);
 }

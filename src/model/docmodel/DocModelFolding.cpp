@@ -73,7 +73,8 @@ const AttributeTable<DocModelFolding>& DocModelFolding::GetAttributeTable()
         RUNTIME_CLASS(DocModelFolding), &DocModelMultiple::GetAttributeTable(),
         Field(&Self::m_nFoldType, u"FoldType", Enum{{}, kFoldNames, false, Enum::AsDWord, true},
               int(SideFold), Stored),
-        Field(&Self::m_bDoubleSided, u"DoubleSided", Bool{}, true, Stored));
+        // Schema 0 knew no single-sided folds.
+        Field(&Self::m_bDoubleSided, u"DoubleSided", Bool{}, true, Stored).Stored(1));
     return table;
 }
 
@@ -281,11 +282,7 @@ void DocModelFolding::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kFoldingSchema);
     DocModelMultiple::Serialize(ar);
-    const auto& rows = GetAttributeTable().Rows();
-    rows[0]->Serialize(ar, *this);
-    // Schema 0 knew no single-sided folds.
-    if (schema > 0)
-        rows[1]->Serialize(ar, *this);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 bool DocModelFolding::ExchangeProperties(PropertyExchange& ex)

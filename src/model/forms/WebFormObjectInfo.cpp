@@ -10,8 +10,6 @@ IMPLEMENT_SERIAL(WebFormObjectInfo, VCObject, VERSIONABLE_SCHEMA | 10)
 namespace {
 
 constexpr int kSchema = 2;
-// The row of the item index, which older archives lack.
-constexpr std::size_t kItemIndexRow = 4;
 
 constexpr Kernel::EnumName kImageButtonActionNames[] = {{0, u"Normal"}, {1, u"Submit"}, {2, u"Reset"}};
 constexpr Kernel::EnumName kECommTypeNames[] = {
@@ -67,7 +65,7 @@ const AttributeTable<WebFormObjectInfo>& WebFormObjectInfo::GetAttributeTable()
               Enum{{}, kImageButtonActionNames, true, Enum::AsWord}, int(ActionNormal), Stored),
         Field(&Self::m_nECommType, u"ECommType", Enum{{}, kECommTypeNames, true, Enum::AsWord},
               int(ECommNone), Stored),
-        Field(&Self::m_nItemIndex, u"ItemIndex", Int{}, 0, Stored),
+        Field(&Self::m_nItemIndex, u"ItemIndex", Int{}, 0, Stored).Stored(2),
         Field(&Self::m_nOption, u"Option", Int{}, 0, Stored),
         Field(&Self::m_nRadioIndex, u"RadioIndex", Int{}, 0, Stored));
     return table;
@@ -81,10 +79,7 @@ bool WebFormObjectInfo::operator==(const WebFormObjectInfo& other) const
 void WebFormObjectInfo::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    const auto& rows = GetAttributeTable().Rows();
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        if (row != kItemIndexRow || schema >= 2)
-            rows[row]->Serialize(ar, *this);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 bool WebFormObjectInfo::ExchangeProperties(PropertyExchange& ex)

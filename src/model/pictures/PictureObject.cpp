@@ -1,6 +1,7 @@
 #include "model/pictures/PictureObject.h"
 
 #include <cmath>
+#include <memory>
 
 #include "model/Border.h"
 #include "model/DrawingDefaultAttribute.h"
@@ -48,6 +49,20 @@ TESSARY_VISIT_ACCEPT(PictureObject)
 namespace {
 
 constexpr int kSchema = 2;
+
+// An owned object of the archive, written as an archive object; a read
+// replaces the held one, with null where none is stored.
+template <typename T> void ArchiveOwned(CArchive& ar, std::unique_ptr<T>& field)
+{
+    if (ar.IsStoring()) {
+        ar.WriteObject(field.get());
+        return;
+    }
+    field.reset();
+    T* read = nullptr;
+    ar >> read;
+    field.reset(read);
+}
 // The drawable schema that added "scale to fit max".
 constexpr int kFitMaxSchema = 27;
 constexpr WORD kPortPointType = 16;
@@ -286,23 +301,7 @@ void PictureObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     DrawObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pTransparencyAttributes.get());
-        ar.WriteObject(m_pColourMapper.get());
-        return;
-    }
-    if (schema >= 1) {
-        m_pTransparencyAttributes.reset();
-        VorelGDI::CTransparencyAttributes* attributes = nullptr;
-        ar >> attributes;
-        m_pTransparencyAttributes.reset(attributes);
-    }
-    if (schema >= 2) {
-        m_pColourMapper.reset();
-        VorelGDI::CColourMapper* mapper = nullptr;
-        ar >> mapper;
-        m_pColourMapper.reset(mapper);
-    }
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 bool PictureObject::ExchangeProperties(PropertyExchange& ex)
@@ -430,7 +429,10 @@ const AttributeTable<PictureObject>& PictureObject::GetAttributeTable()
         RUNTIME_CLASS(PictureObject), &DrawObject::GetAttributeTable(), BrushFill<Self>(kPictureKeys.brushFill),
         BrushTransparency<Self>(kPictureKeys.brushTransparency), LineStyle<Self>(kPictureKeys.lineStyle),
         PenFill<Self>(kPictureKeys.penFill, WhenLined<Self, VorelGDI::CFill>),
-        PenTransparency<Self>(kPictureKeys.penTransparency, WhenLined<Self, VorelGDI::CFill>));
+        PenTransparency<Self>(kPictureKeys.penTransparency, WhenLined<Self, VorelGDI::CFill>),
+        Attr::Step<Self>(u"TransparencyAttributes", 1,
+                         [](CArchive& ar, Self& o, int) { ArchiveOwned(ar, o.m_pTransparencyAttributes); }),
+        Attr::Step<Self>(u"ColourMapper", 2, [](CArchive& ar, Self& o, int) { ArchiveOwned(ar, o.m_pColourMapper); }));
     return table;
 }
 

@@ -221,7 +221,7 @@ bool QuickShape::ExchangeProperties(PropertyExchange& ex)
     m_nShapeType = Library().GetIndex(m_pShape.get());
     UpdateShape();
     RebuildPorts();
-    if (auto* fill = dynamic_cast<FillBitmap*>(GetBrushFill()); fill && fill->GetResource())
+    if (auto* fill = dynamic_cast<FillBitmap*>(WriteBrushFill()); fill && fill->GetResource())
         fill->GetResource()->SetSubSamplingIndex(0, true, false, false);
     return true;
 }

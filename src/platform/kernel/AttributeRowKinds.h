@@ -112,6 +112,14 @@ public:
     const H& Handler() const { return m_handler; }
     const T& Default() const { return m_default; }
 
+    // The row as stored from that archive schema on (and, where a later
+    // schema dropped it, until the first that does not hold it).
+    Self&& Stored(int since, int until = 0) &&
+    {
+        this->SetSchemas(since, until);
+        return static_cast<Self&&>(*this);
+    }
+
     void Copy(Owner& to, const Owner& from) const override { self().Set(to, m_handler.Clone(self().Get(from))); }
     bool Equal(const Owner& a, const Owner& b) const override
     {
@@ -368,6 +376,54 @@ AccessorAttribute<Owner, H, G Owner::*, S Owner::*> Accessor(G Owner::*getter, S
 {
     return AccessorAttribute<Owner, H, G Owner::*, S Owner::*>(getter, setter, key, std::move(handler),
                                                                std::move(def), flags, defaultsKey);
+}
+
+// A hand-written part of the archive form, walked at its place among the
+// rows of its schemas: what no handler expresses (a nested object, a value
+// whose stored form changed between schemas, one read and dropped). It has
+// no value of its own for the other forms.
+template <typename Owner> class ArchiveStepAttribute final : public Attribute<Owner>
+{
+public:
+    using Routine = void (*)(CArchive& ar, Owner& owner, int schema);
+
+    ArchiveStepAttribute(const char16_t* key, int since, int until, Routine routine)
+        : Attribute<Owner>(key, ArchiveStep, nullptr), m_routine(routine)
+    {
+        this->SetSchemas(since, until);
+    }
+
+    void Archive(CArchive& ar, Owner& owner, int schema) const override { m_routine(ar, owner, schema); }
+    void Serialize(CArchive& ar, Owner& owner) const override { m_routine(ar, owner, this->Since()); }
+    bool Exchange(PropertyExchange&, Owner&) const override { return true; }
+    void Copy(Owner&, const Owner&) const override {}
+    bool Equal(const Owner&, const Owner&) const override { return true; }
+    void Transform(Owner&, const V2DLtGeneral&) const override {}
+    void Reset(Owner&) const override {}
+    void SetOther(Owner&, int) const override {}
+    void StoreOther(VCAttributesMgr&, const CString&, int) const override {}
+    bool LoadDefault(Owner&, const VCAttributesMgr&, const CString&) const override { return false; }
+    void StoreDefault(const Owner&, VCAttributesMgr&, const CString&) const override {}
+    std::unique_ptr<AttributeValue> Record(const Owner&) const override { return nullptr; }
+    void Restore(Owner&, const AttributeValue&) const override {}
+
+private:
+    Routine m_routine;
+};
+
+// Step(key, since[, until], routine): the routine reads or writes the
+// step's part of the archive of the schema it is given.
+template <typename Owner>
+ArchiveStepAttribute<Owner> Step(const char16_t* key, int since, int until,
+                                 typename ArchiveStepAttribute<Owner>::Routine routine)
+{
+    return ArchiveStepAttribute<Owner>(key, since, until, routine);
+}
+template <typename Owner>
+ArchiveStepAttribute<Owner> Step(const char16_t* key, int since,
+                                 typename ArchiveStepAttribute<Owner>::Routine routine)
+{
+    return ArchiveStepAttribute<Owner>(key, since, 0, routine);
 }
 
 } // namespace Attr

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <new>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -38,6 +39,9 @@ enum Flag : unsigned
     Transformed = 1u << 3, // follows the object's transform
     Snapshot = 1u << 4,    // kept by every position snapshot
     SnapshotFull = 1u << 5, // kept by a full position snapshot
+    // A hand-written part of the archive form, at its place among the
+    // archive rows: a value no handler expresses, or one read and dropped.
+    ArchiveStep = 1u << 6,
     Stored = Property | Archive | Copied,
 };
 } // namespace Attr
@@ -83,8 +87,27 @@ public:
     bool Has(unsigned flags) const { return (m_flags & flags) == flags; }
     const char16_t* DefaultsKey() const { return m_defaultsKey; }
 
+    // The archive schemas that hold the row: the first (since) and, where a
+    // later schema dropped it, the first that no longer does (until; 0 for
+    // none).
+    int Since() const { return m_since; }
+    int Until() const { return m_until; }
+    bool InSchema(int schema) const { return schema >= m_since && (m_until == 0 || schema < m_until); }
+    void SetSchemas(int since, int until)
+    {
+        m_since = since;
+        m_until = until;
+    }
+
     virtual bool Exchange(PropertyExchange& ex, Owner& owner) const = 0;
     virtual void Serialize(CArchive& ar, Owner& owner) const = 0;
+    // The row's part of the archive of that schema; a hand-written step
+    // reads what the schema holds.
+    virtual void Archive(CArchive& ar, Owner& owner, int schema) const
+    {
+        (void)schema;
+        Serialize(ar, owner);
+    }
     virtual void Copy(Owner& to, const Owner& from) const = 0;
     virtual bool Equal(const Owner& a, const Owner& b) const = 0;
     virtual void Transform(Owner& owner, const V2DLtGeneral& transform) const = 0;
@@ -116,6 +139,8 @@ private:
     const char16_t* m_key;
     unsigned m_flags;
     const char16_t* m_defaultsKey;
+    int m_since = 0;
+    int m_until = 0;
 };
 
 template <typename Owner> class AttributeTable;
@@ -139,6 +164,14 @@ void Restore(const AttributeTable<Owner>& table, Owner& owner, const Snapshot& s
 struct DefaultsSet
 {
     const char16_t* name = nullptr;
+};
+
+// Given to a table whose archive takes its rows by the schema that added
+// them (in row order within one schema) rather than in row order: each of
+// its schemas appended its values after the older ones', while the rows
+// stand in the order of the property form.
+struct ArchiveBySchema
+{
 };
 
 // The operations the table of a class offers on any object of the class,
@@ -221,6 +254,8 @@ public:
                 m_snapshotRows.push_back(row.get());
             if (row->Has(Attr::SnapshotFull))
                 m_snapshotFullRows.push_back(row.get());
+            if (row->Has(Attr::Archive) || row->Has(Attr::ArchiveStep))
+                m_archiveRows.push_back(row.get());
         }
         if (cls)
             Register(this);
@@ -231,11 +266,35 @@ public:
     {
         m_defaultsSet = set;
     }
+    template <typename... Rows>
+    AttributeTable(const CRuntimeClass* cls, const AttributeTableBase* base, ArchiveBySchema, Rows&&... rows)
+        : AttributeTable(cls, base, std::forward<Rows>(rows)...)
+    {
+        std::stable_sort(m_archiveRows.begin(), m_archiveRows.end(),
+                         [](const Row* a, const Row* b) { return a->Since() < b->Since(); });
+    }
 
     const std::vector<std::unique_ptr<const Row>>& Rows() const { return m_rows; }
     // The rows of a snapshot flag, in row order, listed once: moves record
     // thousands of snapshots, each of a few rows out of many.
     const std::vector<const Row*>& SnapshotRows(bool full) const { return full ? m_snapshotFullRows : m_snapshotRows; }
+    // The archive rows and steps in archive order: row order, or by first
+    // schema for a table made with ArchiveBySchema.
+    const std::vector<const Row*>& ArchiveRows() const { return m_archiveRows; }
+    // The row of the key, or null.
+    const Row* Find(std::u16string_view key) const
+    {
+        for (const auto& row : m_rows)
+            if (key == row->Key())
+                return row.get();
+        return nullptr;
+    }
+    const Row& At(std::u16string_view key) const
+    {
+        const Row* row = Find(key);
+        Q_ASSERT(row);
+        return *row;
+    }
 
     // The copied rows as steps that copying runs without a call per row:
     // the members copied as bytes merged into blocks where they lie side by
@@ -378,6 +437,7 @@ private:
     std::vector<std::unique_ptr<const Row>> m_rows;
     std::vector<const Row*> m_snapshotRows;
     std::vector<const Row*> m_snapshotFullRows;
+    std::vector<const Row*> m_archiveRows;
     mutable std::mutex m_copyPlanning;
     mutable std::atomic<const std::vector<CopyStep>*> m_copyPlan{nullptr};
     mutable std::vector<CopyStep> m_copySteps;
@@ -428,6 +488,17 @@ void Serialize(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner, s
     for (std::size_t i = begin; i < end && i < rows.size(); ++i)
         if (rows[i]->Has(Attr::Archive))
             rows[i]->Serialize(ar, owner);
+}
+
+// The archive of a class with a schema, inside the class's own prelude:
+// the rows and steps the schema holds, in archive order. Storing passes the
+// current schema, so a dropped row is only ever read.
+template <typename Owner>
+void Serialize(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner, int schema)
+{
+    for (const auto* row : table.ArchiveRows())
+        if (row->InSchema(schema))
+            row->Archive(ar, owner, schema);
 }
 
 // A text that already shares the other's buffer is left as it is: assigning
