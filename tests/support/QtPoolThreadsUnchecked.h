@@ -6,9 +6,10 @@
 // hands every job, its queue entry and its lambda over under QMutex and
 // QSemaphore, which lock through futexes ThreadSanitizer cannot see, from
 // places inside Qt that have no symbol to suppress by. So are the threads Qt
-// starts for itself by name (the file model's gatherer), for the same
-// reason. What the program's own threads do, through Qt's functions too,
-// stays checked. Elsewhere this does nothing.
+// starts for itself by name (the file model's gatherer, the D-Bus
+// connection, the X event reader), for the same reason. What the program's
+// own threads do, through Qt's functions too, stays checked. Elsewhere this
+// does nothing.
 
 #if defined(__SANITIZE_THREAD__)
 #define TESSARY_TSAN_BUILD 1
@@ -27,6 +28,7 @@
 #include <sys/prctl.h>
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstring>
 
 extern "C" void __tsan_ignore_thread_begin();
@@ -35,12 +37,20 @@ extern "C" void __tsan_ignore_thread_end();
 namespace QtThreadsUnchecked {
 
 // Threads Qt starts for itself and runs only its own work on, by the names
-// they give themselves: the file model's gatherer reads the disc and hands
-// its findings to the model through Qt's event queue.
+// they give themselves: the file model's gatherer reads the disc, the D-Bus
+// connection (a desktop's theme and accessibility) talks to the bus, and the
+// X connection's reader takes the display's events; each hands what it
+// found over through Qt's own queues.
+// Compared as the system keeps them, to their first 15 characters.
 inline bool IsQtOwnThread(const char* name)
 {
-    static constexpr char kGatherer[] = "QFileInfoGatherer";
-    return name && std::strncmp(name, kGatherer, sizeof kGatherer) == 0;
+    constexpr std::size_t kKept = 15;
+    if (!name)
+        return false;
+    for (const char* own : {"QFileInfoGatherer", "QDBusConnectionManager", "QXcbEventQueue"})
+        if (std::strncmp(name, own, kKept) == 0)
+            return true;
+    return false;
 }
 
 // On the thread itself, as it starts (before its first piece of work); the
