@@ -18,7 +18,8 @@
 #include "document/templates/WizardCategoryHelper.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
-#include "wizard/OpenSitePreviewPopulator.h"
+#include "wizard/CPreviewPopulatorThread.h"
+#include "wizard/DornelAlbumItem.h"
 #include "wizard/StartupWizardOpen.h"
 
 namespace {
@@ -88,7 +89,7 @@ void BM_SavedSitePageThumbnails(benchmark::State& state)
             StartupWizardOpen dialog;
             dialog.InitDialog();
             QDeadlineTimer deadline(120000);
-            while (dialog.GetPopulator()->IsRunning() && !deadline.hasExpired())
+            while (dialog.IsPopulating() && !deadline.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             QCoreApplication::processEvents();
             benchmark::DoNotOptimize(dialog.GetAlbumPreview(kSites - 1));
@@ -96,8 +97,10 @@ void BM_SavedSitePageThumbnails(benchmark::State& state)
         // What the page left for later goes now, not at exit.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const auto middle = Clock::now();
-        for (const QString& path : sites.paths)
-            benchmark::DoNotOptimize(OpenSitePreviewPopulator::Load(path));
+        for (const QString& path : sites.paths) {
+            DornelAlbumItem item;
+            benchmark::DoNotOptimize(CPreviewPopulatorThread::LoadPreview(item, path));
+        }
         const auto end = Clock::now();
         page += std::chrono::duration<double>(middle - start).count();
         reference += std::chrono::duration<double>(end - middle).count();

@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+#include "platform/mfc/TimedLock.h"
+
 namespace {
 
 struct UiHold
@@ -83,10 +85,11 @@ void DocumentWorkLock::Uninstall()
 
 std::unique_lock<std::recursive_timed_mutex> DocumentWorkLock::AcquireForWorker(const std::function<bool()>& giveUp)
 {
-    std::unique_lock<std::recursive_timed_mutex> lock(GetMutex(), std::defer_lock);
-    while (!lock.try_lock_for(std::chrono::milliseconds(20)))
+    std::recursive_timed_mutex& mutex = GetMutex();
+    while (!TryLockFor(mutex, std::chrono::milliseconds(20)))
         if (giveUp && giveUp())
             return {};
+    std::unique_lock<std::recursive_timed_mutex> lock(mutex, std::adopt_lock);
     if (giveUp && giveUp())
         return {};
     return lock;

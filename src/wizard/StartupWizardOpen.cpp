@@ -31,16 +31,13 @@
 #include "platform/mfc/CRecentFileList.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/mfc/MessageClock.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIExplorerTreeCtrl.h"
 #include "platform/ui/VUIMenuResource.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/RecentFileList.h"
 #include "platform/ui/AlbumWnd.h"
-#include "wizard/DornelAlbumFactory.h"
 #include "wizard/DornelAlbumItem.h"
-#include "wizard/OpenSitePreviewPopulator.h"
 #include "wizard/WizardSplitterCtrl.h"
 #include "wizard/WizardStatusBarCtrl.h"
 #include "wizard/WizardTabCtrl.h"
@@ -72,9 +69,6 @@ constexpr UINT kFilterTip = 2482;
 constexpr UINT kContextMenus = 1049;
 constexpr int kBucketRole = Qt::UserRole + 1;
 constexpr int kPathRole = Qt::UserRole + 2;
-constexpr int kAlbumNumber = 1000;
-// How long a preview waits for its album item's lock before it is dropped.
-constexpr UINT kItemLockWait = 5000;
 
 const CString kBrowserDir(u"BrowserDir");
 
@@ -155,9 +149,7 @@ const DornelAlbumItem* ItemAt(const AlbumWnd* album, int index)
 } // namespace
 
 StartupWizardOpen::StartupWizardOpen(QWidget* parent)
-    : VCResourceDialog(IDD, parent),
-      m_pPopulator(std::make_unique<OpenSitePreviewPopulator>(
-          this, [this](const OpenSitePreview& preview) { ApplyPreview(preview); }))
+    : CPreviewDialogBase(IDD, parent)
 {
     setObjectName(QStringLiteral("StartupWizardOpen"));
     setWindowTitle(Expanded(u"Open Saved %=DocNameUpper%"));
@@ -168,7 +160,7 @@ StartupWizardOpen::StartupWizardOpen(QWidget* parent)
 
 StartupWizardOpen::~StartupWizardOpen()
 {
-    m_pPopulator->Stop();
+    StopThreads();
     if (m_pAlbum)
         SaveState();
     WriteSetting(u"File Open Filter", m_nFilterIndex + 1);
@@ -269,7 +261,7 @@ BOOL StartupWizardOpen::OnInitDialog()
     header->addWidget(new QLabel(QStringLiteral(" | "), right));
     m_pDetails = makeLink(IDC_DETAILS, kDetailsText);
     rightLayout->addLayout(header);
-    m_pAlbum = new AlbumWnd(Kernel::CPtr<VorelUiGdi::Album::AlbumFactory>(new DornelAlbumFactory(kAlbumNumber)), right);
+    CreateAlbum(right);
     m_pAlbum->Create(right, QRect(), IDC_ALBUM);
     m_pAlbum->SetLoD(m_nLevelOfDetail == kDetails ? AlbumWnd::AlbumLoDDetailed : AlbumWnd::AlbumLoDMedium, false);
     m_pAlbum->SetFilterType(1);
@@ -510,7 +502,7 @@ void StartupWizardOpen::FillFromFolder(const QString& folder)
     const QDir dir(folder);
     for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Name))
         if (PassesFilter(file.fileName(), m_strFilterPattern))
-            AddAlbumItem(file.absoluteFilePath());
+            AddFileItem(file.absoluteFilePath());
     m_pAlbum->Sort();
     StartPopulating();
 }
@@ -525,13 +517,13 @@ void StartupWizardOpen::FillFromHistoryItem(QTreeWidgetItem* item)
         if (bucket >= 0 && bucket < int(m_history.size()))
             for (const QString& path : m_history[std::size_t(bucket)].GetFiles())
                 if (PassesFilter(path, m_strFilterPattern))
-                    AddAlbumItem(path);
+                    AddFileItem(path);
     } else {
         // One file of the history is shown whatever the filter says; its
         // preview is read at once.
         const QString path = item->data(0, kPathRole).toString();
         const QString title = QFileInfo(path).completeBaseName();
-        m_pAlbum->AddItem(new DornelAlbumItem(title, QString(), title, path));
+        AddAlbumItem(new DornelAlbumItem(title, QString(), title, path));
     }
     m_pAlbum->Sort();
     StartPopulating();
@@ -546,58 +538,13 @@ void StartupWizardOpen::RefillFromVisibleTree()
         FillFromFolder(m_pFolders->GetPath(m_pFolders->currentIndex()));
 }
 
-void StartupWizardOpen::ClearAlbum()
-{
-    m_pPopulator->Stop();
-    m_pAlbum->DeleteAll();
-    OnSelectionChanged();
-}
-
-void StartupWizardOpen::AddAlbumItem(const QString& path)
+void StartupWizardOpen::AddFileItem(const QString& path)
 {
     auto* item = new DornelAlbumItem;
     item->SetFromFile(path);
     item->SetFile(item->GetPath());
     item->SetName(item->GetFileTitle());
-    m_pAlbum->AddItem(item);
-}
-
-void StartupWizardOpen::StartPopulating()
-{
-    QStringList paths;
-    for (const Kernel::CPtr<VorelUiGdi::Album::AlbumItem>& item : m_pAlbum->SelectAll())
-        if (const auto* file = dynamic_cast<const DornelAlbumItem*>(item.get()); file && !file->GetHasPreview())
-            paths.append(file->GetFile());
-    if (!paths.isEmpty())
-        m_pPopulator->Start(paths);
-}
-
-void StartupWizardOpen::ApplyPreview(const OpenSitePreview& preview)
-{
-    DornelAlbumItem* found = nullptr;
-    for (int i = 0; i < m_pAlbum->GetItemCount() && !found; ++i)
-        if (auto* item = dynamic_cast<DornelAlbumItem*>(m_pAlbum->GetItem(i)); item && item->GetFile() == preview.path)
-            found = item;
-    if (!found)
-        return;
-    {
-        // An item held elsewhere too long keeps no preview until the next pass.
-        if (!MessageClock::Get().TryLockFor(found->GetLock(), kItemLockWait))
-            return;
-        const std::unique_lock held(found->GetLock(), std::adopt_lock);
-        found->SetPreview(preview.picture, true);
-        found->SetHasPreview(!preview.picture.isNull());
-        if (preview.hasSummary) {
-            found->Details().pages = preview.pages;
-            if (preview.created.isValid())
-                found->Details().created = preview.created;
-            if (preview.modified.isValid())
-                found->Details().modified = preview.modified;
-        }
-    }
-    // The summary may move the file in the album's order.
-    m_pAlbum->Sort();
-    m_pAlbum->UpdateItem(found);
+    AddAlbumItem(item);
 }
 
 QStringList StartupWizardOpen::GetAlbumPaths() const

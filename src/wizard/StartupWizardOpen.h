@@ -10,12 +10,10 @@
 
 #include "platform/mfc/CString.h"
 #include "platform/ui/AlbumWnd.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "wizard/CPreviewDialogBase.h"
 #include "wizard/OpenSiteHistory.h"
 
-class OpenSitePreviewPopulator;
 class WizardStatusBarCtrl;
-struct OpenSitePreview;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -32,7 +30,7 @@ class QTreeWidgetItem;
 // folder or history group on the right as thumbnails or details, with a
 // sort order, a file-type filter and zoom. It answers the chosen path and
 // whether the site is to open as a new untitled one; the caller opens it.
-class StartupWizardOpen : public VCResourceDialog
+class StartupWizardOpen : public CPreviewDialogBase
 {
     Q_OBJECT
 
@@ -111,12 +109,10 @@ public:
     QStringList GetAlbumPaths() const;
     // The preview read for the album's row; null while it has none.
     QImage GetAlbumPreview(int row) const;
-    VorelUiGdi::Album::AlbumWnd* GetAlbum() const { return m_pAlbum; }
     QTreeWidget* GetHistoryTree() const { return m_pHistory; }
     VUIExplorerTreeCtrl* GetFolderTree() const { return m_pFolders; }
     QTabBar* GetTabs() const { return m_pTabs; }
     const std::vector<OpenSiteHistory>& GetHistoryBuckets() const { return m_history; }
-    OpenSitePreviewPopulator* GetPopulator() const { return m_pPopulator.get(); }
 
     // The handlers of the page's commands (the buttons and menus reach
     // them).
@@ -143,13 +139,10 @@ private:
     void FillFromFolder(const QString& folder);
     void FillFromHistoryItem(QTreeWidgetItem* item);
     void RefillFromVisibleTree();
-    void ClearAlbum();
-    void AddAlbumItem(const QString& path);
-    void StartPopulating();
-    void ApplyPreview(const OpenSitePreview& preview);
+    void AddFileItem(const QString& path);
     void ShowContextMenu(const QPoint& global);
     QString SelectedFile() const;
-    void OnSelectionChanged();
+    void OnSelectionChanged() override;
     void ApplyZoom(int zoom);
     void SaveState();
     void TrackButtonMenu(QToolButton* button, QMenu& menu);
@@ -162,13 +155,11 @@ private:
     int m_nZoom = 50;
     QString m_strStartFolder;
     std::vector<OpenSiteHistory> m_history;
-    std::unique_ptr<OpenSitePreviewPopulator> m_pPopulator;
 
     QSplitter* m_pSplitter = nullptr;
     QTabBar* m_pTabs = nullptr;
     VUIExplorerTreeCtrl* m_pFolders = nullptr;
     QTreeWidget* m_pHistory = nullptr;
-    VorelUiGdi::Album::AlbumWnd* m_pAlbum = nullptr;
     QToolButton* m_pThumbnails = nullptr;
     QToolButton* m_pDetails = nullptr;
     QToolButton* m_pToolbarOpen = nullptr;

@@ -5,7 +5,9 @@
 // rows to the pool; the program's code never uses the pool), and the pool
 // hands every job, its queue entry and its lambda over under QMutex and
 // QSemaphore, which lock through futexes ThreadSanitizer cannot see, from
-// places inside Qt that have no symbol to suppress by. What the program's
+// places inside Qt that have no symbol to suppress by. So are the threads Qt
+// starts for itself by name (the file model's gatherer, the D-Bus
+// connection, the X event reader), for the same reason. What the program's
 // own threads do, through Qt's functions too, stays checked. Elsewhere this
 // does nothing.
 
@@ -22,14 +24,75 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <dlfcn.h>
+#include <sys/prctl.h>
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstring>
+
 extern "C" void __tsan_ignore_thread_begin();
 extern "C" void __tsan_ignore_thread_end();
+
+namespace QtThreadsUnchecked {
+
+// Threads Qt starts for itself and runs only its own work on, by the names
+// they give themselves: the file model's gatherer reads the disc, the D-Bus
+// connection (a desktop's theme and accessibility) talks to the bus, and the
+// X connection's reader takes the display's events; each hands what it
+// found over through Qt's own queues.
+// Compared as the system keeps them, to their first 15 characters.
+inline bool IsQtOwnThread(const char* name)
+{
+    constexpr std::size_t kKept = 15;
+    if (!name)
+        return false;
+    for (const char* own : {"QFileInfoGatherer", "QDBusConnectionManager", "QXcbEventQueue"})
+        if (std::strncmp(name, own, kKept) == 0)
+            return true;
+    return false;
+}
+
+// On the thread itself, as it starts (before its first piece of work); the
+// mark comes off as it finishes, as for the pool's threads.
+inline void LeaveCurrentThreadUnchecked()
+{
+    __tsan_ignore_thread_begin();
+    QObject::connect(QThread::currentThread(), &QThread::finished, [] { __tsan_ignore_thread_end(); });
+}
+
+} // namespace QtThreadsUnchecked
+
+// Qt names each thread it starts from the thread itself (prctl's
+// PR_SET_NAME): the one moment code of ours runs on one of Qt's own threads
+// before it works. Forwarded to the next prctl (the sanitizer's, then the
+// C library's) in every case.
+extern "C" inline int prctl(int option, ...) noexcept
+{
+    va_list arguments;
+    va_start(arguments, option);
+    const unsigned long a = va_arg(arguments, unsigned long);
+    const unsigned long b = va_arg(arguments, unsigned long);
+    const unsigned long c = va_arg(arguments, unsigned long);
+    const unsigned long d = va_arg(arguments, unsigned long);
+    va_end(arguments);
+    using Next = int (*)(int, ...);
+    static const Next next = reinterpret_cast<Next>(dlsym(RTLD_NEXT, "prctl"));
+    const int result = next ? next(option, a, b, c, d) : -1;
+    if (option == PR_SET_NAME && QtThreadsUnchecked::IsQtOwnThread(reinterpret_cast<const char*>(a)))
+        QtThreadsUnchecked::LeaveCurrentThreadUnchecked();
+    return result;
+}
 
 // Every thread the pool may use is started now, marked and kept: each job
 // holds its thread until all have one. A thread that ended unchecked would
 // itself be reported, so the mark comes off as the thread finishes.
 inline void LeaveQtPoolThreadsUnchecked()
 {
+    // Kept in the program, so that Qt's own threads find it when they name
+    // themselves.
+    static int (*const volatile namer)(int, ...) noexcept = &prctl;
+    (void)namer;
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setExpiryTimeout(-1);
     const int threads = pool->maxThreadCount();

@@ -23,7 +23,7 @@
 #include "wizard/DornelAlbumContent.h"
 #include "wizard/DornelAlbumFactory.h"
 #include "wizard/DornelAlbumItem.h"
-#include "wizard/OpenSitePreviewPopulator.h"
+#include "wizard/CPreviewPopulatorThread.h"
 
 using VorelUiGdi::Album::AlbumContentHelper;
 using VorelUiGdi::Album::AlbumWnd;
@@ -324,7 +324,7 @@ TEST(AlbumWnd, APreviewThatLeavesTheOrderLeavesTheListWhereItStood)
 
 // The saved-site page reads each file's preview by its kind: a package's,
 // a compound file's, and none for any other file.
-TEST(OpenSitePreviewPopulatorTest, EachKindOfFileGivesItsOwnPreview)
+TEST(CPreviewPopulatorThreadTest, EachKindOfFileGivesItsOwnPreview)
 {
     const DocumentFiles files("notes.tsy");
     const struct
@@ -341,10 +341,10 @@ TEST(OpenSitePreviewPopulatorTest, EachKindOfFileGivesItsOwnPreview)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
-        const OpenSitePreview preview = OpenSitePreviewPopulator::Load(row.path);
-        EXPECT_EQ(preview.path, row.path);
-        EXPECT_EQ(preview.picture.size(), row.size);
-        EXPECT_EQ(preview.pages, row.pages);
+        DornelAlbumItem item;
+        EXPECT_EQ(CPreviewPopulatorThread::LoadPreview(item, row.path), !row.size.isEmpty());
+        EXPECT_EQ(item.GetPreview().size(), row.size);
+        EXPECT_EQ(item.GetSummary().pages, row.pages);
     }
 }
 

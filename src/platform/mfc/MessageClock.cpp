@@ -8,6 +8,8 @@
 #include <limits>
 #include <memory>
 
+#include "platform/mfc/TimedLock.h"
+
 namespace {
 
 // The system's clock, and Qt's timers parented to the application.
@@ -46,7 +48,7 @@ public:
 
     bool TryLockFor(std::timed_mutex& lock, UINT milliseconds) override
     {
-        return lock.try_lock_for(std::chrono::milliseconds(milliseconds));
+        return ::TryLockFor(lock, std::chrono::milliseconds(milliseconds));
     }
 
 private:

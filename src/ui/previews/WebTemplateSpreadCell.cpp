@@ -54,6 +54,7 @@ void WebTemplateSpreadCell::OnAllDone()
 {
     // The thread wrote the picture and ends; the cell, its grid and its
     // listener belong to the UI thread, where the rest happens.
+    m_bDrawn.store(true, std::memory_order_release);
     std::weak_ptr<WebTemplateSpreadCell*> alive = m_pAlive;
     QMetaObject::invokeMethod(
         qApp,
@@ -66,6 +67,8 @@ void WebTemplateSpreadCell::OnAllDone()
 
 void WebTemplateSpreadCell::Ready()
 {
+    if (!m_bDrawn.load(std::memory_order_acquire))
+        return;
     if (m_pBitmap)
         m_pBitmap = new VorelGDI::CLtBitmap(m_pBitmap->GetImage().convertToFormat(QImage::Format_RGB32), 24);
     m_bReady.store(true);

@@ -63,6 +63,10 @@ private:
     std::unique_ptr<DocumentSpreadPreviewThread> m_pThread;
     Kernel::CPtr<VorelGDI::CLtBitmap> m_pBitmap;
     std::atomic<bool> m_bReady{false};
+    // Raised by the drawing thread once its picture is written; read where
+    // the picture is taken over, so the hand-over does not rest on the
+    // event queue alone.
+    std::atomic<bool> m_bDrawn{false};
     WebTemplateSpreadCellListener* m_pListener;
     // Lets a report posted from the thread find out the cell is gone.
     std::shared_ptr<WebTemplateSpreadCell*> m_pAlive;
