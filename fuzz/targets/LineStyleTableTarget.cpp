@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "model/settings/LineStyleTable.h"
+#include "platform/gdi/lines/CLineStyle.h"
 #include "platform/mfc/CArchive.h"
 #include "settings/AppLineStyleTable.h"
 #include "settings/SettingsArchive.h"
