@@ -92,6 +92,8 @@
 #include "model/resources/SoundResource.h"
 #include "model/resources/VideoResource.h"
 #include "model/settings/CalendarData.h"
+#include "model/settings/LineStyleTable.h"
+#include "model/settings/TransparencyBitmap.h"
 #include "model/settings/SpreadSecurityAttributes.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/shapes/ArcObject.h"
@@ -263,6 +265,7 @@
 #include "platform/ui/VUICommandBars.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/AppColourSchemeTable.h"
+#include "settings/AppLineStyleTable.h"
 #include "settings/AppFillTables.h"
 #include "settings/FillTable.h"
 #include "settings/FontMapFile.h"
@@ -1001,9 +1004,23 @@ void GdiSeeds()
     picture.SetBitmap(CPtr<VorelGDI::CBitmap>(bitmap.get()));
     picture.SetTileControls(CPoint(500, 500), CPoint(1000, 500), CPoint(500, 0));
     picture.SetWhiteTransparent(true);
+    // The program's own: the picture a document resource.
+    TransparencyBitmap resourcePicture;
+    {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        bitmap->GetImage().save(&buffer, "PNG");
+        CPtr<VorelGDI::DocResource> resource(new VorelGDI::BitmapResource);
+        resource->SetFileName(CString(u"grey.png"));
+        if (!resource->Create(png.constData(), png.size(), nullptr))
+            Failed("transparency picture");
+        resourcePicture.SetResource(resource);
+    }
     const std::pair<const char*, VorelGDI::CFill*> fills[] = {
         {"linear", &linear},       {"solid", &solid},      {"fade", &fade},    {"ellipse", &ellipse},
-        {"conical", &conical},     {"soft-edge", &softEdge}, {"sweep", &sweep}, {"picture-transparency", &picture}};
+        {"conical", &conical},     {"soft-edge", &softEdge}, {"sweep", &sweep}, {"picture-transparency", &picture},
+        {"resource-transparency", &resourcePicture}};
     for (const auto& [name, fill] : fills) {
         Seed("gdi_fills", name, ArchiveObject(fill), 1);
         Seed("gdi_fills", (QByteArray(name) + ".xml").constData(), PropertiesObject(*fill), 4);
@@ -1198,6 +1215,21 @@ void ColourSchemeSeeds()
     second->SetColour(ColourScheme::Accent1, &blue);
     table.Append(*second, true);
     Seed("colour_schemes", "table.zip", SettingsArchive::SaveToBytes(table));
+}
+
+void LineStyleSeeds()
+{
+    AppLineStyleTable table;
+    table.BuildDefaults();
+    Seed("line_style_table", "built-in.zip", SettingsArchive::SaveToBytes(table), 0);
+    Seed("line_style_table", "built-in-legacy", Archive([&](CArchive& ar) {
+             ar.WriteClass(RUNTIME_CLASS(AppLineStyleTable));
+             table.Serialize(ar);
+         }),
+         0);
+    LineStyleTable plain;
+    plain.CopyFrom(table);
+    Seed("line_style_table", "built-in-archive", ArchiveObject(&plain), 1);
 }
 
 void PictureSeeds()
@@ -3669,6 +3701,7 @@ int main(int argc, char** argv)
     UserDictionarySeeds();
     WizardCatalogueSeeds();
     ColourSchemeSeeds();
+    LineStyleSeeds();
     PictureSeeds();
     LinkSeeds();
     NavMenuSettingsSeeds();

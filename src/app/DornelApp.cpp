@@ -10,6 +10,7 @@
 #include "app/print/AppManualDuplexUI.h"
 #include "print/IManualDuplexUI.h"
 #include "settings/AppColourSchemeTable.h"
+#include "settings/AppLineStyleTable.h"
 #include "settings/AppFillTables.h"
 
 #include <QApplication>
@@ -364,6 +365,7 @@ void DornelApp::LoadSettings()
 {
     if (VCRegistry* user = VCAppRegistry::User())
         m_nPreviewPages = user->GetInt(CString(u"Settings"), CString(u"PreviewPages"), 0);
+    GetAppLineStyleTable().LoadDefaultConfiguration();
     GetAppAttributes()->LoadDefaultConfiguration();
     // The model reads the same settings: without this it would see only
     // its own defaults.
@@ -508,6 +510,7 @@ void DornelApp::SaveSettings()
         return;
     m_bSettingsLoaded = false;
     GetAppAttributes()->SaveDefaultConfiguration();
+    GetAppLineStyleTable().SaveDefaultConfiguration();
     GetAppColourSchemeTable().SaveDefaultConfiguration();
     SaveAppFillTables();
     GetAutoCorrectOptions().SaveDefaultConfiguration();

@@ -28,6 +28,8 @@
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/styles/ObStyleSheet.h"
+#include "model/visitors/BorderToDecorationVisitor.h"
+#include "model/visitors/ConnectorValidateVisitor.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
@@ -741,6 +743,10 @@ bool DornelDoc::LoadFromCompoundFile(const CString& path)
     }
     try {
         SerializeStorage(*storage, VCFFStorage::kModeRead);
+        // Links are not stored, and older files drew borders that
+        // decorations now draw.
+        ConnectorValidateVisitor().VisitDocument(this);
+        BorderToDecorationVisitor().VisitDocument(this);
     } catch (const CException& exception) {
         ReportSaveLoadException(path, &exception, false, kFailedToOpenText);
         return false;

@@ -43,6 +43,7 @@
 #include "model/styles/ObStyleSheet.h"
 #include "model/text/frames/FrameLayout.h"
 #include "model/text/glyphobjects/GlyphObject.h"
+#include "model/visitors/BorderToDecorationVisitor.h"
 #include "model/visitors/ConnectorValidateVisitor.h"
 #include "model/visitors/InfoVisitor.h"
 #include "platform/story/atts/CIndexAtts.h"
@@ -797,6 +798,8 @@ void DornelDoc::ReadDocumentProperties(IClassProperty* fork, int expectedCount)
     // find their objects by where their ports lie (links are not stored).
     PictureFrameUpdateVisitor().VisitDocument(this);
     ConnectorValidateVisitor().VisitDocument(this);
+    // Older files drew borders that decorations now draw.
+    BorderToDecorationVisitor().VisitDocument(this);
     m_bContentReady = true;
 }
 

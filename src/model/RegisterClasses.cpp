@@ -91,6 +91,8 @@
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/ThreeDObject.h"
 #include "model/settings/WebBackgroundInfo.h"
+#include "model/settings/LineStyleTable.h"
+#include "model/settings/TransparencyBitmap.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebPictureOptions.h"
 #include "model/settings/SpreadSecurityAttributes.h"
@@ -204,6 +206,10 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ResourceOutputPair));
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundImageInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundInfo));
+    CRuntimeClass::Register(RUNTIME_CLASS(TransparencyBitmap));
+    TransparencyBitmap::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(LineStyleTable));
+    LineStyleTable::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ColourScheme));
     CRuntimeClass::Register(RUNTIME_CLASS(FillBitmap));
     CRuntimeClass::Register(RUNTIME_CLASS(CFillBitmapThumbnail));

@@ -4,6 +4,7 @@
 #include "platform/mfc/CObject.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/AppColourSchemeTable.h"
+#include "settings/AppLineStyleTable.h"
 #include "settings/ColourSchemeTable.h"
 #include "settings/DocAttributesMgr.h"
 #include "settings/KeyFontMap.h"
@@ -16,6 +17,8 @@ void RegisterSettingsClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(AppAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(AppColourSchemeTable));
+    CRuntimeClass::Register(RUNTIME_CLASS(AppLineStyleTable));
+    AppLineStyleTable::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ColourSchemeTable));
     CRuntimeClass::Register(RUNTIME_CLASS(DocAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(KeyFontMap));

@@ -306,7 +306,8 @@ TEST(EveryRegisteredClassList, HoldsTheDeclaredClasses)
     for (const char* name : {"DrawObject", "WrapOutline", "HyperlinkTarget", "ECommActionInfo", "CPageHint",
                              "DocModel", "DocModelMultiple", "DocModelFolding", "DocModelSpecialFolding",
                              "WebFormObjectInfo", "CellFormat", "TableAttributes", "FeatherParams",
-                             "ReflectionParams", "DropShadowParams"}) {
+                             "ReflectionParams", "DropShadowParams", "TransparencyBitmap", "LineStyleTable",
+                             "AppLineStyleTable"}) {
         const CRuntimeClass* cls = CRuntimeClass::FromName(name);
         ASSERT_TRUE(cls) << name;
         EXPECT_TRUE(AttributeTableBase::Find(cls)) << name;

@@ -8,7 +8,13 @@
 #include "platform/common/COleDataSource.h"
 #include "platform/mfc/DialogResults.h"
 #include "support/TempDir.h"
+#include "model/text/fields/GlyphFieldDateTime.h"
+#include "model/text/fields/RangeIndexFinder.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CStory.h"
 #include "text/commands/ITextExportDlg.h"
+#include "text/commands/IThesaurusDlg.h"
 #include "TextCmdFixture.h"
 
 #include <QDir>
@@ -63,7 +69,100 @@ private:
     TempDir m_dir;
 };
 
+// The thesaurus dialog as a user leaves it: the word the script names is
+// replaced by the script's replacement.
+struct ThesaurusScript
+{
+    CString word;
+    CString replacement;
+    CString shown;
+};
+ThesaurusScript g_thesaurus;
+
+class ScriptedThesaurusDlg : public CObject, public IThesaurusDlg
+{
+    DECLARE_DYNCREATE(ScriptedThesaurusDlg)
+public:
+    void Setup(const Thesaurus*, const CString& selectedText) override { g_thesaurus.shown = selectedText; }
+    bool Run(CView*) override { return true; }
+    CString GetReplacement() const override { return g_thesaurus.replacement; }
+    int GetWordOffset() const override
+    {
+        return int(g_thesaurus.shown.ToQString().indexOf(g_thesaurus.word.ToQString()));
+    }
+    int GetWordLength() const override { return g_thesaurus.word.GetLength(); }
+    bool IsWordPresent() const override { return GetWordOffset() >= 0; }
+};
+IMPLEMENT_DYNCREATE(ScriptedThesaurusDlg, CObject)
+
+void RegisterScriptedThesaurus()
+{
+    static const CRuntimeClass named = [] {
+        CRuntimeClass cls = *RUNTIME_CLASS(ScriptedThesaurusDlg);
+        cls.m_lpszClassName = "ThesaurusCommandDlg";
+        return cls;
+    }();
+    CRuntimeClass::Register(&named);
+}
+
+// A date field after the first glyph of the frame's story.
+void InsertDateField(TextCmdDocument& doc, int offset)
+{
+    const Story::CLogGlyphState& before = doc.Story()->GetState(0);
+    doc.Story()->Insert(offset, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new GlyphFieldDateTime(101)),
+                                                       Kernel::CPtr<const Story::CGlyphAtts>(before.GetAtts()))});
+}
+
 } // namespace
+
+TEST(RangeIndexFinder, FindsTheCharactersOfAnOffsetAndCount)
+{
+    TextCmdDocument doc(u"abc def");
+    // Before "def": a tab and a field, which are no characters.
+    doc.Story()->InsertText(4, CString(u"\t"), Kernel::CPtr<const Story::CGlyphAtts>(doc.Story()->GetState(0).GetAtts()));
+    InsertDateField(doc, 5);
+    struct Case
+    {
+        const char* name;
+        int start, count;
+        bool done;
+        int first, last;
+    };
+    // The characters: a b c, the blank (3), then d e f (4 to 6) at glyphs 6 to 8.
+    for (const Case& c : {Case{"the first three", 0, 3, true, 0, 2}, Case{"across the tab and the field", 3, 2, true, 3, 6},
+                          Case{"the word after them", 4, 3, true, 6, 8}, Case{"past the end", 5, 3, false, 0, 0},
+                          Case{"more than the range holds", 0, 10, false, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        RangeIndexFinder finder;
+        const Story::CLogPos from(doc.Story(), 0, 0), to(doc.Story(), 0, 9);
+        EXPECT_EQ(finder.Find(from, to, c.start, c.count), c.done);
+        if (!c.done)
+            continue;
+        Story::CLogPos first, last;
+        finder.GetRange(first, last);
+        EXPECT_EQ(first.GetIGlyph(), c.first);
+        EXPECT_EQ(last.GetIGlyph(), c.last);
+    }
+}
+
+TEST(TextSelectionCommandsTest, TheThesaurusReplacesTheWordAfterATabAndAFieldAlone)
+{
+    TestLanguages languages(true);
+    RecordingPrompts prompts;
+    RegisterScriptedThesaurus();
+    TextCmdDocument doc(u"\thappy day");
+    InsertDateField(doc, 1);
+    const CString field = GlyphFieldDateTime(101).GetText();
+    ASSERT_GT(field.GetLength(), 1);
+    g_thesaurus = {CString(u"happy"), CString(u"joyful"), CString()};
+    doc.Select(0, 7);
+    doc.owner->Command(35275);
+    EXPECT_EQ(g_thesaurus.shown, CString(u"\t") + field + CString(u"happy"));
+    EXPECT_EQ(doc.Text(), CString(u"\t") + field + CString(u"joyful day"));
+    EXPECT_TRUE(dynamic_cast<const GlyphFieldDateTime*>((*doc.Story()->GetParagraph(0))[1].GetGlyph()));
+    EXPECT_EQ(doc.Stack().UndoSize(), 1);
+    EXPECT_TRUE(prompts.shown.empty());
+}
 
 TEST(TextSelectionCommandsTest, CopyOfAnEmptySelectionIsHandledAndCopiesNothing)
 {

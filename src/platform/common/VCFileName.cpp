@@ -34,6 +34,13 @@ bool VCFileName::LoadLegacy(const CString& path, CObject* object)
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
         return false;
+    return LoadLegacy(file, object);
+}
+
+bool VCFileName::LoadLegacy(CFile& file, CObject* object)
+{
+    if (!object)
+        return false;
     try {
         CArchive ar(&file, CArchive::load);
         const CRuntimeClass* expected = object->GetRuntimeClass();

@@ -4,6 +4,7 @@
 
 #include "platform/mfc/CString.h"
 
+class CFile;
 class CObject;
 
 // A file's path as a value, with the file operations that work on a path.
@@ -65,6 +66,9 @@ public:
     // its Serialize got, when the file cannot be opened, holds another
     // class or cannot be read.
     static bool LoadLegacy(const CString& path, CObject* object);
+    // The same form read from an open file (a memory file holding a stored
+    // value), from its current position.
+    static bool LoadLegacy(CFile& file, CObject* object);
 
 private:
     CString m_path;

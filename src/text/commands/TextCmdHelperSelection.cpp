@@ -3,6 +3,8 @@
 // codes, soft hyphens, spelling and the thesaurus.
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "commands/CmdChangeCaseDn.h"
 #include "commands/CmdTransaction.h"
@@ -15,6 +17,7 @@
 #include "model/text/BaseLayout.h"
 #include "model/text/StoryLayoutList.h"
 #include "model/text/TextStoryFactory.h"
+#include "model/text/fields/RangeIndexFinder.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
@@ -33,6 +36,7 @@
 #include "platform/story/selection/CSelecterWordRight.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/style/CStyleSheet.h"
+#include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "platform/story/transfer/CExporter.h"
@@ -344,6 +348,45 @@ void TextCmdHelper::IgnoreMisspelling(UINT command)
         IResourcePrompts::Show(kStrCannotAddWord, LoadResString(kStrCannotAddWord), MB_OK | MB_ICONWARNING);
 }
 
+namespace {
+
+// The text the thesaurus looks words up in, one paragraph's part as the
+// paragraph gives it, and for each of its units the number of the
+// character glyph it belongs to among the range's characters: -1 for the
+// text of tabs, fields and other glyphs, which RangeIndexFinder does not
+// count either.
+struct ThesaurusText
+{
+    QString text;
+    std::vector<int> characters;
+};
+
+ThesaurusText ThesaurusTextOf(const CLogRange& range)
+{
+    ThesaurusText out;
+    const CLogPos& from = range.GetFrom();
+    const CParagraph* paragraph = from.GetStory() ? from.GetStory()->GetParagraph(from.GetIPara()) : nullptr;
+    if (!paragraph)
+        return out;
+    int character = 0;
+    const int last = std::min(range.GetTo().GetIGlyph(), paragraph->size());
+    for (int i = std::max(from.GetIGlyph(), 0); i < last; ++i) {
+        const CGlyph* glyph = (*paragraph)[i].GetGlyph();
+        if (!glyph || glyph->IsEop())
+            continue;
+        const bool isChar = glyph->IsChar();
+        const QString text = isChar ? QString::fromUcs4(std::u32string(1, glyph->Get()).c_str(), 1)
+                                    : glyph->GetText().ToQString();
+        out.text += text;
+        out.characters.insert(out.characters.end(), std::size_t(text.size()), isChar ? character : -1);
+        if (isChar)
+            ++character;
+    }
+    return out;
+}
+
+} // namespace
+
 CString TextCmdHelper::TextOfRange(const CLogRange& range)
 {
     CString text;
@@ -401,20 +444,36 @@ void TextCmdHelper::Thesaurus()
     std::unique_ptr<IThesaurusDlg> dialog(TextCmdDialogs::Create<IThesaurusDlg>("ThesaurusCommandDlg"));
     if (!dialog)
         return;
-    dialog->Setup(&thesaurus, TextOfRange(range));
-    if (!dialog->Run(m_pOwner->GetView()) || !dialog->IsWordPresent())
-        return;
-    // Only the word's characters inside the range are replaced; a range
-    // over several paragraphs is left alone.
+    // A range over several paragraphs is left alone.
     const CLogPos& from = range.GetFrom();
     if (from.GetIPara() != range.GetTo().GetIPara())
         return;
-    const int first = from.GetIGlyph() + dialog->GetWordOffset();
-    const int last = first + dialog->GetWordLength();
-    if (dialog->GetWordOffset() < 0 || last > range.GetTo().GetIGlyph())
+    const ThesaurusText words = ThesaurusTextOf(range);
+    dialog->Setup(&thesaurus, CString(words.text));
+    if (!dialog->Run(m_pOwner->GetView()) || !dialog->IsWordPresent())
         return;
+    // The word's characters are found among the range's glyphs: a tab or a
+    // field before the word holds text that is no character of the story.
+    const int offset = dialog->GetWordOffset();
+    const int end = offset + dialog->GetWordLength();
+    if (offset < 0 || end > int(words.characters.size()))
+        return;
+    int firstChar = -1, lastChar = -1;
+    for (int i = offset; i < end; ++i) {
+        if (words.characters[std::size_t(i)] < 0)
+            continue;
+        if (firstChar < 0)
+            firstChar = words.characters[std::size_t(i)];
+        lastChar = words.characters[std::size_t(i)];
+    }
+    RangeIndexFinder finder;
+    if (firstChar < 0 || !finder.Find(from, range.GetTo(), firstChar, lastChar - firstChar + 1))
+        return;
+    CLogPos start, last;
+    finder.GetRange(start, last);
+    // The finder ends on the word's last character.
     CSelection target(GetStoryRoot());
-    target.SetRange(CLogPos(from.GetStory(), from.GetIPara(), first), CLogPos(from.GetStory(), from.GetIPara(), last));
+    target.SetRange(start, CLogPos(last.GetStory(), last.GetIPara(), last.GetIGlyph() + 1));
     RunOnSelection(document, LoadResString(kStrReplace), new CCmdReplaceText(dialog->GetReplacement()), &target, true);
 }
 

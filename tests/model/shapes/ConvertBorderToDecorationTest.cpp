@@ -9,35 +9,12 @@
 #include "model/Border.h"
 #include "model/shapes/DecorationObject.h"
 #include "platform/common/VCAppRegistry.h"
+#include "support/ShippedBorderDesigns.h"
 #include "support/TempDir.h"
 
 using namespace VorelGDI;
 
-namespace {
-
-// The shipped border designs, with a user registry of the test's own.
-class ShippedDesigns
-{
-public:
-    ShippedDesigns()
-    {
-        const char* data = std::getenv("TESSARY_TEST_DATA");
-        EXPECT_NE(data, nullptr);
-        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")),
-                                            QDir(QString::fromLocal8Bit(data ? data : "."))
-                                                .filePath(QStringLiteral("../../resources/registry.txt")));
-    }
-    ~ShippedDesigns()
-    {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(),
-                                            VCAppRegistry::DefaultInstallFile());
-    }
-
-private:
-    TempDir m_dir;
-};
-
-} // namespace
+using ShippedDesigns = ShippedBorderDesigns;
 
 TEST(ConvertBorderToDecoration, TheBorderBecomesBorderArtWithItsSidesPlacementAndLayer)
 {

@@ -180,8 +180,12 @@ void DocumentFixture::UseGroupObjects()
 
 DrawObject* DocumentFixture::Find(const char16_t* label)
 {
+    return Find(*m_pDocument, label);
+}
+
+DrawObject* DocumentFixture::Find(DornelDoc& doc, const char16_t* label)
+{
     const CString wanted(label);
-    DornelDoc& doc = *m_pDocument;
     for (int i = 0; i < doc.GetMasterSpreadCount(); ++i) {
         if (DrawObject* found = FindIn(doc.GetMasterSpread(i), wanted))
             return found;

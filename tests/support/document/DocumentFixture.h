@@ -34,6 +34,8 @@ public:
     DornelDoc& GetDocument() { return *m_pDocument; }
     // The object with the label anywhere in the document; null when none.
     DrawObject* Find(const char16_t* label);
+    // The same in any document, such as one read from the fixture's file.
+    static DrawObject* Find(DornelDoc& document, const char16_t* label);
     // A selection on the document of the labelled objects, in that order
     // (the last one is the last added).
     Selection Select(const std::vector<const char16_t*>& labels);
