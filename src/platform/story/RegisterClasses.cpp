@@ -55,6 +55,8 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CNoteAtts));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CIndexAtts));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CTocAtts));
+    Story::CIndexAtts::GetAttributeTable();
+    Story::CTocAtts::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphChar));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphEop));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphTab));

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/common/VCFF.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
@@ -20,34 +21,49 @@ void CheckLevel(int level)
         throw std::out_of_range("index level out of range");
 }
 
-const char16_t* const kStyleKeys[CIndexAtts::kLevelCount] = {u"StyleName0", u"StyleName1", u"StyleName2",
-                                                              u"StyleName3"};
-
 } // namespace
+
+const AttributeTable<CIndexAtts>& CIndexAtts::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CIndexAtts;
+    // Level by level, 0 to 3, in both forms.
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CIndexAtts), nullptr,
+                                            Field(&Self::m_strStyleName0, u"StyleName0", CheckedText{}, CString(), Stored),
+                                            Field(&Self::m_strStyleName1, u"StyleName1", CheckedText{}, CString(), Stored),
+                                            Field(&Self::m_strStyleName2, u"StyleName2", CheckedText{}, CString(), Stored),
+                                            Field(&Self::m_strStyleName3, u"StyleName3", CheckedText{}, CString(), Stored));
+    return table;
+}
+
+CString* CIndexAtts::StyleNameOf(int level)
+{
+    CheckLevel(level);
+    CString* names[kLevelCount] = {&m_strStyleName0, &m_strStyleName1, &m_strStyleName2, &m_strStyleName3};
+    return names[level];
+}
 
 const CString& CIndexAtts::GetStyleName(int level) const
 {
-    CheckLevel(level);
-    return m_StyleNames[size_t(level)];
+    return *const_cast<CIndexAtts*>(this)->StyleNameOf(level);
 }
 
 void CIndexAtts::SetStyleName(int level, const CString& name)
 {
-    CheckLevel(level);
-    m_StyleNames[size_t(level)] = name;
+    *StyleNameOf(level) = name;
 }
 
 size_t CIndexAtts::GetHash() const
 {
     size_t h = 0x1D3A;
-    for (const CString& name : m_StyleNames)
-        h = HashCombine(h, std::hash<QString>()(name.ToQString()));
+    for (int level = 0; level < kLevelCount; ++level)
+        h = HashCombine(h, std::hash<QString>()(GetStyleName(level).ToQString()));
     return h;
 }
 
 bool CIndexAtts::IsEqual(const CAtt& other) const
 {
-    return m_StyleNames == static_cast<const CIndexAtts&>(other).m_StyleNames;
+    return Attributes::Equal(GetAttributeTable(), *this, static_cast<const CIndexAtts&>(other));
 }
 
 // Schema 0: the style name of each level, 0 to 3.
@@ -55,12 +71,7 @@ void CIndexAtts::Serialize(CArchive& ar)
 {
     CAtt::Serialize(ar);
     VCFF::SerializeSchema(ar, 0, 0);
-    for (CString& name : m_StyleNames) {
-        if (ar.IsStoring())
-            ar << name;
-        else
-            ar >> name;
-    }
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
 bool CIndexAtts::ExchangeProperties(PropertyExchange& ex)
@@ -70,10 +81,7 @@ bool CIndexAtts::ExchangeProperties(PropertyExchange& ex)
 
 bool CIndexAtts::ExchangeValues(PropertyExchange& ex)
 {
-    for (int level = 0; level < kLevelCount; ++level)
-        if (!Kernel::Props::Exchange(ex, kStyleKeys[level], m_StyleNames[size_t(level)]))
-            return false;
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 } // namespace Story

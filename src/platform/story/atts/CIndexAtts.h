@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "platform/story/atts/CAtt.h"
+
+template <typename Owner> class AttributeTable;
 
 namespace Story {
 
@@ -28,12 +28,19 @@ public:
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
+    static const AttributeTable<CIndexAtts>& GetAttributeTable();
+
 protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
     bool ExchangeValues(PropertyExchange& ex);
-    std::array<CString, kLevelCount> m_StyleNames;
+    CString* StyleNameOf(int level);
+
+    CString m_strStyleName0;
+    CString m_strStyleName1;
+    CString m_strStyleName2;
+    CString m_strStyleName3;
 };
 
 } // namespace Story
