@@ -30,7 +30,7 @@ packages=(
   qt6-webengine-dev qt6-webchannel-dev qt6-declarative-dev
   libsane-dev libsane1
   libqt6sql6-odbc libqt6sql6-sqlite unixodbc-dev odbcinst libsqliteodbc
-  libglib2.0-bin
+  libglib2.0-bin libglib2.0-dev
   icc-profiles-free
 )
 if [ $# -gt 0 ]; then

@@ -744,6 +744,8 @@ bool DornelApp::RegisterShellFileTypes(bool)
         // A second start hands the file to the running program.
         type.programPath = QCoreApplication::applicationFilePath();
         type.programName = m_pszAppName.ToQString();
+        // resources/desktop's entry, where the program is installed.
+        type.installedEntry = QStringLiteral("tessary.desktop");
         ok = VUIShellRegistration::Register(type) && ok;
     }
     return ok;

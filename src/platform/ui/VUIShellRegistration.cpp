@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "platform/common/AtomicReplace.h"
+#include "platform/desktop/DesktopApps.h"
 
 namespace {
 
@@ -31,11 +32,6 @@ QString DataHome()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-QString ConfigHome()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-}
-
 // Writes the bytes when the file holds something else. False when writing
 // failed.
 bool WriteIfDifferent(const QString& path, const QByteArray& bytes, bool& written)
@@ -54,53 +50,6 @@ bool WriteIfDifferent(const QString& path, const QByteArray& bytes, bool& writte
     return true;
 }
 
-// The mimeapps.list text with the type's default set to the entry, every
-// other line kept.
-QByteArray WithDefault(const QByteArray& current, const QString& mimeType, const QString& desktopFile)
-{
-    QStringList lines = QString::fromUtf8(current).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    const QString entry = mimeType + QLatin1Char('=') + desktopFile + QLatin1Char(';');
-    int section = -1;
-    for (int i = 0; i < lines.size(); ++i)
-        if (lines[i].trimmed() == QLatin1String("[Default Applications]")) {
-            section = i;
-            break;
-        }
-    if (section < 0) {
-        if (!lines.isEmpty())
-            lines << QString();
-        lines << QStringLiteral("[Default Applications]") << entry;
-    } else {
-        int i = section + 1;
-        bool replaced = false;
-        for (; i < lines.size() && !lines[i].trimmed().startsWith(QLatin1Char('[')); ++i)
-            if (lines[i].section(QLatin1Char('='), 0, 0).trimmed() == mimeType) {
-                lines[i] = entry;
-                replaced = true;
-                break;
-            }
-        if (!replaced)
-            lines.insert(section + 1, entry);
-    }
-    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-}
-
-// The desktop entry the list names as the type's default; empty for none.
-QString CurrentDefault(const QByteArray& list, const QString& mimeType)
-{
-    bool inDefaults = false;
-    for (const QString& raw : QString::fromUtf8(list).split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(QLatin1Char('[')))
-            inDefaults = line == QLatin1String("[Default Applications]");
-        else if (inDefaults && line.section(QLatin1Char('='), 0, 0).trimmed() == mimeType)
-            return line.section(QLatin1Char('='), 1).section(QLatin1Char(';'), 0, 0).trimmed();
-    }
-    return QString();
-}
-
 void Refresh(const QString& program, const QStringList& arguments)
 {
     // A desktop without the tool still gets the files; its caches catch up.
@@ -108,6 +57,19 @@ void Refresh(const QString& program, const QStringList& arguments)
         return;
     // Not waited for: start-up goes on while the cache is rebuilt.
     QProcess::startDetached(program, arguments);
+}
+
+// The desktop finds the programs of a type through the applications
+// folder's cache, so an entry just written joins it before the default is
+// looked up (only on the start that writes the entry).
+void RefreshAndWait(const QString& program, const QStringList& arguments)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        return;
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(10000))
+        tool.kill();
 }
 
 } // namespace
@@ -159,59 +121,68 @@ bool VUIShellRegistration::Register(const Type& type)
     const QString data = DataHome();
     bool ok = true;
 
-    const QByteArray package =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                       "  <mime-type type=\"%1\">\n"
-                       "    <comment>%2</comment>\n"
-                       "    <sub-class-of type=\"application/zip\"/>\n"
-                       "    <icon name=\"%3\"/>\n"
-                       "    <glob pattern=\"%4\" weight=\"60\"/>\n"
-                       "  </mime-type>\n"
-                       "</mime-info>\n")
-            .arg(mimeType, XmlEscaped(type.typeName.isEmpty() ? type.typeId : type.typeName), iconName,
-                 XmlEscaped(pattern))
-            .toUtf8();
+    // The type and its icon where the desktop does not know the type, or
+    // knows it from our own earlier start (ours to keep up to date).
+    const QString packagePath = data + QStringLiteral("/mime/packages/") + slug + QStringLiteral(".xml");
     bool packageWritten = false;
-    ok = WriteIfDifferent(data + QStringLiteral("/mime/packages/") + slug + QStringLiteral(".xml"), package,
-                          packageWritten) && ok;
+    if (QFileInfo::exists(packagePath) || !DesktopApps::IsTypeKnown(mimeType)) {
+        const QByteArray package =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                           "  <mime-type type=\"%1\">\n"
+                           "    <comment>%2</comment>\n"
+                           "    <sub-class-of type=\"application/zip\"/>\n"
+                           "    <icon name=\"%3\"/>\n"
+                           "    <glob pattern=\"%4\" weight=\"60\"/>\n"
+                           "  </mime-type>\n"
+                           "</mime-info>\n")
+                .arg(mimeType, XmlEscaped(type.typeName.isEmpty() ? type.typeId : type.typeName), iconName,
+                     XmlEscaped(pattern))
+                .toUtf8();
+        ok = WriteIfDifferent(packagePath, package, packageWritten) && ok;
 
-    bool iconWritten = false;
-    QFile icon(QStringLiteral(":/icons/tessary-document.svg"));
-    if (icon.open(QIODevice::ReadOnly))
-        ok = WriteIfDifferent(data + QStringLiteral("/icons/hicolor/scalable/mimetypes/") + iconName +
-                                  QStringLiteral(".svg"),
-                              icon.readAll(), iconWritten) &&
-             ok;
+        bool iconWritten = false;
+        QFile icon(QStringLiteral(":/icons/tessary-document.svg"));
+        if (icon.open(QIODevice::ReadOnly))
+            ok = WriteIfDifferent(data + QStringLiteral("/icons/hicolor/scalable/mimetypes/") + iconName +
+                                      QStringLiteral(".svg"),
+                                  icon.readAll(), iconWritten) &&
+                 ok;
+    }
 
-    const QString desktopFile = DesktopFileOf(type.typeId);
-    const QByteArray entry = QStringLiteral("[Desktop Entry]\n"
-                                            "Type=Application\n"
-                                            "Name=%1\n"
-                                            "Exec=%2 %f\n"
-                                            "Icon=%3\n"
-                                            "MimeType=%4;\n"
-                                            "Terminal=false\n"
-                                            "NoDisplay=true\n")
-                                 .arg(type.programName, QuoteExecArgument(type.programPath), iconName, mimeType)
-                                 .toUtf8();
+    // The program's entry: the installed one, else ours for this program.
+    // Looked up by file, before the desktop's index of entries is read, so
+    // the index read below holds an entry written here.
+    QString entryId = type.installedEntry;
     bool entryWritten = false;
-    ok = WriteIfDifferent(data + QStringLiteral("/applications/") + desktopFile, entry, entryWritten) && ok;
+    if (entryId.isEmpty() || !DesktopApps::IsEntryInstalled(entryId)) {
+        entryId = DesktopFileOf(type.typeId);
+        const QByteArray entry = QStringLiteral("[Desktop Entry]\n"
+                                                "Type=Application\n"
+                                                "Name=%1\n"
+                                                "Exec=%2 %f\n"
+                                                "Icon=%3\n"
+                                                "MimeType=%4;\n"
+                                                "Terminal=false\n"
+                                                "NoDisplay=true\n")
+                                     .arg(type.programName, QuoteExecArgument(type.programPath), iconName, mimeType)
+                                     .toUtf8();
+        ok = WriteIfDifferent(data + QStringLiteral("/applications/") + entryId, entry, entryWritten) && ok;
+        if (entryWritten)
+            RefreshAndWait(QStringLiteral("update-desktop-database"), {data + QStringLiteral("/applications")});
+    }
 
-    // The program becomes the type's default unless it is already.
-    const QString listPath = ConfigHome() + QStringLiteral("/mimeapps.list");
-    QByteArray list;
-    if (QFile file(listPath); file.open(QIODevice::ReadOnly))
-        list = file.readAll();
-    if (CurrentDefault(list, mimeType) != desktopFile) {
-        bool listWritten = false;
-        ok = WriteIfDifferent(listPath, WithDefault(list, mimeType, desktopFile), listWritten) && ok;
+    // The program becomes the type's default only where no program opens
+    // the type; a default the user chose is theirs.
+    if (!DesktopApps::DefaultForType(mimeType)) {
+        if (DesktopApps::SetDefaultForType(entryId, mimeType))
+            ++g_lastWrites;
+        else
+            ok = false;
     }
 
     if (packageWritten)
         Refresh(QStringLiteral("update-mime-database"), {data + QStringLiteral("/mime")});
-    if (entryWritten)
-        Refresh(QStringLiteral("update-desktop-database"), {data + QStringLiteral("/applications")});
     return ok;
 }
 

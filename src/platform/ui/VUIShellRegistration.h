@@ -2,11 +2,13 @@
 
 #include <QString>
 
-// The desktop's knowledge of a document type, per user: a MIME type for
-// the extension (a kind of zip package), a desktop entry that opens such
-// files in the program, the program as their default, and the document
-// icon. Each file is written only when its content differs, so a normal
-// start usually writes nothing.
+// The desktop's knowledge of a document type, for a program that is not
+// installed: a MIME type for the extension (a kind of zip package) and the
+// document icon where the desktop does not know the type yet, a desktop
+// entry that opens such files in the program where none is installed, and
+// the program as the type's default only where no program opens the type
+// yet (a default the user chose stays). Each file is written only when its
+// content differs, so a normal start usually writes nothing.
 class VUIShellRegistration
 {
 public:
@@ -17,6 +19,7 @@ public:
         QString extension;     // ".tsy"
         QString programPath;   // the program the desktop starts
         QString programName;   // the desktop entry's name
+        QString installedEntry; // the shipped desktop entry's id, "tessary.desktop"
     };
 
     // Names derived from the type id: "application/x-tessary-document",
@@ -31,7 +34,9 @@ public:
 
     // Writes what differs under the user's data and config folders and
     // refreshes the desktop's caches when something changed. False when a
-    // file could not be written; what was written stays.
+    // file could not be written; what was written stays. The desktop's
+    // folders are read once per process (GIO): a process registers for the
+    // folders it started with.
     static bool Register(const Type& type);
     // How many files the last Register wrote.
     static int LastWriteCount();

@@ -1,12 +1,8 @@
 #include "web/export/InstalledBrowsers.h"
 
-#include <set>
+#include <QString>
 
-#include <QDir>
-#include <QDirIterator>
-#include <QStringList>
-
-#include "web/export/XdgDesktopEntry.h"
+#include "platform/desktop/DesktopApps.h"
 
 namespace {
 
@@ -36,29 +32,12 @@ void ListInstalledBrowsers(CStringArray& names, CStringArray& commands)
 {
     names.RemoveAll();
     commands.RemoveAll();
-    std::set<QString> seen;
-    for (const QString& folder : XdgDesktopEntry::ApplicationFolders())
-    {
-        QStringList files;
-        QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
-        files.sort();
-        for (const QString& path : files)
-        {
-            // The desktop file id: its path below the folder with '-' for '/'.
-            QString id = QDir(folder).relativeFilePath(path);
-            id.replace(u'/', u'-');
-            if (!seen.insert(id).second)
-                continue;
-            const XdgDesktopEntry entry = XdgDesktopEntry::Read(path);
-            if (entry.hidden || !entry.application || !entry.mimeTypes.contains(QLatin1String("x-scheme-handler/http")))
-                continue;
-            const QString command = CommandOf(entry.exec);
-            if (command.isEmpty())
-                continue;
-            names.Add(CString(entry.name.isEmpty() ? id.chopped(8) : entry.name));
-            commands.Add(CString(command));
-        }
+    // The desktop's own list of what opens web addresses, its default first.
+    for (const DesktopApps::App& app : DesktopApps::AllForType(QStringLiteral("x-scheme-handler/http"))) {
+        const QString command = CommandOf(app.commandLine);
+        if (command.isEmpty())
+            continue;
+        names.Add(CString(app.name.isEmpty() ? app.id.chopped(8) : app.name));
+        commands.Add(CString(command));
     }
 }

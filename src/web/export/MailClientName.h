@@ -2,9 +2,9 @@
 
 #include "platform/mfc/CString.h"
 
-// The user's default mail program: the name of the desktop entry that the
-// default-application lists give for "x-scheme-handler/mailto" (the first
-// list naming one that exists wins), "Unknown" when none does.
+// The user's default mail program: the name of the application the desktop
+// opens mail addresses ("x-scheme-handler/mailto") with, by its default
+// lists and associations; "Unknown" when none.
 CString GetDefaultMailClientName();
 
 // Mail program kinds, by exact name.

@@ -9,6 +9,8 @@
 #include "model/Hyperlink.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "platform/common/VCAppRegistry.h"
+#include "support/DesktopFolders.h"
+#include "support/FreshProcess.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 #include "web/export/BrowserPreviewList.h"
@@ -42,14 +44,6 @@ protected:
         EXPECT_TRUE(registry.Open(UserFile())) << registry.GetError().toStdString();
         return registry;
     }
-    // A browser desktop entry in the data folders detection reads.
-    void InstallBrowser(const QString& id, const QByteArray& name, const QByteArray& command)
-    {
-        WriteAll(m_dir.File("data/applications/" + id + ".desktop"),
-                 "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + command +
-                     " %U\nMimeType=x-scheme-handler/http;\n");
-    }
-    QByteArray DataFolder() const { return m_dir.File(QStringLiteral("data")).toUtf8(); }
 
     TempDir m_dir;
 };
@@ -157,17 +151,21 @@ TEST_F(BrowserListFixture, SaveReplacesTheStoredList)
 // by detection.
 TEST_F(BrowserListFixture, FirstUseDetectsAndStoresAtOnce)
 {
-    const ScopedEnvironment home("XDG_DATA_HOME", DataFolder());
-    const ScopedEnvironment dirs("XDG_DATA_DIRS", DataFolder());
-    InstallBrowser(QStringLiteral("chromium"), "Chromium", "/usr/bin/chromium");
-    InstallBrowser(QStringLiteral("firefox"), "Firefox", "/usr/bin/firefox");
+    if (!FreshProcess::IsChild()) {
+        ScopedDesktopData desktop(m_dir.File(QStringLiteral("desktop")));
+        desktop.AddApp(QStringLiteral("chromium"), "Chromium", "chromium", "x-scheme-handler/http;");
+        desktop.AddApp(QStringLiteral("firefox"), "Firefox", "firefox", "x-scheme-handler/http;");
+        ASSERT_TRUE(desktop.Refresh());
+        FreshProcess::Run(QStringLiteral("detect"));
+        return;
+    }
 
     BrowserPreviewList first;
     first.LoadOrDetect();
     ASSERT_EQ(Names(first), (std::vector<QString>{u"Chromium"_qs, u"Firefox"_qs}));
     VCRegistry stored = Stored();
-    EXPECT_EQ(stored.GetString(kKey, CString(u"Chromium")), CString(u"/usr/bin/chromium"));
-    EXPECT_EQ(stored.GetString(kKey, CString(u"Firefox")), CString(u"/usr/bin/firefox"));
+    EXPECT_EQ(stored.GetString(kKey, CString(u"Chromium")), CString(u"chromium"));
+    EXPECT_EQ(stored.GetString(kKey, CString(u"Firefox")), CString(u"firefox"));
     EXPECT_EQ(stored.GetString(kKey, CString()), CString(u"0"));
 
     ASSERT_TRUE(User().DeleteKey(kKey));
@@ -182,11 +180,15 @@ TEST_F(BrowserListFixture, FirstUseDetectsAndStoresAtOnce)
 // Detection lists no more browsers than the preview commands reach.
 TEST_F(BrowserListFixture, DetectionStopsAtNineBrowsers)
 {
-    const ScopedEnvironment home("XDG_DATA_HOME", DataFolder());
-    const ScopedEnvironment dirs("XDG_DATA_DIRS", DataFolder());
-    for (int i = 0; i < 11; ++i)
-        InstallBrowser(QStringLiteral("b%1").arg(i, 2, 10, QChar(u'0')), "B" + QByteArray::number(i),
-                       "/usr/bin/b" + QByteArray::number(i));
+    if (!FreshProcess::IsChild()) {
+        ScopedDesktopData desktop(m_dir.File(QStringLiteral("desktop")));
+        for (int i = 0; i < 11; ++i)
+            desktop.AddApp(QStringLiteral("b%1").arg(i, 2, 10, QChar(u'0')), "B" + QByteArray::number(i),
+                           "b" + QByteArray::number(i), "x-scheme-handler/http;");
+        ASSERT_TRUE(desktop.Refresh());
+        FreshProcess::Run(QStringLiteral("detect"));
+        return;
+    }
     BrowserPreviewList list;
     list.Detect();
     EXPECT_EQ(list.GetEntries().size(), std::size_t(BrowserPreviewList::MaxEntries));

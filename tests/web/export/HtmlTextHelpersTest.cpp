@@ -11,6 +11,8 @@
 #include "web/export/HtmlEntityMap.h"
 #include "web/export/HtmlTextHelpers.h"
 #include "web/export/InstalledBrowsers.h"
+#include "support/DesktopFolders.h"
+#include "support/FreshProcess.h"
 
 namespace {
 
@@ -192,8 +194,16 @@ TEST(HtmlTextHelpers, CharsetsAndCodePageNames)
     EXPECT_EQ(map.GetEntities().size(), 9u);
 }
 
+// The desktop's browsers, in a fresh process with the case's folders.
 TEST(HtmlTextHelpers, BrowsersFromDesktopEntries)
 {
+    if (FreshProcess::IsChild()) {
+        CStringArray names, commands;
+        ListInstalledBrowsers(names, commands);
+        for (int i = 0; i < names.GetSize() && i < commands.GetSize(); ++i)
+            FreshProcess::Report(names[i].ToQString() + u'|' + commands[i].ToQString());
+        return;
+    }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString user = dir.filePath("user");
@@ -201,7 +211,7 @@ TEST(HtmlTextHelpers, BrowsersFromDesktopEntries)
     WriteAll(
         system + "/applications/chromium.desktop",
         "[Desktop Entry]\nType=Application\nName=Chromium\nName[de]=Chrom\n"
-        "Exec=\"/usr/bin/chromium\" %U\nMimeType=text/html;x-scheme-handler/http;x-scheme-handler/https;\n"
+        "Exec=\"" + WriteFakeProgram(dir.filePath("bin/chromium")).toUtf8() + "\" %U\nMimeType=text/html;x-scheme-handler/http;x-scheme-handler/https;\n"
         "[Desktop Action new]\nName=New Window\nExec=/usr/bin/chromium --new-window\n");
     WriteAll(system + "/applications/editor.desktop",
              "[Desktop Entry]\nType=Application\nName=Editor\nExec=editor %f\nMimeType=text/plain;\n");
@@ -215,14 +225,18 @@ TEST(HtmlTextHelpers, BrowsersFromDesktopEntries)
 
     const ScopedEnvironment home("XDG_DATA_HOME", user.toUtf8());
     const ScopedEnvironment dirs("XDG_DATA_DIRS", system.toUtf8());
-    CStringArray names, commands;
-    ListInstalledBrowsers(names, commands);
-    ASSERT_EQ(names.GetSize(), 2);
-    ASSERT_EQ(commands.GetSize(), 2);
-    EXPECT_EQ(Utf8(names[0]), "Chromium");
-    EXPECT_EQ(Utf8(commands[0]), "/usr/bin/chromium");
-    EXPECT_EQ(Utf8(names[1]), "vendor-web");
-    EXPECT_EQ(Utf8(commands[1]), "web --url 100%");
+    const ScopedEnvironment config("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+    const ScopedEnvironment configDirs("XDG_CONFIG_DIRS", dir.filePath("xdg").toUtf8());
+    for (const char* program : {"editor", "web", "gone"})
+        WriteFakeProgram(dir.filePath(QStringLiteral("bin/") + QLatin1String(program)));
+    const ScopedEnvironment path("PATH", (dir.filePath("bin") + u':' + qEnvironmentVariable("PATH")).toUtf8());
+    ASSERT_TRUE(RefreshApplicationsCache(system + "/applications"));
+    ASSERT_TRUE(RefreshApplicationsCache(user + "/applications"));
+    QStringList browsers = FreshProcess::Run(QStringLiteral("browsers"));
+    browsers.sort();
+    EXPECT_EQ(browsers.join(u'\n').toStdString(),
+              (QStringLiteral("Chromium|") + dir.filePath("bin/chromium") + QStringLiteral("\nvendor-web|web --url 100%"))
+                  .toStdString());
 }
 
 TEST(HtmlTextHelpers, ClearPreviewFoldersEmptiesOnlyThem)

@@ -1,6 +1,7 @@
-// The default mail program as the desktop's default-application lists name
-// it: the first list naming an entry that exists wins, the kind goes by the
-// exact name, and "Unknown" stands for none.
+// The default mail program as the desktop answers for it: the first list
+// naming an entry that exists wins, an added association serves where no
+// list names a default, the kind goes by the exact name, and "Unknown"
+// stands for none. Each case runs in a fresh process with its folders.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 #include "web/export/ExportTestFiles.h"
 #include "web/export/MailClientName.h"
+#include "support/DesktopFolders.h"
+#include "support/FreshProcess.h"
 
 namespace {
 
@@ -20,15 +23,16 @@ struct MailCase
     int kind;
 };
 
-std::string Utf8(const CString& text)
-{
-    return text.ToQString().toStdString();
-}
-
 } // namespace
 
 TEST(MailClientName, TheDefaultListsNameTheMailProgram)
 {
+    if (FreshProcess::IsChild()) {
+        FreshProcess::Report(QStringLiteral("%1|%2")
+                                 .arg(GetDefaultMailClientName().ToQString())
+                                 .arg(GetMailClientKind()));
+        return;
+    }
     const char* entry = "[Desktop Entry]\nType=Application\nName=%1\nExec=mail %u\n";
     const auto desktop = [entry](const char* name) {
         return QString::fromUtf8(entry).arg(QString::fromUtf8(name)).toUtf8();
@@ -54,10 +58,10 @@ TEST(MailClientName, TheDefaultListsNameTheMailProgram)
          {{"xdg/mimeapps.list", "[Default Applications]\nx-scheme-handler/mailto=plain.desktop\n"},
           {"data/applications/plain.desktop", "[Desktop Entry]\nType=Application\nExec=plain\n"}},
          "plain", MailClientOther},
-        {"only the default section counts",
+        {"an added association serves where no list names a default",
          {{"config/mimeapps.list", "[Added Associations]\nx-scheme-handler/mailto=outlook.desktop;\n"},
           {"data/applications/outlook.desktop", desktop("Outlook Express")}},
-         "Unknown", MailClientOther},
+         "Outlook Express", MailClientOutlookExpress},
     };
     for (const MailCase& row : cases) {
         QTemporaryDir dir;
@@ -68,7 +72,12 @@ TEST(MailClientName, TheDefaultListsNameTheMailProgram)
         const ScopedEnvironment configDirs("XDG_CONFIG_DIRS", dir.filePath("xdg").toUtf8());
         const ScopedEnvironment data("XDG_DATA_HOME", dir.filePath("data").toUtf8());
         const ScopedEnvironment dataDirs("XDG_DATA_DIRS", dir.filePath("system").toUtf8());
-        EXPECT_EQ(Utf8(GetDefaultMailClientName()), row.name) << row.what;
-        EXPECT_EQ(GetMailClientKind(), row.kind) << row.what;
+        // The entries' programs.
+        WriteFakeProgram(dir.filePath("bin/mail"));
+        WriteFakeProgram(dir.filePath("bin/plain"));
+        const ScopedEnvironment path("PATH", (dir.filePath("bin") + u':' + qEnvironmentVariable("PATH")).toUtf8());
+        EXPECT_EQ(FreshProcess::Run(QString::fromUtf8(row.what)).join(u'\n').toStdString(),
+                  QStringLiteral("%1|%2").arg(QString::fromUtf8(row.name)).arg(row.kind).toStdString())
+            << row.what;
     }
 }

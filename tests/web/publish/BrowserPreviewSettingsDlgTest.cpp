@@ -10,6 +10,8 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
+#include "support/DesktopFolders.h"
+#include "support/FreshProcess.h"
 #include "support/TempDir.h"
 #include "web/export/BrowserPreviewList.h"
 #include "web/export/ExportTestFiles.h"
@@ -142,14 +144,16 @@ TEST(BrowserPreviewSettingsDlg, EditsTheRowsAndWritesThemBackOnOk)
 // No keeps them. No more rows than the limit are added either way.
 TEST(BrowserPreviewSettingsDlg, AutoDetectAsksAndKeepsToTheLimit)
 {
-    TempDir dir;
-    const QByteArray data = dir.File(QStringLiteral("data")).toUtf8();
-    const ScopedEnvironment home("XDG_DATA_HOME", data);
-    const ScopedEnvironment dirs("XDG_DATA_DIRS", data);
-    for (int i = 0; i < 3; ++i)
-        WriteAll(dir.File(QStringLiteral("data/applications/b%1.desktop").arg(i)),
-                 "[Desktop Entry]\nType=Application\nName=B" + QByteArray::number(i) + "\nExec=/usr/bin/b" +
-                     QByteArray::number(i) + " %U\nMimeType=x-scheme-handler/http;\n");
+    if (!FreshProcess::IsChild()) {
+        TempDir dir;
+        ScopedDesktopData desktop(dir.File(QStringLiteral("desktop")));
+        for (int i = 0; i < 3; ++i)
+            desktop.AddApp(QStringLiteral("b%1").arg(i), "B" + QByteArray::number(i), "b" + QByteArray::number(i),
+                           "x-scheme-handler/http;");
+        ASSERT_TRUE(desktop.Refresh());
+        FreshProcess::Run(QStringLiteral("detect"));
+        return;
+    }
     CStringArray names, paths;
     Fill(names, paths, {{u"Mine", u"/opt/mine"}});
     ScriptedMessageBoxes boxes;
@@ -161,7 +165,7 @@ TEST(BrowserPreviewSettingsDlg, AutoDetectAsksAndKeepsToTheLimit)
         Button(window, Dlg::IDC_AUTO_DETECT)->click();
         EXPECT_EQ(Rows(dialog), (QStringList{"Mine=/opt/mine"}));
         Button(window, Dlg::IDC_AUTO_DETECT)->click();
-        EXPECT_EQ(Rows(dialog), (QStringList{"B0=/usr/bin/b0", "B1=/usr/bin/b1"}));
+        EXPECT_EQ(Rows(dialog), (QStringList{"B0=b0", "B1=b1"}));
         EXPECT_FALSE(Button(window, Dlg::IDC_ADD)->isEnabled()) << "the list is full";
     });
     Dlg dialog(2, names, paths);
