@@ -17,6 +17,8 @@
 #include "model/text/frames/FrameLayout.h"
 #include "platform/story/text/CRoot.h"
 #include "model/connect/PortHolder.h"
+#include "model/settings/LineStyleTable.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CException.h"
 #include "support/RegressionFiles.h"
@@ -325,5 +327,27 @@ TEST_F(ArchiveOwnershipTest, ATreeTakesAChainsLaterFrameOnlyFromItsLayout)
                                    alone.reset(static_cast<Tree*>(ar.ReadObject(RUNTIME_CLASS(Tree))));
                                    delete ar.ReadObject(RUNTIME_CLASS(Tree));
                                }),
+              CArchiveException::badIndex);
+}
+
+// The line style table owns its styles: a style listed twice (which the
+// table would delete twice) is refused.
+TEST_F(ArchiveOwnershipTest, TheLineStyleTableOwnsEachStyleOnce)
+{
+    VorelGDI::CLineStyleSolid style(3000);
+    LineStyleTable table;
+    const QByteArray twice = ArchiveBytes([&](CArchive& ar) {
+        ar.WriteClass(RUNTIME_CLASS(LineStyleTable));
+        // The table read is the archive's first object, as a write of it.
+        ar.MapObject(&table);
+        int schema = 0;
+        VCFF::SerializeSchema(ar, schema);
+        ar << LONG(2);
+        ar.WriteObject(&style);
+        ar.WriteObject(&style);
+    });
+    // The table's archive form is the target's odd selector.
+    SaveRegression("line_style_table", "style-listed-twice.bin", twice, 1);
+    EXPECT_EQ(ArchiveLoadCause(twice, [](CArchive& ar) { delete ar.ReadObject(RUNTIME_CLASS(LineStyleTable)); }),
               CArchiveException::badIndex);
 }

@@ -69,7 +69,8 @@ struct StylesValue
         // at the archive's end instead of in a reservation.
         Value read;
         for (LONG i = 0; i < count; ++i) {
-            auto* style = static_cast<CLineStyle*>(ar.ReadObject(RUNTIME_CLASS(CLineStyle)));
+            // Owned: a reference back to a style read earlier would give it two owners.
+            auto* style = static_cast<CLineStyle*>(ar.ReadNewObject(RUNTIME_CLASS(CLineStyle)));
             if (!style)
                 throw CArchiveException(CArchiveException::genericException);
             read.emplace_back(style);
