@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -16,9 +18,11 @@
 #include "dialogs/objects/CZoomManagerDlg.h"
 #include "dialogs/objects/ProgressDlg.h"
 #include "dialogs/objects/SaveSchemeDlg.h"
+#include "dialogs/objects/WaitDlg.h"
 #include "dialogs/objects/WebGoogleAdsenseDlg.h"
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/ui/DesktopService.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
@@ -339,4 +343,78 @@ TEST(SmallDialogs, SaveSchemeStoresWhereTheNameSays)
         EXPECT_EQ(edited->GetName(), CString(u"Edited")) << "the caller's scheme is copied, not renamed";
     }
     SetTable({});
+}
+
+namespace {
+
+// The program's application object with a main window, as the wait
+// window finds them.
+struct ProgramWithMainWindow
+{
+    ProgramWithMainWindow() { app.SetMainWnd(&main); }
+    ~ProgramWithMainWindow() { app.SetMainWnd(nullptr); }
+    CWinApp app;
+    QWidget main;
+};
+
+} // namespace
+
+// The bar stays within 0..100; the main window takes no input while the
+// window stands and again after Cancel, which the operation sees; text set
+// after the window went is ignored.
+TEST(SmallDialogs, WaitWindowClampsAndCancels)
+{
+    ProgramWithMainWindow program;
+    {
+        const CString caption(u"Filling tables");
+        WaitDlg wait(&caption);
+        ASSERT_NE(wait.GetWindow(), nullptr);
+        EXPECT_EQ(wait.GetWindow()->windowTitle(), QStringLiteral("Filling tables"));
+        EXPECT_EQ(wait.GetText()->text(), QStringLiteral("Please wait"));
+        EXPECT_FALSE(program.main.isEnabled());
+        for (const auto& [given, shown] : {std::pair{-5, 0}, {0, 0}, {42, 42}, {100, 100}, {250, 100}}) {
+            wait.SetProgress(given);
+            EXPECT_EQ(wait.GetBar()->value(), shown) << given;
+        }
+        wait.GetWindow()->findChild<QPushButton*>(QString::number(IDCANCEL))->click();
+        EXPECT_TRUE(wait.IsCancelled());
+        EXPECT_TRUE(program.main.isEnabled()) << "Cancel gives the main window back";
+        EXPECT_TRUE(wait.Pump());
+        EXPECT_EQ(wait.GetWindow(), nullptr) << "the window is gone";
+        wait.SetText(CString(u"later"));
+        wait.SetProgress(10);
+    }
+    {
+        const CString text(u"Record 1 of 9");
+        WaitDlg wait(nullptr, &text);
+        EXPECT_EQ(wait.GetText()->text(), QStringLiteral("Record 1 of 9"));
+        EXPECT_FALSE(program.main.isEnabled());
+    }
+    EXPECT_TRUE(program.main.isEnabled()) << "the end of the wait gives the main window back";
+}
+
+// A quit of the program while the operation pumps: the pump answers false,
+// the operation stops, and the quit then ends the program's loop.
+TEST(SmallDialogs, WaitWindowPumpAnswersFalseWhenTheProgramQuits)
+{
+    ProgramWithMainWindow program;
+    int pumps = 0;
+    bool stopped = false;
+    QTimer::singleShot(0, [&] {
+        WaitDlg wait;
+        QTimer::singleShot(30, [] { QCoreApplication::quit(); });
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            ++pumps;
+            if (!wait.Pump()) {
+                stopped = true;
+                break;
+            }
+            QThread::msleep(5);
+        }
+    });
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the quit reached the program's loop";
+    EXPECT_TRUE(stopped);
+    EXPECT_GT(pumps, 1);
 }

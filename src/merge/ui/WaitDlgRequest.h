@@ -23,4 +23,5 @@ public:
 
 private:
     std::unique_ptr<WaitDlg> m_pDialog;
+    bool m_bQuitting = false;
 };
