@@ -20,8 +20,10 @@
 #include "dialogs/objects/SaveSchemeDlg.h"
 #include "dialogs/objects/WaitDlg.h"
 #include "dialogs/objects/WebGoogleAdsenseDlg.h"
+#include "dialogs/objects/WizardTemplateSpreadManager.h"
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
+#include "model/Spread.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/DesktopService.h"
 #include "platform/ui/DialogService.h"
@@ -417,4 +419,71 @@ TEST(SmallDialogs, WaitWindowPumpAnswersFalseWhenTheProgramQuits)
     EXPECT_EQ(QCoreApplication::exec(), 0) << "the quit reached the program's loop";
     EXPECT_TRUE(stopped);
     EXPECT_GT(pumps, 1);
+}
+
+// One cell per page in page order, ticked as the page's default flag;
+// "Select None" then OK clears every flag; "Select All" then Cancel
+// changes nothing.
+TEST(SmallDialogs, TemplatePagesAreTickedInTheirCells)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    ASSERT_GE(document.GetSpreadCount(), 2);
+    std::vector<bool> flags;
+    for (int i = 0; i < document.GetSpreadCount(); ++i) {
+        document.GetSpread(i)->SetIncludeByDefault(i % 2 == 0);
+        flags.push_back(i % 2 == 0);
+    }
+    const auto current = [&] {
+        std::vector<bool> now;
+        for (int i = 0; i < document.GetSpreadCount(); ++i)
+            now.push_back(document.GetSpread(i)->GetIncludeByDefault());
+        return now;
+    };
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel([&](QWidget& window) {
+            auto& dialog = static_cast<WizardTemplateSpreadManager&>(window);
+            ASSERT_EQ(dialog.GetCellCount(), document.GetSpreadCount());
+            for (int i = 0; i < dialog.GetCellCount(); ++i) {
+                EXPECT_EQ(dialog.GetCell(i)->GetSpread(), document.GetSpread(i));
+                EXPECT_EQ(dialog.GetCell(i)->IsChecked(), flags[std::size_t(i)]) << i;
+                EXPECT_EQ(dialog.GetCell(i)->GetName(), document.GetPageName(i).ToQString());
+            }
+            Button(window, WizardTemplateSpreadManager::IDC_SELECT_ALL)->click();
+            for (int i = 0; i < dialog.GetCellCount(); ++i)
+                EXPECT_TRUE(dialog.GetCell(i)->IsChecked());
+            Button(window, IDCANCEL)->click();
+        });
+        WizardTemplateSpreadManager dialog(document);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    }
+    EXPECT_EQ(current(), flags) << "Cancel changes nothing";
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel([&](QWidget& window) {
+            Button(window, WizardTemplateSpreadManager::IDC_SELECT_NONE)->click();
+            Button(window, IDOK)->click();
+        });
+        WizardTemplateSpreadManager dialog(document);
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+    EXPECT_EQ(current(), std::vector<bool>(flags.size(), false));
+    EXPECT_TRUE(document.IsModified());
+    // Closed while the thumbnails are being drawn: every drawing stops
+    // before the cells go.
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel([&](QWidget& window) {
+            auto& dialog = static_cast<WizardTemplateSpreadManager&>(window);
+            window.resize(900, 700);
+            window.grab();
+            int started = 0;
+            for (int i = 0; i < dialog.GetCellCount(); ++i)
+                started += dialog.GetCell(i)->HasStartedThread() ? 1 : 0;
+            EXPECT_GT(started, 0) << "the painted cells draw their pages";
+        });
+        WizardTemplateSpreadManager dialog(document);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    }
 }

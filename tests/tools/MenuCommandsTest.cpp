@@ -1308,6 +1308,8 @@ const std::vector<Row>& Rows()
         // Wizard Mode
         {31408, "Document's Colour Scheme Manager opens the template schemes", {},
          DialogOf("DocumentColourSchemeManager")},
+        {31407, "Wizard Template Spread Manager opens the template's default pages", {},
+         DialogOf("WizardTemplateSpreadManager")},
         {31428, "Use Mark of the Web", {}, Checked()},
         {31429, "Don't use export preview cache", {}, Checked()},
         {31410, "[Wizard Edit NavBar] with nothing selected inserts a bar and opens the designer; Cancel keeps it",

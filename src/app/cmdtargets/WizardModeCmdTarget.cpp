@@ -12,6 +12,7 @@
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/InsertObject.h"
+#include "dialogs/objects/WizardTemplateSpreadManager.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "app/cmdtargets/CheckAssertion.h"
 #include "document/designgallery/GalleryArchive.h"
@@ -71,6 +72,7 @@ enum : UINT
     // Texts the template authors read, not in the string table.
     IDS_DONE = 0,
     ID_DOCUMENT_SCHEMES = 31408,
+    ID_TEMPLATE_SPREAD_MANAGER = 31407,
     IDS_NAVBAR_TEMPLATE_EXTENSION = 6909,
     IDS_NAVIGATION_BAR = 3462,
 };
@@ -80,7 +82,6 @@ constexpr const char* kDocumentSchemesDialog = "DocumentColourSchemeRequest";
 
 // Commands whose dialog, object kind or gallery model is not built yet.
 constexpr UINT kWaitingCommands[] = {
-    31407, // Wizard Template Spread Manager: its dialog
     31415, // Refresh Wizards: the text styles progress dialog
     31406, // Generate Wizard Previews: the preview generator dialog
     31413, // Wizard String: the wizard string dialog
@@ -122,10 +123,23 @@ WizardModeCmdTarget::WizardModeCmdTarget()
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
     map.OnCommand(ID_CONVERT_LOGOS, [this] { OnConvertLogosToGallery(); });
     map.OnUpdate(ID_CONVERT_LOGOS, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    map.OnCommand(ID_TEMPLATE_SPREAD_MANAGER, [this] { OnTemplateSpreadManager(); });
+    map.OnUpdate(ID_TEMPLATE_SPREAD_MANAGER,
+                 [this](CCmdUI* ui) { ui->Enable(dynamic_cast<DornelDoc*>(GetDocument()) != nullptr); });
     map.OnCommand(ID_DOCUMENT_SCHEMES, [this] { OnDocumentSchemes(); });
     map.OnUpdate(ID_DOCUMENT_SCHEMES, [this](CCmdUI* ui) {
         ui->Enable(dynamic_cast<DornelDoc*>(GetDocument()) && CRuntimeClass::FromName(kDocumentSchemesDialog));
     });
+}
+
+void WizardModeCmdTarget::OnTemplateSpreadManager()
+{
+    if (auto* document = dynamic_cast<DornelDoc*>(GetDocument())) {
+        // Over the site's view, as the document's other dialogs stand.
+        QWidget* parent = dynamic_cast<DornelView*>(GetView());
+        WizardTemplateSpreadManager dialog(*document, parent ? parent : static_cast<QWidget*>(GetMainFrame()));
+        dialog.DoModal();
+    }
 }
 
 void WizardModeCmdTarget::OnDocumentSchemes()

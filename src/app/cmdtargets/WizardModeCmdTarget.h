@@ -68,6 +68,7 @@ public:
 private:
     // The template's own colour schemes, then hint 24.
     void OnDocumentSchemes();
+    void OnTemplateSpreadManager();
 
     static bool s_bMarkOfTheWeb;
     static bool s_bNoExportCache;

@@ -50,6 +50,12 @@ bool WebTemplateSpreadCell::OnLButtonDown()
     return m_bChecked;
 }
 
+void WebTemplateSpreadCell::StopThread()
+{
+    if (m_pThread)
+        m_pThread->Abort();
+}
+
 void WebTemplateSpreadCell::OnAllDone()
 {
     // The thread wrote the picture and ends; the cell, its grid and its

@@ -48,6 +48,10 @@ public:
     // The press on the cell: toggles the box; the new state.
     bool OnLButtonDown();
 
+    // Tells the drawing thread to stop without waiting for it (the cell's
+    // end waits), so that many cells stop together.
+    void StopThread();
+
     // On the drawing thread.
     void OnAllDone() override;
 
