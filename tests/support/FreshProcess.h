@@ -32,6 +32,10 @@ public:
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TESSARY_FRESH_CASE"), caseName);
+        // The child keeps the user folders it is given: with the run's own
+        // folder named, the test main would put (and empty) that in their
+        // place.
+        environment.remove(QStringLiteral("TESSARY_TEST_HOME"));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
