@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QDialog>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "dialogs/MoveDialogAwayFromText.h"
 #include "dialogs/objects/CZoomManagerDlg.h"
 #include "dialogs/objects/ProgressDlg.h"
 #include "dialogs/objects/SaveSchemeDlg.h"
@@ -486,4 +489,27 @@ TEST(SmallDialogs, TemplatePagesAreTickedInTheirCells)
         WizardTemplateSpreadManager dialog(document);
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     }
+}
+
+// A dialog standing clear of the text stays; one covering text near the
+// top of the screen, with no room above, left or right of it, goes below.
+TEST(SmallDialogs, ADialogMovesAwayFromTheTextItCovers)
+{
+    QDialog dialog;
+    dialog.resize(200, 100);
+    dialog.move(100, 300);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QRect screen = dialog.screen()->availableGeometry();
+    const QPoint clear = dialog.frameGeometry().topLeft();
+    MoveDialogClearOfRect(dialog, QRect(clear.x() + 300, clear.y() - 200, 40, 20));
+    EXPECT_EQ(dialog.frameGeometry().topLeft(), clear) << "clear of the text: not moved";
+
+    dialog.move(screen.left() + 10, screen.top() + 5);
+    QCoreApplication::processEvents();
+    const QRect text(screen.left(), screen.top() + 20, screen.width(), 30);
+    MoveDialogClearOfRect(dialog, text);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.frameGeometry().top(), text.bottom() + 1) << "below the text";
+    EXPECT_FALSE(dialog.frameGeometry().intersects(text));
 }

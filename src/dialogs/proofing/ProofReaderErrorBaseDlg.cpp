@@ -11,7 +11,7 @@
 
 #include "commands/CmdTransaction.h"
 #include "dialogs/DialogContainer.h"
-#include "dialogs/MoveDialogClearOfRange.h"
+#include "dialogs/MoveDialogAwayFromText.h"
 #include "document/DornelDoc.h"
 #include "document/text/LanguageList.h"
 #include "document/text/ProofReaderError.h"
@@ -195,7 +195,7 @@ void ProofReaderErrorBaseDlg::SelectInView(const CLogRange& range)
 {
     m_pNavigator->SelectRange(range.GetFrom(), range.GetTo());
     if (Story::CLayout* layout = m_pNavigator->GetStoryLayout(range.GetFrom().GetStory()))
-        MoveDialogClearOfRange(*this, *m_pNavigator, layout->MapToLayout(range.GetFrom()),
+        MoveDialogAwayFromText(*this, *m_pNavigator, layout->MapToLayout(range.GetFrom()),
                                layout->MapToLayout(range.GetTo()));
 }
 

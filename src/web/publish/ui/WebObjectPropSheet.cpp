@@ -8,7 +8,7 @@
 #include "commands/CmdTransaction.h"
 #include "commands/WebExportInfoCmd.h"
 #include "commands/WebExportInfoDocCmd.h"
-#include "dialogs/MoveDialogClearOfRange.h"
+#include "dialogs/MoveDialogAwayFromText.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryNavigator.h"
 #include "model/DrawObject.h"

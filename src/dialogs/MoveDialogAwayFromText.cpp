@@ -1,4 +1,4 @@
-#include "dialogs/MoveDialogClearOfRange.h"
+#include "dialogs/MoveDialogAwayFromText.h"
 
 #include <QRect>
 #include <QScreen>
@@ -7,7 +7,7 @@
 #include "document/text/StoryNavigator.h"
 #include "platform/story/layout/CLayPos.h"
 
-void MoveDialogClearOfRange(QWidget& dialog, StoryNavigator& navigator, const Story::CLayPos& from,
+void MoveDialogAwayFromText(QWidget& dialog, StoryNavigator& navigator, const Story::CLayPos& from,
                             const Story::CLayPos& to)
 {
     CPoint points[4];

@@ -11,7 +11,7 @@ class CLayPos;
 // it: above the text, else left of it, right of it or below it, the first
 // that fits on the dialog's screen. Nothing happens when the navigator
 // cannot place either position on screen.
-void MoveDialogClearOfRange(QWidget& dialog, StoryNavigator& navigator, const Story::CLayPos& from,
+void MoveDialogAwayFromText(QWidget& dialog, StoryNavigator& navigator, const Story::CLayPos& from,
                             const Story::CLayPos& to);
 
 // Moves the dialog off a rectangle in screen coordinates when it covers it,
