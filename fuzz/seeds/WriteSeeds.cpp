@@ -2868,13 +2868,13 @@ void FontTablesSeeds()
 void DesktopEntrySeeds()
 {
     Seed("desktop_entry", "browser.desktop",
-         "[Desktop Entry]\nType=Application\nName=Web Browser\nExec=/usr/bin/browser %U\n"
+         "[Desktop Entry]\nType=Application\nName=Web Browser\nExec=/bin/sh %U\n"
          "MimeType=text/html;x-scheme-handler/http;x-scheme-handler/https;\n");
     Seed("desktop_entry", "quoted.desktop",
-         "# comment\n[Desktop Entry]\nType=Application\nName=Quoted\nExec=\"/opt/my browser/run\" --new %% %u\n"
+         "# comment\n[Desktop Entry]\nType=Application\nName=Quoted\nExec=\"/bin/sh\" --new %% %u\n"
          "MimeType=x-scheme-handler/http\n[Desktop Action new]\nExec=other\n");
     Seed("desktop_entry", "hidden.desktop",
-         "[Desktop Entry]\nType=Application\nHidden=true\nExec=b\nMimeType=x-scheme-handler/http;\n");
+         "[Desktop Entry]\nType=Application\nHidden=true\nExec=sh\nMimeType=x-scheme-handler/http;\n");
     Seed("desktop_entry", "noname.desktop",
          "[Desktop Entry]\nType=Application\nExec=%\nMimeType=x-scheme-handler/http;\n");
 }

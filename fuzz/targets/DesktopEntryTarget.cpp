@@ -1,7 +1,6 @@
-// A desktop entry in the user's applications folder, read when the
-// installed browsers are listed for the preview commands.
-
-#include <cstdlib>
+// A desktop entry of the user's applications, read by the desktop's
+// library as the installed browsers are listed for the preview commands,
+// and taken as a browser of that list.
 
 #include <QDir>
 #include <QFile>
@@ -9,22 +8,20 @@
 
 #include "FuzzSupport.h"
 
+#include "platform/desktop/DesktopApps.h"
 #include "web/export/InstalledBrowsers.h"
 
 namespace {
 
-// One private data folder for the whole run; the system's own entries are
-// kept out, so only the input is read.
-QString ApplicationsFolder()
+// One private folder for the whole run, where the input is written.
+QString EntryPath()
 {
     static QTemporaryDir home;
-    static const QString folder = [] {
-        qputenv("XDG_DATA_HOME", home.path().toUtf8());
-        qputenv("XDG_DATA_DIRS", (home.path() + QLatin1String("/none")).toUtf8());
+    static const QString path = [] {
         QDir(home.path()).mkpath(QStringLiteral("applications"));
-        return home.path() + QLatin1String("/applications");
+        return home.path() + QLatin1String("/applications/browser.desktop");
     }();
-    return folder;
+    return path;
 }
 
 } // namespace
@@ -32,18 +29,16 @@ QString ApplicationsFolder()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::Start();
-    QFile entry(ApplicationsFolder() + QLatin1String("/browser.desktop"));
+    QFile entry(EntryPath());
     if (!entry.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 0;
     entry.write(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     entry.close();
-    CStringArray names;
-    CStringArray commands;
-    ListInstalledBrowsers(names, commands);
-    if (names.GetSize() != commands.GetSize() || names.GetSize() > 1)
+    const auto app = DesktopApps::FromFile(EntryPath());
+    if (!app || !app->mimeTypes.contains(QStringLiteral("x-scheme-handler/http")))
+        return 0;
+    CString name, command;
+    if (BrowserOfApp(*app, name, command) && (command.IsEmpty() || name.IsEmpty()))
         __builtin_trap();
-    for (int i = 0; i < commands.GetSize(); ++i)
-        if (commands[i].IsEmpty())
-            __builtin_trap();
     return 0;
 }

@@ -33,6 +33,9 @@ DesktopApps::App AppOf(GAppInfo* info)
         app.name = Utf8(name);
         g_free(name);
     }
+    if (const char* const* types = g_app_info_get_supported_types(info))
+        for (; *types; ++types)
+            app.mimeTypes << Utf8(*types);
     return app;
 }
 
@@ -70,6 +73,12 @@ std::vector<DesktopApps::App> DesktopApps::AllForType(const QString& mimeType)
 std::optional<DesktopApps::App> DesktopApps::Find(const QString& desktopId)
 {
     GDesktopAppInfo* info = g_desktop_app_info_new(desktopId.toUtf8().constData());
+    return Taken(info ? G_APP_INFO(info) : nullptr);
+}
+
+std::optional<DesktopApps::App> DesktopApps::FromFile(const QString& path)
+{
+    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData());
     return Taken(info ? G_APP_INFO(info) : nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 // The desktop's applications and document types as the desktop itself
 // answers for them (GIO: its XDG folders, caches, association rules and
@@ -18,6 +19,7 @@ public:
         QString name;        // the entry's name in the user's language; empty for none
         QString commandLine; // its Exec line, field codes included
         QString filePath;    // the entry file
+        QStringList mimeTypes; // the types it says it opens
     };
 
     // The application a file of the type opens in: the default a list
@@ -28,6 +30,9 @@ public:
     static std::vector<App> AllForType(const QString& mimeType);
     // The entry of a desktop file id, when one is installed and shown.
     static std::optional<App> Find(const QString& desktopId);
+    // The entry read from a file, wherever it stands; none when the desktop
+    // would not take it (unreadable, hidden, or its program missing).
+    static std::optional<App> FromFile(const QString& path);
     // Whether an entry file of the id stands in the user's or the system's
     // applications folders, the first found, and its program is there.
     // Reads the file, not the desktop's index of entries, so an entry

@@ -34,10 +34,23 @@ void ListInstalledBrowsers(CStringArray& names, CStringArray& commands)
     commands.RemoveAll();
     // The desktop's own list of what opens web addresses, its default first.
     for (const DesktopApps::App& app : DesktopApps::AllForType(QStringLiteral("x-scheme-handler/http"))) {
-        const QString command = CommandOf(app.commandLine);
-        if (command.isEmpty())
+        CString name, command;
+        if (!BrowserOfApp(app, name, command))
             continue;
-        names.Add(CString(app.name.isEmpty() ? app.id.chopped(8) : app.name));
-        commands.Add(CString(command));
+        names.Add(name);
+        commands.Add(command);
     }
+}
+
+bool BrowserOfApp(const DesktopApps::App& app, CString& name, CString& command)
+{
+    const QString line = CommandOf(app.commandLine);
+    if (line.isEmpty())
+        return false;
+    QString id = app.id;
+    if (id.endsWith(QLatin1String(".desktop")))
+        id.chop(8);
+    name = CString(app.name.isEmpty() ? id : app.name);
+    command = CString(line);
+    return true;
 }
