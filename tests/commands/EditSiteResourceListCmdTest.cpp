@@ -87,4 +87,23 @@ TEST(EditSiteResourceListCmdTest, UndoGivesTheListBackInItsOrder)
     }
 }
 
+// Taking out a resource the list does not hold changes nothing, and
+// neither does undoing it.
+TEST(EditSiteResourceListCmdTest, RemovingAResourceNotListedLeavesTheListThroughUndo)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    ResourceOutputPairList* list = doc.GetSiteResources();
+    ASSERT_NE(list, nullptr);
+    list->Add(new ResourceOutputPair(Resource(u"a.css"), nullptr));
+    EditSiteResourceListCmd command(doc);
+    command.SetDelete(Resource(u"other.css"));
+    command.Do();
+    EXPECT_EQ(Listed(*list), "a.css ");
+    command.Undo();
+    EXPECT_EQ(Listed(*list), "a.css ");
+    command.Redo();
+    EXPECT_EQ(Listed(*list), "a.css ");
+}
+
 } // namespace
