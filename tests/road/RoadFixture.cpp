@@ -49,6 +49,7 @@
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/atts/CTabStops.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/atts/CTabStopsDelta.h"
 #include "platform/story/style/CStyle.h"
@@ -401,6 +402,34 @@ bool WriteSiteWithAttachedObject(const QString& path)
     story->Insert(kAfterFirstWord, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph),
                                                           story->GetState(kAfterFirstWord).GetAttsPtr())});
     // Below the page's note.
+    Place(text, first, 60, 160);
+    first.GetNextLayer()->AddObject(text, true);
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WriteSiteWithFootnote(const QString& path)
+{
+    DornelDoc document;
+    // No page notes: the frame's are the page's only words.
+    document.OnNewDocument();
+    while (document.GetNumPages() < 2)
+        document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    Spread& first = *document.GetSpreadOfPage(0);
+    auto* text = new Frame;
+    text->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+    text->SetSize(CSize(420 * kPx, 160 * kPx));
+    text->SetColumnCount(1);
+    text->SetText(CString(u"Roses grow by the old garden wall"));
+    Story::CStory* story = text->GetStory(0);
+    if (!story)
+        return false;
+    Kernel::CPtr<Story::CGlyphNote> note(new Story::CGlyphNote(0));
+    note->GetBody()->SetText(CString(u"Planted in the spring of 1920"));
+    // After "Roses".
+    constexpr int kAfterFirstWord = 5;
+    story->Insert(kAfterFirstWord, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(note.get()),
+                                                          story->GetState(kAfterFirstWord).GetAttsPtr())});
     Place(text, first, 60, 160);
     first.GetNextLayer()->AddObject(text, true);
     document.SetQuiet(true);
