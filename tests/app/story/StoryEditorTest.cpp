@@ -1088,3 +1088,25 @@ TEST_F(StoryEditorTest, TypingInANoteIsAStepOfThatNote)
     EXPECT_EQ(footnotes->GetNoteStory(0)->GetText(), CString(u"a new note"));
 }
 
+
+// The editor opened on a note's own story shows its main story in the
+// text and the note, with the caret, in the note pane.
+TEST_F(StoryEditorTest, ANoteOpenedInTheEditorShowsInTheNotePane)
+{
+    PutNote(*GetStory(), 0, 5, u"first note");
+    Story::CStory* endnote = PutNote(*GetStory(), 1, 11, u"an endnote");
+    StoryFrame* frame = StoryFrame::OpenStoryEditor(&m_harness.Document());
+    ASSERT_NE(frame, nullptr);
+    frame->resize(800, 600);
+    frame->SetStory(endnote, nullptr);
+    QApplication::processEvents();
+    StoryView* view = frame->GetStoryView();
+    EXPECT_EQ(view->GetMainControl()->GetStory(), GetStory());
+    EXPECT_EQ(view->GetCurrentControlIndex(), 1);
+    EXPECT_FALSE(view->GetNoteControl(1)->isHidden());
+    EXPECT_TRUE(view->GetNoteControl(0)->isHidden());
+    EXPECT_EQ(view->GetNoteTypeCombo()->currentIndex(), 1);
+    EXPECT_EQ(view->GetCurrentStory(), endnote);
+    EXPECT_EQ(view->GetSelection()->GetCaret().GetStory(), endnote);
+    EXPECT_EQ(view->GetSelection()->GetLayout(), view->GetNoteControl(1)->GetLayout(endnote));
+}
