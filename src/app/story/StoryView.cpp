@@ -450,6 +450,14 @@ QRect StoryView::GetStyleSplitter() const
     return QRect(g_nStylePaneWidth, 0, kSplitterWidth, height());
 }
 
+QRect StoryView::GetNoteSplitter() const
+{
+    if (!IsNotePaneShown())
+        return QRect();
+    const int noteHeight = g_nNotePaneHeight > 0 ? g_nNotePaneHeight : height() / 3;
+    return QRect(0, height() - noteHeight - kNoteHeaderHeight, width(), kNoteHeaderHeight);
+}
+
 void StoryView::LayoutPanes()
 {
     if (!m_pMain)
@@ -741,23 +749,40 @@ void StoryView::focusInEvent(QFocusEvent*)
 
 void StoryView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !GetStoryViewOptions().GetShowStyleNameMode())
+    if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = event->position().toPoint();
-    if (!GetStyleSplitter().contains(at))
+    if (GetStoryViewOptions().GetShowStyleNameMode() && GetStyleSplitter().contains(at)) {
+        m_nDragMode = 1;
+        m_trackerStart = m_tracker = GetStyleSplitter();
+    } else if (GetNoteSplitter().contains(at)) {
+        m_nDragMode = 2;
+        m_trackerStart = m_tracker = GetNoteSplitter();
+    } else {
         return;
-    m_nDragMode = 1;
+    }
     m_pressPoint = at;
-    m_trackerStart = m_tracker = GetStyleSplitter();
     update();
 }
 
 void StoryView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
+    if (m_nDragMode == 2) {
+        // At least 5 pixels from the top, and the strip short of the foot.
+        const int top = std::clamp(m_trackerStart.top() + (at.y() - m_pressPoint.y()), kSplitterMin,
+                                   std::max(kSplitterMin, height() - kNoteHeaderHeight - kSplitterMin - 1));
+        m_tracker.moveTop(top);
+        update();
+        return;
+    }
     if (m_nDragMode != 1) {
-        setCursor(GetStoryViewOptions().GetShowStyleNameMode() && GetStyleSplitter().contains(at) ? Qt::SizeHorCursor
-                                                                                                     : Qt::IBeamCursor);
+        if (GetStoryViewOptions().GetShowStyleNameMode() && GetStyleSplitter().contains(at))
+            setCursor(Qt::SizeHorCursor);
+        else if (GetNoteSplitter().contains(at))
+            setCursor(Qt::SizeVerCursor);
+        else
+            setCursor(Qt::IBeamCursor);
         return;
     }
     // At least 5 pixels, and short of half the view.
@@ -769,16 +794,23 @@ void StoryView::mouseMoveEvent(QMouseEvent* event)
 
 void StoryView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || m_nDragMode != 1)
+    if (event->button() != Qt::LeftButton || !m_nDragMode)
         return;
+    const int mode = m_nDragMode;
     m_nDragMode = 0;
-    SetStylePaneWidth(m_tracker.left());
+    if (mode == 1)
+        SetStylePaneWidth(m_tracker.left());
+    else
+        SetNotePaneHeight(height() - (m_tracker.top() + kNoteHeaderHeight));
     update();
 }
 
 void StoryView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (GetStoryViewOptions().GetShowStyleNameMode() && GetStyleSplitter().contains(event->position().toPoint()))
+    const QPoint at = event->position().toPoint();
+    if (GetNoteSplitter().contains(at))
+        SetNotePaneHeight(-1);
+    else if (GetStoryViewOptions().GetShowStyleNameMode() && GetStyleSplitter().contains(at))
         SetStylePaneWidth(kDefaultStylePaneWidth);
 }
 

@@ -88,6 +88,9 @@ public:
     void SetNotePaneHeight(int pixels);
     // The style splitter, in client pixels.
     QRect GetStyleSplitter() const;
+    // The strip above the note pane, by which it is sized; empty while the
+    // pane is not shown.
+    QRect GetNoteSplitter() const;
 
     TextoraEditCtrl* GetMainControl() const { return m_pMain; }
     StoryStylePane* GetStylePane() const { return m_pStylePane; }

@@ -1110,3 +1110,35 @@ TEST_F(StoryEditorTest, ANoteOpenedInTheEditorShowsInTheNotePane)
     EXPECT_EQ(view->GetSelection()->GetCaret().GetStory(), endnote);
     EXPECT_EQ(view->GetSelection()->GetLayout(), view->GetNoteControl(1)->GetLayout(endnote));
 }
+
+// The strip above the note pane sizes it as it is dragged, stops short of
+// the view's edges, and a double-click gives the pane its third again.
+TEST_F(StoryEditorTest, TheNoteSplitterSizesThePaneAndADoubleClickRestoresIt)
+{
+    PutNote(*GetStory(), 0, 5, u"first note");
+    StoryFrame* frame = Open(0);
+    ASSERT_NE(frame, nullptr);
+    frame->resize(800, 600);
+    StoryView* view = frame->GetStoryView();
+    EXPECT_TRUE(view->GetNoteSplitter().isEmpty()) << "no strip without the pane";
+    ASSERT_TRUE(Run(*view, kNotePane));
+    const QRect strip = view->GetNoteSplitter();
+    ASSERT_FALSE(strip.isEmpty());
+    EXPECT_EQ(view->height() - strip.bottom() - 1, view->height() / 3);
+    const QPoint grip(strip.right() - 40, strip.center().y());
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::mouseMove(view, grip - QPoint(0, 100));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, grip - QPoint(0, 100));
+    EXPECT_EQ(StoryView::GetNotePaneHeightShared(), view->height() / 3 + 100);
+    EXPECT_EQ(view->GetNoteControl(0)->height(), view->height() / 3 + 100);
+    EXPECT_EQ(view->GetMainControl()->geometry().bottom() + 1, view->GetNoteSplitter().top());
+    // Dragged past the top it stops 5 pixels short of it.
+    const QPoint again(strip.right() - 40, view->GetNoteSplitter().center().y());
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, again);
+    QTest::mouseMove(view, QPoint(again.x(), -400));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(again.x(), -400));
+    EXPECT_EQ(view->GetNoteSplitter().top(), 5);
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, view->GetNoteSplitter().center() + QPoint(200, 0));
+    EXPECT_EQ(StoryView::GetNotePaneHeightShared(), -1);
+    EXPECT_EQ(view->height() - view->GetNoteSplitter().bottom() - 1, view->height() / 3);
+}
