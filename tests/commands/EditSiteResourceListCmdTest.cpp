@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "commands/EditFileResourceListCmd.h"
 #include "commands/EditSiteResourceListCmd.h"
 #include "document/DornelDoc.h"
 #include "model/resources/FileResource.h"
@@ -84,6 +85,76 @@ TEST(EditSiteResourceListCmdTest, UndoGivesTheListBackInItsOrder)
         EXPECT_EQ(Listed(*list), row.done);
         command.Undo();
         EXPECT_EQ(Listed(*list), before);
+    }
+}
+
+// Taking out a resource the list does not hold changes nothing, and
+// neither does undoing it.
+TEST(EditSiteResourceListCmdTest, RemovingAResourceNotListedLeavesTheListThroughUndo)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    ResourceOutputPairList* list = doc.GetSiteResources();
+    ASSERT_NE(list, nullptr);
+    list->Add(new ResourceOutputPair(Resource(u"a.css"), nullptr));
+    EditSiteResourceListCmd command(doc);
+    command.SetDelete(Resource(u"other.css"));
+    command.Do();
+    EXPECT_EQ(Listed(*list), "a.css ");
+    command.Undo();
+    EXPECT_EQ(Listed(*list), "a.css ");
+    command.Redo();
+    EXPECT_EQ(Listed(*list), "a.css ");
+}
+
+// Any list of resources, not only the site's: each change is undone to the
+// list as it was (order and published names too), redone, and undone
+// again; a removal of what the list does not hold is nothing throughout.
+TEST(EditFileResourceListCmdTest, EachChangeOfAListUndoesAndRedoesExactly)
+{
+    const Kernel::CPtr<VorelGDI::DocResource> a = Resource(u"a.css");
+    const Kernel::CPtr<VorelGDI::DocResource> b = Resource(u"b.js");
+    const Kernel::CPtr<VorelGDI::DocResource> d = Resource(u"d.png");
+    WebOutputFile named;
+    named.SetName(CString(u"style.css"));
+    WebOutputFile picture;
+    picture.SetName(CString(u"pic.png"));
+    struct Row
+    {
+        const char* name;
+        std::function<void(EditFileResourceListCmd&, ResourceOutputPairList&)> set;
+        const char* done;
+    };
+    const Row rows[] = {
+        {"added with its output", [&](auto& cmd, auto& list) { cmd.SetAdd(&list, d, picture); },
+         "a.css=style.css b.js a.css d.png=pic.png "},
+        {"the first of a twice-listed resource removed", [&](auto& cmd, auto& list) { cmd.SetRemove(&list, a); },
+         "b.js a.css "},
+        {"the middle removed", [&](auto& cmd, auto& list) { cmd.SetRemove(&list, b); }, "a.css=style.css a.css "},
+        {"replaced", [&](auto& cmd, auto& list) { cmd.SetReplace(&list, 1, d); }, "a.css=style.css d.png a.css "},
+        {"a resource not listed removed", [&](auto& cmd, auto& list) { cmd.SetRemove(&list, d); },
+         "a.css=style.css b.js a.css "},
+        {"an index past the end replaced", [&](auto& cmd, auto& list) { cmd.SetReplace(&list, 3, d); },
+         "a.css=style.css b.js a.css "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ResourceOutputPairList list;
+        list.Add(new ResourceOutputPair(a, &named));
+        list.Add(new ResourceOutputPair(b, nullptr));
+        list.Add(new ResourceOutputPair(a, nullptr));
+        const std::string before = Listed(list);
+        EditFileResourceListCmd command;
+        row.set(command, list);
+        command.Do();
+        EXPECT_EQ(Listed(list), row.done);
+        command.Undo();
+        EXPECT_EQ(Listed(list), before);
+        command.Redo();
+        EXPECT_EQ(Listed(list), row.done);
+        command.Undo();
+        EXPECT_EQ(Listed(list), before);
+        list.Clear(true);
     }
 }
 

@@ -130,3 +130,51 @@ TEST(RoadCommands, ARightClickOnThePageOpensItsMenuWhoseFirstItemRuns)
         EXPECT_GT(ColourBox(PageArea(SettledView(program)), kDisc).width(), 20) << "Ctrl+Z puts it back";
     });
 }
+
+// The story editor opened on a story with a footnote (a click in the
+// page's words, Ctrl+E): View > Note Pane opens the note pane at the foot
+// of the editor, showing the note's words.
+TEST(RoadCommands, TheStoryEditorShowsANoteOfTheStoryInItsNotePane)
+{
+    constexpr unsigned kNotePane = 35052, kFootnotes = 12;
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/footnote.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithFootnote(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("footnote"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    const QRect words = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
+    ASSERT_FALSE(words.isEmpty()) << "the view shows the frame's words";
+    ASSERT_TRUE(program.ClickInView(QPoint(words.left() + 20, words.top() + 6)));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+e")}));
+    const QString editor = program.WaitForWindow(QStringLiteral(" - Textora$"));
+    ASSERT_FALSE(editor.isEmpty()) << "Ctrl+E opens the story editor\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    EXPECT_TRUE(program.ControlRect(kFootnotes).isEmpty()) << "no note pane before it is asked for";
+
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("alt+v")}));
+    SettledView(program);
+    const QRect item = program.ButtonRect(kNotePane);
+    ASSERT_FALSE(item.isEmpty()) << "the View menu offers Note Pane";
+    ASSERT_TRUE(program.Click(item.center()));
+    SettledView(program);
+    const QRect pane = program.ControlRect(kFootnotes);
+    ASSERT_FALSE(pane.isEmpty()) << "the footnotes show at the editor's foot";
+    const QString shot = dir.File(QStringLiteral("note-pane.png"));
+    ASSERT_TRUE(program.SaveScreen(shot));
+    const QImage screen(shot);
+    Keep(screen, QStringLiteral("commands-story-note-pane"));
+    // The note's words, dark on the pane's light ground.
+    const QRect text = DarkBox(screen.copy(pane.adjusted(0, 0, -20, 0)));
+    EXPECT_GT(text.width(), 60) << "the note's words are drawn in the pane";
+    EXPECT_LT(text.height(), pane.height() / 2) << "one short note, not a filled pane";
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+e")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral(" - Textora$"))) << "Finish closes the editor";
+    ExitDiscardingChanges(program, window);
+}
+

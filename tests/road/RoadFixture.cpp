@@ -49,6 +49,7 @@
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/atts/CTabStops.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/atts/CTabStopsDelta.h"
 #include "platform/story/style/CStyle.h"
@@ -84,6 +85,26 @@ CString Words(int count)
         text += QString::fromUtf16(words[i % 12]);
     }
     return CString(text);
+}
+
+// A new site of that many pages with nothing on them.
+void StartEmptySite(DornelDoc& document, int pages)
+{
+    document.OnNewDocument();
+    while (document.GetNumPages() < pages)
+        document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+}
+
+// A one-column frame of the size in pixels holding the text, placed nowhere
+// yet.
+Frame* NewTextFrame(DornelDoc& document, int width, int height, const CString& text)
+{
+    auto* frame = new Frame;
+    frame->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+    frame->SetSize(CSize(width * kPx, height * kPx));
+    frame->SetColumnCount(1);
+    frame->SetText(text);
+    return frame;
 }
 
 void Place(DrawObject* object, const Spread& spread, int left, int top)
@@ -256,9 +277,7 @@ bool WriteRoadSite(const QString& path)
 // A new site of two pages, each with its note.
 void StartTwoPageSite(DornelDoc& document)
 {
-    document.OnNewDocument();
-    while (document.GetNumPages() < 2)
-        document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    StartEmptySite(document, 2);
     for (int page = 0; page < 2; ++page)
         AddPageNote(document, page);
 }
@@ -328,15 +347,10 @@ namespace {
 bool WriteTabbedSite(const QString& path, bool bookmarkedAnchor)
 {
     DornelDoc document;
-    document.OnNewDocument();
-    while (document.GetNumPages() < 3)
-        document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    StartEmptySite(document, 3);
     Spread& first = *document.GetSpreadOfPage(0);
-    auto* text = new Frame;
-    text->AttachStoryLayout(document.GetStoryRoot(), nullptr);
-    text->SetSize(CSize(420 * kPx, 200 * kPx));
-    text->SetColumnCount(1);
-    text->SetText(CString(u"Name\tgarden roses\runder the old apple tree\rbloom every summer morning"));
+    Frame* text = NewTextFrame(document, 420, 200,
+                               CString(u"Name\tgarden roses\runder the old apple tree\rbloom every summer morning"));
     Story::CStory* story = text->GetStory(0);
     if (!story || story->GetParagraphCount() != 3)
         return false;
@@ -378,11 +392,7 @@ bool WriteSiteWithAttachedObject(const QString& path)
     DornelDoc document;
     StartTwoPageSite(document);
     Spread& first = *document.GetSpreadOfPage(0);
-    auto* text = new Frame;
-    text->AttachStoryLayout(document.GetStoryRoot(), nullptr);
-    text->SetSize(CSize(420 * kPx, 160 * kPx));
-    text->SetColumnCount(1);
-    text->SetText(CString(u"Roses grow by the old garden wall"));
+    Frame* text = NewTextFrame(document, 420, 160, CString(u"Roses grow by the old garden wall"));
     Story::CStory* story = text->GetStory(0);
     if (!story)
         return false;
@@ -401,6 +411,28 @@ bool WriteSiteWithAttachedObject(const QString& path)
     story->Insert(kAfterFirstWord, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph),
                                                           story->GetState(kAfterFirstWord).GetAttsPtr())});
     // Below the page's note.
+    Place(text, first, 60, 160);
+    first.GetNextLayer()->AddObject(text, true);
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WriteSiteWithFootnote(const QString& path)
+{
+    DornelDoc document;
+    // No page notes: the frame's are the page's only words.
+    StartEmptySite(document, 2);
+    Spread& first = *document.GetSpreadOfPage(0);
+    Frame* text = NewTextFrame(document, 420, 160, CString(u"Roses grow by the old garden wall"));
+    Story::CStory* story = text->GetStory(0);
+    if (!story)
+        return false;
+    Kernel::CPtr<Story::CGlyphNote> note(new Story::CGlyphNote(0));
+    note->GetBody()->SetText(CString(u"Planted in the spring of 1920"));
+    // After "Roses".
+    constexpr int kAfterFirstWord = 5;
+    story->Insert(kAfterFirstWord, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(note.get()),
+                                                          story->GetState(kAfterFirstWord).GetAttsPtr())});
     Place(text, first, 60, 160);
     first.GetNextLayer()->AddObject(text, true);
     document.SetQuiet(true);

@@ -41,6 +41,11 @@ constexpr std::uint32_t kRoadAttachedBoxColour = 0x2020D0;
 // with a small red box attached inline after its first word.
 bool WriteSiteWithAttachedObject(const QString& path);
 
+// A site of two pages whose first page holds, as its only words, a frame
+// of one line of text with a footnote after its first word; the note reads
+// "Planted in the spring of 1920".
+bool WriteSiteWithFootnote(const QString& path);
+
 // A site of two pages whose first page holds a drop-down list navigation
 // bar of the top level, below the page's note.
 bool WriteSiteWithListNavigationBar(const QString& path);

@@ -1,7 +1,9 @@
 #include "app/story/StoryView.h"
 #include "app/story/StoryViewNavigator.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,10 +36,12 @@
 #include "platform/common/ResourceStrings.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
+#include "text/ui/StoryStyleNotePane.h"
 #include "text/ui/StoryStylePane.h"
 #include "text/ui/StoryViewCfgOptions.h"
 #include "text/ui/StoryViewExpander.h"
 #include "text/ui/TextoraEditCtrl.h"
+#include "text/ui/TextoraNoteCtrl.h"
 
 namespace {
 constexpr UINT ID_FILE_CLOSE = 57602;
@@ -104,6 +108,25 @@ StoryView::StoryView(QWidget* parent)
     m_pSelection->Show(true);
     m_pMain = new TextoraEditCtrl(*this, this);
     m_pStylePane = new StoryStylePane(*m_pMain, this);
+    m_pMain->installEventFilter(this);
+    for (int type = 0; type < 2; ++type) {
+        m_pNotes[type] = new TextoraNoteCtrl(type, *this, this);
+        m_pNotePanes[type] = new StoryStyleNotePane(*m_pNotes[type], this);
+        m_pNotes[type]->installEventFilter(this);
+        m_pNotes[type]->hide();
+        m_pNotePanes[type]->hide();
+    }
+    m_pNoteCombo = new QComboBox(this);
+    m_pNoteCombo->setObjectName(QString::number(kNoteComboId));
+    m_pNoteCombo->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    m_pNoteCombo->addItem(LoadResString(kStrFootnotes).ToQString());
+    m_pNoteCombo->addItem(LoadResString(kStrEndnotes).ToQString());
+    m_pNoteCombo->setCurrentIndex(m_nNoteType);
+    m_pNoteCombo->hide();
+    connect(m_pNoteCombo, &QComboBox::activated, this, [this](int index) {
+        if (index == 0 || index == 1)
+            ActivateControl(index);
+    });
     m_pCmdHelper = std::make_unique<TextCmdHelper>(m_pTextOwner.get());
     m_pFindOwner = std::make_unique<StoryViewFindOwner>(*this);
     SetZoom(GetStoryViewOptions().GetZoom());
@@ -124,19 +147,39 @@ Story::CSelection* StoryView::GetSelection()
     return m_pSelection.get();
 }
 
+VuiStory::CBaseCtrl* StoryView::GetControl(int index) const
+{
+    if (index == 0 || index == 1)
+        return m_pNotes[index];
+    return m_pMain;
+}
+
 Story::CLayout* StoryView::GetCurrentLayout() const
 {
-    return m_pMain ? m_pMain->GetCurrentLayout() : nullptr;
+    VuiStory::CBaseCtrl* control = GetControl(m_nCurrent);
+    return control ? control->GetCurrentLayout() : nullptr;
 }
 
 Story::CStory* StoryView::GetCurrentStory() const
 {
-    return m_pMain ? m_pMain->GetCurrentStory() : nullptr;
+    VuiStory::CBaseCtrl* control = GetControl(m_nCurrent);
+    return control ? control->GetCurrentStory() : nullptr;
 }
 
 Story::CLayout* StoryView::GetLayoutForStory(Story::CStory* story) const
 {
-    return story && m_pMain && story == m_pMain->GetStory() ? m_pMain->GetLayout() : nullptr;
+    if (!story || !m_pMain)
+        return nullptr;
+    if (story->IsNote())
+        return m_pNotes[story->GetNoteType() & 1]->GetLayout(story);
+    return story == m_pMain->GetStory() ? m_pMain->GetLayout() : nullptr;
+}
+
+bool StoryView::IsNotePaneShown() const
+{
+    Story::CStory* shown = m_pMain ? m_pMain->GetStory() : nullptr;
+    return GetStoryViewOptions().GetIsNotePaneVisible() && shown && shown->HoldsNotes() &&
+           (m_pNotes[0]->GetNoteCount() > 0 || m_pNotes[1]->GetNoteCount() > 0);
 }
 
 void StoryView::OnInitialUpdate()
@@ -148,6 +191,8 @@ void StoryView::OnInitialUpdate()
         m_pListened = document;
     }
     m_pMain->Init();
+    for (TextoraNoteCtrl* notes : m_pNotes)
+        notes->Init();
     ApplyDisplayOptions();
     CView::OnInitialUpdate();
     if (m_targets.IsEmpty()) {
@@ -169,8 +214,10 @@ void StoryView::ListenToRoot(bool on)
         return;
     // The edited story left the document: the editor closes.
     root->GetEventRouter()->AddListener<Story::CStory>(Story::EventType::RemoveStory, this, [this](Story::CStory* story) {
-        if (!story || story != GetCurrentStory())
+        if (!story || story != m_pMain->GetStory())
             return;
+        for (TextoraNoteCtrl* notes : m_pNotes)
+            notes->SetOwningLayout(nullptr);
         m_pMain->SetStory(nullptr);
         if (CFrameWnd* frame = GetParentFrame())
             if (QWidget* window = frame->GetWidget())
@@ -186,16 +233,25 @@ void StoryView::SetStory(Story::CStory* story, const Story::CSelection* selectio
     if (story) {
         Story::CStory* shown = story->GetFinalOwningStory();
         m_pMain->SetStory(shown ? shown : story);
-        m_pStylePane->SetRoot(story->GetRoot());
-        ActivateControl(kMainControl);
+        // A note's story is in no root of its own: its main story's.
+        Story::CRoot* root = (shown ? shown : story)->GetRoot();
+        m_pStylePane->SetRoot(root);
+        for (int type = 0; type < 2; ++type) {
+            m_pNotes[type]->SetOwningLayout(m_pMain->GetLayout());
+            m_pNotePanes[type]->SetRoot(root);
+        }
+        if (story->IsNote())
+            m_pNotes[story->GetNoteType() & 1]->SetCurrentStory(story);
+        ActivateControl(story->IsNote() ? story->GetNoteType() & 1 : kMainControl);
         m_pStylePane->SetColumn(m_pMain->GetColumn());
         m_pStylePane->SetTransform(m_pMain->GetLtColumnToDevice());
         // Composed for the same kind of target as on the page.
-        Story::CLayout* layout = m_pMain->GetLayout();
         if (Story::CLayout* page = selection ? selection->GetLayout() : nullptr;
-            page && page->GetStory() == story && layout)
-            layout->SetComposeTarget(page->GetComposeTarget());
-        m_pSelection->SetRoot(story->GetRoot());
+            page && page->GetStory() == story && m_pMain->GetLayout())
+            m_pMain->GetLayout()->SetComposeTarget(page->GetComposeTarget());
+        Story::CLayout* layout =
+            story->IsNote() ? m_pNotes[story->GetNoteType() & 1]->GetCurrentLayout() : m_pMain->GetLayout();
+        m_pSelection->SetRoot(root);
         m_pSelection->SetLayout(layout);
         bool placed = false;
         if (selection && selection->HasPosition()) {
@@ -218,11 +274,17 @@ void StoryView::SetStory(Story::CStory* story, const Story::CSelection* selectio
         if (!placed)
             m_pSelection->SetCaret(Story::CLogPos(story, 0, 0));
         LayoutPanes();
-        m_pMain->Compose();
-        m_pMain->AfterCaretMove();
+        GetControl(m_nCurrent)->Compose();
+        GetControl(m_nCurrent)->AfterCaretMove();
     } else {
         m_pStylePane->SetColumn(nullptr);
         m_pStylePane->SetRoot(nullptr);
+        for (int type = 0; type < 2; ++type) {
+            m_pNotePanes[type]->SetColumn(nullptr);
+            m_pNotePanes[type]->SetRoot(nullptr);
+            m_pNotes[type]->SetOwningLayout(nullptr);
+        }
+        ActivateControl(kMainControl);
         m_pSelection->SetNoPosition();
         m_pSelection->SetLayout(nullptr);
         m_pMain->SetStory(nullptr);
@@ -233,8 +295,11 @@ void StoryView::SetStory(Story::CStory* story, const Story::CSelection* selectio
 
 void StoryView::EnsureCaretOnScreen(const Story::CLayPos& position)
 {
-    if (m_pMain)
-        m_pMain->EnsureCaretOnScreen(position);
+    if (!m_pMain)
+        return;
+    m_pMain->EnsureCaretOnScreen(position);
+    for (TextoraNoteCtrl* notes : m_pNotes)
+        notes->EnsureCaretOnScreen(position);
 }
 
 bool StoryView::GetScreenPosition(const Story::CLayPos& position, CPoint& top, CPoint& bottom) const
@@ -253,15 +318,20 @@ void StoryView::MoveCaretTo(const Story::CLogPos& position)
 
 void StoryView::SetCaret(Story::CLayout* layout, const Story::CLayPos& position)
 {
-    if (!layout || layout != GetCurrentLayout())
+    Story::CStory* story = layout ? layout->GetStory() : nullptr;
+    if (!story || layout != GetLayoutForStory(story))
         return;
-    if (position.HasPosition() && m_pSelection->IsEmpty() && m_pSelection->GetCaret() == position.GetLogPos())
+    if (layout == GetCurrentLayout() && position.HasPosition() && m_pSelection->IsEmpty() &&
+        m_pSelection->GetCaret() == position.GetLogPos())
         return;
-    ActivateControl(kMainControl);
+    const int index = story->IsNote() ? story->GetNoteType() & 1 : kMainControl;
+    if (index != kMainControl)
+        m_pNotes[index]->SetCurrentStory(story);
+    ActivateControl(index);
     m_pSelection->SetLayout(layout);
     if (position.HasPosition())
         m_pSelection->SetCaret(position.GetLogPos());
-    m_pMain->AfterCaretMove();
+    GetControl(index)->AfterCaretMove();
 }
 
 void StoryView::SetZoom(double percent)
@@ -270,6 +340,9 @@ void StoryView::SetZoom(double percent)
     GetStoryViewOptions().SetZoom(percent);
     if (m_pMain)
         m_pMain->SetZoom(percent);
+    for (TextoraNoteCtrl* notes : m_pNotes)
+        if (notes)
+            notes->SetZoom(percent);
 }
 
 void StoryView::ApplyDisplayOptions()
@@ -286,6 +359,11 @@ void StoryView::ApplyDisplayOptions()
 
 void StoryView::OnControlTextAreaChanged(VuiStory::CBaseCtrl* control)
 {
+    for (int type = 0; type < 2; ++type)
+        if (control && control == m_pNotes[type]) {
+            m_pNotePanes[type]->SetTransform(m_pNotes[type]->GetLtColumnToDevice());
+            m_pNotePanes[type]->update();
+        }
     if (!control || control != m_pMain)
         return;
     m_pStylePane->SetTransform(m_pMain->GetLtColumnToDevice());
@@ -302,16 +380,51 @@ void StoryView::ShowStylePane(bool on)
 
 void StoryView::ShowNotePane(bool on)
 {
-    // The note pane's controls stay hidden here; only the wish is kept.
-    if (on)
-        GetStoryViewOptions().SetIsNotePaneVisible(true);
+    if (!on)
+        return;
+    TextoraNoteCtrl* notes = m_pNotes[m_nNoteType];
+    if (m_pSelection->HasPosition() && m_pSelection->GetStory() && !m_pSelection->GetStory()->IsNote()) {
+        // The first note when none was edited yet.
+        if (!notes->GetCurrentStory())
+            notes->SetCurrentStory(notes->GetNoteStory(0));
+        if (Story::CStory* note = notes->GetCurrentStory())
+            MoveCaretTo(Story::CLogPos(note, 0, 0));
+    }
+    ActivateControl(m_nNoteType);
+    GetStoryViewOptions().SetIsNotePaneVisible(true);
+    LayoutPanes();
+    update();
 }
 
 void StoryView::ActivateControl(int index)
 {
-    if (index != kMainControl)
+    if (index != 0 && index != 1)
+        index = kMainControl;
+    if (index == m_nCurrent)
         return;
-    m_pMain->OnActivate(m_bActive);
+    VuiStory::CBaseCtrl* old = GetControl(m_nCurrent);
+    const bool hadFocus = old && old->hasFocus();
+    const bool typeChanged = index != kMainControl && index != m_nNoteType;
+    if (old)
+        old->OnActivate(false);
+    m_nCurrent = index;
+    if (index != kMainControl) {
+        m_nNoteType = index;
+        m_pNoteCombo->setCurrentIndex(index);
+        TextoraNoteCtrl* notes = m_pNotes[index];
+        if (m_pSelection->HasPosition() && m_pSelection->GetStory() && !m_pSelection->GetStory()->IsNote() &&
+            notes->GetCurrentStory())
+            MoveCaretTo(Story::CLogPos(notes->GetCurrentStory(), 0, 0));
+        GetStoryViewOptions().SetIsNotePaneVisible(true);
+        LayoutPanes();
+        update();
+        if (typeChanged)
+            LayoutPanes();
+    }
+    VuiStory::CBaseCtrl* now = GetControl(index);
+    if (hadFocus)
+        now->setFocus();
+    now->OnActivate(m_bActive);
 }
 
 void StoryView::SetStylePaneWidth(int pixels)
@@ -337,6 +450,14 @@ QRect StoryView::GetStyleSplitter() const
     return QRect(g_nStylePaneWidth, 0, kSplitterWidth, height());
 }
 
+QRect StoryView::GetNoteSplitter() const
+{
+    if (!IsNotePaneShown())
+        return QRect();
+    const int noteHeight = g_nNotePaneHeight > 0 ? g_nNotePaneHeight : height() / 3;
+    return QRect(0, height() - noteHeight - kNoteHeaderHeight, width(), kNoteHeaderHeight);
+}
+
 void StoryView::LayoutPanes()
 {
     if (!m_pMain)
@@ -346,9 +467,25 @@ void StoryView::LayoutPanes()
     m_pStylePane->setGeometry(r.left(), r.top(), g_nStylePaneWidth - r.left(), r.height());
     m_pStylePane->setVisible(styles);
     const int left = styles ? r.left() + g_nStylePaneWidth + kSplitterWidth : r.left();
-    m_pMain->setGeometry(left, r.top(), std::max(0, r.right() + 1 - left), r.height());
+    // The note area, when shown, takes the foot of the view.
+    const bool notes = IsNotePaneShown();
+    const int noteHeight = g_nNotePaneHeight > 0 ? g_nNotePaneHeight : r.height() / 3;
+    const int textHeight = notes ? std::max(0, r.height() - noteHeight - kNoteHeaderHeight) : r.height();
+    m_pStylePane->setGeometry(r.left(), r.top(), g_nStylePaneWidth - r.left(), textHeight);
+    m_pMain->setGeometry(left, r.top(), std::max(0, r.right() + 1 - left), textHeight);
     m_pMain->show();
     m_pStylePane->SetTransform(m_pMain->GetLtColumnToDevice());
+    const int strip = r.bottom() + 1 - noteHeight - kNoteHeaderHeight;
+    m_pNoteCombo->setGeometry(r.left() + 2, strip + 2, 100, kNoteHeaderHeight - 4);
+    m_pNoteCombo->setVisible(notes);
+    for (int type = 0; type < 2; ++type) {
+        const bool shown = notes && type == m_nNoteType;
+        m_pNotePanes[type]->setGeometry(r.left(), strip + kNoteHeaderHeight, g_nStylePaneWidth - r.left(), noteHeight);
+        m_pNotePanes[type]->setVisible(shown && styles);
+        m_pNotes[type]->setGeometry(left, strip + kNoteHeaderHeight, std::max(0, r.right() + 1 - left), noteHeight);
+        m_pNotes[type]->setVisible(shown);
+        m_pNotePanes[type]->SetTransform(m_pNotes[type]->GetLtColumnToDevice());
+    }
 }
 
 void StoryView::RefreshControls()
@@ -358,6 +495,14 @@ void StoryView::RefreshControls()
     m_pMain->Compose();
     m_pMain->update();
     m_pStylePane->update();
+    for (int type = 0; type < 2; ++type) {
+        m_pNotes[type]->Compose();
+        m_pNotes[type]->update();
+        m_pNotePanes[type]->update();
+    }
+    // A note added or taken out may show or hide the note area.
+    if (m_pNoteCombo->isVisible() != IsNotePaneShown())
+        LayoutPanes();
 }
 
 void StoryView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
@@ -393,7 +538,7 @@ void StoryView::OnActivateView(bool activate, CView* activated, CView* deactivat
         if (DornelApp* app = DornelApp::Get())
             app->SetActiveTextView(this);
     m_bActive = activate;
-    m_pMain->OnActivate(activate);
+    GetControl(m_nCurrent)->OnActivate(activate);
     // The engine searches from the active view.
     if (m_pFindOwner)
         m_pFindOwner->AttachFindDialog(activate);
@@ -537,8 +682,18 @@ bool StoryView::OnStoryBarControl(UINT id, int code, void* extra)
 
 void StoryView::FocusText()
 {
-    if (m_pMain)
-        m_pMain->setFocus();
+    if (VuiStory::CBaseCtrl* control = GetControl(m_nCurrent))
+        control->setFocus();
+}
+
+bool StoryView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The control the user types or clicks into holds the caret.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
+        for (int index : {0, 1, kMainControl})
+            if (watched == GetControl(index))
+                ActivateControl(index);
+    return QWidget::eventFilter(watched, event);
 }
 
 void StoryView::OnDestroy()
@@ -589,29 +744,45 @@ void StoryView::paintEvent(QPaintEvent*)
 
 void StoryView::focusInEvent(QFocusEvent*)
 {
-    if (m_pMain)
-        m_pMain->setFocus();
+    FocusText();
 }
 
 void StoryView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !GetStoryViewOptions().GetShowStyleNameMode())
+    if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = event->position().toPoint();
-    if (!GetStyleSplitter().contains(at))
+    if (GetStoryViewOptions().GetShowStyleNameMode() && GetStyleSplitter().contains(at)) {
+        m_nDragMode = 1;
+        m_trackerStart = m_tracker = GetStyleSplitter();
+    } else if (GetNoteSplitter().contains(at)) {
+        m_nDragMode = 2;
+        m_trackerStart = m_tracker = GetNoteSplitter();
+    } else {
         return;
-    m_nDragMode = 1;
+    }
     m_pressPoint = at;
-    m_trackerStart = m_tracker = GetStyleSplitter();
     update();
 }
 
 void StoryView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
+    if (m_nDragMode == 2) {
+        // At least 5 pixels from the top, and the strip short of the foot.
+        const int top = std::clamp(m_trackerStart.top() + (at.y() - m_pressPoint.y()), kSplitterMin,
+                                   std::max(kSplitterMin, height() - kNoteHeaderHeight - kSplitterMin - 1));
+        m_tracker.moveTop(top);
+        update();
+        return;
+    }
     if (m_nDragMode != 1) {
-        setCursor(GetStoryViewOptions().GetShowStyleNameMode() && GetStyleSplitter().contains(at) ? Qt::SizeHorCursor
-                                                                                                     : Qt::IBeamCursor);
+        if (GetStoryViewOptions().GetShowStyleNameMode() && GetStyleSplitter().contains(at))
+            setCursor(Qt::SizeHorCursor);
+        else if (GetNoteSplitter().contains(at))
+            setCursor(Qt::SizeVerCursor);
+        else
+            setCursor(Qt::IBeamCursor);
         return;
     }
     // At least 5 pixels, and short of half the view.
@@ -623,16 +794,23 @@ void StoryView::mouseMoveEvent(QMouseEvent* event)
 
 void StoryView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || m_nDragMode != 1)
+    if (event->button() != Qt::LeftButton || !m_nDragMode)
         return;
+    const int mode = m_nDragMode;
     m_nDragMode = 0;
-    SetStylePaneWidth(m_tracker.left());
+    if (mode == 1)
+        SetStylePaneWidth(m_tracker.left());
+    else
+        SetNotePaneHeight(height() - (m_tracker.top() + kNoteHeaderHeight));
     update();
 }
 
 void StoryView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (GetStoryViewOptions().GetShowStyleNameMode() && GetStyleSplitter().contains(event->position().toPoint()))
+    const QPoint at = event->position().toPoint();
+    if (GetNoteSplitter().contains(at))
+        SetNotePaneHeight(-1);
+    else if (GetStoryViewOptions().GetShowStyleNameMode() && GetStyleSplitter().contains(at))
         SetStylePaneWidth(kDefaultStylePaneWidth);
 }
 

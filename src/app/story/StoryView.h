@@ -16,10 +16,13 @@
 class QMenu;
 class DornelDoc;
 class InsertSymbolDlg;
+class QComboBox;
+class StoryStyleNotePane;
 class StoryStylePane;
 class StoryViewFindOwner;
 class TextCmdHelper;
 class TextoraEditCtrl;
+class TextoraNoteCtrl;
 namespace Story {
 class CLayout;
 class CLayPos;
@@ -50,6 +53,9 @@ public:
     static constexpr int kMainControl = 2;
     static int GetStylePaneWidthShared();
     static int GetNotePaneHeightShared();
+    static constexpr int kNoteComboId = 11;
+    static constexpr UINT kStrFootnotes = 2606;
+    static constexpr UINT kStrEndnotes = 2320;
 
     StoryView(QWidget* parent = nullptr);
     ~StoryView() override;
@@ -82,9 +88,21 @@ public:
     void SetNotePaneHeight(int pixels);
     // The style splitter, in client pixels.
     QRect GetStyleSplitter() const;
+    // The strip above the note pane, by which it is sized; empty while the
+    // pane is not shown.
+    QRect GetNoteSplitter() const;
 
     TextoraEditCtrl* GetMainControl() const { return m_pMain; }
     StoryStylePane* GetStylePane() const { return m_pStylePane; }
+    // 0 footnotes, 1 endnotes.
+    TextoraNoteCtrl* GetNoteControl(int type) const { return m_pNotes[type & 1]; }
+    StoryStyleNotePane* GetNoteStylePane(int type) const { return m_pNotePanes[type & 1]; }
+    QComboBox* GetNoteTypeCombo() const { return m_pNoteCombo; }
+    // 0 or 1 a note control, 2 the main text.
+    int GetCurrentControlIndex() const { return m_nCurrent; }
+    int GetCurrentNoteType() const { return m_nNoteType; }
+    // Whether the note area shows: wanted, and the story has notes.
+    bool IsNotePaneShown() const;
     TextCmdHelper* GetTextCmdHelper() const { return m_pCmdHelper.get(); }
     const CmdTargetChain& GetCommandTargets() const { return m_targets; }
     // The view's Find and Replace: its dialog and what the engine asks.
@@ -110,6 +128,7 @@ public:
     void OnDestroy();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -125,6 +144,7 @@ private:
     // what the user does with them. False for another command.
     bool OnStoryBarControl(UINT id, int code, void* extra);
     void FocusText();
+    VuiStory::CBaseCtrl* GetControl(int index) const;
     void LayoutPanes();
     void RefreshControls();
     void ListenToRoot(bool on);
@@ -138,6 +158,11 @@ private:
     CmdTargetChain m_targets;
     TextoraEditCtrl* m_pMain = nullptr;
     StoryStylePane* m_pStylePane = nullptr;
+    TextoraNoteCtrl* m_pNotes[2] = {nullptr, nullptr};
+    StoryStyleNotePane* m_pNotePanes[2] = {nullptr, nullptr};
+    QComboBox* m_pNoteCombo = nullptr;
+    int m_nCurrent = kMainControl;
+    int m_nNoteType = 0;
     DornelDoc* m_pListened = nullptr;
     bool m_bActive = false;
     bool m_bDestroyed = false;

@@ -1,22 +1,17 @@
 #include "text/ui/StoryStylePane.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
 
-#include "platform/common/ResourceStrings.h"
 #include "platform/story/events/CDrawEvent.h"
 #include "platform/story/events/CEventRouter.h"
 #include "platform/story/layout/CColumn.h"
-#include "platform/story/layout/CComposedColumn.h"
-#include "platform/story/layout/CLinePart.h"
 #include "platform/story/selection/CSelection.h"
-#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/ui/story/CBaseCtrl.h"
+#include "text/ui/StyleRenderer.h"
 
 StoryStylePane::StoryStylePane(VuiStory::CBaseCtrl& owner, QWidget* parent) : QWidget(parent), m_owner(owner)
 {
@@ -65,32 +60,23 @@ void StoryStylePane::SetRoot(Story::CRoot* root)
         });
 }
 
+void StoryStylePane::VisitColumns(const std::function<void(Story::CColumn&)>& visit) const
+{
+    if (m_pColumn)
+        visit(*m_pColumn);
+}
+
+Story::CColumn* StoryStylePane::ColumnAt(const QPoint&) const
+{
+    return m_pColumn;
+}
+
 void StoryStylePane::DrawNames(QPainter& painter) const
 {
     painter.fillRect(rect(), palette().color(QPalette::Base));
-    const auto composed = m_pColumn ? m_pColumn->GetComposed() : nullptr;
-    if (!composed)
-        return;
-    QFont font(LoadResString(kStrFont).ToQString());
-    font.setPointSize(kFontPoints);
-    painter.setFont(font);
     painter.setPen(palette().color(QPalette::Text));
-    const QFontMetrics metrics(font);
-    const QRect visible = painter.clipBoundingRect().isEmpty() ? rect() : painter.clipBoundingRect().toRect();
-    for (const Story::CLinePart& line : composed->lines) {
-        if (!line.StartsParagraph() || !line.GetParagraph())
-            continue;
-        const CRect& box = line.GetLineRect();
-        const int top = int(std::lround(m_transform.GetM22() * box.top + m_transform.GetDy()));
-        const int bottom = int(std::lround(m_transform.GetM22() * box.bottom + m_transform.GetDy()));
-        QRect band(kTextLeft, top, width() - kTextLeft, bottom - top);
-        if (!band.intersects(visible))
-            continue;
-        band.adjust(1, 1, -1, -1);
-        const QString name = metrics.elidedText(line.GetParagraph()->GetStyleName().ToQString(), Qt::ElideRight,
-                                                std::max(0, band.width()));
-        painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
-    }
+    StyleRenderer names(painter, width(), m_transform);
+    VisitColumns([&](Story::CColumn& column) { names.VisitColumn(column); });
 }
 
 void StoryStylePane::paintEvent(QPaintEvent*)
@@ -108,6 +94,8 @@ void StoryStylePane::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    if (Story::CColumn* column = ColumnAt(event->position().toPoint()))
+        SetColumn(column);
     m_owner.setFocus(Qt::MouseFocusReason);
     m_owner.SelectAt(ToControl(event->position().toPoint()), (event->modifiers() & Qt::ShiftModifier) != 0,
                      Story::SelectMode::Char);
@@ -123,6 +111,8 @@ void StoryStylePane::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    if (Story::CColumn* column = ColumnAt(event->position().toPoint()))
+        SetColumn(column);
     m_owner.setFocus(Qt::MouseFocusReason);
     m_owner.SelectAt(ToControl(event->position().toPoint()), false, Story::SelectMode::Paragraph);
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "platform/geom/V2DLtGeneral.h"
 
 class QPainter;
@@ -21,16 +23,16 @@ class CBaseCtrl;
 class StoryStylePane : public QWidget
 {
 public:
-    static constexpr UINT kStrFont = 1237;
-    static constexpr int kFontPoints = 12;
-    static constexpr int kTextLeft = 5;
-
     StoryStylePane(VuiStory::CBaseCtrl& owner, QWidget* parent = nullptr);
     ~StoryStylePane() override;
 
     virtual void SetColumn(Story::CColumn* column);
     Story::CColumn* GetColumn() const { return m_pColumn; }
     virtual bool IsShowingColumn(const Story::CColumn* column) const { return column && column == m_pColumn; }
+    // The columns whose names the pane shows: its one column here.
+    virtual void VisitColumns(const std::function<void(Story::CColumn&)>& visit) const;
+    // The column a press at the point selects in: its own here.
+    virtual Story::CColumn* ColumnAt(const QPoint& point) const;
     void SetTransform(const V2DLtGeneral& transform);
     const V2DLtGeneral& GetTransform() const { return m_transform; }
     // Listens to the root's drawing events (none for none).
@@ -41,6 +43,7 @@ public:
     void DrawNames(QPainter& painter) const;
 
 protected:
+    VuiStory::CBaseCtrl& GetOwner() const { return m_owner; }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

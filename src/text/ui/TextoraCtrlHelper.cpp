@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/text/TextoraSelectionHighlighter.h"
 #include "platform/common/VCCmd.h"
@@ -60,6 +61,25 @@ void TextoraCtrlHelper::OnChar(UINT character, UINT repeat, UINT flags)
     }
 }
 
+bool TextoraCtrlHelper::ApplyOnDocument(const Kernel::CPtr<VCCmd>& command)
+{
+    Story::CSelection* selection = m_control.GetSelection();
+    DornelDoc* document = m_owner.GetOwnerDocument();
+    if (!command || !selection || m_control.IsReadOnly())
+        return false;
+    if (!document)
+        return m_control.VuiStory::CBaseCtrl::ApplyCmd(command);
+    selection->SetLayout(m_control.GetCurrentLayout());
+    {
+        CmdTransaction transaction(document, CString());
+        transaction.DoCmd(command, selection);
+        transaction.FastUpdate();
+    }
+    m_control.Compose();
+    m_control.AfterCaretMove();
+    return true;
+}
+
 void TextoraCtrlHelper::SyncZoom(double percent)
 {
     if (GetStoryViewOptions().GetZoom() != percent)
@@ -87,9 +107,11 @@ void TextoraCtrlHelper::Render(QImage& target, const CRect& clip, bool notes)
         QPainter fill(&target);
         fill.fillRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()), window);
     }
-    Story::CColumn* column = m_control.GetColumn();
     Story::CLayout* layout = m_control.GetCurrentLayout();
-    if (!column || !layout || !m_control.GetCurrentStory())
+    std::vector<Story::CColumn*> columns;
+    m_control.VisitColumns([&](Story::CColumn& column) { columns.push_back(&column); });
+    // The main text draws its story's column; the notes each note shown.
+    if (columns.empty() || (!notes && (!layout || !m_control.GetCurrentStory())))
         return;
     std::vector<StoryViewRenderer::BreakMark> breaks;
     {
@@ -105,12 +127,14 @@ void TextoraCtrlHelper::Render(QImage& target, const CRect& clip, bool notes)
         under.drawText = false;
         under.drawHighlights = true;
         under.SetSpellingMarks(false);
-        under.RenderColumn(*column);
+        for (Story::CColumn* column : columns)
+            under.RenderColumn(*column);
         StoryViewRenderer renderer(&stack, window, text);
         renderer.SetSpellingMarks(!notes && m_control.GetCurrentStory()->IsSpellCheckEnabled());
-        renderer.RenderColumn(*column);
+        for (Story::CColumn* column : columns)
+            renderer.RenderColumn(*column);
         breaks = renderer.GetBreakMarks();
-        if (Story::CSelection* selection = m_control.GetSelection(); selection && selection->HasPosition()) {
+        if (Story::CSelection* selection = m_control.GetSelection(); layout && selection && selection->HasPosition()) {
             TextoraSelectionHighlighter highlighter(stack, notes);
             highlighter.VisitSelection(*selection, *layout);
         }

@@ -9,6 +9,7 @@
 class AutoCorrector;
 class ITextoraCtrlOwner;
 class QImage;
+class VCCmd;
 class StoryViewExpander;
 namespace VuiStory {
 class CBaseCtrl;
@@ -40,6 +41,9 @@ public:
 
     // Typed: the key controller's command, then AutoCorrect on it.
     void OnChar(UINT character, UINT repeat, UINT flags);
+    // The edit through a transaction on the document, so that the page
+    // layouts follow and the step is the document's; directly without one.
+    bool ApplyOnDocument(const Kernel::CPtr<VCCmd>& command);
     // Every control and the options end at the same, clamped zoom.
     void SyncZoom(double percent);
     // The render-context flags of a drawing pass now.

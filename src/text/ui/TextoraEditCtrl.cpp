@@ -1,6 +1,5 @@
 #include "text/ui/TextoraEditCtrl.h"
 
-#include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/text/BaseLayout.h"
 #include "model/text/TextStoryFactory.h"
@@ -72,19 +71,5 @@ void TextoraEditCtrl::OnChar(UINT character, UINT repeat, UINT flags)
 
 bool TextoraEditCtrl::ApplyCmd(const Kernel::CPtr<VCCmd>& command)
 {
-    Story::CSelection* selection = GetSelection();
-    DornelDoc* document = GetOwner().GetOwnerDocument();
-    if (!command || !selection || IsReadOnly())
-        return false;
-    if (!document)
-        return CEditCtrl::ApplyCmd(command);
-    selection->SetLayout(GetLayout());
-    {
-        CmdTransaction transaction(document, CString());
-        transaction.DoCmd(command, selection);
-        transaction.FastUpdate();
-    }
-    Compose();
-    AfterCaretMove();
-    return true;
+    return ApplyOnDocument(command);
 }

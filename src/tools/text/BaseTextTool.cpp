@@ -28,6 +28,7 @@
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
 #include "app/TextToolbarCombos.h"
+#include "tools/text/TextObjectWebErrorAction.h"
 
 IMPLEMENT_DYNAMIC(BaseTextTool, SelectTool)
 
@@ -105,6 +106,9 @@ void BaseTextTool::OnFontGridChosen(VorelUiGdi::CGridCtrl* grid)
     delta.Add(Story::GlyphInt::PitchAndFamily, int(font.lfPitchAndFamily));
     static const CString description = LoadResString(kStrFont);
     m_pCmdHelper->ApplyGlyphDeltaCmd(&delta, description);
+    // A frame published as a picture for its unsafe fonts is checked again.
+    if (text->HasPosition())
+        ClearTextObjectWebErrorAction(text->GetCaret(), kUnsafeFontAction);
 }
 
 // The listener's own destructor takes it off the router it is listed with.

@@ -41,6 +41,8 @@ class BaseTextTool : public SelectTool, public TextEngineNotify, public ITextToo
 public:
     // The font grid and its notification of a face chosen.
     static constexpr UINT kFontGrid = 31018;
+    // The site checker's "publish as a picture for unsafe fonts" bit.
+    static constexpr DWORD kUnsafeFontAction = 1;
     static constexpr int kFontGridChosen = 1;
     static constexpr UINT kStrFont = 1595;
     static constexpr UINT kStrAnchorBookmarksDeleted = 5419;

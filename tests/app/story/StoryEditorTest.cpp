@@ -70,6 +70,9 @@
 #include "text/ui/StoryViewCfgOptions.h"
 #include "settings/AppAttributesMgr.h"
 #include "text/ui/TextoraEditCtrl.h"
+#include "text/ui/TextoraNoteCtrl.h"
+#include "text/ui/StoryStyleNotePane.h"
+#include "platform/story/glyphs/CGlyphNote.h"
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
 #include <QImage>
@@ -962,4 +965,180 @@ TEST_F(StoryEditorTest, MarkIndexShowsTheMarkInTheEditorAndReplacesIt)
     EXPECT_EQ(marks, 1) << "replaced, not doubled";
     EXPECT_EQ(sub, CString(u"greeting"));
     EXPECT_EQ(m_harness.Document().GetCmdStack()->UndoSize(), 1);
+}
+
+namespace {
+
+constexpr UINT kNotePane = 35052;
+
+// A note of the type with the text, placed before glyph `at` of the story.
+Story::CStory* PutNote(Story::CStory& story, int type, int at, const char16_t* text)
+{
+    Kernel::CPtr<Story::CGlyphNote> note(new Story::CGlyphNote(type));
+    note->GetBody()->SetText(CString(text));
+    story.Insert(at, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(note.get()),
+                                            story.GetState(0).GetAttsPtr())});
+    return note->GetBody();
+}
+
+// The texts a note control composed, column by column, top to bottom.
+std::vector<std::pair<CString, CRect>> ShownNotes(const TextoraNoteCtrl& notes)
+{
+    std::vector<std::pair<CString, CRect>> shown;
+    notes.VisitColumns([&](Story::CColumn& column) {
+        const auto composed = column.GetComposed();
+        CString text = column.GetLayout()->GetStory()->GetText();
+        shown.emplace_back(composed && !composed->lines.empty() ? text : CString(), column.GetFlowBox());
+    });
+    return shown;
+}
+
+} // namespace
+
+// Note Pane opens the foot of the editor on the story's footnotes, each in
+// a column of its own below the one before, in text order, with their
+// style names beside them; the type box turns to the endnotes. A story
+// without notes keeps the whole view for its text.
+TEST_F(StoryEditorTest, TheNotePaneShowsEachNoteOfTheStoryInItsOwnColumn)
+{
+    Story::CStory* second = PutNote(*GetStory(), 0, 11, u"second note");
+    Story::CStory* first = PutNote(*GetStory(), 0, 5, u"first note");
+    PutNote(*GetStory(), 1, 2, u"an endnote");
+    StoryFrame* frame = Open(0);
+    ASSERT_NE(frame, nullptr);
+    frame->resize(800, 600);
+    QApplication::processEvents();
+    StoryView* view = frame->GetStoryView();
+    TextoraNoteCtrl* footnotes = view->GetNoteControl(0);
+    EXPECT_TRUE(footnotes->isHidden()) << "hidden until asked for";
+    EXPECT_EQ(view->GetMainControl()->height(), view->height());
+
+    ASSERT_TRUE(Run(*view, kNotePane));
+    QApplication::processEvents();
+    EXPECT_FALSE(footnotes->isHidden());
+    EXPECT_TRUE(view->GetNoteControl(1)->isHidden());
+    EXPECT_FALSE(view->GetNoteTypeCombo()->isHidden());
+    EXPECT_LT(view->GetMainControl()->geometry().bottom(), footnotes->geometry().top());
+    EXPECT_EQ(view->GetCurrentControlIndex(), 0);
+    EXPECT_EQ(view->GetSelection()->GetCaret().GetStory(), first) << "the caret goes to the first note";
+    EXPECT_EQ(view->GetCurrentLayout(), footnotes->GetLayout(first));
+    footnotes->Compose();
+    const auto shown = ShownNotes(*footnotes);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].first, CString(u"first note"));
+    EXPECT_EQ(shown[1].first, CString(u"second note"));
+    EXPECT_GT(shown[1].second.top, shown[0].second.top);
+    EXPECT_EQ(footnotes->GetLayout(second), view->GetLayoutForStory(second));
+    int named = 0;
+    view->GetNoteStylePane(0)->VisitColumns([&](Story::CColumn&) { ++named; });
+    EXPECT_EQ(named, 2);
+
+    view->GetNoteTypeCombo()->setCurrentIndex(1);
+    emit view->GetNoteTypeCombo()->activated(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(footnotes->isHidden());
+    ASSERT_FALSE(view->GetNoteControl(1)->isHidden());
+    view->GetNoteControl(1)->Compose();
+    const auto endnotes = ShownNotes(*view->GetNoteControl(1));
+    ASSERT_EQ(endnotes.size(), 1u);
+    EXPECT_EQ(endnotes[0].first, CString(u"an endnote"));
+}
+
+// A click in the second note puts the caret there; what is typed goes into
+// that note's story as one step of the document's history, and Undo takes
+// it out again. A note added on the page joins the pane.
+TEST_F(StoryEditorTest, TypingInANoteIsAStepOfThatNote)
+{
+    PutNote(*GetStory(), 0, 11, u"second note");
+    PutNote(*GetStory(), 0, 5, u"first note");
+    StoryFrame* frame = Open(0);
+    ASSERT_NE(frame, nullptr);
+    frame->resize(800, 600);
+    frame->show();
+    QApplication::processEvents();
+    StoryView* view = frame->GetStoryView();
+    ASSERT_TRUE(Run(*view, kNotePane));
+    QApplication::processEvents();
+    TextoraNoteCtrl* footnotes = view->GetNoteControl(0);
+    ASSERT_FALSE(footnotes->isHidden());
+    footnotes->Compose();
+    Story::CStory* second = footnotes->GetNoteStory(1);
+    ASSERT_NE(second, nullptr);
+    const CRect box = ShownNotes(*footnotes)[1].second;
+    const CPoint inside = footnotes->ColumnToClient(CPoint(box.left + 3000, box.top + 3000));
+    QTest::mouseClick(footnotes, Qt::LeftButton, Qt::NoModifier, QPoint(inside.x + 2, inside.y));
+    EXPECT_EQ(footnotes->GetCurrentStory(), second);
+    EXPECT_EQ(view->GetSelection()->GetCaret().GetStory(), second);
+    EXPECT_EQ(view->GetCurrentControlIndex(), 0);
+
+    VCCmdStack* stack = m_harness.Document().GetCmdStack();
+    const int steps = stack->UndoSize();
+    view->GetSelection()->SetCaret(Story::CLogPos(second, 0, 0));
+    footnotes->setFocus();
+    QTest::keyClicks(footnotes, QStringLiteral("X"));
+    EXPECT_EQ(second->GetText(), CString(u"Xsecond note"));
+    EXPECT_EQ(GetStory()->GetText(), CString(u"hello world")) << "the main text is untouched";
+    EXPECT_EQ(stack->UndoSize(), steps + 1);
+    stack->Undo();
+    EXPECT_EQ(second->GetText(), CString(u"second note"));
+
+    PutNote(*GetStory(), 0, 0, u"a new note");
+    view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(footnotes->GetNoteCount(), 3);
+    EXPECT_EQ(footnotes->GetNoteStory(0)->GetText(), CString(u"a new note"));
+}
+
+
+// The editor opened on a note's own story shows its main story in the
+// text and the note, with the caret, in the note pane.
+TEST_F(StoryEditorTest, ANoteOpenedInTheEditorShowsInTheNotePane)
+{
+    PutNote(*GetStory(), 0, 5, u"first note");
+    Story::CStory* endnote = PutNote(*GetStory(), 1, 11, u"an endnote");
+    StoryFrame* frame = StoryFrame::OpenStoryEditor(&m_harness.Document());
+    ASSERT_NE(frame, nullptr);
+    frame->resize(800, 600);
+    frame->SetStory(endnote, nullptr);
+    QApplication::processEvents();
+    StoryView* view = frame->GetStoryView();
+    EXPECT_EQ(view->GetMainControl()->GetStory(), GetStory());
+    EXPECT_EQ(view->GetCurrentControlIndex(), 1);
+    EXPECT_FALSE(view->GetNoteControl(1)->isHidden());
+    EXPECT_TRUE(view->GetNoteControl(0)->isHidden());
+    EXPECT_EQ(view->GetNoteTypeCombo()->currentIndex(), 1);
+    EXPECT_EQ(view->GetCurrentStory(), endnote);
+    EXPECT_EQ(view->GetSelection()->GetCaret().GetStory(), endnote);
+    EXPECT_EQ(view->GetSelection()->GetLayout(), view->GetNoteControl(1)->GetLayout(endnote));
+}
+
+// The strip above the note pane sizes it as it is dragged, stops short of
+// the view's edges, and a double-click gives the pane its third again.
+TEST_F(StoryEditorTest, TheNoteSplitterSizesThePaneAndADoubleClickRestoresIt)
+{
+    PutNote(*GetStory(), 0, 5, u"first note");
+    StoryFrame* frame = Open(0);
+    ASSERT_NE(frame, nullptr);
+    frame->resize(800, 600);
+    StoryView* view = frame->GetStoryView();
+    EXPECT_TRUE(view->GetNoteSplitter().isEmpty()) << "no strip without the pane";
+    ASSERT_TRUE(Run(*view, kNotePane));
+    const QRect strip = view->GetNoteSplitter();
+    ASSERT_FALSE(strip.isEmpty());
+    EXPECT_EQ(view->height() - strip.bottom() - 1, view->height() / 3);
+    const QPoint grip(strip.right() - 40, strip.center().y());
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::mouseMove(view, grip - QPoint(0, 100));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, grip - QPoint(0, 100));
+    EXPECT_EQ(StoryView::GetNotePaneHeightShared(), view->height() / 3 + 100);
+    EXPECT_EQ(view->GetNoteControl(0)->height(), view->height() / 3 + 100);
+    EXPECT_EQ(view->GetMainControl()->geometry().bottom() + 1, view->GetNoteSplitter().top());
+    // Dragged past the top it stops 5 pixels short of it.
+    const QPoint again(strip.right() - 40, view->GetNoteSplitter().center().y());
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, again);
+    QTest::mouseMove(view, QPoint(again.x(), -400));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(again.x(), -400));
+    EXPECT_EQ(view->GetNoteSplitter().top(), 5);
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, view->GetNoteSplitter().center() + QPoint(200, 0));
+    EXPECT_EQ(StoryView::GetNotePaneHeightShared(), -1);
+    EXPECT_EQ(view->height() - view->GetNoteSplitter().bottom() - 1, view->height() / 3);
 }

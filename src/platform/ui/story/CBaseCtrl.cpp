@@ -134,6 +134,12 @@ void CBaseCtrl::SetZoom(double percent)
     update();
 }
 
+void CBaseCtrl::VisitColumns(const std::function<void(Story::CColumn&)>& visit) const
+{
+    if (Story::CColumn* column = GetColumn())
+        visit(*column);
+}
+
 Story::CControllerKey& CBaseCtrl::GetControllerKey()
 {
     return *m_pKeys;

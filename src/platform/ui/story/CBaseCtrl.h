@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "platform/geom/V2DLtGeneral.h"
@@ -66,6 +67,8 @@ public:
     virtual Story::CStory* GetCurrentStory() const = 0;
     virtual Story::CLayout* GetCurrentLayout() const = 0;
     virtual Story::CColumn* GetColumn() const = 0;
+    // Every column the control shows, top to bottom: its one column here.
+    virtual void VisitColumns(const std::function<void(Story::CColumn&)>& visit) const;
     Story::CControllerKey& GetControllerKey();
 
     // Runs an edit on the selection; false when it did not run.
@@ -97,7 +100,7 @@ public:
     // the clip box in pixels.
     virtual void Render(QImage& target, const CRect& clip) = 0;
     // The column's used height in pixels, for scrolling.
-    int GetContentHeight() const;
+    virtual int GetContentHeight() const;
     // Lays the column out to the text area's width.
     virtual void UpdateColumnWidth();
     // Composes what changed in the shown text.
