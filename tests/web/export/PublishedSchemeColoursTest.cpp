@@ -59,7 +59,7 @@ std::unique_ptr<VorelGDI::CColour> Entry(DornelDoc& document, int index, short t
 }
 
 // An HTML table whose head row, body, borders and body text are scheme
-// colours, two of them tints.
+// colours, two of them tints; the text is highlighted in a third tint.
 void AddSchemeTable(OnePageSite& site)
 {
     DornelDoc& document = site.GetDocument();
@@ -81,6 +81,7 @@ void AddSchemeTable(OnePageSite& site)
     cell.SetText(CString(u"body text"));
     Story::CGlyphAttsDelta delta;
     delta.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(*Entry(document, 0, -20))));
+    delta.Add(Story::GlyphAtt::Highlight, Kernel::CPtr<const Story::CAtt>(new ColourAtt(*Entry(document, 2, 40))));
     cell.GetStory()->ApplyDelta(delta);
     table->Recompose();
 }
@@ -122,13 +123,14 @@ TEST(PublishedSchemeColours, ThePublishedPageTakesTheColoursOfTheSchemeApplied)
         {"body cells in a tint", QStringLiteral("background-color:") + Html(second[4], 50) + QLatin1Char(';')},
         {"cell borders", QStringLiteral("solid ") + Html(second[1])},
         {"cell text in a shade", QStringLiteral("color:") + Html(second[0], -20) + QLatin1Char(';')},
+        {"cell text highlighted in a tint", QStringLiteral("background:") + Html(second[2], 40) + QLatin1Char(';')},
     };
     for (const Expected& row : rows)
         EXPECT_TRUE(page.contains(row.markup)) << row.what << ": " << row.markup.toStdString() << "\n"
                                                << page.toStdString();
     // Nothing keeps the colours of the scheme the site had.
     for (std::size_t i = 0; i < first.size(); ++i)
-        for (const int tint : {0, 50, -20})
+        for (const int tint : {0, 50, -20, 40})
             EXPECT_FALSE(page.contains(Html(first[i], tint), Qt::CaseInsensitive)) << "entry " << i + 1 << ", tint " << tint;
 
     // Undone, the page is published in the site's own colours again.

@@ -1,11 +1,12 @@
 // The Page column of the Site Manager's object lists (hyperlinks, anchors,
-// text) names a page by its output file under "Web UI Show Pages As
+// text, the checker's problems) names a page by its output file under "Web UI Show Pages As
 // Filenames", as the page filter beside it does, and by its title without it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
-
+#include <QPushButton>
+#include <QTest>
 
 #include "SiteManagerSite.h"
 #include "document/text/StoryRoot.h"
@@ -22,6 +23,9 @@
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerAnchor.h"
 #include "web/sitemanager/ui/WebSiteManagerAnchorListCtrl.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/sitemanager/ui/WebSiteManagerChecker.h"
+#include "web/sitemanager/ui/WebSiteManagerCheckerListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManagerHyperlink.h"
 #include "web/sitemanager/ui/WebSiteManagerHyperlinkListCtrl.h"
 #include "web/sitemanager/ui/LinkTypeComboEx.h"
@@ -36,7 +40,8 @@ Story::FixedMetricsFontProvider& Fonts()
     return fonts;
 }
 
-// "About" holds a frame that is an anchor and a hot spot with a link.
+// "About" holds a frame that is an anchor, a hot spot with a link and a
+// button on no form, a problem the checker finds there.
 void FillAbout(SiteManagerSite& site)
 {
     DornelDoc& document = site.GetDocument();
@@ -55,6 +60,10 @@ void FillAbout(SiteManagerSite& site)
     auto* link = new Hyperlink;
     link->SetURL(CString(u"http://example.org/"));
     spot->SetHyperlink(link);
+    auto* button = new WebFormButtonObject;
+    button->SetButtonType(WebFormButtonType::Reset);
+    button->FitToRect(CRect(36000, 500000, 90000, 520000), false);
+    about->GetNextLayer()->AddObject(button, true);
 }
 
 // The Page cells of every row of the list shown on the page.
@@ -65,6 +74,7 @@ QStringList PageCells(SiteManagerSite& site, int pageId)
     WebSiteManagerHyperlink::ResetRemembered();
     WebSiteManagerText::ResetRemembered();
     WebSiteManagerAnchor::ResetRemembered();
+    WebSiteManagerChecker::ResetRemembered();
     WebSiteManager dialog(&site.GetDocument(), nullptr, 0, pageId);
     dialog.InitDialog();
     dialog.show();
@@ -78,6 +88,10 @@ QStringList PageCells(SiteManagerSite& site, int pageId)
         list = anchors->GetAnchorList();
     } else if (auto* texts = dynamic_cast<WebSiteManagerText*>(dialog.GetCurrentPage())) {
         list = texts->GetTextList();
+    } else if (auto* checker = dynamic_cast<WebSiteManagerChecker*>(dialog.GetCurrentPage())) {
+        QTest::mouseClick(checker->GetStartButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        list = checker->GetCheckerList();
     }
     QStringList cells;
     if (list)
@@ -126,5 +140,5 @@ TEST_P(PageColumn, NamesThePageByItsOutputFileUnderTheSetting)
 
 INSTANTIATE_TEST_SUITE_P(Lists, PageColumn,
                          ::testing::Values(ListCase{"Hyperlinks", 14}, ListCase{"Text", 16},
-                                           ListCase{"Anchors", 19}),
+                                           ListCase{"Anchors", 19}, ListCase{"Checker", 22}),
                          [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
