@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include "../../model/GoldenImage.h"
+#include "model/Border.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+#include "support/TempDir.h"
+#include "ui/controls/BorderPreview.h"
+
+namespace {
+
+// An installation registry of the test's own with one border design,
+// "Frame": a red corner piece and a blue side piece.
+class FrameDesign
+{
+public:
+    FrameDesign()
+    {
+        QDir().mkpath(m_dir.File(QStringLiteral("share/pieces")));
+        for (const auto& [name, colour] : {std::pair{"red.png", Qt::red}, std::pair{"blue.png", Qt::blue}}) {
+            QImage piece(4, 4, QImage::Format_ARGB32);
+            piece.fill(colour);
+            EXPECT_TRUE(piece.save(m_dir.File(QStringLiteral("share/pieces/") + QString::fromLatin1(name))));
+        }
+        const QString file = m_dir.File(QStringLiteral("share/registry.txt"));
+        VCRegistry registry(0);
+        EXPECT_TRUE(registry.Open(file));
+        EXPECT_TRUE(registry.Set(u"Directories", u"BorderImagesDir", CString(u"pieces")));
+        EXPECT_TRUE(registry.Set(u"Borders", u"Frame", CString(u"red.png, blue.png, 100, 0")));
+        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")), file);
+    }
+    ~FrameDesign()
+    {
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    }
+
+private:
+    TempDir m_dir;
+};
+
+QImage Shown(BorderPreview& preview)
+{
+    return preview.GetPreviewImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool Coloured(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
+
+} // namespace
+
+// A border whose sides were partly hidden shows with all four; a width of
+// 0 shows nothing.
+TEST(BorderPreviewTest, AllFourSidesShowAroundTheSample)
+{
+    FrameDesign design;
+    Border border(CString(u"Frame"), 36000);
+    ASSERT_TRUE(border.HasPieces());
+    border.SetStyle(border.GetStyle() | Border::LeftHidden | Border::BottomHidden);
+
+    BorderPreview preview;
+    preview.resize(80, 80);
+    preview.Init(CRect(0, 0, 288000, 288000));
+    EXPECT_EQ(preview.GetDrawRect(), CRect(10, 10, 70, 70));
+    preview.SetBorder(&border);
+    EXPECT_EQ(border.GetStyle() & Border::AllEdgesHidden, 0u);
+    const QImage image = Shown(preview);
+    // The band runs along the sample's edges (the window less 10), half an
+    // inch being 7.5 pixels here.
+    EXPECT_TRUE(Coloured(image, QRect(10, 30, 7, 20))) << "left";
+    EXPECT_TRUE(Coloured(image, QRect(30, 10, 20, 7))) << "top";
+    EXPECT_TRUE(Coloured(image, QRect(63, 30, 7, 20))) << "right";
+    EXPECT_TRUE(Coloured(image, QRect(30, 63, 20, 7))) << "bottom";
+    EXPECT_FALSE(Coloured(image, QRect(0, 0, 80, 10))) << "the margin stays white";
+    EXPECT_FALSE(Coloured(image, QRect(20, 20, 40, 40))) << "inside stays white";
+    ExpectMatchesGolden(image, "controls/border-preview.png");
+
+    border.SetWidth(0);
+    preview.SetBorder(&border);
+    EXPECT_FALSE(Coloured(Shown(preview), QRect(0, 0, 80, 80)));
+    preview.SetBorder(nullptr);
+    EXPECT_FALSE(Coloured(Shown(preview), QRect(0, 0, 80, 80)));
+}
