@@ -1,45 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 
 #include "../../model/GoldenImage.h"
 #include "model/Border.h"
-#include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCRegistry.h"
-#include "support/TempDir.h"
+#include "support/ShippedBorderDesigns.h"
 #include "ui/controls/BorderPreview.h"
 
 namespace {
-
-// An installation registry of the test's own with one border design,
-// "Frame": a red corner piece and a blue side piece.
-class FrameDesign
-{
-public:
-    FrameDesign()
-    {
-        QDir().mkpath(m_dir.File(QStringLiteral("share/pieces")));
-        for (const auto& [name, colour] : {std::pair{"red.png", Qt::red}, std::pair{"blue.png", Qt::blue}}) {
-            QImage piece(4, 4, QImage::Format_ARGB32);
-            piece.fill(colour);
-            EXPECT_TRUE(piece.save(m_dir.File(QStringLiteral("share/pieces/") + QString::fromLatin1(name))));
-        }
-        const QString file = m_dir.File(QStringLiteral("share/registry.txt"));
-        VCRegistry registry(0);
-        EXPECT_TRUE(registry.Open(file));
-        EXPECT_TRUE(registry.Set(u"Directories", u"BorderImagesDir", CString(u"pieces")));
-        EXPECT_TRUE(registry.Set(u"Borders", u"Frame", CString(u"red.png, blue.png, 100, 0")));
-        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")), file);
-    }
-    ~FrameDesign()
-    {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
-    }
-
-private:
-    TempDir m_dir;
-};
 
 QImage Shown(BorderPreview& preview)
 {
@@ -61,8 +29,8 @@ bool Coloured(const QImage& image, const QRect& area)
 // 0 shows nothing.
 TEST(BorderPreviewTest, AllFourSidesShowAroundTheSample)
 {
-    FrameDesign design;
-    Border border(CString(u"Frame"), 36000);
+    ShippedBorderDesigns designs;
+    Border border(CString(u"Beads"), 36000);
     ASSERT_TRUE(border.HasPieces());
     border.SetStyle(border.GetStyle() | Border::LeftHidden | Border::BottomHidden);
 
