@@ -51,6 +51,15 @@ void StatusBarProgressDisplay::MoveProgress(int position)
         Paint();
 }
 
+void StatusBarProgressDisplay::SetProgressRange(int range, int position)
+{
+    if (!m_bShown)
+        return;
+    m_nRange = std::max(range, 1);
+    m_frame.SetProgressRange(
+        ProgressHint(CString(), 0, 0, 0, 0, m_nRange, std::clamp(position, 0, m_nRange), 1, 0));
+}
+
 void StatusBarProgressDisplay::HideProgress()
 {
     if (!m_bShown)

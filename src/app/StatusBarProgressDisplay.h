@@ -17,6 +17,7 @@ public:
 
     void ShowProgress(const CString& caption, int range, int position) override;
     void MoveProgress(int position) override;
+    void SetProgressRange(int range, int position) override;
     void HideProgress() override;
     bool IsShown() const { return m_bShown; }
 

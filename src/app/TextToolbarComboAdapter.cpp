@@ -73,10 +73,10 @@ bool TextToolbarComboAdapter::HasItem(const CString& text) const
     return m_combo.FindStringExact(text.ToQString()) >= 0;
 }
 
-void TextToolbarComboAdapter::AddItem(const CString& text, bool paragraphStyle)
+void TextToolbarComboAdapter::AddItem(const CString& text, bool paragraphStyle, const Story::CStyleSheet* sheet)
 {
     if (m_pStyle)
-        m_pStyle->AddStyle(text.ToQString(), paragraphStyle);
+        m_pStyle->AddStyle(text.ToQString(), paragraphStyle, sheet);
     else if (m_pSize) {
         int value = 0;
         if (DNFontSizeToolbarCombo::ParseSize(text.ToQString(), value, m_pSize->GetUnit()))
@@ -85,10 +85,10 @@ void TextToolbarComboAdapter::AddItem(const CString& text, bool paragraphStyle)
         m_combo.AddString(text.ToQString());
 }
 
-void TextToolbarComboAdapter::ClearItems()
+void TextToolbarComboAdapter::ClearItems(const Story::CStyleSheet* sheet)
 {
     if (m_pStyle)
-        m_pStyle->BeginStyles();
+        m_pStyle->BeginStyles(sheet);
     else
         m_combo.ResetContent();
 }

@@ -22,8 +22,9 @@ public:
     void SetEditOutput(bool on) override;
     void SelectItem(const CString& text, bool embedded = false) override;
     bool HasItem(const CString& text) const override;
-    void AddItem(const CString& text, bool paragraphStyle = false) override;
-    void ClearItems() override;
+    void AddItem(const CString& text, bool paragraphStyle = false,
+                 const Story::CStyleSheet* sheet = nullptr) override;
+    void ClearItems(const Story::CStyleSheet* sheet = nullptr) override;
     int GetItemCount() const override;
     CString GetItemText(int index) const override;
     void DeleteItem(int index) override;

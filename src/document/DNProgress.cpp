@@ -20,7 +20,22 @@ Shown& Current()
     return shown;
 }
 
+bool Showing(const DNProgress* progress)
+{
+    const Shown& shown = Current();
+    return t_bUiThread && shown.display && shown.owner == progress;
+}
+
 } // namespace
+
+DNProgress::~DNProgress()
+{
+    while (m_nDepth > 0)
+        Finish();
+    while (!m_nested.empty())
+        EndNested();
+    Hide();
+}
 
 void DNProgress::SetDisplay(IProgressDisplay* display)
 {
@@ -36,12 +51,112 @@ IProgressDisplay* DNProgress::GetDisplay()
     return Current().display;
 }
 
-void DNProgress::MoveTo(int position)
+void DNProgress::SetStatusBar(const CString& caption)
 {
-    SetPosition(position);
-    const Shown& shown = Current();
-    if (t_bUiThread && shown.display && shown.owner == this)
-        shown.display->MoveProgress(m_nPosition);
+    SetText(caption);
+    m_bStatusBar = !caption.IsEmpty();
+    if (!m_bStatusBar)
+        Hide();
+    else if (m_nDepth > 0)
+        Show();
+}
+
+void DNProgress::Start()
+{
+    Reset();
+    if (m_nDepth == 0)
+        Show();
+    ++m_nDepth;
+}
+
+void DNProgress::Finish()
+{
+    VCProgress::Finish();
+    MirrorPos();
+    if (m_nDepth > 0 && --m_nDepth == 0)
+        Hide();
+}
+
+VCProgress* DNProgress::DetachChild(bool advance)
+{
+    VCProgress* child = VCProgress::DetachChild(advance);
+    MirrorPos();
+    return child;
+}
+
+void DNProgress::Reset()
+{
+    VCProgress::Reset();
+    MirrorPos();
+}
+
+void DNProgress::Step()
+{
+    // Advance shows the new position.
+    VCProgress::Step();
+}
+
+void DNProgress::Advance(int steps)
+{
+    VCProgress::Advance(steps);
+    MirrorPos();
+}
+
+void DNProgress::SetPos(int value)
+{
+    VCProgress::SetPos(value);
+    MirrorPos();
+}
+
+void DNProgress::SetRange(int min, int max, int step)
+{
+    VCProgress::SetRange(min, max, step);
+    MirrorRange();
+}
+
+void DNProgress::ExtendRange(int steps)
+{
+    VCProgress::ExtendRange(steps);
+    MirrorRange();
+}
+
+void DNProgress::SetMax(int value)
+{
+    VCProgress::SetMax(value);
+    MirrorRange();
+}
+
+void DNProgress::BeginNested(int share)
+{
+    m_nested.push_back(std::make_unique<VCProgress>(0, share > 0 ? share : 0, 1));
+    AttachChild(m_nested.back().get(), share > 0 ? share : 0);
+}
+
+void DNProgress::EndNested()
+{
+    if (m_nested.empty())
+        return;
+    DetachChild(true);
+    m_nested.pop_back();
+}
+
+void DNProgress::MirrorPos()
+{
+    // Advance ends in SetPos: the position goes to the window once.
+    if (Showing(this) && GetPosition() != m_nShownPos)
+    {
+        m_nShownPos = GetPosition();
+        Current().display->MoveProgress(m_nShownPos);
+    }
+}
+
+void DNProgress::MirrorRange()
+{
+    if (Showing(this) && m_nDepth > 0)
+    {
+        m_nShownPos = GetPosition();
+        Current().display->SetProgressRange(GetRange(), m_nShownPos);
+    }
 }
 
 void DNProgress::Show()
@@ -52,7 +167,10 @@ void DNProgress::Show()
     if (!shown.owner)
         shown.owner = this;
     if (shown.owner == this)
-        shown.display->ShowProgress(m_strText, m_nHigh, m_nPosition);
+    {
+        m_nShownPos = GetPosition();
+        shown.display->ShowProgress(m_strText, GetRange(), m_nShownPos);
+    }
 }
 
 void DNProgress::Hide()

@@ -1,112 +1,79 @@
 #pragma once
 
-#include <algorithm>
+#include <memory>
 #include <vector>
 
+#include "document/CDN6Progress.h"
+#include "platform/common/VCProgress.h"
 #include "platform/mfc/CString.h"
 
 class IProgressDisplay;
 
-// The progress of a long load, save or export. It keeps the state; one that
-// asked for the status bar also shows there while it runs, through the
-// display the main window installs (only the outermost of several running
-// at once shows).
-class DNProgress
+// The progress of a long load, save or export. It counts as VCProgress does;
+// one that asked for the status bar also shows there from its first Start
+// to the matching last Finish, through the display the main window installs
+// (only the outermost of several running at once shows).
+class DNProgress : public VCProgress, public CDN6Progress
 {
 public:
-    virtual ~DNProgress() { Hide(); }
+    DNProgress() = default;
+    DNProgress(int min, int max, int step) : VCProgress(min, max, step) {}
+    // Closes every open Start, so an unwinding exception removes the pane.
+    ~DNProgress() override;
 
     // Null takes the display away (the window goes).
     static void SetDisplay(IProgressDisplay* display);
     static IProgressDisplay* GetDisplay();
 
+    // Shows the progress in the status bar with the caption while it runs;
+    // an empty caption leaves the status bar alone.
+    void SetStatusBar(const CString& caption);
     virtual void SetText(const CString& text) { m_strText = text; }
-    // Position out of the range, both counted in steps.
-    virtual void SetRange(int range) { m_nHigh = range; }
-    virtual void SetPosition(int position) { m_nPosition = position; }
 
-    // A range from low to high, moved by step.
-    void SetRange(int low, int high, int step)
-    {
-        m_nLow = low;
-        m_nStep = step;
-        SetRange(high < low ? 0 : high - low);
-    }
-    // Shows the progress in the status bar with the caption while it runs.
-    void SetStatusBar(const CString& caption)
-    {
-        SetText(caption);
-        m_bStatusBar = true;
-        if (m_bRunning)
-            Show();
-    }
-    void Start()
-    {
-        m_bRunning = true;
-        MoveTo(0);
-        Show();
-    }
-    void Step()
-    {
-        if (m_nested.empty())
-            MoveTo(m_nPosition + m_nStep);
-        else
-            m_nested.back().Advance(1);
-    }
+    void Start() override;
+    void Finish() override;
+    VCProgress* DetachChild(bool advance) override;
+    void Reset() override;
+    void Step() override;
+    void Advance(int steps) override;
+    void SetPos(int value) override;
+    void SetRange(int min, int max, int step) override;
+    void ExtendRange(int steps) override;
+    void SetMax(int value) override;
+
+    // A range of so many steps from the current minimum.
+    void SetRange(int range) { SetRange(GetMin(), GetMin() + range, GetStep()); }
+    // The position counted from the minimum.
+    void SetPosition(int position) { SetPos(GetMin() + position); }
     // Steps done elsewhere (by page writers of their own), counted at once.
     void StepBy(int steps)
     {
         if (steps > 0)
-            MoveTo(m_nPosition + steps * m_nStep);
-    }
-    void Finish()
-    {
-        m_nested.clear();
-        m_bRunning = false;
-        MoveTo(m_nHigh);
-        Hide();
+            Advance(steps * GetStep());
     }
 
     // A part of the work that counts its own steps, worth share steps of
-    // whatever it is part of: however many steps it takes, it moves this
-    // progress by share at its end.
-    void BeginNested(int share = 1) { m_nested.push_back({std::max(0, share), 0}); }
-    void EndNested()
-    {
-        if (m_nested.empty())
-            return;
-        const int share = m_nested.back().share;
-        m_nested.pop_back();
-        if (m_nested.empty())
-            MoveTo(m_nPosition + share * m_nStep);
-        else
-            m_nested.back().Advance(share);
-    }
+    // whatever it is part of: its steps move this progress inside the share
+    // and its end moves it past the whole share.
+    void BeginNested(int share = 1);
+    void EndNested();
     int GetNestingDepth() const { return int(m_nested.size()); }
 
     const CString& GetText() const { return m_strText; }
-    int GetRange() const { return m_nHigh; }
-    int GetPosition() const { return m_nPosition; }
-    bool IsRunning() const { return m_bRunning; }
+    int GetRange() const { return GetMax() - GetMin(); }
+    int GetPosition() const { return GetPos() - GetMin(); }
+    bool IsRunning() const { return m_nDepth > 0; }
+    int GetDepth() const { return m_nDepth; }
 
 private:
-    void MoveTo(int position);
+    void MirrorPos();
+    void MirrorRange();
     void Show();
     void Hide();
 
-    struct Nested
-    {
-        int share;
-        int done;
-        void Advance(int steps) { done = std::min(done + steps, share); }
-    };
-
     CString m_strText;
-    int m_nLow = 0;
-    int m_nHigh = 0;
-    int m_nStep = 1;
-    int m_nPosition = 0;
-    bool m_bRunning = false;
     bool m_bStatusBar = false;
-    std::vector<Nested> m_nested;
+    int m_nDepth = 0;
+    int m_nShownPos = 0;
+    std::vector<std::unique_ptr<VCProgress>> m_nested;
 };

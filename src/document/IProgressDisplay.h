@@ -11,5 +11,7 @@ public:
     virtual ~IProgressDisplay() = default;
     virtual void ShowProgress(const CString& caption, int range, int position) = 0;
     virtual void MoveProgress(int position) = 0;
+    // The range changed while the progress shows.
+    virtual void SetProgressRange(int range, int position) = 0;
     virtual void HideProgress() = 0;
 };

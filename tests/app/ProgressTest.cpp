@@ -251,3 +251,30 @@ TEST(ProgressTest, ASiteExportShowsItsProgressInTheStatusBarWhileItRuns)
     EXPECT_EQ(program.Control(), nullptr) << "the export's end takes its progress away";
     EXPECT_EQ(program.frame->GetProgressNesting(), 0);
 }
+
+// The status bar of the window: two nested Starts show the pane once, a
+// range extended while it runs reaches its control, and the pane goes at
+// the second Finish.
+TEST(ProgressTest, TheStatusPaneShowsOnceForTwoStartsAndFollowsTheRange)
+{
+    ProgressApp program;
+    ASSERT_NE(program.frame, nullptr);
+    program.frame->ShowStatusBar(true);
+    DNProgress progress(0, 4, 1);
+    progress.SetStatusBar(CString(u"Opening"));
+    progress.Start();
+    QProgressBar* control = program.Control();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->maximum(), 4);
+    progress.Start();
+    EXPECT_EQ(program.Control(), control) << "the second Start shows no second pane";
+    EXPECT_EQ(program.frame->GetProgressNesting(), 1);
+    progress.ExtendRange(4);
+    EXPECT_EQ(control->maximum(), 8);
+    progress.Advance(3);
+    EXPECT_EQ(control->value(), 3);
+    progress.Finish();
+    EXPECT_EQ(program.Control(), control) << "still shown after the first Finish";
+    progress.Finish();
+    EXPECT_EQ(program.Control(), nullptr) << "gone at the second";
+}

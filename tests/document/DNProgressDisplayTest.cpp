@@ -22,6 +22,10 @@ public:
                         std::to_string(position));
     }
     void MoveProgress(int position) override { calls.push_back("move " + std::to_string(position)); }
+    void SetProgressRange(int range, int position) override
+    {
+        calls.push_back("range " + std::to_string(range) + " " + std::to_string(position));
+    }
     void HideProgress() override { calls.push_back("hide"); }
 
     std::vector<std::string> calls;
@@ -62,8 +66,9 @@ TEST(DNProgressDisplayTest, AStatusBarProgressShowsWhileItRuns)
     outer.Step();
     outer.EndNested();
     outer.Finish();
-    EXPECT_EQ(display.calls, (std::vector<std::string>{"show Exporting Web site... 6 0", "move 1",
-                                                      "move 4", "move 6", "hide"}));
+    // The nested part's steps show inside its share of 3.
+    EXPECT_EQ(display.calls, (std::vector<std::string>{"show Exporting Web site... 6 0", "move 1", "move 2",
+                                                      "move 3", "move 4", "move 6", "hide"}));
 
     display.calls.clear();
     {
@@ -72,7 +77,7 @@ TEST(DNProgressDisplayTest, AStatusBarProgressShowsWhileItRuns)
         abandoned.SetRange(0, 3, 1);
         abandoned.Start();
     }
-    EXPECT_EQ(display.calls, (std::vector<std::string>{"show left 3 0", "hide"}));
+    EXPECT_EQ(display.calls, (std::vector<std::string>{"show left 3 0", "move 3", "hide"}));
 
     // Work counted on another thread never reaches the window.
     display.calls.clear();
@@ -84,4 +89,58 @@ TEST(DNProgressDisplayTest, AStatusBarProgressShowsWhileItRuns)
         elsewhere.Finish();
     }).join();
     EXPECT_TRUE(display.calls.empty());
+}
+
+// Two nested Starts show the pane once; it goes only at the second Finish.
+// A range changed while it shows reaches the pane.
+TEST(DNProgressDisplayTest, NestedStartsShowOnceAndHideAtTheLastFinish)
+{
+    RecordedDisplay display;
+    DNProgress progress(0, 4, 1);
+    progress.SetStatusBar(CString(u"Loading"));
+    progress.Start();
+    progress.Step();
+    progress.Start();
+    EXPECT_EQ(progress.GetDepth(), 2);
+    progress.Step();
+    progress.ExtendRange(4);
+    progress.Finish();
+    EXPECT_TRUE(progress.IsRunning());
+    progress.Start();
+    progress.Finish();
+    progress.Finish();
+    EXPECT_FALSE(progress.IsRunning());
+    progress.Finish(); // an unmatched Finish changes nothing
+    EXPECT_EQ(display.calls, (std::vector<std::string>{"show Loading 4 0", "move 1", "move 0", "move 1",
+                                                      "range 8 1", "move 8", "move 0", "move 8", "hide"}));
+}
+
+// The old-document importer steps through its own face; a child attached
+// with share 10 at half its range adds 5.
+TEST(DNProgressDisplayTest, ImporterFaceAndNestedShare)
+{
+    DNProgress progress(0, 100, 1);
+    CDN6Progress& importer = progress;
+    importer.ExtendRange(20);
+    importer.Step();
+    EXPECT_EQ(progress.GetMax(), 120);
+    EXPECT_EQ(progress.GetPos(), 1);
+
+    VCProgress child(0, 4, 1);
+    progress.AttachChild(&child, 10);
+    importer.Step();
+    importer.Step();
+    EXPECT_EQ(progress.GetPos(), 6);
+    progress.DetachChild(true);
+    EXPECT_EQ(progress.GetPos(), 11);
+
+    progress.BeginNested(4);
+    progress.BeginNested(2);
+    EXPECT_EQ(progress.GetNestingDepth(), 2);
+    progress.Step();
+    progress.EndNested();
+    EXPECT_EQ(progress.GetPos(), 13);
+    progress.EndNested();
+    EXPECT_EQ(progress.GetPos(), 15);
+    EXPECT_EQ(progress.GetNestingDepth(), 0);
 }

@@ -34,8 +34,8 @@ public:
     {
         return std::find(items.begin(), items.end(), text) != items.end();
     }
-    void AddItem(const CString& text, bool) override { items.push_back(text); }
-    void ClearItems() override { items.clear(); }
+    void AddItem(const CString& text, bool, const Story::CStyleSheet*) override { items.push_back(text); }
+    void ClearItems(const Story::CStyleSheet*) override { items.clear(); }
     int GetItemCount() const override { return int(items.size()); }
     CString GetItemText(int index) const override { return items.at(size_t(index)); }
     void DeleteItem(int index) override { items.erase(items.begin() + index); }

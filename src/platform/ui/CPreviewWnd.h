@@ -53,6 +53,8 @@ public:
     void AttachToControl(QWidget* control);
 
 protected:
+    // The picture, for previews that draw on it in pixels.
+    QImage& PreviewPicture() { return m_image; }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -6,6 +6,9 @@
 #include "platform/mfc/Types.h"
 
 class VCFont;
+namespace Story {
+class CStyleSheet;
+}
 
 // A combo of the text toolbar (font 35108, size 35111, style 35112) as the
 // text commands drive it. The control lives in the windows layer, which
@@ -28,8 +31,10 @@ public:
     // Selects the entry of that text; an embedded font is marked so.
     virtual void SelectItem(const CString& text, bool embedded = false) = 0;
     virtual bool HasItem(const CString& text) const = 0;
-    virtual void AddItem(const CString& text, bool paragraphStyle = false) = 0;
-    virtual void ClearItems() = 0;
+    // A style entry is previewed in the style when the sheet is given.
+    virtual void AddItem(const CString& text, bool paragraphStyle = false,
+                         const Story::CStyleSheet* sheet = nullptr) = 0;
+    virtual void ClearItems(const Story::CStyleSheet* sheet = nullptr) = 0;
     virtual int GetItemCount() const = 0;
     virtual CString GetItemText(int index) const = 0;
     virtual void DeleteItem(int index) = 0;

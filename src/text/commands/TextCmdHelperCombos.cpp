@@ -131,7 +131,7 @@ void TextCmdHelper::UpdateStyleCombo(CCmdUI* ui)
         return;
     }
     if (!combo->HasItem(name))
-        combo->AddItem(name, IsParagraphStyle(name));
+        combo->AddItem(name, IsParagraphStyle(name), GetStyleSheet());
     combo->SelectItem(name);
 }
 
@@ -144,13 +144,13 @@ void TextCmdHelper::FillStyleCombo()
     bool showAll = false;
     if (AppAttributesMgr* attributes = GetAppAttributes())
         attributes->Get(CString(u"Show All Text Styles"), showAll);
-    combo->ClearItems();
+    combo->ClearItems(sheet);
     DornelDoc* document = GetDocument();
     RecommendedTextStyles* recommended = document ? document->GetRecommendedTextStyles() : nullptr;
     const std::vector<const CStyle*> styles =
         showAll || !recommended ? sheet->GetStyles() : recommended->GetStyles();
     for (const CStyle* style : styles)
-        combo->AddItem(style->GetName(), style->IsPara());
+        combo->AddItem(style->GetName(), style->IsPara(), sheet);
     CString current;
     if (GetCurrentStyleName(current))
         combo->SelectItem(current);

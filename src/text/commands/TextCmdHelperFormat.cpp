@@ -697,6 +697,9 @@ CmdTransaction* TextCmdHelper::ReapplyStyles(bool preview)
 CmdTransaction* TextCmdHelper::ApplyStyleByName(const CString& name, bool preview)
 {
     AbandonPreview();
+    // An empty box names no style (and no new style may be made without one).
+    if (name.IsEmpty())
+        return nullptr;
     if (name == Description(kStrMore)) {
         // Pointing at "More..." does nothing; choosing it opens the palette.
         if (!preview)

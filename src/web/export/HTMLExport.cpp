@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QUrl>
 #include <atomic>
+#include <limits>
 #include <functional>
 #include <chrono>
 #include <condition_variable>
@@ -211,6 +212,8 @@ HTMLExport::HTMLExport(const HTMLExport& parent, int pageIndex)
       m_pParent(&parent)
 {
     m_Paths[PathOutputFolder] = parent.GetOutputFolder();
+    // Only counts the page's steps, which the site's progress takes over.
+    m_Progress.SetRange(0, std::numeric_limits<int>::max(), 1);
     MakePageCurrent(pageIndex);
 }
 

@@ -293,7 +293,8 @@ TEST_F(TextToolbarComboTest, AFaceChosenInTheFontGridIsOneStepFont)
 TEST(FontSizeBoxTest, TypedSizesAreReadWithinTheLimits)
 {
     const std::pair<const char*, int> rows[] = {
-        {"24", 24000}, {"10.5", 10500}, {"3000", 2000000}, {"0", 1}, {"12pt", 12000}, {"1in", 72000}, {" 9 ", 9000}};
+        {"24", 24000}, {"10.5", 10500}, {"3000", 2000000}, {"0", 1}, {"12pt", 12000}, {"1in", 72000}, {" 9 ", 9000},
+        {"1cm", 28346}};
     for (const auto& [text, value] : rows) {
         int read = -1;
         EXPECT_TRUE(DNFontSizeToolbarCombo::ParseSize(QString::fromUtf8(text), read)) << text;
@@ -357,6 +358,22 @@ TEST_F(TextToolbarComboTest, TheStyleListHoldsTheUsedStylesBetweenItsFixedRows)
     Harness().Settle();
     EXPECT_EQ(StoryBytes(), before);
     EXPECT_EQ(UndoCount(), steps);
+}
+
+// An empty style box names no style: pointing at it or entering it
+// changes nothing and makes no style without a name.
+TEST_F(TextToolbarComboTest, AnEmptyStyleNameAppliesNothing)
+{
+    Select(0, 5);
+    const QByteArray before = StoryBytes();
+    const int steps = UndoCount();
+    const int styles = Document().GetStoryRoot()->GetStyleSheet()->GetCount();
+    EXPECT_NO_THROW(Tool()->GetCmdHelper()->PreviewStyle(CString()));
+    EXPECT_NO_THROW(Tool()->GetCmdHelper()->ChooseStyle(CString()));
+    Harness().Settle();
+    EXPECT_EQ(StoryBytes(), before);
+    EXPECT_EQ(UndoCount(), steps);
+    EXPECT_EQ(Document().GetStoryRoot()->GetStyleSheet()->GetCount(), styles);
 }
 
 // The frame's columns box on the same bar: a count typed and entered there

@@ -36,6 +36,7 @@ public:
         positions.push_back(position);
     }
     void MoveProgress(int position) override { positions.push_back(position); }
+    void SetProgressRange(int range, int) override { this->range = range; }
     void HideProgress() override { hidden = true; }
 
     std::string caption;

@@ -271,7 +271,7 @@ TEST(InlineObjectsTest, AnObjectInTextIsOneStepOfTheProgress)
     counted.BeginNested();
     counted.Step();
     counted.EndNested();
-    EXPECT_EQ(counted.GetPosition(), 0);
+    EXPECT_EQ(counted.GetRawPos(), 0) << "the whole's own steps wait for the nested part's end";
     counted.EndNested();
     EXPECT_EQ(counted.GetPosition(), 2);
     counted.EndNested();

@@ -199,10 +199,20 @@ public:
         texts.push_back(text.ToQString());
         DNProgress::SetText(text);
     }
-    void SetPosition(int position) override
+    void Reset() override
     {
-        positions.push_back(position);
-        DNProgress::SetPosition(position);
+        DNProgress::Reset();
+        positions.push_back(GetPosition());
+    }
+    void SetPos(int value) override
+    {
+        DNProgress::SetPos(value);
+        positions.push_back(GetPosition());
+    }
+    void Finish() override
+    {
+        DNProgress::Finish();
+        positions.push_back(GetPosition());
     }
     std::vector<QString> texts;
     std::vector<int> positions;

@@ -1,0 +1,92 @@
+// The road's steps through the text bar's own boxes: the style box's list
+// drawn with a preview row for every style.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+
+#include "RoadDriver.h"
+#include "RoadFixture.h"
+#include "support/TempDir.h"
+
+using road::DarkBox;
+using road::Keep;
+using road::kRulers;
+using road::OnTheRoadSite;
+using road::PageArea;
+using road::SettledView;
+
+namespace {
+
+constexpr unsigned kStyleBox = 35112;
+// Each row of the style list previews its style in a row this high.
+constexpr int kStyleRow = 30;
+// The list shows at most this many rows before it scrolls.
+constexpr int kVisibleRows = 10;
+
+// The box around the pixels that differ between two pictures of one size.
+QRect ChangedBox(const QImage& a, const QImage& b)
+{
+    QRect changed;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+} // namespace
+
+// With the first page's words chosen, the style box lists the fixed rows
+// around the styles; dropped, its list is as tall as its rows of 30 pixels.
+TEST(RoadControls, TheStyleBoxDropsAListOfPreviewRows)
+{
+    OnTheRoadSite([](RoadProgram& program, const QString& window, TempDir& dir) {
+        const QRect shown = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
+        ASSERT_FALSE(shown.isEmpty()) << "the view shows the page";
+        ASSERT_TRUE(program.ClickInView(QPoint(shown.left() + 30, shown.top() + 8)));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+        SettledView(program);
+        const QStringList rows = program.ComboItems(kStyleBox);
+        ASSERT_GE(rows.size(), 3) << "the text bar shows the style box";
+        EXPECT_EQ(rows.first(), QStringLiteral("Clear Formatting"));
+        EXPECT_EQ(rows.at(1), QStringLiteral("Reapply Styles"));
+        EXPECT_EQ(rows.last(), QStringLiteral("More..."));
+
+        const QRect box = program.ButtonRect(kStyleBox);
+        ASSERT_FALSE(box.isEmpty());
+        const QString before = dir.File(QStringLiteral("before.png"));
+        const QString after = dir.File(QStringLiteral("after.png"));
+        ASSERT_TRUE(program.SaveScreen(before));
+        // The arrow at the box's right end drops the list.
+        ASSERT_TRUE(program.Click(QPoint(box.right() - 6, box.center().y())));
+        program.Settle();
+        ASSERT_TRUE(program.SaveScreen(after));
+        const QImage dropped(after);
+        Keep(dropped, QStringLiteral("controls-style-list"));
+        const QImage was(before);
+        const QRect list = ChangedBox(was, dropped);
+        const int expected = std::min<int>(int(rows.size()), kVisibleRows) * kStyleRow;
+        EXPECT_GE(list.height(), expected - 4) << "each row is " << kStyleRow << " pixels high";
+        // The box itself shows its focus too.
+        EXPECT_LE(list.height(), expected + box.height() + 6) << "and nothing else opened";
+        EXPECT_GE(list.width(), 200) << "the list is wider than the box";
+        EXPECT_LE(list.top(), box.bottom() + 4) << "it drops from the box";
+        EXPECT_GE(list.top(), box.top());
+        // Escape goes to the open list (it holds the keyboard) and closes it.
+        ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("Escape")}));
+        program.Settle();
+        const QString closed = dir.File(QStringLiteral("closed.png"));
+        ASSERT_TRUE(program.SaveScreen(closed));
+        const QImage shut(closed);
+        int still = 0;
+        for (int y = list.top(); y <= list.bottom(); ++y)
+            for (int x = list.left(); x <= list.right(); ++x)
+                still += shut.pixel(x, y) == dropped.pixel(x, y) && shut.pixel(x, y) != was.pixel(x, y);
+        EXPECT_LT(still, list.width() * list.height() / 10) << "the list is gone";
+        EXPECT_EQ(program.ComboItems(kStyleBox), rows) << "closing the list changes nothing";
+        // The keyboard back to the page for the way out.
+        ASSERT_TRUE(program.ClickInView(QPoint(shown.left() + 30, shown.top() + 8)));
+        SettledView(program);
+    });
+}
