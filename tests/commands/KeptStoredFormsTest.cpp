@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+#include "merge/CADO_MM_Provider.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/pathtext/PathTextCurve.h"
@@ -46,20 +47,20 @@ QByteArray PropertyXml(IPropHandler& object, const char* className, bool writesA
 }
 
 // The object a kept property text holds, or null.
-std::unique_ptr<VCObject> ReadXml(const QByteArray& xml)
+std::unique_ptr<CObject> ReadXml(const QByteArray& xml)
 {
     VCClassPropertySession session(nullptr, false, false);
     VCPropertyXml::Read(xml, *session.GetRoot());
     IClassProperty* child = session.GetRoot()->FindChild(u"Object");
     IPropHandler* handler = nullptr;
-    if (!child || !child->TakeObject(handler, RUNTIME_CLASS(VCObject)))
+    if (!child || !child->TakeObject(handler, RUNTIME_CLASS(CObject)))
         return nullptr;
-    return std::unique_ptr<VCObject>(dynamic_cast<VCObject*>(handler));
+    return std::unique_ptr<CObject>(dynamic_cast<CObject*>(handler));
 }
 
 // Both property forms and the archive form as kept; then each kept file
 // read back and written again.
-void ExpectKeptForms(const char* name, VCObject& object)
+template <typename Stored> void ExpectKeptForms(const char* name, Stored& object)
 {
     const std::string base = std::string("kept/") + name;
     const char* className = object.GetRuntimeClass()->m_lpszClassName;
@@ -69,10 +70,12 @@ void ExpectKeptForms(const char* name, VCObject& object)
         ExpectSameAsKept(file.c_str(), PropertyXml(object, className, all));
         if (RegeneratingKeptFiles())
             continue;
-        std::unique_ptr<VCObject> read = ReadXml(Kept(file));
+        std::unique_ptr<CObject> read = ReadXml(Kept(file));
         ASSERT_TRUE(read);
         EXPECT_EQ(read->GetRuntimeClass(), object.GetRuntimeClass());
-        EXPECT_EQ(PropertyXml(*read, className, all), Kept(file));
+        auto* handler = dynamic_cast<IPropHandler*>(read.get());
+        ASSERT_TRUE(handler);
+        EXPECT_EQ(PropertyXml(*handler, className, all), Kept(file));
     }
     const std::string file = base + ".arc";
     SCOPED_TRACE(file);
@@ -265,6 +268,19 @@ TEST(KeptStoredForms, FormChoices)
     radio.SetCheck(true);
     radio.SetValue(u"blue");
     ExpectKeptForms("web-form-radio-object", radio);
+}
+
+TEST(KeptStoredForms, DatabaseMergeProvider)
+{
+    CADO_MM_Provider provider(u"Provider=Text;Data Source=/srv/data", u"/srv/data/people.csv", u"people.csv");
+    // The text source's schema lines come with a read form.
+    VCClassPropertySession session(nullptr, false, false);
+    IClassProperty* lines = session.GetRoot()->AddChild(u"SchemaIni");
+    for (const char16_t* line : {u"[people.csv]", u"ColNameHeader=True", u"Format=CSVDelimited"})
+        lines->AddChild(u"_item")->SetValue(u"Value", CVariant(CString(line)));
+    ASSERT_TRUE(provider.SetProperties(session.GetRoot()));
+    ASSERT_EQ(provider.GetSchemaLines().size(), 3u);
+    ExpectKeptForms("ado-merge-provider", provider);
 }
 
 } // namespace
