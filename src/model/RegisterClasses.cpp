@@ -152,6 +152,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(AnchorInfo));
     AnchorInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebExportInfo));
+    WebExportInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectoryConnection));
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectory));
@@ -227,6 +228,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextCurve));
+    PathTextCurve::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextObject));
     ArtTextObject::GetAttributeTable();

@@ -119,6 +119,12 @@ public:
         this->SetSchemas(since, until);
         return static_cast<Self&&>(*this);
     }
+    // The row's place in an archive ordered by place.
+    Self&& ArchivedAt(int place) &&
+    {
+        this->SetPlace(place);
+        return static_cast<Self&&>(*this);
+    }
 
     void Copy(Owner& to, const Owner& from) const override { self().Set(to, m_handler.Clone(self().Get(from))); }
     bool Equal(const Owner& a, const Owner& b) const override
@@ -391,6 +397,11 @@ public:
         : Attribute<Owner>(key, ArchiveStep, nullptr), m_routine(routine)
     {
         this->SetSchemas(since, until);
+    }
+    ArchiveStepAttribute&& ArchivedAt(int place) &&
+    {
+        this->SetPlace(place);
+        return std::move(*this);
     }
 
     void Archive(CArchive& ar, Owner& owner, int schema) const override { m_routine(ar, owner, schema); }
