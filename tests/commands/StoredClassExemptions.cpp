@@ -18,7 +18,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "AppAttributesMgr", "AppAutoCorrectCfgOptions", "AppColourSchemeTable", "AppObjectStyleSheet",
         "ArcObject", "ArtTextLayout", "AtCorrectReplacementText", "AtFormattedText", "AutoCorrectTable",
         "BitmapObject", "BitmapResource", "Bookmark", "BookmarkManager", "Border", "CADOMappedRecordset",
-        "CADORecordset", "CADO_MM_Provider", "CBevelEffect", "CBrightnessContrastParams", "CCMYKBitmap",
+        "CADORecordset", "CBevelEffect", "CBrightnessContrastParams", "CCMYKBitmap",
         "CCMYKColour", "CColorRGBAtt", "CColourAttributes", "CColourFillEffect", "CColourMapper", "CColumn",
         "CCompositeFilterParams", "CDropCapAtts", "CEnhMetafile", "CExportCacheData", "CFeatherEffect",
         "CFillBitmap", "CFillBitmapThumbnail", "CFillConical", "CFillEllipse", "CFillLinear", "CFillNone",
