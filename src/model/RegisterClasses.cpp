@@ -223,6 +223,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(ColumnProxy::GetEngineNameClass());
     CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphObject));
+    GlyphObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Frame));
     Frame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextLayout));

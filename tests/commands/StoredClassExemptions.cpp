@@ -39,7 +39,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "EPSResource", "EnhMetafileResource", "FileResource", "FillAtt", "FillBitmap", "FrameLayout",
         "GalleryCategory", "GalleryItem", "GlyphFieldCalendarDate", "GlyphFieldCalendarEvent",
         "GlyphFieldDateTime", "GlyphFieldDocInfo", "GlyphFieldPageNumber", "GlyphFieldTableExpression",
-        "GlyphFieldUserDetails", "GlyphFieldWebPageInfo", "GlyphFieldWizardString", "GlyphObject",
+        "GlyphFieldUserDetails", "GlyphFieldWebPageInfo", "GlyphFieldWizardString",
         "GroupObject", "Guides", "HTMLFragmentObject", "HotSpot",
         "HyperLinkAttProxy", "Hyperlink", "InnerSpread", "JavaAppletObject",
         "JavaClassResource", "JavaParamPair", "KeyFontMap", "KeyStory", "Layout", "LineAtt", "LineStyleAtt",
