@@ -184,6 +184,27 @@ void SitInline(GlyphObjectSettings& s)
     s.isFloating = false;
 }
 
+// The modes of a floating object's offset along one axis: relative (a
+// fraction, written only where it is not 0) or absolute.
+template <bool GlyphObjectSettings::*Relative, double GlyphObjectSettings::*Fraction> struct OffsetAxis
+{
+    static void ShowRelative(GlyphObjectSettings& s)
+    {
+        s.isFloating = true;
+        if (s.*Fraction == 0)
+            s.*Fraction = 1;
+    }
+    static bool WrittenRelative(const GlyphObjectSettings& s) { return s.*Relative && s.*Fraction != 0; }
+    static bool ShowsRelOffset(const GlyphObjectSettings& s) { return s.isFloating && s.*Relative; }
+    static void ShowRelOffset(GlyphObjectSettings& s) { s.isFloating = s.*Relative = true; }
+    static bool ShowsAbsOffset(const GlyphObjectSettings& s) { return s.isFloating && !(s.*Relative); }
+    static void ShowAbsOffset(GlyphObjectSettings& s)
+    {
+        s.isFloating = true;
+        s.*Relative = false;
+    }
+};
+
 } // namespace
 
 GlyphObject::GlyphObject() = default;
@@ -484,36 +505,14 @@ const AttributeTable<GlyphObject>& GlyphObject::GetAttributeTable()
     using IntMode = SettingMode<int>;
     constexpr BoolMode floatingFlag{&Floats, &Float, nullptr};
     constexpr BoolMode inlineFlag{&SitsInline, &SitInline, nullptr};
-    const BoolMode hRelative{&Floats,
-                             [](S& s) {
-                                 s.isFloating = true;
-                                 if (s.hRelOffset == 0)
-                                     s.hRelOffset = 1;
-                             },
-                             [](const S& s) { return s.isHOffsetRel && s.hRelOffset != 0; }};
-    const BoolMode vRelative{&Floats,
-                             [](S& s) {
-                                 s.isFloating = true;
-                                 if (s.vRelOffset == 0)
-                                     s.vRelOffset = 1;
-                             },
-                             [](const S& s) { return s.isVOffsetRel && s.vRelOffset != 0; }};
-    const RealMode hRelOffset{[](const S& s) { return s.isFloating && s.isHOffsetRel; },
-                              [](S& s) { s.isFloating = s.isHOffsetRel = true; }, nullptr};
-    const RealMode vRelOffset{[](const S& s) { return s.isFloating && s.isVOffsetRel; },
-                              [](S& s) { s.isFloating = s.isVOffsetRel = true; }, nullptr};
-    const IntMode hAbsOffset{[](const S& s) { return s.isFloating && !s.isHOffsetRel; },
-                             [](S& s) {
-                                 s.isFloating = true;
-                                 s.isHOffsetRel = false;
-                             },
-                             nullptr};
-    const IntMode vAbsOffset{[](const S& s) { return s.isFloating && !s.isVOffsetRel; },
-                             [](S& s) {
-                                 s.isFloating = true;
-                                 s.isVOffsetRel = false;
-                             },
-                             nullptr};
+    using H = OffsetAxis<&S::isHOffsetRel, &S::hRelOffset>;
+    using V = OffsetAxis<&S::isVOffsetRel, &S::vRelOffset>;
+    constexpr BoolMode hRelative{&Floats, &H::ShowRelative, &H::WrittenRelative};
+    constexpr BoolMode vRelative{&Floats, &V::ShowRelative, &V::WrittenRelative};
+    constexpr RealMode hRelOffset{&H::ShowsRelOffset, &H::ShowRelOffset, nullptr};
+    constexpr RealMode vRelOffset{&V::ShowsRelOffset, &V::ShowRelOffset, nullptr};
+    constexpr IntMode hAbsOffset{&H::ShowsAbsOffset, &H::ShowAbsOffset, nullptr};
+    constexpr IntMode vAbsOffset{&V::ShowsAbsOffset, &V::ShowAbsOffset, nullptr};
     const RealMode inlineScale{[](const S& s) { return !s.isFloating && s.isInlineScale; },
                                [](S& s) {
                                    s.isFloating = false;
