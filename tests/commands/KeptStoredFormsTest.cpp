@@ -17,6 +17,10 @@
 #include "model/text/pathtext/PathTextCurve.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/VCObject.h"
+#include "platform/gdi/colour/CCMYKColour.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/colour/CRegistrationColour.h"
 #include "platform/gdi/lines/CLineStyleDashed.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "support/KeptFiles.h"
@@ -281,6 +285,20 @@ TEST(KeptStoredForms, DatabaseMergeProvider)
     ASSERT_TRUE(provider.SetProperties(session.GetRoot()));
     ASSERT_EQ(provider.GetSchemaLines().size(), 3u);
     ExpectKeptForms("ado-merge-provider", provider);
+}
+
+TEST(KeptStoredForms, Colours)
+{
+    VorelGDI::CRGBColour rgb(0x123456, u"Sea", 12, 200);
+    ExpectKeptForms("rgb-colour", rgb);
+    VorelGDI::CCMYKColour cmyk(0x01020304, u"Ink", -5);
+    ExpectKeptForms("cmyk-colour", cmyk);
+    VorelGDI::CMonoColour mono(77);
+    mono.SetName(u"Grey");
+    mono.SetAlpha(100);
+    ExpectKeptForms("mono-colour", mono);
+    VorelGDI::CRegistrationColour registration(u"Marks", 3);
+    ExpectKeptForms("registration-colour", registration);
 }
 
 } // namespace
