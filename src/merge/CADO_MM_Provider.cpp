@@ -403,14 +403,7 @@ void CADO_MM_Provider::Serialize(CArchive& ar)
     const UINT schema = ar.GetObjectSchema();
     if (schema != 1 && schema != 2)
         throw CArchiveException(CArchiveException::badSchema);
-    // A read that fails leaves the provider as it was.
-    const Attributes::Snapshot kept = Attributes::Record(table, *this, Attr::Archive);
-    try {
-        Attributes::Serialize(table, ar, *this, int(schema));
-    } catch (...) {
-        Attributes::Restore(table, *this, kept, Attr::Archive);
-        throw;
-    }
+    Attributes::SerializeKeeping(table, ar, *this, int(schema));
 }
 
 bool CADO_MM_Provider::GetProperties(IClassProperty* node)

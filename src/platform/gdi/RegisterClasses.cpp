@@ -107,4 +107,8 @@ void RegisterPlatformGdiClasses()
     CLineStyleSolid::GetAttributeTable();
     CLineStyleCalligraphic::GetAttributeTable();
     CLineStyleDashed::GetAttributeTable();
+    CRGBColour::GetAttributeTable();
+    CMonoColour::GetAttributeTable();
+    CCMYKColour::GetAttributeTable();
+    CRegistrationColour::GetAttributeTable();
 }

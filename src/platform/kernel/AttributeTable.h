@@ -521,6 +521,29 @@ void Serialize(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner, i
             row->Archive(ar, owner, schema);
 }
 
+// The same, a failed read leaving the rows as they were.
+template <typename Owner>
+void SerializeKeeping(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner, int schema);
+
+// One level of a class hierarchy in the property form, for a class whose
+// exchange calls its base's (base): storing writes the base's keys, then
+// the level's; loading reads the level's, then the base's, and a refused
+// read leaves the level's rows as they were.
+template <typename Owner, typename Base>
+bool ExchangeLevel(const AttributeTable<Owner>& table, PropertyExchange& ex, Owner& owner, Base&& base)
+{
+    if (ex.IsStoring()) {
+        const bool stored = base();
+        Exchange(table, ex, owner);
+        return stored;
+    }
+    Snapshot kept = Record(table, owner, Attr::Property);
+    if (Exchange(table, ex, owner) && base())
+        return true;
+    Restore(table, owner, kept, Attr::Property);
+    return false;
+}
+
 // A text that already shares the other's buffer is left as it is: assigning
 // it would only count the buffer's users up and down, two atomic writes on
 // the buffer's own cache line.
@@ -641,6 +664,22 @@ void Restore(const AttributeTable<Owner>& table, Owner& owner, const Snapshot& s
     for (const auto& row : table.Rows())
         if (row->Has(flag) && i < snapshot.size())
             row->Restore(owner, *snapshot[i++]);
+}
+
+template <typename Owner>
+void SerializeKeeping(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner, int schema)
+{
+    if (ar.IsStoring()) {
+        Serialize(table, ar, owner, schema);
+        return;
+    }
+    Snapshot kept = Record(table, owner, Attr::Archive);
+    try {
+        Serialize(table, ar, owner, schema);
+    } catch (...) {
+        Restore(table, owner, kept, Attr::Archive);
+        throw;
+    }
 }
 
 // A read that either succeeds as a whole or leaves the object as it was:
