@@ -21,6 +21,10 @@
 #include "platform/gdi/colour/CMonoColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/colour/CRegistrationColour.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
+#include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/gdi/lines/CLineStyleDashed.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "support/KeptFiles.h"
@@ -299,6 +303,20 @@ TEST(KeptStoredForms, Colours)
     ExpectKeptForms("mono-colour", mono);
     VorelGDI::CRegistrationColour registration(u"Marks", 3);
     ExpectKeptForms("registration-colour", registration);
+}
+
+TEST(KeptStoredForms, PlainFills)
+{
+    VorelGDI::CFillNone none;
+    none.SetShade(30);
+    ExpectKeptForms("fill-none", none);
+    VorelGDI::CTransparencyNone clear;
+    ExpectKeptForms("transparency-none", clear);
+    VorelGDI::CFillSolid solid(0x336699, u"Sky", 200);
+    solid.SetShade(-20);
+    ExpectKeptForms("fill-solid", solid);
+    VorelGDI::CTransparencyFlat flat(128);
+    ExpectKeptForms("transparency-flat", flat);
 }
 
 } // namespace
