@@ -111,4 +111,8 @@ void RegisterPlatformGdiClasses()
     CMonoColour::GetAttributeTable();
     CCMYKColour::GetAttributeTable();
     CRegistrationColour::GetAttributeTable();
+    CFillNone::GetAttributeTable();
+    CTransparencyNone::GetAttributeTable();
+    CFillSolid::GetAttributeTable();
+    CTransparencyFlat::GetAttributeTable();
 }

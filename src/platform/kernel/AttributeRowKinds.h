@@ -455,4 +455,21 @@ template <typename Owner> void SerializeWhole(const AttributeTable<Owner>& table
     });
 }
 
+// The archive of a schema, a failed read leaving the rows as they were.
+template <typename Owner>
+void SerializeKeeping(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner, int schema)
+{
+    if (ar.IsStoring()) {
+        Serialize(table, ar, owner, schema);
+        return;
+    }
+    Snapshot kept = Record(table, owner, Attr::Archive);
+    try {
+        Serialize(table, ar, owner, schema);
+    } catch (...) {
+        Restore(table, owner, kept, Attr::Archive);
+        throw;
+    }
+}
+
 } // namespace Attributes

@@ -521,10 +521,6 @@ void Serialize(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner, i
             row->Archive(ar, owner, schema);
 }
 
-// The same, a failed read leaving the rows as they were.
-template <typename Owner>
-void SerializeKeeping(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner, int schema);
-
 // One level of a class hierarchy in the property form, for a class whose
 // exchange calls its base's (base): storing writes the base's keys, then
 // the level's; loading reads the level's, then the base's, and a refused
@@ -664,22 +660,6 @@ void Restore(const AttributeTable<Owner>& table, Owner& owner, const Snapshot& s
     for (const auto& row : table.Rows())
         if (row->Has(flag) && i < snapshot.size())
             row->Restore(owner, *snapshot[i++]);
-}
-
-template <typename Owner>
-void SerializeKeeping(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner, int schema)
-{
-    if (ar.IsStoring()) {
-        Serialize(table, ar, owner, schema);
-        return;
-    }
-    Snapshot kept = Record(table, owner, Attr::Archive);
-    try {
-        Serialize(table, ar, owner, schema);
-    } catch (...) {
-        Restore(table, owner, kept, Attr::Archive);
-        throw;
-    }
 }
 
 // A read that either succeeds as a whole or leaves the object as it was:

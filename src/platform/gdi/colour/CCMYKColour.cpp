@@ -2,7 +2,7 @@
 
 #include "platform/gdi/colour/CCMYK_Mapper.h"
 #include "platform/gdi/PropertyValues.h"
-#include "platform/gdi/colour/ColourRows.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -35,8 +35,8 @@ const AttributeTable<CCMYKColour>& CCMYKColour::GetAttributeTable()
     using Self = CCMYKColour;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CCMYKColour), &CColour::GetAttributeTable(),
-        Step<Self>(u"CMYKPartVersion", 0, &ColourRows::PartVersion<Self, kCMYKPartVersion>),
-        Field(&Self::m_kymc, u"KYMC", ColourRows::Word<0xFFFFFFFF>{}, DWORD(0), Stored));
+        Step<Self>(u"CMYKPartVersion", 0, &PaintRows::PartVersion<Self, kCMYKPartVersion>),
+        Field(&Self::m_kymc, u"KYMC", PaintRows::Word<0xFFFFFFFF>{}, DWORD(0), Stored));
     return table;
 }
 

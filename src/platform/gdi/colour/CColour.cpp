@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/gdi/colour/CCMYK_Mapper.h"
-#include "platform/gdi/colour/ColourRows.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/InlineObject.h"
 #include "platform/mfc/CArchive.h"
@@ -80,10 +80,10 @@ const AttributeTable<CColour>& CColour::GetAttributeTable()
     using Self = CColour;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CColour), nullptr,
-        Step<Self>(u"ColourPartVersion", 0, &ColourRows::PartVersion<Self, kColourPartVersion>),
+        Step<Self>(u"ColourPartVersion", 0, &PaintRows::PartVersion<Self, kColourPartVersion>),
         Field(&Self::m_strName, u"Name", CheckedText{}, CString(), Stored),
-        Field(&Self::m_nTint, u"Tint", ColourRows::Tint<MinTint, MaxTint>{}, short(0), Stored),
-        Field(&Self::m_nAlpha, u"Alpha", ColourRows::Octet{}, BYTE(255), Stored));
+        Field(&Self::m_nTint, u"Tint", PaintRows::Ranged<short, MinTint, MaxTint>{}, short(0), Stored),
+        Field(&Self::m_nAlpha, u"Alpha", PaintRows::Octet{}, BYTE(255), Stored));
     return table;
 }
 

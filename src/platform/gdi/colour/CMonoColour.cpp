@@ -1,7 +1,7 @@
 #include "platform/gdi/colour/CMonoColour.h"
 
 #include "platform/gdi/PropertyValues.h"
-#include "platform/gdi/colour/ColourRows.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -24,8 +24,8 @@ const AttributeTable<CMonoColour>& CMonoColour::GetAttributeTable()
     using Self = CMonoColour;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CMonoColour), &CColour::GetAttributeTable(),
-        Step<Self>(u"MonoPartVersion", 0, &ColourRows::PartVersion<Self, kMonoPartVersion>),
-        Field(&Self::m_nLevel, u"Level", ColourRows::Octet{}, BYTE(0), Stored));
+        Step<Self>(u"MonoPartVersion", 0, &PaintRows::PartVersion<Self, kMonoPartVersion>),
+        Field(&Self::m_nLevel, u"Level", PaintRows::Octet{}, BYTE(0), Stored));
     return table;
 }
 

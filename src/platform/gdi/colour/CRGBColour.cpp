@@ -1,7 +1,7 @@
 #include "platform/gdi/colour/CRGBColour.h"
 
 #include "platform/gdi/PropertyValues.h"
-#include "platform/gdi/colour/ColourRows.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -24,8 +24,8 @@ const AttributeTable<CRGBColour>& CRGBColour::GetAttributeTable()
     using Self = CRGBColour;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CRGBColour), &CColour::GetAttributeTable(),
-        Step<Self>(u"RGBPartVersion", 0, &ColourRows::PartVersion<Self, kRGBPartVersion>),
-        Field(&Self::m_rgb, u"RGB", ColourRows::Word<0xFFFFFF>{}, DWORD(0), Stored));
+        Step<Self>(u"RGBPartVersion", 0, &PaintRows::PartVersion<Self, kRGBPartVersion>),
+        Field(&Self::m_rgb, u"RGB", PaintRows::Word<0xFFFFFF>{}, DWORD(0), Stored));
     return table;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/gdi/colour/CRegistrationColour.h"
 
-#include "platform/gdi/colour/ColourRows.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -18,7 +18,7 @@ const AttributeTable<CRegistrationColour>& CRegistrationColour::GetAttributeTabl
     using Self = CRegistrationColour;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CRegistrationColour), &CColour::GetAttributeTable(),
-        Step<Self>(u"RegistrationPartVersion", 0, &ColourRows::PartVersion<Self, kRegistrationPartVersion>));
+        Step<Self>(u"RegistrationPartVersion", 0, &PaintRows::PartVersion<Self, kRegistrationPartVersion>));
     return table;
 }
 

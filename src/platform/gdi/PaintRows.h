@@ -1,15 +1,20 @@
 #pragma once
 
-// The value handlers of the colours' attribute tables. Each value a colour
-// refuses (a tint out of range, a colour word wider than 24 bits) refuses
-// the property read and fails the archive read.
+// The value handlers of the colours' and fills' attribute tables. Each
+// value a kind refuses (a tint or shade out of range, a colour word wider
+// than 24 bits) refuses the property read and fails the archive read.
+
+#include <memory>
 
 #include "platform/gdi/PropertyValues.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/kernel/ClonePtr.h"
 #include "platform/kernel/AttributeRowKinds.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
-namespace VorelGDI::ColourRows {
+namespace VorelGDI::PaintRows {
 
 // The version byte before each level's values.
 template <typename Owner, BYTE Version> void PartVersion(CArchive& ar, Owner&, int)
@@ -24,34 +29,35 @@ template <typename Owner, BYTE Version> void PartVersion(CArchive& ar, Owner&, i
         throw CArchiveException(CArchiveException::badSchema);
 }
 
-// A tint, an int property and a long in the archive, within its range.
-template <short Min, short Max> struct Tint : Attr::PlainValue<short>
+// A number within its range (a tint, a shade): an int property and a long
+// in the archive.
+template <typename T, int Min, int Max> struct Ranged : Attr::PlainValue<T>
 {
-    bool Exchange(PropertyExchange& ex, const char16_t* key, short& value, const short& def) const
+    bool Exchange(PropertyExchange& ex, const char16_t* key, T& value, const T& def) const
     {
-        int tint = value;
-        if (!Props::Exchange(ex, key, tint, int(def)))
+        int number = value;
+        if (!Props::Exchange(ex, key, number, int(def)))
             return false;
         if (ex.IsStoring())
             return true;
-        if (tint < Min || tint > Max)
+        if (number < Min || number > Max)
             return false;
-        value = short(tint);
+        value = T(number);
         return true;
     }
-    void Serialize(CArchive& ar, short& value) const
+    void Serialize(CArchive& ar, T& value) const
     {
         if (ar.IsStoring()) {
             ar << LONG(value);
             return;
         }
-        LONG tint = 0;
-        ar >> tint;
-        if (tint < Min || tint > Max)
+        LONG number = 0;
+        ar >> number;
+        if (number < Min || number > Max)
             throw CArchiveException(CArchiveException::genericException);
-        value = short(tint);
+        value = T(number);
     }
-    short Other(const short& def, int seed) const { return short(def < Max - 10 ? def + 3 + seed % 5 : Min); }
+    T Other(const T& def, int seed) const { return T(def < Max - 10 ? def + 3 + seed % 5 : Min); }
 };
 
 struct Octet : Attr::PlainValue<BYTE>
@@ -97,4 +103,30 @@ template <DWORD Mask> struct Word : Attr::PlainValue<DWORD>
     DWORD Other(const DWORD& def, int seed) const { return (def ^ (0x10203u + DWORD(seed))) & Mask; }
 };
 
-} // namespace VorelGDI::ColourRows
+// A colour held by its owner: in the property form a child of the key, in
+// the archive inline with its class name.
+struct OwnedColour
+{
+    using Value = Kernel::ClonePtr<CColour>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        std::unique_ptr<CColour> loaded;
+        if (!Props::ExchangeObject(ex, key, value.get(), loaded, [] { return new CRGBColour(); }))
+            return false;
+        if (loaded)
+            value.reset(loaded.release());
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring())
+            CColour::WriteInline(ar, *value);
+        else
+            value.reset(CColour::ReadInline(ar));
+    }
+    bool Equal(const Value& a, const Value& b) const { return a && b ? *a == *b : a.get() == b.get(); }
+    Value Clone(const Value& value) const { return value; }
+    Value Other(const Value&, int seed) const { return Value(new CRGBColour(DWORD(0x102030 + seed), u"other")); }
+};
+
+} // namespace VorelGDI::PaintRows
