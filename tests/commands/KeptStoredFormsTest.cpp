@@ -21,9 +21,15 @@
 #include "platform/gdi/colour/CMonoColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/colour/CRegistrationColour.h"
+#include "platform/gdi/fills/CFillConical.h"
+#include "platform/gdi/fills/CFillEllipse.h"
+#include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyConical.h"
+#include "platform/gdi/fills/CTransparencyEllipse.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
+#include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/gdi/lines/CLineStyleDashed.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
@@ -317,6 +323,29 @@ TEST(KeptStoredForms, PlainFills)
     ExpectKeptForms("fill-solid", solid);
     VorelGDI::CTransparencyFlat flat(128);
     ExpectKeptForms("transparency-flat", flat);
+}
+
+TEST(KeptStoredForms, GradientFills)
+{
+    VorelGDI::ColourIntPairs pairs;
+    pairs.Add(0, VorelGDI::CRGBColour(0xFF0000));
+    pairs.Add(40, VorelGDI::CRGBColour(0x00FF00, u"Leaf", 20));
+    pairs.Add(100, VorelGDI::CRGBColour(0x0000FF, u"Deep", 0, 128));
+    VorelGDI::CFillLinear linear(pairs);
+    linear.SetControlPoints(CPoint(100, 200), CPoint(3000, 400));
+    linear.SetShade(10);
+    ExpectKeptForms("fill-linear", linear);
+    VorelGDI::CFillEllipse ellipse(pairs);
+    ellipse.SetControls(CPoint(500, 500), CPoint(2500, 500), CPoint(500, 1800));
+    ExpectKeptForms("fill-ellipse", ellipse);
+    VorelGDI::CFillConical conical(pairs);
+    ExpectKeptForms("fill-conical", conical);
+    VorelGDI::CTransparencyLinear clearLinear;
+    ExpectKeptForms("transparency-linear", clearLinear);
+    VorelGDI::CTransparencyEllipse clearEllipse;
+    ExpectKeptForms("transparency-ellipse", clearEllipse);
+    VorelGDI::CTransparencyConical clearConical;
+    ExpectKeptForms("transparency-conical", clearConical);
 }
 
 } // namespace
