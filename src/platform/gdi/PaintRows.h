@@ -9,6 +9,7 @@
 #include "platform/gdi/PropertyValues.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/colour/ColourIntPairs.h"
 #include "platform/kernel/ClonePtr.h"
 #include "platform/kernel/AttributeRowKinds.h"
 #include "platform/mfc/CArchive.h"
@@ -127,6 +128,57 @@ struct OwnedColour
     bool Equal(const Value& a, const Value& b) const { return a && b ? *a == *b : a.get() == b.get(); }
     Value Clone(const Value& value) const { return value; }
     Value Other(const Value&, int seed) const { return Value(new CRGBColour(DWORD(0x102030 + seed), u"other")); }
+};
+
+// A control point, a point property and a point in the archive.
+struct Point : Attr::PlainValue<CPoint>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CPoint& value, const CPoint& def) const
+    {
+        return Props::Exchange(ex, key, value, def);
+    }
+    void Serialize(CArchive& ar, CPoint& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << value;
+            return;
+        }
+        CPoint point;
+        ar >> point;
+        value = point;
+    }
+    CPoint Other(const CPoint& def, int seed) const { return CPoint(def.x + 3 + seed, def.y + 5); }
+};
+
+// A gradient's stops: a "Pair" child each, replaced as a whole by a read.
+struct Stops : Attr::PlainValue<ColourIntPairs>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, ColourIntPairs& value, const ColourIntPairs&) const
+    {
+        if (ex.IsStoring())
+            return Props::Exchange(ex, CString(key), value);
+        ColourIntPairs read;
+        if (!Props::Exchange(ex, CString(key), read))
+            return false;
+        value = std::move(read);
+        return true;
+    }
+    void Serialize(CArchive& ar, ColourIntPairs& value) const
+    {
+        if (ar.IsStoring()) {
+            value.Serialize(ar);
+            return;
+        }
+        ColourIntPairs read;
+        read.Serialize(ar);
+        value = std::move(read);
+    }
+    ColourIntPairs Other(const ColourIntPairs& def, int seed) const
+    {
+        ColourIntPairs stops = def;
+        stops.Add(50 + seed % 40, CRGBColour(DWORD(0x204060 + seed)));
+        return stops;
+    }
 };
 
 } // namespace VorelGDI::PaintRows

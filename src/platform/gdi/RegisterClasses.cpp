@@ -115,4 +115,10 @@ void RegisterPlatformGdiClasses()
     CTransparencyNone::GetAttributeTable();
     CFillSolid::GetAttributeTable();
     CTransparencyFlat::GetAttributeTable();
+    CFillLinear::GetAttributeTable();
+    CFillEllipse::GetAttributeTable();
+    CFillConical::GetAttributeTable();
+    CTransparencyLinear::GetAttributeTable();
+    CTransparencyEllipse::GetAttributeTable();
+    CTransparencyConical::GetAttributeTable();
 }
