@@ -33,6 +33,10 @@
 #include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/gdi/lines/CLineStyleDashed.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/raster/CBrightnessContrastParams.h"
+#include "platform/raster/CHSLParams.h"
+#include "platform/raster/CSharpenParams.h"
+#include "platform/raster/CThresholdParams.h"
 #include "support/KeptFiles.h"
 #include "web/forms/WebFormCheckboxObject.h"
 #include "web/forms/WebFormRadioObject.h"
@@ -346,6 +350,18 @@ TEST(KeptStoredForms, GradientFills)
     ExpectKeptForms("transparency-ellipse", clearEllipse);
     VorelGDI::CTransparencyConical clearConical;
     ExpectKeptForms("transparency-conical", clearConical);
+}
+
+TEST(KeptStoredForms, FilterParams)
+{
+    CThresholdParams threshold(200);
+    ExpectKeptForms("threshold-params", threshold);
+    CBrightnessContrastParams brightness(-30, 45);
+    ExpectKeptForms("brightness-contrast-params", brightness);
+    CSharpenParams sharpen(250);
+    ExpectKeptForms("sharpen-params", sharpen);
+    CHSLParams hsl(-90, 20, -15);
+    ExpectKeptForms("hsl-params", hsl);
 }
 
 } // namespace
