@@ -10,6 +10,7 @@
 #include "merge/CADOMappedRecordset.h"
 #include "merge/CADOSort.h"
 #include "merge/IMergeRecordChooser.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
@@ -302,69 +303,121 @@ bool CADO_MM_Provider::IsOpen() const
     return m_pDatabase && m_pDatabase->IsOpen() && m_pRecordset && m_pRecordset->IsOpen();
 }
 
-void CADO_MM_Provider::Serialize(CArchive& ar)
+namespace {
+
+// A text source's schema lines: in the property form an item each under
+// one child, left out when there are none; in the archive a count and the
+// lines.
+struct SchemaLinesRow
 {
-    if (ar.IsStoring()) {
-        ar.WriteCount(m_schemaLines.size());
-        for (const CString& line : m_schemaLines)
-            ar << line;
-        ar << m_strConnection << GetFilename() << m_strTableHint;
-        return;
+    using Value = std::vector<CString>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (value.empty())
+                return true;
+            IClassProperty* lines = node->AddChild(key);
+            for (const CString& line : value)
+                lines->AddChild(u"_item")->SetValue(u"Value", CVariant(line));
+            return true;
+        }
+        if (IClassProperty* lines = node->FindChild(key)) {
+            QVector<IClassProperty*> items;
+            lines->GetChildren(u"_item", items);
+            value.clear();
+            for (IClassProperty* item : items) {
+                CString line;
+                ReadStringValue(item, u"Value", line);
+                value.push_back(line);
+            }
+        }
+        return true;
     }
-    const UINT schema = ar.GetObjectSchema();
-    if (schema != 1 && schema != 2)
-        throw CArchiveException(CArchiveException::badSchema);
-    std::vector<CString> lines;
-    if (schema == 2) {
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring()) {
+            ar.WriteCount(value.size());
+            for (const CString& line : value)
+                ar << line;
+            return;
+        }
         // Each line takes at least its length.
         const ULONGLONG count = ar.ReadCount(1);
+        Value lines;
         for (ULONGLONG i = 0; i < count; ++i) {
             CString line;
             ar >> line;
             lines.push_back(line);
         }
+        value = std::move(lines);
     }
-    CString connection;
-    CString name;
-    CString hint;
-    ar >> connection >> name >> hint;
-    m_schemaLines = std::move(lines);
-    m_strConnection = connection;
+    bool Equal(const Value& a, const Value& b) const { return a == b; }
+    Value Clone(const Value& value) const { return value; }
+    Value Other(const Value& def, int seed) const
+    {
+        Value lines = def;
+        lines.push_back(CString(u"Format=Line") + CString(QString::number(seed)));
+        return lines;
+    }
+};
+
+} // namespace
+
+const AttributeTable<CADO_MM_Provider>& CADO_MM_Provider::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CADO_MM_Provider;
+    // In the order of the property form; the archive holds the schema lines
+    // first, from its second schema on.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CADO_MM_Provider), nullptr, ArchiveByPlace{},
+        Field(&Self::m_strConnection, u"Connection", String{}, CString(), Stored).ArchivedAt(1),
+        Accessor(&Self::StoredFilename, &Self::SetStoredFilename, u"Filename", String{}, CString(), Stored)
+            .ArchivedAt(2),
+        Field(&Self::m_strTableHint, u"TableHint", String{}, CString(), Stored).ArchivedAt(3),
+        Field(&Self::m_schemaLines, u"SchemaIni", SchemaLinesRow{}, std::vector<CString>(), Stored)
+            .Stored(2)
+            .ArchivedAt(0));
+    return table;
+}
+
+CString CADO_MM_Provider::StoredFilename() const
+{
+    return GetFilename();
+}
+
+// The stored name as it was: the connection and hint already name it.
+void CADO_MM_Provider::SetStoredFilename(const CString& name)
+{
     CVDB_MM_Provider::SetFilename(name);
-    m_strTableHint = hint;
+}
+
+void CADO_MM_Provider::Serialize(CArchive& ar)
+{
+    const AttributeTable<CADO_MM_Provider>& table = GetAttributeTable();
+    if (ar.IsStoring()) {
+        Attributes::Serialize(table, ar, *this, kSchema);
+        return;
+    }
+    const UINT schema = ar.GetObjectSchema();
+    if (schema != 1 && schema != 2)
+        throw CArchiveException(CArchiveException::badSchema);
+    Attributes::SerializeKeeping(table, ar, *this, int(schema));
 }
 
 bool CADO_MM_Provider::GetProperties(IClassProperty* node)
 {
-    WriteStringProperty(node, u"Connection", m_strConnection);
-    WriteStringProperty(node, u"Filename", GetFilename());
-    WriteStringProperty(node, u"TableHint", m_strTableHint);
-    if (!m_schemaLines.empty()) {
-        IClassProperty* lines = node->AddChild(u"SchemaIni");
-        for (const CString& line : m_schemaLines)
-            lines->AddChild(u"_item")->SetValue(u"Value", CVariant(line));
-    }
+    PropertyExchange ex(node, PropertyExchange::Store);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     WriteObjectProperty(node, u"RecordSet", m_pRecordset.get());
     return true;
 }
 
 bool CADO_MM_Provider::SetProperties(IClassProperty* node)
 {
-    ReadStringProperty(node, u"Connection", m_strConnection);
-    CString name = GetFilename();
-    ReadStringProperty(node, u"Filename", name);
-    CVDB_MM_Provider::SetFilename(name);
-    ReadStringProperty(node, u"TableHint", m_strTableHint);
-    if (IClassProperty* lines = node->FindChild(u"SchemaIni")) {
-        QVector<IClassProperty*> items;
-        lines->GetChildren(u"_item", items);
-        m_schemaLines.clear();
-        for (IClassProperty* item : items) {
-            CString line;
-            ReadStringValue(item, u"Value", line);
-            m_schemaLines.push_back(line);
-        }
-    }
+    PropertyExchange ex(node, PropertyExchange::Load);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     // Only a mapped recordset replaces the one there is.
     ReadHeldObjectProperty(node, u"RecordSet", m_pRecordset);
     if (m_pRecordset)

@@ -5,6 +5,7 @@
 
 #include "merge/CVDB_MM_Provider.h"
 
+template <typename Owner> class AttributeTable;
 class CADODatabase;
 class CADOMappedRecordset;
 class DataRowset;
@@ -22,6 +23,9 @@ class CADO_MM_Provider : public CVDB_MM_Provider
     DECLARE_SERIAL(CADO_MM_Provider)
 
 public:
+    static const AttributeTable<CADO_MM_Provider>& GetAttributeTable();
+    static constexpr int kSchema = 2;
+
     CADO_MM_Provider();
     CADO_MM_Provider(const CString& connection, const CString& fileName, const CString& tableHint);
     ~CADO_MM_Provider() override;
@@ -72,6 +76,9 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
+    // The stored file name, set without renaming it in the connection.
+    CString StoredFilename() const;
+    void SetStoredFilename(const CString& name);
     // Opens the database and the rowset from the stored strings; with
     // `report` a failure is shown to the user.
     bool OpenConnection(bool report);

@@ -11,6 +11,7 @@ void RegisterMergeClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(CVDB_MM_Provider));
     CRuntimeClass::Register(RUNTIME_CLASS(CADO_MM_Provider));
+    CADO_MM_Provider::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CADOFilter));
     CADOFilter::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CADOSort));

@@ -4,6 +4,7 @@
 // tables (platform/kernel/AttributeRowKinds.h).
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
 
 namespace Attr {
 
@@ -288,6 +290,19 @@ template <typename T> struct Plain : PlainValue<T>
             return !def;
         else
             return T(def + 1.5 + seed);
+    }
+};
+
+// A double whose archive refuses a value that is not finite.
+struct FiniteReal : Plain<double>
+{
+    void Serialize(CArchive& ar, double& value) const
+    {
+        double stored = value;
+        VCFF::Serialize(ar, stored);
+        if (ar.IsLoading() && !std::isfinite(stored))
+            throw CArchiveException(CArchiveException::badIndex);
+        value = stored;
     }
 };
 

@@ -152,6 +152,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(AnchorInfo));
     AnchorInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebExportInfo));
+    WebExportInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectoryConnection));
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectory));
@@ -222,11 +223,13 @@ void RegisterModelClasses()
     CRuntimeClass::Register(ColumnProxy::GetEngineNameClass());
     CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphObject));
+    GlyphObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Frame));
     Frame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextCurve));
+    PathTextCurve::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextObject));
     ArtTextObject::GetAttributeTable();

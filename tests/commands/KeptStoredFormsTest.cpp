@@ -11,13 +11,32 @@
 
 #include <QFile>
 
+#include "merge/CADO_MM_Provider.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/pathtext/PathTextCurve.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/VCObject.h"
+#include "platform/gdi/colour/CCMYKColour.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/colour/CRegistrationColour.h"
+#include "platform/gdi/fills/CFillConical.h"
+#include "platform/gdi/fills/CFillEllipse.h"
+#include "platform/gdi/fills/CFillLinear.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyConical.h"
+#include "platform/gdi/fills/CTransparencyEllipse.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
+#include "platform/gdi/fills/CTransparencyLinear.h"
+#include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/gdi/lines/CLineStyleDashed.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/raster/CBrightnessContrastParams.h"
+#include "platform/raster/CHSLParams.h"
+#include "platform/raster/CSharpenParams.h"
+#include "platform/raster/CThresholdParams.h"
 #include "support/KeptFiles.h"
 #include "web/forms/WebFormCheckboxObject.h"
 #include "web/forms/WebFormRadioObject.h"
@@ -46,20 +65,20 @@ QByteArray PropertyXml(IPropHandler& object, const char* className, bool writesA
 }
 
 // The object a kept property text holds, or null.
-std::unique_ptr<VCObject> ReadXml(const QByteArray& xml)
+std::unique_ptr<CObject> ReadXml(const QByteArray& xml)
 {
     VCClassPropertySession session(nullptr, false, false);
     VCPropertyXml::Read(xml, *session.GetRoot());
     IClassProperty* child = session.GetRoot()->FindChild(u"Object");
     IPropHandler* handler = nullptr;
-    if (!child || !child->TakeObject(handler, RUNTIME_CLASS(VCObject)))
+    if (!child || !child->TakeObject(handler, RUNTIME_CLASS(CObject)))
         return nullptr;
-    return std::unique_ptr<VCObject>(dynamic_cast<VCObject*>(handler));
+    return std::unique_ptr<CObject>(dynamic_cast<CObject*>(handler));
 }
 
 // Both property forms and the archive form as kept; then each kept file
 // read back and written again.
-void ExpectKeptForms(const char* name, VCObject& object)
+template <typename Stored> void ExpectKeptForms(const char* name, Stored& object)
 {
     const std::string base = std::string("kept/") + name;
     const char* className = object.GetRuntimeClass()->m_lpszClassName;
@@ -69,10 +88,12 @@ void ExpectKeptForms(const char* name, VCObject& object)
         ExpectSameAsKept(file.c_str(), PropertyXml(object, className, all));
         if (RegeneratingKeptFiles())
             continue;
-        std::unique_ptr<VCObject> read = ReadXml(Kept(file));
+        std::unique_ptr<CObject> read = ReadXml(Kept(file));
         ASSERT_TRUE(read);
         EXPECT_EQ(read->GetRuntimeClass(), object.GetRuntimeClass());
-        EXPECT_EQ(PropertyXml(*read, className, all), Kept(file));
+        auto* handler = dynamic_cast<IPropHandler*>(read.get());
+        ASSERT_TRUE(handler);
+        EXPECT_EQ(PropertyXml(*handler, className, all), Kept(file));
     }
     const std::string file = base + ".arc";
     SCOPED_TRACE(file);
@@ -265,6 +286,82 @@ TEST(KeptStoredForms, FormChoices)
     radio.SetCheck(true);
     radio.SetValue(u"blue");
     ExpectKeptForms("web-form-radio-object", radio);
+}
+
+TEST(KeptStoredForms, DatabaseMergeProvider)
+{
+    CADO_MM_Provider provider(u"Provider=Text;Data Source=/srv/data", u"/srv/data/people.csv", u"people.csv");
+    // The text source's schema lines come with a read form.
+    VCClassPropertySession session(nullptr, false, false);
+    IClassProperty* lines = session.GetRoot()->AddChild(u"SchemaIni");
+    for (const char16_t* line : {u"[people.csv]", u"ColNameHeader=True", u"Format=CSVDelimited"})
+        lines->AddChild(u"_item")->SetValue(u"Value", CVariant(CString(line)));
+    ASSERT_TRUE(provider.SetProperties(session.GetRoot()));
+    ASSERT_EQ(provider.GetSchemaLines().size(), 3u);
+    ExpectKeptForms("ado-merge-provider", provider);
+}
+
+TEST(KeptStoredForms, Colours)
+{
+    VorelGDI::CRGBColour rgb(0x123456, u"Sea", 12, 200);
+    ExpectKeptForms("rgb-colour", rgb);
+    VorelGDI::CCMYKColour cmyk(0x01020304, u"Ink", -5);
+    ExpectKeptForms("cmyk-colour", cmyk);
+    VorelGDI::CMonoColour mono(77);
+    mono.SetName(u"Grey");
+    mono.SetAlpha(100);
+    ExpectKeptForms("mono-colour", mono);
+    VorelGDI::CRegistrationColour registration(u"Marks", 3);
+    ExpectKeptForms("registration-colour", registration);
+}
+
+TEST(KeptStoredForms, PlainFills)
+{
+    VorelGDI::CFillNone none;
+    none.SetShade(30);
+    ExpectKeptForms("fill-none", none);
+    VorelGDI::CTransparencyNone clear;
+    ExpectKeptForms("transparency-none", clear);
+    VorelGDI::CFillSolid solid(0x336699, u"Sky", 200);
+    solid.SetShade(-20);
+    ExpectKeptForms("fill-solid", solid);
+    VorelGDI::CTransparencyFlat flat(128);
+    ExpectKeptForms("transparency-flat", flat);
+}
+
+TEST(KeptStoredForms, GradientFills)
+{
+    VorelGDI::ColourIntPairs pairs;
+    pairs.Add(0, VorelGDI::CRGBColour(0xFF0000));
+    pairs.Add(40, VorelGDI::CRGBColour(0x00FF00, u"Leaf", 20));
+    pairs.Add(100, VorelGDI::CRGBColour(0x0000FF, u"Deep", 0, 128));
+    VorelGDI::CFillLinear linear(pairs);
+    linear.SetControlPoints(CPoint(100, 200), CPoint(3000, 400));
+    linear.SetShade(10);
+    ExpectKeptForms("fill-linear", linear);
+    VorelGDI::CFillEllipse ellipse(pairs);
+    ellipse.SetControls(CPoint(500, 500), CPoint(2500, 500), CPoint(500, 1800));
+    ExpectKeptForms("fill-ellipse", ellipse);
+    VorelGDI::CFillConical conical(pairs);
+    ExpectKeptForms("fill-conical", conical);
+    VorelGDI::CTransparencyLinear clearLinear;
+    ExpectKeptForms("transparency-linear", clearLinear);
+    VorelGDI::CTransparencyEllipse clearEllipse;
+    ExpectKeptForms("transparency-ellipse", clearEllipse);
+    VorelGDI::CTransparencyConical clearConical;
+    ExpectKeptForms("transparency-conical", clearConical);
+}
+
+TEST(KeptStoredForms, FilterParams)
+{
+    CThresholdParams threshold(200);
+    ExpectKeptForms("threshold-params", threshold);
+    CBrightnessContrastParams brightness(-30, 45);
+    ExpectKeptForms("brightness-contrast-params", brightness);
+    CSharpenParams sharpen(250);
+    ExpectKeptForms("sharpen-params", sharpen);
+    CHSLParams hsl(-90, 20, -15);
+    ExpectKeptForms("hsl-params", hsl);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <span>
 
+#include "model/AttributeRows.h"
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/webinfo/WebPictureOptions.h"
@@ -71,25 +74,7 @@ WebExportInfo& WebExportInfo::operator=(const WebExportInfo& other)
 {
     if (this == &other)
         return *this;
-    m_nErrorAction = other.m_nErrorAction;
-    m_bErrorFree = other.m_bErrorFree;
-    m_nWebPicType = other.m_nWebPicType;
-    m_bUseDefaultAltText = other.m_bUseDefaultAltText;
-    m_strAltText = other.m_strAltText;
-    m_nTreeOutputType = other.m_nTreeOutputType;
-    m_strTitleText = other.m_strTitleText;
-    m_nWebPictureOption = other.m_nWebPictureOption;
-    *m_pUserOutputFile = *other.m_pUserOutputFile;
-    m_bOverrideJpegCompression = other.m_bOverrideJpegCompression;
-    m_nJpegCompression = other.m_nJpegCompression;
-    m_nPictureResampleOption = other.m_nPictureResampleOption;
-    m_nTextExportOption = other.m_nTextExportOption;
-    m_bExcludeFromOptimisation = other.m_bExcludeFromOptimisation;
-    m_nExportTransparentPNG = other.m_nExportTransparentPNG;
-    m_nUseTransparentPNGHack = other.m_nUseTransparentPNGHack;
-    m_bOverrideResampler = other.m_bOverrideResampler;
-    m_nResampleFilterType = other.m_nResampleFilterType;
-    m_dwWebErrorAction = other.m_dwWebErrorAction;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     return *this;
 }
 
@@ -185,109 +170,184 @@ int WebExportInfo::ConvertOldJpegCompression(long long value)
     return static_cast<int>(FloorHalf(RoundHalfEven(x) + RoundHalfEven(x + 1.0)));
 }
 
+namespace {
+
+// The choice of picture names: a form without it, or with an unknown one,
+// falls back on the older flag of a user's output file.
+struct PictureOptionRow : Attr::Enum
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            CP_PutEnum(node, key, value, def, names);
+            return true;
+        }
+        CString optionName;
+        constexpr int kUnknown = -1;
+        const int option =
+            ReadStringValue(node, key, optionName) ? Kernel::GetEnumFromName(names, optionName, kUnknown) : kUnknown;
+        if (option != kUnknown) {
+            value = option;
+        } else {
+            bool userOutputFile = false;
+            ReadBoolValue(node, u"UserOutputFile", userOutputFile);
+            value = userOutputFile ? WebExportInfo::PictureUserName : WebExportInfo::PictureDefault;
+        }
+        return true;
+    }
+};
+
+// The own JPEG compression, 0..100, always in the property form: a new
+// record's 5 is not the form's default of 100, so a value equal to that
+// default would read back as 5. Older documents and the archive keep the
+// 2..255 scale; writing converts to it, so that reading gives back the
+// value written.
+struct JpegCompressionRow : Attr::Int
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int&) const
+    {
+        int oldCompression = 255;
+        if (ex.IsLoading() && CP_GetInt(ex.GetNode(), u"JpegCompression", oldCompression))
+            value = WebExportInfo::ConvertOldJpegCompression(oldCompression);
+        else
+            ExchangeAlways(ex, key, value, kPropertyJpegDefault);
+        return true;
+    }
+    void Serialize(CArchive& ar, int& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << static_cast<LONG>(WebExportInfo::ToOldJpegScale(value));
+        } else {
+            LONG stored = 0;
+            ar >> stored;
+            value = WebExportInfo::ConvertOldJpegCompression(stored);
+        }
+    }
+    int Other(const int& def, int seed) const { return def + 7 + seed; }
+};
+
+// The user's output file, held by the record and always in the property
+// form; copies and comparisons go by its contents.
+struct OutputFileRow
+{
+    using Value = std::unique_ptr<WebOutputFile>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        ExchangeObject(ex, key, value, kWriteObjectAlways);
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const { value->Serialize(ar); }
+    bool Equal(const Value& a, const Value& b) const { return a->IsEqual(*b); }
+    Value Clone(const Value& value) const { return std::make_unique<WebOutputFile>(*value); }
+    void Assign(Value& to, const Value& from) const { *to = *from; }
+    Value Other(const Value&, int seed) const
+    {
+        auto file = std::make_unique<WebOutputFile>();
+        file->SetExplicitName(CString(u"picture") + CString(QString::number(seed)));
+        return file;
+    }
+};
+
+Attr::Enum Names(std::span<const Kernel::EnumName> names, Attr::Enum::ArchiveForm form = Attr::Enum::AsLong)
+{
+    Attr::Enum row;
+    row.names = names;
+    row.missingIsDefault = true;
+    row.form = form;
+    return row;
+}
+
+} // namespace
+
+const AttributeTable<WebExportInfo>& WebExportInfo::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebExportInfo;
+    // In the order of the property form; the archive keeps its own, each
+    // schema's values after the older ones' but the choice of default alt
+    // text before the text. The transparency and resampler choices are in
+    // the property form alone.
+    constexpr unsigned kPropertyOnly = Property | Copied;
+    PictureOptionRow pictureOption;
+    pictureOption.names = kWebPictureOptionNames;
+    pictureOption.form = Enum::AsDWord;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(WebExportInfo), nullptr, ArchiveByPlace{},
+        Field(&Self::m_bErrorFree, u"ErrorFree", Bool{}, true, Stored).ArchivedAt(1),
+        Field(&Self::m_bUseDefaultAltText, u"UseDefaultAltText", Bool{}, true, Stored).Stored(8).ArchivedAt(3),
+        Field(&Self::m_strAltText, u"AltText", String{}, CString(), Stored).ArchivedAt(4),
+        // Before the choice was stored, a text of its own was the choice.
+        Step<Self>(u"AltTextChosen", 0, 8,
+                   [](CArchive& ar, Self& info, int) {
+                       if (ar.IsLoading() && !info.m_strAltText.IsEmpty())
+                           info.m_bUseDefaultAltText = false;
+                   })
+            .ArchivedAt(5),
+        Field(&Self::m_strTitleText, u"TitleText", String{}, CString(), Stored).Stored(2).ArchivedAt(7),
+        Field(&Self::m_nWebPictureOption, u"WebPictureOption", pictureOption, int(PictureDefault), Stored)
+            .Stored(10)
+            .ArchivedAt(16),
+        // Until the choice was stored, a flag said whether the user named the file.
+        Step<Self>(u"UserOutputFile", 3, 10,
+                   [](CArchive& ar, Self& info, int) {
+                       bool userFile = info.m_nWebPictureOption == PictureUserName;
+                       VCFF::Serialize(ar, userFile);
+                       info.m_nWebPictureOption = userFile ? PictureUserName : PictureDefault;
+                   })
+            .ArchivedAt(8),
+        Field(&Self::m_bOverrideJpegCompression, u"OverrideJpegCompression", Bool{}, false, Stored)
+            .Stored(4)
+            .ArchivedAt(10),
+        Field(&Self::m_nJpegCompression, u"Jpeg100Compression", JpegCompressionRow{}, int(kDefaultJpegCompression),
+              Stored)
+            .Stored(4)
+            .ArchivedAt(11),
+        Field(&Self::m_nPictureResampleOption, u"PictureResampleOption", Names(kResampleOptionNames),
+              int(ResampleDefault), Stored)
+            .Stored(5)
+            .ArchivedAt(12),
+        Field(&Self::m_nTextExportOption, u"TextExportOption", Names(kTextExportOptionNames), int(TextOptimise),
+              Stored)
+            .Stored(6)
+            .ArchivedAt(13),
+        Field(&Self::m_bExcludeFromOptimisation, u"ExcludeFromOptimisation", Bool{}, false, Stored)
+            .Stored(7)
+            .ArchivedAt(14),
+        Field(&Self::m_dwWebErrorAction, u"WebErrorAction", Dword{}, DWORD(0), Stored).Stored(9).ArchivedAt(15),
+        Field(&Self::m_nWebPicType, u"WebPicType", Names(kWebPicTypeNames, Enum::AsDWord), int(PicAuto), Stored)
+            .ArchivedAt(2),
+        Field(&Self::m_nErrorAction, u"ErrorAction", Names(kErrorActionNames, Enum::AsDWord), int(Ignore), Stored)
+            .ArchivedAt(0),
+        Field(&Self::m_nTreeOutputType, u"TreeOutputType", Names(kTreeOutputTypeNames, Enum::AsDWord),
+              int(TreeDefault), Stored)
+            .Stored(1)
+            .ArchivedAt(6),
+        Field(&Self::m_pUserOutputFile, u"WebOutputFile", OutputFileRow{}, std::make_unique<WebOutputFile>(), Stored)
+            .Stored(3)
+            .ArchivedAt(9),
+        Field(&Self::m_nExportTransparentPNG, u"ExportTransparentPNG", Names(kTriStateNames), int(TriSiteDefault),
+              kPropertyOnly),
+        Field(&Self::m_nUseTransparentPNGHack, u"UseTransparentPNGHack", Names(kTriStateNames), int(TriSiteDefault),
+              kPropertyOnly),
+        Field(&Self::m_bOverrideResampler, u"OverrideResampler", Bool{}, false, kPropertyOnly),
+        Field(&Self::m_nResampleFilterType, u"ResampleFilterType",
+              Names(Kernel::EnumTraits<ResampleFilterType>::c_names), int(kDefaultResampleFilterType),
+              kPropertyOnly));
+    return table;
+}
+
 void WebExportInfo::Serialize(CArchive& ar)
 {
     int schema = kSchema;
     VCFF::SerializeSchema(ar, schema);
     if (ar.IsLoading() && (schema < 0 || schema > kSchema))
         throw CArchiveException(CArchiveException::badSchema);
-
-    VCFF::SerializeAsDWord(ar, m_nErrorAction);
-    VCFF::Serialize(ar, m_bErrorFree);
-    VCFF::SerializeAsDWord(ar, m_nWebPicType);
-    if (schema >= 8)
-        VCFF::Serialize(ar, m_bUseDefaultAltText);
-    VCFF::Serialize(ar, m_strAltText);
-    if (ar.IsLoading() && schema < 8 && !m_strAltText.IsEmpty())
-        m_bUseDefaultAltText = false;
-    if (schema >= 1)
-        VCFF::SerializeAsDWord(ar, m_nTreeOutputType);
-    if (schema >= 2)
-        VCFF::Serialize(ar, m_strTitleText);
-    if (schema >= 3 && schema <= 9) {
-        bool userFile = m_nWebPictureOption == PictureUserName;
-        VCFF::Serialize(ar, userFile);
-        m_nWebPictureOption = userFile ? PictureUserName : PictureDefault;
-    }
-    if (schema >= 3)
-        m_pUserOutputFile->Serialize(ar);
-    if (schema >= 4) {
-        VCFF::Serialize(ar, m_bOverrideJpegCompression);
-        // The archive keeps the older 2..255 scale; writing converts to
-        // it, so that reading gives back the value written.
-        if (ar.IsStoring()) {
-            ar << static_cast<LONG>(ToOldJpegScale(m_nJpegCompression));
-        } else {
-            LONG stored = 0;
-            ar >> stored;
-            m_nJpegCompression = ConvertOldJpegCompression(stored);
-        }
-    }
-    if (schema >= 5)
-        VCFF::Serialize(ar, m_nPictureResampleOption);
-    if (schema >= 6)
-        VCFF::Serialize(ar, m_nTextExportOption);
-    if (schema >= 7)
-        VCFF::Serialize(ar, m_bExcludeFromOptimisation);
-    if (schema >= 9) {
-        if (ar.IsStoring())
-            ar << m_dwWebErrorAction;
-        else
-            ar >> m_dwWebErrorAction;
-    }
-    if (schema >= 10)
-        VCFF::SerializeAsDWord(ar, m_nWebPictureOption);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 bool WebExportInfo::ExchangeProperties(PropertyExchange& ex)
 {
-    IClassProperty* node = ex.GetNode();
-    Exchange(ex, u"ErrorFree", m_bErrorFree, true);
-    Exchange(ex, u"UseDefaultAltText", m_bUseDefaultAltText, true);
-    Exchange(ex, u"AltText", m_strAltText);
-    Exchange(ex, u"TitleText", m_strTitleText);
-    if (ex.IsStoring()) {
-        CP_PutEnum(node, u"WebPictureOption", m_nWebPictureOption, PictureDefault, kWebPictureOptionNames);
-    } else {
-        // An option missing or unknown falls back on the older flag.
-        CString optionName;
-        constexpr int kUnknown = -1;
-        const int option = ReadStringValue(node, u"WebPictureOption", optionName)
-                               ? Kernel::GetEnumFromName(kWebPictureOptionNames, optionName, kUnknown)
-                               : kUnknown;
-        if (option != kUnknown) {
-            m_nWebPictureOption = option;
-        } else {
-            bool userOutputFile = false;
-            ReadBoolValue(node, u"UserOutputFile", userOutputFile);
-            m_nWebPictureOption = userOutputFile ? PictureUserName : PictureDefault;
-        }
-    }
-    Exchange(ex, u"OverrideJpegCompression", m_bOverrideJpegCompression, false);
-    // Older documents store the compression on the other scale.
-    int oldCompression = 255;
-    if (ex.IsLoading() && CP_GetInt(node, u"JpegCompression", oldCompression))
-        m_nJpegCompression = ConvertOldJpegCompression(oldCompression);
-    else
-        // Always written: a new record's 5 is not the stored default, so a
-        // value equal to that default would read back as 5.
-        ExchangeAlways(ex, u"Jpeg100Compression", m_nJpegCompression, kPropertyJpegDefault);
-    // An enumeration key whose name is missing or unknown reads as the default.
-    ExchangeEnumOrDefault(ex, u"PictureResampleOption", m_nPictureResampleOption, ResampleDefault,
-                          kResampleOptionNames);
-    ExchangeEnumOrDefault(ex, u"TextExportOption", m_nTextExportOption, TextOptimise, kTextExportOptionNames);
-    Exchange(ex, u"ExcludeFromOptimisation", m_bExcludeFromOptimisation, false);
-    Exchange(ex, u"WebErrorAction", m_dwWebErrorAction, 0);
-    ExchangeEnumOrDefault(ex, u"WebPicType", m_nWebPicType, PicAuto, kWebPicTypeNames);
-    ExchangeEnumOrDefault(ex, u"ErrorAction", m_nErrorAction, Ignore, kErrorActionNames);
-    ExchangeEnumOrDefault(ex, u"TreeOutputType", m_nTreeOutputType, TreeDefault, kTreeOutputTypeNames);
-    ExchangeObject(ex, u"WebOutputFile", m_pUserOutputFile, kWriteObjectAlways);
-    ExchangeEnumOrDefault(ex, u"ExportTransparentPNG", m_nExportTransparentPNG, TriSiteDefault,
-                          kTriStateNames);
-    ExchangeEnumOrDefault(ex, u"UseTransparentPNGHack", m_nUseTransparentPNGHack, TriSiteDefault,
-                          kTriStateNames);
-    Exchange(ex, u"OverrideResampler", m_bOverrideResampler, false);
-    ExchangeEnumOrDefault(ex, u"ResampleFilterType", m_nResampleFilterType, kDefaultResampleFilterType,
-                          Kernel::EnumTraits<ResampleFilterType>::c_names);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
+template <typename Owner> class AttributeTable;
 class IDornelDoc;
 class PropertyExchange;
 class WebOutputFile;
@@ -21,6 +22,7 @@ class WebExportInfo : public VCObject, public PropertyExchangeHandler
     DECLARE_SERIAL(WebExportInfo)
 
 public:
+    static const AttributeTable<WebExportInfo>& GetAttributeTable();
     enum ErrorActionType
     {
         ConvertToGraphic = 0,

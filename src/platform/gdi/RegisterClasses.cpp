@@ -107,4 +107,18 @@ void RegisterPlatformGdiClasses()
     CLineStyleSolid::GetAttributeTable();
     CLineStyleCalligraphic::GetAttributeTable();
     CLineStyleDashed::GetAttributeTable();
+    CRGBColour::GetAttributeTable();
+    CMonoColour::GetAttributeTable();
+    CCMYKColour::GetAttributeTable();
+    CRegistrationColour::GetAttributeTable();
+    CFillNone::GetAttributeTable();
+    CTransparencyNone::GetAttributeTable();
+    CFillSolid::GetAttributeTable();
+    CTransparencyFlat::GetAttributeTable();
+    CFillLinear::GetAttributeTable();
+    CFillEllipse::GetAttributeTable();
+    CFillConical::GetAttributeTable();
+    CTransparencyLinear::GetAttributeTable();
+    CTransparencyEllipse::GetAttributeTable();
+    CTransparencyConical::GetAttributeTable();
 }

@@ -119,6 +119,12 @@ public:
         this->SetSchemas(since, until);
         return static_cast<Self&&>(*this);
     }
+    // The row's place in an archive ordered by place.
+    Self&& ArchivedAt(int place) &&
+    {
+        this->SetPlace(place);
+        return static_cast<Self&&>(*this);
+    }
 
     void Copy(Owner& to, const Owner& from) const override { self().Set(to, m_handler.Clone(self().Get(from))); }
     bool Equal(const Owner& a, const Owner& b) const override
@@ -392,6 +398,11 @@ public:
     {
         this->SetSchemas(since, until);
     }
+    ArchiveStepAttribute&& ArchivedAt(int place) &&
+    {
+        this->SetPlace(place);
+        return std::move(*this);
+    }
 
     void Archive(CArchive& ar, Owner& owner, int schema) const override { m_routine(ar, owner, schema); }
     void Serialize(CArchive& ar, Owner& owner) const override { m_routine(ar, owner, this->Since()); }
@@ -442,6 +453,23 @@ template <typename Owner> void SerializeWhole(const AttributeTable<Owner>& table
         Serialize(table, ar, read);
         return true;
     });
+}
+
+// The archive of a schema, a failed read leaving the rows as they were.
+template <typename Owner>
+void SerializeKeeping(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner, int schema)
+{
+    if (ar.IsStoring()) {
+        Serialize(table, ar, owner, schema);
+        return;
+    }
+    Snapshot kept = Record(table, owner, Attr::Archive);
+    try {
+        Serialize(table, ar, owner, schema);
+    } catch (...) {
+        Restore(table, owner, kept, Attr::Archive);
+        throw;
+    }
 }
 
 } // namespace Attributes

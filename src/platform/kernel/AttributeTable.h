@@ -98,6 +98,10 @@ public:
         m_since = since;
         m_until = until;
     }
+    // The row's place in an archive whose order is neither the rows' nor
+    // their schemas' (a table made with ArchiveByPlace).
+    int Place() const { return m_place; }
+    void SetPlace(int place) { m_place = place; }
 
     virtual bool Exchange(PropertyExchange& ex, Owner& owner) const = 0;
     virtual void Serialize(CArchive& ar, Owner& owner) const = 0;
@@ -141,6 +145,7 @@ private:
     const char16_t* m_defaultsKey;
     int m_since = 0;
     int m_until = 0;
+    int m_place = 0;
 };
 
 template <typename Owner> class AttributeTable;
@@ -171,6 +176,13 @@ struct DefaultsSet
 // its schemas appended its values after the older ones', while the rows
 // stand in the order of the property form.
 struct ArchiveBySchema
+{
+};
+
+// Given to a table whose archive holds its rows in an order of its own,
+// each row naming its place (ArchivedAt): the property form and the
+// archive grew apart.
+struct ArchiveByPlace
 {
 };
 
@@ -273,13 +285,21 @@ public:
         std::stable_sort(m_archiveRows.begin(), m_archiveRows.end(),
                          [](const Row* a, const Row* b) { return a->Since() < b->Since(); });
     }
+    template <typename... Rows>
+    AttributeTable(const CRuntimeClass* cls, const AttributeTableBase* base, ArchiveByPlace, Rows&&... rows)
+        : AttributeTable(cls, base, std::forward<Rows>(rows)...)
+    {
+        std::stable_sort(m_archiveRows.begin(), m_archiveRows.end(),
+                         [](const Row* a, const Row* b) { return a->Place() < b->Place(); });
+    }
 
     const std::vector<std::unique_ptr<const Row>>& Rows() const { return m_rows; }
     // The rows of a snapshot flag, in row order, listed once: moves record
     // thousands of snapshots, each of a few rows out of many.
     const std::vector<const Row*>& SnapshotRows(bool full) const { return full ? m_snapshotFullRows : m_snapshotRows; }
-    // The archive rows and steps in archive order: row order, or by first
-    // schema for a table made with ArchiveBySchema.
+    // The archive rows and steps in archive order: row order, by first
+    // schema for a table made with ArchiveBySchema, or by place for one made
+    // with ArchiveByPlace.
     const std::vector<const Row*>& ArchiveRows() const { return m_archiveRows; }
     // The row of the key, or null.
     const Row* Find(std::u16string_view key) const
@@ -499,6 +519,25 @@ void Serialize(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner, i
     for (const auto* row : table.ArchiveRows())
         if (row->InSchema(schema))
             row->Archive(ar, owner, schema);
+}
+
+// One level of a class hierarchy in the property form, for a class whose
+// exchange calls its base's (base): storing writes the base's keys, then
+// the level's; loading reads the level's, then the base's, and a refused
+// read leaves the level's rows as they were.
+template <typename Owner, typename Base>
+bool ExchangeLevel(const AttributeTable<Owner>& table, PropertyExchange& ex, Owner& owner, Base&& base)
+{
+    if (ex.IsStoring()) {
+        const bool stored = base();
+        Exchange(table, ex, owner);
+        return stored;
+    }
+    Snapshot kept = Record(table, owner, Attr::Property);
+    if (Exchange(table, ex, owner) && base())
+        return true;
+    Restore(table, owner, kept, Attr::Property);
+    return false;
 }
 
 // A text that already shares the other's buffer is left as it is: assigning

@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
@@ -60,29 +61,22 @@ bool CBrightnessContrastParams::IsEqual(const CFilterParams& other) const
     return m_nBrightness == o.m_nBrightness && m_nContrast == o.m_nContrast;
 }
 
+const AttributeTable<CBrightnessContrastParams>& CBrightnessContrastParams::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CBrightnessContrastParams;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CBrightnessContrastParams), nullptr,
+        Field(&Self::m_nBrightness, u"Brightness", VorelGDI::PaintRows::Ranged<int, MinValue, MaxValue>{}, 0, Stored),
+        Field(&Self::m_nContrast, u"Contrast", VorelGDI::PaintRows::Ranged<int, MinValue, MaxValue>{}, 0, Stored));
+    return table;
+}
+
 void CBrightnessContrastParams::SerializeFields(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << LONG(m_nBrightness) << LONG(m_nContrast);
-        return;
-    }
-    LONG brightness = 0, contrast = 0;
-    ar >> brightness >> contrast;
-    if (!InRange(brightness) || !InRange(contrast))
-        throw CArchiveException(CArchiveException::genericException);
-    m_nBrightness = int(brightness);
-    m_nContrast = int(contrast);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CBrightnessContrastParams::ExchangeFields(PropertyExchange& ex)
 {
-    int brightness = m_nBrightness, contrast = m_nContrast;
-    if (!VorelGDI::Props::Exchange(ex, u"Brightness", brightness, 0) ||
-        !VorelGDI::Props::Exchange(ex, u"Contrast", contrast, 0))
-        return false;
-    if (ex.IsLoading() && (!InRange(brightness) || !InRange(contrast)))
-        return false;
-    m_nBrightness = brightness;
-    m_nContrast = contrast;
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }

@@ -2,6 +2,8 @@
 
 #include "platform/raster/CFilterParams.h"
 
+template <typename Owner> class AttributeTable;
+
 // Brightness and contrast, each -100 to 100 (0 changes nothing), applied at
 // draw time. Each of red, green and blue becomes
 // clamp((v - 128) * (100 + contrast) / 100 + 128 + brightness * 255 / 100),
@@ -11,6 +13,7 @@ class CBrightnessContrastParams : public CFilterParams
     DECLARE_SERIAL(CBrightnessContrastParams)
 
 public:
+    static const AttributeTable<CBrightnessContrastParams>& GetAttributeTable();
     static constexpr int MinValue = -100;
     static constexpr int MaxValue = 100;
 

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
@@ -62,31 +63,23 @@ bool CHSLParams::IsEqual(const CFilterParams& other) const
     return m_nHue == o.m_nHue && m_nSaturation == o.m_nSaturation && m_nLightness == o.m_nLightness;
 }
 
+const AttributeTable<CHSLParams>& CHSLParams::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CHSLParams;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CHSLParams), nullptr,
+        Field(&Self::m_nHue, u"Hue", VorelGDI::PaintRows::Ranged<int, -MaxHue, MaxHue>{}, 0, Stored),
+        Field(&Self::m_nSaturation, u"Saturation", VorelGDI::PaintRows::Ranged<int, -MaxAmount, MaxAmount>{}, 0, Stored),
+        Field(&Self::m_nLightness, u"Lightness", VorelGDI::PaintRows::Ranged<int, -MaxAmount, MaxAmount>{}, 0, Stored));
+    return table;
+}
+
 void CHSLParams::SerializeFields(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << LONG(m_nHue) << LONG(m_nSaturation) << LONG(m_nLightness);
-        return;
-    }
-    LONG hue = 0, saturation = 0, lightness = 0;
-    ar >> hue >> saturation >> lightness;
-    if (!InRange(hue, saturation, lightness))
-        throw CArchiveException(CArchiveException::genericException);
-    m_nHue = int(hue);
-    m_nSaturation = int(saturation);
-    m_nLightness = int(lightness);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CHSLParams::ExchangeFields(PropertyExchange& ex)
 {
-    int hue = m_nHue, saturation = m_nSaturation, lightness = m_nLightness;
-    if (!VorelGDI::Props::Exchange(ex, u"Hue", hue, 0) || !VorelGDI::Props::Exchange(ex, u"Saturation", saturation, 0) ||
-        !VorelGDI::Props::Exchange(ex, u"Lightness", lightness, 0))
-        return false;
-    if (ex.IsLoading() && !InRange(hue, saturation, lightness))
-        return false;
-    m_nHue = hue;
-    m_nSaturation = saturation;
-    m_nLightness = lightness;
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }

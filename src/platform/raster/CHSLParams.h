@@ -2,6 +2,8 @@
 
 #include "platform/raster/CFilterParams.h"
 
+template <typename Owner> class AttributeTable;
+
 // Hue, saturation and lightness, applied at draw time, each 0 changing
 // nothing. In the pixel's HSL form (0 to 255 for saturation and lightness):
 // the hue turns by `hue` degrees (-180 to 180; grey pixels have none);
@@ -14,6 +16,7 @@ class CHSLParams : public CFilterParams
     DECLARE_SERIAL(CHSLParams)
 
 public:
+    static const AttributeTable<CHSLParams>& GetAttributeTable();
     static constexpr int MaxHue = 180;
     static constexpr int MaxAmount = 100;
 

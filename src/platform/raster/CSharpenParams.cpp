@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
@@ -92,26 +93,21 @@ bool CSharpenParams::IsEqual(const CFilterParams& other) const
     return m_nAmount == static_cast<const CSharpenParams&>(other).m_nAmount;
 }
 
+const AttributeTable<CSharpenParams>& CSharpenParams::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CSharpenParams;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CSharpenParams), nullptr,
+        Field(&Self::m_nAmount, u"Amount", VorelGDI::PaintRows::Ranged<int, 0, MaxAmount>{}, 100, Stored));
+    return table;
+}
+
 void CSharpenParams::SerializeFields(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << LONG(m_nAmount);
-        return;
-    }
-    LONG amount = 0;
-    ar >> amount;
-    if (!InRange(amount))
-        throw CArchiveException(CArchiveException::genericException);
-    m_nAmount = int(amount);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CSharpenParams::ExchangeFields(PropertyExchange& ex)
 {
-    int amount = m_nAmount;
-    if (!VorelGDI::Props::Exchange(ex, u"Amount", amount, 100))
-        return false;
-    if (ex.IsLoading() && !InRange(amount))
-        return false;
-    m_nAmount = amount;
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }

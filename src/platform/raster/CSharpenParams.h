@@ -2,6 +2,8 @@
 
 #include "platform/raster/CFilterParams.h"
 
+template <typename Owner> class AttributeTable;
+
 // Sharpening by an unsharp mask of radius 1: each colour channel moves away
 // from the mean of its 3 x 3 neighbourhood (edges repeated) by
 // amount / 100 of the difference, clamped; alpha stays. Amount 0 to 500.
@@ -12,6 +14,7 @@ class CSharpenParams : public CFilterParams
     DECLARE_SERIAL(CSharpenParams)
 
 public:
+    static const AttributeTable<CSharpenParams>& GetAttributeTable();
     static constexpr int MaxAmount = 500;
 
     CSharpenParams() = default;

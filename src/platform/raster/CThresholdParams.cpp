@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
@@ -48,26 +49,21 @@ bool CThresholdParams::IsEqual(const CFilterParams& other) const
     return m_nLevel == static_cast<const CThresholdParams&>(other).m_nLevel;
 }
 
+const AttributeTable<CThresholdParams>& CThresholdParams::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CThresholdParams;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CThresholdParams), nullptr,
+        Field(&Self::m_nLevel, u"Level", VorelGDI::PaintRows::Ranged<int, 0, MaxLevel>{}, 128, Stored));
+    return table;
+}
+
 void CThresholdParams::SerializeFields(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << LONG(m_nLevel);
-        return;
-    }
-    LONG level = 0;
-    ar >> level;
-    if (!InRange(level))
-        throw CArchiveException(CArchiveException::genericException);
-    m_nLevel = int(level);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CThresholdParams::ExchangeFields(PropertyExchange& ex)
 {
-    int level = m_nLevel;
-    if (!VorelGDI::Props::Exchange(ex, u"Level", level, 128))
-        return false;
-    if (ex.IsLoading() && !InRange(level))
-        return false;
-    m_nLevel = level;
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }

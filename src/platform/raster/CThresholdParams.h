@@ -2,6 +2,8 @@
 
 #include "platform/raster/CFilterParams.h"
 
+template <typename Owner> class AttributeTable;
+
 // Black and white by a threshold, applied at draw time: a pixel whose
 // luminance ((77 red + 150 green + 29 blue) / 256) reaches the level becomes
 // white, any other black; alpha stays. Level 0 to 255.
@@ -10,6 +12,7 @@ class CThresholdParams : public CFilterParams
     DECLARE_SERIAL(CThresholdParams)
 
 public:
+    static const AttributeTable<CThresholdParams>& GetAttributeTable();
     static constexpr int MaxLevel = 255;
 
     CThresholdParams() = default;

@@ -40,4 +40,8 @@ void RegisterPlatformRasterClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CHSLParams));
     CRuntimeClass::Register(RUNTIME_CLASS(CLevelsParams));
     CRuntimeClass::Register(RUNTIME_CLASS(CRedEyeParams));
+    CBrightnessContrastParams::GetAttributeTable();
+    CSharpenParams::GetAttributeTable();
+    CThresholdParams::GetAttributeTable();
+    CHSLParams::GetAttributeTable();
 }

@@ -1,8 +1,10 @@
 #include "model/text/glyphobjects/GlyphObject.h"
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
+#include "model/AttributeRows.h"
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
@@ -50,66 +52,158 @@ IDornelDoc* DocumentOf(IClassProperty* node)
     return dynamic_cast<IDornelDoc*>(session ? session->GetDocument() : nullptr);
 }
 
-// Each settings field once, for the archive form: the record as it stands.
-void SerializeSettings(CArchive& ar, GlyphObjectSettings& s)
+// The handlers of the placement record's fields. The archive refuses a
+// flag other than 0 or 1 and a choice outside its names rather than keep it.
+struct RecordFlag : Attr::Bool
 {
-    auto flag = [&](bool& v) {
+    void Serialize(CArchive& ar, bool& value) const
+    {
         if (ar.IsStoring()) {
-            ar << BYTE(v ? 1 : 0);
-        } else {
-            BYTE b = 0;
-            ar >> b;
-            if (b > 1)
-                throw CArchiveException(CArchiveException::badIndex);
-            v = b != 0;
-        }
-    };
-    auto number = [&](int32_t& v) {
-        if (ar.IsStoring()) {
-            ar << LONG(v);
-        } else {
-            LONG l = 0;
-            ar >> l;
-            v = l;
-        }
-    };
-    auto real = [&](double& v) {
-        if (ar.IsStoring()) {
-            ar << v;
+            ar << BYTE(value ? 1 : 0);
             return;
         }
-        ar >> v;
-        if (!std::isfinite(v))
+        BYTE stored = 0;
+        ar >> stored;
+        if (stored > 1)
             throw CArchiveException(CArchiveException::badIndex);
-    };
-    // Enumerations outside their tables are refused rather than kept.
-    auto choice = [&]<typename E>(E& v, int last) {
-        int32_t n = int32_t(v);
-        number(n);
-        if (n < 0 || n > last)
+        value = stored != 0;
+    }
+};
+
+// Whether an object floats: in the property form whatever its value, which
+// tells the form from the older one of an alignment code.
+struct FloatingFlag : RecordFlag
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, bool& value, const bool&) const
+    {
+        if (ex.IsStoring())
+            ex.GetNode()->SetValue(key, CVariant(value));
+        else
+            ReadBoolProperty(ex.GetNode(), key, value, true);
+        return true;
+    }
+};
+
+template <typename E> struct Choice : Attr::PlainValue<E>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, E& value, const E& def) const
+    {
+        if (ex.IsStoring())
+            CP_PutEnum(ex.GetNode(), key, value, def);
+        else
+            CP_GetEnum(ex.GetNode(), key, value, def);
+        return true;
+    }
+    void Serialize(CArchive& ar, E& value) const
+    {
+        LONG stored = LONG(value);
+        VCFF::Serialize(ar, stored);
+        if (stored < 0 || stored >= LONG(std::size(Kernel::EnumTraits<E>::c_names)))
             throw CArchiveException(CArchiveException::badIndex);
-        v = E(n);
-    };
-    flag(s.isFloating);
-    choice(s.inlineAlign, 3);
-    flag(s.isInlineScale);
-    real(s.inlineScale);
-    real(s.inlineRelOffset);
-    choice(s.hAlign, 4);
-    choice(s.hTextArea, 5);
-    flag(s.isHKeepWithin);
-    flag(s.isHOffsetRel);
-    number(s.hAbsOffset);
-    real(s.hRelOffset);
-    flag(s.isMirrorFacingPages);
-    choice(s.vAlign, 4);
-    choice(s.vTextArea, 5);
-    flag(s.isVKeepWithin);
-    flag(s.isVOffsetRel);
-    number(s.vAbsOffset);
-    real(s.vRelOffset);
-    choice(s.Collision, 5);
+        value = E(stored);
+    }
+    E Other(const E& def, int seed) const
+    {
+        const int count = int(std::size(Kernel::EnumTraits<E>::c_names));
+        return E((int(def) + 1 + seed % (count - 1)) % count);
+    }
+};
+
+// A field of the placement record. The property form writes only the
+// fields of the object's mode (shown), some as the mode reads them
+// (written); giving a field another value puts the object in a mode that
+// writes it (show). Reading takes every field there is.
+template <typename T> struct SettingMode
+{
+    bool (*shown)(const GlyphObjectSettings&) = nullptr;
+    void (*show)(GlyphObjectSettings&) = nullptr;
+    T (*written)(const GlyphObjectSettings&) = nullptr;
+};
+
+template <typename H> class SettingRow final : public Attr::ValueAttribute<GlyphObject, H, SettingRow<H>>
+{
+    using Base = Attr::ValueAttribute<GlyphObject, H, SettingRow<H>>;
+
+public:
+    using T = typename H::Value;
+    using Mode = SettingMode<T>;
+
+    SettingRow(GlyphObjectSettings GlyphObject::*record, T GlyphObjectSettings::*member, const char16_t* key,
+               H handler, T def, Mode mode)
+        : Base(key, std::move(handler), std::move(def), Attr::Stored, nullptr), m_record(record),
+          m_member(member), m_mode(mode)
+    {
+        this->SetSchemas(2, 0);
+    }
+
+    const T& Get(const GlyphObject& owner) const { return (owner.*m_record).*m_member; }
+    void Set(GlyphObject& owner, T value) const { (owner.*m_record).*m_member = std::move(value); }
+
+    bool Exchange(PropertyExchange& ex, GlyphObject& owner) const override
+    {
+        const GlyphObjectSettings& record = owner.*m_record;
+        if (ex.IsStoring()) {
+            if (m_mode.shown && !m_mode.shown(record))
+                return true;
+            T value = m_mode.written ? m_mode.written(record) : Get(owner);
+            return this->Handler().Exchange(ex, this->Key(), value, this->Default());
+        }
+        return this->Handler().Exchange(ex, this->Key(), (owner.*m_record).*m_member, this->Default());
+    }
+    void Serialize(CArchive& ar, GlyphObject& owner) const override
+    {
+        this->Handler().Serialize(ar, (owner.*m_record).*m_member);
+    }
+    void SetOther(GlyphObject& owner, int seed) const override
+    {
+        if (m_mode.show)
+            m_mode.show(owner.*m_record);
+        Base::SetOther(owner, seed);
+    }
+
+private:
+    GlyphObjectSettings GlyphObject::*m_record;
+    T GlyphObjectSettings::*m_member;
+    Mode m_mode;
+};
+
+bool Floats(const GlyphObjectSettings& s)
+{
+    return s.isFloating;
 }
+void Float(GlyphObjectSettings& s)
+{
+    s.isFloating = true;
+}
+bool SitsInline(const GlyphObjectSettings& s)
+{
+    return !s.isFloating;
+}
+void SitInline(GlyphObjectSettings& s)
+{
+    s.isFloating = false;
+}
+
+// The modes of a floating object's offset along one axis: relative (a
+// fraction, written only where it is not 0) or absolute.
+template <bool GlyphObjectSettings::*Relative, double GlyphObjectSettings::*Fraction> struct OffsetAxis
+{
+    static void ShowRelative(GlyphObjectSettings& s)
+    {
+        s.isFloating = true;
+        if (s.*Fraction == 0)
+            s.*Fraction = 1;
+    }
+    static bool WrittenRelative(const GlyphObjectSettings& s) { return s.*Relative && s.*Fraction != 0; }
+    static bool ShowsRelOffset(const GlyphObjectSettings& s) { return s.isFloating && s.*Relative; }
+    static void ShowRelOffset(GlyphObjectSettings& s) { s.isFloating = s.*Relative = true; }
+    static bool ShowsAbsOffset(const GlyphObjectSettings& s) { return s.isFloating && !(s.*Relative); }
+    static void ShowAbsOffset(GlyphObjectSettings& s)
+    {
+        s.isFloating = true;
+        s.*Relative = false;
+    }
+};
 
 } // namespace
 
@@ -395,8 +489,70 @@ Kernel::CPtr<Story::CGlyph> GlyphObject::BaseClone() const
 
 // ---------------------------------------------------------------- stored forms
 
+const AttributeTable<GlyphObject>& GlyphObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = GlyphObject;
+    using S = GlyphObjectSettings;
+    constexpr auto r = &Self::m_settings;
+    const auto row = [r](auto member, const char16_t* key, auto handler, auto def, auto mode) {
+        return SettingRow<decltype(handler)>(r, member, key, handler, def, mode);
+    };
+    // A relative offset is written only where it moves the object; the
+    // inline scale only where it scales.
+    using BoolMode = SettingMode<bool>;
+    using RealMode = SettingMode<double>;
+    using IntMode = SettingMode<int>;
+    constexpr BoolMode floatingFlag{&Floats, &Float, nullptr};
+    constexpr BoolMode inlineFlag{&SitsInline, &SitInline, nullptr};
+    using H = OffsetAxis<&S::isHOffsetRel, &S::hRelOffset>;
+    using V = OffsetAxis<&S::isVOffsetRel, &S::vRelOffset>;
+    constexpr BoolMode hRelative{&Floats, &H::ShowRelative, &H::WrittenRelative};
+    constexpr BoolMode vRelative{&Floats, &V::ShowRelative, &V::WrittenRelative};
+    constexpr RealMode hRelOffset{&H::ShowsRelOffset, &H::ShowRelOffset, nullptr};
+    constexpr RealMode vRelOffset{&V::ShowsRelOffset, &V::ShowRelOffset, nullptr};
+    constexpr IntMode hAbsOffset{&H::ShowsAbsOffset, &H::ShowAbsOffset, nullptr};
+    constexpr IntMode vAbsOffset{&V::ShowsAbsOffset, &V::ShowAbsOffset, nullptr};
+    const RealMode inlineScale{[](const S& s) { return !s.isFloating && s.isInlineScale; },
+                               [](S& s) {
+                                   s.isFloating = false;
+                                   s.isInlineScale = true;
+                               },
+                               nullptr};
+    constexpr RealMode inlineReal{&SitsInline, &SitInline, nullptr};
+    constexpr SettingMode<InlineAlign> inlineChoice{&SitsInline, &SitInline, nullptr};
+    constexpr SettingMode<AnchorAlign> floatingAlign{&Floats, &Float, nullptr};
+    constexpr SettingMode<AnchorArea> floatingArea{&Floats, &Float, nullptr};
+    constexpr SettingMode<CollisionRule> floatingRule{&Floats, &Float, nullptr};
+    // The record's fields in the order both forms read them, from the
+    // archive's second schema on.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(GlyphObject), nullptr,
+        row(&S::isFloating, u"isFloating", FloatingFlag{}, true, BoolMode{}),
+        row(&S::inlineAlign, u"inlineAlign", Choice<InlineAlign>{}, InlineAlign::Top, inlineChoice),
+        row(&S::isInlineScale, u"isInlineScale", RecordFlag{}, false, inlineFlag),
+        row(&S::inlineScale, u"inlineScale", FiniteReal{}, 100.0, inlineScale),
+        row(&S::inlineRelOffset, u"inlineRelOffset", FiniteReal{}, 0.0, inlineReal),
+        row(&S::hAlign, u"hAlign", Choice<AnchorAlign>{}, AnchorAlign::InsideLeft, floatingAlign),
+        row(&S::hTextArea, u"hTextArea", Choice<AnchorArea>{}, AnchorArea::Column, floatingArea),
+        row(&S::isHKeepWithin, u"isHKeepWithin", RecordFlag{}, true, floatingFlag),
+        row(&S::isHOffsetRel, u"isHOffsetRel", RecordFlag{}, false, hRelative),
+        row(&S::hAbsOffset, u"hAbsOffset", Int{}, 0, hAbsOffset),
+        row(&S::hRelOffset, u"hRelOffset", FiniteReal{}, 0.0, hRelOffset),
+        row(&S::isMirrorFacingPages, u"isMirrorFacingPages", RecordFlag{}, false, floatingFlag),
+        row(&S::vAlign, u"vAlign", Choice<AnchorAlign>{}, AnchorAlign::InsideLeft, floatingAlign),
+        row(&S::vTextArea, u"vTextArea", Choice<AnchorArea>{}, AnchorArea::Glyph, floatingArea),
+        row(&S::isVKeepWithin, u"isVKeepWithin", RecordFlag{}, true, floatingFlag),
+        row(&S::isVOffsetRel, u"isVOffsetRel", RecordFlag{}, false, vRelative),
+        row(&S::vAbsOffset, u"vAbsOffset", Int{}, 0, vAbsOffset),
+        row(&S::vRelOffset, u"vRelOffset", FiniteReal{}, 0.0, vRelOffset),
+        row(&S::Collision, u"Collision", Choice<CollisionRule>{}, CollisionRule::Allow, floatingRule));
+    return table;
+}
+
 void GlyphObject::Serialize(CArchive& ar)
 {
+    const AttributeTable<GlyphObject>& table = GetAttributeTable();
     if (ar.IsStoring()) {
         VCFF::SerializeSchema(ar, 0, kSchema);
         Story::CGlyphPlaceHolder::Serialize(ar);
@@ -405,8 +561,7 @@ void GlyphObject::Serialize(CArchive& ar)
         const RECT margins = m_pObject ? RECT(m_pObject->GetWrapOutline().GetBorders()) : kDefaultMargins;
         ar << LONG(code) << LONG(m_settings.isHOffsetRel ? kDefaultIndent : m_settings.hAbsOffset) << margins;
         // The legacy triple cannot hold every setting: the record follows.
-        GlyphObjectSettings settings = m_settings;
-        SerializeSettings(ar, settings);
+        Attributes::Serialize(table, ar, *this, kSchema);
         return;
     }
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
@@ -420,8 +575,15 @@ void GlyphObject::Serialize(CArchive& ar)
         RECT r{};
         ar >> code >> indent >> r;
         margins = r;
-        if (schema >= 2)
-            SerializeSettings(ar, stored);
+        const GlyphObjectSettings before = m_settings;
+        try {
+            Attributes::Serialize(table, ar, *this, schema);
+        } catch (...) {
+            m_settings = before;
+            throw;
+        }
+        stored = m_settings;
+        m_settings = before;
     } else {
         LONG percentage = 0;
         ar >> percentage;
@@ -457,33 +619,9 @@ bool GlyphObject::GetProperties(IClassProperty* node)
         if (placed || (all && local.IsIdentity()))
             node->SetValue(u"transform", local.ToVariant());
     }
-    node->SetValue(u"isFloating", CVariant(s.isFloating));
-    if (s.isFloating) {
-        CP_PutEnum(node, u"hAlign", s.hAlign, AnchorAlign::InsideLeft);
-        CP_PutEnum(node, u"hTextArea", s.hTextArea, AnchorArea::Column);
-        WriteBoolProperty(node, u"isHKeepWithin", s.isHKeepWithin, true);
-        WriteBoolProperty(node, u"isHOffsetRel", s.isHOffsetRel && s.hRelOffset != 0, false);
-        if (s.isHOffsetRel)
-            WriteDoublePropertyDefault(node, u"hRelOffset", s.hRelOffset, 0);
-        else
-            WriteIntPropertyDefault(node, u"hAbsOffset", s.hAbsOffset, 0);
-        WriteBoolProperty(node, u"isMirrorFacingPages", s.isMirrorFacingPages, false);
-        CP_PutEnum(node, u"vAlign", s.vAlign, AnchorAlign::InsideLeft);
-        CP_PutEnum(node, u"vTextArea", s.vTextArea, AnchorArea::Glyph);
-        WriteBoolProperty(node, u"isVKeepWithin", s.isVKeepWithin, true);
-        WriteBoolProperty(node, u"isVOffsetRel", s.isVOffsetRel && s.vRelOffset != 0, false);
-        if (s.isVOffsetRel)
-            WriteDoublePropertyDefault(node, u"vRelOffset", s.vRelOffset, 0);
-        else
-            WriteIntPropertyDefault(node, u"vAbsOffset", s.vAbsOffset, 0);
-        CP_PutEnum(node, u"Collision", s.Collision, CollisionRule::Allow);
-    } else {
-        CP_PutEnum(node, u"inlineAlign", s.inlineAlign, InlineAlign::Top);
-        WriteBoolProperty(node, u"isInlineScale", s.isInlineScale, false);
-        if (s.isInlineScale)
-            WriteDoublePropertyDefault(node, u"inlineScale", s.inlineScale, 100);
-        WriteDoublePropertyDefault(node, u"inlineRelOffset", s.inlineRelOffset, 0);
-    }
+    PropertyExchange ex(node, PropertyExchange::Store);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
+    // Older readers take the alignment code with its indent and margins.
     CP_PutEnum(node, u"align", GlyphPlaceHolderAlign(LegacyAlignCode()), GlyphPlaceHolderAlign::InlineBottom);
     if (!s.isHOffsetRel)
         WriteIntPropertyDefault(node, u"indent", s.hAbsOffset, kDefaultIndent);
@@ -508,28 +646,10 @@ bool GlyphObject::SetProperties(IClassProperty* node)
     if (m_pObject && node->GetValue(u"transform", value) && transform.FromVariant(value))
         m_pObject->ApplyTransform(transform, 0);
 
-    GlyphObjectSettings& s = m_settings;
     if (node->GetValue(u"isFloating", value)) {
-        s.SetDefaults();
-        ReadBoolProperty(node, u"isFloating", s.isFloating, true);
-        CP_GetEnum(node, u"inlineAlign", s.inlineAlign, InlineAlign::Top);
-        ReadBoolProperty(node, u"isInlineScale", s.isInlineScale, false);
-        ReadDoublePropertyDefault(node, u"inlineScale", s.inlineScale, 100);
-        ReadDoublePropertyDefault(node, u"inlineRelOffset", s.inlineRelOffset, 0);
-        CP_GetEnum(node, u"hAlign", s.hAlign, AnchorAlign::InsideLeft);
-        CP_GetEnum(node, u"hTextArea", s.hTextArea, AnchorArea::Column);
-        ReadBoolProperty(node, u"isHKeepWithin", s.isHKeepWithin, true);
-        ReadBoolProperty(node, u"isHOffsetRel", s.isHOffsetRel, false);
-        ReadIntProperty(node, u"hAbsOffset", s.hAbsOffset, 0);
-        ReadDoublePropertyDefault(node, u"hRelOffset", s.hRelOffset, 0);
-        ReadBoolProperty(node, u"isMirrorFacingPages", s.isMirrorFacingPages, false);
-        CP_GetEnum(node, u"vAlign", s.vAlign, AnchorAlign::InsideLeft);
-        CP_GetEnum(node, u"vTextArea", s.vTextArea, AnchorArea::Glyph);
-        ReadBoolProperty(node, u"isVKeepWithin", s.isVKeepWithin, true);
-        ReadBoolProperty(node, u"isVOffsetRel", s.isVOffsetRel, false);
-        ReadIntProperty(node, u"vAbsOffset", s.vAbsOffset, 0);
-        ReadDoublePropertyDefault(node, u"vRelOffset", s.vRelOffset, 0);
-        CP_GetEnum(node, u"Collision", s.Collision, CollisionRule::Allow);
+        m_settings.SetDefaults();
+        PropertyExchange ex(node, PropertyExchange::Load);
+        Attributes::Exchange(GetAttributeTable(), ex, *this);
         return true;
     }
     // Older streams: the legacy alignment code with its indent and margins.

@@ -9,6 +9,7 @@
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/layout/CLayPos.h"
 
+template <typename Owner> class AttributeTable;
 class DrawObject;
 class IDornelDoc;
 class IObjectMoveQueue;
@@ -32,6 +33,7 @@ class GlyphObject : public Story::CGlyphPlaceHolder, public IInlineObjectOwner
 {
     DECLARE_SERIAL(GlyphObject)
 public:
+    static const AttributeTable<GlyphObject>& GetAttributeTable();
     static constexpr int kFloatingMask = 0x300001;
     static constexpr int kInlineMask = 0x310001;
 

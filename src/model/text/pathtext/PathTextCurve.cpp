@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/AttributeRows.h"
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/text/ITextLoadContext.h"
@@ -531,20 +532,40 @@ void PathTextCurve::TakeText(Kernel::CPtr<Story::CStory> story, Kernel::CPtr<Pat
     Remeasure();
 }
 
+const AttributeTable<PathTextCurve>& PathTextCurve::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = PathTextCurve;
+    constexpr unsigned kArchiveOnly = Archive;
+    // In the order of the property form; the archive holds the end before
+    // the start and the ink box amid the flags.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(PathTextCurve), nullptr, ArchiveByPlace{},
+        Field(&Self::m_start, u"Start", FiniteReal{}, 0.0, Stored).ArchivedAt(1),
+        Field(&Self::m_end, u"End", FiniteReal{}, 1.0, Stored).ArchivedAt(0),
+        Field(&Self::m_verticalAdjust, u"VerticalAdjust", FiniteReal{}, 0.0, Stored).ArchivedAt(2),
+        Field(&Self::m_reverse, u"Reverse", Bool{}, false, Stored).ArchivedAt(4),
+        // A new curve's index is -1; the property form's default is 0.
+        Field(&Self::m_curveIndex, u"CurveIndex", Int{}, 0, Stored).ArchivedAt(7),
+        Field(&Self::m_inkBox, u"InkBox", Rect{}, CRect(), kArchiveOnly).ArchivedAt(3),
+        // Read and dropped: the curve is measured again after reading.
+        Step<Self>(u"MetricsSet", 0,
+                   [](CArchive& ar, Self& curve, int) {
+                       bool set = curve.m_metricsSet;
+                       VCFF::SerializeAsBool(ar, set);
+                   })
+            .ArchivedAt(5),
+        Field(&Self::m_inkBoxValid, u"InkBoxValid", Bool{}, false, kArchiveOnly).ArchivedAt(6));
+    return table;
+}
+
 void PathTextCurve::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, 0, kSchema);
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    const AttributeTable<PathTextCurve>& table = GetAttributeTable();
     if (ar.IsStoring()) {
         ar.WriteObject(m_pOwner);
-        VCFF::Serialize(ar, m_end);
-        VCFF::Serialize(ar, m_start);
-        VCFF::Serialize(ar, m_verticalAdjust);
-        RECT ink = m_inkBox;
-        VCFF::Serialize(ar, ink);
-        VCFF::SerializeAsBool(ar, m_reverse);
-        VCFF::SerializeAsBool(ar, m_metricsSet);
-        VCFF::SerializeAsBool(ar, m_inkBoxValid);
-        ar << LONG(m_curveIndex);
+        Attributes::Serialize(table, ar, *this, schema);
         ar.WriteObject(m_story.get());
         // The stored layout points back to the object stored with it.
         PathTextObject* layoutOwner = m_layout ? m_layout->GetOwner() : nullptr;
@@ -564,42 +585,30 @@ void PathTextCurve::Serialize(CArchive& ar)
     // The owner is the object whose reading reached this curve: only a
     // reference back to it, never a new object.
     auto* owner = static_cast<PathTextObject*>(ar.ReadBackReference(RUNTIME_CLASS(PathTextObject), true));
-    double end = 1.0, start = 0.0, adjust = 0.0;
-    VCFF::Serialize(ar, end);
-    VCFF::Serialize(ar, start);
-    VCFF::Serialize(ar, adjust);
-    RECT ink{};
-    VCFF::Serialize(ar, ink);
-    bool reverse = false, metricsSet = false, inkValid = false;
-    VCFF::SerializeAsBool(ar, reverse);
-    VCFF::SerializeAsBool(ar, metricsSet);
-    VCFF::SerializeAsBool(ar, inkValid);
-    LONG index = -1;
-    ar >> index;
-    Kernel::CPtr<Story::CStory> story(static_cast<Story::CStory*>(ar.ReadObject(RUNTIME_CLASS(Story::CStory))));
-    Kernel::CPtr<PathTextLayout> layout(static_cast<PathTextLayout*>(ar.ReadObject(RUNTIME_CLASS(PathTextLayout))));
-    if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(adjust) ||
-        (layout && layout->GetOwner() && layout->GetOwner() != owner))
-        throw CArchiveException(CArchiveException::badIndex);
+    // A read that fails leaves the curve's values as they were.
+    const Attributes::Snapshot kept = Attributes::Record(table, *this, Attr::Archive);
+    Kernel::CPtr<Story::CStory> story;
+    Kernel::CPtr<PathTextLayout> layout;
+    try {
+        Attributes::Serialize(table, ar, *this, schema);
+        story = Kernel::CPtr<Story::CStory>(static_cast<Story::CStory*>(ar.ReadObject(RUNTIME_CLASS(Story::CStory))));
+        layout = Kernel::CPtr<PathTextLayout>(
+            static_cast<PathTextLayout*>(ar.ReadObject(RUNTIME_CLASS(PathTextLayout))));
+        if (layout && layout->GetOwner() && layout->GetOwner() != owner)
+            throw CArchiveException(CArchiveException::badIndex);
+    } catch (...) {
+        Attributes::Restore(table, *this, kept, Attr::Archive);
+        throw;
+    }
     ReleaseText();
     m_pOwner = owner;
-    m_end = end;
-    m_start = start;
-    m_verticalAdjust = adjust;
-    m_inkBox = ink;
-    m_reverse = reverse;
-    m_inkBoxValid = inkValid;
-    m_curveIndex = index;
     TakeText(std::move(story), std::move(layout), nullptr);
 }
 
 bool PathTextCurve::GetProperties(IClassProperty* node)
 {
-    WriteDoublePropertyDefault(node, u"Start", m_start, 0.0);
-    WriteDoublePropertyDefault(node, u"End", m_end, 1.0);
-    WriteDoublePropertyDefault(node, u"VerticalAdjust", m_verticalAdjust, 0.0);
-    WriteBoolProperty(node, u"Reverse", m_reverse, false);
-    WriteIntPropertyDefault(node, u"CurveIndex", m_curveIndex, 0);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     // The owner is the object whose properties hold this curve: writing it
     // here again would never end. Its reader attaches the curves it reads.
     WriteObjectProperty(node, u"Story", m_story.get());
@@ -610,23 +619,15 @@ bool PathTextCurve::GetProperties(IClassProperty* node)
 
 bool PathTextCurve::SetProperties(IClassProperty* node)
 {
-    double start = 0.0, end = 1.0, adjust = 0.0;
-    bool reverse = false;
-    int index = 0;
-    ReadDoublePropertyDefault(node, u"Start", start, 0.0);
-    ReadDoublePropertyDefault(node, u"End", end, 1.0);
-    ReadDoublePropertyDefault(node, u"VerticalAdjust", adjust, 0.0);
-    ReadBoolProperty(node, u"Reverse", reverse, false);
-    ReadIntProperty(node, u"CurveIndex", index, 0);
     Kernel::CPtr<Story::CStory> story = TakeCounted<Story::CStory>(node, u"Story");
     Kernel::CPtr<PathTextLayout> layout = TakeCounted<PathTextLayout>(node, u"Layout");
     Kernel::CPtr<Story::CColumn> column = TakeCounted<Story::CColumn>(node, u"Column");
     ReleaseText();
-    m_start = start;
-    m_end = end;
-    m_verticalAdjust = adjust;
-    m_reverse = reverse;
-    m_curveIndex = index;
+    // A key left out reads as its default.
+    const AttributeTable<PathTextCurve>& table = GetAttributeTable();
+    Attributes::Reset(table, *this);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    Attributes::Exchange(table, ex, *this);
     m_inkBoxValid = false;
     if (!story && layout)
         story = Kernel::CPtr<Story::CStory>(layout->GetStory());

@@ -10,6 +10,7 @@
 #include "platform/story/layout/CFrame.h"
 
 class PathTextLayout;
+template <typename Owner> class AttributeTable;
 class PathTextObject;
 class V2DCurve;
 class V2DCurveMetrics;
@@ -34,6 +35,7 @@ class PathTextCurve : public VCObject, public Kernel::CRefCount, public Story::C
 {
     DECLARE_SERIAL(PathTextCurve)
 public:
+    static const AttributeTable<PathTextCurve>& GetAttributeTable();
     static constexpr int kSchema = 0;
     // Below this a length or width counts as none.
     static constexpr double kEpsilon = 0.00001;

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/colour/CCMYK_Mapper.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -28,32 +29,26 @@ bool CCMYKColour::IsEqual(const CColour& other) const
     return CColour::IsEqual(other) && m_kymc == static_cast<const CCMYKColour&>(other).m_kymc;
 }
 
+const AttributeTable<CCMYKColour>& CCMYKColour::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CCMYKColour;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CCMYKColour), &CColour::GetAttributeTable(),
+        Step<Self>(u"CMYKPartVersion", 0, &PaintRows::PartVersion<Self, kCMYKPartVersion>),
+        Field(&Self::m_kymc, u"KYMC", PaintRows::Word<0xFFFFFFFF>{}, DWORD(0), Stored));
+    return table;
+}
+
 void CCMYKColour::Serialize(CArchive& ar)
 {
     CColour::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << kCMYKPartVersion << m_kymc;
-        return;
-    }
-    BYTE version = 0;
-    DWORD kymc = 0;
-    ar >> version;
-    if (version != kCMYKPartVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    ar >> kymc;
-    m_kymc = kymc;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CCMYKColour::ExchangeProperties(PropertyExchange& ex)
 {
-    DWORD kymc = m_kymc;
-    if (!Props::ExchangeLevel(
-            ex, [&] { return CColour::ExchangeProperties(ex); },
-            [&] { return Props::Exchange(ex, u"KYMC", kymc, DWORD(0)); }))
-        return false;
-    if (ex.IsLoading())
-        m_kymc = kymc;
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [&] { return CColour::ExchangeProperties(ex); });
 }
 
 } // namespace VorelGDI

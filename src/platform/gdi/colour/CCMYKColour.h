@@ -2,6 +2,8 @@
 
 #include "platform/gdi/colour/CColour.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // A colour given by its ink levels, packed KYMC: cyan in the top byte, then
@@ -12,6 +14,7 @@ class CCMYKColour : public CColour
     DECLARE_SERIAL(CCMYKColour)
 
 public:
+    static const AttributeTable<CCMYKColour>& GetAttributeTable();
     // No ink: white paper.
     CCMYKColour() : CCMYKColour(0) {}
     explicit CCMYKColour(DWORD kymc, const CString& name = CString(), short tint = 0)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/gdi/colour/CCMYK_Mapper.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/InlineObject.h"
 #include "platform/mfc/CArchive.h"
@@ -73,44 +74,28 @@ bool CColour::IsEqual(const CColour& other) const
     return m_strName == other.m_strName && m_nTint == other.m_nTint && m_nAlpha == other.m_nAlpha;
 }
 
+const AttributeTable<CColour>& CColour::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CColour;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CColour), nullptr,
+        Step<Self>(u"ColourPartVersion", 0, &PaintRows::PartVersion<Self, kColourPartVersion>),
+        Field(&Self::m_strName, u"Name", CheckedText{}, CString(), Stored),
+        Field(&Self::m_nTint, u"Tint", PaintRows::Ranged<short, MinTint, MaxTint>{}, short(0), Stored),
+        Field(&Self::m_nAlpha, u"Alpha", PaintRows::Octet{}, BYTE(255), Stored));
+    return table;
+}
+
 void CColour::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << kColourPartVersion << m_strName << LONG(m_nTint) << m_nAlpha;
-        return;
-    }
-    BYTE version = 0;
-    ar >> version;
-    if (version != kColourPartVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    CString name;
-    LONG tint = 0;
-    BYTE alpha = 0;
-    ar >> name >> tint >> alpha;
-    if (tint < MinTint || tint > MaxTint)
-        throw CArchiveException(CArchiveException::genericException);
-    m_strName = name;
-    m_nTint = short(tint);
-    m_nAlpha = alpha;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CColour::ExchangeProperties(PropertyExchange& ex)
 {
-    CString name = m_strName;
-    int tint = m_nTint;
-    BYTE alpha = m_nAlpha;
-    if (!Props::Exchange(ex, u"Name", name) || !Props::Exchange(ex, u"Tint", tint, 0) ||
-        !Props::Exchange(ex, u"Alpha", alpha, 255))
-        return false;
-    // Only when reading: one colour may be written by several threads at once.
-    if (!ex.IsLoading())
-        return true;
-    if (tint < MinTint || tint > MaxTint)
-        return false;
-    m_strName = name;
-    m_nTint = short(tint);
-    m_nAlpha = alpha;
-    return true;
+    // Storing only reads: one colour may be written by several threads at once.
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }
 
 void CColour::WriteInline(CArchive& ar, const CColour& colour)

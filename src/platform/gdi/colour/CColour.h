@@ -8,6 +8,8 @@
 class PropertyExchange;
 class QColor;
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // A colour word holds red in the low byte, then green, then blue; the high
@@ -44,6 +46,7 @@ class CColour : public VCObject, public PropertyExchangeHandler
     DECLARE_DYNAMIC(CColour)
 
 public:
+    static const AttributeTable<CColour>& GetAttributeTable();
     static constexpr short MinTint = -100;
     static constexpr short MaxTint = 100;
 

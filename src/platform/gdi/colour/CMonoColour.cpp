@@ -1,6 +1,7 @@
 #include "platform/gdi/colour/CMonoColour.h"
 
 #include "platform/gdi/PropertyValues.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -17,31 +18,26 @@ bool CMonoColour::IsEqual(const CColour& other) const
     return CColour::IsEqual(other) && m_nLevel == static_cast<const CMonoColour&>(other).m_nLevel;
 }
 
+const AttributeTable<CMonoColour>& CMonoColour::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CMonoColour;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CMonoColour), &CColour::GetAttributeTable(),
+        Step<Self>(u"MonoPartVersion", 0, &PaintRows::PartVersion<Self, kMonoPartVersion>),
+        Field(&Self::m_nLevel, u"Level", PaintRows::Octet{}, BYTE(0), Stored));
+    return table;
+}
+
 void CMonoColour::Serialize(CArchive& ar)
 {
     CColour::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << kMonoPartVersion << m_nLevel;
-        return;
-    }
-    BYTE version = 0;
-    BYTE level = 0;
-    ar >> version;
-    if (version != kMonoPartVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    ar >> level;
-    m_nLevel = level;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CMonoColour::ExchangeProperties(PropertyExchange& ex)
 {
-    BYTE level = m_nLevel;
-    if (!Props::ExchangeLevel(
-            ex, [&] { return CColour::ExchangeProperties(ex); },
-            [&] { return Props::Exchange(ex, u"Level", level, BYTE(0)); }))
-        return false;
-    m_nLevel = level;
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [&] { return CColour::ExchangeProperties(ex); });
 }
 
 } // namespace VorelGDI

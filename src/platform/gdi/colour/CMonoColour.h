@@ -2,6 +2,8 @@
 
 #include "platform/gdi/colour/CColour.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // A grey level from 0 (black) to 255 (white). Transparencies are fills of
@@ -11,6 +13,7 @@ class CMonoColour : public CColour
     DECLARE_SERIAL(CMonoColour)
 
 public:
+    static const AttributeTable<CMonoColour>& GetAttributeTable();
     CMonoColour() : CMonoColour(0) {}
     explicit CMonoColour(BYTE level) : CColour(CString(), 0, 255), m_nLevel(level) {}
     CMonoColour(const CMonoColour&) = default;

@@ -1,6 +1,7 @@
 #include "platform/gdi/colour/CRGBColour.h"
 
 #include "platform/gdi/PropertyValues.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -17,34 +18,26 @@ bool CRGBColour::IsEqual(const CColour& other) const
     return CColour::IsEqual(other) && m_rgb == static_cast<const CRGBColour&>(other).m_rgb;
 }
 
+const AttributeTable<CRGBColour>& CRGBColour::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CRGBColour;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CRGBColour), &CColour::GetAttributeTable(),
+        Step<Self>(u"RGBPartVersion", 0, &PaintRows::PartVersion<Self, kRGBPartVersion>),
+        Field(&Self::m_rgb, u"RGB", PaintRows::Word<0xFFFFFF>{}, DWORD(0), Stored));
+    return table;
+}
+
 void CRGBColour::Serialize(CArchive& ar)
 {
     CColour::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << kRGBPartVersion << m_rgb;
-        return;
-    }
-    BYTE version = 0;
-    DWORD word = 0;
-    ar >> version;
-    if (version != kRGBPartVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    ar >> word;
-    if (word > 0xFFFFFF)
-        throw CArchiveException(CArchiveException::genericException);
-    m_rgb = word;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CRGBColour::ExchangeProperties(PropertyExchange& ex)
 {
-    DWORD word = m_rgb;
-    if (!Props::ExchangeLevel(
-            ex, [&] { return CColour::ExchangeProperties(ex); },
-            [&] { return Props::Exchange(ex, u"RGB", word, DWORD(0)) && word <= 0xFFFFFF; }))
-        return false;
-    if (ex.IsLoading())
-        m_rgb = word;
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [&] { return CColour::ExchangeProperties(ex); });
 }
 
 } // namespace VorelGDI

@@ -2,6 +2,8 @@
 
 #include "platform/gdi/colour/CColour.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // A colour given by red, green and blue.
@@ -10,6 +12,7 @@ class CRGBColour : public CColour
     DECLARE_SERIAL(CRGBColour)
 
 public:
+    static const AttributeTable<CRGBColour>& GetAttributeTable();
     // Black, opaque.
     CRGBColour() : CRGBColour(0) {}
     // From a colour word (the high byte is ignored).

@@ -1,5 +1,6 @@
 #include "platform/gdi/colour/CRegistrationColour.h"
 
+#include "platform/gdi/PaintRows.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -11,17 +12,20 @@ namespace {
 constexpr BYTE kRegistrationPartVersion = 1;
 }
 
+const AttributeTable<CRegistrationColour>& CRegistrationColour::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CRegistrationColour;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CRegistrationColour), &CColour::GetAttributeTable(),
+        Step<Self>(u"RegistrationPartVersion", 0, &PaintRows::PartVersion<Self, kRegistrationPartVersion>));
+    return table;
+}
+
 void CRegistrationColour::Serialize(CArchive& ar)
 {
     CColour::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << kRegistrationPartVersion;
-        return;
-    }
-    BYTE version = 0;
-    ar >> version;
-    if (version != kRegistrationPartVersion)
-        throw CArchiveException(CArchiveException::badSchema);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 } // namespace VorelGDI

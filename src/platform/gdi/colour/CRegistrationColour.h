@@ -2,6 +2,8 @@
 
 #include "platform/gdi/colour/CColour.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // The colour of registration marks, printed on every separation: full ink
@@ -11,6 +13,7 @@ class CRegistrationColour : public CColour
     DECLARE_SERIAL(CRegistrationColour)
 
 public:
+    static const AttributeTable<CRegistrationColour>& GetAttributeTable();
     explicit CRegistrationColour(const CString& name = CString(), short tint = 0) : CColour(name, tint, 255) {}
     CRegistrationColour(const CRegistrationColour&) = default;
     CRegistrationColour& operator=(const CRegistrationColour&) = default;

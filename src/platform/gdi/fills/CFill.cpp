@@ -2,6 +2,7 @@
 
 #include "platform/gdi/colour/CColourVisitor.h"
 #include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -52,35 +53,26 @@ CFill* CFill::CreateByClassName(const char* className)
     return static_cast<CFill*>(cls->CreateObject());
 }
 
+const AttributeTable<CFill>& CFill::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CFill;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CFill), nullptr,
+        Step<Self>(u"FillPartVersion", 0, &PaintRows::PartVersion<Self, kFillPartVersion>),
+        Field(&Self::m_nShade, u"Shade", PaintRows::Ranged<int, MinShade, MaxShade>{}, 0, Stored));
+    return table;
+}
+
 void CFill::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << kFillPartVersion << LONG(m_nShade);
-        return;
-    }
-    BYTE version = 0;
-    LONG shade = 0;
-    ar >> version;
-    if (version != kFillPartVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    ar >> shade;
-    if (shade < MinShade || shade > MaxShade)
-        throw CArchiveException(CArchiveException::genericException);
-    m_nShade = shade;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CFill::ExchangeProperties(PropertyExchange& ex)
 {
-    int shade = m_nShade;
-    if (!Props::Exchange(ex, u"Shade", shade, 0))
-        return false;
-    // Only when reading: one fill may be written by several threads at once.
-    if (!ex.IsLoading())
-        return true;
-    if (shade < MinShade || shade > MaxShade)
-        return false;
-    m_nShade = shade;
-    return true;
+    // Storing only reads: one fill may be written by several threads at once.
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }
 
 FillCss CFill::GetCssDescription() const

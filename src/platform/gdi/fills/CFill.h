@@ -12,6 +12,8 @@
 class PropertyExchange;
 class V2DLtGeneral;
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 class CColourVisitor;
@@ -27,6 +29,7 @@ class CFill : public VCObject, public PropertyExchangeHandler
     DECLARE_DYNAMIC(CFill)
 
 public:
+    static const AttributeTable<CFill>& GetAttributeTable();
     // The kinds, for code that asks which one it holds; painting goes
     // through the kinds' own GetPaint and GetOpacity, and the archive and
     // the property tree store the run-time class name instead.

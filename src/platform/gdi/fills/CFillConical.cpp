@@ -1,10 +1,18 @@
 #include "platform/gdi/fills/CFillConical.h"
 
 #include "platform/gdi/fills/FillPaint.h"
+#include "platform/kernel/AttributeTable.h"
 
 namespace VorelGDI {
 
 IMPLEMENT_SERIAL(CFillConical, CFillGradient, 1)
+
+// Nothing of its own is stored.
+const AttributeTable<CFillConical>& CFillConical::GetAttributeTable()
+{
+    static const AttributeTable<CFillConical> table(RUNTIME_CLASS(CFillConical), &CFillGradient::GetAttributeTable());
+    return table;
+}
 
 CFillConical::CFillConical()
 {

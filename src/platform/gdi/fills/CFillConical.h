@@ -2,6 +2,8 @@
 
 #include "platform/gdi/fills/CFillGradient.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // A conical gradient fill: the colour runs round the centre (the
@@ -14,6 +16,7 @@ class CFillConical : public CFillGradient
     DECLARE_SERIAL(CFillConical)
 
 public:
+    static const AttributeTable<CFillConical>& GetAttributeTable();
     // Centred in the default control rectangle, starting at its right edge.
     CFillConical();
     explicit CFillConical(const ColourIntPairs& pairs);

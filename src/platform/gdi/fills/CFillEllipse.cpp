@@ -1,6 +1,7 @@
 #include "platform/gdi/fills/CFillEllipse.h"
 
 #include "platform/gdi/fills/FillPaint.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CArchive.h"
@@ -65,32 +66,27 @@ void CFillEllipse::GetPaint(FillPaint& paint, const PaintOpacity& opacity) const
     });
 }
 
+const AttributeTable<CFillEllipse>& CFillEllipse::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CFillEllipse;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CFillEllipse), &CFillGradient::GetAttributeTable(),
+        Step<Self>(u"EllipsePartVersion", 0, &PaintRows::PartVersion<Self, kEllipsePartVersion>),
+        Field(&Self::m_YAxis, u"YAxis", PaintRows::Point{}, CPoint(0, 0), Stored));
+    return table;
+}
+
 void CFillEllipse::Serialize(CArchive& ar)
 {
     CFillGradient::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << kEllipsePartVersion << m_YAxis;
-        return;
-    }
-    BYTE version = 0;
-    ar >> version;
-    if (version != kEllipsePartVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    CPoint yAxis;
-    ar >> yAxis;
-    m_YAxis = yAxis;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CFillEllipse::ExchangeProperties(PropertyExchange& ex)
 {
-    CPoint yAxis = m_YAxis;
-    if (!Props::ExchangeLevel(
-            ex, [&] { return CFillGradient::ExchangeProperties(ex); },
-            [&] { return Props::Exchange(ex, u"YAxis", yAxis, CPoint(0, 0)); }))
-        return false;
-    if (ex.IsLoading())
-        m_YAxis = yAxis;
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this,
+                                     [&] { return CFillGradient::ExchangeProperties(ex); });
 }
 
 } // namespace VorelGDI

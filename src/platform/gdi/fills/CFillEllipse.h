@@ -2,6 +2,8 @@
 
 #include "platform/gdi/fills/CFillGradient.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // An elliptical gradient fill: the colour runs from the centre (the
@@ -15,6 +17,7 @@ class CFillEllipse : public CFillGradient
     DECLARE_SERIAL(CFillEllipse)
 
 public:
+    static const AttributeTable<CFillEllipse>& GetAttributeTable();
     // Centred in the default control rectangle, the axes reaching its right
     // and top edges.
     CFillEllipse();

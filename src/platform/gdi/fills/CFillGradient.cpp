@@ -2,6 +2,7 @@
 
 #include "platform/gdi/colour/CColourVisitor.h"
 #include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/CVariant.h"
@@ -56,47 +57,30 @@ bool CFillGradient::IsEqual(const CFill& other) const
     return CFill::IsEqual(other) && m_Start == o.m_Start && m_End == o.m_End && m_Pairs == o.m_Pairs;
 }
 
+const AttributeTable<CFillGradient>& CFillGradient::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CFillGradient;
+    // The properties in the order of the property form; the archive holds
+    // the points before the stops as well.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CFillGradient), &CFill::GetAttributeTable(),
+        Step<Self>(u"GradientPartVersion", 0, &PaintRows::PartVersion<Self, kGradientPartVersion>),
+        Field(&Self::m_Start, u"Start", PaintRows::Point{}, CPoint(0, 0), Stored),
+        Field(&Self::m_End, u"End", PaintRows::Point{}, CPoint(kDefaultLength, 0), Stored),
+        Field(&Self::m_Pairs, u"Pair", PaintRows::Stops{}, ColourIntPairs(), Stored));
+    return table;
+}
+
 void CFillGradient::Serialize(CArchive& ar)
 {
     CFill::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << kGradientPartVersion << m_Start << m_End;
-        m_Pairs.Serialize(ar);
-        return;
-    }
-    BYTE version = 0;
-    ar >> version;
-    if (version != kGradientPartVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    CPoint start, end;
-    ar >> start >> end;
-    ColourIntPairs pairs;
-    pairs.Serialize(ar);
-    m_Start = start;
-    m_End = end;
-    m_Pairs = std::move(pairs);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CFillGradient::ExchangeProperties(PropertyExchange& ex)
 {
-    CPoint start = m_Start;
-    CPoint end = m_End;
-    // The pairs are replaced by what is read, so storing needs no copy.
-    ColourIntPairs read;
-    ColourIntPairs& pairs = ex.IsStoring() ? m_Pairs : read;
-    if (!Props::ExchangeLevel(
-            ex, [&] { return CFill::ExchangeProperties(ex); },
-            [&] {
-                return Props::Exchange(ex, u"Start", start, CPoint(0, 0)) &&
-                       Props::Exchange(ex, u"End", end, CPoint(kDefaultLength, 0)) &&
-                       Props::Exchange(ex, u"Pair", pairs);
-            }))
-        return false;
-    m_Start = start;
-    m_End = end;
-    if (ex.IsLoading())
-        m_Pairs = std::move(read);
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [&] { return CFill::ExchangeProperties(ex); });
 }
 
 void CFillGradient::AcceptColours(CColourVisitor& visitor)

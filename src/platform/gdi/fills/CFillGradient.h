@@ -4,6 +4,8 @@
 #include "platform/gdi/colour/ColourIntPairs.h"
 #include "platform/mfc/CPoint.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 class CColourVisitor;
@@ -17,6 +19,7 @@ class CFillGradient : public CFill
     DECLARE_DYNAMIC(CFillGradient)
 
 public:
+    static const AttributeTable<CFillGradient>& GetAttributeTable();
     ~CFillGradient() override = default;
 
     const ColourIntPairs& GetColourIntPairs() const { return m_Pairs; }

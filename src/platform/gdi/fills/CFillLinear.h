@@ -2,6 +2,8 @@
 
 #include "platform/gdi/fills/CFillGradient.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // A linear gradient fill: the colour at a point is the pairs' colour at the
@@ -12,6 +14,7 @@ class CFillLinear : public CFillGradient
     DECLARE_SERIAL(CFillLinear)
 
 public:
+    static const AttributeTable<CFillLinear>& GetAttributeTable();
     CFillLinear() = default;
     explicit CFillLinear(const ColourIntPairs& pairs) { SetColourIntPairs(pairs); }
     CFillLinear(const CFillLinear&) = default;

@@ -2,6 +2,8 @@
 
 #include "platform/gdi/fills/CFill.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // No fill: the area is left as it is. It may still carry a shade, which a
@@ -11,6 +13,7 @@ class CFillNone : public CFill
     DECLARE_SERIAL(CFillNone)
 
 public:
+    static const AttributeTable<CFillNone>& GetAttributeTable();
     CFillNone() = default;
     CFillNone(const CFillNone&) = default;
     CFillNone& operator=(const CFillNone&) = default;

@@ -3,6 +3,7 @@
 #include "platform/gdi/colour/CColourVisitor.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/FillPaint.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -44,34 +45,27 @@ bool CFillSolid::IsEqual(const CFill& other) const
     return CFill::IsEqual(other) && *m_pColour == *static_cast<const CFillSolid&>(other).m_pColour;
 }
 
+const AttributeTable<CFillSolid>& CFillSolid::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CFillSolid;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CFillSolid), &CFill::GetAttributeTable(),
+        Step<Self>(u"SolidPartVersion", 0, &PaintRows::PartVersion<Self, kSolidPartVersion>),
+        Field(&Self::m_pColour, u"Colour", PaintRows::OwnedColour{}, Kernel::ClonePtr<CColour>(new CRGBColour()),
+              Stored));
+    return table;
+}
+
 void CFillSolid::Serialize(CArchive& ar)
 {
     CFill::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << kSolidPartVersion;
-        CColour::WriteInline(ar, *m_pColour);
-        return;
-    }
-    BYTE version = 0;
-    ar >> version;
-    if (version != kSolidPartVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    m_pColour.reset(CColour::ReadInline(ar));
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CFillSolid::ExchangeProperties(PropertyExchange& ex)
 {
-    std::unique_ptr<CColour> colour;
-    if (!Props::ExchangeLevel(
-            ex, [&] { return CFill::ExchangeProperties(ex); },
-            [&] {
-                return Props::ExchangeObject(ex, u"Colour", m_pColour.get(), colour,
-                                             [] { return new CRGBColour(); });
-            }))
-        return false;
-    if (colour)
-        m_pColour.reset(colour.release());
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [&] { return CFill::ExchangeProperties(ex); });
 }
 
 FillCss CFillSolid::GetCssDescription() const

@@ -5,6 +5,8 @@
 #include "platform/kernel/ClonePtr.h"
 #include "platform/mfc/CString.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 class CColourVisitor;
@@ -16,6 +18,7 @@ class CFillSolid : public CFill
     DECLARE_SERIAL(CFillSolid)
 
 public:
+    static const AttributeTable<CFillSolid>& GetAttributeTable();
     // Opaque black.
     CFillSolid();
     // An RGB colour of that word, name and opacity.

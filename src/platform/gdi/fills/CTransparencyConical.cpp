@@ -2,10 +2,18 @@
 
 #include "platform/gdi/colour/CMonoColour.h"
 #include "platform/gdi/fills/FillPaint.h"
+#include "platform/kernel/AttributeTable.h"
 
 namespace VorelGDI {
 
 IMPLEMENT_SERIAL(CTransparencyConical, CFillConical, 1)
+
+// Nothing of its own is stored.
+const AttributeTable<CTransparencyConical>& CTransparencyConical::GetAttributeTable()
+{
+    static const AttributeTable<CTransparencyConical> table(RUNTIME_CLASS(CTransparencyConical), &CFillConical::GetAttributeTable());
+    return table;
+}
 
 CTransparencyConical::CTransparencyConical()
 {

@@ -2,6 +2,8 @@
 
 #include "platform/gdi/fills/CFillConical.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // A conical gradient of opacity: its pairs are grey levels
@@ -12,6 +14,7 @@ class CTransparencyConical : public CFillConical
     DECLARE_SERIAL(CTransparencyConical)
 
 public:
+    static const AttributeTable<CTransparencyConical>& GetAttributeTable();
     CTransparencyConical();
     explicit CTransparencyConical(const ColourIntPairs& pairs) : CFillConical(pairs) {}
     CTransparencyConical(const CTransparencyConical&) = default;

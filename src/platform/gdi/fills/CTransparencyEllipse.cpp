@@ -2,10 +2,18 @@
 
 #include "platform/gdi/colour/CMonoColour.h"
 #include "platform/gdi/fills/FillPaint.h"
+#include "platform/kernel/AttributeTable.h"
 
 namespace VorelGDI {
 
 IMPLEMENT_SERIAL(CTransparencyEllipse, CFillEllipse, 1)
+
+// Nothing of its own is stored.
+const AttributeTable<CTransparencyEllipse>& CTransparencyEllipse::GetAttributeTable()
+{
+    static const AttributeTable<CTransparencyEllipse> table(RUNTIME_CLASS(CTransparencyEllipse), &CFillEllipse::GetAttributeTable());
+    return table;
+}
 
 CTransparencyEllipse::CTransparencyEllipse()
 {

@@ -2,6 +2,8 @@
 
 #include "platform/gdi/fills/CFillEllipse.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // A elliptical gradient of opacity: its pairs are grey levels
@@ -12,6 +14,7 @@ class CTransparencyEllipse : public CFillEllipse
     DECLARE_SERIAL(CTransparencyEllipse)
 
 public:
+    static const AttributeTable<CTransparencyEllipse>& GetAttributeTable();
     CTransparencyEllipse();
     explicit CTransparencyEllipse(const ColourIntPairs& pairs) : CFillEllipse(pairs) {}
     CTransparencyEllipse(const CTransparencyEllipse&) = default;

@@ -2,6 +2,8 @@
 
 #include "platform/gdi/fills/CFillSolid.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // One opacity over the whole area: a solid fill whose colour is a grey
@@ -11,6 +13,7 @@ class CTransparencyFlat : public CFillSolid
     DECLARE_SERIAL(CTransparencyFlat)
 
 public:
+    static const AttributeTable<CTransparencyFlat>& GetAttributeTable();
     // Opaque (level 255).
     CTransparencyFlat() : CTransparencyFlat(255) {}
     explicit CTransparencyFlat(BYTE level);

@@ -2,10 +2,18 @@
 
 #include "platform/gdi/colour/CMonoColour.h"
 #include "platform/gdi/fills/FillPaint.h"
+#include "platform/kernel/AttributeTable.h"
 
 namespace VorelGDI {
 
 IMPLEMENT_SERIAL(CTransparencyLinear, CFillLinear, 1)
+
+// Nothing of its own is stored.
+const AttributeTable<CTransparencyLinear>& CTransparencyLinear::GetAttributeTable()
+{
+    static const AttributeTable<CTransparencyLinear> table(RUNTIME_CLASS(CTransparencyLinear), &CFillLinear::GetAttributeTable());
+    return table;
+}
 
 CTransparencyLinear::CTransparencyLinear()
 {

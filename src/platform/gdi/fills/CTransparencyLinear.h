@@ -2,6 +2,8 @@
 
 #include "platform/gdi/fills/CFillLinear.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // A linear gradient of opacity: a linear fill whose pairs are grey levels
@@ -12,6 +14,7 @@ class CTransparencyLinear : public CFillLinear
     DECLARE_SERIAL(CTransparencyLinear)
 
 public:
+    static const AttributeTable<CTransparencyLinear>& GetAttributeTable();
     CTransparencyLinear();
     explicit CTransparencyLinear(const ColourIntPairs& pairs) : CFillLinear(pairs) {}
     CTransparencyLinear(const CTransparencyLinear&) = default;

@@ -2,6 +2,8 @@
 
 #include "platform/gdi/fills/CFillNone.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // No transparency: what is painted stays opaque.
@@ -10,6 +12,7 @@ class CTransparencyNone : public CFillNone
     DECLARE_SERIAL(CTransparencyNone)
 
 public:
+    static const AttributeTable<CTransparencyNone>& GetAttributeTable();
     CTransparencyNone() = default;
     CTransparencyNone(const CTransparencyNone&) = default;
     CTransparencyNone& operator=(const CTransparencyNone&) = default;
