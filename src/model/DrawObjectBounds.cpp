@@ -45,10 +45,8 @@ CRect DrawObject::GetViewBBox(const IDornelView* view)
 
 VCRect DrawObject::GetBBox(bool normalise)
 {
-    // Valid bounds are read without the lock, as the other boxes are: only
-    // working them out needs it, and a site check asks thousands of objects.
-    if (m_bBoundsValid)
-        return normalise ? m_rcBBox.Normalized() : m_rcBBox;
+    // Read under the lock too: another thread may be working the boxes out
+    // again after an invalidation, and rewrites them from zero as it does.
     VCCriticalSectionLocker lock(m_Lock);
     if (!m_bBoundsValid) {
         RecalcBoundingBoxes();
@@ -73,6 +71,7 @@ VCRect DrawObject::GetBBox(bool normalise)
 
 VCRect DrawObject::GetPathBBox(bool normalise)
 {
+    VCCriticalSectionLocker lock(m_Lock);
     if (!m_bBoundsValid)
         GetBBox(false);
     return normalise ? m_rcPathBBox.Normalized() : m_rcPathBBox;
@@ -80,6 +79,7 @@ VCRect DrawObject::GetPathBBox(bool normalise)
 
 VCRect DrawObject::GetBaseBBox(bool normalise)
 {
+    VCCriticalSectionLocker lock(m_Lock);
     if (!m_bBoundsValid)
         GetBBox(false);
     return normalise ? m_rcBaseBBox.Normalized() : m_rcBaseBBox;
@@ -87,6 +87,7 @@ VCRect DrawObject::GetBaseBBox(bool normalise)
 
 VCRect DrawObject::GetVisibleBBox(bool normalise)
 {
+    VCCriticalSectionLocker lock(m_Lock);
     if (!m_bBoundsValid)
         GetBBox(false);
     if (m_nFormNumber >= 1) {

@@ -736,6 +736,21 @@ TEST_F(TreeTest, ArchiveErrorsThrowAndLoseNothing)
     }
 }
 
+// ThreadSanitizer's runtime keeps each thread's state (768 KB) in static
+// TLS, which the C library takes from the top of the thread's own stack:
+// a 1 MB thread would keep too little for even a shallow read.
+#if defined(__SANITIZE_THREAD__)
+constexpr unsigned kRuntimeThreadState = 1024 * 1024;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr unsigned kRuntimeThreadState = 1024 * 1024;
+#else
+constexpr unsigned kRuntimeThreadState = 0;
+#endif
+#else
+constexpr unsigned kRuntimeThreadState = 0;
+#endif
+
 TEST_F(TreeTest, TooDeepArchivesAreRefused)
 {
     // Nesting in depth, and an old-form chain (each sibling inside the one
@@ -772,7 +787,7 @@ TEST_F(TreeTest, TooDeepArchivesAreRefused)
         std::unique_ptr<Tree> read(ReadTree(ordinary));
         nested = Shape(read.get());
     }));
-    thread->setStackSize(1024 * 1024);
+    thread->setStackSize(1024 * 1024 + kRuntimeThreadState);
     thread->start();
     thread->wait();
     EXPECT_EQ(deepCause, CArchiveException::badIndex);

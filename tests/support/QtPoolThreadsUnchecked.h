@@ -53,12 +53,45 @@ inline bool IsQtOwnThread(const char* name)
     return false;
 }
 
+// The browser engine's own threads (the preview window starts it), by the
+// names the engine gives them: its I/O, network, GPU and task-pool threads
+// run only the engine's code, which has no symbols and locks in ways
+// ThreadSanitizer cannot see. The engine's work on the main thread stays
+// checked.
+inline bool IsBrowserEngineThread(const char* name)
+{
+    constexpr std::size_t kKept = 15;
+    if (!name)
+        return false;
+    for (const char* own : {"Chrome_IOThread", "Chrome_InProcGpuThread", "Chrome_ChildIOThread", "NetworkService",
+                            "ThreadPoolServiceThread", "ThreadPoolForegroundWorker", "ThreadPoolBackgroundWorker",
+                            "ThreadPoolSingleThreadForegroundBlocking", "ThreadPoolSingleThreadSharedForeground",
+                            "ThreadPoolSingleThreadSharedBackgroundBlocking", "CompositorTileWorker",
+                            "VizCompositorThread", "GpuWatchdog", "inotify_reader"})
+        if (std::strncmp(name, own, kKept) == 0)
+            return true;
+    return false;
+}
+
 // On the thread itself, as it starts (before its first piece of work); the
 // mark comes off as it finishes, as for the pool's threads.
 inline void LeaveCurrentThreadUnchecked()
 {
     __tsan_ignore_thread_begin();
     QObject::connect(QThread::currentThread(), &QThread::finished, [] { __tsan_ignore_thread_end(); });
+}
+
+// The same for a thread that is not Qt's: the mark comes off with the
+// thread's own storage, as it ends. Marked once, however often it is named.
+inline void LeaveCurrentForeignThreadUnchecked()
+{
+    struct Mark
+    {
+        Mark() { __tsan_ignore_thread_begin(); }
+        ~Mark() { __tsan_ignore_thread_end(); }
+    };
+    thread_local Mark mark;
+    (void)mark;
 }
 
 } // namespace QtThreadsUnchecked
@@ -81,6 +114,8 @@ extern "C" inline int prctl(int option, ...) noexcept
     const int result = next ? next(option, a, b, c, d) : -1;
     if (option == PR_SET_NAME && QtThreadsUnchecked::IsQtOwnThread(reinterpret_cast<const char*>(a)))
         QtThreadsUnchecked::LeaveCurrentThreadUnchecked();
+    else if (option == PR_SET_NAME && QtThreadsUnchecked::IsBrowserEngineThread(reinterpret_cast<const char*>(a)))
+        QtThreadsUnchecked::LeaveCurrentForeignThreadUnchecked();
     return result;
 }
 

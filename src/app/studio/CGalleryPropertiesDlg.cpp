@@ -411,6 +411,8 @@ void CGalleryPropertiesDlg::WaitForLoad()
 {
     while (m_pThread && !m_pThread->WaitUntilFinished(5))
         QCoreApplication::processEvents();
+    if (m_pThread)
+        m_pThread->DeliverReports();
     QCoreApplication::processEvents();
 }
 

@@ -1,9 +1,7 @@
 #include "document/designgallery/GalleryLoadPreviewThread.h"
 
 #include <QFileInfo>
-#include <QObject>
-
-#include <atomic>
+#include <QTimer>
 
 #include "document/DornelDoc.h"
 #include "document/designgallery/GallertLoadPreviewInterface.h"
@@ -14,18 +12,20 @@
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/PropertyValues.h"
 
-// Whether the run's reports may still be delivered.
-struct GalleryLoadPreviewThread::Run
-{
-    std::atomic<bool> live{true};
-};
+namespace {
+// How often the listener's thread looks for reports while a run lasts.
+constexpr int kReportPoll = 15;
+} // namespace
 
 GalleryLoadPreviewThread::GalleryLoadPreviewThread(GallertLoadPreviewInterface* listener, VCFontMap* fontMap)
-    : m_pListener(listener), m_pDocument(std::make_unique<DornelDoc>()), m_pPoster(std::make_unique<QObject>()),
-      m_pRun(std::make_shared<Run>())
+    : m_pListener(listener), m_pDocument(std::make_unique<DornelDoc>()), m_pPoll(std::make_unique<QTimer>()),
+      m_pAlive(std::make_shared<bool>(true))
 {
     if (fontMap)
         m_pDocument->SetFontMap(fontMap);
+    m_pPoll->setInterval(kReportPoll);
+    QObject::connect(m_pPoll.get(), &QTimer::timeout, [this] { DeliverReports(); });
+    m_pPoll->start();
 }
 
 GalleryLoadPreviewThread::~GalleryLoadPreviewThread()
@@ -50,20 +50,49 @@ void GalleryLoadPreviewThread::SetFilter(const CString& text)
 
 void GalleryLoadPreviewThread::OnAbort()
 {
-    m_pRun->live.store(false, std::memory_order_release);
+    const std::lock_guard lock(m_reportLock);
+    m_bLive = false;
+    m_reports.clear();
 }
 
-void GalleryLoadPreviewThread::Post(std::function<void(GallertLoadPreviewInterface&)> report)
+void GalleryLoadPreviewThread::OnExit()
 {
+    const std::lock_guard lock(m_reportLock);
+    m_bEnded = true;
+}
+
+void GalleryLoadPreviewThread::Post(Report report)
+{
+    const std::lock_guard lock(m_reportLock);
+    if (m_bLive)
+        m_reports.push_back(std::move(report));
+}
+
+void GalleryLoadPreviewThread::DeliverReports()
+{
+    std::deque<Report> reports;
+    bool ended = false;
+    {
+        const std::lock_guard lock(m_reportLock);
+        reports.swap(m_reports);
+        ended = m_bEnded || !m_bLive;
+    }
+    // The last reports are in hand once the run has ended.
+    if (ended)
+        m_pPoll->stop();
+    // A listener may stop the run, or delete the loader, from a report.
+    const std::weak_ptr<bool> loader = m_pAlive;
     GallertLoadPreviewInterface* listener = m_pListener;
-    std::shared_ptr<Run> run = m_pRun;
-    QMetaObject::invokeMethod(
-        m_pPoster.get(),
-        [listener, run, report = std::move(report)] {
-            if (run->live.load(std::memory_order_acquire))
-                report(*listener);
-        },
-        Qt::QueuedConnection);
+    for (Report& report : reports) {
+        if (loader.expired())
+            return;
+        {
+            const std::lock_guard lock(m_reportLock);
+            if (!m_bLive)
+                return;
+        }
+        report(*listener);
+    }
 }
 
 void GalleryLoadPreviewThread::Execute()

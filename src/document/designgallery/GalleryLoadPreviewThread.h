@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QPointer>
-
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/common/VCWorkerThread.h"
@@ -12,7 +13,7 @@
 class DornelDoc;
 class GallertLoadPreviewInterface;
 class GalleryDesignReader;
-class QObject;
+class QTimer;
 class VCFontMap;
 
 // Reads the designs of queued gallery files in the background, category by
@@ -35,21 +36,35 @@ public:
     const CString& GetFilter() const { return m_strFilter; }
     const std::map<int, std::vector<CString>>& GetQueue() const { return m_Queue; }
 
+    // On the listener's thread: hands the listener what the thread has
+    // reported so far. The loader's own timer calls it while a run lasts.
+    void DeliverReports();
+
 protected:
     void Execute() override;
     void OnAbort() override;
+    void OnExit() override;
 
 private:
-    struct Run;
+    using Report = std::function<void(GallertLoadPreviewInterface&)>;
     void LoadArchive(int category, const CString& path);
-    void Post(std::function<void(GallertLoadPreviewInterface&)> report);
+    void Post(Report report);
 
     GallertLoadPreviewInterface* m_pListener;
     std::unique_ptr<DornelDoc> m_pDocument;
     std::map<int, std::vector<CString>> m_Queue;
     CString m_strFilter;
     int m_nItem = 0;
-    // Lives on the listener's thread: reports are delivered through it.
-    std::unique_ptr<QObject> m_pPoster;
-    std::shared_ptr<Run> m_pRun;
+    // What the thread reported, handed over under the lock: everything the
+    // thread made for a report is the listener's once taken out. The thread
+    // calls nothing of Qt's across threads, whose hand-overs
+    // ThreadSanitizer cannot see.
+    std::mutex m_reportLock;
+    std::deque<Report> m_reports;
+    bool m_bLive = true;
+    bool m_bEnded = false;
+    // Lives on the listener's thread and looks for reports there.
+    std::unique_ptr<QTimer> m_pPoll;
+    // Gone with the loader: reports stop being delivered.
+    std::shared_ptr<bool> m_pAlive;
 };

@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include <QCoreApplication>
-#include <QMetaObject>
+#include <QThread>
 
 #include "model/settings/AdjustImageThreadClient.h"
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/raster/CFilterParams.h"
+
+namespace {
+// How often the user-interface thread looks for finished jobs (milliseconds).
+constexpr int kPollInterval = 15;
+} // namespace
 
 AdjustImageThreadManager::~AdjustImageThreadManager()
 {
@@ -34,7 +39,22 @@ bool AdjustImageThreadManager::AddJob(AdjustImageThreadClient* client, const Vor
     AdjustImageThread* worker = job.worker.get();
     m_jobs.push_back(std::move(job));
     worker->Start();
+    StartPoll();
     return true;
+}
+
+void AdjustImageThreadManager::StartPoll()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    // A timer serves only its own thread.
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    if (!m_pPoll) {
+        m_pPoll = new QTimer(app);
+        m_pPoll->setInterval(kPollInterval);
+        QObject::connect(m_pPoll, &QTimer::timeout, m_pPoll, [this] { DeliverFinished(); });
+    }
+    m_pPoll->start();
 }
 
 void AdjustImageThreadManager::CancelJob(AdjustImageThreadClient* client)
@@ -53,19 +73,23 @@ void AdjustImageThreadManager::CancelJob(AdjustImageThreadClient* client)
 AdjustImageThreadClient* AdjustImageThreadManager::CollectResult(AdjustImageThread* worker,
                                                                  Kernel::CPtr<VorelGDI::CBitmap>& bitmap)
 {
-    const std::lock_guard lock(m_lock);
-    const auto found =
-        std::find_if(m_jobs.begin(), m_jobs.end(), [&](const Job& job) { return job.worker.get() == worker; });
-    if (found == m_jobs.end())
-        return nullptr;
-    // Safe under the lock: a worker never takes it.
-    worker->WaitUntilFinished();
+    std::unique_ptr<AdjustImageThread> taken;
     AdjustImageThreadClient* client = nullptr;
-    if (!worker->IsStopSignalled()) {
-        bitmap = worker->GetResult();
+    {
+        const std::lock_guard lock(m_lock);
+        const auto found =
+            std::find_if(m_jobs.begin(), m_jobs.end(), [&](const Job& job) { return job.worker.get() == worker; });
+        if (found == m_jobs.end())
+            return nullptr;
+        taken = std::move(found->worker);
         client = found->client;
+        m_jobs.erase(found);
     }
-    m_jobs.erase(found);
+    // Waited for without the lock: a finishing worker takes it to mark its job.
+    taken->WaitUntilFinished();
+    if (taken->IsStopSignalled())
+        return nullptr;
+    bitmap = taken->GetResult();
     return client;
 }
 
@@ -100,11 +124,29 @@ int AdjustImageThreadManager::GetJobCount()
 
 void AdjustImageThreadManager::OnAdjustImageFinished(AdjustImageThread* worker)
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    // The worker is only a key here: a stale one finds no job.
-    QMetaObject::invokeMethod(app, [this, worker] { DeliverResult(worker); }, Qt::QueuedConnection);
+    // Marked under the lock: what the worker made is the collector's once it
+    // sees the mark. Nothing of Qt's is called across threads, whose
+    // hand-overs ThreadSanitizer cannot see.
+    const std::lock_guard lock(m_lock);
+    for (Job& job : m_jobs)
+        if (job.worker.get() == worker)
+            job.finished = true;
+}
+
+void AdjustImageThreadManager::DeliverFinished()
+{
+    std::vector<AdjustImageThread*> finished;
+    {
+        const std::lock_guard lock(m_lock);
+        for (const Job& job : m_jobs)
+            if (job.finished)
+                finished.push_back(job.worker.get());
+        if (finished.size() == m_jobs.size() && m_pPoll)
+            m_pPoll->stop();
+    }
+    // Each is only a key: a job a client's answer took away finds none.
+    for (AdjustImageThread* worker : finished)
+        DeliverResult(worker);
 }
 
 void AdjustImageThreadManager::DeliverResult(AdjustImageThread* worker)

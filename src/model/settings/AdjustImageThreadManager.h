@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointer>
+#include <QTimer>
+
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -17,11 +20,12 @@ class CBitmap;
 
 // The program's queue of image-adjustment workers: at most ten jobs at once
 // (finished ones not yet collected and cancelled ones count), each for one
-// client. A finished worker posts itself to the user-interface thread (the
-// thread of the application object), where its result is collected and
-// handed to its client; a client never sees a result off that thread.
-// Without an application object nothing is posted and results wait for
-// CollectResult.
+// client. A finished worker marks its job under the queue's lock; the
+// manager's poll, on the user-interface thread (the thread of the
+// application object), collects its result there and hands it to its
+// client, so a client never sees a result off that thread. The poll runs
+// while jobs are queued, from the first job added on that thread. Without
+// an application object nothing polls and results wait for CollectResult.
 class AdjustImageThreadManager : public AdjustImageThreadOwner
 {
 public:
@@ -53,20 +57,27 @@ public:
     void StopOldest();
     int GetJobCount();
 
-    // The worker's finished message, posted to the user-interface thread.
+    // On the worker's thread: its job is marked finished.
     void OnAdjustImageFinished(AdjustImageThread* worker) override;
-    // What the message does there: collects the worker and calls its client
+    // On the user-interface thread: collects the worker and calls its client
     // with a non-null result.
     void DeliverResult(AdjustImageThread* worker);
+    // On the user-interface thread: delivers every finished job (the poll).
+    void DeliverFinished();
 
 private:
     struct Job
     {
         std::unique_ptr<AdjustImageThread> worker;
         AdjustImageThreadClient* client = nullptr;
+        bool finished = false;
     };
+    void StartPoll();
+
     std::vector<Job> m_jobs;
     std::mutex m_lock;
+    // Parented to the application object, on its thread.
+    QPointer<QTimer> m_pPoll;
 };
 
 // The one manager of the program.

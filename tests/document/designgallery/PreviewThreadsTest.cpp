@@ -47,7 +47,7 @@ public:
     {
         while (!thread.WaitUntilFinished(5))
             QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        thread.DeliverReports();
     }
     QThread* m_pThread = QThread::currentThread();
     std::vector<Report> m_Reports;
@@ -140,6 +140,37 @@ TEST(PreviewThreads, AbortAndWaitReportNothingMore)
     thread.reset();
     QCoreApplication::processEvents();
     EXPECT_EQ(listener.m_Reports.size(), seen);
+    EXPECT_EQ(listener.m_nFinished, 0);
+}
+
+// A listener may delete the loader from a report: the reports in hand
+// after it are dropped, and nothing of the loader is touched again.
+TEST(PreviewThreads, AListenerMayDeleteTheLoaderFromAReport)
+{
+    TempDir folder;
+    const QString path = WriteGallery(folder, QStringLiteral("A"), {u"One", u"Two", u"Three"});
+    class Deleting : public Listener
+    {
+    public:
+        void OnItemLoaded(int index, int category, VorelGDI::CLtBitmap* preview, const CString& name,
+                          const CString& entry, const CString& file, bool colour, bool flash) override
+        {
+            Listener::OnItemLoaded(index, category, preview, name, entry, file, colour, flash);
+            m_pLoader.reset();
+        }
+        std::unique_ptr<GalleryLoadPreviewThread> m_pLoader;
+    };
+    Deleting listener;
+    listener.m_pLoader = std::make_unique<GalleryLoadPreviewThread>(&listener, nullptr);
+    GalleryLoadPreviewThread* loader = listener.m_pLoader.get();
+    loader->AddArchive(0, CString(path));
+    ASSERT_TRUE(loader->Start());
+    // Every report is in hand before the first is delivered.
+    ASSERT_TRUE(loader->WaitUntilFinished(-1));
+    loader->DeliverReports();
+    EXPECT_FALSE(listener.m_pLoader);
+    ASSERT_EQ(listener.m_Reports.size(), 1u);
+    EXPECT_EQ(listener.m_Reports[0].name, QStringLiteral("One"));
     EXPECT_EQ(listener.m_nFinished, 0);
 }
 

@@ -1,6 +1,10 @@
 #include "web/navbars/ui/ScriptNavBarPageLoadThread.h"
 
 #include <algorithm>
+#include <deque>
+#include <utility>
+
+#include <QTimer>
 
 #include "document/DornelDoc.h"
 #include "model/visitors/DrawObjectArray.h"
@@ -18,20 +22,32 @@ constexpr int kScratchDocumentMode = 5;
 constexpr UINT kTypeFileExtension = 6909;
 } // namespace
 
-// The page, shared with the reports in flight so that a detached page
-// receives none of them.
+// The page and what the thread reported to it, handed over under the lock:
+// the thread calls nothing of Qt's across threads, whose hand-overs
+// ThreadSanitizer cannot see. A detached page receives nothing more.
 struct ScriptNavBarPageLoadThread::Link
 {
     std::mutex lock;
     INavBarCatalogueReceiver* page = nullptr;
+    // Whether a report is the first category's, and the category.
+    std::deque<std::pair<bool, int>> reports;
+    bool ended = false;
 };
+
+namespace {
+// How often the page's thread looks for reports while a run lasts.
+constexpr int kReportPoll = 15;
+} // namespace
 
 ScriptNavBarPageLoadThread::ScriptNavBarPageLoadThread(INavBarCatalogueReceiver* page, const CString& typesFolder,
                                                        int preferredCategory)
     : m_pLink(std::make_shared<Link>()), m_strTypesFolder(typesFolder), m_nPreferredCategory(preferredCategory),
-      m_pPoster(std::make_unique<QObject>())
+      m_pPoll(std::make_unique<QTimer>())
 {
     m_pLink->page = page;
+    m_pPoll->setInterval(kReportPoll);
+    QObject::connect(m_pPoll.get(), &QTimer::timeout, [this] { DeliverReports(); });
+    m_pPoll->start();
     const QString folder = m_strTypesFolder.ToQString();
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
         m_strTypesFolder = CString(folder + QLatin1Char('/'));
@@ -53,6 +69,41 @@ void ScriptNavBarPageLoadThread::DetachPage()
 {
     std::lock_guard guard(m_pLink->lock);
     m_pLink->page = nullptr;
+    m_pLink->reports.clear();
+}
+
+void ScriptNavBarPageLoadThread::OnExit()
+{
+    std::lock_guard guard(m_pLink->lock);
+    m_pLink->ended = true;
+}
+
+void ScriptNavBarPageLoadThread::DeliverReports()
+{
+    {
+        std::lock_guard guard(m_pLink->lock);
+        if (m_pLink->ended || !m_pLink->page)
+            m_pPoll->stop();
+    }
+    // One at a time, each taken under the lock: the page may detach itself,
+    // or delete the thread, from a report.
+    const std::shared_ptr<Link> link = m_pLink;
+    for (;;) {
+        INavBarCatalogueReceiver* page = nullptr;
+        std::pair<bool, int> report;
+        {
+            std::lock_guard guard(link->lock);
+            if (!link->page || link->reports.empty())
+                return;
+            page = link->page;
+            report = link->reports.front();
+            link->reports.pop_front();
+        }
+        if (report.first)
+            page->OnFirstCategoryLoaded(report.second);
+        else
+            page->OnAllLoaded();
+    }
 }
 
 int ScriptNavBarPageLoadThread::GetCategoryCount() const
@@ -90,27 +141,8 @@ void ScriptNavBarPageLoadThread::Step()
 void ScriptNavBarPageLoadThread::Post(bool first, int category)
 {
     std::lock_guard guard(m_pLink->lock);
-    if (!m_pLink->page)
-        return;
-    std::shared_ptr<Link> link = m_pLink;
-    QMetaObject::invokeMethod(
-        m_pPoster.get(),
-        [link, first, category] {
-            // Delivered on the page's thread; the page may have been
-            // detached since the report was posted.
-            INavBarCatalogueReceiver* page = nullptr;
-            {
-                std::lock_guard guard(link->lock);
-                page = link->page;
-            }
-            if (!page)
-                return;
-            if (first)
-                page->OnFirstCategoryLoaded(category);
-            else
-                page->OnAllLoaded();
-        },
-        Qt::QueuedConnection);
+    if (m_pLink->page)
+        m_pLink->reports.emplace_back(first, category);
 }
 
 void ScriptNavBarPageLoadThread::Execute()

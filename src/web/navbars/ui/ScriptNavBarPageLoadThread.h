@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -12,6 +10,7 @@
 class DornelDoc;
 class DrawObjectArray;
 class INavBarCatalogueReceiver;
+class QTimer;
 class ScriptNavBarObject;
 
 // Reads every type file of the types folder into background documents of
@@ -29,6 +28,9 @@ public:
     // From here on the thread posts nothing and counts no progress, and
     // reports already posted are dropped.
     void DetachPage();
+    // On the page's thread: hands the page what the thread has reported so
+    // far. The thread's own timer calls it while a run lasts.
+    void DeliverReports();
 
     // Complete once OnAllLoaded has been posted.
     int GetCategoryCount() const;
@@ -40,6 +42,7 @@ public:
 
 protected:
     void Execute() override;
+    void OnExit() override;
 
 private:
     struct Link;
@@ -56,6 +59,6 @@ private:
     int m_nPreferredCategory;
     mutable std::mutex m_CategoryLock;
     mutable std::mutex m_BarLock;
-    // Lives on the page's thread: the reports are delivered through it.
-    std::unique_ptr<QObject> m_pPoster;
+    // Lives on the page's thread and looks for reports there.
+    std::unique_ptr<QTimer> m_pPoll;
 };

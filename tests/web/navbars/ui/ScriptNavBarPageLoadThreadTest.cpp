@@ -112,7 +112,7 @@ void RunToEnd(ScriptNavBarPageLoadThread& thread)
 {
     ASSERT_TRUE(thread.Start());
     ASSERT_TRUE(thread.WaitUntilFinished(60000));
-    QCoreApplication::processEvents();
+    thread.DeliverReports();
 }
 
 std::vector<int> Categories(const ScriptNavBarPageLoadThread& thread)
@@ -223,7 +223,7 @@ TEST(NavBarCatalogueLoad, ADetachedPageHearsNothingMoreEvenOfReportsAlreadyPoste
     // Both reports are posted and not yet delivered.
     const int steps = page.Steps();
     thread.DetachPage();
-    QCoreApplication::processEvents();
+    thread.DeliverReports();
     EXPECT_TRUE(page.reports.empty());
     EXPECT_EQ(page.Steps(), steps);
 }
@@ -239,7 +239,7 @@ TEST(NavBarCatalogueLoad, CancellingWhileLoadingWaitsForTheThreadWhichPostsNothi
     thread->Abort();
     EXPECT_TRUE(thread->WaitUntilFinished(-1));
     EXPECT_FALSE(thread->IsExecuting());
-    QCoreApplication::processEvents();
+    thread->DeliverReports();
     EXPECT_TRUE(page.reports.empty());
     // A second start of the same thread reads nothing again.
     ASSERT_TRUE(thread->Start());
