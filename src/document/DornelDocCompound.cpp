@@ -29,6 +29,8 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/styles/ObStyleSheet.h"
 #include "model/styles/ObjectStyleSheet.h"
+#include "model/visitors/ObjectStyleArchiveVisitor.h"
+#include "model/visitors/ObjectStyleIdResolver.h"
 #include "model/visitors/BorderToDecorationVisitor.h"
 #include "model/visitors/ConnectorValidateVisitor.h"
 #include "model/visitors/InfoVisitor.h"
@@ -273,6 +275,7 @@ void DornelDoc::StoreArchive(CArchive& ar)
 {
     GetTextRoot().PurgeOrphanStories();
     MarkEmbeddedFontsUsed();
+    ObjectStyleArchiveVisitor(&GetObjectStyleSheet()).VisitDocument(this);
     ExchangeCompoundFields(ar);
 }
 
@@ -288,6 +291,9 @@ void DornelDoc::LoadArchive(CArchive& ar)
     }
     m_bLoading = false;
     m_pResources->SetLoading(false);
+    // Objects named their styles by id; files before schema 42 kept the
+    // fill of closed curves in the style.
+    ObjectStyleIdResolver(&GetObjectStyleSheet(), m_nArchiveSchema >= 42).VisitDocument(this);
 }
 
 int DornelDoc::ExchangeCompoundHead(CArchive& ar)
