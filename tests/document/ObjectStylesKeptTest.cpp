@@ -14,6 +14,7 @@
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "support/TempDir.h"
+#include "support/web/AttackStrings.h"
 #include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
 
@@ -120,5 +121,41 @@ TEST(ObjectStylesKept, ObjectsOfAStyleNoLongerInTheSheetOpenWithoutStyle)
         EXPECT_EQ(DocumentFixture::Find(opened, u"A")->GetObjectStyle(), nullptr);
         EXPECT_EQ(DocumentFixture::Find(opened, u"E")->GetObjectStyle(), nullptr);
         EXPECT_NE(DocumentFixture::Find(opened, u"N")->GetObjectStyle(), nullptr);
+    }
+}
+
+// Texts that try to break out of where a page writes them, as style and
+// category names: the stored forms keep them as they are.
+TEST(ObjectStylesKept, AttackStringsAsStyleAndCategoryNamesComeBackUnchanged)
+{
+    const QStringList texts = AttackStrings();
+    ASSERT_FALSE(texts.isEmpty());
+    TempDir dir;
+    for (Form form : {Form::Package, Form::Compound}) {
+        SCOPED_TRACE(Name(form));
+        StyledSite site;
+        ObStyleSheet& sheet = site.fixture.GetDocument().GetObjectStyleSheet();
+        std::vector<std::pair<VCCryptoID, VCCryptoID>> ids;
+        for (const QString& text : texts) {
+            ObStyleCategoryPtr category(new ObStyleCategory(CString(text), VCCryptoID::GenerateId(), true));
+            sheet.AddCategory(category.get());
+            ObStylePtr style(new ObStyle);
+            style->SetLabel(CString(text));
+            style->AddAttribute(new ObStyleAtt(ObStyleKind::BrushFill));
+            category->AddStyle(style.get());
+            ids.emplace_back(category->GetId(), style->GetId());
+        }
+        const QString path = dir.File(QString::fromLatin1(Name(form)));
+        ASSERT_TRUE(Save(site.fixture.GetDocument(), path, form));
+        DornelDoc opened;
+        opened.SetQuiet(true);
+        ASSERT_TRUE(opened.OnOpenDocument(CString(path)));
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const ObStyleCategory* category = opened.GetObjectStyleSheet().FindCategory(ids[i].first);
+            const ObStyle* style = opened.GetObjectStyleSheet().FindStyle(ids[i].second);
+            ASSERT_TRUE(category && style) << texts[i].toStdString();
+            EXPECT_EQ(category->GetName().ToQString(), texts[i]);
+            EXPECT_EQ(style->GetLabel().ToQString(), texts[i]);
+        }
     }
 }
