@@ -118,6 +118,8 @@
 #include "model/styles/ObStyleAtt_Text_ParaAtts.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
+#include "model/styles/ObjectStyle.h"
+#include "model/styles/ObjectStyleSheet.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/CalendarAutoFormat.h"
 #include "model/tables/CalendarTableObject.h"
@@ -252,6 +254,7 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "platform/story/visitors/CVGlyphToCString.h"
+#include "platform/raster/CLayerEffects.h"
 #include "platform/table/BorderApply.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CFactory.h"
@@ -978,6 +981,39 @@ void StyleSheetSeeds()
     NoServices services;
     Seed("style_sheet", "sheet.xml", Properties([&](VCClassProperty& root) { sheet.GetProperties(&root); }, &services),
          1);
+}
+
+// The older style sheet of documents of versions 11 to 14: a style of
+// every object field, two categories.
+void OldObjectStylesSeeds()
+{
+    ObjectStyleSheet sheet;
+    auto* box = new ObjectStyle;
+    box->m_strName = u"Blue box";
+    box->m_strBaseName = u"Box";
+    box->m_strCategory = u"Boxes";
+    box->m_nSetFields = ObjectStyle::FillField | ObjectStyle::BorderField | ObjectStyle::FontField;
+    box->m_pBrushFill = std::make_unique<VorelGDI::CFillSolid>(0x00C08030u);
+    box->m_pBrushTransparency = std::make_unique<VorelGDI::CFillSolid>(0x00808080u);
+    box->m_pBorder = std::make_unique<Border>();
+    box->m_strTypeface = u"Serif";
+    auto* line = new ObjectStyle;
+    line->m_strName = u"Thick line";
+    line->m_strCategory = u"Lines";
+    line->m_nSetFields = ObjectStyle::LineColourField | ObjectStyle::LineStyleField | ObjectStyle::FilterEffectsField;
+    line->m_pPenFill = std::make_unique<VorelGDI::CFillSolid>(0x00102030u);
+    line->m_pPenTransparency = std::make_unique<VorelGDI::CFillSolid>(0x00404040u);
+    line->m_pLineStyle = std::make_unique<VorelGDI::CLineStyleSolid>(4000);
+    line->m_pLayerEffects = std::make_unique<CLayerEffects>();
+    QImage picture(4, 3, QImage::Format_ARGB32);
+    picture.fill(qRgb(30, 90, 160));
+    line->m_pBitmap = new VorelGDI::CLtBitmap(picture);
+    sheet.m_Styles.emplace_back(box);
+    sheet.m_Styles.emplace_back(line);
+    sheet.m_Categories = {u"Boxes", u"Lines"};
+    Seed("old_object_styles", "sheet", Archive([&](CArchive& ar) { sheet.Serialize(ar); }), 0);
+    ObjectStyleSheet empty;
+    Seed("old_object_styles", "empty", Archive([&](CArchive& ar) { empty.Serialize(ar); }), 0);
 }
 
 void GdiSeeds()
@@ -2397,6 +2433,19 @@ void CompoundDocumentSeeds()
     document.GetWebSiteProperties()->AddNode(link, nullptr, false, true);
     for (int schema : {53, 44, 30, 20, 12})
         SeedCompoundFile(document, dir, "schema-" + QByteArray::number(schema), schema);
+    // Sites of versions 12 and 14 with the older style sheet, as the
+    // document tests keep them (no writer of ours makes that sheet).
+    for (const char* name : {"style-sheet-v12", "style-sheet-v14"}) {
+        QFile kept(QStringLiteral(TESSARY_OLDER_SITES "/%1.tzd").arg(QLatin1String(name)));
+        std::unique_ptr<VCFFStorage> storage;
+        if (!kept.open(QIODevice::ReadOnly) || !(storage = VCFFStorage::FromBytes(kept.readAll()))) {
+            Failed("older compound document");
+            continue;
+        }
+        const QByteArray seed = QByteArray("older-") + name;
+        Seed("compound_document", seed.constData(), storage->ToBytes(), 0);
+        Seed("compound_document", (seed + ".contents").constData(), storage->GetStreamData(u"contents"), 1);
+    }
     // With text: one story through two frames, at the current
     // schema and at one that still names stories "Untitled".
     {
@@ -3694,6 +3743,7 @@ int main(int argc, char** argv)
     TextImportSeeds();
     InstantEffectsSeeds();
     StyleSheetSeeds();
+    OldObjectStylesSeeds();
     GdiSeeds();
     ResourceSeeds();
     ResourceArchiveSeeds();

@@ -1,6 +1,7 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
 #include "app/cmdtargets/RegisterCommandTargetClasses.h"
+#include "app/dialogs/StyleTransparencyEditor.h"
 #include "app/studio/LayersDockDlg.h"
 #include "app/studio/ObjectBrowserDlg.h"
 #include "app/studio/CFontPropertiesDlg.h"
@@ -11,6 +12,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelPrintPreviewView.h"
 #include "app/studio/COpacityPropertiesDlg.h"
+#include "model/styles/ObStyleAtt_Fill.h"
 
 void RegisterAppClasses()
 {
@@ -27,4 +29,6 @@ void RegisterAppClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(COpacityPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CTextStylesPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CHowtoPropertiesDlg));
+    // Object styles edit their transparency in this library's dialog.
+    ObStyleAtt_Fill::SetTransparencyEditor(&EditStyleTransparency);
 }

@@ -28,6 +28,9 @@
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/styles/ObStyleSheet.h"
+#include "model/styles/ObjectStyleSheet.h"
+#include "model/visitors/ObjectStyleArchiveVisitor.h"
+#include "model/visitors/ObjectStyleIdResolver.h"
 #include "model/visitors/BorderToDecorationVisitor.h"
 #include "model/visitors/ConnectorValidateVisitor.h"
 #include "model/visitors/InfoVisitor.h"
@@ -172,6 +175,11 @@ void ExchangeOwnedObject(CArchive& ar, std::unique_ptr<T>& member, bool allowNul
         member = std::move(read);
 }
 
+struct KeptOlderStyleSheet : CArchiveKeeper
+{
+    std::unique_ptr<ObjectStyleSheet> sheet;
+};
+
 struct KeptResources : CArchiveKeeper
 {
     std::vector<Kernel::CPtr<VorelGDI::DocResource>> resources;
@@ -267,6 +275,7 @@ void DornelDoc::StoreArchive(CArchive& ar)
 {
     GetTextRoot().PurgeOrphanStories();
     MarkEmbeddedFontsUsed();
+    ObjectStyleArchiveVisitor(&GetObjectStyleSheet()).VisitDocument(this);
     ExchangeCompoundFields(ar);
 }
 
@@ -282,6 +291,9 @@ void DornelDoc::LoadArchive(CArchive& ar)
     }
     m_bLoading = false;
     m_pResources->SetLoading(false);
+    // Objects named their styles by id; files before schema 42 kept the
+    // fill of closed curves in the style.
+    ObjectStyleIdResolver(&GetObjectStyleSheet(), m_nArchiveSchema >= 42).VisitDocument(this);
 }
 
 int DornelDoc::ExchangeCompoundHead(CArchive& ar)
@@ -444,12 +456,17 @@ void DornelDoc::ExchangeCompoundFields(CArchive& ar)
 
 void DornelDoc::ExchangeCompoundObjects(CArchive& ar, int schema)
 {
-    // An old object style sheet, read and dropped (none is written).
+    // The older style sheet, read and dropped (none is written). It stays
+    // with the archive until the read ends: later objects may refer back
+    // to what it holds.
     if (schema >= 11 && schema <= 14) {
-        if (ar.IsStoring())
+        if (ar.IsStoring()) {
             ar.WriteObject(nullptr);
-        else
-            ReadOwnedObject<ObStyleSheet>(ar);
+        } else {
+            auto kept = std::make_unique<KeptOlderStyleSheet>();
+            kept->sheet = ReadOwnedObject<ObjectStyleSheet>(ar);
+            ar.Keep(std::move(kept));
+        }
     }
     if (schema >= 14)
         ExchangeOwnedObject(ar, m_pBookmarks, false);

@@ -50,6 +50,8 @@
 #include "platform/story/atts/CTocAtts.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/visitors/CVisitorLogical.h"
+#include "model/visitors/ObjectStyleArchiveVisitor.h"
+#include "model/visitors/ObjectStyleIdResolver.h"
 #include "model/visitors/PictureFrameUpdateVisitor.h"
 #include "model/visitors/TableFormatVisitor.h"
 #include "platform/common/AtomicReplace.h"
@@ -532,6 +534,8 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
          }},
         {u"stylesheet", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
          [](DornelDoc& d, IClassProperty*) {
+             if (d.m_pObjectStyleSheet)
+                 ObjectStyleArchiveVisitor(d.m_pObjectStyleSheet.get()).VisitDocument(&d);
              WriteObjectProperty(d.m_pForkStore->GetFork(u"stylesheet"), u"ObjectStyleSheet", d.m_pObjectStyleSheet.get());
          },
          [](DornelDoc& d, IClassProperty*) {
@@ -797,6 +801,7 @@ void DornelDoc::ReadDocumentProperties(IClassProperty* fork, int expectedCount)
     // Picture frames placed the older way are fitted again, and connectors
     // find their objects by where their ports lie (links are not stored).
     PictureFrameUpdateVisitor().VisitDocument(this);
+    ObjectStyleIdResolver(&GetObjectStyleSheet(), true).VisitDocument(this);
     ConnectorValidateVisitor().VisitDocument(this);
     // Older files drew borders that decorations now draw.
     BorderToDecorationVisitor().VisitDocument(this);

@@ -1,19 +1,46 @@
 #include "model/HyperlinkTarget.h"
 
+#include <iterator>
+#include <span>
+
 #include "model/AttributeRows.h"
+#include "model/EnumNameProperty.h"
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(HyperlinkTarget, VCObject, VERSIONABLE_SCHEMA | 10)
 
+constinit const Kernel::EnumName HyperlinkTargetTypeNames[8] = {
+    {HyperlinkTarget::Self, u"Self"},       {HyperlinkTarget::Parent, u"Parent"}, {HyperlinkTarget::Top, u"Top"},
+    {HyperlinkTarget::New, u"New"},         {HyperlinkTarget::Named, u"Named"},   {HyperlinkTarget::IFrame, u"IFrame"},
+    {HyperlinkTarget::Default, u"Default"}, {0, u""}};
+
 namespace {
 
 constexpr int kSchema = 1;
 
-constexpr Kernel::EnumName kTypeNames[] = {{HyperlinkTarget::Self, u"Self"},     {HyperlinkTarget::Parent, u"Parent"},
-                                           {HyperlinkTarget::Top, u"Top"},       {HyperlinkTarget::New, u"New"},
-                                           {HyperlinkTarget::Named, u"Named"},   {HyperlinkTarget::IFrame, u"IFrame"},
-                                           {HyperlinkTarget::Default, u"Default"}};
+constexpr const char16_t* kTargetTypeKey = u"TargetType";
+
+// The names without the table's end.
+std::span<const Kernel::EnumName> TypeNames()
+{
+    return {HyperlinkTargetTypeNames, std::size(HyperlinkTargetTypeNames) - 1};
+}
+
+// The type by name through the target's own conversions, archived as a
+// long.
+struct TargetTypeValue : Attr::Int
+{
+    bool Exchange(PropertyExchange& ex, const char16_t*, int& value, const int&) const
+    {
+        if (ex.IsStoring())
+            HyperlinkTarget::WriteTargetTypeProperty(ex.GetNode(), value);
+        else
+            HyperlinkTarget::ReadTargetTypeProperty(ex.GetNode(), value);
+        return true;
+    }
+    int Other(const int& def, int seed) const { return (def + 1 + seed) % HyperlinkTarget::Default + 1; }
+};
 
 bool UsesName(int type)
 {
@@ -46,11 +73,31 @@ const AttributeTable<HyperlinkTarget>& HyperlinkTarget::GetAttributeTable()
     // A missing or unknown type name is the same window.
     static const AttributeTable<HyperlinkTarget> table(
         RUNTIME_CLASS(HyperlinkTarget), nullptr,
-        Field(&HyperlinkTarget::m_nTargetType, u"TargetType", Enum{{}, kTypeNames, true}, int(Self), Stored),
+        Field(&HyperlinkTarget::m_nTargetType, kTargetTypeKey, TargetTypeValue{}, int(Self), Stored),
         Field(&HyperlinkTarget::m_strTargetName, u"TargetName", String{}, CString(), Stored),
         Field(&HyperlinkTarget::m_nActiveFramePage, u"ActiveFramePage", Int{}, -1, Stored),
         Field(&HyperlinkTarget::m_strActiveFrame, u"ActiveFrame", String{}, CString(), Stored));
     return table;
+}
+
+CString HyperlinkTarget::GetTargetTypeName(int type)
+{
+    return Kernel::GetEnumName(TypeNames(), type);
+}
+
+bool HyperlinkTarget::GetTargetTypeFromName(const CString& name, int& type)
+{
+    return FindEnumValue(TypeNames(), name, type);
+}
+
+void HyperlinkTarget::WriteTargetTypeProperty(IClassProperty* node, int type)
+{
+    CP_PutEnum(node, kTargetTypeKey, type, Self, TypeNames());
+}
+
+bool HyperlinkTarget::ReadTargetTypeProperty(IClassProperty* node, int& type)
+{
+    return ReadKnownEnumProperty(node, kTargetTypeKey, type, Self, TypeNames());
 }
 
 CString HyperlinkTarget::GetTargetString() const

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/EnumName.h"
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
+class IClassProperty;
 class PropertyExchange;
 template <typename Owner> class AttributeTable;
+
+// The target types by their names in property streams: entry i names type
+// i, and the empty name last ends the table. Built before any document is
+// read; nothing changes it.
+extern const Kernel::EnumName HyperlinkTargetTypeNames[8];
 
 // Where a link opens: the same window, a frame, a new or named window, an
 // inline frame on a page, or the site's default.
@@ -49,6 +56,16 @@ public:
     void SetActiveFramePage(int page) { m_nActiveFramePage = page; }
     const CString& GetActiveFrame() const { return m_strActiveFrame; }
     void SetActiveFrame(const CString& frame) { m_strActiveFrame = frame; }
+
+    // The type's name; empty for a type of no name.
+    static CString GetTargetTypeName(int type);
+    // False, with the type unchanged, for a name of no type.
+    static bool GetTargetTypeFromName(const CString& name, int& type);
+    // "TargetType": the type's name, left out for the same window unless
+    // the node writes all values.
+    static void WriteTargetTypeProperty(IClassProperty* node, int type);
+    // A missing key or a name of no type gives the same window and false.
+    static bool ReadTargetTypeProperty(IClassProperty* node, int& type);
 
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;

@@ -104,3 +104,43 @@ TEST(HyperlinkTargetTest, StoredFormsReadBackAndDefaultsStayOut)
 }
 
 } // namespace
+
+namespace {
+
+TEST(HyperlinkTargetTest, TypeNamesAreTheTablesAndUnknownNamesReadAsTheSameWindow)
+{
+    const char* names[] = {"Self", "Parent", "Top", "New", "Named", "IFrame", "Default"};
+    for (int type = 0; type < 7; ++type) {
+        EXPECT_EQ(Str(HyperlinkTarget::GetTargetTypeName(type)), names[type]);
+        int read = -1;
+        EXPECT_TRUE(HyperlinkTarget::GetTargetTypeFromName(CString(QString::fromLatin1(names[type])), read));
+        EXPECT_EQ(read, type);
+    }
+    EXPECT_EQ(Str(CString(HyperlinkTargetTypeNames[7].name)), "") << "the table ends with the empty name";
+    int kept = 3;
+    EXPECT_FALSE(HyperlinkTarget::GetTargetTypeFromName(CString(u""), kept));
+    EXPECT_EQ(kept, 3);
+
+    const struct
+    {
+        const char16_t* stored;
+        bool found;
+        int type;
+    } cases[] = {{u"Default", true, 6}, {u"IFrame", true, 5}, {u"Sideways", false, 0}, {nullptr, false, 0}};
+    for (const auto& c : cases) {
+        Pass pass;
+        if (c.stored)
+            pass.Root()->SetValue(u"TargetType", CVariant(CString(c.stored)));
+        int type = 4;
+        EXPECT_EQ(HyperlinkTarget::ReadTargetTypeProperty(pass.Root(), type), c.found);
+        EXPECT_EQ(type, c.type);
+    }
+    Pass written;
+    HyperlinkTarget::WriteTargetTypeProperty(written.Root(), 6);
+    EXPECT_EQ(Str(StringValue(written.Root(), u"TargetType")), "Default");
+    Pass same;
+    HyperlinkTarget::WriteTargetTypeProperty(same.Root(), 0);
+    EXPECT_FALSE(HasValue(same.Root(), u"TargetType"));
+}
+
+} // namespace

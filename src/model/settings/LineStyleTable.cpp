@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ObjectListProperty.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/lines/CLineStyle.h"
@@ -18,7 +19,6 @@ using VorelGDI::CLineStyle;
 namespace {
 
 constexpr const char16_t* kStylesKey = u"Styles";
-constexpr const char16_t* kItemKey = u"_item";
 
 struct StylesValue
 {
@@ -26,32 +26,7 @@ struct StylesValue
 
     bool Exchange(PropertyExchange& ex, const char16_t* key, Value& styles, const Value&) const
     {
-        IClassProperty* node = ex.GetNode();
-        if (ex.IsStoring()) {
-            if (styles.empty() && !node->WritesAllValues())
-                return true;
-            IClassProperty* list = node->AddChild(key);
-            for (const auto& style : styles)
-                WriteObjectProperty(list, kItemKey, style.get(), kWriteObjectAlways);
-            return true;
-        }
-        IClassProperty* list = node->FindChild(key);
-        if (!list)
-            return true;
-        QVector<IClassProperty*> items;
-        list->GetChildren(kItemKey, items);
-        Value read;
-        bool all = true;
-        for (IClassProperty* item : items) {
-            CLineStyle* style = nullptr;
-            // A slot without a style would be handed out as one.
-            if (ReadObjectProperty(item, nullptr, style) && style)
-                read.emplace_back(style);
-            else
-                all = false;
-        }
-        styles = std::move(read);
-        return all;
+        return ExchangeObjectList(ex, key, styles);
     }
     void Serialize(CArchive& ar, Value& styles) const
     {

@@ -1,5 +1,7 @@
 #include "model/shapes/StyleSampleShape.h"
 
+#include <algorithm>
+
 #include "model/shapes/QuickShape.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
@@ -28,7 +30,8 @@ QuickShape* MakeStyleSampleShape(int kind, const StyleSampleLook& look)
     shape->SetShapeType(kind);
     for (const KindSettings& settings : kKindSettings)
         if (settings.kind == kind)
-            for (int i = 0; i < settings.count; ++i)
+            // A kind takes the values of the parameters it has.
+            for (int i = 0; i < std::min(settings.count, shape->GetParamCount()); ++i)
                 shape->SetParam(i, V2DQuickShapeParam(0, 0, settings.values[i], 0));
     shape->SetSize(CSize(look.side, look.side));
     const VorelGDI::CLineStyleSolid line(look.lineWidth);

@@ -1,5 +1,7 @@
 #include "model/styles/ObStyle.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -25,6 +27,7 @@
 #include "model/shapes/WarpObject.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -393,6 +396,18 @@ ObStyleAtt* ObStyle::FindAttribute(int kindId, int* position) const
 ObStyleAtt* ObStyle::GetAttribute(int index) const
 {
     return index >= 0 && index < m_Attributes.size() ? m_Attributes[index] : nullptr;
+}
+
+bool ObStyle::UsesSchemeColours() const
+{
+    for (const ObStyleAtt* attribute : m_Attributes) {
+        const auto* fill = dynamic_cast<const ObStyleAtt_Fill*>(attribute);
+        const auto* solid = fill ? dynamic_cast<const VorelGDI::CFillSolid*>(fill->GetFill()) : nullptr;
+        // The scheme's colours are a class of a library above this one.
+        if (solid && std::strcmp(solid->GetColour().GetRuntimeClass()->m_lpszClassName, "SchemeColour") == 0)
+            return true;
+    }
+    return false;
 }
 
 bool ObStyle::IsEqual(const ObStyle& other) const

@@ -97,6 +97,10 @@ public:
     bool Defines(int id) const { return m_DefinedIds.Contains(id); }
     // True when the style defines at least one of the ids.
     bool SharesAnyId(const ObStyleAttBools& ids) const { return m_DefinedIds.SharesAny(ids); }
+    // True when a fill-kind attribute holds a solid fill of a colour of
+    // the document's colour scheme, which the style then shows as the
+    // scheme of the document at hand has it.
+    bool UsesSchemeColours() const;
 
     // Same attributes (by kind, in order, each Equals) with the same ids
     // defined; label, id, flags and previews are not compared.

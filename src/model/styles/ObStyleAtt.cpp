@@ -1,5 +1,7 @@
 #include "model/styles/ObStyleAtt.h"
 
+#include "model/shapes/StyleSampleShape.h"
+
 #include <algorithm>
 
 #include "model/PropertyFunctions.h"
@@ -224,4 +226,11 @@ void ObStyleAtt_Object::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
     ObStyleAtt::Serialize(ar);
+}
+
+QuickShape* ObStyleAtt_Object::CreateEditSample()
+{
+    constexpr int kRoundedRectangle = 15;
+    constexpr StyleSampleLook kLook{100000, 1000, 0x000000, 0xEBEBEB};
+    return MakeStyleSampleShape(kRoundedRectangle, kLook);
 }

@@ -9,6 +9,7 @@
 
 class ObStyle;
 class ObStyleEditTree;
+class QuickShape;
 
 namespace VorelGDI {
 class CFill;
@@ -209,6 +210,10 @@ public:
 
     // Copies the kind id.
     virtual void CopyId(const ObStyleAtt_Object& other);
+    // The shape the object kinds' dialogs edit on: a rounded rectangle
+    // 100,000 units square, a one-point black line, light grey inside; the
+    // caller owns it.
+    static QuickShape* CreateEditSample();
 
     // Schema 1, then the base record.
     void Serialize(CArchive& ar) override;

@@ -15,6 +15,9 @@
 IMPLEMENT_SERIAL(ObStyleAtt_Fill, ObStyleAtt, VERSIONABLE_SCHEMA | 10)
 
 namespace {
+
+ObStyleAtt_Fill::FillEditor g_editFill = nullptr;
+ObStyleAtt_Fill::FillEditor g_editTransparency = nullptr;
 constexpr const char16_t* kFillKey = u"fill";
 constexpr int kSchema = 1;
 } // namespace
@@ -122,4 +125,36 @@ bool ObStyleAtt_Fill::ExchangeProperties(PropertyExchange& ex)
     const bool ok = ObStyleAtt::ExchangeProperties(ex);
     ExchangeObject(ex, kFillKey, m_pFill);
     return ok;
+}
+
+void ObStyleAtt_Fill::SetFillEditor(FillEditor editor)
+{
+    g_editFill = editor;
+}
+
+void ObStyleAtt_Fill::SetTransparencyEditor(FillEditor editor)
+{
+    g_editTransparency = editor;
+}
+
+ObStyleAtt_Fill::FillEditor ObStyleAtt_Fill::GetEditor() const
+{
+    return g_editFill;
+}
+
+ObStyleAtt_Fill::FillEditor ObStyleAtt_Fill::GetTransparencyEditor()
+{
+    return g_editTransparency;
+}
+
+bool ObStyleAtt_Fill::Edit(ObStyle& style)
+{
+    const FillEditor editor = GetEditor();
+    if (!editor || !style.GetDocument() || !m_pFill)
+        return false;
+    VorelGDI::CFill* edited = editor(*style.GetDocument(), *m_pFill, VorelGDI::CFill::GetDefaultControlRect());
+    if (!edited)
+        return false;
+    m_pFill.reset(edited);
+    return true;
 }

@@ -4,6 +4,8 @@
 
 #include "model/styles/ObStyleAtt.h"
 
+class CRect;
+class DornelDoc;
 namespace VorelGDI {
 class CFill;
 }
@@ -45,6 +47,18 @@ public:
     ObStyleValueSwatch GetValueSwatch() const override;
     // One row with the kind's text, ticked when the style defines the kind.
     void AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent) override;
+    // The kind's dialog on the fill, in the style's document, relative to
+    // the default control rectangle; on OK its fill replaces this one.
+    // False, the fill kept, without a document, a fill or a dialog.
+    bool Edit(ObStyle& style) override;
+
+    // Opens a dialog on a copy of the fill: a new fill the caller owns on
+    // OK, null on anything else. The dialogs' libraries install them.
+    using FillEditor = VorelGDI::CFill* (*)(DornelDoc& document, const VorelGDI::CFill& fill, const CRect& controls);
+    // The object's fill and the line colour.
+    static void SetFillEditor(FillEditor editor);
+    // The object's transparency.
+    static void SetTransparencyEditor(FillEditor editor);
 
     // Schema 1, the base record, then the fill.
     void Serialize(CArchive& ar) override;
@@ -55,6 +69,9 @@ protected:
     ObStyleAtt_Fill(const ObStyleAtt_Fill& other);
     // The row's text in the editor's tree.
     virtual CString GetTreeText() const;
+    // The dialog of the kind; the fill editor here.
+    virtual FillEditor GetEditor() const;
+    static FillEditor GetTransparencyEditor();
 
     std::unique_ptr<VorelGDI::CFill> m_pFill;
 };

@@ -23,4 +23,6 @@ public:
 
 protected:
     CString GetTreeText() const override;
+    // The line's transparency is never edited.
+    FillEditor GetEditor() const override { return nullptr; }
 };

@@ -7,6 +7,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/Selection.h"
 #include "model/shapes/CanTake3DEffect.h"
+#include "model/shapes/QuickShape.h"
 #include "model/shapes/ThreeDObject.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAttCommandMakers.h"
@@ -20,6 +21,8 @@
 IMPLEMENT_SERIAL(ObStyleAtt_ThreeD, ObStyleAtt_Object, VERSIONABLE_SCHEMA | 10)
 
 namespace {
+
+ObStyleAtt_ThreeD::ThreeDEditor g_editThreeD = nullptr;
 
 using LightPart = ObStyleAtt_3DComponent::LightPart;
 
@@ -353,4 +356,30 @@ bool ObStyleAtt_ThreeD::ExchangeProperties(PropertyExchange& ex)
             ok = false;
     }
     return ObStyleComponentList::Exchange(ex, m_Components, [this] { AdoptComponents(); }) && ok;
+}
+
+void ObStyleAtt_ThreeD::SetThreeDEditor(ThreeDEditor editor)
+{
+    g_editThreeD = editor;
+}
+
+ThreeDObject* ObStyleAtt_ThreeD::CreateEditObject(const V3dApplet::Parameters* parameters)
+{
+    auto* wrapper = new ThreeDObject;
+    if (parameters)
+        wrapper->SetParameters(*parameters);
+    wrapper->AppendChild(CreateEditSample());
+    return wrapper;
+}
+
+bool ObStyleAtt_ThreeD::Edit(ObStyle&)
+{
+    if (!g_editThreeD)
+        return false;
+    const std::unique_ptr<ThreeDObject> sample(CreateEditObject(m_pParameters.get()));
+    std::unique_ptr<V3dApplet::Parameters> result;
+    if (!g_editThreeD(*sample, result))
+        return false;
+    m_pParameters = std::move(result);
+    return true;
 }

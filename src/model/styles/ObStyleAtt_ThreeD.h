@@ -7,6 +7,7 @@
 #include "model/styles/ObStyleAtt_3DComponent.h"
 #include "platform/mfc/CRect.h"
 
+class ThreeDObject;
 namespace V3dApplet {
 class Parameters;
 }
@@ -54,7 +55,21 @@ public:
     void AppendDescription(CString& text, const ObStyle& style) const override;
     bool IsEqual(const ObStyleAtt* other) const override;
     bool IsEditable() const override { return false; }
+    // The 3-D dialog on the edit sample wrapped with these parameters; on
+    // OK the dialog's replace them. False, the parameters kept, without a
+    // dialog.
+    bool Edit(ObStyle& style) override;
     ObStyleAtt* CreateCopy() const override;
+
+    // Runs the 3-D dialog on the sample, which it places on a document of
+    // its own, with the renderer of the "Screen Renderer" setting; on OK
+    // answers true with the dialog's parameters (null for none). The
+    // dialog's library installs it.
+    using ThreeDEditor = bool (*)(ThreeDObject& sample, std::unique_ptr<V3dApplet::Parameters>& result);
+    static void SetThreeDEditor(ThreeDEditor editor);
+    // The edit sample in a 3-D object of the default parameters, then of
+    // these when given; the caller owns it.
+    static ThreeDObject* CreateEditObject(const V3dApplet::Parameters* parameters);
     // "Instant3D" under the parent with its groups and the lights, one row
     // per component in its group, checked as the style defines them; a
     // group with a checked row is checked too.

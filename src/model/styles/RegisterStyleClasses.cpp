@@ -24,6 +24,9 @@
 #include "model/styles/ObStyleAtt_TextComponent_ParaAtts.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
+#include "model/styles/ObjectStyle.h"
+#include "model/styles/ObjectStyleSheet.h"
+#include "platform/kernel/AttributeTable.h"
 #include "model/text/TextStoryFactory.h"
 #include "platform/mfc/CObject.h"
 
@@ -56,5 +59,9 @@ void RegisterObjectStyleClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleCategoryParent));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleCategory));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleSheet));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObjectStyle));
+    ObjectStyle::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(ObjectStyleSheet));
+    ObjectStyleSheet::GetAttributeTable();
     TextStoryFactory::SetLookExportFormat([]() -> Story::CExportFormat* { return new Story::CExportFormatObStyle; });
 }

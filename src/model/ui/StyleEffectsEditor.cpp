@@ -10,18 +10,10 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"
-#include "model/shapes/StyleSampleShape.h"
+#include "model/styles/ObStyleAtt.h"
 #include "model/ui/DornelLayerEffectsDlg.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/raster/CLayerEffects.h"
-
-namespace {
-
-// The effects are edited on a rounded rectangle, black on light grey.
-constexpr int kSampleKind = 15;
-constexpr StyleSampleLook kSampleLook{100000, 1000, 0x000000, 0xEBEBEB};
-
-} // namespace
 
 bool EditStyleEffects(DornelDoc*, CLayerEffects& effects)
 {
@@ -32,7 +24,7 @@ bool EditStyleEffects(DornelDoc*, CLayerEffects& effects)
     Layer* layer = spread ? spread->GetNextLayer() : nullptr;
     if (!layer)
         return false;
-    QuickShape* sample = MakeStyleSampleShape(kSampleKind, kSampleLook);
+    QuickShape* sample = ObStyleAtt_Object::CreateEditSample();
     if (CLayerEffects* own = sample->GetEffects(true))
         *own = effects;
     layer->AddObject(sample, true);

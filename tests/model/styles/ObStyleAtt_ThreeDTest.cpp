@@ -14,6 +14,8 @@
 #include "model/styles/ObStyleEditTree.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyle.h"
+#include "platform/geom/V2DQuickShapeParam.h"
 #include "platform/threed/Parameters.h"
 #include "support/RoundTrip.h"
 
@@ -386,4 +388,39 @@ TEST(ObStyleAtt_ThreeDTest, TheEditorTreeGroupsTheComponents)
     RecordingTree plain;
     undefined.FillEditTree(plain);
     EXPECT_EQ(plain.Under(u"Filter Effects"), (std::vector<std::string>{"Instant3D"}));
+}
+
+TEST(ObStyleAtt_ThreeDTest, TheEditSampleIsTheGreyRoundedSquareInsideA3DObjectOfTheStylesParameters)
+{
+    const V3dApplet::Parameters parameters = StyleParameters();
+    const std::unique_ptr<ThreeDObject> wrapper(ObStyleAtt_ThreeD::CreateEditObject(&parameters));
+    ASSERT_TRUE(wrapper);
+    EXPECT_TRUE(wrapper->GetParameters() == parameters);
+    auto* sample = dynamic_cast<QuickShape*>(wrapper->GetFirstChild());
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(sample->GetNextSibling(), nullptr);
+    EXPECT_EQ(sample->GetShapeType(), 15);
+    // Of the values 3, 615, 400 and 30 the rounded rectangle takes what
+    // its parameters hold: its first, the corner.
+    EXPECT_EQ(sample->GetParam(0).GetValue(), 3);
+    EXPECT_EQ(sample->GetSize(), CSize(100000, 100000));
+    ASSERT_TRUE(sample->GetLineStyle());
+    EXPECT_EQ(sample->GetLineStyle()->GetWidth(), 1000);
+    EXPECT_TRUE(*sample->GetPenFill() == VorelGDI::CFillSolid(0x000000u, CString(), 255));
+    EXPECT_TRUE(*sample->GetBrushFill() == VorelGDI::CFillSolid(0xEBEBEBu, CString(), 255));
+
+    const std::unique_ptr<ThreeDObject> plain(ObStyleAtt_ThreeD::CreateEditObject(nullptr));
+    EXPECT_TRUE(plain->GetParameters() == V3dApplet::Parameters());
+}
+
+// Until the 3-D dialog's library installs it, nothing edits the effect.
+TEST(ObStyleAtt_ThreeDTest, WithoutTheDialogEditAnswersFalseAndKeepsTheParameters)
+{
+    ObStyle style;
+    const V3dApplet::Parameters parameters = StyleParameters();
+    ObStyleAtt_ThreeD* attribute = AddThreeD(style, &parameters);
+    EXPECT_FALSE(attribute->IsEditable());
+    EXPECT_FALSE(attribute->Edit(style));
+    ASSERT_TRUE(attribute->GetParameters());
+    EXPECT_TRUE(*attribute->GetParameters() == parameters);
 }
