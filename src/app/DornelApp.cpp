@@ -676,6 +676,7 @@ BOOL DornelApp::InitInstance()
                              }
                              m_pMainFrame->OnEndSession(true);
                          });
+    RegisterForRestart();
     m_pMainFrame->ShowWindow(m_nCmdShow);
     Step(32);
     RemoveOldSaveLeftovers();

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <QStringList>
+
 #include "app/AppFrames.h"
 #include "app/WebLink.h"
 #include "platform/mfc/CWinApp.h"
@@ -104,6 +106,13 @@ public:
     // Where the unsaved copies of the restart data are kept: a per-user
     // folder of mode 0700, not the shared temporary folder.
     static QString RestartFolder();
+    // Asks the desktop session to start the program again at the next
+    // login when it is running at logout; the restart data then brings the
+    // sites back, so the command is the program alone. After a crash
+    // nothing restarts it.
+    void RegisterForRestart();
+    // What the session is asked to run; empty until registered.
+    const QStringList& GetRestartCommand() const { return m_restartCommand; }
     // A backup left by a crashed run, opened as an unsaved site that takes
     // the backup over as its own.
     bool OpenBackup(const CString& backup);
@@ -233,6 +242,7 @@ private:
     bool m_bTemplateMode = false;
     bool m_bTranslationExport = false;
     bool m_bSettingsLoaded = false;
+    QStringList m_restartCommand;
     bool m_bPanoseOpen = false;
     bool m_bLocalisationLoaded = false;
     bool m_bOwnsPackageReporter = false;

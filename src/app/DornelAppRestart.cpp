@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <QUuid>
 
 #include <vector>
 
+#include "app/CMainFrame.h"
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/common/VCAppRegistry.h"
@@ -70,6 +73,18 @@ bool IsOwnRestartCopy(const QString& path)
 QString DornelApp::RestartFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tessary/Restart");
+}
+
+void DornelApp::RegisterForRestart()
+{
+    auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!gui || !m_pMainFrame || !m_restartCommand.isEmpty())
+        return;
+    m_restartCommand = {QCoreApplication::applicationFilePath()};
+    QObject::connect(gui, &QGuiApplication::saveStateRequest, m_pMainFrame.get(), [this](QSessionManager& session) {
+        session.setRestartHint(QSessionManager::RestartIfRunning);
+        session.setRestartCommand(m_restartCommand);
+    });
 }
 
 void DornelApp::DeleteRestartData()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -195,6 +196,9 @@ TEST(RecoveryTest, RestartDataBringsEverySiteBackAsItWas)
         // The changed site first: an empty unchanged one would be reused.
         auto app = env.MakeApp({changed});
         ASSERT_TRUE(app->InitInstance());
+        // At the next login the session starts the program alone: the
+        // restart data brings the sites back, the file would come twice.
+        EXPECT_EQ(app->GetRestartCommand(), QStringList{QCoreApplication::applicationFilePath()});
         MultiDocTemplate* sites = app->GetDocTemplate();
         DornelDoc* edited = Sites(*app).front();
         edited->GetSummary().GetSummaryInfo().SetTitle(u"Changed in the window");

@@ -6,7 +6,8 @@ namespace VorelGDI {
 class CRenderContextStack;
 }
 
-// Draws the fills of a table's cells, each over its whole merged area.
+// Draws the fills of a table's cells, each over its whole merged area, the
+// fill and its transparency stretched over that area.
 class CTableCellRenderer : public Table::CVisitorLayout
 {
 public:

@@ -620,8 +620,8 @@ int TableObject::Render(VorelGDI::CRenderContextStack& context)
     if (RenderEffects(context) == 2) {
         RenderCellTexts(context);
         RenderFormMarker(context);
-        CTableLineRenderer lines(&context, true);
-        lines.VisitTable(*m_table);
+        CTableLineRenderer guides(&context, true);
+        guides.VisitTable(*m_table);
         return 0;
     }
     RenderContent(context);

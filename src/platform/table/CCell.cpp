@@ -415,36 +415,6 @@ void CCell::ReCompose()
     m_bOverflow = spilled;
 }
 
-void CCell::Render(VorelGDI::CRenderContextStack& stack, int part) const
-{
-    if (!m_pTable)
-        return;
-    if (part == RenderFill) {
-        if (IsHiddenEdgeCell() || IsBrokenInto() || !m_brushFill || m_brushFill->IsNone())
-            return;
-        const VorelGDI::CTransparencyFlat opaque;
-        stack.PushBrush(*m_brushFill, m_brushTransparency ? *m_brushTransparency : static_cast<const VorelGDI::CFill&>(opaque));
-        stack.PushPen(VorelGDI::CFill::GetNull(), opaque, VorelGDI::CLineStyle::GetNull());
-        const RECT box = GetBrokenBBox();
-        stack.Rectangle(box);
-        stack.PopPen();
-        stack.PopBrush();
-        return;
-    }
-    for (int side = 0; side < 2; ++side) {
-        const CCellBorder& border = m_borders[side];
-        CPoint from, to;
-        if (!border.IsVisible() || !GetOwnBorderLine(side, from, to))
-            continue;
-        const VorelGDI::CTransparencyFlat opaque;
-        stack.PushPen(*border.GetPenFill(), border.GetPenTransparency() ? *border.GetPenTransparency() : static_cast<const VorelGDI::CFill&>(opaque),
-                      *border.GetLineStyle());
-        const POINT points[2] = {{from.x, from.y}, {to.x, to.y}};
-        stack.Polyline(points, 2);
-        stack.PopPen();
-    }
-}
-
 bool CCell::GetOwnBorderLine(int side, CPoint& from, CPoint& to) const
 {
     if (!m_pTable || side < 0 || side > 1 || m_breaks[side])

@@ -170,15 +170,6 @@ public:
 
     bool IsBegin(const Story::CColumn& column, int breakType) const override { return true; }
 
-    // What Render draws in table coordinates: the fill over the whole
-    // merged area (for a first cell), or the cell's own left and top border
-    // lines where they are not inside a merge.
-    enum RenderPart : int
-    {
-        RenderFill = 0,
-        RenderLines = 1
-    };
-    void Render(VorelGDI::CRenderContextStack& stack, int part) const;
     // Where the cell's own left (side 0) or top (1) border runs in table
     // coordinates; false where there is no line (inside a merge, beyond the
     // closing row or column).

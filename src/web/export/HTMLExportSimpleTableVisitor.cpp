@@ -6,6 +6,7 @@
 
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
+#include "model/tables/CTableCellRenderer.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
@@ -380,7 +381,7 @@ CString HTMLExportSimpleTableVisitor::RenderCellBackground(Table::CCell& cell)
     }
     // The cell paints its fill in the table's units.
     surface.SetViewTransform(V2DLtGeneral(CRect(0, 0, pixels.Width(), pixels.Height()), cell.GetBrokenBBox()));
-    cell.Render(surface, Table::CCell::RenderFill);
+    CTableCellRenderer(&surface).VisitCell(cell);
     surface.SetBitmapAlpha();
     Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = surface.DetachBitmap();
     const CString webPath = m_visitor.SaveGeneratedBitmap(*bitmap);

@@ -8,6 +8,9 @@
 #include "../GoldenImage.h"
 #include "TableTestSupport.h"
 #include "model/text/TextHitTest.h"
+#include "model/ModelServices.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/gdi/render/CRenderContextStack.h"
@@ -48,11 +51,11 @@ struct DrawnTable
     CTableProxy& Table() const { return *object->GetTable(); }
     Table::CCell& Cell(int x, int y) const { return *Table().GetCell(x, y); }
 
-    QImage Draw(DWORD flags = 0)
+    QImage Draw(DWORD flags = 0, int mode = VorelGDI::CRenderContext::DrawModePrint)
     {
         return RenderedOnWhite(*object, 110, 80 + object->GetSize().cy / kPx - 60, object->GetLocalTransform(),
                                [&](VorelGDI::CRenderContextStack& context) {
-                                   context.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
+                                   context.SetDrawMode(mode);
                                    if (flags)
                                        context.SetRCFlag(flags, true);
                                });
@@ -165,6 +168,94 @@ TEST(TableObjectDrawing, WithoutTextTheCellTextsAreLeftOut)
     EXPECT_EQ(CountDifferingPixels(empty.Draw(kNoText), blank, 0), 0);
     // Without the flag the text is there.
     EXPECT_GT(CountDifferingPixels(written.Draw(), blank, 8), 20);
+}
+
+// The inner lines cross at (40, 30): column boundary 1, row boundary 1.
+TEST(TableObjectDrawing, AStraightLineRunsOnAndTheLineCrossingItStopsAtItsEdge)
+{
+    DrawnTable t;
+    const VorelGDI::CLineStyleSolid thick(3000), thin(1500);
+    t.Table().SetBorder(t.Table().GetCellRange(), Table::BorderApply::InnerHorizontal, &kBlack, &thick);
+    t.Table().SetBorder(t.Table().GetCellRange(), Table::BorderApply::InnerVertical, &kRed, &thin);
+    const QImage image = t.Draw();
+    // The black line is whole through the crossing, over its full width.
+    for (int y = 29; y <= 31; ++y)
+        EXPECT_EQ(At(image, 40, y), 0x000000u) << y;
+    // The red line comes up to the black one's edges, on both sides.
+    EXPECT_EQ(At(image, 40, 26), 0xD02020u);
+    EXPECT_EQ(At(image, 40, 33), 0xD02020u);
+    EXPECT_EQ(At(image, 40, 45), 0xD02020u);
+}
+
+TEST(TableObjectDrawing, ACrossOfLinesWithInnerEndsLeavesItsMiddleAndOthersCoverIt)
+{
+    for (const bool inner : {false, true}) {
+        SCOPED_TRACE(inner);
+        DrawnTable t;
+        VorelGDI::CLineStyleSolid thick(6000);
+        thick.SetIsInternalEnds(inner);
+        t.Table().SetBorder(t.Table().GetCellRange(),
+                            Table::BorderApply::InnerHorizontal | Table::BorderApply::InnerVertical, &kBlack, &thick);
+        const QImage image = t.Draw();
+        // Every arm of the cross at (40, 30) is cut at the others' edges.
+        EXPECT_EQ(At(image, 40, 30), inner ? 0xFFFFFFu : 0x000000u);
+        // The arms themselves are drawn either way.
+        EXPECT_EQ(At(image, 30, 30), 0x000000u);
+        EXPECT_EQ(At(image, 40, 20), 0x000000u);
+    }
+}
+
+TEST(TableObjectDrawing, LinelessBordersShowGuidesOnlyOnScreenWithFramesVisible)
+{
+    VCAttributesMgr attributes;
+    ModelServices::SetAppAttributes(&attributes);
+    DrawnTable t;
+    // One drawn line: the guides go round it.
+    const VorelGDI::CLineStyleSolid thick(3000);
+    t.Table().SetBorder(Table::CRange(0, 0, 3, 1), Table::BorderApply::Bottom, &kBlack, &thick);
+    // A guide is one light grey device pixel wide, over a pixel edge here.
+    const auto guide = [](const QImage& image, int x, int y, bool across) {
+        const QRgb a = image.pixel(x, y), b = across ? image.pixel(x, y - 1) : image.pixel(x - 1, y);
+        const QRgb darker = qRed(a) < qRed(b) ? a : b;
+        return qRed(darker) >= 0xC0 && qRed(darker) < 0xF0 && qGreen(darker) == qRed(darker) &&
+               qBlue(darker) == qRed(darker);
+    };
+    const QImage screen = t.Draw(0, VorelGDI::CRenderContext::DrawModeScreen);
+    EXPECT_TRUE(guide(screen, 40, 40, false));
+    EXPECT_TRUE(guide(screen, 25, 50, true));
+    EXPECT_EQ(At(screen, 25, 30), 0x000000u);
+    EXPECT_EQ(At(screen, 45, 40), 0xFFFFFFu);
+    // A hidden border shows no guide.
+    t.Cell(1, 1).GetBorder(0).SetHidden(true);
+    const QImage hidden = t.Draw(0, VorelGDI::CRenderContext::DrawModeScreen);
+    EXPECT_FALSE(guide(hidden, 40, 40, false));
+    EXPECT_TRUE(guide(hidden, 40, 20, false));
+    const QImage printed = t.Draw();
+    EXPECT_FALSE(guide(printed, 25, 50, true));
+    attributes.Set(CString(u"Frames Visible"), false);
+    EXPECT_EQ(t.Draw(0, VorelGDI::CRenderContext::DrawModeScreen), printed);
+    ModelServices::SetAppAttributes(nullptr);
+}
+
+TEST(TableObjectDrawing, EachCellShowsItsWholeGradient)
+{
+    DrawnTable t;
+    VorelGDI::ColourIntPairs pairs;
+    pairs.Add(0, VorelGDI::CRGBColour(0x000000));
+    pairs.Add(10000, VorelGDI::CRGBColour(0xFFFFFF));
+    VorelGDI::CFillLinear gradient(pairs);
+    gradient.SetDefaultControls(VorelGDI::CFill::GetDefaultControlRect());
+    t.Table().SetFill(Table::CRange(0, 1, 3, 2), &gradient, nullptr, false);
+    const QImage image = t.Draw();
+    // Each cell of the row runs dark to light from its own left edge.
+    for (int column = 0; column < 3; ++column) {
+        SCOPED_TRACE(column);
+        const int left = 10 + column * 30;
+        EXPECT_LT(qRed(image.pixel(left + 2, 40)), 40);
+        EXPECT_GT(qRed(image.pixel(left + 27, 40)), 215);
+        for (int dx = 1; dx < 29; ++dx)
+            EXPECT_NEAR(qRed(image.pixel(left + dx, 40)), qRed(image.pixel(10 + dx, 40)), 2) << dx;
+    }
 }
 
 // ---------------------------------------------------------------- hit testing

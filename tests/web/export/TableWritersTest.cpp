@@ -185,9 +185,10 @@ TEST(SimpleTableWriter, BordersAreWrittenOnlyWhenABrowserWouldShowThem)
 TEST(SimpleTableWriter, AGradientCellFillBecomesABackgroundPicture)
 {
     TablePage page(1, 2);
-    // Black to white across the second cell, in the table's units.
+    // Black to white across the second cell: a cell's fill is kept over
+    // the fills' control square, which the cell stretches over itself.
     VorelGDI::CFillLinear gradient;
-    gradient.SetControlPoints(POINT{100 * kPx, 0}, POINT{200 * kPx, 0});
+    gradient.SetDefaultControls(VorelGDI::CFill::GetDefaultControlRect());
     page.Table().SetFill(Table::CRange(1, 0, 2, 1), &gradient, nullptr, false);
     const QString html = page.Write();
     static const QRegularExpression image(QStringLiteral("background-image:url\\(([^)]+)\\);"));
