@@ -467,6 +467,11 @@ int main(int argc, char** argv)
         });
         FlashSecurityManager::InstallNotifier(
             [](QWidget* parent) { MessageBoxService::Show(7122, MB_OK | MB_ICONWARNING, parent); });
+        // Before the start: a driver may look while the startup wizard or a
+        // question of the start is open, and a signal with no handler ends
+        // the program.
+        if (const QString folder = qEnvironmentVariable("TESSARY_GRAB_FOLDER"); !folder.isEmpty())
+            GrabViewOnSignal(app, folder);
         if (!app.InitInstance()) {
             // A second start that handed its file over ends here too.
             result = app.ExitInstance();
@@ -477,8 +482,6 @@ int main(int argc, char** argv)
             CInetSession::SetSettings(FTPAccountManager::Instance()->LoadConnectionSettings());
             if (qEnvironmentVariableIsSet("TESSARY_REPORT_WINDOW"))
                 ReportWindowWhenShown(app);
-            if (const QString folder = qEnvironmentVariable("TESSARY_GRAB_FOLDER"); !folder.isEmpty())
-                GrabViewOnSignal(app, folder);
             result = app.Run();
         }
         // Events still unsaved are written while the registry is there.

@@ -1168,3 +1168,27 @@ TEST(Road, ADesignSitesFooterIsDrawnAndEscapeClosesTheWebDialogsFromTheirPages)
                          DesignFooterAndWebDialogsStep(program, window, dir);
                      }});
 }
+
+// The road looks at the program (a grab of its windows and bars) while its
+// startup wizard is still open, before the start has finished: the
+// program answers and goes on, and Escape then leads on as for a user.
+TEST(Road, TheProgramAnswersALookWhileItsStartupWizardIsOpen)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({}));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Startup Wizard$"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(wizard.isEmpty()) << program.VisibleWindows().toStdString() << program.GetErrors().toStdString();
+    program.GrabView();
+    EXPECT_FALSE(program.WaitForExit(1000)) << "a look during the start ended the program, exit code "
+                                            << program.GetExitCode();
+    ASSERT_FALSE(program.WaitForWindow(QStringLiteral("^Startup Wizard$")).isEmpty()) << "the wizard still shows";
+    ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Escape")}));
+    if (!program.WaitForExit(15000)) {
+        const QString window = program.WaitForWindow(QStringLiteral("Tessary"));
+        ASSERT_FALSE(window.isEmpty()) << program.VisibleWindows().toStdString();
+        ExitDiscardingChanges(program, window);
+    }
+}
