@@ -512,10 +512,10 @@ TEST(HtmlFragmentStoredForms, CodeAndInsertRawSurviveBothFormsAndCopies)
 
 namespace {
 // A GIF of the program's own pictures, linked or embedded.
-Kernel::CPtr<AnimatedGIFResource> ProgramGif(bool embed)
+Kernel::CPtr<AnimatedGIFResource> ProgramGif(bool embed, const QString& name = QStringLiteral("15201"))
 {
     const char* data = std::getenv("TESSARY_TEST_DATA");
-    const QString path = QString::fromLocal8Bit(data ? data : "") + "/../../resources/pictures/15201.gif";
+    const QString path = QString::fromLocal8Bit(data ? data : "") + "/../../resources/pictures/" + name + ".gif";
     Kernel::CPtr<AnimatedGIFResource> gif(new AnimatedGIFResource);
     EXPECT_TRUE(gif->Create(CString(path), embed, nullptr)) << path.toStdString();
     return gif;
@@ -605,9 +605,15 @@ TEST(AnimatedGif, AWarpObjectAroundItBendsItsFrame)
     draw(warp);
     EXPECT_FALSE(inner->GetWarpedBBox().IsRectEmpty());
 
-    // Another picture makes the frame stale until it is drawn.
-    inner->SetAnimatedGIF(ProgramGif(true).get());
+    // Another picture in the same place is bent afresh, not drawn as the
+    // bend of the first.
+    const QImage first = draw(warp);
+    inner->SetAnimatedGIF(ProgramGif(true, QStringLiteral("15202")).get());
     EXPECT_TRUE(inner->IsFrameStale());
+    inner->FitToRect(place, false);
+    const QImage second = draw(warp);
+    EXPECT_FALSE(inner->IsFrameStale());
+    EXPECT_NE(first, second);
 }
 
 TEST(AnimatedGifStoredForms, EverySchemaKeepsThePicture)
