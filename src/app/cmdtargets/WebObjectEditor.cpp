@@ -422,14 +422,12 @@ bool WebObjectEditor::EditGlyphFormControl(DrawObject* textObject, GlyphObject& 
     std::unique_ptr<DrawObject> copy;
     Kernel::CPtr<DocumentCmd> formCommand;
     UINT description = 0;
-    if (auto* field = dynamic_cast<WebFormEditObject*>(object)) {
-        WebFormEditPropertySheet sheet(parent);
-        sheet.Load(*field);
-        if (sheet.Run(field->GetWebFormObject() != nullptr) != IDOK)
-            return true;
-        copy = sheet.BuildControl();
-        description = WebFormEditPropertySheet::IDS_EDIT;
-    } else if (auto* control = dynamic_cast<WebFormBaseObject*>(object)) {
+    if (dynamic_cast<WebFormEditObject*>(object)) {
+        if (textObject)
+            WebFormEditPropertySheet::EditInText(*textObject, glyph, parent);
+        return true;
+    }
+    if (auto* control = dynamic_cast<WebFormBaseObject*>(object)) {
         if (!WebFormCmdTarget::RunControlEditDialog(*control, parent, copy, formCommand, description))
             return true;
     } else {

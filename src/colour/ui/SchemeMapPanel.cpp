@@ -143,21 +143,24 @@ void SchemeMapPanel::Draw(QPainter& painter)
         }
         painter.setPen(labelColour);
         painter.drawText(rowRect, Qt::AlignCenter | Qt::TextSingleLine, GetSlotLabel(slot).ToQString());
-
-        // The row's sunken frame and its drop-down arrow.
-        const QPalette& colours = palette();
-        painter.setPen(colours.color(QPalette::Dark));
-        painter.drawLine(outer.topLeft(), outer.topRight());
-        painter.drawLine(outer.topLeft(), outer.bottomLeft());
-        painter.setPen(colours.color(QPalette::Light));
-        painter.drawLine(outer.bottomLeft(), outer.bottomRight());
-        painter.drawLine(outer.topRight(), outer.bottomRight());
-        QStyleOption arrow;
-        arrow.initFrom(this);
-        arrow.rect = QRect(outer.right() - 20, outer.top() + 2, 18, std::max(1, outer.height() - 4));
-        painter.fillRect(arrow.rect, colours.color(QPalette::Button));
-        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
+        DrawRowFrame(painter, outer);
     }
+}
+
+void SchemeMapPanel::DrawRowFrame(QPainter& painter, const QRect& outer)
+{
+    const QPalette& colours = palette();
+    painter.setPen(colours.color(QPalette::Dark));
+    painter.drawLine(outer.topLeft(), outer.topRight());
+    painter.drawLine(outer.topLeft(), outer.bottomLeft());
+    painter.setPen(colours.color(QPalette::Light));
+    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+    painter.drawLine(outer.topRight(), outer.bottomRight());
+    QStyleOption arrow;
+    arrow.initFrom(this);
+    arrow.rect = QRect(outer.right() - 20, outer.top() + 2, 18, std::max(1, outer.height() - 4));
+    painter.fillRect(arrow.rect, colours.color(QPalette::Button));
+    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
 }
 
 void SchemeMapPanel::paintEvent(QPaintEvent*)

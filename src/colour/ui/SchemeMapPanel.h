@@ -57,6 +57,8 @@ protected:
 private:
     void SetDefaultColours();
     bool ShowsNoColour(UINT slot) const;
+    // The sunken frame around a row and its drop-down arrow.
+    void DrawRowFrame(QPainter& painter, const QRect& row);
 
     Kernel::CPtr<ColourScheme> m_pScheme;
     BaseColourTransferStore* m_pStore;

@@ -143,20 +143,7 @@ bool BitmapObject::RenderWarped(VorelGDI::CRenderContextStack& context, const CR
         m_bWarpDirty = false;
         m_bWarpValid = true;
     }
-    if (!warped || GetWarpedBBox().IsRectEmpty())
-        return false;
-    // The bent bitmap is already bent: no mesh may bend it again. It is
-    // drawn within the picture's bent outline.
-    context.PushMesh(nullptr);
-    const std::vector<CPoint>& outline = GetWarpedOutline();
-    const bool clipped = outline.size() >= 3;
-    if (clipped)
-        context.PushClipArea(outline.data(), static_cast<int>(outline.size()));
-    context.DrawBitmap(*warped, GetWarpedBBox());
-    if (clipped)
-        context.PopClipArea();
-    context.PopMesh();
-    return true;
+    return DrawWarpedBitmap(context, warped);
 }
 
 void BitmapObject::RenderPicture(VorelGDI::CRenderContextStack& context, const CRect& rect)

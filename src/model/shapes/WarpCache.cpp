@@ -128,3 +128,19 @@ const VorelGDI::CLtBitmap* WarpCache::GetWarpedBitmap(const VorelGDI::CLtBitmap*
     m_pBitmap = current;
     return m_pBitmap.get();
 }
+
+bool WarpCache::DrawWarpedBitmap(VorelGDI::CRenderContextStack& context, const VorelGDI::CLtBitmap* warped) const
+{
+    if (!warped || m_rcWarpedBBox.IsRectEmpty())
+        return false;
+    // The bitmap is already bent: no mesh may bend it again.
+    context.PushMesh(nullptr);
+    const bool clipped = m_WarpedOutline.size() >= 3;
+    if (clipped)
+        context.PushClipArea(m_WarpedOutline.data(), static_cast<int>(m_WarpedOutline.size()));
+    context.DrawBitmap(*warped, m_rcWarpedBBox);
+    if (clipped)
+        context.PopClipArea();
+    context.PopMesh();
+    return true;
+}

@@ -37,6 +37,10 @@ public:
     virtual const VorelGDI::CLtBitmap* GetWarpedBitmap(const VorelGDI::CLtBitmap* bitmap,
                                                        VorelGDI::CRenderContextStack* context, bool force);
 
+    // Draws a bent bitmap over the bent box, clipped to the bent outline;
+    // false when there is none to draw.
+    bool DrawWarpedBitmap(VorelGDI::CRenderContextStack& context, const VorelGDI::CLtBitmap* warped) const;
+
     // Drops the bent bitmap and marks the target's bounds stale.
     void InvalidateWarpCache();
 

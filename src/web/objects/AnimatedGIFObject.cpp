@@ -71,15 +71,27 @@ void AnimatedGIFObject::SetAnimatedGIF(AnimatedGIFResource* resource)
         SetSize(CSize(resource->GetWidth(), resource->GetHeight()));
     else
         SetSize(CSize(kNoFrameSize, kNoFrameSize));
+    m_bFrameStale = true;
     InvalidateBounds(InvalidateDelay);
 }
 
 void AnimatedGIFObject::CopyAnimatedGIF(const AnimatedGIFObject& other)
 {
-    if (&other == this)
-        return;
-    DrawObject::CopyFrom(&other);
-    m_Picture = other.m_Picture;
+    if (&other != this) {
+        DrawObject::CopyFrom(&other);
+        m_Picture = other.m_Picture;
+    }
+    m_bFrameStale = true;
+}
+
+const VorelGDI::CLtBitmap* AnimatedGIFObject::UpdateFrameBitmap(VorelGDI::CRenderContextStack* context)
+{
+    AnimatedGIFResource* gif = GetResource();
+    const Kernel::CPtr<VorelGDI::CBitmap> frame = gif ? gif->GetBitmap() : nullptr;
+    const VorelGDI::CLtBitmap* warped =
+        GetWarpedBitmap(dynamic_cast<const VorelGDI::CLtBitmap*>(frame.get()), context, m_bFrameStale);
+    m_bFrameStale = false;
+    return warped;
 }
 
 void AnimatedGIFObject::FitToRect(const CRect& rect, bool)
@@ -149,14 +161,17 @@ void AnimatedGIFObject::Transform(const V2DLtGeneral& transform)
     BaseSquare::Scale(*this, transform);
 }
 
-// GIFs cannot be warped, so the frame is drawn straight into the box.
+// The GIF itself cannot be warped, but a warp object around it bends its frame.
 int AnimatedGIFObject::Render(VorelGDI::CRenderContextStack& context)
 {
     const CRect box = GetBBox(true);
     AnimatedGIFResource* gif = GetResource();
-    if (gif && !gif->GetBitmap())
+    if (gif && !gif->GetBitmap()) {
         CreateResourcePreview(gif);
-    DrawResource(context, gif, box);
+        m_bFrameStale = true;
+    }
+    if (!DrawWarpedBitmap(context, UpdateFrameBitmap(&context)))
+        DrawResource(context, gif, box);
     RenderFormMarker(context);
     return 0;
 }
@@ -205,6 +220,7 @@ void AnimatedGIFObject::Serialize(CArchive& ar)
     } else {
         m_Picture.Serialize(ar);
     }
+    m_bFrameStale = true;
     RecalcWrapOutline();
 }
 
@@ -217,6 +233,7 @@ bool AnimatedGIFObject::ExchangeProperties(PropertyExchange& ex)
     }
     if (!WebObjectResourceProperties::ExchangeResourcePair(ex, u"AnimatedGIFResource", m_Picture))
         return false;
+    m_bFrameStale = true;
     RecalcWrapOutline();
     RebuildPorts();
     return true;

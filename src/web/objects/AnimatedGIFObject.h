@@ -2,15 +2,17 @@
 
 #include "model/DrawObject.h"
 #include "model/resources/ResourceOutputPair.h"
+#include "model/shapes/WarpCache.h"
 
 class AnimatedGIFResource;
 
 // An animated GIF picture on a page: the file is published as it is, so
 // that the browser animates it; on the page the object shows the picture's
-// first frame. It can carry a hyperlink.
+// first frame, bent through the meshes of the warp objects around it. It
+// can carry a hyperlink.
 //
 // Stored forms: docs/formats.md "Animated GIF objects".
-class AnimatedGIFObject : public DrawObject
+class AnimatedGIFObject : public DrawObject, public WarpCache
 {
     DECLARE_SERIAL(AnimatedGIFObject)
 
@@ -31,6 +33,13 @@ public:
     void SetAnimatedGIF(AnimatedGIFResource* resource);
     // Unless other is this object: the drawable part and the picture.
     void CopyAnimatedGIF(const AnimatedGIFObject& other);
+    // Hands the frame to the warp cache for drawing in the context, bent
+    // again when the frame changed since the last drawing. The bent frame
+    // (the cache's own) or null when no warp object around it bends bitmaps.
+    const VorelGDI::CLtBitmap* UpdateFrameBitmap(VorelGDI::CRenderContextStack* context);
+    bool IsFrameStale() const { return m_bFrameStale; }
+
+    DrawObject* GetCacheOwner() override { return this; }
 
     // DrawObject operations.
     int Accept(VisitorObject* visitor) override;
@@ -55,4 +64,5 @@ public:
 
 private:
     ResourceOutputPair m_Picture;
+    bool m_bFrameStale = true;
 };

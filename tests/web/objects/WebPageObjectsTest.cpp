@@ -18,6 +18,7 @@
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceHelpers.h"
+#include "model/shapes/WarpObject.h"
 #include "model/visitors/EffectsVisitor.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HtmlPlaceholders.h"
@@ -26,6 +27,9 @@
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/mesh/CWarpMesh.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/geom/V2DEnvelopeStyle.h"
 #include "platform/mfc/CArchive.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/RoundTrip.h"
@@ -508,10 +512,10 @@ TEST(HtmlFragmentStoredForms, CodeAndInsertRawSurviveBothFormsAndCopies)
 
 namespace {
 // A GIF of the program's own pictures, linked or embedded.
-Kernel::CPtr<AnimatedGIFResource> ProgramGif(bool embed)
+Kernel::CPtr<AnimatedGIFResource> ProgramGif(bool embed, const QString& name = QStringLiteral("15201"))
 {
     const char* data = std::getenv("TESSARY_TEST_DATA");
-    const QString path = QString::fromLocal8Bit(data ? data : "") + "/../../resources/pictures/15201.gif";
+    const QString path = QString::fromLocal8Bit(data ? data : "") + "/../../resources/pictures/" + name + ".gif";
     Kernel::CPtr<AnimatedGIFResource> gif(new AnimatedGIFResource);
     EXPECT_TRUE(gif->Create(CString(path), embed, nullptr)) << path.toStdString();
     return gif;
@@ -558,6 +562,58 @@ TEST(AnimatedGif, OnlyAnotherAnimatedGifReplacesThePicture)
     Kernel::CPtr<AnimatedGIFResource> second = ProgramGif(true);
     EXPECT_EQ(object.ReplaceResource(second.get()), &object);
     EXPECT_EQ(object.GetResource(), second.get());
+}
+
+TEST(AnimatedGif, AWarpObjectAroundItBendsItsFrame)
+{
+    constexpr LONG px = 750;
+    const CRect place(10 * px, 10 * px, 110 * px, 90 * px);
+    auto draw = [](DrawObject& object) {
+        VorelGDI::CBitmapRC rc(120, 100, 32, false, 96);
+        object.Render(rc);
+        return rc.GetBitmap()->GetImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    Kernel::CPtr<AnimatedGIFResource> gif = ProgramGif(true);
+    AnimatedGIFObject plain(gif.get());
+    plain.FitToRect(place, false);
+    const QImage straight = draw(plain);
+    // Drawn alone, nothing bends it.
+    EXPECT_TRUE(plain.GetWarpedBBox().IsRectEmpty());
+    EXPECT_FALSE(plain.IsFrameStale());
+
+    auto* inner = new AnimatedGIFObject(gif.get());
+    inner->FitToRect(place, false);
+    WarpObject warp;
+    warp.AppendChild(inner);
+    warp.CreateMesh(1, 1);
+    warp.ApplyEnvelopeStyle(WarpObject::IdReattachMeshWarp + V2DEnvelopeStyle::Bridge);
+    ASSERT_TRUE(warp.GetMesh()->GetBitmapWarp());
+    const QImage bent = draw(warp);
+    ASSERT_FALSE(inner->GetWarpedBBox().IsRectEmpty());
+    EXPECT_GT(inner->GetWarpedOutline().size(), 4u);
+    int differing = 0;
+    for (int y = 0; y < bent.height(); ++y)
+        for (int x = 0; x < bent.width(); ++x)
+            differing += bent.pixel(x, y) != straight.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(differing, 200);
+
+    // A changed mesh drops the bent frame; the next drawing bends it again.
+    VorelGDI::CWarpMesh mesh = *warp.GetMesh();
+    mesh.SetFromV2DEnvelopeStyle(V2DEnvelopeStyle::Wave);
+    warp.SetMesh(&mesh);
+    EXPECT_TRUE(inner->GetWarpedBBox().IsRectEmpty());
+    draw(warp);
+    EXPECT_FALSE(inner->GetWarpedBBox().IsRectEmpty());
+
+    // Another picture in the same place is bent afresh, not drawn as the
+    // bend of the first.
+    const QImage first = draw(warp);
+    inner->SetAnimatedGIF(ProgramGif(true, QStringLiteral("15202")).get());
+    EXPECT_TRUE(inner->IsFrameStale());
+    inner->FitToRect(place, false);
+    const QImage second = draw(warp);
+    EXPECT_FALSE(inner->IsFrameStale());
+    EXPECT_NE(first, second);
 }
 
 TEST(AnimatedGifStoredForms, EverySchemaKeepsThePicture)

@@ -14,8 +14,10 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/EditObjectCmd.h"
+#include "commands/ReplaceGlyphObjectCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/export/HtmlTextHelpers.h"
@@ -260,5 +262,21 @@ bool WebFormEditPropertySheet::Edit(WebFormEditObject& control, QWidget* parent)
     Selection selection(document, &control);
     CmdTransaction transaction(document, LoadResString(IDS_EDIT));
     transaction.DoSelectionCmd(command, &selection);
+    return true;
+}
+
+bool WebFormEditPropertySheet::EditInText(DrawObject& textObject, GlyphObject& glyph, QWidget* parent)
+{
+    auto* control = dynamic_cast<WebFormEditObject*>(glyph.GetDrawObject());
+    auto* document = dynamic_cast<DornelDoc*>(textObject.GetDocument());
+    if (!control || !document)
+        return false;
+    WebFormEditPropertySheet sheet(parent);
+    sheet.Load(*control);
+    if (sheet.Run(textObject.GetWebFormObject() != nullptr) != IDOK)
+        return false;
+    CmdTransaction transaction(document, CString());
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new ReplaceGlyphObjectCmd(
+        &textObject, glyph.GetLogPos().GetStory(), &glyph, sheet.BuildControl().release(), IDS_EDIT)));
     return true;
 }

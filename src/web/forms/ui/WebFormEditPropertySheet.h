@@ -7,6 +7,7 @@
 #include "platform/ui/VUIPropSheet.h"
 #include "web/forms/WebFormEditObject.h"
 
+class GlyphObject;
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -143,6 +144,10 @@ public:
     // page when the field lies in a form), then one undoable step of the
     // field's document. False when cancelled or the field is in none.
     static bool Edit(WebFormEditObject& control, QWidget* parent = nullptr);
+    // The same for a field anchored in the text object's text: the glyph
+    // takes the changed copy as one step. False when cancelled or the
+    // glyph holds no text field.
+    static bool EditInText(DrawObject& textObject, GlyphObject& glyph, QWidget* parent = nullptr);
     ~WebFormEditPropertySheet() override;
 
     void Load(const WebFormEditObject& control);

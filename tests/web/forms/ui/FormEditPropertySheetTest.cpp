@@ -84,18 +84,27 @@ TEST(FormEditPropertySheet, AnInvalidNameKeepsTheSheetOpen)
 #include "support/document/DocumentFixture.h"
 #include "web/forms/WebFormObject.h"
 
-TEST(FormEditPropertySheet, EditingAFieldInAFormIsOneStep)
+namespace {
+// A form on the first page; answers the layer its controls go on.
+Layer* AddFormLayer(DornelDoc& document, const CRect& place)
 {
-    DocumentFixture fixture;
-    DornelDoc& document = fixture.GetDocument();
     auto* form = new WebFormObject;
-    form->FitToRect(CRect(0, 0, 150000, 90000), false);
+    form->FitToRect(place, false);
     document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
     Layer* layer = form->GetNextLayer(nullptr);
     if (!layer) {
         layer = new Layer;
         form->AppendChild(layer);
     }
+    return layer;
+}
+} // namespace
+
+TEST(FormEditPropertySheet, EditingAFieldInAFormIsOneStep)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    Layer* layer = AddFormLayer(document, CRect(0, 0, 150000, 90000));
     auto* field = new WebFormEditObject;
     field->SetName(CString(u"before"));
     layer->AppendChild(field);
@@ -119,4 +128,43 @@ TEST(FormEditPropertySheet, EditingAFieldInAFormIsOneStep)
     script.AnswerCancel();
     EXPECT_FALSE(WebFormEditPropertySheet::Edit(*field));
     EXPECT_EQ(stack.UndoSize(), steps);
+}
+
+#include "web/export/PageTextObjects.h"
+
+TEST(FormEditPropertySheet, EditingAFieldAnchoredInTextReplacesTheGlyphsFieldAsOneStep)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    Layer* layer = AddFormLayer(document, CRect(0, 0, 250000, 160000));
+    Frame* frame = AddTextFrame(document, 0, CRect(10000, 10000, 200000, 100000), QStringLiteral("Your name"));
+    frame->Unlink();
+    layer->AppendChild(frame);
+    auto* field = new WebFormEditObject;
+    field->SetName(CString(u"before"));
+    auto* glyph = new GlyphObject(field, &document);
+    Story::CStory* story = frame->GetStory(0);
+    story->Insert(4, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph), story->GetState(3).GetAttsPtr())});
+    VCCmdStack& stack = *document.GetCmdStack();
+    const int steps = stack.UndoSize();
+    auto fieldName = [&] { return static_cast<WebFormEditObject*>(glyph->GetDrawObject())->GetName(); };
+
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& window) {
+        auto& sheet = static_cast<WebFormEditPropertySheet&>(window);
+        // The text lies in a form, so the validation page is offered.
+        EXPECT_EQ(sheet.GetPageCount(), 2);
+        sheet.GetGeneralPage().GetNameEdit()->setText(QStringLiteral("after"));
+    });
+    ASSERT_TRUE(WebFormEditPropertySheet::EditInText(*frame, *glyph));
+    EXPECT_EQ(fieldName(), CString(u"after"));
+    ASSERT_EQ(stack.UndoSize(), steps + 1);
+    EXPECT_EQ(stack.GetUndoDescription(0, 100), CString(u"Edit Form Edit Box"));
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(fieldName(), CString(u"before"));
+
+    script.AnswerCancel();
+    EXPECT_FALSE(WebFormEditPropertySheet::EditInText(*frame, *glyph));
+    EXPECT_EQ(stack.UndoSize(), steps);
+    EXPECT_EQ(fieldName(), CString(u"before"));
 }
