@@ -7,6 +7,7 @@
 
 #include "model/IDornelDoc.h"
 #include "model/Layer.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/themegraphics/ThemeGraphic.h"
@@ -35,6 +36,7 @@ public:
 
     void UpdateAllViews(CView*, LONG hint, CObject*) override { ++m_hints[hint == 48 ? 1 : 0]; }
     void RepairWebDirectories(DrawObject*) override {}
+    void* QueryService(int) override { return nullptr; }
     int GetSpreadCount() override { return 1; }
     Spread* GetSpread(int index) override { return index == 0 ? m_spread.get() : nullptr; }
     ThemeGraphicMgr* GetThemeGraphicMgr() override { return m_store.get(); }
