@@ -1044,3 +1044,11 @@ std::unique_ptr<CSnapGrid> DornelDoc::NewSnapGrid(const VCAttributesMgr* setting
     grid->m_bToBack = Setting<bool>(settings, CString(u"Grid Dots To Back"), false);
     return grid;
 }
+
+void DornelDoc::RefreshThemeGraphicStore()
+{
+    if (!m_pThemeGraphics)
+        return;
+    m_pThemeGraphics->PurgePending();
+    m_pThemeGraphics->RecountUses();
+}

@@ -121,8 +121,7 @@ ThemeGraphic::ThemeGraphic(ThemeGraphic& source, const ThemeGraphicRuleList& rul
 {
     m_id.Generate();
     m_params = source.GetParams();
-    m_params.SetFallback(ThemeGraphicParams());
-    m_params.CopyFallback(ThemeGraphicParams());
+    m_params.ClearFallback();
     Selection drawing(source.GetDocument());
     for (Tree* child = source.GetFirstChild(); child; child = child->GetNextSibling())
         if (auto* object = dynamic_cast<DrawObject*>(child))
@@ -252,14 +251,19 @@ void ThemeGraphic::Instantiate(DrawObject* target, const V2DLtGeneral& transform
     target->InvalidateBounds(250);
 }
 
-int ThemeGraphic::Render(VorelGDI::CRenderContextStack& context)
+int ThemeGraphic::RenderSmoothed(DrawObject& drawing, VorelGDI::CRenderContextStack& context)
 {
     const bool smoothing = context.GetRCFlag(kSmoothingFlag);
     context.SetRCFlag(kSmoothingFlag, true);
-    const int result = DrawObject::Render(context);
+    const int result = drawing.DrawObject::Render(context);
     context.SetRCFlag(kSmoothingFlag, smoothing);
-    RenderFormMarker(context);
+    drawing.RenderFormMarker(context);
     return result;
+}
+
+int ThemeGraphic::Render(VorelGDI::CRenderContextStack& context)
+{
+    return RenderSmoothed(*this, context);
 }
 
 void ThemeGraphic::CopyFrom(const DrawObject* other)

@@ -79,6 +79,9 @@ public:
     // the target's values and put under the transform.
     void Instantiate(DrawObject* target, const V2DLtGeneral& transform);
 
+    // The children drawn with smoothing on, then the form marker.
+    static int RenderSmoothed(DrawObject& drawing, VorelGDI::CRenderContextStack& context);
+
     // DrawObject operations.
     int Accept(VisitorObject* visitor) override;
     int Render(VorelGDI::CRenderContextStack& context) override;

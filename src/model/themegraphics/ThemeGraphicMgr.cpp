@@ -51,6 +51,12 @@ const AttributeTable<ThemeGraphicMgr>& ThemeGraphicMgr::GetAttributeTable()
     return table;
 }
 
+bool ThemeGraphicMgr::IsEmpty()
+{
+    const Tree* layer = GetFirstChild();
+    return (!layer || !layer->GetFirstChild()) && m_params.IsEmpty();
+}
+
 void ThemeGraphicMgr::NotifyViews()
 {
     if (IDornelDoc* document = GetDocument())
@@ -183,6 +189,12 @@ void ThemeGraphicMgr::RecountUses()
         if (!holdsDefinition)
             set->DisconnectAndDelete();
     }
+}
+
+void ThemeGraphicMgr::CopyFrom(const DrawObject* other)
+{
+    Spread::CopyFrom(other);
+    Attributes::CopyWhenSameClass(GetAttributeTable(), *this, *other);
 }
 
 void ThemeGraphicMgr::Serialize(CArchive& ar)

@@ -52,7 +52,10 @@ public:
     std::size_t GetPendingCount() const { return m_pending.size(); }
 
     ThemeGraphicParams& GetParams() { return m_params; }
+    // No set and no document-wide value.
+    bool IsEmpty();
 
+    void CopyFrom(const DrawObject* other) override;
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 

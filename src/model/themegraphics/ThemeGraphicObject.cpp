@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "model/AttributeRows.h"
+#include "model/GeneratedChildrenAside.h"
 #include "model/IDornelDoc.h"
 #include "model/kinds/KindCapabilities.h"
 #include "model/themegraphics/ThemeGraphic.h"
+#include "model/themegraphics/ThemeGraphicItems.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
 #include "model/themegraphics/ThemeGraphicParam.h"
 #include "model/themegraphics/ThemeGraphicRows.h"
@@ -28,11 +30,6 @@ IMPLEMENT_SERIAL(ThemeGraphicObject, DrawObject, VERSIONABLE_SCHEMA | 10)
 namespace {
 constexpr UINT kDescription = 1988;
 constexpr UINT kExportPrefix = 3311;
-constexpr DWORD kSmoothingFlag = 0x40;
-constexpr const char16_t* kItemKey = u"_item";
-constexpr const char16_t* kFirstKey = u"_first";
-constexpr const char16_t* kSecondKey = u"_second";
-constexpr const char16_t* kValueKey = u"_value";
 // A stored stretch size: an empty name and two ints.
 constexpr UINT kMinStretchEntry = 1 + 8;
 
@@ -55,11 +52,9 @@ struct StretchRow
             if (sizes.empty() && !node->WritesAllValues())
                 return true;
             IClassProperty* list = node->AddChild(key);
-            for (const auto& [name, size] : sizes) {
-                IClassProperty* item = list->AddChild(kItemKey);
-                item->AddChild(kFirstKey)->SetValue(kValueKey, CVariant(name));
-                item->AddChild(kSecondKey)->SetValue(kValueKey, CVariant(static_cast<const SIZE&>(size)));
-            }
+            for (const auto& [name, size] : sizes)
+                ThemeGraphicItems::WriteValue(ThemeGraphicItems::AddItem(list, name),
+                                              CVariant(static_cast<const SIZE&>(size)));
             return true;
         }
         sizes.clear();
@@ -67,15 +62,13 @@ struct StretchRow
         if (!list)
             return true;
         QVector<IClassProperty*> items;
-        list->GetChildren(kItemKey, items);
+        list->GetChildren(ThemeGraphicItems::kItemKey, items);
         for (IClassProperty* item : items) {
-            CVariant stored;
             CString name;
-            IClassProperty* first = item->FindChild(kFirstKey);
-            if (!first || !first->GetValue(kValueKey, stored) || !stored.ToString(name))
+            if (!ThemeGraphicItems::ReadKey(item, name))
                 continue;
             SIZE size{0, 0};
-            if (IClassProperty* second = item->FindChild(kSecondKey); second && second->GetValue(kValueKey, stored))
+            if (CVariant stored; ThemeGraphicItems::ReadValue(item, stored))
                 stored.ToSize(size);
             sizes.emplace(name, CSize(size));
         }
@@ -227,12 +220,7 @@ CString ThemeGraphicObject::GetDescription() const
 
 int ThemeGraphicObject::Render(VorelGDI::CRenderContextStack& context)
 {
-    const bool smoothing = context.GetRCFlag(kSmoothingFlag);
-    context.SetRCFlag(kSmoothingFlag, true);
-    const int result = DrawObject::Render(context);
-    context.SetRCFlag(kSmoothingFlag, smoothing);
-    RenderFormMarker(context);
-    return result;
+    return ThemeGraphic::RenderSmoothed(*this, context);
 }
 
 void ThemeGraphicObject::RecalcBoundingBoxes()
@@ -323,21 +311,8 @@ void ThemeGraphicObject::SerializeObject(CArchive& ar)
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     const AttributeTable<ThemeGraphicObject>& table = GetAttributeTable();
     if (ar.IsStoring()) {
-        // The generated drawing never reaches the file.
-        std::vector<Tree*> children;
-        while (Tree* child = GetFirstChild()) {
-            child->Unlink();
-            children.push_back(child);
-        }
-        try {
-            DrawObject::Serialize(ar);
-        } catch (...) {
-            for (Tree* child : children)
-                AppendChild(child);
-            throw;
-        }
-        for (Tree* child : children)
-            AppendChild(child);
+        const GeneratedChildrenAside aside(*this);
+        DrawObject::Serialize(ar);
     } else {
         m_bUpToDate = false;
         DrawObject::Serialize(ar);
@@ -356,14 +331,11 @@ bool ThemeGraphicObject::ExchangeObjectProperties(PropertyExchange& ex)
 {
     const AttributeTable<ThemeGraphicObject>& table = GetAttributeTable();
     if (ex.IsStoring()) {
-        std::vector<Tree*> children;
-        while (Tree* child = GetFirstChild()) {
-            child->Unlink();
-            children.push_back(child);
+        bool drawing = false;
+        {
+            const GeneratedChildrenAside aside(*this);
+            drawing = DrawObject::ExchangeProperties(ex);
         }
-        const bool drawing = DrawObject::ExchangeProperties(ex);
-        for (Tree* child : children)
-            AppendChild(child);
         WriteObjectProperty(ex.GetNode(), u"ThemeGraphic", m_pDefinition);
         ThemeGraphicSet* set = m_pDefinition ? m_pDefinition->GetSet() : nullptr;
         CString setName = set ? set->GetName() : CString();

@@ -2,6 +2,7 @@
 
 #include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
+#include "model/themegraphics/ThemeGraphicItems.h"
 #include "model/themegraphics/ThemeGraphicNesting.h"
 #include "model/themegraphics/ThemeGraphicParam.h"
 #include "platform/common/VCFF.h"
@@ -18,10 +19,7 @@ IMPLEMENT_SERIAL(ThemeGraphicParams, VCObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 
-constexpr const char16_t* kItemKey = u"_item";
-constexpr const char16_t* kFirstKey = u"_first";
-constexpr const char16_t* kSecondKey = u"_second";
-constexpr const char16_t* kValueKey = u"_value";
+using namespace ThemeGraphicItems;
 // The smallest stored entry: an empty key and a one-byte value.
 constexpr ULONGLONG kMinEntrySize = 2;
 
@@ -36,14 +34,10 @@ template <typename T> struct ValueKind;
 template <> struct ValueKind<CString>
 {
     static void Archive(CArchive& ar, CString& value) { VCFF::Serialize(ar, value); }
-    static void Write(IClassProperty* item, const CString& value)
-    {
-        item->AddChild(kSecondKey)->SetValue(kValueKey, CVariant(value));
-    }
+    static void Write(IClassProperty* item, const CString& value) { WriteValue(item, CVariant(value)); }
     static void Read(IClassProperty* item, CString& value)
     {
-        CVariant stored;
-        if (IClassProperty* second = item->FindChild(kSecondKey); second && second->GetValue(kValueKey, stored))
+        if (CVariant stored; ReadValue(item, stored))
             stored.ToString(value);
     }
     static bool Equal(const CString& a, const CString& b) { return a == b; }
@@ -59,14 +53,10 @@ template <> struct ValueKind<bool>
         VCFF::Serialize(ar, byte);
         value = byte != 0;
     }
-    static void Write(IClassProperty* item, bool value)
-    {
-        item->AddChild(kSecondKey)->SetValue(kValueKey, CVariant(int(value ? 1 : 0)));
-    }
+    static void Write(IClassProperty* item, bool value) { WriteValue(item, CVariant(int(value ? 1 : 0))); }
     static void Read(IClassProperty* item, bool& value)
     {
-        CVariant stored;
-        if (IClassProperty* second = item->FindChild(kSecondKey); second && second->GetValue(kValueKey, stored))
+        if (CVariant stored; ReadValue(item, stored))
             stored.ToBool(value);
     }
     static bool Equal(bool a, bool b) { return a == b; }
@@ -231,11 +221,8 @@ template <typename T> void ExchangeMap(PropertyExchange& ex, const char16_t* key
         if (map.IsEmpty() && !node->WritesAllValues())
             return;
         IClassProperty* child = node->AddChild(key);
-        for (auto& [name, value] : map.GetEntries()) {
-            IClassProperty* item = child->AddChild(kItemKey);
-            item->AddChild(kFirstKey)->SetValue(kValueKey, CVariant(name));
-            ValueKind<T>::Write(item, value);
-        }
+        for (auto& [name, value] : map.GetEntries())
+            ValueKind<T>::Write(AddItem(child, name), value);
         return;
     }
     map.GetEntries().clear();
@@ -245,10 +232,8 @@ template <typename T> void ExchangeMap(PropertyExchange& ex, const char16_t* key
     QVector<IClassProperty*> items;
     child->GetChildren(kItemKey, items);
     for (IClassProperty* item : items) {
-        CVariant stored;
         CString name;
-        IClassProperty* first = item->FindChild(kFirstKey);
-        if (!first || !first->GetValue(kValueKey, stored) || !stored.ToString(name))
+        if (!ReadKey(item, name))
             continue;
         T value{};
         ValueKind<T>::Read(item, value);
@@ -343,6 +328,16 @@ void ThemeGraphicParams::CopyFallback(const ThemeGraphicParams& other)
     m_params.SetFallback(other.m_params.GetFallback());
     m_deltas.SetFallback(other.m_deltas.GetFallback());
     m_flags.SetFallback(other.m_flags.GetFallback());
+}
+
+void ThemeGraphicParams::ClearFallback()
+{
+    m_text.SetFallback(nullptr);
+    m_colours.SetFallback(nullptr);
+    m_fills.SetFallback(nullptr);
+    m_params.SetFallback(nullptr);
+    m_deltas.SetFallback(nullptr);
+    m_flags.SetFallback(nullptr);
 }
 
 bool ThemeGraphicParams::operator==(const ThemeGraphicParams& other) const

@@ -50,6 +50,8 @@ public:
     void SetFallback(const ThemeGraphicParams& parent);
     // Each map takes the other's fallback of its kind.
     void CopyFallback(const ThemeGraphicParams& other);
+    // Each map falls back on nothing.
+    void ClearFallback();
 
     // Values and fallback pointers alike.
     bool operator==(const ThemeGraphicParams& other) const;

@@ -28,14 +28,6 @@ constexpr Kernel::EnumName kVerticalNames[] = {
     {ThemeGraphicRuleMove::ProportionalY, u"Proportional"},
 };
 
-CString NameOf(std::span<const Kernel::EnumName> names, int value)
-{
-    for (const Kernel::EnumName& name : names)
-        if (name.value == value)
-            return name.name;
-    return CString();
-}
-
 // One axis: the edges and centres of the reference in the definition (d)
 // and the instance (t), the moved part's centres in both.
 double Offset(int mode, LONG dLow, LONG dHigh, LONG tLow, LONG tHigh, LONG aDefinitionCentre, LONG aInstanceCentre)
@@ -121,7 +113,7 @@ CString ThemeGraphicRuleMove::GetDescription() const
 {
     CString text;
     text.Format(u"Move '%s' relative to '%s', horizontal=%s vertical=%s", m_strObjectA, m_strObjectB,
-                NameOf(kHorizontalNames, m_nHorizontal), NameOf(kVerticalNames, m_nVertical));
+                Kernel::GetEnumName(kHorizontalNames, m_nHorizontal), Kernel::GetEnumName(kVerticalNames, m_nVertical));
     return text;
 }
 

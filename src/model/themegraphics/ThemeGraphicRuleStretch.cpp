@@ -32,14 +32,6 @@ constexpr Kernel::EnumName kVerticalNames[] = {
     {ThemeGraphicRuleStretch::VertBottom, u"Bottom"},
 };
 
-CString NameOf(std::span<const Kernel::EnumName> names, int value)
-{
-    for (const Kernel::EnumName& name : names)
-        if (name.value == value)
-            return name.name;
-    return CString();
-}
-
 // One edge pair moved by the amount; Both halves it toward zero.
 void MoveEdges(LONG& low, LONG& high, int mode, int amount, int lowMode, int bothMode, int highMode)
 {
@@ -151,7 +143,7 @@ CString ThemeGraphicRuleStretch::GetDescription() const
 {
     CString text;
     text.Format(u"Stretch '%s' in proportion to '%s' (X=%s, Y=%s)", m_strTarget, m_strSource,
-                NameOf(kHorizontalNames, m_nHorizontal), NameOf(kVerticalNames, m_nVertical));
+                Kernel::GetEnumName(kHorizontalNames, m_nHorizontal), Kernel::GetEnumName(kVerticalNames, m_nVertical));
     return text;
 }
 

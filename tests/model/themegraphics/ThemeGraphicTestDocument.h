@@ -19,6 +19,7 @@
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CDocument.h"
+#include "support/ThemeGraphicDrawings.h"
 
 class ThemeGraphicTestDocument : public CDocument, public IDornelDoc, public IDocument
 {
@@ -57,23 +58,6 @@ private:
 // A rectangle part of a drawing, labelled.
 inline PolyCurveObject* MakePart(const CString& label, const RECT& box)
 {
-    auto* part = new PolyCurveObject;
-    V2DCurve outline;
-    outline.AddRect(box);
-    V2DPolyCurve curves;
-    curves.AddCurve(outline);
-    part->SetCurve(curves);
-    part->SetLabel(label);
-    return part;
+    return MakeThemeGraphicPart(label, box);
 }
 
-// A definition (not yet in a store) holding the parts.
-inline ThemeGraphic* MakeDefinition(const CString& name, std::initializer_list<DrawObject*> parts)
-{
-    auto* definition = new ThemeGraphic;
-    definition->GetID();
-    for (DrawObject* part : parts)
-        definition->AppendChild(part);
-    definition->SetName(name);
-    return definition;
-}
