@@ -16,13 +16,18 @@
 #include "model/themegraphics/ThemeGraphic.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
 #include "model/themegraphics/ThemeGraphicObject.h"
+#include "model/themegraphics/ThemeGraphicObjectSearch.h"
 #include "model/themegraphics/ThemeGraphicSet.h"
+#include "model/themegraphics/ThemeGraphicVisitor.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "support/ThemeGraphicDrawings.h"
 #include "support/document/DocumentFixture.h"
 #include "themegraphics/RefreshThemeGraphics.h"
+#include "themegraphics/ThemeGraphicConvertToDrawObjectsCmd.h"
 #include "themegraphics/ReplaceThemeGraphicParamsCmd.h"
 #include "themegraphics/ReplaceThemeGraphicSetParamsCmd.h"
 #include "themegraphics/ReplaceThemeGraphicUserParamsCmd.h"
@@ -193,6 +198,57 @@ TEST_F(ThemeGraphicSite, ARefreshRegeneratesWhatIsOutOfDateAndShowsItsTextOnceWh
     EXPECT_NE(first->GetFirstChild(), nullptr);
     EXPECT_EQ(status.m_set, (std::vector<CString>{LoadResString(5514), u"Ready"}));
     EXPECT_EQ(status.m_text, CString(u"Ready"));
+}
+
+} // namespace
+
+namespace {
+
+std::vector<ThemeGraphic*> AllGraphics(DornelDoc& document)
+{
+    std::vector<ThemeGraphic*> graphics;
+    ThemeGraphicLookup::FindAllGraphics(graphics, &document);
+    return graphics;
+}
+
+TEST_F(ThemeGraphicSite, MakeEditableLeavesOrdinaryObjectsInPlaceAndUndoBringsTheGraphicBack)
+{
+    ThemeGraphic* home = RegisterNewThemeGraphic(m_doc, u"Buttons", u"Home");
+    home->AppendChild(MakeThemeGraphicPart(u"Shine", RECT{750, 750, 1500, 1500}));
+    ThemeGraphicObject* object = Place(home);
+    object->ApplyTransform(V2DLtGeneral(V2DLtTranslate(15000, 7500)), 0);
+    object->Regenerate();
+    ASSERT_EQ(home->GetUseCount(), 1);
+    const CRect before = object->GetBBox(true);
+
+    Kernel::CPtr<ThemeGraphicConvertToDrawObjectsCmd> command(new ThemeGraphicConvertToDrawObjectsCmd);
+    Selection selection(&m_doc, object);
+    command->Do(&selection);
+    // Two ordinary objects where the graphic stood; the graphic and its
+    // definition, whose only user it was, are gone.
+    Selection* converted = command->GetSelection();
+    ASSERT_EQ(converted->GetCount(), 2);
+    EXPECT_EQ(converted->GetAt(0)->GetParent(), m_layer);
+    EXPECT_EQ(object->GetParent(), nullptr);
+    EXPECT_TRUE(AllGraphics(m_doc).empty());
+    EXPECT_EQ(ThemeGraphicObjectSearch::FindFirstObjectByName(m_layer, u"Face", false), converted->GetAt(0));
+    RECT placed = converted->GetAt(1)->GetBBox(true);
+    converted->GetAt(1)->GetLocalTransform().ApplyTo(placed);
+    EXPECT_EQ(CRect(placed).left, 15000 + 750);
+
+    command->Undo();
+    EXPECT_EQ(object->GetParent(), m_layer);
+    EXPECT_EQ(AllGraphics(m_doc), std::vector<ThemeGraphic*>{home});
+    EXPECT_EQ(home->GetUseCount(), 1);
+    EXPECT_EQ(ThemeGraphicObjectSearch::FindFirstObjectByName(m_layer, u"Face", false), nullptr);
+    EXPECT_NE(object->GetFirstChild(), nullptr);
+    EXPECT_EQ(object->GetBBox(true), before);
+
+    command->Redo();
+    EXPECT_EQ(object->GetParent(), nullptr);
+    EXPECT_TRUE(AllGraphics(m_doc).empty());
+    command->Undo();
+    EXPECT_EQ(object->GetParent(), m_layer);
 }
 
 } // namespace
