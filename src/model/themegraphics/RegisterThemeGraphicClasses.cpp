@@ -15,6 +15,10 @@
 #include "model/themegraphics/ThemeGraphicObjectRollover.h"
 #include "model/themegraphics/ThemeGraphicObjectRolloverAuto.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
+#include "model/themegraphics/ThemeGraphicRuleChangeColour.h"
+#include "model/themegraphics/ThemeGraphicRuleFill.h"
+#include "model/themegraphics/ThemeGraphicRuleSetText.h"
+#include "model/themegraphics/ThemeGraphicRuleApplyGlyphAttsDelta.h"
 #include "platform/kernel/AttributeTable.h"
 
 void RegisterThemeGraphicClasses()
@@ -47,5 +51,13 @@ void RegisterThemeGraphicClasses()
     ThemeGraphicObjectRollover::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ThemeGraphicObjectRolloverAuto));
     ThemeGraphicObjectRolloverAuto::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(ThemeGraphicRuleChangeColour));
+    ThemeGraphicRuleChangeColour::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(ThemeGraphicRuleFill));
+    ThemeGraphicRuleFill::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(ThemeGraphicRuleSetText));
+    ThemeGraphicRuleSetText::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(ThemeGraphicRuleApplyGlyphAttsDelta));
+    ThemeGraphicRuleApplyGlyphAttsDelta::GetAttributeTable();
     ThemeGraphicMgr::GetAttributeTable();
 }

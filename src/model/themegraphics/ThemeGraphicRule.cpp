@@ -65,3 +65,22 @@ ThemeGraphicParams* ThemeGraphicRule::ParamsOf(DrawObject* target)
     auto* user = dynamic_cast<ThemeGraphicUser*>(target);
     return user ? &user->GetParams() : nullptr;
 }
+
+void ThemeGraphicRule::SerializeDeclaration(CArchive& ar, ThemeGraphicParam& declaration, int schema, int type)
+{
+    if (schema >= 1) {
+        declaration.Serialize(ar);
+        return;
+    }
+    CString name = declaration.GetName();
+    VCFF::Serialize(ar, name);
+    if (ar.IsLoading())
+        declaration = ThemeGraphicParam(name, type, true);
+}
+
+void ThemeGraphicRule::Declare(std::vector<ThemeGraphicParam>& params, const ThemeGraphicParam& declaration,
+                               bool includeHidden)
+{
+    if (!declaration.IsHidden() || includeHidden)
+        params.push_back(declaration);
+}

@@ -48,4 +48,10 @@ protected:
     static DrawObject* DefinitionOf(DrawObject* target);
     // The target's chained values, or null when it is no instance.
     static ThemeGraphicParams* ParamsOf(DrawObject* target);
+    // A declaration in the archive: its own form, or in the first schema
+    // its name alone, read as a hidden declaration of the type.
+    static void SerializeDeclaration(CArchive& ar, ThemeGraphicParam& declaration, int schema, int type);
+    // Appends the declaration unless it is hidden and hidden ones are not asked for.
+    static void Declare(std::vector<ThemeGraphicParam>& params, const ThemeGraphicParam& declaration,
+                        bool includeHidden);
 };

@@ -58,14 +58,7 @@ const AttributeTable<ThemeGraphicRuleIf>& ThemeGraphicRuleIf::GetAttributeTable(
 
 void ThemeGraphicRuleIf::SerializeKey(CArchive& ar, ThemeGraphicRuleIf& rule, int schema)
 {
-    if (schema >= 1) {
-        rule.m_key.Serialize(ar);
-        return;
-    }
-    // The first schema held the name alone, of a hidden text parameter.
-    CString name;
-    ar >> name;
-    rule.m_key = ThemeGraphicParam(name, ThemeGraphicParamText, true);
+    SerializeDeclaration(ar, rule.m_key, schema, ThemeGraphicParamText);
 }
 
 void ThemeGraphicRuleIf::SerializeValue(CArchive& ar, ThemeGraphicRuleIf& rule, int)
@@ -102,8 +95,7 @@ CString ThemeGraphicRuleIf::GetDescription() const
 void ThemeGraphicRuleIf::CollectParams(std::vector<ThemeGraphicParam>& params, DrawObject* group,
                                        bool includeHidden) const
 {
-    if (!m_key.IsHidden() || includeHidden)
-        params.push_back(m_key);
+    Declare(params, m_key, includeHidden);
     m_trueList.CollectParams(params, group, includeHidden);
     m_falseList.CollectParams(params, group, includeHidden);
 }
