@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/AttributeRows.h"
+#include "model/themegraphics/ThemeGraphicRuleForms.h"
 #include "model/DrawObject.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "model/themegraphics/ThemeGraphicObjectSearch.h"
@@ -79,12 +80,10 @@ void ThemeGraphicRuleApplyGlyphAttsDelta::CollectParams(std::vector<ThemeGraphic
 
 void ThemeGraphicRuleApplyGlyphAttsDelta::Serialize(CArchive& ar)
 {
-    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    SerializeBase(ar);
-    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    ThemeGraphicRuleForms::Serialize(ar, *this);
 }
 
 bool ThemeGraphicRuleApplyGlyphAttsDelta::ExchangeProperties(PropertyExchange& ex)
 {
-    return Attributes::Exchange(GetAttributeTable(), ex, *this);
+    return ThemeGraphicRuleForms::Exchange(ex, *this, false);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/AttributeRows.h"
+#include "model/themegraphics/ThemeGraphicRuleForms.h"
 #include "model/DrawObject.h"
 #include "model/themegraphics/ThemeGraphicObjectSearch.h"
 #include "model/themegraphics/ThemeGraphicParams.h"
@@ -176,12 +177,10 @@ bool ThemeGraphicRuleChangeColour::DependsOnMouseState(bool) const
 
 void ThemeGraphicRuleChangeColour::Serialize(CArchive& ar)
 {
-    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    SerializeBase(ar);
-    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    ThemeGraphicRuleForms::Serialize(ar, *this);
 }
 
 bool ThemeGraphicRuleChangeColour::ExchangeProperties(PropertyExchange& ex)
 {
-    return Attributes::Exchange(GetAttributeTable(), ex, *this);
+    return ThemeGraphicRuleForms::Exchange(ex, *this, false);
 }

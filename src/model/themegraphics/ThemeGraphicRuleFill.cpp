@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/AttributeRows.h"
+#include "model/themegraphics/ThemeGraphicRuleForms.h"
 #include "model/DrawObject.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "model/text/attributes/ColourAtt.h"
@@ -146,12 +147,10 @@ bool ThemeGraphicRuleFill::DependsOnMouseState(bool) const
 
 void ThemeGraphicRuleFill::Serialize(CArchive& ar)
 {
-    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    SerializeBase(ar);
-    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    ThemeGraphicRuleForms::Serialize(ar, *this);
 }
 
 bool ThemeGraphicRuleFill::ExchangeProperties(PropertyExchange& ex)
 {
-    return Attributes::Exchange(GetAttributeTable(), ex, *this);
+    return ThemeGraphicRuleForms::Exchange(ex, *this, false);
 }

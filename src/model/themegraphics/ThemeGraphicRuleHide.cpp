@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/AttributeRows.h"
+#include "model/themegraphics/ThemeGraphicRuleForms.h"
 #include "model/DrawObject.h"
 #include "model/themegraphics/ThemeGraphicObject.h"
 #include "model/themegraphics/ThemeGraphicObjectSearch.h"
@@ -55,14 +56,10 @@ bool ThemeGraphicRuleHide::DependsOnMouseState(bool) const
 
 void ThemeGraphicRuleHide::Serialize(CArchive& ar)
 {
-    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    SerializeBase(ar);
-    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    ThemeGraphicRuleForms::Serialize(ar, *this);
 }
 
 bool ThemeGraphicRuleHide::ExchangeProperties(PropertyExchange& ex)
 {
-    if (ex.IsLoading())
-        Attributes::Reset(GetAttributeTable(), *this);
-    return Attributes::Exchange(GetAttributeTable(), ex, *this);
+    return ThemeGraphicRuleForms::Exchange(ex, *this, true);
 }

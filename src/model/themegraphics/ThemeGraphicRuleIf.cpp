@@ -1,6 +1,7 @@
 #include "model/themegraphics/ThemeGraphicRuleIf.h"
 
 #include "model/AttributeRows.h"
+#include "model/themegraphics/ThemeGraphicRuleForms.h"
 #include "model/PropertyFunctions.h"
 #include "model/themegraphics/ThemeGraphicNesting.h"
 #include "model/themegraphics/ThemeGraphicParams.h"
@@ -111,12 +112,10 @@ void ThemeGraphicRuleIf::Serialize(CArchive& ar)
     const ThemeGraphicNesting::Level level;
     if (ar.IsLoading() && !level.Allowed())
         throw CArchiveException(CArchiveException::genericException);
-    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    SerializeBase(ar);
-    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    ThemeGraphicRuleForms::Serialize(ar, *this);
 }
 
 bool ThemeGraphicRuleIf::ExchangeProperties(PropertyExchange& ex)
 {
-    return Attributes::Exchange(GetAttributeTable(), ex, *this);
+    return ThemeGraphicRuleForms::Exchange(ex, *this, false);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/AttributeRows.h"
+#include "model/themegraphics/ThemeGraphicRuleForms.h"
 #include "model/DrawObject.h"
 #include "model/themegraphics/ThemeGraphicObjectSearch.h"
 #include "model/themegraphics/ThemeGraphicRuleGeometry.h"
@@ -119,14 +120,10 @@ CString ThemeGraphicRuleMove::GetDescription() const
 
 void ThemeGraphicRuleMove::Serialize(CArchive& ar)
 {
-    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    SerializeBase(ar);
-    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    ThemeGraphicRuleForms::Serialize(ar, *this);
 }
 
 bool ThemeGraphicRuleMove::ExchangeProperties(PropertyExchange& ex)
 {
-    if (ex.IsLoading())
-        Attributes::Reset(GetAttributeTable(), *this);
-    return Attributes::Exchange(GetAttributeTable(), ex, *this);
+    return ThemeGraphicRuleForms::Exchange(ex, *this, true);
 }

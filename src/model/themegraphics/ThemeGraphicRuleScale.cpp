@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/AttributeRows.h"
+#include "model/themegraphics/ThemeGraphicRuleForms.h"
 #include "model/DrawObject.h"
 #include "model/themegraphics/ThemeGraphicObjectSearch.h"
 #include "model/themegraphics/ThemeGraphicRuleGeometry.h"
@@ -81,14 +82,10 @@ CString ThemeGraphicRuleScale::GetDescription() const
 
 void ThemeGraphicRuleScale::Serialize(CArchive& ar)
 {
-    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    SerializeBase(ar);
-    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    ThemeGraphicRuleForms::Serialize(ar, *this);
 }
 
 bool ThemeGraphicRuleScale::ExchangeProperties(PropertyExchange& ex)
 {
-    if (ex.IsLoading())
-        Attributes::Reset(GetAttributeTable(), *this);
-    return Attributes::Exchange(GetAttributeTable(), ex, *this);
+    return ThemeGraphicRuleForms::Exchange(ex, *this, true);
 }

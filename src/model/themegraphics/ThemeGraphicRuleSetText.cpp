@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/AttributeRows.h"
+#include "model/themegraphics/ThemeGraphicRuleForms.h"
 #include "model/DrawObject.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "model/themegraphics/ThemeGraphicObjectSearch.h"
@@ -85,12 +86,10 @@ void ThemeGraphicRuleSetText::CollectParams(std::vector<ThemeGraphicParam>& para
 
 void ThemeGraphicRuleSetText::Serialize(CArchive& ar)
 {
-    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    SerializeBase(ar);
-    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    ThemeGraphicRuleForms::Serialize(ar, *this);
 }
 
 bool ThemeGraphicRuleSetText::ExchangeProperties(PropertyExchange& ex)
 {
-    return Attributes::Exchange(GetAttributeTable(), ex, *this);
+    return ThemeGraphicRuleForms::Exchange(ex, *this, false);
 }

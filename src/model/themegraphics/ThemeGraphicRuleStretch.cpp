@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/AttributeRows.h"
+#include "model/themegraphics/ThemeGraphicRuleForms.h"
 #include "model/DrawObject.h"
 #include "model/themegraphics/ThemeGraphicObject.h"
 #include "model/themegraphics/ThemeGraphicObjectSearch.h"
@@ -149,16 +150,12 @@ CString ThemeGraphicRuleStretch::GetDescription() const
 
 void ThemeGraphicRuleStretch::Serialize(CArchive& ar)
 {
-    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    SerializeBase(ar);
     if (ar.IsLoading())
         Attributes::Reset(GetAttributeTable(), *this);
-    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    ThemeGraphicRuleForms::Serialize(ar, *this);
 }
 
 bool ThemeGraphicRuleStretch::ExchangeProperties(PropertyExchange& ex)
 {
-    if (ex.IsLoading())
-        Attributes::Reset(GetAttributeTable(), *this);
-    return Attributes::Exchange(GetAttributeTable(), ex, *this);
+    return ThemeGraphicRuleForms::Exchange(ex, *this, true);
 }
