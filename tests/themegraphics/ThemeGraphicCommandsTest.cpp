@@ -16,6 +16,9 @@
 #include "model/themegraphics/ThemeGraphic.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
 #include "model/themegraphics/ThemeGraphicObject.h"
+#include "model/themegraphics/ThemeGraphicObjectRolloverAuto.h"
+#include "model/docmodel/DocModelMultiple.h"
+#include "model/Spread.h"
 #include "model/themegraphics/ThemeGraphicObjectSearch.h"
 #include "model/themegraphics/ThemeGraphicSet.h"
 #include "model/themegraphics/ThemeGraphicVisitor.h"
@@ -249,6 +252,59 @@ TEST_F(ThemeGraphicSite, MakeEditableLeavesOrdinaryObjectsInPlaceAndUndoBringsTh
     EXPECT_TRUE(AllGraphics(m_doc).empty());
     command->Undo();
     EXPECT_EQ(object->GetParent(), m_layer);
+}
+
+} // namespace
+
+namespace {
+
+// An automatic rollover on a page of a small site of real pages.
+class RolloverSite : public ::testing::Test
+{
+protected:
+    RolloverSite()
+    {
+        m_doc.SetQuiet(true);
+        m_doc.SetDocModel(std::make_unique<DocModelMultiple>());
+        m_doc.GetDocModel()->CreateDefaultSpreads();
+        m_doc.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+        m_definition = RegisterNewThemeGraphic(m_doc, u"Buttons", u"Arrow");
+    }
+    ThemeGraphicObjectRolloverAuto* Place(int page, int linkType)
+    {
+        auto* rollover = new ThemeGraphicObjectRolloverAuto(m_definition, linkType);
+        m_doc.GetSpread(page)->GetNextLayer()->AddObject(rollover, true);
+        rollover->NotifyReturnedToDocument();
+        return rollover;
+    }
+    static CString State(ThemeGraphicObjectRolloverAuto& rollover)
+    {
+        CString state;
+        rollover.GetOwnParams().LookupText(u"$EnabledState", state, false);
+        return state;
+    }
+
+    DornelDoc m_doc;
+    ThemeGraphic* m_definition = nullptr;
+};
+
+TEST_F(RolloverSite, ALinkWithoutItsPageIsDisabledUntilThePageComes)
+{
+    ThemeGraphicObjectRolloverAuto* next = Place(1, ThemeGraphicInsertNext);
+    ThemeGraphicObjectRolloverAuto* back = Place(1, ThemeGraphicInsertBack);
+    ThemeGraphicObjectRolloverAuto* home = Place(0, ThemeGraphicInsertHome);
+    ThemeGraphicObjectRolloverAuto* homeBelow = Place(1, ThemeGraphicInsertHome);
+    EXPECT_EQ(State(*next), CString(u"Disabled"));
+    EXPECT_EQ(State(*back), CString(u"Enabled"));
+    EXPECT_EQ(State(*home), CString(u"Disabled"));
+    EXPECT_EQ(State(*homeBelow), CString(u"Enabled"));
+    EXPECT_TRUE(next->IsUpToDate());
+
+    m_doc.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    EXPECT_FALSE(next->IsUpToDate());
+    RefreshThemeGraphics(&m_doc);
+    EXPECT_EQ(State(*next), CString(u"Enabled"));
+    EXPECT_TRUE(back->IsUpToDate());
 }
 
 } // namespace
