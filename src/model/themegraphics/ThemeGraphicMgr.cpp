@@ -1,5 +1,7 @@
 #include "model/themegraphics/ThemeGraphicMgr.h"
 
+#include <map>
+
 #include "model/AttributeRows.h"
 #include "model/IDornelDoc.h"
 #include "model/Layer.h"
@@ -7,6 +9,7 @@
 #include "model/themegraphics/ThemeGraphic.h"
 #include "model/themegraphics/ThemeGraphicRows.h"
 #include "model/themegraphics/ThemeGraphicSet.h"
+#include "model/themegraphics/ThemeGraphicUser.h"
 #include "model/themegraphics/ThemeGraphicVisitor.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCFF.h"
@@ -170,14 +173,21 @@ void ThemeGraphicMgr::RecountUses()
     IDornelDoc* document = GetDocument();
     const VCCmdStack* commands = document ? document->GetCmdStack() : nullptr;
     const bool purge = !commands || (commands->UndoSize() == 0 && commands->RedoSize() == 0);
+    // One walk counts the users of every id, so the recount stays linear.
+    std::map<UniqueID::Bytes, int> uses;
+    if (document) {
+        ThemeGraphicVisitor users;
+        users.VisitDocument(document);
+        for (ThemeGraphicUser* user : users.GetUsers())
+            ++uses[user->GetThemeGraphic()->GetID().GetBytes()];
+    }
     ThemeGraphicVisitor all;
     all.VisitSpread(this);
     for (ThemeGraphic* definition : all.GetDefinitions()) {
-        std::vector<ThemeGraphicUser*> users;
-        if (document)
-            ThemeGraphicLookup::FindUsersOfID(users, document, definition->GetID());
-        definition->SetUseCount(int(users.size()));
-        if (users.empty() && purge)
+        const auto found = uses.find(definition->GetID().GetBytes());
+        const int count = found == uses.end() ? 0 : found->second;
+        definition->SetUseCount(count);
+        if (count == 0 && purge)
             RemoveGraphic(definition)->DeleteNode();
     }
     if (!purge)
