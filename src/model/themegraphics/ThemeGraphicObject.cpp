@@ -12,6 +12,7 @@
 #include "model/themegraphics/ThemeGraphicParam.h"
 #include "model/themegraphics/ThemeGraphicRows.h"
 #include "model/themegraphics/ThemeGraphicSet.h"
+#include "model/themegraphics/ThemeGraphicUserPosition.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassPropertySession.h"
@@ -253,6 +254,12 @@ void ThemeGraphicObject::CopyFrom(const DrawObject* other)
 DrawObject* ThemeGraphicObject::Clone() const
 {
     return new ThemeGraphicObject(*this);
+}
+
+ObjectPosition* ThemeGraphicObject::CreatePosition(int mode)
+{
+    EnsureUpToDate();
+    return new ThemeGraphicUserPosition(this, mode != 0);
 }
 
 void ThemeGraphicObject::OnReturnedToDocument()

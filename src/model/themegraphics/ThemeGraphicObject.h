@@ -58,6 +58,8 @@ public:
     void RecalcBoundingBoxes() override;
     void CopyFrom(const DrawObject* other) override;
     DrawObject* Clone() const override;
+    // Up to date first, so that the snapshot holds the drawing there is.
+    ObjectPosition* CreatePosition(int mode) override;
     void OnReturnedToDocument() override;
     void OnRemovedFromDocument() override;
     void Serialize(CArchive& ar) override;

@@ -9,6 +9,9 @@
 
 #include "ThemeGraphicTestDocument.h"
 #include "model/commands/TreeConnection.h"
+#include "model/settings/ObjectPosition.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "model/themegraphics/ThemeGraphicObjectRollover.h"
 #include "model/themegraphics/ThemeGraphicObjectRolloverAuto.h"
 #include "model/themegraphics/ThemeGraphicRuleHide.h"
@@ -387,6 +390,34 @@ TEST(ThemeGraphicRollover, AnAutomaticRolloverShowsWhetherItsLinkFindsAPage)
     next.GetOwnParams().LookupText(u"$EnabledState", state, false);
     EXPECT_EQ(state, CString(u"Enabled"));
     ThemeGraphicObjectRolloverAuto::SetTargetTest({});
+}
+
+} // namespace
+
+namespace {
+
+// A move recorded, then the object regenerated (its old children deleted),
+// then the move undone: the object goes back without touching the children
+// it no longer has.
+TEST(ThemeGraphicPositions, UndoOfAMoveAfterRegeneratingRestoresTheObjectAlone)
+{
+    ThemeGraphicTestDocument document;
+    ThemeGraphic* definition = NewDefinition(u"Button");
+    document.Store().RegisterRenaming(&definition, u"Buttons");
+    auto* object = new ThemeGraphicObject(definition, false);
+    document.GetPageLayer()->AppendChild(object);
+    object->Regenerate();
+    const V2DLtGeneral before = object->GetLocalTransform();
+    std::unique_ptr<ObjectPosition> position(object->CreatePosition(1));
+    object->ApplyTransform(V2DLtGeneral(V2DLtTranslate(4000, 2000)), 0);
+    object->Regenerate();
+    position->Restore(true);
+    EXPECT_TRUE(object->GetLocalTransform() == before);
+    EXPECT_TRUE(object->IsUpToDate());
+    ASSERT_NE(object->GetFirstChild(), nullptr);
+    // The same snapshot restores again, as redo and undo do.
+    position->Restore(true);
+    EXPECT_TRUE(object->GetLocalTransform() == before);
 }
 
 } // namespace
