@@ -20,6 +20,7 @@
 #include "platform/common/VCTranslate.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtScale.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CArchive.h"
@@ -233,6 +234,15 @@ void ThemeGraphicObject::RecalcBoundingBoxes()
         m_rcBBox = clip;
         m_rcPathBBox = clip;
     }
+}
+
+void ThemeGraphicObject::Transform(const V2DLtGeneral& transform)
+{
+    double sx = 1, sy = 1;
+    transform.GetScale(sx, sy);
+    if (sx != 1 || sy != 1)
+        ApplyScale(V2DLtScale(sx, sy));
+    DrawObject::Transform(transform);
 }
 
 void ThemeGraphicObject::CopyFrom(const DrawObject* other)

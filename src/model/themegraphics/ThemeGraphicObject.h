@@ -56,6 +56,8 @@ public:
     CString GetDescription() const override;
     int Render(VorelGDI::CRenderContextStack& context) override;
     void RecalcBoundingBoxes() override;
+    // A scale goes into the object's Scale too, so that regenerating keeps it.
+    void Transform(const V2DLtGeneral& transform) override;
     void CopyFrom(const DrawObject* other) override;
     DrawObject* Clone() const override;
     // Up to date first, so that the snapshot holds the drawing there is.

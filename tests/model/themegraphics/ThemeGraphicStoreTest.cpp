@@ -11,7 +11,9 @@
 #include "model/commands/TreeConnection.h"
 #include "model/settings/ObjectPosition.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "model/themegraphics/ThemeGraphicRuleGeometry.h"
 #include "model/themegraphics/ThemeGraphicObjectRollover.h"
 #include "model/themegraphics/ThemeGraphicObjectRolloverAuto.h"
 #include "model/themegraphics/ThemeGraphicRuleHide.h"
@@ -418,6 +420,25 @@ TEST(ThemeGraphicPositions, UndoOfAMoveAfterRegeneratingRestoresTheObjectAlone)
     // The same snapshot restores again, as redo and undo do.
     position->Restore(true);
     EXPECT_TRUE(object->GetLocalTransform() == before);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ThemeGraphicPositions, AScaledObjectRegeneratesAtItsScale)
+{
+    ThemeGraphicTestDocument document;
+    ThemeGraphic* definition = NewDefinition(u"Button");
+    document.Store().RegisterRenaming(&definition, u"Buttons");
+    auto* object = new ThemeGraphicObject(definition, false);
+    document.GetPageLayer()->AppendChild(object);
+    object->Regenerate();
+    object->ApplyTransform(V2DLtGeneral(V2DLtScale(2, 1)), 0);
+    object->Regenerate();
+    auto* face = dynamic_cast<DrawObject*>(object->GetFirstChild());
+    ASSERT_TRUE(face);
+    EXPECT_EQ(ThemeGraphicRuleGeometry::PlacedBox(*face), CRect(0, 0, 200, 40));
 }
 
 } // namespace
