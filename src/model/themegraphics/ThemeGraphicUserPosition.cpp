@@ -1,7 +1,5 @@
 #include "model/themegraphics/ThemeGraphicUserPosition.h"
 
-#include <vector>
-
 #include "model/themegraphics/ThemeGraphicObject.h"
 
 ThemeGraphicUserPosition::ThemeGraphicUserPosition(ThemeGraphicObject* object, bool full)
@@ -17,14 +15,6 @@ void ThemeGraphicUserPosition::Restore(bool refresh)
         ObjectPosition::Restore(refresh);
         return;
     }
-    // The children's snapshots go aside while the object alone is restored.
-    std::vector<Tree*> children;
-    while (Tree* child = GetFirstChild()) {
-        child->Unlink();
-        children.push_back(child);
-    }
-    ObjectPosition::Restore(refresh);
+    RestoreWithoutChildren(refresh);
     m_pUser->EnsureUpToDate();
-    for (Tree* child : children)
-        AppendChild(child);
 }
