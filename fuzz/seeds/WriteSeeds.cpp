@@ -340,6 +340,19 @@
 #include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
+#include "model/docmodel/DocModelMultiple.h"
+#include "model/themegraphics/ThemeGraphic.h"
+#include "model/themegraphics/ThemeGraphicMgr.h"
+#include "model/themegraphics/ThemeGraphicObject.h"
+#include "model/themegraphics/ThemeGraphicObjectRolloverAuto.h"
+#include "model/themegraphics/ThemeGraphicParams.h"
+#include "model/themegraphics/ThemeGraphicRuleHide.h"
+#include "model/themegraphics/ThemeGraphicRuleIf.h"
+#include "model/themegraphics/ThemeGraphicRuleList.h"
+#include "model/themegraphics/ThemeGraphicRuleMove.h"
+#include "model/themegraphics/ThemeGraphicRuleScale.h"
+#include "model/themegraphics/ThemeGraphicRuleStretch.h"
+#include "support/ThemeGraphicDrawings.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/PVRolloverFixture.h"
 #include "web/objects/PVRolloverObject.h"
@@ -3290,6 +3303,55 @@ void SwfHeaderSeeds()
 
 // Site maps with every setting changed and with defaults, and custom link
 // lists, written by their own writers.
+// Theme graphics: values of every kind, rules of every geometric kind under
+// a condition, and objects of a small site with their definition.
+void ThemeGraphicSeeds()
+{
+    ThemeGraphicParams params;
+    params.GetTextMap()[u"Text"] = u"Home";
+    params.GetColourMap()[u"Ink"] = ThemeGraphicParams::ColourPtr(new VorelGDI::CRGBColour(10, 20, 30));
+    params.GetFillMap()[u"Back"] = ThemeGraphicParams::FillPtr(new VorelGDI::CFillSolid(DWORD(0x405060)));
+    params.GetParamsMap()[u"Inner"].GetTextMap()[u"Deep"] = u"value";
+    params.GetBoolMap()[u"Shown"] = true;
+    Seed("theme_graphics", "params", ArchiveObject(&params), 0);
+    Seed("theme_graphics", "params.xml", PropertiesObject(params), 1);
+
+    ThemeGraphicRuleList rules;
+    auto* condition = new ThemeGraphicRuleIf(ThemeGraphicParam(u"$MouseState", ThemeGraphicParamText, false), u"Over");
+    condition->GetTrueList().Add(new ThemeGraphicRuleScale(u"Face", u"Face", true, true));
+    condition->GetFalseList().Add(new ThemeGraphicRuleHide(u"Glow"));
+    rules.Add(condition);
+    rules.Add(new ThemeGraphicRuleStretch(u"Face", u"Glow", u"Width", ThemeGraphicRuleStretch::HorizBoth,
+                                          ThemeGraphicRuleStretch::VertNone));
+    rules.Add(new ThemeGraphicRuleMove(u"Glow", u"Face", ThemeGraphicRuleMove::ProportionalX,
+                                       ThemeGraphicRuleMove::FromMiddle));
+    Seed("theme_graphics", "rules", ArchiveObject(&rules), 2);
+    Seed("theme_graphics", "rules.xml", PropertiesObject(rules), 3);
+
+    DornelDoc document;
+    document.SetQuiet(true);
+    document.SetDocModel(std::make_unique<DocModelMultiple>());
+    document.GetDocModel()->CreateDefaultSpreads();
+    Selection parts(&document);
+    std::unique_ptr<DrawObject> face(MakeThemeGraphicPart(u"Face", RECT{0, 0, 7500, 3000}));
+    std::unique_ptr<DrawObject> glow(MakeThemeGraphicPart(u"Glow", RECT{-750, -750, 8250, 3750}));
+    parts.AddObject(face.get());
+    parts.AddObject(glow.get());
+    auto* definition = new ThemeGraphic(parts, u"Button", ThemeGraphicInsertNext);
+    definition->SetRules(rules);
+    definition->GetOwnParams() = params;
+    document.GetThemeGraphicMgr()->RegisterRenaming(&definition, u"Buttons");
+    ThemeGraphicObject object(definition, false);
+    object.SetStretchSize(u"Width", 300, 0);
+    Seed("theme_graphics", "object", Archive([&](CArchive& ar) { ar.WriteObject(&object); }, &document), 4);
+    Seed("theme_graphics", "object.xml",
+         Properties([&](VCClassProperty& root) { root.PutObject("ThemeGraphicObject", &object); }, &document), 5);
+    ThemeGraphicObjectRolloverAuto next(definition, ThemeGraphicInsertNext);
+    next.SetCountsUse(false);
+    Seed("theme_graphics", "rollover", Archive([&](CArchive& ar) { ar.WriteObject(&next); }, &document), 6);
+    Seed("theme_graphics", "store.xml", PropertiesObject(*document.GetThemeGraphicMgr()), 7);
+}
+
 void NavBarSeeds()
 {
     SiteMapNavBarObject plain;
@@ -3796,6 +3858,7 @@ int main(int argc, char** argv)
     TitleCaseExceptionsSeeds();
     CommandBarsLayoutSeeds();
     NavBarSeeds();
+    ThemeGraphicSeeds();
     DockStateSeeds();
     WebObjectSeeds();
     WebFormSeeds();

@@ -42,6 +42,7 @@
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
+#include "document/web/ThemeGraphicRolloverTargets.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -198,6 +199,7 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
     m_pSummary = std::make_unique<DocSummary>(*this);
     m_pHtmlPreview = std::make_unique<HtmlPreviewManager>(this);
     m_pThemeGraphics = std::make_unique<ThemeGraphicMgr>(this, -1);
+    ThemeGraphicRolloverTargets::Install();
     m_pGeneratedObjects = std::make_unique<GeneratedObjectUpdateMgr>(this);
 
     m_pTableFormats = std::make_unique<TableFormats>();
@@ -1043,4 +1045,12 @@ std::unique_ptr<CSnapGrid> DornelDoc::NewSnapGrid(const VCAttributesMgr* setting
     grid->m_nColour = Setting<int>(settings, CString(u"Grid Dots Colour"), 12498100);
     grid->m_bToBack = Setting<bool>(settings, CString(u"Grid Dots To Back"), false);
     return grid;
+}
+
+void DornelDoc::RefreshThemeGraphicStore()
+{
+    if (!m_pThemeGraphics)
+        return;
+    m_pThemeGraphics->PurgePending();
+    m_pThemeGraphics->RecountUses();
 }

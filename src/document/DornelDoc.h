@@ -764,6 +764,9 @@ private:
     static const std::vector<PackageKey>& PackageKeys();
     // Moves what a fresh document read into this one.
     void TakeLoadedContents(DornelDoc& loaded);
+    // After a read or a write: the merged copies go, the uses are counted
+    // again and, with nothing to undo or redo, what nothing uses goes too.
+    void RefreshThemeGraphicStore();
     void ReadSpreadFork(IClassProperty* fork, SpreadArray& spreads);
 
     DocumentKeyValues m_KeyValues;

@@ -1,4 +1,5 @@
 #include "document/DornelDoc.h"
+#include "model/themegraphics/ThemeGraphicMgr.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "document/DocFillTableSolid.h"
@@ -431,6 +432,21 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
              const CString folder = CheckExportCachePath(stored);
              if (!folder.IsEmpty())
                  d.SetExportCacheFolder(folder);
+         }},
+        // The theme-graphic store comes before the spreads, whose objects
+        // register their definitions with it as they are read.
+        {u"ThemeGraphicMgr", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) {
+             // Sites without theme graphics keep the form they always had.
+             if (d.m_pThemeGraphics && !d.m_pThemeGraphics->IsEmpty())
+                 WriteObjectProperty(fork, u"ThemeGraphicMgr", d.m_pThemeGraphics.get());
+         },
+         [](DornelDoc& d, IClassProperty* fork) {
+             bool found = false;
+             if (auto store = Kernel::Props::ReadOwnedObject<ThemeGraphicMgr>(fork, u"ThemeGraphicMgr", found)) {
+                 store->SetDocument(&d);
+                 d.m_pThemeGraphics = std::move(store);
+             }
          }},
         {u"story", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
          [](DornelDoc& d, IClassProperty*) { d.m_pStoryRoot->GetProperties(d.m_pForkStore->GetFork(u"story")); },
@@ -998,6 +1014,7 @@ bool DornelDoc::SavePackageFile(const CString& path)
         else
             VCCompressionArchive::ReportError(status, text);
     } else {
+        RefreshThemeGraphicStore();
         if (firstSave)
             m_pSummary->SetFirstSave(false);
         if (m_bRememberSavedPath) {
@@ -1031,6 +1048,7 @@ bool DornelDoc::LoadDocumentFile(const CString& path)
     if (!loaded)
         return false;
     TakeLoadedContents(*loaded);
+    RefreshThemeGraphicStore();
     SetPathName(path, false);
     return true;
 }
@@ -1176,6 +1194,7 @@ bool DornelDoc::LoadPackage(VCCompressionArchive& archive, bool silent)
         SetWizardDocument(std::move(wizard));
     }
 
+    RefreshThemeGraphicStore();
     endLoad.ended = true;
     if (!cloakroom->EndLoad())
         store.AddLoadProblem(Message(IdsMissingResources));
@@ -1297,6 +1316,11 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pObjectStyleSheet, loaded.m_pObjectStyleSheet);
     std::swap(m_pWebSiteProperties, loaded.m_pWebSiteProperties);
     std::swap(m_pBookmarks, loaded.m_pBookmarks);
+    std::swap(m_pThemeGraphics, loaded.m_pThemeGraphics);
+    if (m_pThemeGraphics)
+        m_pThemeGraphics->SetDocument(this);
+    if (loaded.m_pThemeGraphics)
+        loaded.m_pThemeGraphics->SetDocument(&loaded);
     std::swap(m_pTableFormats, loaded.m_pTableFormats);
     std::swap(m_pColourTable, loaded.m_pColourTable);
     std::swap(m_pAssetManager, loaded.m_pAssetManager);

@@ -38,6 +38,10 @@ public:
         (void)whenItFails;
         return false;
     }
+    // The text of the main window's status bar, and a new one for it; none
+    // without a window.
+    virtual CString GetStatusText() { return CString(); }
+    virtual void SetStatusText(const CString& text) { (void)text; }
     // Shows a warning box with the text (the string of that number, filled
     // in); nothing without a window.
     virtual void ShowWarning(UINT stringId, const CString& text)

@@ -108,6 +108,7 @@
 #include "model/links/ECommActionInfo.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/RegisterStyleClasses.h"
+#include "model/themegraphics/RegisterThemeGraphicClasses.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
 #include "model/visitors/DrawObjectArray.h"
 #include "model/webinfo/AnchorInfo.h"
@@ -195,6 +196,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PasteboardSpread));
     CRuntimeClass::Register(RUNTIME_CLASS(LogoSpread));
     CRuntimeClass::Register(RUNTIME_CLASS(ThemeGraphicMgr));
+    RegisterThemeGraphicClasses();
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadArray));
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadRect));
     CRuntimeClass::Register(RUNTIME_CLASS(DrawObjectArray));

@@ -70,7 +70,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "ScriptNavBarOptionUnderline", "ScriptNavBarTextStyle", "SiteMapNavBarObject", "SiteSearchObject",
         "SiteSearchQueryObject", "SoundResource", "Spread", "SpreadArray",
         "SpreadSecurityAttributes", "StdObject", "Story::CColumn", "Story::CStory", "Story::CWrapShape",
-        "ThemeGraphicMgr", "ThreeDObject", "TransparencyAtt", "Tree", "V2DQuickShape", "VOZBitmapResource",
+        "ThreeDObject", "TransparencyAtt", "Tree", "V2DQuickShape", "VOZBitmapResource",
         "VideoObject", "VideoParamPair", "VideoResource", "WarpObject", "WebBackgroundImageInfo",
         "WebBackgroundInfo", "WebFormBaseObject", "WebFormButtonObject",
         "WebFormCaptchaObject", "WebFormComboboxObject", "WebFormEditObject",

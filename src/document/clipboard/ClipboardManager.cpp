@@ -13,6 +13,7 @@
 #include "document/clipboard/ClipboardFormatList.h"
 #include "document/clipboard/ExportVisitor.h"
 #include "document/clipboard/NativeClipboardObjects.h"
+#include "model/themegraphics/ThemeGraphicMgr.h"
 #include "model/CPageHint.h"
 #include "model/ColourScheme.h"
 #include "model/DrawObject.h"
@@ -181,8 +182,12 @@ bool ClipboardManager::ReadNativeData(DornelDoc* document, NativeClipboardObject
         file.Seek(0, CFile::begin);
         const bool package = VCCompressionArchive::IsArchiveFile(file);
         file.Seek(0, CFile::begin);
-        if (package ? ReadNativePackage(document, objects, file, forceEmbed) : ReadNativeArchive(document, objects, file))
+        if (package ? ReadNativePackage(document, objects, file, forceEmbed) : ReadNativeArchive(document, objects, file)) {
+            // Copies of stored theme graphics merged on reading go now.
+            if (ThemeGraphicMgr* store = document ? document->GetThemeGraphicMgr() : nullptr)
+                store->PurgePending();
             return true;
+        }
     } catch (CException&) {
     } catch (std::exception&) {
     }

@@ -1,5 +1,7 @@
 #include "model/settings/ObjectPosition.h"
 
+#include <vector>
+
 #include <utility>
 
 #include "model/DrawObject.h"
@@ -42,6 +44,18 @@ bool ObjectPosition::IsSamePosition(const ObjectPosition& other) const
 {
     return m_Transform == other.m_Transform && m_Size == other.m_Size && m_Scale == other.m_Scale &&
            m_Place.IsSamePlace(other.m_Place);
+}
+
+void ObjectPosition::RestoreWithoutChildren(bool refresh)
+{
+    std::vector<Tree*> children;
+    while (Tree* child = GetFirstChild()) {
+        child->Unlink();
+        children.push_back(child);
+    }
+    ObjectPosition::Restore(refresh);
+    for (Tree* child : children)
+        AppendChild(child);
 }
 
 void ObjectPosition::Restore(bool refresh)

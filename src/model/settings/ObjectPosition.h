@@ -47,6 +47,10 @@ public:
     // recorded copies stay with the snapshot, so it can restore again.
     // With refresh the object's dependent state is rebuilt.
     virtual void Restore(bool refresh);
+    // The object's own state alone, the children's snapshots kept for a
+    // later restore: for objects that rebuild their children, whose recorded
+    // children may be gone.
+    void RestoreWithoutChildren(bool refresh);
 
     DrawObject* GetObject() const { return m_pObject; }
     bool IsFull() const { return m_bFull; }

@@ -24,6 +24,7 @@ enum class DocumentLimit : int
     StyleCategoryDepth, // object-style categories inside categories
     GradientNesting,    // gradients inside gradients
     StorageDepth,       // storages inside storages of a compound file
+    ThemeGraphicNesting, // theme-graphic parameter sets and conditions inside others
     Count
 };
 
@@ -48,6 +49,7 @@ inline constexpr DocumentLimitRow kDocumentLimits[] = {
     {DocumentLimit::StyleCategoryDepth, 64, "levels of style categories"},
     {DocumentLimit::GradientNesting, 32, "levels of gradients inside gradients"},
     {DocumentLimit::StorageDepth, 32, "levels of storages inside storages"},
+    {DocumentLimit::ThemeGraphicNesting, 64, "levels of nested theme-graphic parameters or conditions"},
 };
 constexpr bool DocumentLimitRowsInOrder()
 {

@@ -1,5 +1,7 @@
 #include "web/objects/NavBarObject.h"
 
+#include "model/GeneratedChildrenAside.h"
+
 #include <cmath>
 #include <vector>
 
@@ -394,21 +396,8 @@ void NavBarObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     if (ar.IsStoring()) {
-        // Generated children never reach the file.
-        std::vector<Tree*> children;
-        while (Tree* child = GetFirstChild()) {
-            child->Unlink();
-            children.push_back(child);
-        }
-        try {
-            DrawObject::Serialize(ar);
-        } catch (...) {
-            for (Tree* child : children)
-                AppendChild(child);
-            throw;
-        }
-        for (Tree* child : children)
-            AppendChild(child);
+        const GeneratedChildrenAside aside(*this);
+        DrawObject::Serialize(ar);
     } else {
         DrawObject::Serialize(ar);
     }

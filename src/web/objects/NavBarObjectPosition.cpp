@@ -21,13 +21,6 @@ void NavBarObjectPosition::Restore(bool refresh)
     }
     // The recorded children are gone: put the bar back alone, rebuild it,
     // and keep the child snapshots for a later restore.
-    std::vector<Tree*> children;
-    while (Tree* child = GetFirstChild()) {
-        child->Unlink();
-        children.push_back(child);
-    }
-    ObjectPosition::Restore(refresh);
+    RestoreWithoutChildren(refresh);
     m_pBar->Regenerate();
-    for (Tree* child : children)
-        AppendChild(child);
 }

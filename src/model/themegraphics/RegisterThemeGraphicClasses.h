@@ -1,0 +1,4 @@
+#pragma once
+
+// The theme-graphic classes by name, with their attribute tables.
+void RegisterThemeGraphicClasses();
