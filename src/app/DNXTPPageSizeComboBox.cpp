@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "app/DNXTPPageSizeComboBoxList.h"
 #include "model/settings/DocFormats.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCPaperSize.h"
@@ -19,8 +20,20 @@ DNXTPPageSizeComboBox::DNXTPPageSizeComboBox(UINT id, CXTPCommandBar* parent) : 
 
 void DNXTPPageSizeComboBox::AddEntry(const QString& text, CSize size)
 {
-    AddString(text);
+    const int row = AddString(text);
     m_sizes.push_back(size);
+    if (DNXTPPageSizeComboBoxList* list = GetList())
+        list->SetRowSize(row, size);
+}
+
+DNXTPPageSizeComboBoxList* DNXTPPageSizeComboBox::GetList() const
+{
+    return dynamic_cast<DNXTPPageSizeComboBoxList*>(GetWidget());
+}
+
+CXTPComboBoxWindow* DNXTPPageSizeComboBox::CreateListWindow(QWidget* parent)
+{
+    return new DNXTPPageSizeComboBoxList(parent);
 }
 
 void DNXTPPageSizeComboBox::AddStandardSizes()
@@ -112,6 +125,9 @@ QWidget* DNXTPPageSizeComboBox::CreateWidget(QWidget* parent)
     if (GetWidget())
         return GetWidget();
     QWidget* widget = CXTPControlComboBox::CreateWidget(parent);
+    if (DNXTPPageSizeComboBoxList* list = GetList())
+        for (int i = 0; i < int(m_sizes.size()); ++i)
+            list->SetRowSize(i, m_sizes[std::size_t(i)]);
     if (QComboBox* box = GetComboBox()) {
         box->setFixedWidth(kWidth);
         box->setMaxVisibleItems(kDropDownRows);

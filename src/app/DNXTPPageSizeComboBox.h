@@ -5,6 +5,8 @@
 #include "platform/mfc/CPoint.h"
 #include "platform/ui/CXTPControlComboBox.h"
 
+class DNXTPPageSizeComboBoxList;
+
 // The page size on the Context bar: the standard page sizes, then the
 // current printer's papers, each entry with its size in document units
 // (-1 x -1 for the custom size). The printer's papers are read again each
@@ -36,11 +38,13 @@ public:
 protected:
     void OnChosen() override;
     void OnDropDown() override;
+    CXTPComboBoxWindow* CreateListWindow(QWidget* parent) override;
 
 private:
     void AddStandardSizes();
     void AddEntry(const QString& text, CSize size);
     int FindSize(LONG width, LONG height) const;
+    DNXTPPageSizeComboBoxList* GetList() const;
 
     std::vector<CSize> m_sizes;
     int m_nFirstPrinterItem = -1;

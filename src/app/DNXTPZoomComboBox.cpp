@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "app/DNXTPZoomComboBoxList.h"
 #include "platform/common/ResourceStrings.h"
 
 namespace {
@@ -47,6 +48,9 @@ QWidget* DNXTPZoomComboBox::CreateWidget(QWidget* parent)
     if (GetWidget())
         return GetWidget();
     QWidget* widget = CXTPControlComboBox::CreateWidget(parent);
+    if (auto* list = dynamic_cast<DNXTPZoomComboBoxList*>(widget))
+        for (int i = 0; i < int(m_codes.size()); ++i)
+            list->SetRowCode(i, m_codes[std::size_t(i)]);
     if (QComboBox* box = GetComboBox()) {
         box->setFixedWidth(kWidth);
         box->setMaxVisibleItems(kDropDownRows);
@@ -56,6 +60,11 @@ QWidget* DNXTPZoomComboBox::CreateWidget(QWidget* parent)
             QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] { OnChosen(); });
     }
     return widget;
+}
+
+CXTPComboBoxWindow* DNXTPZoomComboBox::CreateListWindow(QWidget* parent)
+{
+    return new DNXTPZoomComboBoxList(parent);
 }
 
 void DNXTPZoomComboBox::OnChosen()

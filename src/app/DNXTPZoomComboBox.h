@@ -26,6 +26,7 @@ public:
 
 protected:
     void OnChosen() override;
+    CXTPComboBoxWindow* CreateListWindow(QWidget* parent) override;
 
 private:
     std::vector<int> m_codes;

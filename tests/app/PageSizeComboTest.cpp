@@ -3,7 +3,11 @@
 #include <QComboBox>
 #include <QWidget>
 
+#include <memory>
+
+#include "app/CommandBarControlTable.h"
 #include "app/DNXTPPageSizeComboBox.h"
+#include "app/DNXTPPageSizeComboBoxList.h"
 #include "platform/common/VCPaperSize.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/VCSystemPrinters.h"
@@ -113,4 +117,44 @@ TEST(PageSizeCombo, ASizeNoneHasSelectsTheCustomEntryAndThePrinterPapersStayOnce
     const int count = combo.GetCount();
     combo.SelectSize(1000, 2000);
     EXPECT_EQ(combo.GetCount(), count);
+}
+
+// The page-size rows keep the size they stand for as the printer's
+// papers are listed again on each opening, so the row chosen is the size
+// the control reports.
+TEST(PageSizeComboBoxList, RowsCarryTheirSizesThroughReopeningAndAChoiceGivesThatSize)
+{
+    PrinterScope plotter(Plotter());
+    CXTPCommandBar bar(CXTPCommandBar::Type::Toolbar);
+    const CommandBarControlTable::ControlRecord* record = CommandBarControlTable::FindControlRecord(34360);
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CXTPControl> control = CommandBarControlTable::CreateControl(*record, bar, true);
+    auto* combo = dynamic_cast<DNXTPPageSizeComboBox*>(control.get());
+    ASSERT_NE(combo, nullptr);
+    QWidget host;
+    auto* list = dynamic_cast<DNXTPPageSizeComboBoxList*>(combo->CreateWidget(&host));
+    ASSERT_NE(list, nullptr);
+    for (int open = 0; open < 2; ++open) {
+        list->showPopup();
+        list->hidePopup();
+    }
+    ASSERT_EQ(list->count(), combo->GetCount());
+    for (int row = 0; row < list->count(); ++row)
+        EXPECT_EQ(list->GetRowSize(row), combo->GetItemSize(row)) << list->itemText(row).toStdString();
+    const int custom = list->findText(CustomName());
+    ASSERT_GE(custom, 0);
+    EXPECT_EQ(list->GetRowSize(custom), CSize(-1, -1));
+
+    const int postcard = list->findText(QStringLiteral("Postcard"));
+    ASSERT_GE(postcard, 0);
+    const CSize postcardSize = combo->GetItemSize(postcard);
+    EXPECT_GT(postcardSize.cx, 0);
+    EXPECT_EQ(list->GetRowSize(postcard), postcardSize);
+    list->setCurrentIndex(postcard);
+    emit list->activated(postcard);
+    CSize size;
+    QString text;
+    ASSERT_TRUE(combo->GetChosenSize(size, text));
+    EXPECT_EQ(size, postcardSize);
+    EXPECT_EQ(text, QStringLiteral("Postcard"));
 }

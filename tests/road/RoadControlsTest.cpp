@@ -9,6 +9,7 @@
 #include "RoadFixture.h"
 #include "support/TempDir.h"
 
+using road::ColourBox;
 using road::DarkBox;
 using road::Keep;
 using road::kRulers;
@@ -88,5 +89,36 @@ TEST(RoadControls, TheStyleBoxDropsAListOfPreviewRows)
         // The keyboard back to the page for the way out.
         ASSERT_TRUE(program.ClickInView(QPoint(shown.left() + 30, shown.top() + 8)));
         SettledView(program);
+    });
+}
+
+// The View bar's zoom list: dropped from its arrow, the 25% row chosen
+// with the keys draws the page smaller. The page is measured by its black
+// (its words and its shadow): the pasteboard's shading is never black.
+TEST(RoadControls, AZoomChosenFromTheViewBarsListDrawsThePageSmaller)
+{
+    constexpr unsigned kZoomBox = 34614;
+    OnTheRoadSite([](RoadProgram& program, const QString&, TempDir&) {
+        const QRect before = ColourBox(PageArea(SettledView(program)), qRgb(0, 0, 0));
+        ASSERT_FALSE(before.isEmpty()) << "the view shows the page";
+        const QStringList rows = program.ComboItems(kZoomBox);
+        ASSERT_EQ(rows.size(), 10) << "the View bar shows the zoom box";
+        ASSERT_EQ(rows.at(6), QStringLiteral("25%"));
+        ASSERT_EQ(rows.last(), QStringLiteral("Page Width"));
+
+        const QRect box = program.ButtonRect(kZoomBox);
+        ASSERT_FALSE(box.isEmpty());
+        ASSERT_TRUE(program.Click(QPoint(box.right() - 6, box.center().y())));
+        program.Settle();
+        // From the last row, three up is 25%.
+        ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("End"), QStringLiteral("Up"), QStringLiteral("Up"),
+                                                    QStringLiteral("Up"), QStringLiteral("Return")}));
+        program.Settle();
+        const QImage view = SettledView(program);
+        Keep(view, QStringLiteral("controls-zoom-25"));
+        const QRect after = ColourBox(PageArea(view), qRgb(0, 0, 0));
+        ASSERT_FALSE(after.isEmpty()) << "the page is still shown";
+        EXPECT_LT(after.width(), before.width() * 4 / 5) << "the page is drawn smaller: " << before.width() << " then " << after.width();
+        EXPECT_LT(after.height(), before.height() * 4 / 5 + 2);
     });
 }

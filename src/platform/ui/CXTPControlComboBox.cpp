@@ -13,7 +13,7 @@ QWidget* CXTPControlComboBox::CreateWidget(QWidget* parent)
 {
     if (GetWidget())
         return GetWidget();
-    auto* box = new CXTPComboBoxWindow(parent);
+    CXTPComboBoxWindow* box = CreateListWindow(parent);
     box->setObjectName(QStringLiteral("combo-%1").arg(GetID()));
     if (GetRect().Width() > 0)
         box->setFixedWidth(GetRect().Width());
@@ -35,6 +35,11 @@ QWidget* CXTPControlComboBox::CreateWidget(QWidget* parent)
             m_onNotify(*this, code);
     });
     return box;
+}
+
+CXTPComboBoxWindow* CXTPControlComboBox::CreateListWindow(QWidget* parent)
+{
+    return new CXTPComboBoxWindow(parent);
 }
 
 void CXTPControlComboBox::Fill(QComboBox& box) const

@@ -63,6 +63,9 @@ protected:
     virtual void OnChosen() { Execute(); }
     // The list is about to open: the control may fill it first.
     virtual void OnDropDown() {}
+    // The window that shows the list; a control with rows of its own kind
+    // makes its own.
+    virtual CXTPComboBoxWindow* CreateListWindow(QWidget* parent);
 
 private:
     struct Row
