@@ -114,7 +114,8 @@ protected:
         nowhere = AddFrame(2, {{u"Standing nowhere", u"DejaVu Sans"}});
         layoutless = AddFrame(2, {{u"No layout", u"DejaVu Sans"}});
         empty = AddFrame(2, {});
-        navigator.pages = {{overflowing, 0}, {missing, 1}, {layoutless, 2}, {empty, 2}};
+        lacking = AddFrame(2, {{u"Text \u4E2D", u"DejaVu Sans"}});
+        navigator.pages = {{overflowing, 0}, {missing, 1}, {layoutless, 2}, {empty, 2}, {lacking, 2}};
         navigator.withoutLayout = {layoutless};
         Kernel::CPtr<VCFontMap> map(new VCFontMap);
         LOGFONT face{};
@@ -182,6 +183,8 @@ protected:
     Story::CStory* nowhere = nullptr;
     Story::CStory* layoutless = nullptr;
     Story::CStory* empty = nullptr;
+    // Holds a character its face has no glyph for.
+    Story::CStory* lacking = nullptr;
 };
 
 // Every story is listed unfiltered with its page ("?" for none), status
@@ -200,6 +203,8 @@ TEST_F(TextManagerTest, ListsEveryStoryWithPageStatusAndFonts)
                   QStringLiteral("Standing nowhere | ? |  | DejaVu Sans"),
                   QStringLiteral("No layout | ") + third + QStringLiteral(" | Overflowed | DejaVu Sans"),
                   QStringLiteral("Untitled | ") + third + QStringLiteral(" |  | No Fonts Used"),
+                  QString::fromUtf16(u"Text \u4E2D | ") + third +
+                      QStringLiteral(" | Characters substituted | DejaVu Sans"),
               }));
     const std::vector<CString>& names = dialog.GetPageNames();
     ASSERT_EQ(int(names.size()), Doc().GetPageCount() + Doc().GetMasterSpreadCount() + 1);
@@ -233,7 +238,7 @@ TEST_F(TextManagerTest, PageFilterListsThatPageOnly)
     navigator.pages[nowhere] = -1;
     navigator.pages[empty] = Doc().GetPageCount(); // the first master page
     ASSERT_TRUE(pages->SelectPageIndex(2));
-    EXPECT_EQ(listed(), (std::set<Story::CStory*>{layoutless}));
+    EXPECT_EQ(listed(), (std::set<Story::CStory*>{layoutless, lacking}));
     ASSERT_TRUE(pages->SelectPageIndex(0));
     EXPECT_EQ(listed(), (std::set<Story::CStory*>{overflowing}));
     bool sawMaster = false;

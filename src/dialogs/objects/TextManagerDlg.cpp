@@ -1,5 +1,6 @@
 #include "dialogs/objects/TextManagerDlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -169,7 +170,7 @@ BOOL TextManagerDlg::OnInitDialog()
     SelectCurrentRow();
     UpdateControls();
 
-    setWindowIcon(windowIcon());
+    setWindowIcon(QApplication::windowIcon());
     if (s_lastPlace.isValid())
         setGeometry(s_lastPlace);
     return TRUE;
