@@ -16,6 +16,7 @@
 #include "document/text/StoryRoot.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/shapes/WarpObject.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/text/BaseLayout.h"
@@ -130,6 +131,7 @@ protected:
 
     DornelDoc& Doc() { return site.GetDocument(); }
 
+    // A frame on the page (standing alone with a negative page).
     Story::CStory* AddFrame(int page, const std::vector<TextRun>& runs, CSize size = CSize(400000, 300000))
     {
         auto* frame = new Frame;
@@ -137,7 +139,8 @@ protected:
         frame->SetSize(size);
         frame->SetTransform(V2DLtTranslate(50000, 50000));
         frame->SetColumnCount(1);
-        Doc().GetSpreadOfPage(page)->GetNextLayer()->AddObject(frame, true);
+        if (page >= 0)
+            Doc().GetSpreadOfPage(page)->GetNextLayer()->AddObject(frame, true);
         QString text;
         for (const TextRun& run : runs)
             text += QString::fromUtf16(run.text);
@@ -413,6 +416,30 @@ TEST_F(TextManagerTest, EditOpensTheStoryEditorAndCloses)
     TextManagerDlg dialog(&Doc(), &navigator, missing);
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(host.opened, (std::vector<Story::CLogPos>{missing->begin()}));
+}
+
+// A story in a frame inside nested warps is shown by its outermost warp;
+// its text is still selected.
+TEST_F(TextManagerTest, ShowingAWarpedStoryShowsTheOutermostWarp)
+{
+    Story::CStory* bent = AddFrame(-1, {{u"Bent", u"DejaVu Sans"}});
+    auto* inner = new WarpObject;
+    inner->AppendChild(frames[bent]);
+    auto* outer = new WarpObject;
+    outer->AppendChild(inner);
+    Doc().GetSpreadOfPage(2)->GetNextLayer()->AddObject(outer, true);
+    frames[bent]->Uncompose();
+    frames[bent]->Compose();
+    navigator.pages[bent] = 2;
+
+    TextManagerDlg dialog(&Doc(), &navigator, bent);
+    ASSERT_TRUE(dialog.InitDialog());
+    ASSERT_EQ(dialog.GetCurrentStory(), bent);
+    EXPECT_TRUE(Control<QPushButton>(dialog, TextManagerDlg::IDC_EDIT)->isEnabled());
+    Control<QPushButton>(dialog, TextManagerDlg::IDC_SHOW)->click();
+    EXPECT_EQ(navigator.shownObject, outer);
+    EXPECT_EQ(navigator.shownStory, nullptr);
+    EXPECT_EQ(navigator.selected.second, Story::CLogPos(bent, 0, 4));
 }
 
 } // namespace
