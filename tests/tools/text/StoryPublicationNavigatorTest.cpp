@@ -60,19 +60,24 @@ TEST_F(StoryPublicationNavigatorTest, ARangeEndingInTheOverflowIsHidden)
 TEST_F(StoryPublicationNavigatorTest, TheNearestColumnPrefersTheStartColumnAndOfEqualsTheLaterObject)
 {
     // Inside the third frame.
-    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[2] + 1000, nullptr, nullptr, false),
-              ColumnOf(2));
+    EXPECT_EQ(
+        m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[2] + 1000, nullptr, nullptr, false),
+        ColumnOf(2));
     // Halfway between the first two: the one drawn later.
     const int between = (kFrameTops[0] + kFrameHeight + kFrameTops[1]) / 2;
-    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, between, nullptr, nullptr, false), ColumnOf(1));
-    // A start column holding the point wins; one that does not yields.
-    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[0] + 1000, ColumnOf(0), nullptr, false),
-              ColumnOf(0));
-    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[2] + 1000, ColumnOf(0), nullptr, false),
-              ColumnOf(2));
-    // Left out: the other object.
-    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[2] + 1000, nullptr, FrameAt(2), false),
+    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, between, nullptr, nullptr, false),
               ColumnOf(1));
+    // A start column holding the point wins; one that does not yields.
+    EXPECT_EQ(
+        m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[0] + 1000, ColumnOf(0), nullptr, false),
+        ColumnOf(0));
+    EXPECT_EQ(
+        m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[2] + 1000, ColumnOf(0), nullptr, false),
+        ColumnOf(2));
+    // Left out: the other object.
+    EXPECT_EQ(
+        m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[2] + 1000, nullptr, FrameAt(2), false),
+        ColumnOf(1));
 }
 
 TEST_F(StoryPublicationNavigatorTest, SelectingARangeFromAnotherToolGoesThroughThePointerToolToTheText)
@@ -141,4 +146,34 @@ TEST_F(StoryPublicationNavigatorTest, ColumnsOnALockedLayerAreFoundOnlyWhenAllLa
     GetAppAttributes()->Set(CString(u"Edit All Layers"), previous);
     ModelServices::SetAppAttributes(installed);
     EXPECT_EQ(m_navigator->FindNearestColumn(x, y, nullptr, nullptr, false), ColumnOf(2));
+}
+
+// Through the base navigator: pages first, then master pages, then the
+// pasteboard, as the lists of pages name them.
+TEST_F(StoryPublicationNavigatorTest, StoryPagesAreNumberedPagesThenMastersThenPasteboard)
+{
+    DornelDoc& document = Document();
+    const int pages = document.GetPageCount();
+    const int masters = document.GetMasterSpreadCount();
+    ASSERT_GE(masters, 2);
+    auto storyAfter = [&](const char16_t* label) {
+        auto* frame = new Frame;
+        frame->SetSize(CSize(kFrameWidth, kFrameHeight));
+        frame->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+        frame->SetColumnCount(1);
+        Harness().Site().Find(label)->InsertAfter(frame);
+        frame->GetFrameLayout()->GetStory()->SetText(CString(u"Placed"));
+        return frame->GetFrameLayout()->GetStory();
+    };
+    StoryNavigator& navigator = *m_navigator;
+    const struct
+    {
+        const char16_t* label;
+        int index;
+    } cases[] = {{u"E", 1}, {u"K", 2}, {u"M1", pages + 1}, {u"P", pages + masters}};
+    EXPECT_EQ(navigator.GetStoryPageIndex(Story()), 0);
+    for (const auto& c : cases)
+        EXPECT_EQ(navigator.GetStoryPageIndex(storyAfter(c.label)), c.index)
+            << QString::fromUtf16(c.label).toStdString();
+    EXPECT_EQ(navigator.GetStoryPageIndex(nullptr), -1);
 }
