@@ -60,24 +60,19 @@ TEST_F(StoryPublicationNavigatorTest, ARangeEndingInTheOverflowIsHidden)
 TEST_F(StoryPublicationNavigatorTest, TheNearestColumnPrefersTheStartColumnAndOfEqualsTheLaterObject)
 {
     // Inside the third frame.
-    EXPECT_EQ(
-        m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[2] + 1000, nullptr, nullptr, false),
-        ColumnOf(2));
+    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[2] + 1000, nullptr, nullptr, false),
+              ColumnOf(2));
     // Halfway between the first two: the one drawn later.
     const int between = (kFrameTops[0] + kFrameHeight + kFrameTops[1]) / 2;
-    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, between, nullptr, nullptr, false),
-              ColumnOf(1));
+    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, between, nullptr, nullptr, false), ColumnOf(1));
     // A start column holding the point wins; one that does not yields.
-    EXPECT_EQ(
-        m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[0] + 1000, ColumnOf(0), nullptr, false),
-        ColumnOf(0));
-    EXPECT_EQ(
-        m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[2] + 1000, ColumnOf(0), nullptr, false),
-        ColumnOf(2));
+    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[0] + 1000, ColumnOf(0), nullptr, false),
+              ColumnOf(0));
+    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[2] + 1000, ColumnOf(0), nullptr, false),
+              ColumnOf(2));
     // Left out: the other object.
-    EXPECT_EQ(
-        m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[2] + 1000, nullptr, FrameAt(2), false),
-        ColumnOf(1));
+    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[2] + 1000, nullptr, FrameAt(2), false),
+              ColumnOf(1));
 }
 
 TEST_F(StoryPublicationNavigatorTest, SelectingARangeFromAnotherToolGoesThroughThePointerToolToTheText)
