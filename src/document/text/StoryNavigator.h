@@ -53,6 +53,9 @@ public:
     virtual void AvoidWindow(CWnd* window, const Story::CLayPos& from, const Story::CLayPos& to);
     // Whether the range cannot be seen (part of it in no column).
     virtual bool IsRangeHidden(Story::CStory* story, const Story::CLogPos& from, const Story::CLogPos& to) = 0;
+    // Where the story is shown, numbered as the document's pages, then its
+    // master pages, then the pasteboard; -1 when nowhere or unknown.
+    virtual int GetStoryPageIndex(Story::CStory*) { return -1; }
 
     DrawObject* FindObjectAt(const Story::CLogPos& pos) { return GetObjectAt(pos); }
     bool GoToPos(const Story::CLogPos& pos) { return SelectRange(pos, pos); }

@@ -55,7 +55,7 @@ public:
     Story::CLayPos FindTextPositionUnder(DrawObject& object);
     // A document-wide page index for sorting by page; -1 when the story is
     // shown nowhere.
-    int GetStoryPageIndex(Story::CStory* story);
+    int GetStoryPageIndex(Story::CStory* story) override;
 
 private:
     struct Search

@@ -142,3 +142,33 @@ TEST_F(StoryPublicationNavigatorTest, ColumnsOnALockedLayerAreFoundOnlyWhenAllLa
     ModelServices::SetAppAttributes(installed);
     EXPECT_EQ(m_navigator->FindNearestColumn(x, y, nullptr, nullptr, false), ColumnOf(2));
 }
+
+// Through the base navigator: pages first, then master pages, then the
+// pasteboard, as the lists of pages name them.
+TEST_F(StoryPublicationNavigatorTest, StoryPagesAreNumberedPagesThenMastersThenPasteboard)
+{
+    DornelDoc& document = Document();
+    const int pages = document.GetPageCount();
+    const int masters = document.GetMasterSpreadCount();
+    ASSERT_GE(masters, 2);
+    auto storyAfter = [&](const char16_t* label) {
+        auto* frame = new Frame;
+        frame->SetSize(CSize(kFrameWidth, kFrameHeight));
+        frame->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+        frame->SetColumnCount(1);
+        Harness().Site().Find(label)->InsertAfter(frame);
+        frame->GetFrameLayout()->GetStory()->SetText(CString(u"Placed"));
+        return frame->GetFrameLayout()->GetStory();
+    };
+    StoryNavigator& navigator = *m_navigator;
+    const struct
+    {
+        const char16_t* label;
+        int index;
+    } cases[] = {{u"E", 1}, {u"K", 2}, {u"M1", pages + 1}, {u"P", pages + masters}};
+    EXPECT_EQ(navigator.GetStoryPageIndex(Story()), 0);
+    for (const auto& c : cases)
+        EXPECT_EQ(navigator.GetStoryPageIndex(storyAfter(c.label)), c.index)
+            << QString::fromUtf16(c.label).toStdString();
+    EXPECT_EQ(navigator.GetStoryPageIndex(nullptr), -1);
+}
