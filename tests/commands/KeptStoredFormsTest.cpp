@@ -13,12 +13,16 @@
 
 #include "merge/CADO_MM_Provider.h"
 #include "model/resources/ResourceHelpers.h"
+#include "model/webinfo/HtmlPlaceholders.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/pathtext/PathTextCurve.h"
 #include "model/webinfo/WebExportInfo.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/common/VCObject.h"
 #include "platform/gdi/colour/CCMYKColour.h"
+#include "platform/gdi/colour/CHSLColour.h"
 #include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CPantoneColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/colour/CRegistrationColour.h"
 #include "platform/gdi/fills/CFillConical.h"
@@ -45,6 +49,7 @@
 #include "web/objects/GoogleMapsObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
+#include "web/objects/JavaParamPair.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/YoutubeObject.h"
@@ -266,6 +271,15 @@ TEST(KeptStoredForms, IWebServiceObject)
     ExpectKeptForms("web-service-object", service);
 }
 
+TEST(KeptStoredForms, JavaParamPair)
+{
+    // The value's placeholder is held as its fixed token in both forms.
+    CString value(u"speed=3;");
+    value += LoadResString(GetHtmlPlaceholderTokens()[0].wordId);
+    JavaParamPair pair(u"Tempo", value);
+    ExpectKeptForms("java-param-pair", pair);
+}
+
 TEST(KeptStoredForms, SoundObject)
 {
     SoundObject sound;
@@ -313,6 +327,10 @@ TEST(KeptStoredForms, Colours)
     ExpectKeptForms("mono-colour", mono);
     VorelGDI::CRegistrationColour registration(u"Marks", 3);
     ExpectKeptForms("registration-colour", registration);
+    VorelGDI::CHSLColour hsl(210.5, 0.25, 0.75, u"Dusk", 15);
+    ExpectKeptForms("hsl-colour", hsl);
+    VorelGDI::CPantoneColour ink(12, 345, 65535, 0xA0B0C0, u"Spot", -10);
+    ExpectKeptForms("pantone-colour", ink);
 }
 
 TEST(KeptStoredForms, PlainFills)
