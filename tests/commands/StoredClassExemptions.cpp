@@ -42,7 +42,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "GlyphFieldUserDetails", "GlyphFieldWebPageInfo", "GlyphFieldWizardString",
         "GroupObject", "Guides", "HTMLFragmentObject", "HotSpot",
         "HyperLinkAttProxy", "Hyperlink", "InnerSpread", "JavaAppletObject",
-        "JavaClassResource", "JavaParamPair", "KeyFontMap", "KeyStory", "Layout", "LineAtt", "LineStyleAtt",
+        "JavaClassResource", "KeyFontMap", "KeyStory", "Layout", "LineAtt", "LineStyleAtt",
         "LogoGalleryItem", "LogoObject", "LogoSpread", "MergeArea", "MergeAreaLayoutManager", "MetaFileObject",
         "MetafileResource", "NameValueList", "NavBarStyle", "NavBarStyleDocAsset", "NavTree", "NavTreeDocAsset",
         "ObStyle", "ObStyleArchiver", "ObStyleAtt", "ObStyleAttBools", "ObStyleAtt_3DComponent",

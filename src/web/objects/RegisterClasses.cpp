@@ -70,6 +70,7 @@ void RegisterWebObjectsClasses()
     RemotePictureObject::GetAttributeTable();
     IWebServiceObject::GetAttributeTable();
     SoundObject::GetAttributeTable();
+    JavaParamPair::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);
