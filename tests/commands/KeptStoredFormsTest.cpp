@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include "merge/CADO_MM_Provider.h"
+#include "model/Hyperlink.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "model/text/glyphobjects/GlyphObject.h"
@@ -47,6 +48,8 @@
 #include "support/RoundTrip.h"
 #include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/GoogleMapsObject.h"
+#include "web/objects/AnimatedMarqueeParam.h"
+#include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaParamPair.h"
@@ -278,6 +281,31 @@ TEST(KeptStoredForms, JavaParamPair)
     value += LoadResString(GetHtmlPlaceholderTokens()[0].wordId);
     JavaParamPair pair(u"Tempo", value);
     ExpectKeptForms("java-param-pair", pair);
+}
+
+TEST(KeptStoredForms, MarqueeMessage)
+{
+    AnimatedMarqueeParam message;
+    message.SetText(u"Open on Sundays");
+    auto* link = new Hyperlink;
+    link->SetURL(u"http://example.com/hours");
+    message.SetHyperlink(link);
+    message.SetColour(new VorelGDI::CRGBColour(0x102030, u"Ink"));
+    message.SetFont(u"Courier New");
+    message.SetSpeed(7);
+    message.SetSize(18);
+    message.SetStyle(AnimatedMarqueeParam::Bold | AnimatedMarqueeParam::Italic);
+    message.SetPosition(AnimatedMarqueeParam::Bottom);
+    message.SetDirection(AnimatedMarqueeParam::LeftToRight);
+    ExpectKeptForms("marquee-message", message);
+}
+
+TEST(KeptStoredForms, HTMLFragmentObject)
+{
+    HTMLFragmentObject fragment;
+    fragment.SetCode(u"<b>Opening hours</b>");
+    fragment.SetInsertRaw(true);
+    ExpectKeptForms("html-fragment-object", fragment);
 }
 
 TEST(KeptStoredForms, SoundObject)
