@@ -40,7 +40,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "GalleryCategory", "GalleryItem", "GlyphFieldCalendarDate", "GlyphFieldCalendarEvent",
         "GlyphFieldDateTime", "GlyphFieldDocInfo", "GlyphFieldPageNumber", "GlyphFieldTableExpression",
         "GlyphFieldUserDetails", "GlyphFieldWebPageInfo", "GlyphFieldWizardString",
-        "GroupObject", "Guides", "HTMLFragmentObject", "HotSpot",
+        "GroupObject", "Guides", "HotSpot",
         "HyperLinkAttProxy", "Hyperlink", "InnerSpread", "JavaAppletObject",
         "JavaClassResource", "KeyFontMap", "KeyStory", "Layout", "LineAtt", "LineStyleAtt",
         "LogoGalleryItem", "LogoObject", "LogoSpread", "MergeArea", "MergeAreaLayoutManager", "MetaFileObject",

@@ -71,6 +71,7 @@ void RegisterWebObjectsClasses()
     IWebServiceObject::GetAttributeTable();
     SoundObject::GetAttributeTable();
     JavaParamPair::GetAttributeTable();
+    HTMLFragmentObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);
