@@ -14,7 +14,7 @@ const std::vector<StoredClassExemption>& StoredClassExemptions()
 const std::vector<const char*>& StoredClassesWithoutTablesYet()
 {
     static const std::vector<const char*> classes = {
-        "AnimatedGIFObject", "AnimatedGIFResource", "AnimatedMarqueeObject", "AnimatedMarqueeParam",
+        "AnimatedGIFObject", "AnimatedGIFResource", "AnimatedMarqueeObject",
         "AppAttributesMgr", "AppAutoCorrectCfgOptions", "AppColourSchemeTable", "AppObjectStyleSheet",
         "ArcObject", "ArtTextLayout", "AtCorrectReplacementText", "AtFormattedText", "AutoCorrectTable",
         "BitmapObject", "BitmapResource", "Bookmark", "BookmarkManager", "Border", "CADOMappedRecordset",

@@ -72,6 +72,7 @@ void RegisterWebObjectsClasses()
     SoundObject::GetAttributeTable();
     JavaParamPair::GetAttributeTable();
     HTMLFragmentObject::GetAttributeTable();
+    AnimatedMarqueeParam::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);
