@@ -55,6 +55,7 @@
 #include "web/objects/JavaParamPair.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/SoundObject.h"
+#include "web/objects/VideoParamPair.h"
 #include "web/objects/YoutubeObject.h"
 
 namespace {
@@ -281,6 +282,14 @@ TEST(KeptStoredForms, JavaParamPair)
     value += LoadResString(GetHtmlPlaceholderTokens()[0].wordId);
     JavaParamPair pair(u"Tempo", value);
     ExpectKeptForms("java-param-pair", pair);
+}
+
+TEST(KeptStoredForms, VideoParamPair)
+{
+    CString value(u"title=");
+    value += LoadResString(GetHtmlPlaceholderTokens()[0].wordId);
+    VideoParamPair pair(u"flashvars", value);
+    ExpectKeptForms("video-param-pair", pair);
 }
 
 TEST(KeptStoredForms, MarqueeMessage)
