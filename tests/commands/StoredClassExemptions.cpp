@@ -71,7 +71,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "SiteSearchQueryObject", "SoundResource", "Spread", "SpreadArray",
         "SpreadSecurityAttributes", "StdObject", "Story::CColumn", "Story::CStory", "Story::CWrapShape",
         "ThemeGraphicMgr", "ThreeDObject", "TransparencyAtt", "Tree", "V2DQuickShape", "VOZBitmapResource",
-        "VideoObject", "VideoParamPair", "VideoResource", "WarpObject", "WebBackgroundImageInfo",
+        "VideoObject", "VideoResource", "WarpObject", "WebBackgroundImageInfo",
         "WebBackgroundInfo", "WebFormBaseObject", "WebFormButtonObject",
         "WebFormCaptchaObject", "WebFormComboboxObject", "WebFormEditObject",
         "WebFormFileObject", "WebFormObject", "WebFormTextAreaObject",

@@ -9,18 +9,20 @@ IMPLEMENT_SERIAL(JavaParamPair, VCObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 // Both forms hold the value's placeholders as their tokens since schema 1.
-struct ArchivedPlaceholderText : WebObjectRows::PlaceholderText
+struct DecodedTokenText : WebObjectRows::TokenText
 {
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def) const
+    {
+        const bool read = TokenText::Exchange(ex, key, value, def);
+        if (ex.IsLoading())
+            DecodeHtmlPlaceholders(value);
+        return read;
+    }
     void Serialize(CArchive& ar, CString& value) const
     {
-        if (ar.IsStoring()) {
-            CString encoded = value;
-            EncodeHtmlPlaceholders(encoded);
-            VCFF::Serialize(ar, encoded);
-            return;
-        }
-        VCFF::Serialize(ar, value);
-        DecodeHtmlPlaceholders(value);
+        TokenText::Serialize(ar, value);
+        if (ar.IsLoading())
+            DecodeHtmlPlaceholders(value);
     }
 };
 
@@ -41,7 +43,7 @@ const AttributeTable<JavaParamPair>& JavaParamPair::GetAttributeTable()
         RUNTIME_CLASS(JavaParamPair), nullptr,
         Field(&Self::m_strName, u"Name", WebObjectRows::ClearedText{}, CString(), Stored),
         Step<Self>(u"ValueAsTyped", 0, 1, &ValueAsTyped),
-        Field(&Self::m_strValue, u"Value", ArchivedPlaceholderText{}, CString(), Stored).Stored(1));
+        Field(&Self::m_strValue, u"Value", DecodedTokenText{}, CString(), Stored).Stored(1));
     return table;
 }
 

@@ -73,6 +73,7 @@ void RegisterWebObjectsClasses()
     JavaParamPair::GetAttributeTable();
     HTMLFragmentObject::GetAttributeTable();
     AnimatedMarqueeParam::GetAttributeTable();
+    VideoParamPair::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);

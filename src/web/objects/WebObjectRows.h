@@ -35,4 +35,28 @@ struct PlaceholderText : ClearedText
     }
 };
 
+// A text whose page placeholders both forms hold as their tokens: written
+// encoded, read as stored (the owner turns the tokens back into words).
+struct TokenText : ClearedText
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def) const
+    {
+        if (ex.IsLoading())
+            return ClearedText::Exchange(ex, key, value, def);
+        CString encoded = value;
+        EncodeHtmlPlaceholders(encoded);
+        return ClearedText::Exchange(ex, key, encoded, def);
+    }
+    void Serialize(CArchive& ar, CString& value) const
+    {
+        if (ar.IsLoading()) {
+            ClearedText::Serialize(ar, value);
+            return;
+        }
+        CString encoded = value;
+        EncodeHtmlPlaceholders(encoded);
+        ClearedText::Serialize(ar, encoded);
+    }
+};
+
 } // namespace WebObjectRows
