@@ -53,6 +53,7 @@
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaParamPair.h"
+#include "web/objects/RSSFeedObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoParamPair.h"
@@ -315,6 +316,13 @@ TEST(KeptStoredForms, HTMLFragmentObject)
     fragment.SetCode(u"<b>Opening hours</b>");
     fragment.SetInsertRaw(true);
     ExpectKeptForms("html-fragment-object", fragment);
+}
+
+TEST(KeptStoredForms, RSSFeedObject)
+{
+    RSSFeedObject button;
+    button.SetFeedData(u"3f2a9c", RSSFeedObject::PodCast, 2);
+    ExpectKeptForms("rss-feed-object", button);
 }
 
 TEST(KeptStoredForms, SoundObject)
