@@ -10,6 +10,8 @@ class PropertyExchange;
 // was deleted still draws and publishes nothing.
 //
 // Stored forms: docs/formats.md "Subscribe buttons".
+template <typename Owner> class AttributeTable;
+
 class RSSFeedObject : public DrawObject
 {
     DECLARE_SERIAL(RSSFeedObject)
@@ -24,6 +26,7 @@ public:
     static constexpr int kSchema = 2;
     // 7/24 inch: 28 pixels at 96 pixels an inch.
     static constexpr int kSide = 21000;
+    static const AttributeTable<RSSFeedObject>& GetAttributeTable();
 
     RSSFeedObject();
     RSSFeedObject(const RSSFeedObject& other);

@@ -74,6 +74,7 @@ void RegisterWebObjectsClasses()
     HTMLFragmentObject::GetAttributeTable();
     AnimatedMarqueeParam::GetAttributeTable();
     VideoParamPair::GetAttributeTable();
+    RSSFeedObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);

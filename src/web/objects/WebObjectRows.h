@@ -4,6 +4,7 @@
 
 #include "model/AttributeRows.h"
 #include "model/webinfo/HtmlPlaceholders.h"
+#include "platform/common/VCFF.h"
 
 namespace WebObjectRows {
 
@@ -33,6 +34,16 @@ struct PlaceholderText : ClearedText
         DecodeHtmlPlaceholders(value);
         return read;
     }
+};
+
+// An int the archive holds as a word, or as a double word.
+struct WordInt : Attr::Int
+{
+    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsWord(ar, value); }
+};
+struct DwordInt : Attr::Int
+{
+    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsDWord(ar, value); }
 };
 
 // A text whose page placeholders both forms hold as their tokens: written
