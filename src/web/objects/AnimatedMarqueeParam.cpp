@@ -8,7 +8,6 @@
 #include "platform/kernel/EnumName.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
-#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(AnimatedMarqueeParam, VCObject, VERSIONABLE_SCHEMA | 1)
 
@@ -35,6 +34,12 @@ CString OldFontFace(int number)
         return CString(u"Courier New");
     }
 }
+
+// A number the archive holds as a word.
+struct WordInt : Attr::Int
+{
+    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsWord(ar, value); }
+};
 
 // The message's link: its own properties in a child of the key, its own
 // archive form. A read starts from an empty link.
@@ -145,9 +150,9 @@ const AttributeTable<AnimatedMarqueeParam>& AnimatedMarqueeParam::GetAttributeTa
         // The face has no default in the property form.
         Field(&Self::m_strFont, u"Font", String{}, CString(), Stored).Stored(1).ArchivedAt(4),
         Step<Self>(u"OldFont", 0, 1, &OldFont).ArchivedAt(4),
-        Field(&Self::m_nSpeed, u"Speed", WebObjectRows::WordInt{}, 4, Stored).ArchivedAt(3),
-        Field(&Self::m_nSize, u"Size", WebObjectRows::WordInt{}, 25, Stored).ArchivedAt(5),
-        Field(&Self::m_nStyle, u"Style", WebObjectRows::WordInt{}, 0, Stored).ArchivedAt(6),
+        Field(&Self::m_nSpeed, u"Speed", WordInt{}, 4, Stored).ArchivedAt(3),
+        Field(&Self::m_nSize, u"Size", WordInt{}, 25, Stored).ArchivedAt(5),
+        Field(&Self::m_nStyle, u"Style", WordInt{}, 0, Stored).ArchivedAt(6),
         Field(&Self::m_nPosition, u"Position", position, int(Middle), Stored).ArchivedAt(7),
         Field(&Self::m_nDirection, u"Direction", direction, int(RightToLeft), Stored).ArchivedAt(8),
         Field(&Self::m_bLegacyPercentSize, u"LegacyPercentSize", Kept<bool>{}, true, Copied));

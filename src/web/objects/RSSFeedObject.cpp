@@ -12,7 +12,6 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "web/objects/BaseSquare.h"
-#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(RSSFeedObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -47,19 +46,7 @@ void RSSFeedObject::SetFeedData(const CString& hash, int type, int agent)
 
 void RSSFeedObject::AssignFeedData(const RSSFeedObject& other)
 {
-    Attributes::Copy(GetAttributeTable(), *this, other);
-}
-
-const AttributeTable<RSSFeedObject>& RSSFeedObject::GetAttributeTable()
-{
-    using namespace Attr;
-    using Self = RSSFeedObject;
-    static const AttributeTable<Self> table(
-        RUNTIME_CLASS(RSSFeedObject), &DrawObject::GetAttributeTable(),
-        Field(&Self::m_strFeedHash, u"FeedHash", String{}, CString(), Stored),
-        Field(&Self::m_nFeedType, u"FeedType", WebObjectRows::DwordInt{}, int(PlainFeed), Stored).Stored(2),
-        Field(&Self::m_nPodcastAgent, u"PodcastAgent", WebObjectRows::DwordInt{}, 0, Stored).Stored(2));
-    return table;
+    SetFeedData(other.m_strFeedHash, other.m_nFeedType, other.m_nPodcastAgent);
 }
 
 void RSSFeedObject::FitToRect(const CRect& rect, bool)
@@ -146,18 +133,24 @@ void RSSFeedObject::Serialize(CArchive& ar)
     int schema = kSchema;
     VCFF::SerializeSchema(ar, schema);
     DrawObject::Serialize(ar);
-    const AttributeTable<RSSFeedObject>& table = GetAttributeTable();
-    // What an older schema leaves out takes its default.
-    if (ar.IsLoading())
-        Attributes::Reset(table, *this);
-    Attributes::Serialize(table, ar, *this, schema);
+    VCFF::Serialize(ar, m_strFeedHash);
+    if (ar.IsLoading()) {
+        m_nFeedType = PlainFeed;
+        m_nPodcastAgent = 0;
+    }
+    if (schema >= 2) {
+        VCFF::SerializeAsDWord(ar, m_nFeedType);
+        VCFF::SerializeAsDWord(ar, m_nPodcastAgent);
+    }
 }
 
 bool RSSFeedObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!DrawObject::ExchangeProperties(ex))
         return false;
-    Attributes::Exchange(GetAttributeTable(), ex, *this);
+    Exchange(ex, u"FeedHash", m_strFeedHash, CString());
+    Exchange(ex, u"FeedType", m_nFeedType, PlainFeed);
+    Exchange(ex, u"PodcastAgent", m_nPodcastAgent, 0);
     if (ex.IsLoading())
         RebuildPorts();
     return true;

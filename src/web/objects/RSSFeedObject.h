@@ -10,8 +10,6 @@ class PropertyExchange;
 // was deleted still draws and publishes nothing.
 //
 // Stored forms: docs/formats.md "Subscribe buttons".
-template <typename Owner> class AttributeTable;
-
 class RSSFeedObject : public DrawObject
 {
     DECLARE_SERIAL(RSSFeedObject)
@@ -26,7 +24,6 @@ public:
     static constexpr int kSchema = 2;
     // 7/24 inch: 28 pixels at 96 pixels an inch.
     static constexpr int kSide = 21000;
-    static const AttributeTable<RSSFeedObject>& GetAttributeTable();
 
     RSSFeedObject();
     RSSFeedObject(const RSSFeedObject& other);

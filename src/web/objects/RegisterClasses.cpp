@@ -74,7 +74,6 @@ void RegisterWebObjectsClasses()
     HTMLFragmentObject::GetAttributeTable();
     AnimatedMarqueeParam::GetAttributeTable();
     VideoParamPair::GetAttributeTable();
-    RSSFeedObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);

@@ -36,14 +36,10 @@ struct PlaceholderText : ClearedText
     }
 };
 
-// An int the archive holds as a word, or as a double word.
+// An int the archive holds as a word.
 struct WordInt : Attr::Int
 {
     void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsWord(ar, value); }
-};
-struct DwordInt : Attr::Int
-{
-    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsDWord(ar, value); }
 };
 
 // A text whose page placeholders both forms hold as their tokens: written
