@@ -12,13 +12,18 @@
 #include <QFile>
 
 #include "merge/CADO_MM_Provider.h"
+#include "model/Hyperlink.h"
 #include "model/resources/ResourceHelpers.h"
+#include "model/webinfo/HtmlPlaceholders.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/pathtext/PathTextCurve.h"
 #include "model/webinfo/WebExportInfo.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/common/VCObject.h"
 #include "platform/gdi/colour/CCMYKColour.h"
+#include "platform/gdi/colour/CHSLColour.h"
 #include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CPantoneColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/colour/CRegistrationColour.h"
 #include "platform/gdi/fills/CFillConical.h"
@@ -43,10 +48,15 @@
 #include "support/RoundTrip.h"
 #include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/GoogleMapsObject.h"
+#include "web/objects/AnimatedMarqueeParam.h"
+#include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
+#include "web/objects/JavaParamPair.h"
+#include "web/objects/RSSFeedObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/SoundObject.h"
+#include "web/objects/VideoParamPair.h"
 #include "web/objects/YoutubeObject.h"
 
 namespace {
@@ -266,6 +276,55 @@ TEST(KeptStoredForms, IWebServiceObject)
     ExpectKeptForms("web-service-object", service);
 }
 
+TEST(KeptStoredForms, JavaParamPair)
+{
+    // The value's placeholder is held as its fixed token in both forms.
+    CString value(u"speed=3;");
+    value += LoadResString(GetHtmlPlaceholderTokens()[0].wordId);
+    JavaParamPair pair(u"Tempo", value);
+    ExpectKeptForms("java-param-pair", pair);
+}
+
+TEST(KeptStoredForms, VideoParamPair)
+{
+    CString value(u"title=");
+    value += LoadResString(GetHtmlPlaceholderTokens()[0].wordId);
+    VideoParamPair pair(u"flashvars", value);
+    ExpectKeptForms("video-param-pair", pair);
+}
+
+TEST(KeptStoredForms, MarqueeMessage)
+{
+    AnimatedMarqueeParam message;
+    message.SetText(u"Open on Sundays");
+    auto* link = new Hyperlink;
+    link->SetURL(u"http://example.com/hours");
+    message.SetHyperlink(link);
+    message.SetColour(new VorelGDI::CRGBColour(0x102030, u"Ink"));
+    message.SetFont(u"Courier New");
+    message.SetSpeed(7);
+    message.SetSize(18);
+    message.SetStyle(AnimatedMarqueeParam::Bold | AnimatedMarqueeParam::Italic);
+    message.SetPosition(AnimatedMarqueeParam::Bottom);
+    message.SetDirection(AnimatedMarqueeParam::LeftToRight);
+    ExpectKeptForms("marquee-message", message);
+}
+
+TEST(KeptStoredForms, HTMLFragmentObject)
+{
+    HTMLFragmentObject fragment;
+    fragment.SetCode(u"<b>Opening hours</b>");
+    fragment.SetInsertRaw(true);
+    ExpectKeptForms("html-fragment-object", fragment);
+}
+
+TEST(KeptStoredForms, RSSFeedObject)
+{
+    RSSFeedObject button;
+    button.SetFeedData(u"3f2a9c", RSSFeedObject::PodCast, 2);
+    ExpectKeptForms("rss-feed-object", button);
+}
+
 TEST(KeptStoredForms, SoundObject)
 {
     SoundObject sound;
@@ -313,6 +372,10 @@ TEST(KeptStoredForms, Colours)
     ExpectKeptForms("mono-colour", mono);
     VorelGDI::CRegistrationColour registration(u"Marks", 3);
     ExpectKeptForms("registration-colour", registration);
+    VorelGDI::CHSLColour hsl(210.5, 0.25, 0.75, u"Dusk", 15);
+    ExpectKeptForms("hsl-colour", hsl);
+    VorelGDI::CPantoneColour ink(12, 345, 65535, 0xA0B0C0, u"Spot", -10);
+    ExpectKeptForms("pantone-colour", ink);
 }
 
 TEST(KeptStoredForms, PlainFills)

@@ -111,6 +111,8 @@ void RegisterPlatformGdiClasses()
     CMonoColour::GetAttributeTable();
     CCMYKColour::GetAttributeTable();
     CRegistrationColour::GetAttributeTable();
+    CHSLColour::GetAttributeTable();
+    CPantoneColour::GetAttributeTable();
     CFillNone::GetAttributeTable();
     CTransparencyNone::GetAttributeTable();
     CFillSolid::GetAttributeTable();

@@ -1,5 +1,6 @@
 #include "web/objects/AnimatedMarqueeParam.h"
 
+#include "model/AttributeRows.h"
 #include "model/Hyperlink.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
@@ -33,6 +34,86 @@ CString OldFontFace(int number)
         return CString(u"Courier New");
     }
 }
+
+// A number the archive holds as a word.
+struct WordInt : Attr::Int
+{
+    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsWord(ar, value); }
+};
+
+// The message's link: its own properties in a child of the key, its own
+// archive form. A read starts from an empty link.
+struct Link
+{
+    using Value = std::unique_ptr<Hyperlink>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        if (ex.IsStoring()) {
+            WriteEmbeddedProperties(ex.GetNode(), value.get(), key);
+            return true;
+        }
+        value = std::make_unique<Hyperlink>();
+        return !ex.GetNode()->FindChild(key) || ReadEmbeddedProperties(ex.GetNode(), value.get(), key);
+    }
+    void Serialize(CArchive& ar, Value& value) const { value->Serialize(ar); }
+    bool Equal(const Value& a, const Value& b) const { return a->IsEqual(*b); }
+    Value Clone(const Value& value) const { return Value(value->Clone()); }
+    Value Other(const Value&, int seed) const
+    {
+        auto link = std::make_unique<Hyperlink>();
+        link->SetURL(CString(QStringLiteral("http://example.com/other%1").arg(seed)));
+        return link;
+    }
+};
+
+// The message's colour: an object property (one that does not read leaves
+// the colour), inline with its class name in the archive.
+struct Colour
+{
+    using Value = std::unique_ptr<VorelGDI::CColour>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        if (ex.IsStoring()) {
+            WriteObjectProperty(ex.GetNode(), key, value.get());
+            return true;
+        }
+        VorelGDI::CColour* colour = nullptr;
+        if (ReadObjectProperty(ex.GetNode(), key, colour) && colour)
+            value.reset(colour);
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring())
+            VorelGDI::CColour::WriteInline(ar, *value);
+        else
+            value.reset(VorelGDI::CColour::ReadInline(ar));
+    }
+    bool Equal(const Value& a, const Value& b) const { return *a == *b; }
+    Value Clone(const Value& value) const { return Value(value->Clone()); }
+    Value Other(const Value&, int seed) const { return std::make_unique<VorelGDI::CRGBColour>(DWORD(0x102030 + seed)); }
+};
+
+// Schema 0 held the link as an address and the face by number; from
+// schema 1 the size is in points.
+void OldLink(CArchive& ar, AnimatedMarqueeParam& message, int)
+{
+    CString url;
+    VCFF::Serialize(ar, url);
+    auto* link = new Hyperlink;
+    link->SetURL(url);
+    message.SetHyperlink(link);
+}
+void OldFont(CArchive& ar, AnimatedMarqueeParam& message, int)
+{
+    int number = 0;
+    VCFF::SerializeAsWord(ar, number);
+    message.SetFont(OldFontFace(number));
+}
+void SizeInPoints(CArchive&, AnimatedMarqueeParam& message, int)
+{
+    message.SetLegacyPercentSize(false);
+}
 } // namespace
 
 AnimatedMarqueeParam::AnimatedMarqueeParam()
@@ -41,12 +122,41 @@ AnimatedMarqueeParam::AnimatedMarqueeParam()
 {
 }
 
-AnimatedMarqueeParam::AnimatedMarqueeParam(const AnimatedMarqueeParam& other)
-    : VCObject(), m_bLegacyPercentSize(other.m_bLegacyPercentSize), m_nSize(other.m_nSize),
-      m_nSpeed(other.m_nSpeed), m_nStyle(other.m_nStyle), m_nPosition(other.m_nPosition),
-      m_nDirection(other.m_nDirection), m_strText(other.m_strText), m_strFont(other.m_strFont),
-      m_pHyperlink(other.m_pHyperlink->Clone()), m_pColour(other.m_pColour->Clone())
+AnimatedMarqueeParam::AnimatedMarqueeParam(const AnimatedMarqueeParam& other) : AnimatedMarqueeParam()
 {
+    Attributes::Copy(GetAttributeTable(), *this, other);
+}
+
+const AttributeTable<AnimatedMarqueeParam>& AnimatedMarqueeParam::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = AnimatedMarqueeParam;
+    Enum position;
+    position.names = kPositionNames;
+    position.missingIsDefault = true;
+    position.form = Enum::AsWord;
+    Enum direction = position;
+    direction.names = kDirectionNames;
+    // In the order of the property form; the archive has the speed before
+    // the face.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(AnimatedMarqueeParam), nullptr, ArchiveByPlace{},
+        Field(&Self::m_strText, u"Text", String{}, CString(), Stored).ArchivedAt(0),
+        Step<Self>(u"OldLink", 0, 1, &OldLink).ArchivedAt(1),
+        Field(&Self::m_pHyperlink, u"Hyperlink", Link{}, std::make_unique<Hyperlink>(), Stored).Stored(1).ArchivedAt(1),
+        Step<Self>(u"SizeInPoints", 1, &SizeInPoints).ArchivedAt(1),
+        Field(&Self::m_pColour, u"Colour", Colour{}, std::make_unique<VorelGDI::CRGBColour>(255, 255, 255), Stored)
+            .ArchivedAt(2),
+        // The face has no default in the property form.
+        Field(&Self::m_strFont, u"Font", String{}, CString(), Stored).Stored(1).ArchivedAt(4),
+        Step<Self>(u"OldFont", 0, 1, &OldFont).ArchivedAt(4),
+        Field(&Self::m_nSpeed, u"Speed", WordInt{}, 4, Stored).ArchivedAt(3),
+        Field(&Self::m_nSize, u"Size", WordInt{}, 25, Stored).ArchivedAt(5),
+        Field(&Self::m_nStyle, u"Style", WordInt{}, 0, Stored).ArchivedAt(6),
+        Field(&Self::m_nPosition, u"Position", position, int(Middle), Stored).ArchivedAt(7),
+        Field(&Self::m_nDirection, u"Direction", direction, int(RightToLeft), Stored).ArchivedAt(8),
+        Field(&Self::m_bLegacyPercentSize, u"LegacyPercentSize", Kept<bool>{}, true, Copied));
+    return table;
 }
 
 AnimatedMarqueeParam::~AnimatedMarqueeParam() = default;
@@ -67,59 +177,13 @@ void AnimatedMarqueeParam::SetColour(VorelGDI::CColour* colour)
 void AnimatedMarqueeParam::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    VCFF::Serialize(ar, m_strText);
-    if (schema >= 1) {
-        m_pHyperlink->Serialize(ar);
-        m_bLegacyPercentSize = false;
-    } else {
-        CString url;
-        VCFF::Serialize(ar, url);
-        m_pHyperlink = std::make_unique<Hyperlink>();
-        m_pHyperlink->SetURL(url);
-    }
-    if (ar.IsStoring()) {
-        VorelGDI::CColour::WriteInline(ar, *m_pColour);
-    } else {
-        m_pColour.reset(VorelGDI::CColour::ReadInline(ar));
-    }
-    VCFF::SerializeAsWord(ar, m_nSpeed);
-    if (schema >= 1) {
-        VCFF::Serialize(ar, m_strFont);
-    } else {
-        int number = 0;
-        VCFF::SerializeAsWord(ar, number);
-        m_strFont = OldFontFace(number);
-    }
-    VCFF::SerializeAsWord(ar, m_nSize);
-    VCFF::SerializeAsWord(ar, m_nStyle);
-    VCFF::SerializeAsWord(ar, m_nPosition);
-    VCFF::SerializeAsWord(ar, m_nDirection);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 bool AnimatedMarqueeParam::ExchangeProperties(PropertyExchange& ex)
 {
-    Exchange(ex, u"Text", m_strText);
-    if (ex.IsStoring()) {
-        WriteEmbeddedProperties(ex.GetNode(), m_pHyperlink.get(), u"Hyperlink");
-    } else {
-        m_pHyperlink = std::make_unique<Hyperlink>();
-        if (ex.GetNode()->FindChild(u"Hyperlink") &&
-            !ReadEmbeddedProperties(ex.GetNode(), m_pHyperlink.get(), u"Hyperlink"))
-            return false;
-    }
-    if (ex.IsStoring()) {
-        WriteObjectProperty(ex.GetNode(), u"Colour", m_pColour.get());
-    } else {
-        VorelGDI::CColour* colour = nullptr;
-        if (ReadObjectProperty(ex.GetNode(), u"Colour", colour) && colour)
-            m_pColour.reset(colour);
-    }
-    Exchange(ex, u"Font", m_strFont);
-    Exchange(ex, u"Speed", m_nSpeed, 4);
-    Exchange(ex, u"Size", m_nSize, 25);
-    Exchange(ex, u"Style", m_nStyle, 0);
-    ExchangeEnumOrDefault(ex, u"Position", m_nPosition, Middle, kPositionNames);
-    ExchangeEnumOrDefault(ex, u"Direction", m_nDirection, RightToLeft, kDirectionNames);
+    if (!Attributes::Exchange(GetAttributeTable(), ex, *this))
+        return false;
     if (ex.IsLoading())
         m_bLegacyPercentSize = false;
     return true;

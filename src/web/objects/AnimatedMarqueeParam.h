@@ -8,6 +8,7 @@
 
 class Hyperlink;
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 namespace VorelGDI {
 class CColour;
@@ -38,6 +39,7 @@ public:
     };
 
     static constexpr int kSchema = 1;
+    static const AttributeTable<AnimatedMarqueeParam>& GetAttributeTable();
 
     AnimatedMarqueeParam();
     AnimatedMarqueeParam(const AnimatedMarqueeParam& other);

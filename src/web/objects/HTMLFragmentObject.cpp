@@ -1,5 +1,6 @@
 #include "web/objects/HTMLFragmentObject.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/kinds/KindCapabilities.h"
 #include "model/resources/ResourceManager.h"
@@ -46,7 +47,43 @@ HTMLFragmentObject::HTMLFragmentObject(const HTMLFragmentObject& other) : DrawOb
 {
     DrawObject::CopyFrom(&other);
     ResetFragmentAnnotations();
-    m_bInsertRaw = other.m_bInsertRaw;
+    Attributes::Copy(GetAttributeTable(), *this, other);
+}
+
+const AttributeTable<HTMLFragmentObject>& HTMLFragmentObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = HTMLFragmentObject;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(HTMLFragmentObject), &DrawObject::GetAttributeTable(),
+        Step<Self>(u"OldCode", 0, 3, &Self::ReadOldCode),
+        Step<Self>(u"OldHeaderAndFiles", 1, 3, &Self::ReadOldHeaderAndFiles),
+        Field(&Self::m_bInsertRaw, u"InsertRaw", Bool{}, false, Stored).Stored(2));
+    return table;
+}
+
+void HTMLFragmentObject::ReadOldCode(CArchive& ar, HTMLFragmentObject& fragment, int)
+{
+    CString code;
+    VCFF::Serialize(ar, code);
+    fragment.SetCode(code);
+}
+
+void HTMLFragmentObject::ReadOldHeaderAndFiles(CArchive& ar, HTMLFragmentObject& fragment, int)
+{
+    CString header;
+    VCFF::Serialize(ar, header);
+    fragment.SetPlacementText(kHeadPlacement, header);
+    LONG count = 0;
+    VCFF::Serialize(ar, count);
+    if (count < 0 || static_cast<ULONGLONG>(count) > ar.GetRemaining())
+        throw CArchiveException(CArchiveException::badIndex);
+    fragment.GetAnnotationPart().ClearResources();
+    for (LONG i = 0; i < count; ++i) {
+        Kernel::CPtr<VorelGDI::DocResource> resource;
+        ReadResourceRef(ar, resource);
+        fragment.GetAnnotationPart().AddResource(resource, nullptr);
+    }
 }
 
 HTMLFragmentObject::~HTMLFragmentObject() = default;
@@ -118,8 +155,7 @@ void HTMLFragmentObject::CopyFrom(const DrawObject* other)
     if (other == this)
         return;
     DrawObject::CopyFrom(other);
-    if (const auto* fragment = dynamic_cast<const HTMLFragmentObject*>(other))
-        m_bInsertRaw = fragment->m_bInsertRaw;
+    Attributes::CopyWhenSameClass(GetAttributeTable(), *this, *other);
 }
 
 void HTMLFragmentObject::Transform(const V2DLtGeneral& transform)
@@ -204,33 +240,14 @@ void HTMLFragmentObject::Serialize(CArchive& ar)
 {
     DrawObject::Serialize(ar);
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    const AttributeTable<HTMLFragmentObject>& table = GetAttributeTable();
     if (ar.IsStoring()) {
-        VCFF::Serialize(ar, m_bInsertRaw);
+        Attributes::Serialize(table, ar, *this, schema);
         return;
     }
-    m_bInsertRaw = false;
-    if (schema <= 2) {
-        CString code;
-        VCFF::Serialize(ar, code);
-        SetCode(code);
-    }
-    if (schema == 1 || schema == 2) {
-        CString header;
-        VCFF::Serialize(ar, header);
-        SetPlacementText(kHeadPlacement, header);
-        LONG count = 0;
-        VCFF::Serialize(ar, count);
-        if (count < 0 || static_cast<ULONGLONG>(count) > ar.GetRemaining())
-            throw CArchiveException(CArchiveException::badIndex);
-        GetAnnotationPart().ClearResources();
-        for (LONG i = 0; i < count; ++i) {
-            Kernel::CPtr<VorelGDI::DocResource> resource;
-            ReadResourceRef(ar, resource);
-            GetAnnotationPart().AddResource(resource, nullptr);
-        }
-    }
-    if (schema == 2 || schema >= 3)
-        VCFF::Serialize(ar, m_bInsertRaw);
+    // What an older schema leaves out takes its default.
+    Attributes::Reset(table, *this);
+    Attributes::Serialize(table, ar, *this, schema);
     RecalcWrapOutline();
 }
 
@@ -238,12 +255,13 @@ bool HTMLFragmentObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!DrawObject::ExchangeProperties(ex))
         return false;
+    const AttributeTable<HTMLFragmentObject>& table = GetAttributeTable();
     if (ex.IsStoring()) {
-        Exchange(ex, u"InsertRaw", m_bInsertRaw, false);
+        Attributes::Exchange(table, ex, *this);
         return true;
     }
-    m_bInsertRaw = false;
-    Exchange(ex, u"InsertRaw", m_bInsertRaw, false);
+    Attributes::Reset(table, *this);
+    Attributes::Exchange(table, ex, *this);
     RecalcWrapOutline();
     RebuildPorts();
     return true;

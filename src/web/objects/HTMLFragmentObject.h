@@ -3,6 +3,7 @@
 #include "model/DrawObject.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 namespace VorelGDI {
 class CSurfacePen;
 }
@@ -22,6 +23,7 @@ public:
     // The placements of the fragment's code and of its header code.
     static constexpr int kBodyPlacement = 6846;
     static constexpr int kHeadPlacement = 6830;
+    static const AttributeTable<HTMLFragmentObject>& GetAttributeTable();
 
     HTMLFragmentObject();
     HTMLFragmentObject(const HTMLFragmentObject& other);
@@ -59,5 +61,9 @@ protected:
     void SetPlacementText(int placement, const CString& text);
 
 private:
+    // What the schemas before 3 held beside the object's code items.
+    static void ReadOldCode(CArchive& ar, HTMLFragmentObject& fragment, int schema);
+    static void ReadOldHeaderAndFiles(CArchive& ar, HTMLFragmentObject& fragment, int schema);
+
     bool m_bInsertRaw = false;
 };

@@ -1,43 +1,59 @@
 #include "web/objects/JavaParamPair.h"
 
-#include "model/PropertyFunctions.h"
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "platform/common/VCFF.h"
-#include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(JavaParamPair, VCObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+// Both forms hold the value's placeholders as their tokens since schema 1.
+struct DecodedTokenText : WebObjectRows::TokenText
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def) const
+    {
+        const bool read = TokenText::Exchange(ex, key, value, def);
+        if (ex.IsLoading())
+            DecodeHtmlPlaceholders(value);
+        return read;
+    }
+    void Serialize(CArchive& ar, CString& value) const
+    {
+        TokenText::Serialize(ar, value);
+        if (ar.IsLoading())
+            DecodeHtmlPlaceholders(value);
+    }
+};
+
+// Schema 0 held the value as it was typed.
+void ValueAsTyped(CArchive& ar, JavaParamPair& pair, int)
+{
+    CString value = pair.GetValue();
+    VCFF::Serialize(ar, value);
+    pair.SetValue(value);
+}
+} // namespace
+
+const AttributeTable<JavaParamPair>& JavaParamPair::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = JavaParamPair;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(JavaParamPair), nullptr,
+        Field(&Self::m_strName, u"Name", WebObjectRows::ClearedText{}, CString(), Stored),
+        Step<Self>(u"ValueAsTyped", 0, 1, &ValueAsTyped),
+        Field(&Self::m_strValue, u"Value", DecodedTokenText{}, CString(), Stored).Stored(1));
+    return table;
+}
 
 void JavaParamPair::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    VCFF::Serialize(ar, m_strName);
-    if (ar.IsStoring()) {
-        CString encoded = m_strValue;
-        EncodeHtmlPlaceholders(encoded);
-        VCFF::Serialize(ar, encoded);
-        return;
-    }
-    VCFF::Serialize(ar, m_strValue);
-    if (schema >= 1)
-        DecodeHtmlPlaceholders(m_strValue);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
-bool JavaParamPair::GetProperties(IClassProperty* node)
+bool JavaParamPair::ExchangeProperties(PropertyExchange& ex)
 {
-    WriteStringProperty(node, u"Name", m_strName);
-    CString encoded = m_strValue;
-    EncodeHtmlPlaceholders(encoded);
-    WriteStringProperty(node, u"Value", encoded);
-    return true;
-}
-
-bool JavaParamPair::SetProperties(IClassProperty* node)
-{
-    m_strName.Empty();
-    m_strValue.Empty();
-    ReadStringProperty(node, u"Name", m_strName);
-    ReadStringProperty(node, u"Value", m_strValue);
-    DecodeHtmlPlaceholders(m_strValue);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -1,19 +1,21 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
-class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // One named parameter of a Java applet. Its value may hold HTML
 // placeholders: in memory they are the words of the user's language, in
 // both stored forms the fixed tokens.
-class JavaParamPair : public VCObject
+class JavaParamPair : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(JavaParamPair)
 
 public:
     static constexpr int kSchema = 1;
+    static const AttributeTable<JavaParamPair>& GetAttributeTable();
 
     JavaParamPair() = default;
     JavaParamPair(const CString& name, const CString& value) : m_strName(name), m_strValue(value) {}
@@ -26,8 +28,7 @@ public:
     void SetValue(const CString& value) { m_strValue = value; }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     CString m_strName;

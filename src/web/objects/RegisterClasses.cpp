@@ -70,6 +70,10 @@ void RegisterWebObjectsClasses()
     RemotePictureObject::GetAttributeTable();
     IWebServiceObject::GetAttributeTable();
     SoundObject::GetAttributeTable();
+    JavaParamPair::GetAttributeTable();
+    HTMLFragmentObject::GetAttributeTable();
+    AnimatedMarqueeParam::GetAttributeTable();
+    VideoParamPair::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);

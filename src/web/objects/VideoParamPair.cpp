@@ -1,11 +1,10 @@
 #include "web/objects/VideoParamPair.h"
 
-#include "model/PropertyFunctions.h"
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCTranslate.h"
-#include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(VideoParamPair, VCObject, VERSIONABLE_SCHEMA | 1)
 
@@ -16,39 +15,40 @@ void VideoParamPair::FinishReading()
     DecodeHtmlPlaceholders(m_strValue);
 }
 
+namespace {
+// The oldest files held the words themselves.
+void EncodeWords(CArchive&, VideoParamPair& pair, int)
+{
+    CString value = pair.GetValue();
+    EncodeHtmlPlaceholders(value);
+    pair.SetValue(value);
+}
+} // namespace
+
+const AttributeTable<VideoParamPair>& VideoParamPair::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = VideoParamPair;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(VideoParamPair), nullptr,
+        Field(&Self::m_strName, u"Name", WebObjectRows::ClearedText{}, CString(), Stored),
+        Field(&Self::m_strValue, u"Value", WebObjectRows::TokenText{}, CString(), Stored),
+        Step<Self>(u"EncodeWords", 0, 1, &EncodeWords));
+    return table;
+}
+
 void VideoParamPair::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    if (ar.IsStoring()) {
-        VCFF::Serialize(ar, m_strName);
-        CString encoded = m_strValue;
-        EncodeHtmlPlaceholders(encoded);
-        VCFF::Serialize(ar, encoded);
-        return;
-    }
-    VCFF::Serialize(ar, m_strName);
-    VCFF::Serialize(ar, m_strValue);
-    // The oldest files held the words themselves.
-    if (schema == 0)
-        EncodeHtmlPlaceholders(m_strValue);
-    FinishReading();
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    if (ar.IsLoading())
+        FinishReading();
 }
 
-bool VideoParamPair::GetProperties(IClassProperty* node)
+bool VideoParamPair::ExchangeProperties(PropertyExchange& ex)
 {
-    WriteStringProperty(node, u"Name", m_strName);
-    CString encoded = m_strValue;
-    EncodeHtmlPlaceholders(encoded);
-    WriteStringProperty(node, u"Value", encoded);
-    return true;
-}
-
-bool VideoParamPair::SetProperties(IClassProperty* node)
-{
-    m_strName.Empty();
-    m_strValue.Empty();
-    ReadStringProperty(node, u"Name", m_strName);
-    ReadStringProperty(node, u"Value", m_strValue);
-    FinishReading();
-    return true;
+    const bool read = Attributes::Exchange(GetAttributeTable(), ex, *this);
+    if (ex.IsLoading())
+        FinishReading();
+    return read;
 }

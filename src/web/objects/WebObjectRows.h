@@ -4,6 +4,7 @@
 
 #include "model/AttributeRows.h"
 #include "model/webinfo/HtmlPlaceholders.h"
+#include "platform/common/VCFF.h"
 
 namespace WebObjectRows {
 
@@ -32,6 +33,36 @@ struct PlaceholderText : ClearedText
         const bool read = ClearedText::Exchange(ex, key, value, def);
         DecodeHtmlPlaceholders(value);
         return read;
+    }
+};
+
+// An int the archive holds as a word.
+struct WordInt : Attr::Int
+{
+    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsWord(ar, value); }
+};
+
+// A text whose page placeholders both forms hold as their tokens: written
+// encoded, read as stored (the owner turns the tokens back into words).
+struct TokenText : ClearedText
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def) const
+    {
+        if (ex.IsLoading())
+            return ClearedText::Exchange(ex, key, value, def);
+        CString encoded = value;
+        EncodeHtmlPlaceholders(encoded);
+        return ClearedText::Exchange(ex, key, encoded, def);
+    }
+    void Serialize(CArchive& ar, CString& value) const
+    {
+        if (ar.IsLoading()) {
+            ClearedText::Serialize(ar, value);
+            return;
+        }
+        CString encoded = value;
+        EncodeHtmlPlaceholders(encoded);
+        ClearedText::Serialize(ar, encoded);
     }
 };
 

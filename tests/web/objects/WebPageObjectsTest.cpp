@@ -304,6 +304,22 @@ TEST(JavaAppletStoredForms, APlaceholderInAValueIsStoredAsItsTokenAndShownAsItsW
     EXPECT_EQ(copy->GetValue(), word);
 }
 
+TEST(JavaAppletStoredForms, AValueOfTheFirstSchemaKeepsWhatLooksLikeAToken)
+{
+    const HtmlPlaceholderToken& token = GetHtmlPlaceholderTokens()[0];
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
+        int schema = 0;
+        VCFF::SerializeSchema(ar, schema);
+        CString name(u"id"), value(token.token);
+        VCFF::Serialize(ar, name);
+        VCFF::Serialize(ar, value);
+    });
+    JavaParamPair read;
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
+    EXPECT_EQ(Utf8(read.GetName()), "id");
+    EXPECT_EQ(read.GetValue(), CString(token.token));
+}
+
 TEST(JavaApplet, ACopyOwnsItsOwnParameters)
 {
     auto source = std::make_unique<JavaAppletObject>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/ColourSpaces.h"
 #include "platform/mfc/CArchive.h"
@@ -16,11 +17,33 @@ namespace {
 
 constexpr BYTE kHSLPartVersion = 1;
 
-bool InRange(double hue, double saturation, double lightness)
+// A part of the colour within its range: a double in both forms, a value
+// outside it (or not a number) refused.
+template <double Min, double Max> struct Part : Attr::PlainValue<double>
 {
-    return std::isfinite(hue) && hue >= 0 && hue <= 360 && saturation >= 0 && saturation <= 1 && lightness >= 0 &&
-           lightness <= 1;
-}
+    static bool InRange(double value) { return value >= Min && value <= Max; }
+    bool Exchange(PropertyExchange& ex, const char16_t* key, double& value, const double& def) const
+    {
+        double part = value;
+        if (!Props::Exchange(ex, key, part, def) || !InRange(part))
+            return false;
+        value = part;
+        return true;
+    }
+    void Serialize(CArchive& ar, double& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << value;
+            return;
+        }
+        double part = 0;
+        ar >> part;
+        if (!InRange(part))
+            throw CArchiveException(CArchiveException::genericException);
+        value = part;
+    }
+    double Other(const double& def, int seed) const { return def < (Min + Max) / 2 ? Max - 0.125 * (seed % 4) : Min; }
+};
 
 } // namespace
 
@@ -62,37 +85,28 @@ bool CHSLColour::IsEqual(const CColour& other) const
            m_dLightness == hsl.m_dLightness;
 }
 
+const AttributeTable<CHSLColour>& CHSLColour::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CHSLColour;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CHSLColour), &CColour::GetAttributeTable(),
+        Step<Self>(u"HSLPartVersion", 0, &PaintRows::PartVersion<Self, kHSLPartVersion>),
+        Field(&Self::m_dHue, u"Hue", Part<0.0, 360.0>{}, 0.0, Stored),
+        Field(&Self::m_dSaturation, u"Saturation", Part<0.0, 1.0>{}, 0.0, Stored),
+        Field(&Self::m_dLightness, u"Lightness", Part<0.0, 1.0>{}, 0.0, Stored));
+    return table;
+}
+
 void CHSLColour::Serialize(CArchive& ar)
 {
     CColour::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << kHSLPartVersion << m_dHue << m_dSaturation << m_dLightness;
-        return;
-    }
-    BYTE version = 0;
-    double hue = 0, saturation = 0, lightness = 0;
-    ar >> version;
-    if (version != kHSLPartVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    ar >> hue >> saturation >> lightness;
-    if (!InRange(hue, saturation, lightness))
-        throw CArchiveException(CArchiveException::genericException);
-    SetHSL(hue, saturation, lightness);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CHSLColour::ExchangeProperties(PropertyExchange& ex)
 {
-    double hue = m_dHue, saturation = m_dSaturation, lightness = m_dLightness;
-    if (!Props::ExchangeLevel(
-            ex, [&] { return CColour::ExchangeProperties(ex); },
-            [&] {
-                return Props::Exchange(ex, u"Hue", hue, 0.0) && Props::Exchange(ex, u"Saturation", saturation, 0.0) &&
-                       Props::Exchange(ex, u"Lightness", lightness, 0.0) && InRange(hue, saturation, lightness);
-            }))
-        return false;
-    if (ex.IsLoading())
-        SetHSL(hue, saturation, lightness);
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [&] { return CColour::ExchangeProperties(ex); });
 }
 
 } // namespace VorelGDI

@@ -2,6 +2,8 @@
 
 #include "platform/gdi/colour/CColour.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // A colour given by hue in degrees (0 to 360), saturation and lightness
@@ -11,6 +13,7 @@ class CHSLColour : public CColour
     DECLARE_SERIAL(CHSLColour)
 
 public:
+    static const AttributeTable<CHSLColour>& GetAttributeTable();
     // Black.
     CHSLColour() : CHSLColour(0, 0, 0) {}
     CHSLColour(double hue, double saturation, double lightness, const CString& name = CString(), short tint = 0);

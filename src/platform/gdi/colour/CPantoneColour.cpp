@@ -1,5 +1,6 @@
 #include "platform/gdi/colour/CPantoneColour.h"
 
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -10,7 +11,19 @@ IMPLEMENT_SERIAL(CPantoneColour, CColour, 1)
 
 namespace {
 constexpr BYTE kPantonePartVersion = 1;
-}
+
+// One of the ink's numbers: an int property, a word in the archive.
+struct InkNumber : PaintRows::Ranged<WORD, 0, 0xFFFF>
+{
+    void Serialize(CArchive& ar, WORD& value) const
+    {
+        if (ar.IsStoring())
+            ar << value;
+        else
+            ar >> value;
+    }
+};
+} // namespace
 
 bool CPantoneColour::IsEqual(const CColour& other) const
 {
@@ -19,51 +32,29 @@ bool CPantoneColour::IsEqual(const CColour& other) const
            m_values[1] == ink.m_values[1] && m_values[2] == ink.m_values[2];
 }
 
+const AttributeTable<CPantoneColour>& CPantoneColour::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CPantoneColour;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CPantoneColour), &CColour::GetAttributeTable(),
+        Step<Self>(u"PantonePartVersion", 0, &PaintRows::PartVersion<Self, kPantonePartVersion>),
+        Accessor(&Self::ValueAt<0>, &Self::SetValueAt<0>, u"Value1", InkNumber{}, WORD(0), Stored),
+        Accessor(&Self::ValueAt<1>, &Self::SetValueAt<1>, u"Value2", InkNumber{}, WORD(0), Stored),
+        Accessor(&Self::ValueAt<2>, &Self::SetValueAt<2>, u"Value3", InkNumber{}, WORD(0), Stored),
+        Field(&Self::m_screen, u"RGB", PaintRows::Word<0xFFFFFF>{}, DWORD(0), Stored));
+    return table;
+}
+
 void CPantoneColour::Serialize(CArchive& ar)
 {
     CColour::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << kPantonePartVersion << m_values[0] << m_values[1] << m_values[2] << m_screen;
-        return;
-    }
-    BYTE version = 0;
-    WORD values[3] = {0, 0, 0};
-    DWORD screen = 0;
-    ar >> version;
-    if (version != kPantonePartVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    ar >> values[0] >> values[1] >> values[2] >> screen;
-    if (screen > 0xFFFFFF)
-        throw CArchiveException(CArchiveException::genericException);
-    for (int i = 0; i < 3; ++i)
-        m_values[i] = values[i];
-    m_screen = screen;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CPantoneColour::ExchangeProperties(PropertyExchange& ex)
 {
-    int values[3] = {m_values[0], m_values[1], m_values[2]};
-    DWORD screen = m_screen;
-    const auto inRange = [&] {
-        for (const int value : values)
-            if (value < 0 || value > 0xFFFF)
-                return false;
-        return screen <= 0xFFFFFF;
-    };
-    if (!Props::ExchangeLevel(
-            ex, [&] { return CColour::ExchangeProperties(ex); },
-            [&] {
-                return Props::Exchange(ex, u"Value1", values[0], 0) && Props::Exchange(ex, u"Value2", values[1], 0) &&
-                       Props::Exchange(ex, u"Value3", values[2], 0) &&
-                       Props::Exchange(ex, u"RGB", screen, DWORD(0)) && inRange();
-            }))
-        return false;
-    if (ex.IsLoading()) {
-        for (int i = 0; i < 3; ++i)
-            m_values[i] = WORD(values[i]);
-        m_screen = screen;
-    }
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [&] { return CColour::ExchangeProperties(ex); });
 }
 
 } // namespace VorelGDI

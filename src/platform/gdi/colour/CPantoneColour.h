@@ -2,6 +2,8 @@
 
 #include "platform/gdi/colour/CColour.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // A spot ink of the PANTONE palettes: the three numbers that identify the
@@ -12,6 +14,7 @@ class CPantoneColour : public CColour
     DECLARE_SERIAL(CPantoneColour)
 
 public:
+    static const AttributeTable<CPantoneColour>& GetAttributeTable();
     CPantoneColour() : CPantoneColour(0, 0, 0) {}
     CPantoneColour(WORD first, WORD second, WORD third, DWORD screen = 0, const CString& name = CString(),
                    short tint = 0)
@@ -33,6 +36,9 @@ protected:
     bool IsEqual(const CColour& other) const override;
 
 private:
+    template <int Index> WORD ValueAt() const { return m_values[Index]; }
+    template <int Index> void SetValueAt(WORD value) { m_values[Index] = value; }
+
     WORD m_values[3];
     DWORD m_screen;
 };
