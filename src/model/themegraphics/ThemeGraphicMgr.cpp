@@ -161,6 +161,12 @@ void ThemeGraphicMgr::RestoreGraphic(TreeConnection& record)
     NotifyViews();
 }
 
+void ThemeGraphicMgr::DiscardUnregistered(ThemeGraphic* definition)
+{
+    if (definition && !definition->GetParent() && !m_pending.count(definition))
+        DeleteDefinition(definition);
+}
+
 void ThemeGraphicMgr::PurgePending()
 {
     for (ThemeGraphic* definition : m_pending)

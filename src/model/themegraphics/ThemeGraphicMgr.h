@@ -50,6 +50,10 @@ public:
     // and redo, drops the unused definitions and the sets left empty.
     void RecountUses();
     std::size_t GetPendingCount() const { return m_pending.size(); }
+    // Deletes a definition read from an archive that neither a set nor the
+    // pending copies hold (a read that failed before it was handed over);
+    // one they hold is left alone.
+    void DiscardUnregistered(ThemeGraphic* definition);
 
     ThemeGraphicParams& GetParams() { return m_params; }
     // No set and no document-wide value.

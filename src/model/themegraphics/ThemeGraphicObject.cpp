@@ -316,11 +316,21 @@ void ThemeGraphicObject::SerializeDefinition(CArchive& ar, ThemeGraphicObject& o
     const bool stored = document && document->GetThemeGraphicMgr();
     // Objects of one archive share their definition; outside a document
     // each object owns the one it reads.
-    CObject* read = stored ? ar.ReadObject(RUNTIME_CLASS(ThemeGraphic)) : ar.ReadNewObject(RUNTIME_CLASS(ThemeGraphic));
+    auto* read = static_cast<ThemeGraphic*>(stored ? ar.ReadObject(RUNTIME_CLASS(ThemeGraphic))
+                                                   : ar.ReadNewObject(RUNTIME_CLASS(ThemeGraphic)));
     CString setName;
-    ar >> setName;
+    try {
+        ar >> setName;
+    } catch (...) {
+        // Not handed over yet: a definition only this read holds goes with it.
+        if (stored)
+            document->GetThemeGraphicMgr()->DiscardUnregistered(read);
+        else
+            delete read;
+        throw;
+    }
     VCTranslate::Translate(setName, kThemeGraphicTranslation);
-    object.AdoptReadDefinition(static_cast<ThemeGraphic*>(read), setName, document);
+    object.AdoptReadDefinition(read, setName, document);
 }
 
 void ThemeGraphicObject::SerializeObject(CArchive& ar)
