@@ -1,5 +1,7 @@
 #include "model/themegraphics/ThemeGraphicRuleScale.h"
 
+#include <cmath>
+
 #include <vector>
 
 #include "model/AttributeRows.h"
@@ -37,6 +39,11 @@ const AttributeTable<ThemeGraphicRuleScale>& ThemeGraphicRuleScale::GetAttribute
     return table;
 }
 
+namespace {
+// Half the int range less room for the box's own corners.
+constexpr double kLargestGrowth = 1 << 29;
+} // namespace
+
 void ThemeGraphicRuleScale::Apply(DrawObject* target)
 {
     DrawObject* definitionSource = FindFirstObjectByName(DefinitionOf(target), m_strSource, false);
@@ -52,8 +59,13 @@ void ThemeGraphicRuleScale::Apply(DrawObject* target)
     FindObjectsByName(targets, target, m_strTarget, false);
     for (DrawObject* object : targets) {
         const CRect r = Box(*object);
-        const int dx = int((r.Width() * kx - r.Width()) * 0.5);
-        const int dy = int((r.Height() * ky - r.Height()) * 0.5);
+        const double ddx = (r.Width() * kx - r.Width()) * 0.5;
+        const double ddy = (r.Height() * ky - r.Height()) * 0.5;
+        // A box grown past any page's coordinates is left as it is.
+        if (!(std::fabs(ddx) <= kLargestGrowth) || !(std::fabs(ddy) <= kLargestGrowth))
+            continue;
+        const int dx = int(ddx);
+        const int dy = int(ddy);
         CRect n = r;
         if (m_bScaleX) {
             n.left = r.left - dx;
