@@ -28,7 +28,9 @@ CRect ScaledBox(DrawObject& object)
 
 CPoint Centre(const CRect& box)
 {
-    return CPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    // Summed wide: a box reaching the ends of the int range has a centre too.
+    return CPoint(int((static_cast<long long>(box.left) + box.right) / 2),
+                  int((static_cast<long long>(box.top) + box.bottom) / 2));
 }
 
 void MapBoxOnto(DrawObject& object, const CRect& r, const CRect& n)
