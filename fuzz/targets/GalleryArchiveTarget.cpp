@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         loader.Start();
         while (!loader.WaitUntilFinished(5))
             QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        // The reports wait in the loader's queue for its timer; the run has ended.
+        loader.DeliverReports();
         if (listener.m_nFinished != 1)
             std::abort();
     }
