@@ -6,6 +6,8 @@
 #include <QVector>
 
 #include "model/PropertyFunctions.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
 #include "platform/kernel/ClonePtr.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
@@ -44,4 +46,20 @@ bool ExchangeObjectList(PropertyExchange& ex, const char16_t* key, std::vector<K
     }
     objects = std::move(read);
     return all;
+}
+
+// A list of owned objects in the archive form, after its count: each read
+// as a new object (a reference back to one read earlier would give it two
+// owners); a missing object refuses the list.
+template <typename T>
+std::vector<Kernel::ClonePtr<T>> ReadOwnedObjectList(CArchive& ar, unsigned long long count)
+{
+    std::vector<Kernel::ClonePtr<T>> read;
+    for (unsigned long long i = 0; i < count; ++i) {
+        auto* object = static_cast<T*>(ar.ReadNewObject(RUNTIME_CLASS(T)));
+        if (!object)
+            throw CArchiveException(CArchiveException::genericException);
+        read.emplace_back(object);
+    }
+    return read;
 }

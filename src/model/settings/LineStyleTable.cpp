@@ -42,15 +42,7 @@ struct StylesValue
             throw CArchiveException(CArchiveException::badIndex);
         // Each style takes bytes, so a count larger than what is left ends
         // at the archive's end instead of in a reservation.
-        Value read;
-        for (LONG i = 0; i < count; ++i) {
-            // Owned: a reference back to a style read earlier would give it two owners.
-            auto* style = static_cast<CLineStyle*>(ar.ReadNewObject(RUNTIME_CLASS(CLineStyle)));
-            if (!style)
-                throw CArchiveException(CArchiveException::genericException);
-            read.emplace_back(style);
-        }
-        styles = std::move(read);
+        styles = ReadOwnedObjectList<CLineStyle>(ar, static_cast<unsigned long long>(count));
     }
     bool Equal(const Value& a, const Value& b) const
     {

@@ -44,14 +44,7 @@ struct StylesValue
         // Each style takes at least its two-byte tag: a count the rest of
         // the file cannot hold is refused before anything is sized by it.
         const ULONGLONG count = ar.ReadCount(2);
-        Value read;
-        for (ULONGLONG i = 0; i < count; ++i) {
-            auto* style = static_cast<ObjectStyle*>(ar.ReadNewObject(RUNTIME_CLASS(ObjectStyle)));
-            if (!style)
-                throw CArchiveException(CArchiveException::genericException);
-            read.emplace_back(style);
-        }
-        styles = std::move(read);
+        styles = ReadOwnedObjectList<ObjectStyle>(ar, count);
     }
     bool Equal(const Value& a, const Value& b) const
     {
