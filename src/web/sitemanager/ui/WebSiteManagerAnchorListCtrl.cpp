@@ -1,4 +1,5 @@
 #include "web/sitemanager/ui/WebSiteManagerAnchorListCtrl.h"
+#include "web/sitemanager/ui/WebSiteManagerRecordRows.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -193,34 +194,17 @@ void WebSiteManagerAnchorListCtrl::InitForDocument(DornelDoc* document, CView* v
 
 void WebSiteManagerAnchorListCtrl::KeepTickedRows()
 {
-    m_KeptRows.clear();
-    ClearRows();
-    FreeBlankRows();
-    for (auto it = m_AllRows.rbegin(); it != m_AllRows.rend(); ++it)
-        if ((*it)->GetCells()[TickColumn].value)
-            m_KeptRows.push_back(std::move(*it));
-    m_AllRows.clear();
+    SiteListRecords::KeepTicked(*this, m_AllRows, m_KeptRows);
 }
 
 void WebSiteManagerAnchorListCtrl::RestoreTicks()
 {
-    for (const auto& kept : m_KeptRows)
-        for (const auto& row : m_AllRows)
-            if (row->RefersToSame(*kept)) {
-                row->GetCells()[TickColumn].value = 1;
-                break;
-            }
-    m_KeptRows.clear();
-    UpdateTickCount(true);
+    SiteListRecords::RestoreTicks(*this, m_KeptRows, [this](const auto& kept) { return SiteListRecords::FindSame(m_AllRows, kept); });
 }
 
 void WebSiteManagerAnchorListCtrl::FreeRowData()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        if (GetAnchorData(row))
-            SetItemData(row, nullptr);
-    m_AllRows.clear();
-    m_KeptRows.clear();
+    SiteListRecords::Free(*this, m_AllRows, m_KeptRows);
 }
 
 void WebSiteManagerAnchorListCtrl::SetIncludeMaster(bool include)

@@ -1,4 +1,5 @@
 #include "web/sitemanager/ui/WebSiteManagerAssetListCtrl.h"
+#include "web/sitemanager/ui/WebSiteManagerRecordRows.h"
 
 #include <memory>
 
@@ -70,31 +71,20 @@ void WebSiteManagerAssetListCtrl::InitForDocument(DornelDoc* document, CView* vi
 
 void WebSiteManagerAssetListCtrl::KeepTickedRows()
 {
-    m_KeptRows.clear();
-    ClearRows();
-    FreeBlankRows();
-    for (auto& data : m_AllRows)
-        if (data->GetCells()[TickColumn].value)
-            m_KeptRows.push_back(std::move(data));
-    m_AllRows.clear();
+    SiteListRecords::KeepTicked(*this, m_AllRows, m_KeptRows);
 }
 
 void WebSiteManagerAssetListCtrl::RestoreTicks()
 {
-    for (const auto& kept : m_KeptRows)
-        if (const int row = FindRow(kept->asset.get()); row != NoRow)
-            GetAssetData(row)->GetCells()[TickColumn].value = 1;
-    m_KeptRows.clear();
-    UpdateTickCount(true);
+    SiteListRecords::RestoreTicks(*this, m_KeptRows, [this](const AssetData& kept) {
+        const int row = FindRow(kept.asset.get());
+        return row != NoRow ? GetAssetData(row) : nullptr;
+    });
 }
 
 void WebSiteManagerAssetListCtrl::FreeRowData()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        if (GetAssetData(row))
-            SetItemData(row, nullptr);
-    m_AllRows.clear();
-    m_KeptRows.clear();
+    SiteListRecords::Free(*this, m_AllRows, m_KeptRows);
 }
 
 void WebSiteManagerAssetListCtrl::DisplayRows()

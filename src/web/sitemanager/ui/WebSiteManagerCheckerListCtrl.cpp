@@ -1,4 +1,5 @@
 #include "web/sitemanager/ui/WebSiteManagerCheckerListCtrl.h"
+#include "web/sitemanager/ui/WebSiteManagerRecordRows.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -260,29 +261,14 @@ void WebSiteManagerCheckerListCtrl::FreeRowData()
 
 void WebSiteManagerCheckerListCtrl::KeepTickedRows()
 {
-    m_KeptRows.clear();
-    ClearRows();
-    FreeBlankRows();
     if (m_pEngine)
         m_pEngine->ClearProblems();
-    for (auto& data : m_AllRows)
-        if (data->GetCells()[TickColumn].value)
-            m_KeptRows.push_back(std::move(data));
-    m_AllRows.clear();
+    SiteListRecords::KeepTicked(*this, m_AllRows, m_KeptRows);
 }
 
 void WebSiteManagerCheckerListCtrl::RestoreTicks()
 {
-    for (const auto& kept : m_KeptRows)
-        for (const auto& row : m_AllRows)
-            if (row->RefersToSame(*kept))
-            {
-                row->GetCells()[TickColumn].value = 1;
-                break;
-            }
-    m_KeptRows.clear();
-    viewport()->update();
-    UpdateTickCount(true);
+    SiteListRecords::RestoreTicks(*this, m_KeptRows, [this](const auto& kept) { return SiteListRecords::FindSame(m_AllRows, kept); });
     UpdateFooterColumn();
 }
 

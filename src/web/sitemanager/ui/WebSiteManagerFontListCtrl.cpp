@@ -1,4 +1,5 @@
 #include "web/sitemanager/ui/WebSiteManagerFontListCtrl.h"
+#include "web/sitemanager/ui/WebSiteManagerRecordRows.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -159,35 +160,20 @@ void WebSiteManagerFontListCtrl::InitForDocument(DornelDoc* document, CView* vie
 
 void WebSiteManagerFontListCtrl::KeepTickedRows()
 {
-    m_KeptRows.clear();
-    ClearRows();
-    FreeBlankRows();
-    for (auto& data : m_AllRows)
-        if (data->GetCells()[TickColumn].value)
-            m_KeptRows.push_back(std::move(data));
-    m_AllRows.clear();
+    SiteListRecords::KeepTicked(*this, m_AllRows, m_KeptRows);
 }
 
 void WebSiteManagerFontListCtrl::RestoreTicks()
 {
     // A font ticked before stays ticked while the site still uses it.
-    for (const auto& kept : m_KeptRows)
-        for (int row = 0; row < GetRowCount(false); ++row)
-            if (FontData* data = GetFontData(row); data && data->RefersToSame(*kept)) {
-                data->GetCells()[TickColumn].value = 1;
-                break;
-            }
-    m_KeptRows.clear();
-    UpdateTickCount(true);
+    SiteListRecords::RestoreTicks(*this, m_KeptRows, [this](const FontData& kept) {
+        return SiteListRecords::FindShownSame(*this, kept, [this](int row) { return GetFontData(row); });
+    });
 }
 
 void WebSiteManagerFontListCtrl::FreeRowData()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        if (GetFontData(row))
-            SetItemData(row, nullptr);
-    m_AllRows.clear();
-    m_KeptRows.clear();
+    SiteListRecords::Free(*this, m_AllRows, m_KeptRows);
 }
 
 void WebSiteManagerFontListCtrl::SetIncludeMaster(bool include)

@@ -1,4 +1,5 @@
 #include "web/sitemanager/ui/WebSiteManagerNavBarListCtrl.h"
+#include "web/sitemanager/ui/WebSiteManagerRecordRows.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -178,34 +179,19 @@ void WebSiteManagerNavBarListCtrl::InitForDocument(DornelDoc* document, CView* v
 
 void WebSiteManagerNavBarListCtrl::KeepTickedRows()
 {
-    m_KeptRows.clear();
-    ClearRows();
-    FreeBlankRows();
-    for (auto& data : m_AllRows)
-        if (data->GetCells()[TickColumn].value)
-            m_KeptRows.push_back(std::move(data));
-    m_AllRows.clear();
+    SiteListRecords::KeepTicked(*this, m_AllRows, m_KeptRows);
 }
 
 void WebSiteManagerNavBarListCtrl::RestoreTicks()
 {
-    for (const auto& kept : m_KeptRows)
-        for (int row = 0; row < GetRowCount(false); ++row)
-            if (NavBarData* data = GetNavBarData(row); data && data->RefersToSame(*kept)) {
-                data->GetCells()[TickColumn].value = 1;
-                break;
-            }
-    m_KeptRows.clear();
-    UpdateTickCount(true);
+    SiteListRecords::RestoreTicks(*this, m_KeptRows, [this](const NavBarData& kept) {
+        return SiteListRecords::FindShownSame(*this, kept, [this](int row) { return GetNavBarData(row); });
+    });
 }
 
 void WebSiteManagerNavBarListCtrl::FreeRowData()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        if (GetNavBarData(row))
-            SetItemData(row, nullptr);
-    m_AllRows.clear();
-    m_KeptRows.clear();
+    SiteListRecords::Free(*this, m_AllRows, m_KeptRows);
 }
 
 void WebSiteManagerNavBarListCtrl::SetIncludeMaster(bool include)

@@ -1,4 +1,5 @@
 #include "web/sitemanager/ui/WebSiteManagerResourceListCtrl.h"
+#include "web/sitemanager/ui/WebSiteManagerRecordRows.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -306,29 +307,13 @@ void WebSiteManagerResourceListCtrl::InitForDocument(DornelDoc* document, CView*
 
 void WebSiteManagerResourceListCtrl::KeepTickedRows()
 {
-    m_KeptRows.clear();
-    ClearRows();
-    FreeBlankRows();
-    for (auto it = m_AllRows.rbegin(); it != m_AllRows.rend(); ++it) {
-        Count((*it)->GetItem() ? (*it)->GetItem()->GetResource() : nullptr, -1);
-        if ((*it)->GetCells()[TickColumn].value)
-            m_KeptRows.push_back(std::move(*it));
-    }
-    m_AllRows.clear();
+    SiteListRecords::KeepTicked(*this, m_AllRows, m_KeptRows);
     m_UseCounts.clear();
 }
 
 void WebSiteManagerResourceListCtrl::RestoreTicks()
 {
-    for (const auto& kept : m_KeptRows)
-        for (const auto& row : m_AllRows)
-            if (row->RefersToSame(*kept)) {
-                row->GetCells()[TickColumn].value = 1;
-                break;
-            }
-    m_KeptRows.clear();
-    viewport()->update();
-    UpdateTickCount(true);
+    SiteListRecords::RestoreTicks(*this, m_KeptRows, [this](const auto& kept) { return SiteListRecords::FindSame(m_AllRows, kept); });
 }
 
 void WebSiteManagerResourceListCtrl::FreeRowData()

@@ -1,4 +1,5 @@
 #include "web/sitemanager/ui/WebSiteManagerTextListCtrl.h"
+#include "web/sitemanager/ui/WebSiteManagerRecordRows.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -277,31 +278,20 @@ void WebSiteManagerTextListCtrl::InitForDocument(DornelDoc* document, CView* vie
 
 void WebSiteManagerTextListCtrl::KeepTickedRows()
 {
-    m_KeptRows.clear();
-    ClearRows();
-    FreeBlankRows();
-    for (auto& data : m_AllRows)
-        if (data->GetCells()[TickColumn].value)
-            m_KeptRows.push_back(std::move(data));
-    m_AllRows.clear();
+    SiteListRecords::KeepTicked(*this, m_AllRows, m_KeptRows);
 }
 
 void WebSiteManagerTextListCtrl::RestoreTicks()
 {
-    for (const auto& kept : m_KeptRows)
-        if (const int row = FindRow(kept->story.get()); row != NoRow)
-            GetTextData(row)->GetCells()[TickColumn].value = 1;
-    m_KeptRows.clear();
-    UpdateTickCount(true);
+    SiteListRecords::RestoreTicks(*this, m_KeptRows, [this](const TextData& kept) {
+        const int row = FindRow(kept.story.get());
+        return row != NoRow ? GetTextData(row) : nullptr;
+    });
 }
 
 void WebSiteManagerTextListCtrl::FreeRowData()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        if (GetTextData(row))
-            SetItemData(row, nullptr);
-    m_AllRows.clear();
-    m_KeptRows.clear();
+    SiteListRecords::Free(*this, m_AllRows, m_KeptRows);
 }
 
 void WebSiteManagerTextListCtrl::ShowTextRows(Spread* filter)
