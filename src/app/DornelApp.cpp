@@ -1,4 +1,5 @@
 #include "app/DornelApp.h"
+#include "app/CDornelAutomationSvr.h"
 
 #include "app/AppShortcutContexts.h"
 #include "web/navbars/NavBarPreviewQueue.h"
@@ -13,6 +14,7 @@
 #include "settings/AppLineStyleTable.h"
 #include "settings/AppFillTables.h"
 
+#include <cstdio>
 #include <QApplication>
 #include <QSessionManager>
 #include <QUrl>
@@ -28,6 +30,7 @@
 #include "app/CMainFrame.h"
 #include "app/SplashWnd.h"
 #include "app/cmdtargets/HelpCmdTarget.h"
+#include "platform/automation/AutomationService.h"
 #include "platform/gdi/colour/CCMYK_Mapper.h"
 #include "platform/mfc/CCmdUI.h"
 #include "app/TemplateDocumentsHintTarget.h"
@@ -624,6 +627,8 @@ BOOL DornelApp::InitInstance()
     Step(25);
     if (embedded && !info.m_bRegistrationRun) {
         Step(26);
+        if (info.m_bRunAutomated && !StartAutomationService())
+            return FALSE;
         return TRUE;
     }
     if (info.m_nShellCommand == CCommandLineInfo::AppUnregister)
@@ -899,6 +904,8 @@ int DornelApp::DoMessageBox(const CString& prompt, UINT type, UINT promptId)
 
 int DornelApp::ExitInstance()
 {
+    m_pAutomationService.reset();
+    m_pAutomation.reset();
     m_exitSteps.clear();
     m_pSendMailTemplates->CloseAllDocuments();
     SaveSettings();
@@ -939,6 +946,19 @@ int DornelApp::ExitInstance()
     ExitStep(14);
     m_pHintTarget.reset();
     return CWinApp::ExitInstance();
+}
+
+bool DornelApp::StartAutomationService()
+{
+    m_pAutomation = std::make_unique<CDornelAutomationSvr>();
+    m_pAutomationService = std::make_unique<AutomationService>(*m_pAutomation);
+    QString reason;
+    if (m_pAutomationService->Register(QDBusConnection::sessionBus(), &reason))
+        return true;
+    std::fprintf(stderr, "tessary: the automation service cannot start: %s\n", reason.toLocal8Bit().constData());
+    m_pAutomationService.reset();
+    m_pAutomation.reset();
+    return false;
 }
 
 CString DornelApp::GetGeneralDirectory() const

@@ -19,6 +19,8 @@ class AppDocumentHost;
 class AutoFlowFrameSizePrompt;
 class InsertDocumentSizePrompt;
 class X11CapsLockReader;
+class AutomationService;
+class CDornelAutomationSvr;
 class FileDialogService;
 class ResourcePromptsService;
 class AppModelUIServices;
@@ -208,6 +210,8 @@ private:
     void Step(int n) { m_startupSteps.push_back(n); }
     void ExitStep(int n) { m_exitSteps.push_back(n); }
     bool LoadLocalisationPack();
+    // False, the reason on the error output, when the bus refuses it.
+    bool StartAutomationService();
     CString LongPathOf(const CString& path) const;
 
     Services m_services;
@@ -227,6 +231,9 @@ private:
     std::unique_ptr<AutoFlowFrameSizePrompt> m_pAutoFlowPrompt;
     std::unique_ptr<InsertDocumentSizePrompt> m_pInsertDocumentPrompt;
     std::unique_ptr<X11CapsLockReader> m_pCapsLock;
+    // Started with "Automation": the automation class on the session bus.
+    std::unique_ptr<CDornelAutomationSvr> m_pAutomation;
+    std::unique_ptr<AutomationService> m_pAutomationService;
     AppFrames m_frames;
     MultiDocTemplate* m_pDocTemplate = nullptr;
     // Hands the program-wide hints to the template's documents.

@@ -479,6 +479,11 @@ public:
     DocSignature& GetSignature() { return *m_pSignature; }
     // The summary values, preview and page-number format.
     DocSummary& GetSummary() { return *m_pSummary; }
+    // The head of the compound file's "contents" stream, which carries the
+    // document's metadata, without the pages after it.
+    void ReadMetadataPart(CArchive& ar);
+    // The summary values and the document's model, a "Name=value" line each.
+    CString GetMetadataText();
     // The signature through the compound file's "Signature" stream (opened
     // by the caller on the archive). A record that does not read whole, is
     // not valid or may not be opened throws CArchiveException::badSchema.

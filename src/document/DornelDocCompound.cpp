@@ -345,6 +345,19 @@ int DornelDoc::ExchangeCompoundHead(CArchive& ar)
     return schema;
 }
 
+void DornelDoc::ReadMetadataPart(CArchive& ar)
+{
+    int schema = 0;
+    VCFF::SerializeSchema(ar, schema);
+    if (schema < 1 || schema > kNewestReadableSchema)
+        throw CArchiveException(CArchiveException::badSchema);
+    m_nArchiveSchema = schema;
+    int objectCount = 0;
+    ExchangeInt32(ar, objectCount);
+    ExchangeInt32(ar, m_KeyValues.m_nModelType);
+    ExchangeInt32(ar, m_KeyValues.m_nModelSubType);
+}
+
 void DornelDoc::ClearUntitledStoryNames()
 {
     static const QRegularExpression untitled(QStringLiteral("^([0-9]+-)?[Uu]ntitled$"));
