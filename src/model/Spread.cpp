@@ -20,7 +20,7 @@
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/text/TextObject.h"
 #include "model/text/WrapShapeVisitor.h"
-#include "model/text/fields/PowerFieldVisitor.h"
+#include "model/text/fields/PageNumberVisitor.h"
 #include "model/text/frames/Frame.h"
 #include "model/visitors/SelectAllVisitor.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
@@ -687,7 +687,7 @@ void Spread::RefreshPageNumberFields(CObject*)
             continue;
         PageNumberVisitor fields;
         fields.VisitStory(*story);
-        if (fields.GetFieldCount() == 0)
+        if (fields.GetAllFields().empty())
             continue;
         // Composed afresh, so the fields ask their frames for the page again.
         layout->Uncompose(true);

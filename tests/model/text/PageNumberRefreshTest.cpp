@@ -4,7 +4,7 @@
 #include "model/Spread.h"
 #include "model/text/fields/GlyphFieldPageNumber.h"
 #include "model/text/fields/GlyphFieldWebPageInfo.h"
-#include "model/text/fields/PowerFieldVisitor.h"
+#include "model/text/fields/PageNumberVisitor.h"
 #include "model/text/TextObject.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"
@@ -94,5 +94,5 @@ TEST(PageNumberRefresh, PageFieldsAreThoseThatDependOnThePage)
     put(3, new GlyphFieldPageNumber);
     PageNumberVisitor pages;
     pages.VisitStory(*story);
-    EXPECT_EQ(pages.GetFieldCount(), 3);
+    EXPECT_EQ(pages.GetAllFields().size(), 3u);
 }
