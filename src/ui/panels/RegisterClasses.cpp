@@ -4,6 +4,7 @@
 #include "ui/panels/MasterPageDockDlg.h"
 #include "ui/panels/CSchemesPropertiesDlg.h"
 #include "ui/panels/CAlignPropertiesDlg.h"
+#include "ui/panels/CLogoTextBar.h"
 #include "ui/panels/TransformDockDialog.h"
 #include "ui/panels/CStrokePropertiesDlg.h"
 #include "ui/panels/CStylesPropertiesDlg.h"
@@ -19,6 +20,7 @@ void RegisterUiPanelsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CEffectPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CSchemesPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CAlignPropertiesDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(CLogoTextBar));
     CRuntimeClass::Register(RUNTIME_CLASS(TransformDockDialog));
     CRuntimeClass::Register(RUNTIME_CLASS(CStrokePropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CStylesPropertiesDlg));
