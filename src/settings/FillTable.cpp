@@ -293,6 +293,51 @@ int FillTable::IndexOfColour(const VorelGDI::CColour& colour)
     return -1;
 }
 
+int FillTable::FindColourByName(const CString& name)
+{
+    EnsureLoaded();
+    const QString wanted = name.ToQString();
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(m_entries[i].get());
+        if (solid && solid->GetColour().GetName().ToQString().compare(wanted, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+const VorelGDI::CColour* FillTable::FindColourByRGB(DWORD rgb)
+{
+    EnsureLoaded();
+    for (const auto& entry : m_entries)
+        if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(entry.get());
+            solid && solid->GetColour().GetRGB() == rgb)
+            return &solid->GetColour();
+    return nullptr;
+}
+
+VorelGDI::CFill* FillTable::FindSolidByColour(const VorelGDI::CColour& colour)
+{
+    const int found = FindColour(colour, false);
+    return found < 0 ? nullptr : m_entries[std::size_t(found)].get();
+}
+
+void FillTable::MoveEntries(const std::vector<int>& indices, int dest)
+{
+    EnsureLoaded();
+    // Taken out from the last listed to the first, so that each index still
+    // names the entry it named.
+    std::vector<std::unique_ptr<VorelGDI::CFill>> moved;
+    for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
+        if (*it < 0 || *it >= int(m_entries.size()))
+            continue;
+        moved.insert(moved.begin(), std::move(m_entries[std::size_t(*it)]));
+        m_entries.erase(m_entries.begin() + *it);
+    }
+    // dest names a place in the shortened list.
+    const int at = std::clamp(dest, 0, int(m_entries.size()));
+    m_entries.insert(m_entries.begin() + at, std::make_move_iterator(moved.begin()), std::make_move_iterator(moved.end()));
+}
+
 void FillTable::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

@@ -63,6 +63,17 @@ public:
     // else -1: what a palette refuses to hold twice. Two colours of one
     // value under two names are two entries.
     int IndexOfColour(const VorelGDI::CColour& colour);
+    // The first solid entry whose colour is named so, case aside, else -1.
+    int FindColourByName(const CString& name);
+    // The colour (borrowed) of the first solid entry whose colour value,
+    // with no colour transform, is rgb; null when none is.
+    const VorelGDI::CColour* FindColourByRGB(DWORD rgb);
+    // The first solid entry whose colour has an equal value; null when none.
+    VorelGDI::CFill* FindSolidByColour(const VorelGDI::CColour& colour);
+    // Takes the entries at the indices (ascending) out and puts them back,
+    // in that order, before position dest of what is left; an index outside
+    // the table is passed over.
+    void MoveEntries(const std::vector<int>& indices, int dest);
 
     // Reading empties the table first; a fill that cannot be read fails the
     // whole read (CArchiveException) and leaves the table empty.

@@ -30,6 +30,7 @@ public:
         for (DWORD colour : colours)
             Append(new VorelGDI::CFillSolid(colour));
     }
+    void AppendFill(VorelGDI::CFill* fill) { Append(fill); }
 };
 
 std::vector<DWORD> ColoursOf(FillTable& table)
@@ -305,3 +306,51 @@ TEST(FillTable, FindAnswersTheFirstOfEqualAppendedEntries)
 }
 
 } // namespace
+
+// The lookups a palette is asked by name, by RGB value and by colour look
+// only at solid entries, and the first that answers wins.
+TEST(FillTableLookups, ByNameRgbAndColourFindTheFirstSolidEntry)
+{
+    AppendedTable table;
+    table.AppendFill(new VorelGDI::CFillLinear);
+    table.AppendFill(new VorelGDI::CFillSolid(0x112233u, CString(u"Harbour Blue")));
+    table.AppendFill(new VorelGDI::CFillSolid(0x445566u, CString(u"Sand")));
+    table.AppendFill(new VorelGDI::CFillSolid(0x112233u, CString(u"Second Blue")));
+
+    EXPECT_EQ(table.FindColourByName(CString(u"harbour blue")), 1);
+    EXPECT_EQ(table.FindColourByName(CString(u"SAND")), 2);
+    EXPECT_EQ(table.FindColourByName(CString(u"Sea")), -1);
+
+    const VorelGDI::CColour* blue = table.FindColourByRGB(0x112233u);
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(blue->GetName(), CString(u"Harbour Blue")) << "the first of two equal values";
+    EXPECT_EQ(table.FindColourByRGB(0x010101u), nullptr);
+
+    EXPECT_EQ(table.FindSolidByColour(VorelGDI::CRGBColour(0x445566u)), table.GetFill(2)) << "the value, not the name";
+    EXPECT_EQ(table.FindSolidByColour(VorelGDI::CRGBColour(0x999999u)), nullptr);
+}
+
+// Entries moved together keep their listed order and go before the place
+// named in the list they left; an index outside the table is passed over.
+TEST(FillTableLookups, MoveEntriesTakesThemOutThenPutsThemBeforeThePlace)
+{
+    struct Case
+    {
+        std::vector<int> indices;
+        int dest;
+        std::vector<DWORD> after;
+    };
+    const std::vector<Case> cases = {
+        {{0, 2}, 1, {0xB, 0xA, 0xC, 0xD, 0xE}},
+        {{3, 4}, 0, {0xD, 0xE, 0xA, 0xB, 0xC}},
+        {{1}, 4, {0xA, 0xC, 0xD, 0xE, 0xB}},
+        {{1, 9}, 99, {0xA, 0xC, 0xD, 0xE, 0xB}},
+        {{}, 2, {0xA, 0xB, 0xC, 0xD, 0xE}},
+    };
+    for (const Case& c : cases) {
+        AppendedTable table;
+        table.AppendColours({0xA, 0xB, 0xC, 0xD, 0xE});
+        table.MoveEntries(c.indices, c.dest);
+        EXPECT_EQ(ColoursOf(table), c.after) << "dest " << c.dest;
+    }
+}
