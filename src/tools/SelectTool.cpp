@@ -1,4 +1,5 @@
 #include "tools/SelectTool.h"
+#include "tools/SelectToolShared.h"
 #include "tools/HatchedBandPainter.h"
 
 #include <QCursor>
@@ -45,12 +46,10 @@
 #include "platform/ui/KeyState.h"
 #include "tools/shape/PageHintViewAdapter.h"
 #include "tools/gestures/DragGesture.h"
-#include "tools/gestures/MoveGesture.h"
-#include "tools/gestures/ResizeGesture.h"
-#include "tools/gestures/RotateGesture.h"
-#include "tools/gestures/RotationCentreGesture.h"
 
 IMPLEMENT_DYNCREATE(SelectTool, MouseTool)
+
+using SelectToolShared::AltHeld;
 
 namespace {
 
@@ -61,7 +60,6 @@ constexpr UINT kAttachToText = 35453;
 constexpr UINT kHyperlink = 34646;
 constexpr UINT kOptions = 35254;
 constexpr LONG kHintSelectionChanged = 3;
-constexpr LONG kHintArea = 10;
 constexpr UINT kDeleteObject = 34152;
 constexpr UINT kAddHorizontalGuide = 34985;
 constexpr UINT kAddVerticalGuide = 34986;
@@ -73,25 +71,12 @@ constexpr DWORD kRecheckAction = 2;
 constexpr UINT kPressWait = 250;
 constexpr UINT kMessageButtonUp = 0x0202;
 
-// Handle sizes in pixels.
-constexpr int kDrawnHandle = 6;
-constexpr int kEnlargedHandle = 10;
-constexpr int kCentreMarker = 16;
-constexpr int kCentreMarkerArea = 18;
-constexpr int kMoveButtonWidth = 16;
-constexpr int kMoveButtonHeight = 15;
-
 const SelectTool::ButtonRecord kButtons[] = {
     {19005, SelectTool::StateGroupButton, 3018, 19005},
     {19446, SelectTool::StateUngroupButton, 3026, 19446},
     {15489, SelectTool::StateAttachedButton, 0, 15489},
     {-1, 0, 0, 0},
 };
-
-bool AltHeld()
-{
-    return GetAsyncKeyState(VK_MENU) < 0;
-}
 
 bool AppSettingOn(const char16_t* key)
 {
@@ -112,54 +97,6 @@ LayerInfo* LayerInfoOf(DrawObject* object)
     return layer ? layer->GetInfo() : nullptr;
 }
 
-// The handle squares of a box, clockwise from the top-left corner; corner
-// handles lie outside the box with their inner corner on the box corner.
-void BoxHandles(const CRect& box, const CSize& size, std::array<CRect, 8>& handles)
-{
-    const LONG left = box.left - size.cx + 1;
-    const LONG centreX = (box.left + box.right) / 2 - size.cx / 2;
-    const LONG right = box.right;
-    const LONG top = box.top - size.cy + 1;
-    const LONG centreY = (box.top + box.bottom) / 2 - size.cy / 2;
-    const LONG bottom = box.bottom;
-    const CPoint corners[8] = {{left, top},     {centreX, top},    {right, top},   {right, centreY},
-                               {right, bottom}, {centreX, bottom}, {left, bottom}, {left, centreY}};
-    for (int k = 0; k < 8; ++k)
-        handles[std::size_t(k)] =
-            CRect(corners[k].x, corners[k].y, corners[k].x + size.cx, corners[k].y + size.cy);
-}
-
-// Left and top edges in, right and bottom out.
-bool Contains(const CRect& rect, const CPoint& point)
-{
-    CRect normal = rect;
-    normal.NormalizeRect();
-    return point.x >= normal.left && point.x < normal.right && point.y >= normal.top &&
-           point.y < normal.bottom;
-}
-
-CPoint Mapped(const V2DLtGeneral& transform, CPoint point)
-{
-    transform.ApplyTo(static_cast<POINT&>(point));
-    return point;
-}
-
-QPolygonF MappedPolygon(const V2DLtGeneral& transform, const CRect& rect)
-{
-    QPolygonF polygon;
-    for (const CPoint& corner : {CPoint(rect.left, rect.top), CPoint(rect.right, rect.top),
-                                 CPoint(rect.right, rect.bottom), CPoint(rect.left, rect.bottom)}) {
-        const CPoint point = Mapped(transform, corner);
-        polygon << QPointF(point.x, point.y);
-    }
-    return polygon;
-}
-
-QColor ColourOf(DWORD colour)
-{
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-}
-
 // Priority of a hit for click selection: labelled pictures, then
 // labelled text, then everything else.
 int ClickPriority(const DrawObject* object)
@@ -172,9 +109,6 @@ int ClickPriority(const DrawObject* object)
         return 1;
     return 0;
 }
-
-// A view as page hints see it, for the hover hit test.
-using HintView = PageHintViewAdapter;
 
 } // namespace
 
@@ -280,316 +214,6 @@ void SelectTool::InvalidateSelection()
 }
 
 // ---- Handles ----
-
-void SelectTool::GetObjectHandleRects(CRect& bounds, DrawObject* object, std::array<CRect, 8>& handles,
-                                      bool enlarged)
-{
-    bounds = object ? CRect(object->GetBBox(true)) : CRect();
-    BoxHandles(bounds, PixelsToPaper((enlarged ? kEnlargedHandle : kDrawnHandle) * m_nHandleScale), handles);
-}
-
-void SelectTool::GetHandleRects(CRect& bounds, Selection& selection, std::array<CRect, 8>& handles,
-                                bool enlarged)
-{
-    if (DrawObject* single = selection.GetSingleObject()) {
-        GetObjectHandleRects(bounds, single, handles, enlarged);
-        return;
-    }
-    bounds = selection.GetBounds();
-    BoxHandles(bounds, PixelsToPaper((enlarged ? kEnlargedHandle : kDrawnHandle) * m_nHandleScale), handles);
-}
-
-void SelectTool::GetRotateHandleRects(CRect& bounds, Selection& selection, std::array<CRect, 8>& handles,
-                                      bool enlarged)
-{
-    m_nHandleScale = 2;
-    GetHandleRects(bounds, selection, handles, enlarged);
-    m_nHandleScale = 1;
-}
-
-bool SelectTool::PassesHandleFilter(int handle, const Selection& selection) const
-{
-    const bool corner = handle % 2 == 0;
-    if (m_bResizeConstraint && !corner)
-        return false;
-    const bool width = handle == 3 || handle == 7 || corner;
-    const bool height = handle == 1 || handle == 5 || corner;
-    return (!width || selection.CanScaleWidth()) && (!height || selection.CanScaleHeight());
-}
-
-bool SelectTool::GetMoveButtonRect(Selection& selection, CRect& rect)
-{
-    CRect bounds;
-    std::array<CRect, 8> handles;
-    GetHandleRects(bounds, selection, handles, false);
-    const V2DLtGeneral transform = selection.GetTransform();
-    int best = 0;
-    long long bestSum = 0;
-    bool first = true;
-    for (int k : {0, 2, 6, 4}) {
-        const CPoint corner =
-            Mapped(transform, CPoint(handles[std::size_t(k)].left, handles[std::size_t(k)].top));
-        const long long sum = static_cast<long long>(corner.x) + corner.y;
-        if (first || sum < bestSum) {
-            best = k;
-            bestSum = sum;
-            first = false;
-        }
-    }
-    const CSize size(PixelsToPaper(kMoveButtonWidth).cx, PixelsToPaper(kMoveButtonHeight).cy);
-    const CRect& handle = handles[std::size_t(best)];
-    switch (best) {
-    case 0:
-        rect = CRect(handle.left - size.cx, handle.top - size.cy, handle.left, handle.top);
-        break;
-    case 2:
-        rect = CRect(handle.right, handle.top - size.cy, handle.right + size.cx, handle.top);
-        break;
-    case 6:
-        rect = CRect(handle.left - size.cx, handle.bottom, handle.left, handle.bottom + size.cy);
-        break;
-    default:
-        rect = CRect(handle.right, handle.bottom, handle.right + size.cx, handle.bottom + size.cy);
-        break;
-    }
-    return true;
-}
-
-bool SelectTool::HitObjectBand(DrawObject* object, const CPoint& paper)
-{
-    TileEngine* engine = GetTileEngine();
-    if (!object || !engine)
-        return false;
-    const CPoint local = Mapped(engine->GetInverseObjectTransform(object, false), paper);
-    for (const CRect& band : GetObjectBands(object))
-        if (Contains(band, local))
-            return true;
-    return false;
-}
-
-std::array<CRect, 8> SelectTool::GetObjectBands(DrawObject* object)
-{
-    CRect bounds;
-    std::array<CRect, 8> handles;
-    GetObjectHandleRects(bounds, object, handles, true);
-    const CSize half(PixelsToPaper(kEnlargedHandle).cx / 2, PixelsToPaper(kEnlargedHandle).cy / 2);
-    std::array<CRect, 8> bands;
-    for (std::size_t k = 0; k < 8; ++k) {
-        const CPoint a = handles[k].CenterPoint();
-        const CPoint b = handles[(k + 1) % 8].CenterPoint();
-        bands[k] = CRect(a.x, a.y, b.x, b.y);
-        bands[k].NormalizeRect();
-        bands[k].InflateRect(half.cx, half.cy);
-    }
-    return bands;
-}
-
-bool SelectTool::HitObjectBounds(DrawObject* object, const CPoint& paper)
-{
-    Selection* selection = GetSelection();
-    TileEngine* engine = GetTileEngine();
-    if (!selection || selection->IsEmpty() || !engine || !object)
-        return false;
-    const CPoint local = Mapped(engine->GetInverseObjectTransform(object, false), paper);
-    return Contains(CRect(object->GetBBox(true)), local);
-}
-
-bool SelectTool::HitLinkTag(const CPoint&)
-{
-    // The tag exists only where template authoring mode draws it, which
-    // comes with the tag itself; until then nothing is over it.
-    return false;
-}
-
-bool SelectTool::HitPageHint(const CPoint& paper, int& kind)
-{
-    kind = 0;
-    TileEngine* engine = GetTileEngine();
-    DornelView* view = GetDornelView();
-    Spread* spread = engine ? engine->GetSpreadAtPoint(paper) : nullptr;
-    if (!spread || !view || !TileEngine::ShowPageHints())
-        return false;
-    const CPoint local = Mapped(engine->GetInverseSpreadTransform(spread), paper);
-    HintView hintView(*view);
-    for (int i = 0; i < spread->GetPageHintCount(); ++i) {
-        if (const int hit = spread->GetPageHint(i)->HitTest(local, &hintView, nullptr)) {
-            kind = hit;
-            return true;
-        }
-    }
-    return false;
-}
-
-void SelectTool::InvalidateRotationCentre()
-{
-    DornelView* view = GetDornelView();
-    Selection* selection = GetSelection();
-    if (!view || !selection || selection->IsEmpty() || !IsRotationCentreShown())
-        return;
-    Spread* spread = selection->GetFirstSpread();
-    const CPoint centre = selection->GetRotationCentre();
-    const CSize half(PixelsToPaper(kCentreMarkerArea).cx / 2, PixelsToPaper(kCentreMarkerArea).cy / 2);
-    ViewAreaHint hint(spread, CRect(centre.x - half.cx, centre.y - half.cy, centre.x + half.cx, centre.y + half.cy));
-    if (DornelDoc* document = view->GetDornelDoc())
-        document->UpdateAllViews(nullptr, kHintArea, &hint);
-}
-
-bool SelectTool::IsRotationCentreShown()
-{
-    if (IsDragging() && GetHitState() == StateRotationCentre)
-        return true;
-    Selection* selection = GetSelection();
-    return selection && !selection->IsEmpty() && selection->HasRotationCentre() &&
-           selection->GetRotationCentreAnchor() == 9;
-}
-
-bool SelectTool::IsButtonShown(int hitState)
-{
-    Selection* selection = GetSelection();
-    if (!selection)
-        return false;
-    DrawObject* single = selection->GetSingleObject();
-    switch (hitState) {
-    case StateGroupButton:
-        return selection->GetCount() > 1 && selection->CanGroup();
-    case StateUngroupButton:
-        return single && DrawObject::IsKindOfNamed(single, "GroupObject") &&
-               !DrawObject::IsKindOfNamed(single, "WarpObject") && !single->GetAnchorPlaceHolder();
-    case StateAttachedButton:
-        return single && single->GetAnchorPlaceHolder();
-    default:
-        return false;
-    }
-}
-
-// ---- Hover ----
-
-void SelectTool::OnHover(UINT flags, const CPoint& client)
-{
-    HitTestAt(client, flags);
-}
-
-int SelectTool::HitHandles(const CPoint& paper, UINT)
-{
-    Selection* selection = GetSelection();
-    TileEngine* engine = GetTileEngine();
-    if (!selection || selection->IsEmpty() || !engine || selection->SpansSpreads())
-        return StateNone;
-    // Handles live in the selection's own coordinates.
-    const V2DLtGeneral toOwn = selection->GetSingleObject()
-                                   ? engine->GetInverseObjectTransform(selection->GetSingleObject(), false)
-                                   : engine->GetSelectionInverseTransform(selection, false);
-    const CPoint own = Mapped(toOwn, paper);
-    // The move button.
-    if (CRect button; GetMoveButtonRect(*selection, button) && Contains(button, own))
-        return selection->HasLockedObjects() ? StateLocked : StateMoveBand;
-    // The rotation-centre marker.
-    if (IsRotationCentreShown()) {
-        const CPoint centre =
-            Mapped(engine->GetSpreadTransform(selection->GetFirstSpread()), selection->GetRotationCentre());
-        const CSize half(PixelsToPaper(kCentreMarker).cx / 2, PixelsToPaper(kCentreMarker).cy / 2);
-        if (Contains(CRect(centre.x - half.cx, centre.y - half.cy, centre.x + half.cx, centre.y + half.cy),
-                     paper))
-            return StateRotationCentre;
-    }
-    CRect bounds;
-    std::array<CRect, 8> handles;
-    GetHandleRects(bounds, *selection, handles, true);
-    for (int k = 0; k < 8; ++k) {
-        if (!PassesHandleFilter(k, *selection) || !Contains(handles[std::size_t(k)], own))
-            continue;
-        m_nHitHandle = k;
-        if (selection->HasLockedObjects())
-            return StateLocked;
-        return AltHeld() && selection->CanTransformAll() ? StateRotateHandle : StateResizeHandle;
-    }
-    GetRotateHandleRects(bounds, *selection, handles, true);
-    for (int k = 0; k < 8; ++k) {
-        if (!PassesHandleFilter(k, *selection) || !Contains(handles[std::size_t(k)], own))
-            continue;
-        m_nHitHandle = k;
-        return selection->HasLockedObjects() ? StateLocked : StateRotateHandle;
-    }
-    return StateNone;
-}
-
-int SelectTool::HitTestAt(const CPoint& client, UINT flags)
-{
-    const CPoint paper = ToPaper(client);
-    m_nHitHandle = -1;
-    int state = HitAttachPoint(paper) ? StateAttachPoint : HitHandles(paper, flags);
-    Selection* selection = GetSelection();
-    if (state == StateNone && selection) {
-        for (int i = 0; i < selection->GetCount() && state == StateNone; ++i) {
-            DrawObject* object = selection->GetAt(i);
-            const int marker = selection->GetCount() == 1 ? HitStickinessMarker(object, paper) : -1;
-            if (marker >= 0) {
-                m_nHitMarker = marker;
-                state = (object->GetWorldStickiness() & GetStickinessMarkerBit(marker)) ? StateSticky
-                                                                                        : StatePossibleSticky;
-            } else if (HitObjectBand(object, paper))
-                state = StateMoveBand;
-            else if (HitObjectBounds(object, paper))
-                state = StateSelectedBounds;
-        }
-        if (state != StateNone && selection->HasLockedObjects())
-            state = StateLocked;
-        // The buttons and the tag lie over the objects.
-        int hovered = -1;
-        for (int i = m_nButtonCount; i-- > 0;)
-            if (Contains(m_buttonRects[std::size_t(i)], client)) {
-                hovered = i;
-                break;
-            }
-        if (hovered >= 0)
-            state = m_pButtons[hovered].hitState;
-        if (hovered != m_nHoveredButton) {
-            m_nHoveredButton = hovered;
-            InvalidateButtons();
-        }
-        if (HitLinkTag(client))
-            state = StateLinkTag;
-        if (state == StateNone) {
-            int kind = 0;
-            if (HitVerticalGuide(paper))
-                state = StateVerticalGuide;
-            else if (HitHorizontalGuide(paper))
-                state = StateHorizontalGuide;
-            else if (HitPageHint(paper, kind))
-                state = kind == 1 ? StatePageHintOpen : StatePageHintOther;
-            else if (HitLayoutGuide(paper))
-                state = m_bLayoutGuideVertical ? StateColumnGuide : StateRowGuide;
-        }
-    }
-    SetDragState(state);
-    return state;
-}
-
-void SelectTool::InvalidateButtons()
-{
-    DornelView* view = GetDornelView();
-    Selection* selection = GetSelection();
-    if (!view)
-        return;
-    CRect area;
-    for (const CRect& rect : m_buttonRects)
-        if (!rect.IsRectEmpty())
-            area.UnionRect(area.IsRectEmpty() ? rect : area, rect);
-    if (area.IsRectEmpty())
-        return;
-    Spread* spread = selection ? selection->GetFirstSpread() : nullptr;
-    if (!spread) {
-        view->InvalidateViewRect(area);
-        return;
-    }
-    CRect paper(view->ClientToPaper(area.TopLeft()), view->ClientToPaper(area.BottomRight()));
-    paper.NormalizeRect();
-    if (TileEngine* engine = GetTileEngine(); engine && spread)
-        engine->GetInverseSpreadTransform(spread).ApplyTo(static_cast<RECT&>(paper));
-    ViewAreaHint hint(spread, paper);
-    if (DornelDoc* document = view->GetDornelDoc())
-        document->UpdateAllViews(nullptr, kHintArea, &hint);
-}
 
 // ---- Press ----
 
@@ -922,298 +546,6 @@ void SelectTool::SelectAll()
     }
 }
 
-const CRuntimeClass* SelectTool::GetSelectionToolClass()
-{
-    static bool s_bSwitching = false;
-    DornelView* view = GetDornelView();
-    Selection* selection = GetSelection();
-    if (s_bSwitching || !view || !selection)
-        return nullptr;
-    const CRuntimeClass* selectTool = RUNTIME_CLASS(SelectTool);
-    const CRuntimeClass* wanted = selectTool;
-    const int state = GetHitState();
-    if (state == StatePageHintOpen || state == StatePageHintOther) {
-        wanted = CRuntimeClass::FromName("PageHintEditTool");
-    } else if (DrawObject* single = selection->GetSingleObject()) {
-        wanted = single->GetEditToolClass();
-    } else if (selection->GetCount() > 1) {
-        for (int i = 0; i < selection->GetCount(); ++i)
-            if (selection->GetAt(i)->HasText())
-                wanted = CRuntimeClass::FromName("MultiTextTool");
-    }
-    // A tool that is not built yet leaves the selection to this one.
-    if (!wanted || !view->GetToolManager().GetTool(wanted))
-        wanted = selectTool;
-    if (view->IsCurrentToolOfClass(wanted))
-        return nullptr;
-    s_bSwitching = true;
-    view->SetCurrentToolByClass(wanted, true, true);
-    s_bSwitching = false;
-    return wanted;
-}
-
-// ---- Cursor and status ----
-
-SelectTool::CursorChoice SelectTool::GetCursorChoice()
-{
-    switch (GetHitState()) {
-    case StateNone:
-    case StatePageHintOther:
-    case StateGroupButton:
-    case StateUngroupButton:
-    case StateAttachedButton:
-    case StateLinkTag:
-        return {CursorArrow, 0};
-    case StateSelectedBounds:
-    case StateMoveBand:
-    case StateHeldMove:
-        return {CursorSizeAll, 0};
-    case StateResizeHandle:
-        return {CursorResize, HandleCursorIndex(false)};
-    case StateRotateHandle: {
-        static const int kRotate[8] = {15460, 15461, 15459, 15464, 15463, 15465, 15466, 15462};
-        const int index = HandleCursorIndex(true);
-        return {CursorResource, kRotate[index >= 0 && index < 8 ? index : 0]};
-    }
-    case StateAttachPoint:
-        return {CursorResource, IsDragging() ? (m_attachPosition.HasPosition() ? 17021 : 17020) : 17060};
-    default:
-        break;
-    }
-    // The pictures of the guide, page-hint, locked, stickiness and centre states.
-    static const std::pair<int, int> kPictures[] = {
-        {StateHorizontalGuide, 15209},
-        {StateRowGuide, 15209},
-        {StateVerticalGuide, 15208},
-        {StateColumnGuide, 15208},
-        {StateHorizontalGuideOut, 15216},
-        {StateVerticalGuideOut, 15215},
-        {StatePageHintOpen, 15212},
-        {StateLocked, 15214},
-        {StateLockedDrag, 15214},
-        {StatePossibleSticky, 17066},
-        {StateSticky, 17061},
-        {StateRotationCentre, 15153},
-    };
-    for (const auto& [state, picture] : kPictures)
-        if (state == GetHitState())
-            return {CursorResource, picture};
-    return {CursorBase, 0};
-}
-
-int SelectTool::HandleCursorIndex(bool rotate)
-{
-    static const double kResizeBase[8] = {45, 0, -45, 90, 45, 0, -45, 90};
-    static const double kRotateBase[8] = {315, 0, 45, 90, 135, 180, 225, 270};
-    const int handle = m_nHitHandle >= 0 && m_nHitHandle < 8 ? m_nHitHandle : 0;
-    double a = rotate ? kRotateBase[handle] : kResizeBase[handle];
-    Selection* selection = GetSelection();
-    if (DrawObject* single = selection ? selection->GetSingleObject() : nullptr) {
-        const V2DLtGeneral transform = single->GetWorldTransform();
-        if (!transform.IsIdentity()) {
-            // Scale and rotation: a reflection shows as a negative y scale.
-            const double degrees = transform.GetRotation() * 180.0 / 3.14159265358979323846;
-            const double scaleX = 1;
-            const double scaleY =
-                transform.GetM11() * transform.GetM22() - transform.GetM12() * transform.GetM21() < 0 ? -1
-                                                                                                      : 1;
-            if (rotate)
-                a -= degrees < 0 ? degrees + 360 : degrees;
-            else
-                a += degrees < 0 ? degrees + 180 : degrees;
-            if (scaleX < 0)
-                a = -a;
-            if (scaleY < 0)
-                a = 180 - a;
-            a = std::fmod(a, 360.0);
-            if (a < 0)
-                a += 360;
-        }
-    }
-    const double q = a / 45;
-    return (int(std::nearbyint(q)) + int(std::nearbyint(q + 1))) >> 1;
-}
-
-bool SelectTool::GetCursor(QCursor& cursor)
-{
-    const CursorChoice choice = GetCursorChoice();
-    switch (choice.kind) {
-    case CursorArrow:
-        cursor = QCursor(Qt::ArrowCursor);
-        return true;
-    case CursorSizeAll:
-        cursor = QCursor(Qt::SizeAllCursor);
-        return true;
-    case CursorResize:
-        switch (choice.id) {
-        case 0:
-        case 4:
-            cursor = QCursor(Qt::SizeVerCursor);
-            break;
-        case 1:
-        case 5:
-            cursor = QCursor(Qt::SizeFDiagCursor);
-            break;
-        case 2:
-        case 6:
-            cursor = QCursor(Qt::SizeHorCursor);
-            break;
-        default:
-            cursor = QCursor(Qt::SizeBDiagCursor);
-            break;
-        }
-        return true;
-    case CursorResource:
-        return LoadResourceCursor(choice.id, cursor);
-    default:
-        return MouseTool::GetCursor(cursor);
-    }
-}
-
-CString SelectTool::GetSelectionPrefix()
-{
-    Selection* selection = GetSelection();
-    CString prefix;
-    if (!selection || selection->IsEmpty())
-        return prefix;
-    if (DrawObject* single = selection->GetSingleObject()) {
-        prefix = single->GetDescription();
-        const DornelApp* app = DornelApp::Get();
-        if (app && app->IsWizardMode() && !single->GetLabel().IsEmpty() &&
-            single->GetLabel() != LoadResString(1904))
-            prefix += CString(u" ::") + single->GetLabel() + CString(u" -");
-    } else {
-        prefix.Format(LoadResString(1967), selection->GetCount());
-    }
-    bool inGroup = false;
-    bool attached = false;
-    for (int i = 0; i < selection->GetCount(); ++i) {
-        inGroup = inGroup || selection->GetAt(i)->GetOutermostGroup(nullptr);
-        attached = attached || selection->GetAt(i)->GetAnchorPlaceHolder();
-    }
-    if (inGroup)
-        prefix += LoadResString(2964);
-    if (attached)
-        prefix += LoadResString(6910);
-    prefix += CString(u":: ");
-    return prefix;
-}
-
-void SelectTool::GetSelectionStatus(CString& text)
-{
-    Selection* selection = GetSelection();
-    if (selection && !selection->IsEmpty())
-        text.Format(LoadResString(3011), GetSelectionPrefix());
-    else
-        text = LoadResString(3012);
-}
-
-void SelectTool::GetObjectHint(CString& text)
-{
-    text.Empty();
-    Selection* selection = GetSelection();
-    if (!selection)
-        return;
-    if (selection->GetCount() > 1) {
-        text = LoadResString(3022);
-        return;
-    }
-    static const char* const kEditable[] = {
-        "PictureObject",       "AnimatedMarqueeObject", "HTMLFragmentObject", "SoundObject",
-        "VideoObject",         "AnimatedGIFObject",     "JavaAppletObject",   "RolloverObject",
-        "PopupRolloverObject", "ThemeGraphicObject"};
-    if (DrawObject* single = selection->GetSingleObject())
-        for (const char* name : kEditable)
-            if (DrawObject::IsKindOfNamed(single, name)) {
-                text = LoadResString(3021);
-                return;
-            }
-}
-
-bool SelectTool::GetStatusText(CString& text)
-{
-    const bool dragging = IsDragging();
-    const CString prefix = GetSelectionPrefix();
-    const int state = GetHitState();
-    switch (state) {
-    case StateSelectedBounds:
-    case StateMoveBand:
-    case StateHeldMove:
-        if (dragging) {
-            text = prefix + LoadResString(3013);
-        } else {
-            CString hint;
-            GetObjectHint(hint);
-            text = prefix + LoadResString(3020) + hint;
-        }
-        return true;
-    case StateMarquee:
-        if (!dragging)
-            break;
-        {
-            const CRect rect = GetDragRectOnSpread(true);
-            text.Format(LoadResString(3004), FormatLength(rect.left), FormatLength(rect.top),
-                        FormatLength(rect.Width()), FormatLength(rect.Height()));
-        }
-        return true;
-    case StateResizeHandle: {
-        Selection* selection = GetSelection();
-        const bool corner = m_nHitHandle % 2 == 0;
-        const bool vertical = m_nHitHandle == 1 || m_nHitHandle == 5;
-        if (!dragging) {
-            if (corner)
-                text = prefix + LoadResString(selection && selection->CanTransformAll() ? 3008 : 3009);
-            else
-                text = prefix + LoadResString(vertical ? 3006 : 3007);
-            return true;
-        }
-        const CRect bounds = selection ? selection->GetBounds() : CRect();
-        CString sizes;
-        if (corner) {
-            CSize preferred;
-            const bool proportional = selection && selection->PrefersProportionalResize(preferred);
-            sizes.Format(LoadResString(proportional ? 3015 : 3014), FormatLength(bounds.Width()),
-                         FormatLength(bounds.Height()));
-        } else if (vertical) {
-            sizes.Format(LoadResString(3016), FormatLength(bounds.Height()));
-        } else {
-            sizes.Format(LoadResString(3017), FormatLength(bounds.Width()));
-        }
-        text = prefix + sizes;
-        return true;
-    }
-    case StateHorizontalGuide:
-    case StateVerticalGuide:
-    case StateColumnGuide:
-    case StateRowGuide:
-        return MouseTool::GetStatusText(text);
-    case StatePageHintOpen:
-    case StatePageHintOther:
-        text = LoadResString(2978);
-        return true;
-    case StateAttachPoint:
-        text = LoadResString(dragging && !m_attachPosition.HasPosition() ? 6913 : 6914);
-        return true;
-    default:
-        break;
-    }
-    // The texts that only follow the prefix, dragging or not.
-    static const std::pair<int, UINT> kPrefixed[] = {
-        {StateRotateHandle, 3023},   {StateGroupButton, 3018}, {StateUngroupButton, 3026},
-        {StateAttachedButton, 6915}, {StateLinkTag, 3019},     {StateRotationCentre, 3005},
-    };
-    for (const auto& [hit, id] : kPrefixed)
-        if (hit == state) {
-            text = prefix + LoadResString(id);
-            return true;
-        }
-    if (dragging)
-        text = prefix;
-    else
-        GetSelectionStatus(text);
-    return true;
-}
-
 // ---- Drags ----
 
 void SelectTool::OnDragStart(UINT flags)
@@ -1306,26 +638,26 @@ void SelectTool::ResetRotationCentre()
 
 void SelectTool::MoveSelection(bool inProgress)
 {
-    if (auto* move = dynamic_cast<MoveGesture*>(m_pGesture.get()))
-        move->Move(inProgress);
+    if (m_pGesture)
+        m_pGesture->ApplyTransformStep(inProgress);
 }
 
 void SelectTool::ResizeSelection(bool inProgress)
 {
-    if (auto* resize = dynamic_cast<ResizeGesture*>(m_pGesture.get()))
-        resize->Resize(inProgress);
+    if (m_pGesture)
+        m_pGesture->ApplyTransformStep(inProgress);
 }
 
 void SelectTool::RotateSelection(bool inProgress)
 {
-    if (auto* rotate = dynamic_cast<RotateGesture*>(m_pGesture.get()))
-        rotate->Rotate(inProgress);
+    if (m_pGesture)
+        m_pGesture->ApplyTransformStep(inProgress);
 }
 
 void SelectTool::MoveRotationCentre(bool inProgress)
 {
-    if (auto* centre = dynamic_cast<RotationCentreGesture*>(m_pGesture.get()))
-        centre->MoveCentre(inProgress);
+    if (m_pGesture)
+        m_pGesture->ApplyTransformStep(inProgress);
 }
 
 bool SelectTool::IsSolidDrag()
@@ -1365,149 +697,6 @@ void SelectTool::OnSysKeyUp(UINT key, UINT repeat, UINT flags)
 }
 
 // ---- Drawing ----
-
-V2DLtGeneral SelectTool::SelectionToClient(Selection& selection, const Spread* spread) const
-{
-    DornelView* view = GetDornelView();
-    TileEngine* engine = GetTileEngine();
-    V2DLtGeneral transform = selection.GetTransform();
-    if (engine)
-        transform += engine->GetSpreadTransform(spread);
-    if (view)
-        transform += view->GetPaperToClient();
-    return transform;
-}
-
-V2DLtGeneral SelectTool::ObjectToClient(const DrawObject* object) const
-{
-    DornelView* view = GetDornelView();
-    TileEngine* engine = GetTileEngine();
-    V2DLtGeneral transform = engine ? engine->GetObjectTransform(object, false) : object->GetWorldTransform();
-    if (view)
-        transform += view->GetPaperToClient();
-    return transform;
-}
-
-void SelectTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
-{
-    if (m_pGesture)
-        m_pGesture->DrawFeedback(surface);
-}
-
-void SelectTool::DrawTransientsDuringUpdate(VorelGDI::CRenderContextStack& surface, bool invalidate)
-{
-    MouseTool::DrawTransientsDuringUpdate(surface, invalidate);
-}
-
-void SelectTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate)
-{
-    Selection* selection = GetSelection();
-    auto* screen = dynamic_cast<VorelGDI::CScreenRC*>(&surface);
-    // The bar goes where it was, whatever the selection is now.
-    if (invalidate)
-        DrawButtonBar(nullptr);
-    if (selection && !selection->IsEmpty()) {
-        if (invalidate) {
-            InvalidateSelection();
-        } else if (screen && screen->GetBitmap()) {
-            QPainter painter(&screen->GetBitmap()->GetImage());
-            screen->ClipToDevice(painter);
-            for (Spread* spread = selection->GetFirstSpread(); spread;
-                 spread = selection->GetNextSpread(spread))
-                DrawSpreadTransients(painter, *selection, spread);
-            DrawButtonBar(&painter);
-        }
-        if (GlyphObject* glyph = GetAttachedGlyph(); glyph && !invalidate)
-            DrawAttachMarker(surface, glyph->GetLayPos());
-    }
-    MouseTool::DrawTransients(surface, invalidate);
-}
-
-void SelectTool::DrawSpreadTransients(QPainter& painter, Selection& selection, Spread* spread)
-{
-    DornelView* view = GetDornelView();
-    TileEngine* engine = GetTileEngine();
-    if (!view || !engine)
-        return;
-    const V2DLtGeneral spreadToClient = [&] {
-        V2DLtGeneral transform = engine->GetSpreadTransform(spread);
-        transform += view->GetPaperToClient();
-        return transform;
-    }();
-    // The bounds of a groupable multiple selection.
-    if (selection.GetCount() > 1 && selection.CanGroup()) {
-        CRect bounds = selection.GetBoundsOnSpread(spread, V2DLtGeneral());
-        painter.save();
-        painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-        painter.setPen(QPen(QColor(0, 0, 255), 0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPolygon(MappedPolygon(spreadToClient, bounds));
-        painter.restore();
-    }
-    // The hatched band around every selected object.
-    for (DrawObject* object = selection.GetFirstObjectOnSpread(spread); object;
-         object = selection.GetNextObjectOnSpread(object))
-        DrawObjectBands(painter, object, selection.IsObjectLevel());
-    // The handles in the colour of the first object's layer, on one spread.
-    if (selection.SpansSpreads())
-        return;
-    CRect bounds;
-    std::array<CRect, 8> handles;
-    GetHandleRects(bounds, selection, handles, false);
-    DrawObject* single = selection.GetSingleObject();
-    const V2DLtGeneral toClient = single ? ObjectToClient(single) : SelectionToClient(selection, spread);
-    // An HTML text frame's handles are blue, whatever its layer.
-    const auto* text = dynamic_cast<const TextObject*>(single);
-    const QColor fill = text && text->IsHtmlFrame() ? QColor(0, 0, 255) : ColourOf(selection.GetLayerColour());
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(fill);
-    for (int k = 0; k < 8; ++k)
-        if (PassesHandleFilter(k, selection))
-            painter.drawPolygon(MappedPolygon(toClient, handles[std::size_t(k)]));
-    painter.restore();
-    CRect button;
-    if (GetMoveButtonRect(selection, button))
-        DrawMoveButton(painter, MappedPolygon(toClient, button).boundingRect());
-    if (single)
-        DrawStickinessMarkers(painter, single);
-}
-
-void SelectTool::DrawObjectBands(QPainter& painter, DrawObject* object, bool objectLevel)
-{
-    const V2DLtGeneral toClient = ObjectToClient(object);
-    // An 8 by 8 checkerboard, rows 0xAA and 0x55, in the text colour.
-    const QColor ink = objectLevel ? QColor(192, 192, 192) : QColor(240, 240, 240);
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const CRect& band : GetObjectBands(object)) {
-        path.addPolygon(MappedPolygon(toClient, band));
-        path.closeSubpath();
-    }
-    // The bands drawn last are kept: a drag paints the same ones each step.
-    static HatchedBandPainter bands;
-    painter.save();
-    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    bands.Paint(painter, path, ink);
-    painter.restore();
-}
-
-void SelectTool::DrawMoveButton(QPainter& painter, const QRectF& where)
-{
-    // A four-way arrow on a light square, the size of the button.
-    const QRectF box(where.left(), where.top(), kMoveButtonWidth, kMoveButtonHeight);
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setPen(QPen(QColor(96, 96, 96), 0));
-    painter.setBrush(QColor(250, 250, 250));
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-    const QPointF c = box.center();
-    painter.setPen(QPen(Qt::black, 0));
-    painter.drawLine(QPointF(c.x(), box.top() + 2), QPointF(c.x(), box.bottom() - 3));
-    painter.drawLine(QPointF(box.left() + 2, c.y()), QPointF(box.right() - 3, c.y()));
-    painter.restore();
-}
 
 // ---- Activation, commands ----
 
@@ -1616,100 +805,6 @@ void SelectTool::RegisterCommands()
     });
 }
 
-bool SelectTool::LoadResourceCursor(int id, QCursor& cursor)
-{
-    if (QFile::exists(QStringLiteral(":/cursors/%1.png").arg(id))) {
-        cursor = CXTPCursorManager::LoadCursorW(UINT(id));
-        return true;
-    }
-    // Without its picture, the nearest standard shape.
-    static const std::pair<int, Qt::CursorShape> kShapes[] = {
-        {15209, Qt::SplitVCursor},    {15208, Qt::SplitHCursor},    {15212, Qt::PointingHandCursor},
-        {15214, Qt::ForbiddenCursor}, {15215, Qt::ForbiddenCursor}, {15216, Qt::ForbiddenCursor},
-        {17020, Qt::DragMoveCursor},  {17021, Qt::DragMoveCursor},  {17060, Qt::DragMoveCursor},
-    };
-    cursor = QCursor(Qt::CrossCursor);
-    for (const auto& [picture, shape] : kShapes)
-        if (picture == id)
-            cursor = QCursor(shape);
-    return true;
-}
-
-CString SelectTool::FormatLength(LONG paper) const
-{
-    DornelView* view = GetDornelView();
-    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
-    const int unit = document ? document->GetDefaultUnits() : 1;
-    CString text;
-    text.Format(u"%.2f", VCUnit(double(paper), 5).GetValue(unit));
-    return text;
-}
-
-// ---- Stickiness markers ----
-
-BYTE SelectTool::GetStickinessMarkerBit(int marker)
-{
-    static constexpr BYTE kBits[12] = {1, 1, 8, 8, 2, 2, 4, 4, 16, 16, 32, 32};
-    return marker >= 0 && marker < 12 ? kBits[marker] : 0;
-}
-
-std::array<CRect, 12> SelectTool::GetStickinessMarkerRects(DrawObject* object, bool enlarged)
-{
-    std::array<CRect, 12> markers{};
-    if (!object)
-        return markers;
-    const CRect box(object->GetBBox(true));
-    const CSize size = PixelsToPaper(enlarged ? kEnlargedHandle : kDrawnHandle);
-    // Placed as the handles are, outside the box; the enlarged squares
-    // reach two pixels towards it.
-    std::array<CRect, 8> handles;
-    BoxHandles(box, size, handles);
-    const CSize inward = enlarged ? PixelsToPaper(2) : CSize(0, 0);
-    const auto between = [](const CRect& a, const CRect& b) {
-        CRect mid(a);
-        mid.OffsetRect((b.left - a.left) / 2, (b.top - a.top) / 2);
-        return mid;
-    };
-    markers[0] = between(handles[0], handles[1]);
-    markers[1] = between(handles[1], handles[2]);
-    markers[2] = between(handles[2], handles[3]);
-    markers[3] = between(handles[3], handles[4]);
-    markers[4] = between(handles[5], handles[4]);
-    markers[5] = between(handles[6], handles[5]);
-    markers[6] = between(handles[0], handles[7]);
-    markers[7] = between(handles[7], handles[6]);
-    markers[8] = handles[7];
-    markers[8].OffsetRect(0, -size.cy);
-    markers[9] = handles[7];
-    markers[9].OffsetRect(0, size.cy);
-    markers[10] = handles[1];
-    markers[10].OffsetRect(-size.cx, 0);
-    markers[11] = handles[1];
-    markers[11].OffsetRect(size.cx, 0);
-    // Towards the box: down for the top edge, left for the right, and so on.
-    static constexpr int kTowards[12][2] = {{0, 1},  {0, 1},  {-1, 0}, {-1, 0}, {0, -1}, {0, -1},
-                                            {1, 0},  {1, 0},  {1, 0},  {1, 0},  {0, 1},  {0, 1}};
-    for (int k = 0; k < 12; ++k)
-        markers[std::size_t(k)].OffsetRect(kTowards[k][0] * inward.cx, kTowards[k][1] * inward.cy);
-    return markers;
-}
-
-int SelectTool::HitStickinessMarker(DrawObject* object, const CPoint& paper)
-{
-    TileEngine* engine = GetTileEngine();
-    if (!object || !engine)
-        return -1;
-    const BYTE shown = BYTE(object->GetWorldPossStickiness() | object->GetWorldStickiness());
-    if (!shown)
-        return -1;
-    const CPoint local = Mapped(engine->GetInverseObjectTransform(object, false), paper);
-    const std::array<CRect, 12> markers = GetStickinessMarkerRects(object, true);
-    for (int k = 0; k < 12; ++k)
-        if ((shown & GetStickinessMarkerBit(k)) && Contains(markers[std::size_t(k)], local))
-            return k;
-    return -1;
-}
-
 bool SelectTool::ToggleStickinessMarker()
 {
     Selection* selection = GetSelection();
@@ -1736,52 +831,6 @@ bool SelectTool::ToggleStickinessMarker()
     return true;
 }
 
-void SelectTool::DrawStickinessMarkers(QPainter& painter, DrawObject* object)
-{
-    const BYTE possible = object->GetWorldPossStickiness(), sticky = object->GetWorldStickiness();
-    if (!(possible | sticky))
-        return;
-    const V2DLtGeneral toClient = ObjectToClient(object);
-    const std::array<CRect, 12> markers = GetStickinessMarkerRects(object, false);
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setPen(Qt::NoPen);
-    for (int k = 0; k < 12; ++k) {
-        const BYTE bit = GetStickinessMarkerBit(k);
-        if (!((possible | sticky) & bit))
-            continue;
-        const CRect& r = markers[std::size_t(k)];
-        const LONG midX = (r.left + r.right) / 2, midY = (r.top + r.bottom) / 2;
-        // The triangle points at its edge: the two outer corners of the
-        // square and the middle of its inner side; the centre-line pairs
-        // point at each other. 0 down, 1 left, 2 up, 3 right.
-        static constexpr int kPointing[12] = {0, 0, 1, 1, 2, 2, 3, 3, 0, 2, 3, 1};
-        std::array<CPoint, 3> corners;
-        switch (kPointing[k]) {
-        case 0:
-            corners = {CPoint(r.left, r.top), CPoint(r.right, r.top), CPoint(midX, r.bottom)};
-            break;
-        case 1:
-            corners = {CPoint(r.right, r.top), CPoint(r.right, r.bottom), CPoint(r.left, midY)};
-            break;
-        case 2:
-            corners = {CPoint(r.left, r.bottom), CPoint(r.right, r.bottom), CPoint(midX, r.top)};
-            break;
-        default:
-            corners = {CPoint(r.left, r.top), CPoint(r.left, r.bottom), CPoint(r.right, midY)};
-            break;
-        }
-        QPolygonF triangle;
-        for (const CPoint& corner : corners) {
-            double x = corner.x, y = corner.y;
-            toClient.ApplyTo(x, y);
-            triangle << QPointF(x, y);
-        }
-        painter.setBrush((sticky & bit) ? QColor(0, 0, 0) : QColor(255, 0, 0));
-        painter.drawPolygon(triangle);
-    }
-    painter.restore();
-}
 
 // ---- Keeping the target in view ----
 

@@ -11,15 +11,15 @@
 #include "model/Selection.h"
 #include "platform/ui/DragDropService.h"
 #include "tools/SelectTool.h"
-#include "tools/gestures/MoveGesture.h"
+#include "tools/gestures/DragGesture.h"
 
 void SelectTool::DragSelectionOut(UINT flags)
 {
     DornelView* view = GetDornelView();
     DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
     Selection* selection = GetSelection();
-    auto* move = dynamic_cast<MoveGesture*>(m_pGesture.get());
-    if (!view || !document || !selection || !move) {
+    DragGesture* move = m_pGesture.get();
+    if (!view || !document || !selection || !move || !move->CarriesSelectionOut()) {
         // Nothing to drag as data: the drag stays in the view.
         if (m_pGesture)
             m_pGesture->Start(flags);

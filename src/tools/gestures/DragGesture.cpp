@@ -100,3 +100,16 @@ TileEngine* DragGesture::Engine() const
 {
     return m_mouse.GetTileEngine();
 }
+
+void DragGesture::ApplyTransformStep(bool)
+{
+}
+
+bool DragGesture::CarriesSelectionOut() const
+{
+    return false;
+}
+
+void DragGesture::EndMovedOut()
+{
+}

@@ -36,6 +36,13 @@ public:
     virtual void Finish(UINT flags);
     virtual void Cancel();
     virtual void DrawFeedback(VorelGDI::CRenderContextStack& surface);
+    // One step (true) or the end (false) of a pointer-tool transform drag,
+    // reached back from the tool's overridable entry point; others have none.
+    virtual void ApplyTransformStep(bool inProgress);
+    // Whether the drag may carry the selection out of the view as data, and
+    // its end when another window took the objects.
+    virtual bool CarriesSelectionOut() const;
+    virtual void EndMovedOut();
 
 protected:
     // The pointer tool of a pointer-tool gesture.

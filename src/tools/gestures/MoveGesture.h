@@ -26,7 +26,9 @@ public:
     // The objects were dropped in another window: they go back where they
     // stood, and the copies a Ctrl drag made stay selected, for the caller
     // to delete with the originals' step.
-    void EndMovedOut();
+    void EndMovedOut() override;
+    bool CarriesSelectionOut() const override { return true; }
+    void ApplyTransformStep(bool inProgress) override { Move(inProgress); }
 
     // Objects dropped onto the layer are refused (3571): it is hidden or
     // locked while "Edit All Layers" is off.

@@ -10,6 +10,7 @@ public:
 
     // One step of the drag (true) or its end (false).
     void Resize(bool inProgress);
+    void ApplyTransformStep(bool inProgress) override { Resize(inProgress); }
 
 protected:
     void RunEntryPoint(bool inProgress) override;

@@ -11,6 +11,7 @@ public:
 
     // One step of the drag (true) or its end (false).
     void Rotate(bool inProgress);
+    void ApplyTransformStep(bool inProgress) override { Rotate(inProgress); }
 
 protected:
     void RunEntryPoint(bool inProgress) override;

@@ -11,6 +11,7 @@ public:
 
     // One step of the drag (true) or its end (false).
     void MoveCentre(bool inProgress);
+    void ApplyTransformStep(bool inProgress) override { MoveCentre(inProgress); }
 
 protected:
     void RunEntryPoint(bool inProgress) override;
