@@ -8,6 +8,10 @@
 #include <memory>
 
 #include "model/CFillBitmapThumbnail.h"
+#include "model/FillBitmap.h"
+#include "model/settings/TransparencyBitmap.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCAppUserFile.h"
@@ -242,6 +246,21 @@ int AppFillTableBitmap::FindBySourceName(const CString& fileName)
             return i;
     }
     return -1;
+}
+
+int AppFillTableBitmap::FindByResource(const VorelGDI::DocResource* resource)
+{
+    return resource ? FindBySourceName(resource->GetFileName()) : -1;
+}
+
+int AppFillTableBitmap::FindByFill(const FillBitmap& fill)
+{
+    return FindByResource(fill.GetResource());
+}
+
+int AppFillTableBitmap::FindByTransparency(const TransparencyBitmap& transparency)
+{
+    return FindByResource(transparency.GetResource().get());
 }
 
 AppFillTableBitmap& GetAppFillTableBitmap()

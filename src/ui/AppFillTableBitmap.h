@@ -6,6 +6,12 @@
 #include "platform/mfc/Types.h"
 #include "settings/FillTable.h"
 
+class FillBitmap;
+class TransparencyBitmap;
+namespace VorelGDI {
+class DocResource;
+}
+
 class CFillBitmapThumbnail;
 
 // The gallery of picture fills, sorted into categories: each category is a
@@ -61,6 +67,12 @@ public:
     void DeleteCategory(int i);
     // The entry whose source picture has this file name, ignoring case.
     int FindBySourceName(const CString& fileName);
+    // The entry whose source picture has the file name of the resource's
+    // file (case aside), of the fill's or the transparency's resource;
+    // -1 for none or no resource.
+    int FindByResource(const VorelGDI::DocResource* resource);
+    int FindByFill(const FillBitmap& fill);
+    int FindByTransparency(const TransparencyBitmap& transparency);
 
     const CString& GetThumbnailRoot() const { return m_strThumbnailRoot; }
     const CString& GetSourceRoot() const { return m_strSourceRoot; }

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "model/CFillBitmapThumbnail.h"
+#include "model/FillBitmap.h"
+#include "model/settings/TransparencyBitmap.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/fills/CFillBitmap.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFileName.h"
 #include "platform/common/VCRegistry.h"
@@ -163,3 +167,24 @@ TEST(FillTableManager, ListsTheGalleriesInTheirOrder)
 }
 
 } // namespace
+
+// A bitmap fill or transparency finds the gallery entry made from the
+// picture its resource was read from, whatever folder and case it has.
+TEST_F(BitmapGallery, AFillOrTransparencyFindsTheEntryOfItsResourcesPicture)
+{
+    m_gallery.LoadFolder(CString(u"Wood"), false);
+    ASSERT_EQ(m_gallery.GetCount(), 1);
+    Kernel::CPtr<VorelGDI::BitmapResource> oak(new VorelGDI::BitmapResource);
+    oak->SetFileName(CString(u"/elsewhere/OAK.JPG"));
+    Kernel::CPtr<VorelGDI::BitmapResource> pine(new VorelGDI::BitmapResource);
+    pine->SetFileName(CString(u"/elsewhere/pine.jpg"));
+
+    EXPECT_EQ(m_gallery.FindByResource(oak.get()), 0);
+    EXPECT_EQ(m_gallery.FindByResource(pine.get()), -1);
+    EXPECT_EQ(m_gallery.FindByResource(nullptr), -1);
+    EXPECT_EQ(m_gallery.FindByFill(FillBitmap(VorelGDI::CFillBitmap(), oak.get())), 0);
+    EXPECT_EQ(m_gallery.FindByFill(FillBitmap()), -1) << "a fill without a resource";
+    TransparencyBitmap transparency(TransparencyBitmap(), Kernel::CPtr<VorelGDI::DocResource>(oak.get()));
+    EXPECT_EQ(m_gallery.FindByTransparency(transparency), 0);
+    EXPECT_EQ(m_gallery.FindByTransparency(TransparencyBitmap()), -1);
+}
