@@ -3,11 +3,11 @@
 #include <QFileInfo>
 
 #include <exception>
-#include <stdexcept>
 
 #include "document/DornelBinaryMarshall.h"
 #include "document/DornelDoc.h"
 #include "document/SideStoreScope.h"
+#include "document/WriteDocumentPackage.h"
 #include "model/ColourScheme.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
@@ -32,6 +32,7 @@ const char16_t kObjectKey[] = u"Object";
 
 // Writes through the session into the "document" fork; the package replaces
 // the file only once it is whole.
+// The package replaces the file only once it is whole.
 template <typename Fill> bool Write(const CString& path, DornelDoc* document, Fill fill)
 {
     if (path.IsEmpty())
@@ -39,31 +40,9 @@ template <typename Fill> bool Write(const CString& path, DornelDoc* document, Fi
     VCCompressionArchive archive;
     if (archive.CreateArchive(path) != VCCompressionArchive::kOk)
         return false;
-    DornelBinaryMarshall marshall;
-    // Embedded pictures travel in the file, as they would to another document.
-    marshall.SetCloakroomSaveMode(VCCloakroom::kSaveToOtherDocument);
-    VCCloakroom* cloakroom = document ? document->GetCloakroom() : nullptr;
-    marshall.Prepare(cloakroom, &archive, cloakroom && !cloakroom->IsSaving());
-    bool good = true;
-    {
-        VCClassPropertySession session(document, false, false);
-        VCPropertyForkStore store(&session);
-        store.SetMarshall(&marshall);
-        store.SetCloakroom(marshall.GetCloakroom());
-        SideStoreScope sideStore(document, &marshall.GetSideStore());
-        try {
-            fill(store.GetFork(CString(kDocumentFork)));
-            good = XMLSaveAllUsedForksToArchive(store, archive) >= 0;
-        } catch (const CException&) {
-            good = false;
-        } catch (const std::exception&) {
-            good = false;
-        }
-        if (good)
-            good = marshall.Flush() >= 0;
-    }
-    marshall.Finish(good, false, CString());
-    return archive.CloseArchive(!good) && good;
+    return WriteDocumentPackage(archive, document, [&](VCPropertyForkStore& store) {
+        return fill(store.GetFork(CString(kDocumentFork)));
+    });
 }
 
 // Reads the package's forks and hands the "document" fork to read.
@@ -133,10 +112,7 @@ bool Read(const CString& path, DornelDoc* document, Package package, Older older
 
 bool SaveObjectPropertiesFile(const CString& path, DornelDoc* document, VCObject& object)
 {
-    return Write(path, document, [&](IClassProperty* fork) {
-        if (!object.GetProperties(fork))
-            throw std::runtime_error("object properties not written");
-    });
+    return Write(path, document, [&](IClassProperty* fork) { return object.GetProperties(fork); });
 }
 
 bool LoadObjectPropertiesFile(const CString& path, VCObject& object, DornelDoc* document)
@@ -151,8 +127,10 @@ bool LoadObjectPropertiesFile(const CString& path, VCObject& object, DornelDoc* 
 
 bool SaveObjectFile(const CString& path, DornelDoc* document, VCObject& object)
 {
-    return Write(path, document,
-                 [&](IClassProperty* fork) { Kernel::Props::WriteObject(fork, kObjectKey, &object); });
+    return Write(path, document, [&](IClassProperty* fork) {
+        Kernel::Props::WriteObject(fork, kObjectKey, &object);
+        return true;
+    });
 }
 
 std::unique_ptr<VCObject> LoadObjectFile(const CString& path, DornelDoc* document)
