@@ -43,7 +43,8 @@ public:
 
     // The kind of resource the file or the data makes, null for none: a
     // picture an import filter reads (that filter in filter) makes a
-    // BitmapResource; EPS makes an EPSResource, WMF a MetafileResource and
+    // BitmapResource, or an AnimatedGIFResource for a GIF of more than one
+    // frame; EPS makes an EPSResource, WMF a MetafileResource and
     // EMF an EnhMetafileResource, known by their content.
     const CRuntimeClass* GetResourceClass(const CString& path, const VorelGDI::ImportFilter*& filter) const;
     const CRuntimeClass* GetResourceClassFromMemory(const QByteArray& data,
