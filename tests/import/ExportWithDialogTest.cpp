@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 
+#include "ShownMessages.h"
 #include "TestPictures.h"
 #include "import/DNFilterManager.h"
 #include "model/DrawObject.h"
@@ -41,28 +42,6 @@ public:
 private:
     QString m_typed;
     VCFileDialog::IRunner* m_pBefore = nullptr;
-};
-
-// The messages shown, each answered OK.
-class ShownMessages : public IResourcePrompts
-{
-public:
-    ShownMessages() { IResourcePrompts::Set(this); }
-    ~ShownMessages() override { IResourcePrompts::Set(nullptr); }
-    ShownMessages(const ShownMessages&) = delete;
-    ShownMessages& operator=(const ShownMessages&) = delete;
-    int ShowText(UINT id, const CString& text, UINT type) override
-    {
-        shown.push_back({id, text, type});
-        return IDOK;
-    }
-    struct Shown
-    {
-        UINT id;
-        CString text;
-        UINT type;
-    };
-    std::vector<Shown> shown;
 };
 
 class ExportWithDialogTest : public ::testing::Test
