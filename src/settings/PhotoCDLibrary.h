@@ -55,9 +55,11 @@ public:
     Other PCDOclose = nullptr;
     Other PCDOgetCount = nullptr;
     Other PCDOgetFriend = nullptr;
-    Other PCDgetResolution = nullptr;
-    Other PCDgetCount = nullptr;
-    Other PCDlistResolution = nullptr;
+    // The image's default resolution number.
+    Status (*PCDgetResolution)(Handle image, int16_t* resolution) = nullptr;
+    // The mask of the resolutions the image has, and their number.
+    Status (*PCDgetCount)(Handle image, uint32_t* mask, int16_t* count) = nullptr;
+    Status (*PCDlistResolution)(int16_t resolution, int16_t* width, int16_t* height) = nullptr;
     Other PCDsetResolution = nullptr;
     Other PCDcreatePalette = nullptr;
     Other PCDOsetResolution = nullptr;
