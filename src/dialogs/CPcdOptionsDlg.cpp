@@ -90,7 +90,7 @@ void CPcdOptionsDlg::OnOK()
     const int colour = m_pColour->currentIndex();
     if (colour >= 0 && colour < int(std::size(kColours)))
         m_nColour = kColours[colour].colour;
-    if (m_pResolution->currentIndex() >= 0)
-        m_nResolution = m_pResolution->currentData().toInt();
+    // Without a resolution to choose, the combo's error value.
+    m_nResolution = m_pResolution->currentIndex() >= 0 ? m_pResolution->currentData().toInt() : -1;
     VCResourceDialog::OnOK();
 }

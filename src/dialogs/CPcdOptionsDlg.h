@@ -30,7 +30,7 @@ public:
 
     CPcdOptionsDlg(PhotoCDLibrary& library, PhotoCDLibrary::Handle image, QWidget* parent = nullptr);
 
-    // After OK.
+    // After OK; the resolution is -1 when the image offered none.
     int GetColour() const { return m_nColour; }
     int GetResolution() const { return m_nResolution; }
 

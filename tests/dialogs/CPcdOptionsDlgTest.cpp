@@ -69,5 +69,5 @@ TEST(CPcdOptionsDlg, WithoutTheToolkitOnlyTheColoursAreOffered)
     CPcdOptionsDlg dialog(missing, 7);
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetColour(), CPcdOptionsDlg::TrueColour);
-    EXPECT_EQ(dialog.GetResolution(), 0);
+    EXPECT_EQ(dialog.GetResolution(), -1);
 }
