@@ -1,14 +1,13 @@
 #include "dialogs/CPcdOptionsDlg.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <iterator>
 
 #include "platform/common/ResourceStrings.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/mfc/StringFormat.h"
 
 namespace {
@@ -40,12 +39,7 @@ CPcdOptionsDlg::CPcdOptionsDlg(PhotoCDLibrary& library, PhotoCDLibrary::Handle i
     form->addRow(QStringLiteral("&Color:"), m_pColour);
     form->addRow(QStringLiteral("&Resolution:"), m_pResolution);
     layout->addLayout(form);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(IDOK));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(IDCANCEL));
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
-    layout->addWidget(buttons);
+    layout->addWidget(MakeOkCancelButtons(*this));
 }
 
 BOOL CPcdOptionsDlg::OnInitDialog()

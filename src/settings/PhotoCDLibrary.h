@@ -49,12 +49,16 @@ public:
     // The memory holds a bitmap information header and its colour table.
     Status (*PCDloadImage)(Handle image, int32_t* flags, uint8_t** memory) = nullptr;
     // 15 to 28.
-    Other PCDOopen = nullptr;
-    Other PCDOsetSelect = nullptr;
-    Other PCDOloadImage = nullptr;
-    Other PCDOclose = nullptr;
-    Other PCDOgetCount = nullptr;
-    Other PCDOgetFriend = nullptr;
+    // The overview file of a disc: its images counted from 1.
+    Status (*PCDOopen)(const char* path, Handle* overview) = nullptr;
+    Status (*PCDOsetSelect)(Handle overview, int16_t image) = nullptr;
+    // The selected image's thumbnail: a bitmap information header, its
+    // colour table and its bits, bytes long.
+    Status (*PCDOloadImage)(Handle overview, uint8_t** memory, int32_t* bytes) = nullptr;
+    Status (*PCDOclose)(Handle overview) = nullptr;
+    Status (*PCDOgetCount)(Handle overview, int16_t* count) = nullptr;
+    // The selected image's file name, in the ANSI code page.
+    Status (*PCDOgetFriend)(Handle overview, char* name, int32_t size) = nullptr;
     // The image's default resolution number.
     Status (*PCDgetResolution)(Handle image, int16_t* resolution) = nullptr;
     // The mask of the resolutions the image has, and their number.
@@ -62,7 +66,7 @@ public:
     Status (*PCDlistResolution)(int16_t resolution, int16_t* width, int16_t* height) = nullptr;
     Other PCDsetResolution = nullptr;
     Other PCDcreatePalette = nullptr;
-    Other PCDOsetResolution = nullptr;
+    Status (*PCDOsetResolution)(Handle overview, int16_t resolution) = nullptr;
     Status (*PCDfreeBitmap)(uint8_t* memory) = nullptr;
     Other PCDOsetFormat = nullptr;
 
