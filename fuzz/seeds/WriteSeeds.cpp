@@ -32,6 +32,7 @@
 #include "document/DocSignature.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
+#include "import/ObjectFiles.h"
 #include "document/EmbeddedFonts.h"
 #include "document/TableFormats.h"
 #include "document/clipboard/ClipboardFormatIds.h"
@@ -225,6 +226,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/CFile.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CMemFile.h"
@@ -3503,6 +3505,55 @@ void FillGallerySeeds()
 
 // Gallery files as the panel writes them: designs with objects, tags and
 // previews, a logo design, and an empty subcategory.
+// Object files: a table and a calendar saved whole and as properties, the
+// older archive of a table, and each cut short.
+void ObjectFileSeeds()
+{
+    QTemporaryDir folder;
+    DornelDoc document;
+    auto seed = [&](const char* name, int selector, const std::function<bool(const CString&)>& save) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        if (!save(CString(path))) {
+            Failed(name);
+            return;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray bytes = file.readAll();
+        Seed("object_file", name, bytes, selector);
+        RefusedSeed("object_file", std::string(name) + "-cut", bytes.left(bytes.size() / 2), selector);
+    };
+    TableObject table;
+    table.SetSize(CSize(216000, 72000));
+    table.InitTable(&document, 2, 3, false);
+    table.GetTable()->GetCell(0, 0)->SetText(CString(u"4"));
+    table.GetTable()->GetCell(1, 1)->SetText(CString(u"=A1*3"));
+    table.GetTable()->RefreshChangedCells();
+    CalendarObject calendar;
+    calendar.FitToRect(CRect(0, 0, 200000, 240000), false);
+    calendar.SetYear(2027);
+    calendar.SetMonth(2);
+    // The target's selector: 0 whole, 1 properties of a table, 2 of a calendar.
+    seed("table", 0, [&](const CString& path) { return ObjectFiles::SaveObjectFile(path, &document, table); });
+    seed("calendar", 0, [&](const CString& path) { return ObjectFiles::SaveObjectFile(path, &document, calendar); });
+    seed("table-properties", 1,
+         [&](const CString& path) { return ObjectFiles::SaveObjectPropertiesFile(path, &document, table); });
+    seed("calendar-properties", 2,
+         [&](const CString& path) { return ObjectFiles::SaveObjectPropertiesFile(path, &document, calendar); });
+    seed("table-older", 0, [&](const CString& path) {
+        CFile file;
+        if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
+            return false;
+        CArchive ar(&file, CArchive::store, &document);
+        ar.MapObject(document.GetColourScheme());
+        ar.MapObject(document.GetStoryRoot());
+        ar.WriteObject(&table);
+        ar.Close();
+        return true;
+    });
+}
+
 void GalleryArchiveSeeds()
 {
     QTemporaryDir folder;
@@ -3867,6 +3918,7 @@ int main(int argc, char** argv)
     PaletteFileSeeds();
     FillGallerySeeds();
     GalleryArchiveSeeds();
+    ObjectFileSeeds();
     FontMapFileSeeds();
     FindSeeds();
     AutoCorrectSeeds();

@@ -581,6 +581,8 @@ bool CMainFrame::OnClose()
     if (m_pDockTabManager)
         m_pDockTabManager->SaveDockState();
     SaveWindowState();
+    // A picture adjustment still running would outlive the window it reports to.
+    GetAdjustImageThreadManager().StopOldest();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "import/DNFilterManager.h"
 
+#include <QFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -18,9 +19,11 @@
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/render/CRenderContext.h"
 
+#include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/ResourceManager.h"
 #include "platform/common/VCFileName.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/GifFrameReader.h"
 #include "platform/gdi/metafiles/EPSResource.h"
 #include "platform/gdi/metafiles/EnhMetafileResource.h"
 #include "platform/gdi/metafiles/MetafileResource.h"
@@ -70,12 +73,30 @@ const VectorKind kVectorKinds[] = {
     {u"emf", &VorelGDI::EnhMetafileResource::GetThisClass, &IsEmf},
 };
 
+// A GIF of more than one frame plays as an animation; one frame is a
+// picture like any other.
+const char kGifFilterGuid[] = "{1F8A5601-7D4D-4CBD-9C82-1BC8D4EEB9A5}";
+
+bool IsGif(const ImportFilter* filter)
+{
+    return filter && filter->GetGuid().CompareNoCase(CString::FromUtf8(kGifFilterGuid)) == 0;
+}
+
+const CRuntimeClass* RasterClass(const ImportFilter* filter, const QByteArray& bytes)
+{
+    if (IsGif(filter) && VorelGDI::GifFrameReader::CountFrames(bytes) > 1)
+        return RUNTIME_CLASS(AnimatedGIFResource);
+    return RUNTIME_CLASS(VorelGDI::BitmapResource);
+}
+
 // A new resource of the kind, built with the store's library part.
 CPtr<DocResource> MakeResource(const CRuntimeClass* kind, ResourceManager* resources)
 {
     VorelGDI::CGDIResourceManager* manager = resources;
     if (kind == RUNTIME_CLASS(VorelGDI::BitmapResource))
         return new VorelGDI::BitmapResource(manager);
+    if (kind == RUNTIME_CLASS(AnimatedGIFResource))
+        return new AnimatedGIFResource(manager);
     if (kind == RUNTIME_CLASS(VorelGDI::EPSResource))
         return new VorelGDI::EPSResource(manager);
     if (kind == RUNTIME_CLASS(VorelGDI::EnhMetafileResource))
@@ -109,7 +130,12 @@ const CRuntimeClass* DNFilterManager::GetResourceClass(const CString& path, cons
             return VCFileName::Exists(path) ? vector.resourceClass() : nullptr;
     }
     filter = FindReadingFilter(path);
-    return filter ? RUNTIME_CLASS(VorelGDI::BitmapResource) : nullptr;
+    if (!filter)
+        return nullptr;
+    if (!IsGif(filter))
+        return RUNTIME_CLASS(VorelGDI::BitmapResource);
+    QFile file(path.ToQString());
+    return RasterClass(filter, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
 }
 
 const CRuntimeClass* DNFilterManager::GetResourceClassFromMemory(const QByteArray& data,
@@ -117,7 +143,7 @@ const CRuntimeClass* DNFilterManager::GetResourceClassFromMemory(const QByteArra
 {
     filter = FindReadingFilterFromMemory(data);
     if (filter)
-        return RUNTIME_CLASS(VorelGDI::BitmapResource);
+        return RasterClass(filter, data);
     const QByteArray head = data.left(256);
     for (const VectorKind& vector : kVectorKinds) {
         if (vector.matches(head))

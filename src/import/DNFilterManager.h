@@ -43,7 +43,8 @@ public:
 
     // The kind of resource the file or the data makes, null for none: a
     // picture an import filter reads (that filter in filter) makes a
-    // BitmapResource; EPS makes an EPSResource, WMF a MetafileResource and
+    // BitmapResource, or an AnimatedGIFResource for a GIF of more than one
+    // frame; EPS makes an EPSResource, WMF a MetafileResource and
     // EMF an EnhMetafileResource, known by their content.
     const CRuntimeClass* GetResourceClass(const CString& path, const VorelGDI::ImportFilter*& filter) const;
     const CRuntimeClass* GetResourceClassFromMemory(const QByteArray& data,
@@ -91,6 +92,17 @@ public:
     // filter of the file's extension. The file is written whole or not at
     // all, so an existing one survives a failure.
     ExportResult ExportView(DornelDoc* document, IDornelView* view, const CString& path);
+    // One object as a picture file of the export filter its extension
+    // names, over the object's box at the export resolution: a bitmap
+    // picture's own bitmap as it is, anything else drawn. Written whole or
+    // not at all.
+    ExportResult SaveToFile(DornelDoc* document, DrawObject* object, const CString& path);
+    // The resource manager's picture export: asks where ("Export as
+    // Picture", from the folder the last one used), gives a name whose
+    // extension names an export filter that filter's own extension, and
+    // writes the object, showing why when nothing could be written. True
+    // when the file was written.
+    bool ExportWithDialog(DornelDoc* document, DrawObject* object, const CString& proposed);
     CString GetDefaultExtension() const override { return m_strCurrentFilter; }
     // The filter the next export without a filter id uses.
     void SetCurrentFilter(const CString& extension) { m_strCurrentFilter = extension; }

@@ -9,6 +9,7 @@
 #include "document/DornelBinaryMarshall.h"
 #include "document/DornelDoc.h"
 #include "document/SideStoreScope.h"
+#include "document/WriteDocumentPackage.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "document/clipboard/ClipboardFormatList.h"
 #include "document/clipboard/ExportVisitor.h"
@@ -226,34 +227,12 @@ bool ClipboardManager::WriteNativePackage(DornelDoc* document, const Selection& 
     VCCompressionArchive archive;
     if (archive.NewArchive(&file) < 0)
         return false;
-    DornelBinaryMarshall marshall;
-    // The package goes to another document: the embedded files travel in it.
-    marshall.SetCloakroomSaveMode(VCCloakroom::kSaveToOtherDocument);
-    VCCloakroom* cloakroom = document ? document->GetCloakroom() : nullptr;
-    const bool saving = cloakroom && !cloakroom->IsSaving();
-    marshall.Prepare(cloakroom, &archive, saving);
-    bool good = true;
-    {
-        VCClassPropertySession session(document, false, false);
-        VCPropertyForkStore store(&session);
-        store.SetMarshall(&marshall);
-        store.SetCloakroom(marshall.GetCloakroom());
-        SideStoreScope sideStore(document, &marshall.GetSideStore());
+    return WriteDocumentPackage(archive, document, [&](VCPropertyForkStore& store) {
         IClassProperty* fork = store.GetFork(CString(kDocumentFork));
-        try {
-            WriteNativeProperties(document, selection, fork);
-            Kernel::Props::WriteBool(fork, kForceEmbed, forceEmbed, false);
-            good = XMLSaveAllUsedForksToArchive(store, archive) >= 1;
-        } catch (CException&) {
-            good = false;
-        } catch (std::exception&) {
-            good = false;
-        }
-        if (good)
-            good = marshall.Flush() >= 0;
-    }
-    marshall.Finish(good, false, CString());
-    return archive.CloseArchive(!good) && good;
+        WriteNativeProperties(document, selection, fork);
+        Kernel::Props::WriteBool(fork, kForceEmbed, forceEmbed, false);
+        return true;
+    });
 }
 
 COleDataSource* ClipboardManager::CreateCopyData(DornelDoc* document, const Selection& selection)

@@ -6,6 +6,7 @@
 #include "document/DornelBinaryMarshall.h"
 #include "document/DornelDoc.h"
 #include "document/SideStoreScope.h"
+#include "document/WriteDocumentPackage.h"
 #include "document/designgallery/GalleryCategory.h"
 #include "document/designgallery/GalleryItem.h"
 #include "platform/common/VCClassProperty.h"
@@ -44,38 +45,18 @@ bool SaveCategoryArchive(const CString& path, GalleryCategory& category, DornelD
     VCCompressionArchive archive;
     if (archive.CreateArchive(path) < 0)
         return false;
-    DornelBinaryMarshall marshall;
-    marshall.SetCloakroomSaveMode(VCCloakroom::kSaveToOtherDocument);
-    VCCloakroom* cloakroom = document ? document->GetCloakroom() : nullptr;
-    const bool saving = cloakroom && !cloakroom->IsSaving();
-    marshall.Prepare(cloakroom, &archive, saving);
-    bool good = true;
-    {
-        VCClassPropertySession session(document, false, false);
-        VCPropertyForkStore store(&session);
-        store.SetMarshall(&marshall);
-        store.SetCloakroom(marshall.GetCloakroom());
-        SideStoreScope sideStore(document, &marshall.GetSideStore());
-        try {
-            category.GetNameProperties(store.GetFork(kDocumentFork));
-            for (int i = 0; good && i < category.GetItemCount(); ++i) {
-                GalleryItem* item = category.GetItem(i);
-                VCClassProperty root(&session);
-                root.AddChild(kItem)->PutObject(item->GetRuntimeClassName(), item);
-                const QByteArray xml = VCPropertyXml::Write(root);
-                good = archive.AddFile(GalleryEntryName(i + 1), xml.constData(), xml.size()) >= 0;
-            }
-            good = good && XMLSaveAllUsedForksToArchive(store, archive) >= 1;
-        } catch (CException&) {
-            good = false;
-        } catch (std::exception&) {
-            good = false;
+    return WriteDocumentPackage(archive, document, [&](VCPropertyForkStore& store) {
+        category.GetNameProperties(store.GetFork(kDocumentFork));
+        for (int i = 0; i < category.GetItemCount(); ++i) {
+            GalleryItem* item = category.GetItem(i);
+            VCClassProperty root(store.GetSession());
+            root.AddChild(kItem)->PutObject(item->GetRuntimeClassName(), item);
+            const QByteArray xml = VCPropertyXml::Write(root);
+            if (archive.AddFile(GalleryEntryName(i + 1), xml.constData(), xml.size()) < 0)
+                return false;
         }
-        if (good)
-            good = marshall.Flush() >= 0;
-    }
-    marshall.Finish(good, false, CString());
-    return archive.CloseArchive(!good) && good;
+        return true;
+    });
 }
 
 Kernel::CPtr<GalleryCategory> LoadCategoryArchive(const CString& path, DornelDoc* document, bool* complete)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -68,16 +69,26 @@ PdfDocument::~PdfDocument()
 
 std::unique_ptr<PdfDocument> PdfDocument::Open(const QByteArray& bytes, QString& error)
 {
+    Failure failure = Failure::NotPdf;
+    return Open(bytes, QByteArray(), error, failure);
+}
+
+std::unique_ptr<PdfDocument> PdfDocument::Open(const QByteArray& bytes, const QByteArray& password, QString& error,
+                                               Failure& failure)
+{
     if (!bytes.startsWith("%PDF-") && bytes.left(1024).indexOf("%PDF-") < 0) {
         error = QStringLiteral("not a PDF file");
+        failure = Failure::NotPdf;
         return nullptr;
     }
     // Poppler rebuilds what it can of a damaged file; a file cut short is
     // refused here, as its pages would come out incomplete.
     if (bytes.right(1024).lastIndexOf("%%EOF") < 0) {
         error = QStringLiteral("the PDF file is cut short (no end-of-file mark)");
+        failure = Failure::Truncated;
         return nullptr;
     }
+    failure = Failure::Damaged;
     StartPoppler();
     const std::lock_guard<std::mutex> hold(PopplerLock());
     // The document is made with its own copy of the bytes, which the
@@ -87,7 +98,9 @@ std::unique_ptr<PdfDocument> PdfDocument::Open(const QByteArray& bytes, QString&
     poppler->allowance = std::max(kLeastReads, Goffset(owned.size()) * kReadsPerByte);
     poppler->Refill();
     auto* stream = new BoundedMemStream(owned.constData(), 0, owned.size(), Object(objNull), poppler->budget);
-    poppler->document = std::make_unique<PDFDoc>(stream);
+    const std::optional<GooString> secret =
+        password.isEmpty() ? std::nullopt : std::optional<GooString>(GooString(password.constData(), password.size()));
+    poppler->document = std::make_unique<PDFDoc>(stream, secret, secret);
     const QString damaged = QStringLiteral("the PDF file cannot be read (its structure is damaged beyond repair)");
     if (poppler->budget->spent) {
         error = damaged;
@@ -95,6 +108,8 @@ std::unique_ptr<PdfDocument> PdfDocument::Open(const QByteArray& bytes, QString&
     }
     if (!poppler->document->isOk()) {
         error = QStringLiteral("the PDF file cannot be read (error %1)").arg(poppler->document->getErrorCode());
+        if (poppler->document->getErrorCode() == errEncrypted)
+            failure = Failure::Encrypted;
         return nullptr;
     }
     poppler->Refill();
@@ -105,6 +120,7 @@ std::unique_ptr<PdfDocument> PdfDocument::Open(const QByteArray& bytes, QString&
     }
     if (pages < 1) {
         error = QStringLiteral("the PDF file has no pages");
+        failure = Failure::NoPages;
         return nullptr;
     }
     return std::unique_ptr<PdfDocument>(new PdfDocument(std::move(owned), std::move(poppler)));
@@ -133,6 +149,80 @@ QRectF PdfDocument::GetPageBox(int page) const
     if (p->getRotate() % 180 != 0)
         rect.setSize(rect.size().transposed());
     return rect;
+}
+
+double PdfDocument::GetVersion() const
+{
+    const std::lock_guard<std::mutex> hold(PopplerLock());
+    return m_poppler->document->getPDFMajorVersion() + m_poppler->document->getPDFMinorVersion() / 10.0;
+}
+
+bool PdfDocument::CanCopy() const
+{
+    const std::lock_guard<std::mutex> hold(PopplerLock());
+    m_poppler->Refill();
+    return m_poppler->document->okToCopy();
+}
+
+QString PdfDocument::GetTitle() const
+{
+    const std::lock_guard<std::mutex> hold(PopplerLock());
+    m_poppler->Refill();
+    const std::unique_ptr<GooString> title = m_poppler->document->getDocInfoTitle();
+    if (!title || m_poppler->budget->spent)
+        return QString();
+    const std::string& text = title->toStr();
+    // Text strings are UTF-16 with a byte-order mark, or PDFDocEncoding,
+    // which agrees with Latin-1 over the printable range.
+    if (text.size() >= 2 && uchar(text[0]) == 0xFE && uchar(text[1]) == 0xFF) {
+        QString decoded;
+        for (size_t i = 2; i + 1 < text.size(); i += 2)
+            decoded += QChar(char16_t((uchar(text[i]) << 8) | uchar(text[i + 1])));
+        return decoded;
+    }
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+namespace {
+
+QRectF Normalised(const PDFRectangle* box)
+{
+    if (!box)
+        return QRectF();
+    return QRectF(QPointF(std::min(box->x1, box->x2), std::min(box->y1, box->y2)),
+                  QPointF(std::max(box->x1, box->x2), std::max(box->y1, box->y2)));
+}
+
+} // namespace
+
+QRectF PdfDocument::PageBox(int page, const PDFRectangle* (Page::*box)() const) const
+{
+    const std::lock_guard<std::mutex> hold(PopplerLock());
+    m_poppler->Refill();
+    if (page < 1 || page > m_poppler->document->getNumPages())
+        return QRectF();
+    Page* p = m_poppler->document->getPage(page);
+    return p && !m_poppler->budget->spent ? Normalised((p->*box)()) : QRectF();
+}
+
+QRectF PdfDocument::GetTrimBox(int page) const
+{
+    return PageBox(page, &Page::getTrimBox);
+}
+
+QRectF PdfDocument::GetBleedBox(int page) const
+{
+    return PageBox(page, &Page::getBleedBox);
+}
+
+int PdfDocument::GetRotation(int page) const
+{
+    const std::lock_guard<std::mutex> hold(PopplerLock());
+    m_poppler->Refill();
+    if (page < 1 || page > m_poppler->document->getNumPages())
+        return 0;
+    Page* p = m_poppler->document->getPage(page);
+    return p && !m_poppler->budget->spent ? ((p->getRotate() % 360) + 360) % 360 : 0;
 }
 
 QImage PdfDocument::RenderPage(int page, double dpi, qint64 maxPixels) const

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+class Page;
+class PDFRectangle;
+
 // A PDF file opened from its bytes through poppler's core: its pages'
 // boxes, and a page drawn into an image by poppler's raster output device.
 // The bytes are copied and kept while the document lives.
@@ -23,8 +26,33 @@ public:
     // a bounded number of times over: a page whose reading would take more
     // has an empty box and draws as a null image.
     static std::unique_ptr<PdfDocument> Open(const QByteArray& bytes, QString& error);
+    // Why a file was refused.
+    enum class Failure
+    {
+        NotPdf,
+        Truncated,
+        Damaged,
+        // Encrypted, and the password given (empty for none) does not open it.
+        Encrypted,
+        NoPages,
+    };
+    static std::unique_ptr<PdfDocument> Open(const QByteArray& bytes, const QByteArray& password, QString& error,
+                                             Failure& failure);
 
     int GetPageCount() const;
+    // The header's version, 1.4 for "%PDF-1.4".
+    double GetVersion() const;
+    // Whether the owner lets the content be copied (the permission of value 16).
+    bool CanCopy() const;
+    // The title of the document's information, empty when it has none.
+    QString GetTitle() const;
+    // The page's trim and bleed boxes in points (PDF user space, y upwards),
+    // unrotated, each falling back as the file format says (to the crop
+    // box); its rotation in degrees, a multiple of 90 from 0 to 270. Empty
+    // boxes and 0 for a page outside 1 to the count.
+    QRectF GetTrimBox(int page) const;
+    QRectF GetBleedBox(int page) const;
+    int GetRotation(int page) const;
     // The page's crop box in points (PDF user space, y upwards) with its
     // rotation applied to the size; an empty box for a page outside 1 to
     // the count.
@@ -36,6 +64,8 @@ public:
 
 private:
     struct Poppler;
+    // The page's box that the getter gives, normalised.
+    QRectF PageBox(int page, const PDFRectangle* (Page::*box)() const) const;
     PdfDocument(QByteArray bytes, std::unique_ptr<Poppler> poppler);
 
     QByteArray m_bytes;

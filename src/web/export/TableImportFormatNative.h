@@ -1,35 +1,20 @@
 #pragma once
 
-#include "platform/table/CImportFormatNative.h"
+#include "platform/table/CImportFormatIClassProperty.h"
 
-// The program's own cells pasted into a table, taking what its kind names:
-// bit 0 the cells' words (plain text and formulas), bit 1 the cells'
-// formatting, bit 3 the text as it was edited, with its runs and paragraph
-// formats (formulas stay formulas).
-class TableImportFormatNative : public Table::CImportFormatNative
+// The program's own cells pasted into a table, described for the HTML
+// editing the options allow.
+class TableImportFormatNative : public Table::CImportFormatIClassProperty
 {
 public:
-    enum Kind : int
-    {
-        TakesText = 1,
-        TakesFormatting = 2,
-        TakesEditedText = 8,
-    };
     // The kinds the table importer offers, in its order.
     static constexpr int kKinds[] = {1, 3, 9, 255, 8};
 
-    explicit TableImportFormatNative(int kind);
+    explicit TableImportFormatNative(int kind) : CImportFormatIClassProperty(kind) {}
     TableImportFormatNative(const TableImportFormatNative& other) = default;
     ~TableImportFormatNative() override;
 
-    int GetKind() const { return m_nKind; }
+    int GetKind() const { return GetOptions(); }
     CString GetDescription() const override;
     Table::CImportFormat* Clone() const override { return new TableImportFormatNative(*this); }
-    bool KeepsFormatting() const override { return (m_nKind & (TakesFormatting | TakesEditedText)) != 0; }
-
-protected:
-    void PasteCell(Table::CCell& target, const Table::CCell& source) const override;
-
-private:
-    int m_nKind;
 };

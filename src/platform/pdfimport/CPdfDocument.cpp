@@ -1,0 +1,95 @@
+#include "platform/pdfimport/CPdfDocument.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/pdfimport/CErrorHandler.h"
+#include "platform/pdfimport/PdfDocument.h"
+
+namespace VorelPdfImport {
+
+namespace {
+
+// Larger files are refused rather than read into memory whole.
+constexpr qint64 kLargestFile = qint64(1) << 31;
+
+} // namespace
+
+CPdfDocument::CPdfDocument() = default;
+CPdfDocument::~CPdfDocument() = default;
+
+bool CPdfDocument::IsPdfFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(1024).contains("%PDF-");
+}
+
+void CPdfDocument::Report(int type) const
+{
+    if (m_pErrorHandler)
+        m_pErrorHandler->OnError(type);
+}
+
+bool CPdfDocument::OpenFile(const QString& path)
+{
+    m_document.reset();
+    m_strPath = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFile) {
+        Report(CErrorHandler::IOError);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        Report(CErrorHandler::IOError);
+        return false;
+    }
+    QString reason;
+    PdfDocument::Failure failure = PdfDocument::Failure::NotPdf;
+    m_document = PdfDocument::Open(bytes, m_password, reason, failure);
+    if (!m_document) {
+        Report(failure == PdfDocument::Failure::Truncated ? CErrorHandler::Truncated : CErrorHandler::BadFormat);
+        return false;
+    }
+    return true;
+}
+
+int CPdfDocument::GetPageCount() const
+{
+    return m_document ? m_document->GetPageCount() : 0;
+}
+
+double CPdfDocument::GetVersion() const
+{
+    return m_document ? m_document->GetVersion() : 0.0;
+}
+
+bool CPdfDocument::HasPermission(int permission) const
+{
+    if (!m_document)
+        return false;
+    return permission != PermissionCopy || m_document->CanCopy();
+}
+
+QString CPdfDocument::GetDocName() const
+{
+    const QString title = m_document ? m_document->GetTitle().trimmed() : QString();
+    return title.isEmpty() ? QFileInfo(m_strPath).fileName() : title;
+}
+
+QRectF CPdfDocument::GetTrimBox(int page) const
+{
+    return m_document ? m_document->GetTrimBox(page + 1) : QRectF();
+}
+
+QRectF CPdfDocument::GetBleedBox(int page) const
+{
+    return m_document ? m_document->GetBleedBox(page + 1) : QRectF();
+}
+
+int CPdfDocument::GetRotation(int page) const
+{
+    return m_document ? m_document->GetRotation(page + 1) : 0;
+}
+
+} // namespace VorelPdfImport
