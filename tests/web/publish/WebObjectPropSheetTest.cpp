@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,9 @@
 #include <QRegularExpression>
 
 #include "PublishSiteFixture.h"
+#include "support/web/AttackStrings.h"
+#include "support/web/BrowserDom.h"
+#include "support/web/HtmlValidation.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/pictures/BitmapObject.h"
@@ -418,6 +423,45 @@ TEST_F(WebObjectSheet, TheAskedStatePageIsShownFirst)
             EXPECT_EQ(explanation, LoadResString(c.explanation).ToQString());
     }
     EXPECT_EQ(Stack().UndoSize(), 0);
+}
+
+// Every attack line typed as the ALT and TITLE texts of a box: the page
+// published validates and Chromium builds the elements and attributes of
+// a plain text.
+TEST_F(WebObjectSheet, AltAndTitleTextsArePublishedAsTextOnly)
+{
+    const QStringList attacks = AttackStrings();
+    ASSERT_FALSE(attacks.isEmpty()) << "TESSARY_TEST_DATA names the test data folder";
+    QuickShape* shape = Shape();
+    int run = 0;
+    const auto publishWith = [&](const QString& text) {
+        dialogs.AnswerOK([&](QWidget& window) {
+            auto* alt = PageOf<WebExportAltTitleDlg>(window, WebObjectPropSheet::AltTitleKind);
+            alt->GetUseDefaultCheck()->setChecked(false);
+            alt->GetAltEdit()->setText(text);
+            alt->GetTitleEdit()->setText(text);
+        });
+        EXPECT_TRUE(WebObjectPropSheet().EditObject(&Doc(), shape, WebObjectPropSheet::AltTitleKind));
+        const QString folder = site.Path(QStringLiteral("out%1").arg(run++));
+        EXPECT_TRUE(site.Publish(folder));
+        return QDir(folder).filePath(QStringLiteral("index.html"));
+    };
+    const QString plain = publishWith(QStringLiteral("plain words"));
+    ASSERT_TRUE(QFile::exists(plain)) << Files(QFileInfo(plain).path()).join(u' ').toStdString();
+    ASSERT_TRUE(Stack().UndoSize() > 0);
+    const QString plainDom = DumpDomWithChromium(plain);
+    if (plainDom.isEmpty())
+        GTEST_SKIP() << "chromium did not run";
+    const QString shape0 = DomStructure(plainDom).join(u' ');
+    EXPECT_TRUE(shape0.contains(QStringLiteral("img@alt")) && shape0.contains(QStringLiteral("img@title")))
+        << shape0.toStdString();
+    for (const QString& attack : attacks) {
+        SCOPED_TRACE(attack.toStdString());
+        const QString page = publishWith(attack);
+        EXPECT_TRUE(IsValidHtml401(page));
+        EXPECT_EQ(DomStructure(DumpDomWithChromium(page)).join(u' ').toStdString(), shape0.toStdString());
+    }
+    EXPECT_EQ(shape->GetWebExportInfo(false)->GetTitleText().ToQString(), attacks.back());
 }
 
 // A rollover theme graphic keeps the settings of its Over picture apart
