@@ -7,21 +7,10 @@
 // shown, which no build of these pages can go below.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractScrollArea>
-#include <QAbstractSpinBox>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialog>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QTreeWidget>
 
 #include "BenchApplication.h"
+#include "PlainWidgets.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
 #include "document/DornelDoc.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -70,56 +59,6 @@ struct MixedStory
     Story::CSelection selection;
 };
 
-// A plain Qt widget of the kind of `like`.
-QWidget* PlainWidgetLike(const QWidget* like, QWidget* parent)
-{
-    if (const auto* combo = qobject_cast<const QComboBox*>(like)) {
-        auto* plain = new QComboBox(parent);
-        plain->setEditable(combo->isEditable());
-        for (int i = 0; i < combo->count(); ++i)
-            plain->addItem(combo->itemText(i));
-        return plain;
-    }
-    if (qobject_cast<const QLineEdit*>(like))
-        return new QLineEdit(parent);
-    if (qobject_cast<const QAbstractSpinBox*>(like))
-        return new QSpinBox(parent);
-    if (qobject_cast<const QCheckBox*>(like))
-        return new QCheckBox(parent);
-    if (qobject_cast<const QRadioButton*>(like))
-        return new QRadioButton(parent);
-    if (qobject_cast<const QAbstractButton*>(like))
-        return new QPushButton(parent);
-    if (const auto* label = qobject_cast<const QLabel*>(like))
-        return new QLabel(label->text(), parent);
-    if (qobject_cast<const QTreeWidget*>(like))
-        return new QTreeWidget(parent);
-    if (qobject_cast<const QAbstractScrollArea*>(like))
-        return new QListWidget(parent);
-    return new QWidget(parent);
-}
-
-// Mirrors the widgets under `from` into `to`, each at its place and with
-// its visibility; a compound control's own parts come with its plain kind.
-int MirrorPlainWidgets(const QWidget* from, QWidget* to)
-{
-    int made = 0;
-    for (QObject* object : from->children()) {
-        const auto* widget = qobject_cast<const QWidget*>(object);
-        if (!widget || widget->isWindow())
-            continue;
-        QWidget* plain = PlainWidgetLike(widget, to);
-        plain->setGeometry(widget->geometry());
-        plain->setVisible(widget->isVisibleTo(from));
-        ++made;
-        const bool compound = qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
-                              qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QLineEdit*>(widget);
-        if (!compound)
-            made += MirrorPlainWidgets(widget, plain);
-    }
-    return made;
-}
-
 void BM_TextFormatDialogOpen(benchmark::State& state)
 {
     BenchApplication();
@@ -155,15 +94,7 @@ void BM_TextFormatDialogOpen(benchmark::State& state)
             state.SetIterationTime(static_cast<double>(shown) / 1e9);
 
             state.PauseTiming();
-            timer.restart();
-            {
-                QDialog plain;
-                plain.resize(dialog.size());
-                widgets = MirrorPlainWidgets(&dialog, &plain);
-                plain.show();
-                QCoreApplication::processEvents();
-                plainNs += timer.nsecsElapsed();
-            }
+            plainNs += bench::ShowPlainMirror(dialog, widgets);
             state.ResumeTiming();
         }
         ++runs;

@@ -70,7 +70,7 @@ void WebPagePropertiesCmd::SetFileNameAndFolder(const CString& name, const WebSi
     m_Directory.SetDirectory(folder);
 }
 
-void WebPagePropertiesCmd::SetDescription(const CString& description, const CString& searchWords,
+void WebPagePropertiesCmd::SetSearchText(const CString& description, const CString& searchWords,
                                           bool includeSiteKeywords)
 {
     m_nMask |= DescriptionGroup;
@@ -85,7 +85,7 @@ void WebPagePropertiesCmd::SetLanguage(const CString& language)
     m_strLanguage = language;
 }
 
-void WebPagePropertiesCmd::SetSearchEngineOptions(int flags, int frequency, int priority)
+void WebPagePropertiesCmd::SetSearchEngine(int flags, int frequency, int priority)
 {
     m_nMask |= SearchEngineGroup;
     m_nSearchEngineFlags = flags;
@@ -105,7 +105,7 @@ void WebPagePropertiesCmd::ClearSound()
     SetSound(ResourceOutputPair(), false);
 }
 
-void WebPagePropertiesCmd::SetCentre(int centre)
+void WebPagePropertiesCmd::SetCentring(int centre)
 {
     m_nMask |= CentreGroup;
     m_nCentre = centre;

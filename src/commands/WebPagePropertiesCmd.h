@@ -46,12 +46,12 @@ public:
     void SetFileName(const CString& name);
     // Null for the site root.
     void SetFileNameAndFolder(const CString& name, const WebSiteDirectory* folder);
-    void SetDescription(const CString& description, const CString& searchWords, bool includeSiteKeywords);
+    void SetSearchText(const CString& description, const CString& searchWords, bool includeSiteKeywords);
     void SetLanguage(const CString& language);
-    void SetSearchEngineOptions(int flags, int frequency, int priority);
+    void SetSearchEngine(int flags, int frequency, int priority);
     void SetSound(const ResourceOutputPair& sound, bool loop);
     void ClearSound();
-    void SetCentre(int centre);
+    void SetCentring(int centre);
     void SetTarget(const HyperlinkTarget& target, bool activeFrameRedirect);
     // Keeps a copy of the link (null: no redirect).
     void SetRedirect(const Hyperlink* link, int interval);

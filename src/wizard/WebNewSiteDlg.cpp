@@ -196,7 +196,7 @@ BOOL WebNewSiteDlg::OnInitDialog()
     // 1. The templates, and the one the active site was made from.
     FillDocumentGrid();
     if (m_pActive)
-        m_strPreselected = TemplateFolders::GetLastInitTemplatePath(*m_pActive);
+        m_strPreselected = TemplateFolders::GetTemplatePath(*m_pActive);
     // 2. The schemes, the remembered one chosen.
     if (m_nMode == NewSite) {
         CString name;

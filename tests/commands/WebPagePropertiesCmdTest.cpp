@@ -73,19 +73,19 @@ TEST(WebPagePropertiesCmdTest, EachGroupReachesThePageAndComesBackOnUndo)
              return p.GetFileName() == CString(u"in.html") && p.GetDirectoryConnection().GetSavedPath() == folder->GetWebPath();
          }},
         {"description",
-         [](WebPagePropertiesCmd& c, DornelDoc&) { c.SetDescription(CString(u"Words"), CString(u"a, b"), false); },
+         [](WebPagePropertiesCmd& c, DornelDoc&) { c.SetSearchText(CString(u"Words"), CString(u"a, b"), false); },
          [](const WebPageProperties& p) {
              return p.GetDescription() == CString(u"Words") && p.GetSearchWords() == CString(u"a, b") &&
                     !p.GetIncludeSiteKeywords();
          }},
         {"language", [](WebPagePropertiesCmd& c, DornelDoc&) { c.SetLanguage(CString(u"fr")); },
          [](const WebPageProperties& p) { return p.GetWebLanguage() == CString(u"fr"); }},
-        {"search engines", [](WebPagePropertiesCmd& c, DornelDoc&) { c.SetSearchEngineOptions(0x33, 4, 7); },
+        {"search engines", [](WebPagePropertiesCmd& c, DornelDoc&) { c.SetSearchEngine(0x33, 4, 7); },
          [](const WebPageProperties& p) {
              return p.GetSearchEngineFlags() == 0x33 && p.GetSitemapFrequencyOptions() == 4 &&
                     p.GetSitemapPriorityOptions() == 7;
          }},
-        {"centre", [](WebPagePropertiesCmd& c, DornelDoc&) { c.SetCentre(WebPageProperties::CentreCentre); },
+        {"centre", [](WebPagePropertiesCmd& c, DornelDoc&) { c.SetCentring(WebPageProperties::CentreCentre); },
          [](const WebPageProperties& p) { return p.GetCentre() == WebPageProperties::CentreCentre; }},
         {"target",
          [](WebPagePropertiesCmd& c, DornelDoc&) {

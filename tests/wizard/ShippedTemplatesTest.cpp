@@ -192,7 +192,7 @@ TEST(ShippedTemplatesTest, NewSiteKeepsTheTickedPagesInTheChosenScheme)
         EXPECT_EQ(site.GetMasterSpreadCount(), 1);
         EXPECT_EQ(site.GetKeyValues().m_strLastInitTemplate.ToQString().toStdString(),
                   std::string("Designs%/") + row.file);
-        EXPECT_EQ(TemplateFolders::GetLastInitTemplatePath(site).ToQString(), path);
+        EXPECT_EQ(TemplateFolders::GetTemplatePath(site).ToQString(), path);
         ASSERT_NE(site.GetColourScheme(), nullptr);
         EXPECT_EQ(site.GetColourScheme()->GetName().ToQString().toStdString(), row.schemes[1]);
         const std::vector<int> links = MasterLinks(site);

@@ -24,7 +24,7 @@ CString TemplateFolders::GetTemplateFolder(const CString& key)
     return GetInstallRegistryPath(CString(u"StartupPageWizard\\Folders"), key);
 }
 
-CString TemplateFolders::GetLastInitTemplatePath(DornelDoc& document)
+CString TemplateFolders::GetTemplatePath(DornelDoc& document)
 {
     const QString stored = document.GetKeyValues().m_strLastInitTemplate.ToQString();
     const qsizetype mark = stored.indexOf(QLatin1Char('%'));

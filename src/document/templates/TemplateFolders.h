@@ -15,5 +15,5 @@ public:
     // The site's "LastInitTemplate" ("key%rest") as a path: the key's
     // folder followed by the rest; empty when there is none or its folder
     // is not known.
-    static CString GetLastInitTemplatePath(DornelDoc& document);
+    static CString GetTemplatePath(DornelDoc& document);
 };

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -221,6 +222,19 @@ void CPropertySheet::BuildWindow()
         m_pTabs->addTab(page->GetCaption().ToQString());
     }
     connect(m_pTabs, &QTabBar::currentChanged, this, [this](int index) { OnTabChanged(index); });
+    if (!wizard) {
+        // Ctrl+Tab and Ctrl+Shift+Tab step through the pages, as on every
+        // tabbed sheet; a page that refuses to be left keeps the focus.
+        const auto step = [this](int by) {
+            const int count = GetPageCount();
+            if (count > 1)
+                SetActivePage((GetActiveIndex() + by + count) % count);
+        };
+        auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+        connect(next, &QShortcut::activated, this, [step] { step(1); });
+        auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+        connect(previous, &QShortcut::activated, this, [step] { step(-1); });
+    }
     if (wizard) {
         auto* line = new QFrame(this);
         line->setFrameShape(QFrame::HLine);

@@ -227,8 +227,9 @@ void TessaryLayerList::AddMaster()
     Spread* master = m_pDocument->GetMasterSpread(index);
     for (const Entry& entry : m_entries) {
         if (entry.master == master) {
-            MessageBoxService::ShowText(kAlreadyUsed, CString(MasterName(m_pDocument, master)),
-                                        MB_OK | MB_ICONWARNING, this);
+            CString text;
+            text.Format(LoadResString(kAlreadyUsed), CString(MasterName(m_pDocument, master)));
+            MessageBoxService::ShowText(kAlreadyUsed, text, MB_OK | MB_ICONWARNING, this);
             return;
         }
     }

@@ -126,7 +126,7 @@ TEST(WizardCategoryIndexTest, IndexesCategoriesInPreOrder)
 
 // A template folder key and the path below it name the template a site was
 // made from.
-TEST(WizardCategoryIndexTest, LastInitTemplatePathJoinsTheRegisteredFolder)
+TEST(WizardCategoryIndexTest, TemplatePathJoinsTheRegisteredFolder)
 {
     TestInstall install;
     install.Register(u"StartupPageWizard\\Folders", u"Designs", QStringLiteral("/srv/templates"));
@@ -146,7 +146,7 @@ TEST(WizardCategoryIndexTest, LastInitTemplatePathJoinsTheRegisteredFolder)
     for (const Case& c : cases) {
         DornelDoc document;
         document.GetKeyValues().m_strLastInitTemplate = CString(c.stored);
-        EXPECT_EQ(TemplateFolders::GetLastInitTemplatePath(document).ToQString().toStdString(), c.path)
+        EXPECT_EQ(TemplateFolders::GetTemplatePath(document).ToQString().toStdString(), c.path)
             << QString::fromUtf16(c.stored).toStdString();
     }
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <string>
@@ -377,4 +378,30 @@ TEST(VUIPropSheet, HiddenButtonsAndHelp)
     EXPECT_FALSE(noHelp.GetButton(IDOK)->isVisibleTo(&noHelp));
     EXPECT_FALSE(noHelp.GetButton(IDHELP)->isVisibleTo(&noHelp));
     EXPECT_TRUE(noHelp.GetButton(IDCANCEL)->isVisibleTo(&noHelp));
+}
+
+// Ctrl+Tab steps to the next page and round to the first; Ctrl+Shift+Tab
+// back; a page that refuses to be left stays.
+TEST(PropertySheet, CtrlTabStepsThroughThePages)
+{
+    Log log;
+    LoggingPage a("a", log), b("b", log), c("c", log);
+    CPropertySheet sheet(CString(u"Sheet"));
+    sheet.AddPage(&a);
+    sheet.AddPage(&b);
+    sheet.AddPage(&c);
+    Open(sheet);
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    const auto press = [&](Qt::KeyboardModifiers modifiers, Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &sheet, key, modifiers);
+        return sheet.GetActiveIndex();
+    };
+    EXPECT_EQ(press(Qt::ControlModifier, Qt::Key_Tab), 1);
+    EXPECT_EQ(press(Qt::ControlModifier, Qt::Key_Tab), 2);
+    EXPECT_EQ(press(Qt::ControlModifier, Qt::Key_Tab), 0);
+    EXPECT_EQ(press(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab), 2);
+    c.m_bAllowKill = false;
+    EXPECT_EQ(press(Qt::ControlModifier, Qt::Key_Tab), 2);
 }

@@ -1,30 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "document/DocumentKeyValues.h"
-#include "document/IDocumentHost.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/MessageBoxService.h"
+#include "support/document/MessageBoxDocumentHost.h"
 #include "web/export/HTMLExport.h"
-
-namespace {
-
-// The application's side of the question: the message box service.
-class MessageBoxHost : public IDocumentHost
-{
-public:
-    MessageBoxHost() { IDocumentHost::Set(this); }
-    ~MessageBoxHost() override { IDocumentHost::Set(nullptr); }
-    bool IsWizardMode() const override { return false; }
-    bool IsTemplateMode() const override { return false; }
-    CString GetAuthorNameSetting() const override { return CString(); }
-    int AskSaveOverOtherVersion(bool) override { return IDCANCEL; }
-    int AskWithCheckBox(UINT stringId, const CString& text, UINT type, UINT checkStringId, bool& checked) override
-    {
-        return MessageBoxService::ShowWithCheckBox(stringId, text, type, checkStringId, checked);
-    }
-};
-
-} // namespace
 
 // A name with capitals is offered in lower case while the site warns of
 // them: Yes takes it, No keeps it, Cancel stops; a ticked box ends the
@@ -47,7 +27,7 @@ TEST(LowerCaseNamesTest, TheUserChoosesTheNameAndMayStopTheWarnings)
         {"cancel", IDCANCEL, true, false, true},
     };
     for (const Case& c : cases) {
-        MessageBoxHost host;
+        MessageBoxDocumentHost host;
         ScriptedMessageBoxes boxes;
         boxes.Answer(c.answer, c.ticked);
         DocumentKeyValues settings;
@@ -75,7 +55,7 @@ TEST(LowerCaseNamesTest, TheUserChoosesTheNameAndMayStopTheWarnings)
 TEST(LowerCaseNamesTest, NoQuestionWithoutCapitalsOrWarningAndHeadlessKeepsTheName)
 {
     {
-        MessageBoxHost host;
+        MessageBoxDocumentHost host;
         ScriptedMessageBoxes boxes;
         DocumentKeyValues settings;
         CString name(u"photos/my.png");

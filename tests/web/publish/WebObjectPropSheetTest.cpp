@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +19,16 @@
 #include <QRegularExpression>
 
 #include "PublishSiteFixture.h"
+#include "support/web/AttackStrings.h"
+#include "support/web/BrowserDom.h"
+#include "support/web/HtmlValidation.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/QuickShape.h"
 #include "model/text/frames/Frame.h"
+#include "model/themegraphics/ThemeGraphicObjectRollover.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -38,12 +44,15 @@
 #include "web/forms/WebFormEditObject.h"
 #include "web/objects/AnimatedGIFObject.h"
 #include "web/objects/HTMLFragmentObject.h"
+#include "web/objects/PopupRolloverDrawObject.h"
+#include "web/objects/PopupRolloverObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/publish/ui/WebExportAltTitleDlg.h"
 #include "web/publish/ui/WebExportGroupDlg.h"
 #include "web/publish/ui/WebExportImageDlg.h"
 #include "web/publish/ui/WebExportPictureDlg.h"
 #include "web/publish/ui/WebExportRolloverDlg.h"
+#include "web/publish/ui/WebExportTGRolloverDlg.h"
 #include "web/publish/ui/WebObjectPropSheet.h"
 #include "web/publish/ui/WebObjectWizardPage.h"
 
@@ -364,6 +373,141 @@ TEST_F(WebObjectSheet, ARolloverStatePageReplacesThatStatesSettingsInTheStep)
     ASSERT_EQ(Stack().UndoSize(), 1);
     ASSERT_TRUE(Stack().Undo());
     EXPECT_EQ(rollover->GetStateExportInfo(RolloverObject::Over).GetWebPicType(), WebExportInfo::PicAuto);
+}
+
+// Each kind of state page is shown first when it is asked for, titled by
+// its state: the four rollover states, the two of a pop-up rollover and
+// the two of a rollover theme graphic.
+TEST_F(WebObjectSheet, TheAskedStatePageIsShownFirst)
+{
+    auto* rollover = Place(new RolloverObject);
+    for (int state = 0; state < RolloverObject::StateCount; ++state)
+        rollover->SetStateImage(state, Resource("PNG", u"state.png").get());
+    auto* popup = Place(new PopupRolloverObject, 120);
+    popup->SetImage(Resource("PNG", u"normal.png").get());
+    popup->GetPopupDrawObject().SetImage(Resource("PNG", u"popup.png").get());
+    auto* themed = Place(new ThemeGraphicObjectRollover, 200);
+    struct Case
+    {
+        DrawObject* object;
+        int kind;
+        const char* title;
+        unsigned explanation;
+    };
+    using K = WebObjectPropSheet;
+    const Case cases[] = {
+        {rollover, K::NormalStateKind, "Normal", 6203},   {rollover, K::OverStateKind, "Over", 6204},
+        {rollover, K::DownStateKind, "Down", 6201},       {rollover, K::DownOverStateKind, "Down and Over", 6202},
+        {popup, K::NormalStateKind, "Normal", 6199},      {popup, K::OverStateKind, "Over", 6200},
+        {themed, K::ThemeNormalKind, "Normal", 6203},     {themed, K::ThemeOverKind, "Over", 6204},
+        {rollover, K::AltTitleKind, "ALT and TITLE", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        int shown = -1;
+        QString title;
+        QString explanation;
+        dialogs.AnswerCancel([&](QWidget& window) {
+            auto& sheet = dynamic_cast<WebObjectPropSheet&>(window);
+            auto* page = dynamic_cast<WebObjectBasePage*>(sheet.GetActivePage());
+            ASSERT_NE(page, nullptr);
+            shown = page->GetKind();
+            title = page->GetCaption().ToQString();
+            if (auto* image = dynamic_cast<WebExportImageDlg*>(page))
+                explanation = image->GetExplanation()->text();
+        });
+        EXPECT_FALSE(WebObjectPropSheet().EditObject(&Doc(), c.object, c.kind));
+        EXPECT_EQ(shown, c.kind);
+        EXPECT_EQ(title, QString::fromUtf8(c.title));
+        if (c.explanation)
+            EXPECT_EQ(explanation, LoadResString(c.explanation).ToQString());
+    }
+    EXPECT_EQ(Stack().UndoSize(), 0);
+}
+
+// Every attack line typed as the ALT and TITLE texts of a box: the page
+// published validates and Chromium builds the elements and attributes of
+// a plain text.
+TEST_F(WebObjectSheet, AltAndTitleTextsArePublishedAsTextOnly)
+{
+    const QStringList attacks = AttackStrings();
+    ASSERT_FALSE(attacks.isEmpty()) << "TESSARY_TEST_DATA names the test data folder";
+    QuickShape* shape = Shape();
+    int run = 0;
+    const auto publishWith = [&](const QString& text) {
+        dialogs.AnswerOK([&](QWidget& window) {
+            auto* alt = PageOf<WebExportAltTitleDlg>(window, WebObjectPropSheet::AltTitleKind);
+            alt->GetUseDefaultCheck()->setChecked(false);
+            alt->GetAltEdit()->setText(text);
+            alt->GetTitleEdit()->setText(text);
+        });
+        EXPECT_TRUE(WebObjectPropSheet().EditObject(&Doc(), shape, WebObjectPropSheet::AltTitleKind));
+        const QString folder = site.Path(QStringLiteral("out%1").arg(run++));
+        EXPECT_TRUE(site.Publish(folder));
+        return QDir(folder).filePath(QStringLiteral("index.html"));
+    };
+    const QString plain = publishWith(QStringLiteral("plain words"));
+    ASSERT_TRUE(QFile::exists(plain)) << Files(QFileInfo(plain).path()).join(u' ').toStdString();
+    ASSERT_TRUE(Stack().UndoSize() > 0);
+    const QString plainDom = DumpDomWithChromium(plain);
+    if (plainDom.isEmpty())
+        GTEST_SKIP() << "chromium did not run";
+    const QString shape0 = DomStructure(plainDom).join(u' ');
+    EXPECT_TRUE(shape0.contains(QStringLiteral("img@alt")) && shape0.contains(QStringLiteral("img@title")))
+        << shape0.toStdString();
+    for (const QString& attack : attacks) {
+        SCOPED_TRACE(attack.toStdString());
+        const QString page = publishWith(attack);
+        EXPECT_TRUE(IsValidHtml401(page));
+        EXPECT_EQ(DomStructure(DumpDomWithChromium(page)).join(u' ').toStdString(), shape0.toStdString());
+    }
+    EXPECT_EQ(shape->GetWebExportInfo(false)->GetTitleText().ToQString(), attacks.back());
+}
+
+// A rollover theme graphic keeps the settings of its Over picture apart
+// from its own: the Normal page writes the object's record, the Over page
+// replaces the Over record, both in the sheet's one step.
+TEST_F(WebObjectSheet, ThemeGraphicRolloverStatesEachWriteTheirOwnRecord)
+{
+    auto* themed = Place(new ThemeGraphicObjectRollover);
+    const auto pages = PagesOf(themed);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0], (std::pair<UINT, QString>{20549, QStringLiteral("Normal")}));
+    EXPECT_EQ(pages[1], (std::pair<UINT, QString>{20549, QStringLiteral("Over")}));
+    EXPECT_EQ(pages[2].first, 20545u);
+
+    dialogs.AnswerOK([](QWidget& window) {
+        auto* normal = PageOf<WebExportTGRolloverDlg>(window, WebObjectPropSheet::ThemeNormalKind);
+        auto* over = PageOf<WebExportTGRolloverDlg>(window, WebObjectPropSheet::ThemeOverKind);
+        EXPECT_TRUE(normal->DefaultFileName().ToQString().contains(QStringLiteral("_normal.")));
+        EXPECT_TRUE(over->DefaultFileName().ToQString().contains(QStringLiteral("_over.")));
+        EXPECT_EQ(over->GetExplanation()->text(), LoadResString(6204).ToQString());
+        EXPECT_FALSE(over->GetExcludeCheck()->isEnabled());
+        over->GetModeRadio(1)->click();
+        over->GetFormatRadio(1)->click();
+        auto* first = PageOf<WebExportTGRolloverDlg>(window, WebObjectPropSheet::ThemeNormalKind);
+        first->GetModeRadio(1)->click();
+        first->GetFormatRadio(3)->click();
+    });
+    EXPECT_TRUE(WebObjectPropSheet().EditObject(&Doc(), themed, WebObjectPropSheet::ThemeOverKind));
+    ASSERT_NE(themed->GetOverWebExportInfo(false), nullptr);
+    EXPECT_EQ(themed->GetOverWebExportInfo(false)->GetWebPicType(), WebExportInfo::PicGif);
+    ASSERT_NE(themed->GetWebExportInfo(false), nullptr);
+    EXPECT_EQ(themed->GetWebExportInfo(false)->GetWebPicType(), WebExportInfo::PicPng);
+    ASSERT_EQ(Stack().UndoSize(), 1);
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(themed->GetOverWebExportInfo(false)->GetWebPicType(), WebExportInfo::PicAuto);
+    const WebExportInfo* own = themed->GetWebExportInfo(false);
+    EXPECT_TRUE(!own || own->GetWebPicType() == WebExportInfo::PicAuto);
+
+    // Opened on the Over page, the sheet shows it first.
+    int shown = -1;
+    dialogs.AnswerCancel([&](QWidget& window) {
+        auto& sheet = dynamic_cast<WebObjectPropSheet&>(window);
+        shown = dynamic_cast<WebObjectBasePage*>(sheet.GetActivePage())->GetKind();
+    });
+    EXPECT_FALSE(WebObjectPropSheet().EditObject(&Doc(), themed, WebObjectPropSheet::ThemeOverKind));
+    EXPECT_EQ(shown, int(WebObjectPropSheet::ThemeOverKind));
 }
 
 TEST_F(WebObjectSheet, ASinglePageFormChangesTheCallersRecordOnlyOnOk)

@@ -15,6 +15,7 @@
 #include "model/IDornelView.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/themegraphics/ThemeGraphicObjectRollover.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "model/webinfo/IWebEditHost.h"
@@ -33,6 +34,7 @@
 #include "web/publish/ui/WebExportImageDlg.h"
 #include "web/publish/ui/WebExportPictureDlg.h"
 #include "web/publish/ui/WebExportRolloverDlg.h"
+#include "web/publish/ui/WebExportTGRolloverDlg.h"
 #include "web/publish/ui/WebExportTextDlg.h"
 #include "web/publish/ui/WebObjectWizardPage.h"
 
@@ -169,6 +171,14 @@ bool WebObjectPropSheet::AddObjectPages(DrawObject* object, int firstPage)
                                                                       FileNameOf(graphic)),
                           firstPage);
         }
+    }
+    if (auto* themed = dynamic_cast<ThemeGraphicObjectRollover*>(object)) {
+        AddObjectPage(std::make_unique<WebExportTGRolloverDlg>(this, document, themed, 0), firstPage);
+        AddObjectPage(std::make_unique<WebExportTGRolloverDlg>(this, document, themed, 1), firstPage);
+    } else if (DrawObject::IsKindOfNamed(object, "ThemeGraphicObject")) {
+        AddObjectPage(std::make_unique<WebExportImageDlg>(WebExportImageDlg::IDD_IMAGE, this, document, object,
+                                                          ImageKind, settings),
+                      firstPage);
     }
     if (IsAnyOf(object, kTextClasses) && !object->IsHtmlText())
         AddObjectPage(std::make_unique<WebExportTextDlg>(this, document, object, settings), firstPage);

@@ -204,7 +204,7 @@ bool WebPageAppearanceDlg::Create(CmdTransaction& transaction)
 bool WebPageAppearanceDlg::InsertTemplatePage(CmdTransaction& transaction)
 {
     const QString reference = m_pDocument->GetKeyValues().m_strLastInitTemplate.ToQString();
-    const CString path = TemplateFolders::GetLastInitTemplatePath(*m_pDocument);
+    const CString path = TemplateFolders::GetTemplatePath(*m_pDocument);
     if (path.IsEmpty())
         return false;
     auto source = std::make_unique<DornelDoc>();
@@ -302,7 +302,7 @@ void WebPageAppearanceDlg::Apply(CmdTransaction& transaction, Spread* spread, We
     if (!properties || !m_pDocument)
         return;
     if (m_nAlignment != properties->GetCentre())
-        command.SetCentre(m_nAlignment);
+        command.SetCentring(m_nAlignment);
     const CSize size = spread->GetFirstPageSize();
     if (m_nWidth != size.cx || m_nHeight != size.cy)
         transaction.DoDocumentCmd(new ChangePageSizeCmd(m_pDocument, spread, m_nWidth, m_nHeight));

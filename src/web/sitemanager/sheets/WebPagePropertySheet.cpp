@@ -128,19 +128,22 @@ bool WebPagePropertySheet::ApplyPages(IDornelView* view, WebTree** newNode)
     return true;
 }
 
+bool RunPagePropertySheet(DornelDoc* document, bool newPage, WebTree* anchor, bool useTemplatePage, WebTree** newNode,
+                          Spread* spread, int startPage, QWidget* parent, IDornelView* view)
+{
+    if (!document || (!newPage && (!spread || spread->IsMasterSpread())))
+        return false;
+    WebPagePropertySheet sheet(document, newPage ? nullptr : spread, newPage, anchor, useTemplatePage, parent);
+    return sheet.Run(newPage ? -1 : startPage, view, newNode);
+}
+
 bool EditPageProperties(DornelDoc* document, Spread* spread, int startPage, QWidget* parent, IDornelView* view)
 {
-    if (!document || !spread || spread->IsMasterSpread())
-        return false;
-    WebPagePropertySheet sheet(document, spread, false, nullptr, false, parent);
-    return sheet.Run(startPage, view, nullptr);
+    return RunPagePropertySheet(document, false, nullptr, false, nullptr, spread, startPage, parent, view);
 }
 
 bool InsertNewPage(DornelDoc* document, bool useTemplatePage, WebTree* anchor, WebTree** newNode, QWidget* parent,
                    IDornelView* view)
 {
-    if (!document)
-        return false;
-    WebPagePropertySheet sheet(document, nullptr, true, anchor, useTemplatePage, parent);
-    return sheet.Run(-1, view, newNode);
+    return RunPagePropertySheet(document, true, anchor, useTemplatePage, newNode, nullptr, -1, parent, view);
 }

@@ -79,6 +79,10 @@ private:
     std::unique_ptr<WebPageEffectsDlg> m_pEffects;
 };
 
+// Both forms of the sheet: an existing page's (the spread, opened on the
+// start page) or a new page's placed by the anchor node.
+bool RunPagePropertySheet(DornelDoc* document, bool newPage, WebTree* anchor, bool useTemplatePage, WebTree** newNode,
+                          Spread* spread, int startPage, QWidget* parent = nullptr, IDornelView* view = nullptr);
 // The page's sheet on an existing page; start page -1 is the one last used.
 bool EditPageProperties(DornelDoc* document, Spread* spread, int startPage, QWidget* parent = nullptr,
                         IDornelView* view = nullptr);

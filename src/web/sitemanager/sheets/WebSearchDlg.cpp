@@ -117,7 +117,7 @@ void WebSearchDlg::Apply(Spread* spread, WebPagePropertiesCmd& command)
         return;
     if (m_strDescription != properties->GetDescription() || m_strKeywords != properties->GetSearchWords() ||
         m_bInclude != properties->GetIncludeSiteKeywords())
-        command.SetDescription(m_strDescription, m_strKeywords, m_bInclude);
+        command.SetSearchText(m_strDescription, m_strKeywords, m_bInclude);
     if (m_strLanguage != properties->GetWebLanguage())
         command.SetLanguage(m_strLanguage);
 }

@@ -278,7 +278,7 @@ void WebSearchEngineDlg::Apply(Spread* spread, WebPagePropertiesCmd& command)
     if (m_bNewPage || m_nFlags != properties->GetSearchEngineFlags() ||
         ((m_nFlags & ShowFrequency) && m_nFrequency != properties->GetSitemapFrequencyOptions()) ||
         ((m_nFlags & ShowPriority) && m_nPriority != properties->GetSitemapPriorityOptions()))
-        command.SetSearchEngineOptions(m_nFlags, m_nFrequency, m_nPriority);
+        command.SetSearchEngine(m_nFlags, m_nFrequency, m_nPriority);
 }
 
 void WebSearchEngineDlg::Apply(WebSitePropertiesCmd& command)

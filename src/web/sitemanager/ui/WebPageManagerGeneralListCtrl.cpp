@@ -171,7 +171,7 @@ void WebPageManagerGeneralListCtrl::ApplyChanges(CmdTransaction& transaction)
         const CellState& alignment = cells[AlignmentColumn];
         if (alignment.modified && node->GetPageProperties() &&
             alignment.comboSelection != node->GetPageProperties()->GetCentre())
-            properties->SetCentre(alignment.comboSelection);
+            properties->SetCentring(alignment.comboSelection);
         if (tree->HasChanges())
             transaction.DoDocumentCmd(tree);
         if (properties->GetChangeMask() != 0)

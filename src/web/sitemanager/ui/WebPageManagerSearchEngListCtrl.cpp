@@ -214,7 +214,7 @@ void WebPageManagerSearchEngListCtrl::ApplyChanges(CmdTransaction& transaction)
                      priority != page->GetSitemapPriorityOptions())) {
             Kernel::CPtr<WebPagePropertiesCmd> command(
                 new WebPagePropertiesCmd(*document, document->GetSpreadIndex(spread, false)));
-            command->SetSearchEngineOptions(flags, frequency, priority);
+            command->SetSearchEngine(flags, frequency, priority);
             transaction.DoDocumentCmd(command);
         }
         for (CellState& cell : cells)

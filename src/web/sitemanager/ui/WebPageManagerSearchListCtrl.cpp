@@ -166,7 +166,7 @@ void WebPageManagerSearchListCtrl::ApplyChanges(CmdTransaction& transaction)
                 new WebPagePropertiesCmd(*document, document->GetSpreadIndex(spread, false)));
             if (cells[DescriptionColumn].modified || cells[KeywordsColumn].modified ||
                 cells[IncludeColumn].modified)
-                command->SetDescription(record->description, record->keywords,
+                command->SetSearchText(record->description, record->keywords,
                                         cells[IncludeColumn].value != 0);
             if (cells[LanguageColumn].modified) {
                 const int index = cells[LanguageColumn].comboSelection;

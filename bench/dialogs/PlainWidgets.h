@@ -1,0 +1,90 @@
+#pragma once
+
+// The floor of a dialog benchmark: the controls of a built dialog as plain
+// Qt widgets of the same kinds, at the same places and with the same
+// visibility (combo boxes with the same entries), which no build of the
+// dialog can go below.
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+namespace bench {
+
+// A plain Qt widget of the kind of `like`.
+inline QWidget* PlainWidgetLike(const QWidget* like, QWidget* parent)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(like)) {
+        auto* plain = new QComboBox(parent);
+        plain->setEditable(combo->isEditable());
+        for (int i = 0; i < combo->count(); ++i)
+            plain->addItem(combo->itemText(i));
+        return plain;
+    }
+    if (qobject_cast<const QLineEdit*>(like))
+        return new QLineEdit(parent);
+    if (qobject_cast<const QAbstractSpinBox*>(like))
+        return new QSpinBox(parent);
+    if (qobject_cast<const QCheckBox*>(like))
+        return new QCheckBox(parent);
+    if (qobject_cast<const QRadioButton*>(like))
+        return new QRadioButton(parent);
+    if (qobject_cast<const QAbstractButton*>(like))
+        return new QPushButton(parent);
+    if (const auto* label = qobject_cast<const QLabel*>(like))
+        return new QLabel(label->text(), parent);
+    if (qobject_cast<const QTreeWidget*>(like))
+        return new QTreeWidget(parent);
+    if (qobject_cast<const QAbstractScrollArea*>(like))
+        return new QListWidget(parent);
+    return new QWidget(parent);
+}
+
+// Mirrors the widgets under `from` into `to`, each at its place and with
+// its visibility; a compound control's own parts come with its plain kind.
+inline int MirrorPlainWidgets(const QWidget* from, QWidget* to)
+{
+    int made = 0;
+    for (QObject* object : from->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(object);
+        if (!widget || widget->isWindow())
+            continue;
+        QWidget* plain = PlainWidgetLike(widget, to);
+        plain->setGeometry(widget->geometry());
+        plain->setVisible(widget->isVisibleTo(from));
+        ++made;
+        const bool compound = qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+                              qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QLineEdit*>(widget);
+        if (!compound)
+            made += MirrorPlainWidgets(widget, plain);
+    }
+    return made;
+}
+
+// Builds and shows a plain dialog of the shown dialog's size holding the
+// same controls as plain widgets; the nanoseconds it took, and how many
+// widgets it made.
+inline qint64 ShowPlainMirror(const QWidget& dialog, int& widgets)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QDialog plain;
+    plain.resize(dialog.size());
+    widgets = MirrorPlainWidgets(&dialog, &plain);
+    plain.show();
+    QCoreApplication::processEvents();
+    return timer.nsecsElapsed();
+}
+
+} // namespace bench

@@ -1,0 +1,333 @@
+// The page sheet's other pages on their own edge cases: a new page from
+// the design template's page, a master page added twice, the search-engine word of both forms (frequency and
+// priority through the word and back), protection with and without a
+// user group, and the sound history the Effects page keeps.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+#include <memory>
+
+#include "../SiteManagerSite.h"
+#include "commands/CmdTransaction.h"
+#include "commands/WebPagePropertiesCmd.h"
+#include "commands/WebSitePropertiesCmd.h"
+#include "document/DocumentKeyValues.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
+#include "model/docmodel/DocModelMultiple.h"
+#include "model/shapes/QuickShape.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/settings/SpreadSecurityAttributes.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/MessageBoxService.h"
+#include "support/TempDir.h"
+#include "ui/panels/TessaryLayerConfigDlg.h"
+#include "ui/panels/TessaryLayerList.h"
+#include "web/sitemanager/sheets/SiteTreeCombo.h"
+#include "web/sitemanager/sheets/WebPageAppearanceDlg.h"
+#include "web/sitemanager/sheets/WebPageBackgroundDlg.h"
+#include "web/sitemanager/sheets/WebPageEffectsDlg.h"
+#include "web/sitemanager/sheets/WebPagePropertySheet.h"
+#include "web/sitemanager/sheets/WebSearchEngineDlg.h"
+#include "web/sitemanager/sheets/WebSecurityDlg.h"
+
+namespace {
+
+using Engine = WebSearchEngineDlg;
+
+} // namespace
+
+TEST(WebPagePagesTest, AMasterPageAlreadyUsedIsNamedInTheRefusalAndNotAddedAgain)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    WebPageBackgroundDlg page(&document, site.SpreadNamed(QStringLiteral("About")), false, false);
+    ASSERT_TRUE(page.InitDialog());
+    const int entries = page.GetMasterList()->count();
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([](QWidget& window) {
+        auto& chooser = dynamic_cast<TessaryLayerConfigDlg&>(window);
+        chooser.GetMasterList()->setCurrentIndex(0);
+    });
+    ScriptedMessageBoxes boxes;
+    page.GetAddButton()->click();
+    ASSERT_EQ(boxes.GetShownIds(), std::vector<UINT>{7120});
+    QString expected = LoadResString(7120).ToQString();
+    expected.replace(QStringLiteral("%s"), page.GetMasterList()->item(entries - 1)->text());
+    EXPECT_EQ(boxes.GetShown()[0].text.ToQString(), expected);
+    EXPECT_TRUE(boxes.GetShown()[0].text.ToQString().contains(QStringLiteral("You cannot add the same master page twice.")));
+    EXPECT_EQ(page.GetMasterList()->count(), entries);
+}
+
+// Bits 1 and 4 to 8 and the two indexes come from the page's word when it
+// overrides the site, else from the site's; 2 and 3 are always the site's.
+// An untouched page records nothing; a changed one stores the word and the
+// indexes it shows.
+TEST(WebPagePagesTest, TheSearchEngineWordRoundTripsInBothForms)
+{
+    constexpr int All = 0x1F0 | Engine::RobotsMeta | Engine::RobotsFile | Engine::SitemapFile;
+    constexpr int Own = All | Engine::Override;
+    struct Case
+    {
+        const char* what;
+        bool siteForm;
+        int siteFlags, siteFrequency, sitePriority;
+        int pageFlags, pageFrequency, pagePriority;
+        const char* frequency;
+        const char* priority;
+        std::function<void(Engine&)> edit;
+        bool changes;
+        int storedFlags, storedFrequency, storedPriority;
+    };
+    const Case cases[] = {
+        {"a page following the site, untouched", false, All, 2, 9, All, 2, 9, "Daily", "0.9", nullptr, false, All, 2,
+         9},
+        {"a page overriding the site, untouched", false, All & ~Engine::Index, 2, 9, Own, 6, 1, "Never", "0.1",
+         nullptr, false, Own, 6, 1},
+        {"a page overriding the site, new indexes", false, All, 2, 9, Own, 6, 1, "Never", "0.1",
+         [](Engine& e) {
+             e.GetFrequencyCombo()->setCurrentIndex(0);
+             e.GetPriorityCombo()->setCurrentIndex(10);
+         },
+         true, Own, 0, 10},
+        {"a page taking over from the site", false, All, 3, 7, All, 3, 7, "Weekly", "0.7",
+         [](Engine& e) {
+             e.GetBox(Engine::IDC_OVERRIDE)->setChecked(true);
+             e.GetBox(Engine::IDC_FOLLOW)->setChecked(false);
+         },
+         true, Own & ~Engine::Follow, 3, 7},
+        {"the site, new indexes", true, All, 3, 0, 0, 0, 0, "Weekly", "0.0",
+         [](Engine& e) {
+             e.GetFrequencyCombo()->setCurrentIndex(5);
+             e.GetPriorityCombo()->setCurrentIndex(7);
+         },
+         true, All, 5, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SiteManagerSite site;
+        DornelDoc& document = site.GetDocument();
+        DocumentKeyValues& values = document.GetKeyValues();
+        values.m_nWebSearchEngineFlags = c.siteFlags;
+        values.m_nSitemapFrequencyOption = c.siteFrequency;
+        values.m_nSitemapPriorityOption = c.sitePriority;
+        Spread* about = site.SpreadNamed(QStringLiteral("About"));
+        WebPageProperties& props = *about->GetPageProperties();
+        props.SetSearchEngineFlags(c.pageFlags);
+        props.SetSitemapFrequencyOptions(c.pageFrequency);
+        props.SetSitemapPriorityOptions(c.pagePriority);
+
+        Engine page(&document, c.siteForm, c.siteForm ? nullptr : about);
+        ASSERT_TRUE(page.InitDialog());
+        EXPECT_EQ(page.GetFrequencyCombo()->currentText(), QString::fromLatin1(c.frequency));
+        EXPECT_EQ(page.GetPriorityCombo()->currentText(), QString::fromLatin1(c.priority));
+        EXPECT_EQ(page.GetPriorityCombo()->count(), 11);
+        if (c.edit)
+            c.edit(page);
+        page.OnOK();
+        if (c.siteForm) {
+            Kernel::CPtr<WebSitePropertiesCmd> command(new WebSitePropertiesCmd(document));
+            page.Apply(*command);
+            {
+                CmdTransaction transaction(&document, CString(u"Site"));
+                transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
+            }
+            EXPECT_EQ(values.m_nWebSearchEngineFlags, c.storedFlags);
+            EXPECT_EQ(values.m_nSitemapFrequencyOption, c.storedFrequency);
+            EXPECT_EQ(values.m_nSitemapPriorityOption, c.storedPriority);
+            continue;
+        }
+        Kernel::CPtr<WebPagePropertiesCmd> command(
+            new WebPagePropertiesCmd(document, document.GetSpreadIndex(about, false)));
+        page.Apply(about, *command);
+        EXPECT_EQ(command->GetChangeMask() != 0, c.changes);
+        if (command->GetChangeMask()) {
+            CmdTransaction transaction(&document, CString(u"Page"));
+            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
+        }
+        EXPECT_EQ(props.GetSearchEngineFlags(), c.storedFlags);
+        EXPECT_EQ(props.GetSitemapFrequencyOptions(), c.storedFrequency);
+        EXPECT_EQ(props.GetSitemapPriorityOptions(), c.storedPriority);
+    }
+}
+
+TEST(WebPagePagesTest, ProtectionKeepsItsGroupAndNeedsOne)
+{
+    struct Case
+    {
+        const char* what;
+        bool hadGroup;
+        bool tick;
+        bool protectedAfter;
+        bool step;
+    };
+    const Case cases[] = {
+        {"ticked without a group", false, true, false, false},
+        {"a protected page left as it is", true, true, true, false},
+        {"a protected page unticked", true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WebPagePropertySheet::ForgetRememberedPage();
+        SiteManagerSite site;
+        Spread* about = site.SpreadNamed(QStringLiteral("About"));
+        if (c.hadGroup) {
+            SpreadSecurityAttributes security;
+            security.SetProtected(true);
+            security.SetHash(CString(u"4f2a"));
+            security.SetName(CString(u"Members"));
+            about->GetPageProperties()->SetSecurityAttributes(security);
+        }
+        QString label;
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([&](QWidget& window) {
+            auto& sheet = static_cast<WebPagePropertySheet&>(window);
+            WebSecurityDlg& page = sheet.GetSecurityPage();
+            label = page.GetGroupLabel()->text();
+            EXPECT_EQ(page.GetGroupLabel()->isEnabled(), c.hadGroup);
+            page.GetProtectBox()->setChecked(c.tick);
+        });
+        EXPECT_TRUE(EditPageProperties(&site.GetDocument(), about, WebPagePropertySheet::SecurityPage));
+        EXPECT_EQ(label, c.hadGroup ? QStringLiteral("Members") : QStringLiteral("None"));
+        const SpreadSecurityAttributes& after = about->GetPageProperties()->GetSecurityAttributes();
+        EXPECT_EQ(after.IsProtected(), c.protectedAfter);
+        if (c.hadGroup)
+            EXPECT_EQ(after.GetName(), CString(u"Members"));
+        EXPECT_EQ(site.UndoCount(), c.step ? 1 : 0);
+    }
+}
+
+TEST(WebPagePagesTest, TheSoundHistoryKeepsTheTenLatest)
+{
+    SiteManagerSite site;
+    TempDir dir;
+    QStringList sounds;
+    for (int i = 0; i < 12; ++i) {
+        sounds << dir.File(QStringLiteral("tune%1.wav").arg(i));
+        QFile file(sounds.back());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+    }
+    for (const QString& sound : sounds) {
+        WebPageEffectsDlg page(&site.GetDocument(), site.SpreadNamed(QStringLiteral("About")));
+        ASSERT_TRUE(page.InitDialog());
+        page.GetUseSoundBox()->setChecked(true);
+        page.GetSoundCombo()->setEditText(sound);
+        ASSERT_TRUE(page.OnKillActive());
+        page.OnOK();
+    }
+    WebPageEffectsDlg page(&site.GetDocument(), site.SpreadNamed(QStringLiteral("About")));
+    ASSERT_TRUE(page.InitDialog());
+    QComboBox* history = page.GetSoundCombo();
+    ASSERT_EQ(history->count(), 10);
+    EXPECT_EQ(history->itemText(0), sounds[11]);
+    EXPECT_EQ(history->itemText(9), sounds[2]);
+    const VCRegistry* user = VCAppRegistry::Instance()->GetRegistry(0);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->GetString(CString(u"Web"), CString(u"SoundHistory1")).ToQString(), sounds[11]);
+    EXPECT_EQ(user->GetString(CString(u"Web"), CString(u"SoundHistory10")).ToQString(), sounds[2]);
+    EXPECT_TRUE(user->GetString(CString(u"Web"), CString(u"SoundHistory11")).IsEmpty());
+}
+
+// A site made from a design template takes a new page from the template's
+// "___blank" page, placed like a blank page but put first among the
+// anchor's children; without the template's file the page is a blank one.
+TEST(WebPagePagesTest, ANewPageFromTheTemplatePageGoesWhereThePlacementSays)
+{
+    struct Case
+    {
+        const char* what;
+        int placement;
+        const char* anchor;
+        bool templateThere;
+        const char* parent;
+        // The previous sibling's title; "last" for the parent's last child.
+        const char* previous;
+    };
+    using A = WebPageAppearanceDlg;
+    const Case cases[] = {
+        {"after", A::After, "About", true, nullptr, "About"},
+        {"before a page with a previous sibling", A::Before, "About", true, nullptr, "Home"},
+        {"before a first child", A::Before, "Team", true, "About", nullptr},
+        {"child of, before its children", A::ChildOf, "About", true, "About", nullptr},
+        {"child of, the template gone: a blank page after the children", A::ChildOf, "About", false, "About",
+         "last"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SiteManagerSite site;
+        DornelDoc& document = site.GetDocument();
+        TempDir designs;
+        if (c.templateThere) {
+            DornelDoc design;
+            design.SetDocModel(std::make_unique<DocModelMultiple>());
+            design.GetDocModel()->CreateDefaultSpreads();
+            design.GetDocModel()->InsertPage(-1, nullptr, design.GetMasterSpread(0));
+            design.GetSpread(0)->GetPageProperties()->SetPageName(CString(u"Welcome"));
+            design.GetSpread(1)->GetPageProperties()->SetPageName(CString(u"___Blank"));
+            auto* mark = new QuickShape;
+            mark->FitToRect(CRect(0, 0, 30000, 30000), false);
+            design.GetSpread(1)->GetNextLayer()->AddObject(mark, true);
+            ASSERT_TRUE(design.OnSaveDocument(CString(designs.File(QStringLiteral("harbour.tsy")))));
+        }
+        // The installation names the design folder (the site's user
+        // registry moves along; the site puts both back when it goes).
+        VCRegistry install(0);
+        install.Set(CString(u"StartupPageWizard\\Folders"), CString(u"Designs"), CString(designs.Path()));
+        {
+            QFile file(designs.File(QStringLiteral("install.txt")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(install.WriteText());
+        }
+        VCAppRegistry::Instance()->SetFiles(designs.File(QStringLiteral("user.txt")),
+                                            designs.File(QStringLiteral("install.txt")));
+        document.GetKeyValues().m_strLastInitTemplate = CString(u"Designs%/harbour.tsy");
+        const int pages = document.GetPageCount();
+        WebTree* made = nullptr;
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([&](QWidget& window) {
+            auto& sheet = static_cast<WebPagePropertySheet&>(window);
+            sheet.GetAppearancePage().GetPlacementButton(c.placement)->setChecked(true);
+            sheet.GetAppearancePage().GetPlacementCombo()->SelectNode(site.NodeNamed(QString::fromLatin1(c.anchor)));
+        });
+        ASSERT_TRUE(InsertNewPage(&document, true, site.NodeNamed(QStringLiteral("Home")), &made));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(document.GetPageCount(), pages + 1);
+        Spread* spread = document.FindSpreadForSitePage(dynamic_cast<WebSiteDocPage*>(made));
+        ASSERT_NE(spread, nullptr);
+        bool marked = false;
+        for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer))
+            marked = marked || layer->GetFirstChild();
+        EXPECT_EQ(marked, c.templateThere) << "the template page brings its objects";
+        auto* parent = static_cast<WebTree*>(made->GetParent());
+        if (c.parent)
+            EXPECT_EQ(parent->GetTitle(), CString(QString::fromLatin1(c.parent)));
+        else
+            EXPECT_EQ(parent, document.GetWebSiteProperties()->GetRoot());
+        auto* previous = static_cast<WebTree*>(made->GetPreviousSibling());
+        if (c.previous && std::string(c.previous) == "last")
+            EXPECT_TRUE(previous && !made->GetNextSibling());
+        else if (c.previous)
+            ASSERT_TRUE(previous && previous->GetTitle() == CString(QString::fromLatin1(c.previous)));
+        else
+            EXPECT_EQ(previous, nullptr);
+        ASSERT_EQ(site.UndoCount(), 1);
+        document.GetCmdStack()->Undo();
+        EXPECT_EQ(document.GetPageCount(), pages);
+    }
+}
