@@ -7,6 +7,7 @@
 
 #include <numeric>
 
+#include "support/ScopedEnvironment.h"
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/SplashWnd.h"
@@ -64,14 +65,19 @@ TEST(StartupTest, StepsOfEachRunKind)
     };
     const Case cases[] = {
         {{}, TRUE, Steps(1, 34, {26}), true},
-        // Embedded and automated runs reset no settings and end with TRUE.
+        // Embedded and automated runs reset no settings and end before any
+        // window; an automated run serves on the session bus, and with none
+        // (the test names a bus that is not there) it cannot serve and ends
+        // the start (AutomationServerTest starts the program on a bus of its
+        // own).
         {{QStringLiteral("/Embedding")}, TRUE, Steps(1, 26, {15}), false},
-        {{QStringLiteral("-Automation")}, TRUE, Steps(1, 26, {15}), false},
+        {{QStringLiteral("-Automation")}, FALSE, Steps(1, 26, {15}), false},
         // Registration: no display check, no clipboard formats; the shell
         // command ends the run after the window was made.
         {{QStringLiteral("/Regserver")}, FALSE, Steps(1, 33, {15, 23, 26}), true},
         {{QStringLiteral("/Unregister")}, FALSE, Steps(1, 33, {15, 23, 26}), true},
     };
+    const ScopedEnvironment noBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tessary-test-bus");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
         AppTestEnvironment env;
