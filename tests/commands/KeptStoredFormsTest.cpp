@@ -54,7 +54,11 @@
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaParamPair.h"
 #include "web/objects/RSSFeedObject.h"
+#include "web/objects/PopupRolloverTextObject.h"
 #include "web/objects/RemotePictureObject.h"
+#include "web/objects/RolloverObject.h"
+#include "web/objects/SiteSearchObject.h"
+#include "web/objects/SiteSearchQueryObject.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoParamPair.h"
 #include "web/objects/YoutubeObject.h"
@@ -316,6 +320,53 @@ TEST(KeptStoredForms, HTMLFragmentObject)
     fragment.SetCode(u"<b>Opening hours</b>");
     fragment.SetInsertRaw(true);
     ExpectKeptForms("html-fragment-object", fragment);
+}
+
+TEST(KeptStoredForms, SiteSearchObjects)
+{
+    SiteSearchQueryObject query;
+    query.SetResultsPage(4);
+    query.SetFrameName(u"results");
+    query.SetButtonAlignment(SiteSearchQueryObject::AlignRight);
+    query.SetUseCustomText(true);
+    query.SetCustomText(u"Find");
+    ExpectKeptForms("site-search-query-object", query);
+    SiteSearchObject results;
+    results.SetFontSize(12.5);
+    results.SetFontColour(0x204060);
+    results.SetLinkFontSize(9);
+    results.SetLinkFontColour(0x0000C0);
+    results.SetScheme(false);
+    results.SetLinkScheme(false);
+    results.SetNewWindow(false);
+    results.SetUseCustomText(true);
+    results.SetCustomText(u"pages hold");
+    results.SetScrollingType(IFrameObject::ScrollYes);
+    ExpectKeptForms("site-search-object", results);
+}
+
+TEST(KeptStoredForms, Rollovers)
+{
+    RolloverObject rollover;
+    rollover.SetInitialState(2);
+    rollover.SetDrawState(1);
+    rollover.SetRadio(true);
+    WebExportInfo info;
+    info.SetAltText(u"Pressed");
+    info.SetUseDefaultAltText(false);
+    rollover.SetStateExportInfo(2, &info);
+    ExpectKeptForms("rollover-object", rollover);
+    PopupRolloverTextObject text;
+    text.SetIncludeText(true);
+    text.SetIsBold(true);
+    text.SetUseBackgroundColour(true);
+    text.SetTextSize(14);
+    text.SetFontType(u"Courier New");
+    text.SetTextDescription(u"Opening hours");
+    text.SetTextColour(new VorelGDI::CRGBColour(0x102030));
+    text.SetBackgroundColour(new VorelGDI::CRGBColour(0xF0E0D0, u"Paper"));
+    text.SetRelativeOffset(CPoint(300, -150));
+    ExpectKeptForms("popup-rollover-text-object", text);
 }
 
 TEST(KeptStoredForms, RSSFeedObject)
