@@ -11,6 +11,15 @@ const std::vector<StoredClassExemption>& StoredClassExemptions()
     return exemptions;
 }
 
+const std::vector<FixedRow>& RowsAKindFixes()
+{
+    static const std::vector<FixedRow> rows = {
+        {"SiteSearchObject", "Active",
+         "the results of a site search are always an active frame, whatever a file says"},
+    };
+    return rows;
+}
+
 const std::vector<const char*>& StoredClassesWithoutTablesYet()
 {
     static const std::vector<const char*> classes = {
@@ -54,9 +63,9 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "ObStyleAtt_Text_GlyphAtts", "ObStyleAtt_Text_ParaAtts", "ObStyleAtt_ThreeD", "ObStyleAtt_Warp",
         "ObStyleCategory", "ObStyleCategoryParent", "ObStyleSheet", "PVRolloverObject", "Page", "PageSize",
         "PasteboardSpread", "PathTextLayout", "PathTextObject", "PdfObject", "PdfResource",
-        "PictureFieldObject", "PopupRolloverBaseObject", "PopupRolloverDrawObject", "PopupRolloverObject",
-        "PopupRolloverTextObject", "RSSFeedObject", "ResourceOutputPair",
-        "RolloverObject", "SMetaFile", "SMetaFileObject", "SMetaFileResource", "SchemeColour",
+        "PictureFieldObject", "PopupRolloverDrawObject", "PopupRolloverObject",
+        "RSSFeedObject", "ResourceOutputPair",
+        "SMetaFile", "SMetaFileObject", "SMetaFileResource", "SchemeColour",
         "ScriptNavBarBackground", "ScriptNavBarBorder", "ScriptNavBarHR", "ScriptNavBarObject",
         "ScriptNavBarOptionArray", "ScriptNavBarOptionBackground", "ScriptNavBarOptionBool",
         "ScriptNavBarOptionBorder", "ScriptNavBarOptionColour", "ScriptNavBarOptionCombo",
@@ -67,8 +76,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "ScriptNavBarOptionRolloverPadding", "ScriptNavBarOptionSeparator", "ScriptNavBarOptionSlidingDoors",
         "ScriptNavBarOptionString", "ScriptNavBarOptionSwitch", "ScriptNavBarOptionTextDecoration",
         "ScriptNavBarOptionTextStyle", "ScriptNavBarOptionTree", "ScriptNavBarOptionTreeRoot",
-        "ScriptNavBarOptionUnderline", "ScriptNavBarTextStyle", "SiteMapNavBarObject", "SiteSearchObject",
-        "SiteSearchQueryObject", "SoundResource", "Spread", "SpreadArray",
+        "ScriptNavBarOptionUnderline", "ScriptNavBarTextStyle", "SiteMapNavBarObject", "SoundResource", "Spread", "SpreadArray",
         "SpreadSecurityAttributes", "StdObject", "Story::CColumn", "Story::CStory", "Story::CWrapShape",
         "ThreeDObject", "TransparencyAtt", "Tree", "V2DQuickShape", "VOZBitmapResource",
         "VideoObject", "VideoResource", "WarpObject", "WebBackgroundImageInfo",

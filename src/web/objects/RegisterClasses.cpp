@@ -74,6 +74,11 @@ void RegisterWebObjectsClasses()
     HTMLFragmentObject::GetAttributeTable();
     AnimatedMarqueeParam::GetAttributeTable();
     VideoParamPair::GetAttributeTable();
+    SiteSearchQueryObject::GetAttributeTable();
+    SiteSearchObject::GetAttributeTable();
+    RolloverObject::GetAttributeTable();
+    PopupRolloverBaseObject::GetAttributeTable();
+    PopupRolloverTextObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);

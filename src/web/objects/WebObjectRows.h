@@ -2,9 +2,14 @@
 
 // The value handlers the web objects' attribute tables share.
 
+#include <memory>
+
 #include "model/AttributeRows.h"
+#include "model/PropertyFunctions.h"
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "platform/common/VCFF.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 
 namespace WebObjectRows {
 
@@ -64,6 +69,34 @@ struct TokenText : ClearedText
         EncodeHtmlPlaceholders(encoded);
         ClearedText::Serialize(ar, encoded);
     }
+};
+
+// An owned colour: an object property (one that does not read leaves the
+// colour), inline with its class name in the archive.
+struct InlineColour
+{
+    using Value = std::unique_ptr<VorelGDI::CColour>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        if (ex.IsStoring()) {
+            WriteObjectProperty(ex.GetNode(), key, value.get());
+            return true;
+        }
+        VorelGDI::CColour* colour = nullptr;
+        if (ReadObjectProperty(ex.GetNode(), key, colour) && colour)
+            value.reset(colour);
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring())
+            VorelGDI::CColour::WriteInline(ar, *value);
+        else
+            value.reset(VorelGDI::CColour::ReadInline(ar));
+    }
+    bool Equal(const Value& a, const Value& b) const { return *a == *b; }
+    Value Clone(const Value& value) const { return Value(value->Clone()); }
+    Value Other(const Value&, int seed) const { return std::make_unique<VorelGDI::CRGBColour>(DWORD(0x102030 + seed)); }
 };
 
 } // namespace WebObjectRows
