@@ -54,6 +54,8 @@
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaParamPair.h"
 #include "web/objects/RSSFeedObject.h"
+#include "web/objects/PopupRolloverDrawObject.h"
+#include "web/objects/PopupRolloverObject.h"
 #include "web/objects/PopupRolloverTextObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
@@ -367,6 +369,26 @@ TEST(KeptStoredForms, Rollovers)
     text.SetBackgroundColour(new VorelGDI::CRGBColour(0xF0E0D0, u"Paper"));
     text.SetRelativeOffset(CPoint(300, -150));
     ExpectKeptForms("popup-rollover-text-object", text);
+}
+
+TEST(KeptStoredForms, PopupRollovers)
+{
+    PopupRolloverDrawObject picture;
+    picture.SetRelativeOffset(CPoint(-200, 450));
+    picture.SetExportingImage(true);
+    WebExportInfo info;
+    info.SetAltText(u"Map");
+    info.SetUseDefaultAltText(false);
+    picture.SetImageExportInfo(&info);
+    ExpectKeptForms("popup-rollover-draw-object", picture);
+    PopupRolloverObject rollover;
+    rollover.SetIsInitialised(true);
+    rollover.SetIsPositionRelative(true);
+    rollover.SetImageExportInfo(&info);
+    rollover.GetPopupDrawObject().SetRelativeOffset(CPoint(600, 0));
+    rollover.GetPopupTextObject().SetIncludeText(true);
+    rollover.GetPopupTextObject().SetTextDescription(u"Harbour map");
+    ExpectKeptForms("popup-rollover-object", rollover);
 }
 
 TEST(KeptStoredForms, RSSFeedObject)
