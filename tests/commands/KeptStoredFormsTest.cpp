@@ -54,6 +54,7 @@
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaParamPair.h"
 #include "web/objects/RSSFeedObject.h"
+#include "web/objects/PVRolloverObject.h"
 #include "web/objects/PopupRolloverDrawObject.h"
 #include "web/objects/PopupRolloverObject.h"
 #include "web/objects/PopupRolloverTextObject.h"
@@ -389,6 +390,16 @@ TEST(KeptStoredForms, PopupRollovers)
     rollover.GetPopupTextObject().SetIncludeText(true);
     rollover.GetPopupTextObject().SetTextDescription(u"Harbour map");
     ExpectKeptForms("popup-rollover-object", rollover);
+}
+
+TEST(KeptStoredForms, PVRolloverObject)
+{
+    PVRolloverObject rollover;
+    rollover.SetFileName(u"/srv/site/buttons/home.htm");
+    rollover.SetHeaderScript(u"<script>var shown = 0;</script>");
+    rollover.GetDirectoryConnection().SetSavedPath(u"media/buttons");
+    rollover.SetCode(u"<a href=\"#\">Home</a>");
+    ExpectKeptForms("pv-rollover-object", rollover);
 }
 
 TEST(KeptStoredForms, RSSFeedObject)
