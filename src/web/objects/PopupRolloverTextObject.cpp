@@ -32,34 +32,6 @@ CString ColourString(const VorelGDI::CColour& colour)
     return text;
 }
 
-// The offset from the rollover: a child of two numbers in the property form
-// (none reads as no offset), a point in the archive.
-struct OffsetRow : Attr::PlainValue<CPoint>
-{
-    bool Exchange(PropertyExchange& ex, const char16_t* key, CPoint& offset, const CPoint&) const
-    {
-        IClassProperty* node = ex.GetNode();
-        if (ex.IsStoring()) {
-            IClassProperty* child = node->AddChild(key);
-            WriteLongPropertyDefault(child, u"x", offset.x, 0);
-            WriteLongPropertyDefault(child, u"y", offset.y, 0);
-            return true;
-        }
-        offset = CPoint(0, 0);
-        if (IClassProperty* child = node->FindChild(key)) {
-            ReadLongPropertyDefault(child, u"x", offset.x, 0);
-            ReadLongPropertyDefault(child, u"y", offset.y, 0);
-        }
-        return true;
-    }
-    void Serialize(CArchive& ar, CPoint& offset) const
-    {
-        POINT point{offset.x, offset.y};
-        VCFF::Serialize(ar, point);
-        offset = CPoint(point.x, point.y);
-    }
-    CPoint Other(const CPoint& def, int seed) const { return CPoint(def.x + 3 + seed, def.y - 5); }
-};
 } // namespace
 
 PopupRolloverTextObject::PopupRolloverTextObject()
@@ -91,7 +63,7 @@ const AttributeTable<PopupRolloverTextObject>& PopupRolloverTextObject::GetAttri
               std::make_unique<VorelGDI::CRGBColour>(0u), Stored),
         Field(&Self::m_pBgrkndCol, u"BgrkndCol", WebObjectRows::InlineColour{},
               std::make_unique<VorelGDI::CRGBColour>(0xFFFFFFu), Stored),
-        Field(&Self::m_RelativeOffset, u"RelativeOffset", OffsetRow{}, CPoint(0, 0), Stored));
+        Field(&Self::m_RelativeOffset, u"RelativeOffset", WebObjectRows::OffsetChild{}, CPoint(0, 0), Stored));
     return table;
 }
 

@@ -79,6 +79,8 @@ void RegisterWebObjectsClasses()
     RolloverObject::GetAttributeTable();
     PopupRolloverBaseObject::GetAttributeTable();
     PopupRolloverTextObject::GetAttributeTable();
+    PopupRolloverDrawObject::GetAttributeTable();
+    PopupRolloverObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);

@@ -10,6 +10,8 @@
 #include "platform/common/VCFF.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CPoint.h"
 
 namespace WebObjectRows {
 
@@ -97,6 +99,35 @@ struct InlineColour
     bool Equal(const Value& a, const Value& b) const { return *a == *b; }
     Value Clone(const Value& value) const { return Value(value->Clone()); }
     Value Other(const Value&, int seed) const { return std::make_unique<VorelGDI::CRGBColour>(DWORD(0x102030 + seed)); }
+};
+
+// An offset: a child of two numbers in the property form (none reads as no
+// offset), a point in the archive.
+struct OffsetChild : Attr::PlainValue<CPoint>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CPoint& offset, const CPoint&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            IClassProperty* child = node->AddChild(key);
+            WriteLongPropertyDefault(child, u"x", offset.x, 0);
+            WriteLongPropertyDefault(child, u"y", offset.y, 0);
+            return true;
+        }
+        offset = CPoint(0, 0);
+        if (IClassProperty* child = node->FindChild(key)) {
+            ReadLongPropertyDefault(child, u"x", offset.x, 0);
+            ReadLongPropertyDefault(child, u"y", offset.y, 0);
+        }
+        return true;
+    }
+    void Serialize(CArchive& ar, CPoint& offset) const
+    {
+        POINT point{offset.x, offset.y};
+        VCFF::Serialize(ar, point);
+        offset = CPoint(point.x, point.y);
+    }
+    CPoint Other(const CPoint& def, int seed) const { return CPoint(def.x + 3 + seed, def.y - 5); }
 };
 
 } // namespace WebObjectRows
