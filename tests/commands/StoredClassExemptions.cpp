@@ -61,7 +61,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "ObStyleAtt_LineStyleComponent", "ObStyleAtt_LineTransparency", "ObStyleAtt_Object", "ObStyleAtt_Text",
         "ObStyleAtt_TextComponent", "ObStyleAtt_TextComponent_GlyphAtts", "ObStyleAtt_TextComponent_ParaAtts",
         "ObStyleAtt_Text_GlyphAtts", "ObStyleAtt_Text_ParaAtts", "ObStyleAtt_ThreeD", "ObStyleAtt_Warp",
-        "ObStyleCategory", "ObStyleCategoryParent", "ObStyleSheet", "PVRolloverObject", "Page", "PageSize",
+        "ObStyleCategory", "ObStyleCategoryParent", "ObStyleSheet", "Page", "PageSize",
         "PasteboardSpread", "PathTextLayout", "PathTextObject", "PdfObject", "PdfResource",
         "PictureFieldObject", "RSSFeedObject", "ResourceOutputPair",
         "SMetaFile", "SMetaFileObject", "SMetaFileResource", "SchemeColour",

@@ -81,6 +81,7 @@ void RegisterWebObjectsClasses()
     PopupRolloverTextObject::GetAttributeTable();
     PopupRolloverDrawObject::GetAttributeTable();
     PopupRolloverObject::GetAttributeTable();
+    PVRolloverObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);
