@@ -48,7 +48,10 @@
 #include "support/RoundTrip.h"
 #include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/GoogleMapsObject.h"
+#include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/VideoObject.h"
 #include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
@@ -400,6 +403,44 @@ TEST(KeptStoredForms, PVRolloverObject)
     rollover.GetDirectoryConnection().SetSavedPath(u"media/buttons");
     rollover.SetCode(u"<a href=\"#\">Home</a>");
     ExpectKeptForms("pv-rollover-object", rollover);
+}
+
+TEST(KeptStoredForms, JavaApplets)
+{
+    JavaAppletObject applet;
+    applet.SetIsArchive(true);
+    applet.SetClassName(u"harbour.Tides");
+    applet.AddParam(u"speed", u"3");
+    applet.AddParam(u"port", u"Dover");
+    ExpectKeptForms("java-applet-object", applet);
+    AnimatedMarqueeObject marquee;
+    marquee.SetBackgroundColour(new VorelGDI::CRGBColour(0x203040, u"Night"));
+    auto* message = new AnimatedMarqueeParam;
+    message->SetText(u"High tide at noon");
+    message->SetSpeed(6);
+    marquee.AddMessage(message);
+    ExpectKeptForms("animated-marquee-object", marquee);
+}
+
+TEST(KeptStoredForms, VideoObject)
+{
+    VideoObject video;
+    video.SetIsShockwaveFile(true);
+    video.SetIsLoop(true);
+    video.SetDisplayType(MediaInlineStartOnLoad);
+    video.SetIsVideoUrl(true);
+    video.SetVideoUrl(u"http://example.com/clip.swf");
+    video.SetIsTransparentBackground(true);
+    video.SetAllowFullScreen(true);
+    video.SetIsLiveConnect(false);
+    video.SetShockScaleMode(VideoObject::ScaleExactFit);
+    video.SetShockQuality(VideoObject::QualityBest);
+    video.SetShockAlignment(VideoObject::AlignBottomRight);
+    video.SetMinFlashVer(10);
+    video.SetNoParamTranslation(true);
+    video.SetDefaultSize(CSize(412500, 300000));
+    video.AddParam(new VideoParamPair(u"movie", u"intro"));
+    ExpectKeptForms("video-object", video);
 }
 
 TEST(KeptStoredForms, RSSFeedObject)
