@@ -23,8 +23,7 @@ const std::vector<FixedRow>& RowsAKindFixes()
 const std::vector<const char*>& StoredClassesWithoutTablesYet()
 {
     static const std::vector<const char*> classes = {
-        "AnimatedGIFObject", "AnimatedGIFResource", "AnimatedMarqueeObject",
-        "AppAttributesMgr", "AppAutoCorrectCfgOptions", "AppColourSchemeTable", "AppObjectStyleSheet",
+        "AnimatedGIFObject", "AnimatedGIFResource", "AppAttributesMgr", "AppAutoCorrectCfgOptions", "AppColourSchemeTable", "AppObjectStyleSheet",
         "ArcObject", "ArtTextLayout", "AtCorrectReplacementText", "AtFormattedText", "AutoCorrectTable",
         "BitmapObject", "BitmapResource", "Bookmark", "BookmarkManager", "Border", "CADOMappedRecordset",
         "CADORecordset", "CBevelEffect", "CCMYKBitmap",
@@ -50,8 +49,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "GlyphFieldDateTime", "GlyphFieldDocInfo", "GlyphFieldPageNumber", "GlyphFieldTableExpression",
         "GlyphFieldUserDetails", "GlyphFieldWebPageInfo", "GlyphFieldWizardString",
         "GroupObject", "Guides", "HotSpot",
-        "HyperLinkAttProxy", "Hyperlink", "InnerSpread", "JavaAppletObject",
-        "JavaClassResource", "KeyFontMap", "KeyStory", "Layout", "LineAtt", "LineStyleAtt",
+        "HyperLinkAttProxy", "Hyperlink", "InnerSpread", "JavaClassResource", "KeyFontMap", "KeyStory", "Layout", "LineAtt", "LineStyleAtt",
         "LogoGalleryItem", "LogoObject", "LogoSpread", "MergeArea", "MergeAreaLayoutManager", "MetaFileObject",
         "MetafileResource", "NameValueList", "NavBarStyle", "NavBarStyleDocAsset", "NavTree", "NavTreeDocAsset",
         "ObStyle", "ObStyleArchiver", "ObStyleAtt", "ObStyleAttBools", "ObStyleAtt_3DComponent",

@@ -82,6 +82,8 @@ void RegisterWebObjectsClasses()
     PopupRolloverDrawObject::GetAttributeTable();
     PopupRolloverObject::GetAttributeTable();
     PVRolloverObject::GetAttributeTable();
+    JavaAppletObject::GetAttributeTable();
+    AnimatedMarqueeObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);
