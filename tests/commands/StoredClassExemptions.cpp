@@ -76,7 +76,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "ScriptNavBarOptionUnderline", "ScriptNavBarTextStyle", "SiteMapNavBarObject", "SoundResource", "Spread", "SpreadArray",
         "SpreadSecurityAttributes", "StdObject", "Story::CColumn", "Story::CStory", "Story::CWrapShape",
         "ThreeDObject", "TransparencyAtt", "Tree", "V2DQuickShape", "VOZBitmapResource",
-        "VideoObject", "VideoResource", "WarpObject", "WebBackgroundImageInfo",
+        "VideoResource", "WarpObject", "WebBackgroundImageInfo",
         "WebBackgroundInfo", "WebFormBaseObject", "WebFormButtonObject",
         "WebFormCaptchaObject", "WebFormComboboxObject", "WebFormEditObject",
         "WebFormFileObject", "WebFormObject", "WebFormTextAreaObject",

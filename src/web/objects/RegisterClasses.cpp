@@ -84,6 +84,7 @@ void RegisterWebObjectsClasses()
     PVRolloverObject::GetAttributeTable();
     JavaAppletObject::GetAttributeTable();
     AnimatedMarqueeObject::GetAttributeTable();
+    VideoObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);

@@ -1,8 +1,5 @@
 #include "web/objects/SiteSearchObject.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include <QFontDatabase>
 #include <QRegularExpression>
 #include <QStringList>
@@ -339,12 +336,7 @@ bool SiteSearchObject::ExchangeProperties(PropertyExchange& ex)
         return false;
     const AttributeTable<SiteSearchObject>& table = GetAttributeTable();
     // The preview stands between the window's row and the custom text's.
-    static const std::size_t preview = [&table] {
-        const auto& rows = table.Rows();
-        return std::size_t(std::find_if(rows.begin(), rows.end(),
-                                        [](const auto& row) { return std::u16string_view(row->Key()) == u"Preview"; }) -
-                           rows.begin());
-    }();
+    static const std::size_t preview = WebObjectRows::RowIndex(table, u"Preview");
     Attributes::Exchange(table, ex, *this, 0, preview);
     if (ex.IsLoading()) {
         m_pPreview = nullptr;

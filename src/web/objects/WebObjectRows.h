@@ -2,7 +2,10 @@
 
 // The value handlers the web objects' attribute tables share.
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <string_view>
 
 #include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
@@ -14,6 +17,15 @@
 #include "platform/mfc/CPoint.h"
 
 namespace WebObjectRows {
+
+// The place of the key's row among the table's own rows (their count when
+// none has it), for a property form that puts hand-written keys there.
+template <typename Owner> std::size_t RowIndex(const AttributeTable<Owner>& table, std::u16string_view key)
+{
+    const auto& rows = table.Rows();
+    return std::size_t(
+        std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return key == row->Key(); }) - rows.begin());
+}
 
 // A text a read starts from empty: a form without the key leaves none.
 struct ClearedText : Attr::String
