@@ -49,6 +49,7 @@
 #include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/GoogleMapsObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/VideoObject.h"
@@ -441,6 +442,14 @@ TEST(KeptStoredForms, VideoObject)
     video.SetDefaultSize(CSize(412500, 300000));
     video.AddParam(new VideoParamPair(u"movie", u"intro"));
     ExpectKeptForms("video-object", video);
+}
+
+TEST(KeptStoredForms, ComboboxNavBarObject)
+{
+    ComboboxNavBarObject bar;
+    bar.SetIncludeChildren(false);
+    bar.SetIncludeButton(false);
+    ExpectKeptForms("combobox-nav-bar-object", bar);
 }
 
 TEST(KeptStoredForms, RSSFeedObject)
