@@ -14,12 +14,15 @@
 #include "merge/CADO_MM_Provider.h"
 #include "model/Hyperlink.h"
 #include "model/resources/ResourceHelpers.h"
+#include "model/settings/SpreadSecurityAttributes.h"
+#include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/pathtext/PathTextCurve.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCObject.h"
+#include "platform/gdi/CMargins.h"
 #include "platform/gdi/colour/CCMYKColour.h"
 #include "platform/gdi/colour/CHSLColour.h"
 #include "platform/gdi/colour/CMonoColour.h"
@@ -450,6 +453,21 @@ TEST(KeptStoredForms, ComboboxNavBarObject)
     bar.SetIncludeChildren(false);
     bar.SetIncludeButton(false);
     ExpectKeptForms("combobox-nav-bar-object", bar);
+}
+
+TEST(KeptStoredForms, PageSettings)
+{
+    VorelGDI::CMargins margins(1500, -20, 3000, 45000);
+    ExpectKeptForms("margins", margins);
+    SpreadSecurityAttributes security(true, u"Members", u"9f86d081884c7d65", QByteArray("k\xe9y-1", 5));
+    ExpectKeptForms("spread-security-attributes", security);
+    WebBackgroundInfo background;
+    background.SetInUse(true);
+    background.SetUsePageColour(true);
+    background.SetUseColour(false);
+    background.SetColour(0x102030);
+    background.SetOnPageColour(0x405060);
+    ExpectKeptForms("web-background-info", background);
 }
 
 TEST(KeptStoredForms, RSSFeedObject)
