@@ -80,7 +80,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "WebFormBaseObject", "WebFormButtonObject",
         "WebFormCaptchaObject", "WebFormComboboxObject", "WebFormEditObject",
         "WebFormFileObject", "WebFormObject", "WebFormTextAreaObject",
-        "WebFormValidationInfo", "WebGlyphAnchor", "WebNavMenuProperties", "WebOutputFile", "WebPageProperties",
+        "WebGlyphAnchor", "WebNavMenuProperties", "WebOutputFile", "WebPageProperties",
         "WebPictureOptions", "WebSiteDirectory", "WebSiteDirectoryConnection", "WebSiteDocPage",
         "WebSiteProperties", "WebTree", "WebTreeExternalLink", "WebTreeHtmlPage",
     };
