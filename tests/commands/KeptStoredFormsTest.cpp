@@ -14,6 +14,7 @@
 #include "merge/CADO_MM_Provider.h"
 #include "model/Hyperlink.h"
 #include "model/resources/ResourceHelpers.h"
+#include "model/settings/PageSize.h"
 #include "model/settings/SpreadSecurityAttributes.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/HtmlPlaceholders.h"
@@ -468,6 +469,10 @@ TEST(KeptStoredForms, PageSettings)
     background.SetColour(0x102030);
     background.SetOnPageColour(0x405060);
     ExpectKeptForms("web-background-info", background);
+    PageSize flyer(u"Flyer", 148000, 210000);
+    ExpectKeptForms("page-size", flyer);
+    PageSize letter(1);
+    ExpectKeptForms("page-size-printer", letter);
 }
 
 TEST(KeptStoredForms, RSSFeedObject)
