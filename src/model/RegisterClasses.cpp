@@ -184,6 +184,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(HotSpot));
     CRuntimeClass::Register(RUNTIME_CLASS(Layout));
     CRuntimeClass::Register(RUNTIME_CLASS(PageSize));
+    PageSize::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DocModel));
     DocModel::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DocModelMultiple));
