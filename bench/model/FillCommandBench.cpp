@@ -1,7 +1,9 @@
 // A fill command on 1,000 objects against the fill set on each object
 // directly, in the same run: the command's own work (the old fills kept for
 // undo, the hints) must stay close to the copies the objects take anyway.
-// Aim: at most 1.5 times.
+// Aim: at most 1.5 times. The last benchmark keeps no undo steps, so that
+// what the kept steps cost (each step holds the 1,000 fills it replaced,
+// and the next command's fills take new memory) shows apart.
 
 #include <benchmark/benchmark.h>
 
@@ -38,9 +40,11 @@ VorelGDI::CFillLinear Gradient()
 
 // With a reference box the fill is fitted to each object's box, by the
 // command and by hand alike.
-void Run(benchmark::State& state, const CRect& reference)
+void Run(benchmark::State& state, const CRect& reference, bool keepUndo = true)
 {
     FilledSpread scene(kObjects, 0x808080u, 3000);
+    if (!keepUndo)
+        scene.doc.GetCmdStack()->SetStackSize(0);
     const VorelGDI::CFillLinear fill = Gradient();
     double command = 0;
     double direct = 0;
@@ -81,5 +85,11 @@ void BM_FillCommand1000ObjectsFittedToABox(benchmark::State& state)
     Run(state, CRect(0, 0, 10000, 10000));
 }
 BENCHMARK(BM_FillCommand1000ObjectsFittedToABox)->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+void BM_FillCommand1000ObjectsWithoutUndoSteps(benchmark::State& state)
+{
+    Run(state, CRect(0, 0, 0, 0), false);
+}
+BENCHMARK(BM_FillCommand1000ObjectsWithoutUndoSteps)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 } // namespace

@@ -160,6 +160,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebPageProperties));
     CRuntimeClass::Register(RUNTIME_CLASS(WebPictureOptions));
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadSecurityAttributes));
+    SpreadSecurityAttributes::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebTree));
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteProperties));
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDocPage));
@@ -183,6 +184,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(HotSpot));
     CRuntimeClass::Register(RUNTIME_CLASS(Layout));
     CRuntimeClass::Register(RUNTIME_CLASS(PageSize));
+    PageSize::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DocModel));
     DocModel::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DocModelMultiple));
@@ -209,6 +211,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ResourceOutputPair));
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundImageInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundInfo));
+    WebBackgroundInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(TransparencyBitmap));
     TransparencyBitmap::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(LineStyleTable));

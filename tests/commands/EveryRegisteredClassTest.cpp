@@ -114,6 +114,15 @@ std::string Name(const AttributeTableBase& table, const Row& row)
     return std::string(table.GetClass()->m_lpszClassName) + "." + CString(row.table->GetKey(row.index)).ToQString().toStdString();
 }
 
+// Whether the class fixes the row's value when it reads its property form.
+bool KindFixes(const AttributeTableBase& table, const Row& row)
+{
+    const std::string key = CString(row.table->GetKey(row.index)).ToQString().toStdString();
+    return std::any_of(RowsAKindFixes().begin(), RowsAKindFixes().end(), [&](const FixedRow& fixed) {
+        return std::string(fixed.className) == table.GetClass()->m_lpszClassName && key == fixed.key;
+    });
+}
+
 class EveryRegisteredClass : public testing::TestWithParam<const AttributeTableBase*>
 {
 };
@@ -127,6 +136,8 @@ void ExpectRowsSurvive(const AttributeTableBase& table, unsigned flag,
     const std::unique_ptr<CObject> fresh = NewObject(table);
     for (const Row& row : RowsOf(table)) {
         if (!(row.table->GetFlags(row.index) & flag))
+            continue;
+        if (flag == Attr::Property && KindFixes(table, row))
             continue;
         SCOPED_TRACE(Name(table, row));
         // A value other than the new object's: the handler's other value, or
@@ -354,6 +365,8 @@ TEST(EveryRegisteredStoredClass, HasATable)
                 stored, awaiting);
     for (const StoredClassExemption& exemption : StoredClassExemptions())
         std::printf("[ exempt   ] %s: %s\n", exemption.name, exemption.reason);
+    for (const FixedRow& row : RowsAKindFixes())
+        std::printf("[ fixed    ] %s.%s: %s\n", row.className, row.key, row.reason);
 }
 
 TEST(EveryRegisteredStoredClass, ListsNameRegisteredStoredClassesWithoutTables)
@@ -370,6 +383,18 @@ TEST(EveryRegisteredStoredClass, ListsNameRegisteredStoredClassesWithoutTables)
         ASSERT_TRUE(cls) << name << " is listed but not registered";
         EXPECT_TRUE(IsStoredClass(*cls)) << name << " is listed but not a stored class";
         EXPECT_FALSE(AttributeTableBase::Find(cls)) << name << " has a table now: take it off the list";
+    }
+    // A fixed row names a row its class walks, and says why.
+    for (const FixedRow& fixed : RowsAKindFixes()) {
+        const CRuntimeClass* cls = CRuntimeClass::FromName(fixed.className);
+        ASSERT_TRUE(cls) << fixed.className;
+        const AttributeTableBase* table = AttributeTableBase::Find(cls);
+        ASSERT_TRUE(table) << fixed.className;
+        const std::vector<Row> rows = RowsOf(*table);
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const Row& row) {
+            return CString(row.table->GetKey(row.index)).ToQString().toStdString() == fixed.key;
+        })) << fixed.className << "." << fixed.key << " is no row of the class";
+        EXPECT_TRUE(fixed.reason && *fixed.reason) << fixed.className << "." << fixed.key;
     }
 }
 

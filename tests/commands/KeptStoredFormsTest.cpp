@@ -14,12 +14,16 @@
 #include "merge/CADO_MM_Provider.h"
 #include "model/Hyperlink.h"
 #include "model/resources/ResourceHelpers.h"
+#include "model/settings/PageSize.h"
+#include "model/settings/SpreadSecurityAttributes.h"
+#include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/pathtext/PathTextCurve.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCObject.h"
+#include "platform/gdi/CMargins.h"
 #include "platform/gdi/colour/CCMYKColour.h"
 #include "platform/gdi/colour/CHSLColour.h"
 #include "platform/gdi/colour/CMonoColour.h"
@@ -48,13 +52,24 @@
 #include "support/RoundTrip.h"
 #include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/GoogleMapsObject.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/VideoObject.h"
 #include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaParamPair.h"
 #include "web/objects/RSSFeedObject.h"
+#include "web/objects/PVRolloverObject.h"
+#include "web/objects/PopupRolloverDrawObject.h"
+#include "web/objects/PopupRolloverObject.h"
+#include "web/objects/PopupRolloverTextObject.h"
 #include "web/objects/RemotePictureObject.h"
+#include "web/objects/RolloverObject.h"
+#include "web/objects/SiteSearchObject.h"
+#include "web/objects/SiteSearchQueryObject.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoParamPair.h"
 #include "web/objects/YoutubeObject.h"
@@ -316,6 +331,148 @@ TEST(KeptStoredForms, HTMLFragmentObject)
     fragment.SetCode(u"<b>Opening hours</b>");
     fragment.SetInsertRaw(true);
     ExpectKeptForms("html-fragment-object", fragment);
+}
+
+TEST(KeptStoredForms, SiteSearchObjects)
+{
+    SiteSearchQueryObject query;
+    query.SetResultsPage(4);
+    query.SetFrameName(u"results");
+    query.SetButtonAlignment(SiteSearchQueryObject::AlignRight);
+    query.SetUseCustomText(true);
+    query.SetCustomText(u"Find");
+    ExpectKeptForms("site-search-query-object", query);
+    SiteSearchObject results;
+    results.SetFontSize(12.5);
+    results.SetFontColour(0x204060);
+    results.SetLinkFontSize(9);
+    results.SetLinkFontColour(0x0000C0);
+    results.SetScheme(false);
+    results.SetLinkScheme(false);
+    results.SetNewWindow(false);
+    results.SetUseCustomText(true);
+    results.SetCustomText(u"pages hold");
+    results.SetScrollingType(IFrameObject::ScrollYes);
+    ExpectKeptForms("site-search-object", results);
+}
+
+TEST(KeptStoredForms, Rollovers)
+{
+    RolloverObject rollover;
+    rollover.SetInitialState(2);
+    rollover.SetDrawState(1);
+    rollover.SetRadio(true);
+    WebExportInfo info;
+    info.SetAltText(u"Pressed");
+    info.SetUseDefaultAltText(false);
+    rollover.SetStateExportInfo(2, &info);
+    ExpectKeptForms("rollover-object", rollover);
+    PopupRolloverTextObject text;
+    text.SetIncludeText(true);
+    text.SetIsBold(true);
+    text.SetUseBackgroundColour(true);
+    text.SetTextSize(14);
+    text.SetFontType(u"Courier New");
+    text.SetTextDescription(u"Opening hours");
+    text.SetTextColour(new VorelGDI::CRGBColour(0x102030));
+    text.SetBackgroundColour(new VorelGDI::CRGBColour(0xF0E0D0, u"Paper"));
+    text.SetRelativeOffset(CPoint(300, -150));
+    ExpectKeptForms("popup-rollover-text-object", text);
+}
+
+TEST(KeptStoredForms, PopupRollovers)
+{
+    PopupRolloverDrawObject picture;
+    picture.SetRelativeOffset(CPoint(-200, 450));
+    picture.SetExportingImage(true);
+    WebExportInfo info;
+    info.SetAltText(u"Map");
+    info.SetUseDefaultAltText(false);
+    picture.SetImageExportInfo(&info);
+    ExpectKeptForms("popup-rollover-draw-object", picture);
+    PopupRolloverObject rollover;
+    rollover.SetIsInitialised(true);
+    rollover.SetIsPositionRelative(true);
+    rollover.SetImageExportInfo(&info);
+    rollover.GetPopupDrawObject().SetRelativeOffset(CPoint(600, 0));
+    rollover.GetPopupTextObject().SetIncludeText(true);
+    rollover.GetPopupTextObject().SetTextDescription(u"Harbour map");
+    ExpectKeptForms("popup-rollover-object", rollover);
+}
+
+TEST(KeptStoredForms, PVRolloverObject)
+{
+    PVRolloverObject rollover;
+    rollover.SetFileName(u"/srv/site/buttons/home.htm");
+    rollover.SetHeaderScript(u"<script>var shown = 0;</script>");
+    rollover.GetDirectoryConnection().SetSavedPath(u"media/buttons");
+    rollover.SetCode(u"<a href=\"#\">Home</a>");
+    ExpectKeptForms("pv-rollover-object", rollover);
+}
+
+TEST(KeptStoredForms, JavaApplets)
+{
+    JavaAppletObject applet;
+    applet.SetIsArchive(true);
+    applet.SetClassName(u"harbour.Tides");
+    applet.AddParam(u"speed", u"3");
+    applet.AddParam(u"port", u"Dover");
+    ExpectKeptForms("java-applet-object", applet);
+    AnimatedMarqueeObject marquee;
+    marquee.SetBackgroundColour(new VorelGDI::CRGBColour(0x203040, u"Night"));
+    auto* message = new AnimatedMarqueeParam;
+    message->SetText(u"High tide at noon");
+    message->SetSpeed(6);
+    marquee.AddMessage(message);
+    ExpectKeptForms("animated-marquee-object", marquee);
+}
+
+TEST(KeptStoredForms, VideoObject)
+{
+    VideoObject video;
+    video.SetIsShockwaveFile(true);
+    video.SetIsLoop(true);
+    video.SetDisplayType(MediaInlineStartOnLoad);
+    video.SetIsVideoUrl(true);
+    video.SetVideoUrl(u"http://example.com/clip.swf");
+    video.SetIsTransparentBackground(true);
+    video.SetAllowFullScreen(true);
+    video.SetIsLiveConnect(false);
+    video.SetShockScaleMode(VideoObject::ScaleExactFit);
+    video.SetShockQuality(VideoObject::QualityBest);
+    video.SetShockAlignment(VideoObject::AlignBottomRight);
+    video.SetMinFlashVer(10);
+    video.SetNoParamTranslation(true);
+    video.SetDefaultSize(CSize(412500, 300000));
+    video.AddParam(new VideoParamPair(u"movie", u"intro"));
+    ExpectKeptForms("video-object", video);
+}
+
+TEST(KeptStoredForms, ComboboxNavBarObject)
+{
+    ComboboxNavBarObject bar;
+    bar.SetIncludeChildren(false);
+    bar.SetIncludeButton(false);
+    ExpectKeptForms("combobox-nav-bar-object", bar);
+}
+
+TEST(KeptStoredForms, PageSettings)
+{
+    VorelGDI::CMargins margins(1500, -20, 3000, 45000);
+    ExpectKeptForms("margins", margins);
+    SpreadSecurityAttributes security(true, u"Members", u"9f86d081884c7d65", QByteArray("k\xe9y-1", 5));
+    ExpectKeptForms("spread-security-attributes", security);
+    WebBackgroundInfo background;
+    background.SetInUse(true);
+    background.SetUsePageColour(true);
+    background.SetUseColour(false);
+    background.SetColour(0x102030);
+    background.SetOnPageColour(0x405060);
+    ExpectKeptForms("web-background-info", background);
+    PageSize flyer(u"Flyer", 148000, 210000);
+    ExpectKeptForms("page-size", flyer);
+    PageSize letter(1);
+    ExpectKeptForms("page-size-printer", letter);
 }
 
 TEST(KeptStoredForms, RSSFeedObject)

@@ -11,11 +11,19 @@ const std::vector<StoredClassExemption>& StoredClassExemptions()
     return exemptions;
 }
 
+const std::vector<FixedRow>& RowsAKindFixes()
+{
+    static const std::vector<FixedRow> rows = {
+        {"SiteSearchObject", "Active",
+         "the results of a site search are always an active frame, whatever a file says"},
+    };
+    return rows;
+}
+
 const std::vector<const char*>& StoredClassesWithoutTablesYet()
 {
     static const std::vector<const char*> classes = {
-        "AnimatedGIFObject", "AnimatedGIFResource", "AnimatedMarqueeObject",
-        "AppAttributesMgr", "AppAutoCorrectCfgOptions", "AppColourSchemeTable", "AppObjectStyleSheet",
+        "AnimatedGIFObject", "AnimatedGIFResource", "AppAttributesMgr", "AppAutoCorrectCfgOptions", "AppColourSchemeTable", "AppObjectStyleSheet",
         "ArcObject", "ArtTextLayout", "AtCorrectReplacementText", "AtFormattedText", "AutoCorrectTable",
         "BitmapObject", "BitmapResource", "Bookmark", "BookmarkManager", "Border", "CADOMappedRecordset",
         "CADORecordset", "CBevelEffect", "CCMYKBitmap",
@@ -27,7 +35,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CGlyphPlaceHolder", "CGlyphTab", "CGradientFillWithTransparency", "CGradientFillWithTransparencyMixed",
         "CGradientSolid", "CHyperLinkAtt", "CInnerGlowEffect", "CInnerShadowEffect",
         "CInstantEffect", "CInstantEffectsTable", "CLayerEffects", "CLayout", "CLevelsParams", "CLineAtt",
-        "CListAtt", "CListAtts", "CLtBitmap", "CMargins", "CMetafile", "CNoteAtts",
+        "CListAtt", "CListAtts", "CLtBitmap", "CMetafile", "CNoteAtts",
         "COuterGlowEffect", "COutlineEffect", "CParaAttsDelta", "CParaAttsFlat", "CRedEyeParams",
         "CReflectionEffect", "CRoot", "CShadowEffect", "CStory", "CStoryProxy", "CStyle", "CStyleSheet",
         "CTabStops", "CTabStopsDelta", "CTableProxy",
@@ -41,8 +49,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "GlyphFieldDateTime", "GlyphFieldDocInfo", "GlyphFieldPageNumber", "GlyphFieldTableExpression",
         "GlyphFieldUserDetails", "GlyphFieldWebPageInfo", "GlyphFieldWizardString",
         "GroupObject", "Guides", "HotSpot",
-        "HyperLinkAttProxy", "Hyperlink", "InnerSpread", "JavaAppletObject",
-        "JavaClassResource", "KeyFontMap", "KeyStory", "Layout", "LineAtt", "LineStyleAtt",
+        "HyperLinkAttProxy", "Hyperlink", "InnerSpread", "JavaClassResource", "KeyFontMap", "KeyStory", "Layout", "LineAtt", "LineStyleAtt",
         "LogoGalleryItem", "LogoObject", "LogoSpread", "MergeArea", "MergeAreaLayoutManager", "MetaFileObject",
         "MetafileResource", "NameValueList", "NavBarStyle", "NavBarStyleDocAsset", "NavTree", "NavTreeDocAsset",
         "ObStyle", "ObStyleArchiver", "ObStyleAtt", "ObStyleAttBools", "ObStyleAtt_3DComponent",
@@ -52,11 +59,9 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "ObStyleAtt_LineStyleComponent", "ObStyleAtt_LineTransparency", "ObStyleAtt_Object", "ObStyleAtt_Text",
         "ObStyleAtt_TextComponent", "ObStyleAtt_TextComponent_GlyphAtts", "ObStyleAtt_TextComponent_ParaAtts",
         "ObStyleAtt_Text_GlyphAtts", "ObStyleAtt_Text_ParaAtts", "ObStyleAtt_ThreeD", "ObStyleAtt_Warp",
-        "ObStyleCategory", "ObStyleCategoryParent", "ObStyleSheet", "PVRolloverObject", "Page", "PageSize",
-        "PasteboardSpread", "PathTextLayout", "PathTextObject", "PdfObject", "PdfResource",
-        "PictureFieldObject", "PopupRolloverBaseObject", "PopupRolloverDrawObject", "PopupRolloverObject",
-        "PopupRolloverTextObject", "RSSFeedObject", "ResourceOutputPair",
-        "RolloverObject", "SMetaFile", "SMetaFileObject", "SMetaFileResource", "SchemeColour",
+        "ObStyleCategory", "ObStyleCategoryParent", "ObStyleSheet", "Page", "PasteboardSpread", "PathTextLayout", "PathTextObject", "PdfObject", "PdfResource",
+        "PictureFieldObject", "RSSFeedObject", "ResourceOutputPair",
+        "SMetaFile", "SMetaFileObject", "SMetaFileResource", "SchemeColour",
         "ScriptNavBarBackground", "ScriptNavBarBorder", "ScriptNavBarHR", "ScriptNavBarObject",
         "ScriptNavBarOptionArray", "ScriptNavBarOptionBackground", "ScriptNavBarOptionBool",
         "ScriptNavBarOptionBorder", "ScriptNavBarOptionColour", "ScriptNavBarOptionCombo",
@@ -67,15 +72,14 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "ScriptNavBarOptionRolloverPadding", "ScriptNavBarOptionSeparator", "ScriptNavBarOptionSlidingDoors",
         "ScriptNavBarOptionString", "ScriptNavBarOptionSwitch", "ScriptNavBarOptionTextDecoration",
         "ScriptNavBarOptionTextStyle", "ScriptNavBarOptionTree", "ScriptNavBarOptionTreeRoot",
-        "ScriptNavBarOptionUnderline", "ScriptNavBarTextStyle", "SiteMapNavBarObject", "SiteSearchObject",
-        "SiteSearchQueryObject", "SoundResource", "Spread", "SpreadArray",
-        "SpreadSecurityAttributes", "StdObject", "Story::CColumn", "Story::CStory", "Story::CWrapShape",
+        "ScriptNavBarOptionUnderline", "ScriptNavBarTextStyle", "SiteMapNavBarObject", "SoundResource", "Spread", "SpreadArray",
+        "StdObject", "Story::CColumn", "Story::CStory", "Story::CWrapShape",
         "ThreeDObject", "TransparencyAtt", "Tree", "V2DQuickShape", "VOZBitmapResource",
-        "VideoObject", "VideoResource", "WarpObject", "WebBackgroundImageInfo",
-        "WebBackgroundInfo", "WebFormBaseObject", "WebFormButtonObject",
+        "VideoResource", "WarpObject", "WebBackgroundImageInfo",
+        "WebFormBaseObject", "WebFormButtonObject",
         "WebFormCaptchaObject", "WebFormComboboxObject", "WebFormEditObject",
         "WebFormFileObject", "WebFormObject", "WebFormTextAreaObject",
-        "WebFormValidationInfo", "WebGlyphAnchor", "WebNavMenuProperties", "WebOutputFile", "WebPageProperties",
+        "WebGlyphAnchor", "WebNavMenuProperties", "WebOutputFile", "WebPageProperties",
         "WebPictureOptions", "WebSiteDirectory", "WebSiteDirectoryConnection", "WebSiteDocPage",
         "WebSiteProperties", "WebTree", "WebTreeExternalLink", "WebTreeHtmlPage",
     };

@@ -15,3 +15,14 @@ const std::vector<StoredClassExemption>& StoredClassExemptions();
 // The stored classes that still write their state by hand. Each leaves the
 // list as its table is declared; a class written from now on is never added.
 const std::vector<const char*>& StoredClassesWithoutTablesYet();
+
+// A row of a base class's table whose value a kind fixes when it reads its
+// property form, and why: the row cannot carry another value for that kind.
+struct FixedRow
+{
+    const char* className;
+    const char* key;
+    const char* reason;
+};
+
+const std::vector<FixedRow>& RowsAKindFixes();

@@ -1,5 +1,6 @@
 #include "model/settings/PageSize.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
@@ -18,12 +19,69 @@ PageSize::PageSize(const PageSize& other) : VCObject()
 
 PageSize& PageSize::operator=(const PageSize& other)
 {
-    m_Unit = other.m_Unit;
-    m_strName = other.m_strName;
-    m_nWidth = other.m_nWidth;
-    m_nHeight = other.m_nHeight;
-    m_bFlag = other.m_bFlag;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     return *this;
+}
+
+namespace {
+// The size: always in the property form, where a value that is no size
+// refuses the read; a SIZE in the archive.
+struct SizeRow : Attr::PlainValue<CSize>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CSize& value, const CSize&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            node->SetValue(key, CVariant(SIZE{value.cx, value.cy}));
+            return true;
+        }
+        CVariant stored;
+        if (!node->GetValue(key, stored))
+            return true;
+        SIZE size{};
+        if (!stored.ToSize(size))
+            return false;
+        value = CSize(size.cx, size.cy);
+        return true;
+    }
+    void Serialize(CArchive& ar, CSize& value) const
+    {
+        SIZE size{value.cx, value.cy};
+        VCFF::Serialize(ar, size);
+        value = CSize(size.cx, size.cy);
+    }
+    CSize Other(const CSize& def, int seed) const { return CSize(def.cx + 3 + seed, def.cy + 5); }
+};
+} // namespace
+
+const AttributeTable<PageSize>& PageSize::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = PageSize;
+    // A missing or unknown unit name reads as document units, whatever the
+    // size held before.
+    Enum unit;
+    unit.names = Kernel::EnumTraits<VCUnit::Type>::c_names;
+    unit.missingIsDefault = true;
+    unit.form = Enum::AsDWord;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(PageSize), nullptr,
+        Accessor(&Self::GetUnitType, &Self::SetUnitType, u"UnitType", unit, int(VCUnit::DocumentUnits), Stored),
+        // Only archives set it.
+        Field(&Self::m_bFlag, u"Flag", Bool{}, false, Archive | Copied),
+        Accessor(&Self::GetSize, &Self::SetStoredSize, u"size", SizeRow{}, CSize(0, 0), Stored),
+        Field(&Self::m_strName, u"name", String{}, CString(), Stored));
+    return table;
+}
+
+void PageSize::SetUnitType(int type)
+{
+    m_Unit = VCUnit(0.0, type, 1.0);
+}
+
+void PageSize::SetStoredSize(CSize size)
+{
+    SetSize(size.cx, size.cy);
 }
 
 PageSize::PageSize(const CString& name, LONG width, LONG height)
@@ -71,43 +129,11 @@ bool PageSize::IsEqual(const PageSize& other) const
 
 void PageSize::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, 0, kSchema);
-    int unitType = m_Unit.GetUnitType();
-    VCFF::SerializeAsDWord(ar, unitType);
-    VCFF::Serialize(ar, m_bFlag);
-    SIZE size{m_nWidth, m_nHeight};
-    VCFF::Serialize(ar, size);
-    VCFF::Serialize(ar, m_strName);
-    if (!ar.IsStoring()) {
-        m_Unit = VCUnit(0.0, unitType, 1.0);
-        m_nWidth = size.cx;
-        m_nHeight = size.cy;
-    }
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 bool PageSize::ExchangeProperties(PropertyExchange& ex)
 {
-    int unitType = m_Unit.GetUnitType();
-    // Left out when it is document units, so a missing or unknown name reads
-    // as document units whatever the size held before.
-    ExchangeEnumOrDefault(ex, u"UnitType", unitType, VCUnit::DocumentUnits,
-                          Kernel::EnumTraits<VCUnit::Type>::c_names);
-    bool ok = true;
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        // The size has no default: it is always written.
-        node->SetValue(u"size", CVariant(SIZE{m_nWidth, m_nHeight}));
-    } else {
-        m_Unit = VCUnit(0.0, unitType, 1.0);
-        CVariant stored;
-        if (node->GetValue(u"size", stored)) {
-            SIZE size{};
-            if (stored.ToSize(size))
-                SetSize(size.cx, size.cy);
-            else
-                ok = false;
-        }
-    }
-    Exchange(ex, u"name", m_strName);
-    return ok;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

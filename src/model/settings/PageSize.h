@@ -9,6 +9,7 @@
 class CArchive;
 class IClassProperty;
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // A built-in page size as the program's resources give it: the string
 // number of its name and its size in document units.
@@ -27,6 +28,7 @@ class PageSize : public VCObject, public PropertyExchangeHandler
     DECLARE_SERIAL(PageSize)
 
 public:
+    static const AttributeTable<PageSize>& GetAttributeTable();
     static constexpr int kSchema = 0;
     // The string whose entry takes the custom paper's name.
     static constexpr UINT kCustomNameId = 4387;
@@ -62,6 +64,9 @@ public:
     bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
+    void SetUnitType(int type);
+    void SetStoredSize(CSize size);
+
     VCUnit m_Unit{0.0, VCUnit::DocumentUnits, 1.0};
     CString m_strName;
     LONG m_nWidth = 0;

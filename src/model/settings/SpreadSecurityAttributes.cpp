@@ -1,5 +1,6 @@
 #include "model/settings/SpreadSecurityAttributes.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CArchive.h"
@@ -12,25 +13,57 @@ SpreadSecurityAttributes::SpreadSecurityAttributes(bool isProtected, const CStri
 {
 }
 
-SpreadSecurityAttributes::SpreadSecurityAttributes(const SpreadSecurityAttributes& other)
-    : VCObject(other), m_bProtected(other.m_bProtected), m_strHash(other.m_strHash), m_strName(other.m_strName),
-      m_key(other.m_key)
+SpreadSecurityAttributes::SpreadSecurityAttributes(const SpreadSecurityAttributes& other) : VCObject(other)
 {
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 SpreadSecurityAttributes& SpreadSecurityAttributes::operator=(const SpreadSecurityAttributes& other)
 {
-    m_bProtected = other.m_bProtected;
-    m_strHash = other.m_strHash;
-    m_strName = other.m_strName;
-    m_key = other.m_key;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     return *this;
+}
+
+namespace {
+// The key: eight-bit, stored widened in both forms.
+struct WideKey : Attr::PlainValue<QByteArray>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, QByteArray& value, const QByteArray&) const
+    {
+        CString wide = SpreadSecurityAttributes::WidenKey(value);
+        ::Exchange(ex, key, wide);
+        if (ex.IsLoading())
+            value = SpreadSecurityAttributes::NarrowKey(wide);
+        return true;
+    }
+    void Serialize(CArchive& ar, QByteArray& value) const
+    {
+        CString wide = SpreadSecurityAttributes::WidenKey(value);
+        VCFF::Serialize(ar, wide);
+        if (ar.IsLoading())
+            value = SpreadSecurityAttributes::NarrowKey(wide);
+    }
+    QByteArray Other(const QByteArray& def, int seed) const { return def + "other" + QByteArray::number(seed); }
+};
+} // namespace
+
+const AttributeTable<SpreadSecurityAttributes>& SpreadSecurityAttributes::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = SpreadSecurityAttributes;
+    // In the order of the property form; the archive has the flag last.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(SpreadSecurityAttributes), nullptr, ArchiveByPlace{},
+        Field(&Self::m_bProtected, u"Protected", Bool{}, false, Stored).ArchivedAt(3),
+        Field(&Self::m_strHash, u"Hash", String{}, CString(), Stored).ArchivedAt(0),
+        Field(&Self::m_strName, u"Name", String{}, CString(), Stored).ArchivedAt(1),
+        Field(&Self::m_key, u"Key", WideKey{}, QByteArray(), Stored).ArchivedAt(2));
+    return table;
 }
 
 bool SpreadSecurityAttributes::IsEqual(const SpreadSecurityAttributes& other) const
 {
-    return m_bProtected == other.m_bProtected && m_strHash == other.m_strHash && m_strName == other.m_strName &&
-           m_key == other.m_key;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 CString SpreadSecurityAttributes::WidenKey(const QByteArray& key)
@@ -49,24 +82,12 @@ QByteArray SpreadSecurityAttributes::NarrowKey(const CString& key)
 
 void SpreadSecurityAttributes::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, 0, 1);
-    CString key = WidenKey(m_key);
-    VCFF::Serialize(ar, m_strHash);
-    VCFF::Serialize(ar, m_strName);
-    VCFF::Serialize(ar, key);
-    VCFF::Serialize(ar, m_bProtected);
-    if (ar.IsLoading())
-        m_key = NarrowKey(key);
+    const int schema = VCFF::SerializeSchema(ar, 0, 1);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 bool SpreadSecurityAttributes::ExchangeProperties(PropertyExchange& ex)
 {
-    CString key = WidenKey(m_key);
-    Exchange(ex, u"Protected", m_bProtected, false);
-    Exchange(ex, u"Hash", m_strHash);
-    Exchange(ex, u"Name", m_strName);
-    Exchange(ex, u"Key", key);
-    if (ex.IsLoading())
-        m_key = NarrowKey(key);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

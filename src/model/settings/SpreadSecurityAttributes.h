@@ -7,6 +7,7 @@
 #include "platform/mfc/CString.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // The protection setting of one web page: whether it is protected, and the
 // protection set of the hosted service that guards it. The values other
@@ -19,6 +20,8 @@ class SpreadSecurityAttributes : public VCObject, public PropertyExchangeHandler
     DECLARE_SERIAL(SpreadSecurityAttributes)
 
 public:
+    static const AttributeTable<SpreadSecurityAttributes>& GetAttributeTable();
+
     // Not protected, empty texts.
     SpreadSecurityAttributes() = default;
     SpreadSecurityAttributes(bool isProtected, const CString& name, const CString& hash, const QByteArray& key);

@@ -1,5 +1,6 @@
 #include "model/settings/WebBackgroundInfo.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 
 IMPLEMENT_SERIAL(WebBackgroundInfo, WebBackgroundImageInfo, 0)
@@ -18,18 +19,28 @@ WebBackgroundInfo& WebBackgroundInfo::operator=(const WebBackgroundInfo& other)
 void WebBackgroundInfo::CopyFrom(const WebBackgroundInfo& other)
 {
     CopyImageSettings(other);
-    m_bInUse = other.m_bInUse;
-    m_bUsePageColour = other.m_bUsePageColour;
-    m_bUseColour = other.m_bUseColour;
-    m_Colour = other.m_Colour;
-    m_OnPageColour = other.m_OnPageColour;
+    Attributes::Copy(GetAttributeTable(), *this, other);
+}
+
+const AttributeTable<WebBackgroundInfo>& WebBackgroundInfo::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebBackgroundInfo;
+    // The colour choice lives in the property form alone; the archive is the
+    // picture settings'.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(WebBackgroundInfo), nullptr,
+        Field(&Self::m_bInUse, u"InUse", Bool{}, false, Property | Copied),
+        Field(&Self::m_bUsePageColour, u"UsePageColour", Bool{}, false, Property | Copied),
+        Field(&Self::m_bUseColour, u"UseColour", Bool{}, true, Property | Copied),
+        Field(&Self::m_Colour, u"Colour", Dword{}, kWhite, Property | Copied),
+        Field(&Self::m_OnPageColour, u"OnPageColour", Dword{}, kWhite, Property | Copied));
+    return table;
 }
 
 bool WebBackgroundInfo::IsEqual(const WebBackgroundInfo& other) const
 {
-    return EqualImageSettings(other) && m_bInUse == other.m_bInUse &&
-           m_bUsePageColour == other.m_bUsePageColour && m_bUseColour == other.m_bUseColour &&
-           m_Colour == other.m_Colour && m_OnPageColour == other.m_OnPageColour;
+    return EqualImageSettings(other) && Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 bool WebBackgroundInfo::DiffersFrom(const WebBackgroundInfo& other) const
@@ -45,10 +56,6 @@ WebBackgroundInfo* WebBackgroundInfo::Clone() const
 bool WebBackgroundInfo::ExchangeProperties(PropertyExchange& ex)
 {
     WebBackgroundImageInfo::ExchangeProperties(ex);
-    Exchange(ex, u"InUse", m_bInUse, false);
-    Exchange(ex, u"UsePageColour", m_bUsePageColour, false);
-    Exchange(ex, u"UseColour", m_bUseColour, true);
-    Exchange(ex, u"Colour", m_Colour, kWhite);
-    Exchange(ex, u"OnPageColour", m_OnPageColour, kWhite);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

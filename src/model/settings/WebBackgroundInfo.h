@@ -3,6 +3,8 @@
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "platform/mfc/Types.h"
 
+template <typename Owner> class AttributeTable;
+
 // A web page's whole background: the picture settings of the base and the
 // colour choice (the surround's colour, the page's own colour).
 class WebBackgroundInfo : public WebBackgroundImageInfo
@@ -11,6 +13,8 @@ class WebBackgroundInfo : public WebBackgroundImageInfo
 
 public:
     static constexpr DWORD kWhite = 16777215;
+    // The colour choice, apart from the picture settings of the base.
+    static const AttributeTable<WebBackgroundInfo>& GetAttributeTable();
 
     // Not in use, the surround coloured white, the page colour unused.
     WebBackgroundInfo() = default;

@@ -1,15 +1,28 @@
 #include "platform/gdi/CMargins.h"
 
-#include "platform/gdi/PropertyValues.h"
+#include <climits>
+
+#include "platform/gdi/PaintRows.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
-#include "platform/mfc/CException.h"
 
 namespace VorelGDI {
 
 IMPLEMENT_SERIAL(CMargins, VCObject, 1)
 
-namespace {
-constexpr BYTE kMarginsVersion = 1;
+const AttributeTable<CMargins>& CMargins::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CMargins;
+    using Distance = PaintRows::Ranged<int, INT_MIN, INT_MAX>;
+    // The archive starts with its version byte.
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CMargins), nullptr,
+                                            Step<Self>(u"Version", 0, &PaintRows::PartVersion<Self, 1>),
+                                            Field(&Self::left, u"Left", Distance{}, 0, Stored),
+                                            Field(&Self::top, u"Top", Distance{}, 0, Stored),
+                                            Field(&Self::right, u"Right", Distance{}, 0, Stored),
+                                            Field(&Self::bottom, u"Bottom", Distance{}, 0, Stored));
+    return table;
 }
 
 const CMargins& CMargins::GetNull()
@@ -20,33 +33,14 @@ const CMargins& CMargins::GetNull()
 
 void CMargins::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << kMarginsVersion << LONG(left) << LONG(top) << LONG(right) << LONG(bottom);
-        return;
-    }
-    BYTE version = 0;
-    ar >> version;
-    if (version != kMarginsVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    LONG l = 0, t = 0, r = 0, b = 0;
-    ar >> l >> t >> r >> b;
-    left = l;
-    top = t;
-    right = r;
-    bottom = b;
+    // A read that fails leaves the margins as they were.
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CMargins::ExchangeProperties(PropertyExchange& ex)
 {
-    int l = left, t = top, r = right, b = bottom;
-    if (!Props::Exchange(ex, u"Left", l, 0) || !Props::Exchange(ex, u"Top", t, 0) ||
-        !Props::Exchange(ex, u"Right", r, 0) || !Props::Exchange(ex, u"Bottom", b, 0))
-        return false;
-    left = l;
-    top = t;
-    right = r;
-    bottom = b;
-    return true;
+    // A read that is refused leaves the margins as they were.
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }
 
 } // namespace VorelGDI

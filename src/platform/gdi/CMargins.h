@@ -4,6 +4,7 @@
 #include "platform/kernel/PropertyExchangeHandler.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 namespace VorelGDI {
 
@@ -13,6 +14,8 @@ class CMargins : public VCObject, public PropertyExchangeHandler
     DECLARE_SERIAL(CMargins)
 
 public:
+    static const AttributeTable<CMargins>& GetAttributeTable();
+
     CMargins() = default;
     CMargins(int left0, int top0, int right0, int bottom0)
         : left(left0), top(top0), right(right0), bottom(bottom0)

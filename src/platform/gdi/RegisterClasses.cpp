@@ -108,6 +108,7 @@ void RegisterPlatformGdiClasses()
     CLineStyleCalligraphic::GetAttributeTable();
     CLineStyleDashed::GetAttributeTable();
     CRGBColour::GetAttributeTable();
+    CMargins::GetAttributeTable();
     CMonoColour::GetAttributeTable();
     CCMYKColour::GetAttributeTable();
     CRegistrationColour::GetAttributeTable();

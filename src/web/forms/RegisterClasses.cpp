@@ -31,6 +31,7 @@ void RegisterWebFormsClasses()
     };
     WebFormCheckboxObject::GetAttributeTable();
     WebFormRadioObject::GetAttributeTable();
+    WebFormValidationInfo::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);

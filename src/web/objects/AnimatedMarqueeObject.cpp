@@ -6,6 +6,7 @@
 
 #include "model/Hyperlink.h"
 #include "model/IDornelDoc.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/kinds/KindCapabilities.h"
 #include "model/resources/FileResource.h"
@@ -28,6 +29,7 @@
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/StringFormat.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(AnimatedMarqueeObject, JavaAppletObject, VERSIONABLE_SCHEMA | 1)
 
@@ -68,20 +70,41 @@ TESSARY_KIND_CAPABILITIES(AnimatedMarqueeObject, .CapabilityC = Yes, .ExportPref
 
 TESSARY_VISIT_ACCEPT(AnimatedMarqueeObject)
 
-AnimatedMarqueeObject::AnimatedMarqueeObject() : m_pBackgroundColour(std::make_unique<VorelGDI::CRGBColour>(0u)) {}
+AnimatedMarqueeObject::AnimatedMarqueeObject()
+{
+    Attributes::Reset(GetAttributeTable(), *this);
+}
 
 AnimatedMarqueeObject::AnimatedMarqueeObject(ResourceManager* manager) : AnimatedMarqueeObject()
 {
     AttachAppletArchive(manager);
 }
 
-AnimatedMarqueeObject::AnimatedMarqueeObject(const AnimatedMarqueeObject& other)
-    : JavaAppletObject(), m_pBackgroundColour(std::make_unique<VorelGDI::CRGBColour>(0u))
+AnimatedMarqueeObject::AnimatedMarqueeObject(const AnimatedMarqueeObject& other) : JavaAppletObject()
 {
     CopyMarquee(other);
 }
 
 AnimatedMarqueeObject::~AnimatedMarqueeObject() = default;
+
+const AttributeTable<AnimatedMarqueeObject>& AnimatedMarqueeObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = AnimatedMarqueeObject;
+    // After the applet's part; the property form writes the messages by
+    // hand after the background.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(AnimatedMarqueeObject), &JavaAppletObject::GetAttributeTable(),
+        Field(&Self::m_pBackgroundColour, u"BackgroundColour", WebObjectRows::InlineColour{},
+              std::make_unique<VorelGDI::CRGBColour>(0u), Stored),
+        Step<Self>(u"Messages", 0, &Self::SerializeMessages));
+    return table;
+}
+
+void AnimatedMarqueeObject::SerializeMessages(CArchive& ar, AnimatedMarqueeObject& marquee, int)
+{
+    marquee.m_Messages.Serialize(ar);
+}
 
 CString AnimatedMarqueeObject::GetAppletArchivePath()
 {
@@ -158,7 +181,7 @@ void AnimatedMarqueeObject::CopyMarquee(const AnimatedMarqueeObject& other)
     if (&other == this)
         return;
     CopyApplet(other);
-    m_pBackgroundColour.reset(other.m_pBackgroundColour->Clone());
+    Attributes::Copy(GetAttributeTable(), *this, other);
     ClearMessages(true);
     for (int i = 0; i < other.GetMessageCount(); ++i)
         m_Messages.Append(new AnimatedMarqueeParam(*other.GetMessage(i)));
@@ -264,13 +287,8 @@ void AnimatedMarqueeObject::ConvertLegacyFirstSize()
 void AnimatedMarqueeObject::Serialize(CArchive& ar)
 {
     JavaAppletObject::SerializeApplet(ar);
-    VCFF::SerializeSchema(ar, 0, kSchema);
-    if (ar.IsStoring()) {
-        VorelGDI::CColour::WriteInline(ar, *m_pBackgroundColour);
-    } else {
-        m_pBackgroundColour.reset(VorelGDI::CColour::ReadInline(ar));
-    }
-    m_Messages.Serialize(ar);
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
     // A marquee without messages is stored and read like any other; only
     // a first message of the oldest form has a size to convert.
     ConvertLegacyFirstSize();
@@ -290,8 +308,8 @@ bool AnimatedMarqueeObject::ExchangeProperties(PropertyExchange& ex)
     if (!JavaAppletObject::ExchangeProperties(ex))
         return false;
     IClassProperty* node = ex.GetNode();
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsStoring()) {
-        WriteObjectProperty(node, u"BackgroundColour", m_pBackgroundColour.get());
         if (GetMessageCount() > 0) {
             IClassProperty* group = node->AddChild(kMessagesKey);
             for (int i = 0; i < GetMessageCount(); ++i)
@@ -299,9 +317,6 @@ bool AnimatedMarqueeObject::ExchangeProperties(PropertyExchange& ex)
         }
         return true;
     }
-    VorelGDI::CColour* colour = nullptr;
-    if (ReadObjectProperty(node, u"BackgroundColour", colour) && colour)
-        m_pBackgroundColour.reset(colour);
     if (IClassProperty* group = node->FindChild(kMessagesKey)) {
         QVector<IClassProperty*> items;
         group->GetChildren(u"_item", items);

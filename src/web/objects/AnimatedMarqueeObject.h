@@ -24,6 +24,8 @@ class AnimatedMarqueeObject : public JavaAppletObject
     DECLARE_SERIAL(AnimatedMarqueeObject)
 
 public:
+    // The background, after the applet's rows.
+    static const AttributeTable<AnimatedMarqueeObject>& GetAttributeTable();
     static constexpr int kSchema = 0;
     static constexpr const char16_t* kArchiveName = u"VorelMarquee.jar";
     static constexpr const char16_t* kClassName = u"VorelMarquee.class";
@@ -77,6 +79,7 @@ private:
     // The first message's size of an oldest record, a percentage of the
     // object's height, in pixels.
     void ConvertLegacyFirstSize();
+    static void SerializeMessages(CArchive& ar, AnimatedMarqueeObject& marquee, int schema);
 
     std::unique_ptr<VorelGDI::CColour> m_pBackgroundColour;
     OwnedObjectArray<AnimatedMarqueeParam> m_Messages;

@@ -8,6 +8,7 @@
 #include "platform/kernel/EnumName.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(AnimatedMarqueeParam, VCObject, VERSIONABLE_SCHEMA | 1)
 
@@ -35,12 +36,6 @@ CString OldFontFace(int number)
     }
 }
 
-// A number the archive holds as a word.
-struct WordInt : Attr::Int
-{
-    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsWord(ar, value); }
-};
-
 // The message's link: its own properties in a child of the key, its own
 // archive form. A read starts from an empty link.
 struct Link
@@ -64,34 +59,6 @@ struct Link
         link->SetURL(CString(QStringLiteral("http://example.com/other%1").arg(seed)));
         return link;
     }
-};
-
-// The message's colour: an object property (one that does not read leaves
-// the colour), inline with its class name in the archive.
-struct Colour
-{
-    using Value = std::unique_ptr<VorelGDI::CColour>;
-    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
-    {
-        if (ex.IsStoring()) {
-            WriteObjectProperty(ex.GetNode(), key, value.get());
-            return true;
-        }
-        VorelGDI::CColour* colour = nullptr;
-        if (ReadObjectProperty(ex.GetNode(), key, colour) && colour)
-            value.reset(colour);
-        return true;
-    }
-    void Serialize(CArchive& ar, Value& value) const
-    {
-        if (ar.IsStoring())
-            VorelGDI::CColour::WriteInline(ar, *value);
-        else
-            value.reset(VorelGDI::CColour::ReadInline(ar));
-    }
-    bool Equal(const Value& a, const Value& b) const { return *a == *b; }
-    Value Clone(const Value& value) const { return Value(value->Clone()); }
-    Value Other(const Value&, int seed) const { return std::make_unique<VorelGDI::CRGBColour>(DWORD(0x102030 + seed)); }
 };
 
 // Schema 0 held the link as an address and the face by number; from
@@ -145,14 +112,14 @@ const AttributeTable<AnimatedMarqueeParam>& AnimatedMarqueeParam::GetAttributeTa
         Step<Self>(u"OldLink", 0, 1, &OldLink).ArchivedAt(1),
         Field(&Self::m_pHyperlink, u"Hyperlink", Link{}, std::make_unique<Hyperlink>(), Stored).Stored(1).ArchivedAt(1),
         Step<Self>(u"SizeInPoints", 1, &SizeInPoints).ArchivedAt(1),
-        Field(&Self::m_pColour, u"Colour", Colour{}, std::make_unique<VorelGDI::CRGBColour>(255, 255, 255), Stored)
+        Field(&Self::m_pColour, u"Colour", WebObjectRows::InlineColour{}, std::make_unique<VorelGDI::CRGBColour>(255, 255, 255), Stored)
             .ArchivedAt(2),
         // The face has no default in the property form.
         Field(&Self::m_strFont, u"Font", String{}, CString(), Stored).Stored(1).ArchivedAt(4),
         Step<Self>(u"OldFont", 0, 1, &OldFont).ArchivedAt(4),
-        Field(&Self::m_nSpeed, u"Speed", WordInt{}, 4, Stored).ArchivedAt(3),
-        Field(&Self::m_nSize, u"Size", WordInt{}, 25, Stored).ArchivedAt(5),
-        Field(&Self::m_nStyle, u"Style", WordInt{}, 0, Stored).ArchivedAt(6),
+        Field(&Self::m_nSpeed, u"Speed", WebObjectRows::WordInt{}, 4, Stored).ArchivedAt(3),
+        Field(&Self::m_nSize, u"Size", WebObjectRows::WordInt{}, 25, Stored).ArchivedAt(5),
+        Field(&Self::m_nStyle, u"Style", WebObjectRows::WordInt{}, 0, Stored).ArchivedAt(6),
         Field(&Self::m_nPosition, u"Position", position, int(Middle), Stored).ArchivedAt(7),
         Field(&Self::m_nDirection, u"Direction", direction, int(RightToLeft), Stored).ArchivedAt(8),
         Field(&Self::m_bLegacyPercentSize, u"LegacyPercentSize", Kept<bool>{}, true, Copied));

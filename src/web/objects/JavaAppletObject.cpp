@@ -2,6 +2,7 @@
 
 #include <QVector>
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/kinds/KindCapabilities.h"
 #include "model/resources/FileResource.h"
@@ -56,6 +57,64 @@ JavaAppletObject::JavaAppletObject(const JavaAppletObject& other) : DrawObject()
 
 JavaAppletObject::~JavaAppletObject() = default;
 
+const AttributeTable<JavaAppletObject>& JavaAppletObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = JavaAppletObject;
+    // The archive holds the class resource first, then, up to schema 5, the
+    // parameters and extra files in the forms of their schemas; from schema
+    // 6 those are kept in the property form alone. The property form writes
+    // the resources, the parameters and the files by hand.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(JavaAppletObject), &DrawObject::GetAttributeTable(),
+        Step<Self>(u"ClassResource", 0, &Self::SerializeClassResource),
+        Step<Self>(u"OldParamsAndFiles", 0, 6, &Self::ReadOldParamsAndFiles),
+        Field(&Self::m_bIsArchive, u"IsArchive", Bool{}, false, Stored).Stored(4),
+        Field(&Self::m_strClassName, u"ClassName", String{}, CString(), Stored).Stored(4),
+        Step<Self>(u"OldOutput", 0, 6, &Self::ResetOldOutput));
+    return table;
+}
+
+void JavaAppletObject::SerializeClassResource(CArchive& ar, JavaAppletObject& applet, int schema)
+{
+    if (ar.IsStoring() || schema >= 6) {
+        applet.m_ClassResource.Serialize(ar);
+    } else if (schema == 0) {
+        Kernel::CPtr<JavaClassResource> resource(new JavaClassResource);
+        resource->Serialize(ar);
+        applet.m_ClassResource.SetResource(resource);
+    } else {
+        Kernel::CPtr<VorelGDI::DocResource> resource;
+        ReadResourceRef(ar, resource, RUNTIME_CLASS(FileResource));
+        applet.m_ClassResource.SetResource(resource);
+    }
+}
+
+void JavaAppletObject::ReadOldParamsAndFiles(CArchive& ar, JavaAppletObject& applet, int schema)
+{
+    if (schema <= 1) {
+        applet.ReadOldResourceArray(ar);
+        applet.m_Params.Serialize(ar);
+    } else if (schema == 2) {
+        LONG count = 0;
+        VCFF::Serialize(ar, count);
+        if (count < 0 || static_cast<ULONGLONG>(count) > ar.GetRemaining())
+            throw CArchiveException(CArchiveException::badIndex);
+        for (LONG i = 0; i < count; ++i)
+            if (Kernel::CPtr<FileResource> file = ReadFileResourceRef(ar))
+                applet.m_JavaResources.Add(file);
+        applet.m_Params.Serialize(ar);
+    } else {
+        applet.m_Params.Serialize(ar);
+        applet.m_JavaResources.Serialize(ar);
+    }
+}
+
+void JavaAppletObject::ResetOldOutput(CArchive&, JavaAppletObject& applet, int)
+{
+    applet.m_ClassResource.ResetOutput();
+}
+
 void JavaAppletObject::AddParam(const CString& name, const CString& value)
 {
     m_Params.Append(new JavaParamPair(name, value));
@@ -89,8 +148,7 @@ void JavaAppletObject::CopyApplet(const JavaAppletObject& other)
     for (int i = 0; i < other.GetParamCount(); ++i)
         m_Params.Append(new JavaParamPair(*other.GetParam(i)));
     m_JavaResources = other.m_JavaResources;
-    m_bIsArchive = other.m_bIsArchive;
-    m_strClassName = other.m_strClassName;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 void JavaAppletObject::FitToRect(const CRect& rect, bool)
@@ -160,50 +218,16 @@ int JavaAppletObject::SerializeApplet(CArchive& ar)
 {
     DrawObject::Serialize(ar);
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    const AttributeTable<JavaAppletObject>& table = GetAttributeTable();
     if (ar.IsStoring()) {
-        m_ClassResource.Serialize(ar);
-        VCFF::Serialize(ar, m_bIsArchive);
-        VCFF::Serialize(ar, m_strClassName);
+        Attributes::Serialize(table, ar, *this, schema);
         return schema;
     }
     m_ClassResource.Reset();
     m_JavaResources.RemoveAll();
     ClearParams(true);
-    m_bIsArchive = false;
-    m_strClassName.Empty();
-    if (schema == 0) {
-        Kernel::CPtr<JavaClassResource> resource(new JavaClassResource);
-        resource->Serialize(ar);
-        m_ClassResource.SetResource(resource);
-    } else if (schema <= 5) {
-        Kernel::CPtr<VorelGDI::DocResource> resource;
-        ReadResourceRef(ar, resource, RUNTIME_CLASS(FileResource));
-        m_ClassResource.SetResource(resource);
-    } else {
-        m_ClassResource.Serialize(ar);
-    }
-    if (schema <= 1) {
-        ReadOldResourceArray(ar);
-        m_Params.Serialize(ar);
-    } else if (schema == 2) {
-        LONG count = 0;
-        VCFF::Serialize(ar, count);
-        if (count < 0 || static_cast<ULONGLONG>(count) > ar.GetRemaining())
-            throw CArchiveException(CArchiveException::badIndex);
-        for (LONG i = 0; i < count; ++i)
-            if (Kernel::CPtr<FileResource> file = ReadFileResourceRef(ar))
-                m_JavaResources.Add(file);
-        m_Params.Serialize(ar);
-    } else if (schema <= 5) {
-        m_Params.Serialize(ar);
-        m_JavaResources.Serialize(ar);
-    }
-    if (schema >= 4) {
-        VCFF::Serialize(ar, m_bIsArchive);
-        VCFF::Serialize(ar, m_strClassName);
-    }
-    if (schema <= 5)
-        m_ClassResource.ResetOutput();
+    Attributes::Reset(table, *this);
+    Attributes::Serialize(table, ar, *this, schema);
     RecalcWrapOutline();
     return schema;
 }
@@ -218,22 +242,18 @@ bool JavaAppletObject::ExchangeProperties(PropertyExchange& ex)
     if (!DrawObject::ExchangeProperties(ex))
         return false;
     IClassProperty* node = ex.GetNode();
+    if (!WebObjectResourceProperties::ExchangeResourcePair(ex, u"ClassResource", m_ClassResource) && ex.IsLoading())
+        return false;
+    WebObjectResourceProperties::ExchangeResourceList(ex, u"JavaResources", m_JavaResources);
+    const AttributeTable<JavaAppletObject>& table = GetAttributeTable();
+    if (ex.IsLoading())
+        Attributes::Reset(table, *this);
+    Attributes::Exchange(table, ex, *this);
     if (ex.IsStoring()) {
-        WebObjectResourceProperties::ExchangeResourcePair(ex, u"ClassResource", m_ClassResource);
-        WebObjectResourceProperties::ExchangeResourceList(ex, u"JavaResources", m_JavaResources);
-        Exchange(ex, u"IsArchive", m_bIsArchive, false);
-        Exchange(ex, u"ClassName", m_strClassName);
         for (int i = 0; i < GetParamCount(); ++i)
             WriteObjectProperty(node, kParamKey, GetParam(i));
         return true;
     }
-    if (!WebObjectResourceProperties::ExchangeResourcePair(ex, u"ClassResource", m_ClassResource))
-        return false;
-    WebObjectResourceProperties::ExchangeResourceList(ex, u"JavaResources", m_JavaResources);
-    m_bIsArchive = false;
-    m_strClassName.Empty();
-    Exchange(ex, u"IsArchive", m_bIsArchive, false);
-    Exchange(ex, u"ClassName", m_strClassName);
     QVector<IClassProperty*> params;
     node->GetChildren(kParamKey, params);
     ClearParams(true);

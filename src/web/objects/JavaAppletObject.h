@@ -17,6 +17,9 @@ class JavaAppletObject : public DrawObject
     DECLARE_SERIAL(JavaAppletObject)
 
 public:
+    // Whether the class is in an archive and its name, after the drawable's
+    // rows.
+    static const AttributeTable<JavaAppletObject>& GetAttributeTable();
     static constexpr int kSchema = 6;
 
     JavaAppletObject();
@@ -65,6 +68,9 @@ protected:
 
 private:
     void ReadOldResourceArray(CArchive& ar);
+    static void SerializeClassResource(CArchive& ar, JavaAppletObject& applet, int schema);
+    static void ReadOldParamsAndFiles(CArchive& ar, JavaAppletObject& applet, int schema);
+    static void ResetOldOutput(CArchive& ar, JavaAppletObject& applet, int schema);
 
     ResourceOutputPair m_ClassResource;
     FileResourceList m_JavaResources;

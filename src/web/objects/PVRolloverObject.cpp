@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 #include "model/IDornelDoc.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
@@ -30,6 +31,7 @@
 #include "web/objects/PVRolloverFileNames.h"
 #include "web/objects/RebuildWaitCursor.h"
 #include "web/objects/WebObjectResourceProperties.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(PVRolloverObject, HTMLFragmentObject, VERSIONABLE_SCHEMA | 1)
 
@@ -147,6 +149,64 @@ PVRolloverObject::PVRolloverObject(const PVRolloverObject& other)
 }
 
 PVRolloverObject::~PVRolloverObject() = default;
+
+namespace {
+// The rollover's own site folder: its own properties in a child of the key,
+// its own archive form.
+struct FolderRow : Attr::PlainValue<WebSiteDirectoryConnection>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, WebSiteDirectoryConnection& folder,
+                  const WebSiteDirectoryConnection&) const
+    {
+        ExchangeEmbedded(ex, key, &folder);
+        return true;
+    }
+    void Serialize(CArchive& ar, WebSiteDirectoryConnection& folder) const { folder.Serialize(ar); }
+    bool Equal(const WebSiteDirectoryConnection& a, const WebSiteDirectoryConnection& b) const { return a.IsEqual(b); }
+    WebSiteDirectoryConnection Other(const WebSiteDirectoryConnection&, int seed) const
+    {
+        WebSiteDirectoryConnection folder;
+        folder.SetSavedPath(CString(QStringLiteral("other%1").arg(seed)));
+        return folder;
+    }
+};
+} // namespace
+
+const AttributeTable<PVRolloverObject>& PVRolloverObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = PVRolloverObject;
+    // In the order of the property form, which writes the files after the
+    // rows; the archive holds them between the script and the folder.
+    // Copying takes the fragment's part alone (an edited fragment is copied
+    // back into the rollover), so the rows are not copied; a duplicate
+    // copies them itself.
+    constexpr unsigned kStoredNotCopied = Property | Archive;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(PVRolloverObject), &HTMLFragmentObject::GetAttributeTable(), ArchiveByPlace{},
+        Field(&Self::m_strFileName, u"FileName", String{}, CString(), kStoredNotCopied).ArchivedAt(0),
+        Field(&Self::m_strHeaderScript, u"HeaderScript", String{}, CString(), kStoredNotCopied).Stored(1).ArchivedAt(1),
+        Step<Self>(u"ScriptInHeader", 0, 1, &Self::ReadScriptInHeader).ArchivedAt(1),
+        Step<Self>(u"RolloverResources", 1, &Self::SerializeResources).ArchivedAt(2),
+        Field(&Self::m_Directory, u"WebSiteDirConn", FolderRow{}, WebSiteDirectoryConnection(), kStoredNotCopied)
+            .Stored(1)
+            .ArchivedAt(3));
+    return table;
+}
+
+void PVRolloverObject::ReadScriptInHeader(CArchive&, PVRolloverObject& rollover, int)
+{
+    // The oldest records kept the script in the fragment's header code.
+    if (CString* header = rollover.GetAnnotationPart().FindAnnotation(kHeadPlacement)) {
+        rollover.m_strHeaderScript = *header;
+        header->Empty();
+    }
+}
+
+void PVRolloverObject::SerializeResources(CArchive& ar, PVRolloverObject& rollover, int)
+{
+    rollover.m_Resources.Serialize(ar);
+}
 
 void PVRolloverObject::ResetAnnotations()
 {
@@ -335,19 +395,11 @@ void PVRolloverObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     HTMLFragmentObject::Serialize(ar);
-    VCFF::Serialize(ar, m_strFileName);
-    if (schema >= 1) {
-        VCFF::Serialize(ar, m_strHeaderScript);
-        m_Resources.Serialize(ar);
-        m_Directory.Serialize(ar);
-    } else if (!ar.IsStoring()) {
-        // The oldest records kept the script in the fragment's header code.
-        if (CString* header = GetAnnotationPart().FindAnnotation(kHeadPlacement)) {
-            m_strHeaderScript = *header;
-            header->Empty();
-        }
-    }
-    if (!ar.IsStoring()) {
+    const AttributeTable<PVRolloverObject>& table = GetAttributeTable();
+    if (ar.IsLoading())
+        Attributes::Reset(table, *this);
+    Attributes::Serialize(table, ar, *this, schema);
+    if (ar.IsLoading()) {
         ResetAnnotations();
         RecalcWrapOutline();
     }
@@ -357,15 +409,12 @@ bool PVRolloverObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!HTMLFragmentObject::ExchangeProperties(ex))
         return false;
+    const AttributeTable<PVRolloverObject>& table = GetAttributeTable();
     if (ex.IsLoading()) {
-        m_strFileName.Empty();
-        m_strHeaderScript.Empty();
-        m_Directory.ClearPath();
+        Attributes::Reset(table, *this);
         m_Resources.RemoveAllReleasing();
     }
-    Exchange(ex, u"FileName", m_strFileName, CString());
-    Exchange(ex, u"HeaderScript", m_strHeaderScript, CString());
-    ExchangeEmbedded(ex, u"WebSiteDirConn", &m_Directory);
+    Attributes::Exchange(table, ex, *this);
     WebObjectResourceProperties::ExchangeResourceList(ex, u"RolloverResources", m_Resources);
     if (ex.IsStoring())
         return true;

@@ -6,6 +6,7 @@
 
 class IDornelDoc;
 class WebSiteDirectory;
+template <typename Owner> class AttributeTable;
 
 // A rollover button set made in the drawing program and exported by it as
 // an HTML file: a script block for the page head, a table of pictures for
@@ -19,6 +20,9 @@ class PVRolloverObject : public HTMLFragmentObject
     DECLARE_SERIAL(PVRolloverObject)
 
 public:
+    // The exported file, its script and the site folder, after the
+    // fragment's rows.
+    static const AttributeTable<PVRolloverObject>& GetAttributeTable();
     static constexpr int kSchema = 1;
     // The head code item the user may attach beside the imported script.
     static constexpr int kRolloverHeadPlacement = 6842;
@@ -65,6 +69,8 @@ public:
 private:
     // Offers the fragment's placements and the rollover's head placement.
     void ResetAnnotations();
+    static void ReadScriptInHeader(CArchive& ar, PVRolloverObject& rollover, int schema);
+    static void SerializeResources(CArchive& ar, PVRolloverObject& rollover, int schema);
 
     CString m_strFileName;
     CString m_strHeaderScript;

@@ -5,6 +5,7 @@
 #include "model/kinds/KindCapabilities.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/kernel/AttributeTable.h"
 #include "web/objects/BaseSquare.h"
 
 IMPLEMENT_SERIAL(PopupRolloverBaseObject, DrawObject, VERSIONABLE_SCHEMA | 1)
@@ -23,6 +24,13 @@ TESSARY_KIND_CAPABILITIES(PopupRolloverBaseObject, .CanHaveLayerEffects = No, .H
 PopupRolloverBaseObject::PopupRolloverBaseObject() = default;
 
 PopupRolloverBaseObject::~PopupRolloverBaseObject() = default;
+
+const AttributeTable<PopupRolloverBaseObject>& PopupRolloverBaseObject::GetAttributeTable()
+{
+    static const AttributeTable<PopupRolloverBaseObject> table(RUNTIME_CLASS(PopupRolloverBaseObject),
+                                                               &DrawObject::GetAttributeTable());
+    return table;
+}
 
 int PopupRolloverBaseObject::GetPixelLeft() const
 {

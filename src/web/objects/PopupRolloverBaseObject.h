@@ -2,6 +2,8 @@
 
 #include "model/DrawObject.h"
 
+template <typename Owner> class AttributeTable;
+
 // What the pop-up rollover's trigger picture, pop-up picture and pop-up
 // text share: a square of 1,000 units placed and sized by the object's
 // transform and scale, no fills, lines or rotation, and its place in CSS
@@ -11,6 +13,9 @@ class PopupRolloverBaseObject : public DrawObject
     DECLARE_SERIAL(PopupRolloverBaseObject)
 
 public:
+    // No rows of its own: the drawable's alone.
+    static const AttributeTable<PopupRolloverBaseObject>& GetAttributeTable();
+
     PopupRolloverBaseObject();
     ~PopupRolloverBaseObject() override;
 

@@ -1,5 +1,6 @@
 #include "web/objects/PopupRolloverDrawObject.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/resources/ResourceManager.h"
@@ -12,6 +13,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(PopupRolloverDrawObject, PopupRolloverBaseObject, VERSIONABLE_SCHEMA | 1)
 
@@ -28,6 +30,24 @@ PopupRolloverDrawObject::PopupRolloverDrawObject(const PopupRolloverDrawObject& 
 
 PopupRolloverDrawObject::~PopupRolloverDrawObject() = default;
 
+const AttributeTable<PopupRolloverDrawObject>& PopupRolloverDrawObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = PopupRolloverDrawObject;
+    // The picture leads both forms; the property form writes it by hand.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(PopupRolloverDrawObject), &PopupRolloverBaseObject::GetAttributeTable(),
+        Step<Self>(u"Picture", 0, &Self::SerializePicture),
+        Field(&Self::m_RelativeOffset, u"RelativeOffset", WebObjectRows::OffsetChild{}, CPoint(0, 0), Stored),
+        Field(&Self::m_bExportingImage, u"ExportingImage", Bool{}, false, Stored));
+    return table;
+}
+
+void PopupRolloverDrawObject::SerializePicture(CArchive& ar, PopupRolloverDrawObject& picture, int)
+{
+    picture.m_Picture.Serialize(ar);
+}
+
 void PopupRolloverDrawObject::SetImage(VorelGDI::DocResource* resource)
 {
     m_Picture.SetImage(resource);
@@ -40,8 +60,7 @@ void PopupRolloverDrawObject::CopyPopupPicture(const PopupRolloverDrawObject& ot
         return;
     DrawObject::CopyFrom(&other);
     m_Picture = other.m_Picture;
-    m_RelativeOffset = other.m_RelativeOffset;
-    m_bExportingImage = other.m_bExportingImage;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 CSize PopupRolloverDrawObject::GetDefaultSize() const
@@ -81,13 +100,9 @@ DrawObject* PopupRolloverDrawObject::Clone() const
 
 void PopupRolloverDrawObject::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, 0, kSchema);
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     DrawObject::Serialize(ar);
-    m_Picture.Serialize(ar);
-    POINT offset{m_RelativeOffset.x, m_RelativeOffset.y};
-    VCFF::Serialize(ar, offset);
-    m_RelativeOffset = CPoint(offset.x, offset.y);
-    VCFF::SerializeAsBool(ar, m_bExportingImage);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
     if (ar.IsLoading())
         RecalcWrapOutline();
 }
@@ -96,22 +111,13 @@ bool PopupRolloverDrawObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!DrawObject::ExchangeProperties(ex))
         return false;
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        m_Picture.WriteProperties(node);
-        IClassProperty* offset = node->AddChild(u"RelativeOffset");
-        WriteLongPropertyDefault(offset, u"x", m_RelativeOffset.x, 0);
-        WriteLongPropertyDefault(offset, u"y", m_RelativeOffset.y, 0);
-        Exchange(ex, u"ExportingImage", m_bExportingImage, false);
+    if (ex.IsStoring())
+        m_Picture.WriteProperties(ex.GetNode());
+    else
+        m_Picture.ReadProperties(ex.GetNode());
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
+    if (ex.IsStoring())
         return true;
-    }
-    m_Picture.ReadProperties(node);
-    m_RelativeOffset = CPoint(0, 0);
-    if (IClassProperty* offset = node->FindChild(u"RelativeOffset")) {
-        ReadLongPropertyDefault(offset, u"x", m_RelativeOffset.x, 0);
-        ReadLongPropertyDefault(offset, u"y", m_RelativeOffset.y, 0);
-    }
-    Exchange(ex, u"ExportingImage", m_bExportingImage, false);
     RecalcWrapOutline();
     RebuildPorts();
     return true;

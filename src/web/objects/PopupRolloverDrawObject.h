@@ -4,6 +4,8 @@
 #include "web/objects/PopupRolloverBaseObject.h"
 #include "web/objects/PopupRolloverPicture.h"
 
+template <typename Owner> class AttributeTable;
+
 // The picture a pop-up rollover shows when the pointer is over its
 // trigger, placed at its offset from the trigger. On the page it shows
 // faintly, except while its image is being published.
@@ -12,6 +14,8 @@ class PopupRolloverDrawObject : public PopupRolloverBaseObject
     DECLARE_SERIAL(PopupRolloverDrawObject)
 
 public:
+    // The offset and the publishing state, after the drawable's rows.
+    static const AttributeTable<PopupRolloverDrawObject>& GetAttributeTable();
     static constexpr int kSchema = 0;
 
     PopupRolloverDrawObject();
@@ -40,6 +44,8 @@ public:
     bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
+    static void SerializePicture(CArchive& ar, PopupRolloverDrawObject& picture, int schema);
+
     PopupRolloverPicture m_Picture;
     CPoint m_RelativeOffset;
     bool m_bExportingImage = false;

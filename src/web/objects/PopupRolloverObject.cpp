@@ -1,5 +1,6 @@
 #include "web/objects/PopupRolloverObject.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/kinds/KindCapabilities.h"
 #include "model/resources/ResourceHelpers.h"
@@ -24,6 +25,38 @@ TESSARY_KIND_CAPABILITIES(PopupRolloverObject, .CanHaveHyperlink = Yes);
 
 TESSARY_VISIT_ACCEPT(PopupRolloverObject)
 
+namespace {
+// A companion the trigger owns: its own properties in a child of the key
+// (one that does not read refuses the read), its own archive form. A copy
+// goes into the companion in place, since editors hold it.
+template <typename T> struct CompanionRow
+{
+    using Value = std::unique_ptr<T>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            WriteEmbeddedProperties(node, value.get(), key);
+            return true;
+        }
+        value = std::make_unique<T>();
+        return !node->FindChild(key) || ReadEmbeddedProperties(node, value.get(), key);
+    }
+    void Serialize(CArchive& ar, Value& value) const { value->Serialize(ar); }
+    bool Equal(const Value& a, const Value& b) const { return T::GetAttributeTable().Equal(*a, *b, Attr::Copied); }
+    Value Clone(const Value& value) const { return Value(static_cast<T*>(value->Clone())); }
+    void Assign(Value& to, const Value& from) const { to->CopyFrom(from.get()); }
+    // A companion whose last own row holds another value.
+    Value Other(const Value&, int seed) const
+    {
+        auto other = std::make_unique<T>();
+        const AttributeTableBase& table = T::GetAttributeTable();
+        table.SetOther(*other, table.GetCount() - 1, seed);
+        return other;
+    }
+};
+} // namespace
+
 PopupRolloverObject::PopupRolloverObject()
     : m_pPopupDrawObject(std::make_unique<PopupRolloverDrawObject>()),
       m_pPopupTextObject(std::make_unique<PopupRolloverTextObject>())
@@ -38,6 +71,30 @@ PopupRolloverObject::PopupRolloverObject(const PopupRolloverObject& other) : Pop
 }
 
 PopupRolloverObject::~PopupRolloverObject() = default;
+
+const AttributeTable<PopupRolloverObject>& PopupRolloverObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = PopupRolloverObject;
+    // The trigger's picture leads both forms; the property form writes it
+    // by hand. Whether the picture shows is not stored.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(PopupRolloverObject), &PopupRolloverBaseObject::GetAttributeTable(),
+        Step<Self>(u"Picture", 0, &Self::SerializePicture),
+        Field(&Self::m_pPopupDrawObject, u"PopupDrawObject", CompanionRow<PopupRolloverDrawObject>{},
+              std::make_unique<PopupRolloverDrawObject>(), Stored),
+        Field(&Self::m_pPopupTextObject, u"PopupTextObject", CompanionRow<PopupRolloverTextObject>{},
+              std::make_unique<PopupRolloverTextObject>(), Stored),
+        Field(&Self::m_bIsInitialised, u"IsInitialised", Bool{}, false, Stored),
+        Field(&Self::m_bIsPositionRelative, u"IsPositionRelative", Bool{}, false, Stored),
+        Field(&Self::m_bShowImage, u"ShowImage", Kept<bool>{}, true, Copied));
+    return table;
+}
+
+void PopupRolloverObject::SerializePicture(CArchive& ar, PopupRolloverObject& rollover, int)
+{
+    rollover.m_Picture.Serialize(ar);
+}
 
 void PopupRolloverObject::SetImage(VorelGDI::DocResource* resource)
 {
@@ -65,11 +122,7 @@ void PopupRolloverObject::CopyPopupRollover(const PopupRolloverObject& other)
     if (&other == this)
         return;
     DrawObject::CopyFrom(&other);
-    m_pPopupDrawObject->CopyPopupPicture(*other.m_pPopupDrawObject);
-    m_pPopupTextObject->CopyPopupText(*other.m_pPopupTextObject);
-    m_bIsInitialised = other.m_bIsInitialised;
-    m_bShowImage = other.m_bShowImage;
-    m_bIsPositionRelative = other.m_bIsPositionRelative;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     m_Picture = other.m_Picture;
 }
 
@@ -122,13 +175,9 @@ void PopupRolloverObject::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
         PositionPopupsRelative();
-    VCFF::SerializeSchema(ar, 0, kSchema);
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     DrawObject::Serialize(ar);
-    m_Picture.Serialize(ar);
-    m_pPopupDrawObject->Serialize(ar);
-    m_pPopupTextObject->Serialize(ar);
-    VCFF::SerializeAsBool(ar, m_bIsInitialised);
-    VCFF::SerializeAsBool(ar, m_bIsPositionRelative);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
     if (ar.IsLoading())
         RecalcWrapOutline();
 }
@@ -139,26 +188,14 @@ bool PopupRolloverObject::ExchangeProperties(PropertyExchange& ex)
         PositionPopupsRelative();
     if (!DrawObject::ExchangeProperties(ex))
         return false;
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        m_Picture.WriteProperties(node);
-        WriteEmbeddedProperties(node, m_pPopupDrawObject.get(), u"PopupDrawObject");
-        WriteEmbeddedProperties(node, m_pPopupTextObject.get(), u"PopupTextObject");
-        Exchange(ex, u"IsInitialised", m_bIsInitialised, false);
-        Exchange(ex, u"IsPositionRelative", m_bIsPositionRelative, false);
+    if (ex.IsStoring())
+        m_Picture.WriteProperties(ex.GetNode());
+    else
+        m_Picture.ReadProperties(ex.GetNode());
+    if (!Attributes::Exchange(GetAttributeTable(), ex, *this))
+        return false;
+    if (ex.IsStoring())
         return true;
-    }
-    m_Picture.ReadProperties(node);
-    m_pPopupDrawObject = std::make_unique<PopupRolloverDrawObject>();
-    m_pPopupTextObject = std::make_unique<PopupRolloverTextObject>();
-    if (node->FindChild(u"PopupDrawObject") &&
-        !ReadEmbeddedProperties(node, m_pPopupDrawObject.get(), u"PopupDrawObject"))
-        return false;
-    if (node->FindChild(u"PopupTextObject") &&
-        !ReadEmbeddedProperties(node, m_pPopupTextObject.get(), u"PopupTextObject"))
-        return false;
-    Exchange(ex, u"IsInitialised", m_bIsInitialised, false);
-    Exchange(ex, u"IsPositionRelative", m_bIsPositionRelative, false);
     RecalcWrapOutline();
     RebuildPorts();
     return true;

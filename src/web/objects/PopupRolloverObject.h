@@ -7,6 +7,7 @@
 
 class PopupRolloverDrawObject;
 class PopupRolloverTextObject;
+template <typename Owner> class AttributeTable;
 
 // A picture on the page that, in the published page, shows a second
 // picture and a text box when the pointer moves over it. It owns the two
@@ -18,6 +19,8 @@ class PopupRolloverObject : public PopupRolloverBaseObject
     DECLARE_SERIAL(PopupRolloverObject)
 
 public:
+    // The companions and the placing flags, after the drawable's rows.
+    static const AttributeTable<PopupRolloverObject>& GetAttributeTable();
     static constexpr int kSchema = 0;
 
     PopupRolloverObject();
@@ -61,6 +64,8 @@ public:
     bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
+    static void SerializePicture(CArchive& ar, PopupRolloverObject& rollover, int schema);
+
     PopupRolloverPicture m_Picture;
     std::unique_ptr<PopupRolloverDrawObject> m_pPopupDrawObject;
     std::unique_ptr<PopupRolloverTextObject> m_pPopupTextObject;

@@ -1,5 +1,6 @@
 #include "web/objects/PopupRolloverTextObject.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/fills/CFillSolid.h"
@@ -12,6 +13,7 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/objects/BaseSquare.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(PopupRolloverTextObject, PopupRolloverBaseObject, VERSIONABLE_SCHEMA | 1)
 
@@ -30,27 +32,11 @@ CString ColourString(const VorelGDI::CColour& colour)
     return text;
 }
 
-// The offset as a child of two numbers.
-void ExchangeOffset(IClassProperty* node, bool storing, CPoint& offset)
-{
-    if (storing) {
-        IClassProperty* child = node->AddChild(u"RelativeOffset");
-        WriteLongPropertyDefault(child, u"x", offset.x, 0);
-        WriteLongPropertyDefault(child, u"y", offset.y, 0);
-        return;
-    }
-    offset = CPoint(0, 0);
-    if (IClassProperty* child = node->FindChild(u"RelativeOffset")) {
-        ReadLongPropertyDefault(child, u"x", offset.x, 0);
-        ReadLongPropertyDefault(child, u"y", offset.y, 0);
-    }
-}
 } // namespace
 
 PopupRolloverTextObject::PopupRolloverTextObject()
-    : m_strFontType(kDefaultFont), m_pTextColour(std::make_unique<VorelGDI::CRGBColour>(0u)),
-      m_pBgrkndCol(std::make_unique<VorelGDI::CRGBColour>(0xFFFFFFu))
 {
+    Attributes::Reset(GetAttributeTable(), *this);
 }
 
 PopupRolloverTextObject::PopupRolloverTextObject(const PopupRolloverTextObject& other) : PopupRolloverTextObject()
@@ -59,6 +45,27 @@ PopupRolloverTextObject::PopupRolloverTextObject(const PopupRolloverTextObject& 
 }
 
 PopupRolloverTextObject::~PopupRolloverTextObject() = default;
+
+const AttributeTable<PopupRolloverTextObject>& PopupRolloverTextObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = PopupRolloverTextObject;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(PopupRolloverTextObject), &PopupRolloverBaseObject::GetAttributeTable(),
+        Field(&Self::m_bIncludeText, u"IncludeText", Bool{}, false, Stored),
+        Field(&Self::m_bIsBold, u"IsBold", Bool{}, false, Stored),
+        Field(&Self::m_bIsItalic, u"IsItalic", Bool{}, false, Stored),
+        Field(&Self::m_bUseBgrkndCol, u"UseBgrkndCol", Bool{}, false, Stored),
+        Field(&Self::m_nTextSize, u"TextSize", WebObjectRows::WordInt{}, int(kDefaultTextSize), Stored),
+        Field(&Self::m_strFontType, u"FontType", String{}, kDefaultFont, Stored),
+        Field(&Self::m_strTextDescription, u"TextDescription", String{}, CString(), Stored),
+        Field(&Self::m_pTextColour, u"TextColour", WebObjectRows::InlineColour{},
+              std::make_unique<VorelGDI::CRGBColour>(0u), Stored),
+        Field(&Self::m_pBgrkndCol, u"BgrkndCol", WebObjectRows::InlineColour{},
+              std::make_unique<VorelGDI::CRGBColour>(0xFFFFFFu), Stored),
+        Field(&Self::m_RelativeOffset, u"RelativeOffset", WebObjectRows::OffsetChild{}, CPoint(0, 0), Stored));
+    return table;
+}
 
 CString PopupRolloverTextObject::GetPopupText() const
 {
@@ -115,16 +122,7 @@ void PopupRolloverTextObject::CopyPopupText(const PopupRolloverTextObject& other
     if (&other == this)
         return;
     DrawObject::CopyFrom(&other);
-    m_bIncludeText = other.m_bIncludeText;
-    m_bIsBold = other.m_bIsBold;
-    m_bIsItalic = other.m_bIsItalic;
-    m_bUseBgrkndCol = other.m_bUseBgrkndCol;
-    m_nTextSize = other.m_nTextSize;
-    m_strFontType = other.m_strFontType;
-    m_strTextDescription = other.m_strTextDescription;
-    m_pTextColour.reset(other.m_pTextColour->Clone());
-    m_pBgrkndCol.reset(other.m_pBgrkndCol->Clone());
-    m_RelativeOffset = other.m_RelativeOffset;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 void PopupRolloverTextObject::CopyFrom(const DrawObject* other)
@@ -164,66 +162,26 @@ DrawObject* PopupRolloverTextObject::Clone() const
 
 void PopupRolloverTextObject::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, 0, kSchema);
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     DrawObject::Serialize(ar);
-    VCFF::SerializeAsBool(ar, m_bIncludeText);
-    VCFF::SerializeAsBool(ar, m_bIsBold);
-    VCFF::SerializeAsBool(ar, m_bIsItalic);
-    VCFF::SerializeAsBool(ar, m_bUseBgrkndCol);
-    VCFF::SerializeAsWord(ar, m_nTextSize);
-    VCFF::Serialize(ar, m_strFontType);
-    VCFF::Serialize(ar, m_strTextDescription);
-    if (ar.IsStoring()) {
-        VorelGDI::CColour::WriteInline(ar, *m_pTextColour);
-        VorelGDI::CColour::WriteInline(ar, *m_pBgrkndCol);
-    } else {
-        m_pTextColour.reset(VorelGDI::CColour::ReadInline(ar));
-        m_pBgrkndCol.reset(VorelGDI::CColour::ReadInline(ar));
-    }
-    POINT offset{m_RelativeOffset.x, m_RelativeOffset.y};
-    VCFF::Serialize(ar, offset);
-    m_RelativeOffset = CPoint(offset.x, offset.y);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
     if (ar.IsLoading())
         RecalcWrapOutline();
-}
-
-void PopupRolloverTextObject::ExchangeTextProperties(PropertyExchange& ex)
-{
-    Exchange(ex, u"IncludeText", m_bIncludeText, false);
-    Exchange(ex, u"IsBold", m_bIsBold, false);
-    Exchange(ex, u"IsItalic", m_bIsItalic, false);
-    Exchange(ex, u"UseBgrkndCol", m_bUseBgrkndCol, false);
-    Exchange(ex, u"TextSize", m_nTextSize, kDefaultTextSize);
-    Exchange(ex, u"FontType", m_strFontType, kDefaultFont);
-    Exchange(ex, u"TextDescription", m_strTextDescription);
 }
 
 bool PopupRolloverTextObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!DrawObject::ExchangeProperties(ex))
         return false;
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        ExchangeTextProperties(ex);
-        WriteObjectProperty(node, u"TextColour", m_pTextColour.get());
-        WriteObjectProperty(node, u"BgrkndCol", m_pBgrkndCol.get());
-        ExchangeOffset(node, true, m_RelativeOffset);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
+    if (ex.IsStoring())
         return true;
-    }
-    ExchangeTextProperties(ex);
-    VorelGDI::CColour* colour = nullptr;
-    if (ReadObjectProperty(node, u"TextColour", colour) && colour)
-        m_pTextColour.reset(colour);
-    colour = nullptr;
-    if (ReadObjectProperty(node, u"BgrkndCol", colour) && colour)
-        m_pBgrkndCol.reset(colour);
     // An older form named the background colour so, and it was always shown.
-    colour = nullptr;
-    if (ReadObjectProperty(node, u"BackgroundColour", colour) && colour) {
+    VorelGDI::CColour* colour = nullptr;
+    if (ReadObjectProperty(ex.GetNode(), u"BackgroundColour", colour) && colour) {
         m_pBgrkndCol.reset(colour);
         m_bUseBgrkndCol = true;
     }
-    ExchangeOffset(node, false, m_RelativeOffset);
     RecalcWrapOutline();
     RebuildPorts();
     return true;

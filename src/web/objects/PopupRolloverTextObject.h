@@ -7,6 +7,7 @@
 #include "web/objects/PopupRolloverBaseObject.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 namespace VorelGDI {
 class CColour;
@@ -20,6 +21,8 @@ class PopupRolloverTextObject : public PopupRolloverBaseObject
     DECLARE_SERIAL(PopupRolloverTextObject)
 
 public:
+    // The words, their look and the offset, after the drawable's rows.
+    static const AttributeTable<PopupRolloverTextObject>& GetAttributeTable();
     static constexpr int kSchema = 0;
     static constexpr int kDefaultTextSize = 15;
 
@@ -68,7 +71,6 @@ public:
 
 private:
     void PushTextFont(VorelGDI::CRenderContextStack& context) const;
-    void ExchangeTextProperties(PropertyExchange& ex);
 
     bool m_bIncludeText = false;
     bool m_bIsBold = false;

@@ -74,6 +74,17 @@ void RegisterWebObjectsClasses()
     HTMLFragmentObject::GetAttributeTable();
     AnimatedMarqueeParam::GetAttributeTable();
     VideoParamPair::GetAttributeTable();
+    SiteSearchQueryObject::GetAttributeTable();
+    SiteSearchObject::GetAttributeTable();
+    RolloverObject::GetAttributeTable();
+    PopupRolloverBaseObject::GetAttributeTable();
+    PopupRolloverTextObject::GetAttributeTable();
+    PopupRolloverDrawObject::GetAttributeTable();
+    PopupRolloverObject::GetAttributeTable();
+    PVRolloverObject::GetAttributeTable();
+    JavaAppletObject::GetAttributeTable();
+    AnimatedMarqueeObject::GetAttributeTable();
+    VideoObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);

@@ -2,6 +2,7 @@
 
 #include <QVector>
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/kinds/KindCapabilities.h"
 #include "model/resources/AnimatedGIFResource.h"
@@ -38,6 +39,30 @@ int ValidState(int state)
 {
     return RolloverObject::IsState(state) ? state : RolloverObject::Normal;
 }
+
+// A state: a name in the property form, a word in the archive; a number
+// that names no state reads as the normal state.
+struct StateRow : Attr::Enum
+{
+    StateRow()
+    {
+        names = kStateNames;
+        form = AsWord;
+    }
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        Enum::Exchange(ex, key, value, def);
+        if (ex.IsLoading())
+            value = ValidState(value);
+        return true;
+    }
+    void Serialize(CArchive& ar, int& value) const
+    {
+        Enum::Serialize(ar, value);
+        if (ar.IsLoading())
+            value = ValidState(value);
+    }
+};
 } // namespace
 
 TESSARY_KIND_CAPABILITIES(RolloverObject, .CanHaveLayerEffects = No, .HasLayerEffectsObject = Yes,
@@ -60,6 +85,37 @@ RolloverObject::RolloverObject(const RolloverObject& other) : RolloverObject()
 }
 
 RolloverObject::~RolloverObject() = default;
+
+const AttributeTable<RolloverObject>& RolloverObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = RolloverObject;
+    // The archive holds the states' pictures first; the property form
+    // writes them after the rows.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(RolloverObject), &DrawObject::GetAttributeTable(),
+        Step<Self>(u"States", 0, &Self::SerializeStates),
+        Field(&Self::m_nInitialState, u"InitialState", StateRow{}, int(Normal), Stored),
+        Field(&Self::m_nDrawState, u"DrawState", StateRow{}, int(Normal), Stored),
+        Field(&Self::m_bRadio, u"Radio", Bool{}, false, Stored));
+    return table;
+}
+
+void RolloverObject::SerializeStates(CArchive& ar, RolloverObject& rollover, int schema)
+{
+    for (int state = 0; state < StateCount; ++state) {
+        if (ar.IsStoring()) {
+            ar.WriteObject(rollover.m_Images[state].get());
+        } else {
+            rollover.m_Images[state] = nullptr;
+            ReadResourceRef(ar, rollover.m_Images[state]);
+        }
+        if (schema >= 1)
+            rollover.m_ExportInfo[state].Serialize(ar);
+        else if (ar.IsLoading())
+            rollover.m_ExportInfo[state] = WebExportInfo();
+    }
+}
 
 VorelGDI::DocResource* RolloverObject::GetStateResource(int state) const
 {
@@ -113,9 +169,7 @@ void RolloverObject::CopyRollover(const RolloverObject& other)
     m_Images = other.m_Images;
     for (int state = 0; state < StateCount; ++state)
         m_ExportInfo[state] = other.m_ExportInfo[state];
-    m_nInitialState = other.m_nInitialState;
-    m_nDrawState = other.m_nDrawState;
-    m_bRadio = other.m_bRadio;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 void RolloverObject::FitToRect(const CRect& rect, bool)
@@ -190,26 +244,9 @@ void RolloverObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     DrawObject::Serialize(ar);
-    for (int state = 0; state < StateCount; ++state) {
-        if (ar.IsStoring()) {
-            ar.WriteObject(m_Images[state].get());
-        } else {
-            m_Images[state] = nullptr;
-            ReadResourceRef(ar, m_Images[state]);
-        }
-        if (schema >= 1)
-            m_ExportInfo[state].Serialize(ar);
-        else if (ar.IsLoading())
-            m_ExportInfo[state] = WebExportInfo();
-    }
-    VCFF::SerializeAsWord(ar, m_nInitialState);
-    VCFF::SerializeAsWord(ar, m_nDrawState);
-    VCFF::SerializeAsBool(ar, m_bRadio);
-    if (ar.IsLoading()) {
-        m_nInitialState = ValidState(m_nInitialState);
-        m_nDrawState = ValidState(m_nDrawState);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    if (ar.IsLoading())
         RecalcWrapOutline();
-    }
 }
 
 bool RolloverObject::ExchangeProperties(PropertyExchange& ex)
@@ -217,9 +254,7 @@ bool RolloverObject::ExchangeProperties(PropertyExchange& ex)
     if (!DrawObject::ExchangeProperties(ex))
         return false;
     IClassProperty* node = ex.GetNode();
-    ExchangeEnum(ex, u"InitialState", m_nInitialState, Normal, kStateNames);
-    ExchangeEnum(ex, u"DrawState", m_nDrawState, Normal, kStateNames);
-    Exchange(ex, u"Radio", m_bRadio, false);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsStoring()) {
         for (int state = 0; state < StateCount; ++state) {
             IClassProperty* element = node->AddChild(u"State");
@@ -229,8 +264,6 @@ bool RolloverObject::ExchangeProperties(PropertyExchange& ex)
         }
         return true;
     }
-    m_nInitialState = ValidState(m_nInitialState);
-    m_nDrawState = ValidState(m_nDrawState);
     QVector<IClassProperty*> elements;
     node->GetChildren(u"State", elements);
     for (int state = 0; state < StateCount; ++state) {

@@ -9,6 +9,7 @@
 namespace VorelGDI {
 class DocResource;
 }
+template <typename Owner> class AttributeTable;
 
 // A web button of up to four pictures, one per mouse state, that the
 // published page swaps as the pointer moves over, presses and leaves it.
@@ -20,6 +21,9 @@ class RolloverObject : public DrawObject
     DECLARE_SERIAL(RolloverObject)
 
 public:
+    // The states shown and whether the button is one of a group, after the
+    // drawable's rows.
+    static const AttributeTable<RolloverObject>& GetAttributeTable();
     static constexpr int kSchema = 1;
     enum State
     {
@@ -74,6 +78,9 @@ public:
     static bool IsState(int state) { return state >= Normal && state < StateCount; }
 
 private:
+    // Each state's picture and its export settings, in the archive.
+    static void SerializeStates(CArchive& ar, RolloverObject& rollover, int schema);
+
     std::array<Kernel::CPtr<VorelGDI::DocResource>, StateCount> m_Images;
     std::array<WebExportInfo, StateCount> m_ExportInfo;
     int m_nInitialState = Normal;

@@ -1,10 +1,13 @@
 #include "web/objects/SiteSearchObject.h"
 
+#include <QFontDatabase>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QString>
 
 #include "model/ColourScheme.h"
 #include "model/IDornelDoc.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/kinds/KindCapabilities.h"
 #include "model/links/ScriptText.h"
@@ -19,6 +22,7 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "web/objects/HostedPreviews.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(SiteSearchObject, IFrameObject, VERSIONABLE_SCHEMA | 1)
 
@@ -78,6 +82,43 @@ QString Points(double size)
 {
     return QString::asprintf("%.1fpt", size);
 }
+
+// A font size; read from the property form, one no font can have (0 among
+// them) is the default.
+struct FontSizeRow : Attr::Plain<double>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, double& value, const double& def) const
+    {
+        Plain::Exchange(ex, key, value, def);
+        if (ex.IsLoading() && (!(value > 0) || value > 1000))
+            value = def;
+        return true;
+    }
+};
+
+// A font face; read from the property form, one not installed here is the
+// default.
+struct InstalledFaceRow : Attr::String
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def) const
+    {
+        String::Exchange(ex, key, value, def);
+        if (ex.IsLoading() && !VCFontMap::IsInstalled(value))
+            value = def;
+        return true;
+    }
+    // Another installed face, so that it survives the read.
+    CString Other(const CString& def, int seed) const
+    {
+        const QStringList families = QFontDatabase::families();
+        for (qsizetype i = 0; i < families.size(); ++i) {
+            const CString face(families[(i + seed) % families.size()]);
+            if (face != def)
+                return face;
+        }
+        return def;
+    }
+};
 } // namespace
 
 TESSARY_KIND_CAPABILITIES(SiteSearchObject, .ExportPrefixId = kExportPrefix);
@@ -85,8 +126,8 @@ TESSARY_KIND_CAPABILITIES(SiteSearchObject, .ExportPrefixId = kExportPrefix);
 TESSARY_VISIT_ACCEPT(SiteSearchObject)
 
 SiteSearchObject::SiteSearchObject()
-    : m_strFontFace(kDefaultFace), m_strLinkFontFace(kDefaultFace), m_LinkFontColour(kNavy)
 {
+    Attributes::Reset(GetAttributeTable(), *this);
     SetBorder(false);
     SetTransparent(true);
     SetActive(true);
@@ -99,22 +140,56 @@ SiteSearchObject::SiteSearchObject(const SiteSearchObject& other) : SiteSearchOb
 
 SiteSearchObject::~SiteSearchObject() = default;
 
+const AttributeTable<SiteSearchObject>& SiteSearchObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = SiteSearchObject;
+    // In the order of the property form; the archive grew by schemas, the
+    // link font's settings last. The custom text and the window are kept in
+    // the property form alone.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(SiteSearchObject), &IFrameObject::GetAttributeTable(), ArchiveByPlace{},
+        Field(&Self::m_dFontSize, u"FontSize", FontSizeRow{}, kDefaultSize, Stored).ArchivedAt(0),
+        Field(&Self::m_strFontFace, u"FontFace", InstalledFaceRow{}, kDefaultFace, Stored).ArchivedAt(1),
+        Field(&Self::m_FontColour, u"FontColour", Dword{}, DWORD(0), Stored).ArchivedAt(2),
+        Field(&Self::m_dLinkFontSize, u"LinkFontSize", FontSizeRow{}, kDefaultSize, Stored).Stored(3).ArchivedAt(7),
+        Field(&Self::m_strLinkFontFace, u"LinkFontFace", InstalledFaceRow{}, kDefaultFace, Stored)
+            .Stored(3)
+            .ArchivedAt(8),
+        Field(&Self::m_LinkFontColour, u"LinkFontColour", Dword{}, kNavy, Stored).Stored(3).ArchivedAt(9),
+        Field(&Self::m_bScheme, u"Scheme", Bool{}, true, Stored).Stored(3).ArchivedAt(5),
+        Field(&Self::m_bLinkScheme, u"LinkScheme", Bool{}, true, Stored).Stored(3).ArchivedAt(6),
+        Field(&Self::m_bNewWindow, u"NewWindow", Bool{}, true, Property | Copied),
+        Step<Self>(u"WithoutSchemes", 0, 3, &Self::ReadWithoutSchemes).ArchivedAt(3),
+        Step<Self>(u"Preview", 2, &Self::SerializePreview).ArchivedAt(4),
+        Field(&Self::m_bUseCustomText, u"UseCustomText", Bool{}, false, Property | Copied),
+        Field(&Self::m_strCustomText, u"CustomText", String{}, CString(), Property | Copied));
+    return table;
+}
+
+void SiteSearchObject::ReadWithoutSchemes(CArchive&, SiteSearchObject& search, int)
+{
+    // Before the scheme settings were stored, the colours were the object's.
+    search.m_bScheme = false;
+    search.m_bLinkScheme = false;
+}
+
+void SiteSearchObject::SerializePreview(CArchive& ar, SiteSearchObject& search, int)
+{
+    if (ar.IsStoring()) {
+        ar.WriteObject(search.m_pPreview.get());
+        return;
+    }
+    CObject* read = ar.ReadObject(RUNTIME_CLASS(VorelGDI::BitmapResource));
+    search.m_pPreview = Kernel::CPtr<VorelGDI::BitmapResource>(dynamic_cast<VorelGDI::BitmapResource*>(read));
+}
+
 void SiteSearchObject::CopySiteSearchSettings(const SiteSearchObject& other)
 {
     if (&other == this)
         return;
     IFrameObject::CopyIFrame(other);
-    m_dFontSize = other.m_dFontSize;
-    m_strFontFace = other.m_strFontFace;
-    m_FontColour = other.m_FontColour;
-    m_dLinkFontSize = other.m_dLinkFontSize;
-    m_strLinkFontFace = other.m_strLinkFontFace;
-    m_LinkFontColour = other.m_LinkFontColour;
-    m_bScheme = other.m_bScheme;
-    m_bLinkScheme = other.m_bLinkScheme;
-    m_bNewWindow = other.m_bNewWindow;
-    m_bUseCustomText = other.m_bUseCustomText;
-    m_strCustomText = other.m_strCustomText;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 void SiteSearchObject::CopyIFrame(const IFrameObject& other)
@@ -246,76 +321,33 @@ void SiteSearchObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     SerializeFrame(ar);
-    DWORD colour = m_FontColour;
-    VCFF::Serialize(ar, m_dFontSize);
-    VCFF::Serialize(ar, m_strFontFace);
-    VCFF::Serialize(ar, colour);
+    const AttributeTable<SiteSearchObject>& table = GetAttributeTable();
     if (ar.IsLoading()) {
-        m_FontColour = colour;
+        // What an older schema leaves out takes its default.
+        Attributes::Reset(table, *this);
         m_pPreview = nullptr;
-        m_bScheme = false;
-        m_bLinkScheme = false;
     }
-    if (schema >= 2) {
-        if (ar.IsStoring()) {
-            ar.WriteObject(m_pPreview.get());
-        } else {
-            CObject* read = ar.ReadObject(RUNTIME_CLASS(VorelGDI::BitmapResource));
-            m_pPreview = Kernel::CPtr<VorelGDI::BitmapResource>(dynamic_cast<VorelGDI::BitmapResource*>(read));
-        }
-    }
-    if (schema >= 3) {
-        DWORD linkColour = m_LinkFontColour;
-        VCFF::Serialize(ar, m_bScheme);
-        VCFF::Serialize(ar, m_bLinkScheme);
-        VCFF::Serialize(ar, m_dLinkFontSize);
-        VCFF::Serialize(ar, m_strLinkFontFace);
-        VCFF::Serialize(ar, linkColour);
-        m_LinkFontColour = linkColour;
-    }
-}
-
-void SiteSearchObject::ExchangeSearchProperties(PropertyExchange& ex)
-{
-    Exchange(ex, u"FontSize", m_dFontSize, kDefaultSize);
-    Exchange(ex, u"FontFace", m_strFontFace, kDefaultFace);
-    Exchange(ex, u"FontColour", m_FontColour, DWORD(0));
-    Exchange(ex, u"LinkFontSize", m_dLinkFontSize, kDefaultSize);
-    Exchange(ex, u"LinkFontFace", m_strLinkFontFace, kDefaultFace);
-    Exchange(ex, u"LinkFontColour", m_LinkFontColour, kNavy);
-    Exchange(ex, u"Scheme", m_bScheme, true);
-    Exchange(ex, u"LinkScheme", m_bLinkScheme, true);
-    Exchange(ex, u"NewWindow", m_bNewWindow, true);
-    if (ex.IsLoading()) {
-        m_pPreview = nullptr;
-        VorelGDI::BitmapResource* preview = nullptr;
-        if (ReadObjectProperty(ex.GetNode(), u"Preview", preview) && preview)
-            m_pPreview = Kernel::CPtr<VorelGDI::BitmapResource>(preview);
-    } else if (m_pPreview) {
-        WriteObjectProperty(ex.GetNode(), u"Preview", m_pPreview.get());
-    }
-    Exchange(ex, u"UseCustomText", m_bUseCustomText, false);
-    Exchange(ex, u"CustomText", m_strCustomText, CString());
+    Attributes::Serialize(table, ar, *this, schema);
 }
 
 bool SiteSearchObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!IFrameObject::ExchangeProperties(ex))
         return false;
-    if (ex.IsStoring()) {
-        ExchangeSearchProperties(ex);
-        return true;
+    const AttributeTable<SiteSearchObject>& table = GetAttributeTable();
+    // The preview stands between the window's row and the custom text's.
+    static const std::size_t preview = WebObjectRows::RowIndex(table, u"Preview");
+    Attributes::Exchange(table, ex, *this, 0, preview);
+    if (ex.IsLoading()) {
+        m_pPreview = nullptr;
+        VorelGDI::BitmapResource* read = nullptr;
+        if (ReadObjectProperty(ex.GetNode(), u"Preview", read) && read)
+            m_pPreview = Kernel::CPtr<VorelGDI::BitmapResource>(read);
+    } else if (m_pPreview) {
+        WriteObjectProperty(ex.GetNode(), u"Preview", m_pPreview.get());
     }
-    ExchangeSearchProperties(ex);
-    if (!VCFontMap::IsInstalled(m_strLinkFontFace))
-        m_strLinkFontFace = kDefaultFace;
-    if (!VCFontMap::IsInstalled(m_strFontFace))
-        m_strFontFace = kDefaultFace;
-    // A size of 0 (or one no font can have) is the default.
-    if (!(m_dFontSize > 0) || m_dFontSize > 1000)
-        m_dFontSize = kDefaultSize;
-    if (!(m_dLinkFontSize > 0) || m_dLinkFontSize > 1000)
-        m_dLinkFontSize = kDefaultSize;
-    SetActive(true);
+    Attributes::Exchange(table, ex, *this, preview, table.Rows().size());
+    if (ex.IsLoading())
+        SetActive(true);
     return true;
 }

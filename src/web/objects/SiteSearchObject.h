@@ -8,6 +8,7 @@
 namespace VorelGDI {
 class BitmapResource;
 }
+template <typename Owner> class AttributeTable;
 
 // The results area of a site search: an inline frame whose published page
 // lists the site's pages that hold the words a visitor typed into a query
@@ -20,6 +21,8 @@ class SiteSearchObject : public IFrameObject
     DECLARE_SERIAL(SiteSearchObject)
 
 public:
+    // The results' and links' fonts and the texts, after the frame's rows.
+    static const AttributeTable<SiteSearchObject>& GetAttributeTable();
     static constexpr int kSchema = 3;
 
     SiteSearchObject();
@@ -77,7 +80,8 @@ public:
     bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    void ExchangeSearchProperties(PropertyExchange& ex);
+    static void ReadWithoutSchemes(CArchive& ar, SiteSearchObject& search, int schema);
+    static void SerializePreview(CArchive& ar, SiteSearchObject& search, int schema);
 
     double m_dFontSize = 10.0;
     CString m_strFontFace;

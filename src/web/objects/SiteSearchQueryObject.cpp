@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/kinds/KindCapabilities.h"
 #include "model/visitors/VisitAccept.h"
@@ -22,6 +23,7 @@
 #include "platform/kernel/EnumName.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(SiteSearchQueryObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -48,6 +50,32 @@ LOGFONT LabelFont()
     font.lfCharSet = DEFAULT_CHARSET;
     return font;
 }
+
+// The button's place: a name in the property form, a word in the archive;
+// a number past the last place reads as the nearest place.
+struct AlignmentRow : Attr::Enum
+{
+    AlignmentRow()
+    {
+        names = kAlignmentNames;
+        form = AsWord;
+    }
+    static int Clamped(int value)
+    {
+        return std::clamp(value, int(SiteSearchQueryObject::AlignInline), int(SiteSearchQueryObject::AlignRight));
+    }
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        Enum::Exchange(ex, key, value, def);
+        value = Clamped(value);
+        return true;
+    }
+    void Serialize(CArchive& ar, int& value) const
+    {
+        Enum::Serialize(ar, value);
+        value = Clamped(value);
+    }
+};
 
 void FillBox(VorelGDI::CRenderContextStack& context, const CRect& box, DWORD colour)
 {
@@ -79,6 +107,22 @@ SiteSearchQueryObject::SiteSearchQueryObject(const SiteSearchQueryObject& other)
 
 SiteSearchQueryObject::~SiteSearchQueryObject() = default;
 
+const AttributeTable<SiteSearchQueryObject>& SiteSearchQueryObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = SiteSearchQueryObject;
+    // The archive holds the results page, the frame and, from schema 2, the
+    // button's place; the custom text lives in the property form alone.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(SiteSearchQueryObject), &DrawObject::GetAttributeTable(),
+        Field(&Self::m_nResultsPage, u"SpreadID", WebObjectRows::WordInt{}, 0, Stored),
+        Field(&Self::m_strFrameName, u"FrameName", String{}, CString(), Stored),
+        Field(&Self::m_nButtonAlignment, u"BtnAlignment", AlignmentRow{}, int(AlignInline), Stored).Stored(2),
+        Field(&Self::m_bUseCustomText, u"UseCustomText", Bool{}, false, Property | Copied),
+        Field(&Self::m_strCustomText, u"CustomText", String{}, CString(), Property | Copied));
+    return table;
+}
+
 void SiteSearchQueryObject::AddCodePlacements()
 {
     for (int placement : kCodePlacements)
@@ -91,11 +135,7 @@ void SiteSearchQueryObject::CopySiteSearchQuerySettings(const SiteSearchQueryObj
     if (&other == this)
         return;
     DrawObject::CopyFrom(&other);
-    m_nResultsPage = other.m_nResultsPage;
-    m_strFrameName = other.m_strFrameName;
-    m_nButtonAlignment = other.m_nButtonAlignment;
-    m_bUseCustomText = other.m_bUseCustomText;
-    m_strCustomText = other.m_strCustomText;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     InvalidateBounds(InvalidateDelay);
 }
 
@@ -265,39 +305,23 @@ void SiteSearchQueryObject::RecalcBoundingBoxes()
 void SiteSearchQueryObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    VCFF::SerializeAsWord(ar, m_nResultsPage);
-    VCFF::Serialize(ar, m_strFrameName);
+    const AttributeTable<SiteSearchQueryObject>& table = GetAttributeTable();
+    // What an older schema leaves out takes its default.
     if (ar.IsLoading())
-        m_nButtonAlignment = AlignInline;
-    if (schema >= 2) {
-        VCFF::SerializeAsWord(ar, m_nButtonAlignment);
-        if (ar.IsLoading())
-            m_nButtonAlignment = std::clamp(m_nButtonAlignment, int(AlignInline), int(AlignRight));
-    }
+        Attributes::Reset(table, *this);
+    Attributes::Serialize(table, ar, *this, schema);
     DrawObject::Serialize(ar);
     if (ar.IsLoading())
         InvalidateBounds(InvalidateDelay);
-}
-
-void SiteSearchQueryObject::ExchangeQueryProperties(PropertyExchange& ex)
-{
-    Exchange(ex, u"SpreadID", m_nResultsPage, 0);
-    Exchange(ex, u"FrameName", m_strFrameName, CString());
-    ExchangeEnum(ex, u"BtnAlignment", m_nButtonAlignment, AlignInline, kAlignmentNames);
-    m_nButtonAlignment = std::clamp(m_nButtonAlignment, int(AlignInline), int(AlignRight));
-    Exchange(ex, u"UseCustomText", m_bUseCustomText, false);
-    Exchange(ex, u"CustomText", m_strCustomText, CString());
 }
 
 bool SiteSearchQueryObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!DrawObject::ExchangeProperties(ex))
         return false;
-    if (ex.IsStoring()) {
-        ExchangeQueryProperties(ex);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
+    if (ex.IsStoring())
         return true;
-    }
-    ExchangeQueryProperties(ex);
     InvalidateBounds(InvalidateDelay);
     RebuildPorts();
     return true;

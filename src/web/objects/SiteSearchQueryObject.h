@@ -3,6 +3,7 @@
 #include "model/DrawObject.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // The search box of a site search: a text field and a Search button that
 // send the visitor's words to a results object (SiteSearchObject) named by
@@ -16,6 +17,8 @@ class SiteSearchQueryObject : public DrawObject
     DECLARE_SERIAL(SiteSearchQueryObject)
 
 public:
+    // The box's own settings, after the drawable's rows.
+    static const AttributeTable<SiteSearchQueryObject>& GetAttributeTable();
     enum ButtonAlignment
     {
         AlignInline = 0,
@@ -73,7 +76,6 @@ public:
 
 private:
     void AddCodePlacements();
-    void ExchangeQueryProperties(PropertyExchange& ex);
 
     int m_nResultsPage = 0;
     CString m_strFrameName;

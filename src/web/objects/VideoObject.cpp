@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/Hyperlink.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/kinds/KindCapabilities.h"
 #include "model/resources/FileResource.h"
@@ -30,6 +31,7 @@
 #include "web/objects/BaseSquare.h"
 #include "web/objects/MediaObjectLink.h"
 #include "web/objects/WebObjectResourceProperties.h"
+#include "web/objects/WebObjectRows.h"
 
 IMPLEMENT_SERIAL(VideoObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -113,6 +115,92 @@ VideoObject::VideoObject(const VideoObject& other) : VideoObject()
 
 VideoObject::~VideoObject() = default;
 
+const AttributeTable<VideoObject>& VideoObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = VideoObject;
+    Enum display;
+    display.names = kDisplayTypeNames;
+    display.missingIsDefault = true;
+    display.form = Enum::AsWord;
+    Enum quality = display;
+    quality.names = kQualityNames;
+    Enum alignment = display;
+    alignment.names = kAlignmentNames;
+    Enum scaling = display;
+    scaling.names = kScaleModeNames;
+    // In the order of the property form, which writes the picture before
+    // the rows and the parameters and files after the stored size; the
+    // archive grew by schemas. A copy takes its size from its transform.
+    constexpr unsigned kStoredNotCopied = Property | Archive;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(VideoObject), &DrawObject::GetAttributeTable(), ArchiveByPlace{},
+        Field(&Self::m_nDisplayType, u"DisplayType", display, int(MediaIcon1), Stored).ArchivedAt(0),
+        Step<Self>(u"Picture", 0, &Self::SerializePicture).ArchivedAt(1),
+        Field(&Self::m_bIsShockwaveFile, u"IsShockwaveFile", Bool{}, false, Stored).Stored(3).ArchivedAt(2),
+        Field(&Self::m_bIsLoop, u"IsLoop", Bool{}, false, Stored).Stored(3).ArchivedAt(3),
+        Field(&Self::m_bIsVideoUrl, u"IsVideoUrl", Bool{}, false, Property | Copied),
+        Field(&Self::m_strVideoUrl, u"VideoUrl", String{}, CString(), Property | Copied),
+        Field(&Self::m_DefaultSize, u"DefaultSize", Size{}, CSize(0, 0), kStoredNotCopied).Stored(4).ArchivedAt(4),
+        Step<Self>(u"ParamsAndFiles", 5, &Self::SerializeParamsAndFiles).ArchivedAt(5),
+        Field(&Self::m_bNoParamTranslation, u"NoParamTranslation", Bool{}, false, Stored).Stored(6).ArchivedAt(6),
+        Field(&Self::m_bIsTransparentBackground, u"IsTransparentBackground", Bool{}, false, Stored)
+            .Stored(7)
+            .ArchivedAt(7),
+        Field(&Self::m_bIsLiveConnect, u"IsLiveConnect", Bool{}, true, Stored).Stored(8).ArchivedAt(8),
+        Field(&Self::m_nShockQuality, u"ShockQuality", quality, int(QualityHigh), Stored).Stored(8).ArchivedAt(9),
+        Field(&Self::m_nShockAlignment, u"ShockAlignment", alignment, int(AlignCenter), Stored).Stored(8).ArchivedAt(10),
+        Field(&Self::m_nShockScaleMode, u"ShockScaleMode", scaling, int(ScaleShowAll), Stored).Stored(8).ArchivedAt(11),
+        Field(&Self::m_bAllowFullScreen, u"AllowFullScreen", Bool{}, false, Property | Copied),
+        Field(&Self::m_nMinFlashVer, u"MinFlashVer", Int{}, 8, Property | Copied));
+    return table;
+}
+
+void VideoObject::SerializePicture(CArchive& ar, VideoObject& video, int schema)
+{
+    if (ar.IsStoring()) {
+        MediaObjectLink::DropLeadingHash(video.m_pResource.get());
+        ar.WriteObject(video.m_pResource.get());
+        return;
+    }
+    video.m_pResource = nullptr;
+    if (schema >= 2) {
+        ReadResourceRef(ar, video.m_pResource);
+    } else if (schema == 1) {
+        Kernel::CPtr<VorelGDI::DocResource> media;
+        ReadResourceRef(ar, media, RUNTIME_CLASS(FileResource));
+        if (media)
+            MediaObjectLink::LinkToFile(video, media.get());
+        ReadResourceRef(ar, video.m_pResource);
+    } else {
+        Kernel::CPtr<VideoResource> media(new VideoResource(GetArchiveResourceManager(ar)));
+        media->Serialize(ar);
+        MediaObjectLink::LinkToFile(video, media.get());
+        Kernel::CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource(GetArchiveResourceManager(ar)));
+        picture->Serialize(ar);
+        video.m_pResource = Kernel::CPtr<VorelGDI::DocResource>(picture.get());
+    }
+}
+
+void VideoObject::SerializeParamsAndFiles(CArchive& ar, VideoObject& video, int)
+{
+    if (ar.IsStoring()) {
+        // The parameters travel in the property form alone.
+        OwnedObjectArray<VideoParamPair> none;
+        none.Serialize(ar);
+        video.m_VideoResources.Serialize(ar);
+        return;
+    }
+    OwnedObjectArray<VideoParamPair> read;
+    read.Serialize(ar);
+    video.ClearParams();
+    // The array gives its objects up to the list.
+    for (int i = 0; i < read.GetSize(); ++i)
+        video.m_VideoParams.Append(read.At(i));
+    read.Clear(false);
+    video.m_VideoResources.Serialize(ar);
+}
+
 void VideoObject::ResetVideoAnnotations()
 {
     for (int placement : kPlayerPlacements)
@@ -126,23 +214,11 @@ void VideoObject::CopyVideo(const VideoObject& other)
         return;
     DrawObject::CopyFrom(&other);
     ResetVideoAnnotations();
-    m_bIsLoop = other.m_bIsLoop;
-    m_bIsVideoUrl = other.m_bIsVideoUrl;
-    m_strVideoUrl = other.m_strVideoUrl;
-    m_bIsShockwaveFile = other.m_bIsShockwaveFile;
-    m_bIsTransparentBackground = other.m_bIsTransparentBackground;
-    m_bAllowFullScreen = other.m_bAllowFullScreen;
-    m_bIsLiveConnect = other.m_bIsLiveConnect;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     m_pResource = other.m_pResource;
-    m_nDisplayType = other.m_nDisplayType;
-    m_nShockQuality = other.m_nShockQuality;
-    m_nShockAlignment = other.m_nShockAlignment;
-    m_nShockScaleMode = other.m_nShockScaleMode;
-    m_nMinFlashVer = other.m_nMinFlashVer;
     ClearParams();
     for (int i = 0; i < other.GetParamCount(); ++i)
         m_VideoParams.Append(new VideoParamPair(*other.GetParam(i)));
-    m_bNoParamTranslation = other.m_bNoParamTranslation;
     m_VideoResources = other.m_VideoResources;
 }
 
@@ -285,72 +361,14 @@ void VideoObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     DrawObject::Serialize(ar);
-    VCFF::SerializeAsWord(ar, m_nDisplayType);
+    const AttributeTable<VideoObject>& table = GetAttributeTable();
     if (ar.IsStoring()) {
-        MediaObjectLink::DropLeadingHash(m_pResource.get());
-        ar.WriteObject(m_pResource.get());
-        VCFF::Serialize(ar, m_bIsShockwaveFile);
-        VCFF::Serialize(ar, m_bIsLoop);
-        SIZE size = m_DefaultSize;
-        VCFF::Serialize(ar, size);
-        // The parameters travel in the property form alone.
-        OwnedObjectArray<VideoParamPair> none;
-        none.Serialize(ar);
-        m_VideoResources.Serialize(ar);
-        VCFF::Serialize(ar, m_bNoParamTranslation);
-        VCFF::Serialize(ar, m_bIsTransparentBackground);
-        VCFF::Serialize(ar, m_bIsLiveConnect);
-        VCFF::SerializeAsWord(ar, m_nShockQuality);
-        VCFF::SerializeAsWord(ar, m_nShockAlignment);
-        VCFF::SerializeAsWord(ar, m_nShockScaleMode);
+        Attributes::Serialize(table, ar, *this, schema);
         return;
     }
-    m_pResource = nullptr;
-    if (schema >= 2) {
-        ReadResourceRef(ar, m_pResource);
-    } else if (schema == 1) {
-        Kernel::CPtr<VorelGDI::DocResource> media;
-        ReadResourceRef(ar, media, RUNTIME_CLASS(FileResource));
-        if (media)
-            MediaObjectLink::LinkToFile(*this, media.get());
-        ReadResourceRef(ar, m_pResource);
-    } else {
-        Kernel::CPtr<VideoResource> media(new VideoResource(GetArchiveResourceManager(ar)));
-        media->Serialize(ar);
-        MediaObjectLink::LinkToFile(*this, media.get());
-        Kernel::CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource(GetArchiveResourceManager(ar)));
-        picture->Serialize(ar);
-        m_pResource = Kernel::CPtr<VorelGDI::DocResource>(picture.get());
-    }
-    if (schema >= 3) {
-        VCFF::Serialize(ar, m_bIsShockwaveFile);
-        VCFF::Serialize(ar, m_bIsLoop);
-    }
-    if (schema >= 4) {
-        SIZE size{0, 0};
-        VCFF::Serialize(ar, size);
-        m_DefaultSize = size;
-    }
-    if (schema >= 5) {
-        OwnedObjectArray<VideoParamPair> read;
-        read.Serialize(ar);
-        ClearParams();
-        // The array gives its objects up to the list.
-        for (int i = 0; i < read.GetSize(); ++i)
-            m_VideoParams.Append(read.At(i));
-        read.Clear(false);
-        m_VideoResources.Serialize(ar);
-    }
-    if (schema >= 6)
-        VCFF::Serialize(ar, m_bNoParamTranslation);
-    if (schema >= 7)
-        VCFF::Serialize(ar, m_bIsTransparentBackground);
-    if (schema >= 8) {
-        VCFF::Serialize(ar, m_bIsLiveConnect);
-        VCFF::SerializeAsWord(ar, m_nShockQuality);
-        VCFF::SerializeAsWord(ar, m_nShockAlignment);
-        VCFF::SerializeAsWord(ar, m_nShockScaleMode);
-    }
+    // What an older schema leaves out takes its default.
+    Attributes::Reset(table, *this);
+    Attributes::Serialize(table, ar, *this, schema);
     MediaObjectLink::DropLeadingHash(m_pResource.get());
     RecalcWrapOutline();
 }
@@ -367,15 +385,15 @@ bool VideoObject::ExchangeProperties(PropertyExchange& ex)
         if (!m_bIsShockwaveFile && m_nDisplayType == MediaPicture && m_pResource)
             WriteResourceProperty(node, u"Resource", m_pResource.get());
     } else {
-        m_strVideoUrl.Empty();
         hasPicture = node->FindChild(u"Resource") && ReadResourceProperty(node, u"Resource", read);
     }
-    ExchangeEnumOrDefault(ex, u"DisplayType", m_nDisplayType, MediaIcon1, kDisplayTypeNames);
-    Exchange(ex, u"IsShockwaveFile", m_bIsShockwaveFile, false);
-    Exchange(ex, u"IsLoop", m_bIsLoop, false);
-    Exchange(ex, u"IsVideoUrl", m_bIsVideoUrl, false);
-    Exchange(ex, u"VideoUrl", m_strVideoUrl);
-    ExchangeSize(ex, u"DefaultSize", m_DefaultSize, CSize(0, 0));
+    const AttributeTable<VideoObject>& table = GetAttributeTable();
+    if (!storing)
+        Attributes::Reset(table, *this);
+    // The parameters and files stand between the stored size's row and the
+    // parameter translation's.
+    static const std::size_t middle = WebObjectRows::RowIndex(table, u"NoParamTranslation");
+    Attributes::Exchange(table, ex, *this, 0, middle);
     if (storing) {
         if (GetParamCount() > 0) {
             IClassProperty* group = node->AddChild(kParamsKey);
@@ -395,14 +413,7 @@ bool VideoObject::ExchangeProperties(PropertyExchange& ex)
         }
     }
     WebObjectResourceProperties::ExchangeResourceList(ex, u"VideoResources", m_VideoResources);
-    Exchange(ex, u"NoParamTranslation", m_bNoParamTranslation, false);
-    Exchange(ex, u"IsTransparentBackground", m_bIsTransparentBackground, false);
-    Exchange(ex, u"IsLiveConnect", m_bIsLiveConnect, true);
-    ExchangeEnumOrDefault(ex, u"ShockQuality", m_nShockQuality, QualityHigh, kQualityNames);
-    ExchangeEnumOrDefault(ex, u"ShockAlignment", m_nShockAlignment, AlignCenter, kAlignmentNames);
-    ExchangeEnumOrDefault(ex, u"ShockScaleMode", m_nShockScaleMode, ScaleShowAll, kScaleModeNames);
-    Exchange(ex, u"AllowFullScreen", m_bAllowFullScreen, false);
-    Exchange(ex, u"MinFlashVer", m_nMinFlashVer, 8);
+    Attributes::Exchange(table, ex, *this, middle, table.Rows().size());
     if (storing)
         return true;
     if (hasPicture)

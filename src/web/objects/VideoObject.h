@@ -28,6 +28,9 @@ class VideoObject : public DrawObject
     DECLARE_SERIAL(VideoObject)
 
 public:
+    // The display, the player's settings and the stored size, after the
+    // drawable's rows.
+    static const AttributeTable<VideoObject>& GetAttributeTable();
     static constexpr int kSchema = 8;
 
     enum ShockQuality
@@ -153,6 +156,8 @@ protected:
 
 private:
     void DropLeadingHash();
+    static void SerializePicture(CArchive& ar, VideoObject& video, int schema);
+    static void SerializeParamsAndFiles(CArchive& ar, VideoObject& video, int schema);
 
     Kernel::CPtr<VorelGDI::DocResource> m_pResource;
     int m_nDisplayType = 0;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/common/VCClassProperty.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleCalligraphic.h"
@@ -72,6 +73,24 @@ TEST(ArchiveForm, LineStylesAndMarginsRoundTrip)
     const auto read = ArchiveObjectRoundTrip<CMargins>(margins);
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(*read == margins);
+}
+
+TEST(ArchiveForm, DamagedMarginsLeaveTheMarginsAsTheyWere)
+{
+    const CMargins stored(10, 20, 30, 40);
+    const CMargins before(1, 2, 3, 4);
+    VCClassProperty damaged;
+    ASSERT_TRUE(CMargins(stored).GetProperties(&damaged));
+    damaged.SetValue(u"Right", CVariant(u"wide"));
+    CMargins target = before;
+    EXPECT_FALSE(target.SetProperties(&damaged));
+    EXPECT_TRUE(target == before);
+    // A record cut short after its first two distances.
+    QByteArray bytes = ArchiveBytes([&](CArchive& ar) { CMargins(stored).Serialize(ar); });
+    bytes.chop(8);
+    CMargins cut = before;
+    EXPECT_NE(ArchiveLoadCause(bytes, [&](CArchive& ar) { cut.Serialize(ar); }), int(CArchiveException::none));
+    EXPECT_TRUE(cut == before);
 }
 
 TEST(ArchiveForm, TwoFillsNeverShareAColour)
