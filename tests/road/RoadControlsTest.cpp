@@ -1,12 +1,13 @@
 // The road's steps through the text bar's own boxes: the style box's list
 // drawn with a preview row for every style, a face and a size picked for a
-// word.
+// word, and Insert Symbol's recent row.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
 
 #include <cstdlib>
-#include <QRect>
+#include <utility>
 
 #include "RoadDriver.h"
 #include "RoadFixture.h"
@@ -15,6 +16,7 @@
 
 using road::ColourBox;
 using road::DarkBox;
+using road::DarkPixels;
 using road::Keep;
 using road::kRulers;
 using road::OnTheRoadSite;
@@ -178,6 +180,49 @@ TEST(RoadControls, AFaceAndThenASizePickedFromTheTextBarDrawTheWord)
         const QImage unsized = SettledView(program);
         EXPECT_LT(std::abs(HighlightBox(PageArea(unsized).copy(area)).height() - facedWord.height()), 6);
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        SettledView(program);
+    });
+}
+
+// Insert Symbol reopened after a symbol went in shows that symbol first
+// in its recent row; after another it shows the other first.
+TEST(RoadControls, TheSymbolJustInsertedIsFirstInTheRecentRowWhenReopened)
+{
+    constexpr unsigned kHistory = 25133;
+    OnTheRoadSite([](RoadProgram& program, const QString& window, TempDir&) {
+        const QRect text = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
+        ASSERT_FALSE(text.isEmpty()) << "the view shows text";
+        ASSERT_TRUE(program.ClickInView(text.center()));
+        SettledView(program);
+        // The first cell of the recent row as the window shows it.
+        const auto firstCell = [&program, &window](const char* keep) {
+            EXPECT_TRUE(program.Keys(window, {QStringLiteral("ctrl+shift+s")}));
+            const QString symbols = program.WaitForWindow(QStringLiteral("^Insert Symbol$"));
+            EXPECT_FALSE(symbols.isEmpty()) << "Ctrl+Shift+S opens Insert Symbol";
+            SettledView(program);
+            const QRect row = program.ControlRect(kHistory);
+            EXPECT_FALSE(row.isEmpty()) << "the window shows its recent row";
+            const QImage cell = ScreenPart(program, QRect(row.topLeft(), QSize(row.height(), row.height())));
+            Keep(cell, QString::fromLatin1(keep));
+            return std::pair{symbols, cell};
+        };
+        const auto insert = [&program](const QString& symbols, const QString& character) {
+            ASSERT_TRUE(program.Type(symbols, character));
+            ASSERT_TRUE(program.Keys(symbols, {QStringLiteral("Return"), QStringLiteral("Escape")}));
+            EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Insert Symbol$")));
+        };
+        auto [symbols, empty] = firstCell("controls-recent-empty");
+        insert(symbols, QStringLiteral("W"));
+        auto [again, withW] = firstCell("controls-recent-w");
+        EXPECT_GT(DarkPixels(withW), DarkPixels(empty) + 8) << "the W stands first";
+        insert(again, QStringLiteral("Q"));
+        auto [last, withQ] = firstCell("controls-recent-q");
+        EXPECT_GT(DarkPixels(withQ), DarkPixels(empty) + 8);
+        EXPECT_GT(road::ChangedPixels(withW, withQ), 8) << "the Q now stands first";
+        ASSERT_TRUE(program.Keys(last, {QStringLiteral("Escape")}));
+        EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Insert Symbol$")));
+        // The two symbols go again.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z"), QStringLiteral("ctrl+z"), QStringLiteral("Escape")}));
         SettledView(program);
     });
 }
