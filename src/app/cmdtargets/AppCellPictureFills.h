@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/ui/ICellPictureFills.h"
+#include "dialogs/ICellPictureFills.h"
 
 // The cell fill pages' pictures read as the fill commands read them: the
 // document's bitmap resource for the file, and "Failed to open file." with

@@ -1,5 +1,6 @@
 #include "tables/ui/TableFormatHelper.h"
 
+#include "dialogs/ICellPictureFills.h"
 #include "document/DornelDoc.h"
 #include "model/CFillBitmapThumbnail.h"
 #include "platform/common/VCUnit.h"
@@ -10,7 +11,6 @@
 #include "tables/ui/TableCellFillDlg.h"
 #include "tables/ui/TableCellMargins.h"
 #include "tables/ui/TableCellTransDlg.h"
-#include "tables/ui/ICellPictureFills.h"
 #include "tables/ui/TableFontPage.h"
 #include "ui/AppFillTableBitmap.h"
 

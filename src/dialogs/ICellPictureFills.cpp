@@ -1,4 +1,4 @@
-#include "tables/ui/ICellPictureFills.h"
+#include "dialogs/ICellPictureFills.h"
 
 namespace {
 
