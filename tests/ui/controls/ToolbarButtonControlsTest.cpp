@@ -8,15 +8,19 @@
 #include <QToolButton>
 
 #include <memory>
+#include <vector>
 
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyle.h"
+#include "platform/ui/CLineStylesCombo.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/DialogService.h"
 #include "settings/AppColourSchemeTable.h"
 #include "ui/controls/DNColourToolbarFlyout.h"
+#include "ui/controls/DNLineStyleToolbarCombo.h"
 #include "ui/controls/DNSchemeToolbarCombo.h"
 #include "ui/controls/FillSwatchFlyout.h"
 
@@ -181,4 +185,33 @@ TEST(ColourToolbarFlyout, APickedColourIsKeptAndToldToTheBar)
     EXPECT_FALSE(button.Flyout());
     EXPECT_EQ(button.GetColour()->GetRGB(), picked);
     EXPECT_EQ(heard.size(), 1u);
+}
+
+// The line-style list on a bar: its entries are the built-in styles, a
+// pick tells the bar 515 and the list closing 514.
+TEST(LineStyleToolbarCombo, EntriesAreTheStylesAndTheBarHearsPicksAndClosing)
+{
+    QToolBar toolbar;
+    CXTPCommandBar bar(CXTPCommandBar::Type::Toolbar, &toolbar);
+    std::vector<int> heard;
+    bar.SetNotifyHandler([&heard](CXTPControl&, int code) {
+        heard.push_back(code);
+        return true;
+    });
+    auto& combo = bar.Add<DNLineStyleToolbarCombo>(kId);
+    EXPECT_EQ(combo.GetLineStyle(0), nullptr) << "no list yet";
+    combo.CreateWidget(&toolbar);
+    VorelUiGdi::CLineStylesCombo* list = combo.GetCombo();
+    ASSERT_NE(list, nullptr);
+    const auto styles = VorelUiGdi::CLineStylesCombo::BuiltInStyles();
+    ASSERT_EQ(list->GetStyleCount(), int(styles.size()));
+    for (int row = 0; row < list->GetStyleCount(); ++row)
+        EXPECT_EQ(combo.GetLineStyle(row), list->GetStyle(row));
+    EXPECT_EQ(combo.GetLineStyle(list->GetStyleCount()), nullptr);
+    list->setCurrentIndex(1);
+    EXPECT_TRUE(heard.empty()) << "a selection made by the program is not a pick";
+    emit list->activated(1);
+    list->hidePopup();
+    EXPECT_EQ(heard, (std::vector<int>{DNLineStyleToolbarCombo::kNotifySelChange,
+                                       DNLineStyleToolbarCombo::kNotifyCloseUp}));
 }
