@@ -210,6 +210,7 @@
 #include "platform/gdi/metafiles/SMetaFileResource.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DDblCurve.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
@@ -2653,8 +2654,8 @@ void RetouchedBitmapSeeds()
     Seed("property_xml", "retouched-picture.xml", PropertiesObject(*root), 0);
 }
 
-// A bevelled 3-D object around a filled quick shape, lit by a coloured
-// light, and one without content, through both drawable readers.
+// A 3-D object around a filled quick shape with a custom bevel, lit by a
+// coloured light, and one without content, through both drawable readers.
 void ThreeDSeeds()
 {
     auto root = std::make_unique<DrawObject>();
@@ -2674,6 +2675,17 @@ void ThreeDSeeds()
     parameters.SetLight(1, warm);
     // A wrap texture, flipped round: the parameters' third schema.
     parameters.SetTexture({V3dApplet::Parameters::ProjectWrap, V3dApplet::Parameters::OrientVertical, true, false, true});
+    // A custom bevel curve of two segments and a lathe curve: the fourth.
+    V2DDblCurve bevel;
+    bevel.StartCurve(V2DDblPoint{0, 0});
+    bevel.AddCubic(V2DDblPoint{0, 0.6}, V2DDblPoint{0.3, 0.9}, V2DDblPoint{0.5, 0.95}, 2, 2);
+    bevel.AddCubic(V2DDblPoint{0.7, 1}, V2DDblPoint{1, 1}, V2DDblPoint{1, 1}, 1, 1);
+    parameters.SetBevelCurve(bevel);
+    parameters.SetBevelKind(V3dApplet::Parameters::BevelCustom);
+    V2DDblCurve lathe;
+    lathe.StartCurve(V2DDblPoint{0, 0.25});
+    lathe.AddCubic(V2DDblPoint{0.2, 0.25}, V2DDblPoint{0.8, 0.75}, V2DDblPoint{1, 0.75}, 1, 1);
+    parameters.SetLatheCurve(lathe);
     threeD->SetParameters(parameters);
     threeD->Set3dResolution(150);
     threeD->UpdateEffects(content);

@@ -9,6 +9,7 @@
 
 #include "app/AppStartupWizardHost.h"
 #include "app/print/AppManualDuplexUI.h"
+#include "app/cmdtargets/AppCellPictureFills.h"
 #include "print/IManualDuplexUI.h"
 #include "settings/AppColourSchemeTable.h"
 #include "settings/AppLineStyleTable.h"
@@ -263,6 +264,9 @@ void DornelApp::InstallProgramServices()
     // the program's windows.
     if (!IManualDuplexUI::Get())
         AppManualDuplexUI::InstallForProgram();
+    // Pictures picked on the table cell fill pages.
+    if (!ICellPictureFills::Get())
+        AppCellPictureFills::InstallForProgram();
     // The start-up wizard over the main window.
     if (!m_services.runStartupWizard) {
         auto host = std::make_shared<AppStartupWizardHost>(*this);
@@ -289,6 +293,8 @@ std::vector<CString> DornelApp::GetHeadlessSeams() const
         seams.emplace_back(u"resource prompts");
     if (!IManualDuplexUI::Get())
         seams.emplace_back(u"manual duplex windows");
+    if (!ICellPictureFills::Get())
+        seams.emplace_back(u"cell picture fills");
     if (!VCCapsLock::GetReader())
         seams.emplace_back(u"caps lock");
     return seams;

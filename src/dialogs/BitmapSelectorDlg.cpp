@@ -152,24 +152,42 @@ void BitmapSelectorBaseDlg::FillCategoryList()
 
 void BitmapSelectorBaseDlg::FillSwatch()
 {
-    const QSignalBlocker quiet(m_pSwatch);
-    m_pSwatch->clear();
-    if (m_nCategory < 0 || m_nCategory >= m_table.GetCategoryCount())
+    ShowCategory(*m_pSwatch, m_table, m_nCategory, m_nSelection);
+}
+
+void BitmapSelectorBaseDlg::ShowCategory(QListWidget& swatch, AppFillTableBitmap& table, int category, int selection)
+{
+    const QSignalBlocker quiet(&swatch);
+    swatch.clear();
+    if (category < 0 || category >= table.GetCategoryCount())
         return;
-    m_table.LoadFolder(m_table.GetCategoryName(m_nCategory), true);
-    for (int i = 0; i < m_table.GetCount(); ++i) {
-        const auto* fill = dynamic_cast<const CFillBitmapThumbnail*>(m_table.GetFill(i));
-        if (!fill || fill->GetCategoryIndex() != m_nCategory)
+    table.LoadFolder(table.GetCategoryName(category), true);
+    for (int i = 0; i < table.GetCount(); ++i) {
+        const auto* fill = dynamic_cast<const CFillBitmapThumbnail*>(table.GetFill(i));
+        if (!fill || fill->GetCategoryIndex() != category)
             continue;
-        auto* item = new QListWidgetItem(m_pSwatch);
+        auto* item = new QListWidgetItem(&swatch);
         item->setData(Qt::UserRole, i);
         item->setIcon(QIcon(QPixmap::fromImage(RenderFillSample(*fill, QSize(kCellSide, kCellSide), kThumbnailBox))));
         CString title;
         fill->GetFileTitle(title);
         item->setToolTip(title.ToQString());
-        if (i == m_nSelection)
-            m_pSwatch->setCurrentItem(item);
+        if (i == selection)
+            swatch.setCurrentItem(item);
     }
+}
+
+int BitmapSelectorBaseDlg::SelectEntry(QListWidget& swatch, int index)
+{
+    int selected = -1;
+    const QSignalBlocker quiet(&swatch);
+    swatch.setCurrentItem(nullptr);
+    for (int row = 0; row < swatch.count(); ++row)
+        if (swatch.item(row)->data(Qt::UserRole).toInt() == index) {
+            swatch.setCurrentRow(row);
+            selected = index;
+        }
+    return selected;
 }
 
 void BitmapSelectorBaseDlg::SetCategory(int index)
@@ -185,14 +203,7 @@ void BitmapSelectorBaseDlg::SetCategory(int index)
 
 void BitmapSelectorBaseDlg::SetSelection(int index)
 {
-    m_nSelection = -1;
-    const QSignalBlocker quiet(m_pSwatch);
-    m_pSwatch->setCurrentItem(nullptr);
-    for (int row = 0; row < m_pSwatch->count(); ++row)
-        if (m_pSwatch->item(row)->data(Qt::UserRole).toInt() == index) {
-            m_pSwatch->setCurrentRow(row);
-            m_nSelection = index;
-        }
+    m_nSelection = SelectEntry(*m_pSwatch, index);
 }
 
 void BitmapSelectorBaseDlg::TellDocument()

@@ -57,6 +57,13 @@ public:
     int GetSelection() const { return m_nSelection; }
     void SetSelection(int index);
 
+    // The swatch filled with the category's pictures of the table, each
+    // row's data its index in the table, the selected index picked.
+    static void ShowCategory(QListWidget& swatch, AppFillTableBitmap& table, int category, int selection);
+    // Picks the swatch's row of that table index; the index, or -1 when no
+    // row has it.
+    static int SelectEntry(QListWidget& swatch, int index);
+
     // The buttons' work.
     void AddPictures();
     void DeletePicture();

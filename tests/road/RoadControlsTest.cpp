@@ -1,16 +1,22 @@
 // The road's steps through the text bar's own boxes: the style box's list
-// drawn with a preview row for every style.
+// drawn with a preview row for every style, a face and a size picked for a
+// word, and Insert Symbol's recent row.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QRect>
 
+#include <cstdlib>
+#include <utility>
+
 #include "RoadDriver.h"
 #include "RoadFixture.h"
+#include "RoadSteps.h"
 #include "support/TempDir.h"
 
 using road::ColourBox;
 using road::DarkBox;
+using road::DarkPixels;
 using road::Keep;
 using road::kRulers;
 using road::OnTheRoadSite;
@@ -120,5 +126,103 @@ TEST(RoadControls, AZoomChosenFromTheViewBarsListDrawsThePageSmaller)
         ASSERT_FALSE(after.isEmpty()) << "the page is still shown";
         EXPECT_LT(after.width(), before.width() * 4 / 5) << "the page is drawn smaller: " << before.width() << " then " << after.width();
         EXPECT_LT(after.height(), before.height() * 4 / 5 + 2);
+    });
+}
+
+// A word double-clicked on the first page: a face typed into the face box
+// and Enter draw it in that face; the size list dropped and its last row
+// chosen draw it far larger. Each is a step of its own.
+TEST(RoadControls, AFaceAndThenASizePickedFromTheTextBarDrawTheWord)
+{
+    constexpr unsigned kFaceBox = 35108;
+    constexpr unsigned kSizeBox = 35111;
+    OnTheRoadSite([](RoadProgram& program, const QString& window, TempDir&) {
+        const QRect text = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
+        ASSERT_FALSE(text.isEmpty()) << "the view shows the page's words";
+        ASSERT_TRUE(program.ClickInView(QPoint(text.left() + 30, text.top() + 8)));
+        SettledView(program);
+        ASSERT_TRUE(program.DoubleClickInView(QPoint(text.left() + 12, text.top() + 8)));
+        const QImage picked = SettledView(program);
+        Keep(picked, QStringLiteral("controls-word-picked"));
+        // The first column only: the page's pictures hold blues of the highlight.
+        const QRect area(text.left() - kRulers - 4, text.top() - kRulers - 6, 200, 300);
+        const QRect word = HighlightBox(PageArea(picked).copy(area));
+        ASSERT_FALSE(word.isEmpty()) << "the double click selects the word";
+
+        const QRect faceBox = program.ButtonRect(kFaceBox);
+        ASSERT_FALSE(faceBox.isEmpty()) << "the text bar shows the face box";
+        ASSERT_TRUE(program.Click(faceBox.center()));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+        ASSERT_TRUE(program.Type(window, QStringLiteral("DejaVu Sans Mono")));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+        const QImage faced = SettledView(program);
+        Keep(faced, QStringLiteral("controls-word-face"));
+        EXPECT_GT(ChangedPixels(PageArea(picked), PageArea(faced), area), 20) << "the word is drawn in the face";
+        const QRect facedWord = HighlightBox(PageArea(faced).copy(area));
+        ASSERT_FALSE(facedWord.isEmpty()) << "the word stays selected";
+        EXPECT_LT(std::abs(facedWord.height() - word.height()), 6) << "at its size";
+
+        const QStringList sizes = program.ComboItems(kSizeBox);
+        ASSERT_GE(sizes.size(), 5) << "the size box lists sizes";
+        const QRect sizeBox = program.ButtonRect(kSizeBox);
+        ASSERT_FALSE(sizeBox.isEmpty());
+        ASSERT_TRUE(program.Click(QPoint(sizeBox.right() - 6, sizeBox.center().y())));
+        program.Settle();
+        ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("End"), QStringLiteral("Return")}));
+        const QImage sized = SettledView(program);
+        Keep(sized, QStringLiteral("controls-word-size"));
+        const QRect sizedWord = HighlightBox(PageArea(sized).copy(area));
+        ASSERT_FALSE(sizedWord.isEmpty()) << "the word stays selected";
+        EXPECT_GT(sizedWord.height(), facedWord.height() * 2) << "drawn at " << sizes.last().toStdString();
+
+        // Each pick is a step: two undos give the word back as it was.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        const QImage unsized = SettledView(program);
+        EXPECT_LT(std::abs(HighlightBox(PageArea(unsized).copy(area)).height() - facedWord.height()), 6);
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        SettledView(program);
+    });
+}
+
+// Insert Symbol reopened after a symbol went in shows that symbol first
+// in its recent row; after another it shows the other first.
+TEST(RoadControls, TheSymbolJustInsertedIsFirstInTheRecentRowWhenReopened)
+{
+    constexpr unsigned kHistory = 25133;
+    OnTheRoadSite([](RoadProgram& program, const QString& window, TempDir&) {
+        const QRect text = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
+        ASSERT_FALSE(text.isEmpty()) << "the view shows text";
+        ASSERT_TRUE(program.ClickInView(text.center()));
+        SettledView(program);
+        // The first cell of the recent row as the window shows it.
+        const auto firstCell = [&program, &window](const char* keep) {
+            EXPECT_TRUE(program.Keys(window, {QStringLiteral("ctrl+shift+s")}));
+            const QString symbols = program.WaitForWindow(QStringLiteral("^Insert Symbol$"));
+            EXPECT_FALSE(symbols.isEmpty()) << "Ctrl+Shift+S opens Insert Symbol";
+            SettledView(program);
+            const QRect row = program.ControlRect(kHistory);
+            EXPECT_FALSE(row.isEmpty()) << "the window shows its recent row";
+            const QImage cell = ScreenPart(program, QRect(row.topLeft(), QSize(row.height(), row.height())));
+            Keep(cell, QString::fromLatin1(keep));
+            return std::pair{symbols, cell};
+        };
+        const auto insert = [&program](const QString& symbols, const QString& character) {
+            ASSERT_TRUE(program.Type(symbols, character));
+            ASSERT_TRUE(program.Keys(symbols, {QStringLiteral("Return"), QStringLiteral("Escape")}));
+            EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Insert Symbol$")));
+        };
+        auto [symbols, empty] = firstCell("controls-recent-empty");
+        insert(symbols, QStringLiteral("W"));
+        auto [again, withW] = firstCell("controls-recent-w");
+        EXPECT_GT(DarkPixels(withW), DarkPixels(empty) + 8) << "the W stands first";
+        insert(again, QStringLiteral("Q"));
+        auto [last, withQ] = firstCell("controls-recent-q");
+        EXPECT_GT(DarkPixels(withQ), DarkPixels(empty) + 8);
+        EXPECT_GT(road::ChangedPixels(withW, withQ), 8) << "the Q now stands first";
+        ASSERT_TRUE(program.Keys(last, {QStringLiteral("Escape")}));
+        EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Insert Symbol$")));
+        // The two symbols go again.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z"), QStringLiteral("ctrl+z"), QStringLiteral("Escape")}));
+        SettledView(program);
     });
 }

@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <deque>
+#include <vector>
 #include <numbers>
 
+#include "platform/geom/V2DDblCurve.h"
 #include "platform/geom/V2DOutline.h"
 #include "platform/threed/Parameters.h"
 
@@ -147,6 +149,26 @@ void AddWalls(std::vector<ExtrusionMesh::Triangle>& out, const Paths& paths, dou
     }
 }
 
+// Points along a chain of cubic segments, its nodes and kRoundSteps - 1
+// between each two.
+std::vector<V2DDblPoint> ProfileSamples(const V2DDblCurve& curve)
+{
+    std::vector<V2DDblPoint> samples;
+    if (curve.IsEmpty())
+        return samples;
+    samples.push_back(curve.GetPoint(0));
+    for (int i = 1; i + 2 < curve.GetPointCount(); i += 3) {
+        const V2DDblPoint p0 = curve.GetPoint(i - 1), p1 = curve.GetPoint(i), p2 = curve.GetPoint(i + 1),
+                          p3 = curve.GetPoint(i + 2);
+        for (int k = 1; k <= kRoundSteps; ++k) {
+            const double t = double(k) / kRoundSteps, u = 1 - t;
+            const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+            samples.push_back({a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y});
+        }
+    }
+    return samples;
+}
+
 } // namespace
 
 void ExtrusionMesh::Add(const V2DOutline& outline, const Parameters& parameters, int object)
@@ -155,33 +177,50 @@ void ExtrusionMesh::Add(const V2DOutline& outline, const Parameters& parameters,
     if (edge.empty())
         return;
     const double depth = parameters.GetDepth();
-    const bool bevelled =
-        parameters.GetBevelKind() != Parameters::BevelNone && parameters.GetBevelWidth() > 0;
+    const bool custom = parameters.GetBevelKind() == Parameters::BevelCustom;
+    const bool bevelled = parameters.GetBevelKind() != Parameters::BevelNone && parameters.GetBevelWidth() > 0 &&
+                          (!custom || !parameters.GetBevelCurve().IsEmpty());
     // The bevel cannot reach behind the back face.
     const double bevelHeight = bevelled ? std::min<double>(parameters.GetBevelHeight(), depth) : 0;
     const bool round = parameters.GetBevelKind() == Parameters::BevelRound;
     Tessellator tess(m_triangles, object);
 
-    // Rings from the edge inwards: (paths, depth below the front face).
-    std::vector<std::pair<Paths, double>> rings{{edge, bevelHeight}};
-    if (bevelled) {
+    // The bevel's profile from the edge inwards: (inset, depth below the
+    // front face).
+    std::vector<std::pair<double, double>> profile{{0.0, bevelHeight}};
+    if (bevelled && custom) {
+        const std::vector<V2DDblPoint> samples = ProfileSamples(parameters.GetBevelCurve());
+        profile.clear();
+        double inset = 0;
+        for (const V2DDblPoint& sample : samples) {
+            // The profile starts on the edge, where the walls meet it, and
+            // goes inwards only.
+            if (!profile.empty())
+                inset = std::max(inset, parameters.GetBevelWidth() * sample.x);
+            profile.emplace_back(inset, bevelHeight * (1 - sample.y));
+        }
+    } else if (bevelled) {
         const int steps = round ? kRoundSteps : 1;
         for (int k = 1; k <= steps; ++k) {
             const double angle = std::numbers::pi / 2 * k / steps;
             const double inset = round ? parameters.GetBevelWidth() * (1 - std::cos(angle))
                                        : double(parameters.GetBevelWidth());
-            const double z = round ? bevelHeight * (1 - std::sin(angle)) : 0.0;
-            Paths ring = Inset(edge, inset, round);
-            if (ring.empty())
-                break;
-            rings.emplace_back(std::move(ring), z);
+            profile.emplace_back(inset, round ? bevelHeight * (1 - std::sin(angle)) : 0.0);
         }
+    }
+    // Rings from the edge inwards: (paths, depth below the front face).
+    std::vector<std::pair<Paths, double>> rings{{edge, profile.front().second}};
+    for (std::size_t k = 1; k < profile.size(); ++k) {
+        Paths ring = Inset(edge, profile[k].first, round || custom);
+        if (ring.empty())
+            break;
+        rings.emplace_back(std::move(ring), profile[k].second);
     }
     for (std::size_t k = 1; k < rings.size(); ++k)
         tess.Run({{&rings[k - 1].first, rings[k - 1].second}, {&rings[k].first, rings[k].second}});
     tess.Run({{&rings.back().first, rings.back().second}});
     if (depth > 0) {
-        AddWalls(m_triangles, edge, bevelHeight, depth, object);
+        AddWalls(m_triangles, edge, rings.front().second, depth, object);
         tess.Run({{&edge, depth}});
     }
 }

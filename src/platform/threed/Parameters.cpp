@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
+
+#include <QStringList>
 
 #include "platform/common/VCFF.h"
+#include "platform/geom/V2DCurve.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -14,8 +18,9 @@ namespace V3dApplet {
 namespace {
 
 constexpr int kOldestSchema = 1;
-// Schema 2 adds the lights' colours, schema 3 the texture.
-constexpr int kSchema = 3;
+// Schema 2 adds the lights' colours, schema 3 the texture, schema 4 the
+// custom curves.
+constexpr int kSchema = 4;
 constexpr int kDefaultQuality = 2;
 constexpr std::array<int, Parameters::LengthCount> kDefaultLengths{36000, 0, 0, 720000};
 constexpr std::array<double, 3> kDefaultRotation{20, 30, 0};
@@ -50,6 +55,110 @@ double LimitedAngle(double value, double fallback)
     return std::isfinite(value) ? std::fmod(value, 360.0) : fallback;
 }
 
+// A profile as the renderer and the curve editor can use it: a chain of
+// cubic segments from one node, every point inside the unit square. Any
+// other curve becomes empty.
+V2DDblCurve LimitedCurve(const V2DDblCurve& curve)
+{
+    const int count = curve.GetPointCount();
+    if (count == 0 || (count - 1) % 3 != 0 || (count - 1) / 3 > Parameters::MaxCurveSegments || curve.IsClosed())
+        return V2DDblCurve();
+    static constexpr WORD kKinds[3] = {V2DCurve::FirstControl, V2DCurve::SecondControl, V2DCurve::Node};
+    for (int i = 0; i < count; ++i) {
+        const V2DDblPoint& point = curve.GetPoint(i);
+        const WORD kind = V2DCurve::GetKind(curve.GetType(i));
+        if (!std::isfinite(point.x) || !std::isfinite(point.y) ||
+            kind != (i == 0 ? WORD(V2DCurve::Node) : kKinds[(i - 1) % 3]))
+            return V2DDblCurve();
+    }
+    V2DDblCurve limited;
+    limited.SetSmartCurveType(curve.GetSmartCurveType());
+    for (int i = 0; i < count; ++i) {
+        const V2DDblPoint& point = curve.GetPoint(i);
+        const WORD smoothness = WORD(curve.GetType(i) & V2DCurve::SmoothMask);
+        limited.AddPoint(V2DDblPoint{std::clamp(point.x, 0.0, 1.0), std::clamp(point.y, 0.0, 1.0)},
+                         WORD(V2DCurve::GetKind(curve.GetType(i)) | smoothness));
+    }
+    return limited;
+}
+
+// The points of a curve in its stored order: x, y and smoothness each.
+std::vector<double> CurveNumbers(const V2DDblCurve& curve)
+{
+    std::vector<double> numbers;
+    for (int i = 0; i < curve.GetPointCount(); ++i) {
+        numbers.push_back(curve.GetPoint(i).x);
+        numbers.push_back(curve.GetPoint(i).y);
+        numbers.push_back(curve.GetType(i) & V2DCurve::SmoothMask);
+    }
+    return numbers;
+}
+
+// The chain back from those numbers; empty when they make none.
+V2DDblCurve CurveFromNumbers(const std::vector<double>& numbers)
+{
+    V2DDblCurve curve;
+    if (numbers.size() % 3 != 0 || numbers.size() / 3 > std::size_t(3 * Parameters::MaxCurveSegments + 1))
+        return curve;
+    static constexpr WORD kKinds[3] = {V2DCurve::FirstControl, V2DCurve::SecondControl, V2DCurve::Node};
+    for (std::size_t i = 0; i < numbers.size(); i += 3) {
+        const double smoothness = numbers[i + 2];
+        if (!(smoothness >= 0 && smoothness <= double(V2DCurve::SmoothMask)))
+            return V2DDblCurve();
+        const std::size_t index = i / 3;
+        const WORD kind = index == 0 ? WORD(V2DCurve::Node) : kKinds[(index - 1) % 3];
+        curve.AddPoint(V2DDblPoint{numbers[i], numbers[i + 1]}, WORD(kind | WORD(smoothness)));
+    }
+    return LimitedCurve(curve);
+}
+
+void StoreCurve(CArchive& ar, const V2DDblCurve& curve)
+{
+    const std::vector<double> numbers = CurveNumbers(curve);
+    ar << LONG(curve.IsEmpty() ? -1 : (curve.GetPointCount() - 1) / 3);
+    for (std::size_t i = 0; i < numbers.size(); i += 3)
+        ar << numbers[i] << numbers[i + 1] << WORD(numbers[i + 2]);
+}
+
+V2DDblCurve LoadCurve(CArchive& ar)
+{
+    LONG segments = 0;
+    ar >> segments;
+    if (segments < 0)
+        return V2DDblCurve();
+    if (segments > Parameters::MaxCurveSegments)
+        throw CArchiveException(CArchiveException::badIndex);
+    std::vector<double> numbers;
+    for (LONG i = 0; i < 3 * segments + 1; ++i) {
+        double x = 0, y = 0;
+        WORD smoothness = 0;
+        ar >> x >> y >> smoothness;
+        numbers.insert(numbers.end(), {x, y, double(smoothness)});
+    }
+    return CurveFromNumbers(numbers);
+}
+
+// A curve as text: its numbers with spaces between.
+CString CurveText(const V2DDblCurve& curve)
+{
+    QStringList parts;
+    for (const double number : CurveNumbers(curve))
+        parts << QString::number(number, 'g', 17);
+    return CString(parts.join(u' '));
+}
+
+V2DDblCurve CurveFromText(const CString& text)
+{
+    std::vector<double> numbers;
+    for (const QString& part : text.ToQString().split(u' ', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        numbers.push_back(part.toDouble(&ok));
+        if (!ok)
+            return V2DDblCurve();
+    }
+    return CurveFromNumbers(numbers);
+}
+
 } // namespace
 
 Parameters::Parameters() : m_lengths(kDefaultLengths), m_rotation(kDefaultRotation)
@@ -63,7 +172,8 @@ bool Parameters::operator==(const Parameters& other) const
     return m_lengths == other.m_lengths && m_nBevelKind == other.m_nBevelKind &&
            m_rotation == other.m_rotation && m_lights == other.m_lights && m_ambient == other.m_ambient &&
            m_diffuse == other.m_diffuse && m_specular == other.m_specular &&
-           m_shininess == other.m_shininess && m_nQuality == other.m_nQuality && m_texture == other.m_texture;
+           m_shininess == other.m_shininess && m_nQuality == other.m_nQuality && m_texture == other.m_texture &&
+           m_bevelCurve == other.m_bevelCurve && m_latheCurve == other.m_latheCurve;
 }
 
 int Parameters::GetLength(int index) const
@@ -81,6 +191,16 @@ void Parameters::SetBevelKind(int kind)
 {
     m_nBevelKind = kind;
     Limit();
+}
+
+void Parameters::SetBevelCurve(const V2DDblCurve& curve)
+{
+    m_bevelCurve = LimitedCurve(curve);
+}
+
+void Parameters::SetLatheCurve(const V2DDblCurve& curve)
+{
+    m_latheCurve = LimitedCurve(curve);
 }
 
 void Parameters::SetRotation(double x, double y, double z)
@@ -130,7 +250,7 @@ void Parameters::Limit()
 {
     for (int& length : m_lengths)
         length = std::clamp(length, 0, MaxLength);
-    if (m_nBevelKind < BevelNone || m_nBevelKind > BevelRound)
+    if (m_nBevelKind < BevelNone || m_nBevelKind > BevelCustom)
         m_nBevelKind = BevelNone;
     for (std::size_t i = 0; i < m_rotation.size(); ++i)
         m_rotation[i] = LimitedAngle(m_rotation[i], kDefaultRotation[i]);
@@ -172,6 +292,8 @@ void Parameters::Serialize(CArchive& ar)
             ar << DWORD(light.colour);
         ar << LONG(m_texture.projection) << LONG(m_texture.orientation) << m_texture.tile << m_texture.axialFlip
            << m_texture.radialFlip;
+        StoreCurve(ar, m_bevelCurve);
+        StoreCurve(ar, m_latheCurve);
         return;
     }
     Parameters read;
@@ -202,6 +324,10 @@ void Parameters::Serialize(CArchive& ar)
             read.m_texture.radialFlip;
         read.m_texture.projection = projection;
         read.m_texture.orientation = orientation;
+    }
+    if (schema >= 4) {
+        read.m_bevelCurve = LoadCurve(ar);
+        read.m_latheCurve = LoadCurve(ar);
     }
     read.Limit();
     *this = read;
@@ -250,6 +376,17 @@ bool Parameters::ExchangeProperties(PropertyExchange& ex)
          Kernel::Props::Exchange(ex, u"Tile", texture.tile, front.tile) &&
          Kernel::Props::Exchange(ex, u"AxialFlip", texture.axialFlip, front.axialFlip) &&
          Kernel::Props::Exchange(ex, u"RadialFlip", texture.radialFlip, front.radialFlip);
+    static const char16_t* const curveKeys[2] = {u"BevelCurve", u"LatheCurve"};
+    V2DDblCurve* const curves[2] = {&value.m_bevelCurve, &value.m_latheCurve};
+    for (int i = 0; i < 2 && ok; ++i) {
+        CString text = ex.IsStoring() ? CurveText(*curves[i]) : CString();
+        if (ex.IsStoring()) {
+            if (!curves[i]->IsEmpty())
+                ok = Kernel::Props::Exchange(ex, curveKeys[i], text);
+        } else if (Kernel::Props::Exchange(ex, curveKeys[i], text)) {
+            *curves[i] = CurveFromText(text);
+        }
+    }
     if (!ok || ex.IsStoring())
         return ok;
     value.Limit();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/geom/V2DDblCurve.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/kernel/PropertyExchangeHandler.h"
 
@@ -23,7 +24,9 @@ public:
     {
         BevelNone = 0,
         BevelFlat = 1,
-        BevelRound = 2
+        BevelRound = 2,
+        // Along the custom bevel curve.
+        BevelCustom = 3
     };
 
     struct Light
@@ -123,6 +126,17 @@ public:
     // Kept drawable: an unknown projection or orientation becomes the
     // first, and a wrap has no "both" (it becomes horizontal).
     void SetTexture(const Texture& texture);
+    // The custom profiles, over the unit square: the bevel's runs from the
+    // outer edge (x 0) to the inner one (x 1), its height from the bevel's
+    // back (y 0) to the front face (y 1); the lathe's is kept for the Lathe
+    // page. Empty when none was made. A curve is kept only as a chain of
+    // cubic segments with its points inside the square (else it is
+    // emptied).
+    static constexpr int MaxCurveSegments = 1024;
+    const V2DDblCurve& GetBevelCurve() const { return m_bevelCurve; }
+    void SetBevelCurve(const V2DDblCurve& curve);
+    const V2DDblCurve& GetLatheCurve() const { return m_latheCurve; }
+    void SetLatheCurve(const V2DDblCurve& curve);
     // Supersampling factor 1 to MaxQuality, or FixedQuality (drawn at 2, and
     // not changed by the quality settings).
     int GetQuality() const { return m_nQuality; }
@@ -130,9 +144,12 @@ public:
     // The factor the renderer samples each pixel side with.
     int GetSamplesPerPixel() const;
 
-    // Schema 3, then every field in declaration order but the lights'
-    // colours and the texture, which follow at the end in that order
-    // (schema 1 has neither: white lights; schema 2 no texture: front).
+    // Schema 4, then every field in declaration order but the lights'
+    // colours, the texture and the two curves, which follow at the end in
+    // that order (schema 1 has neither: white lights; schema 2 no texture:
+    // front; schema 3 no curves: empty). A curve is its segment count, its
+    // first point, then each segment's two controls and end, each point
+    // its x, y and smoothness.
     // Reading keeps the fields inside their ranges and throws
     // CArchiveException for an unknown schema.
     void Serialize(CArchive& ar);
@@ -155,6 +172,8 @@ private:
     double m_shininess = 24;
     int m_nQuality = 2;
     Texture m_texture;
+    V2DDblCurve m_bevelCurve;
+    V2DDblCurve m_latheCurve;
 };
 
 } // namespace V3dApplet

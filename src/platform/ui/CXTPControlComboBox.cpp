@@ -51,8 +51,16 @@ void CXTPControlComboBox::Fill(QComboBox& box) const
     else
         box.setEditable(m_bEditable);
     box.addItems(m_entries);
-    for (int i = 0; i < GetCount(); ++i)
-        ShowRow(box, i);
+    // The rows' fonts and flags are told to the box once, not row by row:
+    // a long list of faces would have it measure itself after each.
+    if (QAbstractItemModel* model = box.model(); model && GetCount() > 0) {
+        {
+            const QSignalBlocker quietModel(model);
+            for (int i = 0; i < GetCount(); ++i)
+                ShowRow(box, i);
+        }
+        emit model->dataChanged(model->index(0, box.modelColumn()), model->index(GetCount() - 1, box.modelColumn()));
+    }
     box.setCurrentIndex(m_nSelected);
     if (m_bEditable && m_nSelected < 0)
         box.setEditText(m_strEditText);

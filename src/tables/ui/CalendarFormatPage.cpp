@@ -285,7 +285,7 @@ bool CalendarFormatPage::EditFill()
 {
     VUIPropSheet sheet(IDS_CAPTION, this);
     PrepareSheet(sheet, QStringLiteral("CalendarFillSheet"));
-    TableCellFillDlg page(GetDocument());
+    TableCellFillDlg page(GetDocument(), &GetPictures());
     LoadFill(page, m_working);
     sheet.AddPage(&page);
     if (sheet.DoModal() == IDCANCEL)

@@ -7,9 +7,10 @@
 
 #include "platform/gdi/fills/CFill.h"
 #include "platform/ui/DialogText.h"
+#include "tables/ui/TableBitmapFillPage.h"
 #include "tables/ui/TableSolidFillPage.h"
 
-TableCellFillDlg::TableCellFillDlg(DornelDoc* document) : CPropertyPage(IDD)
+TableCellFillDlg::TableCellFillDlg(DornelDoc* document, AppFillTableBitmap* pictures) : CPropertyPage(IDD)
 {
     setObjectName(QStringLiteral("TableCellFillDlg"));
     auto* layout = new QHBoxLayout(this);
@@ -17,6 +18,8 @@ TableCellFillDlg::TableCellFillDlg(DornelDoc* document) : CPropertyPage(IDD)
     m_pTypes = new QListWidget(this);
     m_pTypes->setObjectName(QString::number(IDC_TYPE));
     m_pTypes->addItem(DialogText(IDS_SOLID));
+    if (pictures)
+        m_pTypes->addItem(DialogText(IDS_BITMAP));
     left->addWidget(m_pTypes);
     // The colour dialog is not reachable from here yet.
     m_pEdit = new QPushButton(DialogText(IDC_EDIT), this);
@@ -26,22 +29,42 @@ TableCellFillDlg::TableCellFillDlg(DornelDoc* document) : CPropertyPage(IDD)
     layout->addLayout(left);
     m_pSolid = new TableSolidFillPage(document, this);
     layout->addWidget(m_pSolid, 1, Qt::AlignTop);
+    connect(m_pSolid, &TableSolidFillPage::changed, this, [this] { SetModified(); });
+    if (pictures) {
+        m_pBitmap = new TableBitmapFillPage(*pictures, this);
+        layout->addWidget(m_pBitmap, 1);
+        connect(m_pBitmap, &TableBitmapFillPage::changed, this, [this] { SetModified(); });
+    }
     connect(m_pTypes, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_pSolid->setEnabled(row == 0);
+        ShowType(row);
         SetModified();
     });
-    connect(m_pSolid, &TableSolidFillPage::changed, this, [this] { SetModified(); });
+    ShowType(-1);
 }
 
 TableCellFillDlg::~TableCellFillDlg() = default;
 
+void TableCellFillDlg::ShowType(int row)
+{
+    m_pSolid->setVisible(row != TypeBitmap || !m_pBitmap);
+    m_pSolid->setEnabled(row == TypeSolid);
+    if (m_pBitmap)
+        m_pBitmap->setVisible(row == TypeBitmap);
+}
+
 void TableCellFillDlg::SetFill(const VorelGDI::CFill* fill)
 {
     const VorelGDI::CFill::Kind kind = fill ? fill->GetKind() : VorelGDI::CFill::Kind::None;
-    m_bSolid = kind == VorelGDI::CFill::Kind::Solid || kind == VorelGDI::CFill::Kind::None;
+    int row = -1;
+    if (kind == VorelGDI::CFill::Kind::Solid || kind == VorelGDI::CFill::Kind::None)
+        row = TypeSolid;
+    else if (kind == VorelGDI::CFill::Kind::Bitmap && m_pBitmap)
+        row = TypeBitmap;
     m_pSolid->SetFill(fill);
-    m_pTypes->setCurrentRow(m_bSolid ? 0 : -1);
-    m_pSolid->setEnabled(m_bSolid);
+    if (m_pBitmap)
+        m_pBitmap->SetFill(fill);
+    m_pTypes->setCurrentRow(row);
+    ShowType(row);
     SetModified(false);
 }
 
@@ -52,7 +75,9 @@ BOOL TableCellFillDlg::OnInitDialog()
 
 std::unique_ptr<VorelGDI::CFill> TableCellFillDlg::GetResult() const
 {
-    if (m_pTypes->currentRow() != 0)
-        return nullptr;
-    return m_pSolid->MakeFill();
+    switch (m_pTypes->currentRow()) {
+    case TypeSolid: return m_pSolid->MakeFill();
+    case TypeBitmap: return m_pBitmap ? m_pBitmap->MakeFill() : nullptr;
+    default: return nullptr;
+    }
 }

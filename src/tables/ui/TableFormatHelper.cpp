@@ -1,6 +1,8 @@
 #include "tables/ui/TableFormatHelper.h"
 
+#include "dialogs/ICellPictureFills.h"
 #include "document/DornelDoc.h"
+#include "model/CFillBitmapThumbnail.h"
 #include "platform/common/VCUnit.h"
 #include "platform/table/BorderApply.h"
 #include "platform/table/CellFormat.h"
@@ -10,6 +12,7 @@
 #include "tables/ui/TableCellMargins.h"
 #include "tables/ui/TableCellTransDlg.h"
 #include "tables/ui/TableFontPage.h"
+#include "ui/AppFillTableBitmap.h"
 
 namespace {
 // The sheet reopens on the page last used, for the whole run.
@@ -32,11 +35,22 @@ void TableFormatHelper::LoadFill(TableCellFillDlg& page, const Table::CellFormat
     page.SetFill(style.GetBrushFill());
 }
 
-void TableFormatHelper::StoreFill(const TableCellFillDlg& page, Table::CellFormat& style)
+void TableFormatHelper::StoreFill(const TableCellFillDlg& page, Table::CellFormat& style) const
 {
     // No choice on the page leaves the style's fill.
-    if (std::unique_ptr<VorelGDI::CFill> fill = page.GetResult())
-        style.SetBrushFill(fill.get());
+    std::unique_ptr<VorelGDI::CFill> fill = page.GetResult();
+    if (!fill)
+        return;
+    if (const auto* picture = dynamic_cast<const CFillBitmapThumbnail*>(fill.get())) {
+        ICellPictureFills* loader = ICellPictureFills::Get();
+        fill.reset(loader ? loader->LoadBitmapFill(m_pDocument, *picture) : nullptr);
+    }
+    style.SetBrushFill(fill.get());
+}
+
+AppFillTableBitmap& TableFormatHelper::GetPictures() const
+{
+    return m_pPictures ? *m_pPictures : GetAppFillTableBitmap();
 }
 
 void TableFormatHelper::LoadTransparency(TableCellTransDlg& page, const Table::CellFormat& style)
@@ -123,7 +137,7 @@ bool TableFormatHelper::EditCellStyle(Table::CellFormat& style, QWidget* parent)
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     sheet.SetHelpId(HELP_ID);
     const VCUnit display(1, m_pDocument ? m_pDocument->GetDefaultUnits() : int(VCUnit::Points));
-    TableCellFillDlg fill(m_pDocument);
+    TableCellFillDlg fill(m_pDocument, &GetPictures());
     TableCellTransDlg transparency;
     TableCellBorderDlg borders;
     TableCellMargins margins(display);

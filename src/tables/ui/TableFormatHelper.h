@@ -1,5 +1,6 @@
 #pragma once
 
+class AppFillTableBitmap;
 class DornelDoc;
 class QWidget;
 class TableCellBorderDlg;
@@ -27,7 +28,9 @@ public:
     virtual ~TableFormatHelper() = default;
 
     static void LoadFill(TableCellFillDlg& page, const Table::CellFormat& style);
-    static void StoreFill(const TableCellFillDlg& page, Table::CellFormat& style);
+    // A picture picked on the page becomes the document's bitmap fill; one
+    // whose file cannot be read leaves the style with no fill.
+    void StoreFill(const TableCellFillDlg& page, Table::CellFormat& style) const;
     static void LoadTransparency(TableCellTransDlg& page, const Table::CellFormat& style);
     static void StoreTransparency(const TableCellTransDlg& page, Table::CellFormat& style);
     static void LoadMargins(TableCellMargins& page, const Table::CellFormat& style);
@@ -49,7 +52,12 @@ public:
     bool EditCellStyle(Table::CellFormat& style, QWidget* parent) const;
 
     DornelDoc* GetDocument() const { return m_pDocument; }
+    // The gallery the fill pages offer pictures from: the program's
+    // bitmap-fill gallery unless set.
+    AppFillTableBitmap& GetPictures() const;
+    void SetPictures(AppFillTableBitmap* pictures) { m_pPictures = pictures; }
 
 private:
     DornelDoc* m_pDocument;
+    AppFillTableBitmap* m_pPictures = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "colour/ui/ColourManager.h"
 #include "commands/CmdTransaction.h"
 #include "commands/ThreeDCmd.h"
+#include "dialogs/objects/CProfileCurveDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/shapes/ThreeDObject.h"
@@ -91,6 +92,7 @@ constexpr Profile kProfiles[] = {
     {u"None", 0, Parameters::BevelNone},
     {u"Round", 1, Parameters::BevelRound},
     {u"Flat", 7, Parameters::BevelFlat},
+    {u"Custom", 8, Parameters::BevelCustom},
 };
 
 // Material weights run 0 to 2, shown as 0 to 100.
@@ -697,7 +699,21 @@ void ThreeDTool::RegisterToolbarCommands()
             ui->SetCheck(object && pressed ? 1 : 0);
         });
     }
+    // The profile dialog gives its curve to the selection itself.
+    for (const UINT id : {kBevelEdit, kLatheEdit}) {
+        map.OnCommand(id, [this, id] {
+            DornelView* view = GetDornelView();
+            const ThreeDObject* object = GetThreeDObject();
+            if (!view || !object)
+                return;
+            CProfileCurveDlg dialog(object->GetParameters(),
+                                    id == kBevelEdit ? CProfileCurveDlg::Bevel : CProfileCurveDlg::Lathe,
+                                    view->GetDornelDoc(), GetSelection());
+            dialog.SetStandardTexts();
+            dialog.DoModal();
+        });
+        map.OnUpdate(id, [selected](CCmdUI* ui) { ui->Enable(selected()); });
+    }
     // What the parameter set has no field for stays disabled.
-    for (const UINT id : {kBevelEdit, kLatheEdit, kOuter})
-        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnUpdate(kOuter, [](CCmdUI* ui) { ui->Enable(FALSE); });
 }

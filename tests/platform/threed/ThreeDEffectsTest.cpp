@@ -12,6 +12,8 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "support/ColourPairs.h"
 #include "platform/geom/V2DArrayPoint.h"
+#include "platform/geom/V2DCurve.h"
+#include "platform/geom/V2DDblCurve.h"
 #include "platform/geom/V2DOutline.h"
 #include "platform/threed/Effects.h"
 #include "platform/threed/MeshRenderer.h"
@@ -25,6 +27,8 @@ namespace {
 constexpr int kInch = 72000;
 // Projection and orientation (longs), then tile and the two flips (bytes).
 constexpr int kTextureBytes = 2 * 4 + 3;
+// The two curves when there are none: a count of -1 each.
+constexpr int kNoCurvesBytes = 2 * 4;
 
 V2DOutline Rectangle(int left, int top, int right, int bottom)
 {
@@ -294,10 +298,10 @@ TEST(ThreeDEffects, ALightsColourTintsWhatItLights)
         ASSERT_TRUE(ReadPropertyXml(PropertyXml(red, writesAll), fromXml));
         EXPECT_EQ(fromXml, red) << writesAll;
     }
-    // The first schema: the same fields without the two colours and the
-    // texture at the end.
+    // The first schema: the same fields without the two colours, the
+    // texture and the curves at the end.
     QByteArray first = ArchiveBytes([&](CArchive& ar) { red.Serialize(ar); });
-    first.chop(2 * 4 + kTextureBytes);
+    first.chop(2 * 4 + kTextureBytes + kNoCurvesBytes);
     first[0] = 1;
     Parameters old;
     EXPECT_EQ(ArchiveLoad(first, [&](CArchive& ar) { old.Serialize(ar); }), 0);
@@ -404,7 +408,7 @@ TEST(ThreeDEffects, AnOlderOrUnknownTextureReadsAsOneThatCanBeDrawn)
     Parameters p = Bevelled();
     p.SetTexture({Parameters::ProjectSide, Parameters::OrientBoth, true, true, false});
     QByteArray second = ArchiveBytes([&](CArchive& ar) { p.Serialize(ar); });
-    second.chop(kTextureBytes);
+    second.chop(kNoCurvesBytes + kTextureBytes);
     second[0] = 2;
     Parameters old;
     EXPECT_EQ(ArchiveLoad(second, [&](CArchive& ar) { old.Serialize(ar); }), 0);
@@ -429,4 +433,112 @@ TEST(ThreeDEffects, AnOlderOrUnknownTextureReadsAsOneThatCanBeDrawn)
         EXPECT_EQ(limited.GetTexture().projection, row.projectionRead);
         EXPECT_EQ(limited.GetTexture().orientation, row.orientationRead);
     }
+}
+
+namespace {
+
+// A bevel that rises steeply from the edge and flattens inwards.
+V2DDblCurve SteepProfile()
+{
+    V2DDblCurve curve;
+    curve.StartCurve(V2DDblPoint{0, 0});
+    curve.AddCubic(V2DDblPoint{0, 0.6}, V2DDblPoint{0.3, 0.9}, V2DDblPoint{0.5, 0.95}, V2DCurve::Smooth,
+                   V2DCurve::Smooth);
+    curve.AddCubic(V2DDblPoint{0.7, 1}, V2DDblPoint{1, 1}, V2DDblPoint{1, 1}, V2DCurve::Sharp, V2DCurve::Sharp);
+    return curve;
+}
+
+} // namespace
+
+// The custom curves are kept in both stored forms; a bevel of the custom
+// kind follows its curve, and without a curve it is no bevel.
+TEST(ThreeDEffects, CustomProfilesRoundTripAndShapeTheBevel)
+{
+    Parameters p = Bevelled();
+    p.SetBevelKind(Parameters::BevelCustom);
+    p.SetBevelCurve(SteepProfile());
+    V2DDblCurve lathe;
+    lathe.StartCurve(V2DDblPoint{0, 0.25});
+    lathe.AddCubic(V2DDblPoint{0.2, 0.25}, V2DDblPoint{0.8, 0.75}, V2DDblPoint{1, 0.75}, V2DCurve::Sharp,
+                   V2DCurve::Sharp);
+    p.SetLatheCurve(lathe);
+    ASSERT_EQ(p.GetBevelCurve().GetPointCount(), 7);
+    Parameters read;
+    ArchiveRoundTrip([&](CArchive& ar) { p.Serialize(ar); }, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read, p);
+    EXPECT_EQ(read.GetLatheCurve().GetType(1), p.GetLatheCurve().GetType(1));
+    for (bool writesAll : {false, true}) {
+        Parameters fromXml;
+        ASSERT_TRUE(ReadPropertyXml(PropertyXml(p, writesAll), fromXml));
+        EXPECT_EQ(fromXml, p) << writesAll;
+    }
+
+    const auto drawn = [](const Parameters& parameters) {
+        Effects effects;
+        effects.SetParameters(parameters);
+        Feed(effects, Frame());
+        const QImage* drawing = effects.Draw(96, 1);
+        return drawing ? *drawing : QImage();
+    };
+    Parameters none = p;
+    none.SetBevelKind(Parameters::BevelNone);
+    Parameters round = p;
+    round.SetBevelKind(Parameters::BevelRound);
+    const QImage custom = drawn(p);
+    ASSERT_FALSE(custom.isNull());
+    EXPECT_NE(custom, drawn(none));
+    EXPECT_NE(custom, drawn(round));
+    Parameters empty = p;
+    empty.SetBevelCurve(V2DDblCurve());
+    EXPECT_EQ(drawn(empty), drawn(none));
+}
+
+// A stored curve that is no chain of cubics inside the unit square reads
+// as none (points outside are brought in); a third-schema archive has no
+// curves, and a count past the limit is refused.
+TEST(ThreeDEffects, StoredCurvesThatCannotBeEditedReadAsNone)
+{
+    struct Row
+    {
+        const char16_t* text;
+        int points;
+    };
+    const Row rows[] = {
+        {u"0 0 1 0.3 0.3 1 0.6 0.6 1 1 1 1", 4},
+        {u"0 0 1 0.3 0.3 1 0.6 0.6 1", 0},
+        {u"0 0 1 0.3", 0},
+        {u"0 0 1 0.3 nan 1 0.6 0.6 1 1 1 1", 0},
+        {u"0 0 1 0.3 x 1 0.6 0.6 1 1 1 1", 0},
+        {u"0 0 9 0.3 0.3 1 0.6 0.6 1 1 1 1", 0},
+        {u"-4 0 1 0.3 0.3 1 0.6 7 1 1 1 1", 4},
+        {u"", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QString::fromUtf16(row.text).toStdString());
+        VCClassPropertySession session(nullptr, false, true);
+        session.GetRoot()->SetValue(u"BevelCurve", CVariant(CString(row.text)));
+        Parameters p;
+        ASSERT_TRUE(p.SetProperties(session.GetRoot()));
+        ASSERT_EQ(p.GetBevelCurve().GetPointCount(), row.points);
+        for (int i = 0; i < row.points; ++i) {
+            EXPECT_GE(p.GetBevelCurve().GetPoint(i).x, 0);
+            EXPECT_LE(p.GetBevelCurve().GetPoint(i).y, 1);
+        }
+    }
+
+    Parameters p = Bevelled();
+    QByteArray third = ArchiveBytes([&](CArchive& ar) { p.Serialize(ar); });
+    third.chop(kNoCurvesBytes);
+    third[0] = 3;
+    Parameters old;
+    old.SetBevelCurve(SteepProfile());
+    EXPECT_EQ(ArchiveLoad(third, [&](CArchive& ar) { old.Serialize(ar); }), 0);
+    EXPECT_TRUE(old.GetBevelCurve().IsEmpty());
+    EXPECT_EQ(old.GetDepth(), p.GetDepth());
+
+    QByteArray huge = ArchiveBytes([&](CArchive& ar) { p.Serialize(ar); });
+    huge.chop(kNoCurvesBytes);
+    huge.append(ArchiveBytes([](CArchive& ar) { ar << LONG(Parameters::MaxCurveSegments + 1); }));
+    EXPECT_EQ(ArchiveLoadCause(huge, [](CArchive& ar) { Parameters().Serialize(ar); }),
+              CArchiveException::badIndex);
 }

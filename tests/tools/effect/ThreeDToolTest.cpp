@@ -7,6 +7,9 @@
 
 #include "ThreeDToolFixture.h"
 #include "platform/ui/DialogService.h"
+#include "dialogs/objects/CProfileCurveDlg.h"
+#include "platform/geom/V2DDblCurve.h"
+#include "ui/controls/CPressureProfileWnd.h"
 #include "support/ColourSelectorScript.h"
 #include "model/GoldenImage.h"
 #include "model/shapes/GroupObject.h"
@@ -599,4 +602,40 @@ TEST_F(ThreeDToolTest, TheTexturePageFollowsTheProjection)
         Stack().Undo();
     EXPECT_EQ(Bytes(), before);
     EXPECT_EQ(Current().GetTexture(), Parameters::Texture());
+}
+
+// The bevel and lathe Edit buttons open the profile dialog on the solid's
+// parameters; what it gives back is one step, and the bevel list then
+// shows "Custom".
+TEST_F(ThreeDToolTest, TheEditButtonsOpenTheProfileDialogOnTheSolid)
+{
+    const auto enabled = [this](UINT id) {
+        CCmdUI ui(id);
+        ui.DoUpdate(Tool(), true);
+        return ui.IsEnabled();
+    };
+    EXPECT_TRUE(enabled(34714));
+    EXPECT_TRUE(enabled(34718));
+    V2DDblCurve steep;
+    steep.StartCurve(V2DDblPoint{0, 0});
+    steep.AddCubic(V2DDblPoint{0, 0.8}, V2DDblPoint{0.2, 1}, V2DDblPoint{1, 1}, 1, 1);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([&steep](QWidget& window) {
+            EXPECT_EQ(window.windowTitle(), QStringLiteral("Custom Bevel"));
+            static_cast<CProfileCurveDlg&>(window).GetEditor()->SetCurve(&steep);
+        });
+        Tool()->OnCmdMsg(34714, CN_COMMAND);
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+    }
+    EXPECT_EQ(Stack().UndoSize(), 1);
+    EXPECT_TRUE(Current().GetBevelCurve() == steep);
+    EXPECT_EQ(Current().GetBevelKind(), V3dApplet::Parameters::BevelCustom);
+    EXPECT_EQ(Tool()->GetListItems(31308)[std::size_t(Tool()->GetListSelection(31308))].first, CString(u"Custom"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel([](QWidget& window) { EXPECT_EQ(window.windowTitle(), QStringLiteral("Custom Lathe")); });
+        Tool()->OnCmdMsg(34718, CN_COMMAND);
+    }
+    EXPECT_EQ(Stack().UndoSize(), 1);
 }
