@@ -55,7 +55,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "ObStyleCategory", "ObStyleCategoryParent", "ObStyleSheet", "PVRolloverObject", "Page", "PageSize",
         "PasteboardSpread", "PathTextLayout", "PathTextObject", "PdfObject", "PdfResource",
         "PictureFieldObject", "PopupRolloverBaseObject", "PopupRolloverDrawObject", "PopupRolloverObject",
-        "PopupRolloverTextObject", "RSSFeedObject", "ResourceOutputPair",
+        "PopupRolloverTextObject", "ResourceOutputPair",
         "RolloverObject", "SMetaFile", "SMetaFileObject", "SMetaFileResource", "SchemeColour",
         "ScriptNavBarBackground", "ScriptNavBarBorder", "ScriptNavBarHR", "ScriptNavBarObject",
         "ScriptNavBarOptionArray", "ScriptNavBarOptionBackground", "ScriptNavBarOptionBool",
