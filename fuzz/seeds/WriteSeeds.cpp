@@ -363,6 +363,7 @@
 #include "web/objects/PVRolloverObject.h"
 #include "web/objects/PopupRolloverObject.h"
 #include "web/objects/PopupRolloverTextObject.h"
+#include "web/objects/IRSSObject.h"
 #include "web/objects/RSSFeedObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
@@ -3283,6 +3284,19 @@ void WebObjectSeeds()
     subscribe.SetFeedData(CString(u"feed-1a2b3c"), 1, 2);
     Seed("web_objects", "subscribe", ArchiveObject(&subscribe), 32);
     Seed("web_objects", "subscribe.xml", PropertiesObject(subscribe), 33);
+
+    IRSSObject reader;
+    reader.m_strTarget = u"http://example.org/feed.php?a=1%26b=2";
+    reader.m_strTitleFace = u"Arial Black";
+    reader.m_nHeadlineColour = 0x123456;
+    reader.SetTimeZone(-60, -120, IRSSObject::TransitionRule{10, 0, 5, 3}, IRSSObject::TransitionRule{3, 0, 5, 2});
+    reader.m_nTimeZoneIndex = 110;
+    reader.m_nDateFormat = 1;
+    reader.FitToRect(CRect(0, 0, 150000, 225000), false);
+    Seed("rss_objects", "reader", ArchiveObject(&reader), 0);
+    Seed("rss_objects", "reader.xml", PropertiesObject(reader), 1);
+    Seed("rss_objects", "subscribe", ArchiveObject(&subscribe), 2);
+    Seed("rss_objects", "subscribe.xml", PropertiesObject(subscribe), 3);
 }
 
 // The drawing program's rollover exports: the fixture's, one that is no

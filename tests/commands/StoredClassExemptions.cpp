@@ -55,7 +55,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "ObStyleCategory", "ObStyleCategoryParent", "ObStyleSheet", "PVRolloverObject", "Page", "PageSize",
         "PasteboardSpread", "PathTextLayout", "PathTextObject", "PdfObject", "PdfResource",
         "PictureFieldObject", "PopupRolloverBaseObject", "PopupRolloverDrawObject", "PopupRolloverObject",
-        "PopupRolloverTextObject", "ResourceOutputPair",
+        "PopupRolloverTextObject", "RSSFeedObject", "ResourceOutputPair",
         "RolloverObject", "SMetaFile", "SMetaFileObject", "SMetaFileResource", "SchemeColour",
         "ScriptNavBarBackground", "ScriptNavBarBorder", "ScriptNavBarHR", "ScriptNavBarObject",
         "ScriptNavBarOptionArray", "ScriptNavBarOptionBackground", "ScriptNavBarOptionBool",

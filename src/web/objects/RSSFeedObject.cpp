@@ -1,6 +1,5 @@
 #include "web/objects/RSSFeedObject.h"
 
-#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/kinds/KindCapabilities.h"
 #include "model/resources/ResourceHelpers.h"
@@ -19,12 +18,6 @@ IMPLEMENT_SERIAL(RSSFeedObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 namespace {
 constexpr UINT kDescription = 1976;
 constexpr UINT kExportPrefix = 5162;
-
-// A number the archive holds as a double word.
-struct DWordInt : Attr::Int
-{
-    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsDWord(ar, value); }
-};
 } // namespace
 
 TESSARY_KIND_CAPABILITIES(RSSFeedObject, .CanHaveLayerEffects = No, .SuitsFixedGraphic = No,
@@ -53,20 +46,7 @@ void RSSFeedObject::SetFeedData(const CString& hash, int type, int agent)
 
 void RSSFeedObject::AssignFeedData(const RSSFeedObject& other)
 {
-    Attributes::Copy(GetAttributeTable(), *this, other);
-}
-
-const AttributeTable<RSSFeedObject>& RSSFeedObject::GetAttributeTable()
-{
-    using namespace Attr;
-    using Self = RSSFeedObject;
-    // Schema 1 held the hash alone.
-    static const AttributeTable<Self> table(
-        RUNTIME_CLASS(RSSFeedObject), &DrawObject::GetAttributeTable(),
-        Field(&Self::m_strFeedHash, u"FeedHash", String{}, CString(), Stored),
-        Field(&Self::m_nFeedType, u"FeedType", DWordInt{}, int(PlainFeed), Stored).Stored(2),
-        Field(&Self::m_nPodcastAgent, u"PodcastAgent", DWordInt{}, 0, Stored).Stored(2));
-    return table;
+    SetFeedData(other.m_strFeedHash, other.m_nFeedType, other.m_nPodcastAgent);
 }
 
 void RSSFeedObject::FitToRect(const CRect& rect, bool)
@@ -153,18 +133,24 @@ void RSSFeedObject::Serialize(CArchive& ar)
     int schema = kSchema;
     VCFF::SerializeSchema(ar, schema);
     DrawObject::Serialize(ar);
+    VCFF::Serialize(ar, m_strFeedHash);
     if (ar.IsLoading()) {
         m_nFeedType = PlainFeed;
         m_nPodcastAgent = 0;
     }
-    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    if (schema >= 2) {
+        VCFF::SerializeAsDWord(ar, m_nFeedType);
+        VCFF::SerializeAsDWord(ar, m_nPodcastAgent);
+    }
 }
 
 bool RSSFeedObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!DrawObject::ExchangeProperties(ex))
         return false;
-    Attributes::Exchange(GetAttributeTable(), ex, *this);
+    Exchange(ex, u"FeedHash", m_strFeedHash, CString());
+    Exchange(ex, u"FeedType", m_nFeedType, PlainFeed);
+    Exchange(ex, u"PodcastAgent", m_nPodcastAgent, 0);
     if (ex.IsLoading())
         RebuildPorts();
     return true;

@@ -3,7 +3,6 @@
 #include "model/DrawObject.h"
 
 class PropertyExchange;
-template <typename Owner> class AttributeTable;
 
 // A subscribe button: a fixed 28-pixel picture on a page through which
 // visitors subscribe to one of the site's feeds or podcasts. It names its
@@ -55,8 +54,6 @@ public:
     void RecalcBoundingBoxes() override;
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
-
-    static const AttributeTable<RSSFeedObject>& GetAttributeTable();
 
 private:
     CString m_strFeedHash;

@@ -69,7 +69,6 @@ void RegisterWebObjectsClasses()
     IRSSObject::GetAttributeTable();
     YoutubeObject::GetAttributeTable();
     GoogleAdsenseObject::GetAttributeTable();
-    RSSFeedObject::GetAttributeTable();
     GoogleMapsObject::GetAttributeTable();
     RemotePictureObject::GetAttributeTable();
     IWebServiceObject::GetAttributeTable();
