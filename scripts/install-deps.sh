@@ -17,7 +17,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   libharfbuzz-dev libicu-dev libhyphen-dev hyphen-en-us
   opensp w3c-sgml-lib libxml2-utils fonts-liberation2 chromium
-  python3 locales
+  python3 locales python3-feedparser
   zip
   libmimalloc-dev
   breeze-icon-theme libqt6svg6

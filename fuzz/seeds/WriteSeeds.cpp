@@ -58,6 +58,11 @@
 #include "model/DrawObject.h"
 #include "model/Guides.h"
 #include "model/Hyperlink.h"
+#include "document/web/CRSSFeeds.h"
+#include "model/links/RSSChannel.h"
+#include "model/links/RSSFeed.h"
+#include "model/links/RSSFeedType.h"
+#include "model/links/RSSItem.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
@@ -361,6 +366,7 @@
 #include "web/objects/PVRolloverObject.h"
 #include "web/objects/PopupRolloverObject.h"
 #include "web/objects/PopupRolloverTextObject.h"
+#include "web/objects/IRSSObject.h"
 #include "web/objects/RSSFeedObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
@@ -3292,6 +3298,19 @@ void WebObjectSeeds()
     subscribe.SetFeedData(CString(u"feed-1a2b3c"), 1, 2);
     Seed("web_objects", "subscribe", ArchiveObject(&subscribe), 32);
     Seed("web_objects", "subscribe.xml", PropertiesObject(subscribe), 33);
+
+    IRSSObject reader;
+    reader.m_strTarget = u"http://example.org/feed.php?a=1%26b=2";
+    reader.m_strTitleFace = u"Arial Black";
+    reader.m_nHeadlineColour = 0x123456;
+    reader.SetTimeZone(-60, -120, IRSSObject::TransitionRule{10, 0, 5, 3}, IRSSObject::TransitionRule{3, 0, 5, 2});
+    reader.m_nTimeZoneIndex = 110;
+    reader.m_nDateFormat = 1;
+    reader.FitToRect(CRect(0, 0, 150000, 225000), false);
+    Seed("rss_objects", "reader", ArchiveObject(&reader), 0);
+    Seed("rss_objects", "reader.xml", PropertiesObject(reader), 1);
+    Seed("rss_objects", "subscribe", ArchiveObject(&subscribe), 2);
+    Seed("rss_objects", "subscribe.xml", PropertiesObject(subscribe), 3);
 }
 
 // The drawing program's rollover exports: the fixture's, one that is no
@@ -3842,6 +3861,48 @@ void VdbDatabaseSeeds()
     Seed("vdb_database", "header", QByteArray("\"Name\";\"City\"\n"));
 }
 
+// The site's feeds in each stored form the collection reads, from a
+// podcast and a plain feed with every kind of field set.
+void RSSFeedSeeds()
+{
+    CRSSFeeds feeds;
+    auto* podcast = new RSSFeed(CString(u"4711"));
+    podcast->GetOutputFile().SetName(u"cast.xml");
+    RSSChannel& cast = *podcast->GetChannel(0);
+    cast.SetType(PodCast);
+    cast.m_strDescription = u"Talks & more";
+    cast.m_nITunesCategory = 25;
+    cast.m_nExplicit = 0;
+    cast.m_strAuthorName = u"Ann";
+    cast.m_strWebmaster = u"web@example.org";
+    auto site = std::make_unique<Hyperlink>();
+    site->SetURL(u"http://example.org/");
+    cast.SetSiteLink(site.get());
+    auto* episode = new RSSItem;
+    episode->m_strTitle = u"Episode 1";
+    episode->m_pEnclosure = std::make_unique<Hyperlink>();
+    episode->m_pEnclosure->SetURL(u"http://example.org/e1.mp3");
+    episode->m_nEnclosureFileSize = 1234;
+    episode->m_strEnclosureMimeType = u"audio/mpeg";
+    episode->m_Duration = COleDateTimeSpan(0, 1, 2, 3);
+    episode->m_PublicationDate = COleDateTime(46390.5);
+    cast.AddItem(episode);
+    feeds.AddFeed(podcast);
+    auto* news = new RSSFeed(CString(u"-12"));
+    news->GetOutputFile().SetName(u"news.xml");
+    auto* article = new RSSItem;
+    article->m_strTitle = u"Hello";
+    article->m_pItemLink = std::make_unique<Hyperlink>();
+    article->m_pItemLink->SetURL(u"http://example.org/hello.html");
+    news->GetChannel(0)->AddItem(article);
+    feeds.AddFeed(news);
+    const int schemas[] = {35, 36, 46, 54};
+    for (int form = 0; form < 4; ++form)
+        Seed("rss_feeds", (std::string("archive-") + std::to_string(schemas[form])).c_str(),
+             Archive([&](CArchive& ar) { feeds.Serialize(ar, schemas[form]); }), form);
+    Seed("rss_feeds", "fork.xml", Properties([&](VCClassProperty& root) { feeds.WriteProperties(&root); }), 4);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -3879,6 +3940,7 @@ int main(int argc, char** argv)
     LineStyleSeeds();
     PictureSeeds();
     LinkSeeds();
+    RSSFeedSeeds();
     NavMenuSettingsSeeds();
     PageHintSeeds();
     ClipboardSeeds();

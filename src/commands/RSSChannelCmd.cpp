@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "commands/RSSItemCmd.h"
-#include "model/links/RSSFeed.h"
+#include "model/Hyperlink.h"
+#include "model/links/RSSChannel.h"
 
 RSSChannelCmd::RSSChannelCmd(DornelDoc& document, RSSChannel& channel) : m_document(document), m_channel(channel)
 {
@@ -11,16 +12,16 @@ RSSChannelCmd::RSSChannelCmd(DornelDoc& document, RSSChannel& channel) : m_docum
 
 RSSChannelCmd::~RSSChannelCmd() = default;
 
-void RSSChannelCmd::SetLink(const CString& link)
+void RSSChannelCmd::SetLink(std::unique_ptr<Hyperlink> link)
 {
     m_nMode = Link;
-    m_strValue = link;
+    m_pValue = std::move(link);
 }
 
-void RSSChannelCmd::SetImage(const CString& image)
+void RSSChannelCmd::SetImage(std::unique_ptr<Hyperlink> image)
 {
     m_nMode = Image;
-    m_strValue = image;
+    m_pValue = std::move(image);
 }
 
 CString RSSChannelCmd::GetDescription(int) const
@@ -41,7 +42,7 @@ void RSSChannelCmd::Undo()
 void RSSChannelCmd::Redo()
 {
     if (m_nMode == Link)
-        std::swap(m_channel.m_strLink, m_strValue);
+        m_pValue.reset(m_channel.ExchangeSiteLink(m_pValue.release()));
     else if (m_nMode == Image)
-        std::swap(m_channel.m_strImage, m_strValue);
+        m_pValue.reset(m_channel.ExchangeImage(m_pValue.release()));
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "commands/DocumentCmd.h"
+#include <memory>
+
 #include "platform/mfc/CString.h"
 
 class DornelDoc;
-struct RSSChannel;
+class Hyperlink;
+class RSSChannel;
 
 // Changes a feed channel's link or its image ("Edit RSS Feeds"). Do, Undo
 // and Redo are one exchange between the command's value and the channel's.
@@ -21,8 +24,10 @@ public:
     RSSChannelCmd(DornelDoc& document, RSSChannel& channel);
     ~RSSChannelCmd() override;
 
-    void SetLink(const CString& link);
-    void SetImage(const CString& image);
+    // The new link (none for null); the channel takes it and the command
+    // keeps the one it had.
+    void SetLink(std::unique_ptr<Hyperlink> link);
+    void SetImage(std::unique_ptr<Hyperlink> image);
 
     CString GetDescription(int maxLength) const override;
     void Undo() override;
@@ -34,5 +39,5 @@ private:
     DornelDoc& m_document;
     RSSChannel& m_channel;
     int m_nMode = None;
-    CString m_strValue;
+    std::unique_ptr<Hyperlink> m_pValue;
 };

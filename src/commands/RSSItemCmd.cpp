@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "model/links/RSSFeed.h"
+#include "model/Hyperlink.h"
+#include "model/links/RSSItem.h"
 #include "platform/common/ResourceStrings.h"
 
 namespace {
@@ -13,17 +14,17 @@ RSSItemCmd::RSSItemCmd(DornelDoc& document, RSSItem& item) : m_document(document
 
 RSSItemCmd::~RSSItemCmd() = default;
 
-void RSSItemCmd::SetLink(const CString& link)
+void RSSItemCmd::SetLink(std::unique_ptr<Hyperlink> link)
 {
     m_nMode = Link;
-    m_strValue = link;
+    m_pValue = std::move(link);
 }
 
-void RSSItemCmd::SetEnclosure(const CString& enclosure, int length, const CString& type)
+void RSSItemCmd::SetEnclosure(std::unique_ptr<Hyperlink> enclosure, DWORD size, const CString& type)
 {
     m_nMode = Enclosure;
-    m_strValue = enclosure;
-    m_nLength = length;
+    m_pValue = std::move(enclosure);
+    m_nSize = size;
     m_strType = type;
 }
 
@@ -50,10 +51,10 @@ void RSSItemCmd::Undo()
 void RSSItemCmd::Redo()
 {
     if (m_nMode == Link) {
-        std::swap(m_item.m_strLink, m_strValue);
+        m_pValue.reset(m_item.ExchangeItemLink(m_pValue.release()));
     } else if (m_nMode == Enclosure) {
-        std::swap(m_item.m_strEnclosure, m_strValue);
-        std::swap(m_item.m_nEnclosureLength, m_nLength);
-        std::swap(m_item.m_strEnclosureType, m_strType);
+        m_pValue.reset(m_item.ExchangeEnclosure(m_pValue.release()));
+        std::swap(m_item.m_nEnclosureFileSize, m_nSize);
+        std::swap(m_item.m_strEnclosureMimeType, m_strType);
     }
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "commands/DocumentCmd.h"
+#include <memory>
+
 #include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
 
 class DornelDoc;
-struct RSSItem;
+class Hyperlink;
+class RSSItem;
 
 // Changes a feed item's link, or its enclosure with the enclosure's length
 // and type ("Edit RSS Feeds"). Do, Undo and Redo are one exchange.
@@ -21,8 +25,10 @@ public:
     RSSItemCmd(DornelDoc& document, RSSItem& item);
     ~RSSItemCmd() override;
 
-    void SetLink(const CString& link);
-    void SetEnclosure(const CString& enclosure, int length, const CString& type);
+    // The new link (none for null); the item takes it and the command keeps
+    // the one it had.
+    void SetLink(std::unique_ptr<Hyperlink> link);
+    void SetEnclosure(std::unique_ptr<Hyperlink> enclosure, DWORD size, const CString& type);
 
     // The description the feed commands share.
     static CString FeedsDescription();
@@ -37,7 +43,7 @@ private:
     DornelDoc& m_document;
     RSSItem& m_item;
     int m_nMode = None;
-    CString m_strValue;
-    int m_nLength = 0;
+    std::unique_ptr<Hyperlink> m_pValue;
+    DWORD m_nSize = 0;
     CString m_strType;
 };

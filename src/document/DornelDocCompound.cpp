@@ -2,6 +2,7 @@
 // and the document archive of "contents", field by field, with what older
 // schemas hold.
 #include "document/DornelDoc.h"
+#include "document/web/CRSSFeeds.h"
 #include "document/print/DNDocPrintInfo.h"
 
 #include <QByteArray>
@@ -594,9 +595,8 @@ void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)
         RemoveEmptyObjects(*m_pSpreads);
         RemoveEmptyObjects(*m_pMasterSpreads);
     }
-    // The RSS feeds.
     if (schema >= 35)
-        ExchangeAbsentRecord(ar);
+        m_pRSSFeeds->Serialize(ar, schema);
     if (schema >= 37)
         ExchangeBoolB(ar, site.m_bRemoveSpacesFromResFileNames);
     if (schema >= 39)

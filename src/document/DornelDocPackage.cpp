@@ -1,4 +1,5 @@
 #include "document/DornelDoc.h"
+#include "document/web/CRSSFeeds.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "document/print/DNDocPrintInfo.h"
@@ -455,6 +456,18 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
                  if (!d.m_pStoryRoot->SetProperties(story))
                      throw CArchiveException(CArchiveException::badClass);
              d.m_nStoriesFromFork = d.m_pStoryRoot->GetStoryCount();
+         }},
+        // The feeds and podcasts, each an item of their own fork; a site
+        // without any writes no fork.
+        {u"rss", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty*) {
+             if (d.m_pRSSFeeds && d.m_pRSSFeeds->GetFeedCount() > 0)
+                 d.m_pRSSFeeds->WriteProperties(d.m_pForkStore->GetFork(u"rss"));
+         },
+         [](DornelDoc& d, IClassProperty*) {
+             if (IClassProperty* fork = d.m_pForkStore->FindFork(u"rss"))
+                 if (!d.m_pRSSFeeds->ReadProperties(fork))
+                     throw CArchiveException(CArchiveException::badClass);
          }},
         // Words "Ignore All" accepted in this site.
         {u"Ignore", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,

@@ -8,6 +8,7 @@
 #include "model/links/AnchorText.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/links/ILinkDocument.h"
+#include "model/links/RSSChannel.h"
 #include "model/links/RSSFeed.h"
 #include "model/webinfo/WebLinkNames.h"
 #include "model/webinfo/WebOutputFile.h"
@@ -442,7 +443,7 @@ void Hyperlink::GetDescription(CString& text, const ILinkDocument* document, boo
         if (!shortForm && document) {
             const RSSFeed* feed = document->FindRSSFeed(GetRSSFeedLinkHash(m_strLinkText));
             if (const RSSChannel* channel = feed ? feed->GetChannel(0) : nullptr)
-                text = LoadResString(channel->m_nKind == RSSChannel::Podcast ? kPodcastPrefix : kFeedPrefix) +
+                text = LoadResString(channel->IsPodcast() ? kPodcastPrefix : kFeedPrefix) +
                        channel->m_strTitle;
         }
         break;

@@ -106,6 +106,9 @@
 #include "model/merge/MergeArea.h"
 #include "model/merge/MergeAreaLayoutManager.h"
 #include "model/links/ECommActionInfo.h"
+#include "model/links/RSSChannel.h"
+#include "model/links/RSSFeed.h"
+#include "model/links/RSSItem.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/RegisterStyleClasses.h"
 #include "model/themegraphics/RegisterThemeGraphicClasses.h"
@@ -143,6 +146,12 @@ void RegisterModelClasses()
     WebPopupInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ECommActionInfo));
     ECommActionInfo::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(RSSItem));
+    RSSItem::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(RSSChannel));
+    RSSChannel::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(RSSFeed));
+    RSSFeed::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Bookmark));
     CRuntimeClass::Register(RUNTIME_CLASS(BookmarkManager));
     CRuntimeClass::Register(RUNTIME_CLASS(NameValueList));

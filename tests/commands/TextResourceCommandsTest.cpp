@@ -31,7 +31,10 @@
 #include "document/web/CRSSFeeds.h"
 #include "model/ColourScheme.h"
 #include "model/Selection.h"
+#include "model/Hyperlink.h"
+#include "model/links/RSSChannel.h"
 #include "model/links/RSSFeed.h"
+#include "model/links/RSSItem.h"
 #include "model/merge/MergeArea.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/settings/PathTextStyles.h"
@@ -660,21 +663,22 @@ TEST(TextResourceCommandsTest, TwoUndosAndARedoOfAFeedCommandLeaveTheNewValue)
 {
     DocumentFixture fixture;
     WithFeeds(fixture);
-    RSSItem& item = fixture.GetDocument().GetRSSFeeds()->GetFeed(0)->GetChannel(0)->m_items.front();
+    RSSItem& item = *fixture.GetDocument().GetRSSFeeds()->GetFeed(0)->GetChannel(0)->GetItem(0);
+    const auto address = [](const Hyperlink* link) { return link ? link->GetURL() : CString(); };
     RunOnce(fixture, EditItem(fixture, RSSItemCmd::Link).get());
     RunOnce(fixture, EditItem(fixture, RSSItemCmd::Enclosure).get());
     ASSERT_EQ(Stack(fixture).UndoSize(), 2);
     ASSERT_TRUE(Stack(fixture).Undo());
     ASSERT_TRUE(Stack(fixture).Undo());
-    EXPECT_EQ(item.m_strLink, CString(u"https://example.org/daily/1"));
-    EXPECT_EQ(item.m_nEnclosureLength, 1200);
+    EXPECT_EQ(address(item.GetItemLink()), CString(u"https://example.org/daily/1"));
+    EXPECT_EQ(item.m_nEnclosureFileSize, 1200u);
     ASSERT_TRUE(Stack(fixture).Redo());
-    EXPECT_EQ(item.m_strLink, CString(u"https://example.org/daily/2"));
-    EXPECT_EQ(item.m_strEnclosure, CString(u"episode1.mp3"));
+    EXPECT_EQ(address(item.GetItemLink()), CString(u"https://example.org/daily/2"));
+    EXPECT_EQ(address(item.GetEnclosure()), CString(u"https://example.org/episode1.mp3"));
     ASSERT_TRUE(Stack(fixture).Redo());
-    EXPECT_EQ(item.m_strEnclosure, CString(u"episode2.ogg"));
-    EXPECT_EQ(item.m_nEnclosureLength, 3400);
-    EXPECT_EQ(item.m_strEnclosureType, CString(u"audio/ogg"));
+    EXPECT_EQ(address(item.GetEnclosure()), CString(u"https://example.org/episode2.ogg"));
+    EXPECT_EQ(item.m_nEnclosureFileSize, 3400u);
+    EXPECT_EQ(item.m_strEnclosureMimeType, CString(u"audio/ogg"));
 }
 
 // Flag 1 gives the name (with the main colours), 2 the colours; 3 both,

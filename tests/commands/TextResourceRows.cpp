@@ -17,7 +17,10 @@
 #include "model/DrawObject.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CShadowEffect.h"
+#include "model/Hyperlink.h"
+#include "model/links/RSSChannel.h"
 #include "model/links/RSSFeed.h"
+#include "model/links/RSSItem.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/shapes/QuickShape.h"
 #include "model/styles/ObStyle.h"
@@ -189,21 +192,27 @@ Kernel::CPtr<DocumentCmd> ModifyResourceOf(DocumentFixture& fixture, const char1
                                                            NamedBitmap(u"two.png").get()));
 }
 
+std::unique_ptr<Hyperlink> LinkTo(const char16_t* address)
+{
+    auto link = std::make_unique<Hyperlink>();
+    link->SetURL(CString(address));
+    return link;
+}
+
 void WithFeeds(DocumentFixture& fixture)
 {
     auto feeds = std::make_unique<CRSSFeeds>();
     auto feed = std::make_unique<RSSFeed>(CString(u"news"));
-    RSSChannel channel;
+    RSSChannel& channel = *feed->GetChannel(0);
     channel.m_strTitle = CString(u"Daily");
-    channel.m_strLink = CString(u"https://example.org/daily");
-    channel.m_strImage = CString(u"daily.png");
-    RSSItem item;
-    item.m_strLink = CString(u"https://example.org/daily/1");
-    item.m_strEnclosure = CString(u"episode1.mp3");
-    item.m_nEnclosureLength = 1200;
-    item.m_strEnclosureType = CString(u"audio/mpeg");
-    channel.m_items.push_back(item);
-    feed->AddChannel(channel);
+    channel.m_pSiteLink = LinkTo(u"https://example.org/daily");
+    channel.m_pImage = LinkTo(u"https://example.org/daily.png");
+    auto* item = new RSSItem;
+    item->m_pItemLink = LinkTo(u"https://example.org/daily/1");
+    item->m_pEnclosure = LinkTo(u"https://example.org/episode1.mp3");
+    item->m_nEnclosureFileSize = 1200;
+    item->m_strEnclosureMimeType = CString(u"audio/mpeg");
+    channel.AddItem(item);
     feeds->AddFeed(std::move(feed));
     fixture.GetDocument().SetRSSFeeds(std::move(feeds));
 }
@@ -213,20 +222,20 @@ Kernel::CPtr<DocumentCmd> EditChannel(DocumentFixture& fixture, int mode)
     RSSChannel* channel = fixture.GetDocument().GetRSSFeeds()->GetFeed(0)->GetChannel(0);
     auto* command = new RSSChannelCmd(fixture.GetDocument(), *channel);
     if (mode == RSSChannelCmd::Link)
-        command->SetLink(CString(u"https://example.org/weekly"));
+        command->SetLink(LinkTo(u"https://example.org/weekly"));
     else
-        command->SetImage(CString(u"weekly.png"));
+        command->SetImage(LinkTo(u"https://example.org/weekly.png"));
     return Kernel::CPtr<DocumentCmd>(command);
 }
 
 Kernel::CPtr<DocumentCmd> EditItem(DocumentFixture& fixture, int mode)
 {
-    RSSItem& item = fixture.GetDocument().GetRSSFeeds()->GetFeed(0)->GetChannel(0)->m_items.front();
+    RSSItem& item = *fixture.GetDocument().GetRSSFeeds()->GetFeed(0)->GetChannel(0)->GetItem(0);
     auto* command = new RSSItemCmd(fixture.GetDocument(), item);
     if (mode == RSSItemCmd::Link)
-        command->SetLink(CString(u"https://example.org/daily/2"));
+        command->SetLink(LinkTo(u"https://example.org/daily/2"));
     else
-        command->SetEnclosure(CString(u"episode2.ogg"), 3400, CString(u"audio/ogg"));
+        command->SetEnclosure(LinkTo(u"https://example.org/episode2.ogg"), 3400, CString(u"audio/ogg"));
     return Kernel::CPtr<DocumentCmd>(command);
 }
 

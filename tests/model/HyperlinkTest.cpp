@@ -9,7 +9,10 @@
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/links/ILinkDocument.h"
+#include "model/links/RSSChannel.h"
 #include "model/links/RSSFeed.h"
+#include "model/links/RSSFeedType.h"
+#include "model/links/RSSItem.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPopupInfo.h"
 #include "platform/common/VCClassProperty.h"
@@ -28,10 +31,11 @@ public:
     LinkDocument()
     {
         RSSFeed podcast(u"abc");
-        podcast.AddChannel({RSSChannel::Podcast, u"Talks"});
+        podcast.GetChannel(0)->m_nType = PodCast;
+        podcast.GetChannel(0)->m_strTitle = u"Talks";
         m_feeds.emplace(CString(u"abc"), podcast);
         RSSFeed news(u"def");
-        news.AddChannel({RSSChannel::Plain, u"News"});
+        news.GetChannel(0)->m_strTitle = u"News";
         m_feeds.emplace(CString(u"def"), news);
     }
     int GetPageCount() const override { return 3; }

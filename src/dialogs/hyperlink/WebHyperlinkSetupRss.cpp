@@ -13,6 +13,7 @@
 #include "document/DornelDoc.h"
 #include "document/web/CRSSFeeds.h"
 #include "model/Hyperlink.h"
+#include "model/links/RSSChannel.h"
 #include "model/links/RSSFeed.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/mfc/StringFormat.h"
@@ -120,7 +121,7 @@ bool WebHyperlinkSetupRss::IsPodcastSelected() const
     if (index < 0 || index >= int(m_feeds.size()))
         return false;
     const RSSChannel* channel = m_feeds[index].m_pFeed->GetChannel(0);
-    return channel && channel->m_nKind == RSSChannel::Podcast;
+    return channel && channel->IsPodcast();
 }
 
 void WebHyperlinkSetupRss::EnableReader(bool enable)

@@ -1,16 +1,21 @@
 #include "document/web/WebFileDirUpdateVisitor.h"
 
 #include "document/DornelDoc.h"
+#include "document/web/CRSSFeeds.h"
 #include "document/web/DocAsset.h"
 #include "document/web/DocAssetManager.h"
 #include "document/web/IWebFolderReferences.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
+#include "model/links/RSSChannel.h"
+#include "model/links/RSSFeed.h"
+#include "model/links/RSSItem.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "model/visitors/RSSFeedVisitor.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -109,6 +114,46 @@ void WebFileDirUpdateVisitor::AddSiteResources()
         for (INT_PTR i = 0; i < list->GetSize(); ++i)
             if (ResourceOutputPair* pair = (*list)[i])
                 UpdateOutputFile(pair->GetOutputFile());
+}
+
+namespace {
+
+// The links of the site's feeds, handed to the folder update one by one.
+class FeedLinkFiles : public RSSFeedVisitor
+{
+public:
+    explicit FeedLinkFiles(const WebFileDirUpdateVisitor& update) : m_update(update) {}
+
+    int VisitFeed(RSSFeed& feed) override
+    {
+        m_update.UpdateOutputFile(feed.GetOutputFile());
+        return RSSFeedVisitor::VisitFeed(feed);
+    }
+    int VisitChannel(RSSChannel& channel) override
+    {
+        m_update.UpdateLinkFile(channel.m_pSiteLink.get());
+        m_update.UpdateLinkFile(channel.m_pImage.get());
+        return RSSFeedVisitor::VisitChannel(channel);
+    }
+    int VisitItem(RSSItem& item) override
+    {
+        m_update.UpdateLinkFile(item.m_pItemLink.get());
+        m_update.UpdateLinkFile(item.m_pEnclosure.get());
+        return 0;
+    }
+
+private:
+    const WebFileDirUpdateVisitor& m_update;
+};
+
+} // namespace
+
+void WebFileDirUpdateVisitor::AddRSSFeeds()
+{
+    if (const CRSSFeeds* feeds = m_Document.GetRSSFeeds()) {
+        FeedLinkFiles links(*this);
+        feeds->Accept(links);
+    }
 }
 
 void WebFileDirUpdateVisitor::AddSitemap()

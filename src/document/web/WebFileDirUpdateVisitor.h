@@ -36,6 +36,8 @@ public:
     void AddFavIcon() override;
     void AddSiteResources() override;
     void AddSitemap() override;
+    // Each feed's file and the file links of its channels and items.
+    void AddRSSFeeds() override;
     void AddOffsitePage(WebTreeExternalLink* node) override;
     void AddObjectPicture(DrawObject* object, VorelGDI::DocResource* resource) override;
     // The object's link, its numbered links (a marquee's lines) and the

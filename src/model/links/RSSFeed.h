@@ -3,19 +3,16 @@
 #include <memory>
 #include <vector>
 
+#include "model/links/PodcastAgent.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "platform/common/VCObject.h"
+#include "platform/kernel/ClonePtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
-class WebOutputFile;
-
-// How a link to a feed subscribes to it: the feed's own address, or
-// through a reader service.
-enum PodcastAgent
-{
-    RSSStandard = 0,
-    GoogleReader = 1,
-    MyYahoo = 2,
-    ITunes = 3
-};
+class IRSSFeedExporter;
+class RSSChannel;
+template <typename Owner> class AttributeTable;
 
 // A link to a feed keeps a reference: the feed's hash, "_" and the agent
 // number in decimal.
@@ -26,53 +23,60 @@ void ParseRSSFeedLink(const CString& reference, CString& hash, int& agent);
 // The hash part alone.
 CString GetRSSFeedLinkHash(const CString& reference);
 
-// An item of a feed's channel: its link and the file it encloses.
-struct RSSItem
+// One of the document's feeds or podcasts: its identifier, the file it is
+// published as, and its channels (the editors and the file use the first).
+class RSSFeed : public VCObject, public PropertyExchangeHandler
 {
-    CString m_strLink;
-    CString m_strEnclosure;
-    int m_nEnclosureLength = 0;
-    CString m_strEnclosureType;
-};
+    DECLARE_SERIAL(RSSFeed)
 
-// A channel of a document's feed, as links describe it.
-struct RSSChannel
-{
-    enum Kind
-    {
-        Plain = 0,
-        Podcast = 1
-    };
-    int m_nKind = Plain;
-    CString m_strTitle;
-    CString m_strLink;
-    CString m_strImage;
-    std::vector<RSSItem> m_items;
-};
-
-// A document's RSS feed, found by its hash; links use its first channel.
-class RSSFeed
-{
 public:
-    explicit RSSFeed(const CString& hash = CString());
+    using Channels = std::vector<Kernel::ClonePtr<RSSChannel>>;
+
+    // A new identifier and one channel with its defaults.
+    RSSFeed();
+    // With that identifier (and the default channel).
+    explicit RSSFeed(const CString& hash);
     RSSFeed(const RSSFeed& other);
     RSSFeed& operator=(const RSSFeed& other);
-    ~RSSFeed();
+    ~RSSFeed() override;
 
-    const CString& GetHash() const { return m_strHash; }
-    int GetChannelCount() const { return static_cast<int>(m_channels.size()); }
+    RSSFeed* Clone() const { return new RSSFeed(*this); }
+    bool IsEqual(const RSSFeed& other) const;
+
+    const CString& GetHash() const { return m_strUIDHash; }
+    void SetHash(const CString& hash) { m_strUIDHash = hash; }
+
+    int GetChannelCount() const { return static_cast<int>(m_Channels.size()); }
     // Null outside the channels held.
-    const RSSChannel* GetChannel(int index) const;
-    RSSChannel* GetChannel(int index);
-    void AddChannel(const RSSChannel& channel) { m_channels.push_back(channel); }
+    RSSChannel* GetChannel(int index) const;
+    // Takes ownership.
+    void AddChannel(RSSChannel* channel);
+    // Copies the channel into the one at the index.
+    void SetChannel(int index, const RSSChannel& channel);
+    void RemoveChannel(int index);
+    void ClearChannels();
+
     // Where the feed's file is published: a site folder and its name (no
     // name yet for a new feed).
-    const WebOutputFile& GetOutputFile() const { return *m_pOutputFile; }
-    WebOutputFile& GetOutputFile() { return *m_pOutputFile; }
+    const WebOutputFile& GetOutputFile() const { return m_OutputFile; }
+    WebOutputFile& GetOutputFile() { return m_OutputFile; }
 
-private:
-    CString m_strHash;
-    // Never null.
-    std::unique_ptr<WebOutputFile> m_pOutputFile;
-    std::vector<RSSChannel> m_channels;
+    // The archive form of the collection's schema (the output file only
+    // from schema 1).
+    void Serialize(CArchive& ar, int schema);
+    void Serialize(CArchive& ar) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    // The feed's file, from its first channel; a feed whose file has no
+    // name is left out.
+    void WriteFile(IRSSFeedExporter& exporter) const;
+
+    static const AttributeTable<RSSFeed>& GetAttributeTable();
+    // A decimal text no feed made in this run has had: the millisecond
+    // count, moved on past the last one given.
+    static CString MakeNewHash();
+
+    CString m_strUIDHash;
+    WebOutputFile m_OutputFile;
+    Channels m_Channels;
 };

@@ -46,6 +46,19 @@ COleDateTime::COleDateTime(const QDateTime& time)
     m_dt = days >= 0 ? days + fraction : days - fraction;
 }
 
+COleDateTime COleDateTime::FromFields(const QDate& date, const QTime& time)
+{
+    COleDateTime result;
+    if (!date.isValid() || !time.isValid()) {
+        result.m_status = invalid;
+        return result;
+    }
+    const double days = static_cast<double>(Epoch().daysTo(date));
+    const double fraction = static_cast<double>(time.msecsSinceStartOfDay()) / kMsPerDay;
+    result.m_dt = days >= 0 ? days + fraction : days - fraction;
+    return result;
+}
+
 COleDateTime COleDateTime::GetCurrentTime()
 {
     return COleDateTime(GetCurrentDateTime());

@@ -35,6 +35,9 @@ public:
     static COleDateTime GetCurrentTime();
     // The same moment with its offset from UTC.
     static QDateTime GetCurrentDateTime();
+    // The date and time of day as they stand, in no zone (an OLE date
+    // holding UTC fields, as feed items keep their dates).
+    static COleDateTime FromFields(const QDate& date, const QTime& time);
     // Fixes the time GetCurrentTime answers (an empty function restores the
     // system clock).
     static void SetClock(std::function<QDateTime()> clock);

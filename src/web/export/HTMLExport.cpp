@@ -23,6 +23,7 @@
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 #include "document/IDocumentHost.h"
 #include "document/web/CRSSFeeds.h"
+#include "model/links/RSSChannel.h"
 #include "model/links/RSSFeed.h"
 #include "web/export/FeedLinkVisitor.h"
 #include "document/web/HtmlTempExportData.h"
@@ -72,6 +73,7 @@
 #include "web/export/HTMLExportSimpleTableVisitor.h"
 #include "web/export/HTMLExportTableVisitor.h"
 #include "web/export/HTMLExportVisitor.h"
+#include "web/export/HTMLExportFeedFiles.h"
 #include "web/export/RobotsSitemapWriter.h"
 #include "web/export/HtmlEscape.h"
 #include "web/export/OutputPathGuard.h"
@@ -490,8 +492,10 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
         m_pWarnings->Add(WebExportWarningList::kRefused, text, nullptr);
     }
     CopySiteResources();
-    if (const CRSSFeeds* feeds = m_pDocument->GetRSSFeeds())
-        feeds->ExportFeeds(GetOutputFolder());
+    if (const CRSSFeeds* feeds = m_pDocument->GetRSSFeeds()) {
+        HTMLExportFeedFiles feedFiles(*this);
+        feeds->WriteFeedFiles(feedFiles);
+    }
     SetExportTime();
     WriteRobotsAndSitemap();
 

@@ -25,6 +25,7 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
+#include "web/objects/IRSSObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/PVRolloverFileNames.h"
 #include "web/objects/PVRolloverObject.h"
@@ -76,7 +77,11 @@ int HTMLExportVisitor::VisitIFrameObject(IFrameObject* frame)
     m_pExporter->BeginObjectDiv(pixels, codeItems, frame, 0, CString(), CString());
     body->Write(CString(u"<iframe"));
     WriteIdAttribute(frame, true, true);
-    if (const Hyperlink* link = frame->GetHyperlink()) {
+    if (const auto* reader = dynamic_cast<const IRSSObject*>(frame)) {
+        // A hosted reader shows the service's page for its feed.
+        body->WriteFormat(u" src=\"%s\"", EscapeForContext(reader->GetRenderURL(), EscapeContext::Url, codePage,
+                                                            m_pExporter->GetWarnings()));
+    } else if (const Hyperlink* link = frame->GetHyperlink()) {
         CString href, target, attributes;
         WebEditCommandDrawObject edit(frame);
         if (m_pExporter->ResolveHyperlink(link, href, target, attributes, &edit, false,

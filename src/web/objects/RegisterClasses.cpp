@@ -22,6 +22,7 @@
 #include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
+#include "web/objects/IRSSObject.h"
 #include "web/objects/RSSFeedObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "web/objects/SiteSearchObject.h"
@@ -39,6 +40,7 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(SiteMapNavBarObject),
         RUNTIME_CLASS(ComboboxNavBarObject),
         RUNTIME_CLASS(IFrameObject),
+        RUNTIME_CLASS(IRSSObject),
         RUNTIME_CLASS(JavaAppletObject),
         RUNTIME_CLASS(JavaParamPair),
         RUNTIME_CLASS(AnimatedMarqueeObject),
@@ -64,6 +66,7 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(SiteSearchQueryObject),
     };
     IFrameObject::GetAttributeTable();
+    IRSSObject::GetAttributeTable();
     YoutubeObject::GetAttributeTable();
     GoogleAdsenseObject::GetAttributeTable();
     GoogleMapsObject::GetAttributeTable();

@@ -28,7 +28,10 @@
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupRss.h"
 #include "document/web/CRSSFeeds.h"
+#include "model/links/RSSChannel.h"
 #include "model/links/RSSFeed.h"
+#include "model/links/RSSFeedType.h"
+#include "model/links/RSSItem.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupSitePage.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupUserData.h"
 #include "document/DornelDoc.h"
@@ -170,13 +173,12 @@ TEST_F(HyperlinkCommandsTest, EachKindIsMadeEditedAndRemovedOnAnObject)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("%PDF-1.4");
     }
-    for (const auto& [hash, title, kind] : {std::tuple{u"101", u"News", RSSChannel::Plain},
-                                            std::tuple{u"202", u"Episodes", RSSChannel::Podcast}}) {
+    for (const auto& [hash, title, kind] : {std::tuple{u"101", u"News", int(RSSFeedPlain)},
+                                            std::tuple{u"202", u"Episodes", int(PodCast)}}) {
         auto feed = std::make_unique<RSSFeed>(CString(hash));
-        RSSChannel channel;
+        RSSChannel& channel = *feed->GetChannel(0);
         channel.m_strTitle = CString(title);
-        channel.m_nKind = kind;
-        feed->AddChannel(channel);
+        channel.m_nType = kind;
         Doc().GetRSSFeeds()->AddFeed(std::move(feed));
     }
     const Kind kinds[] = {

@@ -5,7 +5,10 @@
 #include "model/NeighbourTestSupport.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
+#include "model/links/RSSChannel.h"
 #include "model/links/RSSFeed.h"
+#include "model/links/RSSFeedType.h"
+#include "model/links/RSSItem.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/mfc/CArchive.h"
 
@@ -97,8 +100,6 @@ TEST(ECommActionInfoTest, FeedHashIsThePartBeforeTheFirstSeparator)
     EXPECT_EQ(Str(GetRSSFeedLinkHash(u"ab_1_2")), "ab");
     EXPECT_EQ(Str(GetRSSFeedLinkHash(u"plain")), "plain");
     RSSFeed feed(u"h");
-    EXPECT_EQ(feed.GetChannel(0), nullptr);
-    feed.AddChannel({RSSChannel::Podcast, u"T"});
     ASSERT_NE(feed.GetChannel(0), nullptr);
     EXPECT_EQ(feed.GetChannel(1), nullptr);
     EXPECT_EQ(feed.GetChannel(-1), nullptr);

@@ -542,20 +542,9 @@ std::string DumpFeedsSchemeAndTextDefaults(DornelDoc& document)
 {
     std::string out = "rss feeds\n";
     if (CRSSFeeds* feeds = document.GetRSSFeeds()) {
-        for (int f = 0; f < feeds->GetFeedCount(); ++f) {
-            const RSSFeed* feed = feeds->GetFeed(f);
-            out += Indent(1) + "feed " + Quote(feed->GetHash()) + "\n";
-            for (int c = 0; c < feed->GetChannelCount(); ++c) {
-                const RSSChannel* channel = feed->GetChannel(c);
-                out += Indent(2) + "channel " + Quote(channel->m_strTitle) + " kind " +
-                       std::to_string(channel->m_nKind) + " link " + Quote(channel->m_strLink) + " image " +
-                       Quote(channel->m_strImage) + "\n";
-                for (const RSSItem& item : channel->m_items)
-                    out += Indent(3) + "item link " + Quote(item.m_strLink) + " enclosure " +
-                           Quote(item.m_strEnclosure) + " " + std::to_string(item.m_nEnclosureLength) + " " +
-                           Quote(item.m_strEnclosureType) + "\n";
-            }
-        }
+        // Every field of every record, through the feeds' own property form.
+        for (int f = 0; f < feeds->GetFeedCount(); ++f)
+            out += Indent(1) + HandlerBlock("RSSFeed", feeds->GetFeed(f), 2) + "\n";
     } else {
         out += "  <none>\n";
     }

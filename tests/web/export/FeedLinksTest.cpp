@@ -11,7 +11,10 @@
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/links/RSSChannel.h"
 #include "model/links/RSSFeed.h"
+#include "model/links/RSSFeedType.h"
+#include "model/links/RSSItem.h"
 #include "model/shapes/QuickShape.h"
 #include "model/text/frames/Frame.h"
 #include "model/webinfo/WebOutputFile.h"
@@ -33,9 +36,7 @@ namespace {
 RSSFeed* AddFeed(DornelDoc& document, const char16_t* hash, const char16_t* title, const char16_t* fileName)
 {
     auto feed = std::make_unique<RSSFeed>(CString(hash));
-    RSSChannel channel;
-    channel.m_strTitle = CString(title);
-    feed->AddChannel(channel);
+    feed->GetChannel(0)->m_strTitle = CString(title);
     if (fileName)
         feed->GetOutputFile().SetExplicitName(CString(fileName));
     RSSFeed* added = feed.get();

@@ -1,0 +1,35 @@
+#include "model/visitors/RSSFeedVisitor.h"
+
+#include "model/links/RSSChannel.h"
+#include "model/links/RSSFeed.h"
+#include "model/links/RSSItem.h"
+
+int RSSFeedVisitor::VisitFeeds(RSSFeed* const* feeds, int count)
+{
+    int result = 0;
+    for (int i = 0; i < count; ++i)
+        if (feeds[i])
+            result = VisitFeed(*feeds[i]);
+    return result;
+}
+
+int RSSFeedVisitor::VisitFeed(RSSFeed& feed)
+{
+    int result = 0;
+    for (int i = 0; i < feed.GetChannelCount(); ++i)
+        result = VisitChannel(*feed.GetChannel(i));
+    return result;
+}
+
+int RSSFeedVisitor::VisitChannel(RSSChannel& channel)
+{
+    int result = 0;
+    for (int i = 0; i < channel.GetItemCount(); ++i)
+        result = VisitItem(*channel.GetItem(i));
+    return result;
+}
+
+int RSSFeedVisitor::VisitItem(RSSItem&)
+{
+    return 0;
+}
