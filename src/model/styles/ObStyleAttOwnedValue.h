@@ -7,6 +7,7 @@
 #include "model/styles/ObStyleAtt.h"
 #include "model/styles/ObStyleEditTree.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 
@@ -14,7 +15,8 @@
 // own (the border and decoration kinds). Derived is the registered class; it
 // gives, as statics, the value's copy (CopyValue), whether it has something
 // to draw (IsUsable), equality (SameValue), the apply command (MakeCommand),
-// the tree and description label (kLabel) and the property key (kValueKey).
+// the tree and description label (kLabel), the property key (kValueKey)
+// and its attribute table (GetAttributeTable, one row: the value).
 template <class Derived, class Value>
 class ObStyleAttOwnedValue : public ObStyleAtt
 {
@@ -74,19 +76,13 @@ public:
     {
         VCFF::SerializeSchema(ar, kSchema, kSchema);
         ObStyleAtt::Serialize(ar);
-        if (ar.IsStoring()) {
-            ar.WriteObject(m_pValue.get());
-            return;
-        }
-        m_pValue.reset();
-        m_pValue.reset(static_cast<Value*>(ar.ReadNewObject(RUNTIME_CLASS(Value))));
+        Attributes::Serialize(Derived::GetAttributeTable(), ar, static_cast<Derived&>(*this));
     }
     // A missing or wrongly typed value keeps the current one.
     bool ExchangeProperties(PropertyExchange& ex) override
     {
         const bool ok = ObStyleAtt::ExchangeProperties(ex);
-        ExchangeObject(ex, Derived::kValueKey, m_pValue);
-        return ok;
+        return Attributes::Exchange(Derived::GetAttributeTable(), ex, static_cast<Derived&>(*this)) && ok;
     }
 
 protected:

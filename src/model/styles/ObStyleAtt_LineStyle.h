@@ -21,6 +21,7 @@ class ObStyleAtt_LineStyle : public ObStyleAtt
     DECLARE_SERIAL(ObStyleAtt_LineStyle)
 
 public:
+    static const AttributeTable<ObStyleAtt_LineStyle>& GetAttributeTable();
     // The components, in their fixed order.
     static constexpr int kComponentIds[] = {52, 56, 58, 54, 55, 53, 57, 60, 61, 63};
 
@@ -80,4 +81,8 @@ private:
     std::unique_ptr<VorelGDI::CLineStyle> m_pLineStyle;
     CRect m_rcReference;
     std::vector<std::unique_ptr<ObStyleAtt_LineStyleComponent>> m_Components;
+
+    // The component list at its place in the archive; a read list is
+    // brought to the current form and relinked.
+    void SerializeComponents(CArchive& ar, int schema);
 };

@@ -6,11 +6,20 @@
 #include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_TextComponent_GlyphAtts, ObStyleAtt_TextComponent, VERSIONABLE_SCHEMA | 10)
+
+const AttributeTable<ObStyleAtt_TextComponent_GlyphAtts>&
+ObStyleAtt_TextComponent_GlyphAtts::GetAttributeTable()
+{
+    static const AttributeTable<ObStyleAtt_TextComponent_GlyphAtts> table(
+        RUNTIME_CLASS(ObStyleAtt_TextComponent_GlyphAtts), &ObStyleAtt_TextComponent::GetAttributeTable());
+    return table;
+}
 
 namespace {
 constexpr int kSchema = 1;

@@ -13,6 +13,8 @@ class ObStyleAtt_TextComponent_GlyphAtts : public ObStyleAtt_TextComponent
     DECLARE_SERIAL(ObStyleAtt_TextComponent_GlyphAtts)
 
 public:
+    // No values of its own: the base's rows.
+    static const AttributeTable<ObStyleAtt_TextComponent_GlyphAtts>& GetAttributeTable();
     ObStyleAtt_TextComponent_GlyphAtts();
     ObStyleAtt_TextComponent_GlyphAtts(ObStyleAtt* owner, int componentId, bool advanced)
         : ObStyleAtt_TextComponent(owner, componentId, advanced)

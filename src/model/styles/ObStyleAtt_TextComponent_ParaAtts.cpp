@@ -4,11 +4,20 @@
 
 #include "model/styles/ObStyleAtt_Text_ParaAtts.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_TextComponent_ParaAtts, ObStyleAtt_TextComponent, VERSIONABLE_SCHEMA | 10)
+
+const AttributeTable<ObStyleAtt_TextComponent_ParaAtts>&
+ObStyleAtt_TextComponent_ParaAtts::GetAttributeTable()
+{
+    static const AttributeTable<ObStyleAtt_TextComponent_ParaAtts> table(
+        RUNTIME_CLASS(ObStyleAtt_TextComponent_ParaAtts), &ObStyleAtt_TextComponent::GetAttributeTable());
+    return table;
+}
 
 namespace {
 constexpr int kSchema = 1;

@@ -13,6 +13,8 @@ class ObStyleAtt_TextComponent_ParaAtts : public ObStyleAtt_TextComponent
     DECLARE_SERIAL(ObStyleAtt_TextComponent_ParaAtts)
 
 public:
+    // No values of its own: the base's rows.
+    static const AttributeTable<ObStyleAtt_TextComponent_ParaAtts>& GetAttributeTable();
     ObStyleAtt_TextComponent_ParaAtts();
     ObStyleAtt_TextComponent_ParaAtts(ObStyleAtt* owner, int componentId, bool advanced)
         : ObStyleAtt_TextComponent(owner, componentId, advanced)
