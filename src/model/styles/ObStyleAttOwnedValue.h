@@ -68,8 +68,29 @@ public:
         return Derived::SameValue(*m_pValue, *same->m_pValue);
     }
     ObStyleAtt* CreateCopy() const override { return new Derived(static_cast<const Derived&>(*this)); }
-    // No dialog edits the value here.
-    bool IsEditable() const override { return false; }
+
+    // Opens the kind's dialog on the value (null for none) in the document:
+    // true on OK with the new value (null when the dialog leaves none) in
+    // result. The dialogs' library installs it.
+    using Editor = bool (*)(DornelDoc& document, const Value* value, std::unique_ptr<Value>& result);
+    static void SetEditor(Editor editor) { s_editor = editor; }
+    static Editor GetEditor() { return s_editor; }
+    bool IsEditable() const override { return s_editor != nullptr; }
+    // False without a dialog or a document to edit in, and on anything but
+    // OK (the value kept); on OK the dialog's value replaces the held one,
+    // and the answer tells whether there was a value or is one now.
+    bool Edit(ObStyle& style) override
+    {
+        DornelDoc* document = style.GetDocument();
+        if (!s_editor || !document)
+            return false;
+        std::unique_ptr<Value> result;
+        if (!s_editor(*document, m_pValue.get(), result))
+            return false;
+        const bool had = m_pValue != nullptr;
+        m_pValue = std::move(result);
+        return had || m_pValue;
+    }
 
     // Schema 1, the base record, then the value.
     void Serialize(CArchive& ar) override
@@ -99,4 +120,5 @@ protected:
 
 private:
     static constexpr int kSchema = 1;
+    static inline Editor s_editor = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_Fill.h"
 #include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
 #include "model/text/attributes/ColourAtt.h"
@@ -22,6 +23,12 @@ ObStyleAtt_TextComponent_GlyphAtts::GetAttributeTable()
 }
 
 namespace {
+
+// The options page of character attributes.
+constexpr UINT kFontPage = 20147;
+// The dialog the components are edited in.
+ObStyleAtt_TextComponent_GlyphAtts::Editor g_editor = nullptr;
+
 constexpr int kSchema = 1;
 constexpr int kEmptyId = 101;
 // Weights from this one up are bold.
@@ -192,4 +199,28 @@ void ObStyleAtt_TextComponent_GlyphAtts::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
     ObStyleAtt_TextComponent::Serialize(ar);
+}
+
+void ObStyleAtt_TextComponent_GlyphAtts::SetEditor(Editor editor)
+{
+    g_editor = editor;
+}
+
+bool ObStyleAtt_TextComponent_GlyphAtts::IsEditable() const
+{
+    return g_editor != nullptr;
+}
+
+UINT ObStyleAtt_TextComponent_GlyphAtts::GetEditPage() const
+{
+    return kFontPage;
+}
+
+bool ObStyleAtt_TextComponent_GlyphAtts::Edit(ObStyle& style)
+{
+    auto* owner = dynamic_cast<ObStyleAtt_Text_GlyphAtts*>(m_pParent);
+    DornelDoc* document = style.GetDocument();
+    if (!g_editor || !document || !owner)
+        return false;
+    return g_editor(*document, GetEditPage(), owner->GetFlat());
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_Text_ParaAtts.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/AttributeTable.h"
@@ -20,6 +21,15 @@ ObStyleAtt_TextComponent_ParaAtts::GetAttributeTable()
 }
 
 namespace {
+
+// The options pages of paragraph attributes.
+constexpr UINT kDropCapsPage = 20142;
+constexpr UINT kBulletsPage = 20141;
+constexpr UINT kTabsPage = 20145;
+constexpr UINT kAlignmentPage = 20340;
+// The dialog the components are edited in.
+ObStyleAtt_TextComponent_ParaAtts::Editor g_editor = nullptr;
+
 constexpr int kSchema = 1;
 constexpr int kEmptyId = 200;
 
@@ -154,4 +164,33 @@ void ObStyleAtt_TextComponent_ParaAtts::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
     ObStyleAtt_TextComponent::Serialize(ar);
+}
+
+void ObStyleAtt_TextComponent_ParaAtts::SetEditor(Editor editor)
+{
+    g_editor = editor;
+}
+
+bool ObStyleAtt_TextComponent_ParaAtts::IsEditable() const
+{
+    return g_editor != nullptr;
+}
+
+UINT ObStyleAtt_TextComponent_ParaAtts::GetEditPage() const
+{
+    const int id = GetKindId();
+    if (id >= 250 && id <= 254)
+        return kDropCapsPage;
+    if (id >= 225 && id <= 229)
+        return kBulletsPage;
+    return id == 301 ? kTabsPage : kAlignmentPage;
+}
+
+bool ObStyleAtt_TextComponent_ParaAtts::Edit(ObStyle& style)
+{
+    auto* owner = dynamic_cast<ObStyleAtt_Text_ParaAtts*>(m_pParent);
+    DornelDoc* document = style.GetDocument();
+    if (!g_editor || !document || !owner)
+        return false;
+    return g_editor(*document, GetEditPage(), owner->GetFlat());
 }
