@@ -21,6 +21,8 @@ IMPLEMENT_SERIAL(ObStyleAtt_LineStyle, ObStyleAtt, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 constexpr int kSchema = 1;
+// The line dialog, once its library installs it.
+ObStyleAtt_LineStyle::LineStyleEditor g_editLineStyle = nullptr;
 constexpr const char16_t* kReferenceKey = u"ScalableSource";
 constexpr const char16_t* kLineStyleKey = u"LineStyle";
 // Added to every mask that takes something: the copy starts from the
@@ -225,4 +227,25 @@ bool ObStyleAtt_LineStyle::ExchangeProperties(PropertyExchange& ex)
     bool ok = ObStyleAtt::ExchangeProperties(ex);
     ok = Attributes::Exchange(GetAttributeTable(), ex, *this) && ok;
     return ObStyleComponentList::Exchange(ex, m_Components, [this] { AdoptComponents(); }) && ok;
+}
+
+void ObStyleAtt_LineStyle::SetLineStyleEditor(LineStyleEditor editor)
+{
+    g_editLineStyle = editor;
+}
+
+bool ObStyleAtt_LineStyle::IsEditable() const
+{
+    return g_editLineStyle != nullptr;
+}
+
+bool ObStyleAtt_LineStyle::Edit(ObStyle& style)
+{
+    if (!g_editLineStyle || !style.GetDocument() || !m_pLineStyle)
+        return false;
+    std::unique_ptr<VorelGDI::CLineStyle> edited(g_editLineStyle(*style.GetDocument(), *m_pLineStyle));
+    if (!edited)
+        return false;
+    m_pLineStyle = std::move(edited);
+    return true;
 }

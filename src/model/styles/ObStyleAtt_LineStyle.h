@@ -7,6 +7,8 @@
 #include "model/styles/ObStyleAtt_LineStyleComponent.h"
 #include "platform/mfc/CRect.h"
 
+class DornelDoc;
+
 namespace VorelGDI {
 class CLineStyle;
 }
@@ -56,8 +58,15 @@ public:
     void AppendDescription(CString& text, const ObStyle& style) const override;
     bool IsEqual(const ObStyleAtt* other) const override;
     ObStyleAtt* CreateCopy() const override;
-    // No dialog edits the value here.
-    bool IsEditable() const override { return false; }
+    // Opens the line dialog on a copy of the line style in the document: a
+    // new line style the caller owns on OK, null on anything else. The
+    // dialogs' library installs it.
+    using LineStyleEditor = VorelGDI::CLineStyle* (*)(DornelDoc& document, const VorelGDI::CLineStyle& line);
+    static void SetLineStyleEditor(LineStyleEditor editor);
+    bool IsEditable() const override;
+    // False without the dialog, a document to edit in or a line style; on
+    // OK the dialog's line style replaces the held one.
+    bool Edit(ObStyle& style) override;
     // "None" for no line.
     CString GetValueCellText() const override;
 

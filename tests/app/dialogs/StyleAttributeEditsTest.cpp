@@ -18,6 +18,7 @@
 #include "model/styles/ObStyleAtt_BrushFill.h"
 #include "model/styles/ObStyleAtt_BrushTransparency.h"
 #include "model/styles/ObStyleAtt_LineFill.h"
+#include "model/styles/ObStyleAtt_LineStyle.h"
 #include "model/styles/ObStyleAtt_LineTransparency.h"
 #include "model/styles/ObStyleAtt_TextComponent_GlyphAtts.h"
 #include "model/styles/ObStyleAtt_TextComponent_ParaAtts.h"
@@ -25,6 +26,7 @@
 #include "model/styles/ObStyleAtt_Text_ParaAtts.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/ui/DialogService.h"
 #include "support/RoundTrip.h"
@@ -97,8 +99,8 @@ TEST(StyleAttributeEdits, CancellingLeavesTheStyleAsItWasStored)
     EXPECT_EQ(Stored(*style), before);
 }
 
-// The fill and line colour wait for their dialog, the line transparency
-// has none, and a style outside any document has nothing to edit in.
+// The fill, line colour and line style wait for their dialogs, the line
+// transparency has none, and a style outside any document has nothing to edit in.
 TEST(StyleAttributeEdits, KindsWithoutADialogOrContextAnswerFalseAndOpenNothing)
 {
     DocumentFixture site;
@@ -111,10 +113,13 @@ TEST(StyleAttributeEdits, KindsWithoutADialogOrContextAnswerFalseAndOpenNothing)
         {"fill", ObStyleKind::BrushFill, true},
         {"line colour", ObStyleKind::LineFill, true},
         {"line transparency", ObStyleKind::LineTransparency, true},
+        {"line style", ObStyleKind::LineStyle, true},
         {"transparency outside a document", ObStyleKind::BrushTransparency, false},
     };
     for (const auto& c : cases) {
         ObStylePtr style = FillStyle();
+        const VorelGDI::CLineStyleSolid line(2000);
+        style->AddAttribute(new ObStyleAtt_LineStyle(&line));
         if (c.inDocument)
             style->SetDocument(&site.GetDocument());
         const QByteArray before = Stored(*style);
