@@ -80,9 +80,14 @@ void RegisterObjectStyleClasses()
     ObStyleAtt_TextComponent_GlyphAtts::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_TextComponent_ParaAtts));
     ObStyleAtt_TextComponent_ParaAtts::GetAttributeTable();
+    // The style itself is registered with the model; its table is here.
+    ObStyle::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleCategoryParent));
+    ObStyleCategoryParent::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleCategory));
+    ObStyleCategory::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleSheet));
+    ObStyleSheet::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ObjectStyle));
     ObjectStyle::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ObjectStyleSheet));
