@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "model/PropertyFunctions.h"
+#include "model/AttributeRows.h"
 #include "model/DrawObject.h"
+#include "model/PropertyFunctions.h"
 #include "model/Selection.h"
+#include "model/pictures/PictureFieldObject.h"
+#include "model/shapes/DecorationObject.h"
+#include "model/shapes/ThreeDObject.h"
+#include "model/shapes/WarpObject.h"
 #include "model/styles/ObStyleAtt.h"
 #include "model/styles/ObStyleAtt_BrushFill.h"
 #include "model/styles/ObStyleAtt_BrushTransparency.h"
@@ -17,34 +22,30 @@
 #include "model/styles/ObStyleAtt_LineStyle.h"
 #include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
 #include "model/styles/ObStyleAtt_Text_ParaAtts.h"
-#include "model/styles/ObStyleAtt_Warp.h"
 #include "model/styles/ObStyleAtt_ThreeD.h"
-#include "model/text/TextObject.h"
-#include "platform/story/atts/CGlyphAtts.h"
-#include "model/pictures/PictureFieldObject.h"
-#include "model/shapes/DecorationObject.h"
-#include "model/shapes/ThreeDObject.h"
-#include "model/shapes/WarpObject.h"
-#include "model/text/arttext/ArtTextObject.h"
-#include "platform/gdi/fills/CFillNone.h"
-#include "platform/gdi/fills/CFillSolid.h"
-#include "platform/gdi/lines/CLineStyleNone.h"
-#include "platform/gdi/fills/CTransparencyNone.h"
-#include "platform/geom/V2DLtGeneral.h"
-#include "platform/story/selection/CSelection.h"
-#include "platform/story/text/CParagraph.h"
-#include "platform/story/text/CStory.h"
+#include "model/styles/ObStyleAtt_Warp.h"
 #include "model/styles/ObStyleEditTree.h"
-#include "platform/common/VCRect.h"
-#include "platform/raster/CLayerEffects.h"
+#include "model/text/TextObject.h"
+#include "model/text/arttext/ArtTextObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
+#include "platform/common/VCRect.h"
 #include "platform/common/VCTranslate.h"
-#include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyNone.h"
+#include "platform/gdi/lines/CLineStyleNone.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
 
 IMPLEMENT_SERIAL(ObStyle, VCObject, VERSIONABLE_SCHEMA | 10)
 
@@ -553,70 +554,155 @@ void ObStyle::ClearPreviews()
 
 // ---------------------------------------------------------------- storage
 
+namespace {
+
+// The style's id: in the property form the id's own keys in the style's
+// node, in the archive its record.
+struct IdRow : Attr::PlainValue<VCCryptoID>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t*, VCCryptoID& id, const VCCryptoID&) const
+    {
+        if (ex.IsStoring()) {
+            id.GetProperties(ex.GetNode());
+            return true;
+        }
+        return id.SetProperties(ex.GetNode());
+    }
+    void Serialize(CArchive& ar, VCCryptoID& id) const { id.Serialize(ar); }
+    VCCryptoID Other(const VCCryptoID&, int seed) const { return VCCryptoID(std::uint64_t(seed) + 1, 0x77); }
+};
+
+// The defined ids: a child of the key holding the set's own keys.
+struct DefinedIdsRow : Attr::PlainValue<ObStyleAttBools>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, ObStyleAttBools& ids,
+                  const ObStyleAttBools&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            WriteEmbeddedProperties(node, &ids, key);
+            return true;
+        }
+        IClassProperty* child = node->FindChild(key);
+        return !child || ids.SetProperties(child);
+    }
+    void Serialize(CArchive& ar, ObStyleAttBools& ids) const { ids.Serialize(ar); }
+    bool Equal(const ObStyleAttBools& a, const ObStyleAttBools& b) const
+    {
+        return a.Equals(b) && b.Equals(a);
+    }
+    ObStyleAttBools Other(const ObStyleAttBools&, int seed) const
+    {
+        ObStyleAttBools ids;
+        ids.Add(ObStyleKind::BrushFill + seed % 3);
+        ids.Add(ObStyleKind::LineStyle);
+        return ids;
+    }
+};
+
+// The depth, always written to the property form; never archived.
+struct DepthRow : Attr::Int
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& depth, const int&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            WriteIntProperty(node, key, depth);
+            return true;
+        }
+        int read = depth;
+        if (CP_GetInt(node, key, read))
+            depth = read;
+        return true;
+    }
+};
+
+// The rows before the property form's hand-written lists.
+constexpr std::size_t kRowsBeforeLists = 6;
+
+} // namespace
+
+const AttributeTable<ObStyle>& ObStyle::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ObStyle;
+    // In the order of the property form (the attribute and preview lists
+    // are written by hand before the depth); the archive has its own.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ObStyle), nullptr, ArchiveByPlace{},
+        Field(&Self::m_Id, u"Id", IdRow{}, VCCryptoID(), Stored).ArchivedAt(2),
+        Field(&Self::m_strLabel, kLabelKey, String{}, CString(), Stored).ArchivedAt(3),
+        Field(&Self::m_bEdited, kEditedKey, Bool{}, false, Stored).ArchivedAt(5),
+        Field(&Self::m_bTemporary, kTempKey, Bool{}, false, Stored).ArchivedAt(6),
+        Field(&Self::m_nPreviewStyle, kPreviewStyleKey, Dword{}, DWORD(0), Stored).Stored(5).ArchivedAt(0),
+        Field(&Self::m_DefinedIds, kDefinedIdsKey, DefinedIdsRow{}, ObStyleAttBools(), Stored).ArchivedAt(4),
+        Field(&Self::m_nDepth, kDepthKey, DepthRow{}, -1, Property | Copied),
+        Step<Self>(kPreviewsKey, 6, [](CArchive& ar, Self& style, int) { style.ReadPreviews(ar); })
+            .ArchivedAt(1),
+        Step<Self>(kAttributesKey, kOldestReadSchema, [](CArchive& ar, Self& style, int schema) {
+            style.SerializeAttributes(ar, schema);
+        }).ArchivedAt(7));
+    return table;
+}
+
 void ObStyle::Serialize(CArchive& ar)
 {
     int schema = kSchema;
     VCFF::SerializeSchema(ar, schema);
     if (ar.IsLoading() && (schema < kOldestReadSchema || schema > kNewestReadSchema))
         throw CArchiveException(CArchiveException::badSchema);
-    if (schema >= 5) {
-        DWORD previewStyle = m_nPreviewStyle;
-        VCFF::Serialize(ar, previewStyle);
-        m_nPreviewStyle = previewStyle;
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    VCTranslate::Translate(m_strLabel, kStyleNameTranslation);
+}
+
+void ObStyle::ReadPreviews(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return;
+    m_Previews.clear();
+    DWORD count = 0;
+    ar >> count;
+    for (DWORD i = 0; i < count; ++i) {
+        LONG key = 0;
+        ar >> key;
+        // Each key once: replacing an entry would free a bitmap that the
+        // archive's object map still names for later back references.
+        if (m_Previews.count(key))
+            throw CArchiveException(CArchiveException::badIndex);
+        Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
+        ar >> bitmap;
+        SetPreview(key, bitmap.get());
     }
-    if (schema >= 6 && ar.IsLoading()) {
-        m_Previews.clear();
-        DWORD count = 0;
-        ar >> count;
-        for (DWORD i = 0; i < count; ++i) {
-            LONG key = 0;
-            ar >> key;
-            // Each key once: replacing an entry would free a bitmap that the
-            // archive's object map still names for later back references.
-            if (m_Previews.count(key))
-                throw CArchiveException(CArchiveException::badIndex);
-            Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
-            ar >> bitmap;
-            SetPreview(key, bitmap.get());
-        }
-    }
-    m_Id.Serialize(ar);
-    VCFF::Serialize(ar, m_strLabel);
-    m_DefinedIds.Serialize(ar);
-    VCFF::SerializeAsBool(ar, m_bEdited);
-    VCFF::SerializeAsBool(ar, m_bTemporary);
+}
+
+void ObStyle::SerializeAttributes(CArchive& ar, int schema)
+{
     if (ar.IsStoring()) {
         ar << static_cast<DWORD>(m_Attributes.size());
         for (ObStyleAtt* attribute : m_Attributes)
             ar.WriteObject(attribute);
-    } else {
-        DeleteAttributes();
-        DWORD count = 0;
-        ar >> count;
-        // Read entry by entry: a damaged count ends at the end of the
-        // archive instead of reserving memory for it.
-        for (DWORD i = 0; i < count; ++i)
-            m_Attributes.append(static_cast<ObStyleAtt*>(ar.ReadNewObject(RUNTIME_CLASS(ObStyleAtt))));
-        m_pDocument = nullptr;
-        if (schema == 3 &&
-            (m_DefinedIds.Contains(kLightAngleId) || m_DefinedIds.Contains(kLightElevationId))) {
-            for (int id : kLightImpliedIds)
-                m_DefinedIds.Add(id);
-        }
+        return;
     }
-    VCTranslate::Translate(m_strLabel, kStyleNameTranslation);
+    DeleteAttributes();
+    DWORD count = 0;
+    ar >> count;
+    // Read entry by entry: a damaged count ends at the end of the
+    // archive instead of reserving memory for it.
+    for (DWORD i = 0; i < count; ++i)
+        m_Attributes.append(static_cast<ObStyleAtt*>(ar.ReadNewObject(RUNTIME_CLASS(ObStyleAtt))));
+    m_pDocument = nullptr;
+    if (schema == 3 && (m_DefinedIds.Contains(kLightAngleId) || m_DefinedIds.Contains(kLightElevationId))) {
+        for (int id : kLightImpliedIds)
+            m_DefinedIds.Add(id);
+    }
 }
 
 bool ObStyle::ExchangeProperties(PropertyExchange& ex)
 {
     IClassProperty* node = ex.GetNode();
-    bool ok = ex.IsStoring() ? (m_Id.GetProperties(node), true) : m_Id.SetProperties(node);
-    Exchange(ex, kLabelKey, m_strLabel);
-    Exchange(ex, kEditedKey, m_bEdited, false);
-    Exchange(ex, kTempKey, m_bTemporary, false);
-    Exchange(ex, kPreviewStyleKey, m_nPreviewStyle, 0);
+    const AttributeTable<ObStyle>& table = GetAttributeTable();
+    bool ok = Attributes::Exchange(table, ex, *this, 0, kRowsBeforeLists);
     if (ex.IsStoring()) {
-        WriteEmbeddedProperties(node, &m_DefinedIds, kDefinedIdsKey);
         if (!m_Attributes.isEmpty()) {
             IClassProperty* list = node->AddChild(kAttributesKey);
             for (ObStyleAtt* attribute : m_Attributes) {
@@ -636,11 +722,9 @@ bool ObStyle::ExchangeProperties(PropertyExchange& ex)
                 WriteObjectProperty(item, kSecondKey, stored);
             }
         }
-        WriteIntProperty(node, kDepthKey, m_nDepth);
+        Attributes::Exchange(table, ex, *this, kRowsBeforeLists, table.GetCount());
         return true;
     }
-    if (IClassProperty* ids = node->FindChild(kDefinedIdsKey))
-        ok = m_DefinedIds.SetProperties(ids) && ok;
     if (IClassProperty* list = node->FindChild(kAttributesKey)) {
         DeleteAttributes();
         QVector<IClassProperty*> items;
@@ -669,9 +753,7 @@ bool ObStyle::ExchangeProperties(PropertyExchange& ex)
             SetPreview(key, held.get());
         }
     }
-    int depth = m_nDepth;
-    if (CP_GetInt(node, kDepthKey, depth))
-        m_nDepth = depth;
+    Attributes::Exchange(table, ex, *this, kRowsBeforeLists, table.GetCount());
     m_pDocument = nullptr;
     VCTranslate::Translate(m_strLabel, kStyleNameTranslation);
     return ok;

@@ -15,6 +15,7 @@
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 
+template <typename Owner> class AttributeTable;
 class DornelDoc;
 class QByteArray;
 class ObStyleAtt;
@@ -183,12 +184,17 @@ public:
     // Null for anything else, or data that cannot be read whole.
     static Kernel::CPtr<ObStyle> ReadClipboardData(const QByteArray& data);
 
-    // Schema 5; reads schemas 3 to 5.
+    static const AttributeTable<ObStyle>& GetAttributeTable();
+    // Schema 5; reads schemas 3 to 6.
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     void DeleteAttributes();
+    // The attribute list at its place in the archive.
+    void SerializeAttributes(CArchive& ar, int schema);
+    // A preview list of schema 6, read and kept.
+    void ReadPreviews(CArchive& ar);
 
     QVector<ObStyleAtt*> m_Attributes;
     ObStyleAttBools m_DefinedIds;

@@ -7,6 +7,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleEditTree.h"
+#include "model/styles/StyleAttributeRows.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -143,26 +144,23 @@ void ObStyleAtt::SplitCellColumns(int width, int& labelWidth, int& valueWidth)
     labelWidth += extra - extra / 2;
 }
 
+const AttributeTable<ObStyleAtt>& ObStyleAtt::GetAttributeTable()
+{
+    static const AttributeTable<ObStyleAtt> table(
+        RUNTIME_CLASS(ObStyleAtt), nullptr,
+        Attr::Field(&ObStyleAtt::m_nKindId, kKindKey, StyleRows::KindId{}, 0, Attr::Stored));
+    return table;
+}
+
 void ObStyleAtt::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
-    VCFF::SerializeAsDWord(ar, m_nKindId);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
-
-namespace {
-
-// The one property of the attribute, for both directions.
-void ExchangeKind(PropertyExchange& ex, int& kindId)
-{
-    Exchange(ex, kKindKey, kindId, 0);
-}
-
-} // namespace
 
 bool ObStyleAtt::ExchangeProperties(PropertyExchange& ex)
 {
-    ExchangeKind(ex, m_nKindId);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 // ---------------------------------------------------------------- components
@@ -201,18 +199,28 @@ bool ObStyleAtt_Component::Edit(ObStyle& style)
     return m_pParent && m_pParent->Edit(style);
 }
 
-void ObStyleAtt_Component::Serialize(CArchive& ar)
+const AttributeTable<ObStyleAtt_Component>& ObStyleAtt_Component::GetAttributeTable()
 {
-    VCFF::SerializeSchema(ar, kSchema, kSchema);
-    ObStyleAtt::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pParent);
-        return;
-    }
+    using Self = ObStyleAtt_Component;
     // The owner is read before its components, so only a back reference
     // (or none) can name it; a new object here would belong to no one.
-    CObject* parent = ar.ReadBackReference(RUNTIME_CLASS(ObStyleAtt));
-    m_pParent = static_cast<ObStyleAtt*>(parent);
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ObStyleAtt_Component), &ObStyleAtt::GetAttributeTable(),
+        Attr::Step<Self>(u"Parent", 0, [](CArchive& ar, Self& component, int) {
+            if (ar.IsStoring()) {
+                ar.WriteObject(component.m_pParent);
+                return;
+            }
+            component.m_pParent = static_cast<ObStyleAtt*>(ar.ReadBackReference(RUNTIME_CLASS(ObStyleAtt)));
+        }));
+    return table;
+}
+
+void ObStyleAtt_Component::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, kSchema, kSchema);
+    ObStyleAtt::Serialize(ar);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 // ---------------------------------------------------------------- object kinds
@@ -220,6 +228,13 @@ void ObStyleAtt_Component::Serialize(CArchive& ar)
 void ObStyleAtt_Object::CopyId(const ObStyleAtt_Object& other)
 {
     m_nKindId = other.m_nKindId;
+}
+
+const AttributeTable<ObStyleAtt_Object>& ObStyleAtt_Object::GetAttributeTable()
+{
+    static const AttributeTable<ObStyleAtt_Object> table(RUNTIME_CLASS(ObStyleAtt_Object),
+                                                         &ObStyleAtt::GetAttributeTable());
+    return table;
 }
 
 void ObStyleAtt_Object::Serialize(CArchive& ar)

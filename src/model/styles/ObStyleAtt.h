@@ -7,6 +7,7 @@
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
+template <typename Owner> class AttributeTable;
 class ObStyle;
 class ObStyleEditTree;
 class QuickShape;
@@ -144,6 +145,7 @@ public:
     // The label and value column widths of an editor row of the width.
     static void SplitCellColumns(int width, int& labelWidth, int& valueWidth);
 
+    static const AttributeTable<ObStyleAtt>& GetAttributeTable();
     // Schema 1: the kind id.
     void Serialize(CArchive& ar) override;
     // "AttBool": the kind id; each kind's keys follow.
@@ -186,6 +188,7 @@ public:
     // GetValueText.
     CString GetValueCellText() const override;
 
+    static const AttributeTable<ObStyleAtt_Component>& GetAttributeTable();
     // Schema 1, the base record, then the parent as an object reference.
     // The property form holds the base's keys alone: the parent is the
     // element that holds this one, and relinks its components on reading.
@@ -215,6 +218,7 @@ public:
     // caller owns it.
     static QuickShape* CreateEditSample();
 
+    static const AttributeTable<ObStyleAtt_Object>& GetAttributeTable();
     // Schema 1, then the base record.
     void Serialize(CArchive& ar) override;
 

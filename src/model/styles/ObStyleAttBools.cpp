@@ -3,10 +3,12 @@
 #include <QSet>
 #include <QStringList>
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -115,31 +117,90 @@ bool ObStyleAttBools::SharesAny(const ObStyleAttBools& other) const
     return false;
 }
 
+namespace {
+
+// The ids: in the property form one text of the ids in list order (a
+// list of the older form is read too), in the archive the count and the
+// ids; a negative count is refused.
+struct IdList : Attr::PlainValue<QVector<int>>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, QVector<int>& ids, const QVector<int>&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            QStringList parts;
+            parts.reserve(ids.size());
+            for (int id : ids)
+                parts.append(QString::number(id));
+            node->SetValue(CString(key), CVariant(CString(parts.join(u' '))));
+            return true;
+        }
+        // A read replaces the ids, with none when neither form is there.
+        ids.clear();
+        if (IClassProperty* list = node->FindChild(CString(kOldListKey))) {
+            QVector<IClassProperty*> items;
+            list->GetChildren(CString(kItemKey), items);
+            for (IClassProperty* item : items) {
+                int id = 0;
+                if (CP_GetInt(item, kValueKey, id))
+                    ids.append(id);
+            }
+            return true;
+        }
+        CString text;
+        if (ReadStringValue(node, key, text)) {
+            const QStringList parts = text.ToQString().split(u' ', Qt::SkipEmptyParts);
+            for (const QString& part : parts) {
+                bool ok = false;
+                const int id = part.toInt(&ok);
+                if (ok)
+                    ids.append(id);
+            }
+        }
+        return true;
+    }
+    void Serialize(CArchive& ar, QVector<int>& ids) const
+    {
+        if (ar.IsStoring()) {
+            ar << static_cast<LONG>(ids.size());
+            for (int id : ids)
+                ar << static_cast<LONG>(id);
+            return;
+        }
+        LONG count = 0;
+        ar >> count;
+        if (count < 0)
+            throw CArchiveException(CArchiveException::badIndex);
+        ids.clear();
+        // Grown id by id: a damaged count ends at the end of the archive
+        // instead of reserving memory for it.
+        for (LONG i = 0; i < count; ++i) {
+            LONG id = 0;
+            ar >> id;
+            ids.append(id);
+        }
+    }
+    QVector<int> Other(const QVector<int>&, int seed) const { return {3 + seed, 11, 902}; }
+};
+
+} // namespace
+
+const AttributeTable<ObStyleAttBools>& ObStyleAttBools::GetAttributeTable()
+{
+    static const AttributeTable<ObStyleAttBools> table(
+        RUNTIME_CLASS(ObStyleAttBools), nullptr,
+        Attr::Field(&ObStyleAttBools::m_Ids, kListKey, IdList{}, QVector<int>(), Attr::Stored));
+    return table;
+}
+
 void ObStyleAttBools::Serialize(CArchive& ar)
 {
     int schema = kSchema;
     VCFF::SerializeSchema(ar, schema);
-    if (ar.IsStoring()) {
-        ar << static_cast<LONG>(m_Ids.size());
-        for (int id : m_Ids)
-            ar << static_cast<LONG>(id);
-        return;
-    }
-    if (schema < 1 || schema > kSchema)
+    if (ar.IsLoading() && (schema < 1 || schema > kSchema))
         throw CArchiveException(CArchiveException::badSchema);
-    LONG count = 0;
-    ar >> count;
-    if (count < 0)
-        throw CArchiveException(CArchiveException::badIndex);
-    m_Ids.clear();
-    // Grown id by id: a damaged count ends at the end of the archive
-    // instead of reserving memory for it.
-    for (LONG i = 0; i < count; ++i) {
-        LONG id = 0;
-        ar >> id;
-        m_Ids.append(id);
-    }
-    if (schema == 1 && m_Ids.contains(kLightingGroupId)) {
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
+    if (ar.IsLoading() && schema == 1 && m_Ids.contains(kLightingGroupId)) {
         m_Ids.append(kLightingBlurId);
         m_Ids.append(kLightingDepthId);
     }
@@ -147,36 +208,13 @@ void ObStyleAttBools::Serialize(CArchive& ar)
 
 bool ObStyleAttBools::GetProperties(IClassProperty* node)
 {
-    QStringList parts;
-    parts.reserve(m_Ids.size());
-    for (int id : m_Ids)
-        parts.append(QString::number(id));
-    node->SetValue(CString(kListKey), CVariant(CString(parts.join(u' '))));
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 bool ObStyleAttBools::SetProperties(IClassProperty* node)
 {
-    m_Ids.clear();
-    if (IClassProperty* list = node->FindChild(CString(kOldListKey))) {
-        QVector<IClassProperty*> items;
-        list->GetChildren(CString(kItemKey), items);
-        for (IClassProperty* item : items) {
-            int id = 0;
-            if (CP_GetInt(item, kValueKey, id))
-                m_Ids.append(id);
-        }
-        return true;
-    }
-    CString text;
-    if (ReadStringValue(node, kListKey, text)) {
-        const QStringList parts = text.ToQString().split(u' ', Qt::SkipEmptyParts);
-        for (const QString& part : parts) {
-            bool ok = false;
-            const int id = part.toInt(&ok);
-            if (ok)
-                m_Ids.append(id);
-        }
-    }
+    PropertyExchange ex(node, PropertyExchange::Load);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

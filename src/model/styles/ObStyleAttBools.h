@@ -4,6 +4,8 @@
 
 #include "platform/common/VCObject.h"
 
+template <typename Owner> class AttributeTable;
+
 // The attribute ids a style defines: kind ids (1 to 7, 50, 101, 200, 400,
 // 900) and component ids (51 to 63, 101 to 304, 400 to 829, 902 to 1058).
 // Also used as a plain list of ids that an operation touches. The order
@@ -45,6 +47,7 @@ public:
     int GetAt(int index) const { return m_Ids.at(index); }
     const QVector<int>& GetIds() const { return m_Ids; }
 
+    static const AttributeTable<ObStyleAttBools>& GetAttributeTable();
     // Schema 2: the count, then each id (32-bit).
     void Serialize(CArchive& ar) override;
     // "AttBools2": the ids in list order.

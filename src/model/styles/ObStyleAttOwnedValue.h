@@ -7,6 +7,7 @@
 #include "model/styles/ObStyleAtt.h"
 #include "model/styles/ObStyleEditTree.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 
@@ -14,7 +15,8 @@
 // own (the border and decoration kinds). Derived is the registered class; it
 // gives, as statics, the value's copy (CopyValue), whether it has something
 // to draw (IsUsable), equality (SameValue), the apply command (MakeCommand),
-// the tree and description label (kLabel) and the property key (kValueKey).
+// the tree and description label (kLabel), the property key (kValueKey)
+// and its attribute table (GetAttributeTable, one row: the value).
 template <class Derived, class Value>
 class ObStyleAttOwnedValue : public ObStyleAtt
 {
@@ -66,27 +68,42 @@ public:
         return Derived::SameValue(*m_pValue, *same->m_pValue);
     }
     ObStyleAtt* CreateCopy() const override { return new Derived(static_cast<const Derived&>(*this)); }
-    // No dialog edits the value here.
-    bool IsEditable() const override { return false; }
+
+    // Opens the kind's dialog on the value (null for none) in the document:
+    // true on OK with the new value (null when the dialog leaves none) in
+    // result. The dialogs' library installs it.
+    using Editor = bool (*)(DornelDoc& document, const Value* value, std::unique_ptr<Value>& result);
+    static void SetEditor(Editor editor) { s_editor = editor; }
+    static Editor GetEditor() { return s_editor; }
+    bool IsEditable() const override { return s_editor != nullptr; }
+    // False without a dialog or a document to edit in, and on anything but
+    // OK (the value kept); on OK the dialog's value replaces the held one,
+    // and the answer tells whether there was a value or is one now.
+    bool Edit(ObStyle& style) override
+    {
+        DornelDoc* document = style.GetDocument();
+        if (!s_editor || !document)
+            return false;
+        std::unique_ptr<Value> result;
+        if (!s_editor(*document, m_pValue.get(), result))
+            return false;
+        const bool had = m_pValue != nullptr;
+        m_pValue = std::move(result);
+        return had || m_pValue;
+    }
 
     // Schema 1, the base record, then the value.
     void Serialize(CArchive& ar) override
     {
         VCFF::SerializeSchema(ar, kSchema, kSchema);
         ObStyleAtt::Serialize(ar);
-        if (ar.IsStoring()) {
-            ar.WriteObject(m_pValue.get());
-            return;
-        }
-        m_pValue.reset();
-        m_pValue.reset(static_cast<Value*>(ar.ReadNewObject(RUNTIME_CLASS(Value))));
+        Attributes::Serialize(Derived::GetAttributeTable(), ar, static_cast<Derived&>(*this));
     }
     // A missing or wrongly typed value keeps the current one.
     bool ExchangeProperties(PropertyExchange& ex) override
     {
         const bool ok = ObStyleAtt::ExchangeProperties(ex);
-        ExchangeObject(ex, Derived::kValueKey, m_pValue);
-        return ok;
+        return Attributes::Exchange(Derived::GetAttributeTable(), ex, static_cast<Derived&>(*this)) && ok;
     }
 
 protected:
@@ -103,4 +120,5 @@ protected:
 
 private:
     static constexpr int kSchema = 1;
+    static inline Editor s_editor = nullptr;
 };

@@ -4,8 +4,34 @@
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_Text.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
+
+// The flat set of a text kind: in the property form a child of the key with
+// its own properties, always written; in the archive a flag that a value
+// follows, then the set. Derived gives a set unlike the default (OtherFlat).
+template <class Flat, class Derived> struct TextFlatRow : Attr::PlainValue<Flat>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Flat& value, const Flat&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            WriteEmbeddedProperties(node, &value, key);
+            return true;
+        }
+        IClassProperty* flat = node->FindChild(key);
+        return !flat || value.SetProperties(flat);
+    }
+    void Serialize(CArchive& ar, Flat& value) const
+    {
+        bool hasValue = true;
+        VCFF::SerializeAsBool(ar, hasValue);
+        if (hasValue)
+            value.Serialize(ar);
+    }
+    Flat Other(const Flat&, int seed) const { return Derived::OtherFlat(seed); }
+};
 
 // A text style attribute holding a complete flat set of the text engine's
 // attributes (the character and paragraph kinds), of which the style's
@@ -70,20 +96,12 @@ public:
     {
         VCFF::SerializeSchema(ar, kSchema, kSchema);
         ObStyleAtt_Text::Serialize(ar);
-        bool hasValue = true;
-        VCFF::SerializeAsBool(ar, hasValue);
-        if (hasValue)
-            m_Flat.Serialize(ar);
+        Attributes::Serialize(Derived::GetAttributeTable(), ar, static_cast<Derived&>(*this));
     }
     bool ExchangeProperties(PropertyExchange& ex) override
     {
-        bool ok = ObStyleAtt_Text::ExchangeProperties(ex);
-        IClassProperty* node = ex.GetNode();
-        if (ex.IsStoring())
-            WriteEmbeddedProperties(node, &m_Flat, Derived::kFlatKey);
-        else if (IClassProperty* flat = node->FindChild(Derived::kFlatKey))
-            ok = m_Flat.SetProperties(flat) && ok;
-        return ok;
+        const bool ok = ObStyleAtt_Text::ExchangeProperties(ex);
+        return Attributes::Exchange(Derived::GetAttributeTable(), ex, static_cast<Derived&>(*this)) && ok;
     }
 
 protected:

@@ -5,10 +5,18 @@
 #include "model/styles/ObStyleAtt_ThreeD.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/threed/Parameters.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_3DComponent, ObStyleAtt_Component, VERSIONABLE_SCHEMA | 10)
+
+const AttributeTable<ObStyleAtt_3DComponent>& ObStyleAtt_3DComponent::GetAttributeTable()
+{
+    static const AttributeTable<ObStyleAtt_3DComponent> table(RUNTIME_CLASS(ObStyleAtt_3DComponent),
+                                                              &ObStyleAtt_Component::GetAttributeTable());
+    return table;
+}
 
 namespace {
 

@@ -17,6 +17,8 @@ class ObStyleAtt_3DComponent : public ObStyleAtt_Component
     DECLARE_SERIAL(ObStyleAtt_3DComponent)
 
 public:
+    // No values of its own: the base's rows.
+    static const AttributeTable<ObStyleAtt_3DComponent>& GetAttributeTable();
     // A light's five properties.
     enum class LightPart
     {

@@ -1,9 +1,20 @@
 #include "model/styles/ObStyleAtt_Border.h"
 
 #include "model/styles/ObStyleAttCommandMakers.h"
+#include "model/styles/StyleAttributeRows.h"
 #include "platform/gdi/metafiles/CGDIMetafile.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_Border, ObStyleAtt, VERSIONABLE_SCHEMA | 10)
+
+const AttributeTable<ObStyleAtt_Border>& ObStyleAtt_Border::GetAttributeTable()
+{
+    using Value = StyleRows::ArchivedObject<Border, StyleRows::BorderTraits>;
+    static const AttributeTable<ObStyleAtt_Border> table(
+        RUNTIME_CLASS(ObStyleAtt_Border), &ObStyleAtt::GetAttributeTable(),
+        Attr::Field<ObStyleAtt_Border>(&ObStyleAtt_Border::m_pValue, kValueKey, Value{}, nullptr,
+                                       Attr::Stored));
+    return table;
+}
 
 ObStyleAtt_Border::ObStyleAtt_Border() : ObStyleAttOwnedValue(ObStyleKind::Border)
 {

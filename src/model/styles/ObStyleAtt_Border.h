@@ -9,6 +9,7 @@ class ObStyleAtt_Border : public ObStyleAttOwnedValue<ObStyleAtt_Border, Border>
     DECLARE_SERIAL(ObStyleAtt_Border)
 
 public:
+    static const AttributeTable<ObStyleAtt_Border>& GetAttributeTable();
     ObStyleAtt_Border();
     explicit ObStyleAtt_Border(const Border* value, int kindId = ObStyleKind::Border);
     ObStyleAtt_Border(const ObStyleAtt_Border& other) = default;

@@ -8,6 +8,8 @@ class ObStyleAtt_BrushFill : public ObStyleAtt_Fill
     DECLARE_SERIAL(ObStyleAtt_BrushFill)
 
 public:
+    // No values of its own: the base's rows.
+    static const AttributeTable<ObStyleAtt_BrushFill>& GetAttributeTable();
     ObStyleAtt_BrushFill();
     explicit ObStyleAtt_BrushFill(const VorelGDI::CFill* fill, int kindId = ObStyleKind::BrushFill);
     ObStyleAtt_BrushFill(const ObStyleAtt_BrushFill& other);

@@ -2,15 +2,23 @@
 
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAttCommandMakers.h"
-#include "platform/gdi/fills/CFill.h"
 #include "model/text/attributes/TransparencyAtt.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillNone.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CRect.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_BrushTransparency, ObStyleAtt_Fill, VERSIONABLE_SCHEMA | 10)
+
+const AttributeTable<ObStyleAtt_BrushTransparency>& ObStyleAtt_BrushTransparency::GetAttributeTable()
+{
+    static const AttributeTable<ObStyleAtt_BrushTransparency> table(
+        RUNTIME_CLASS(ObStyleAtt_BrushTransparency), &ObStyleAtt_Fill::GetAttributeTable());
+    return table;
+}
 
 ObStyleAtt_BrushTransparency::ObStyleAtt_BrushTransparency() : ObStyleAtt_Fill(nullptr, ObStyleKind::BrushTransparency)
 {

@@ -8,6 +8,8 @@ class ObStyleAtt_BrushTransparency : public ObStyleAtt_Fill
     DECLARE_SERIAL(ObStyleAtt_BrushTransparency)
 
 public:
+    // No values of its own: the base's rows.
+    static const AttributeTable<ObStyleAtt_BrushTransparency>& GetAttributeTable();
     ObStyleAtt_BrushTransparency();
     explicit ObStyleAtt_BrushTransparency(const VorelGDI::CFill* fill, int kindId = ObStyleKind::BrushTransparency);
     ObStyleAtt_BrushTransparency(const ObStyleAtt_BrushTransparency& other);

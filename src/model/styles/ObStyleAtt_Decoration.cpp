@@ -1,8 +1,42 @@
 #include "model/styles/ObStyleAtt_Decoration.h"
 
 #include "model/styles/ObStyleAttCommandMakers.h"
+#include "model/styles/StyleAttributeRows.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_Decoration, ObStyleAtt, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+
+struct DecorationTraits
+{
+    static bool Equal(const DecorationObject& a, const DecorationObject& b)
+    {
+        return ObStyleAtt_Decoration::SameValue(a, b);
+    }
+    static DecorationObject* Clone(const DecorationObject& value)
+    {
+        return ObStyleAtt_Decoration::CopyValue(&value);
+    }
+    // Without a picture: decorations of one picture share the picture object.
+    static DecorationObject* Other(int seed)
+    {
+        auto* decoration = new DecorationObject;
+        decoration->SetWeight(1000 * (2 + seed));
+        return decoration;
+    }
+};
+
+} // namespace
+
+const AttributeTable<ObStyleAtt_Decoration>& ObStyleAtt_Decoration::GetAttributeTable()
+{
+    using Value = StyleRows::ArchivedObject<DecorationObject, DecorationTraits>;
+    static const AttributeTable<ObStyleAtt_Decoration> table(
+        RUNTIME_CLASS(ObStyleAtt_Decoration), &ObStyleAtt::GetAttributeTable(),
+        Attr::Field<ObStyleAtt_Decoration>(&ObStyleAtt_Decoration::m_pValue, kValueKey, Value{}, nullptr,
+                                           Attr::Stored));
+    return table;
+}
 
 ObStyleAtt_Decoration::ObStyleAtt_Decoration() : ObStyleAttOwnedValue(ObStyleKind::Decoration)
 {

@@ -9,6 +9,7 @@ class ObStyleAtt_Decoration : public ObStyleAttOwnedValue<ObStyleAtt_Decoration,
     DECLARE_SERIAL(ObStyleAtt_Decoration)
 
 public:
+    static const AttributeTable<ObStyleAtt_Decoration>& GetAttributeTable();
     ObStyleAtt_Decoration();
     explicit ObStyleAtt_Decoration(const DecorationObject* value, int kindId = ObStyleKind::Decoration);
     ObStyleAtt_Decoration(const ObStyleAtt_Decoration& other) = default;

@@ -3,6 +3,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleEditTree.h"
+#include "model/styles/StyleAttributeRows.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFill.h"
@@ -108,23 +109,25 @@ void ObStyleAtt_Fill::AddToTree(ObStyleEditTree& tree, const ObStyle& style, voi
     tree.AddItem(GetTreeText(), parent, style.Defines(m_nKindId), this);
 }
 
+const AttributeTable<ObStyleAtt_Fill>& ObStyleAtt_Fill::GetAttributeTable()
+{
+    static const AttributeTable<ObStyleAtt_Fill> table(
+        RUNTIME_CLASS(ObStyleAtt_Fill), &ObStyleAtt::GetAttributeTable(),
+        Attr::Field(&ObStyleAtt_Fill::m_pFill, kFillKey, StyleRows::Fill{}, nullptr, Attr::Stored));
+    return table;
+}
+
 void ObStyleAtt_Fill::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
     ObStyleAtt::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pFill.get());
-        return;
-    }
-    m_pFill.reset();
-    m_pFill.reset(static_cast<VorelGDI::CFill*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CFill))));
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
 bool ObStyleAtt_Fill::ExchangeProperties(PropertyExchange& ex)
 {
     const bool ok = ObStyleAtt::ExchangeProperties(ex);
-    ExchangeObject(ex, kFillKey, m_pFill);
-    return ok;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this) && ok;
 }
 
 void ObStyleAtt_Fill::SetFillEditor(FillEditor editor)

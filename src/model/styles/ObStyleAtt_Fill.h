@@ -60,6 +60,7 @@ public:
     // The object's transparency.
     static void SetTransparencyEditor(FillEditor editor);
 
+    static const AttributeTable<ObStyleAtt_Fill>& GetAttributeTable();
     // Schema 1, the base record, then the fill.
     void Serialize(CArchive& ar) override;
     // "fill".

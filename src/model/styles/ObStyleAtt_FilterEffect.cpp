@@ -8,10 +8,11 @@
 #include "model/DrawObject.h"
 #include "model/PropertyFunctions.h"
 #include "model/Selection.h"
+#include "model/styles/FilterEffectRanges.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleComponentList.h"
 #include "model/styles/ObStyleEditTree.h"
-#include "model/styles/FilterEffectRanges.h"
+#include "model/styles/StyleAttributeRows.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCRect.h"
 #include "platform/kernel/IClassProperty.h"
@@ -555,21 +556,33 @@ bool ObStyleAtt_FilterEffect::Edit(ObStyle& style)
     return true;
 }
 
+const AttributeTable<ObStyleAtt_FilterEffect>& ObStyleAtt_FilterEffect::GetAttributeTable()
+{
+    using Self = ObStyleAtt_FilterEffect;
+    using Effects = StyleRows::ArchivedObject<CLayerEffects, StyleRows::EffectsTraits>;
+    // The property form's component list is written by hand, after the rows.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ObStyleAtt_FilterEffect), &ObStyleAtt_Object::GetAttributeTable(),
+        Attr::Field(&Self::m_rcReference, kReferenceKey, Attr::Rect{}, CRect(), Attr::Stored),
+        Attr::Field(&Self::m_pEffects, kEffectsKey, Effects{}, nullptr, Attr::Stored),
+        Attr::Step<Self>(u"Components", 1, [](CArchive& ar, Self& filter, int schema) {
+            filter.SerializeComponents(ar, schema);
+        }));
+    return table;
+}
+
 void ObStyleAtt_FilterEffect::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 1, kSchema);
     ObStyleAtt_Object::Serialize(ar);
-    RECT rect = m_rcReference;
-    VCFF::Serialize(ar, rect);
-    m_rcReference = rect;
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pEffects.get());
-        ObStyleComponentList::Serialize(ar, m_Components, RUNTIME_CLASS(ObStyleAtt_FilterEffectComponent));
-        return;
-    }
-    m_pEffects.reset();
-    m_pEffects.reset(static_cast<CLayerEffects*>(ar.ReadNewObject(RUNTIME_CLASS(CLayerEffects))));
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+}
+
+void ObStyleAtt_FilterEffect::SerializeComponents(CArchive& ar, int schema)
+{
     ObStyleComponentList::Serialize(ar, m_Components, RUNTIME_CLASS(ObStyleAtt_FilterEffectComponent));
+    if (ar.IsStoring())
+        return;
     AdoptComponents();
     if (schema == 1) {
         for (std::size_t i = 0; i < m_Components.size(); ++i) {
@@ -587,10 +600,7 @@ void ObStyleAtt_FilterEffect::Serialize(CArchive& ar)
 
 bool ObStyleAtt_FilterEffect::ExchangeProperties(PropertyExchange& ex)
 {
-    const bool ok = ObStyleAtt_Object::ExchangeProperties(ex);
-    RECT rect = m_rcReference;
-    Exchange(ex, kReferenceKey, rect, CRect());
-    m_rcReference = rect;
-    ExchangeObject(ex, kEffectsKey, m_pEffects);
+    bool ok = ObStyleAtt_Object::ExchangeProperties(ex);
+    ok = Attributes::Exchange(GetAttributeTable(), ex, *this) && ok;
     return ObStyleComponentList::Exchange(ex, m_Components, [this] { AdoptComponents(); }) && ok;
 }

@@ -20,6 +20,7 @@ class ObStyleAtt_FilterEffect : public ObStyleAtt_Object
     DECLARE_SERIAL(ObStyleAtt_FilterEffect)
 
 public:
+    static const AttributeTable<ObStyleAtt_FilterEffect>& GetAttributeTable();
     ObStyleAtt_FilterEffect();
     // Keeps a copy of the effects (none for null); no components yet.
     explicit ObStyleAtt_FilterEffect(const CLayerEffects* effects, int kindId = ObStyleKind::FilterEffect);
@@ -92,4 +93,8 @@ private:
     std::unique_ptr<CLayerEffects> m_pEffects;
     CRect m_rcReference;
     std::vector<std::unique_ptr<ObStyleAtt_FilterEffectComponent>> m_Components;
+
+    // The component list at its place in the archive; a read list is
+    // brought to the current form and relinked.
+    void SerializeComponents(CArchive& ar, int schema);
 };

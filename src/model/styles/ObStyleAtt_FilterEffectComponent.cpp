@@ -8,6 +8,7 @@
 #include "model/styles/FilterEffectRanges.h"
 #include "model/styles/ObStyleAtt_FilterEffect.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/raster/CBevelEffect.h"
 #include "platform/raster/CBlurredAlphaEffect.h"
@@ -18,6 +19,13 @@
 #include "platform/raster/CShadowEffect.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_FilterEffectComponent, ObStyleAtt_Component, VERSIONABLE_SCHEMA | 10)
+
+const AttributeTable<ObStyleAtt_FilterEffectComponent>& ObStyleAtt_FilterEffectComponent::GetAttributeTable()
+{
+    static const AttributeTable<ObStyleAtt_FilterEffectComponent> table(
+        RUNTIME_CLASS(ObStyleAtt_FilterEffectComponent), &ObStyleAtt_Component::GetAttributeTable());
+    return table;
+}
 
 namespace {
 

@@ -9,6 +9,8 @@ class ObStyleAtt_FilterEffectComponent : public ObStyleAtt_Component
     DECLARE_SERIAL(ObStyleAtt_FilterEffectComponent)
 
 public:
+    // No values of its own: the base's rows.
+    static const AttributeTable<ObStyleAtt_FilterEffectComponent>& GetAttributeTable();
     ObStyleAtt_FilterEffectComponent();
     ObStyleAtt_FilterEffectComponent(ObStyleAtt* parent, int componentId)
         : ObStyleAtt_Component(parent, componentId)

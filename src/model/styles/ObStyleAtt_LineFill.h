@@ -8,6 +8,8 @@ class ObStyleAtt_LineFill : public ObStyleAtt_Fill
     DECLARE_SERIAL(ObStyleAtt_LineFill)
 
 public:
+    // No values of its own: the base's rows.
+    static const AttributeTable<ObStyleAtt_LineFill>& GetAttributeTable();
     ObStyleAtt_LineFill();
     explicit ObStyleAtt_LineFill(const VorelGDI::CFill* fill, int kindId = ObStyleKind::LineFill);
     ObStyleAtt_LineFill(const ObStyleAtt_LineFill& other);

@@ -7,10 +7,11 @@
 #include "model/styles/ObStyleAttCommandMakers.h"
 #include "model/styles/ObStyleComponentList.h"
 #include "model/styles/ObStyleEditTree.h"
+#include "model/styles/StyleAttributeRows.h"
+#include "model/text/attributes/LineStyleAtt.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/kernel/IClassProperty.h"
-#include "model/text/attributes/LineStyleAtt.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -20,6 +21,8 @@ IMPLEMENT_SERIAL(ObStyleAtt_LineStyle, ObStyleAtt, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 constexpr int kSchema = 1;
+// The line dialog, once its library installs it.
+ObStyleAtt_LineStyle::LineStyleEditor g_editLineStyle = nullptr;
 constexpr const char16_t* kReferenceKey = u"ScalableSource";
 constexpr const char16_t* kLineStyleKey = u"LineStyle";
 // Added to every mask that takes something: the copy starts from the
@@ -191,20 +194,29 @@ CString ObStyleAtt_LineStyle::GetValueCellText() const
     return !m_pLineStyle || m_pLineStyle->IsNone() ? CString(u"None") : CString();
 }
 
+const AttributeTable<ObStyleAtt_LineStyle>& ObStyleAtt_LineStyle::GetAttributeTable()
+{
+    using Self = ObStyleAtt_LineStyle;
+    using Line = StyleRows::ArchivedObject<VorelGDI::CLineStyle, StyleRows::LineTraits>;
+    // The property form's component list is written by hand, after the rows.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ObStyleAtt_LineStyle), &ObStyleAtt::GetAttributeTable(),
+        Attr::Field(&Self::m_rcReference, kReferenceKey, Attr::Rect{}, CRect(), Attr::Stored),
+        Attr::Field(&Self::m_pLineStyle, kLineStyleKey, Line{}, nullptr, Attr::Stored),
+        Attr::Step<Self>(u"Components", kSchema,
+                         [](CArchive& ar, Self& line, int schema) { line.SerializeComponents(ar, schema); }));
+    return table;
+}
+
 void ObStyleAtt_LineStyle::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    const int schema = VCFF::SerializeSchema(ar, kSchema, kSchema);
     ObStyleAtt::Serialize(ar);
-    RECT rect = m_rcReference;
-    VCFF::Serialize(ar, rect);
-    m_rcReference = rect;
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pLineStyle.get());
-    } else {
-        m_pLineStyle.reset();
-        m_pLineStyle.reset(
-            static_cast<VorelGDI::CLineStyle*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CLineStyle))));
-    }
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+}
+
+void ObStyleAtt_LineStyle::SerializeComponents(CArchive& ar, int)
+{
     ObStyleComponentList::Serialize(ar, m_Components, RUNTIME_CLASS(ObStyleAtt_LineStyleComponent));
     if (ar.IsLoading())
         AdoptComponents();
@@ -213,9 +225,27 @@ void ObStyleAtt_LineStyle::Serialize(CArchive& ar)
 bool ObStyleAtt_LineStyle::ExchangeProperties(PropertyExchange& ex)
 {
     bool ok = ObStyleAtt::ExchangeProperties(ex);
-    RECT rect = m_rcReference;
-    Exchange(ex, kReferenceKey, rect, CRect());
-    m_rcReference = rect;
-    ExchangeObject(ex, kLineStyleKey, m_pLineStyle);
+    ok = Attributes::Exchange(GetAttributeTable(), ex, *this) && ok;
     return ObStyleComponentList::Exchange(ex, m_Components, [this] { AdoptComponents(); }) && ok;
+}
+
+void ObStyleAtt_LineStyle::SetLineStyleEditor(LineStyleEditor editor)
+{
+    g_editLineStyle = editor;
+}
+
+bool ObStyleAtt_LineStyle::IsEditable() const
+{
+    return g_editLineStyle != nullptr;
+}
+
+bool ObStyleAtt_LineStyle::Edit(ObStyle& style)
+{
+    if (!g_editLineStyle || !style.GetDocument() || !m_pLineStyle)
+        return false;
+    std::unique_ptr<VorelGDI::CLineStyle> edited(g_editLineStyle(*style.GetDocument(), *m_pLineStyle));
+    if (!edited)
+        return false;
+    m_pLineStyle = std::move(edited);
+    return true;
 }

@@ -7,6 +7,8 @@
 #include "model/styles/ObStyleAtt_LineStyleComponent.h"
 #include "platform/mfc/CRect.h"
 
+class DornelDoc;
+
 namespace VorelGDI {
 class CLineStyle;
 }
@@ -21,6 +23,7 @@ class ObStyleAtt_LineStyle : public ObStyleAtt
     DECLARE_SERIAL(ObStyleAtt_LineStyle)
 
 public:
+    static const AttributeTable<ObStyleAtt_LineStyle>& GetAttributeTable();
     // The components, in their fixed order.
     static constexpr int kComponentIds[] = {52, 56, 58, 54, 55, 53, 57, 60, 61, 63};
 
@@ -55,8 +58,15 @@ public:
     void AppendDescription(CString& text, const ObStyle& style) const override;
     bool IsEqual(const ObStyleAtt* other) const override;
     ObStyleAtt* CreateCopy() const override;
-    // No dialog edits the value here.
-    bool IsEditable() const override { return false; }
+    // Opens the line dialog on a copy of the line style in the document: a
+    // new line style the caller owns on OK, null on anything else. The
+    // dialogs' library installs it.
+    using LineStyleEditor = VorelGDI::CLineStyle* (*)(DornelDoc& document, const VorelGDI::CLineStyle& line);
+    static void SetLineStyleEditor(LineStyleEditor editor);
+    bool IsEditable() const override;
+    // False without the dialog, a document to edit in or a line style; on
+    // OK the dialog's line style replaces the held one.
+    bool Edit(ObStyle& style) override;
     // "None" for no line.
     CString GetValueCellText() const override;
 
@@ -80,4 +90,8 @@ private:
     std::unique_ptr<VorelGDI::CLineStyle> m_pLineStyle;
     CRect m_rcReference;
     std::vector<std::unique_ptr<ObStyleAtt_LineStyleComponent>> m_Components;
+
+    // The component list at its place in the archive; a read list is
+    // brought to the current form and relinked.
+    void SerializeComponents(CArchive& ar, int schema);
 };

@@ -6,9 +6,17 @@
 #include "platform/common/VCFF.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_LineStyleComponent, ObStyleAtt_Component, VERSIONABLE_SCHEMA | 10)
+
+const AttributeTable<ObStyleAtt_LineStyleComponent>& ObStyleAtt_LineStyleComponent::GetAttributeTable()
+{
+    static const AttributeTable<ObStyleAtt_LineStyleComponent> table(
+        RUNTIME_CLASS(ObStyleAtt_LineStyleComponent), &ObStyleAtt_Component::GetAttributeTable());
+    return table;
+}
 
 namespace {
 constexpr int kSchema = 1;

@@ -9,6 +9,8 @@ class ObStyleAtt_LineStyleComponent : public ObStyleAtt_Component
     DECLARE_SERIAL(ObStyleAtt_LineStyleComponent)
 
 public:
+    // No values of its own: the base's rows.
+    static const AttributeTable<ObStyleAtt_LineStyleComponent>& GetAttributeTable();
     ObStyleAtt_LineStyleComponent();
     ObStyleAtt_LineStyleComponent(ObStyleAtt* parent, int componentId)
         : ObStyleAtt_Component(parent, componentId)

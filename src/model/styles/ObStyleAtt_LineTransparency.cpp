@@ -1,9 +1,17 @@
 #include "model/styles/ObStyleAtt_LineTransparency.h"
 
 #include "model/styles/ObStyle.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CRect.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_LineTransparency, ObStyleAtt_Fill, VERSIONABLE_SCHEMA | 10)
+
+const AttributeTable<ObStyleAtt_LineTransparency>& ObStyleAtt_LineTransparency::GetAttributeTable()
+{
+    static const AttributeTable<ObStyleAtt_LineTransparency> table(RUNTIME_CLASS(ObStyleAtt_LineTransparency),
+                                                                   &ObStyleAtt_Fill::GetAttributeTable());
+    return table;
+}
 
 ObStyleAtt_LineTransparency::ObStyleAtt_LineTransparency() : ObStyleAtt_Fill(nullptr, ObStyleKind::LineTransparency)
 {

@@ -8,6 +8,8 @@ class ObStyleAtt_LineTransparency : public ObStyleAtt_Fill
     DECLARE_SERIAL(ObStyleAtt_LineTransparency)
 
 public:
+    // No values of its own: the base's rows.
+    static const AttributeTable<ObStyleAtt_LineTransparency>& GetAttributeTable();
     ObStyleAtt_LineTransparency();
     explicit ObStyleAtt_LineTransparency(const VorelGDI::CFill* fill, int kindId = ObStyleKind::LineTransparency);
     ObStyleAtt_LineTransparency(const ObStyleAtt_LineTransparency& other);

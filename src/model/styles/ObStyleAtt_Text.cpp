@@ -3,6 +3,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/styles/ObStyleComponentList.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 
@@ -82,10 +83,27 @@ void ObStyleAtt_Text::AdoptComponents()
         component->SetParent(this);
 }
 
+const AttributeTable<ObStyleAtt_Text>& ObStyleAtt_Text::GetAttributeTable()
+{
+    using Self = ObStyleAtt_Text;
+    // The property form's list is written by hand: the kinds build their
+    // components, and a read list is relinked to its owner.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ObStyleAtt_Text), &ObStyleAtt::GetAttributeTable(),
+        Attr::Step<Self>(u"Components", 1,
+                         [](CArchive& ar, Self& text, int schema) { text.SerializeComponents(ar, schema); }));
+    return table;
+}
+
 void ObStyleAtt_Text::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 1, kSchema);
     ObStyleAtt::Serialize(ar);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+}
+
+void ObStyleAtt_Text::SerializeComponents(CArchive& ar, int schema)
+{
     ObStyleComponentList::Serialize(ar, m_Components, RUNTIME_CLASS(ObStyleAtt_TextComponent));
     if (ar.IsStoring())
         return;

@@ -36,6 +36,7 @@ public:
     // The component with the id, or null.
     ObStyleAtt_TextComponent* FindComponent(int id) const;
 
+    static const AttributeTable<ObStyleAtt_Text>& GetAttributeTable();
     // Schema 2: the base record, then the components. Schema 1 lists
     // gain "Text Highlight" after "Text Fill".
     void Serialize(CArchive& ar) override;
@@ -46,5 +47,9 @@ protected:
     ObStyleAtt_Text(const ObStyleAtt_Text& other);
     void AdoptComponents();
 
+private:
+    void SerializeComponents(CArchive& ar, int schema);
+
+protected:
     std::vector<std::unique_ptr<ObStyleAtt_TextComponent>> m_Components;
 };

@@ -1,5 +1,6 @@
 #include "model/styles/ObStyleAtt_TextComponent.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
@@ -37,16 +38,23 @@ ObStyleAtt* ObStyleAtt_TextComponent::CreateCopy() const
     return new ObStyleAtt_TextComponent(nullptr, m_nKindId, m_bAdvanced);
 }
 
+const AttributeTable<ObStyleAtt_TextComponent>& ObStyleAtt_TextComponent::GetAttributeTable()
+{
+    static const AttributeTable<ObStyleAtt_TextComponent> table(
+        RUNTIME_CLASS(ObStyleAtt_TextComponent), &ObStyleAtt_Component::GetAttributeTable(),
+        Attr::Field(&ObStyleAtt_TextComponent::m_bAdvanced, kAdvancedKey, Attr::Bool{}, true, Attr::Stored));
+    return table;
+}
+
 void ObStyleAtt_TextComponent::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
     ObStyleAtt_Component::Serialize(ar);
-    VCFF::SerializeAsBool(ar, m_bAdvanced);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
 bool ObStyleAtt_TextComponent::ExchangeProperties(PropertyExchange& ex)
 {
     const bool ok = ObStyleAtt_Component::ExchangeProperties(ex);
-    Exchange(ex, kAdvancedKey, m_bAdvanced, true);
-    return ok;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this) && ok;
 }

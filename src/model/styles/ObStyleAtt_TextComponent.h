@@ -9,6 +9,7 @@ class ObStyleAtt_TextComponent : public ObStyleAtt_Component
     DECLARE_SERIAL(ObStyleAtt_TextComponent)
 
 public:
+    static const AttributeTable<ObStyleAtt_TextComponent>& GetAttributeTable();
     ObStyleAtt_TextComponent();
     ObStyleAtt_TextComponent(ObStyleAtt* owner, int componentId, bool advanced)
         : ObStyleAtt_Component(owner, componentId), m_bAdvanced(advanced)

@@ -2,17 +2,33 @@
 
 #include <QString>
 
+#include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_Fill.h"
 #include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_TextComponent_GlyphAtts, ObStyleAtt_TextComponent, VERSIONABLE_SCHEMA | 10)
 
+const AttributeTable<ObStyleAtt_TextComponent_GlyphAtts>&
+ObStyleAtt_TextComponent_GlyphAtts::GetAttributeTable()
+{
+    static const AttributeTable<ObStyleAtt_TextComponent_GlyphAtts> table(
+        RUNTIME_CLASS(ObStyleAtt_TextComponent_GlyphAtts), &ObStyleAtt_TextComponent::GetAttributeTable());
+    return table;
+}
+
 namespace {
+
+// The options page of character attributes.
+constexpr UINT kFontPage = 20147;
+// The dialog the components are edited in.
+ObStyleAtt_TextComponent_GlyphAtts::Editor g_editor = nullptr;
+
 constexpr int kSchema = 1;
 constexpr int kEmptyId = 101;
 // Weights from this one up are bold.
@@ -183,4 +199,28 @@ void ObStyleAtt_TextComponent_GlyphAtts::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
     ObStyleAtt_TextComponent::Serialize(ar);
+}
+
+void ObStyleAtt_TextComponent_GlyphAtts::SetEditor(Editor editor)
+{
+    g_editor = editor;
+}
+
+bool ObStyleAtt_TextComponent_GlyphAtts::IsEditable() const
+{
+    return g_editor != nullptr;
+}
+
+UINT ObStyleAtt_TextComponent_GlyphAtts::GetEditPage() const
+{
+    return kFontPage;
+}
+
+bool ObStyleAtt_TextComponent_GlyphAtts::Edit(ObStyle& style)
+{
+    auto* owner = dynamic_cast<ObStyleAtt_Text_GlyphAtts*>(m_pParent);
+    DornelDoc* document = style.GetDocument();
+    if (!g_editor || !document || !owner)
+        return false;
+    return g_editor(*document, GetEditPage(), owner->GetFlat());
 }

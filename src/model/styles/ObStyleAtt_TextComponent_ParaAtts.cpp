@@ -2,15 +2,34 @@
 
 #include <QString>
 
+#include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_Text_ParaAtts.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_TextComponent_ParaAtts, ObStyleAtt_TextComponent, VERSIONABLE_SCHEMA | 10)
 
+const AttributeTable<ObStyleAtt_TextComponent_ParaAtts>&
+ObStyleAtt_TextComponent_ParaAtts::GetAttributeTable()
+{
+    static const AttributeTable<ObStyleAtt_TextComponent_ParaAtts> table(
+        RUNTIME_CLASS(ObStyleAtt_TextComponent_ParaAtts), &ObStyleAtt_TextComponent::GetAttributeTable());
+    return table;
+}
+
 namespace {
+
+// The options pages of paragraph attributes.
+constexpr UINT kDropCapsPage = 20142;
+constexpr UINT kBulletsPage = 20141;
+constexpr UINT kTabsPage = 20145;
+constexpr UINT kAlignmentPage = 20340;
+// The dialog the components are edited in.
+ObStyleAtt_TextComponent_ParaAtts::Editor g_editor = nullptr;
+
 constexpr int kSchema = 1;
 constexpr int kEmptyId = 200;
 
@@ -145,4 +164,33 @@ void ObStyleAtt_TextComponent_ParaAtts::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
     ObStyleAtt_TextComponent::Serialize(ar);
+}
+
+void ObStyleAtt_TextComponent_ParaAtts::SetEditor(Editor editor)
+{
+    g_editor = editor;
+}
+
+bool ObStyleAtt_TextComponent_ParaAtts::IsEditable() const
+{
+    return g_editor != nullptr;
+}
+
+UINT ObStyleAtt_TextComponent_ParaAtts::GetEditPage() const
+{
+    const int id = GetKindId();
+    if (id >= 250 && id <= 254)
+        return kDropCapsPage;
+    if (id >= 225 && id <= 229)
+        return kBulletsPage;
+    return id == 301 ? kTabsPage : kAlignmentPage;
+}
+
+bool ObStyleAtt_TextComponent_ParaAtts::Edit(ObStyle& style)
+{
+    auto* owner = dynamic_cast<ObStyleAtt_Text_ParaAtts*>(m_pParent);
+    DornelDoc* document = style.GetDocument();
+    if (!g_editor || !document || !owner)
+        return false;
+    return g_editor(*document, GetEditPage(), owner->GetFlat());
 }

@@ -2,9 +2,12 @@
 
 #include "model/styles/ObStyleAtt_TextComponent.h"
 
+class DornelDoc;
+
 namespace Story {
 class CParaAttsDelta;
-}
+class CParaAttsFlat;
+} // namespace Story
 
 // A paragraph property of a style's text (its id names which), read from
 // and applied from the owning attribute's flat paragraph attributes.
@@ -13,6 +16,8 @@ class ObStyleAtt_TextComponent_ParaAtts : public ObStyleAtt_TextComponent
     DECLARE_SERIAL(ObStyleAtt_TextComponent_ParaAtts)
 
 public:
+    // No values of its own: the base's rows.
+    static const AttributeTable<ObStyleAtt_TextComponent_ParaAtts>& GetAttributeTable();
     ObStyleAtt_TextComponent_ParaAtts();
     ObStyleAtt_TextComponent_ParaAtts(ObStyleAtt* owner, int componentId, bool advanced)
         : ObStyleAtt_TextComponent(owner, componentId, advanced)
@@ -29,6 +34,17 @@ public:
     // Copies the property's values from the owner into the delta; nothing
     // when the owner is of another kind.
     void ApplyToDelta(Story::CParaAttsDelta& delta) const;
+
+    // Opens the text options dialog on the page for the document with the
+    // owner's flat set, and on OK applies the changes to it; true whenever
+    // the dialog showed. The dialogs' library installs it.
+    using Editor = bool (*)(DornelDoc& document, UINT page, Story::CParaAttsFlat& flat);
+    static void SetEditor(Editor editor);
+    bool IsEditable() const override;
+    // False without a document or an owner of this kind; else the dialog.
+    bool Edit(ObStyle& style) override;
+    // The options page the component's value is edited on.
+    UINT GetEditPage() const;
 
     // Schema 1, then the text component record.
     void Serialize(CArchive& ar) override;

@@ -5,8 +5,10 @@
 #include "model/styles/ObStyleAtt_TextComponent_GlyphAtts.h"
 #include "model/styles/ObStyleEditTree.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
@@ -15,6 +17,23 @@
 #include "platform/story/text/CStory.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_Text_GlyphAtts, ObStyleAtt_Text, VERSIONABLE_SCHEMA | 10)
+
+const AttributeTable<ObStyleAtt_Text_GlyphAtts>& ObStyleAtt_Text_GlyphAtts::GetAttributeTable()
+{
+    using Self = ObStyleAtt_Text_GlyphAtts;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ObStyleAtt_Text_GlyphAtts), &ObStyleAtt_Text::GetAttributeTable(),
+        Attr::Field<Self>(&Self::m_Flat, kFlatKey, TextFlatRow<Story::CGlyphAttsFlat, Self>{},
+                          Story::CGlyphAttsFlat(), Attr::Stored));
+    return table;
+}
+
+Story::CGlyphAttsFlat ObStyleAtt_Text_GlyphAtts::OtherFlat(int seed)
+{
+    Story::CGlyphAttsFlat flat;
+    flat.Set(Story::GlyphInt::Size, 1000 * (5 + seed));
+    return flat;
+}
 
 namespace {
 

@@ -20,6 +20,9 @@ class ObStyleAtt_Text_GlyphAtts
     DECLARE_SERIAL(ObStyleAtt_Text_GlyphAtts)
 
 public:
+    static const AttributeTable<ObStyleAtt_Text_GlyphAtts>& GetAttributeTable();
+    // A set unlike the default, different for each seed.
+    static Story::CGlyphAttsFlat OtherFlat(int seed);
     ObStyleAtt_Text_GlyphAtts();
     // The values of the attributes (none for null), and the components.
     ObStyleAtt_Text_GlyphAtts(int kindId, const Story::CGlyphAtts* atts);

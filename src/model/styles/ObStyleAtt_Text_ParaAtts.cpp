@@ -5,8 +5,10 @@
 #include "model/styles/ObStyleAtt_TextComponent_ParaAtts.h"
 #include "model/styles/ObStyleEditTree.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/cmds/CCmdApplyParaDelta.h"
@@ -15,6 +17,23 @@
 #include "platform/story/text/CStory.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_Text_ParaAtts, ObStyleAtt_Text, VERSIONABLE_SCHEMA | 10)
+
+const AttributeTable<ObStyleAtt_Text_ParaAtts>& ObStyleAtt_Text_ParaAtts::GetAttributeTable()
+{
+    using Self = ObStyleAtt_Text_ParaAtts;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ObStyleAtt_Text_ParaAtts), &ObStyleAtt_Text::GetAttributeTable(),
+        Attr::Field<Self>(&Self::m_Flat, kFlatKey, TextFlatRow<Story::CParaAttsFlat, Self>{},
+                          Story::CParaAttsFlat(), Attr::Stored));
+    return table;
+}
+
+Story::CParaAttsFlat ObStyleAtt_Text_ParaAtts::OtherFlat(int seed)
+{
+    Story::CParaAttsFlat flat;
+    flat.Set(Story::ParaInt::SpaceBefore, 1000 * (5 + seed));
+    return flat;
+}
 
 namespace {
 

@@ -20,6 +20,9 @@ class ObStyleAtt_Text_ParaAtts
     DECLARE_SERIAL(ObStyleAtt_Text_ParaAtts)
 
 public:
+    static const AttributeTable<ObStyleAtt_Text_ParaAtts>& GetAttributeTable();
+    // A set unlike the default, different for each seed.
+    static Story::CParaAttsFlat OtherFlat(int seed);
     ObStyleAtt_Text_ParaAtts();
     // The values of the attributes (none for null), and the components.
     ObStyleAtt_Text_ParaAtts(int kindId, const Story::CParaAtts* atts);

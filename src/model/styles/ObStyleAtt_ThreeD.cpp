@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "model/AttributeRows.h"
 #include "model/DrawObject.h"
 #include "model/PropertyFunctions.h"
 #include "model/Selection.h"
@@ -296,29 +297,90 @@ void ObStyleAtt_ThreeD::AddToTree(ObStyleEditTree& tree, const ObStyle& style, v
     }
 }
 
+namespace {
+
+// The 3-D parameters, null for none: in the property form a child of the
+// key, left out for none (a set that does not read keeps the one held and
+// fails the read); in the archive a byte telling whether a set follows.
+struct ParametersRow
+{
+    using Value = std::unique_ptr<V3dApplet::Parameters>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& parameters, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (parameters)
+                if (IClassProperty* child = node->AddChild(key))
+                    parameters->GetProperties(child);
+            return true;
+        }
+        IClassProperty* child = node->FindChild(key);
+        if (!child)
+            return true;
+        auto read = std::make_unique<V3dApplet::Parameters>();
+        if (!read->SetProperties(child))
+            return false;
+        parameters = std::move(read);
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& parameters) const
+    {
+        if (ar.IsStoring()) {
+            ar << static_cast<BYTE>(parameters ? 1 : 0);
+            if (parameters)
+                parameters->Serialize(ar);
+            return;
+        }
+        parameters.reset();
+        BYTE present = 0;
+        ar >> present;
+        if (!present)
+            return;
+        auto read = std::make_unique<V3dApplet::Parameters>();
+        read->Serialize(ar);
+        parameters = std::move(read);
+    }
+    bool Equal(const Value& a, const Value& b) const { return a && b ? *a == *b : !a && !b; }
+    Value Clone(const Value& parameters) const
+    {
+        return Value(parameters ? new V3dApplet::Parameters(*parameters) : nullptr);
+    }
+    Value Other(const Value&, int seed) const
+    {
+        auto parameters = std::make_unique<V3dApplet::Parameters>();
+        parameters->SetRotation(10 + seed, -45, 90);
+        return parameters;
+    }
+};
+
+} // namespace
+
+const AttributeTable<ObStyleAtt_ThreeD>& ObStyleAtt_ThreeD::GetAttributeTable()
+{
+    using Self = ObStyleAtt_ThreeD;
+    // The property form's component list is written by hand, after the rows.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ObStyleAtt_ThreeD), &ObStyleAtt_Object::GetAttributeTable(),
+        Attr::Field(&Self::m_rcReference, kReferenceKey, Attr::Rect{}, CRect(), Attr::Stored),
+        Attr::Field(&Self::m_pParameters, kParametersKey, ParametersRow{}, nullptr, Attr::Stored),
+        Attr::Step<Self>(u"Components", 1, [](CArchive& ar, Self& threeD, int schema) {
+            threeD.SerializeComponents(ar, schema);
+        }));
+    return table;
+}
+
 void ObStyleAtt_ThreeD::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 1, kSchema);
     ObStyleAtt_Object::Serialize(ar);
-    RECT rect = m_rcReference;
-    VCFF::Serialize(ar, rect);
-    m_rcReference = rect;
-    if (ar.IsStoring()) {
-        ar << static_cast<BYTE>(m_pParameters ? 1 : 0);
-        if (m_pParameters)
-            m_pParameters->Serialize(ar);
-        ObStyleComponentList::Serialize(ar, m_Components, RUNTIME_CLASS(ObStyleAtt_3DComponent));
-        return;
-    }
-    m_pParameters.reset();
-    BYTE present = 0;
-    ar >> present;
-    if (present) {
-        auto parameters = std::make_unique<V3dApplet::Parameters>();
-        parameters->Serialize(ar);
-        m_pParameters = std::move(parameters);
-    }
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+}
+
+void ObStyleAtt_ThreeD::SerializeComponents(CArchive& ar, int schema)
+{
     ObStyleComponentList::Serialize(ar, m_Components, RUNTIME_CLASS(ObStyleAtt_3DComponent));
+    if (ar.IsStoring())
+        return;
     if (schema == 1) {
         // An older list: the whole list in its order, each id taken over
         // from the stored component when there is one.
@@ -338,23 +400,7 @@ void ObStyleAtt_ThreeD::Serialize(CArchive& ar)
 bool ObStyleAtt_ThreeD::ExchangeProperties(PropertyExchange& ex)
 {
     bool ok = ObStyleAtt_Object::ExchangeProperties(ex);
-    IClassProperty* node = ex.GetNode();
-    RECT rect = m_rcReference;
-    Exchange(ex, kReferenceKey, rect, CRect());
-    m_rcReference = rect;
-    if (ex.IsStoring()) {
-        if (m_pParameters) {
-            if (IClassProperty* child = node->AddChild(kParametersKey))
-                m_pParameters->GetProperties(child);
-        }
-    } else if (IClassProperty* child = node->FindChild(kParametersKey)) {
-        // A missing or unreadable set keeps the current one.
-        auto parameters = std::make_unique<V3dApplet::Parameters>();
-        if (parameters->SetProperties(child))
-            m_pParameters = std::move(parameters);
-        else
-            ok = false;
-    }
+    ok = Attributes::Exchange(GetAttributeTable(), ex, *this) && ok;
     return ObStyleComponentList::Exchange(ex, m_Components, [this] { AdoptComponents(); }) && ok;
 }
 

@@ -21,6 +21,7 @@ class ObStyleAtt_ThreeD : public ObStyleAtt_Object
     DECLARE_SERIAL(ObStyleAtt_ThreeD)
 
 public:
+    static const AttributeTable<ObStyleAtt_ThreeD>& GetAttributeTable();
     // The component ids, in the order the list holds them.
     static const std::vector<int>& ComponentIds();
 
@@ -93,4 +94,8 @@ private:
     std::unique_ptr<V3dApplet::Parameters> m_pParameters;
     CRect m_rcReference;
     std::vector<std::unique_ptr<ObStyleAtt_3DComponent>> m_Components;
+
+    // The component list at its place in the archive; a read list is
+    // brought to the current form and relinked.
+    void SerializeComponents(CArchive& ar, int schema);
 };

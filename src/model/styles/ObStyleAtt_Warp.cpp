@@ -10,6 +10,7 @@
 #include "platform/common/VCFF.h"
 #include "platform/common/VCRect.h"
 #include "platform/gdi/mesh/CWarpMesh.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 
@@ -26,7 +27,57 @@ VorelGDI::CWarpMesh EmptyMesh()
     mesh.Create(1, 1, CRect(), true);
     return mesh;
 }
+
+// The mesh, null for none. The stand-in is written, never kept: held, it
+// would warp the objects the style is applied to instead of unwarping them.
+struct MeshRow
+{
+    using Value = std::unique_ptr<VorelGDI::CWarpMesh>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& mesh, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            VorelGDI::CWarpMesh stored = mesh ? *mesh : EmptyMesh();
+            WriteObjectProperty(node, key, &stored, kWriteObjectAlways);
+            return true;
+        }
+        VorelGDI::CWarpMesh* read = nullptr;
+        ReadObjectProperty(node, key, read);
+        Value held(read);
+        if (held && *held == EmptyMesh())
+            held.reset();
+        mesh = std::move(held);
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& mesh) const
+    {
+        if (ar.IsStoring()) {
+            VorelGDI::CWarpMesh stored = mesh ? *mesh : EmptyMesh();
+            stored.Serialize(ar);
+            return;
+        }
+        auto read = std::make_unique<VorelGDI::CWarpMesh>(EmptyMesh());
+        read->Serialize(ar);
+        mesh.reset(*read == EmptyMesh() ? nullptr : read.release());
+    }
+    bool Equal(const Value& a, const Value& b) const { return a && b ? *a == *b : !a && !b; }
+    Value Clone(const Value& mesh) const { return Value(mesh ? new VorelGDI::CWarpMesh(*mesh) : nullptr); }
+    Value Other(const Value&, int seed) const
+    {
+        auto mesh = std::make_unique<VorelGDI::CWarpMesh>();
+        mesh->Create(2 + seed, 1, CRect(0, 0, 1000, 1000), true);
+        return mesh;
+    }
+};
 } // namespace
+
+const AttributeTable<ObStyleAtt_Warp>& ObStyleAtt_Warp::GetAttributeTable()
+{
+    static const AttributeTable<ObStyleAtt_Warp> table(
+        RUNTIME_CLASS(ObStyleAtt_Warp), &ObStyleAtt_Object::GetAttributeTable(),
+        Attr::Field(&ObStyleAtt_Warp::m_pMesh, kMeshKey, MeshRow{}, nullptr, Attr::Stored));
+    return table;
+}
 
 ObStyleAtt_Warp::ObStyleAtt_Warp() : ObStyleAtt_Object(ObStyleKind::Warp)
 {
@@ -124,32 +175,11 @@ void ObStyleAtt_Warp::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
     ObStyleAtt_Object::Serialize(ar);
-    if (ar.IsStoring()) {
-        // The stand-in is written, never kept: held, it would warp the
-        // objects the style is applied to instead of unwarping them.
-        VorelGDI::CWarpMesh stored = m_pMesh ? *m_pMesh : EmptyMesh();
-        stored.Serialize(ar);
-        return;
-    }
-    auto mesh = std::make_unique<VorelGDI::CWarpMesh>(EmptyMesh());
-    mesh->Serialize(ar);
-    m_pMesh.reset(*mesh == EmptyMesh() ? nullptr : mesh.release());
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
 bool ObStyleAtt_Warp::ExchangeProperties(PropertyExchange& ex)
 {
     const bool ok = ObStyleAtt_Object::ExchangeProperties(ex);
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        VorelGDI::CWarpMesh stored = m_pMesh ? *m_pMesh : EmptyMesh();
-        WriteObjectProperty(node, kMeshKey, &stored, kWriteObjectAlways);
-        return ok;
-    }
-    VorelGDI::CWarpMesh* read = nullptr;
-    ReadObjectProperty(node, kMeshKey, read);
-    std::unique_ptr<VorelGDI::CWarpMesh> mesh(read);
-    if (mesh && *mesh == EmptyMesh())
-        mesh.reset();
-    m_pMesh = std::move(mesh);
-    return ok;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this) && ok;
 }

@@ -17,6 +17,7 @@ class ObStyleAtt_Warp : public ObStyleAtt_Object
     DECLARE_SERIAL(ObStyleAtt_Warp)
 
 public:
+    static const AttributeTable<ObStyleAtt_Warp>& GetAttributeTable();
     ObStyleAtt_Warp();
     // The mesh of the first warp met following the object's content
     // objects; none when there is no warp or it has no mesh.

@@ -1,5 +1,6 @@
 #include "model/styles/ObStyleCategory.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCFF.h"
@@ -99,24 +100,76 @@ ObStyle* ObStyleCategory::GetStyle(int index) const
     return index >= 0 && index < m_Styles.size() ? m_Styles[index].get() : nullptr;
 }
 
+namespace {
+
+// The name, written translated; a read name is translated when the whole
+// record is read.
+struct NameRow : Attr::String
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& name, const CString&) const
+    {
+        CString value = name;
+        if (ex.IsStoring())
+            VCTranslate::Translate(value, kNameTranslation);
+        ::Exchange(ex, key, value);
+        if (ex.IsLoading())
+            name = value;
+        return true;
+    }
+    void Serialize(CArchive& ar, CString& name) const
+    {
+        if (ar.IsStoring()) {
+            CString value = name;
+            VCTranslate::Translate(value, kNameTranslation);
+            VCFF::Serialize(ar, value);
+            return;
+        }
+        VCFF::Serialize(ar, name);
+    }
+};
+
+} // namespace
+
+const AttributeTable<ObStyleCategory>& ObStyleCategory::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ObStyleCategory;
+    // In the order of the property form, after the sub-categories; the
+    // archive holds the id, the name, the edited flag and the styles. The
+    // id and the styles are written by hand in the property form.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ObStyleCategory), &ObStyleCategoryParent::GetAttributeTable(), ArchiveByPlace{},
+        Step<Self>(u"Id", 1,
+                   [](CArchive& ar, Self& category, int schema) { category.SerializeId(ar, schema); })
+            .ArchivedAt(0),
+        Field(&Self::m_strName, kNameKey, NameRow{}, CString(), Property | Archive).ArchivedAt(1),
+        Field(&Self::m_bEdited, kEditedKey, Bool{}, false, Property | Archive).Stored(3).ArchivedAt(2),
+        Field(&Self::m_nOrder, kOrderKey, Int{}, -1, Property),
+        Step<Self>(kStyleKey, 1, [](CArchive& ar, Self& category, int schema) {
+            category.SerializeStyles(ar, schema);
+        }).ArchivedAt(3));
+    return table;
+}
+
 void ObStyleCategory::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 1, kSchema);
     ObStyleCategoryParent::Serialize(ar);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+}
+
+void ObStyleCategory::SerializeId(CArchive& ar, int schema)
+{
     if (schema == 1)
         m_Id.SerializeFromDWORD(ar);
     else
         m_Id.Serialize(ar);
-    if (ar.IsStoring()) {
-        CString name = m_strName;
-        VCTranslate::Translate(name, kNameTranslation);
-        VCFF::Serialize(ar, name);
-    } else {
-        VCFF::Serialize(ar, m_strName);
+}
+
+void ObStyleCategory::SerializeStyles(CArchive& ar, int schema)
+{
+    if (ar.IsLoading())
         VCTranslate::Translate(m_strName, kNameTranslation);
-    }
-    if (schema >= 3)
-        VCFF::Serialize(ar, m_bEdited);
     const bool document = ar.m_pDocument != nullptr;
     if (ar.IsStoring()) {
         if (!document)
@@ -151,16 +204,7 @@ bool ObStyleCategory::ExchangeProperties(PropertyExchange& ex)
     ObStyleCategoryParent::ExchangeProperties(ex);
     IClassProperty* node = ex.GetNode();
     const bool ok = ex.IsStoring() ? (m_Id.GetProperties(node), true) : m_Id.SetProperties(node);
-    // The name is written translated; reading translates it once the
-    // whole category is read.
-    CString name = m_strName;
-    if (ex.IsStoring())
-        VCTranslate::Translate(name, kNameTranslation);
-    Exchange(ex, kNameKey, name);
-    if (ex.IsLoading())
-        m_strName = name;
-    Exchange(ex, kEditedKey, m_bEdited, false);
-    Exchange(ex, kOrderKey, m_nOrder, -1);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsStoring()) {
         if (BelongsToDocument(node)) {
             for (const ObStylePtr& style : m_Styles) {

@@ -48,12 +48,17 @@ public:
     ObStyle* GetStyle(int index) const;
     const QVector<ObStylePtr>& GetStyles() const { return m_Styles; }
 
+    static const AttributeTable<ObStyleCategory>& GetAttributeTable();
     // Schema 4. The styles are in the record only for a document's archive
     // (only the edited or used ones are written).
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
+    // The id at its place in the archive: a double word in schema 1.
+    void SerializeId(CArchive& ar, int schema);
+    void SerializeStyles(CArchive& ar, int schema);
+
     int m_nOrder = -1;
     VCCryptoID m_Id;
     CString m_strName;

@@ -6,6 +6,7 @@
 #include "model/styles/ObStyleSheet.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/DocumentLimits.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -222,9 +223,25 @@ ObStyleCategory* ObStyleCategoryParent::GetCategory(int index) const
     return index >= 0 && index < m_Children.size() ? m_Children[index].get() : nullptr;
 }
 
+const AttributeTable<ObStyleCategoryParent>& ObStyleCategoryParent::GetAttributeTable()
+{
+    using Self = ObStyleCategoryParent;
+    // The property form's children are written by hand.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ObStyleCategoryParent), nullptr,
+        Attr::Step<Self>(kCategoryKey, kSchema,
+                         [](CArchive& ar, Self& parent, int) { parent.SerializeChildren(ar); }));
+    return table;
+}
+
 void ObStyleCategoryParent::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    const int schema = VCFF::SerializeSchema(ar, kSchema, kSchema);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+}
+
+void ObStyleCategoryParent::SerializeChildren(CArchive& ar)
+{
     if (ar.IsStoring()) {
         ar << static_cast<DWORD>(m_Children.size());
         for (const ObStyleCategoryPtr& child : m_Children)

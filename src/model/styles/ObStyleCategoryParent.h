@@ -7,6 +7,7 @@
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/kernel/CPtr.h"
 
+template <typename Owner> class AttributeTable;
 class ObStyle;
 class ObStyleCategory;
 class ObStyleSheet;
@@ -67,6 +68,7 @@ public:
     ObStyleCategory* GetCategory(int index) const;
     const CategoryList& GetCategories() const { return m_Children; }
 
+    static const AttributeTable<ObStyleCategoryParent>& GetAttributeTable();
     // Schema 1: the count, then each child's own record.
     void Serialize(CArchive& ar) override;
     // One "category" child element per child, after sorting the children
@@ -77,6 +79,8 @@ protected:
     // Puts the category in place of a direct child with its id, else
     // appends it.
     void ReplaceOrAppend(ObStyleCategory* category);
+    // The children at their place in the archive, each read whole.
+    void SerializeChildren(CArchive& ar);
 
     CategoryList m_Children;
 };

@@ -5,6 +5,7 @@
 #include "model/styles/ObStyleCategory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 
@@ -235,10 +236,26 @@ QVector<VCCryptoID> ObStyleSheet::HiddenStylesToWrite() const
     return ids;
 }
 
+const AttributeTable<ObStyleSheet>& ObStyleSheet::GetAttributeTable()
+{
+    using Self = ObStyleSheet;
+    // The property form's lists are written by hand.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ObStyleSheet), &ObStyleCategoryParent::GetAttributeTable(),
+        Attr::Step<Self>(u"Hidden", 1,
+                         [](CArchive& ar, Self& sheet, int schema) { sheet.SerializeHidden(ar, schema); }));
+    return table;
+}
+
 void ObStyleSheet::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 1, kSchema);
     ObStyleCategoryParent::Serialize(ar);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+}
+
+void ObStyleSheet::SerializeHidden(CArchive& ar, int schema)
+{
     QVector<VCCryptoID> categories;
     QVector<VCCryptoID> styles;
     if (ar.IsStoring()) {

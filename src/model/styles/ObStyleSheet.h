@@ -80,6 +80,7 @@ public:
     // A copy of an application style, as it comes into a document.
     static ObStylePtr MakeImportedCopy(const ObStyle& style);
 
+    static const AttributeTable<ObStyleSheet>& GetAttributeTable();
     // Schema 2: the tree, the hidden categories, the hidden styles.
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
@@ -88,6 +89,8 @@ private:
     // The hidden styles worth writing: those whose style is not in this
     // sheet, or is edited or used.
     QVector<VCCryptoID> HiddenStylesToWrite() const;
+    // The hidden ids at their place in the archive.
+    void SerializeHidden(CArchive& ar, int schema);
 
     bool m_bApplication;
     std::set<VCCryptoID> m_HiddenStyles;

@@ -4,6 +4,7 @@
 
 #include "model/AttributeRows.h"
 #include "model/Border.h"
+#include "model/styles/StyleAttributeRows.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/colour/CColour.h"
@@ -17,6 +18,8 @@
 
 IMPLEMENT_SERIAL(ObjectStyle, VCObject, VERSIONABLE_SCHEMA | 10)
 
+using namespace StyleRows;
+
 namespace {
 
 // Schema 2 added the category, schema 3 the bitmap.
@@ -28,62 +31,6 @@ struct Word : Attr::Int
 {
     void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsWord(ar, value); }
     int Other(const int& def, int seed) const { return (def + 7 + seed) & 0xFFFF; }
-};
-
-// An owned object of the archive by its class; a read first deletes the
-// object held, and the archive hands over only new objects of that class.
-template <typename T, typename Traits> struct ArchivedObject : Attr::Owned<std::unique_ptr<T>, Traits>
-{
-    void Serialize(CArchive& ar, std::unique_ptr<T>& value) const
-    {
-        if (ar.IsStoring()) {
-            ar.WriteObject(value.get());
-            return;
-        }
-        value.reset();
-        value.reset(static_cast<T*>(ar.ReadNewObject(RUNTIME_CLASS(T))));
-    }
-};
-
-struct FillTraits
-{
-    static bool Equal(const VorelGDI::CFill& a, const VorelGDI::CFill& b) { return a == b; }
-    static VorelGDI::CFill* Clone(const VorelGDI::CFill& fill) { return fill.Clone(); }
-    static VorelGDI::CFill* Other(int seed)
-    {
-        return new VorelGDI::CFillSolid(VorelGDI::MakeColourWord(10 + seed, 20, 30), CString(), 255);
-    }
-};
-
-struct LineTraits
-{
-    static bool Equal(const VorelGDI::CLineStyle& a, const VorelGDI::CLineStyle& b) { return a == b; }
-    static VorelGDI::CLineStyle* Clone(const VorelGDI::CLineStyle& line) { return line.Clone(); }
-    static VorelGDI::CLineStyle* Other(int seed) { return new VorelGDI::CLineStyleSolid(1000 * (2 + seed)); }
-};
-
-struct BorderTraits
-{
-    static bool Equal(const Border& a, const Border& b) { return a.IsEqual(b); }
-    static Border* Clone(const Border& border) { return border.Clone(); }
-    static Border* Other(int seed)
-    {
-        auto* border = new Border;
-        border->SetWidth(border->GetWidth() + 100 * (1 + seed));
-        return border;
-    }
-};
-
-struct EffectsTraits
-{
-    static bool Equal(const CLayerEffects& a, const CLayerEffects& b) { return a == b; }
-    static CLayerEffects* Clone(const CLayerEffects& effects) { return new CLayerEffects(effects); }
-    static CLayerEffects* Other(int)
-    {
-        auto* effects = new CLayerEffects;
-        effects->SetScaleWithObject(!effects->IsScaleWithObject());
-        return effects;
-    }
 };
 
 // The style's picture, shared with whoever else holds it.
@@ -126,8 +73,6 @@ struct SharedBitmap
         return Value(new VorelGDI::CLtBitmap(image));
     }
 };
-
-using Fill = ArchivedObject<VorelGDI::CFill, FillTraits>;
 
 } // namespace
 

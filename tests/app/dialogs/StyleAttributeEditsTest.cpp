@@ -8,15 +8,26 @@
 
 #include <memory>
 
+#include <QCheckBox>
+
 #include "app/dialogs/PropertyTrans.h"
 #include "app/dialogs/PropertyTransSolid.h"
+#include "dialogs/text/TextStyleOptionsManager.h"
+#include "dialogs/text/TextStylesOptionsManagerPage.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_BrushFill.h"
 #include "model/styles/ObStyleAtt_BrushTransparency.h"
 #include "model/styles/ObStyleAtt_LineFill.h"
+#include "model/styles/ObStyleAtt_LineStyle.h"
 #include "model/styles/ObStyleAtt_LineTransparency.h"
+#include "model/styles/ObStyleAtt_TextComponent_GlyphAtts.h"
+#include "model/styles/ObStyleAtt_TextComponent_ParaAtts.h"
+#include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
+#include "model/styles/ObStyleAtt_Text_ParaAtts.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/story/atts/AttTypes.h"
 #include "platform/ui/DialogService.h"
 #include "support/RoundTrip.h"
 #include "support/document/DocumentFixture.h"
@@ -88,8 +99,8 @@ TEST(StyleAttributeEdits, CancellingLeavesTheStyleAsItWasStored)
     EXPECT_EQ(Stored(*style), before);
 }
 
-// The fill and line colour wait for their dialog, the line transparency
-// has none, and a style outside any document has nothing to edit in.
+// The fill, line colour and line style wait for their dialogs, the line
+// transparency has none, and a style outside any document has nothing to edit in.
 TEST(StyleAttributeEdits, KindsWithoutADialogOrContextAnswerFalseAndOpenNothing)
 {
     DocumentFixture site;
@@ -102,10 +113,13 @@ TEST(StyleAttributeEdits, KindsWithoutADialogOrContextAnswerFalseAndOpenNothing)
         {"fill", ObStyleKind::BrushFill, true},
         {"line colour", ObStyleKind::LineFill, true},
         {"line transparency", ObStyleKind::LineTransparency, true},
+        {"line style", ObStyleKind::LineStyle, true},
         {"transparency outside a document", ObStyleKind::BrushTransparency, false},
     };
     for (const auto& c : cases) {
         ObStylePtr style = FillStyle();
+        const VorelGDI::CLineStyleSolid line(2000);
+        style->AddAttribute(new ObStyleAtt_LineStyle(&line));
         if (c.inDocument)
             style->SetDocument(&site.GetDocument());
         const QByteArray before = Stored(*style);
@@ -114,4 +128,71 @@ TEST(StyleAttributeEdits, KindsWithoutADialogOrContextAnswerFalseAndOpenNothing)
         EXPECT_TRUE(dialogs.GetShown().empty()) << c.name;
         EXPECT_EQ(Stored(*style), before) << c.name;
     }
+}
+
+// A text component opens the text options on its own page with the style's
+// values; OK takes the page's changes into the attribute, Cancel none.
+TEST(StyleAttributeEdits, TheTextComponentsOpenTheTextOptionsOnTheirPage)
+{
+    DocumentFixture site;
+    ObStylePtr style(new ObStyle);
+    auto* glyphs = new ObStyleAtt_Text_GlyphAtts;
+    glyphs->GetFlat().Set(Story::GlyphString::FontName, CString(u"Serif"));
+    glyphs->GetFlat().Set(Story::GlyphInt::Size, 14000);
+    style->AddAttribute(glyphs);
+    auto* paras = new ObStyleAtt_Text_ParaAtts;
+    style->AddAttribute(paras);
+    style->SetDocument(&site.GetDocument());
+    const auto tickUnderline = [](QWidget& window) {
+        auto* box = window.findChild<QCheckBox*>(QStringLiteral("26688"));
+        ASSERT_NE(box, nullptr);
+        box->click();
+    };
+    ObStyleAtt_TextComponent* face = glyphs->FindComponent(102);
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(face->IsEditable());
+    {
+        const QByteArray before = Stored(*style);
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel(tickUnderline);
+        EXPECT_TRUE(face->Edit(*style)) << "the dialog showed";
+        EXPECT_EQ(dialogs.GetShown(), std::vector<QString>{QStringLiteral("TextStyleOptionsManager")});
+        EXPECT_EQ(Stored(*style), before);
+    }
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK(tickUnderline);
+        EXPECT_TRUE(face->Edit(*style));
+    }
+    EXPECT_EQ(glyphs->GetFlat().Get(Story::GlyphInt::Underline), 1);
+    EXPECT_EQ(glyphs->GetFlat().Get(Story::GlyphString::FontName), CString(u"Serif"));
+    EXPECT_EQ(glyphs->GetFlat().Get(Story::GlyphInt::Size), 14000);
+
+    // Each paragraph component opens on the page of its value (the dialog
+    // has no drop-cap or tab page yet: those open on its first page).
+    const struct
+    {
+        int id;
+        UINT page;
+        UINT shown;
+    } pages[] = {{202, 20340, 20340}, {226, 20141, 20141}, {251, 20142, 20340}, {301, 20145, 20340}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.id);
+        auto* component = dynamic_cast<ObStyleAtt_TextComponent_ParaAtts*>(paras->FindComponent(p.id));
+        ASSERT_NE(component, nullptr);
+        EXPECT_EQ(component->GetEditPage(), p.page);
+        ScriptedDialogs dialogs;
+        UINT shown = 0;
+        dialogs.AnswerCancel([&shown](QWidget& window) {
+            auto& options = static_cast<TextStyleOptionsManager&>(window);
+            shown = options.GetShownPage() ? options.GetShownPage()->GetID() : 0;
+        });
+        EXPECT_TRUE(component->Edit(*style));
+        EXPECT_EQ(shown, p.shown);
+    }
+    // Outside a document nothing opens.
+    style->SetDocument(nullptr);
+    ScriptedDialogs none;
+    EXPECT_FALSE(face->Edit(*style));
+    EXPECT_TRUE(none.GetShown().empty());
 }

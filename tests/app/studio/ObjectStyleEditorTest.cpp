@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "StartedStudio.h"
+#include "model/Border.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
@@ -18,6 +19,7 @@
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/ShapeTestSupport.h"
 #include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleAtt_Border.h"
 #include "model/styles/ObStyleAtt_FilterEffect.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
@@ -25,20 +27,23 @@
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/COuterGlowEffect.h"
 #include "platform/raster/CShadowEffect.h"
+#include "platform/ui/CFontPreviewCombo.h"
 #include "platform/ui/CGridCategoryCtrl.h"
 #include "platform/ui/CGridCtrl.h"
 #include "platform/ui/DialogService.h"
 #include "styles/AppObjectStyleSheet.h"
+#include "support/RoundTrip.h"
 #include "ui/panels/CStylesPropertiesDlg.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/ObStyleAttPreview.h"
 #include "ui/panels/ObStyleAttsEditDlg.h"
 #include "ui/panels/ObStyleAttsEditTree.h"
 #include "ui/panels/ObStyleBrowseDlg.h"
+#include "ui/panels/ObjectStyleBorder.h"
+#include "ui/panels/ObjectStyleBorderDlg.h"
 #include "ui/panels/ObjectStyleCatNameDlg.h"
-#include "ui/panels/ObjectStyleFontDlg.h"
-#include "platform/ui/CFontPreviewCombo.h"
 #include "ui/panels/ObjectStyleCell.h"
+#include "ui/panels/ObjectStyleFontDlg.h"
 #include "ui/panels/ObjectStylesManager.h"
 
 // Failures show the texts.
@@ -401,6 +406,66 @@ TEST_F(ObjectStyleEditing, EditingAStyleReappliesItToItsObjectsInOneStep)
     EXPECT_EQ(m_near->GetLabel(), CString(u"Near"));
     EXPECT_FALSE(HasGlow(m_boxes[0]));
     m_boxes[0]->SetObjectStyle(nullptr);
+}
+
+// The border row's own dialog from the editor: its OK with the editor's
+// changes the style in one step, which Undo takes back to the stored style;
+// the editor's Cancel after the border's OK leaves the style as stored.
+TEST_F(ObjectStyleEditing, TheBorderEditedInTheEditorIsOneStepUndoneToTheStoredStyle)
+{
+    // The shipped border designs.
+    m_env.UseInstalledRegistry();
+    Border beads;
+    beads.SetSideName(u"Beads");
+    beads.SetCornerName(u"Beads");
+    beads.SetWidth(9000);
+    m_near->SetAttribute(new ObStyleAtt_Border(&beads), true);
+    const auto stored = [this] { return ArchiveBytes([&](CArchive& ar) { m_near->Serialize(ar); }); };
+    const auto borderOf = [this] {
+        const auto* attribute =
+            dynamic_cast<const ObStyleAtt_Border*>(m_near->FindAttribute(ObStyleKind::Border));
+        return attribute && attribute->GetValue() ? attribute->GetValue()->GetSideName() : CString();
+    };
+    const QByteArray before = stored();
+    Panel* panel = ShowPanel();
+    ASSERT_NE(panel, nullptr);
+    // The border's dialog, opened from the editor's selected border row.
+    const auto editBorder = [](QWidget& window) {
+        auto& editor = dynamic_cast<Editor&>(window);
+        QTreeWidgetItem* row = editor.GetTree()->FindItemById(ObStyleKind::Border);
+        ASSERT_NE(row, nullptr);
+        editor.GetTree()->setCurrentItem(row);
+        ASSERT_TRUE(editor.CanEditSelectedItem());
+        editor.EditSelectedItem();
+    };
+    const auto pickRibbon = [](QWidget& window) {
+        PropertyBorder& page = *dynamic_cast<ObjectStyleBorderDlg&>(window).GetBorderPage();
+        page.GetSideList()->setCurrentIndex(page.GetSideList()->findText(QStringLiteral("Ribbon")));
+        page.OnSideChanged();
+    };
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "editor OK" : "editor Cancel");
+        ObjectStyleCell* cell = panel->FindCell(m_near->GetId());
+        ASSERT_NE(cell, nullptr);
+        panel->SetMenuCell(cell);
+        ASSERT_TRUE(panel->IsCommandEnabled(Panel::ID_EDIT));
+        ScriptedDialogs dialogs;
+        dialogs.Answer(keep ? IDOK : IDCANCEL, editBorder);
+        dialogs.AnswerOK(pickRibbon);
+        panel->OnCommand(Panel::ID_EDIT);
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+        EXPECT_EQ(dialogs.GetShown(), (std::vector<QString>{QStringLiteral("ObStyleAttsEditDlg"),
+                                                            QStringLiteral("ObjectStyleBorderDlg")}));
+        if (!keep) {
+            EXPECT_EQ(stored(), before);
+            EXPECT_TRUE(UndoSteps().empty());
+        }
+    }
+    EXPECT_EQ(borderOf(), CString(u"Ribbon"));
+    EXPECT_EQ(m_document->GetCmdStack()->UndoSize(), 1);
+    Undo();
+    EXPECT_EQ(borderOf(), CString(u"Beads"));
+    EXPECT_EQ(stored(), before);
 }
 
 // Copy names the copy "Copy of ..." and adds it, a style of its own, to the
