@@ -6,6 +6,7 @@
 #include "model/IDornelDoc.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/themegraphics/ThemeGraphicBounds.h"
 #include "model/themegraphics/ThemeGraphicRuleHide.h"
 #include "model/themegraphics/ThemeGraphicParam.h"
 #include "model/themegraphics/ThemeGraphicRows.h"
@@ -287,6 +288,8 @@ void ThemeGraphic::Serialize(CArchive& ar)
     if (ar.IsLoading())
         Attributes::Reset(table, *this);
     Attributes::Serialize(table, ar, *this, schema);
+    if (ar.IsLoading() && !ThemeGraphicBounds::HoldsDrawing(*this))
+        ThemeGraphicBounds::Refuse();
     VCTranslate::Translate(m_strName, kThemeGraphicTranslation);
 }
 
@@ -297,7 +300,10 @@ bool ThemeGraphic::ExchangeProperties(PropertyExchange& ex)
     if (ex.IsLoading())
         Attributes::Reset(table, *this);
     Attributes::Exchange(table, ex, *this);
-    if (ex.IsLoading())
+    if (ex.IsLoading()) {
+        if (!ThemeGraphicBounds::HoldsDrawing(*this))
+            return false;
         VCTranslate::Translate(m_strName, kThemeGraphicTranslation);
+    }
     return drawing;
 }

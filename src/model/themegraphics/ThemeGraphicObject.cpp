@@ -7,6 +7,7 @@
 #include "model/IDornelDoc.h"
 #include "model/kinds/KindCapabilities.h"
 #include "model/themegraphics/ThemeGraphic.h"
+#include "model/themegraphics/ThemeGraphicBounds.h"
 #include "model/themegraphics/ThemeGraphicItems.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
 #include "model/themegraphics/ThemeGraphicParam.h"
@@ -72,6 +73,8 @@ struct StretchRow
             SIZE size{0, 0};
             if (CVariant stored; ThemeGraphicItems::ReadValue(item, stored))
                 stored.ToSize(size);
+            if (!ThemeGraphicBounds::Holds(size.cx) || !ThemeGraphicBounds::Holds(size.cy))
+                return false;
             sizes.emplace(name, CSize(size));
         }
         return true;
@@ -90,6 +93,9 @@ struct StretchRow
             CString name;
             LONG width = 0, height = 0;
             ar >> name >> width >> height;
+            // A stretch rule moves edges by these.
+            if (!ThemeGraphicBounds::Holds(width) || !ThemeGraphicBounds::Holds(height))
+                ThemeGraphicBounds::Refuse();
             sizes[name] = CSize(width, height);
         }
     }
@@ -379,11 +385,11 @@ bool ThemeGraphicObject::ExchangeObjectProperties(PropertyExchange& ex)
     CString setName;
     ::Exchange(ex, u"SetName", setName);
     VCTranslate::Translate(setName, kThemeGraphicTranslation);
-    Attributes::Exchange(table, ex, *this);
+    const bool own = Attributes::Exchange(table, ex, *this);
     VCClassPropertySession* session = ex.GetNode()->GetSession();
     AdoptReadDefinition(definition, setName, session ? dynamic_cast<IDornelDoc*>(session->GetDocument()) : nullptr);
     RebuildPorts();
-    return drawing;
+    return drawing && own;
 }
 
 bool ThemeGraphicObject::ExchangeProperties(PropertyExchange& ex)

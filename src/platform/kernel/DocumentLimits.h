@@ -25,6 +25,7 @@ enum class DocumentLimit : int
     GradientNesting,    // gradients inside gradients
     StorageDepth,       // storages inside storages of a compound file
     ThemeGraphicNesting, // theme-graphic parameter sets and conditions inside others
+    ThemeGraphicCoordinates, // how far a theme-graphic definition's parts reach from its origin
     Count
 };
 
@@ -50,6 +51,9 @@ inline constexpr DocumentLimitRow kDocumentLimits[] = {
     {DocumentLimit::GradientNesting, 32, "levels of gradients inside gradients"},
     {DocumentLimit::StorageDepth, 32, "levels of storages inside storages"},
     {DocumentLimit::ThemeGraphicNesting, 64, "levels of nested theme-graphic parameters or conditions"},
+    // Its rules add and halve edges in int: a quarter of the range (about
+    // 94 metres) leaves room for both, and for any drawing on a page.
+    {DocumentLimit::ThemeGraphicCoordinates, 1 << 28, "units from the origin of a theme-graphic drawing"},
 };
 constexpr bool DocumentLimitRowsInOrder()
 {

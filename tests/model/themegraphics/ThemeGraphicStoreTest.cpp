@@ -10,6 +10,8 @@
 #include "ThemeGraphicTestDocument.h"
 #include "model/commands/TreeConnection.h"
 #include "model/settings/ObjectPosition.h"
+#include "model/shapes/GroupObject.h"
+#include "platform/kernel/DocumentLimits.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -295,6 +297,64 @@ TEST(ThemeGraphicForms, TheIdAndInsertTypeComeThroughTheProperties)
     EXPECT_TRUE(other.GetID().IsNull());
 }
 
+// The rules compare boxes of a definition's parts by adding and halving
+// their edges: a stored drawing whose parts reach past the readers' bound,
+// by their own outline, their placement or the scale of it, is refused in
+// both forms; one at the bound is read.
+TEST(ThemeGraphicForms, ADrawingPastTheCoordinateBoundIsRefusedInBothForms)
+{
+    const int bound = int(Kernel::MaxOf(Kernel::DocumentLimit::ThemeGraphicCoordinates));
+    struct Case
+    {
+        const char* what;
+        RECT outline;
+        V2DLtGeneral placement;
+        bool grouped;
+        bool read;
+    };
+    const V2DLtGeneral none;
+    for (const Case& c : {
+             Case{"an ordinary part", {0, 0, 7500, 3000}, none, false, true},
+             Case{"a part reaching the bound", {-bound, -bound, bound, bound}, none, false, true},
+             Case{"a part past the bound", {0, 0, bound + 1, 3000}, none, false, false},
+             Case{"a part before the bound", {-bound - 1, 0, 7500, 3000}, none, false, false},
+             Case{"a part moved past it", {0, 0, 7500, 3000}, V2DLtGeneral(1, 0, 0, 1, 0, bound), false, false},
+             Case{"a part stretched far past it", {0, 0, 7500, 3000}, V2DLtGeneral(1, 0, 0, 1e9, 750, 750), false,
+                  false},
+             // Placed within, but its scale alone carries it past.
+             Case{"a part scaled past it", {0, 0, 7500, 3000}, V2DLtGeneral(60000, 0, 0, 1, -225000000, 0), false,
+                  false},
+             Case{"a grouped part moved past it", {0, 0, 7500, 3000}, V2DLtGeneral(1, 0, 0, 1, bound, 0), true,
+                  false},
+         }) {
+        SCOPED_TRACE(c.what);
+        ThemeGraphic definition;
+        DrawObject* part = MakePart(u"Face", c.outline);
+        part->SetTransform(c.placement);
+        if (c.grouped) {
+            auto* group = new GroupObject;
+            group->AppendChild(part);
+            definition.AppendChild(group);
+        } else {
+            definition.AppendChild(part);
+        }
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&definition); });
+        int cause = CArchiveException::none;
+        std::unique_ptr<ThemeGraphic> fromArchive;
+        try {
+            fromArchive = ArchiveReadObject<ThemeGraphic>(bytes);
+        } catch (const CArchiveException& refusal) {
+            cause = refusal.m_cause;
+            CString reason;
+            refusal.GetErrorMessage(reason);
+            EXPECT_TRUE(reason.ToQString().contains(QStringLiteral("over a limit"))) << reason.ToQString().toStdString();
+        }
+        EXPECT_EQ(cause == CArchiveException::none, c.read);
+        EXPECT_EQ(fromArchive != nullptr, c.read);
+        EXPECT_EQ(PropertyRoundTrip<ThemeGraphic>(definition, false) != nullptr, c.read);
+    }
+}
+
 TEST(ThemeGraphicIdentity, AGeneratedIdNeverStartsWithFourFFBytes)
 {
     for (int i = 0; i < 1000; ++i) {
@@ -341,6 +401,35 @@ TEST(ThemeGraphicObjectForms, AStoredObjectHoldsNoGeneratedDrawingAndRegistersOn
     session.GetRoot()->PutObject("ThemeGraphicObject", &object);
     const QString xml = VCPropertyXml::Write(*session.GetRoot());
     EXPECT_EQ(xml.count(QStringLiteral("PolyCurveObject")), 1) << xml.toStdString(); // the definition's part only
+}
+
+// A stretch rule moves edges by the stretch size an object keeps: a stored
+// size past the readers' bound is refused in both forms, one at it read.
+TEST(ThemeGraphicObjectForms, AStretchSizePastTheCoordinateBoundIsRefusedInBothForms)
+{
+    const int bound = int(Kernel::MaxOf(Kernel::DocumentLimit::ThemeGraphicCoordinates));
+    struct Case
+    {
+        CSize size;
+        bool read;
+    };
+    for (const Case& c : {Case{{30, 0}, true}, Case{{bound, -bound}, true}, Case{{bound + 1, 0}, false},
+                          Case{{0, -bound - 1}, false}, Case{{0, 2147483647}, false}}) {
+        SCOPED_TRACE(testing::Message() << c.size.cx << " x " << c.size.cy);
+        ThemeGraphicTestDocument document;
+        ThemeGraphic* definition = NewDefinition(u"Button");
+        document.Store().RegisterRenaming(&definition, u"Buttons");
+        ThemeGraphicObject object(definition, false);
+        object.SetStretchSize(u"Width", c.size.cx, c.size.cy);
+
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&object); }, &document);
+        std::unique_ptr<ThemeGraphicObject> fromArchive;
+        const int cause = ArchiveCause([&] { fromArchive = ArchiveReadObject<ThemeGraphicObject>(bytes, &document); });
+        EXPECT_EQ(cause == CArchiveException::none, c.read);
+        EXPECT_EQ(fromArchive != nullptr, c.read);
+        EXPECT_EQ(PropertyRoundTrip<ThemeGraphicObject>(object, false, &document) != nullptr, c.read);
+        document.Store().PurgePending();
+    }
 }
 
 TEST(ThemeGraphicRollover, ReservesTheUnionOfItsStates)

@@ -17,10 +17,12 @@ namespace {
 
 constexpr BYTE kHSLPartVersion = 1;
 
-// A part of the colour within its range: a double in both forms, a value
-// outside it (or not a number) refused.
-template <double Min, double Max> struct Part : Attr::PlainValue<double>
+// A part of the colour within 0..Max: a double in both forms, a value
+// outside it (or not a number) refused. The bound is whole so that every
+// compiler we build with takes it as a template argument.
+template <int Max> struct Part : Attr::PlainValue<double>
 {
+    static constexpr double Min = 0.0;
     static bool InRange(double value) { return value >= Min && value <= Max; }
     bool Exchange(PropertyExchange& ex, const char16_t* key, double& value, const double& def) const
     {
@@ -92,9 +94,9 @@ const AttributeTable<CHSLColour>& CHSLColour::GetAttributeTable()
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CHSLColour), &CColour::GetAttributeTable(),
         Step<Self>(u"HSLPartVersion", 0, &PaintRows::PartVersion<Self, kHSLPartVersion>),
-        Field(&Self::m_dHue, u"Hue", Part<0.0, 360.0>{}, 0.0, Stored),
-        Field(&Self::m_dSaturation, u"Saturation", Part<0.0, 1.0>{}, 0.0, Stored),
-        Field(&Self::m_dLightness, u"Lightness", Part<0.0, 1.0>{}, 0.0, Stored));
+        Field(&Self::m_dHue, u"Hue", Part<360>{}, 0.0, Stored),
+        Field(&Self::m_dSaturation, u"Saturation", Part<1>{}, 0.0, Stored),
+        Field(&Self::m_dLightness, u"Lightness", Part<1>{}, 0.0, Stored));
     return table;
 }
 
