@@ -126,7 +126,7 @@ void BM_UiWakeWhileCacheDraws(benchmark::State& state)
             QElapsedTimer wake;
             wake.start();
             {
-                const std::lock_guard<std::recursive_timed_mutex> ui(DocumentWorkLock::GetMutex());
+                const std::lock_guard<DocumentWorkLock::Mutex> ui(DocumentWorkLock::GetMutex());
             }
             const double ms = wake.nsecsElapsed() / 1e6;
             longest = std::max(longest, ms);

@@ -6,8 +6,6 @@
 
 #include <chrono>
 
-#include "platform/mfc/TimedLock.h"
-
 namespace {
 
 struct UiHold
@@ -18,7 +16,7 @@ struct UiHold
     QMetaObject::Connection aboutToBlock;
 };
 
-UiHold& Hold()
+UiHold& TheUiHold()
 {
     static UiHold hold;
     return hold;
@@ -26,7 +24,7 @@ UiHold& Hold()
 
 void TakeUiHold()
 {
-    UiHold& hold = Hold();
+    UiHold& hold = TheUiHold();
     if (hold.installed && !hold.held) {
         DocumentWorkLock::GetMutex().lock();
         hold.held = true;
@@ -35,7 +33,7 @@ void TakeUiHold()
 
 void GiveUiHoldBack()
 {
-    UiHold& hold = Hold();
+    UiHold& hold = TheUiHold();
     // A nested loop (a modal dialog) sleeps in the middle of some work:
     // the documents stay the UI thread's.
     if (hold.held && QThread::currentThread()->loopLevel() <= 1) {
@@ -46,15 +44,15 @@ void GiveUiHoldBack()
 
 } // namespace
 
-std::recursive_timed_mutex& DocumentWorkLock::GetMutex()
+DocumentWorkLock::Mutex& DocumentWorkLock::GetMutex()
 {
-    static std::recursive_timed_mutex mutex;
+    static Mutex mutex;
     return mutex;
 }
 
 void DocumentWorkLock::InstallOnUiThread()
 {
-    UiHold& hold = Hold();
+    UiHold& hold = TheUiHold();
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     if (hold.installed || !dispatcher)
         return;
@@ -68,12 +66,12 @@ void DocumentWorkLock::InstallOnUiThread()
 
 bool DocumentWorkLock::IsInstalled()
 {
-    return Hold().installed;
+    return TheUiHold().installed;
 }
 
 void DocumentWorkLock::Uninstall()
 {
-    UiHold& hold = Hold();
+    UiHold& hold = TheUiHold();
     if (!hold.installed)
         return;
     QObject::disconnect(hold.awake);
@@ -83,13 +81,13 @@ void DocumentWorkLock::Uninstall()
     hold = UiHold();
 }
 
-std::unique_lock<std::recursive_timed_mutex> DocumentWorkLock::AcquireForWorker(const std::function<bool()>& giveUp)
+DocumentWorkLock::Hold DocumentWorkLock::AcquireForWorker(const std::function<bool()>& giveUp)
 {
-    std::recursive_timed_mutex& mutex = GetMutex();
-    while (!TryLockFor(mutex, std::chrono::milliseconds(20)))
+    Mutex& mutex = GetMutex();
+    while (!mutex.try_lock_for(std::chrono::milliseconds(20)))
         if (giveUp && giveUp())
             return {};
-    std::unique_lock<std::recursive_timed_mutex> lock(mutex, std::adopt_lock);
+    Hold lock(mutex, std::adopt_lock);
     if (giveUp && giveUp())
         return {};
     return lock;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <mutex>
 
+#include "document/DocumentWorkLockMutex.h"
+
 // Who may read and change the open documents at a time: the UI thread
 // whenever it is working, a background worker only while the UI thread
 // waits for events in its outermost loop. Once installed, the UI thread
@@ -18,9 +20,12 @@ public:
     // ends, or a test is done with it).
     static void Uninstall();
 
+    using Mutex = DocumentWorkLockMutex;
+    using Hold = std::unique_lock<Mutex>;
+
     // For a worker: waits for the lock until giveUp answers true (asked
     // every few milliseconds); an empty lock when it gave up.
-    static std::unique_lock<std::recursive_timed_mutex> AcquireForWorker(const std::function<bool()>& giveUp);
+    static Hold AcquireForWorker(const std::function<bool()>& giveUp);
 
-    static std::recursive_timed_mutex& GetMutex();
+    static Mutex& GetMutex();
 };

@@ -111,7 +111,7 @@ void CExportCacheVisitorThread::Execute()
         m_bWholeRequested = false;
     }
 
-    const std::unique_lock<std::recursive_timed_mutex> documents =
+    const DocumentWorkLock::Hold documents =
         DocumentWorkLock::AcquireForWorker([this] { return IsStopRequested() || IsPaused(); });
     DornelDoc* document = m_cache.GetDocument();
     if (!documents.owns_lock() || !document) {

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/common/AtomicReplace.h"
@@ -110,17 +111,26 @@ bool MakeBackupFolder(const QDir& folder)
     return VCPrivateFolder::MakeTrusted(absolute);
 }
 
-// Every service alive (documents live on the UI thread).
+// Every service alive. Loader and preview threads make scratch documents,
+// each with its service, while the UI thread makes its own: the list is
+// taken under its lock.
 std::vector<VCAutoSave*>& LiveServices()
 {
     static std::vector<VCAutoSave*> services;
     return services;
 }
 
+std::mutex& LiveServicesLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 } // namespace
 
 VCAutoSave::VCAutoSave() : m_strFolder(GetDefaultBackupFolder())
 {
+    const std::lock_guard<std::mutex> lock(LiveServicesLock());
     LiveServices().push_back(this);
 }
 
@@ -128,12 +138,15 @@ VCAutoSave::~VCAutoSave()
 {
     DeleteBackup();
     ForgetBackupName();
+    const std::lock_guard<std::mutex> lock(LiveServicesLock());
     std::vector<VCAutoSave*>& services = LiveServices();
     services.erase(std::remove(services.begin(), services.end(), this), services.end());
 }
 
 void VCAutoSave::DeleteAllAutoSaves()
 {
+    // Under the lock: a service of another thread may be going meanwhile.
+    const std::lock_guard<std::mutex> lock(LiveServicesLock());
     for (VCAutoSave* service : LiveServices())
         service->DeleteBackup();
 }

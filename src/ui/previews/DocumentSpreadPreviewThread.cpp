@@ -50,7 +50,7 @@ Kernel::CPtr<VorelGDI::CLtBitmap> DocumentSpreadPreviewThread::Render(DornelDoc&
     return creator.CreateThumbnail(spread, m_nSize, m_bDrawBackgrounds, false);
 }
 
-std::unique_lock<std::recursive_timed_mutex> DocumentSpreadPreviewThread::LockDocuments() const
+DocumentWorkLock::Hold DocumentSpreadPreviewThread::LockDocuments() const
 {
     // A document others have open is drawn only while the UI thread leaves
     // it alone: drawing moves its masters to the spread's heights.
@@ -63,7 +63,7 @@ void DocumentSpreadPreviewThread::Execute()
         for (int i = 0; !m_bAbort.load(); ++i) {
             Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
             {
-                const std::unique_lock<std::recursive_timed_mutex> documents = LockDocuments();
+                const DocumentWorkLock::Hold documents = LockDocuments();
                 if (!documents.owns_lock())
                     break;
                 SpreadArray& spreads = m_pDocument->GetSpreads();
@@ -77,7 +77,7 @@ void DocumentSpreadPreviewThread::Execute()
     } else {
         Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
         if (m_pSpread) {
-            const std::unique_lock<std::recursive_timed_mutex> documents = LockDocuments();
+            const DocumentWorkLock::Hold documents = LockDocuments();
             if (auto* document = dynamic_cast<DornelDoc*>(m_pSpread->GetDocument()); document && documents.owns_lock())
                 bitmap = Render(*document, m_pSpread);
         } else if (!m_strPath.IsEmpty()) {

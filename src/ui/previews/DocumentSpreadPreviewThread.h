@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "document/DocumentWorkLock.h"
 #include "platform/common/VCWorkerThread.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
@@ -39,7 +40,7 @@ protected:
 
 private:
     Kernel::CPtr<VorelGDI::CLtBitmap> Render(DornelDoc& document, Spread* spread) const;
-    std::unique_lock<std::recursive_timed_mutex> LockDocuments() const;
+    DocumentWorkLock::Hold LockDocuments() const;
 
     int m_nIndex = -1;
     std::atomic<bool> m_bAbort{false};

@@ -55,7 +55,7 @@ bool CExportCacheThread::ShouldStop() const
 void CExportCacheThread::Execute()
 {
     while (!ShouldStop()) {
-        std::unique_lock<std::recursive_timed_mutex> documents =
+        DocumentWorkLock::Hold documents =
             DocumentWorkLock::AcquireForWorker([this] { return ShouldStop(); });
         if (!documents.owns_lock())
             return;
@@ -99,7 +99,7 @@ BitmapObject* CExportCacheThread::FindBitmap(CObject* object, Spread*& spread, i
 }
 
 void CExportCacheThread::DecodeWithoutDocuments(const CExportCache::Pending& next,
-                                                std::unique_lock<std::recursive_timed_mutex>& documents)
+                                                DocumentWorkLock::Hold& documents)
 {
     Spread* spread = next.spread;
     int page = -1;

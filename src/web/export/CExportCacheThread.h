@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "document/gallery/CExportCache.h"
+#include "document/DocumentWorkLock.h"
 #include "platform/common/VCWorkerThread.h"
 
 class BitmapObject;
@@ -39,7 +40,7 @@ private:
     // and hands it to the picture once they are taken back; without them
     // again (stopped meanwhile) the work is left for later.
     void DecodeWithoutDocuments(const CExportCache::Pending& next,
-                                std::unique_lock<std::recursive_timed_mutex>& documents);
+                                DocumentWorkLock::Hold& documents);
 
     CExportCache& m_cache;
     std::atomic<int> m_nDrawn{0};

@@ -128,7 +128,7 @@ TEST(SpreadPreviewThread, AnOpenDocumentsSpreadWaitsForTheDocumentsToBeLetGo)
     SpreadReceiver receiver;
     Kernel::CPtr<VorelGDI::CLtBitmap> result;
     DocumentSpreadPreviewThread thread(&receiver, &result, 80, tall);
-    std::unique_lock<std::recursive_timed_mutex> ui(DocumentWorkLock::GetMutex());
+    DocumentWorkLock::Hold ui(DocumentWorkLock::GetMutex());
     ASSERT_TRUE(thread.Start());
     EXPECT_FALSE(thread.WaitUntilFinished(300)) << "drawn while the UI thread held the documents";
     EXPECT_EQ(footer->GetBottomOffset(), 0);
@@ -149,7 +149,7 @@ TEST(SpreadPreviewThread, AnAbortWhileWaitingForTheDocumentsEndsIt)
     document.GetSpreads().Add(spread);
     SpreadReceiver receiver;
     DocumentSpreadPreviewThread thread(&receiver, &document, 80, 60);
-    const std::lock_guard<std::recursive_timed_mutex> ui(DocumentWorkLock::GetMutex());
+    const std::lock_guard<DocumentWorkLock::Mutex> ui(DocumentWorkLock::GetMutex());
     ASSERT_TRUE(thread.Start());
     thread.Abort();
     ASSERT_TRUE(thread.WaitUntilFinished(5000));

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <thread>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -82,6 +84,24 @@ TEST(VCAutoSave, AHandlerMayDetachTheServiceWhileItRuns)
     EXPECT_TRUE(ProcessEventsUntil([&] { return backups == 1; }));
     LetTicksPass(save, 3);
     EXPECT_EQ(backups, 1);
+}
+
+// Loader threads make scratch documents, each with its service, while the
+// UI thread makes its own: the list of living services is shared by all.
+TEST(VCAutoSave, ServicesComeAndGoOnSeveralThreadsAtOnce)
+{
+    auto churn = [] {
+        for (int i = 0; i < 300; ++i) {
+            VCAutoSave first;
+            VCAutoSave second;
+        }
+    };
+    std::thread a(churn);
+    std::thread b(churn);
+    churn();
+    a.join();
+    b.join();
+    VCAutoSave::DeleteAllAutoSaves();
 }
 
 TEST(VCAutoSave, SettingsAndTheirBounds)

@@ -243,7 +243,7 @@ TEST(BitmapCacheTest, TheWorkerLeavesWorkItCannotDoUntouched)
          1},
         {"stopped while the documents are busy",
          [](CachedPhotoSite& site, CExportCacheThread& worker) {
-             const std::lock_guard<std::recursive_timed_mutex> busy(DocumentWorkLock::GetMutex());
+             const std::lock_guard<DocumentWorkLock::Mutex> busy(DocumentWorkLock::GetMutex());
              site.Document().UseExportCache().Queue(site.Picture(), site.FirstPage());
              ASSERT_TRUE(worker.Start());
              worker.Abort();
@@ -397,7 +397,7 @@ TEST(BitmapCacheTest, TheVisitorKeepsRequestsWhileHeldOrStopped)
 
     cache.Release();
     {
-        const std::lock_guard<std::recursive_timed_mutex> busy(DocumentWorkLock::GetMutex());
+        const std::lock_guard<DocumentWorkLock::Mutex> busy(DocumentWorkLock::GetMutex());
         ASSERT_TRUE(cache.GetVisitor().Start());
         cache.GetVisitor().Abort();
         ASSERT_TRUE(cache.GetVisitor().WaitUntilFinished(60000));
