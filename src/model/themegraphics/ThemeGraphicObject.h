@@ -32,7 +32,7 @@ public:
     ThemeGraphic* GetThemeGraphic() const override { return m_pDefinition; }
     DrawObject* GetDrawObject() override { return this; }
     void SetThemeGraphic(ThemeGraphic* definition) override;
-    void Regenerate() override;
+    bool Regenerate() override;
     bool IsUpToDate() const override { return m_bUpToDate; }
     ThemeGraphicParams& GetParams() override;
 

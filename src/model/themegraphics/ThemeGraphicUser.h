@@ -24,11 +24,13 @@ public:
     virtual ThemeGraphic* GetThemeGraphic() const = 0;
     virtual DrawObject* GetDrawObject() = 0;
     virtual void SetThemeGraphic(ThemeGraphic* definition) = 0;
-    virtual void Regenerate() = 0;
+    virtual bool Regenerate() = 0;
     virtual void EnsureUpToDate();
     virtual bool IsUpToDate() const = 0;
     // The user's own values, chained to the next level first.
     virtual ThemeGraphicParams& GetParams() = 0;
+    // Whether the users drawn as this one's children draw smoothed.
+    virtual bool SmoothsChildren() const { return true; }
     virtual void AddRefThemeGraphic();
     virtual void ReleaseThemeGraphic();
 
