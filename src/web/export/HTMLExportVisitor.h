@@ -122,6 +122,15 @@ public:
     int VisitCurveFrame(CurveFrame* frame) override;
     int VisitPathTextObject(PathTextObject* text) override;
     int VisitThemeGraphicObject(ThemeGraphicObject* object) override;
+    // Theme-graphic rollovers and navigation bars
+    // (HTMLExportVisitorThemeGraphics.cpp).
+    int VisitThemeGraphicObjectRollover(ThemeGraphicObjectRollover* rollover) override;
+    int VisitThemeGraphicNavBarObject(ThemeGraphicNavBarObject* bar) override;
+    // The graphic drawn in a mouse state (0 off, 1 over) into a file of the
+    // site; url is relative to the page. Its values are restored after.
+    bool RenderThemeGraphicState(CString& url, ThemeGraphicObject* graphic, int state, const CRect& pixels);
+    // The off picture with the swap handlers to the over picture.
+    bool WriteThemeGraphicRollover(ThemeGraphicObject* graphic, int flags);
     int VisitMergeArea(MergeArea* area) override;
     // Text frames, tables and artistic text: HTML text where the text
     // export decision allows, else pictures (with the text over them where
@@ -197,6 +206,9 @@ public:
     // The state's picture as a file of the site, its path with every
     // apostrophe percent-encoded; false when the state has no picture.
     bool ExportRolloverState(RolloverObject* rollover, const CRect& pixels, int state, CString& url);
+    // The event attribute (after a space) that calls the page's picture
+    // swap for the named picture.
+    static CString SwapAttribute(const char16_t* event, const char16_t* action, const CString& name, UINT codePage);
     // The fragment's own code where it stands; its result.
     int WriteHTMLFragment(HTMLFragmentObject* fragment);
 
