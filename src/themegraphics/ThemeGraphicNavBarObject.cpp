@@ -547,6 +547,11 @@ DrawObject* ThemeGraphicNavBarObject::Clone() const
     return new ThemeGraphicNavBarObject(*this);
 }
 
+const CRuntimeClass* ThemeGraphicNavBarObject::GetEditToolClass() const
+{
+    return CRuntimeClass::FromName("ThemeGraphicTool");
+}
+
 WebExportInfo* ThemeGraphicNavBarObject::SetWebExportInfo(WebExportInfo* info, bool deleteOld)
 {
     WebExportInfo* answer = NavBarObject::SetWebExportInfo(info, deleteOld);

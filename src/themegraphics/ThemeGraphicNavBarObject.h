@@ -67,6 +67,8 @@ public:
     bool IsUpToDate() const override;
     ThemeGraphicParams& GetParams() override;
     bool SmoothsChildren() const override { return m_bSmoothFonts; }
+    // A text-only bar shows no graphic to set values for.
+    bool HasUserParams() const override { return !m_bIsTextOnly && ThemeGraphicUser::HasUserParams(); }
 
     // --- ThemeGraphicNavBarSettings
     NavBarObject& GetBar() override { return *this; }
@@ -91,6 +93,7 @@ public:
     void ApplyTransform(const V2DLtGeneral& transform, int flags) override;
     void CopyFrom(const DrawObject* other) override;
     DrawObject* Clone() const override;
+    const CRuntimeClass* GetEditToolClass() const override;
     WebExportInfo* SetWebExportInfo(WebExportInfo* info, bool deleteOld) override;
     void OnReturnedToDocument() override;
     void OnRemovedFromDocument() override;

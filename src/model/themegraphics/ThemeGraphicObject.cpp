@@ -222,6 +222,12 @@ CString ThemeGraphicObject::GetDescription() const
     return text;
 }
 
+const CRuntimeClass* ThemeGraphicObject::GetEditToolClass() const
+{
+    // Tools live above the model; null until they are registered.
+    return CRuntimeClass::FromName("ThemeGraphicTool");
+}
+
 int ThemeGraphicObject::Render(VorelGDI::CRenderContextStack& context)
 {
     // A bar may leave its buttons' fonts as the context draws them.

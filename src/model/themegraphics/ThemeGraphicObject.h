@@ -55,6 +55,7 @@ public:
     int Accept(VisitorObject* visitor) override;
     CString GetDescription() const override;
     int Render(VorelGDI::CRenderContextStack& context) override;
+    const CRuntimeClass* GetEditToolClass() const override;
     void RecalcBoundingBoxes() override;
     // A scale goes into the object's Scale too, so that regenerating keeps it.
     void Transform(const V2DLtGeneral& transform) override;
