@@ -312,3 +312,24 @@ TEST(ThemeGraphicNavBar, AClashingDefinitionIsRenamedOnReading)
     EXPECT_NE(read->GetThemeGraphic(), other);
     EXPECT_EQ(read->GetThemeGraphic()->GetName(), CString(u"Button (Copy 1)"));
 }
+
+// A bar whose rebuilt buttons have no width (its definition is gone) has
+// no new width to scale by: it keeps its size factor and its place.
+TEST(ThemeGraphicNavBar, ABarRebuiltWithoutWidthKeepsItsScaleAndAnchor)
+{
+    for (const int option : {Bar::HorizFixed, Bar::AspectRatio}) {
+        NavSiteFixture site;
+        Bar* bar = PlaceBar(site, RegisterNewThemeGraphic(site.doc, u"Set", u"Button"));
+        bar->SetSizingOption(option);
+        ASSERT_TRUE(bar->UpdateGenerated());
+        bar->GetBBox(true);
+        const V2DLtGeneral placed = bar->GetLocalTransform();
+        bar->SetThemeGraphic(nullptr);
+        ASSERT_GT(CRect(bar->GetBBox(true)).Width(), 0);
+        bar->Regenerate();
+        EXPECT_EQ(bar->GetScale().GetX(), 1.0) << option;
+        EXPECT_EQ(bar->GetScale().GetY(), 1.0) << option;
+        EXPECT_EQ(bar->GetLocalTransform().GetDx(), placed.GetDx()) << option;
+        EXPECT_EQ(bar->GetLocalTransform().GetDy(), placed.GetDy()) << option;
+    }
+}
