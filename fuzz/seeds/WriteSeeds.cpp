@@ -349,6 +349,7 @@
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
 #include "model/docmodel/DocModelMultiple.h"
+#include "themegraphics/ThemeGraphicNavBarObject.h"
 #include "model/themegraphics/ThemeGraphic.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
 #include "model/themegraphics/ThemeGraphicObject.h"
@@ -3383,6 +3384,12 @@ void ThemeGraphicSeeds()
     next.SetCountsUse(false);
     Seed("theme_graphics", "rollover", Archive([&](CArchive& ar) { ar.WriteObject(&next); }, &document), 6);
     Seed("theme_graphics", "store.xml", PropertiesObject(*document.GetThemeGraphicMgr()), 7);
+    ThemeGraphicNavBarObject bar;
+    bar.SetThemeGraphic(definition);
+    bar.SetMakeAllButtonsSameSize(true);
+    bar.SetSizingOption(ThemeGraphicNavBarObject::AspectRatio);
+    bar.GetOwnParams().GetTextMap()[u"Colour"] = u"red";
+    Seed("theme_graphics", "bar", Archive([&](CArchive& ar) { ar.WriteObject(&bar); }, &document), 14);
 }
 
 void NavBarSeeds()

@@ -2,7 +2,8 @@
 // archive form, 1 from property XML, 2 a rule list from the archive form,
 // 3 from property XML, 4 an object with its definition from the archive
 // form of a site, 5 from property XML, 6 an automatic rollover from the
-// archive form of a site, 7 a site's store from property XML. What is
+// archive form of a site (with bit 3 of the byte set, a theme-graphic
+// navigation bar), 7 a site's store from property XML. What is
 // accepted is copied and stored again in both forms; objects are placed on
 // a page of a small site, where their definitions register with the store,
 // and are regenerated, refreshed, stored and counted again.
@@ -24,6 +25,7 @@
 #include "model/themegraphics/ThemeGraphicRuleList.h"
 #include "platform/mfc/CArchive.h"
 #include "themegraphics/RefreshThemeGraphics.h"
+#include "themegraphics/ThemeGraphicNavBarObject.h"
 
 namespace {
 
@@ -73,6 +75,25 @@ void UseObject(DornelDoc& document, ThemeGraphicObject* object)
     Fuzz::StoreArchive(object, &document);
     Fuzz::StoreProperties(*object, &document);
     object->NotifyRemovedFromDocument();
+    document.GetThemeGraphicMgr()->PurgePending();
+    document.GetThemeGraphicMgr()->RecountUses();
+}
+
+// The bar on the site's page: its buttons built for the site, refreshed,
+// stored, then taken off again and the store counted.
+void UseObject(DornelDoc& document, ThemeGraphicNavBarObject* bar)
+{
+    document.GetSpread(1)->GetNextLayer()->AddObject(bar, true);
+    bar->NotifyReturnedToDocument();
+    bar->Regenerate();
+    bar->GetBBox(true);
+    RefreshThemeGraphics(&document);
+    (void)bar->GetDescription();
+    (void)bar->HasUserParams();
+    std::unique_ptr<DrawObject> copy(bar->Clone());
+    Fuzz::StoreArchive(bar, &document);
+    Fuzz::StoreProperties(*bar, &document);
+    bar->NotifyRemovedFromDocument();
     document.GetThemeGraphicMgr()->PurgePending();
     document.GetThemeGraphicMgr()->RecountUses();
 }
@@ -138,7 +159,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
     case 6:
-        ObjectFromArchive<ThemeGraphicObjectRolloverAuto>(input.bytes);
+        if ((input.selector / 8) % 2)
+            ObjectFromArchive<ThemeGraphicNavBarObject>(input.bytes);
+        else
+            ObjectFromArchive<ThemeGraphicObjectRolloverAuto>(input.bytes);
         break;
     case 7: {
         DornelDoc document;

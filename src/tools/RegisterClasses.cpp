@@ -4,6 +4,7 @@
 #include "tools/HtmlPreviewTool.h"
 #include "tools/PanTool.h"
 #include "tools/LogoObjectTool.h"
+#include "tools/ThemeGraphicTool.h"
 #include "tools/LogoPlacementTool.h"
 #include "tools/PlacementTool.h"
 #include "tools/RectTool.h"
@@ -72,6 +73,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PlacementTool));
     CRuntimeClass::Register(RUNTIME_CLASS(LogoPlacementTool));
     CRuntimeClass::Register(RUNTIME_CLASS(LogoObjectTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ThemeGraphicTool));
     CRuntimeClass::Register(RUNTIME_CLASS(RectTool));
     CRuntimeClass::Register(RUNTIME_CLASS(RotateTool));
     CRuntimeClass::Register(RUNTIME_CLASS(SelectTool));

@@ -12,6 +12,6 @@ inline constexpr const char* kToolClassNames[] = {
     "PageHintEditTool", "PageHintTool", "PanTool", "PathTextBezierTool", "PathTextEditTool",
     "PathTextFreehandTool", "PathTextLineTool", "PolyCurveEditTool", "PortTool", "QSFrameTool", "QSTextTool",
     "QShapeEditTool", "QShapeTool", "RedEyeTool", "RegularCropTool", "RotateTool", "ScriptNavBarTool",
-    "SelectTool", "ShadowTool", "TableEditTool", "TableTool", "ThreeDTool", "TransEditTool",
+    "SelectTool", "ShadowTool", "TableEditTool", "TableTool", "ThemeGraphicTool", "ThreeDTool", "TransEditTool",
     "TransparentColourPickerTool", "WarpEditTool", "WebFormTool", "WebObjectEditTool", "WebTabOrderTool",
     "ZoomTool"};

@@ -7,11 +7,14 @@
 #include "model/themegraphics/ThemeGraphicObject.h"
 #include "platform/mfc/CCmdUI.h"
 #include "themegraphics/ThemeGraphicConvertToDrawObjectsCmd.h"
+#include "themegraphics/ui/ThemeGraphicUserParamsDlg.h"
+#include "app/view/DornelView.h"
 
 IMPLEMENT_DYNCREATE(ThemeGraphicCmdTarget, BaseCmdTarget)
 
 namespace {
 constexpr UINT kConvertToGroup = 34298;
+constexpr UINT kEditThemeGraphic = 34302;
 } // namespace
 
 ThemeGraphicCmdTarget::ThemeGraphicCmdTarget()
@@ -19,6 +22,8 @@ ThemeGraphicCmdTarget::ThemeGraphicCmdTarget()
     CMessageMap& map = GetMessageMap();
     map.OnCommand(kConvertToGroup, [this] { OnConvertToGroup(); });
     map.OnUpdate(kConvertToGroup, [this](CCmdUI* ui) { OnUpdateConvertToGroup(ui); });
+    map.OnCommand(kEditThemeGraphic, [this] { OnEditThemeGraphic(); });
+    map.OnUpdate(kEditThemeGraphic, [this](CCmdUI* ui) { OnUpdateEditThemeGraphic(ui); });
 }
 
 ThemeGraphicUser* ThemeGraphicCmdTarget::GetSelectedUser() const
@@ -54,4 +59,20 @@ void ThemeGraphicCmdTarget::OnConvertToGroup()
 void ThemeGraphicCmdTarget::OnUpdateConvertToGroup(CCmdUI* ui)
 {
     ui->Enable(GetSelectedObject() != nullptr);
+}
+
+void ThemeGraphicCmdTarget::OnEditThemeGraphic()
+{
+    ThemeGraphicUser* user = GetSelectedUser();
+    if (!user || !user->HasUserParams())
+        return;
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    ThemeGraphicUserParamsDlg dialog(view ? view->GetWidget() : nullptr, user);
+    dialog.DoModal();
+}
+
+void ThemeGraphicCmdTarget::OnUpdateEditThemeGraphic(CCmdUI* ui)
+{
+    ThemeGraphicUser* user = GetSelectedUser();
+    ui->Enable(user && user->HasUserParams());
 }

@@ -6,7 +6,8 @@ class CCmdUI;
 class ThemeGraphicObject;
 class ThemeGraphicUser;
 
-// The theme-graphic commands of the selected object: Convert to Group.
+// The theme-graphic commands of the selected object: Convert to Group and
+// Edit Theme Graphic (its settings sheet).
 class ThemeGraphicCmdTarget : public BaseCmdTarget
 {
     DECLARE_DYNCREATE(ThemeGraphicCmdTarget)
@@ -23,4 +24,6 @@ public:
 private:
     void OnConvertToGroup();
     void OnUpdateConvertToGroup(CCmdUI* ui);
+    void OnEditThemeGraphic();
+    void OnUpdateEditThemeGraphic(CCmdUI* ui);
 };

@@ -8,6 +8,7 @@
 #include "model/kinds/KindCapabilities.h"
 #include "model/themegraphics/ThemeGraphic.h"
 #include "model/themegraphics/ThemeGraphicBounds.h"
+#include "model/themegraphics/ThemeGraphicDefinitionForms.h"
 #include "model/themegraphics/ThemeGraphicItems.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
 #include "model/themegraphics/ThemeGraphicParam.h"
@@ -199,7 +200,7 @@ void ThemeGraphicObject::SetStretchSize(const CString& name, int width, int heig
     m_stretchSizes[name] = CSize(width, height);
 }
 
-void ThemeGraphicObject::Regenerate()
+bool ThemeGraphicObject::Regenerate()
 {
     CountRegeneration();
     DeleteChildren();
@@ -209,6 +210,7 @@ void ThemeGraphicObject::Regenerate()
     }
     m_bUpToDate = true;
     InvalidateBounds(0);
+    return true;
 }
 
 UINT ThemeGraphicObject::GetDescriptionId() const
@@ -226,8 +228,20 @@ CString ThemeGraphicObject::GetDescription() const
     return text;
 }
 
+const CRuntimeClass* ThemeGraphicObject::GetEditToolClass() const
+{
+    // Tools live above the model; null until they are registered.
+    return CRuntimeClass::FromName("ThemeGraphicTool");
+}
+
 int ThemeGraphicObject::Render(VorelGDI::CRenderContextStack& context)
 {
+    // A bar may leave its buttons' fonts as the context draws them.
+    if (auto* bar = dynamic_cast<ThemeGraphicUser*>(GetParent()); bar && !bar->SmoothsChildren()) {
+        const int result = DrawObject::Render(context);
+        RenderFormMarker(context);
+        return result;
+    }
     return ThemeGraphic::RenderSmoothed(*this, context);
 }
 
@@ -295,48 +309,20 @@ void ThemeGraphicObject::OnRemovedFromDocument()
 
 void ThemeGraphicObject::AdoptReadDefinition(ThemeGraphic* definition, const CString& setName, IDornelDoc* document)
 {
-    m_pOwnDefinition.reset();
-    m_pDefinition = nullptr;
-    if (!definition)
-        return;
-    definition->RelinkChildren();
-    if (ThemeGraphicMgr* store = document ? document->GetThemeGraphicMgr() : nullptr) {
-        store->RegisterRenaming(&definition, setName);
-        m_pDefinition = definition;
-    } else {
-        m_pOwnDefinition.reset(definition);
-        m_pDefinition = definition;
-    }
-    m_params.SetFallback(m_pDefinition->GetParams());
+    m_pDefinition = ThemeGraphicDefinitionForms::Adopt(definition, setName, document, m_pOwnDefinition);
+    if (m_pDefinition)
+        m_params.SetFallback(m_pDefinition->GetParams());
 }
 
 void ThemeGraphicObject::SerializeDefinition(CArchive& ar, ThemeGraphicObject& object, int)
 {
     if (ar.IsStoring()) {
-        ar.WriteObject(object.m_pDefinition);
-        ThemeGraphicSet* set = object.m_pDefinition ? object.m_pDefinition->GetSet() : nullptr;
-        ar << (set ? set->GetName() : CString());
+        ThemeGraphicDefinitionForms::Write(ar, object.m_pDefinition);
         return;
     }
-    auto* document = dynamic_cast<IDornelDoc*>(ar.m_pDocument);
-    const bool stored = document && document->GetThemeGraphicMgr();
-    // Objects of one archive share their definition; outside a document
-    // each object owns the one it reads.
-    auto* read = static_cast<ThemeGraphic*>(stored ? ar.ReadObject(RUNTIME_CLASS(ThemeGraphic))
-                                                   : ar.ReadNewObject(RUNTIME_CLASS(ThemeGraphic)));
     CString setName;
-    try {
-        ar >> setName;
-    } catch (...) {
-        // Not handed over yet: a definition only this read holds goes with it.
-        if (stored)
-            document->GetThemeGraphicMgr()->DiscardUnregistered(read);
-        else
-            delete read;
-        throw;
-    }
-    VCTranslate::Translate(setName, kThemeGraphicTranslation);
-    object.AdoptReadDefinition(read, setName, document);
+    ThemeGraphic* read = ThemeGraphicDefinitionForms::Read(ar, setName);
+    object.AdoptReadDefinition(read, setName, dynamic_cast<IDornelDoc*>(ar.m_pDocument));
 }
 
 void ThemeGraphicObject::SerializeObject(CArchive& ar)

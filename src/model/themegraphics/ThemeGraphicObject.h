@@ -32,7 +32,7 @@ public:
     ThemeGraphic* GetThemeGraphic() const override { return m_pDefinition; }
     DrawObject* GetDrawObject() override { return this; }
     void SetThemeGraphic(ThemeGraphic* definition) override;
-    void Regenerate() override;
+    bool Regenerate() override;
     bool IsUpToDate() const override { return m_bUpToDate; }
     ThemeGraphicParams& GetParams() override;
 
@@ -55,6 +55,7 @@ public:
     int Accept(VisitorObject* visitor) override;
     CString GetDescription() const override;
     int Render(VorelGDI::CRenderContextStack& context) override;
+    const CRuntimeClass* GetEditToolClass() const override;
     void RecalcBoundingBoxes() override;
     // A scale goes into the object's Scale too, so that regenerating keeps it.
     void Transform(const V2DLtGeneral& transform) override;

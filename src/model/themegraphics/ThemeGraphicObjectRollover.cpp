@@ -98,7 +98,7 @@ void ThemeGraphicObjectRollover::MeasureState(ThemeGraphicObject& copy, int stat
     Unite(m_rcStates[3], copy.GetPathBBox(true));
 }
 
-void ThemeGraphicObjectRollover::Regenerate()
+bool ThemeGraphicObjectRollover::Regenerate()
 {
     for (CRect& box : m_rcStates)
         box = CRect();
@@ -117,7 +117,7 @@ void ThemeGraphicObjectRollover::Regenerate()
         }
         copy->DisconnectAndDelete();
     }
-    ThemeGraphicObject::Regenerate();
+    return ThemeGraphicObject::Regenerate();
 }
 
 void ThemeGraphicObjectRollover::RecalcBoundingBoxes()

@@ -26,7 +26,7 @@ public:
     // The names of the states in "$MouseState".
     static CString GetMouseStateName(int state);
 
-    void Regenerate() override;
+    bool Regenerate() override;
 
     int Accept(VisitorObject* visitor) override;
     void RecalcBoundingBoxes() override;

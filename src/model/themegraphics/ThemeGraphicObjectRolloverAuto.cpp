@@ -60,12 +60,12 @@ ThemeGraphicObjectRolloverAuto::State ThemeGraphicObjectRolloverAuto::ComputeSta
     return Test() ? Test()(*this) : Enabled;
 }
 
-void ThemeGraphicObjectRolloverAuto::Regenerate()
+bool ThemeGraphicObjectRolloverAuto::Regenerate()
 {
     const State state = ComputeState();
     GetOwnParams().GetTextMap()[kEnabledState] = state == Enabled ? CString(u"Enabled") : CString(u"Disabled");
     m_nAppliedState = state;
-    ThemeGraphicObjectRollover::Regenerate();
+    return ThemeGraphicObjectRollover::Regenerate();
 }
 
 bool ThemeGraphicObjectRolloverAuto::IsUpToDate() const

@@ -35,7 +35,7 @@ public:
     // Enabled with no page to start from or with a target, else disabled.
     State ComputeState();
 
-    void Regenerate() override;
+    bool Regenerate() override;
     bool IsUpToDate() const override;
 
     int Accept(VisitorObject* visitor) override;

@@ -1,9 +1,12 @@
 #include "model/themegraphics/ThemeGraphicUser.h"
 
+#include <algorithm>
+
 #include "model/IDornelDoc.h"
 #include "model/commands/TreeConnection.h"
 #include "model/themegraphics/ThemeGraphic.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
+#include "model/themegraphics/ThemeGraphicRuleList.h"
 
 ThemeGraphicUser::ThemeGraphicUser() = default;
 
@@ -17,6 +20,21 @@ void ThemeGraphicUser::EnsureUpToDate()
 {
     if (!IsUpToDate())
         Regenerate();
+}
+
+std::vector<ThemeGraphicParam> ThemeGraphicUser::GetUserParamDeclarations() const
+{
+    std::vector<ThemeGraphicParam> params;
+    if (ThemeGraphic* definition = GetThemeGraphic())
+        definition->GetRules().CollectParams(params, definition, false);
+    std::sort(params.begin(), params.end());
+    params.erase(std::unique(params.begin(), params.end()), params.end());
+    return params;
+}
+
+bool ThemeGraphicUser::HasUserParams() const
+{
+    return !GetUserParamDeclarations().empty();
 }
 
 void ThemeGraphicUser::AddRefThemeGraphic()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "model/themegraphics/ThemeGraphicParam.h"
 
 class DrawObject;
 class IDornelDoc;
@@ -24,11 +27,17 @@ public:
     virtual ThemeGraphic* GetThemeGraphic() const = 0;
     virtual DrawObject* GetDrawObject() = 0;
     virtual void SetThemeGraphic(ThemeGraphic* definition) = 0;
-    virtual void Regenerate() = 0;
+    virtual bool Regenerate() = 0;
     virtual void EnsureUpToDate();
     virtual bool IsUpToDate() const = 0;
     // The user's own values, chained to the next level first.
     virtual ThemeGraphicParams& GetParams() = 0;
+    // Whether the definition declares a parameter the user may set.
+    virtual bool HasUserParams() const;
+    // The definition's visible declarations, sorted, each once.
+    std::vector<ThemeGraphicParam> GetUserParamDeclarations() const;
+    // Whether the users drawn as this one's children draw smoothed.
+    virtual bool SmoothsChildren() const { return true; }
     virtual void AddRefThemeGraphic();
     virtual void ReleaseThemeGraphic();
 

@@ -24,6 +24,9 @@ class HTMLAnnotationListOwner;
 class HTMLExport;
 class Hyperlink;
 class HyperlinkTree;
+class HyperlinkTreeIterator;
+class ThemeGraphicNavBarSettings;
+class WebNavMenuProperties;
 class HTMLExportOptimiseVisitor;
 class LinkAreaList;
 struct PictureOptions;
@@ -122,6 +125,38 @@ public:
     int VisitCurveFrame(CurveFrame* frame) override;
     int VisitPathTextObject(PathTextObject* text) override;
     int VisitThemeGraphicObject(ThemeGraphicObject* object) override;
+    // Theme-graphic rollovers and navigation bars
+    // (HTMLExportVisitorThemeGraphics.cpp).
+    int VisitThemeGraphicObjectRollover(ThemeGraphicObjectRollover* rollover) override;
+    int VisitThemeGraphicNavBarObject(ThemeGraphicNavBarObject* bar) override;
+    // The graphic drawn in a mouse state (0 off, 1 over) into a file of the
+    // site; url is relative to the page. Its values are restored after.
+    bool RenderThemeGraphicState(CString& url, ThemeGraphicObject* graphic, int state, const CRect& pixels);
+    // The off picture with the swap handlers to the over picture.
+    bool WriteThemeGraphicRollover(ThemeGraphicObject* graphic, int flags);
+    // One picture button of a bar with pop-up menus, driven by the bar's
+    // menu script object; false when the button is off the page.
+    bool WriteMenuImageItem(ThemeGraphicNavBarSettings& bar, ThemeGraphicObjectRollover* button, CString& normalUrl,
+                            CString& overUrl, const CString& href, const CString& target,
+                            const CString& menuVariable, const CString& itemId, const CString& subMenu,
+                            bool pngFix);
+    // The bar's buttons as rollovers, or as items of its menu script.
+    void WriteRolloverBar(ThemeGraphicNavBarSettings& bar);
+    void WriteMenuBar(ThemeGraphicNavBarSettings& bar, const CRect& pixels);
+    // Script menus of navigation bars (HTMLExportVisitorScriptMenus.cpp).
+    // Whether any link the iterator yields has a sub-page shown in
+    // navigation; the iterator is used up.
+    bool HasSubMenus(HyperlinkTreeIterator* links);
+    static bool HasShownSubPage(HyperlinkTree* node);
+    // "menu_Pn" for the n-th shown link of a menu; empty without a node.
+    static CString MakeSubMenuId(HyperlinkTree* node, const CString& menuId, int n);
+    // The node's sub-menu and every menu below it, into the head code.
+    void WriteScriptSubMenu(DrawObject* bar, const CString& menuVariable, HyperlinkTree* node,
+                            const CString& menuId);
+    // The two arrows marking items with a sub-menu (normal and highlighted
+    // text colour) as pictures of the site; their page-relative addresses.
+    void MakeMenuArrowImages(const WebNavMenuProperties& menu, CString& normalUrl, CString& highlightedUrl,
+                             bool pointRight);
     int VisitMergeArea(MergeArea* area) override;
     // Text frames, tables and artistic text: HTML text where the text
     // export decision allows, else pictures (with the text over them where
@@ -197,6 +232,9 @@ public:
     // The state's picture as a file of the site, its path with every
     // apostrophe percent-encoded; false when the state has no picture.
     bool ExportRolloverState(RolloverObject* rollover, const CRect& pixels, int state, CString& url);
+    // The event attribute (after a space) that calls the page's picture
+    // swap for the named picture.
+    static CString SwapAttribute(const char16_t* event, const char16_t* action, const CString& name, UINT codePage);
     // The fragment's own code where it stands; its result.
     int WriteHTMLFragment(HTMLFragmentObject* fragment);
 

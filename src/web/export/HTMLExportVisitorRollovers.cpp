@@ -13,11 +13,11 @@
 #include "web/export/HtmlRolloverInfo.h"
 #include "web/objects/RolloverObject.h"
 
-namespace {
 // An attribute that calls the swap script for the picture: the name goes
 // into a single-quoted script string inside a double-quoted attribute, so
 // it is escaped for the script first and for the attribute after.
-CString SwapAttribute(const char16_t* event, const char16_t* action, const CString& name, UINT codePage)
+CString HTMLExportVisitor::SwapAttribute(const char16_t* event, const char16_t* action, const CString& name,
+                                         UINT codePage)
 {
     const CString inScript = EscapeForContext(EscapeForContext(name, EscapeContext::ScriptString, codePage),
                                               EscapeContext::Attribute, codePage);
@@ -25,7 +25,6 @@ CString SwapAttribute(const char16_t* event, const char16_t* action, const CStri
     attribute.Format(u" %s=\"DNImgAction('%s','%s')\"", CString(event), CString(action), inScript);
     return attribute;
 }
-} // namespace
 
 bool HTMLExportVisitor::ExportRolloverState(RolloverObject* rollover, const CRect& pixels, int state, CString& url)
 {

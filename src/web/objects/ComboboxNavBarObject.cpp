@@ -92,18 +92,7 @@ void ComboboxNavBarObject::CopyFrom(const DrawObject* other)
 void ComboboxNavBarObject::ApplyTransform(const V2DLtGeneral& transform, int flags)
 {
     // Its controls give the bar its size: a scale is only ever a move.
-    V2DLtGeneral kept = transform;
-    if (kept.GetM11() != 1.0) {
-        kept.SetM11(1.0);
-        if (flags)
-            kept.SetDx(0);
-    }
-    if (kept.GetM22() != 1.0) {
-        kept.SetM22(1.0);
-        if (flags)
-            kept.SetDy(0);
-    }
-    NavBarObject::ApplyTransform(kept, flags);
+    NavBarObject::ApplyTransform(WithoutScale(transform, flags), flags);
 }
 
 DrawObject* ComboboxNavBarObject::Clone() const

@@ -353,6 +353,22 @@ void NavBarObject::CopyFrom(const DrawObject* other)
     ResetGenerated();
 }
 
+V2DLtGeneral NavBarObject::WithoutScale(const V2DLtGeneral& transform, int flags)
+{
+    V2DLtGeneral kept = transform;
+    if (kept.GetM11() != 1.0) {
+        kept.SetM11(1.0);
+        if (flags)
+            kept.SetDx(0);
+    }
+    if (kept.GetM22() != 1.0) {
+        kept.SetM22(1.0);
+        if (flags)
+            kept.SetDy(0);
+    }
+    return kept;
+}
+
 void NavBarObject::ApplyTransform(const V2DLtGeneral& transform, int flags)
 {
     // A bar is never mirrored.

@@ -166,6 +166,9 @@ protected:
     DornelDoc* GetDornelDoc();
     // A derived reader's rule: kind Custom without a tree lists the home page.
     void CustomWithoutTreeToHome();
+    // The transform of a bar whose contents give it its size: its scale
+    // left out (with flags, the move that came with the scale too).
+    static V2DLtGeneral WithoutScale(const V2DLtGeneral& transform, int flags);
 
 private:
     void DeleteChildren();

@@ -9,11 +9,19 @@
 #include "model/themegraphics/ThemeGraphicObject.h"
 #include "model/themegraphics/ThemeGraphicVisitor.h"
 #include "support/ThemeGraphicDrawings.h"
+#include "model/themegraphics/ThemeGraphicRuleList.h"
+#include "model/themegraphics/ThemeGraphicRuleSetText.h"
+#include "platform/ui/DialogService.h"
+#include "themegraphics/ui/ThemeGraphicUserParamsPageText.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 
 namespace {
 
 using namespace CmdTargetSite;
 constexpr UINT kConvertToGroup = 34298;
+constexpr UINT kEditThemeGraphic = 34302;
 
 ThemeGraphicObject* PlaceThemeGraphic(Commands& c, int parts)
 {
@@ -65,6 +73,37 @@ TEST(ThemeGraphicCmdTarget, ConvertNeedsOneThemeGraphicObject)
     ThemeGraphicObject* object = PlaceThemeGraphic(c, 1);
     c.SelectObjects({object, c.Find(u"A")});
     EXPECT_FALSE(c.Update(kConvertToGroup).enabled);
+}
+
+// Edit Theme Graphic opens the settings sheet of the one selected object
+// with values to set; its OK records the new text as one step.
+TEST(ThemeGraphicCmdTarget, EditThemeGraphicOpensItsSettings)
+{
+    Commands c;
+    ThemeGraphicObject* object = PlaceThemeGraphic(c, 1);
+    EXPECT_FALSE(c.Update(kEditThemeGraphic).enabled);
+    ThemeGraphicRuleList rules;
+    rules.Add(new ThemeGraphicRuleSetText(u"Face", u"Caption"));
+    object->GetThemeGraphic()->SetRules(rules);
+    EXPECT_TRUE(c.Update(kEditThemeGraphic).enabled);
+    const int steps = c.Stack().UndoSize();
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& sheet) {
+        auto* specify = sheet.findChild<QCheckBox*>(QString::number(ThemeGraphicUserParamsPageText::IDC_SPECIFY));
+        ASSERT_NE(specify, nullptr);
+        specify->click();
+        sheet.findChild<QLineEdit*>(QString::number(ThemeGraphicUserParamsPageText::IDC_TEXT))
+            ->setText(QStringLiteral("Hello"));
+    });
+    ASSERT_TRUE(c.Run(kEditThemeGraphic));
+    EXPECT_EQ(script.GetRemaining(), 0);
+    EXPECT_EQ(script.GetShown(), std::vector<QString>{QStringLiteral("ThemeGraphicUserParamsDlg")});
+    CString text;
+    EXPECT_TRUE(object->GetOwnParams().GetTextMap().Lookup(u"Caption", text, false));
+    EXPECT_EQ(text, CString(u"Hello"));
+    EXPECT_EQ(c.Stack().UndoSize(), steps + 1);
+    c.SelectObjects({object, c.Find(u"A")});
+    EXPECT_FALSE(c.Update(kEditThemeGraphic).enabled);
 }
 
 } // namespace
