@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -203,6 +205,14 @@ TEST(ThemeGraphicPublish, ABarWithSubPagesWritesItsMenus)
     EXPECT_EQ(page.count(QStringLiteral("onmouseover=\"tz_MenuItemOver('")), 4);
     EXPECT_TRUE(page.contains(QStringLiteral("tz_MenuItemOver('%1_2',%1,").arg(var))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("tz_MenuItemOver('%1_1',%1,null);").arg(var)));
+    // The sub-menus' arrows are pictures of their own, written beside the page.
+    for (const char* which : {"m_imagearrow", "m_imagearrowhl"}) {
+        const QRegularExpression arrow(var + QStringLiteral(".%1 = '([^']+)';").arg(QString::fromLatin1(which)));
+        const QString url = arrow.match(page).captured(1);
+        ASSERT_FALSE(url.isEmpty()) << which << page.toStdString();
+        const QImage picture(QFileInfo(published.path).dir().filePath(url));
+        EXPECT_EQ(picture.size(), QSize(9, 7)) << url.toStdString();
+    }
 
     const QString title = RunInChromium(
         published, QStringLiteral("var i=document.getElementById('%1_2');var before=i.src;i.onmouseover();"

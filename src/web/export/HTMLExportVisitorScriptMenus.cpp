@@ -127,7 +127,9 @@ void HTMLExportVisitor::MakeMenuArrowImages(const WebNavMenuProperties& menu, CS
         bool renamed = false, inPlace = false;
         if (!ChooseImageFile(bitmap.GetChecksum(), options, true, webPath, file, renamed, inPlace))
             continue;
-        if (!inPlace && !SaveGif(file, bitmap, 8))
+        // Through the picture writer, which makes the pictures' folder: the
+        // arrows may be the page's first pictures.
+        if (!inPlace && !SaveBitmap(bitmap, file, options.format, -1))
             continue;
         RecordImageFile(file, true);
         *url = m_pExporter->MakeOutputRelative(webPath);
