@@ -37,6 +37,7 @@
 #include "model/visitors/InfoVisitor.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "document/web/SiteFolderTree.h"
 #include "platform/common/ResourceStrings.h"
@@ -501,10 +502,11 @@ void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)
         ExchangeOwnedObject(ar, m_pWebSiteProperties, true);
     else if (loading)
         m_pWebSiteProperties = std::make_unique<WebSiteProperties>();
-    // Web picture options; after them references no longer resolve to the
+    // Web picture options (files written without them hold none there and
+    // keep a new site's); after them references no longer resolve to the
     // resources of a "Resources" stream.
     if (schema >= 22)
-        ExchangeAbsentObject(ar);
+        ExchangeOwnedObject(ar, m_pWebPictureOptions, true);
     m_pResources->SetLoading(false);
     // The merge provider.
     if (schema >= 23)

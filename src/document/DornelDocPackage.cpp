@@ -10,6 +10,7 @@
 #include "document/gallery/CacheFolder.h"
 #include "document/text/SpellChecker.h"
 #include "document/text/StoryRoot.h"
+#include "settings/DocAttributesMgr.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,7 @@
 #include "model/resources/ResourcePrompts.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/styles/ObStyleSheet.h"
 #include "model/text/frames/FrameLayout.h"
@@ -449,6 +451,17 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
                  d.m_pThemeGraphics = std::move(store);
              }
          }},
+        // The document's settings (object defaults and site settings such as
+        // the alignment and picture optimisation). Read over the ones the
+        // document starts with, so keys the file lacks keep those.
+        {u"DocDefaults", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) { WriteObjectProperty(fork, u"DocDefaults", d.m_pAttributes.get()); },
+         [](DornelDoc& d, IClassProperty* fork) {
+             bool found = false;
+             // Read apart first: a damaged store changes nothing.
+             if (Kernel::Props::ReadOwnedObject<DocAttributesMgr>(fork, u"DocDefaults", found))
+                 d.m_pAttributes->SetProperties(fork->FindChild(u"DocDefaults"));
+         }},
         {u"story", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
          [](DornelDoc& d, IClassProperty*) { d.m_pStoryRoot->GetProperties(d.m_pForkStore->GetFork(u"story")); },
          [](DornelDoc& d, IClassProperty*) {
@@ -603,6 +616,15 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
              bool found = false;
              if (auto site = Kernel::Props::ReadOwnedObject<WebSiteProperties>(fork, u"WebSiteProp", found))
                  d.m_pWebSiteProperties = std::move(site);
+         }},
+        {u"WebPictureOptions", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) {
+             WriteObjectProperty(fork, u"WebPictureOptions", d.m_pWebPictureOptions.get());
+         },
+         [](DornelDoc& d, IClassProperty* fork) {
+             bool found = false;
+             if (auto options = Kernel::Props::ReadOwnedObject<WebPictureOptions>(fork, u"WebPictureOptions", found))
+                 d.m_pWebPictureOptions = std::move(options);
          }},
         // The site's folders: the root with every folder below it, then the
         // pictures and scripts folders, which the root's tree also holds.
@@ -1328,6 +1350,9 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
         loaded.m_pDocModel->SetDocument(&loaded);
     std::swap(m_pObjectStyleSheet, loaded.m_pObjectStyleSheet);
     std::swap(m_pWebSiteProperties, loaded.m_pWebSiteProperties);
+    std::swap(m_pWebPictureOptions, loaded.m_pWebPictureOptions);
+    // Copied, not swapped: the settings stay this document's.
+    m_pAttributes->CopyFrom(*loaded.m_pAttributes);
     std::swap(m_pBookmarks, loaded.m_pBookmarks);
     std::swap(m_pThemeGraphics, loaded.m_pThemeGraphics);
     if (m_pThemeGraphics)
