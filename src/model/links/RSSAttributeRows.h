@@ -35,7 +35,9 @@ struct Link
             ar.WriteObject(value.get());
             return;
         }
-        CObject* read = ar.ReadObject(RUNTIME_CLASS(Hyperlink));
+        // A new object each time: a reference back to a link read before
+        // would be owned twice.
+        CObject* read = ar.ReadNewObject(RUNTIME_CLASS(Hyperlink));
         value.reset(static_cast<Hyperlink*>(read));
     }
     bool Equal(const Value& a, const Value& b) const
