@@ -37,9 +37,10 @@ void OldUrl(CArchive& ar, RSSItem& item, int)
 CString FormatDuration(const COleDateTimeSpan& span)
 {
     const long long total = span.GetTotalSecondsRounded();
-    const long long magnitude = total < 0 ? -total : total;
+    const unsigned long long magnitude =
+        total < 0 ? 0ULL - static_cast<unsigned long long>(total) : static_cast<unsigned long long>(total);
     CString text;
-    text.Format(u"%s%lld:%02d:%02d", CString(total < 0 ? u"-" : u""), magnitude / 3600,
+    text.Format(u"%s%llu:%02d:%02d", CString(total < 0 ? u"-" : u""), magnitude / 3600,
                 int(magnitude / 60 % 60), int(magnitude % 60));
     return text;
 }

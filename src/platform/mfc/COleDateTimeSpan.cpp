@@ -1,5 +1,6 @@
 #include "platform/mfc/COleDateTimeSpan.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/mfc/CArchive.h"
@@ -14,7 +15,10 @@ long long COleDateTimeSpan::GetTotalSecondsRounded() const
 {
     if (!std::isfinite(m_span))
         return 0;
-    return std::llround(m_span * 86400.0);
+    // A span past what seconds can count in 64 bits holds at the end of
+    // that range rather than wrapping.
+    constexpr double kLimit = 4.0e18;
+    return std::llround(std::clamp(m_span * 86400.0, -kLimit, kLimit));
 }
 
 CArchive& operator<<(CArchive& ar, const COleDateTimeSpan& span)
