@@ -144,7 +144,9 @@ std::unique_ptr<VCObject> LoadObjectFile(const CString& path, DornelDoc* documen
             return object != nullptr;
         },
         [&](CArchive& ar) {
-            object.reset(dynamic_cast<VCObject*>(ar.ReadObject(RUNTIME_CLASS(VCObject))));
+            // The file's object is its own: a reference back to the scheme or
+            // the text root mapped above belongs to the document.
+            object.reset(dynamic_cast<VCObject*>(ar.ReadNewObject(RUNTIME_CLASS(VCObject))));
             return object != nullptr;
         });
     if (!read)
