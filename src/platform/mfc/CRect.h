@@ -41,7 +41,12 @@ public:
     constexpr CSize Size() const { return CSize(Width(), Height()); }
     constexpr CPoint TopLeft() const { return CPoint(left, top); }
     constexpr CPoint BottomRight() const { return CPoint(right, bottom); }
-    constexpr CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
+    // Summed wide: a rectangle reaching the ends of the LONG range has a
+    // centre too.
+    constexpr CPoint CenterPoint() const
+    {
+        return CPoint(LONG((static_cast<long long>(left) + right) / 2), LONG((static_cast<long long>(top) + bottom) / 2));
+    }
 
     bool IsRectEmpty() const { return ::IsRectEmpty(*this); }
     constexpr bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
