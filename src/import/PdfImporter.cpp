@@ -59,7 +59,7 @@ QString PdfImporter::GetWarningsText() const
     const QString file = m_errors.GetFileName();
     QString text;
     if (m_errors.GetErrorCount() == 1 && (m_errors.HasError(Handler::NewerVersion) || m_errors.HasError(Handler::NewerFeature))) {
-        text = QStringLiteral("File:\n\n%1\n\nuses a more recent version of the PDF specification than %=ProductName%.")
+        text = QStringLiteral("File:\n\n%1\n\nuses a newer version of PDF than %=ProductName% reads.")
                    .arg(file);
     } else {
         text = QStringLiteral("%=ProductName% found features it didn't understand in file:\n\n%1\n").arg(file);

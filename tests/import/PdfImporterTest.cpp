@@ -101,7 +101,7 @@ TEST(PdfImporterTest, WarningsSumUpWhatWasNotUnderstood)
         {"a newer version alone",
          {{-1, CErrorHandler::NewerVersion}},
          1.3,
-         QStringLiteral("File:\n\nf.pdf\n\nuses a more recent version of the PDF specification than %1.").arg(name) +
+         QStringLiteral("File:\n\nf.pdf\n\nuses a newer version of PDF than %1 reads.").arg(name) +
              QStringLiteral("\nThe document was imported successfully, but may not look as intended.")},
         {"images on two pages",
          {{1, CErrorHandler::UndecodedImage}, {2, CErrorHandler::UndecodedImage}, {2, CErrorHandler::JBig2Image}},
