@@ -4,7 +4,7 @@ JOBS  ?= $(shell nproc)
 
 export CCACHE_BASEDIR   := $(CURDIR)
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
-export CCACHE_MAXSIZE   ?= 20G
+export CCACHE_MAXSIZE   ?= 6G
 export CCACHE_NOHASHDIR := true
 
 RELEASE := build/release
