@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "commands/CmdTransaction.h"
-#include "commands/SchemeCmd.h"
+#include "commands/styles/SchemeCmd.h"
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
 #include "model/Layer.h"

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "commands/BookmarkAutoVisitor.h"
+#include "commands/pages/BookmarkAutoVisitor.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DornelCmdStack.h"
 #include "document/DornelDoc.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "commands/CmdTransaction.h"
-#include "commands/ColourReplaceCmd.h"
+#include "commands/styles/ColourReplaceCmd.h"
 #include "FilledSpread.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"

@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 
 #include "commands/CmdTransaction.h"
-#include "commands/DeleteCmd.h"
-#include "commands/TransformSelectionCmd.h"
+#include "commands/objects/DeleteCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
 #include "model/DrawObject.h"

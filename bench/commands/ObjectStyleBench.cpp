@@ -5,7 +5,7 @@
 
 #include "FilledSpread.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ObjectStyleApplyCmd.h"
+#include "commands/styles/ObjectStyleApplyCmd.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt.h"
 #include "model/styles/ObStyleAtt_BrushFill.h"

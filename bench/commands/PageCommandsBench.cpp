@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "commands/CmdTransaction.h"
-#include "commands/InsertPageCmd.h"
+#include "commands/pages/InsertPageCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"

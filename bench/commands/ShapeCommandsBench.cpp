@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "commands/CmdTransaction.h"
-#include "commands/JoinCurvesCmd.h"
+#include "commands/shapes/JoinCurvesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Page.h"

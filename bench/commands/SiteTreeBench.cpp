@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "commands/CmdTransaction.h"
-#include "commands/DeleteWebPageCmd.h"
+#include "commands/web/DeleteWebPageCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"

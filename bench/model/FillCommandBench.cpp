@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "commands/CmdTransaction.h"
-#include "commands/FillsSelectionCmd.h"
+#include "commands/objects/FillsSelectionCmd.h"
 #include "FilledSpread.h"
 #include "model/DrawObject.h"
 #include "platform/gdi/colour/CRGBColour.h"

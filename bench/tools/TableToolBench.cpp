@@ -12,9 +12,9 @@
 #include "BenchApplication.h"
 #include "ToolBenchSupport.h"
 
-#include "commands/ITableSortDlg.h"
-#include "commands/TableSortCmd.h"
-#include "commands/TableSortComparer.h"
+#include "commands/tables/ITableSortDlg.h"
+#include "commands/tables/TableSortCmd.h"
+#include "commands/tables/TableSortComparer.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"

@@ -15,7 +15,7 @@
 
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/WarpCmd.h"
+#include "commands/shapes/WarpCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Page.h"

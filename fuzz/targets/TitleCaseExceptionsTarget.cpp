@@ -7,7 +7,7 @@
 
 #include "FuzzSupport.h"
 
-#include "commands/CmdChangeCaseDn.h"
+#include "commands/text/CmdChangeCaseDn.h"
 #include "platform/common/VCAssertFailed.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "../DocumentGeneratorMain.h"
 #include "DefaultTextStyles.h"
-#include "commands/AddWebPageCmd.h"
+#include "commands/web/AddWebPageCmd.h"
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"

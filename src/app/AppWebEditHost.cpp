@@ -31,7 +31,7 @@
 #include "document/web/DocAsset.h"
 #include "web/forms/ui/WebFormWizard.h"
 #include "web/navbars/assets/INavBarAssetEditDlg.h"
-#include "commands/WebExportInfoDocCmd.h"
+#include "commands/web/WebExportInfoDocCmd.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"

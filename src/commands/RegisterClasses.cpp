@@ -1,13 +1,13 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
-#include "commands/DeleteBookmarkCmd.h"
+#include "commands/pages/DeleteBookmarkCmd.h"
 #include "commands/DornelCmdStack.h"
-#include "commands/DropShadowParams.h"
-#include "commands/ObjectStyleCommandMakers.h"
-#include "commands/PictureReplacer.h"
-#include "commands/FeatherParams.h"
-#include "commands/ReflectionParams.h"
+#include "commands/objects/DropShadowParams.h"
+#include "commands/styles/ObjectStyleCommandMakers.h"
+#include "commands/shapes/PictureReplacer.h"
+#include "commands/objects/FeatherParams.h"
+#include "commands/objects/ReflectionParams.h"
 #include "commands/SelectionCmd.h"
 #include "platform/mfc/CObject.h"
 

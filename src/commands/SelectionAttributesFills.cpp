@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <map>
 
-#include "commands/CmdApplyGlyphDeltaVisible.h"
+#include "commands/text/CmdApplyGlyphDeltaVisible.h"
 #include "commands/CmdTransaction.h"
-#include "commands/FillsSelectionCmd.h"
-#include "commands/LineSelectionCmd.h"
-#include "commands/LineStyleSelectionCmd.h"
-#include "commands/ObjectStyleDetachCmd.h"
-#include "commands/TableFormatCmd.h"
-#include "commands/TransparencySelectionCmd.h"
+#include "commands/objects/FillsSelectionCmd.h"
+#include "commands/objects/LineSelectionCmd.h"
+#include "commands/objects/LineStyleSelectionCmd.h"
+#include "commands/styles/ObjectStyleDetachCmd.h"
+#include "commands/tables/TableFormatCmd.h"
+#include "commands/objects/TransparencySelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

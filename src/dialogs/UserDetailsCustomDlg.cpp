@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "commands/UserDetailsCustomCmd.h"
+#include "commands/text/UserDetailsCustomCmd.h"
 #include "dialogs/UserDetailsCustomRelabelDlg.h"
 #include "model/text/fields/GlyphFieldUserDetails.h"
 #include "platform/mfc/DialogResults.h"

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "commands/UserDetailsHomeCmd.h"
+#include "commands/text/UserDetailsHomeCmd.h"
 
 namespace {
 

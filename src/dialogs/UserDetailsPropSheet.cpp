@@ -2,7 +2,7 @@
 
 #include "commands/DialogByName.h"
 #include "commands/DocumentCmd.h"
-#include "commands/UpdateUserDetailsCmd.h"
+#include "commands/text/UpdateUserDetailsCmd.h"
 #include "dialogs/IUserDetailsPage.h"
 #include "dialogs/UserDetailsCustomDlg.h"
 #include "dialogs/UserDetailsHomeDlg.h"

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "commands/UserDetailsWorkCmd.h"
+#include "commands/text/UserDetailsWorkCmd.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "commands/DialogByName.h"
-#include "commands/IWebExportOptionsDlg.h"
+#include "commands/web/IWebExportOptionsDlg.h"
 #include "dialogs/PictureImportDlg.h"
 #include "model/webinfo/WebPathHelpers.h"
 #include "document/DornelDoc.h"

@@ -1,7 +1,7 @@
 #include "styles/PenvaleEffectsImporter.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/ObjectStyleSheetCmd.h"
+#include "commands/styles/ObjectStyleSheetCmd.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_FilterEffect.h"
 #include "model/styles/ObStyleCategory.h"

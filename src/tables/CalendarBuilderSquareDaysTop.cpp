@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "commands/CmdTransaction.h"
-#include "commands/TableCellVAlignCmd.h"
+#include "commands/tables/TableCellVAlignCmd.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/CalendarDates.h"
 #include "model/tables/CalendarTableObject.h"

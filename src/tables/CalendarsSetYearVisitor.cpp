@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "commands/CalendarTableCmd.h"
+#include "commands/tables/CalendarTableCmd.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"

@@ -9,7 +9,7 @@
 #include "app/view/ViewAreaHint.h"
 #include "app/view/ViewInput.h"
 #include "commands/CmdTransaction.h"
-#include "commands/InsertObject.h"
+#include "commands/objects/InsertObject.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"

@@ -7,10 +7,10 @@
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
-#include "commands/AlterStickyCmd.h"
+#include "commands/objects/AlterStickyCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/GuideCmd.h"
-#include "commands/TransformSelectionCmd.h"
+#include "commands/pages/GuideCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Guides.h"

@@ -4,7 +4,7 @@
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
-#include "commands/CGridGuideCmd.h"
+#include "commands/pages/CGridGuideCmd.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/Page.h"

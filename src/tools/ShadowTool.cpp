@@ -16,7 +16,7 @@
 #include "app/view/ViewInput.h"
 #include "colour/ui/ColourManager.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ShadowCmd.h"
+#include "commands/objects/ShadowCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "commands/DropShadowParams.h"
+#include "commands/objects/DropShadowParams.h"
 #include "platform/geom/V2DDblPoint.h"
 #include "platform/kernel/CPtr.h"
 #include "tools/SelectTool.h"

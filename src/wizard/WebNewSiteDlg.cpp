@@ -15,8 +15,8 @@
 #include <set>
 
 #include "commands/CmdTransaction.h"
-#include "commands/DeleteWebPageCmd.h"
-#include "commands/InsertTemplateCmd.h"
+#include "commands/web/DeleteWebPageCmd.h"
+#include "commands/pages/InsertTemplateCmd.h"
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 #include "document/templates/TemplateFolders.h"

@@ -9,10 +9,10 @@
 
 #include "TextFrames.h"
 #include "app/view/DornelView.h"
-#include "commands/AutoFlowCmd.h"
+#include "commands/text/AutoFlowCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/TextClipboardImportCmd.h"
-#include "commands/TextImportCmd.h"
+#include "commands/clipboard/TextClipboardImportCmd.h"
+#include "commands/text/TextImportCmd.h"
 #include "commands/ui/AutoFlowFrameSizeDlg.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "commands/ArtTextFormatCmd.h"
+#include "commands/text/ArtTextFormatCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/SizeItemsCmd.h"
+#include "commands/objects/SizeItemsCmd.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
 #include "model/Selection.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/BookmarkAutoVisitor.h"
-#include "commands/BookmarkTreeSink.h"
+#include "commands/pages/BookmarkAutoVisitor.h"
+#include "commands/pages/BookmarkTreeSink.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"

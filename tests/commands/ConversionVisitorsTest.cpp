@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "commands/ConvertToCurvesVisitor.h"
-#include "commands/ConvertToFrameInfoVisitor.h"
-#include "commands/ConvertToPictureFrameVisitor.h"
-#include "commands/ConvertToTextFrameVisitor.h"
+#include "commands/shapes/ConvertToCurvesVisitor.h"
+#include "commands/shapes/ConvertToFrameInfoVisitor.h"
+#include "commands/shapes/ConvertToPictureFrameVisitor.h"
+#include "commands/text/ConvertToTextFrameVisitor.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"

@@ -7,7 +7,7 @@
 
 #include "ShapeFixtures.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ConvertSelectionCmd.h"
+#include "commands/objects/ConvertSelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "import/DNFilterManager.h"
 #include "model/IModelUIServices.h"

@@ -5,8 +5,8 @@
 
 #include "TextResourceRows.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ConvertToArtTextCmd.h"
-#include "commands/ConvertToArtTextVisitor.h"
+#include "commands/text/ConvertToArtTextCmd.h"
+#include "commands/text/ConvertToArtTextVisitor.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/text/arttext/ArtTextObject.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "commands/CmdTransaction.h"
-#include "commands/CurveFrameCmd.h"
+#include "commands/shapes/CurveFrameCmd.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
 #include "model/Selection.h"

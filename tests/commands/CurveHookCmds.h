@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "commands/CurveFrameCmd.h"
-#include "commands/PolyCurveCmd.h"
+#include "commands/shapes/CurveFrameCmd.h"
+#include "commands/shapes/PolyCurveCmd.h"
 #include "document/IDornelDocListener.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

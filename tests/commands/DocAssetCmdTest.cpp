@@ -6,8 +6,8 @@
 #include <QDir>
 
 #include "commands/CmdTransaction.h"
-#include "commands/DocAssetCmd.h"
-#include "commands/HyperlinkTreeDocAssetCmd.h"
+#include "commands/pages/DocAssetCmd.h"
+#include "commands/web/HyperlinkTreeDocAssetCmd.h"
 #include "document/DornelDoc.h"
 #include "document/web/DocAsset.h"
 #include "document/web/DocAssetManager.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <zip.h>
 
-#include "commands/EditObjectCmd.h"
-#include "commands/GroupObjectsCmd.h"
+#include "commands/objects/EditObjectCmd.h"
+#include "commands/objects/GroupObjectsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "commands/EditFileResourceListCmd.h"
-#include "commands/EditSiteResourceListCmd.h"
+#include "commands/web/EditFileResourceListCmd.h"
+#include "commands/web/EditSiteResourceListCmd.h"
 #include "document/DornelDoc.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceOutputPair.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commands/CmdTransaction.h"
-#include "commands/FillsSelectionCmd.h"
+#include "commands/objects/FillsSelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

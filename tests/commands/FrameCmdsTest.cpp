@@ -5,9 +5,9 @@
 #include <string>
 
 #include "commands/CmdTransaction.h"
-#include "commands/FrameCmd.h"
-#include "commands/FrameConnectionCmd.h"
-#include "commands/FrameMarginsCmd.h"
+#include "commands/text/FrameCmd.h"
+#include "commands/text/FrameConnectionCmd.h"
+#include "commands/text/FrameMarginsCmd.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
 #include "model/Selection.h"

@@ -5,7 +5,7 @@
 
 #include "commands/CmdTransaction.h"
 #include "AnchoredBox.h"
-#include "commands/GlyphObjectCmd.h"
+#include "commands/text/GlyphObjectCmd.h"
 #include "document/DornelDoc.h"
 #include "document/text/ObjectMoveQueue.h"
 #include "document/text/StoryRoot.h"

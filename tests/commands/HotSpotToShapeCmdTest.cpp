@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "commands/CmdTransaction.h"
-#include "commands/HotSpotToShapeCmd.h"
+#include "commands/shapes/HotSpotToShapeCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

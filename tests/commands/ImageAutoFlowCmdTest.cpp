@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands/CmdTransaction.h"
-#include "commands/ImageAutoFlowCmd.h"
+#include "commands/shapes/ImageAutoFlowCmd.h"
 #include "document/DornelDoc.h"
 #include "import/DNFilterManager.h"
 #include "model/Layer.h"

@@ -5,7 +5,7 @@
 
 #include "LayerGuideFixtures.h"
 #include "commands/CmdTransaction.h"
-#include "commands/InsertDocumentCmd.h"
+#include "commands/pages/InsertDocumentCmd.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
 #include "model/Layer.h"

@@ -2,8 +2,8 @@
 
 #include "LinkCommandFixtures.h"
 #include "SiteFixtures.h"
-#include "commands/InsertDocumentCmd.h"
-#include "commands/InsertTemplateCmd.h"
+#include "commands/pages/InsertDocumentCmd.h"
+#include "commands/pages/InsertTemplateCmd.h"
 
 #include "document/DornelDoc.h"
 #include "model/Bookmark.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "commands/CmdTransaction.h"
-#include "commands/MakeLogoCmd.h"
+#include "commands/shapes/MakeLogoCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/logo/LogoObject.h"

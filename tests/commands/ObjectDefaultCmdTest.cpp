@@ -4,7 +4,7 @@
 
 #include "CommandTestSupport.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ObjectDefaultCmd.h"
+#include "commands/styles/ObjectDefaultCmd.h"
 #include "document/DornelDoc.h"
 #include "model/shapes/QuickShape.h"
 #include "platform/common/ResourceStrings.h"

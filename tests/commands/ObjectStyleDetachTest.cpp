@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "commands/CmdTransaction.h"
-#include "commands/ObStyleCmd.h"
-#include "commands/ObjectStyleDetachCmd.h"
-#include "commands/ObjectStyleDetacher.h"
+#include "commands/styles/ObStyleCmd.h"
+#include "commands/styles/ObjectStyleDetachCmd.h"
+#include "commands/styles/ObjectStyleDetacher.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

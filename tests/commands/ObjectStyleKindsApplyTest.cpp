@@ -7,7 +7,7 @@
 #include "CommandTestSupport.h"
 #include "TextResourceRows.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ObjectStyleApplyCmd.h"
+#include "commands/styles/ObjectStyleApplyCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

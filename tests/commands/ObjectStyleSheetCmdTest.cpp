@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "commands/CmdTransaction.h"
-#include "commands/EffectsCmd.h"
-#include "commands/ObjectStyleSheetCmd.h"
+#include "commands/objects/EffectsCmd.h"
+#include "commands/styles/ObjectStyleSheetCmd.h"
 #include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
 #include "model/DrawObject.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/CmdTransaction.h"
-#include "commands/PathTextEditCmd.h"
+#include "commands/text/PathTextEditCmd.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
 #include "model/Selection.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/DropShadowParams.h"
-#include "commands/FeatherParams.h"
-#include "commands/ReflectionParams.h"
+#include "commands/objects/DropShadowParams.h"
+#include "commands/objects/FeatherParams.h"
+#include "commands/objects/ReflectionParams.h"
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/LayerInfo.h"

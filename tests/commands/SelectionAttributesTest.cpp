@@ -7,7 +7,7 @@
 #include "document/DornelDoc.h"
 #include "TableCommandFixture.h"
 #include "TextResourceRows.h"
-#include "commands/LineStyleSelectionCmd.h"
+#include "commands/objects/LineStyleSelectionCmd.h"
 #include "commands/SelectionAttributes.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

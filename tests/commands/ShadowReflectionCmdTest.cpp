@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "commands/CmdTransaction.h"
-#include "commands/DropShadowParams.h"
-#include "commands/ReflectionCmd.h"
-#include "commands/ReflectionParams.h"
-#include "commands/ShadowCmd.h"
+#include "commands/objects/DropShadowParams.h"
+#include "commands/objects/ReflectionCmd.h"
+#include "commands/objects/ReflectionParams.h"
+#include "commands/objects/ShadowCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

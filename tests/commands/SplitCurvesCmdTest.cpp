@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "commands/CmdTransaction.h"
-#include "commands/SplitCurvesCmd.h"
+#include "commands/shapes/SplitCurvesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/shapes/PolyCurveObject.h"

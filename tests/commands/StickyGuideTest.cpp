@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/AlterStickyCmd.h"
+#include "commands/objects/AlterStickyCmd.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"

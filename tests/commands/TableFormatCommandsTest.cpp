@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/ChangeTableFormatCmd.h"
-#include "commands/SaveTableFormatCmd.h"
+#include "commands/tables/ChangeTableFormatCmd.h"
+#include "commands/tables/SaveTableFormatCmd.h"
 #include "commands/SelectionAttributes.h"
-#include "commands/TableAutoFormat.h"
-#include "commands/TableCellAttribute.h"
-#include "commands/TableFormatCmd.h"
-#include "commands/TableFormatMarginsCmd.h"
+#include "commands/tables/TableAutoFormat.h"
+#include "commands/tables/TableCellAttribute.h"
+#include "commands/tables/TableFormatCmd.h"
+#include "commands/tables/TableFormatMarginsCmd.h"
 #include "document/DornelDoc.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebExportInfoCmd.h"
-#include "commands/WebExportInfoDocCmd.h"
+#include "commands/web/WebExportInfoCmd.h"
+#include "commands/web/WebExportInfoDocCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Spread.h"

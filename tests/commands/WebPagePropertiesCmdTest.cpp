@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "commands/CmdTransaction.h"
-#include "commands/UpdatePageBkgndCmd.h"
-#include "commands/WebPagePropertiesCmd.h"
+#include "commands/pages/UpdatePageBkgndCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
 #include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
 #include "model/Hyperlink.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebPictureOptionsCmd.h"
+#include "commands/web/WebPictureOptionsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/webinfo/WebPictureOptions.h"
 #include "platform/common/VCCmdStack.h"

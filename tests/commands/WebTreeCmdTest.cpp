@@ -5,8 +5,8 @@
 
 #include "CommandTestSupport.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ModifyOffsiteLinkCmd.h"
-#include "commands/WebTreeCmd.h"
+#include "commands/web/ModifyOffsiteLinkCmd.h"
+#include "commands/web/WebTreeCmd.h"
 #include "model/Hyperlink.h"
 #include "document/DornelDoc.h"
 #include "model/site/WebSiteProperties.h"

@@ -7,7 +7,7 @@
 #include "CommandTestSupport.h"
 #include "CurveHookCmds.h"
 #include "commands/CmdTransaction.h"
-#include "commands/WrapCmd.h"
+#include "commands/text/WrapCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "commands/CmdTransaction.h"
-#include "commands/ThreeDCmd.h"
+#include "commands/objects/ThreeDCmd.h"
 #include "dialogs/objects/CProfileCurveDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"

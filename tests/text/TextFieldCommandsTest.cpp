@@ -5,7 +5,7 @@
 #include "model/text/fields/GlyphFieldDateTime.h"
 #include "model/text/fields/GlyphFieldUserDetails.h"
 #include "platform/story/text/CLogGlyphState.h"
-#include "commands/IInsertFieldDlg.h"
+#include "commands/text/IInsertFieldDlg.h"
 #include "TextCmdFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "commands/ITextHyperlinkDlg.h"
+#include "commands/text/ITextHyperlinkDlg.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"

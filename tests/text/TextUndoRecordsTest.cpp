@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/CmdTransaction.h"
-#include "commands/DeleteCmd.h"
+#include "commands/objects/DeleteCmd.h"
 #include "model/Selection.h"
 #include "model/text/arttext/ArtTextLayout.h"
 #include "model/text/arttext/ArtTextObject.h"

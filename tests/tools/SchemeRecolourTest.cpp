@@ -14,7 +14,7 @@
 #include "app/view/DornelView.h"
 #include "model/GoldenImage.h"
 #include "commands/CmdTransaction.h"
-#include "commands/SchemeCmd.h"
+#include "commands/styles/SchemeCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Border.h"
 #include "model/ColourScheme.h"

@@ -9,7 +9,7 @@
 #include "SelectToolTestSupport.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
-#include "commands/DropShadowParams.h"
+#include "commands/objects/DropShadowParams.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

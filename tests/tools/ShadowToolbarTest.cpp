@@ -22,7 +22,7 @@
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
 #include "app/view/DornelView.h"
-#include "commands/DropShadowParams.h"
+#include "commands/objects/DropShadowParams.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/AddWebPageCmd.h"
+#include "commands/web/AddWebPageCmd.h"
 #include "document/DornelDoc.h"
 #include "document/templates/WizardCategoryHelper.h"
 #include "model/ColourScheme.h"

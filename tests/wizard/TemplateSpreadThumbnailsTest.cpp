@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "commands/TemplateUpdateHyperlinkVisitor.h"
+#include "commands/web/TemplateUpdateHyperlinkVisitor.h"
 #include "document/DornelDoc.h"
 #include "document/templates/DocumentSpreadPreviewDraw.h"
 #include "model/ColourScheme.h"

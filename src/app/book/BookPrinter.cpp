@@ -9,7 +9,7 @@
 #include "app/CPrintingDialog.h"
 #include "app/DornelApp.h"
 #include "app/print/CPrintDlgDuplex.h"
-#include "commands/InsertPageCmd.h"
+#include "commands/pages/InsertPageCmd.h"
 #include "document/DornelDoc.h"
 #include "document/print/IPrintBook.h"
 #include "platform/common/VCPrinter.h"

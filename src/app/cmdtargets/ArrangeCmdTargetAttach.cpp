@@ -7,7 +7,7 @@
 #include "app/view/DornelView.h"
 #include "app/view/PageTextHitTest.h"
 #include "commands/CmdTransaction.h"
-#include "commands/DeleteCmd.h"
+#include "commands/objects/DeleteCmd.h"
 #include "commands/clipboard/ClipboardPaste.h"
 #include "dialogs/text/GlyphObjectPropertiesDlg.h"
 #include "document/DornelDoc.h"

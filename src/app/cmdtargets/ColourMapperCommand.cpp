@@ -2,7 +2,7 @@
 
 #include "colour/ui/ColourMapperDlg.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ColourMapperCmd.h"
+#include "commands/styles/ColourMapperCmd.h"
 #include "document/DornelDoc.h"
 #include "model/pictures/MetaFileObject.h"
 #include "model/pictures/SMetaFileObject.h"

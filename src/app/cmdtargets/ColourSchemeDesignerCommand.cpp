@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "commands/DialogByName.h"
-#include "commands/IColourSchemeDesignerDlg.h"
+#include "commands/styles/IColourSchemeDesignerDlg.h"
 
 namespace {
 

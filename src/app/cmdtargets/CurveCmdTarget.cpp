@@ -1,7 +1,7 @@
 #include "app/cmdtargets/CurveCmdTarget.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/JoinCurvesCmd.h"
+#include "commands/shapes/JoinCurvesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "platform/mfc/CCmdUI.h"

@@ -6,7 +6,7 @@
 #include "app/DNXTPLineWidthComboBox.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/LineStyleSelectionCmd.h"
+#include "commands/objects/LineStyleSelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

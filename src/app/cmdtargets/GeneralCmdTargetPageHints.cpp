@@ -4,7 +4,7 @@
 #include "app/IPageHintTool.h"
 #include "app/Tool.h"
 #include "commands/CmdTransaction.h"
-#include "commands/PageHintCmd.h"
+#include "commands/pages/PageHintCmd.h"
 #include "dialogs/objects/PageHintEditDialog.h"
 #include "document/DornelDoc.h"
 #include "model/CPageHint.h"

@@ -5,9 +5,9 @@
 
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/DeleteCmd.h"
-#include "commands/EditObjectCmd.h"
-#include "commands/InsertObject.h"
+#include "commands/objects/DeleteCmd.h"
+#include "commands/objects/EditObjectCmd.h"
+#include "commands/objects/InsertObject.h"
 #include "dialogs/SiteMapNavBarDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"

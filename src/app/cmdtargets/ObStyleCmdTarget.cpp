@@ -4,9 +4,9 @@
 
 #include "app/CMainFrame.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ObjectStyleApplyCmd.h"
-#include "commands/ObjectStyleDetachCmd.h"
-#include "commands/ObjectStyleSheetCmd.h"
+#include "commands/styles/ObjectStyleApplyCmd.h"
+#include "commands/styles/ObjectStyleDetachCmd.h"
+#include "commands/styles/ObjectStyleSheetCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/IDornelView.h"

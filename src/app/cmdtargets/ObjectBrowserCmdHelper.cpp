@@ -3,7 +3,7 @@
 #include "app/dialogs/LayerPropertiesDlg.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ObjectBrowserCmd.h"
+#include "commands/objects/ObjectBrowserCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/Spread.h"

@@ -9,7 +9,7 @@
 #include "dialogs/proofing/ProofingDialogOpener.h"
 #include "dialogs/proofing/SpellCheckerDlg.h"
 #include "platform/ui/CFrameWnd.h"
-#include "commands/IWordCountWizard.h"
+#include "commands/text/IWordCountWizard.h"
 #include "dialogs/InsertTextDlg.h"
 #include "dialogs/PictureImportDlg.h"
 #include "platform/story/cmds/CCmdImportFile.h"

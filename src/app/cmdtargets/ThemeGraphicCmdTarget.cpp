@@ -1,7 +1,7 @@
 #include "app/cmdtargets/ThemeGraphicCmdTarget.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/GroupObjectsCmd.h"
+#include "commands/objects/GroupObjectsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/themegraphics/ThemeGraphicObject.h"

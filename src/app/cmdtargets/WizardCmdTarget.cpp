@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "commands/UpdateUserDetailsCmd.h"
+#include "commands/text/UpdateUserDetailsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/text/fields/VisitorUserDetailsFieldGlyph.h"
 #include "platform/common/LocaleLanguageName.h"

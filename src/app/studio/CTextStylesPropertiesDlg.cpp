@@ -9,7 +9,7 @@
 #include "app/ITextTool.h"
 #include "app/Tool.h"
 #include "app/studio/FontStylesMenu.h"
-#include "commands/CmdRenameTextDefaultStyles.h"
+#include "commands/styles/CmdRenameTextDefaultStyles.h"
 #include "commands/CmdTransaction.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
 #include "dialogs/text/TextStyleRemoveDlg.h"

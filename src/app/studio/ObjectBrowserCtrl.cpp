@@ -12,7 +12,7 @@
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/OBLayerMergeCmd.h"
+#include "commands/pages/OBLayerMergeCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"

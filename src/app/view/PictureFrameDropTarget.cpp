@@ -4,8 +4,8 @@
 
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/DeleteCmd.h"
-#include "commands/InsertObject.h"
+#include "commands/objects/DeleteCmd.h"
+#include "commands/objects/InsertObject.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

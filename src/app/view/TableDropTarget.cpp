@@ -5,7 +5,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/TableFormatCmd.h"
+#include "commands/tables/TableFormatCmd.h"
 #include "document/DornelDoc.h"
 #include "model/FillBitmap.h"
 #include "model/Selection.h"

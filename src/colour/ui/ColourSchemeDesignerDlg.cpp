@@ -13,7 +13,7 @@
 #include "colour/ui/ColourSchemeDesignerDlgSchemeTab.h"
 #include "colour/ui/SchemeMapPanel.h"
 #include "commands/CmdTransaction.h"
-#include "commands/SchemeCmd.h"
+#include "commands/styles/SchemeCmd.h"
 #include "dialogs/DialogExchange.h"
 #include "dialogs/WebBackgroundEditor.h"
 #include "model/settings/WebBackgroundInfo.h"

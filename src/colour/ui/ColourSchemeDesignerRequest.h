@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/IColourSchemeDesignerDlg.h"
+#include "commands/styles/IColourSchemeDesignerDlg.h"
 #include "platform/mfc/CObject.h"
 
 // The scheme designer as command targets and panels ask for it by name.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/IDocumentDlg.h"
+#include "commands/pages/IDocumentDlg.h"
 #include "platform/mfc/CObject.h"
 
 // The template schemes dialog as the wizard-mode command asks for it.

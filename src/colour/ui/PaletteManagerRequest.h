@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/IDocumentDlg.h"
+#include "commands/pages/IDocumentDlg.h"
 #include "platform/mfc/CObject.h"
 
 // The palette manager as the tools command and the Swatches tab ask for it.

@@ -8,14 +8,14 @@
 #include <cmath>
 #include <map>
 
-#include "commands/ChangeAllPageSizesCmd.h"
+#include "commands/pages/ChangeAllPageSizesCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/InsertDocumentCmd.h"
-#include "commands/InsertObject.h"
-#include "commands/ObjectStyleSheetCmd.h"
-#include "commands/PageHintCmd.h"
-#include "commands/TextClipboardImportCmd.h"
-#include "commands/TransformSelectionCmd.h"
+#include "commands/pages/InsertDocumentCmd.h"
+#include "commands/objects/InsertObject.h"
+#include "commands/styles/ObjectStyleSheetCmd.h"
+#include "commands/pages/PageHintCmd.h"
+#include "commands/clipboard/TextClipboardImportCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
 #include "commands/clipboard/IPasteView.h"
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"

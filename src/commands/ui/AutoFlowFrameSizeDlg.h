@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/AutoFlowPrompts.h"
+#include "commands/text/AutoFlowPrompts.h"
 #include "platform/ui/VCResourceDialog.h"
 
 class QRadioButton;

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QPair>
 
-#include "commands/IInsertFieldDlg.h"
+#include "commands/text/IInsertFieldDlg.h"
 #include "platform/mfc/CObject.h"
 #include "platform/ui/VCResourceDialog.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "commands/CmdTransaction.h"
-#include "commands/HyperlinkCmd.h"
+#include "commands/web/HyperlinkCmd.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupOffsiteControls.h"
 #include "document/DornelDoc.h"

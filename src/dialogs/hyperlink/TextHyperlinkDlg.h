@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/mfc/CObject.h"
-#include "commands/ITextHyperlinkDlg.h"
+#include "commands/text/ITextHyperlinkDlg.h"
 
 class WebHyperlinkSetup;
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "commands/IWebExportOptionsDlg.h"
+#include "commands/web/IWebExportOptionsDlg.h"
 #include "model/Hyperlink.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/text/HyperLinkAttProxy.h"

@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "commands/AddWebPageCmd.h"
+#include "commands/web/AddWebPageCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ModifyOffsiteLinkCmd.h"
+#include "commands/web/ModifyOffsiteLinkCmd.h"
 #include "document/DornelDoc.h"
 #include "dialogs/HyperlinkTargetControls.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"

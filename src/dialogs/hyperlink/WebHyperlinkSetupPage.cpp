@@ -3,7 +3,7 @@
 #include <QGroupBox>
 
 #include "commands/DialogByName.h"
-#include "commands/IWebExportOptionsDlg.h"
+#include "commands/web/IWebExportOptionsDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "model/site/HyperlinkTree.h"
 #include "platform/common/ResourceStrings.h"

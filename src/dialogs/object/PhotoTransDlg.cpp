@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "commands/CmdTransaction.h"
-#include "commands/TranAttributesCmd.h"
+#include "commands/objects/TranAttributesCmd.h"
 #include "document/DornelDoc.h"
 #include "dialogs/object/ColTrackerPreviewWnd.h"
 #include "model/Selection.h"

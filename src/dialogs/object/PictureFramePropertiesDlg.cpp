@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "commands/CmdTransaction.h"
-#include "commands/PictureFrameCmd.h"
+#include "commands/shapes/PictureFrameCmd.h"
 #include "document/DornelDoc.h"
 #include "model/FrameContentFit.h"
 #include "model/Selection.h"

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "commands/BorderCmd.h"
+#include "commands/objects/BorderCmd.h"
 #include "dialogs/object/TriStateCheck.h"
 #include "document/DornelDoc.h"
 #include "model/Border.h"

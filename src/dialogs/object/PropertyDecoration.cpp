@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "commands/DecorationCmd.h"
+#include "commands/objects/DecorationCmd.h"
 #include "dialogs/object/TriStateCheck.h"
 #include "document/DornelDoc.h"
 #include "model/shapes/DecorationObject.h"

@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 #include "commands/CmdTransaction.h"
-#include "commands/FrameMarginsCmd.h"
+#include "commands/text/FrameMarginsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/text/frames/Frame.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "commands/CmdTransaction.h"
-#include "commands/ThreeDCmd.h"
+#include "commands/objects/ThreeDCmd.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/ui/DialogButtons.h"

@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "commands/CmdTransaction.h"
-#include "commands/PageHintCmd.h"
+#include "commands/pages/PageHintCmd.h"
 #include "dialogs/objects/IconGridCell.h"
 #include "document/DornelDoc.h"
 #include "model/CPageHint.h"

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "commands/CmdTransaction.h"
-#include "commands/CopyPageCmd.h"
-#include "commands/InsertPageCmd.h"
+#include "commands/pages/CopyPageCmd.h"
+#include "commands/pages/InsertPageCmd.h"
 #include "dialogs/page/PageInfo.h"
 #include "dialogs/page/PageManager.h"
 #include "document/DornelDoc.h"

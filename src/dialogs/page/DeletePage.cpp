@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "commands/CmdTransaction.h"
-#include "commands/DeleteMasterPageCmd.h"
-#include "commands/DeletePageCmd.h"
+#include "commands/pages/DeleteMasterPageCmd.h"
+#include "commands/pages/DeletePageCmd.h"
 #include "dialogs/WebTreeComboEx.h"
 #include "dialogs/page/PageManager.h"
 #include "document/DornelDoc.h"

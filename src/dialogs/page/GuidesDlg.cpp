@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "commands/CmdTransaction.h"
-#include "commands/GuideCmd.h"
+#include "commands/pages/GuideCmd.h"
 #include "dialogs/page/GuidesGroupBox.h"
 #include "document/DornelDoc.h"
 #include "model/IDornelView.h"

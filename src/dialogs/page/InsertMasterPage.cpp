@@ -8,9 +8,9 @@
 
 #include <cmath>
 
-#include "commands/ChangePageSizeCmd.h"
+#include "commands/pages/ChangePageSizeCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/InsertMasterPageCmd.h"
+#include "commands/pages/InsertMasterPageCmd.h"
 #include "dialogs/page/PageManager.h"
 #include "document/DornelDoc.h"
 #include "model/IDornelView.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "commands/CmdTransaction.h"
-#include "commands/InsertPageCmd.h"
+#include "commands/pages/InsertPageCmd.h"
 #include "dialogs/page/PageManager.h"
 #include "document/DornelDoc.h"
 #include "model/IDornelView.h"

@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "commands/CmdTransaction.h"
-#include "commands/GridGuideListCmd.h"
+#include "commands/pages/GridGuideListCmd.h"
 #include "document/DornelDoc.h"
 #include "model/IDornelView.h"
 #include "model/Spread.h"

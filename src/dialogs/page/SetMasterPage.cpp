@@ -5,7 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "commands/ChangeMasterPageCmd.h"
+#include "commands/pages/ChangeMasterPageCmd.h"
 #include "commands/CmdTransaction.h"
 #include "dialogs/WebTreeComboEx.h"
 #include "dialogs/page/PageManager.h"

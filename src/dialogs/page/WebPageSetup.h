@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/IWebPageSetupDlg.h"
+#include "commands/web/IWebPageSetupDlg.h"
 #include "model/settings/PageSize.h"
 #include "platform/common/VCUnit.h"
 #include "platform/mfc/CObject.h"

@@ -15,8 +15,8 @@
 #include <limits>
 
 #include "commands/CmdTransaction.h"
-#include "commands/GlyphObjectCmd.h"
-#include "commands/WrapSettingsCmd.h"
+#include "commands/text/GlyphObjectCmd.h"
+#include "commands/text/WrapSettingsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "commands/ITextFormatDlg.h"
+#include "commands/text/ITextFormatDlg.h"
 #include "platform/mfc/CObject.h"
 
 class TextStyleOptionsManager;

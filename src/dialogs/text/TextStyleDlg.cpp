@@ -12,9 +12,9 @@
 
 #include <algorithm>
 
-#include "commands/CmdRenameTextDefaultStyles.h"
+#include "commands/styles/CmdRenameTextDefaultStyles.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ObjectDefaultCmd.h"
+#include "commands/styles/ObjectDefaultCmd.h"
 #include "dialogs/text/TextStyleImport.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
 #include "dialogs/text/TextStyleRemoveDlg.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "commands/ITextStyleDlg.h"
+#include "commands/text/ITextStyleDlg.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CObject.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "commands/CmdRenameTextDefaultStyles.h"
+#include "commands/styles/CmdRenameTextDefaultStyles.h"
 #include "commands/CmdTransaction.h"
 #include "dialogs/text/StyleChoiceLayout.h"
 #include "dialogs/text/UsedStylesVisitor.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "commands/ITextStyleRemoveDlg.h"
+#include "commands/text/ITextStyleRemoveDlg.h"
 #include "platform/mfc/CObject.h"
 #include "platform/ui/VCResourceDialog.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "commands/IWordCountWizard.h"
+#include "commands/text/IWordCountWizard.h"
 #include "platform/mfc/CObject.h"
 #include "platform/ui/CPropertySheet.h"
 

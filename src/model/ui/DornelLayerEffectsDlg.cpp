@@ -3,8 +3,8 @@
 #include <numbers>
 
 #include "commands/CmdTransaction.h"
-#include "commands/EffectsCmd.h"
-#include "commands/ObjectStyleDetacher.h"
+#include "commands/objects/EffectsCmd.h"
+#include "commands/styles/ObjectStyleDetacher.h"
 #include "dialogs/ObjectFill.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"

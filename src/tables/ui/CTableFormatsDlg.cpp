@@ -16,9 +16,9 @@
 
 #include <algorithm>
 
-#include "commands/ChangeTableFormatCmd.h"
+#include "commands/tables/ChangeTableFormatCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/SaveTableFormatCmd.h"
+#include "commands/tables/SaveTableFormatCmd.h"
 #include "document/DornelDoc.h"
 #include "document/TableFormats.h"
 #include "model/Selection.h"

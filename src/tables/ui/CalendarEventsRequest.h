@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/IDocumentDlg.h"
+#include "commands/pages/IDocumentDlg.h"
 #include "platform/mfc/CObject.h"
 
 // The event manager as the tools command asks for it by name.

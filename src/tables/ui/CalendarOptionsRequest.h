@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "commands/ICalendarOptionsSheet.h"
+#include "commands/tables/ICalendarOptionsSheet.h"
 #include "platform/mfc/CObject.h"
 
 // The calendar options sheet as the calendar tools ask for it by name.

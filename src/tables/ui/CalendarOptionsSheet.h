@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "commands/CalendarOptions.h"
+#include "commands/tables/CalendarOptions.h"
 #include "platform/ui/CPropertySheet.h"
 
 class CPropertyPage;

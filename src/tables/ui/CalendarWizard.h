@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "commands/ICalendarWizard.h"
+#include "commands/tables/ICalendarWizard.h"
 #include "platform/ui/CPropertySheet.h"
 
 class CalendarData;

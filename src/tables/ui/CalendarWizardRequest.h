@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "commands/ICalendarWizard.h"
+#include "commands/tables/ICalendarWizard.h"
 #include "model/settings/CalendarData.h"
 #include "platform/mfc/CObject.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/ICreateTableDlg.h"
+#include "commands/tables/ICreateTableDlg.h"
 #include "platform/mfc/CObject.h"
 
 // The create-table dialog as the table tool asks for it by name.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/INumberFormatDlg.h"
+#include "commands/tables/INumberFormatDlg.h"
 #include "platform/mfc/CObject.h"
 
 // The custom number-format dialog as the table edit tool asks for it by

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/ITableAutoFormatDlg.h"
+#include "commands/tables/ITableAutoFormatDlg.h"
 #include "platform/mfc/CObject.h"
 
 // The auto-format dialog as the table edit tool asks for it by name.

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "commands/ITableCellPropertiesDlg.h"
+#include "commands/tables/ITableCellPropertiesDlg.h"
 #include "platform/mfc/CObject.h"
 
 class DornelDoc;

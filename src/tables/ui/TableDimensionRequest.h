@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/ITableDimensionDlg.h"
+#include "commands/tables/ITableDimensionDlg.h"
 #include "platform/mfc/CObject.h"
 
 // The column width / row height dialog as the table edit tool asks for it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/ITableFormatsDlg.h"
+#include "commands/tables/ITableFormatsDlg.h"
 #include "platform/mfc/CObject.h"
 
 // The Table Formats dialog as the menu commands ask for it by name.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/ITableInsertDlg.h"
+#include "commands/tables/ITableInsertDlg.h"
 #include "platform/mfc/CObject.h"
 
 // The insert dialog as the table edit tool asks for it by name.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/ITableSortDlg.h"
+#include "commands/tables/ITableSortDlg.h"
 #include "platform/mfc/CObject.h"
 
 // The "Sort" sheet as the sort command asks for it by name: the Order and

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "commands/CmdTransaction.h"
-#include "commands/ObjectStyleDetachCmd.h"
+#include "commands/styles/ObjectStyleDetachCmd.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
 #include "model/IDornelView.h"
@@ -43,7 +43,7 @@
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
 #include "text/ListPresetSet.h"
-#include "commands/ITextFormatDlg.h"
+#include "commands/text/ITextFormatDlg.h"
 #include "text/commands/TextCmdDialogs.h"
 
 using namespace Story;

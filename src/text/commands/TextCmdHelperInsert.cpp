@@ -45,8 +45,8 @@
 #include "text/commands/TextCmdDialogs.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
-#include "commands/ITextHyperlinkDlg.h"
-#include "commands/TextFieldInsert.h"
+#include "commands/text/ITextHyperlinkDlg.h"
+#include "commands/text/TextFieldInsert.h"
 
 using namespace Story;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/CmdChangeCaseDn.h"
+#include "commands/text/CmdChangeCaseDn.h"
 #include "commands/CmdTransaction.h"
-#include "commands/WordlistSortCmd.h"
+#include "commands/text/WordlistSortCmd.h"
 #include "document/DornelDoc.h"
 #include "document/text/LanguageList.h"
 #include "document/text/SpellChecker.h"

@@ -5,7 +5,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/LinkCmd.h"
+#include "commands/web/LinkCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/Spread.h"

@@ -11,7 +11,7 @@
 #include "app/view/DornelView.h"
 #include "app/view/ViewInput.h"
 #include "commands/CmdTransaction.h"
-#include "commands/PathTextEditCmd.h"
+#include "commands/text/PathTextEditCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/Spread.h"

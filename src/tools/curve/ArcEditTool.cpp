@@ -11,7 +11,7 @@
 #include "app/DornelApp.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
-#include "commands/ArcCmd.h"
+#include "commands/shapes/ArcCmd.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"

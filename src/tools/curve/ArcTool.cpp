@@ -9,7 +9,7 @@
 #include "app/view/DornelView.h"
 #include "app/view/ViewAreaHint.h"
 #include "commands/CmdTransaction.h"
-#include "commands/InsertObject.h"
+#include "commands/objects/InsertObject.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

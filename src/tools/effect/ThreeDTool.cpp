@@ -11,7 +11,7 @@
 #include "app/view/DornelView.h"
 #include "app/view/ViewAreaHint.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ThreeDCmd.h"
+#include "commands/objects/ThreeDCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

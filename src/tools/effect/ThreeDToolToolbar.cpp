@@ -10,7 +10,7 @@
 #include "app/view/DornelView.h"
 #include "colour/ui/ColourManager.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ThreeDCmd.h"
+#include "commands/objects/ThreeDCmd.h"
 #include "dialogs/objects/CProfileCurveDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"

@@ -5,7 +5,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewInput.h"
-#include "commands/ArrangeSelectionCmd.h"
+#include "commands/objects/ArrangeSelectionCmd.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"

@@ -3,7 +3,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/InsertConnectorCmd.h"
+#include "commands/shapes/InsertConnectorCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"

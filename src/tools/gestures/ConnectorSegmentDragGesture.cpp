@@ -3,7 +3,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/PolyCurveCmd.h"
+#include "commands/shapes/PolyCurveCmd.h"
 #include "model/Selection.h"
 #include "model/shapes/ConnectorObject.h"
 #include "platform/geom/V2DLtGeneral.h"

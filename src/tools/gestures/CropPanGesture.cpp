@@ -1,8 +1,8 @@
 #include "tools/gestures/CropPanGesture.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/CropCmd.h"
-#include "commands/TransformSelectionCmd.h"
+#include "commands/shapes/CropCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
 #include "app/view/DornelView.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"

@@ -1,7 +1,7 @@
 #include "tools/gestures/CropResizeGesture.h"
 
 #include "app/view/DornelView.h"
-#include "commands/CropCmd.h"
+#include "commands/shapes/CropCmd.h"
 #include "model/Selection.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DPolyCurve.h"

@@ -4,8 +4,8 @@
 
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/CropCmd.h"
-#include "commands/TransformSelectionCmd.h"
+#include "commands/shapes/CropCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"

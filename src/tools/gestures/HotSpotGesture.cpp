@@ -2,7 +2,7 @@
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
-#include "commands/EditObjectCmd.h"
+#include "commands/objects/EditObjectCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/shapes/HotSpot.h"

@@ -1,6 +1,6 @@
 #include "tools/gestures/IrregularCropPanGesture.h"
 
-#include "commands/CropCmd.h"
+#include "commands/shapes/CropCmd.h"
 #include "tools/shape/IrregularCropTool.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/HideCmd.h"
-#include "commands/ShowCmd.h"
-#include "commands/TransformSelectionCmd.h"
+#include "commands/objects/HideCmd.h"
+#include "commands/objects/ShowCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DLtGeneral.h"

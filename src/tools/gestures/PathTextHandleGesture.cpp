@@ -1,7 +1,7 @@
 #include "tools/gestures/PathTextHandleGesture.h"
 
 #include "app/tile/TileEngine.h"
-#include "commands/PathTextEditCmd.h"
+#include "commands/text/PathTextEditCmd.h"
 #include "model/Spread.h"
 #include "model/SpreadRect.h"
 #include "model/text/pathtext/PathTextObject.h"

@@ -4,7 +4,7 @@
 
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/PictureFrameCmd.h"
+#include "commands/shapes/PictureFrameCmd.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "platform/geom/V2DCurve.h"

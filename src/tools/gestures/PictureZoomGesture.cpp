@@ -4,7 +4,7 @@
 
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/PictureFrameCmd.h"
+#include "commands/shapes/PictureFrameCmd.h"
 #include "model/Selection.h"
 #include "tools/MouseTool.h"
 

@@ -1,7 +1,7 @@
 #include "tools/gestures/ResizeGesture.h"
 
 #include "app/view/DornelView.h"
-#include "commands/TransformSelectionCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "settings/Snapper.h"

@@ -1,8 +1,8 @@
 #include "tools/gestures/RotateGesture.h"
 
 #include "app/view/DornelView.h"
-#include "commands/RotateCmd.h"
-#include "commands/WebExportInfoCmd.h"
+#include "commands/objects/RotateCmd.h"
+#include "commands/web/WebExportInfoCmd.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "platform/geom/V2DLtRotate.h"

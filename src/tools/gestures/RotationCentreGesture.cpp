@@ -2,7 +2,7 @@
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
-#include "commands/MoveRotationCentreCmd.h"
+#include "commands/objects/MoveRotationCentreCmd.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "settings/Snapper.h"

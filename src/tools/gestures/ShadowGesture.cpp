@@ -3,7 +3,7 @@
 #include "app/view/DornelView.h"
 #include "app/view/ViewInput.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ShadowCmd.h"
+#include "commands/objects/ShadowCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "platform/common/VCCmdStack.h"

@@ -5,7 +5,7 @@
 
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/TableAutoFillCmd.h"
+#include "commands/tables/TableAutoFillCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"

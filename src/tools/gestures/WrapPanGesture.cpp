@@ -1,6 +1,6 @@
 #include "tools/gestures/WrapPanGesture.h"
 
-#include "commands/WrapCmd.h"
+#include "commands/text/WrapCmd.h"
 #include "tools/shape/IrregularWrapTool.h"
 
 namespace {

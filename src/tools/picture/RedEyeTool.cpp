@@ -3,7 +3,7 @@
 #include <QCursor>
 
 #include "app/view/DornelView.h"
-#include "commands/ReplaceImageFilterCmd.h"
+#include "commands/shapes/ReplaceImageFilterCmd.h"
 #include "model/Selection.h"
 #include "model/pictures/BitmapObject.h"
 #include "platform/raster/CCompositeFilterParams.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/view/DornelView.h"
-#include "commands/TranAttributesCmd.h"
+#include "commands/objects/TranAttributesCmd.h"
 #include "model/Selection.h"
 #include "model/pictures/BitmapObject.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"

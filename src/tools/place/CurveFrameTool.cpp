@@ -2,7 +2,7 @@
 
 #include <QCursor>
 
-#include "commands/CurveFrameCmd.h"
+#include "commands/shapes/CurveFrameCmd.h"
 #include "model/Selection.h"
 #include "model/text/frames/CurveFrame.h"
 #include "platform/geom/V2DPolyCurve.h"

@@ -5,7 +5,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/FrameConnectionCmd.h"
+#include "commands/text/FrameConnectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/text/frames/Frame.h"

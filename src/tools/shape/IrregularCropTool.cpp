@@ -4,7 +4,7 @@
 
 #include "app/ToolManager.h"
 #include "app/view/DornelView.h"
-#include "commands/CropCmd.h"
+#include "commands/shapes/CropCmd.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"

@@ -4,7 +4,7 @@
 
 #include "app/ToolManager.h"
 #include "app/view/DornelView.h"
-#include "commands/WrapCmd.h"
+#include "commands/text/WrapCmd.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/WrapOutline.h"

@@ -5,7 +5,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/PageHintCmd.h"
+#include "commands/pages/PageHintCmd.h"
 #include "document/DornelDoc.h"
 #include "model/CPageHint.h"
 #include "model/Spread.h"

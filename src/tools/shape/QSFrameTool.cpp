@@ -7,7 +7,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/InsertObject.h"
+#include "commands/objects/InsertObject.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
 #include "model/Layer.h"

@@ -8,7 +8,7 @@
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
-#include "commands/EditObjectCmd.h"
+#include "commands/objects/EditObjectCmd.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/text/frames/ShapedFrame.h"

@@ -7,7 +7,7 @@
 #include "app/ToolManager.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewInput.h"
-#include "commands/CropCmd.h"
+#include "commands/shapes/CropCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

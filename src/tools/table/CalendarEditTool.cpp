@@ -1,7 +1,7 @@
 #include "tools/table/CalendarEditTool.h"
 
 #include "app/view/DornelView.h"
-#include "commands/CalendarTableCmd.h"
+#include "commands/tables/CalendarTableCmd.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"

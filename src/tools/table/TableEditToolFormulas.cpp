@@ -4,8 +4,8 @@
 
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/TableCellTextCmd.h"
-#include "commands/TableNumbersToFieldsCmd.h"
+#include "commands/tables/TableCellTextCmd.h"
+#include "commands/tables/TableNumbersToFieldsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"

@@ -1,7 +1,7 @@
 #include <QLocale>
 
 #include "app/view/DornelView.h"
-#include "commands/CTableFormatAdjustCmd.h"
+#include "commands/tables/CTableFormatAdjustCmd.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"

@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "app/view/DornelView.h"
-#include "commands/CTableFormatAdjustCmd.h"
+#include "commands/tables/CTableFormatAdjustCmd.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
-#include "commands/INumberFormatDlg.h"
+#include "commands/tables/INumberFormatDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"

@@ -8,7 +8,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewInput.h"
-#include "commands/CSaveSelectionCmd.h"
+#include "commands/objects/CSaveSelectionCmd.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"

@@ -3,7 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
 #include "app/view/DornelView.h"
-#include "commands/WebExportInfoCmd.h"
+#include "commands/web/WebExportInfoCmd.h"
 #include "model/DrawObject.h"
 #include "platform/story/text/CLogPos.h"
 #include "tools/text/StoryPublicationNavigator.h"

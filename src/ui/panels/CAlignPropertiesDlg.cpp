@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "commands/AlignItemsCmd.h"
+#include "commands/objects/AlignItemsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "commands/CmdTransaction.h"
-#include "commands/DropShadowParams.h"
-#include "commands/FeatherCmd.h"
-#include "commands/FeatherParams.h"
-#include "commands/ReflectionCmd.h"
-#include "commands/ReflectionParams.h"
-#include "commands/ShadowCmd.h"
+#include "commands/objects/DropShadowParams.h"
+#include "commands/objects/FeatherCmd.h"
+#include "commands/objects/FeatherParams.h"
+#include "commands/objects/ReflectionCmd.h"
+#include "commands/objects/ReflectionParams.h"
+#include "commands/objects/ShadowCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 
 #include "commands/CmdTransaction.h"
-#include "commands/InsertObject.h"
-#include "commands/ObjectTextCmd.h"
+#include "commands/objects/InsertObject.h"
+#include "commands/text/ObjectTextCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/IDornelView.h"

@@ -10,8 +10,8 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
-#include "commands/IColourSchemeDesignerDlg.h"
-#include "commands/SchemeCmd.h"
+#include "commands/styles/IColourSchemeDesignerDlg.h"
+#include "commands/styles/SchemeCmd.h"
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
 #include "platform/common/ResourceStrings.h"

@@ -6,8 +6,8 @@
 #include <QPaintEvent>
 
 #include "commands/CmdTransaction.h"
-#include "commands/ObjectStyleApplyCmd.h"
-#include "commands/ObjectStyleSheetCmd.h"
+#include "commands/styles/ObjectStyleApplyCmd.h"
+#include "commands/styles/ObjectStyleSheetCmd.h"
 #include "document/HintManager.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"

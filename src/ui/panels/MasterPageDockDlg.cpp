@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "commands/CmdTransaction.h"
-#include "commands/LayerCmd.h"
+#include "commands/pages/LayerCmd.h"
 #include "document/DornelDoc.h"
 #include "model/IDornelView.h"
 #include "model/Layer.h"

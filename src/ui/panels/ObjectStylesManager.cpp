@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "commands/CmdTransaction.h"
-#include "commands/ObjectStyleSheetCmd.h"
+#include "commands/styles/ObjectStyleSheetCmd.h"
 #include "document/DornelDoc.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleCategory.h"

@@ -9,9 +9,9 @@
 
 #include <memory>
 
-#include "commands/ChangeMasterPageCmd.h"
+#include "commands/pages/ChangeMasterPageCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/LayerCmd.h"
+#include "commands/pages/LayerCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <memory>
 
-#include "commands/RotateCmd.h"
-#include "commands/TransformSelectionCmd.h"
-#include "commands/WebExportInfoCmd.h"
+#include "commands/objects/RotateCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
+#include "commands/web/WebExportInfoCmd.h"
 #include "document/DornelDoc.h"
 #include "model/BoxPoint.h"
 #include "model/DrawObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/EditAnnotationsCmd.h"
+#include "commands/objects/EditAnnotationsCmd.h"
 
 // The code editor's change of an object's (or table cell's) HTML code
 // items: one exchange of the texts on Do, Undo and Redo.

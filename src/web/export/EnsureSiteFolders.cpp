@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "commands/CmdTransaction.h"
-#include "commands/EditWebSiteDirectoryCmd.h"
+#include "commands/web/EditWebSiteDirectoryCmd.h"
 #include "document/DornelDoc.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "web/export/HTMLExport.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "commands/WebTreeCmd.h"
+#include "commands/web/WebTreeCmd.h"
 #include "model/HyperlinkTarget.h"
 
 class WebOutputFile;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "commands/CmdTransaction.h"
-#include "commands/EditHtmlAttributesCmd.h"
-#include "commands/HyperlinkCmd.h"
-#include "commands/InternalHyperlinkCmd.h"
-#include "commands/WebExportInfoDocCmd.h"
-#include "commands/WebPagePropertiesCmd.h"
+#include "commands/web/EditHtmlAttributesCmd.h"
+#include "commands/web/HyperlinkCmd.h"
+#include "commands/web/InternalHyperlinkCmd.h"
+#include "commands/web/WebExportInfoDocCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"

@@ -1,7 +1,7 @@
 #include "web/publish/WebFileTreeItemDir.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/EditWebSiteDirectoryCmd.h"
+#include "commands/web/EditWebSiteDirectoryCmd.h"
 #include "document/DornelDoc.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebSiteDirectory.h"

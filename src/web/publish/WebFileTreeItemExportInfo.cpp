@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebExportInfoDocCmd.h"
+#include "commands/web/WebExportInfoDocCmd.h"
 #include "document/DornelDoc.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"

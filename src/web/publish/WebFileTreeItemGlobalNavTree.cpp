@@ -1,7 +1,7 @@
 #include "web/publish/WebFileTreeItemGlobalNavTree.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebSitePropertiesCmd.h"
+#include "commands/web/WebSitePropertiesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebEditCommandSiteProperties.h"

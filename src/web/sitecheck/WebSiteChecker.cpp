@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebExportInfoCmd.h"
+#include "commands/web/WebExportInfoCmd.h"
 #include "model/DrawObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/sitecheck/FontReplacements.h"

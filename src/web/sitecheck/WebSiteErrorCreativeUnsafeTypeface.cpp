@@ -1,7 +1,7 @@
 #include "web/sitecheck/WebSiteErrorCreativeUnsafeTypeface.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebExportInfoCmd.h"
+#include "commands/web/WebExportInfoCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "platform/common/ResourceStrings.h"

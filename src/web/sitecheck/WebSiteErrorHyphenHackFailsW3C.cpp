@@ -1,7 +1,7 @@
 #include "web/sitecheck/WebSiteErrorHyphenHackFailsW3C.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebSitePropertiesCmd.h"
+#include "commands/web/WebSitePropertiesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "platform/common/ResourceStrings.h"

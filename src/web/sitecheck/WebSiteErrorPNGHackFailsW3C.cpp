@@ -1,7 +1,7 @@
 #include "web/sitecheck/WebSiteErrorPNGHackFailsW3C.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebPictureOptionsCmd.h"
+#include "commands/web/WebPictureOptionsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/webinfo/WebPictureOptions.h"

@@ -1,7 +1,7 @@
 #include "web/sitemanager/WebResourceListCustomNavBarHyperlinkedFile.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/HyperlinkTreeCmd.h"
+#include "commands/web/HyperlinkTreeCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/site/HyperlinkTree.h"

@@ -1,7 +1,7 @@
 #include "web/sitemanager/WebResourceListItemAnimMarqueeHyperlinkedFile.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/InternalHyperlinkCmd.h"
+#include "commands/web/InternalHyperlinkCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"

@@ -1,7 +1,7 @@
 #include "web/sitemanager/WebResourceListItemAnnoResource.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/EditObjectResourcesCmd.h"
+#include "commands/pages/EditObjectResourcesCmd.h"
 #include "model/DrawObject.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceOutputPair.h"

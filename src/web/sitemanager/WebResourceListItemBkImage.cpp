@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "commands/CmdTransaction.h"
-#include "commands/UpdatePageBkgndCmd.h"
+#include "commands/pages/UpdatePageBkgndCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/settings/WebBackgroundInfo.h"

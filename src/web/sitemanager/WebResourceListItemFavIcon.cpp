@@ -1,7 +1,7 @@
 #include "web/sitemanager/WebResourceListItemFavIcon.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebSitePropertiesCmd.h"
+#include "commands/web/WebSitePropertiesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceOutputPair.h"

@@ -1,7 +1,7 @@
 #include "web/sitemanager/WebResourceListItemGlyphObject.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/ReplaceGlyphObjectCmd.h"
+#include "commands/text/ReplaceGlyphObjectCmd.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/pictures/PictureObject.h"
 #include "model/text/glyphobjects/GlyphObject.h"

@@ -1,7 +1,7 @@
 #include "web/sitemanager/WebResourceListItemObjectHyperlink.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/HyperlinkCmd.h"
+#include "commands/web/HyperlinkCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"

@@ -1,7 +1,7 @@
 #include "web/sitemanager/WebResourceListItemOffsitePage.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/ModifyOffsiteLinkCmd.h"
+#include "commands/web/ModifyOffsiteLinkCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/site/WebTreeExternalLink.h"

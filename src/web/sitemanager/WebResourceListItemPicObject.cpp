@@ -1,7 +1,7 @@
 #include "web/sitemanager/WebResourceListItemPicObject.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/ReplacePicResourceCmd.h"
+#include "commands/shapes/ReplacePicResourceCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/pictures/PictureObject.h"

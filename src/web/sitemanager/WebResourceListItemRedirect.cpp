@@ -1,7 +1,7 @@
 #include "web/sitemanager/WebResourceListItemRedirect.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebPagePropertiesCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/Spread.h"

@@ -1,7 +1,7 @@
 #include "web/sitemanager/WebResourceListItemSchemeBkImage.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/SchemeCmd.h"
+#include "commands/styles/SchemeCmd.h"
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
 #include "model/Spread.h"

@@ -1,7 +1,7 @@
 #include "web/sitemanager/WebResourceListItemSiteResource.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/EditSiteResourceListCmd.h"
+#include "commands/web/EditSiteResourceListCmd.h"
 #include "document/DornelDoc.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceOutputPair.h"

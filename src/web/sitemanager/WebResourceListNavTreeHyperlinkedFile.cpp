@@ -1,7 +1,7 @@
 #include "web/sitemanager/WebResourceListNavTreeHyperlinkedFile.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/HyperlinkTreeDocAssetCmd.h"
+#include "commands/web/HyperlinkTreeDocAssetCmd.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebEditCommandNavTreeDocAsset.h"

@@ -16,7 +16,7 @@
 #include "app/view/DornelView.h"
 #include "app/view/ViewPasteTarget.h"
 #include "commands/CmdTransaction.h"
-#include "commands/InsertObject.h"
+#include "commands/objects/InsertObject.h"
 #include "commands/clipboard/ClipboardPaste.h"
 #include "commands/clipboard/IInsertDocumentPrompt.h"
 #include "document/DornelDoc.h"

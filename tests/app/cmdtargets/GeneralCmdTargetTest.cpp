@@ -47,7 +47,7 @@
 #include "document/text/StoryRoot.h"
 #include "support/document/DocumentDump.h"
 #include "support/view/ViewHarness.h"
-#include "commands/CalendarOptions.h"
+#include "commands/tables/CalendarOptions.h"
 #include "model/tables/CalendarTableObject.h"
 #include "model/tables/TableObject.h"
 #include "tables/ui/CTableFormatsDlg.h"

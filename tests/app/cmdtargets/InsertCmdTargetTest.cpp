@@ -105,8 +105,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include "commands/IInsertFieldDlg.h"
-#include "commands/PlaceholderTextFiller.h"
+#include "commands/text/IInsertFieldDlg.h"
+#include "commands/text/PlaceholderTextFiller.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/cmdtargets/CmdTargetSite.h"
-#include "commands/IPageSetupDlg.h"
-#include "commands/IWebPageSetupDlg.h"
+#include "commands/pages/IPageSetupDlg.h"
+#include "commands/web/IWebPageSetupDlg.h"
 #include "model/ColourScheme.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"

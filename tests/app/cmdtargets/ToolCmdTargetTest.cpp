@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cmdtargets/CmdTargetSite.h"
-#include "commands/ThreeDCmd.h"
+#include "commands/objects/ThreeDCmd.h"
 #include "model/Selection.h"
 #include "model/shapes/ThreeDObject.h"
 #include "model/shapes/WarpObject.h"

@@ -13,7 +13,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTessaryStatusBar.h"
 #include "commands/CmdTransaction.h"
-#include "commands/InsertPageCmd.h"
+#include "commands/pages/InsertPageCmd.h"
 #include "app/DNXTPZoomComboBox.h"
 #include "app/cmdtargets/ViewCmdTarget.h"
 #include "app/tile/TileEngine.h"

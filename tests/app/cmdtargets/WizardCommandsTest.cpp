@@ -3,7 +3,7 @@
 #include "app/cmdtargets/CmdTargetSite.h"
 #include "app/cmdtargets/WizardCmdTarget.h"
 #include "app/cmdtargets/WizardModeCmdTarget.h"
-#include "commands/ObStyleCmd.h"
+#include "commands/styles/ObStyleCmd.h"
 #include "model/styles/ObStyle.h"
 
 namespace {

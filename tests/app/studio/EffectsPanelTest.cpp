@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "StartedStudio.h"
-#include "commands/DropShadowParams.h"
-#include "commands/ReflectionParams.h"
+#include "commands/objects/DropShadowParams.h"
+#include "commands/objects/ReflectionParams.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"

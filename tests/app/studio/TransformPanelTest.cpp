@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "StartedStudio.h"
-#include "commands/RotateCmd.h"
-#include "commands/TransformSelectionCmd.h"
+#include "commands/objects/RotateCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"

@@ -6,7 +6,7 @@
 
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/MoveWebPageCmd.h"
+#include "commands/web/MoveWebPageCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"

@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "commands/AddWebPageCmd.h"
-#include "commands/CloneSpreadCmd.h"
+#include "commands/web/AddWebPageCmd.h"
+#include "commands/pages/CloneSpreadCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/DeletePageCmd.h"
-#include "commands/InsertPageCmd.h"
-#include "commands/MovePageCmd.h"
-#include "commands/TableClearCmd.h"
+#include "commands/pages/DeletePageCmd.h"
+#include "commands/pages/InsertPageCmd.h"
+#include "commands/pages/MovePageCmd.h"
+#include "commands/tables/TableClearCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/CmdTransaction.h"
-#include "commands/InsertTemplateCmd.h"
+#include "commands/pages/InsertTemplateCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "commands/IWebExportOptionsDlg.h"
+#include "commands/web/IWebExportOptionsDlg.h"
 #include "dialogs/WebPopupSettingsDlg.h"
 #include "dialogs/WebTreeComboEx.h"
 #include "dialogs/hyperlink/HyperlinkDialogFixture.h"

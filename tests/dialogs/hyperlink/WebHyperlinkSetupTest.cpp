@@ -18,7 +18,7 @@
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupOffsiteControls.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupPage.h"
-#include "commands/ITextHyperlinkDlg.h"
+#include "commands/text/ITextHyperlinkDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/links/ECommActionInfo.h"

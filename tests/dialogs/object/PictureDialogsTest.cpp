@@ -8,7 +8,7 @@
 #include "dialogs/object/ColTrackerPreviewWnd.h"
 #include "dialogs/object/PhotoTransDlg.h"
 #include "dialogs/object/PictureFramePropertiesDlg.h"
-#include "commands/PictureFrameCmd.h"
+#include "commands/shapes/PictureFrameCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "commands/CmdRenameTextDefaultStyles.h"
+#include "commands/styles/CmdRenameTextDefaultStyles.h"
 #include "commands/CmdTransaction.h"
 #include "dialogs/text/TextStyleDlg.h"
 #include "dialogs/text/TextStyleImport.h"

@@ -20,7 +20,7 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/tables/CTableProxy.h"
-#include "commands/CalendarOptions.h"
+#include "commands/tables/CalendarOptions.h"
 #include "model/tables/CalendarTableObject.h"
 #include "model/tables/TableObject.h"
 #include "platform/common/VCAppRegistry.h"

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "commands/CalendarOptions.h"
+#include "commands/tables/CalendarOptions.h"
 #include "document/DornelDoc.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/CalendarTableObject.h"

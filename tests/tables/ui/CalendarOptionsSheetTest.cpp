@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "commands/CalendarTableCmd.h"
+#include "commands/tables/CalendarTableCmd.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/CalendarTableCmd.h"
+#include "commands/tables/CalendarTableCmd.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"

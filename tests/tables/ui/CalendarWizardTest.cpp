@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "commands/PictureCalendarEdit.h"
+#include "commands/tables/PictureCalendarEdit.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

@@ -4,7 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 
-#include "commands/ChangeTableFormatCmd.h"
+#include "commands/tables/ChangeTableFormatCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "UserFormatFile.h"
-#include "commands/ChangeTableFormatCmd.h"
+#include "commands/tables/ChangeTableFormatCmd.h"
 #include "document/DornelDoc.h"
 #include "document/TableFormats.h"
 #include "model/Layer.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "commands/CalendarOptions.h"
+#include "commands/tables/CalendarOptions.h"
 #include "document/DornelDoc.h"
 #include "platform/table/TableFormat.h"
 #include "platform/table/TableFormats.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands/CmdTransaction.h"
-#include "commands/TableSortCmd.h"
+#include "commands/tables/TableSortCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "commands/PathTextEditCmd.h"
+#include "commands/text/PathTextEditCmd.h"
 #include "model/GoldenImage.h"
 #include "model/text/pathtext/PathTextCurve.h"
 #include "model/text/pathtext/PathTextLayout.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "commands/ThreeDCmd.h"
+#include "commands/objects/ThreeDCmd.h"
 #include "model/shapes/ThreeDObject.h"
 #include "platform/mfc/CCmdUI.h"
 #include "tools/curve/PolyCurveEditTool.h"

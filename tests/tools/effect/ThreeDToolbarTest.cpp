@@ -17,7 +17,7 @@
 #include "app/DornelApp.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ThreeDCmd.h"
+#include "commands/objects/ThreeDCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

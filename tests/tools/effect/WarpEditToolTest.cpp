@@ -12,7 +12,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/WarpCmd.h"
+#include "commands/shapes/WarpCmd.h"
 #include "document/DornelDoc.h"
 #include "model/GoldenImage.h"
 #include "model/Layer.h"

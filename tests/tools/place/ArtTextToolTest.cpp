@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "commands/DeleteCmd.h"
-#include "commands/TransformSelectionCmd.h"
+#include "commands/objects/DeleteCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
 #include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/shapes/GroupObject.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/view/DornelView.h"
-#include "commands/ICreateTableDlg.h"
+#include "commands/tables/ICreateTableDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"

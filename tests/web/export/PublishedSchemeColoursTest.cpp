@@ -10,7 +10,7 @@
 
 #include "OnePageSite.h"
 #include "commands/CmdTransaction.h"
-#include "commands/SchemeCmd.h"
+#include "commands/styles/SchemeCmd.h"
 #include "model/ColourScheme.h"
 #include "model/links/ScriptText.h"
 #include "model/tables/CTableProxy.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "commands/CmdTransaction.h"
-#include "commands/TablePasteCmd.h"
-#include "commands/TablePasteSpecialCmd.h"
+#include "commands/tables/TablePasteCmd.h"
+#include "commands/tables/TablePasteSpecialCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

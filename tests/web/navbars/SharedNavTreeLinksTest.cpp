@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../objects/NavSiteFixture.h"
-#include "commands/TemplateUpdateHyperlinkVisitor.h"
+#include "commands/web/TemplateUpdateHyperlinkVisitor.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "NavSiteFixture.h"
-#include "commands/AddWebPageCmd.h"
+#include "commands/web/AddWebPageCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/DeleteWebPageCmd.h"
-#include "commands/MoveWebPageCmd.h"
+#include "commands/web/DeleteWebPageCmd.h"
+#include "commands/web/MoveWebPageCmd.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"

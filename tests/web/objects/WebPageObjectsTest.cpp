@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "JavaArchiveFixture.h"
-#include "commands/WarpCmd.h"
+#include "commands/shapes/WarpCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"

@@ -11,7 +11,7 @@
 #include "SiteManagerSite.h"
 #include "support/TempDir.h"
 #include "commands/CmdTransaction.h"
-#include "commands/EditWebSiteDirectoryCmd.h"
+#include "commands/web/EditWebSiteDirectoryCmd.h"
 #include "document/web/DocAssetManager.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"

@@ -9,7 +9,7 @@
 
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
-#include "commands/EditWebSiteDirectoryCmd.h"
+#include "commands/web/EditWebSiteDirectoryCmd.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"

@@ -12,7 +12,7 @@
 
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
-#include "commands/EditWebSiteDirectoryCmd.h"
+#include "commands/web/EditWebSiteDirectoryCmd.h"
 #include "dialogs/fields/InsertFieldDlg.h"
 #include "merge/CVDB_MM_Provider.h"
 #include "model/Layer.h"

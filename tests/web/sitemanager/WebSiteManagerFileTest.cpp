@@ -20,7 +20,7 @@
 #include "web/publish/ui/WebFileTreeCtrlVisitor.h"
 #include "web/export/NavTreeScriptPlace.h"
 #include "commands/CmdTransaction.h"
-#include "commands/EditWebSiteDirectoryCmd.h"
+#include "commands/web/EditWebSiteDirectoryCmd.h"
 #include "document/text/StoryNavigator.h"
 #include "document/web/DocAssetManager.h"
 #include "model/Hyperlink.h"

@@ -17,7 +17,7 @@
 #include "ResourceSite.h"
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
-#include "commands/ReplaceObjectInPlace.h"
+#include "commands/objects/ReplaceObjectInPlace.h"
 #include "document/text/StoryNavigator.h"
 #include "model/webinfo/IWebEditHost.h"
 #include "model/webinfo/WebOutputFile.h"

@@ -1,7 +1,7 @@
 #include "web/export/ui/EditObjectHtmlId.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/EditHtmlAttributesCmd.h"
+#include "commands/web/EditHtmlAttributesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/tables/TableObject.h"

@@ -1,7 +1,7 @@
 #include "web/export/ui/EditOwnerHtmlCode.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/EditObjectResourcesCmd.h"
+#include "commands/pages/EditObjectResourcesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/tables/TableCellProxy.h"

@@ -13,8 +13,8 @@
 #include <limits>
 
 #include "commands/CmdTransaction.h"
-#include "commands/EditObjectCmd.h"
-#include "commands/ReplaceGlyphObjectCmd.h"
+#include "commands/objects/EditObjectCmd.h"
+#include "commands/text/ReplaceGlyphObjectCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/text/glyphobjects/GlyphObject.h"

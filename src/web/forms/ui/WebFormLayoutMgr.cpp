@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "commands/CmdTransaction.h"
-#include "commands/TransformSelectionCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

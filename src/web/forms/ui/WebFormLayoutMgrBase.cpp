@@ -4,12 +4,12 @@
 #include <cmath>
 #include <memory>
 
-#include "commands/ArrangeSelectionCmd.h"
+#include "commands/objects/ArrangeSelectionCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/DeleteCmd.h"
-#include "commands/InsertObject.h"
-#include "commands/ReplaceGlyphObjectCmd.h"
-#include "commands/TransformSelectionCmd.h"
+#include "commands/objects/DeleteCmd.h"
+#include "commands/objects/InsertObject.h"
+#include "commands/text/ReplaceGlyphObjectCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/ModelServices.h"

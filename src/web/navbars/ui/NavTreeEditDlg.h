@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "commands/DialogByName.h"
-#include "commands/IWebExportOptionsDlg.h"
+#include "commands/web/IWebExportOptionsDlg.h"
 #include "document/DornelDoc.h"
 #include "document/web/DocAssetManager.h"
 #include "platform/common/ResourceStrings.h"

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "commands/DialogByName.h"
-#include "commands/IWebExportOptionsDlg.h"
+#include "commands/web/IWebExportOptionsDlg.h"
 #include "dialogs/PictureImportDlg.h"
 #include "document/DornelDoc.h"
 #include "model/IFilterManager.h"

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "commands/DialogByName.h"
-#include "commands/IWebExportOptionsDlg.h"
+#include "commands/web/IWebExportOptionsDlg.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebPathHelpers.h"

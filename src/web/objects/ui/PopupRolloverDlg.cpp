@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "commands/DialogByName.h"
-#include "commands/IWebExportOptionsDlg.h"
+#include "commands/web/IWebExportOptionsDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"

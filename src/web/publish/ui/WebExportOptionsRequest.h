@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/IWebExportOptionsDlg.h"
+#include "commands/web/IWebExportOptionsDlg.h"
 #include "platform/mfc/CObject.h"
 
 // The web export options sheet's single-page forms as the dialogs below

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebExportInfoDocCmd.h"
+#include "commands/web/WebExportInfoDocCmd.h"
 #include "model/themegraphics/ThemeGraphicObjectRollover.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebExportInfoCmd.h"
-#include "commands/WebExportInfoDocCmd.h"
+#include "commands/web/WebExportInfoCmd.h"
+#include "commands/web/WebExportInfoDocCmd.h"
 #include "dialogs/MoveDialogAwayFromText.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryNavigator.h"

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebPagePropertiesCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
 #include "platform/mfc/StringFormat.h"
 #include "document/DornelDoc.h"
 #include "model/site/WebTreeHtmlPage.h"

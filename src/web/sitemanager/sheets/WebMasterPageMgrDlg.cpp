@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "commands/ChangeMasterPageCmd.h"
+#include "commands/pages/ChangeMasterPageCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/DeleteMasterPageCmd.h"
-#include "commands/InsertMasterPageCmd.h"
-#include "commands/UpdatePageBkgndCmd.h"
+#include "commands/pages/DeleteMasterPageCmd.h"
+#include "commands/pages/InsertMasterPageCmd.h"
+#include "commands/pages/UpdatePageBkgndCmd.h"
 #include "dialogs/WebMasterDeleteDlg.h"
 #include "document/DornelDoc.h"
 #include "model/IDornelView.h"

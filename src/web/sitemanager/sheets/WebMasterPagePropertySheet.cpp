@@ -1,9 +1,9 @@
 #include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"
 
-#include "commands/ChangePagePropsCmd.h"
+#include "commands/pages/ChangePagePropsCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/InsertMasterPageCmd.h"
-#include "commands/UpdatePageBkgndCmd.h"
+#include "commands/pages/InsertMasterPageCmd.h"
+#include "commands/pages/UpdatePageBkgndCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"

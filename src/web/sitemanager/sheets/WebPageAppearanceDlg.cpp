@@ -11,13 +11,13 @@
 #include <cmath>
 #include <memory>
 
-#include "commands/AddWebPageCmd.h"
-#include "commands/ChangePageSizeCmd.h"
+#include "commands/web/AddWebPageCmd.h"
+#include "commands/pages/ChangePageSizeCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/CopyPageObjects.h"
-#include "commands/InsertTemplateCmd.h"
-#include "commands/MoveWebPageCmd.h"
-#include "commands/WebPagePropertiesCmd.h"
+#include "commands/pages/CopyPageObjects.h"
+#include "commands/pages/InsertTemplateCmd.h"
+#include "commands/web/MoveWebPageCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
 #include "document/DornelDoc.h"
 #include "document/templates/TemplateFolders.h"
 #include "model/Layer.h"

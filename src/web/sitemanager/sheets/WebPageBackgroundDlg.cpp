@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "commands/CmdTransaction.h"
-#include "commands/UpdatePageBkgndCmd.h"
+#include "commands/pages/UpdatePageBkgndCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"

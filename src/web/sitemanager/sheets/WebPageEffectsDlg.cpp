@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebPagePropertiesCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/resources/ResourceManager.h"

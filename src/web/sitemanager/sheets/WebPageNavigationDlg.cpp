@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebPagePropertiesCmd.h"
-#include "commands/WebTreeCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
+#include "commands/web/WebTreeCmd.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebPagePropertiesCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/IDornelView.h"
 #include "model/Spread.h"

@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "commands/WebPagePropertiesCmd.h"
-#include "commands/WebSitePropertiesCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
+#include "commands/web/WebSitePropertiesCmd.h"
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"

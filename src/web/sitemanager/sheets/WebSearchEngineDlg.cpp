@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebPagePropertiesCmd.h"
-#include "commands/WebSitePropertiesCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
+#include "commands/web/WebSitePropertiesCmd.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/CPropertySheet.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "commands/WebPagePropertiesCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"
 

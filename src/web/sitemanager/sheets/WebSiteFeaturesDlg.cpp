@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebSitePropertiesCmd.h"
+#include "commands/web/WebSitePropertiesCmd.h"
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 #include "model/webinfo/WebOutputFile.h"

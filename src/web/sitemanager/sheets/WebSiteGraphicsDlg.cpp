@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebPictureOptionsCmd.h"
-#include "commands/WebSitePropertiesCmd.h"
+#include "commands/web/WebPictureOptionsCmd.h"
+#include "commands/web/WebSitePropertiesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/webinfo/WebPictureOptions.h"
 #include "platform/common/ResourceStrings.h"

@@ -1,7 +1,7 @@
 #include "web/sitemanager/sheets/WebSitePropertySheet.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebSitePropertiesCmd.h"
+#include "commands/web/WebSitePropertiesCmd.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"

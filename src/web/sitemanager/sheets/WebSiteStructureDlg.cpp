@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "commands/CmdTransaction.h"
-#include "commands/DeleteWebPageCmd.h"
-#include "commands/MoveWebPageCmd.h"
+#include "commands/web/DeleteWebPageCmd.h"
+#include "commands/web/MoveWebPageCmd.h"
 #include "dialogs/DeletePageDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupOffsiteControls.h"
 #include "document/DornelDoc.h"

@@ -9,10 +9,10 @@
 
 #include <algorithm>
 
-#include "commands/CloneSpreadCmd.h"
+#include "commands/pages/CloneSpreadCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/DeleteMasterPageCmd.h"
-#include "commands/InsertMasterPageCmd.h"
+#include "commands/pages/DeleteMasterPageCmd.h"
+#include "commands/pages/InsertMasterPageCmd.h"
 #include "dialogs/WebMasterDeleteDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupOffsiteControls.h"
 #include "document/web/HtmlPreviewManager.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "commands/CmdTransaction.h"
-#include "commands/UpdatePageBkgndCmd.h"
+#include "commands/pages/UpdatePageBkgndCmd.h"
 #include "dialogs/PictureImportDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"

@@ -17,9 +17,9 @@
 #include <cmath>
 #include <set>
 
-#include "commands/ChangeMasterPageCmd.h"
+#include "commands/pages/ChangeMasterPageCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/MoveWebPageCmd.h"
+#include "commands/web/MoveWebPageCmd.h"
 #include "document/DornelDoc.h"
 #include "document/HintObjectNotify.h"
 #include "model/Hyperlink.h"

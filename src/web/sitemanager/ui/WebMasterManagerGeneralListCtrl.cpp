@@ -1,6 +1,6 @@
 #include "web/sitemanager/ui/WebMasterManagerGeneralListCtrl.h"
 
-#include "commands/ChangePageSizeCmd.h"
+#include "commands/pages/ChangePageSizeCmd.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"

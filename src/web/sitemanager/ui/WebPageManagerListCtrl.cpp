@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "commands/CmdTransaction.h"
-#include "commands/DeleteMasterPageCmd.h"
-#include "commands/DeleteWebPageCmd.h"
+#include "commands/pages/DeleteMasterPageCmd.h"
+#include "commands/web/DeleteWebPageCmd.h"
 #include "dialogs/DeletePageDlg.h"
 #include "dialogs/WebMasterDeleteDlg.h"
 #include "document/DornelDoc.h"

@@ -4,7 +4,7 @@
 #include "web/sitemanager/ui/WebSinglePageBrowserDlg.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebPagePropertiesCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
 #include "dialogs/fields/InsertFieldDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"

@@ -1,7 +1,7 @@
 #include "web/sitemanager/ui/WebPageManagerRedirectListCtrl.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebPagePropertiesCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"

@@ -1,8 +1,8 @@
 #include "web/sitemanager/ui/WebPageManagerSearchEngListCtrl.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebPagePropertiesCmd.h"
-#include "commands/WebSitePropertiesCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
+#include "commands/web/WebSitePropertiesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"

@@ -1,7 +1,7 @@
 #include "web/sitemanager/ui/WebPageManagerSearchListCtrl.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebPagePropertiesCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"

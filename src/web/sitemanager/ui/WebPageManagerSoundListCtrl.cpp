@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "commands/CmdTransaction.h"
-#include "commands/WebPagePropertiesCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/resources/ResourceManager.h"

@@ -5,8 +5,8 @@
 #include <QMenu>
 
 #include "commands/CmdTransaction.h"
-#include "commands/ObjectAnchorCmd.h"
-#include "commands/StoryAnchorCmd.h"
+#include "commands/objects/ObjectAnchorCmd.h"
+#include "commands/text/StoryAnchorCmd.h"
 #include "dialogs/AnchorRemoveDlg.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryNavigator.h"

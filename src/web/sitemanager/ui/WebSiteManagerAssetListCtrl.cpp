@@ -5,7 +5,7 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
-#include "commands/DocAssetCmd.h"
+#include "commands/pages/DocAssetCmd.h"
 #include "document/DornelDoc.h"
 #include "document/web/DocAsset.h"
 #include "platform/common/ResourceStrings.h"

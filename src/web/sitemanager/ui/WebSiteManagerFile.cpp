@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "commands/CmdTransaction.h"
-#include "commands/EditSiteResourceListCmd.h"
-#include "commands/EditWebSiteDirectoryCmd.h"
+#include "commands/web/EditSiteResourceListCmd.h"
+#include "commands/web/EditWebSiteDirectoryCmd.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryNavigator.h"
 #include "model/resources/FileResource.h"

@@ -10,10 +10,10 @@
 #include <unordered_map>
 
 #include "commands/CmdTransaction.h"
-#include "commands/EditObjectCmd.h"
-#include "commands/HyperlinkCmd.h"
-#include "commands/InternalHyperlinkCmd.h"
-#include "commands/ModifyOffsiteLinkCmd.h"
+#include "commands/objects/EditObjectCmd.h"
+#include "commands/web/HyperlinkCmd.h"
+#include "commands/web/InternalHyperlinkCmd.h"
+#include "commands/web/ModifyOffsiteLinkCmd.h"
 #include "dialogs/WebPopupSettingsDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupIFrameControls.h"

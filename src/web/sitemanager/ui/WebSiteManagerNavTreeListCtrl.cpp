@@ -6,7 +6,7 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
-#include "commands/DocAssetCmd.h"
+#include "commands/pages/DocAssetCmd.h"
 #include "document/DornelDoc.h"
 #include "document/web/DocAssetManager.h"
 #include "model/webinfo/WebPathHelpers.h"

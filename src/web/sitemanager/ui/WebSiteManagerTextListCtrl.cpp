@@ -9,11 +9,11 @@
 #include <map>
 
 #include "commands/CmdTransaction.h"
-#include "commands/FrameCmd.h"
-#include "commands/ObjectStyleDetachCmd.h"
+#include "commands/text/FrameCmd.h"
+#include "commands/styles/ObjectStyleDetachCmd.h"
 #include "commands/SelectionHints.h"
-#include "commands/StoryNameCmd.h"
-#include "commands/TableFormatCmd.h"
+#include "commands/text/StoryNameCmd.h"
+#include "commands/tables/TableFormatCmd.h"
 #include "document/DornelDoc.h"
 #include "document/TypefaceVisitor.h"
 #include "document/text/StoryNavigator.h"

@@ -6,7 +6,7 @@
 
 #include "../SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
-#include "commands/CopyPageObjects.h"
+#include "commands/pages/CopyPageObjects.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"

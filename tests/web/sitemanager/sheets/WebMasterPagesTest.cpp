@@ -10,10 +10,10 @@
 #include <QPushButton>
 
 #include "../SiteManagerSite.h"
-#include "commands/ChangeMasterPageCmd.h"
-#include "commands/ChangePagePropsCmd.h"
+#include "commands/pages/ChangeMasterPageCmd.h"
+#include "commands/pages/ChangePagePropsCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/InsertMasterPageCmd.h"
+#include "commands/pages/InsertMasterPageCmd.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"

@@ -10,7 +10,7 @@
 
 #include "../SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
-#include "commands/WebPagePropertiesCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"

@@ -17,8 +17,8 @@
 
 #include "../SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
-#include "commands/WebPagePropertiesCmd.h"
-#include "commands/WebSitePropertiesCmd.h"
+#include "commands/web/WebPagePropertiesCmd.h"
+#include "commands/web/WebSitePropertiesCmd.h"
 #include "document/DocumentKeyValues.h"
 #include "model/Layer.h"
 #include "model/Spread.h"

@@ -1,3 +1,0 @@
-#include "commands/TableInsertDeleteColsCmd.h"
-
-IMPLEMENT_DYNAMIC(TableInsertDeleteColsCmd, TableLinesCmd)

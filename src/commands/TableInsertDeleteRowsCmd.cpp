@@ -1,3 +1,0 @@
-#include "commands/TableInsertDeleteRowsCmd.h"
-
-IMPLEMENT_DYNAMIC(TableInsertDeleteRowsCmd, TableLinesCmd)

@@ -1,0 +1,3 @@
+#include "commands/tables/TableInsertDeleteColsCmd.h"
+
+IMPLEMENT_DYNAMIC(TableInsertDeleteColsCmd, TableLinesCmd)

@@ -1,0 +1,3 @@
+#include "commands/tables/TableInsertDeleteRowsCmd.h"
+
+IMPLEMENT_DYNAMIC(TableInsertDeleteRowsCmd, TableLinesCmd)
