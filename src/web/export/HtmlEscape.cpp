@@ -374,3 +374,8 @@ CString PathFromFileUrl(const CString& url)
     const QString path = QUrl(url.ToQString()).toLocalFile();
     return path.isEmpty() ? url : CString(path);
 }
+
+CString EncodeUrlPath(const CString& path)
+{
+    return CString(QString::fromLatin1(QUrl::toPercentEncoding(path.ToQString(), "/")));
+}

@@ -58,6 +58,10 @@ CString QuoteScriptStringDouble(const CString& text);
 // are: blanks, controls, non-ASCII, '"', '<', '>', '\\', '^', '`', '{', '|',
 // '}', and a '%' that starts no escape. Existing escapes stay.
 CString EscapeUrl(const CString& url);
+
+// A web path as it stands in a URL: every byte that is not an unreserved
+// character or '/' percent-encoded (so '%' itself becomes "%25").
+CString EncodeUrlPath(const CString& path);
 // Percent escapes back to characters (UTF-8), up to the first '?' or '#'.
 CString UnescapeUrl(const CString& url);
 // Spaces before the first '?' or '#' as "%20", and "." and ".." segments of
