@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CObject.h"
 

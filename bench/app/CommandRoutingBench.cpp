@@ -11,9 +11,9 @@
 #include "app/cmdtargets/CmdTargetChain.h"
 #include "app/cmdtargets/FileCmdTarget.h"
 #include "document/DornelDoc.h"
-#include "platform/ui/CXTPCommandBar.h"
-#include "platform/ui/CXTPControlCmdUI.h"
-#include "platform/ui/CXTPControlPopup.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPControlCmdUI.h"
+#include "platform/ui/commandbars/CXTPControlPopup.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "app/cmdtargets/CmdTargetChain.h"
 #include "platform/common/VCBaseCommandTarget.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "support/view/ViewHarness.h"
 
 namespace {

@@ -34,7 +34,7 @@
 #include "model/pictures/BitmapObject.h"
 #include "model/SpreadArray.h"
 #include "model/docmodel/DocModelSingle.h"
-#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/files/VCCompressionArchive.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtScale.h"

@@ -10,8 +10,8 @@
 
 #include "model/AttributeRows.h"
 #include "model/DrawObject.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/kernel/IClassProperty.h"
 
 namespace {

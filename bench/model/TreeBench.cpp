@@ -9,8 +9,8 @@
 #include "model/Layer.h"
 #include "model/Tree.h"
 #include "model/visitors/Visitor.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CMemFile.h"
 

@@ -11,8 +11,8 @@
 #include "BenchStatistics.h"
 #include "platform/gdi/fonts/VCFont.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
-#include "platform/ui/CXTPCommandBar.h"
-#include "platform/ui/CXTPControlComboBox.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPControlComboBox.h"
 #include "ui/DNFontFaceToolbarCombo.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "document/designgallery/GalleryLoadPreviewThread.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCAppUserFile.h"
+#include "platform/common/files/VCAppUserFile.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "ui/panels/GalleryPropertiesGrid.h"

@@ -21,7 +21,7 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportTarget.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"

@@ -11,8 +11,8 @@
 
 #include "BenchApplication.h"
 #include "document/DornelDoc.h"
-#include "platform/common/VCFindFiles.h"
-#include "platform/common/VCStringArray.h"
+#include "platform/common/files/VCFindFiles.h"
+#include "platform/common/strings/VCStringArray.h"
 #include "web/navbars/options/NavBarResources.h"
 #include "web/navbars/ui/INavBarCatalogueReceiver.h"
 #include "web/navbars/ui/ScriptNavBarPageLoadThread.h"

@@ -9,8 +9,8 @@
 #include "FuzzSupport.h"
 
 #include "platform/mfc/CCmdTarget.h"
-#include "platform/ui/CommandBarsLayout.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/CommandBarsLayout.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "document/DornelDoc.h"
-#include "platform/common/VCFFStorage.h"
+#include "platform/common/files/VCFFStorage.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "FuzzSupport.h"
 
 #include "platform/desktop/DesktopApps.h"
-#include "web/export/InstalledBrowsers.h"
+#include "web/export/publish/InstalledBrowsers.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "model/docmodel/DocModel.h"
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CArchive.h"
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/metafiles/EPSResource.h"
 #include "platform/gdi/metafiles/MetafileResource.h"

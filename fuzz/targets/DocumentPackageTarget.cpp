@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "document/DornelDoc.h"
-#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/files/VCCompressionArchive.h"
 #include "platform/mfc/CMemFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/CGradient.h"

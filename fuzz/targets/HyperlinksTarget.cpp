@@ -12,7 +12,7 @@
 #include "model/Hyperlink.h"
 #include "model/links/AnchorText.h"
 #include "model/links/MailtoLink.h"
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CArchive.h"
 

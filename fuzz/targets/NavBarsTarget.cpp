@@ -19,7 +19,7 @@
 #include "model/Spread.h"
 #include "model/docmodel/DocModelMultiple.h"
 #include "model/site/HyperlinkTree.h"
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CMemFile.h"
 #include "model/forms/NameValueList.h"

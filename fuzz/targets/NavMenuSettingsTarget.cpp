@@ -9,7 +9,7 @@
 
 #include "platform/common/VCUnit.h"
 #include "platform/mfc/CArchive.h"
-#include "web/export/WebNavMenuProperties.h"
+#include "web/export/navbars/WebNavMenuProperties.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "model/DrawObject.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/story/text/CRoot.h"
 

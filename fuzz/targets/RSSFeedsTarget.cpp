@@ -11,7 +11,7 @@
 #include "model/Hyperlink.h"
 #include "model/links/IRSSFeedExporter.h"
 #include "model/links/RSSFeed.h"
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/mfc/CArchive.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/settings/WebBackgroundInfo.h"
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CArchive.h"

@@ -14,7 +14,7 @@
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/site/WebTreeVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CArchive.h"
 

@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 
 #include "model/text/TextEffects.h"
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/text/CRoot.h"

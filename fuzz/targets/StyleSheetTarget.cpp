@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "model/styles/ObStyleSheet.h"
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CDocument.h"

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/common/ClipboardFormats.h"
-#include "platform/common/COleDataObject.h"
-#include "platform/common/COleDataSource.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
+#include "platform/common/clipboard/COleDataObject.h"
+#include "platform/common/clipboard/COleDataSource.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CExporter.h"

@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/table/CFactory.h"
 #include "platform/table/CTable.h"

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/common/ClipboardFormats.h"
-#include "platform/common/COleDataObject.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
+#include "platform/common/clipboard/COleDataObject.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CFactory.h"
@@ -20,7 +20,7 @@
 #include "platform/table/CImportFormatNative.h"
 #include "platform/table/CTable.h"
 #include "platform/table/CUndoCells.h"
-#include "web/export/TableImporter.h"
+#include "web/export/tables/TableImporter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

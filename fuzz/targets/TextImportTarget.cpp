@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CArchive.h"

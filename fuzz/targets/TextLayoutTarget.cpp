@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/layout/CLayout.h"
 

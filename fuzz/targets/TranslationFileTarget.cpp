@@ -7,8 +7,8 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/common/VCTranslate.h"
-#include "platform/common/VCTranslateFolders.h"
+#include "platform/common/strings/VCTranslate.h"
+#include "platform/common/strings/VCTranslateFolders.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -17,7 +17,7 @@
 #include "model/docmodel/DocModelMultiple.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportTarget.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/WebFormValidationScript.h"
 #include "web/forms/StdObject.h"
 #include "web/forms/WebFormButtonObject.h"

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 // The program's picture with its version line; a click closes it.
 class AboutDlg : public VCResourceDialog

@@ -5,7 +5,7 @@
 #include "dialogs/CMissingFontsDlg.h"
 #include "dialogs/CPackageOptions.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 
 bool AppDocumentDialogs::AskPackageOptions(int& saveMode, bool linkedEnabled)
 {

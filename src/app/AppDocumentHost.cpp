@@ -4,7 +4,7 @@
 #include "app/DornelApp.h"
 #include "app/cmdtargets/WizardModeCmdTarget.h"
 #include "dialogs/VersionCompatWarningDlg.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
 
 bool AppDocumentHost::IsWizardMode() const

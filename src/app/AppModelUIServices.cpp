@@ -7,8 +7,8 @@
 #include "app/view/DornelView.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DesktopService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DesktopService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 void AppModelUIServices::ShowAdjustingImageStatus()
 {

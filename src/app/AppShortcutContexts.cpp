@@ -2,8 +2,8 @@
 
 #include "app/CMainFrame.h"
 #include "document/ShortcutContexts.h"
-#include "platform/ui/VUIAcceleratorKeys.h"
-#include "web/export/BrowserPreviewList.h"
+#include "platform/ui/commandbars/VUIAcceleratorKeys.h"
+#include "web/export/publish/BrowserPreviewList.h"
 
 int InitShortcutContexts(CMainFrame& frame)
 {

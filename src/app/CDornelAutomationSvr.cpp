@@ -9,11 +9,11 @@
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCFFStorage.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFFStorage.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "document/HintManager.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "app/CommandBarControlTable.h"
-#include "platform/ui/ContextControlCreate.h"
+#include "platform/ui/commandbars/ContextControlCreate.h"
 #include "platform/scan/CTwain.h"
 #include "settings/WindowPlacement.h"
 

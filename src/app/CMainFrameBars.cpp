@@ -26,12 +26,12 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/ui/CXTPCommandBar.h"
-#include "platform/ui/CommandIcons.h"
-#include "platform/ui/CXTPControlEdit.h"
-#include "platform/ui/MenuMnemonics.h"
-#include "platform/ui/VUICommandBars.h"
-#include "platform/ui/VUIMenuResource.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CommandIcons.h"
+#include "platform/ui/commandbars/CXTPControlEdit.h"
+#include "platform/ui/commandbars/MenuMnemonics.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
+#include "platform/ui/commandbars/VUIMenuResource.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/common/VCVersionString.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 void CMainFrame::GetTwainIdentity(VorelGDI::TW_IDENTITY& identity) const
 {

@@ -2,7 +2,7 @@
 
 #include <QToolButton>
 
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 
 CPrintPreviewStatusBar::CPrintPreviewStatusBar(QWidget* parent) : CTessaryStatusBar(parent) {}
 

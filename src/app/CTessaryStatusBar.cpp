@@ -2,7 +2,7 @@
 
 #include "app/ProgressHint.h"
 #include "app/SiteComboListener.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>

@@ -4,8 +4,8 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/CXTPCommandBar.h"
-#include "web/export/BrowserPreviewList.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "web/export/publish/BrowserPreviewList.h"
 
 namespace {
 constexpr UINT kPagePreviewCaption = 1359;

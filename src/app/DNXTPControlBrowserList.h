@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/CXTPControl.h"
+#include "platform/ui/commandbars/CXTPControl.h"
 
 // A placeholder on a popup bar that, each time the bar is laid out, puts
 // one button per preview browser after itself: "Preview Page in <name>"

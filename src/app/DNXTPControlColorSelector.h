@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "platform/mfc/CRect.h"
-#include "platform/ui/CXTPControl.h"
+#include "platform/ui/commandbars/CXTPControl.h"
 
 class DornelDoc;
 class QRect;

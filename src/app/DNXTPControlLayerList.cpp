@@ -14,7 +14,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/ui/CXTPControl.h"
+#include "platform/ui/commandbars/CXTPControl.h"
 
 class DornelView;
 

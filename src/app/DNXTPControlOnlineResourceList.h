@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/WebLink.h"
-#include "platform/ui/CXTPControl.h"
+#include "platform/ui/commandbars/CXTPControl.h"
 
 class CMainFrame;
 class QMenu;

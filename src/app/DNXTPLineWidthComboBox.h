@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CXTPUnitComboBox.h"
+#include "platform/ui/commandbars/CXTPUnitComboBox.h"
 
 // The line width on the line tools' bars: the usual widths to choose, or
 // any width to type, in the document's line unit (points at first).

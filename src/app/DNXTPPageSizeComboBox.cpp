@@ -5,9 +5,9 @@
 #include "app/DNXTPPageSizeComboBoxList.h"
 #include "model/settings/DocFormats.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCPaperSize.h"
+#include "platform/common/printing/VCPaperSize.h"
 #include "platform/common/VCUnit.h"
-#include "platform/ui/VCSystemPrinters.h"
+#include "platform/ui/services/VCSystemPrinters.h"
 
 namespace {
 const CSize kCustomSize(-1, -1);

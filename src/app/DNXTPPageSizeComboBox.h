@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/mfc/CPoint.h"
-#include "platform/ui/CXTPControlComboBox.h"
+#include "platform/ui/commandbars/CXTPControlComboBox.h"
 
 class DNXTPPageSizeComboBoxList;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CPoint.h"
-#include "platform/ui/CXTPComboBoxWindow.h"
+#include "platform/ui/commandbars/CXTPComboBoxWindow.h"
 
 // The page-size box's list: each row carries its size record (-1 x -1 for
 // the custom size), which goes with the row.

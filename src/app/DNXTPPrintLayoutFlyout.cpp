@@ -5,7 +5,7 @@
 
 #include "document/DornelDoc.h"
 #include "model/docmodel/DocModel.h"
-#include "platform/ui/CommandIcons.h"
+#include "platform/ui/commandbars/CommandIcons.h"
 #include "ui/DNPrintLayoutFlyout.h"
 
 DNXTPPrintLayoutFlyout::DNXTPPrintLayoutFlyout(UINT id, CXTPCommandBar* parent) : CXTPControlPopup(id, parent)

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/ui/CXTPControlPopup.h"
+#include "platform/ui/commandbars/CXTPControlPopup.h"
 
 class DNPrintLayoutFlyout;
 class DornelDoc;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/ui/CXTPControlComboBox.h"
+#include "platform/ui/commandbars/CXTPControlComboBox.h"
 
 // The zoom of the page view on the View bar: percentages and the fitted
 // zooms to choose, or a percentage to type. Each entry carries its zoom

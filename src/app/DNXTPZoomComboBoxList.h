@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CXTPComboBoxWindow.h"
+#include "platform/ui/commandbars/CXTPComboBoxWindow.h"
 
 // The zoom box's list: each row carries its zoom code. The codes are
 // plain numbers, so the window frees nothing when it goes; the control

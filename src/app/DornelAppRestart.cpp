@@ -14,7 +14,7 @@
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCPrivateFolder.h"
+#include "platform/common/files/VCPrivateFolder.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/CDocManager.h"
 #include "platform/mfc/CDocTemplate.h"

@@ -4,7 +4,7 @@
 #include <QMenu>
 
 #include "app/CMainFrame.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 
 MenuPlaceholderItems::MenuPlaceholderItems(QMenu& menu, const QString& itemName, UINT placeholderId)
     : m_menu(menu), m_strItemName(itemName)

@@ -5,8 +5,8 @@
 #include "app/CMainFrame.h"
 #include "app/view/DornelView.h"
 #include "colour/PaletteFileList.h"
-#include "platform/ui/CQMenu.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/CQMenu.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "app/DornelApp.h"
 #include "app/view/DornelView.h"
 #include "platform/mfc/MessageClock.h"
-#include "platform/ui/SystemMetrics.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/services/SystemMetrics.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 
 IMPLEMENT_DYNCREATE(Tool, BaseCmdTarget)
 

@@ -6,7 +6,7 @@
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
-#include "platform/ui/ContextControlCreate.h"
+#include "platform/ui/commandbars/ContextControlCreate.h"
 
 class COleDataObject;
 class DornelView;

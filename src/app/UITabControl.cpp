@@ -13,8 +13,8 @@
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
-#include "platform/ui/VUICommandBars.h"
-#include "platform/ui/VUIMenuMgr.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
+#include "platform/ui/commandbars/VUIMenuMgr.h"
 
 UITabControl::UITabControl(QWidget* parent) : QTabBar(parent)
 {

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAppUserFile.h"
+#include "platform/common/files/VCAppUserFile.h"
 #include "settings/PaletteFile.h"
 
 namespace {

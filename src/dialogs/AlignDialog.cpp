@@ -15,9 +15,9 @@
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 
 namespace {
 

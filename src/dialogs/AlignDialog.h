@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/common/VCUnit.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "platform/ui/VUIBitmapRadioManager.h"
 
 class DornelDoc;

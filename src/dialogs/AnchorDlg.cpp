@@ -20,8 +20,8 @@
 #include "model/webinfo/AnchorInfo.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 
 IMPLEMENT_DYNCREATE(AnchorDlg, CObject)

@@ -4,7 +4,7 @@
 
 #include "model/webinfo/IAnchorDlg.h"
 #include "platform/mfc/CObject.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class QCheckBox;
 class QLineEdit;

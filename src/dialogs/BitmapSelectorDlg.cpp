@@ -19,9 +19,9 @@
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/bitmaps/FilterManager.h"
-#include "platform/ui/FillSample.h"
-#include "platform/ui/KeyState.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/swatches/FillSample.h"
+#include "platform/ui/services/KeyState.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "ui/AppFillTableBitmap.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "dialogs/VCFontManager.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 

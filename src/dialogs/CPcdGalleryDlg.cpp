@@ -4,7 +4,7 @@
 
 #include "dialogs/DNMcGalleryLb.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 
 CPcdGalleryDlg::CPcdGalleryDlg(PhotoCDLibrary& library, const CString& overviewPath, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_library(library), m_pGallery(new DNMcGalleryLb(library, &m_overview, this)),

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/mfc/StringFormat.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 CategoryNameDlg::CategoryNameDlg(const CString& name, QWidget* parent, bool subcategory)
     : VCResourceDialog(IDD, parent), m_strName(name), m_bSubcategory(subcategory), m_pEdit(new QLineEdit(this))

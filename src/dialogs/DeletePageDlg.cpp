@@ -20,7 +20,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
 
 DeletePageDlg::DeletePageDlg(WebTree* node, DornelDoc* document, QWidget* parent)

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 FileListPasswordDlg::FileListPasswordDlg(QWidget* parent)
     : VCResourceDialog(IDD, parent), m_pPassword(new QLineEdit(this))

@@ -20,8 +20,8 @@
 #include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/ui/CFontPreview.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/story/CFontPreview.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/FontMapFile.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/gdi/fonts/LOGFONT.h"
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -8,7 +8,7 @@
 #include "model/Spread.h"
 #include "model/visitors/ActiveIFrameVisitor.h"
 #include "settings/AppAttributesMgr.h"
-#include "web/export/WebHyperlinkTargetVisitor.h"
+#include "web/export/visitors/WebHyperlinkTargetVisitor.h"
 #include "web/objects/IFrameObject.h"
 
 namespace {

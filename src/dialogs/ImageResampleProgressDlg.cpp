@@ -10,8 +10,8 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/bitmaps/IBitmapResampler.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 ImageResampleProgressDlg::ImageResampleProgressDlg(int count, QWidget* parent)
     : QDialog(parent), m_pRows(new QProgressBar(this))

@@ -21,9 +21,9 @@
 #include "platform/story/text/CStory.h"
 #include "platform/story/visitors/CVGlyphToCString.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 IMPLEMENT_DYNCREATE(InsertIndexDlg, CObject)
 

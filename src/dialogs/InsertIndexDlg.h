@@ -4,7 +4,7 @@
 
 #include "platform/mfc/CObject.h"
 #include "platform/story/text/CLogPos.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "text/commands/IInsertIndexDlg.h"
 
 class QCheckBox;

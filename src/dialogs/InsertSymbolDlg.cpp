@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/gdi/fonts/VCFontMap.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "text/commands/InsertSymbolDlgOwner.h"
 #include "ui/FontList.h"
 #include "ui/SymbolHistoryCtrl.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "text/commands/IInsertSymbolDlg.h"
 #include "text/commands/InsertSymbol.h"
 #include "ui/CharRangeSet.h"

@@ -12,7 +12,7 @@
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/cmds/CCmdImportFile.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/transfer/CImportFormat.h"
 #include "platform/story/transfer/CImportFormatPlainText.h"

@@ -9,9 +9,9 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileDialog.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/MessageBoxService.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 

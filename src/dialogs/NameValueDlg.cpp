@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 NameValueDlg::NameValueDlg(const CString& caption, QWidget* parent) : NameValueDlg(CString(), CString(), caption, parent)
 {

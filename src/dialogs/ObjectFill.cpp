@@ -18,7 +18,7 @@
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/SwatchIcon.h"
+#include "platform/ui/swatches/SwatchIcon.h"
 #include "ui/controls/FillSwatchFlyout.h"
 
 namespace {

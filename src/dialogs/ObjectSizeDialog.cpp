@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/VUIHintCtrl.h"
 
 ObjectSizeDialog::ObjectSizeDialog(QWidget* parent)

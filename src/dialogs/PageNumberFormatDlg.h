@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/PageNumberFormat.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class QButtonGroup;
 class QCheckBox;

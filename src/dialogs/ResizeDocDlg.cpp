@@ -12,8 +12,8 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 

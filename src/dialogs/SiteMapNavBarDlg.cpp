@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "dialogs/HyperlinkTargetControls.h"
 #include "dialogs/SiteMapPreviewWnd.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
@@ -26,7 +26,7 @@
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CRoot.h"
-#include "platform/ui/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitEdit.h"
 #include "web/objects/SiteMapNavBarObject.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "model/HyperlinkTarget.h"
 #include "platform/kernel/CPtr.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class DornelDoc;
 class HyperlinkTargetControls;

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
 
 UserDetailsCustomRelabelDlg::UserDetailsCustomRelabelDlg(QWidget* parent) : VCResourceDialog(IDD, parent)
 {

@@ -11,7 +11,7 @@
 #include "model/text/fields/GlyphFieldUserDetails.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/CPropertySheet.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "web/export/HTMLExport.h"
 
 UserDetailsFieldsPage::UserDetailsFieldsPage(UINT templateId, std::vector<Field> fields, UINT goId, int webDetail,

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 VersionCompatWarningDlg::VersionCompatWarningDlg(bool older, QWidget* parent)
     : VCResourceDialog(older ? IDD_OLDER : IDD_NEWER, parent)

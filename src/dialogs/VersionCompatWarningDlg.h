@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 // Asked before a document written by another version of the program is
 // saved over: in its "older" form when that version is older. Ends with

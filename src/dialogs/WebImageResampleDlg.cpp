@@ -18,7 +18,7 @@
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "settings/AppAttributesMgr.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 
 WebMasterDeleteDlg::WebMasterDeleteDlg(int several, const CString& name, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_pAnchors(new QCheckBox(this))

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "model/webinfo/WebPopupInfo.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 

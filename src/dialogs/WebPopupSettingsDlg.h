@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "model/webinfo/WebPopupInfo.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class QCheckBox;
 class QLabel;

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "platform/common/VCUnit.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 
 namespace
 {

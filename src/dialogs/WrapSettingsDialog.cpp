@@ -16,11 +16,11 @@
 
 #include "platform/common/VCUnit.h"
 #include "platform/story/WrapTypes.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
 #include "platform/ui/VUIBitmapRadioManager.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "model/WrapOutline.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class QCheckBox;
 class QLabel;

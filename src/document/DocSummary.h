@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "document/PageNumberFormat.h"
-#include "platform/common/VCFFSummaryInfo.h"
+#include "platform/common/files/VCFFSummaryInfo.h"
 #include "platform/mfc/Types.h"
 
 class DocSignature;

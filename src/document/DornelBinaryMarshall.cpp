@@ -1,7 +1,7 @@
 #include "document/DornelBinaryMarshall.h"
 
 #include "platform/common/VCCloakroom.h"
-#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/files/VCCompressionArchive.h"
 
 void DornelBinaryMarshall::Prepare(VCCloakroom* cloakroom, VCCompressionArchive* archive, bool useCloakroom)
 {

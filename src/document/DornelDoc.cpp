@@ -82,7 +82,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/common/VCFFStorage.h"
+#include "platform/common/files/VCFFStorage.h"
 #include "platform/common/VCVersionString.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

@@ -15,7 +15,7 @@
 #include "model/links/ILinkDocument.h"
 #include "model/text/ITextLoadContext.h"
 #include "platform/kernel/IDocument.h"
-#include "platform/common/VCFFDoc.h"
+#include "platform/common/files/VCFFDoc.h"
 #include "platform/inet/FTPInfoContainer.h"
 #include "platform/mfc/COleDocument.h"
 #include "document/LogColourSpace.h"

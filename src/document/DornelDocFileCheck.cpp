@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCFFDocBase.h"
-#include "platform/common/VCFFStorage.h"
-#include "platform/common/VCFFSummaryInfo.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFFDocBase.h"
+#include "platform/common/files/VCFFStorage.h"
+#include "platform/common/files/VCFFSummaryInfo.h"
 #include "platform/mfc/CException.h"
 
 namespace {

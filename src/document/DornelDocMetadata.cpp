@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "document/DocSummary.h"
-#include "platform/common/VCFFSummaryInfo.h"
+#include "platform/common/files/VCFFSummaryInfo.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "document/web/HtmlPreviewManager.h"
 #include "document/web/WebDirectoryFixVisitor.h"
 #include "model/docmodel/DocModel.h"
-#include "platform/common/VCFFStorage.h"
+#include "platform/common/files/VCFFStorage.h"
 #include "document/DocSignature.h"
 
 #include <QFileInfo>
@@ -28,7 +28,7 @@
 #include "settings/AppAttributesMgr.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/common/VCVersionString.h"
 #include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/mfc/CDocTemplate.h"

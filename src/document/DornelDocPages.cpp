@@ -18,7 +18,7 @@
 #include "model/visitors/InfoVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/mfc/StringFormat.h"
 
 #include <QSet>

@@ -2,8 +2,8 @@
 
 #include <QUuid>
 
-#include "platform/common/VCFFStorage.h"
-#include "platform/common/VCPropertySet.h"
+#include "platform/common/files/VCFFStorage.h"
+#include "platform/common/properties/VCPropertySet.h"
 #include "platform/mfc/CFile.h"
 
 const char16_t* const DornelSummaryInfo::kStreamName = u"DornelSummaryInfo";

@@ -4,7 +4,7 @@
 
 #include "document/DocSummary.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/files/VCCompressionArchive.h"
 #include "platform/mfc/DialogResults.h"
 #include "settings/AppAttributesMgr.h"
 

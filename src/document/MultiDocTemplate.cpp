@@ -6,7 +6,7 @@
 #include "model/resources/ResourcePrompts.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAppUserFile.h"
+#include "platform/common/files/VCAppUserFile.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/table/CCell.h"

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "platform/common/VCCriticalSection.h"
+#include "platform/common/threads/VCCriticalSection.h"
 
 // The lock every undoable edit holds, also taken by background workers so
 // that they stay away from an edit in progress and an edit waits for them.

@@ -5,11 +5,11 @@
 #include "document/DornelBinaryMarshall.h"
 #include "document/DornelDoc.h"
 #include "document/SideStoreScope.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/VCCloakroom.h"
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCPropertyForkStore.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/properties/VCPropertyForkStore.h"
 #include "platform/mfc/CException.h"
 
 bool WriteDocumentPackage(VCCompressionArchive& archive, DornelDoc* document,

@@ -21,7 +21,7 @@
 
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/ResourceManager.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/GifFrameReader.h"
 #include "platform/gdi/metafiles/EPSResource.h"

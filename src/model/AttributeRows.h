@@ -13,7 +13,7 @@
 
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/mfc/CArchive.h"

@@ -1,8 +1,8 @@
 #include "model/Bookmark.h"
 
 #include "model/PropertyFunctions.h"
-#include "platform/common/VCFF.h"
-#include "platform/common/VCTranslate.h"
+#include "platform/common/files/VCFF.h"
+#include "platform/common/strings/VCTranslate.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(Bookmark, Tree, VERSIONABLE_SCHEMA | 10)

@@ -3,7 +3,7 @@
 #include "model/Bookmark.h"
 #include "model/PropertyFunctions.h"
 #include "model/visitors/FindObject.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(BookmarkManager, Tree, VERSIONABLE_SCHEMA | 10)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/fills/CFillBitmap.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"

@@ -8,7 +8,7 @@
 #include "model/ModelServices.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/render/CAlphaBitmapRC.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/render/CRenderContextStack.h"

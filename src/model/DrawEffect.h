@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/common/VCCriticalSection.h"
+#include "platform/common/threads/VCCriticalSection.h"
 #include "platform/common/VCRect.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/CPtr.h"

@@ -10,7 +10,7 @@
 #include "model/Tree.h"
 #include "model/WrapOutline.h"
 #include "model/connect/Connectable.h"
-#include "platform/common/VCCriticalSection.h"
+#include "platform/common/threads/VCCriticalSection.h"
 #include "platform/common/VCRect.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"

@@ -1,7 +1,7 @@
 #include "model/FillBitmap.h"
 
 #include "model/resources/ResourceManager.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/PropertyValues.h"

@@ -6,7 +6,7 @@
 #include "model/Spread.h"
 #include "model/SpreadRect.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/render/CPenSession.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/render/CSurfacePen.h"

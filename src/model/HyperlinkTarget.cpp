@@ -5,7 +5,7 @@
 
 #include "model/AttributeRows.h"
 #include "model/EnumNameProperty.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(HyperlinkTarget, VCObject, VERSIONABLE_SCHEMA | 10)

@@ -8,7 +8,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/Spread.h"
 #include "model/visitors/VisitorObject.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"

@@ -25,7 +25,7 @@
 #include "model/visitors/SelectAllVisitor.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebPageProperties.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/common/VCRect.h"
 #include "platform/gdi/render/CRenderContext.h"
 #include "platform/gdi/render/CRenderContextStack.h"

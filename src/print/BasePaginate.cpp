@@ -6,7 +6,7 @@
 #include "document/print/DNDocPrintInfo.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
-#include "platform/common/VCBasePrinter.h"
+#include "platform/common/printing/VCBasePrinter.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 

@@ -1,9 +1,9 @@
 #include "print/CManualDuplexPrinterStore.h"
 
-#include "platform/common/RegistryPropertyTree.h"
+#include "platform/common/properties/RegistryPropertyTree.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "print/CManualDuplexPrinterSettings.h"
 
 CManualDuplexPrinterStore& CManualDuplexPrinterStore::Instance()

@@ -9,7 +9,7 @@
 #include "document/print/DNDocPrintInfo.h"
 #include "model/docmodel/DocModel.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCBasePrinter.h"
+#include "platform/common/printing/VCBasePrinter.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"

@@ -5,7 +5,7 @@
 #include "document/print/DNDocPrintInfo.h"
 #include "model/docmodel/DocModel.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCBasePrinter.h"
+#include "platform/common/printing/VCBasePrinter.h"
 #include "platform/kernel/CheckedNumbers.h"
 
 using namespace PrintLayout;

@@ -6,7 +6,7 @@
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCBasePrinter.h"
+#include "platform/common/printing/VCBasePrinter.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "print/PaginateFull.h"
 

@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCPrintChoices.h"
+#include "platform/common/printing/VCPrintChoices.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CString.h"
 #include "print/CPageMarksHelper.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/common/VCConfigurable.h"
+#include "platform/common/properties/VCConfigurable.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CString.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/common/VCConfigurableFile.h"
+#include "platform/common/properties/VCConfigurableFile.h"
 #include "settings/ColourSchemeTable.h"
 
 // The user's library of colour schemes, kept in the user's data file

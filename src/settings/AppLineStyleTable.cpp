@@ -2,7 +2,7 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/gdi/lines/CLineStyleDashed.h"
 #include "platform/kernel/AttributeTable.h"

@@ -3,7 +3,7 @@
 #include <QByteArray>
 
 #include "model/settings/LineStyleTable.h"
-#include "platform/common/VCConfigurable.h"
+#include "platform/common/properties/VCConfigurable.h"
 
 // The application's line styles, kept in the user's registry as one
 // raw-bytes value: the table's settings package, built in memory. A value

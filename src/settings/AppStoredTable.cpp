@@ -1,6 +1,6 @@
 #include "settings/AppStoredTable.h"
 
-#include "platform/common/VCAppUserFile.h"
+#include "platform/common/files/VCAppUserFile.h"
 #include "settings/SettingsArchive.h"
 
 template <typename Table> CString AppStoredTable<Table>::GetConfigFile() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/common/VCConfigurableFile.h"
+#include "platform/common/properties/VCConfigurableFile.h"
 #include "platform/mfc/CString.h"
 #include "settings/FillTable.h"
 

@@ -1,6 +1,6 @@
 #include "settings/CCustomCommandLineInfo.h"
 
-#include "platform/common/VCTranslateFolders.h"
+#include "platform/common/strings/VCTranslateFolders.h"
 
 void CCustomCommandLineInfo::ParseParam(const CString& param, BOOL flag, BOOL last)
 {

@@ -6,7 +6,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/DocResource.h"

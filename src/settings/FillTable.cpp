@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "model/PropertyFunctions.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/colour/CRefColour.h"
 #include "platform/gdi/fills/CFill.h"

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

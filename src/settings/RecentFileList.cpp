@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "model/PropertyFunctions.h"
-#include "platform/common/VCAppUserFile.h"
+#include "platform/common/files/VCAppUserFile.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CException.h"
 #include "settings/SettingsArchive.h"

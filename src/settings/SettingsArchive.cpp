@@ -2,13 +2,13 @@
 
 #include <QDebug>
 
-#include "platform/common/AtomicReplace.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/AtomicReplace.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/common/VCObject.h"
-#include "platform/common/VCPropertyForkStore.h"
+#include "platform/common/properties/VCPropertyForkStore.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"

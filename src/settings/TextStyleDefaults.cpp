@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/common/InstallRegistryPath.h"
-#include "platform/common/VCAppUserFile.h"
+#include "platform/common/files/VCAppUserFile.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CRoot.h"

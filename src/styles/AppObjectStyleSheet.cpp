@@ -9,7 +9,7 @@
 #include "model/styles/ObStyleCategory.h"
 #include "platform/common/InstallRegistryPath.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAppUserFile.h"
+#include "platform/common/files/VCAppUserFile.h"
 #include "styles/ObStyleArchiver.h"
 #include "styles/StyleSheetFiles.h"
 

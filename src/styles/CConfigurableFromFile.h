@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "styles/CConfigurableSerializable.h"
 
 // A configurable object that knows the file it came from.

@@ -1,10 +1,10 @@
 #include "styles/CConfigurableSerializableProxy.h"
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCFileName.h"
-#include "platform/common/VCPropertyForkStore.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFileName.h"
+#include "platform/common/properties/VCPropertyForkStore.h"
 #include "platform/mfc/CException.h"
 #include "styles/CConfigurableSerializable.h"
 

@@ -1,6 +1,6 @@
 #include "styles/CInstantEffect.h"
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/mfc/CArchive.h"

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "model/PropertyFunctions.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "styles/AppObjectStyleSheet.h"

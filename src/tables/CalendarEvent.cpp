@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "model/tables/CalendarDates.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "document/DornelDoc.h"
-#include "platform/common/LocaleLanguageName.h"
+#include "platform/common/strings/LocaleLanguageName.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"

@@ -5,7 +5,7 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/textfilters/RegisterTextFilters.h"
 

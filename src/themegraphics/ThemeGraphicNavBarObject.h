@@ -5,8 +5,8 @@
 #include "model/themegraphics/ThemeGraphicObject.h"
 #include "model/themegraphics/ThemeGraphicParams.h"
 #include "model/themegraphics/ThemeGraphicUser.h"
-#include "web/export/ThemeGraphicNavBarSettings.h"
-#include "web/export/WebNavMenuProperties.h"
+#include "web/export/navbars/ThemeGraphicNavBarSettings.h"
+#include "web/export/navbars/WebNavMenuProperties.h"
 #include "web/objects/NavBarObject.h"
 
 class AttributeTableBase;

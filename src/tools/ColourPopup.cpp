@@ -10,8 +10,8 @@
 #include "app/DornelApp.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/fills/CFill.h"
-#include "platform/ui/ContextControlCreate.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/ContextControlCreate.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/DornelApp.h"
 #include "app/view/DornelView.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 
 namespace {
 constexpr UINT kSendToBack = 34063;

@@ -8,9 +8,9 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CMDIChildWnd.h"
-#include "platform/ui/CXTPControlCmdUI.h"
-#include "platform/ui/CXTPControlComboBox.h"
-#include "platform/ui/CXTPControlEdit.h"
+#include "platform/ui/commandbars/CXTPControlCmdUI.h"
+#include "platform/ui/commandbars/CXTPControlComboBox.h"
+#include "platform/ui/commandbars/CXTPControlEdit.h"
 
 IMPLEMENT_DYNCREATE(HtmlPreviewTool, Tool)
 

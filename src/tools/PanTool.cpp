@@ -5,7 +5,7 @@
 #include "app/view/DornelView.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 
 IMPLEMENT_DYNCREATE(PanTool, MouseTool)
 

@@ -24,7 +24,7 @@
 #include "platform/gdi/render/CSurfacePen.h"
 #include "platform/mfc/IdleUntilPointerMoves.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "settings/Snapper.h"
 
 IMPLEMENT_DYNCREATE(PlacementTool, RectTool)

@@ -13,7 +13,7 @@
 #include "platform/gdi/render/CSurfacePen.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/CRenderClientDC.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 IMPLEMENT_DYNCREATE(RectTool, MouseTool)
 

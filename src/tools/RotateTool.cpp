@@ -7,7 +7,7 @@
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DLtRotate.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 
 IMPLEMENT_DYNCREATE(RotateTool, SelectTool)
 

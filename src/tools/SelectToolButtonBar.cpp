@@ -11,7 +11,7 @@
 #include "app/view/DornelView.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/CommandIcons.h"
+#include "platform/ui/commandbars/CommandIcons.h"
 
 namespace {
 

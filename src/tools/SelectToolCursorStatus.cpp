@@ -41,9 +41,9 @@
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/ui/CRenderClientDC.h"
-#include "platform/ui/CXTPCursorManager.h"
-#include "platform/ui/DragDropService.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
+#include "platform/ui/services/DragDropService.h"
+#include "platform/ui/services/KeyState.h"
 #include "tools/shape/PageHintViewAdapter.h"
 
 // ---- Cursor and status ----

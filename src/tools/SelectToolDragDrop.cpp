@@ -9,7 +9,7 @@
 #include "document/DornelDoc.h"
 #include "document/clipboard/DornelDataSource.h"
 #include "model/Selection.h"
-#include "platform/ui/DragDropService.h"
+#include "platform/ui/services/DragDropService.h"
 #include "tools/SelectTool.h"
 #include "tools/gestures/DragGesture.h"
 

@@ -20,7 +20,7 @@
 #include "model/visitors/GuideDragVisitor.h"
 #include "model/visitors/GuideUnstickVisitor.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/Snapper.h"
 #include "tools/SelectTool.h"

@@ -19,7 +19,7 @@
 #include "model/shapes/WarpObject.h"
 #include "platform/common/VCUnit.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "tools/SelectTool.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/geom/V2DLtGeneral.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "tools/ContextMenuItems.h"
 #include "tools/SelectTool.h"
 

@@ -3,7 +3,7 @@
 // What the pointer tool's hit testing, drawing and presses share.
 
 #include "platform/geom/V2DLtGeneral.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 
 namespace SelectToolShared {
 

@@ -7,8 +7,8 @@
 #include "app/view/DornelView.h"
 #include "app/view/ViewInput.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/CXTPCursorManager.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
+#include "platform/ui/services/KeyState.h"
 #include "tools/gestures/ZoomGesture.h"
 
 IMPLEMENT_DYNCREATE(ZoomTool, RectTool)

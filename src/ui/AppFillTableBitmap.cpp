@@ -14,10 +14,10 @@
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCAppUserFile.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCAppUserFile.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 

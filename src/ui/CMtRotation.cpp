@@ -10,7 +10,7 @@
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/render/CScreenRC.h"
 #include "platform/geom/V2DLtGeneral.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 
 namespace {
 

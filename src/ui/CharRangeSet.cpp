@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/common/VCCodePage.h"
+#include "platform/common/strings/VCCodePage.h"
 #include "ui/FontListItem.h"
 
 namespace {

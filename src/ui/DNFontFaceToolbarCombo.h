@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/gdi/fonts/VCFontListener.h"
-#include "platform/ui/CXTPControlComboBox.h"
+#include "platform/ui/commandbars/CXTPControlComboBox.h"
 
 class VCFont;
 

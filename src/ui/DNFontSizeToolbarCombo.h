@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/common/VCUnit.h"
-#include "platform/ui/CXTPControlComboBox.h"
+#include "platform/ui/commandbars/CXTPControlComboBox.h"
 
 // The font size box of the text context toolbar: the standard point sizes
 // in ascending order, and any size typed, with or without its unit. Sizes

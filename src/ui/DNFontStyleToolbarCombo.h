@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/CXTPControlComboBox.h"
+#include "platform/ui/commandbars/CXTPControlComboBox.h"
 #include "ui/DNFontStyleCell.h"
 
 namespace Story {

@@ -1,7 +1,7 @@
 #include "ui/FillLineWidthCombo.h"
 
 #include "platform/common/VCUnit.h"
-#include "platform/ui/VUIUnitCombo.h"
+#include "platform/ui/units/VUIUnitCombo.h"
 
 void FillLineWidthCombo(VUIUnitCombo& combo, const VCUnit& unit)
 {

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/grids/CGridCtrl.h"
 
 namespace {
 

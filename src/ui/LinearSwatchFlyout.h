@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CFillSwatchFlyoutBase.h"
+#include "platform/ui/swatches/CFillSwatchFlyoutBase.h"
 
 class DornelDoc;
 class FillTable;

@@ -14,12 +14,12 @@
 #include <span>
 #include <utility>
 
-#include "platform/common/DropEffect.h"
+#include "platform/common/clipboard/DropEffect.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAssertFailed.h"
 #include "platform/common/VCUnit.h"
 #include "platform/geom/V2DLtGeneral.h"
-#include "platform/ui/VUIXTPMetrics.h"
+#include "platform/ui/commandbars/VUIXTPMetrics.h"
 #include "platform/ui/XorOverlay.h"
 #include "ui/RulerOwner.h"
 

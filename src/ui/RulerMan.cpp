@@ -8,13 +8,13 @@
 
 #include <algorithm>
 
-#include "platform/common/DropEffect.h"
+#include "platform/common/clipboard/DropEffect.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/story/atts/CParaAtts.h"
-#include "platform/ui/CXTPCursorManager.h"
-#include "platform/ui/VUIXTPMetrics.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
+#include "platform/ui/commandbars/VUIXTPMetrics.h"
 #include "ui/Ruler.h"
 #include "ui/RulerOwner.h"
 

@@ -6,7 +6,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/CCmdTarget.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "platform/ui/V2DScrollView32.h"
 #include "ui/Ruler.h"
 #include "ui/RulerMan.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/common/PackedPropertyForm.h"
+#include "platform/common/properties/PackedPropertyForm.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCFF.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/files/VCFF.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"

@@ -12,7 +12,7 @@
 #include "platform/browser/CWebBrowser.h"
 #include "platform/browser/WebBrowserMaker.h"
 #include "platform/common/InstallRegistryPath.h"
-#include "platform/common/VCAppUserFile.h"
+#include "platform/common/files/VCAppUserFile.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "wizard/PreviewPassEvents.h"
 
 class CFileThread;

@@ -1,6 +1,6 @@
 #include "wizard/CPreviewPopulatorThread.h"
 
-#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/files/VCCompressionArchive.h"
 #include "platform/ui/AlbumWnd.h"
 #include "wizard/CFileThread.h"
 #include "wizard/DornelAlbumItem.h"

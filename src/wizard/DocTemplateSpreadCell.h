@@ -7,7 +7,7 @@
 
 #include "document/templates/DocumentSpreadPreviewDraw.h"
 #include "platform/kernel/CPtr.h"
-#include "platform/ui/CGridCategoryCell.h"
+#include "platform/ui/grids/CGridCategoryCell.h"
 
 class DocTemplateSpreadCell;
 class Spread;

@@ -13,11 +13,11 @@
 #include <mutex>
 
 #include "document/DocSummary.h"
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCFFBitmapPreview.h"
-#include "platform/common/VCFFDocBase.h"
-#include "platform/common/VCFFStorage.h"
-#include "platform/common/VCFFSummaryInfo.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFFBitmapPreview.h"
+#include "platform/common/files/VCFFDocBase.h"
+#include "platform/common/files/VCFFStorage.h"
+#include "platform/common/files/VCFFSummaryInfo.h"
 #include "platform/mfc/COleDateTime.h"
 #include "platform/ui/AlbumContentHelper.h"
 #include "wizard/PreviewOldDocument.h"

@@ -6,7 +6,7 @@
 
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "ui/previews/DrawObjectPreviewInterface.h"
 #include "wizard/CLogoParamsChildInterface.h"
 

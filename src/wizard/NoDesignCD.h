@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 // The hint that no design templates are installed, with one Close button.
 class NoDesignCD : public VCResourceDialog

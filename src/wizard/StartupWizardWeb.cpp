@@ -9,8 +9,8 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCAppUserFile.h"
-#include "platform/ui/DialogService.h"
+#include "platform/common/files/VCAppUserFile.h"
+#include "platform/ui/services/DialogService.h"
 #include "settings/AppAttributesMgr.h"
 #include "wizard/CAdvert.h"
 #include "wizard/IStartupWizardHost.h"

@@ -3,7 +3,7 @@
 #include <QImage>
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class CAdvert;
 class IStartupWizardHost;

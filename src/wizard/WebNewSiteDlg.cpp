@@ -28,7 +28,7 @@
 #include "model/visitors/EffectsVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/CGridCategoryCtrl.h"
+#include "platform/ui/grids/CGridCategoryCtrl.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/AppColourSchemeTable.h"
 #include "ui/controls/SchemeCombo.h"

@@ -10,8 +10,8 @@
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/ui/DesktopService.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/services/DesktopService.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/DornelApp.h"
 #include "platform/browser/WebBrowserMaker.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 // A start of the application with its registries, runtime and cache
 // folders in a temporary folder, messages scripted.

@@ -39,7 +39,7 @@
 #include "platform/story/text/CParagraph.h"
 #include "settings/AppAttributesMgr.h"
 #include "platform/story/text/CStory.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/document/SitePages.h"
 #include "support/document/DocumentDump.h"
 #include "support/view/ViewHarness.h"

@@ -14,7 +14,7 @@
 
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
-#include "platform/common/VCFFSummaryInfo.h"
+#include "platform/common/files/VCFFSummaryInfo.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TempDir.h"
 #include "support/XvfbServer.h"

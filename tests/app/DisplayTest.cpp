@@ -20,7 +20,7 @@
 #include "model/shapes/ArcObject.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "support/TempDir.h"
 #include "support/ToolClassNames.h"
 #include "support/XvfbServer.h"

@@ -9,7 +9,7 @@
 
 #include "app/CMainFrame.h"
 #include "commands/CmdTransaction.h"
-#include "web/export/WebPageTransitionCmd.h"
+#include "web/export/commands/WebPageTransitionCmd.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "model/Layer.h"
@@ -22,8 +22,8 @@
 #include "document/MultiDocTemplate.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/FileDialogService.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/services/FileDialogService.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 
 namespace {
 

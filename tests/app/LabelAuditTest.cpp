@@ -17,7 +17,7 @@
 #include "dialogs/page/PageManager.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/CHostingInfomercial.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/view/ViewHarness.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
-#include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
 #include "support/view/ViewHarness.h"
 
 namespace {

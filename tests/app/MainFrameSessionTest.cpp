@@ -19,7 +19,7 @@
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CMDIChildWnd.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "platform/ui/VUITheme.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/panels/DNDockRenderer.h"

@@ -8,9 +8,9 @@
 #include "app/CommandBarControlTable.h"
 #include "app/DNXTPPageSizeComboBox.h"
 #include "app/DNXTPPageSizeComboBoxList.h"
-#include "platform/common/VCPaperSize.h"
-#include "platform/ui/CXTPCommandBar.h"
-#include "platform/ui/VCSystemPrinters.h"
+#include "platform/common/printing/VCPaperSize.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/services/VCSystemPrinters.h"
 
 namespace {
 

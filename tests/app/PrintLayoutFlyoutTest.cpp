@@ -18,9 +18,9 @@
 #include "app/tile/TileEngine.h"
 #include "cmdtargets/RunningProgram.h"
 #include "model/docmodel/DocModel.h"
-#include "platform/ui/CXTPCommandBar.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "ui/DNPrintLayoutFlyout.h"
 
 namespace {

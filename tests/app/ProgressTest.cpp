@@ -27,7 +27,7 @@
 #include "app/DornelApp.h"
 #include "app/ProgressHint.h"
 #include "app/view/DornelView.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "model/settings/AdjustImageThreadManager.h"
 
 namespace {

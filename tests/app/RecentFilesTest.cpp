@@ -11,8 +11,8 @@
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/FileDialogService.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/services/FileDialogService.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/RecentFileList.h"
 

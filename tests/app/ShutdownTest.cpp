@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "platform/common/VCAutoSave.h"
-#include "platform/ui/DesktopService.h"
+#include "platform/ui/services/DesktopService.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -22,8 +22,8 @@
 #include "document/MultiDocTemplate.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CException.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 
 TEST(ShutdownTest, IdleCountZeroOnlyRefreshesAndLaterCallsStopWhenNothingIsLeft)
 {

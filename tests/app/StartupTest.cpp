@@ -21,7 +21,7 @@
 #include "app/view/DornelView.h"
 #include "dialogs/VersionCompatWarningDlg.h"
 #include "document/IDocumentHost.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "settings/AppAttributesMgr.h"
 #include "platform/common/VCSingleInstance.h"
 #include "platform/common/VCUnit.h"

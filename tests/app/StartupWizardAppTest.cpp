@@ -13,7 +13,7 @@
 #include "document/DornelDoc.h"
 #include "document/templates/WizardCategoryHelper.h"
 #include "platform/ui/AlbumWnd.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "settings/AppAttributesMgr.h"
 #include "wizard/WebNewSiteDlg.h"
 #include "wizard/StartupWizardBitmapButton.h"

@@ -13,7 +13,7 @@
 #include "app/UITabControlBar.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/CActionCmdUI.h"
+#include "platform/ui/commandbars/CActionCmdUI.h"
 
 namespace {
 

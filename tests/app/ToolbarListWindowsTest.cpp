@@ -13,8 +13,8 @@
 #include "app/DNXTPZoomComboBoxList.h"
 #include "app/view/DornelView.h"
 #include "cmdtargets/RunningProgram.h"
-#include "platform/ui/CXTPCommandBar.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 
 namespace {
 

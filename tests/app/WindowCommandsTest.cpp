@@ -13,7 +13,7 @@
 #include "app/DNXTPControlWindowList.h"
 #include "app/DornelApp.h"
 #include "dialogs/MoreWindowsDlg.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "app/view/DornelView.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CMDIChildWnd.h"

@@ -9,7 +9,7 @@
 #include "colour/PaletteFiles.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/colour/CRGBColour.h"

@@ -39,7 +39,7 @@
 #include "commands/tables/TableSortComparer.h"
 #include "commands/tables/TablePasteCmd.h"
 #include "commands/tables/TableCopyCmd.h"
-#include "platform/common/COleDataObject.h"
+#include "platform/common/clipboard/COleDataObject.h"
 #include "platform/table/CImportFormat.h"
 #include "platform/table/CImporter.h"
 #include "platform/mfc/CWinApp.h"

@@ -18,8 +18,8 @@
 #include "model/visitors/GlyphAnchorVisitor.h"
 #include "model/visitors/ObjectAnchorVisitor.h"
 #include "model/webinfo/AnchorInfo.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 

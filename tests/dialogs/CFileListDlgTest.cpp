@@ -11,8 +11,8 @@
 #include "dialogs/CFileListDlg.h"
 #include "dialogs/FileListPasswordDlg.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/ui/FileDialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/FileDialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
 
 namespace {

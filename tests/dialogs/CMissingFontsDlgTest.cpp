@@ -7,7 +7,7 @@
 
 #include "dialogs/CMissingFontsDlg.h"
 #include "dialogs/VCFontManager.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "dialogs/CPackageOptions.h"
 #include "dialogs/VersionCompatWarningDlg.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 
 namespace {
 

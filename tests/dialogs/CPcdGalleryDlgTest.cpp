@@ -7,7 +7,7 @@
 
 #include "dialogs/CPcdGalleryDlg.h"
 #include "dialogs/DNMcGalleryLb.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/MetafileWriter.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QComboBox>
 
 #include "dialogs/CPcdOptionsDlg.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 
 namespace {
 

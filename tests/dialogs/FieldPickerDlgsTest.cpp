@@ -14,8 +14,8 @@
 #include "dialogs/PageNumberFormatDlg.h"
 #include "dialogs/fields/InsertFieldPickerDlg.h"
 #include "model/text/fields/GlyphFieldUserDetails.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 

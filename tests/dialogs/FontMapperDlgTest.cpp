@@ -13,8 +13,8 @@
 
 #include "dialogs/FontMapperDlg.h"
 #include "platform/gdi/fonts/VCFontMap.h"
-#include "platform/ui/FileDialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/FileDialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "dialogs/InsertSymbolDlg.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
 #include "text/commands/InsertSymbolDlgOwner.h"
 #include "ui/SymbolHistoryCtrl.h"

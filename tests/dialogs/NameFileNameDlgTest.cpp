@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "dialogs/NameFileNameDlg.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/FileDialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/FileDialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/gdi/colour/CMonoColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CTransparencyLinear.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "settings/FillTable.h"
 #include "ui/LinearSwatchFlyout.h"
 

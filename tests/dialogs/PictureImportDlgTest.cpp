@@ -18,7 +18,7 @@
 #include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/FileDialogService.h"
+#include "platform/ui/services/FileDialogService.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/TempDir.h"
 

@@ -6,8 +6,8 @@
 
 #include "dialogs/objects/PreviewCreatorDlg.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 // The opener's values are shown and come back after OK; a quality out of
 // its range keeps the dialog open with the range message.

@@ -15,7 +15,7 @@
 #include "model/shapes/ThreeDObject.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/document/DocumentFixture.h"
 #include "ui/controls/CPressureProfileWnd.h"
 

@@ -23,8 +23,8 @@
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CParaAttsDelta.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/VUIUnitEdit.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/units/VUIUnitEdit.h"
 #include "web/objects/SiteMapNavBarObject.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/document/DocumentFixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/CPropertySheet.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 

@@ -4,9 +4,9 @@
 #include <QLocale>
 
 #include "dialogs/WebResolutionDlg.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 
 namespace {
 

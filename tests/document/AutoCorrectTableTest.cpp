@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "document/AutoCorrectTable.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/mfc/CException.h"
 #include "support/ArchiveBytes.h"
 

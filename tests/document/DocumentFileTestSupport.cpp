@@ -5,7 +5,7 @@
 #include <QXmlStreamWriter>
 
 #include "document/FileOpenDlg.h"
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 
 #include <algorithm>
 #include "platform/mfc/DialogResults.h"

@@ -15,7 +15,7 @@
 #include "document/MultiDocTemplate.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCFFSummaryInfo.h"
+#include "platform/common/files/VCFFSummaryInfo.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/mfc/CDocManager.h"
 #include "platform/mfc/DialogResults.h"

@@ -2,7 +2,7 @@
 
 #include "document/DornelBinaryMarshall.h"
 #include "platform/common/VCCloakroom.h"
-#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/files/VCCompressionArchive.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "document/DornelDoc.h"
 #include "model/resources/ResourcePrompts.h"
-#include "platform/common/VCFFStorage.h"
+#include "platform/common/files/VCFFStorage.h"
 #include "platform/mfc/DialogResults.h"
 #include "RecordedMessages.h"
 #include "support/TempDir.h"

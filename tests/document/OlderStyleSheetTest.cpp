@@ -18,7 +18,7 @@
 #include "model/docmodel/DocModelMultiple.h"
 #include "model/shapes/QuickShape.h"
 #include "model/text/frames/Frame.h"
-#include "platform/common/VCFFStorage.h"
+#include "platform/common/files/VCFFStorage.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/KeptFiles.h"

@@ -13,7 +13,7 @@
 #include "document/ole/OleObject.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
-#include "platform/common/VCFFStorage.h"
+#include "platform/common/files/VCFFStorage.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/RenderedOnWhite.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "document/DornelDoc.h"
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCPropertyForkStore.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCPropertyForkStore.h"
 #include "platform/mfc/COleDateTime.h"
 #include "platform/story/text/CRoot.h"
 #include "support/TempDir.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "document/PageNumberFormat.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/kernel/CVariant.h"
 
 namespace {

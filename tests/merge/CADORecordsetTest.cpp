@@ -15,7 +15,7 @@
 #include "merge/CADO_MM_Provider.h"
 #include "merge/IMergeTableChooser.h"
 #include "model/merge/MergeArea.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CObject.h"

@@ -19,7 +19,7 @@
 #include "model/connect/PortHolder.h"
 #include "model/settings/LineStyleTable.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CException.h"
 #include "support/RegressionFiles.h"
 #include "support/RoundTrip.h"

@@ -5,7 +5,7 @@
 #include "model/Border.h"
 #include "model/Hyperlink.h"
 #include "model/NeighbourTestSupport.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CException.h"
 
 using namespace NeighbourTest;

@@ -5,8 +5,8 @@
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
 #include "model/NeighbourTestSupport.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 

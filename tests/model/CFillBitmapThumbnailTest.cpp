@@ -10,7 +10,7 @@
 
 #include "model/CFillBitmapThumbnail.h"
 #include "model/ThumbnailFiles.h"
-#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/files/VCCompressionArchive.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/mfc/CArchive.h"

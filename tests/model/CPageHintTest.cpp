@@ -1,5 +1,5 @@
 #include "model/CPageHint.h"
-#include "platform/common/VCTranslate.h"
+#include "platform/common/strings/VCTranslate.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/mfc/CArchive.h"
 

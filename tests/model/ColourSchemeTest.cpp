@@ -14,7 +14,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/settings/WebBackgroundInfo.h"
-#include "platform/common/VCTranslate.h"
+#include "platform/common/strings/VCTranslate.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/colour/CMonoColour.h"
 #include "platform/gdi/colour/CRGBColour.h"

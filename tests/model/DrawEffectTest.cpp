@@ -9,7 +9,7 @@
 #include "model/DrawObject.h"
 #include "model/ModelServices.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/render/CRenderContextStack.h"

@@ -15,7 +15,7 @@
 #include "model/DrawObjectTestKinds.h"
 #include "model/NeighbourTestSupport.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyle.h"

@@ -2,7 +2,7 @@
 
 #include "model/HyperlinkTarget.h"
 #include "model/NeighbourTestSupport.h"
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/mfc/CArchive.h"
 
 using namespace NeighbourTest;

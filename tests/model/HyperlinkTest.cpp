@@ -15,7 +15,7 @@
 #include "model/links/RSSItem.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPopupInfo.h"
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

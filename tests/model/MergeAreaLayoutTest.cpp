@@ -7,7 +7,7 @@
 #include "model/Spread.h"
 #include "model/docmodel/DocModelMultiple.h"
 #include "model/merge/MergeAreaLayoutManager.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/mfc/CString.h"
 #include "support/RoundTrip.h"
 

@@ -8,8 +8,8 @@
 
 #include "TreeTestNodes.h"
 #include "model/PropertyFunctions.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/kernel/CVariant.h"
 

@@ -11,7 +11,7 @@
 #include "model/DrawObjectTestKinds.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/ThreeDObject.h"
-#include "model/visitors/HitTestPointVisitor.h"
+#include "model/visitors/hittest/HitTestPointVisitor.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/visitors/VisitTestDocument.h"
 #include "platform/common/VCAssertFailed.h"

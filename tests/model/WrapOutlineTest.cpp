@@ -4,7 +4,7 @@
 
 #include "model/NeighbourTestSupport.h"
 #include "model/WrapOutline.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyPolygon.h"
 #include "platform/kernel/CVariant.h"

@@ -11,7 +11,7 @@
 #include "app/book/BookPrinter.h"
 #include "document/print/IPrintBook.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/VCPrintDialog.h"
+#include "platform/ui/services/VCPrintDialog.h"
 #include "support/TempDir.h"
 
 namespace {

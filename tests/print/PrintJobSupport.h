@@ -16,7 +16,7 @@
 #include "PrintTestSupport.h"
 #include "model/Layer.h"
 #include "model/shapes/PolyCurveObject.h"
-#include "platform/common/VCPrintChoices.h"
+#include "platform/common/printing/VCPrintChoices.h"
 #include "platform/pdfimport/PdfDocument.h"
 
 namespace {

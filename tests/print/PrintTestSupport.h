@@ -8,7 +8,7 @@
 #include "model/Spread.h"
 #include "model/docmodel/DocModelMultiple.h"
 #include "model/settings/PageSize.h"
-#include "platform/common/VCPrinter.h"
+#include "platform/common/printing/VCPrinter.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "print/BasePaginate.h"

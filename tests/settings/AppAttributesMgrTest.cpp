@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/files/VCCompressionArchive.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "model/WrapOutline.h"

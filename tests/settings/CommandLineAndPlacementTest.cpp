@@ -7,7 +7,7 @@
 
 #include "support/TempDir.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCTranslateFolders.h"
+#include "platform/common/strings/VCTranslateFolders.h"
 #include "platform/mfc/CWinApp.h"
 #include "settings/CCustomCommandLineInfo.h"
 #include "settings/WindowPlacement.h"

@@ -21,10 +21,10 @@
 #include "settings/KeyStory.h"
 #include "model/settings/Layout.h"
 #include "model/settings/PageSize.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPaperSize.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/printing/VCPaperSize.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/kernel/CVariant.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/mfc/CException.h"
 #include "settings/RecentFileList.h"
 #include "settings/SettingsArchive.h"

@@ -2,7 +2,7 @@
 
 #include "model/ColourScheme.h"
 #include "model/IDornelDoc.h"
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/kernel/IDocument.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCPropertyForkStore.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/properties/VCPropertyForkStore.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CFile.h"

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "InstantEffectsFixture.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCPropertyForkStore.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/properties/VCPropertyForkStore.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

@@ -6,7 +6,7 @@
 #include "colour/ui/ColourManager.h"
 #include "colour/ui/ColourPickerDlg.h"
 #include "platform/mfc/Types.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 
 // The colour selector answers OK with the colour typed into its six-digit
 // code (a plain RGB colour, as a user typing it gets).

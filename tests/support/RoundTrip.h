@@ -9,9 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

@@ -2,10 +2,10 @@
 
 #include "document/text/SpellChecker.h"
 #include "model/resources/ResourcePrompts.h"
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/common/COleDataSource.h"
+#include "platform/common/clipboard/COleDataSource.h"
 #include "platform/mfc/DialogResults.h"
 #include "support/TempDir.h"
 #include "model/text/fields/GlyphFieldDateTime.h"

@@ -20,8 +20,8 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/text/CLogGlyphState.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/document/DocumentDump.h"
 
 using namespace TextToolTests;

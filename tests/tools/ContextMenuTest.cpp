@@ -11,7 +11,7 @@
 #include "AppTestSupport.h"
 #include "SelectToolTestSupport.h"
 #include "app/CMainFrame.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"

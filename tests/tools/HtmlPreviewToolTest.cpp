@@ -2,7 +2,7 @@
 // size, and the entry a size selects.
 #include <gtest/gtest.h>
 
-#include "platform/ui/CXTPControlComboBox.h"
+#include "platform/ui/commandbars/CXTPControlComboBox.h"
 #include "tools/HtmlPreviewTool.h"
 
 namespace {

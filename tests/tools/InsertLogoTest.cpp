@@ -20,7 +20,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "settings/ColourSchemeTable.h"
 #include "settings/SchemeColour.h"
 #include "support/TempDir.h"

@@ -14,7 +14,7 @@
 #include "tools/SelectTool.h"
 #include <QComboBox>
 #include "platform/common/VCAppRegistry.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/TempDir.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/ui/RemotePictureDlg.h"

@@ -3,7 +3,7 @@
 #include <QCursor>
 
 #include "app/view/DornelView.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "support/view/ViewHarness.h"
 #include "tools/PanTool.h"
 

@@ -27,7 +27,7 @@
 #include "tools/SelectTool.h"
 #include "tools/navbars/ScriptNavBarTool.h"
 #include "model/visitors/DrawObjectArray.h"
-#include "platform/ui/FileDialogService.h"
+#include "platform/ui/services/FileDialogService.h"
 #include "support/TempDir.h"
 #include "web/navbars/NavBarExceptionSwitch.h"
 #include "web/navbars/options/NavBarResources.h"
@@ -228,7 +228,7 @@ TEST_F(ScriptNavBarToolTest, ATypeSavedAsATemplateIsOfferedByTheCatalogue)
 
 #include "document/web/DocAssetManager.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/ui/NavBarStyleWizardDlg.h"

@@ -18,7 +18,7 @@
 #include "model/shapes/GroupObject.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "support/document/FixtureBox.h"
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"

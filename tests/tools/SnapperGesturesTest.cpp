@@ -13,7 +13,7 @@
 #include "model/Spread.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/Snapper.h"
 #include "support/document/FixtureBox.h"

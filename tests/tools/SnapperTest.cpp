@@ -20,7 +20,7 @@
 #include "model/docmodel/DocModel.h"
 #include "model/shapes/QuickShape.h"
 #include "model/settings/Layout.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/Snapper.h"
 #include "support/document/FixtureBox.h"

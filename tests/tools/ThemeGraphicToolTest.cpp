@@ -22,7 +22,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "support/ThemeGraphicDrawings.h"
 #include "support/view/ViewHarness.h"
 #include "themegraphics/ThemeGraphicNavBarObject.h"

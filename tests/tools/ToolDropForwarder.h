@@ -7,8 +7,8 @@
 
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
-#include "platform/common/COleDataObject.h"
-#include "platform/common/DropEffect.h"
+#include "platform/common/clipboard/COleDataObject.h"
+#include "platform/common/clipboard/DropEffect.h"
 #include "platform/ui/XorOverlay.h"
 
 // Hands the drag events the view's client area receives to the current

@@ -16,7 +16,7 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/view/ViewHarness.h"
 #include "tools/PlacementTool.h"

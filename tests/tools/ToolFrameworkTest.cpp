@@ -10,8 +10,8 @@
 #include "app/ToolManager.h"
 #include "app/view/DornelView.h"
 #include "platform/mfc/MessageClock.h"
-#include "platform/ui/CXTPCursorManager.h"
-#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
+#include "platform/ui/services/SystemMetrics.h"
 #include "support/view/ViewHarness.h"
 #include "tools/MouseTool.h"
 

@@ -6,7 +6,7 @@
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "support/view/ViewHarness.h"
 #include "tools/MouseTool.h"
 

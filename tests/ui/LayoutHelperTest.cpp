@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/grids/CGridCtrl.h"
 #include "ui/LayoutHelper.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/common/VCAssertFailed.h"
 #include "platform/common/VCUnit.h"
 #include "platform/geom/V2DLtGeneral.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "platform/ui/XorOverlay.h"
 #include "support/TempDir.h"
 #include "ui/Ruler.h"

@@ -18,7 +18,7 @@
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/mfc/CException.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "settings/AppFillTables.h"
 #include "settings/SchemeColour.h"
 #include "ui/controls/FillSwatch.h"

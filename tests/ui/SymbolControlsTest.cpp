@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/mfc/CArchive.h"

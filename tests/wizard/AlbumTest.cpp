@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCFFBitmapPreview.h"
-#include "platform/common/VCFFDocBase.h"
-#include "platform/common/VCFFStorage.h"
-#include "platform/common/VCFFSummaryInfo.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFFBitmapPreview.h"
+#include "platform/common/files/VCFFDocBase.h"
+#include "platform/common/files/VCFFStorage.h"
+#include "platform/common/files/VCFFSummaryInfo.h"
 #include "platform/ui/AlbumContentHelper.h"
 #include "platform/ui/AlbumWnd.h"
 #include "settings/AppAttributesMgr.h"

@@ -37,7 +37,7 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
-#include "platform/ui/CGridCategoryCtrl.h"
+#include "platform/ui/grids/CGridCategoryCtrl.h"
 #include "support/TempDir.h"
 #include "support/web/HtmlValidation.h"
 #include "support/web/SitePublish.h"

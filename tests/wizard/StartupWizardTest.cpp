@@ -10,7 +10,7 @@
 #include "model/GoldenImage.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/TempDir.h"
 #include "wizard/StartupWizardBitmapButton.h"
 #include "wizard/StartupWizardWeb.h"

@@ -12,14 +12,14 @@
 #include "commands/pages/InsertPageCmd.h"
 #include "document/DornelDoc.h"
 #include "document/print/IPrintBook.h"
-#include "platform/common/VCPrinter.h"
+#include "platform/common/printing/VCPrinter.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/VCPrintDialog.h"
-#include "platform/ui/VCQtPrintDevice.h"
-#include "platform/ui/VCSystemPrinters.h"
+#include "platform/ui/services/VCPrintDialog.h"
+#include "platform/ui/services/VCQtPrintDevice.h"
+#include "platform/ui/services/VCSystemPrinters.h"
 
 namespace {
 

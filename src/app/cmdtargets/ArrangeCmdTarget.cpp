@@ -43,7 +43,7 @@
 #include "settings/AppAttributesMgr.h"
 #include "platform/story/selection/CSelection.h"
 #include "ui/panels/SendToLayerDlg.h"
-#include "web/export/AttachToBottomCmd.h"
+#include "web/export/commands/AttachToBottomCmd.h"
 
 IMPLEMENT_DYNCREATE(ArrangeCmdTarget, BaseCmdTarget)
 

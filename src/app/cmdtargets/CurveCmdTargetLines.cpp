@@ -14,9 +14,9 @@
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/CLineStylesCombo.h"
-#include "platform/ui/CXTPLineStylesComboBox.h"
-#include "platform/ui/CXTPUnitComboBox.h"
+#include "platform/ui/swatches/CLineStylesCombo.h"
+#include "platform/ui/commandbars/CXTPLineStylesComboBox.h"
+#include "platform/ui/commandbars/CXTPUnitComboBox.h"
 #include "ui/panels/CStrokePropertiesDlg.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "app/cmdtargets/DNXTPBaseCmdTarget.h"
 
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/CXTPCommandBar.h"
-#include "platform/ui/CXTPControl.h"
-#include "platform/ui/CXTPControlPopup.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPControl.h"
+#include "platform/ui/commandbars/CXTPControlPopup.h"
 
 IMPLEMENT_DYNAMIC(DNXTPBaseCmdTarget, VCBaseCommandTarget)
 

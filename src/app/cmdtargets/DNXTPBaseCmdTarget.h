@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/common/VCBaseCommandTarget.h"
-#include "platform/ui/CXTPControl.h"
+#include "platform/ui/commandbars/CXTPControl.h"
 
 // The base of the targets that serve command-bar controls: a control's
 // update is asked under its execute id, and a drop-down button on a

@@ -15,16 +15,16 @@
 #include "document/clipboard/ClipboardManager.h"
 #include "model/Selection.h"
 #include "model/logo/LogoObject.h"
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/files/VCCompressionArchive.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CMemFile.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 

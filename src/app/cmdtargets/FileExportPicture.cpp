@@ -13,10 +13,10 @@
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
 #include "web/objects/RebuildWaitCursor.h"
 

@@ -8,12 +8,12 @@
 #include "model/FillBitmap.h"
 #include "model/resources/ResourceManager.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/fills/CTransparencyBitmap.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 

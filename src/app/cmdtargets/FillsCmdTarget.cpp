@@ -19,8 +19,8 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/CDroppingFill.h"
-#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/swatches/CDroppingFill.h"
+#include "platform/ui/grids/CGridCtrl.h"
 #include "settings/AppFillTables.h"
 #include "ui/panels/PanelNotification.h"
 

@@ -25,9 +25,9 @@
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/selection/CSelection.h"
-#include "platform/ui/CXTPNumericEdit.h"
-#include "platform/ui/MessageBoxService.h"
-#include "web/export/HtmlTextFixVisitor.h"
+#include "platform/ui/commandbars/CXTPNumericEdit.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "web/export/visitors/HtmlTextFixVisitor.h"
 
 IMPLEMENT_DYNCREATE(FrameCmdTarget, BaseCmdTarget)
 

@@ -13,7 +13,7 @@
 #include "platform/gdi/LumiraServer.h"
 #include "platform/gdi/metafiles/CGDIMetafile.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 

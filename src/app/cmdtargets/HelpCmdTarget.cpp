@@ -15,7 +15,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/COleDateTime.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
 
 IMPLEMENT_DYNCREATE(HelpCmdTarget, BaseCmdTarget)

@@ -10,7 +10,7 @@
 #include "model/site/WebTreeHtmlPage.h"
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/ui/CFrameWnd.h"
-#include "web/export/BrowserPreviewList.h"
+#include "web/export/publish/BrowserPreviewList.h"
 #include "web/publish/ui/BrowserPreviewSettingsDlg.h"
 #include "web/publish/ui/EstimateDownloadTime.h"
 

@@ -86,7 +86,7 @@
 #include "platform/common/VCSWFHeader.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/RefRawData.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/story/selection/CSelection.h"
 #include "model/IDornelView.h"

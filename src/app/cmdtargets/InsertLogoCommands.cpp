@@ -19,7 +19,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "wizard/CLogoParamsDlg.h"
 #include "wizard/InsertLogoDlg.h"
 

@@ -15,7 +15,7 @@
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/CView.h"
 #include "platform/mfc/CCmdUI.h"
 #include "ui/panels/CStylesPropertiesDlg.h"

@@ -11,7 +11,7 @@
 #include "model/ModelServices.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 

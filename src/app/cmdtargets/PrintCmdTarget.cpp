@@ -15,12 +15,12 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
-#include "platform/common/VCPrinter.h"
+#include "platform/common/printing/VCPrinter.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/VCPrintDialog.h"
-#include "platform/ui/VCQtPrintDevice.h"
-#include "platform/ui/VCSystemPrinters.h"
+#include "platform/ui/services/VCPrintDialog.h"
+#include "platform/ui/services/VCQtPrintDevice.h"
+#include "platform/ui/services/VCSystemPrinters.h"
 
 IMPLEMENT_DYNCREATE(PrintCmdTarget, BaseCmdTarget)
 

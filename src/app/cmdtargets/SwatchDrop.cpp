@@ -5,8 +5,8 @@
 #include "model/IDornelView.h"
 #include "model/Selection.h"
 #include "platform/mfc/CPoint.h"
-#include "platform/ui/CDroppingFill.h"
-#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/swatches/CDroppingFill.h"
+#include "platform/ui/grids/CGridCtrl.h"
 #include "platform/ui/CView.h"
 
 bool HitTestSwatchDrop(const CDroppingFill& dropping, IDornelView* view, CView* window, Selection& hits)

@@ -43,7 +43,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/story/cmds/CCmdAutoFit.h"
 #include "platform/story/cmds/CCmdFormatLayout.h"
 #include "platform/story/cmds/CCmdScaleText.h"

@@ -8,7 +8,7 @@
 #include "commands/SelectionAttributes.h"
 #include "document/DornelDoc.h"
 #include "app/cmdtargets/SwatchDrop.h"
-#include "platform/ui/CDroppingFill.h"
+#include "platform/ui/swatches/CDroppingFill.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/text/TextObject.h"

@@ -17,11 +17,11 @@
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/CXTPCommandBar.h"
-#include "platform/ui/CXTPControl.h"
-#include "platform/ui/CXTPControlListBox.h"
-#include "platform/ui/CXTPControlStatic.h"
-#include "platform/ui/MenuMnemonics.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPControl.h"
+#include "platform/ui/commandbars/CXTPControlListBox.h"
+#include "platform/ui/commandbars/CXTPControlStatic.h"
+#include "platform/ui/commandbars/MenuMnemonics.h"
 
 IMPLEMENT_DYNAMIC(UndoCmdTarget, VCBaseCommandTarget)
 

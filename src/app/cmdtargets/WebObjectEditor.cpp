@@ -28,7 +28,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CParagraph.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
 #include "text/commands/InlineObjectCommands.h"
 #include "web/export/ui/EditObjectHtmlId.h"

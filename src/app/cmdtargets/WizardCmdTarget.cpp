@@ -8,7 +8,7 @@
 #include "commands/text/UpdateUserDetailsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/text/fields/VisitorUserDetailsFieldGlyph.h"
-#include "platform/common/LocaleLanguageName.h"
+#include "platform/common/strings/LocaleLanguageName.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CView.h"
 #include "settings/AppAttributesMgr.h"

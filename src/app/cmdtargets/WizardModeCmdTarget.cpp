@@ -25,7 +25,7 @@
 #include "model/Layer.h"
 #include "model/visitors/ResourceVisitor.h"
 #include "model/visitors/StoryFinder.h"
-#include "platform/common/VCAppUserFile.h"
+#include "platform/common/files/VCAppUserFile.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/story/text/CStory.h"
@@ -43,7 +43,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/navbars/options/NavBarResources.h"
 
 IMPLEMENT_DYNCREATE(WizardModeCmdTarget, BaseCmdTarget)

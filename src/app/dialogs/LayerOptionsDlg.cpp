@@ -13,9 +13,9 @@
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "ui/controls/FillSwatchFlyout.h"
 
 namespace {

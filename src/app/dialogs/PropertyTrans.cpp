@@ -18,7 +18,7 @@
 #include "platform/gdi/fills/CTransparencyBitmap.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/gdi/fills/CTransparencyNone.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "ui/AppFillTableBitmap.h"
 
 namespace {

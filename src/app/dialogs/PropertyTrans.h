@@ -5,7 +5,7 @@
 #include "app/cmdtargets/FillsCmdHelper.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class DornelDoc;
 class PropertyTransBitmap;

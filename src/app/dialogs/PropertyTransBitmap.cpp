@@ -11,11 +11,11 @@
 #include "document/DornelDoc.h"
 #include "model/CFillBitmapThumbnail.h"
 #include "model/resources/ResourceManager.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/fills/CTransparencyBitmap.h"
 #include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/gdi/DocResource.h"
-#include "platform/ui/FillSample.h"
+#include "platform/ui/swatches/FillSample.h"
 #include "ui/AppFillTableBitmap.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/geom/V2DLtGeneral.h"
-#include "platform/ui/FillSample.h"
-#include "platform/ui/VUISwatchWnd.h"
-#include "platform/ui/VUIUnitSpinningEdit.h"
+#include "platform/ui/swatches/FillSample.h"
+#include "platform/ui/swatches/VUISwatchWnd.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "settings/AppFillTables.h"
 #include "ui/controls/TransSwatch.h"
 

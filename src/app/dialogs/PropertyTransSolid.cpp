@@ -11,8 +11,8 @@
 
 #include "app/dialogs/PropertyTrans.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
-#include "platform/ui/FillSample.h"
-#include "platform/ui/VUIUnitSpinningEdit.h"
+#include "platform/ui/swatches/FillSample.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 
 namespace {
 constexpr int kPreviewSide = 64;

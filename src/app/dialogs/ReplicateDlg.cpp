@@ -34,9 +34,9 @@
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 #include "settings/AppAttributesMgr.h"
 
 namespace {

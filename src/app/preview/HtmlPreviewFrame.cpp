@@ -14,7 +14,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/CommandIcons.h"
+#include "platform/ui/commandbars/CommandIcons.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/preview/HtmlPreviewImageProperties.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class DornelDoc;
 class QTreeWidget;

@@ -17,8 +17,8 @@
 #include "model/site/WebTreeExternalLink.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/CMDIChildWnd.h"
-#include "platform/ui/MessageBoxService.h"
-#include "platform/ui/VUIMenuMgr.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "platform/ui/commandbars/VUIMenuMgr.h"
 
 namespace
 {

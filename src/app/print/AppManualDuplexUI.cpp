@@ -5,7 +5,7 @@
 #include "app/print/CManualDuplexAsk.h"
 #include "app/print/CManualDuplexPrompt.h"
 #include "app/print/ManualDuplexWizard.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "print/CManualDuplexPrinterSettings.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/mfc/CString.h"
 #include "platform/ui/CPropertyPage.h"
-#include "platform/ui/VCPrintDialog.h"
+#include "platform/ui/services/VCPrintDialog.h"
 
 class CManualDuplexPrinterSettings;
 class QCheckBox;

@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/VCQtPrintDevice.h"
-#include "platform/ui/VCSystemPrinters.h"
+#include "platform/ui/services/VCQtPrintDevice.h"
+#include "platform/ui/services/VCSystemPrinters.h"
 #include "print/CManualDuplexPrinterStore.h"
 
 namespace {

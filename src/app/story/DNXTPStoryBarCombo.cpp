@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "platform/ui/CXTPComboBoxWindow.h"
+#include "platform/ui/commandbars/CXTPComboBoxWindow.h"
 
 DNXTPStoryBarCombo::DNXTPStoryBarCombo(UINT id, CXTPCommandBar* parent, int width)
     : CXTPControlComboBox(id, parent), m_nWidth(width)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CXTPControlComboBox.h"
+#include "platform/ui/commandbars/CXTPControlComboBox.h"
 
 // A box of the story editor's Story bar that takes a choice or a typed
 // entry: a choice from the list notifies the target as a selection change,

@@ -28,11 +28,11 @@
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CDocTemplate.h"
-#include "platform/ui/CXTPCommandBar.h"
-#include "platform/ui/CXTPControl.h"
-#include "platform/ui/VUIAcceleratorKeys.h"
-#include "platform/ui/VUICommandBars.h"
-#include "platform/ui/VUIMenuMgr.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPControl.h"
+#include "platform/ui/commandbars/VUIAcceleratorKeys.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
+#include "platform/ui/commandbars/VUIMenuMgr.h"
 #include "settings/WindowPlacement.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/story/visitors/CVisitorLogical.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/FlexiDlgButton.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUISpotlightBox.h"
 #include "settings/AppAttributesMgr.h"
 #include "text/commands/TextCmdHelper.h"

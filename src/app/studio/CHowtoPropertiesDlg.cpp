@@ -9,7 +9,7 @@
 #include "platform/common/InstallRegistryPath.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/FlexiDlgButton.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 IMPLEMENT_DYNCREATE(CHowtoPropertiesDlg, DNDockDialogBase)
 

@@ -2,7 +2,7 @@
 
 #include "app/studio/CGalleryPropertiesDlg.h"
 #include "document/clipboard/ClipboardFormatIds.h"
-#include "platform/common/COleDataObject.h"
+#include "platform/common/clipboard/COleDataObject.h"
 
 DockPortfolioDropTarget::DockPortfolioDropTarget(CGalleryPropertiesDlg* panel) : m_pPanel(panel)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/COleDropTarget.h"
+#include "platform/ui/services/COleDropTarget.h"
 
 class CGalleryPropertiesDlg;
 

@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "platform/ui/VUIMenuResource.h"
+#include "platform/ui/commandbars/VUIMenuResource.h"
 
 namespace FontStylesMenu {
 

@@ -8,7 +8,7 @@
 
 #include "app/studio/LayersCtrl.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 
 namespace {
 

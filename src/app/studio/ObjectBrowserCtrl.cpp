@@ -22,7 +22,7 @@
 #include "model/shapes/GroupObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "ui/panels/DockMenus.h"
 #include "ui/previews/ObjectBrowserPreview.h"
 

@@ -12,7 +12,7 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCAppUserFile.h"
+#include "platform/common/files/VCAppUserFile.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/common/VCRegistry.h"
 

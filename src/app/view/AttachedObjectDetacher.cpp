@@ -17,7 +17,7 @@
 #include "platform/story/cmds/CCmdDeleteText.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 

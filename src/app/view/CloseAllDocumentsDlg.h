@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class CDocManager;
 class CDocument;

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "platform/ui/COleDropSource.h"
+#include "platform/ui/services/COleDropSource.h"
 
 class DornelView;
 

@@ -22,13 +22,13 @@
 #include "model/Spread.h"
 #include "model/resources/CAlbumImage.h"
 #include "model/text/TextObject.h"
-#include "platform/common/COleDataObject.h"
+#include "platform/common/clipboard/COleDataObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
 
 IMPLEMENT_DYNAMIC(DornelDropTarget, COleDropTarget)

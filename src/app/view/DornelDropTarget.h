@@ -2,7 +2,7 @@
 
 #include "app/view/IMediaBar.h"
 #include "platform/mfc/CPoint.h"
-#include "platform/ui/COleDropTarget.h"
+#include "platform/ui/services/COleDropTarget.h"
 
 class DornelView;
 class DrawObject;

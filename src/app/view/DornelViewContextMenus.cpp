@@ -7,8 +7,8 @@
 #include "app/DornelApp.h"
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
-#include "platform/ui/VUICommandBars.h"
-#include "platform/ui/VUIMenuMgr.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
+#include "platform/ui/commandbars/VUIMenuMgr.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 

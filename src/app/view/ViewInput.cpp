@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/common/DropEffect.h"
+#include "platform/common/clipboard/DropEffect.h"
 
 UINT ViewInput::MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/ui/CGridCell.h"
+#include "platform/ui/grids/CGridCell.h"
 
 namespace VorelGDI {
 class CColour;

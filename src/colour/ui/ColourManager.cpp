@@ -7,7 +7,7 @@
 #include "colour/ui/ColourPickerDlg.h"
 #include "colour/ui/CustomPaletteDlg.h"
 #include "platform/gdi/colour/CRGBColour.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/metafiles/CGDIMetafile.h"
 #include "platform/gdi/colour/CRGBColour.h"
-#include "platform/ui/CGridCtrl.h"
-#include "platform/ui/CGridFillCell.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/grids/CGridCtrl.h"
+#include "platform/ui/grids/CGridFillCell.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/SchemeColour.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/colour/CHSLColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/FillTableHint.h"
 #include "ui/controls/ColourBox.h"
 #include "ui/controls/DNColourCtrl.h"

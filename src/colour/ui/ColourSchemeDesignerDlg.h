@@ -6,7 +6,7 @@
 #include "colour/ui/ColourSchemeStore.h"
 #include "model/ColourScheme.h"
 #include "platform/kernel/CPtr.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class CmdTransaction;
 class ColourSchemeDesignerDlgColourTab;

@@ -11,7 +11,7 @@
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppColourSchemeTable.h"
 #include "ui/previews/ColourSchemeCell.h"
 

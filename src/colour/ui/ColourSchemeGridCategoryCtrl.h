@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/ui/CGridCategoryCtrl.h"
+#include "platform/ui/grids/CGridCategoryCtrl.h"
 
 class ColourScheme;
 class ColourSchemeCell;

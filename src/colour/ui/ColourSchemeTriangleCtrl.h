@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/schemes/ColourSpread.h"
-#include "platform/ui/ColourTriangleCtrl.h"
+#include "platform/ui/swatches/ColourTriangleCtrl.h"
 
 // The scheme designer's colour triangle: the base colour, with the spread
 // of the chosen type and angle marked on the hue ring.

@@ -13,7 +13,7 @@
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/fills/CFillSolid.h"
-#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/grids/CGridCtrl.h"
 #include "ui/controls/DNColourGridCell.h"
 #include "ui/controls/DNGridCtrl.h"
 #include "ui/controls/ColourBox.h"

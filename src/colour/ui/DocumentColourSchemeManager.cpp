@@ -16,7 +16,7 @@
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/mfc/CRect.h"
-#include "platform/ui/VUIColourButton.h"
+#include "platform/ui/swatches/VUIColourButton.h"
 #include "settings/AppColourSchemeTable.h"
 #include "ui/controls/FillSwatchFlyout.h"
 #include "ui/controls/SchemeCombo.h"

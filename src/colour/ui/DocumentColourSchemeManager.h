@@ -7,7 +7,7 @@
 #include "model/ColourScheme.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class ColourSchemeCell;
 class ColourSchemeGridCategoryCtrl;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class ColourBox;
 class DornelDoc;

@@ -3,7 +3,7 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
-#include "model/visitors/HyperlinkUpdateVisitor.h"
+#include "model/visitors/links/HyperlinkUpdateVisitor.h"
 #include "model/webinfo/AnchorInfo.h"
 
 IMPLEMENT_DYNAMIC(ObjectAnchorCmd, SelectionCmd)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/pages/PageCmd.h"
-#include "model/visitors/HyperlinkUpdateVisitor.h"
+#include "model/visitors/links/HyperlinkUpdateVisitor.h"
 
 // Deletes normal pages, last first (in a facing model as a lone page, whole
 // spreads and a lone page). A document is never left without pages: a

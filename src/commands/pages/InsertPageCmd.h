@@ -6,7 +6,7 @@
 #include "commands/pages/PageCmd.h"
 #include "commands/pages/PageNamesRecord.h"
 #include "model/commands/Connections.h"
-#include "model/visitors/HyperlinkUpdateVisitor.h"
+#include "model/visitors/links/HyperlinkUpdateVisitor.h"
 
 class Layer;
 class LayerInfo;

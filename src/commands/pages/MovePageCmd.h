@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/pages/PageCmd.h"
-#include "model/visitors/HyperlinkUpdateVisitor.h"
+#include "model/visitors/links/HyperlinkUpdateVisitor.h"
 
 class CmdTransaction;
 

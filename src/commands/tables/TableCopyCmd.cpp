@@ -2,7 +2,7 @@
 
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
-#include "platform/common/COleDataSource.h"
+#include "platform/common/clipboard/COleDataSource.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CExporter.h"

@@ -4,7 +4,7 @@
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
-#include "platform/common/COleDataObject.h"
+#include "platform/common/clipboard/COleDataObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"

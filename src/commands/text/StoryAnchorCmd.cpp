@@ -3,7 +3,7 @@
 #include "model/DrawObject.h"
 #include "model/Spread.h"
 #include "model/text/WebGlyphAnchor.h"
-#include "model/visitors/HyperlinkUpdateVisitor.h"
+#include "model/visitors/links/HyperlinkUpdateVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/cmds/CCmdDeleteText.h"
 #include "platform/story/cmds/CCmdInsertGlyphs.h"

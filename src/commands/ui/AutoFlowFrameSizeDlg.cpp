@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
 
 AutoFlowFrameSizeDlg::AutoFlowFrameSizeDlg(QWidget* parent) : VCResourceDialog(IDD, parent)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/text/AutoFlowPrompts.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class QRadioButton;
 

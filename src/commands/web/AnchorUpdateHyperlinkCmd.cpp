@@ -11,7 +11,7 @@
 #include "model/text/HyperLinkVisitor.h"
 #include "model/visitors/GlyphAnchorVisitor.h"
 #include "model/visitors/ObjectAnchorVisitor.h"
-#include "model/visitors/ObjectHyperlinkVisitor.h"
+#include "model/visitors/links/ObjectHyperlinkVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CHyperLinkAtt.h"

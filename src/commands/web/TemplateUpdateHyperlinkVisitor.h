@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "model/visitors/CompleteHyperlinkVisitor.h"
+#include "model/visitors/links/CompleteHyperlinkVisitor.h"
 
 // Points the site-page links of content copied from template pages at the
 // pages those template pages became: a page the map sends to -1 was not

@@ -7,7 +7,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/CView.h"
 
 InsertFieldPickerDlg::InsertFieldPickerDlg(UINT templateId, const QString& title, Extras extras, bool updateByDefault)

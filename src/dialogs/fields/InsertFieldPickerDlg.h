@@ -5,7 +5,7 @@
 
 #include "commands/text/IInsertFieldDlg.h"
 #include "platform/mfc/CObject.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class QCheckBox;
 class QLineEdit;

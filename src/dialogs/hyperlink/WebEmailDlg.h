@@ -3,7 +3,7 @@
 #include <QRect>
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "platform/ui/VUIResizeDlgUtils.h"
 
 class QComboBox;

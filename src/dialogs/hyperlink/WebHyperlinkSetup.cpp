@@ -36,7 +36,7 @@
 #include "model/webinfo/WebPopupInfo.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 

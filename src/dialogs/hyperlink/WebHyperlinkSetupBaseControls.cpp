@@ -18,8 +18,8 @@
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/webinfo/WebPopupInfo.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 
 namespace {

@@ -24,8 +24,8 @@
 #include "platform/common/VCFileDialog.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "web/export/HTMLExport.h"
 

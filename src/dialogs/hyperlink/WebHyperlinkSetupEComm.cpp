@@ -10,7 +10,7 @@
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/text/HyperLinkAttProxy.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 WebHyperlinkSetupEComm::WebHyperlinkSetupEComm(DornelDoc* document, WebHyperlinkSetup* dialog, Spread* sourceSpread)
     : WebHyperlinkSetupPage(document, IDD, dialog), m_pSourceSpread(sourceSpread),

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 
 #include "model/links/LinkNameRules.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 WebHyperlinkSetupIFrameControls::WebHyperlinkSetupIFrameControls(DornelDoc* document, WebHyperlinkSetup* dialog)
     : WebHyperlinkSetupControl(IDD, document, dialog)

@@ -15,7 +15,7 @@
 #include "model/webinfo/WebPathHelpers.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "web/export/HTMLExport.h"
 
 WebHyperlinkSetupImage::WebHyperlinkSetupImage(DornelDoc* document, WebHyperlinkSetup* dialog)

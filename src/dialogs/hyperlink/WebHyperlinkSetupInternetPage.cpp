@@ -8,8 +8,8 @@
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "model/Hyperlink.h"
 #include "model/links/ScriptUrl.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "model/Hyperlink.h"
 #include "model/text/HyperLinkAttProxy.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 

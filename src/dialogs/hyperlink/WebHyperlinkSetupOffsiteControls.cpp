@@ -16,8 +16,8 @@
 #include "dialogs/hyperlink/WebHyperlinkSetupPage.h"
 #include "model/Hyperlink.h"
 #include "model/site/WebTreeExternalLink.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 WebHyperlinkSetupOffsiteControls::WebHyperlinkSetupOffsiteControls(DornelDoc* document, WebHyperlinkSetup* dialog)
     : WebHyperlinkSetupControl(IDD, document, dialog)

@@ -7,7 +7,7 @@
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "model/site/HyperlinkTree.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "platform/ui/VUIPageDlg.h"
 
 namespace {

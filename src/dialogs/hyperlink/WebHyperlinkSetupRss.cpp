@@ -17,8 +17,8 @@
 #include "model/links/RSSFeed.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 

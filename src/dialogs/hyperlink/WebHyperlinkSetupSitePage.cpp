@@ -25,8 +25,8 @@
 #include "model/visitors/ObjectAnchorVisitor.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 
 namespace {

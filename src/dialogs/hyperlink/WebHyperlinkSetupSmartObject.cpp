@@ -10,7 +10,7 @@
 #include "model/Hyperlink.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 WebHyperlinkSetupSmartObject::WebHyperlinkSetupSmartObject(DornelDoc* document, WebHyperlinkSetup* dialog)
     : WebHyperlinkSetupPage(document, IDD, dialog)

@@ -13,7 +13,7 @@
 #include "model/Hyperlink.h"
 #include "model/text/fields/GlyphFieldUserDetails.h"
 #include "model/text/HyperLinkAttProxy.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "model/pictures/PictureObject.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CCMYKBitmap.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"

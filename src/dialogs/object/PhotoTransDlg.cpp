@@ -20,9 +20,9 @@
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/metafiles/CGDIMetafile.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/VUIHintCtrl.h"
-#include "platform/ui/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitEdit.h"
 
 namespace {
 

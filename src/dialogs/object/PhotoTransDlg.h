@@ -5,7 +5,7 @@
 #include "dialogs/object/ColCallBack.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/gdi/fills/CTransparencyAttributes.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class ColTrackerPreviewWnd;
 class PictureObject;

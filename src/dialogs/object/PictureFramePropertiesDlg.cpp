@@ -16,7 +16,7 @@
 #include "model/FrameContentFit.h"
 #include "model/Selection.h"
 #include "model/pictures/PictureObject.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/VUIBitmapRadioManager.h"
 
 namespace {

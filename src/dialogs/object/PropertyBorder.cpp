@@ -22,7 +22,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/common/VCUnit.h"
-#include "platform/ui/VUIUnitSpinningEdit.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "ui/controls/BorderPreview.h"
 
 using namespace TriStateCheck;

@@ -17,7 +17,7 @@
 #include "model/shapes/DecorationObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"
-#include "platform/ui/VUIUnitSpinningEdit.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "ui/controls/EdgeSelectionButton.h"
 
 namespace {

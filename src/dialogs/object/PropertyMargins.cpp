@@ -23,10 +23,10 @@
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/ShapedFrame.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "platform/ui/VUIHintCtrl.h"
-#include "platform/ui/VUIUnitSpinningEdit.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 
 namespace {
 

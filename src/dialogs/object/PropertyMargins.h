@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/common/VCUnit.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class Frame;
 class QMenu;

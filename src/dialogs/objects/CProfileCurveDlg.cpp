@@ -12,7 +12,7 @@
 #include "commands/objects/ThreeDCmd.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DCurve.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "ui/controls/CPressureProfileWnd.h"
 
 namespace {

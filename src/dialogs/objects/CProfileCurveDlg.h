@@ -3,7 +3,7 @@
 #include "platform/geom/V2DDblCurve.h"
 #include "platform/mfc/CString.h"
 #include "platform/threed/Parameters.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class CPressureProfileWnd;
 class DornelDoc;

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/V2DScrollView32.h"
 
 CZoomManagerDlg::CZoomManagerDlg(V2DScrollView32& view, QWidget* parent)

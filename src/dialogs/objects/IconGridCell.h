@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CGridCell.h"
+#include "platform/ui/grids/CGridCell.h"
 
 // One page-hint type in the type grid of the page hint dialog: its icon
 // above its name.

@@ -16,8 +16,8 @@
 #include "document/DornelDoc.h"
 #include "model/CPageHint.h"
 #include "model/Spread.h"
-#include "platform/ui/CGridCtrl.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/grids/CGridCtrl.h"
+#include "platform/ui/services/DialogButtons.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppColourSchemeTable.h"
 
 SaveSchemeDlg::SaveSchemeDlg(const ColourScheme& scheme, DornelDoc* document, QWidget* parent)

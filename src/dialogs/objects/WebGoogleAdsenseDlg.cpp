@@ -11,9 +11,9 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/ui/DesktopService.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DesktopService.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/objects/GoogleAdsenseObject.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/CGridCategoryCtrl.h"
+#include "platform/ui/grids/CGridCategoryCtrl.h"
 
 using VorelUiGdi::CGridCategoryCtrl;
 

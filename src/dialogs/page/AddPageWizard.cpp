@@ -11,7 +11,7 @@
 #include "dialogs/page/PageManager.h"
 #include "document/DornelDoc.h"
 #include "model/IDornelView.h"
-#include "platform/ui/VUIStripCtrl.h"
+#include "platform/ui/swatches/VUIStripCtrl.h"
 
 AddPageWizard::AddPageWizard(PageManager* sheet) : CPropertyPage(IDD), m_pManager(sheet)
 {

@@ -16,9 +16,9 @@
 #include "model/IDornelView.h"
 #include "model/docmodel/DocModel.h"
 #include "platform/common/VCUnit.h"
-#include "platform/ui/MessageBoxService.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 
 InsertMasterPage::InsertMasterPage(PageManager* sheet) : CPropertyPage(IDD), m_pManager(sheet)
 {

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "platform/ui/VUIStripCtrlInfo.h"
+#include "platform/ui/swatches/VUIStripCtrlInfo.h"
 
 class DornelDoc;
 class Spread;

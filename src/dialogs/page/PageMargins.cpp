@@ -23,7 +23,7 @@
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/VUIHintCtrl.h"
-#include "platform/ui/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitEdit.h"
 
 namespace {
 

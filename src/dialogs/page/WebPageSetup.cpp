@@ -13,11 +13,11 @@
 #include "model/docmodel/DocModel.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 
 IMPLEMENT_DYNCREATE(WebPageSetup, CObject)
 

@@ -4,7 +4,7 @@
 #include "model/settings/PageSize.h"
 #include "platform/common/VCUnit.h"
 #include "platform/mfc/CObject.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class QComboBox;
 class VUIUnitEdit;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "text/proofing/ProofReader.h"
 
 ProofReaderOptionsCustomiseDlg::ProofReaderOptionsCustomiseDlg(ProofReader* reader, QWidget* parent)

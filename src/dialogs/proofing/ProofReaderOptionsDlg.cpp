@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/proofing/ProofReaderOptionsCustomiseDlg.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/VUIHintCtrl.h"
 #include "text/proofing/ProofReader.h"
 

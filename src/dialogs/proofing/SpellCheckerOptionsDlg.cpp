@@ -8,7 +8,7 @@
 
 #include "document/text/SpellChecker.h"
 #include "document/text/SpellCheckerOptions.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/VUIHintCtrl.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class QCheckBox;
 class SpellChecker;

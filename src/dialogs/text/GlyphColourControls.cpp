@@ -6,8 +6,8 @@
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
-#include "platform/ui/CTintComboCtrl.h"
-#include "platform/ui/VUIColourButton.h"
+#include "platform/ui/swatches/CTintComboCtrl.h"
+#include "platform/ui/swatches/VUIColourButton.h"
 #include "ui/controls/FillSwatchFlyout.h"
 
 namespace {

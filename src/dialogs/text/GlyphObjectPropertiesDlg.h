@@ -2,7 +2,7 @@
 
 #include "model/WrapOutline.h"
 #include "model/text/glyphobjects/GlyphObjectSettings.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class DornelDoc;
 class DrawObject;

@@ -14,9 +14,9 @@
 #include "platform/story/atts/CParaAttsFlat.h"
 #include "platform/story/layout/FontTypes.h"
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 #include "ui/previews/StoryPreviewPara.h"
 
 using namespace Story;

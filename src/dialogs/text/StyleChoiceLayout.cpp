@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/ui/CCheckListBox.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/grids/CCheckListBox.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 CCheckListBox* LayOutStyleChoice(VCResourceDialog& dialog, UINT captionId, UINT listId, const QString& okText,
                                  std::initializer_list<QPushButton*> buttons)

@@ -18,12 +18,12 @@
 #include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/CParaAttsFlat.h"
 #include "platform/story/text/CNumberFormatter.h"
-#include "platform/ui/CFontPreviewCombo.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/VUIColourButton.h"
-#include "platform/ui/VUIUnitCombo.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/story/CFontPreviewCombo.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/swatches/VUIColourButton.h"
+#include "platform/ui/units/VUIUnitCombo.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 #include "ui/previews/StoryPreviewPara.h"
 
 using namespace Story;

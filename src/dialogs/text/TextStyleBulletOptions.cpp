@@ -11,7 +11,7 @@
 #include "dialogs/text/TextStyleBulletPresets.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
 #include "platform/story/atts/CParaAttsFlat.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "text/ListPresetSet.h"
 
 using namespace Story;

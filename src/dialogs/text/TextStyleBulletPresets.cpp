@@ -19,8 +19,8 @@
 #include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/atts/CParaAttsFlat.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIBitmapRadioManager.h"
 
 using namespace Story;

@@ -42,7 +42,7 @@
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/style/RecommendedTextStyles.h"
 #include "platform/story/text/CRoot.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/DocAttributesMgr.h"
 #include "ui/previews/StoryPreviewChar.h"

@@ -8,7 +8,7 @@
 #include "platform/mfc/CObject.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CParaAttsDelta.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class CmdTransaction;
 class QPlainTextEdit;

@@ -12,9 +12,9 @@
 #include "platform/common/VCUnit.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CGlyphAttsFlat.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 #include "ui/previews/StoryPreviewChar.h"
 
 using namespace Story;

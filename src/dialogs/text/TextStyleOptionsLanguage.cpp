@@ -9,8 +9,8 @@
 #include "document/text/LanguageList.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/atts/CGlyphAttsFlat.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class DornelDoc;
 class QPushButton;

@@ -23,9 +23,9 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CRoot.h"
-#include "platform/ui/CCheckListBox.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/grids/CCheckListBox.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
 #include "settings/AppAttributesMgr.h"
 
 using namespace Story;

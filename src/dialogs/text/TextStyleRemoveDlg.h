@@ -5,7 +5,7 @@
 
 #include "commands/text/ITextStyleRemoveDlg.h"
 #include "platform/mfc/CObject.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class CCheckListBox;
 class UsedStylesVisitor;

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
 
 TextStyleReplace::TextStyleReplace(const CString& name, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_strName(name)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 // "Import Text Styles": whether an imported style overwrites the site's
 // style of the same name, for this one or for all that follow.

@@ -23,14 +23,14 @@
 #include "platform/story/atts/CListAtt.h"
 #include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/CParaAttsFlat.h"
-#include "platform/ui/CTintComboCtrl.h"
+#include "platform/ui/swatches/CTintComboCtrl.h"
 #include "platform/ui/VUIBitmapRadioManager.h"
-#include "platform/ui/VUIColourButton.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/swatches/VUIColourButton.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 #include "model/text/attributes/ListAttBuilders.h"
 #include "ui/controls/FillSwatchFlyout.h"
-#include "web/export/ListStyleTypes.h"
+#include "web/export/text/ListStyleTypes.h"
 
 using namespace Story;
 

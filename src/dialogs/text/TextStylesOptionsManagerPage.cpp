@@ -15,9 +15,9 @@
 #include "platform/story/atts/CParaAttsFlat.h"
 #include "ui/previews/StoryPreviewChar.h"
 #include "ui/previews/StoryPreviewPara.h"
-#include "platform/ui/VUIUnitCombo.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/units/VUIUnitCombo.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 
 TextStylesOptionsManagerPage::TextStylesOptionsManagerPage(DornelDoc* document, UINT templateId,
                                                            TextStyleOptionsManager* dialog)

@@ -6,7 +6,7 @@
 
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "platform/ui/VUIPropSheet.h"
 
 IMPLEMENT_DYNCREATE(WordListSortOptionsDlg, CObject)

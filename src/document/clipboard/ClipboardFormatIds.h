@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/common/ClipboardFormats.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
 #include "platform/mfc/CString.h"
 
 // The formats the program registers at start-up, kept for the life of the

@@ -1,6 +1,6 @@
 #include "document/clipboard/ClipboardFormatList.h"
 
-#include "platform/common/COleDataObject.h"
+#include "platform/common/clipboard/COleDataObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CFile.h"
 

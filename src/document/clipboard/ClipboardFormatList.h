@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/common/ClipboardFormats.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
 #include "platform/mfc/CString.h"
 
 class CFile;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/common/ClipboardFormats.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"

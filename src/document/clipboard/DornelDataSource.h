@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/common/COleDataSource.h"
+#include "platform/common/clipboard/COleDataSource.h"
 
 class DornelDoc;
 class Selection;

@@ -8,7 +8,7 @@
 #include "model/DrawObject.h"
 #include "model/styles/ObStyle.h"
 #include "model/text/StoryClipboardSession.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"

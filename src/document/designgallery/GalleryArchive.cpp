@@ -9,12 +9,12 @@
 #include "document/WriteDocumentPackage.h"
 #include "document/designgallery/GalleryCategory.h"
 #include "document/designgallery/GalleryItem.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/VCCloakroom.h"
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCPropertyForkStore.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/properties/VCPropertyForkStore.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/mfc/CException.h"
 
 namespace {

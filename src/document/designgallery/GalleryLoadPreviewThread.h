@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/common/VCWorkerThread.h"
+#include "platform/common/threads/VCWorkerThread.h"
 #include "platform/mfc/CString.h"
 
 class DornelDoc;

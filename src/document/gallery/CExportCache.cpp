@@ -16,7 +16,7 @@
 #include "document/gallery/CExportCacheVisitorThread.h"
 #include "model/Spread.h"
 #include "model/pictures/BitmapObject.h"
-#include "platform/common/VCWorkerThread.h"
+#include "platform/common/threads/VCWorkerThread.h"
 #include "platform/gdi/bitmaps/CExportCacheData.h"
 
 namespace {

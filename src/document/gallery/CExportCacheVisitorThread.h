@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/visitors/Visitor.h"
-#include "platform/common/VCWorkerThread.h"
+#include "platform/common/threads/VCWorkerThread.h"
 
 class BitmapObject;
 class CExportCache;

@@ -9,7 +9,7 @@
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/colour/CColourMapper.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtRotate.h"

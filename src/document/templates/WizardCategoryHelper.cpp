@@ -11,7 +11,7 @@
 #include "platform/common/InstallRegistryPath.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCAppUserFile.h"
+#include "platform/common/files/VCAppUserFile.h"
 
 namespace {
 

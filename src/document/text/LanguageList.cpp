@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/common/LocaleLanguageName.h"
+#include "platform/common/strings/LocaleLanguageName.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"

@@ -13,7 +13,7 @@
 #include "model/text/BaseLayout.h"
 #include "model/text/StoryLayoutList.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAppUserFile.h"
+#include "platform/common/files/VCAppUserFile.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/story/atts/AttTypes.h"

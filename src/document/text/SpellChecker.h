@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CString.h"

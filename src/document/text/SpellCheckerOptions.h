@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/common/VCConfigurable.h"
+#include "platform/common/properties/VCConfigurable.h"
 
 class VCRegistry;
 

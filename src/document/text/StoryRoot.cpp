@@ -4,9 +4,9 @@
 #include "model/ColourScheme.h"
 #include "model/text/BaseLayout.h"
 #include "model/text/TextObject.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/text/CStory.h"
 

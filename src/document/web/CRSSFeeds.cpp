@@ -6,7 +6,7 @@
 #include "model/links/RSSAttributeRows.h"
 #include "model/visitors/RSSFeedVisitor.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

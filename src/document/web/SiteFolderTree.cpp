@@ -5,7 +5,7 @@
 
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 QListWidget* LayOutChoiceList(VCResourceDialog& dialog, int listId, std::function<void()> chosen)
 {

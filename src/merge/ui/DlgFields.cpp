@@ -8,8 +8,8 @@
 
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
 
 DlgFields::DlgFields(QWidget* parent) : VCResourceDialog(IDD, parent)
 {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/mfc/CStringArray.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class QListWidget;
 

@@ -10,7 +10,7 @@
 #include "merge/CADORecordset.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/CPropertySheet.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 MergeImportPreviewDlg::MergeImportPreviewDlg(QWidget* parent) : MergePreviewDlgBase(IDD, parent)
 {

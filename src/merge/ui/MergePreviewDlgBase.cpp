@@ -12,7 +12,7 @@
 #include "merge/CADO_MM_Provider.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 constexpr UINT IDS_INVALID_FILTER = 3521;

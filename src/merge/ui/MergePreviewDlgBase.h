@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class CADOMappedRecordset;
 class CADO_MM_Provider;

@@ -3,7 +3,7 @@
 #include <QListWidget>
 
 #include "merge/ui/ChoiceListLayout.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 MergeSelectTableDlg::MergeSelectTableDlg(QWidget* parent) : VCResourceDialog(IDD, parent)
 {

@@ -3,7 +3,7 @@
 #include <QListWidget>
 
 #include "merge/ui/ChoiceListLayout.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 OdbcSourceDlg::OdbcSourceDlg(std::vector<OdbcSources::Source> sources, QWidget* parent)
     : VCResourceDialog(IDS_TITLE, parent), m_sources(std::move(sources))

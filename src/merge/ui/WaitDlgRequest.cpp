@@ -1,7 +1,7 @@
 #include "merge/ui/WaitDlgRequest.h"
 
 #include "dialogs/objects/WaitDlg.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 constexpr UINT IDS_WAIT_TITLE = 24069;

@@ -14,7 +14,7 @@
 #include "model/SpreadRect.h"
 #include "model/connect/Link.h"
 #include "model/connect/Port.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/geom/GeomFormat.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/CVariant.h"

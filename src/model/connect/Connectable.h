@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "platform/common/VCCriticalSection.h"
+#include "platform/common/threads/VCCriticalSection.h"
 #include "platform/mfc/CRect.h"
 
 class CArchive;

@@ -1,7 +1,7 @@
 #include "model/connect/Link.h"
 
 #include "model/DrawObject.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 bool Link::operator==(const Link& other) const

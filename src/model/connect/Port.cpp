@@ -1,7 +1,7 @@
 #include "model/connect/Port.h"
 
 #include "model/DrawObject.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 Port* Port::Clone(DrawObject* owner) const

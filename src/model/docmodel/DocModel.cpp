@@ -22,7 +22,7 @@
 #include "model/visitors/OnPageVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/StringFormat.h"
 

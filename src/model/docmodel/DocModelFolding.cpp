@@ -6,7 +6,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/Spread.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/mfc/CArchive.h"

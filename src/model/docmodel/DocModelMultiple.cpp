@@ -23,7 +23,7 @@
 #include "model/visitors/OnPageVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/kernel/CheckedNumbers.h"
 #include "platform/mfc/CArchive.h"

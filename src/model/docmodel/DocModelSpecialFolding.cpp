@@ -9,7 +9,7 @@
 #include "model/Spread.h"
 #include "model/settings/Layout.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/mfc/CArchive.h"

@@ -1,7 +1,7 @@
 #include "model/forms/WebFormObjectInfo.h"
 
 #include "model/AttributeRows.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/mfc/CArchive.h"
 

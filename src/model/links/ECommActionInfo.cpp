@@ -5,7 +5,7 @@
 #include "model/Hyperlink.h"
 #include "model/AttributeRows.h"
 #include "model/forms/NameValueList.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(ECommActionInfo, VCObject, VERSIONABLE_SCHEMA | 10)

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CException.h"
 

@@ -13,7 +13,7 @@
 #include "model/links/RSSItem.h"
 #include "model/webinfo/WebEditCommandRSSChannel.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(RSSChannel, VCObject, VERSIONABLE_SCHEMA | 3)

@@ -11,7 +11,7 @@
 #include "model/links/RSSChannel.h"
 #include "model/links/RSSFeedText.h"
 #include "model/links/RSSFeedType.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(RSSFeed, VCObject, VERSIONABLE_SCHEMA | 3)

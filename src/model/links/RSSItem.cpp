@@ -9,7 +9,7 @@
 #include "model/links/RSSFeedText.h"
 #include "model/links/RSSFeedType.h"
 #include "model/webinfo/WebEditCommandRSSItem.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/mfc/CArchive.h"
 

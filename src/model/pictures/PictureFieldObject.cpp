@@ -5,7 +5,7 @@
 #include "model/IDornelDoc.h"
 #include "model/kinds/KindCapabilities.h"
 #include "model/resources/ResourceHelpers.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/kernel/IClassProperty.h"

@@ -8,7 +8,7 @@
 #include "model/resources/ResourceHelpers.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/colour/CColourMapper.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/metafiles/CGDIMetafile.h"

@@ -6,8 +6,8 @@
 
 #include "model/PropertyFunctions.h"
 #include "model/resources/ResourceManager.h"
-#include "platform/common/VCFF.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFF.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CArchive.h"
 

@@ -1,8 +1,8 @@
 #include "model/resources/FileResource.h"
 
 #include "model/webinfo/WebOutputFile.h"
-#include "platform/common/VCFF.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFF.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(FileResource, VorelGDI::DocResource, 1)

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/pdfimport/PdfDocument.h"
 
 IMPLEMENT_SERIAL(PdfResource, VorelGDI::DocResource, 1)

@@ -10,7 +10,7 @@
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/PdfResource.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/render/CBitmapRC.h"

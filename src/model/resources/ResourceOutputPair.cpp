@@ -4,8 +4,8 @@
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
 #include "model/webinfo/WebOutputFile.h"
-#include "platform/common/VCFF.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFF.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(ResourceOutputPair, VCObject, 1)

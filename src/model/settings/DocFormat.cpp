@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/common/VCParseStringList.h"
+#include "platform/common/strings/VCParseStringList.h"
 #include "platform/common/VCUnit.h"
 
 DocFormat& DocFormat::operator=(const DocFormat& other)

@@ -1,7 +1,7 @@
 #include "model/settings/Layout.h"
 
 #include "model/PropertyFunctions.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

@@ -4,7 +4,7 @@
 
 #include "model/ObjectListProperty.h"
 #include "model/PropertyFunctions.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/gdi/lines/CLineStyleDashed.h"
 #include "platform/kernel/AttributeRowKinds.h"

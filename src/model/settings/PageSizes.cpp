@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCPaperSize.h"
+#include "platform/common/printing/VCPaperSize.h"
 #include "platform/common/VCUnit.h"
 #include "platform/mfc/CException.h"
 

@@ -7,7 +7,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/shapes/ArcObjectPosition.h"
 #include "model/shapes/ToolClasses.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/common/VCRect.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/geom/V2DArrayPoint.h"

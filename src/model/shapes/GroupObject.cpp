@@ -11,7 +11,7 @@
 #include "model/visitors/HTMLExportGroupCheckVisitor.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/gdi/render/CRenderContextStack.h"

@@ -12,7 +12,7 @@
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/lines/CLineStyle.h"

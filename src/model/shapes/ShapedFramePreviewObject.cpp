@@ -5,7 +5,7 @@
 #include "model/shapes/ShapedFrameDefaultRows.h"
 #include "model/shapes/ShapeParts.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/geom/V2DLtGeneral.h"

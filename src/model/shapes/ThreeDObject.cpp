@@ -15,7 +15,7 @@
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/render/CRenderContextStack.h"

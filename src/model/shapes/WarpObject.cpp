@@ -11,7 +11,7 @@
 #include "model/visitors/VisitorObject.h"
 #include "model/visitors/WarpObjectInvalidationVisitor.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/mesh/CWarpMesh.h"
 #include "platform/geom/V2DGeometry.h"

@@ -2,7 +2,7 @@
 
 #include "model/PropertyFunctions.h"
 #include "model/webinfo/WebPageProperties.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebSiteDocPage, WebTree, VERSIONABLE_SCHEMA | 10)

@@ -4,7 +4,7 @@
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebSiteProperties, VCObject, VERSIONABLE_SCHEMA | 10)

@@ -2,8 +2,8 @@
 
 #include "model/PropertyFunctions.h"
 #include "model/site/SiteNavigation.h"
-#include "platform/common/VCFF.h"
-#include "platform/common/VCTranslate.h"
+#include "platform/common/files/VCFF.h"
+#include "platform/common/strings/VCTranslate.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebTree, Tree, VERSIONABLE_SCHEMA | 10)

@@ -8,7 +8,7 @@
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
 #include "model/site/WebSiteProperties.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebTreeExternalLink, WebTree, VERSIONABLE_SCHEMA | 10)

@@ -10,7 +10,7 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/StringFormat.h"
 

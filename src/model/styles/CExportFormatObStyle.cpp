@@ -1,7 +1,7 @@
 #include "model/styles/CExportFormatObStyle.h"
 
 #include "model/styles/ObStyle.h"
-#include "platform/common/ClipboardFormats.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"

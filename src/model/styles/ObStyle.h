@@ -5,7 +5,7 @@
 #include <QVector>
 
 #include "model/styles/ObStyleAttBools.h"
-#include "platform/common/ClipboardFormats.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
 #include "platform/common/VCCryptoID.h"
 #include "platform/common/VCObject.h"
 #include "platform/gdi/bitmaps/CBitmap.h"

@@ -8,7 +8,7 @@
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleEditTree.h"
 #include "model/styles/StyleAttributeRows.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

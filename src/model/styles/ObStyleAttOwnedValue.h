@@ -6,7 +6,7 @@
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt.h"
 #include "model/styles/ObStyleEditTree.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"

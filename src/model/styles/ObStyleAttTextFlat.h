@@ -3,7 +3,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_Text.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "model/styles/ObStyleAtt_ThreeD.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"

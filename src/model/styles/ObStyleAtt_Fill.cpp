@@ -4,7 +4,7 @@
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleEditTree.h"
 #include "model/styles/StyleAttributeRows.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillBitmap.h"

@@ -13,7 +13,7 @@
 #include "model/styles/ObStyleComponentList.h"
 #include "model/styles/ObStyleEditTree.h"
 #include "model/styles/StyleAttributeRows.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/common/VCRect.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"

@@ -7,7 +7,7 @@
 
 #include "model/styles/FilterEffectRanges.h"
 #include "model/styles/ObStyleAtt_FilterEffect.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/raster/CBevelEffect.h"

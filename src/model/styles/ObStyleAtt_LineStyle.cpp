@@ -9,7 +9,7 @@
 #include "model/styles/ObStyleEditTree.h"
 #include "model/styles/StyleAttributeRows.h"
 #include "model/text/attributes/LineStyleAtt.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"

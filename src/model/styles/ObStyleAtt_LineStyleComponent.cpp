@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "model/styles/ObStyleAtt_LineStyle.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/kernel/AttributeTable.h"

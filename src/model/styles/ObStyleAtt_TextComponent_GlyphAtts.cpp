@@ -6,7 +6,7 @@
 #include "model/styles/ObStyleAtt_Fill.h"
 #include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
 #include "model/text/attributes/ColourAtt.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/AttTypes.h"

@@ -4,7 +4,7 @@
 
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_Text_ParaAtts.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/AttTypes.h"

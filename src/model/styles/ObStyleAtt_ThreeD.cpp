@@ -14,7 +14,7 @@
 #include "model/styles/ObStyleAttCommandMakers.h"
 #include "model/styles/ObStyleComponentList.h"
 #include "model/styles/ObStyleEditTree.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/threed/Parameters.h"

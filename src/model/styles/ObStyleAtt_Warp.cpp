@@ -7,7 +7,7 @@
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAttCommandMakers.h"
 #include "model/styles/ObStyleEditTree.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/common/VCRect.h"
 #include "platform/gdi/mesh/CWarpMesh.h"
 #include "platform/kernel/AttributeRowKinds.h"

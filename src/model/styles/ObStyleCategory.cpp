@@ -2,9 +2,9 @@
 
 #include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCFF.h"
-#include "platform/common/VCTranslate.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/files/VCFF.h"
+#include "platform/common/strings/VCTranslate.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 

@@ -4,8 +4,8 @@
 
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/DocumentLimits.h"
 #include "platform/kernel/IClassProperty.h"

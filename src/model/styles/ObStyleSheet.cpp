@@ -4,7 +4,7 @@
 
 #include "model/styles/ObStyleCategory.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"

@@ -5,7 +5,7 @@
 #include "model/AttributeRows.h"
 #include "model/Border.h"
 #include "model/styles/StyleAttributeRows.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFill.h"

@@ -7,8 +7,8 @@
 #include "model/AttributeRows.h"
 #include "model/ObjectListProperty.h"
 #include "model/styles/ObjectStyle.h"
-#include "platform/common/VCFF.h"
-#include "platform/common/VCTranslate.h"
+#include "platform/common/files/VCFF.h"
+#include "platform/common/strings/VCTranslate.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 

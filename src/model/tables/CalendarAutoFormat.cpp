@@ -1,7 +1,7 @@
 #include "model/tables/CalendarAutoFormat.h"
 
 #include "model/PropertyFunctions.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"

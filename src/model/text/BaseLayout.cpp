@@ -16,7 +16,7 @@
 #include "model/text/TextStoryFactory.h"
 #include "model/ColourScheme.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/story/glyphs/CFieldExpander.h"

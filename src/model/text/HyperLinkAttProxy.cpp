@@ -12,7 +12,7 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPopupInfo.h"
 #include "model/webinfo/WebSiteDirectoryConnection.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/Hash.h"
 #include "platform/mfc/CArchive.h"

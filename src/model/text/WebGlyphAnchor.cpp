@@ -4,7 +4,7 @@
 
 #include "model/PropertyFunctions.h"
 #include "model/webinfo/AnchorInfo.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"

@@ -5,7 +5,7 @@
 #include "model/themegraphics/ThemeGraphicMgr.h"
 #include "model/themegraphics/ThemeGraphicParam.h"
 #include "model/themegraphics/ThemeGraphicSet.h"
-#include "platform/common/VCTranslate.h"
+#include "platform/common/strings/VCTranslate.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CDocument.h"
 

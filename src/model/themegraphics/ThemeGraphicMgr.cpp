@@ -12,7 +12,7 @@
 #include "model/themegraphics/ThemeGraphicUser.h"
 #include "model/themegraphics/ThemeGraphicVisitor.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/StringFormat.h"
 
 IMPLEMENT_SERIAL(ThemeGraphicMgr, Spread, VERSIONABLE_SCHEMA | 7)

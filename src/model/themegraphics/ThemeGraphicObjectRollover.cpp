@@ -5,7 +5,7 @@
 #include "model/themegraphics/ThemeGraphic.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/webinfo/WebExportInfo.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CArchive.h"
 

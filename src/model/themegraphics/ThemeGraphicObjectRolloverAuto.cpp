@@ -4,7 +4,7 @@
 #include "model/kinds/KindCapabilities.h"
 #include "model/themegraphics/ThemeGraphic.h"
 #include "model/visitors/VisitAccept.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 
 IMPLEMENT_SERIAL(ThemeGraphicObjectRolloverAuto, ThemeGraphicObjectRollover, VERSIONABLE_SCHEMA | 10)
 

@@ -5,7 +5,7 @@
 #include "model/themegraphics/ThemeGraphic.h"
 #include "model/themegraphics/ThemeGraphicParam.h"
 #include "model/themegraphics/ThemeGraphicUser.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 
 IMPLEMENT_SERIAL(ThemeGraphicRule, VCObject, VERSIONABLE_SCHEMA | 10)
 

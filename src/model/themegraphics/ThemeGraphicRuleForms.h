@@ -4,7 +4,7 @@
 // and its table's rows; the property form is the table's rows.
 
 #include "model/AttributeRows.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 
 namespace ThemeGraphicRuleForms {
 

@@ -7,7 +7,7 @@
 #include "model/DrawObject.h"
 #include "model/themegraphics/ThemeGraphicObject.h"
 #include "model/themegraphics/ThemeGraphicObjectSearch.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/StringFormat.h"
 
 IMPLEMENT_SERIAL(ThemeGraphicRuleHide, ThemeGraphicRule, VERSIONABLE_SCHEMA | 10)

@@ -7,7 +7,7 @@
 #include "model/themegraphics/ThemeGraphicParams.h"
 #include "model/themegraphics/ThemeGraphicRows.h"
 #include "model/themegraphics/ThemeGraphicRuleHide.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/StringFormat.h"
 
 IMPLEMENT_SERIAL(ThemeGraphicRuleIf, ThemeGraphicRule, VERSIONABLE_SCHEMA | 10)

@@ -7,7 +7,7 @@
 #include "model/DrawObject.h"
 #include "model/themegraphics/ThemeGraphicObjectSearch.h"
 #include "model/themegraphics/ThemeGraphicRuleGeometry.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/mfc/StringFormat.h"

@@ -9,7 +9,7 @@
 #include "model/DrawObject.h"
 #include "model/themegraphics/ThemeGraphicObjectSearch.h"
 #include "model/themegraphics/ThemeGraphicRuleGeometry.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/StringFormat.h"
 
 IMPLEMENT_SERIAL(ThemeGraphicRuleScale, ThemeGraphicRule, VERSIONABLE_SCHEMA | 10)

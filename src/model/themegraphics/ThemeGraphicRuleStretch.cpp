@@ -9,7 +9,7 @@
 #include "model/themegraphics/ThemeGraphicObject.h"
 #include "model/themegraphics/ThemeGraphicObjectSearch.h"
 #include "model/themegraphics/ThemeGraphicRuleGeometry.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/mfc/StringFormat.h"

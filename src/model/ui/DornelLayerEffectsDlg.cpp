@@ -19,7 +19,7 @@
 #include "platform/raster/CBlurredAlphaEffect.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CShadowEffect.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppFillTables.h"
 #include "dialogs/BitmapSelectorDlg.h"
 #include "ui/controls/FillSwatchFlyout.h"

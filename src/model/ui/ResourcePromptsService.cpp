@@ -1,6 +1,6 @@
 #include "model/ui/ResourcePromptsService.h"
 
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 int ResourcePromptsService::ShowText(UINT stringId, const CString& text, UINT type)
 {

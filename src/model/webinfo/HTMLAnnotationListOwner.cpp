@@ -11,7 +11,7 @@
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/gdi/DocResource.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

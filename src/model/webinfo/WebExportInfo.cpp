@@ -12,7 +12,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "model/webinfo/ResampleFilterType.h"
 #include "model/webinfo/WebOutputFile.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

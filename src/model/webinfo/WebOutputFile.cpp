@@ -4,7 +4,7 @@
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/Hash.h"
 #include "model/webinfo/WebSiteDirectory.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebOutputFile, WebSiteDirectoryConnection, VERSIONABLE_SCHEMA | 10)

@@ -3,7 +3,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/webinfo/ResampleFilterType.h"
 #include "model/webinfo/WebExportInfo.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 

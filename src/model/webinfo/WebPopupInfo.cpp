@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "model/AttributeRows.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebPopupInfo, VCObject, VERSIONABLE_SCHEMA | 10)

@@ -2,7 +2,7 @@
 
 #include "model/PropertyFunctions.h"
 #include "model/webinfo/WebPathHelpers.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/mfc/CArchive.h"
 

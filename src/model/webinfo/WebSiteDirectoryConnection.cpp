@@ -4,7 +4,7 @@
 #include "platform/kernel/Hash.h"
 
 #include "model/PropertyFunctions.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebSiteDirectoryConnection, VCObject, VERSIONABLE_SCHEMA | 10)

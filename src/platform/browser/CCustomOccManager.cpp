@@ -9,8 +9,8 @@
 
 #include "platform/browser/IHostedPageCalls.h"
 #include "platform/browser/ILearningCentrePanel.h"
-#include "platform/ui/DesktopService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DesktopService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 constexpr unsigned kCannotOpenTutorial = 1436;

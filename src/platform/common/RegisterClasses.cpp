@@ -4,7 +4,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCBaseCommandTarget.h"
 #include "platform/common/VCCmd.h"
-#include "platform/common/VCFFSummaryInfo.h"
+#include "platform/common/files/VCFFSummaryInfo.h"
 #include "platform/common/VCObject.h"
 #include "platform/mfc/CObject.h"
 

@@ -1,5 +1,5 @@
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/LocalisedStrings.h"
+#include "platform/common/strings/LocalisedStrings.h"
 
 #include <unordered_map>
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/common/VCRegistry.h"
 
 IMPLEMENT_DYNAMIC(VCAttributesMgr, VCObject)

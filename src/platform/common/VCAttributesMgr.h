@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CString.h"

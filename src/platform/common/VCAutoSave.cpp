@@ -15,9 +15,9 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCPrivateFolder.h"
+#include "platform/common/files/VCPrivateFolder.h"
 
 #include <unistd.h>
 

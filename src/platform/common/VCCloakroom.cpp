@@ -5,8 +5,8 @@
 #include <QRegularExpression>
 
 #include "platform/common/VCBinaryMarshall.h"
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyValues.h"

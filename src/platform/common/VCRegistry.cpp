@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CMemFile.h"
 

@@ -1,6 +1,6 @@
 #include "platform/common/VCSingleInstance.h"
 
-#include "platform/common/VCPrivateFolder.h"
+#include "platform/common/files/VCPrivateFolder.h"
 
 #include <QDebug>
 #include <QDir>

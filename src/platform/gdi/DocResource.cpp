@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/common/VCCRC32.h"
-#include "platform/common/VCFF.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFF.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/gdi/render/CGDIResourceManager.h"
 #include "platform/gdi/PropertyValues.h"

@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/files/VCCompressionArchive.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/IDocument.h"
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/common/VCUnit.h"
 #include "platform/geom/GeomFormat.h"
 #include "platform/geom/V2DArrayPoint.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/proof/DictionaryEncoding.h"
 #include "platform/proof/UserLexiconFile.h"
 

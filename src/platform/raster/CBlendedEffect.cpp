@@ -1,6 +1,6 @@
 #include "platform/raster/CBlendedEffect.h"
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/raster/CEffectBlend.h"

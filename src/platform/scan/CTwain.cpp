@@ -7,8 +7,8 @@
 #include "platform/scan/CTwainSourceDlg.h"
 #include "platform/scan/SaneScanner.h"
 #include "platform/scan/SaneSession.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIProgressDlg.h"
 
 namespace VorelGDI {

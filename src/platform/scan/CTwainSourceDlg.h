@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/scan/SaneSession.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class QListWidget;
 

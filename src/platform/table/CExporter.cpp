@@ -1,7 +1,7 @@
 #include "platform/table/CExporter.h"
 
-#include "platform/common/ClipboardFormats.h"
-#include "platform/common/COleDataSource.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
+#include "platform/common/clipboard/COleDataSource.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CImportFormatNative.h"
 #include "platform/table/CTable.h"

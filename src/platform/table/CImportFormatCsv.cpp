@@ -1,7 +1,7 @@
 #include "platform/table/CImportFormatCsv.h"
 
-#include "platform/common/ClipboardFormats.h"
-#include "platform/common/COleDataObject.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
+#include "platform/common/clipboard/COleDataObject.h"
 
 namespace Table {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/common/ClipboardFormats.h"
-#include "platform/common/COleDataObject.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
+#include "platform/common/clipboard/COleDataObject.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"

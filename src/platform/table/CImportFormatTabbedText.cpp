@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/common/COleDataObject.h"
+#include "platform/common/clipboard/COleDataObject.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CUndoCells.h"
 #include "platform/table/CTable.h"

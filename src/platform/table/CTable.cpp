@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/story/events/CChangeStoryEvent.h"
 #include "platform/story/atts/CParaAtts.h"

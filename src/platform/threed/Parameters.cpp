@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"

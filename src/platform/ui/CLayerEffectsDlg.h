@@ -11,7 +11,7 @@
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class CBlurredAlphaEffect;
 class CLayerEffect;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class QLineEdit;
 

@@ -1,7 +1,7 @@
 #include "platform/ui/CPropertyPage.h"
 
 #include "platform/ui/CPropertySheet.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 CPropertyPage::CPropertyPage(UINT templateId, UINT captionId)
     : m_nTemplateId(templateId), m_nCaptionId(captionId)

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "platform/ui/CPropertyPage.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 

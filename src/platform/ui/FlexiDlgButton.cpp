@@ -8,9 +8,9 @@
 #include <qdrawutil.h>
 
 #include "platform/gdi/fills/CFill.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/PlaceholderControl.h"
-#include "platform/ui/SwatchIcon.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/commandbars/PlaceholderControl.h"
+#include "platform/ui/swatches/SwatchIcon.h"
 
 namespace VorelUiGdi {
 

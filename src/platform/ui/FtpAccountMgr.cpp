@@ -13,9 +13,9 @@
 #include "platform/inet/CInetOperation.h"
 #include "platform/inet/FTPAccountManager.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIInetUploadHost.h"
 
 namespace {

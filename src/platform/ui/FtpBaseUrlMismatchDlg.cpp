@@ -6,8 +6,8 @@
 
 #include "platform/inet/FTPAccountManager.h"
 #include "platform/inet/FTPInfoContainer.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/inet/CFTPInfo.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class QRadioButton;
 

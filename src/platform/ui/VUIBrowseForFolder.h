@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class QFileDialog;
 

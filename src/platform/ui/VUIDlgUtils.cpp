@@ -9,7 +9,7 @@
 
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QHideEvent>
 
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 
 VUIFlyout::VUIFlyout(QWidget* parent) : QWidget(parent, Qt::Popup)
 {

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/ui/IModalWindow.h"
+#include "platform/ui/services/IModalWindow.h"
 
 class QEventLoop;
 

@@ -4,7 +4,7 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 bool VUIInetUploadHost::AskHostKey(const QString& host, const QString& key)
 {

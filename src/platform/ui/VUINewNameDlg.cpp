@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 VUINewNameDlg::VUINewNameDlg(UINT templateId, UINT replacePromptId, const std::vector<CString>& names,
                              QWidget* parent)

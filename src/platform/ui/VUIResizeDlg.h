@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 // A dialog that the user can resize: each control registered with
 // RzAddControl keeps its distance to the right or bottom edge (it moves) or

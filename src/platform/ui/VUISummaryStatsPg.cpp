@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "platform/common/VCFFSummaryInfo.h"
+#include "platform/common/files/VCFFSummaryInfo.h"
 
 VUISummaryStatsPg::VUISummaryStatsPg(VCFFSummaryInfo* summary) : CPropertyPage(IDD), m_pSummary(summary)
 {

@@ -8,9 +8,9 @@
 
 #include "document/DornelDoc.h"
 #include "platform/common/VCUnit.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 
 CSpecDimension::CSpecDimension(const CString& caption, const CString& label, DornelDoc* document, QWidget* parent)
     : VCResourceDialog(IDD, parent)

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 CTableAddFormat::CTableAddFormat(const std::vector<CString>& names, int selected, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_nSelected(selected), m_names(names)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "tables/ui/TablePreviewHelper.h"
 
 class CmdTransaction;

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "document/DornelDoc.h"
-#include "platform/common/LocaleLanguageName.h"
+#include "platform/common/strings/LocaleLanguageName.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/CPropertySheet.h"

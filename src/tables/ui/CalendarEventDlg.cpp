@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "platform/mfc/CWinApp.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
 #include "tables/ui/CalendarFlyout.h"
 
 namespace {

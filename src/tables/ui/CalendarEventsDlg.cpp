@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "document/DornelDoc.h"
-#include "platform/common/LocaleLanguageName.h"
+#include "platform/common/strings/LocaleLanguageName.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "tables/CalendarEventManager.h"
 #include "tables/ui/CalendarEventsByDateDlg.h"
 #include "tables/ui/CalendarEventsListDlg.h"

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "tables/CalendarEvent.h"
 #include "tables/CalendarEventManager.h"
 #include "tables/ui/CalendarEventDlg.h"

@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-#include "platform/ui/CommandIcons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/commandbars/CommandIcons.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 

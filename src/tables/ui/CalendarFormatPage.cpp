@@ -13,7 +13,7 @@
 
 #include "platform/table/CCell.h"
 #include "platform/table/TableFormat.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "platform/ui/VUIPropSheet.h"
 #include "tables/ui/TableCellBorderDlg.h"
 #include "tables/ui/TableCellFillDlg.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/table/CellFormat.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "tables/ui/TableFormatHelper.h"
 
 class QCheckBox;

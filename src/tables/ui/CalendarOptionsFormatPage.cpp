@@ -6,7 +6,7 @@
 
 #include "document/DornelDoc.h"
 #include "model/tables/CalendarTableObject.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "tables/ui/CalendarOptionsSheet.h"
 #include "tables/ui/TableFormatPicker.h"
 #include "tables/ui/TablePreviewHelper.h"

@@ -12,7 +12,7 @@
 
 #include "platform/table/CCell.h"
 #include "platform/table/CTable.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "document/DornelDoc.h"
 #include "platform/table/TableFormat.h"
 #include "platform/table/TableFormats.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
 #include "tables/ui/TableFormatPicker.h"
 
 TableAutoFormatDlg::TableAutoFormatDlg(DornelDoc* document, bool calendar, QWidget* parent)

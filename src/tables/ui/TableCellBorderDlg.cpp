@@ -12,7 +12,7 @@
 #include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/table/BorderApply.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "tables/ui/TableCellEdgeControl.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/gdi/fills/CFill.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "tables/ui/TableBitmapFillPage.h"
 #include "tables/ui/TableSolidFillPage.h"
 

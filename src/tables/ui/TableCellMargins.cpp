@@ -6,9 +6,9 @@
 #include <climits>
 
 #include "platform/common/VCUnit.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 
 namespace {
 

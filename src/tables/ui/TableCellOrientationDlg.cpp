@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 namespace {
 

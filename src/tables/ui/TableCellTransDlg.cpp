@@ -7,7 +7,7 @@
 
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CTransparencyNone.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "tables/ui/TableSolidTransparencyPage.h"
 
 TableCellTransDlg::TableCellTransDlg() : CPropertyPage(IDD)

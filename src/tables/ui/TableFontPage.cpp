@@ -24,11 +24,11 @@
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CRoot.h"
-#include "platform/ui/CFontPreviewCombo.h"
-#include "platform/ui/CTintComboCtrl.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/VUIColourButton.h"
-#include "platform/ui/VUIUnitCombo.h"
+#include "platform/ui/story/CFontPreviewCombo.h"
+#include "platform/ui/swatches/CTintComboCtrl.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/swatches/VUIColourButton.h"
+#include "platform/ui/units/VUIUnitCombo.h"
 #include "ui/previews/StoryPreviewChar.h"
 
 using namespace Story;

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "platform/gdi/fills/CFill.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/FillSample.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/swatches/FillSample.h"
 #include "tables/ui/TableFormatPage.h"
 
 namespace {

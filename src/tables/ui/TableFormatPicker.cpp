@@ -8,7 +8,7 @@
 #include "document/DornelDoc.h"
 #include "platform/table/TableFormat.h"
 #include "platform/table/TableFormats.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "tables/ui/CTableFormatsDlg.h"
 #include "tables/ui/TablePreviewHelper.h"
 

@@ -5,8 +5,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
 
 TableInsertDlg::TableInsertDlg(bool columns, QWidget* parent) : VCResourceDialog(IDD, parent)
 {

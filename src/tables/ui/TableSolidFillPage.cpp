@@ -5,8 +5,8 @@
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/VUIColourButton.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/swatches/VUIColourButton.h"
 #include "ui/controls/FillSwatchFlyout.h"
 
 namespace {

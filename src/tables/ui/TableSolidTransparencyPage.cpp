@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/gdi/fills/CTransparencyFlat.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 TableSolidTransparencyPage::TableSolidTransparencyPage(QWidget* parent) : QWidget(parent)
 {

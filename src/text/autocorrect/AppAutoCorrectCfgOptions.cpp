@@ -2,8 +2,8 @@
 
 #include <QVector>
 
-#include "platform/common/VCAppUserFile.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCAppUserFile.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "settings/SettingsArchive.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/common/VCConfigurableFile.h"
+#include "platform/common/properties/VCConfigurableFile.h"
 #include "platform/common/VCObject.h"
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"

@@ -7,7 +7,7 @@
 #include "document/text/LanguageList.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCParseStringList.h"
+#include "platform/common/strings/VCParseStringList.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CLogGlyphState.h"

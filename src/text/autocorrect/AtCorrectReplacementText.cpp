@@ -1,6 +1,6 @@
 #include "text/autocorrect/AtCorrectReplacementText.h"
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/selection/CSelection.h"

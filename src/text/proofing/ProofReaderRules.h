@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/common/VCConfigurable.h"
+#include "platform/common/properties/VCConfigurable.h"
 #include "text/proofing/ProofReaderRule.h"
 
 class VCRegistry;

@@ -32,7 +32,7 @@
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "text/commands/ITextCmdServices.h"
 #include "text/find/FindReplaceDialogState.h"
 #include "text/find/FindReplaceTool.h"

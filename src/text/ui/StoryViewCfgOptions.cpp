@@ -2,7 +2,7 @@
 
 #include "model/AttributeRows.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAppUserFile.h"
+#include "platform/common/files/VCAppUserFile.h"
 #include "settings/SettingsArchive.h"
 
 IMPLEMENT_SERIAL(StoryViewCfgOptions, VCObject, 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/common/VCConfigurableFile.h"
+#include "platform/common/properties/VCConfigurableFile.h"
 #include "platform/common/VCObject.h"
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"

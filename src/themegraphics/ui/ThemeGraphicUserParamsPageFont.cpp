@@ -4,7 +4,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/atts/CAttValue.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
-#include "platform/ui/CFontPreviewCombo.h"
+#include "platform/ui/story/CFontPreviewCombo.h"
 #include "themegraphics/ui/ThemeGraphicUserParamsDlg.h"
 
 namespace {

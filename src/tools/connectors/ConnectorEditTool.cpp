@@ -12,7 +12,7 @@
 #include "model/connect/Link.h"
 #include "model/shapes/ConnectorObject.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "tools/gestures/ConnectorEndDragGesture.h"
 #include "tools/gestures/ConnectorSegmentDragGesture.h"
 

@@ -7,7 +7,7 @@
 #include "model/Spread.h"
 #include "model/shapes/ConnectorObject.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "settings/ConnectionPointSnap.h"
 #include "tools/gestures/ConnectorDrawGesture.h"
 

@@ -42,8 +42,8 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/CRenderClientDC.h"
-#include "platform/ui/CXTPCursorManager.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
+#include "platform/ui/services/KeyState.h"
 #include "tools/gestures/PathTextHandleGesture.h"
 
 IMPLEMENT_DYNCREATE(PathTextEditTool, ArtTextEditTool)

@@ -13,7 +13,7 @@
 #include "model/connect/Port.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/render/CScreenRC.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "settings/Snapper.h"
 #include "tools/gestures/PortDragGesture.h"
 

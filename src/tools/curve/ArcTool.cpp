@@ -19,7 +19,7 @@
 #include "platform/gdi/render/CDeviceXorSession.h"
 #include "platform/gdi/render/CScreenRC.h"
 #include "platform/geom/V2DGeometry.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "settings/Snapper.h"
 #include "tools/curve/ArcFeedback.h"
 

@@ -8,7 +8,7 @@
 #include "model/Selection.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 
 IMPLEMENT_DYNAMIC(BezierEditTool, SelectTool)
 

@@ -10,7 +10,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "settings/AppAttributesMgr.h"
 #include "tools/curve/CurrentLayerCheck.h"
 #include "tools/curve/FillMenuItems.h"

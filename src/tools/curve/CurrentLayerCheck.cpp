@@ -6,7 +6,7 @@
 #include "model/LayerInfo.h"
 #include "model/Spread.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "tools/MouseTool.h"
 
 namespace {

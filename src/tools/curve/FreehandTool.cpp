@@ -27,7 +27,7 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/ui/CRenderClientDC.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "tools/curve/CurrentLayerCheck.h"
 #include "tools/curve/FillMenuItems.h"
 

@@ -11,7 +11,7 @@
 #include "model/Spread.h"
 #include "model/shapes/GroupObject.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "tools/MouseTool.h"
 #include "tools/SelectTool.h"
 #include "tools/gestures/CurveGesture.h"

@@ -8,7 +8,7 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "settings/Snapper.h"
 #include "tools/MouseTool.h"
 #include "tools/curve/CurvePointTypes.h"

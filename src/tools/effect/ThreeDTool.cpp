@@ -24,7 +24,7 @@
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/render/CScreenRC.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "tools/gestures/ThreeDLightGesture.h"
 #include "tools/gestures/TrackballGesture.h"
 

@@ -19,10 +19,10 @@
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/CXTPControlCmdUI.h"
-#include "platform/ui/CXTPControlComboBox.h"
-#include "platform/ui/CXTPUnitEdit.h"
-#include "platform/ui/ContextControlCreate.h"
+#include "platform/ui/commandbars/CXTPControlCmdUI.h"
+#include "platform/ui/commandbars/CXTPControlComboBox.h"
+#include "platform/ui/commandbars/CXTPUnitEdit.h"
+#include "platform/ui/commandbars/ContextControlCreate.h"
 #include "tools/effect/ThreeDTool.h"
 
 namespace {

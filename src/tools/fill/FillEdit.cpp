@@ -15,7 +15,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFillGradient.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "platform/ui/XorFromCoverage.h"
 #include "tools/fill/BaseFillTransEditTool.h"
 

@@ -21,7 +21,7 @@
 #include "model/visitors/InfoVisitor.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/Snapper.h"
 #include "tools/SelectTool.h"
 

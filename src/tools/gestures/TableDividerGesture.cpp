@@ -13,7 +13,7 @@
 #include "model/tables/CTableProxy.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/table/CCell.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "tools/table/TableEditTool.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "model/tables/CTableProxy.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CSelection.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "tools/table/TableEditTool.h"
 
 TableFillGesture::TableFillGesture(TableEditTool& tool) : DragGesture(tool), m_tool(tool)

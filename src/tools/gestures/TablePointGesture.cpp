@@ -5,7 +5,7 @@
 #include "model/tables/CTableProxy.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/table/CRange.h"
-#include "platform/ui/CXTPControlEdit.h"
+#include "platform/ui/commandbars/CXTPControlEdit.h"
 #include "tools/table/TableEditTool.h"
 
 TablePointGesture::TablePointGesture(TableEditTool& tool) : DragGesture(tool), m_tool(tool)

@@ -13,7 +13,7 @@
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
-#include "platform/ui/ColourPickerZoomWnd.h"
+#include "platform/ui/swatches/ColourPickerZoomWnd.h"
 
 namespace {
 

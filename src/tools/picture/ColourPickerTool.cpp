@@ -7,7 +7,7 @@
 #include "document/HintManager.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/colour/CColour.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "tools/gestures/PickGesture.h"
 
 IMPLEMENT_DYNCREATE(ColourPickerTool, SelectTool)

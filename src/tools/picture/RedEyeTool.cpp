@@ -8,7 +8,7 @@
 #include "model/pictures/BitmapObject.h"
 #include "platform/raster/CCompositeFilterParams.h"
 #include "platform/raster/CRedEyeParams.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "tools/gestures/RedEyeRectGesture.h"
 
 IMPLEMENT_DYNCREATE(RedEyeTool, ImageSelectTool)

@@ -12,7 +12,7 @@
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/fills/CTransparencyAttributes.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "tools/gestures/PickGesture.h"
 
 IMPLEMENT_DYNCREATE(TransparentColourPickerTool, ImageSelectTool)

@@ -7,7 +7,7 @@
 #include "model/text/frames/CurveFrame.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "tools/curve/OutsideHandles.h"
 
 IMPLEMENT_DYNCREATE(CurveFrameTool, FrameEditTool)

@@ -14,7 +14,7 @@
 #include "platform/story/cmds/CCmdMoveText.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "tools/place/FrameTool.h"
 
 IMPLEMENT_DYNCREATE(FrameConnectTool, SelectTool)

@@ -14,8 +14,8 @@
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/CXTPCursorManager.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
+#include "platform/ui/services/KeyState.h"
 #include "settings/Snapper.h"
 
 IMPLEMENT_DYNCREATE(FrameTool, PlacementTool)

@@ -24,7 +24,7 @@
 #include "platform/gdi/render/CScreenRC.h"
 #include "platform/geom/V2DGeometry.h"
 #include "platform/geom/V2DPolyCurve.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "settings/Snapper.h"
 #include "tools/curve/CurrentLayerCheck.h"
 #include "tools/curve/FillMenuItems.h"

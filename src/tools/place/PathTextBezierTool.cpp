@@ -14,7 +14,7 @@
 #include "platform/common/VCUnit.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "tools/place/PathTextMaker.h"
 
 IMPLEMENT_DYNCREATE(PathTextBezierTool, BezierTool)

@@ -15,8 +15,8 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/CXTPUnitEdit.h"
-#include "platform/ui/ContextControlCreate.h"
+#include "platform/ui/commandbars/CXTPUnitEdit.h"
+#include "platform/ui/commandbars/ContextControlCreate.h"
 
 namespace {
 constexpr UINT kAdjustCropFeather = 1590;

@@ -12,8 +12,8 @@
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/CXTPCursorManager.h"
-#include "platform/ui/ContextControlCreate.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
+#include "platform/ui/commandbars/ContextControlCreate.h"
 #include "tools/gestures/IrregularCropPanGesture.h"
 #include "tools/shape/ShapeToolSupport.h"
 

@@ -9,7 +9,7 @@
 #include "model/Selection.h"
 #include "model/WrapOutline.h"
 #include "platform/geom/V2DPolyCurve.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "tools/gestures/WrapPanGesture.h"
 #include "tools/shape/ShapeToolSupport.h"
 

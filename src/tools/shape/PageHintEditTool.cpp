@@ -13,7 +13,7 @@
 #include "model/Spread.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DLtGeneral.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "tools/gestures/PageHintIconGesture.h"
 #include "tools/gestures/PageHintResizeGesture.h"
 #include "tools/gestures/PageHintWindowGesture.h"

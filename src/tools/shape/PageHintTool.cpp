@@ -10,7 +10,7 @@
 #include "model/CPageHint.h"
 #include "model/Spread.h"
 #include "platform/geom/V2DLtGeneral.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "tools/SelectTool.h"
 
 IMPLEMENT_DYNCREATE(PageHintTool, MouseTool)

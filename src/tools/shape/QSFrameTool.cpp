@@ -17,7 +17,7 @@
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/ShapedFrame.h"
 #include "platform/geom/V2DQuickShapeParam.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "settings/Snapper.h"
 #include "app/view/ViewInput.h"
 #include "tools/shape/ShapeCommands.h"

@@ -19,7 +19,7 @@
 #include "platform/geom/V2DQuickShapeParam.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "tools/gestures/ParameterHandleGesture.h"
 #include "tools/shape/ShapeParameterTarget.h"
 #include "tools/shape/ShapeToolSupport.h"

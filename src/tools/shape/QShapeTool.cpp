@@ -3,7 +3,7 @@
 #include <QCursor>
 
 #include "model/shapes/QuickShape.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "tools/shape/ShapeCommands.h"
 
 IMPLEMENT_DYNCREATE(QShapeTool, PlacementTool)

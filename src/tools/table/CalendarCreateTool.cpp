@@ -18,7 +18,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/table/TableFormat.h"
 #include "platform/ui/CPropertySheet.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 
 IMPLEMENT_DYNCREATE(CalendarCreateTool, PlacementTool)
 

@@ -8,9 +8,9 @@
 #include "model/tables/CalendarDates.h"
 #include "model/tables/CalendarTableObject.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/CXTPControlCmdUI.h"
-#include "platform/ui/CXTPControlComboBox.h"
-#include "platform/ui/CXTPNumericEdit.h"
+#include "platform/ui/commandbars/CXTPControlCmdUI.h"
+#include "platform/ui/commandbars/CXTPControlComboBox.h"
+#include "platform/ui/commandbars/CXTPNumericEdit.h"
 
 IMPLEMENT_DYNCREATE(CalendarEditTool, TableEditTool)
 

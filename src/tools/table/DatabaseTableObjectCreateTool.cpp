@@ -25,7 +25,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/table/CCell.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 
 IMPLEMENT_DYNCREATE(DatabaseTableObjectCreateTool, PlacementTool)
 

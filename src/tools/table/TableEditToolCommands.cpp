@@ -35,7 +35,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/table/CCell.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
@@ -45,7 +45,7 @@
 #include "tools/table/RowControl.h"
 #include "tools/table/TableCmdHelper.h"
 #include "tools/table/TableEditTool.h"
-#include "web/export/HtmlTextFixVisitor.h"
+#include "web/export/visitors/HtmlTextFixVisitor.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
-#include "platform/common/COleDataObject.h"
-#include "platform/common/COleDataSource.h"
-#include "platform/common/DropEffect.h"
+#include "platform/common/clipboard/COleDataObject.h"
+#include "platform/common/clipboard/COleDataSource.h"
+#include "platform/common/clipboard/DropEffect.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CExporter.h"
 #include "platform/table/CSelection.h"
-#include "platform/ui/DragDropService.h"
+#include "platform/ui/services/DragDropService.h"
 #include "tools/table/TableEditTool.h"
 
 namespace {

@@ -22,9 +22,9 @@
 #include "platform/table/CExpression.h"
 #include "platform/table/CSelection.h"
 #include "platform/table/CTableFormatter.h"
-#include "platform/ui/CXTPCommandBar.h"
-#include "platform/ui/CXTPControlEdit.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPControlEdit.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "tools/table/TableEditTool.h"
 
 namespace {

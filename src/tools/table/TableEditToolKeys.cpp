@@ -14,7 +14,7 @@
 #include "platform/story/text/CStory.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CTableFormat.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "tools/table/TableEditTool.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/table/TableFormat.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 
 IMPLEMENT_DYNCREATE(TableTool, PlacementTool)
 

@@ -8,8 +8,8 @@
 #include "app/DornelApp.h"
 #include "platform/gdi/fonts/VCMRUFonts.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/VUICommandBars.h"
-#include "platform/ui/VUIMenuMgr.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
+#include "platform/ui/commandbars/VUIMenuMgr.h"
 
 AppTextCmdServices::AppTextCmdServices(DornelApp& app) : m_App(app)
 {

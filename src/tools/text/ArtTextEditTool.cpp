@@ -24,7 +24,7 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 
 IMPLEMENT_DYNCREATE(ArtTextEditTool, TextEditTool)
 

@@ -31,7 +31,7 @@
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 
 IMPLEMENT_DYNCREATE(FrameEditTool, TextEditTool)
 

@@ -47,7 +47,7 @@
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "ui/RulerMan.h"
 #include "ui/RulerOwner.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "platform/ui/XorOverlay.h"
 #include "tools/gestures/DragGesture.h"
 #include "tools/text/TextGestures.h"

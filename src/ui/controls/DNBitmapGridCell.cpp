@@ -6,7 +6,7 @@
 #include <QPalette>
 
 #include "platform/gdi/bitmaps/CLtBitmap.h"
-#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/grids/CGridCtrl.h"
 
 DNBitmapGridCell::DNBitmapGridCell(VorelUiGdi::CGridCtrl* grid, const Kernel::CPtr<VorelGDI::CLtBitmap>& bitmap,
                                    const QString& text, bool flag1, bool flag2)

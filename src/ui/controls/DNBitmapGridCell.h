@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "platform/kernel/CPtr.h"
-#include "platform/ui/CGridCell.h"
+#include "platform/ui/grids/CGridCell.h"
 
 namespace VorelGDI {
 class CLtBitmap;

@@ -5,7 +5,7 @@
 #include <QPalette>
 
 #include "platform/gdi/colour/CColour.h"
-#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/grids/CGridCtrl.h"
 
 DNColourGridCell::DNColourGridCell(VorelUiGdi::CGridCtrl* owner, const VorelGDI::CColour* colour)
     : DNGridCell(owner, true, false), m_pColour(colour ? colour->Clone() : nullptr)

@@ -9,7 +9,7 @@
 
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/FillPaint.h"
-#include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
 #include "ui/controls/FillSwatchFlyout.h"
 
 DNColourToolbarFlyout::~DNColourToolbarFlyout() = default;

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "platform/ui/CXTPControl.h"
+#include "platform/ui/commandbars/CXTPControl.h"
 
 class DornelDoc;
 class QPalette;

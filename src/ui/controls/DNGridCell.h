@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "platform/ui/CGridCell.h"
+#include "platform/ui/grids/CGridCell.h"
 
 class QBrush;
 class QPen;

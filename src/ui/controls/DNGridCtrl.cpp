@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/CGridCell.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/grids/CGridCell.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 
 namespace {
 

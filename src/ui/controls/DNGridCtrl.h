@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/grids/CGridCtrl.h"
 
 #include <QLabel>
 

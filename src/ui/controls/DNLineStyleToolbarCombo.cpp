@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/ui/CLineStylesCombo.h"
+#include "platform/ui/swatches/CLineStylesCombo.h"
 
 namespace {
 

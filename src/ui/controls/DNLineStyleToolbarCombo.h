@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "platform/ui/CXTPControl.h"
+#include "platform/ui/commandbars/CXTPControl.h"
 
 namespace VorelGDI {
 class CLineStyle;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/ui/CXTPControlComboBox.h"
+#include "platform/ui/commandbars/CXTPControlComboBox.h"
 
 class ColourScheme;
 class QPainter;

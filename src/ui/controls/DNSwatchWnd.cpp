@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "platform/ui/CXTPCursorManager.h"
-#include "platform/ui/VUISwatchCell.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
+#include "platform/ui/swatches/VUISwatchCell.h"
 
 DNSwatchWnd::DNSwatchWnd(QWidget* parent) : VUISwatchWnd(parent)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/VUISwatchWnd.h"
+#include "platform/ui/swatches/VUISwatchWnd.h"
 
 // The program's swatch window: creation with the program's defaults (cells
 // of 22 by 22 pixels unless given), a broadcast flag that its grids read

@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/ui/VUIDragDropTreeCtrl.h"
+#include "platform/ui/grids/VUIDragDropTreeCtrl.h"
 
 // A tree in which several rows are selected at once: Ctrl+click toggles a
 // row, Shift+click or Shift+arrow selects a range of the shown rows, a

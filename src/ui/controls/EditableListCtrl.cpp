@@ -6,7 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/VUIInPlaceListEdit.h"
+#include "platform/ui/grids/VUIInPlaceListEdit.h"
 #include "ui/controls/EditableListCtrlItem.h"
 #include "ui/controls/EditableListCtrlItemList.h"
 

@@ -2,7 +2,7 @@
 
 #include <QPoint>
 
-#include "platform/ui/VUIInPlaceListEdit.h"
+#include "platform/ui/grids/VUIInPlaceListEdit.h"
 #include "ui/controls/EditableListCtrl.h"
 
 bool EditableListCtrlItemCombo::OnClick(int row, const QPoint& point)

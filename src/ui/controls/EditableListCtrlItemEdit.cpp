@@ -1,6 +1,6 @@
 #include "ui/controls/EditableListCtrlItemEdit.h"
 
-#include "platform/ui/VUIInPlaceListEdit.h"
+#include "platform/ui/grids/VUIInPlaceListEdit.h"
 #include "ui/controls/EditableListCtrl.h"
 
 bool EditableListCtrlItemEdit::BeginEdit(int row)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/VUIInPlaceIntegerEdit.h"
+#include "platform/ui/grids/VUIInPlaceIntegerEdit.h"
 #include "ui/controls/EditableListCtrl.h"
 
 CString EditableListCtrlItemInteger::GetValue() const

@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QStyle>
 
-#include "platform/ui/VUIInPlaceEditListBox.h"
+#include "platform/ui/grids/VUIInPlaceEditListBox.h"
 #include "ui/controls/EditableListCtrl.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "ui/controls/EditableLongStringDlg.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -6,9 +6,9 @@
 
 #include "platform/gdi/fills/CFill.h"
 #include "platform/mfc/CCmdTarget.h"
-#include "platform/ui/VUICommandBars.h"
-#include "platform/ui/VUIMenuMgr.h"
-#include "platform/ui/VUISwatchCell.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
+#include "platform/ui/commandbars/VUIMenuMgr.h"
+#include "platform/ui/swatches/VUISwatchCell.h"
 #include "ui/controls/SwatchNotify.h"
 
 FillOrTranSwatch::FillOrTranSwatch(QWidget* parent) : DNSwatchWnd(parent)

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/VUISwatchCell.h"
+#include "platform/ui/swatches/VUISwatchCell.h"
 
 class QColor;
 

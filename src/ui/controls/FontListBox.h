@@ -9,8 +9,8 @@
 #include "platform/gdi/fonts/VCFont.h"
 #include "platform/gdi/fonts/VCFontListener.h"
 #include "platform/mfc/CString.h"
-#include "platform/ui/VUIListBox.h"
-#include "platform/ui/VUIListBoxCell.h"
+#include "platform/ui/grids/VUIListBox.h"
+#include "platform/ui/grids/VUIListBoxCell.h"
 #include "platform/ui/VUISpotlightListener.h"
 
 class FontMetaFunctor;

@@ -14,7 +14,7 @@
 #include "model/Hyperlink.h"
 #include "model/site/HyperlinkTree.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 ILinkImageTreeHost*& Host()

@@ -3,7 +3,7 @@
 #include <QPixmap>
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/VUIListBox.h"
+#include "platform/ui/grids/VUIListBox.h"
 
 class TextStylesCell;
 namespace Story {

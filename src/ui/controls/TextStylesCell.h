@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/VUIListBoxCell.h"
+#include "platform/ui/grids/VUIListBoxCell.h"
 
 class StylePreview;
 class TextStyleListBox;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/ui/VUISwatchCell.h"
+#include "platform/ui/swatches/VUISwatchCell.h"
 
 namespace VorelGDI {
 class CFill;

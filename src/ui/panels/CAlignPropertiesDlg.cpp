@@ -15,7 +15,7 @@
 #include "platform/common/VCUnit.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/FlexiDlgButton.h"
-#include "platform/ui/VUIUnitSpinningEdit.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 
 IMPLEMENT_DYNCREATE(CAlignPropertiesDlg, DNDockDialogBase)
 

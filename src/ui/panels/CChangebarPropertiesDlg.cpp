@@ -28,9 +28,9 @@
 #include "platform/story/cmds/CCmdApplyParaDelta.h"
 #include "platform/story/cmds/CCmdAutoFit.h"
 #include "platform/story/selection/CSelection.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitFlyingSlider.h"
-#include "platform/ui/VUIUnitSlidingSpinningEdit.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitFlyingSlider.h"
+#include "platform/ui/units/VUIUnitSlidingSpinningEdit.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/controls/ComboBoxWithReturn.h"
 

@@ -25,10 +25,10 @@
 #include "platform/raster/CReflectionEffect.h"
 #include "platform/raster/CShadowEffect.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/VUIColourButton.h"
-#include "platform/ui/VUIPopupAngleCtrl.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/swatches/VUIColourButton.h"
+#include "platform/ui/units/VUIPopupAngleCtrl.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 #include "ui/controls/FillSwatchFlyout.h"
 
 IMPLEMENT_DYNCREATE(CEffectPropertiesDlg, DNDockDialogBase)

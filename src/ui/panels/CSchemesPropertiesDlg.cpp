@@ -17,8 +17,8 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/CGridCell.h"
-#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/grids/CGridCell.h"
+#include "platform/ui/grids/CGridCtrl.h"
 #include "ui/panels/DockMenus.h"
 #include "settings/AppColourSchemeTable.h"
 

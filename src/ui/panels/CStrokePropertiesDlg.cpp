@@ -22,12 +22,12 @@
 #include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/mfc/CCmdTarget.h"
-#include "platform/ui/CDashEdit.h"
-#include "platform/ui/CLineStylesCombo.h"
+#include "platform/ui/swatches/CDashEdit.h"
+#include "platform/ui/swatches/CLineStylesCombo.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/FlexiDlgButton.h"
-#include "platform/ui/VUIUnitCombo.h"
-#include "platform/ui/VUIUnitSpinningEdit.h"
+#include "platform/ui/units/VUIUnitCombo.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "ui/panels/DockTabManager.h"
 
 IMPLEMENT_DYNCREATE(CStrokePropertiesDlg, DNDockDialogBase)

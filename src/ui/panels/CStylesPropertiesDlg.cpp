@@ -17,7 +17,7 @@
 #include "model/visitors/ObjectStyleVisitor.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/CCmdTarget.h"
-#include "platform/ui/CGridCategoryCtrl.h"
+#include "platform/ui/grids/CGridCategoryCtrl.h"
 #include "platform/ui/CView.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/panels/ConfirmDeleteDlg.h"

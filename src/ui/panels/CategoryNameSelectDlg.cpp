@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "dialogs/CategoryNameDlg.h"
 
 CategoryNameSelectDlg::CategoryNameSelectDlg(const std::vector<CString>& names, QWidget* parent)

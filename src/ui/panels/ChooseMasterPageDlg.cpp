@@ -10,7 +10,7 @@
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 
 namespace {
 constexpr UINT kTitle = 3583;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class DornelDoc;
 class Layer;

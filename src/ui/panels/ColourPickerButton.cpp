@@ -5,7 +5,7 @@
 #include "model/IColourSampler.h"
 #include "model/IDornelView.h"
 #include "platform/mfc/CObject.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 
 namespace {
 

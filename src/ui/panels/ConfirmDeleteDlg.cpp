@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/VUIHintCtrl.h"
 
 namespace {

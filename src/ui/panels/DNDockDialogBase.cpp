@@ -1,6 +1,6 @@
 #include "ui/panels/DNDockDialogBase.h"
 
-#include "platform/ui/CommandIcons.h"
+#include "platform/ui/commandbars/CommandIcons.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,8 +14,8 @@
 #include "model/IDornelView.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/CommandIcons.h"
-#include "platform/ui/MenuMnemonics.h"
+#include "platform/ui/commandbars/CommandIcons.h"
+#include "platform/ui/commandbars/MenuMnemonics.h"
 #include "ui/LayoutHelper.h"
 #include "ui/panels/DockMenus.h"
 

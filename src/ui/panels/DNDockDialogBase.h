@@ -5,7 +5,7 @@
 
 #include "document/HintObjectNotify.h"
 #include "platform/mfc/CObject.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class DockTabManager;
 class QMenu;

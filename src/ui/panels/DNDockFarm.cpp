@@ -16,7 +16,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "ui/panels/DNDockDialogBase.h"
 #include "ui/panels/DNDockFieldSplitter.h"
 #include "ui/panels/DNDockPane.h"

@@ -2,9 +2,9 @@
 
 #include <QMenu>
 
-#include "platform/ui/CommandIcons.h"
-#include "platform/ui/VUICommandBars.h"
-#include "platform/ui/VUIMenuMgr.h"
+#include "platform/ui/commandbars/CommandIcons.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
+#include "platform/ui/commandbars/VUIMenuMgr.h"
 
 void DockMenus::SetCommandBars(VUICommandBars* bars)
 {

@@ -5,14 +5,14 @@
 #include <QMainWindow>
 #include <QMenu>
 
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAppUserFile.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/files/VCAppUserFile.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/VCFileDialog.h"
-#include "platform/common/VCPropertyXml.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/common/properties/VCPropertyXml.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/panels/DNDockDialogBase.h"
 #include "ui/panels/DNDockPane.h"

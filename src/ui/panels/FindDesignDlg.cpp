@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/VUIHintCtrl.h"
 
 FindDesignDlg::FindDesignDlg(QWidget* parent) : VCResourceDialog(IDD, parent), m_pEdit(new QLineEdit(this))

@@ -2,7 +2,7 @@
 
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
-#include "platform/ui/CBitmapCell.h"
+#include "platform/ui/grids/CBitmapCell.h"
 
 namespace VorelGDI {
 class CLtBitmap;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CGridCategoryCtrl.h"
+#include "platform/ui/grids/CGridCategoryCtrl.h"
 
 // The Gallery panel's sectioned grid: while it is empty and asked to, it
 // shows a hint on what the gallery is for.

@@ -16,7 +16,7 @@
 #include "model/styles/ObStyleAtt.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "ui/panels/ObStyleAttPreview.h"
 #include "ui/panels/ObStyleAttsEditTree.h"
 #include "ui/panels/ObStyleBrowseDlg.h"

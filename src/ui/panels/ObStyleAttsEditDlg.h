@@ -5,7 +5,7 @@
 
 #include "model/styles/ObStyle.h"
 #include "platform/common/VCCryptoID.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class DornelDoc;
 class HintManager;

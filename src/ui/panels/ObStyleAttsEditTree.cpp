@@ -20,7 +20,7 @@
 #include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/render/CPenSession.h"
 #include "platform/geom/V2DLtGeneral.h"
-#include "platform/ui/FillSample.h"
+#include "platform/ui/swatches/FillSample.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "document/HintObjectNotify.h"
 #include "platform/common/VCCryptoID.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "ui/panels/ObjectStyleHelper.h"
 
 class DornelDoc;

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 
 ObjectStyleCatNameDlg::ObjectStyleCatNameDlg(DornelDoc* document, const CString& name,
                                              const QVector<VCCryptoID>& chain, QWidget* parent)

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "model/styles/ObStyle.h"
-#include "platform/ui/CGridCategoryCell.h"
+#include "platform/ui/grids/CGridCategoryCell.h"
 
 class DornelDoc;
 class ObStyleSheet;

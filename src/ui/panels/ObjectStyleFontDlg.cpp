@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/ui/CFontPreviewCombo.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/story/CFontPreviewCombo.h"
+#include "platform/ui/services/DialogButtons.h"
 
 ObjectStyleFontDlg::ObjectStyleFontDlg(const CString& face, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_strFace(face), m_pCombo(new CFontPreviewCombo(this))

@@ -14,8 +14,8 @@
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
-#include "platform/ui/CGridCategoryCtrl.h"
-#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/grids/CGridCategoryCtrl.h"
+#include "platform/ui/grids/CGridCtrl.h"
 #include "ui/panels/ObjectStyleCatNameDlg.h"
 #include "ui/panels/ObjectStyleCell.h"
 

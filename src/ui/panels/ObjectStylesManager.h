@@ -3,7 +3,7 @@
 #include <QVector>
 
 #include "platform/common/VCCryptoID.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "ui/panels/ObjectStyleHelper.h"
 
 class DocumentCmd;

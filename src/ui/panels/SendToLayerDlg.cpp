@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "model/LayerInfo.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "ui/panels/LayersCombo.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "document/DornelDoc.h"
 #include "model/docmodel/DocModel.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 
 TessaryLayerConfigDlg::TessaryLayerConfigDlg(DornelDoc* document, int masterIndex, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_pDocument(document), m_nMasterIndex(masterIndex),

@@ -27,9 +27,9 @@
 #include "platform/mfc/MessageClock.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/FlexiDlgButton.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSlidingSpinningEdit.h"
-#include "platform/ui/VUIUnitSpinningEdit.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSlidingSpinningEdit.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/controls/CObjectAnchorCtrl.h"
 

@@ -8,7 +8,7 @@
 
 #include "model/ColourScheme.h"
 #include "platform/gdi/colour/CColour.h"
-#include "platform/ui/CGridCategoryCtrl.h"
+#include "platform/ui/grids/CGridCategoryCtrl.h"
 
 namespace {
 

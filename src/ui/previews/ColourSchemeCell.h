@@ -3,7 +3,7 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
-#include "platform/ui/CGridCategoryCell.h"
+#include "platform/ui/grids/CGridCategoryCell.h"
 
 class ColourScheme;
 

@@ -1,10 +1,10 @@
 #include "ui/previews/DocumentPreviewThread.h"
 
 #include "document/DocSummary.h"
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCFFBitmapPreview.h"
-#include "platform/common/VCFFDocBase.h"
-#include "platform/common/VCFFStorage.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFFBitmapPreview.h"
+#include "platform/common/files/VCFFDocBase.h"
+#include "platform/common/files/VCFFStorage.h"
 #include "ui/previews/DocumentPreviewThreadInterface.h"
 
 DocumentPreviewThread::DocumentPreviewThread(DocumentPreviewThreadInterface* receiver, const CString& path,

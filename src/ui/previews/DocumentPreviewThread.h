@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "platform/common/VCWorkerThread.h"
+#include "platform/common/threads/VCWorkerThread.h"
 #include "platform/mfc/CString.h"
 
 class DocumentPreviewThreadInterface;

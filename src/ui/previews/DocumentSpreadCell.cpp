@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "platform/common/VCFFBitmapPreview.h"
-#include "platform/ui/CGridCategoryCtrl.h"
+#include "platform/common/files/VCFFBitmapPreview.h"
+#include "platform/ui/grids/CGridCategoryCtrl.h"
 #include "ui/previews/DocumentPreviewThread.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <memory>
 
-#include "platform/ui/CGridCategoryCell.h"
+#include "platform/ui/grids/CGridCategoryCell.h"
 #include "ui/previews/DocumentPreviewThreadInterface.h"
 
 class DocumentPreviewThread;

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "document/DocumentWorkLock.h"
-#include "platform/common/VCWorkerThread.h"
+#include "platform/common/threads/VCWorkerThread.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 

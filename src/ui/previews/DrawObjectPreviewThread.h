@@ -3,7 +3,7 @@
 #include <atomic>
 #include <vector>
 
-#include "platform/common/VCWorkerThread.h"
+#include "platform/common/threads/VCWorkerThread.h"
 
 class DornelDoc;
 class DrawObject;

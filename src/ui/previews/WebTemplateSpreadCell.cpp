@@ -7,7 +7,7 @@
 #include <QStyleOptionButton>
 
 #include "platform/gdi/bitmaps/CLtBitmap.h"
-#include "platform/ui/CGridCategoryCtrl.h"
+#include "platform/ui/grids/CGridCategoryCtrl.h"
 #include "ui/previews/DocumentSpreadPreviewThread.h"
 
 namespace {

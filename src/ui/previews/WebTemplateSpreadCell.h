@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/kernel/CPtr.h"
-#include "platform/ui/CGridCategoryCell.h"
+#include "platform/ui/grids/CGridCategoryCell.h"
 #include "ui/previews/DocumentSpreadPreviewThreadInterface.h"
 
 class DocumentSpreadPreviewThread;

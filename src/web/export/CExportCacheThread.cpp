@@ -13,7 +13,7 @@
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "model/Tree.h"
 #include "web/export/HTMLExport.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "document/gallery/CExportCache.h"
 #include "document/DocumentWorkLock.h"
-#include "platform/common/VCWorkerThread.h"
+#include "platform/common/threads/VCWorkerThread.h"
 
 class BitmapObject;
 class CObject;

@@ -17,9 +17,9 @@
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 #include "document/DNProgress.h"
-#include "web/export/HTMLExportCharStyle.h"
+#include "web/export/text/HTMLExportCharStyle.h"
 #include "web/export/HTMLExportPageScripts.h"
-#include "web/export/HTMLExportParaStyle.h"
+#include "web/export/text/HTMLExportParaStyle.h"
 #include "web/export/HTMLExportSharedFiles.h"
 
 class ActiveIFrameVisitor;

@@ -11,7 +11,7 @@
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationElement.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/FileFolder.h"

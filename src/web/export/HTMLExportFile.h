@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "platform/common/VCCodePageEncoder.h"
+#include "platform/common/strings/VCCodePageEncoder.h"
 #include "web/export/HTMLExportTarget.h"
 
 class HTMLExport;

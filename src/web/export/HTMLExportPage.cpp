@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include "web/export/ExportUnits.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -41,7 +41,7 @@
 #include "model/webinfo/WebPictureOptions.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/common/VCVersionString.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/mfc/StringFormat.h"

@@ -11,7 +11,7 @@
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/RefRawData.h"
 #include "platform/mfc/StringFormat.h"

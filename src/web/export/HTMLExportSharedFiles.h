@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "platform/common/DeferredFileSync.h"
+#include "platform/common/files/DeferredFileSync.h"
 #include "platform/mfc/CString.h"
 
 // The files one export shares between the writers of its pages, which may

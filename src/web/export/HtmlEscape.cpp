@@ -6,7 +6,7 @@
 #include "model/links/ScriptText.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCCodePage.h"
+#include "platform/common/strings/VCCodePage.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HtmlEntityMap.h"
 

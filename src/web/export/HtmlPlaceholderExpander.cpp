@@ -14,11 +14,11 @@
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFFSummaryInfo.h"
+#include "platform/common/files/VCFFSummaryInfo.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExport.h"
-#include "web/export/HtmlTextHelpers.h"
+#include "web/export/text/HtmlTextHelpers.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "web/export/ExportUnits.h"
-#include "web/export/ObjectOverlaps.h"
+#include "web/export/checks/ObjectOverlaps.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
 #include "platform/mfc/CObject.h"
-#include "web/export/TableImporter.h"
-#include "web/export/WebNavMenuProperties.h"
+#include "web/export/tables/TableImporter.h"
+#include "web/export/navbars/WebNavMenuProperties.h"
 
 void RegisterWebExportClasses()
 {

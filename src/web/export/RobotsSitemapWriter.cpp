@@ -10,7 +10,7 @@
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCExportTime.h"
 #include "platform/mfc/StringFormat.h"

@@ -4,7 +4,7 @@
 #include "model/kinds/KindCapabilities.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/render/FrameControls.h"
 #include "platform/kernel/EnumName.h"

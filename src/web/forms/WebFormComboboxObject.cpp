@@ -6,7 +6,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/render/FrameControls.h"
 #include "platform/geom/V2DLtGeneral.h"

@@ -1,7 +1,7 @@
 #include "web/forms/WebFormValidationInfo.h"
 
 #include "model/AttributeRows.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebFormValidationInfo, VCObject, VERSIONABLE_SCHEMA | 10)

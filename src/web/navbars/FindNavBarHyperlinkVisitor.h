@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/visitors/FindHyperlinkVisitor.h"
+#include "model/visitors/links/FindHyperlinkVisitor.h"
 
 class DornelDoc;
 class NavBarObject;

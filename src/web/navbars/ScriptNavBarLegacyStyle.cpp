@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/mfc/CStringArray.h"

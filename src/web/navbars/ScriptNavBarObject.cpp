@@ -11,7 +11,7 @@
 #include "model/visitors/VisitorObject.h"
 #include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/gdi/colour/CColour.h"

@@ -3,7 +3,7 @@
 #include "model/AttributeRows.h"
 #include "model/Hyperlink.h"
 #include "model/PropertyFunctions.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/kernel/PropertyExchange.h"

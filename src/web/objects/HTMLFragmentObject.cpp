@@ -10,7 +10,7 @@
 #include "model/visitors/VisitorObject.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/fonts/LOGFONT.h"
 #include "platform/gdi/render/CRenderContextStack.h"

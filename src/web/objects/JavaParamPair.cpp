@@ -1,7 +1,7 @@
 #include "web/objects/JavaParamPair.h"
 
 #include "model/webinfo/HtmlPlaceholders.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 #include "web/objects/WebObjectRows.h"
 

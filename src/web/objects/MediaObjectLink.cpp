@@ -5,7 +5,7 @@
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/resources/ResourceHelpers.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/DocResource.h"
 
 namespace MediaObjectLink {

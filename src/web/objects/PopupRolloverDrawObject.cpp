@@ -5,7 +5,7 @@
 #include "model/resources/ResourceHelpers.h"
 #include "model/resources/ResourceManager.h"
 #include "model/settings/WebBackgroundImageInfo.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"

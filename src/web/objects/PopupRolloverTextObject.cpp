@@ -2,7 +2,7 @@
 
 #include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/render/CRenderContextStack.h"

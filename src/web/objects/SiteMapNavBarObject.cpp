@@ -15,7 +15,7 @@
 #include "platform/story/atts/AttTypes.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"

@@ -18,7 +18,7 @@
 #include "model/visitors/VisitorObject.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/render/CRenderContextStack.h"

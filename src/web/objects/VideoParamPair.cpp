@@ -1,8 +1,8 @@
 #include "web/objects/VideoParamPair.h"
 
 #include "model/webinfo/HtmlPlaceholders.h"
-#include "platform/common/VCFF.h"
-#include "platform/common/VCTranslate.h"
+#include "platform/common/files/VCFF.h"
+#include "platform/common/strings/VCTranslate.h"
 #include "platform/mfc/CArchive.h"
 #include "web/objects/WebObjectRows.h"
 

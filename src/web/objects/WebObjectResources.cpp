@@ -8,7 +8,7 @@
 #include "model/resources/JavaClassResource.h"
 #include "model/resources/SoundResource.h"
 #include "model/resources/VideoResource.h"
-#include "model/visitors/InternalHyperlinkVisitor.h"
+#include "model/visitors/links/InternalHyperlinkVisitor.h"
 #include "model/visitors/ResourceFixVisitor.h"
 #include "model/visitors/ResourceVisitor.h"
 #include "model/webinfo/WebOutputFile.h"

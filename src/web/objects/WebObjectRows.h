@@ -10,7 +10,7 @@
 #include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/webinfo/HtmlPlaceholders.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/kernel/IClassProperty.h"

@@ -13,7 +13,7 @@
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"

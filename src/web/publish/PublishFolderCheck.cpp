@@ -21,7 +21,7 @@
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/OutputPathGuard.h"
-#include "web/export/PublishProblemChecks.h"
+#include "web/export/checks/PublishProblemChecks.h"
 #include "web/navbars/FindNavBarHyperlinkVisitor.h"
 #include "web/navbars/ScriptNavBarObject.h"
 

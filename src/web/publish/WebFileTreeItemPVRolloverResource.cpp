@@ -2,7 +2,7 @@
 
 #include "model/webinfo/WebEditCommandDrawObject.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/objects/PVRolloverObject.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/mfc/CString.h"
-#include "web/export/PublishProblemFixes.h"
+#include "web/export/checks/PublishProblemFixes.h"
 
 class CmdTransaction;
 namespace Story {

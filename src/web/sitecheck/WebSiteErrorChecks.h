@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/mfc/CString.h"
-#include "web/export/PublishProblemChecks.h"
+#include "web/export/checks/PublishProblemChecks.h"
 
 class DornelDoc;
 class DrawObject;

@@ -4,7 +4,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/StringFormat.h"
-#include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/errors/WebSiteError.h"
 
 namespace {
 constexpr UINT IdsErrorDetector = 4868;

@@ -9,7 +9,7 @@
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 #include "platform/story/text/CLogPos.h"
-#include "web/export/PublishProblemFixes.h"
+#include "web/export/checks/PublishProblemFixes.h"
 
 class CmdTransaction;
 class DornelDoc;

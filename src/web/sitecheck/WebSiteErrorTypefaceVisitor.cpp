@@ -9,8 +9,8 @@
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/text/CParagraph.h"
-#include "web/export/ListStyleTypes.h"
-#include "web/export/StoryFontFaceVisitor.h"
+#include "web/export/text/ListStyleTypes.h"
+#include "web/export/text/StoryFontFaceVisitor.h"
 
 namespace {
 constexpr UINT IdsBulletFace = 6857;

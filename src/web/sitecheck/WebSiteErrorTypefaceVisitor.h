@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/mfc/CString.h"
-#include "web/export/StoryAttsVisitor.h"
+#include "web/export/text/StoryAttsVisitor.h"
 
 class DrawObject;
 class TextObject;

@@ -13,7 +13,7 @@
 #include "model/visitors/Visitor.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
-#include "web/export/SpreadHitBoxes.h"
+#include "web/export/checks/SpreadHitBoxes.h"
 #include "web/sitecheck/WebSiteChecker.h"
 
 namespace Story {

@@ -8,7 +8,7 @@
 #include "model/Spread.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/gdi/DocResource.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CWinApp.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 // An application whose boxes are the message box service's, so that a
 // test's scripted answers reach what the commands ask through the

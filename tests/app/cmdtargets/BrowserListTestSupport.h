@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "web/export/BrowserPreviewList.h"
+#include "web/export/publish/BrowserPreviewList.h"
 
 // Puts these browsers (none: the desktop's browser) in place of the
 // program's list, with no last preview.

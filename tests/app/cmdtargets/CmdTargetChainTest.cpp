@@ -20,9 +20,9 @@
 #include "platform/mfc/CDocument.h"
 #include "platform/table/CSelection.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/CXTPCommandBar.h"
-#include "platform/ui/CXTPControlCmdUI.h"
-#include "platform/ui/CXTPControlPopup.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPControlCmdUI.h"
+#include "platform/ui/commandbars/CXTPControlPopup.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/document/DocumentDump.h"
 #include "support/view/ViewHarness.h"

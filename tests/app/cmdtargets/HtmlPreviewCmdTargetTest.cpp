@@ -17,10 +17,10 @@
 #include "document/web/HtmlTempExportData.h"
 #include "model/Spread.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/DesktopService.h"
+#include "platform/ui/services/DesktopService.h"
 #include "BrowserListTestSupport.h"
 #include "web/export/ExportTestFiles.h"
-#include "web/export/WebPageTransitionCmd.h"
+#include "web/export/commands/WebPageTransitionCmd.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "dialogs/fields/InsertFieldPickerDlg.h"
 #include <QFile>
 #include <QPushButton>
-#include "platform/ui/DialogService.h"
-#include "platform/ui/FileDialogService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/FileDialogService.h"
 #include "support/TempDir.h"
 #include "web/objects/PVRolloverFixture.h"
 #include "web/objects/PVRolloverObject.h"
@@ -35,7 +35,7 @@
 #include "web/objects/ui/VideoDlg.h"
 #include "web/objects/ui/ShockwaveDlg.h"
 #include "app/IPlacementTool.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "../../platform/common/SwfFixture.h"
 #include "web/objects/ui/WebYoutubeDlg.h"
 #include <QComboBox>
@@ -81,7 +81,7 @@
 #include "platform/story/text/CStory.h"
 #include "dialogs/AnchorDlg.h"
 #include "dialogs/AnchorRemoveDlg.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>

@@ -9,9 +9,9 @@
 #include "document/clipboard/ClipboardManager.h"
 #include "document/clipboard/NativeClipboardObjects.h"
 #include "model/logo/LogoObject.h"
-#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/files/VCCompressionArchive.h"
 #include "platform/mfc/CFile.h"
-#include "platform/ui/FileDialogService.h"
+#include "platform/ui/services/FileDialogService.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "platform/mfc/CCmdTarget.h"
-#include "platform/ui/CXTPControlComboBox.h"
+#include "platform/ui/commandbars/CXTPControlComboBox.h"
 
 namespace {
 

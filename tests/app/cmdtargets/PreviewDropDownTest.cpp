@@ -10,7 +10,7 @@
 #include "app/DNXTPControlBrowserList.h"
 #include "document/web/HtmlTempExportData.h"
 #include "model/docmodel/DocModel.h"
-#include "platform/ui/DesktopService.h"
+#include "platform/ui/services/DesktopService.h"
 #include "BrowserListTestSupport.h"
 
 namespace {

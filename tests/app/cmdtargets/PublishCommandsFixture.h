@@ -13,10 +13,10 @@
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "platform/ui/CMDIChildWnd.h"
-#include "platform/ui/CXTPCommandBar.h"
-#include "platform/ui/CXTPControlCmdUI.h"
-#include "platform/ui/CXTPControlPopup.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPControlCmdUI.h"
+#include "platform/ui/commandbars/CXTPControlPopup.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "web/publish/ui/HTMLExportFolderDlg.h"
 
 // The program started with a new site window: its main frame routes to

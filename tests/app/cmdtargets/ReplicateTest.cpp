@@ -13,8 +13,8 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "platform/geom/V2DLtGeneral.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/VUIUnitEdit.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/units/VUIUnitEdit.h"
 
 namespace {
 

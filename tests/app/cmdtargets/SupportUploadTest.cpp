@@ -19,8 +19,8 @@
 #include "dialogs/FileListPasswordDlg.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/COleDateTime.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/FileDialogService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/FileDialogService.h"
 #include "support/TempDir.h"
 #include "support/view/ViewHarness.h"
 

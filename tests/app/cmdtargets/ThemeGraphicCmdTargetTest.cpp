@@ -11,7 +11,7 @@
 #include "support/ThemeGraphicDrawings.h"
 #include "model/themegraphics/ThemeGraphicRuleList.h"
 #include "model/themegraphics/ThemeGraphicRuleSetText.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "themegraphics/ui/ThemeGraphicUserParamsPageText.h"
 
 #include <QCheckBox>

@@ -13,7 +13,7 @@
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/text/CStory.h"
 #include "platform/gdi/fills/CFillSolid.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 
 namespace {
 

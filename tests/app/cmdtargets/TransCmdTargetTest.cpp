@@ -4,7 +4,7 @@
 #include "app/dialogs/PropertyTrans.h"
 #include "app/dialogs/PropertyTransSolid.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "platform/gdi/colour/CMonoColour.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/gdi/fills/CTransparencyLinear.h"

@@ -13,8 +13,8 @@
 #include "document/DornelDoc.h"
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/ui/CMDIChildWnd.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/FileDialogService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/FileDialogService.h"
 
 namespace {
 

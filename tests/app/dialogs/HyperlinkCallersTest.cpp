@@ -27,7 +27,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/TempDir.h"
 #include "support/dialogs/PickLinkKind.h"
 #include "ui/controls/LinkImageTreeView.h"
@@ -40,10 +40,10 @@
 #include "web/objects/ui/AnimatedMarqueePage.h"
 #include "web/sitemanager/sheets/WebPageNavigationDlg.h"
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"
-#include "web/sitemanager/ui/WebPageManagerRedirect.h"
-#include "web/sitemanager/ui/WebPageManagerRedirectListCtrl.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerRedirect.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerRedirectListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
-#include "web/sitemanager/ui/WebToolsListEditors.h"
+#include "web/sitemanager/ui/tools/WebToolsListEditors.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/VUIUnitSpinningEdit.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 
 #include <memory>
 
@@ -28,7 +28,7 @@
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/story/atts/AttTypes.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/RoundTrip.h"
 #include "support/document/DocumentFixture.h"
 

@@ -35,9 +35,9 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CCmdUI.h"
-#include "web/export/BrowserPreviewList.h"
+#include "web/export/publish/BrowserPreviewList.h"
 #include "platform/ui/CMDIChildWnd.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/WebEngineTestSetup.h"
 #include "ui/panels/TZDockTabManager.h"
 

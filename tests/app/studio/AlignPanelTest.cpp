@@ -16,7 +16,7 @@
 #include "model/shapes/ShapeTestSupport.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/ui/FlexiDlgButton.h"
-#include "platform/ui/VUIUnitSpinningEdit.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "ui/panels/CAlignPropertiesDlg.h"
 #include "ui/panels/DNDockPane.h"
 

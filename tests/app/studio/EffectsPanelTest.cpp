@@ -16,9 +16,9 @@
 #include "model/shapes/ShapeTestSupport.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/colour/CColour.h"
-#include "platform/ui/VUIColourButton.h"
-#include "platform/ui/VUIPopupAngleCtrl.h"
-#include "platform/ui/VUIUnitEdit.h"
+#include "platform/ui/swatches/VUIColourButton.h"
+#include "platform/ui/units/VUIPopupAngleCtrl.h"
+#include "platform/ui/units/VUIUnitEdit.h"
 #include "ui/panels/CEffectPropertiesDlg.h"
 #include "ui/panels/DNDockPane.h"
 

@@ -10,9 +10,9 @@
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/grids/CGridCtrl.h"
 #include "platform/ui/CMDIChildWnd.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/TZDockTabManager.h"
 

@@ -19,7 +19,7 @@
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "platform/story/cmds/CCmdApplyParaDelta.h"
 #include "platform/story/selection/CSelection.h"
-#include "platform/ui/VUIUnitSlidingSpinningEdit.h"
+#include "platform/ui/units/VUIUnitSlidingSpinningEdit.h"
 #include "ui/controls/ComboBoxWithReturn.h"
 #include "ui/panels/CChangebarPropertiesDlg.h"
 #include "ui/panels/DNDockPane.h"

@@ -26,7 +26,7 @@
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "ui/panels/ChooseMasterPageDlg.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/MasterPageDockDlg.h"
@@ -40,7 +40,7 @@
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupOffsiteControls.h"
 #include <QLineEdit>
-#include "platform/ui/CustomListCtrl.h"
+#include "platform/ui/grids/CustomListCtrl.h"
 #include "platform/ui/FlexiDlgButton.h"
 #include "platform/ui/VUIAutoSplitter.h"
 #include "settings/AppAttributesMgr.h"

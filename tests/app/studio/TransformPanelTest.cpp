@@ -18,7 +18,7 @@
 #include "platform/geom/V2DLtScale.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/FlexiDlgButton.h"
-#include "platform/ui/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitEdit.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/controls/CObjectAnchorCtrl.h"
 #include "ui/panels/DNDockPane.h"

@@ -16,7 +16,7 @@
 #include "model/shapes/PolyCurveObject.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/render/CRenderContextStack.h"
-#include "platform/ui/VCSystemPrinters.h"
+#include "platform/ui/services/VCSystemPrinters.h"
 #include "print/BasePaginate.h"
 
 using namespace TileTest;

@@ -7,8 +7,8 @@
 
 #include "../AppTestSupport.h"
 #include "app/view/AppUtils.h"
-#include "platform/common/VCAppUserFile.h"
-#include "platform/ui/FileDialogService.h"
+#include "platform/common/files/VCAppUserFile.h"
+#include "platform/ui/services/FileDialogService.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/view/FindReplaceDlgOwner.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/story/text/CStory.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/view/ViewHarness.h"
 #include "text/find/FindReplaceTool.h"
 #include "text/ui/FindReplaceToolDlg.h"

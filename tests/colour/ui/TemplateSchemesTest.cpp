@@ -9,14 +9,14 @@
 #include "model/ColourScheme.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/VUIColourButton.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/swatches/VUIColourButton.h"
 #include "settings/AppColourSchemeTable.h"
 #include "support/document/DocumentFixture.h"
 #include "ui/controls/FillSwatchFlyout.h"
 #include "ui/controls/SchemeCombo.h"
 #include "ui/previews/ColourSchemeCell.h"
-#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/grids/CGridCtrl.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "model/Hyperlink.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/text/HyperLinkAttProxy.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/MfcTestSupport.h"
 

@@ -21,7 +21,7 @@
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/fills/CTransparencyAttributes.h"
 #include "platform/ui/VUIBitmapRadioManager.h"
-#include "platform/ui/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitEdit.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
 

@@ -15,8 +15,8 @@
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
-#include "platform/ui/MessageBoxService.h"
-#include "platform/ui/VUIUnitSpinningEdit.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
 

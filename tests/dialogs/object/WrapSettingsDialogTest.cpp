@@ -9,7 +9,7 @@
 #include "platform/common/VCUnit.h"
 #include "platform/story/WrapTypes.h"
 #include "platform/ui/VUIBitmapRadioManager.h"
-#include "platform/ui/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitEdit.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "dialogs/text/GlyphObjectPropertiesDlg.h"
 #include "platform/common/VCUnit.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/VUIUnitEdit.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/units/VUIUnitEdit.h"
 #include "settings/AppAttributesMgr.h"
 
 namespace {

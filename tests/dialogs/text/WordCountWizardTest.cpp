@@ -17,7 +17,7 @@
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/document/DocumentFixture.h"
 
 namespace {

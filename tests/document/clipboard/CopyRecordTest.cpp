@@ -18,9 +18,9 @@
 #include "model/settings/ObjectPositions.h"
 #include "model/styles/ObStyle.h"
 #include "model/visitors/DrawObjectListVisitor.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "support/document/DocumentFixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "document/clipboard/ClipboardManager.h"
 #include "model/Selection.h"
 #include "model/merge/MergeArea.h"
-#include "platform/common/COleDataObject.h"
-#include "platform/common/COleDataSource.h"
+#include "platform/common/clipboard/COleDataObject.h"
+#include "platform/common/clipboard/COleDataSource.h"
 #include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
 

@@ -13,7 +13,7 @@
 #include "document/text/SpellCheckerOptions.h"
 #include "document/text/SpellSession.h"
 #include "document/text/StoryRoot.h"
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/story/atts/AttTypes.h"

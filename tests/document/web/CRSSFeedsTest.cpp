@@ -11,9 +11,9 @@
 #include "model/links/RSSFeedType.h"
 #include "model/links/RSSItem.h"
 #include "model/webinfo/WebOutputFile.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/files/VCFF.h"
 #include "support/RoundTrip.h"
 
 namespace {

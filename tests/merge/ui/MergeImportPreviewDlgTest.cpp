@@ -21,7 +21,7 @@
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/CPropertySheet.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/DatabaseFixtures.h"
 #include "support/TempDir.h"
 

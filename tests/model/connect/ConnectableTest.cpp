@@ -8,7 +8,7 @@
 #include "model/connect/Link.h"
 #include "model/connect/Port.h"
 #include "model/connect/PortHolder.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CException.h"
 

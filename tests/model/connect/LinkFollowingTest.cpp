@@ -7,7 +7,7 @@
 #include "model/connect/Port.h"
 #include "model/shapes/GroupObject.h"
 #include "model/visitors/ConnectorValidateVisitor.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 #include "support/RoundTrip.h"
 

@@ -5,7 +5,7 @@
 #include "model/NeighbourTestSupport.h"
 #include "model/forms/NameValueList.h"
 #include "model/forms/WebFormObjectInfo.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CException.h"
 
 using namespace NeighbourTest;

@@ -9,7 +9,7 @@
 #include "model/links/RSSFeed.h"
 #include "model/links/RSSFeedType.h"
 #include "model/links/RSSItem.h"
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/mfc/CArchive.h"
 
 using namespace NeighbourTest;

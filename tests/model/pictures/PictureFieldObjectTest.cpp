@@ -18,7 +18,7 @@
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/shapes/WarpCache.h"
 #include "model/visitors/WarpObjectInvalidationVisitor.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/metafiles/MetafileResource.h"
 #include "platform/mfc/CArchive.h"

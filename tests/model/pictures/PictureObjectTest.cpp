@@ -11,7 +11,7 @@
 #include "model/connect/Port.h"
 #include "model/pictures/PictureObject.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/colour/CColourMapper.h"

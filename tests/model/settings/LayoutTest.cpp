@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "model/settings/Layout.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "support/PropertyTable.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "model/settings/PageSizes.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/mfc/CException.h"
 #include "support/PropertyTable.h"
 #include "support/RoundTrip.h"

@@ -6,7 +6,7 @@
 #include "model/connect/ConnectorFixture.h"
 #include "model/shapes/ShapeTestSupport.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/mfc/CArchive.h"
 

@@ -11,7 +11,7 @@
 #include "model/resources/FileResource.h"
 #include "model/shapes/HotSpot.h"
 #include "model/shapes/HotSpotPosition.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/render/CRenderContext.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"

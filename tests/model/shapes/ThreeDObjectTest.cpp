@@ -11,7 +11,7 @@
 #include "model/visitors/EffectExportResolution.h"
 #include "model/visitors/EffectPrintResolution.h"
 #include "model/visitors/EffectsVisitor.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/geom/V2DCurve.h"

@@ -7,7 +7,7 @@
 #include "model/NeighbourTestSupport.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_FilterEffect.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CException.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/COuterGlowEffect.h"

@@ -8,7 +8,7 @@
 #include "model/Border.h"
 #include "model/styles/ObjectStyle.h"
 #include "model/styles/ObjectStyleSheet.h"
-#include "platform/common/VCTranslate.h"
+#include "platform/common/strings/VCTranslate.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillSolid.h"

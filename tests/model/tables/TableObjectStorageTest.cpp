@@ -9,7 +9,7 @@
 #include "model/text/attributes/ColourAtt.h"
 #include "model/text/attributes/TransparencyAtt.h"
 #include "model/webinfo/NodeAnnotations.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"

@@ -10,7 +10,7 @@
 #include "model/tables/TableLayout.h"
 #include "model/text/CStoryProxy.h"
 #include "model/text/frames/ColumnProxy.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/gdi/CMargins.h"

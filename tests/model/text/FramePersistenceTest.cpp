@@ -5,9 +5,9 @@
 
 #include "FrameTestSupport.h"
 #include "model/text/CStoryProxy.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/kernel/CVariant.h"

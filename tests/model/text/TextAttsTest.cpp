@@ -8,7 +8,7 @@
 #include "model/text/attributes/LineAtt.h"
 #include "model/text/attributes/LineStyleAtt.h"
 #include "model/text/attributes/TransparencyAtt.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"

@@ -15,7 +15,7 @@
 #include "platform/story/atts/CAttValue.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CNoteAtts.h"
-#include "platform/common/COleDataSource.h"
+#include "platform/common/clipboard/COleDataSource.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"

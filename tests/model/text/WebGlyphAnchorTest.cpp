@@ -2,9 +2,9 @@
 
 #include "model/text/WebGlyphAnchor.h"
 #include "model/webinfo/AnchorInfo.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/kernel/CVariant.h"
 #include "support/RoundTrip.h"
 

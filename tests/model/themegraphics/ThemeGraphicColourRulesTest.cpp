@@ -13,7 +13,7 @@
 #include "model/themegraphics/ThemeGraphicRuleFill.h"
 #include "model/themegraphics/ThemeGraphicRuleList.h"
 #include "model/themegraphics/ThemeGraphicRuleSetText.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillSolid.h"

@@ -8,7 +8,7 @@
 
 #include "model/themegraphics/ThemeGraphicParam.h"
 #include "model/themegraphics/ThemeGraphicParams.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/kernel/CVariant.h"

@@ -18,7 +18,7 @@
 #include "model/themegraphics/ThemeGraphicRuleMove.h"
 #include "model/themegraphics/ThemeGraphicRuleScale.h"
 #include "model/themegraphics/ThemeGraphicRuleStretch.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "support/RoundTrip.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "model/themegraphics/ThemeGraphicRuleScale.h"
 #include "model/themegraphics/ThemeGraphicVisitor.h"
 #include "platform/common/VCCmd.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "support/RoundTrip.h"
 
 namespace {

@@ -25,9 +25,9 @@
 #include "platform/raster/COuterGlowEffect.h"
 #include "platform/raster/CReflectionEffect.h"
 #include "platform/raster/CShadowEffect.h"
-#include "platform/ui/CFillSwatchFlyoutBase.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/swatches/CFillSwatchFlyoutBase.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/document/DocumentFixture.h"
 #include "ui/controls/FillSwatchFlyout.h"
 

@@ -23,8 +23,8 @@
 #include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
-#include "platform/ui/FileDialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/FileDialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
 
 namespace {

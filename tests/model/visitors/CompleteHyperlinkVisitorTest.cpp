@@ -5,7 +5,7 @@
 
 #include "LinkTestDocument.h"
 #include "model/site/WebTreeExternalLink.h"
-#include "model/visitors/CompleteHyperlinkVisitor.h"
+#include "model/visitors/links/CompleteHyperlinkVisitor.h"
 
 namespace {
 

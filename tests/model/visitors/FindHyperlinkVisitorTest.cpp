@@ -7,7 +7,7 @@
 #include "LinkTestDocument.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/text/frames/FrameLayout.h"
-#include "model/visitors/FindHyperlinkVisitor.h"
+#include "model/visitors/links/FindHyperlinkVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 
 namespace {

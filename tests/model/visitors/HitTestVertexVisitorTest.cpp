@@ -8,7 +8,7 @@
 #include "model/Selection.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
-#include "model/visitors/HitTestVertexVisitor.h"
+#include "model/visitors/hittest/HitTestVertexVisitor.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DPolyCurve.h"

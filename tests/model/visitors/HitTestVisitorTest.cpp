@@ -1,8 +1,8 @@
 #include "VisitTestDocument.h"
 
 #include "model/Selection.h"
-#include "model/visitors/HitTestPointVisitor.h"
-#include "model/visitors/HitTestRectVisitor.h"
+#include "model/visitors/hittest/HitTestPointVisitor.h"
+#include "model/visitors/hittest/HitTestRectVisitor.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "LinkTestDocument.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/site/WebTreeExternalLink.h"
-#include "model/visitors/HyperlinkUpdateVisitor.h"
+#include "model/visitors/links/HyperlinkUpdateVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "model/visitors/HeaderFooterVisitorString.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/visitors/LayoutBBoxVisitor.h"
-#include "model/visitors/ObjectHyperlinkVisitor.h"
+#include "model/visitors/links/ObjectHyperlinkVisitor.h"
 #include "model/visitors/StoryFinder.h"
 #include "model/visitors/TessaryBadGlyphVisitor.h"
 #include "model/visitors/VisitStoryObjects.h"

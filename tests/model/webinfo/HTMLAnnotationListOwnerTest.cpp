@@ -11,7 +11,7 @@
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "model/webinfo/WebOutputFile.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CException.h"

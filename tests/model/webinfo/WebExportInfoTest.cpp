@@ -5,7 +5,7 @@
 #include "model/NeighbourTestSupport.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 
 using namespace NeighbourTest;
 

@@ -6,7 +6,7 @@
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/WebOutputFile.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CException.h"
 
 using namespace NeighbourTest;

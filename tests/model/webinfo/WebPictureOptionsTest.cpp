@@ -7,7 +7,7 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPictureOptions.h"
 #include "model/webinfo/WebSiteDirectory.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/CVariant.h"
 
 using namespace NeighbourTest;

@@ -13,7 +13,7 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPathHelpers.h"
 #include "model/webinfo/WebSiteDirectory.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CException.h"
 #include "support/RoundTrip.h"
 #include "support/GermanLocale.h"

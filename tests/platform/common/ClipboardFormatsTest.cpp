@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "platform/common/COleDataObject.h"
-#include "platform/common/COleDataSource.h"
-#include "platform/common/ClipboardFormats.h"
-#include "platform/common/DropEffect.h"
+#include "platform/common/clipboard/COleDataObject.h"
+#include "platform/common/clipboard/COleDataSource.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
+#include "platform/common/clipboard/DropEffect.h"
 #include "platform/mfc/CFile.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/common/CompoundFileCheck.h"
-#include "platform/common/VCFFStorage.h"
+#include "platform/common/files/CompoundFileCheck.h"
+#include "platform/common/files/VCFFStorage.h"
 
 namespace {
 

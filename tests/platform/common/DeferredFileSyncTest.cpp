@@ -8,8 +8,8 @@
 
 #include <sys/stat.h>
 
-#include "platform/common/AtomicReplace.h"
-#include "platform/common/DeferredFileSync.h"
+#include "platform/common/files/AtomicReplace.h"
+#include "platform/common/files/DeferredFileSync.h"
 
 namespace {
 

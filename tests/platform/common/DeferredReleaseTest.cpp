@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/common/DeferredRelease.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCPropertyForkStore.h"
+#include "platform/common/threads/DeferredRelease.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCPropertyForkStore.h"
 
 // Releases given to a batch wait for Start, then run in order on another
 // thread and are all done when Wait returns; Wait starts what was not

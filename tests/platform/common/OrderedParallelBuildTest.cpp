@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/common/OrderedParallelBuild.h"
+#include "platform/common/threads/OrderedParallelBuild.h"
 #include "platform/mfc/CObject.h"
 
 namespace {

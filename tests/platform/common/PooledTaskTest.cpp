@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/common/PooledTask.h"
+#include "platform/common/threads/PooledTask.h"
 
 // Pieces that wait for pieces of their own, many more of them than there
 // are kept threads: every piece runs once and no wait lasts for ever, since

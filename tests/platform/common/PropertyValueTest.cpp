@@ -4,10 +4,10 @@
 #include <iterator>
 #include <memory>
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/VCCryptoID.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/kernel/CGradientSolid.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/PropertyValues.h"

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/common/SpinningRecursiveMutex.h"
+#include "platform/common/threads/SpinningRecursiveMutex.h"
 
 // Many threads taking the lock at once, some spinning and some sleeping,
 // never hold it together: a plain counter they all bump under it loses no

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "platform/common/StrFormatKBSize.h"
+#include "platform/common/strings/StrFormatKBSize.h"
 
 // Bytes rounded up to whole kilobytes, grouped, " KB"; cut to the buffer.
 TEST(StrFormatKBSize, RoundsUpToKilobytesAndGroupsThem)

@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCAppUserFile.h"
+#include "platform/common/files/VCAppUserFile.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "TestObjects.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/kernel/IDocument.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/common/VCCodePage.h"
-#include "platform/common/VCCodePageEncoder.h"
+#include "platform/common/strings/VCCodePage.h"
+#include "platform/common/strings/VCCodePageEncoder.h"
 
 TEST(VCCodePage, KnowsCodePagesByNumberAndCharset)
 {

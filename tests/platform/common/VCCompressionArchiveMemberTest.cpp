@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCCompressionArchiveMember.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCCompressionArchiveMember.h"
 #include "platform/mfc/CMemFile.h"
 
 namespace {

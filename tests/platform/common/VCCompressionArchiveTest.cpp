@@ -12,11 +12,11 @@
 #include <zlib.h>
 
 #include "support/TempDir.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCPropertyForkStore.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/properties/VCPropertyForkStore.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"

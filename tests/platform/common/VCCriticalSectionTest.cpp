@@ -2,7 +2,7 @@
 
 #include <future>
 
-#include "platform/common/VCCriticalSection.h"
+#include "platform/common/threads/VCCriticalSection.h"
 
 namespace {
 

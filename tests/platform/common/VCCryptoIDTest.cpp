@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/VCCryptoID.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/common/VCFFStorage.h"
+#include "platform/common/files/VCFFStorage.h"
 #include "platform/kernel/DocumentLimits.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CFile.h"

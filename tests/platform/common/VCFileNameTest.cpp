@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CFile.h"
 #include "support/TempDir.h"

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/common/VCFindFiles.h"
-#include "platform/common/VCStringArray.h"
+#include "platform/common/files/VCFindFiles.h"
+#include "platform/common/strings/VCStringArray.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/common/VCFormatString.h"
+#include "platform/common/strings/VCFormatString.h"
 
 namespace {
 

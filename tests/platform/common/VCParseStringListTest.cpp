@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/VCParseStringList.h"
+#include "platform/common/strings/VCParseStringList.h"
 
 namespace {
 

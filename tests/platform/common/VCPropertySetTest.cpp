@@ -2,7 +2,7 @@
 
 #include <QtEndian>
 
-#include "platform/common/VCPropertySet.h"
+#include "platform/common/properties/VCPropertySet.h"
 #include "platform/mfc/CMemFile.h"
 
 namespace {

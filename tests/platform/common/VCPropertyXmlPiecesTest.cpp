@@ -7,10 +7,10 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
-#include "platform/common/VCPropertyXmlTextCheck.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
+#include "platform/common/properties/VCPropertyXmlTextCheck.h"
 #include "platform/kernel/CVariant.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <limits>
 #include <random>
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/DocumentLimitException.h"
 

@@ -8,8 +8,8 @@
 
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
-#include "platform/common/VCTranslate.h"
-#include "platform/common/VCTranslateFolders.h"
+#include "platform/common/strings/VCTranslate.h"
+#include "platform/common/strings/VCTranslateFolders.h"
 
 namespace {
 

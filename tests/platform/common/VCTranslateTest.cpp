@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/common/VCTranslate.h"
+#include "platform/common/strings/VCTranslate.h"
 
 TEST(VCTranslate, IdentityUntilATranslatorIsInstalled)
 {

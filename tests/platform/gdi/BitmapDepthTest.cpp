@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/CBaseBitmap.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <limits>
 
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/fills/CFillBitmap.h"
 #include "platform/gdi/fills/CTransparency.h"

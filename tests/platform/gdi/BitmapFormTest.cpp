@@ -6,8 +6,8 @@
 #include <functional>
 #include <random>
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"

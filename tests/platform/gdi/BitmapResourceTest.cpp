@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/fills/CFillSolid.h"

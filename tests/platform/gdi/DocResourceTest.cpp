@@ -6,11 +6,11 @@
 
 #include <functional>
 
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/common/VCCRC32.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/render/CGDIResourceManager.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/metafiles/EPSResource.h"

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "FontFiles.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/files/VCCompressionArchive.h"
 #include "platform/gdi/fonts/VCEmbeddedFont.h"
 #include "platform/gdi/fonts/VCFontEnumerator.h"
 #include "platform/gdi/fonts/VCFontMap.h"

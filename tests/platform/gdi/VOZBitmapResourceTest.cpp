@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/bitmaps/VOZBitmapResource.h"
 #include "platform/kernel/CVariant.h"

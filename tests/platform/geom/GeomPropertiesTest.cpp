@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DOutline.h"
 #include "platform/geom/V2DPolyCurve.h"

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "EffectsTestSupport.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/kernel/CGradientSolid.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "EffectsTestSupport.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"

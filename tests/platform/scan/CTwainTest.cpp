@@ -11,8 +11,8 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/scan/CTwain.h"
 #include "platform/scan/CTwainSourceDlg.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIProgressDlg.h"
 #include "support/TempDir.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CColorRGBAtt.h"

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCFF.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/files/VCFF.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/common/COleDataObject.h"
-#include "platform/common/COleDataSource.h"
+#include "platform/common/clipboard/COleDataObject.h"
+#include "platform/common/clipboard/COleDataSource.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "TableDump.h"
-#include "platform/common/ClipboardFormats.h"
-#include "platform/common/COleDataObject.h"
-#include "platform/common/COleDataSource.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
+#include "platform/common/clipboard/COleDataObject.h"
+#include "platform/common/clipboard/COleDataSource.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CExporter.h"

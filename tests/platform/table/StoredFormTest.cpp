@@ -7,7 +7,7 @@
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CStory.h"
 #include "platform/mfc/CException.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "support/RoundTrip.h"
 
 using namespace Table;

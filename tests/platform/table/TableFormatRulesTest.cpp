@@ -2,9 +2,9 @@
 
 #include "FormatsXml.h"
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/table/CCell.h"
 #include "platform/table/TableFormats.h"

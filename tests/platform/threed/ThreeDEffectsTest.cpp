@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "model/GoldenImage.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "support/ColourPairs.h"

@@ -14,9 +14,9 @@
 #include "platform/common/AcceleratorTable.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CMDIFrameWnd.h"
-#include "platform/ui/VUIAcceleratorKeys.h"
-#include "platform/ui/VUICommandBars.h"
-#include "platform/ui/VUIMenuResource.h"
+#include "platform/ui/commandbars/VUIAcceleratorKeys.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
+#include "platform/ui/commandbars/VUIMenuResource.h"
 
 using namespace VorelACC;
 

@@ -12,10 +12,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/CXTPCommandBar.h"
-#include "platform/ui/CXTPControlEdit.h"
-#include "platform/ui/CXTPNumericEdit.h"
-#include "platform/ui/CXTPUnitEdit.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPControlEdit.h"
+#include "platform/ui/commandbars/CXTPNumericEdit.h"
+#include "platform/ui/commandbars/CXTPUnitEdit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "platform/ui/CCheckListBox.h"
+#include "platform/ui/grids/CCheckListBox.h"
 
 namespace {
 

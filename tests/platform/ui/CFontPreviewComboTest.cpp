@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/CFontPreviewCombo.h"
+#include "platform/ui/story/CFontPreviewCombo.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "platform/ui/CBitmapCell.h"
-#include "platform/ui/CGridCategoryCtrl.h"
-#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/grids/CBitmapCell.h"
+#include "platform/ui/grids/CGridCategoryCtrl.h"
+#include "platform/ui/grids/CGridCtrl.h"
 
 using VorelUiGdi::CBitmapCell;
 using VorelUiGdi::CGridCategoryCell;

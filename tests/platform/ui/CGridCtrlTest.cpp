@@ -10,11 +10,11 @@
 
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
-#include "platform/ui/CGridCell.h"
-#include "platform/ui/CGridCtrl.h"
-#include "platform/ui/CGridFillCell.h"
-#include "platform/ui/CGridFillCellNone.h"
-#include "platform/ui/CGridSchemeCell.h"
+#include "platform/ui/grids/CGridCell.h"
+#include "platform/ui/grids/CGridCtrl.h"
+#include "platform/ui/grids/CGridFillCell.h"
+#include "platform/ui/grids/CGridFillCellNone.h"
+#include "platform/ui/grids/CGridSchemeCell.h"
 
 using VorelUiGdi::CGridCell;
 using VorelUiGdi::CGridCtrl;

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "platform/ui/CTintComboCtrl.h"
+#include "platform/ui/swatches/CTintComboCtrl.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include <memory>
 
-#include "platform/common/COleDataObject.h"
-#include "platform/common/COleDataSource.h"
+#include "platform/common/clipboard/COleDataObject.h"
+#include "platform/common/clipboard/COleDataSource.h"
 #include "platform/mfc/CFile.h"
-#include "platform/ui/COleDropTarget.h"
-#include "platform/ui/DragDropService.h"
+#include "platform/ui/services/COleDropTarget.h"
+#include "platform/ui/services/DragDropService.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "platform/ui/ColourHueSliderCtrl.h"
-#include "platform/ui/ColourSliderCtrl.h"
-#include "platform/ui/VUIColourButton.h"
-#include "platform/ui/VUIUnitFlyingSlider.h"
-#include "platform/ui/VUIUnitSlidingSpinningEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
-#include "platform/ui/VUIUnitSpinningEdit.h"
+#include "platform/ui/swatches/ColourHueSliderCtrl.h"
+#include "platform/ui/swatches/ColourSliderCtrl.h"
+#include "platform/ui/swatches/VUIColourButton.h"
+#include "platform/ui/units/VUIUnitFlyingSlider.h"
+#include "platform/ui/units/VUIUnitSlidingSpinningEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 
 using VorelUiGdi::ColourHueSliderCtrl;
 using VorelUiGdi::ColourSliderCtrl;

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "model/GoldenImage.h"
-#include "platform/ui/ColourPickerZoomWnd.h"
+#include "platform/ui/swatches/ColourPickerZoomWnd.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QMainWindow>
 #include <QToolBar>
 
-#include "platform/common/VCAppUserFile.h"
+#include "platform/common/files/VCAppUserFile.h"
 #include "platform/mfc/CCmdTarget.h"
-#include "platform/ui/CommandBarsLayout.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/CommandBarsLayout.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 

@@ -11,15 +11,15 @@
 #include <stdexcept>
 
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/CActionCmdUI.h"
+#include "platform/ui/commandbars/CActionCmdUI.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CViewWidget.h"
-#include "platform/ui/CXTPCommandBar.h"
-#include "platform/ui/CXTPControl.h"
-#include "platform/ui/CXTPControlPopup.h"
-#include "platform/ui/VUICommandBars.h"
-#include "platform/ui/VUIMenuResource.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPControl.h"
+#include "platform/ui/commandbars/CXTPControlPopup.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
+#include "platform/ui/commandbars/VUIMenuResource.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QPixmap>
 
-#include "platform/ui/CommandIcons.h"
-#include "platform/ui/VUICommandBars.h"
-#include "platform/ui/VUIMenuResource.h"
+#include "platform/ui/commandbars/CommandIcons.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
+#include "platform/ui/commandbars/VUIMenuResource.h"
 
 namespace {
 

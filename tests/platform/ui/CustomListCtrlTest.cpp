@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "platform/ui/CustomListCtrl.h"
+#include "platform/ui/grids/CustomListCtrl.h"
 #include "platform/ui/VUIAutoSplitter.h"
 
 namespace {

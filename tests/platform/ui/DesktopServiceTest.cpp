@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "platform/ui/DesktopService.h"
+#include "platform/ui/services/DesktopService.h"
 
 // Nothing reaches the desktop under a script: each call is recorded with
 // what it was given, and the newest script answers.

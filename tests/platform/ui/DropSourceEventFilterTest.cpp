@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/COleDropSource.h"
-#include "platform/ui/DropSourceEventFilter.h"
+#include "platform/ui/services/COleDropSource.h"
+#include "platform/ui/services/DropSourceEventFilter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QStringList>
 
-#include "platform/ui/VUIExplorerTreeCtrl.h"
+#include "platform/ui/grids/VUIExplorerTreeCtrl.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/FileDialogService.h"
-#include "platform/ui/FilePreviewPane.h"
+#include "platform/ui/services/FileDialogService.h"
+#include "platform/ui/services/FilePreviewPane.h"
 #include "support/TempDir.h"
 
 namespace {

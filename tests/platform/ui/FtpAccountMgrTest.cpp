@@ -13,10 +13,10 @@
 #include "platform/inet/FTPAccountManager.h"
 #include "platform/inet/FTPInfoContainer.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "platform/ui/FtpAccountMgr.h"
 #include "platform/ui/FtpBaseUrlMismatchDlg.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/PrivateKeyring.h"
 #include "support/TempDir.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/CHostingInfomercial.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "platform/ui/HyperlinkButton.h"
 #include "support/TempDir.h"
 

@@ -26,7 +26,7 @@
 #include "platform/raster/CReflectionEffect.h"
 #include "platform/raster/CShadowEffect.h"
 #include "platform/ui/CLayerEffectsDlg.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 
 using VorelUiGdi::CLayerEffectPage;
 using VorelUiGdi::CLayerEffectsDlg;

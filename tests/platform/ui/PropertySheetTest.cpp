@@ -13,7 +13,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/CPropertyPage.h"
 #include "platform/ui/CPropertySheet.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "platform/ui/VUIPropSheet.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CRecentFileList.h"
-#include "platform/ui/CQMenu.h"
+#include "platform/ui/commandbars/CQMenu.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "platform/ui/VUIShellRegistration.h"
+#include "platform/ui/services/VUIShellRegistration.h"
 #include "platform/desktop/DesktopApps.h"
 #include "support/DesktopFolders.h"
 #include "support/FreshProcess.h"

@@ -16,10 +16,10 @@
 
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
-#include "platform/ui/VUICommandBars.h"
-#include "platform/ui/VUIMenuResource.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
+#include "platform/ui/commandbars/VUIMenuResource.h"
 #include "platform/ui/VUITheme.h"
 
 namespace {

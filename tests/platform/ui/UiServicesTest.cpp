@@ -9,9 +9,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "platform/ui/VUIFlyout.h"
 
 namespace {

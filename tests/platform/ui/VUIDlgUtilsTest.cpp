@@ -5,7 +5,7 @@
 #include <QFileDialog>
 
 #include "platform/common/VCAppRegistry.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "platform/ui/VUIBrowseForFolder.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "platform/ui/VUIResizeDlgUtils.h"

@@ -6,8 +6,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogService.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "platform/ui/VUIPageDlg.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/ui/VUIPopupAngleCtrl.h"
+#include "platform/ui/units/VUIPopupAngleCtrl.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QLocale>
 #include <QToolButton>
 
-#include "platform/ui/VUIUnitCombo.h"
-#include "platform/ui/VUIUnitEdit.h"
-#include "platform/ui/VUIUnitSpin.h"
+#include "platform/ui/units/VUIUnitCombo.h"
+#include "platform/ui/units/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitSpin.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/gdi/render/CSurfacePen.h"
 #include "platform/mfc/MessageClock.h"
 #include "platform/ui/CRenderClientDC.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "platform/ui/V2DScrollView32.h"
 #include "platform/ui/XorOverlay.h"
 #include "support/WhiteImage.h"

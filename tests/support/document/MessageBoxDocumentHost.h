@@ -4,7 +4,7 @@
 // to the message box service, where a test's scripted answers meet it.
 
 #include "document/IDocumentHost.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 class MessageBoxDocumentHost : public IDocumentHost
 {

@@ -15,7 +15,7 @@
 #include <cstdlib>
 
 #include "document/DornelDoc.h"
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "support/web/SitePublish.h"
 
 void TessaryRegisterAllClasses();

@@ -14,7 +14,7 @@
 #include <sys/resource.h>
 
 #include "document/DornelDoc.h"
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "support/QtPoolThreadsUnchecked.h"
 #include "support/document/PackageDocument.h"
 

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "tables/ui/CTableAddFormat.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "model/tables/CalendarTableObject.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/document/DocumentFixture.h"
 #include "tables/ui/CalendarDetailsYearDlg.h"

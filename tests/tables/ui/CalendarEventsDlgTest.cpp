@@ -18,7 +18,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 #include "tables/CalendarEvent.h"

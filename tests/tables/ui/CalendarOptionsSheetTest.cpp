@@ -22,7 +22,7 @@
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/table/CCell.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/document/DocumentFixture.h"
 #include "tables/ui/CalendarOptionsDatePage.h"
 #include "tables/ui/CalendarOptionsGeneralPage.h"

@@ -28,7 +28,7 @@
 #include "model/text/fields/ReplaceWizardFieldGlyph.h"
 #include "model/text/frames/Frame.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/mfc/DialogResults.h"

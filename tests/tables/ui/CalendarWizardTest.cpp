@@ -17,7 +17,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "settings/CalendarMgr.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"

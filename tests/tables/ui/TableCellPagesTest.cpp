@@ -20,7 +20,7 @@
 #include "platform/table/CCell.h"
 #include "platform/table/TableFormat.h"
 #include "platform/table/TableFormats.h"
-#include "platform/ui/VUIUnitEdit.h"
+#include "platform/ui/units/VUIUnitEdit.h"
 #include "support/document/DocumentFixture.h"
 #include "document/TableFormats.h"
 #include "tables/ui/CSpecDimension.h"

@@ -10,7 +10,7 @@
 #include "document/DornelDoc.h"
 #include "platform/table/TableFormat.h"
 #include "platform/table/TableFormats.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/document/DocumentFixture.h"
 #include "tables/ui/CTableAddFormat.h"
 #include "tables/ui/CTableFormatsDlg.h"

@@ -5,7 +5,7 @@
 #include "platform/table/BorderApply.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/table/CellFormat.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "tables/ui/TableCellBorderDlg.h"
 #include "tables/ui/TableFormatHelper.h"
 

@@ -10,7 +10,7 @@
 #include "platform/table/CCell.h"
 #include "platform/table/CellFormat.h"
 #include "platform/table/TableFormat.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "tables/ui/CTableAddFormat.h"
 #include "tables/ui/TableFormatCtrl.h"
 #include "tables/ui/TableFormatPage.h"

@@ -20,7 +20,7 @@
 #include "platform/table/CCell.h"
 #include "platform/table/CSelection.h"
 #include "platform/ui/CPropertySheet.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/document/DocumentFixture.h"
 #include "tables/ui/SortOptionsDlg.h"
 #include "tables/ui/SortTableDlg.h"

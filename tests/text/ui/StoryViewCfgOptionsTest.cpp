@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/common/VCRegistry.h"
 #include "support/TempDir.h"
 #include "settings/SettingsArchive.h"

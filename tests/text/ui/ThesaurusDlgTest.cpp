@@ -15,7 +15,7 @@
 #include "text/commands/IThesaurusDlg.h"
 #include "text/ui/ThesaurusDlg.h"
 #include "commands/DialogByName.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "text/TextCmdFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/view/DornelView.h"
-#include "platform/ui/CXTPUnitEdit.h"
+#include "platform/ui/commandbars/CXTPUnitEdit.h"
 
 #include "model/shapes/ArcObject.h"
 #include "tools/curve/ArcEditTool.h"

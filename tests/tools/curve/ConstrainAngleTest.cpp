@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/view/DornelView.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "settings/Snapper.h"
 #include "support/view/ViewHarness.h"
 

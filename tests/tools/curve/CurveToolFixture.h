@@ -20,7 +20,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DPolyCurve.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "support/ArchiveBytes.h"
 #include "support/view/ViewHarness.h"
 

@@ -1,7 +1,7 @@
 #include "CurveToolFixture.h"
 
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
 #include "tools/curve/BezierTool.h"
 

@@ -22,7 +22,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "support/ArchiveBytes.h"
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ThreeDToolFixture.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "dialogs/objects/CProfileCurveDlg.h"
 #include "platform/geom/V2DDblCurve.h"
 #include "ui/controls/CPressureProfileWnd.h"

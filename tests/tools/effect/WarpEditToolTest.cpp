@@ -30,7 +30,7 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "support/ArchiveBytes.h"
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"

@@ -25,7 +25,7 @@
 #include "platform/gdi/fills/CFillGradient.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "support/ArchiveBytes.h"
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"

@@ -11,7 +11,7 @@
 #include "app/cmdtargets/FillsCmdHelper.h"
 #include "model/CFillBitmapThumbnail.h"
 #include "model/FillBitmap.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/fills/CFillBitmap.h"
 #include "platform/gdi/fills/CFillEllipse.h"
 #include "platform/gdi/fills/CFillLinear.h"
@@ -22,8 +22,8 @@
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/CXTPCursorManager.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/ColourPairs.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"
 #include "web/forms/WebFormComboboxObject.h"

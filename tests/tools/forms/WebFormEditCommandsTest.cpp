@@ -16,7 +16,7 @@
 #include "model/forms/WebFormObjectInfo.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"
 #include "web/forms/WebFormButtonObject.h"

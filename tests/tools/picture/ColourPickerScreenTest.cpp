@@ -12,7 +12,7 @@
 #include "tools/picture/PictureToolFixture.h"
 
 #include "platform/gdi/colour/CColour.h"
-#include "platform/ui/ColourPickerZoomWnd.h"
+#include "platform/ui/swatches/ColourPickerZoomWnd.h"
 #include "tools/SelectTool.h"
 #include "tools/picture/ColourPicker.h"
 #include "tools/picture/ColourPickerTool.h"

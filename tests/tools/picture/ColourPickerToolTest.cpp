@@ -15,7 +15,7 @@
 #include "platform/gdi/colour/CCMYK_Mapper.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CFillLinear.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "tools/SelectTool.h"
 #include "tools/picture/ColourPicker.h"
 #include "tools/picture/ColourPickerTool.h"

@@ -19,13 +19,13 @@
 #include "platform/raster/CCompositeFilterParams.h"
 #include "platform/raster/CLevelsParams.h"
 #include "platform/raster/CRedEyeParams.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "tools/gestures/PicturePanGesture.h"
 #include "tools/picture/ImageSelectTool.h"
 #include "tools/picture/RedEyeTool.h"
 #include "tools/picture/TransparentColourPickerTool.h"
 #include "dialogs/object/ImagePropertiesDlg.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 
 #include <QTreeWidget>
 

@@ -5,7 +5,7 @@
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
 #include "platform/story/text/CStory.h"
-#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "support/document/DocumentDump.h"
 #include "tools/curve/CurveToolFixture.h"
 #include "tools/place/FrameConnectTool.h"

@@ -8,8 +8,8 @@
 #include "platform/common/VCUnit.h"
 #include "platform/geom/V2DGeometry.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/ui/CXTPCursorManager.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/commandbars/CXTPCursorManager.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "tools/curve/CurveToolFixture.h"
 #include "tools/place/LineTool.h"
 

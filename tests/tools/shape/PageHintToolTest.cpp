@@ -6,7 +6,7 @@
 #include "platform/mfc/COleDateTime.h"
 
 #include <QDateTime>
-#include "platform/common/COleDataObject.h"
+#include "platform/common/clipboard/COleDataObject.h"
 #include "platform/mfc/CCmdUI.h"
 #include "tools/curve/CurveToolFixture.h"
 #include "tools/shape/PageHintEditTool.h"

@@ -21,7 +21,7 @@
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/geom/V2DQuickShape.h"
 #include "platform/geom/V2DQuickShapesLibrary.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/ArchiveBytes.h"
 #include "support/document/DocumentDump.h"

@@ -19,7 +19,7 @@
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/CCmdTarget.h"
-#include "platform/ui/CXTPControlComboBox.h"
+#include "platform/ui/commandbars/CXTPControlComboBox.h"
 #include "support/view/ViewHarness.h"
 #include "tools/table/CalendarEditTool.h"
 

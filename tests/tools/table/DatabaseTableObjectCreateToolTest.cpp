@@ -21,7 +21,7 @@
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/table/CCell.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "support/DatabaseFixtures.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentDump.h"

@@ -19,7 +19,7 @@
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CSelection.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "support/document/DocumentDump.h"
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"
@@ -27,7 +27,7 @@
 #include "tools/table/RowControl.h"
 #include "tools/table/TableEditTool.h"
 #include "tools/ToolDropForwarder.h"
-#include "platform/ui/DragDropService.h"
+#include "platform/ui/services/DragDropService.h"
 #include "commands/tables/ITableAutoFormatDlg.h"
 #include "commands/tables/ITableCellPropertiesDlg.h"
 #include "commands/tables/ITableInsertDlg.h"
@@ -46,15 +46,15 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/table/CTableFormat.h"
 #include "platform/table/CTableFormatter.h"
-#include "platform/ui/CXTPCommandBar.h"
-#include "platform/ui/CXTPControlEdit.h"
-#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPControlEdit.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CStory.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/forms/WebFormEditObject.h"
 
 #include <QApplication>
@@ -62,7 +62,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMimeData>
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>

@@ -19,7 +19,7 @@
 #include "platform/table/TableFormat.h"
 #include "platform/table/TableFormats.h"
 #include "app/Tool.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "support/document/DocumentDump.h"
 #include "support/view/ViewHarness.h"
 #include "tools/table/TableTool.h"

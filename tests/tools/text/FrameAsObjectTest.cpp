@@ -10,7 +10,7 @@
 #include "tools/SelectToolTestSupport.h"
 #include "clipboard/MessageBoxApp.h"
 #include "model/Layer.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 using namespace TextToolTests;
 

@@ -13,7 +13,7 @@
 #include "model/visitors/BookmarkVisitor.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "tools/text/BaseTextTool.h"
 

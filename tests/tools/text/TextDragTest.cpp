@@ -5,9 +5,9 @@
 #include <QObject>
 #include <QWidget>
 
-#include "platform/common/COleDataObject.h"
-#include "platform/common/DropEffect.h"
-#include "platform/ui/DragDropService.h"
+#include "platform/common/clipboard/COleDataObject.h"
+#include "platform/common/clipboard/DropEffect.h"
+#include "platform/ui/services/DragDropService.h"
 #include "platform/ui/XorOverlay.h"
 #include "document/text/StoryRoot.h"
 #include "tools/ToolDropForwarder.h"

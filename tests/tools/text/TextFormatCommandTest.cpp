@@ -24,7 +24,7 @@
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "support/TestShape.h"

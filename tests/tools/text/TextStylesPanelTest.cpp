@@ -19,7 +19,7 @@
 #include "model/text/TextStoryFactory.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/MessageClock.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"

@@ -23,7 +23,7 @@
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
-#include "platform/ui/KeyState.h"
+#include "platform/ui/services/KeyState.h"
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"
 #include "tools/text/FrameEditTool.h"

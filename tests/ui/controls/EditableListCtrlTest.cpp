@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "model/Hyperlink.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/VUIInPlaceEditListBox.h"
-#include "platform/ui/VUIInPlaceListEdit.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/grids/VUIInPlaceEditListBox.h"
+#include "platform/ui/grids/VUIInPlaceListEdit.h"
 #include "ui/controls/EditableListCtrl.h"
 #include "ui/controls/EditableListCtrlItemBool.h"
 #include "ui/controls/EditableListCtrlItemCombo.h"

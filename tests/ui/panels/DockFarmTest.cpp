@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/kernel/CVariant.h"
 #include "support/TempDir.h"
 #include "ui/panels/DNDockFieldSplitter.h"

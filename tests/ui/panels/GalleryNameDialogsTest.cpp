@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "dialogs/CategoryNameDlg.h"
 #include "ui/panels/CategoryNameSelectDlg.h"
 #include "ui/panels/ConfirmDeleteDlg.h"

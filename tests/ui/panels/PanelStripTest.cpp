@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "platform/ui/CommandIcons.h"
+#include "platform/ui/commandbars/CommandIcons.h"
 #include "ui/panels/DNDockDialogBase.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/ShapeTestSupport.h"
-#include "platform/common/VCCompressionArchive.h"
-#include "platform/common/VCFFBitmapPreview.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFFBitmapPreview.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "support/TempDir.h"
 #include "ui/previews/DocumentPreviewThread.h"
@@ -17,7 +17,7 @@
 #include "ui/previews/DrawObjectPreviewInterface.h"
 #include "ui/previews/DrawObjectPreviewThread.h"
 #include "ui/previews/DocumentSpreadCell.h"
-#include "platform/ui/CGridCategoryCtrl.h"
+#include "platform/ui/grids/CGridCategoryCtrl.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 

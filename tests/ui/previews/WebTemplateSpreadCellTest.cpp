@@ -16,7 +16,7 @@
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/ShapeTestSupport.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
-#include "platform/ui/CGridCategoryCtrl.h"
+#include "platform/ui/grids/CGridCategoryCtrl.h"
 #include "ui/previews/WebTemplateSpreadCell.h"
 
 namespace {

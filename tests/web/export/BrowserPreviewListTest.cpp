@@ -13,7 +13,7 @@
 #include "support/FreshProcess.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
-#include "web/export/BrowserPreviewList.h"
+#include "web/export/publish/BrowserPreviewList.h"
 #include "web/export/ExportTestFiles.h"
 
 namespace {

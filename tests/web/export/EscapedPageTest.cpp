@@ -4,12 +4,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "platform/common/VCCodePageEncoder.h"
+#include "platform/common/strings/VCCodePageEncoder.h"
 #include "support/web/BrowserDom.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HtmlEscape.h"
-#include "web/export/HtmlTextHelpers.h"
+#include "web/export/text/HtmlTextHelpers.h"
 
 namespace {
 

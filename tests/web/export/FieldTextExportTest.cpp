@@ -11,7 +11,7 @@
 #include "platform/story/text/CStory.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/HtmlValidation.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/PageTextObjects.h"
 #include "web/export/TextExportFixture.h"
 

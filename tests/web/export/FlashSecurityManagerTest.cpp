@@ -10,7 +10,7 @@
 
 #include "model/ModelServices.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "web/export/FlashSecurityManager.h"
+#include "web/export/publish/FlashSecurityManager.h"
 
 namespace {
 

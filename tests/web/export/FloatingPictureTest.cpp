@@ -7,7 +7,7 @@
 #include "model/text/frames/Frame.h"
 #include "support/web/BrowserDom.h"
 #include "web/export/ExportUnits.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/PageTextObjects.h"
 #include "web/export/TextExportFixture.h"
 

@@ -10,7 +10,7 @@
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/web/HtmlValidation.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/PageTextObjects.h"
 #include "web/export/TextExportFixture.h"
 #include "web/forms/WebFormButtonObject.h"

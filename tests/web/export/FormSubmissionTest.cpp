@@ -16,7 +16,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCheckboxObject.h"

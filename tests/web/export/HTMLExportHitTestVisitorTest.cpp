@@ -16,7 +16,7 @@
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/TestShape.h"
-#include "web/export/HTMLExportHitTestVisitor.h"
+#include "web/export/visitors/HTMLExportHitTestVisitor.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/JavaAppletObject.h"

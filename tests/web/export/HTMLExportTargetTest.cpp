@@ -6,11 +6,11 @@
 #include <stdexcept>
 
 #include "model/webinfo/HTMLAnnotationElement.h"
-#include "platform/common/VCCodePage.h"
+#include "platform/common/strings/VCCodePage.h"
 #include "support/TempDir.h"
 #include "model/webinfo/HTMLAnnotationList.h"
 #include "web/export/HTMLExportBufferTarget.h"
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "web/export/HTMLExportFile.h"
 #include "web/export/HTMLExportTarget.h"
 

@@ -17,8 +17,8 @@
 #include "platform/table/CCellBorder.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
-#include "web/export/HtmlTextFixVisitor.h"
-#include "web/export/ListStyleTypes.h"
+#include "web/export/visitors/HtmlTextFixVisitor.h"
+#include "web/export/text/ListStyleTypes.h"
 #include "web/export/PageTextObjects.h"
 #include "web/forms/WebFormEditObject.h"
 

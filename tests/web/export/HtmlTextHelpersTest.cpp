@@ -9,8 +9,8 @@
 #include "platform/mfc/COleDateTime.h"
 #include "web/export/ExportTestFiles.h"
 #include "web/export/HtmlEntityMap.h"
-#include "web/export/HtmlTextHelpers.h"
-#include "web/export/InstalledBrowsers.h"
+#include "web/export/text/HtmlTextHelpers.h"
+#include "web/export/publish/InstalledBrowsers.h"
 #include "support/DesktopFolders.h"
 #include "support/FreshProcess.h"
 

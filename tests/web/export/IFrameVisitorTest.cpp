@@ -8,7 +8,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "support/document/DocumentFixture.h"
-#include "web/export/HTMLExportIFrameVisitor.h"
+#include "web/export/visitors/HTMLExportIFrameVisitor.h"
 #include "web/objects/IFrameObject.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/ExportUnits.h"
-#include "web/export/HTMLExportGlyphObjectVisitor.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportGlyphObjectVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/PageTextObjects.h"
 #include "web/export/TextExportFixture.h"
 

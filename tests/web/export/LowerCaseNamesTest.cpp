@@ -2,7 +2,7 @@
 
 #include "document/DocumentKeyValues.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/document/MessageBoxDocumentHost.h"
 #include "web/export/HTMLExport.h"
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "web/export/ExportTestFiles.h"
-#include "web/export/MailClientName.h"
+#include "web/export/publish/MailClientName.h"
 #include "support/DesktopFolders.h"
 #include "support/FreshProcess.h"
 

@@ -13,7 +13,7 @@
 #include "support/web/AttackStrings.h"
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
 #include "web/objects/GoogleMapsObject.h"
 

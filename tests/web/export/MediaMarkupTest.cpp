@@ -20,7 +20,7 @@
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
 #include "support/web/InstalledNavBars.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"

@@ -37,7 +37,7 @@
 #include "support/web/HtmlValidation.h"
 #include "web/export/OnePageSite.h"
 #include "web/export/PageTextObjects.h"
-#include "web/export/WebPictureVisitor.h"
+#include "web/export/visitors/WebPictureVisitor.h"
 #include "web/forms/WebFormObject.h"
 #include "web/objects/IFrameObject.h"
 

@@ -14,7 +14,7 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/web/HtmlValidation.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/PageTextObjects.h"
 #include "web/export/TextExportFixture.h"
 

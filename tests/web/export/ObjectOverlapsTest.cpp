@@ -11,7 +11,7 @@
 #include "model/shapes/GroupObject.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/TestShape.h"
-#include "web/export/ObjectOverlaps.h"
+#include "web/export/checks/ObjectOverlaps.h"
 
 namespace {
 

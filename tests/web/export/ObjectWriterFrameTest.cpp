@@ -16,7 +16,7 @@
 #include "support/TestShape.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportTarget.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 
 namespace {
 

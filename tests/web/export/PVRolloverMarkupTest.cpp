@@ -17,7 +17,7 @@
 #include "support/TempDir.h"
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
 #include "web/objects/PVRolloverObject.h"
 #include "web/objects/PVRolloverFileNames.h"

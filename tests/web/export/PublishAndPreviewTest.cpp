@@ -19,10 +19,10 @@
 #include "model/IModelUIServices.h"
 #include "model/ModelServices.h"
 #include "model/Spread.h"
-#include "platform/common/VCFFSummaryInfo.h"
+#include "platform/common/files/VCFFSummaryInfo.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DesktopService.h"
+#include "platform/ui/services/DesktopService.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 #include "support/web/HtmlValidation.h"
@@ -31,8 +31,8 @@
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "document/DocumentKeyValues.h"
-#include "web/export/WebAbsoluteLinkVisitor.h"
-#include "web/export/WebPageTransitionCmd.h"
+#include "web/export/visitors/WebAbsoluteLinkVisitor.h"
+#include "web/export/commands/WebPageTransitionCmd.h"
 
 namespace {
 

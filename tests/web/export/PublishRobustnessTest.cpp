@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "document/DornelDoc.h"
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "support/TempDir.h"
 #include "support/document/TextSiteDocument.h"
 #include "support/web/HtmlValidation.h"

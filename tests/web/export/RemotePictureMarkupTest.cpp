@@ -9,7 +9,7 @@
 #include "model/Spread.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/HtmlValidation.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
 #include "web/objects/RemotePictureObject.h"
 

@@ -746,7 +746,7 @@ TEST(ScriptNavBarExport, AttackLinesInEveryTextStayTextInTheLivePreview)
 }
 
 #include "model/webinfo/WebOutputFile.h"
-#include "web/export/NavTreeScriptPlace.h"
+#include "web/export/navbars/NavTreeScriptPlace.h"
 
 // A custom tree's script is published where its output setting says (the
 // tree dialog's Export Options): its folder and name, or the tree's own name

@@ -5,8 +5,8 @@
 
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CMultiDocTemplate.h"
-#include "web/export/SendMailDoc.h"
-#include "web/export/SendMailTemplateFactory.h"
+#include "web/export/publish/SendMailDoc.h"
+#include "web/export/publish/SendMailTemplateFactory.h"
 
 // The template is made once, on first use, makes send-mail documents and is
 // named by the send-mail string; the factory's close at exit closes its

@@ -10,7 +10,7 @@
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/HtmlValidation.h"
-#include "web/export/HTMLExportSimpleTextVisitor.h"
+#include "web/export/visitors/HTMLExportSimpleTextVisitor.h"
 #include "web/export/TextExportFixture.h"
 
 #include "../../../resources/templates/DefaultTextStyles.h"

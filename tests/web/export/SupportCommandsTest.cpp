@@ -13,9 +13,9 @@
 #include "platform/common/VCCmdStack.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
-#include "web/export/AttachToBottomCmd.h"
+#include "web/export/commands/AttachToBottomCmd.h"
 #include "web/export/EnsureSiteFolders.h"
-#include "web/export/ModifyHtmlPageCmd.h"
+#include "web/export/commands/ModifyHtmlPageCmd.h"
 #include "web/export/SplitOutputPath.h"
 
 // Attaching objects to the bottom of the page and back, undone and redone,

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "web/export/TableImportFormatNative.h"
+#include "web/export/tables/TableImportFormatNative.h"
 
 // The description follows the option flags; without edited text it is the
 // base's, and a clone keeps the flags and the description.

@@ -19,8 +19,8 @@
 #include "model/SpreadArray.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
-#include "platform/common/ClipboardFormats.h"
-#include "platform/common/COleDataObject.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
+#include "platform/common/clipboard/COleDataObject.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -36,8 +36,8 @@
 #include "platform/table/CTableFormat.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
-#include "web/export/TableImportFormatNative.h"
-#include "web/export/TableImporter.h"
+#include "web/export/tables/TableImportFormatNative.h"
+#include "web/export/tables/TableImporter.h"
 
 namespace {
 

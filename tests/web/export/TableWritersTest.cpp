@@ -27,9 +27,9 @@
 #include "platform/table/CRange.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/HtmlValidation.h"
-#include "web/export/HTMLExportSimpleTableVisitor.h"
-#include "web/export/HTMLExportTableVisitor.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportSimpleTableVisitor.h"
+#include "web/export/visitors/HTMLExportTableVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
 
 namespace {

@@ -39,12 +39,12 @@
 #include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
 #include "support/document/SquarePath.h"
-#include "web/export/StoryAutoKerningVisitor.h"
-#include "web/export/StoryFontFaceStrictVisitor.h"
-#include "web/export/StoryFontFaceVisitor.h"
-#include "web/export/StoryOutlineTypeStyleVisitor.h"
-#include "web/export/StoryTextWidthVisitor.h"
-#include "web/export/TextExportDecision.h"
+#include "web/export/text/StoryAutoKerningVisitor.h"
+#include "web/export/text/StoryFontFaceStrictVisitor.h"
+#include "web/export/text/StoryFontFaceVisitor.h"
+#include "web/export/text/StoryOutlineTypeStyleVisitor.h"
+#include "web/export/text/StoryTextWidthVisitor.h"
+#include "web/export/text/TextExportDecision.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "support/web/HtmlValidation.h"
-#include "web/export/HTMLExportParaStyle.h"
-#include "web/export/HTMLExportTextVisitor.h"
+#include "web/export/text/HTMLExportParaStyle.h"
+#include "web/export/visitors/HTMLExportTextVisitor.h"
 #include "web/export/PageTextObjects.h"
 #include "web/export/TextExportFixture.h"
 

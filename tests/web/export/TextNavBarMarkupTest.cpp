@@ -19,11 +19,11 @@
 #include "support/web/AttackStrings.h"
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
-#include "web/export/TextNavBar.h"
-#include "web/export/TextNavBarWriter.h"
-#include "web/export/WebNavMenuProperties.h"
+#include "web/export/navbars/TextNavBar.h"
+#include "web/export/navbars/TextNavBarWriter.h"
+#include "web/export/navbars/WebNavMenuProperties.h"
 
 namespace {
 

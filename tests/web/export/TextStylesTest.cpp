@@ -8,8 +8,8 @@
 #include "platform/story/atts/CListAtts.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/HtmlValidation.h"
-#include "web/export/HTMLExportCharStyle.h"
-#include "web/export/HTMLExportParaStyle.h"
+#include "web/export/text/HTMLExportCharStyle.h"
+#include "web/export/text/HTMLExportParaStyle.h"
 #include "web/export/TextExportFixture.h"
 
 using namespace Story;

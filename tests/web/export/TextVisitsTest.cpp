@@ -17,7 +17,7 @@
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "support/web/HtmlValidation.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/PageTextObjects.h"
 #include "web/export/TextExportFixture.h"
 

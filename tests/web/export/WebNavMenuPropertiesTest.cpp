@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "model/ColourScheme.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/kernel/CPtr.h"
@@ -11,8 +11,8 @@
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/mfc/CArchive.h"
 #include "support/RoundTrip.h"
-#include "web/export/HtmlTextHelpers.h"
-#include "web/export/WebNavMenuProperties.h"
+#include "web/export/text/HtmlTextHelpers.h"
+#include "web/export/navbars/WebNavMenuProperties.h"
 
 namespace {
 

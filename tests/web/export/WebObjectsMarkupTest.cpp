@@ -17,7 +17,7 @@
 #include "support/TempDir.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/HtmlValidation.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/HTMLFragmentObject.h"

@@ -9,7 +9,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
-#include "web/export/WebPageTransitionCmd.h"
+#include "web/export/commands/WebPageTransitionCmd.h"
 
 namespace {
 

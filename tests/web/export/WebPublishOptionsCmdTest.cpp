@@ -7,7 +7,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
-#include "web/export/WebPublishOptionsCmd.h"
+#include "web/export/publish/WebPublishOptionsCmd.h"
 
 namespace {
 

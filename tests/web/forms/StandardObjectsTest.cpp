@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/shapes/GroupObject.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CWinApp.h"
 #include "support/RoundTrip.h"

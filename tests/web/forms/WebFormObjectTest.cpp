@@ -7,7 +7,7 @@
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/mfc/CArchive.h"

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "model/forms/NameValueList.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "support/RoundTrip.h"
 #include "web/navbars/values/ScriptNavBarBackground.h"

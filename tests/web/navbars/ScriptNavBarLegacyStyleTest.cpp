@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/resources/FileResource.h"
-#include "platform/common/VCClassProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "support/RoundTrip.h"
 #include "web/navbars/ScriptNavBarLegacyStyle.h"

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "support/RoundTrip.h"
 #include "web/objects/IRSSObject.h"
 

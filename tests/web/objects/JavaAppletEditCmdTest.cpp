@@ -13,7 +13,7 @@
 #include "model/resources/ResourceOutputPair.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"

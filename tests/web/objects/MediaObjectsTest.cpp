@@ -15,7 +15,7 @@
 #include "model/resources/ResourceHelpers.h"
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CArchive.h"

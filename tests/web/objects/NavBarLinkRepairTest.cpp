@@ -10,7 +10,7 @@
 #include "model/site/HyperlinkTree.h"
 #include "model/text/ExportPDFHyperLinkVisitor.h"
 #include "model/text/HyperLinkVisitor.h"
-#include "model/visitors/HyperlinkUpdateVisitor.h"
+#include "model/visitors/links/HyperlinkUpdateVisitor.h"
 #include "support/document/DocumentFixture.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"

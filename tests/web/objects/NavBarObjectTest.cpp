@@ -20,7 +20,7 @@
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
 #include "model/webinfo/WebPageProperties.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/render/CRenderContext.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "model/resources/ResourceHelpers.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/geom/V2DLtGeneral.h"

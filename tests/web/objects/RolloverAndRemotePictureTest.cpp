@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "model/resources/ResourceHelpers.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/fills/CFillSolid.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/mfc/CArchive.h"
 #include "support/RoundTrip.h"
 #include "web/objects/RemotePictureObject.h"

@@ -11,7 +11,7 @@
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"

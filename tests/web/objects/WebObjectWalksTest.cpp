@@ -12,7 +12,7 @@
 #include "model/resources/ResourceManager.h"
 #include "model/resources/SoundResource.h"
 #include "model/resources/VideoResource.h"
-#include "model/visitors/InternalHyperlinkVisitor.h"
+#include "model/visitors/links/InternalHyperlinkVisitor.h"
 #include "model/visitors/ResourceVisitor.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentDump.h"

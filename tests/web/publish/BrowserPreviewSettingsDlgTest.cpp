@@ -8,12 +8,12 @@
 
 #include "dialogs/NameFileNameDlg.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/DesktopFolders.h"
 #include "support/FreshProcess.h"
 #include "support/TempDir.h"
-#include "web/export/BrowserPreviewList.h"
+#include "web/export/publish/BrowserPreviewList.h"
 #include "web/export/ExportTestFiles.h"
 #include "web/publish/ui/BrowserPreviewSettingsDlg.h"
 

@@ -8,7 +8,7 @@
 #include "PublishSiteFixture.h"
 #include "model/site/WebTree.h"
 #include "model/site/WebTreeExternalLink.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "web/publish/ui/DownloadEstimationDlg.h"
 #include "web/publish/ui/EstimateDownloadTime.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/publish/ui/FileExtensionChecker.h"
 
 namespace {

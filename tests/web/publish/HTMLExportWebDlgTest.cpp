@@ -25,8 +25,8 @@
 #include "platform/common/VCRegistry.h"
 #include "platform/inet/FTPAccountManager.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/PrivateKeyring.h"
 #include "web/publish/ui/HTMLExportWebDlg.h"
 

@@ -12,7 +12,7 @@
 #include "document/DornelDoc.h"
 #include "model/IModelUIServices.h"
 #include "model/ModelServices.h"
-#include "platform/ui/DesktopService.h"
+#include "platform/ui/services/DesktopService.h"
 #include "support/TempDir.h"
 
 class WebTreeExternalLink;

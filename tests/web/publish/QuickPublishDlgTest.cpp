@@ -10,7 +10,7 @@
 #include "document/DocumentKeyValues.h"
 #include "platform/inet/FTPAccountManager.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/PrivateKeyring.h"
 #include "web/publish/ui/BrowserCombo.h"
 #include "web/publish/ui/QuickPublishDlg.h"

@@ -8,7 +8,7 @@
 #include "document/DocumentKeyValues.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/document/DocumentDump.h"
 #include "web/publish/ui/WebSiteBaseUrlDlg.h"
 

@@ -10,7 +10,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/sitecheck/WebSiteChecker.h"
-#include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/errors/WebSiteError.h"
 #include "web/sitecheck/WebSiteErrorDetector.h"
 
 namespace {

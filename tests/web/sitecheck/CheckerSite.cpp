@@ -40,11 +40,11 @@
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
-#include "web/export/PublishProblemFixes.h"
+#include "web/export/checks/PublishProblemFixes.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/sitecheck/WebSiteChecker.h"
-#include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/errors/WebSiteError.h"
 #include "web/sitecheck/WebSiteErrorFixes.h"
 #include "web/sitecheck/WebSiteErrorVisitor.h"
 

@@ -11,12 +11,12 @@
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CStory.h"
-#include "web/export/ObjectIdCheckVisitor.h"
-#include "web/export/WebHyperlinkTargetVisitor.h"
+#include "web/export/checks/ObjectIdCheckVisitor.h"
+#include "web/export/visitors/WebHyperlinkTargetVisitor.h"
 #include "web/forms/WebFormObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/sitecheck/WebSiteChecker.h"
-#include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/errors/WebSiteError.h"
 
 TEST(ExportVisitorsTest, ObjectIdsAreListedOnThePageAndInHtmlText)
 {

@@ -12,7 +12,7 @@
 #include "model/shapes/QuickShape.h"
 #include "platform/inet/InetUrl.h"
 #include "web/sitecheck/WebSiteChecker.h"
-#include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/errors/WebSiteError.h"
 #include "web/sitecheck/WebSiteErrorChecks.h"
 #include "web/sitecheck/WebSiteErrorDetector.h"
 #include "web/sitecheck/WebSiteErrorVisitor.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "web/sitecheck/WebSiteErrorFixes.h"
-#include "web/sitecheck/WebSiteTextObjectError.h"
+#include "web/sitecheck/errors/WebSiteTextObjectError.h"
 
 TEST(FixRulesTest, ExcerptKeepsTenCharacters)
 {

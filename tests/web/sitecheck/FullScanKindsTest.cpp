@@ -18,7 +18,7 @@
 #include "web/objects/HTMLFragmentObject.h"
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteErrorVisitor.h"
-#include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/errors/WebSiteError.h"
 
 namespace {
 

@@ -52,7 +52,7 @@
 #include "web/sitecheck/WebSiteErrorChecks.h"
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/RSSFeedObject.h"
-#include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/errors/WebSiteError.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "web/export/PublishProblemChecks.h"
+#include "web/export/checks/PublishProblemChecks.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/sitecheck/WebSiteChecker.h"
-#include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/errors/WebSiteError.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/sitecheck/WebSiteChecker.h"
-#include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/errors/WebSiteError.h"
 
 namespace {
 

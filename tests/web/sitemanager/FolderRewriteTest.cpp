@@ -24,7 +24,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/common/VCCompressionArchive.h"
+#include "platform/common/files/VCCompressionArchive.h"
 #include "web/forms/WebFormObject.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "web/sitemanager/ui/WebSiteManagerListCtrl.h"
-#include "web/sitemanager/ui/WebToolsCellPainter.h"
-#include "web/sitemanager/ui/WebToolsFooterCtrl.h"
-#include "web/sitemanager/ui/WebToolsListCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsCellPainter.h"
+#include "web/sitemanager/ui/tools/WebToolsFooterCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsListCtrl.h"
 
 // The page a list sits on: records the focus hand-offs.
 class RecordingListPage : public QWidget, public WebToolsListOwner

@@ -19,14 +19,14 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/TempDir.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerResource.h"
 #include "web/sitemanager/ui/WebSiteManagerResourceListCtrl.h"
-#include "web/sitemanager/ui/WebToolsHeaderCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsHeaderCtrl.h"
 
 using namespace ResourceSite;
 using Dlg = WebImageResampleDlg;

@@ -8,8 +8,8 @@
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"
-#include "web/sitemanager/ui/WebPageManagerRedirect.h"
-#include "web/sitemanager/ui/WebPageManagerRedirectListCtrl.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerRedirect.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerRedirectListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 
 namespace {

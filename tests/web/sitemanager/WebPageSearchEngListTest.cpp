@@ -11,9 +11,9 @@
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/ui/DialogService.h"
-#include "web/sitemanager/ui/WebPageManagerSearchEng.h"
-#include "web/sitemanager/ui/WebPageManagerSearchEngListCtrl.h"
+#include "platform/ui/services/DialogService.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerSearchEng.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerSearchEngListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 
 namespace {

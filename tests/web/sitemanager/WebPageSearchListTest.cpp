@@ -7,10 +7,10 @@
 #include "SiteManagerSite.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"
-#include "web/sitemanager/ui/WebPageManagerSearch.h"
-#include "web/sitemanager/ui/WebPageManagerSearchListCtrl.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerSearch.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerSearchListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
-#include "web/sitemanager/ui/WebToolsListEditors.h"
+#include "web/sitemanager/ui/tools/WebToolsListEditors.h"
 
 using Search = WebPageManagerSearchListCtrl;
 

@@ -9,8 +9,8 @@
 #include "SiteManagerSite.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"
-#include "web/sitemanager/ui/WebPageManagerSecurity.h"
-#include "web/sitemanager/ui/WebPageManagerSecurityListCtrl.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerSecurity.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerSecurityListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 
 using Security = WebPageManagerSecurityListCtrl;

@@ -16,13 +16,13 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/gdi/DocResource.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
 #include "web/publish/ui/WebDirBrowserDlg.h"
 #include "web/publish/ui/WebFileTreeCtrl.h"
-#include "web/sitemanager/ui/WebPageManagerSound.h"
-#include "web/sitemanager/ui/WebPageManagerSoundListCtrl.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerSound.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerSoundListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/text/CStory.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerFont.h"
 #include "web/sitemanager/ui/WebSiteManagerFontListCtrl.h"

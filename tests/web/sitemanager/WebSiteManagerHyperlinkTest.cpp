@@ -46,8 +46,8 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
 #include "platform/table/CCell.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/TempDir.h"
@@ -59,9 +59,9 @@
 #include "web/sitemanager/ui/WebSiteManagerHyperlinkListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManagerSearchReplaceResultsDlg.h"
 #include "web/sitemanager/ui/WebTextManagerSearchReplaceDlg.h"
-#include "web/sitemanager/ui/WebToolsFooterCtrl.h"
-#include "web/sitemanager/ui/WebToolsHeaderCtrl.h"
-#include "web/sitemanager/ui/WebToolsListEditors.h"
+#include "web/sitemanager/ui/tools/WebToolsFooterCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsHeaderCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsListEditors.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "commands/DornelCmdStack.h"
 #include "document/web/DocAssetManager.h"
 #include "document/IDocumentHost.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "web/navbars/ScriptNavBarObject.h"
@@ -34,7 +34,7 @@
 #include "web/sitemanager/ui/WebSiteManagerNavBarStyleListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManagerNavTree.h"
 #include "web/sitemanager/ui/WebSiteManagerNavTreeListCtrl.h"
-#include "web/sitemanager/ui/WebToolsListEditors.h"
+#include "web/sitemanager/ui/tools/WebToolsListEditors.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
-#include "platform/ui/VUIPageTree.h"
+#include "platform/ui/grids/VUIPageTree.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "ListFixtures.h"
 #include "web/sitemanager/ui/WebSiteManagerListCtrlPage.h"

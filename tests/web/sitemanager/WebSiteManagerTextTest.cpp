@@ -36,7 +36,7 @@
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerText.h"
 #include "web/sitemanager/ui/WebSiteManagerTextListCtrl.h"
-#include "web/sitemanager/ui/WebToolsListEditors.h"
+#include "web/sitemanager/ui/tools/WebToolsListEditors.h"
 
 namespace {
 

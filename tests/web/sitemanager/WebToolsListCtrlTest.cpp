@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "ListFixtures.h"
-#include "web/sitemanager/ui/WebToolsListModel.h"
+#include "web/sitemanager/ui/tools/WebToolsListModel.h"
 #include "platform/common/ResourceStrings.h"
 #include "settings/AppAttributesMgr.h"
 

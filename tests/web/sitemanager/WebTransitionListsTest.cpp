@@ -8,12 +8,12 @@
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCCmdStack.h"
-#include "web/sitemanager/ui/WebMasterManagerTransitListCtrl.h"
-#include "web/sitemanager/ui/WebMasterManagerTransition.h"
-#include "web/sitemanager/ui/WebPageManagerTransitListCtrl.h"
-#include "web/sitemanager/ui/WebPageManagerTransition.h"
+#include "web/sitemanager/ui/pagemanagers/WebMasterManagerTransitListCtrl.h"
+#include "web/sitemanager/ui/pagemanagers/WebMasterManagerTransition.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerTransitListCtrl.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerTransition.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
-#include "web/sitemanager/ui/WebToolsListEditors.h"
+#include "web/sitemanager/ui/tools/WebToolsListEditors.h"
 
 namespace {
 

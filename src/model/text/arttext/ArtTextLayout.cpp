@@ -3,7 +3,7 @@
 #include "model/IDornelDoc.h"
 #include "model/Selection.h"
 #include "model/text/arttext/ArtTextObject.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(ArtTextLayout, BaseLayout, VERSIONABLE_SCHEMA | 10)

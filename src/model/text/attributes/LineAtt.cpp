@@ -6,7 +6,7 @@
 
 #include "model/PropertyFunctions.h"
 #include "model/text/attributes/TextAttGraphics.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"

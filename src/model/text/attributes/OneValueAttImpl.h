@@ -5,7 +5,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/text/attributes/OneValueAtt.h"
 #include "model/text/attributes/TextAttGraphics.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/mfc/CArchive.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/text/fields/GlyphFieldText.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"
 #include "platform/story/glyphs/CGlyphString.h"

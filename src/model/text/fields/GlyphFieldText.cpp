@@ -3,7 +3,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCTranslate.h"
+#include "platform/common/strings/VCTranslate.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/kernel/PropertyExchange.h"

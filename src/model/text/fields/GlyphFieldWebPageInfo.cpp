@@ -3,7 +3,7 @@
 #include "model/site/WebSiteDocPage.h"
 #include "model/text/fields/GlyphFieldText.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"

@@ -3,7 +3,7 @@
 #include <QHash>
 
 #include "model/text/fields/GlyphFieldText.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CParaAtts.h"

@@ -7,7 +7,7 @@
 #include "model/text/TextObject.h"
 #include "model/webinfo/NodeAnnotations.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/StringFormat.h"
 

@@ -26,7 +26,7 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/ExtentUnion.h"
 #include "platform/geom/V2DLtRotate.h"

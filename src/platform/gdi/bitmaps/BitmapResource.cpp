@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/CCMYKBitmap.h"
 #include "platform/gdi/bitmaps/CExportCacheData.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"

@@ -1,6 +1,6 @@
 #include "platform/gdi/bitmaps/VOZBitmapResource.h"
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/IClassProperty.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/bitmaps/IBitmapResampler.h"
 #include "platform/gdi/mesh/MeshRaster.h"

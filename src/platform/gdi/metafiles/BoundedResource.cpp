@@ -1,6 +1,6 @@
 #include "platform/gdi/metafiles/BoundedResource.h"
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 
 namespace VorelGDI {
 

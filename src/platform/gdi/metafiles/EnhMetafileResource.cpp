@@ -1,6 +1,6 @@
 #include "platform/gdi/metafiles/EnhMetafileResource.h"
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 
 namespace VorelGDI {
 

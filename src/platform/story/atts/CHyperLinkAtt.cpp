@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/CVariant.h"

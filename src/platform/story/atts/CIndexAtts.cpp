@@ -3,7 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyValues.h"

@@ -1,6 +1,6 @@
 #include "platform/story/atts/CLineAtt.h"
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/CVariant.h"

@@ -4,7 +4,7 @@
 
 #include <QVector>
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IClassProperty.h"

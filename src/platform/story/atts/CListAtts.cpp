@@ -3,7 +3,7 @@
 #include <QVector>
 #include <stdexcept>
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"

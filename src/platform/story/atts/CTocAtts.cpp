@@ -1,6 +1,6 @@
 #include "platform/story/atts/CTocAtts.h"
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringDecoder>
 
-#include "platform/common/VCCodePage.h"
+#include "platform/common/strings/VCCodePage.h"
 #include "platform/story/cmds/CChangeSession.h"
 #include "platform/story/selection/CSelection.h"
 

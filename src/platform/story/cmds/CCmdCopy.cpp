@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/common/COleDataSource.h"
+#include "platform/common/clipboard/COleDataSource.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/transfer/CExporter.h"
 

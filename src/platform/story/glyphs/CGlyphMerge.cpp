@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CAtt.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"

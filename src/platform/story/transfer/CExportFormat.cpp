@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/common/COleDataSource.h"
+#include "platform/common/clipboard/COleDataSource.h"
 #include "platform/mfc/CMemFile.h"
 #include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/selection/CSelection.h"

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "platform/common/ClipboardFormats.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/mfc/CObject.h"

@@ -1,6 +1,6 @@
 #include "platform/story/transfer/CImportFormat.h"
 
-#include "platform/common/COleDataObject.h"
+#include "platform/common/clipboard/COleDataObject.h"
 #include "platform/story/text/CStory.h"
 
 namespace Story {

@@ -1,8 +1,8 @@
 #include "platform/story/transfer/CImportFormatIClassProperty.h"
 
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "platform/story/text/CStory.h"
 
 namespace Story {

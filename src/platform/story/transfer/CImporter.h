@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/common/ClipboardFormats.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
 #include "platform/kernel/CPtr.h"
 
 class COleDataObject;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class FindMatchOptions;
 class HTMLEditCtrl;

@@ -9,8 +9,8 @@
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CParagraph.h"
-#include "web/export/EditHtmlFragmentCmd.h"
-#include "web/export/EditObjectAnnotationsCmd.h"
+#include "web/export/commands/EditHtmlFragmentCmd.h"
+#include "web/export/commands/EditObjectAnnotationsCmd.h"
 #include "web/export/ui/HtmlObjectEditDlg.h"
 
 namespace {

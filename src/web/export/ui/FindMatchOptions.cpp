@@ -5,7 +5,7 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/export/ui/HTMLEditCtrl.h"
 
 FindMatchOptions::FindMatchOptions(QWidget& parent, QBoxLayout& layout, DWORD flags)

@@ -9,8 +9,8 @@
 
 #include "model/ModelServices.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/ui/DesktopService.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DesktopService.h"
+#include "platform/ui/services/DialogButtons.h"
 
 namespace {
 constexpr const char16_t* kLearnMoreSetting = u"Flash Player Security Page";

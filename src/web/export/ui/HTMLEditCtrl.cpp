@@ -10,7 +10,7 @@
 
 #include "model/webinfo/HTMLAnnotationElement.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/VUIMenuResource.h"
+#include "platform/ui/commandbars/VUIMenuResource.h"
 #include "web/export/ui/CEditReplaceDlg.h"
 #include "web/export/ui/CFindTextDlg.h"
 #include "web/export/ui/HTMLEditTextBuffer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/CCrystalEditView.h"
+#include "platform/ui/story/CCrystalEditView.h"
 
 class HTMLAnnotationElement;
 class HTMLEditTextBuffer;

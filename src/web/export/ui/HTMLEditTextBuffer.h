@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "model/webinfo/HTMLAnnotationList.h"
-#include "platform/ui/CCrystalTextBuffer.h"
+#include "platform/ui/story/CCrystalTextBuffer.h"
 
 // The code editor's text: generated HTML, not for editing, with the text
 // of each code item between two marker characters as an editable section.

@@ -7,7 +7,7 @@
 
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/webinfo/HTMLAnnotationList.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "web/export/ui/HTMLEditTextBuffer.h"
 
 class DornelDoc;

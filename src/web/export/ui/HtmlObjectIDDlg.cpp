@@ -8,9 +8,9 @@
 
 #include "model/DrawObject.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/MessageBoxService.h"
-#include "web/export/HtmlTextHelpers.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "web/export/text/HtmlTextHelpers.h"
 
 HtmlObjectIDDlg::HtmlObjectIDDlg(const DrawObject& object, UINT templateId, bool fixedObjectChoice, QWidget* parent)
     : VCResourceDialog(templateId, parent), m_bFixedObjectChoice(fixedObjectChoice), m_strId(object.GetObjectID())

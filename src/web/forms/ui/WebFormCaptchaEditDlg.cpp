@@ -4,7 +4,7 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 
 WebFormCaptchaEditDlg::WebFormCaptchaEditDlg(QWidget* parent) : VCResourceDialog(IDD, parent)
 {

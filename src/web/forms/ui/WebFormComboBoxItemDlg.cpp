@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 
 WebFormComboBoxItemDlg::WebFormComboBoxItemDlg(UINT templateId, QWidget* parent)
     : VCResourceDialog(templateId, parent)

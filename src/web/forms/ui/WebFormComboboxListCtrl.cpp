@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "web/forms/ui/WebFormComboBoxItemDlg.h"
 
 namespace {

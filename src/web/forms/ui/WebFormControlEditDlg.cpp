@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
-#include "web/export/HtmlTextHelpers.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "web/export/text/HtmlTextHelpers.h"
 #include "web/forms/WebFormBaseObject.h"
 #include "web/forms/WebFormValidationInfo.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "platform/ui/VUIDlgUtils.h"
 
 class QBoxLayout;

@@ -20,7 +20,7 @@
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
-#include "web/export/HtmlTextHelpers.h"
+#include "web/export/text/HtmlTextHelpers.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/text/frames/Frame.h"
-#include "platform/common/VCFF.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CArchive.h"

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "model/DrawObject.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "web/forms/RemoveHtmlIdVisitor.h"
 #include "web/forms/ui/WebFormStdObjectList.h"
 #include "web/forms/ui/WebFormStdObjectPreview.h"

@@ -9,8 +9,8 @@
 #include "model/DrawObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileDialog.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogService.h"
 #include "web/forms/StdObject.h"
 #include "web/forms/WebFormObject.h"
 

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
-#include "web/export/HtmlTextHelpers.h"
+#include "web/export/text/HtmlTextHelpers.h"
 
 WebFormWizNewControlDlg::WebFormWizNewControlDlg(const CString& name, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_strName(name)

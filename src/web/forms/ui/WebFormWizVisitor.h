@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "web/export/ObjectLocation.h"
-#include "web/export/GlyphObjectVisitor.h"
+#include "web/export/visitors/GlyphObjectVisitor.h"
 
 class Frame;
 

@@ -4,7 +4,7 @@
 #include "model/Layer.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/forms/EditWebFormCmd.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/ui/WebFormActionDlg.h"

@@ -9,7 +9,7 @@
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/gdi/DocResource.h"
 #include "web/navbars/options/NavBarScriptText.h"

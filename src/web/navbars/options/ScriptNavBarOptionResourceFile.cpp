@@ -2,7 +2,7 @@
 
 #include "model/IDornelDoc.h"
 #include "model/settings/WebBackgroundImageInfo.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/kernel/IClassProperty.h"
 #include "web/navbars/options/INavBarExporter.h"

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "web/export/WebNavMenuProperties.h"
+#include "web/export/navbars/WebNavMenuProperties.h"
 
 // A picture of a navigation bar's pop-up menu in its settings: four items
 // in the menu's font, the third highlighted, on a checkerboard that shows

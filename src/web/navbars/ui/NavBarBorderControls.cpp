@@ -3,7 +3,7 @@
 #include <QComboBox>
 
 #include "platform/gdi/colour/CColour.h"
-#include "platform/ui/VUIColourButton.h"
+#include "platform/ui/swatches/VUIColourButton.h"
 #include "ui/controls/FillSwatchFlyout.h"
 #include "web/navbars/values/NavBarValueEnums.h"
 

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/navbars/assets/NavBarStyle.h"
-#include "web/navbars/ui/ScriptNavBarOptionTreeDlg.h"
+#include "web/navbars/ui/optionlists/ScriptNavBarOptionTreeDlg.h"
 
 // A navigation-bar style's name above its option tree: over a dialog the
 // style dialog, over a property page the sheet's style page.

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/mfc/CObject.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "platform/ui/VUIResizeDlgUtils.h"
 #include "web/navbars/assets/INavBarAssetEditDlg.h"
 #include "web/navbars/ui/NavBarStyleEditDlg.h"

@@ -7,7 +7,7 @@
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavBarStyleEditCmd.h"
-#include "web/navbars/ui/ScriptNavBarOptionWizardBaseDlg.h"
+#include "web/navbars/ui/optionwizards/ScriptNavBarOptionWizardBaseDlg.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "web/navbars/ui/ScriptNavBarOptionTreeWizardCDialog.h"
+#include "web/navbars/ui/optionlists/ScriptNavBarOptionTreeWizardCDialog.h"
 
 class NavBarStyle;
 class NavBarStyleDocAsset;

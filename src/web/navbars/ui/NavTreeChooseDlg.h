@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/kernel/CPtr.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class DornelDoc;
 class NavTreeDocAsset;

@@ -14,7 +14,7 @@
 #include "document/web/DocAssetManager.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CString.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "ui/controls/LinkImageTreeView.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"

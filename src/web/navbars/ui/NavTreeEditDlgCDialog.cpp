@@ -2,7 +2,7 @@
 
 #include <QDialogButtonBox>
 
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "commands/CmdTransaction.h"
 #include "web/navbars/assets/NavTreeEditCmd.h"
 

@@ -6,8 +6,8 @@
 #include "web/navbars/ui/NavBarStyleEditDlgCDialog.h"
 #include "web/navbars/ui/NavBarStyleWizardEditor.h"
 #include "web/navbars/ui/NavTreeEditDlgCDialog.h"
-#include "web/navbars/ui/ScriptNavBarOptionListCtrl.h"
-#include "web/navbars/ui/ScriptNavBarOptionRowEditors.h"
+#include "web/navbars/ui/optionlists/ScriptNavBarOptionListCtrl.h"
+#include "web/navbars/ui/optionlists/ScriptNavBarOptionRowEditors.h"
 
 void RegisterWebNavbarsUiClasses()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "web/navbars/ui/ScriptNavBarOptionTreeDlg.h"
+#include "web/navbars/ui/optionlists/ScriptNavBarOptionTreeDlg.h"
 #include "web/navbars/ui/ScriptNavBarPropPage.h"
 
 // The sheet's "Options" page: the working bar's option values, edited in

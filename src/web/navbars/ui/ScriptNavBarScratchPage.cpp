@@ -5,9 +5,9 @@
 
 #include "document/DornelDoc.h"
 #include "model/docmodel/DocModelMultiple.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
 #include "web/export/HTMLExport.h"
 #include "web/navbars/ScriptNavBarObject.h"
 

@@ -16,7 +16,7 @@
 #include "platform/browser/CCustomOccManager.h"
 #include "platform/mfc/MessageClock.h"
 #include "platform/browser/CWebBrowser.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"

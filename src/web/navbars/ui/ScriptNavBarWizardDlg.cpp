@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "document/DornelDoc.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
@@ -25,7 +25,7 @@
 #include "commands/CmdTransaction.h"
 #include "web/navbars/assets/NavBarStyleEditCmd.h"
 #include "web/navbars/ui/NavBarStyleWizardDlg.h"
-#include "web/navbars/ui/ScriptNavBarOptionTreeWizardCDialog.h"
+#include "web/navbars/ui/optionlists/ScriptNavBarOptionTreeWizardCDialog.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "platform/gdi/fonts/VCFont.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/mfc/CRect.h"
-#include "platform/ui/VUIColourButton.h"
+#include "platform/ui/swatches/VUIColourButton.h"
 #include "ui/controls/FillSwatchFlyout.h"
 #include "web/navbars/ui/MenuPreviewWnd.h"
 

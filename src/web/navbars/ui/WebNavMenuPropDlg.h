@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/CPropertyPage.h"
-#include "web/export/WebNavMenuProperties.h"
+#include "web/export/navbars/WebNavMenuProperties.h"
 
 class DornelDoc;
 class MenuPreviewWnd;

@@ -4,7 +4,7 @@
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/kernel/IClassProperty.h"
 #include "web/navbars/options/INavBarExporter.h"
 #include "web/navbars/options/NavBarResources.h"

@@ -9,7 +9,7 @@
 
 #include "document/DornelDoc.h"
 #include "platform/gdi/colour/CRGBColour.h"
-#include "platform/ui/VUIColourButton.h"
+#include "platform/ui/swatches/VUIColourButton.h"
 #include "ui/controls/FillSwatchFlyout.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"

@@ -24,7 +24,7 @@
 #include "platform/gdi/fonts/VCFont.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/VUIColourButton.h"
+#include "platform/ui/swatches/VUIColourButton.h"
 #include "ui/controls/FillSwatchFlyout.h"
 #include "web/objects/ui/RolloverPictureChooser.h"
 #include "web/objects/AnimatedMarqueeParam.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/VUIDlgUtils.h"
 
 CShockwaveParamDlg::CShockwaveParamDlg(QWidget* parent, const CString* name, const CString* value)

@@ -9,11 +9,11 @@
 
 #include "platform/common/VCUnit.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/CFontPreviewCombo.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/MessageBoxService.h"
-#include "platform/ui/VUIColourButton.h"
-#include "platform/ui/VUIUnitCombo.h"
+#include "platform/ui/story/CFontPreviewCombo.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "platform/ui/swatches/VUIColourButton.h"
+#include "platform/ui/units/VUIUnitCombo.h"
 #include "ui/controls/FillSwatchFlyout.h"
 #include "web/objects/SiteSearchObject.h"
 

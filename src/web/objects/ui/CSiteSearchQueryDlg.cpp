@@ -10,7 +10,7 @@
 #include "document/DornelDoc.h"
 #include "model/visitors/ActiveIFrameVisitor.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "settings/AppAttributesMgr.h"
 #include "web/objects/SiteSearchQueryObject.h"
 #include "web/objects/ui/CSiteSearchDlg.h"

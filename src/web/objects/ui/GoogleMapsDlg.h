@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class CWebBrowser;
 class DornelDoc;

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/objects/GoogleMapsMarker.h"
 
 namespace {

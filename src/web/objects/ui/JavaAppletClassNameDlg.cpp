@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 
 JavaAppletClassNameDlg::JavaAppletClassNameDlg(const CString& archivePath, const QStringList& classes,
                                                const CString& current, QWidget* parent)

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 
 JavaAppletParamsDlg::JavaAppletParamsDlg(const CString& name, const CString& value, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_strName(name), m_strValue(value)

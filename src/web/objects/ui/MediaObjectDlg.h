@@ -4,7 +4,7 @@
 
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class DornelDoc;
 class DrawObject;

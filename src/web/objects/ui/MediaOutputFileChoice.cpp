@@ -8,7 +8,7 @@
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "web/publish/WebFileNaming.h"
 #include "web/publish/ui/WebDirBrowserDlg.h"
 

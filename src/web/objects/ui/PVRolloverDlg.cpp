@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/mfc/DialogResults.h"
 #include "settings/AppAttributesMgr.h"
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "web/export/NormalizeUrl.h"
 

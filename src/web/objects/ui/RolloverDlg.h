@@ -5,7 +5,7 @@
 
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class DornelDoc;
 class Hyperlink;

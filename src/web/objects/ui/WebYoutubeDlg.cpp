@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/MessageBoxService.h"
-#include "platform/ui/VUIColourButton.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "platform/ui/swatches/VUIColourButton.h"
 #include "ui/controls/FillSwatchFlyout.h"
 #include "web/objects/YoutubeObject.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class DornelDoc;
 class QCheckBox;

@@ -1,6 +1,6 @@
 #include "web/publish/ui/BrowserCombo.h"
 
-#include "web/export/BrowserPreviewList.h"
+#include "web/export/publish/BrowserPreviewList.h"
 #include "web/export/HTMLExport.h"
 
 BrowserCombo::BrowserCombo(QWidget* parent) : QComboBox(parent)

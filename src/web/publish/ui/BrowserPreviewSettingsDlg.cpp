@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "dialogs/NameFileNameDlg.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/MessageBoxService.h"
-#include "web/export/InstalledBrowsers.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "web/export/publish/InstalledBrowsers.h"
+#include "platform/ui/services/DialogText.h"
 
 BrowserPreviewSettingsDlg::BrowserPreviewSettingsDlg(int maxEntries, CStringArray& names, CStringArray& paths,
                                                      QWidget* parent)

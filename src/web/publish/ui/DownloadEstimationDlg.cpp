@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/StrFormatKBSize.h"
+#include "platform/common/strings/StrFormatKBSize.h"
 #include "platform/mfc/StringFormat.h"
 
 namespace

@@ -2,9 +2,9 @@
 
 #include <QRegularExpression>
 
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 FileExtensionChecker::FileExtensionChecker(const CString& currentName, bool canChangeExtension,
                                            const CString& allowed, const CString& defaultExtension)

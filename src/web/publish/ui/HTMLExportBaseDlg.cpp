@@ -13,8 +13,8 @@
 #include "document/DornelDoc.h"
 #include "document/DocumentKeyValues.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogText.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogText.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/publish/ui/DocStructureTreeTessary.h"
 
 namespace {

@@ -21,11 +21,11 @@
 #include "platform/inet/FTPAccountManager.h"
 #include "platform/inet/FTPInfoContainer.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "platform/ui/FtpAccountMgr.h"
 #include "platform/ui/FtpBaseUrlMismatchDlg.h"
-#include "platform/ui/MessageBoxService.h"
-#include "web/export/WebPublishOptionsCmd.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "web/export/publish/WebPublishOptionsCmd.h"
 #include "web/publish/ui/DocStructureTreeTessary.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 
 HtmlExportMsgDlg::HtmlExportMsgDlg(const CString& text, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_strText(text), m_pMessage(new QPlainTextEdit(this))

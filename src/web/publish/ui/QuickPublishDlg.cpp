@@ -14,11 +14,11 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/inet/FTPAccountManager.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
 #include "platform/ui/FtpAccountMgr.h"
 #include "platform/ui/FtpBaseUrlMismatchDlg.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/publish/ui/BrowserCombo.h"
 
 namespace {

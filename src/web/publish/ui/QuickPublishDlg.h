@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/inet/CFTPInfo.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "platform/ui/VUIDlgUtils.h"
 
 class BrowserCombo;

@@ -7,7 +7,7 @@
 
 #include "model/DrawObject.h"
 #include "model/webinfo/WebExportInfo.h"
-#include "web/export/HTMLExportVisitor.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/publish/ui/WebObjectPropSheet.h"
 
 WebExportAltTitleDlg::WebExportAltTitleDlg(WebObjectPropSheet* sheet, DornelDoc* document, DrawObject* object,

@@ -9,7 +9,7 @@
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/publish/ui/WebObjectPropSheet.h"
 
 WebExportGroupDlg::WebExportGroupDlg(WebObjectPropSheet* sheet, DornelDoc* document, DrawObject* group,

@@ -7,7 +7,7 @@
 
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
-#include "web/export/TextExportDecision.h"
+#include "web/export/text/TextExportDecision.h"
 #include "web/publish/ui/WebObjectPropSheet.h"
 
 WebExportTextDlg::WebExportTextDlg(WebObjectPropSheet* sheet, DornelDoc* document, DrawObject* object,

@@ -17,7 +17,7 @@
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/publish/WebFileTreeItem.h"
 #include "web/publish/WebFileTreeItemDir.h"
 #include "web/publish/WebFileTreeItemSpread.h"

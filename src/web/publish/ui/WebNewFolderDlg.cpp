@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
 
 WebNewFolderDlg::WebNewFolderDlg(const CString& name, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_strName(name), m_pName(new QLineEdit(this))

@@ -2,7 +2,7 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/publish/ui/WebWarningAfterUploadDlg.h"
 #include "web/publish/ui/WebWarningBeforeUploadDlg.h"
 

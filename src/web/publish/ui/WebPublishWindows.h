@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/VUIInetUploadHost.h"
-#include "web/export/IWebPublishHost.h"
+#include "web/export/publish/IWebPublishHost.h"
 
 class QWidget;
 

@@ -11,8 +11,8 @@
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/DocResource.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/DialogText.h"
 #include "web/export/HtmlEscape.h"
 
 namespace {

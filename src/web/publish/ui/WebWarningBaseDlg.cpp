@@ -22,7 +22,7 @@
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "web/export/HTMLExport.h"
 
 namespace {

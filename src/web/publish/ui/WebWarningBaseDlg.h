@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "platform/ui/VUIResizeDlgUtils.h"
 

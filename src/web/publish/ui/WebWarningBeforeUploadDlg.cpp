@@ -12,7 +12,7 @@
 #include "document/web/HtmlTempExportData.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogText.h"
 #include "platform/ui/VUITimedButton.h"
 #include "web/export/HTMLExport.h"
 

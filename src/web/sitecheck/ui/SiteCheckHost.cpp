@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIProgressDlg.h"
 #include "web/sitecheck/ui/TypeFaceSelectDlg.h"
 

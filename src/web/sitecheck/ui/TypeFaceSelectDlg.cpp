@@ -13,7 +13,7 @@
 #include "platform/gdi/fonts/LOGFONT.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "web/sitecheck/FontReplacements.h"
 
 namespace {

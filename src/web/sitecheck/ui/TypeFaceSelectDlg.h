@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class QLabel;
 class QTableWidget;

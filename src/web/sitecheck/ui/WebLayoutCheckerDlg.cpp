@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "document/DornelDoc.h"
-#include "web/export/LayoutCheckOptions.h"
+#include "web/export/checks/LayoutCheckOptions.h"
 #include "web/sitecheck/ui/WebSiteLayoutCheckerListCtrl.h"
 
 WebLayoutCheckerDlg::WebLayoutCheckerDlg(DornelDoc* document, int page, QWidget* parent)

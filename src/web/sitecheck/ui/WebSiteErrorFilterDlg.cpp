@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "web/sitecheck/WebSiteErrorDetector.h"
 #include "web/sitecheck/ui/WebSiteErrorFilterListCtrl.h"
 

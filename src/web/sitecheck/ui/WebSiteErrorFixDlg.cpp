@@ -13,7 +13,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"
 #include "web/sitecheck/WebSiteChecker.h"
-#include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/errors/WebSiteError.h"
 
 namespace {
 constexpr int kButtonWidth = 260;

@@ -4,8 +4,8 @@
 
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
-#include "web/export/LayoutWarning.h"
-#include "web/export/WebLayoutChecker.h"
+#include "web/export/checks/LayoutWarning.h"
+#include "web/export/checks/WebLayoutChecker.h"
 #include "web/sitecheck/ISiteCheckHost.h"
 
 WebSiteLayoutCheckerListCtrl::WebSiteLayoutCheckerListCtrl(QWidget* parent) : QTreeWidget(parent)

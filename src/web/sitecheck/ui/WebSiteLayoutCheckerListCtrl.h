@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/mfc/CString.h"
-#include "web/export/LayoutCheckOptions.h"
+#include "web/export/checks/LayoutCheckOptions.h"
 
 class DornelDoc;
 class LayoutWarning;

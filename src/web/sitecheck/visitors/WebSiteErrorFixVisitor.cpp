@@ -8,8 +8,8 @@
 #include "document/DornelDoc.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/webinfo/WebOutputFile.h"
-#include "web/export/ModifyHtmlPageCmd.h"
-#include "web/export/PublishProblemFixes.h"
+#include "web/export/commands/ModifyHtmlPageCmd.h"
+#include "web/export/checks/PublishProblemFixes.h"
 
 namespace {
 constexpr UINT IdsSetPageFileName = 1739;

@@ -1,7 +1,7 @@
 #include "web/sitecheck/visitors/WebSiteErrorFormVisitor.h"
 
 #include "model/text/TextObject.h"
-#include "web/export/PublishProblemChecks.h"
+#include "web/export/checks/PublishProblemChecks.h"
 #include "web/forms/WebFormObject.h"
 
 void WebSiteErrorFormVisitor::WalkForm(WebFormObject* form)

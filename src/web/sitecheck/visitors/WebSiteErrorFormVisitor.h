@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "web/export/GlyphObjectVisitor.h"
+#include "web/export/visitors/GlyphObjectVisitor.h"
 
 class WebFormObject;
 

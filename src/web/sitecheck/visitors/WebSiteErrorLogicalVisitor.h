@@ -5,7 +5,7 @@
 
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/visitors/CVisitorLogical.h"
-#include "web/export/HyphenGlyphFinder.h"
+#include "web/export/visitors/HyphenGlyphFinder.h"
 
 class Spread;
 class StoryNavigator;

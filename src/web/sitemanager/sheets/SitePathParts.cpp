@@ -9,7 +9,7 @@
 #include "model/site/PageFileNameChecker.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "web/export/HTMLExport.h"
 #include "web/publish/ui/FileExtensionChecker.h"

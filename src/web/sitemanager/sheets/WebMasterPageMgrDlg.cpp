@@ -25,7 +25,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "web/sitemanager/sheets/SiteTreeCombo.h"
 #include "web/sitemanager/sheets/WebMasterCopyDlg.h"
 #include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"

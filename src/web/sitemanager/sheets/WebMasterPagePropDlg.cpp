@@ -9,7 +9,7 @@
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "platform/common/VCUnit.h"
-#include "platform/ui/VUIUnitSpinningEdit.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 
 WebMasterPagePropDlg::WebMasterPagePropDlg(DornelDoc* document) : CPropertyPage(IDD), m_pDocument(document)
 {

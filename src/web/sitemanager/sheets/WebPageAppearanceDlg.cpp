@@ -27,7 +27,7 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCUnit.h"
-#include "platform/ui/VUIUnitSpinningEdit.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "web/sitemanager/sheets/SiteTreeCombo.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "web/export/EnsureSiteFolders.h"
 #include "web/sitemanager/sheets/SitePathParts.h"
 #include "web/sitemanager/sheets/WebPageBrowserDlg.h"

@@ -16,7 +16,7 @@
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/CPropertySheet.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "web/sitemanager/sheets/WebSitemapFileDlg.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/VUIDragDropTreeCtrl.h"
+#include "platform/ui/grids/VUIDragDropTreeCtrl.h"
 
 #include <functional>
 

@@ -16,7 +16,7 @@
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/common/VCCodePage.h"
+#include "platform/common/strings/VCCodePage.h"
 #include "web/export/HtmlEntityMap.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/inet/FTPAccountManager.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/DialogText.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/DialogText.h"
 #include "platform/ui/FtpAccountMgr.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/publish/ui/WebSiteBaseUrlDlg.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-#include "platform/ui/VCResourceDialog.h"
+#include "platform/ui/services/VCResourceDialog.h"
 
 class CView;
 class DornelDoc;

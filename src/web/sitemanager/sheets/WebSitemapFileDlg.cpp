@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "model/webinfo/WebPathHelpers.h"
-#include "platform/ui/DialogButtons.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogButtons.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 WebSitemapFileDlg::WebSitemapFileDlg(QWidget* parent) : VCResourceDialog(IDD, parent), m_pName(new QLineEdit(this))
 {

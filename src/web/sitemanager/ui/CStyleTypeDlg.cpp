@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogButtons.h"
+#include "platform/ui/services/DialogButtons.h"
 
 CStyleTypeDlg::CStyleTypeDlg(const CString& text, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_pEdit(new QLineEdit(text.ToQString(), this)), m_strText(text)

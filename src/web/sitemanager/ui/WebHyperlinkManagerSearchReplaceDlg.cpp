@@ -19,7 +19,7 @@
 #include "platform/gdi/DocResource.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "web/sitemanager/ui/WebSiteManagerSearchReplaceResultsDlg.h"
 

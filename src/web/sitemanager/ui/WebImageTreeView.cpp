@@ -32,7 +32,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/CommandIcons.h"
+#include "platform/ui/commandbars/CommandIcons.h"
 #include "ui/panels/DockMenus.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
-#include "platform/ui/CustomListCtrl.h"
+#include "platform/ui/grids/CustomListCtrl.h"
 
 class DornelDoc;
 class HintObjectNotify;

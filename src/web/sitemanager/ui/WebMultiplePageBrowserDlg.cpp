@@ -5,7 +5,7 @@
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 
 WebMultiplePageBrowserDlg::WebMultiplePageBrowserDlg(DornelDoc* document, int pageIndex,
                                                      WebSiteDirectory* folder, QWidget* parent)

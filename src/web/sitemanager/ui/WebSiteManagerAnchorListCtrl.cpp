@@ -20,12 +20,12 @@
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/IWebEditHost.h"
 #include "platform/story/selection/CSelection.h"
-#include "platform/ui/DialogService.h"
-#include "web/sitemanager/ui/WebPageManagerGeneralListCtrl.h"
+#include "platform/ui/services/DialogService.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerGeneralListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManagerAnchorDlg.h"
 #include "web/sitemanager/ui/WebSiteManagerAnchorRenameDlg.h"
-#include "web/sitemanager/ui/WebToolsFooterCtrl.h"
-#include "web/sitemanager/ui/WebToolsHeaderCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsFooterCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsHeaderCtrl.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "model/links/LinkNameRules.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/sitemanager/ui/WebSiteManagerAnchorListCtrl.h"
 
 WebSiteManagerAnchorRenameDlg::WebSiteManagerAnchorRenameDlg(WebSiteManagerAnchorListCtrl& list, QWidget* parent)

@@ -9,9 +9,9 @@
 #include "document/DornelDoc.h"
 #include "document/web/DocAsset.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/navbars/assets/INavBarAssetEditDlg.h"
-#include "web/sitemanager/ui/WebToolsHeaderCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsHeaderCtrl.h"
 
 WebSiteManagerAssetListCtrl::AssetData::AssetData(DocAsset* asset_, int columns)
     : WebSiteManagerListCtrlData(columns, -1, false), asset(asset_)

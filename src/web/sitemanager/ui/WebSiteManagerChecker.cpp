@@ -10,7 +10,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "web/publish/ui/HTMLExportBaseDlg.h"
 #include "web/sitecheck/WebSiteChecker.h"
-#include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/errors/WebSiteError.h"
 #include "web/sitecheck/WebSiteErrorDetector.h"
 #include "web/sitecheck/ui/WebSiteErrorFilterDlg.h"
 #include "web/sitemanager/ui/ErrorFilterButton.h"

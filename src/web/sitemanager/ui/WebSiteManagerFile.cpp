@@ -29,7 +29,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/publish/WebFileTreeItemDir.h"
 #include "web/publish/WebFileTreeItemSiteResource.h"
 #include "web/publish/ui/WebDirBrowserDlg.h"

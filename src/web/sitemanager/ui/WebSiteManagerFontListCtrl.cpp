@@ -17,10 +17,10 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/story/text/CRoot.h"
-#include "platform/ui/DialogService.h"
-#include "web/sitemanager/ui/WebPageManagerGeneralListCtrl.h"
-#include "web/sitemanager/ui/WebToolsFooterCtrl.h"
-#include "web/sitemanager/ui/WebToolsHeaderCtrl.h"
+#include "platform/ui/services/DialogService.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerGeneralListCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsFooterCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsHeaderCtrl.h"
 
 namespace {
 

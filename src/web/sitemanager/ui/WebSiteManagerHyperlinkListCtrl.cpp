@@ -27,7 +27,7 @@
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/HyperLinkVisitor.h"
 #include "model/visitors/ActiveIFrameVisitor.h"
-#include "model/visitors/ObjectHyperlinkVisitor.h"
+#include "model/visitors/links/ObjectHyperlinkVisitor.h"
 #include "model/webinfo/IWebEditHost.h"
 #include "model/webinfo/WebPopupInfo.h"
 #include "platform/mfc/StringFormat.h"
@@ -36,13 +36,13 @@
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/visitors/CVGlyphToCString.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "web/export/TypeCastCache.h"
 #include "web/objects/IFrameObject.h"
 #include "web/sitemanager/ui/WebHyperlinkManagerSearchReplaceDlg.h"
-#include "web/sitemanager/ui/WebToolsFooterCtrl.h"
-#include "web/sitemanager/ui/WebToolsHeaderCtrl.h"
-#include "web/sitemanager/ui/WebToolsListEditors.h"
+#include "web/sitemanager/ui/tools/WebToolsFooterCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsHeaderCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsListEditors.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "model/webinfo/WebPageProperties.h"
-#include "web/sitemanager/ui/WebToolsCellPainter.h"
+#include "web/sitemanager/ui/tools/WebToolsCellPainter.h"
 
 namespace CP = WebToolsCellPainter;
 

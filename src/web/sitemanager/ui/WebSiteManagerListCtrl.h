@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "web/sitemanager/ui/WebToolsListCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsListCtrl.h"
 
 class CView;
 class DornelDoc;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "web/sitemanager/ui/WebBaseManagerListCtrlPage.h"
+#include "web/sitemanager/ui/pagemanagers/WebBaseManagerListCtrlPage.h"
 
 class WebSiteManagerListCtrl;
 

@@ -23,9 +23,9 @@
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/navbars/assets/NavTreeNaming.h"
 #include "web/navbars/commands/ScriptNavBarCmd.h"
-#include "web/sitemanager/ui/WebPageManagerGeneralListCtrl.h"
-#include "web/sitemanager/ui/WebToolsHeaderCtrl.h"
-#include "web/sitemanager/ui/WebToolsListEditors.h"
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerGeneralListCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsHeaderCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsListEditors.h"
 
 namespace {
 

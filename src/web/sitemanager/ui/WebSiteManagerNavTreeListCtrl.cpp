@@ -11,14 +11,14 @@
 #include "document/web/DocAssetManager.h"
 #include "model/webinfo/WebPathHelpers.h"
 #include "platform/common/ResourceStrings.h"
-#include "web/export/NavTreeScriptPlace.h"
+#include "web/export/navbars/NavTreeScriptPlace.h"
 #include "web/navbars/assets/INavBarAssetEditDlg.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/navbars/assets/NavTreeEditCmd.h"
 #include "web/navbars/assets/NavTreeNaming.h"
 #include "web/publish/ui/WebDirBrowserDlg.h"
-#include "web/sitemanager/ui/WebToolsHeaderCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsHeaderCtrl.h"
 
 namespace {
 

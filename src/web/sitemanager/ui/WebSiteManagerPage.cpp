@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/VUIPageTree.h"
+#include "platform/ui/grids/VUIPageTree.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 
 WebSiteManagerPage::WebSiteManagerPage(DornelDoc* document, CView* view, int currentSpreadIndex, UINT templateId,

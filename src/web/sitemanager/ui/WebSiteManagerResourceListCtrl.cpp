@@ -22,7 +22,7 @@
 #include "model/webinfo/WebEditCommand.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileDialog.h"
-#include "platform/common/VCFileName.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
@@ -30,15 +30,15 @@
 #include "platform/mfc/StringFormat.h"
 #include "platform/raster/CResampler.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/sitemanager/WebResourceListItem.h"
 #include "web/sitemanager/WebResourceListItemPicObject.h"
 #include "web/sitemanager/WebResourceUpdateVisitor.h"
 #include "web/sitemanager/ui/ResTypeComboEx.h"
 #include "web/sitemanager/ui/WebResourceVisitorManager.h"
-#include "web/sitemanager/ui/WebToolsCellPainter.h"
-#include "web/sitemanager/ui/WebToolsFooterCtrl.h"
-#include "web/sitemanager/ui/WebToolsListEditors.h"
+#include "web/sitemanager/ui/tools/WebToolsCellPainter.h"
+#include "web/sitemanager/ui/tools/WebToolsFooterCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsListEditors.h"
 
 namespace CP = WebToolsCellPainter;
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 
 namespace {

@@ -48,10 +48,10 @@
 #include "platform/story/text/CStory.h"
 #include "settings/AppAttributesMgr.h"
 #include "text/commands/TextCmdHelper.h"
-#include "web/export/HtmlTextFixVisitor.h"
-#include "web/sitemanager/ui/WebToolsFooterCtrl.h"
-#include "web/sitemanager/ui/WebToolsHeaderCtrl.h"
-#include "web/sitemanager/ui/WebToolsListEditors.h"
+#include "web/export/visitors/HtmlTextFixVisitor.h"
+#include "web/sitemanager/ui/tools/WebToolsFooterCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsHeaderCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsListEditors.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/forms/ui/WebFormComboBoxItemDlg.h"
 #include "web/forms/ui/WebFormComboboxEditDlg.h"
 #include "web/forms/ui/WebFormComboboxListCtrl.h"

@@ -16,7 +16,7 @@
 #include "model/Spread.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/document/DocumentFixture.h"
 #include "web/forms/EditWebFormCmd.h"
 #include "web/forms/WebFormObject.h"

@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 
 #include "model/webinfo/DrawObjectAnnotations.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/forms/ui/WebFormEditPropertySheet.h"
 
 TEST(FormEditPropertySheet, BothPagesBuildTheChangedField)

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/Layer.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
 #include "web/forms/WebFormFileObject.h"
 #include "web/forms/WebFormObject.h"
@@ -208,7 +208,7 @@ TEST(FormPropertySheet, OkInADocumentIsOneStepThatUndoes)
 
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/ui/FileDialogService.h"
+#include "platform/ui/services/FileDialogService.h"
 #include "web/publish/ui/WebDirBrowserDlg.h"
 
 // "&Browse..." puts the chosen script into its box and remembers the

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "platform/ui/DialogService.h"
-#include "platform/ui/FileDialogService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/FileDialogService.h"
 #include "support/TempDir.h"
 #include "web/forms/StdObject.h"
 #include "web/forms/WebFormButtonObject.h"

@@ -13,7 +13,7 @@
 #include "../../../model/GoldenImage.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/colour/CRGBColour.h"
-#include "platform/ui/VUIColourButton.h"
+#include "platform/ui/swatches/VUIColourButton.h"
 #include "web/navbars/ui/MenuPreviewWnd.h"
 #include "web/navbars/ui/WebNavMenuPropDlg.h"
 

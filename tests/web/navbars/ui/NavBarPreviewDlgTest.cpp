@@ -37,7 +37,7 @@
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/MessageClock.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
 #include "support/WebEngineTestSetup.h"
 #include "web/export/HTMLExport.h"

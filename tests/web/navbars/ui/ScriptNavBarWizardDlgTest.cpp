@@ -14,7 +14,7 @@
 #include "document/web/DocAssetManager.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
@@ -192,7 +192,7 @@ TEST_F(ScriptNavBarWizardDlgTest, ClearingTheStyleGivesABarWithoutOne)
 }
 
 #include "platform/common/VCCmdStack.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "web/navbars/ui/NavBarStyleWizardDlg.h"
 
 TEST_F(ScriptNavBarWizardDlgTest, EditStyleIsAStepOfItsOwnWhateverBecomesOfTheDesigner)

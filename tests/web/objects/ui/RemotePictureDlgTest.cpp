@@ -8,7 +8,7 @@
 
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "support/TempDir.h"
 #include "web/export/NormalizeUrl.h"

@@ -11,8 +11,8 @@
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
-#include "web/export/LayoutWarning.h"
-#include "web/export/WebLayoutChecker.h"
+#include "web/export/checks/LayoutWarning.h"
+#include "web/export/checks/WebLayoutChecker.h"
 #include "web/sitecheck/ui/WebLayoutCheckerDlg.h"
 #include "web/sitecheck/ui/WebSiteLayoutCheckerListCtrl.h"
 

@@ -15,7 +15,7 @@
 #include "../SiteManagerSite.h"
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/TempDir.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/BrowserDom.h"

@@ -13,7 +13,7 @@
 
 #include "../SiteManagerSite.h"
 #include "document/DocumentKeyValues.h"
-#include "platform/ui/DialogService.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/TempDir.h"
 #include "support/web/HtmlValidation.h"
 #include "support/web/SitePublish.h"

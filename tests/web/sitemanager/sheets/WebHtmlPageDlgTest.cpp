@@ -16,8 +16,8 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/sitemanager/sheets/WebHtmlPageDlg.h"
 #include "web/sitemanager/sheets/WebSearchEngineDlg.h"
 

@@ -17,7 +17,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "support/document/MessageBoxDocumentHost.h"
 #include "web/publish/ui/FileExtensionChecker.h"
 #include "web/sitemanager/sheets/WebPageNavigationDlg.h"

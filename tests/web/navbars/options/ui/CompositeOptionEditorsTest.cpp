@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "platform/gdi/colour/CRGBColour.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
-#include "platform/ui/VUIInPlaceEditListBox.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "platform/ui/grids/VUIInPlaceEditListBox.h"
 #include "ui/controls/FillSwatchFlyout.h"
 #include "ui/controls/EditableListCtrlItemBasic.h"
 #include "web/navbars/options/ScriptNavBarOptionArray.h"
@@ -29,12 +29,12 @@
 #include "web/navbars/options/ScriptNavBarOptionSwitch.h"
 #include "web/navbars/options/ScriptNavBarOptionTextStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionTree.h"
-#include "web/navbars/ui/ScriptNavBarOptionArrayCDialog.h"
-#include "web/navbars/ui/ScriptNavBarOptionListCtrl.h"
-#include "web/navbars/ui/ScriptNavBarOptionWizardArrayDlg.h"
-#include "web/navbars/ui/ScriptNavBarOptionWizardSwitchDlg.h"
-#include "web/navbars/ui/ScriptNavBarOptionWizardTextStyleDlg.h"
-#include "web/navbars/ui/ScriptNavBarTextStyleCDialog.h"
+#include "web/navbars/ui/optionlists/ScriptNavBarOptionArrayCDialog.h"
+#include "web/navbars/ui/optionlists/ScriptNavBarOptionListCtrl.h"
+#include "web/navbars/ui/optionwizards/ScriptNavBarOptionWizardArrayDlg.h"
+#include "web/navbars/ui/optionwizards/ScriptNavBarOptionWizardSwitchDlg.h"
+#include "web/navbars/ui/optionwizards/ScriptNavBarOptionWizardTextStyleDlg.h"
+#include "web/navbars/ui/styledialogs/ScriptNavBarTextStyleCDialog.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/mfc/CStringArray.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "ui/controls/EditableListCtrlItemBasic.h"
 #include "web/navbars/options/ScriptNavBarOptionBackground.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
@@ -47,11 +47,11 @@
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
 #include "web/navbars/options/ScriptNavBarOptionUnderline.h"
-#include "web/navbars/ui/ScriptNavBarFixedStyleCDialog.h"
-#include "web/navbars/ui/ScriptNavBarOptionListCtrl.h"
-#include "web/navbars/ui/ScriptNavBarOptionTypeMenu.h"
-#include "web/navbars/ui/ScriptNavBarOptionWizardBaseDlg.h"
-#include "web/navbars/ui/ScriptNavBarOptionWizardComboDlg.h"
+#include "web/navbars/ui/styledialogs/ScriptNavBarFixedStyleCDialog.h"
+#include "web/navbars/ui/optionlists/ScriptNavBarOptionListCtrl.h"
+#include "web/navbars/ui/optionlists/ScriptNavBarOptionTypeMenu.h"
+#include "web/navbars/ui/optionwizards/ScriptNavBarOptionWizardBaseDlg.h"
+#include "web/navbars/ui/optionwizards/ScriptNavBarOptionWizardComboDlg.h"
 
 namespace {
 
@@ -466,7 +466,7 @@ TEST(OptionTypeMenu, EachEntryCreatesItsClass)
 } // namespace
 
 #include "web/navbars/options/ScriptNavBarOptionTree.h"
-#include "web/navbars/ui/ScriptNavBarOptionWizardGroupDlg.h"
+#include "web/navbars/ui/optionwizards/ScriptNavBarOptionWizardGroupDlg.h"
 
 namespace {
 

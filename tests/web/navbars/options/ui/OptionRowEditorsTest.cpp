@@ -18,26 +18,26 @@
 #include "platform/gdi/fonts/VCFont.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/mfc/CStringArray.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/VUIInPlaceEditListBox.h"
-#include "platform/ui/VUIInPlaceListEdit.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/grids/VUIInPlaceEditListBox.h"
+#include "platform/ui/grids/VUIInPlaceListEdit.h"
 #include "support/TempDir.h"
 #include "ui/controls/FillSwatchFlyout.h"
 #include "ui/controls/EditableListCtrlItemBasic.h"
 #include "web/navbars/options/ScriptNavBarOptionBackground.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
 #include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
-#include "web/navbars/ui/ScriptNavBarRolloverBorderCDialog.h"
-#include "platform/ui/VUIColourButton.h"
+#include "web/navbars/ui/styledialogs/ScriptNavBarRolloverBorderCDialog.h"
+#include "platform/ui/swatches/VUIColourButton.h"
 #include "web/navbars/values/ScriptNavBarBackground.h"
-#include "web/navbars/ui/ScriptNavBarBackgroundCDialog.h"
+#include "web/navbars/ui/styledialogs/ScriptNavBarBackgroundCDialog.h"
 #include <QLineEdit>
 #include "web/navbars/options/ScriptNavBarOptionHR.h"
 #include <QDoubleSpinBox>
 #include "web/navbars/options/ScriptNavBarOptionBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionUnderline.h"
 #include "web/navbars/values/ScriptNavBarBorder.h"
-#include "web/navbars/ui/ScriptNavBarBorderCDialog.h"
+#include "web/navbars/ui/styledialogs/ScriptNavBarBorderCDialog.h"
 #include <QComboBox>
 #include "web/navbars/options/ScriptNavBarOptionColour.h"
 #include "web/navbars/options/ScriptNavBarOptionCombo.h"
@@ -47,7 +47,7 @@
 #include "web/navbars/options/ScriptNavBarOptionList.h"
 #include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include <QDialog>
 #include <QSpinBox>
 #include "web/navbars/options/ScriptNavBarOptionOpacity.h"
@@ -57,7 +57,7 @@
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
 #include <QCheckBox>
-#include "web/navbars/ui/ScriptNavBarOptionListCtrl.h"
+#include "web/navbars/ui/optionlists/ScriptNavBarOptionListCtrl.h"
 
 namespace {
 

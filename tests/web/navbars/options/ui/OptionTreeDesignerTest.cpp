@@ -14,13 +14,13 @@
 
 #include <string>
 
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
-#include "web/navbars/ui/ScriptNavBarOptionTreeWizardCDialog.h"
-#include "web/navbars/ui/ScriptNavBarOptionWizardBaseDlg.h"
+#include "web/navbars/ui/optionlists/ScriptNavBarOptionTreeWizardCDialog.h"
+#include "web/navbars/ui/optionwizards/ScriptNavBarOptionWizardBaseDlg.h"
 
 namespace {
 
@@ -191,7 +191,7 @@ TEST(OptionTreeDesigner, OptionRowsAndCancel)
 
 } // namespace
 
-#include "web/navbars/ui/ScriptNavBarOptionWizardGroupDlg.h"
+#include "web/navbars/ui/optionwizards/ScriptNavBarOptionWizardGroupDlg.h"
 
 namespace {
 

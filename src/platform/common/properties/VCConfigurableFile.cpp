@@ -1,0 +1,23 @@
+#include "platform/common/properties/VCConfigurableFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool VCConfigurableFile::LoadDefaultConfiguration()
+{
+    const CString path = GetConfigFile();
+    if (!path.IsEmpty() && QFileInfo(path.ToQString()).isFile() && ReadConfigFile(path))
+        return true;
+    SetDefaults();
+    return false;
+}
+
+bool VCConfigurableFile::SaveDefaultConfiguration()
+{
+    const CString path = GetConfigFile();
+    if (path.IsEmpty())
+        return false;
+    if (!QDir().mkpath(QFileInfo(path.ToQString()).absolutePath()))
+        return false;
+    return WriteConfigFile(path);
+}

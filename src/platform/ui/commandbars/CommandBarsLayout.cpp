@@ -1,0 +1,245 @@
+#include "platform/ui/commandbars/CommandBarsLayout.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QString>
+
+namespace {
+
+constexpr quint32 kMagic = 0x54424C31; // "TBL1"
+constexpr int kLargestArea = 0xf;
+
+// The markers and limits of Qt's dock state of a main window.
+constexpr qint32 kQtVersionMarker = 0xff;
+constexpr quint8 kQtDockWidgetStateMarker = 0xfd;
+constexpr quint8 kQtToolBarStateMarkerEx = 0xfc;
+constexpr qint32 kQtDockCount = 4;
+constexpr qint32 kLargestExtent = 1 << 16;
+constexpr quint8 kLargestShownFlags = 3;
+constexpr qsizetype kLongestBarName = 64;
+// The parts of one dock area's arrangement.
+constexpr quint8 kQtTabMarker = 0xfa;
+constexpr quint8 kQtWidgetMarker = 0xfb;
+constexpr quint8 kQtSequenceMarker = 0xfc;
+constexpr qint32 kMostDockItems = 1024;
+constexpr int kDeepestDockNesting = 16;
+
+// Reads past one dock area's arrangement (a sequence or tab group of dock
+// widgets and nested groups); false for anything Qt would not write.
+bool SkipDockAreaInfo(QDataStream& in, int depth)
+{
+    if (depth > kDeepestDockNesting)
+        return false;
+    quint8 marker = 0;
+    in >> marker;
+    if (marker == kQtTabMarker) {
+        qint32 current = 0;
+        in >> current;
+    } else if (marker != kQtSequenceMarker) {
+        return false;
+    }
+    quint8 orientation = 0;
+    qint32 count = -1;
+    in >> orientation >> count;
+    if (in.status() != QDataStream::Ok || count < 0 || count > kMostDockItems)
+        return false;
+    for (qint32 i = 0; i < count; ++i) {
+        quint8 next = 0;
+        in >> next;
+        qint32 geometry[4] = {};
+        if (next == kQtWidgetMarker) {
+            QString name;
+            quint8 flags = 0;
+            in >> name >> flags;
+            for (qint32& value : geometry)
+                in >> value;
+        } else if (next == kQtSequenceMarker) {
+            for (qint32& value : geometry)
+                in >> value;
+            if (in.status() != QDataStream::Ok || !SkipDockAreaInfo(in, depth + 1))
+                return false;
+        } else {
+            return false;
+        }
+        if (in.status() != QDataStream::Ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray CommandBarsLayout::WithoutDockWidgets(const QByteArray& state)
+{
+    QDataStream in(state);
+    in.setVersion(QDataStream::Qt_6_4);
+    qint32 marker = 0;
+    qint32 version = 0;
+    quint8 dockMarker = 0;
+    qint32 areas = -1;
+    in >> marker >> version >> dockMarker >> areas;
+    if (in.status() != QDataStream::Ok || marker != kQtVersionMarker || dockMarker != kQtDockWidgetStateMarker ||
+        areas < 0 || areas > kQtDockCount)
+        return QByteArray();
+    for (qint32 area = 0; area < areas; ++area) {
+        qint32 position = -1;
+        qint32 width = 0;
+        qint32 height = 0;
+        in >> position >> width >> height;
+        if (in.status() != QDataStream::Ok || position < 0 || position >= kQtDockCount || !SkipDockAreaInfo(in, 0))
+            return QByteArray();
+    }
+    qint32 centre[2] = {};
+    qint32 corners[4] = {};
+    in >> centre[0] >> centre[1];
+    for (qint32& corner : corners)
+        in >> corner;
+    if (in.status() != QDataStream::Ok)
+        return QByteArray();
+    // What follows (the bars' part) is kept as it is.
+    const qint64 rest = in.device()->pos();
+    QByteArray out;
+    QDataStream write(&out, QIODevice::WriteOnly);
+    write.setVersion(QDataStream::Qt_6_4);
+    write << marker << version << dockMarker << qint32(0) << centre[0] << centre[1];
+    for (const qint32 corner : corners)
+        write << corner;
+    out.append(state.mid(rest));
+    return out;
+}
+
+QString CommandBarsLayout::BarObjectName(UINT id)
+{
+    return QStringLiteral("bar-%1").arg(id);
+}
+
+QByteArray CommandBarsLayout::ToBytes() const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << kMagic << quint32(bars.size());
+    for (const Bar& bar : bars)
+        out << quint32(bar.id) << quint8(bar.visible ? 1 : 0) << quint8(bar.floating ? 1 : 0) << qint32(bar.area)
+            << qint32(bar.position.x()) << qint32(bar.position.y());
+    out << quint32(windowState.size());
+    out.writeRawData(windowState.constData(), int(windowState.size()));
+    return bytes;
+}
+
+bool CommandBarsLayout::FromBytes(const QByteArray& bytes, CommandBarsLayout& layout)
+{
+    layout = CommandBarsLayout();
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_4);
+    quint32 magic = 0;
+    quint32 count = 0;
+    in >> magic >> count;
+    if (in.status() != QDataStream::Ok || magic != kMagic || count > kMostBars)
+        return false;
+    CommandBarsLayout read;
+    for (quint32 i = 0; i < count; ++i) {
+        quint32 id = 0;
+        quint8 visible = 0;
+        quint8 floating = 0;
+        qint32 area = 0;
+        qint32 x = 0;
+        qint32 y = 0;
+        in >> id >> visible >> floating >> area >> x >> y;
+        if (in.status() != QDataStream::Ok || id == 0 || visible > 1 || floating > 1 || area < 0 ||
+            area > kLargestArea)
+            return false;
+        for (const Bar& earlier : read.bars)
+            if (earlier.id == id)
+                return false;
+        read.bars.push_back(Bar{id, visible == 1, floating == 1, area, QPoint(x, y)});
+    }
+    quint32 size = 0;
+    in >> size;
+    if (in.status() != QDataStream::Ok || size > CommandBarsLayout::kMostStateBytes)
+        return false;
+    read.windowState.resize(qsizetype(size));
+    if (size > 0 && in.readRawData(read.windowState.data(), int(size)) != int(size))
+        return false;
+    // Nothing may follow: a longer store is not one we wrote.
+    if (!in.atEnd())
+        return false;
+    if (!IsWindowStateOfBars(read.windowState, read.bars))
+        read.windowState.clear();
+    layout = std::move(read);
+    return true;
+}
+
+bool CommandBarsLayout::IsWindowStateOfBars(const QByteArray& state, const std::vector<Bar>& bars)
+{
+    QDataStream in(state);
+    in.setVersion(QDataStream::Qt_6_4);
+    qint32 marker = 0;
+    qint32 version = 0;
+    in >> marker >> version;
+    if (in.status() != QDataStream::Ok || marker != kQtVersionMarker || version != kWindowStateVersion)
+        return false;
+    // The dock widgets' part: none, the central size and the four corners.
+    quint8 dockMarker = 0;
+    qint32 docks = -1;
+    qint32 width = -1;
+    qint32 height = -1;
+    in >> dockMarker >> docks >> width >> height;
+    if (in.status() != QDataStream::Ok || dockMarker != kQtDockWidgetStateMarker || docks != 0 || width < 0 ||
+        height < 0 || width > kLargestExtent || height > kLargestExtent)
+        return false;
+    for (int corner = 0; corner < 4; ++corner) {
+        qint32 area = 0;
+        in >> area;
+        if (in.status() != QDataStream::Ok || (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea &&
+                                               area != Qt::TopDockWidgetArea && area != Qt::BottomDockWidgetArea))
+            return false;
+    }
+    // The toolbars' part: lines of bars, each bar of ours at most once.
+    quint8 barsMarker = 0;
+    qint32 lines = -1;
+    in >> barsMarker >> lines;
+    if (in.status() != QDataStream::Ok || barsMarker != kQtToolBarStateMarkerEx || lines < 0 ||
+        std::size_t(lines) > bars.size())
+        return false;
+    std::vector<bool> placed(bars.size(), false);
+    std::size_t items = 0;
+    for (qint32 line = 0; line < lines; ++line) {
+        qint32 dock = -1;
+        qint32 count = -1;
+        in >> dock >> count;
+        if (in.status() != QDataStream::Ok || dock < 0 || dock >= kQtDockCount || count < 0 ||
+            std::size_t(count) > bars.size() - items)
+            return false;
+        items += std::size_t(count);
+        for (qint32 item = 0; item < count; ++item) {
+            quint32 nameBytes = 0;
+            in >> nameBytes;
+            if (in.status() != QDataStream::Ok || nameBytes % 2 != 0 || nameBytes > 2 * kLongestBarName)
+                return false;
+            QByteArray raw(qsizetype(nameBytes), '\0');
+            if (in.readRawData(raw.data(), int(nameBytes)) != int(nameBytes))
+                return false;
+            QString name(qsizetype(nameBytes / 2), QChar());
+            for (qsizetype i = 0; i < name.size(); ++i)
+                name[i] = QChar(char16_t((quint8(raw[2 * i]) << 8) | quint8(raw[2 * i + 1])));
+            std::size_t index = bars.size();
+            for (std::size_t i = 0; i < bars.size(); ++i)
+                if (name == BarObjectName(bars[i].id))
+                    index = i;
+            if (index == bars.size() || placed[index])
+                return false;
+            placed[index] = true;
+            quint8 shown = 0;
+            qint32 position = 0;
+            qint32 size = 0;
+            quint32 geometry0 = 0;
+            quint32 geometry1 = 0;
+            in >> shown >> position >> size >> geometry0 >> geometry1;
+            if (in.status() != QDataStream::Ok || shown > kLargestShownFlags || position < -1 || size < -1 ||
+                position > kLargestExtent || size > kLargestExtent)
+                return false;
+        }
+    }
+    return in.atEnd();
+}

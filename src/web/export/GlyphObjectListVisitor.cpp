@@ -1,7 +1,0 @@
-#include "web/export/GlyphObjectListVisitor.h"
-
-int GlyphObjectListVisitor::OnObject(DrawObject*, const ObjectLocation& location)
-{
-    m_Locations.push_back(location);
-    return 0;
-}

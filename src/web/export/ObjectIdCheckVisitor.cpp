@@ -1,8 +1,0 @@
-#include "web/export/ObjectIdCheckVisitor.h"
-
-#include "model/text/TextObject.h"
-
-bool ObjectIdCheckVisitor::WalksTextOf(TextObject* object) const
-{
-    return object && object->IsHtmlText();
-}

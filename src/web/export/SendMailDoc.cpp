@@ -1,3 +1,0 @@
-#include "web/export/SendMailDoc.h"
-
-IMPLEMENT_DYNCREATE(SendMailDoc, CDocument)

@@ -1,3 +1,0 @@
-#include "web/export/SendMailFrame.h"
-
-IMPLEMENT_DYNCREATE(SendMailFrame, CObject)

@@ -1,3 +1,0 @@
-#include "web/export/SendMailView.h"
-
-IMPLEMENT_DYNCREATE(SendMailView, CObject)

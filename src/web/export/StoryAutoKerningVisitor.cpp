@@ -1,6 +1,0 @@
-#include "web/export/StoryAutoKerningVisitor.h"
-
-bool StoryAutoKerningVisitor::IsExportable(const Story::CGlyphAtts& atts) const
-{
-    return atts.Get(Story::GlyphInt::KernFromSize) == 0;
-}

@@ -1,6 +1,0 @@
-#include "web/export/StoryOutlineTypeStyleVisitor.h"
-
-bool StoryOutlineTypeStyleVisitor::IsExportable(const Story::CGlyphAtts& atts) const
-{
-    return !atts.Get(Story::GlyphBool::Outline);
-}

@@ -1,0 +1,3 @@
+#include "web/export/publish/SendMailDoc.h"
+
+IMPLEMENT_DYNCREATE(SendMailDoc, CDocument)

@@ -1,0 +1,3 @@
+#include "web/export/publish/SendMailFrame.h"
+
+IMPLEMENT_DYNCREATE(SendMailFrame, CObject)

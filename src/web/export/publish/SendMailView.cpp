@@ -1,0 +1,3 @@
+#include "web/export/publish/SendMailView.h"
+
+IMPLEMENT_DYNCREATE(SendMailView, CObject)

@@ -1,7 +1,0 @@
-#include "web/navbars/ui/ScriptNavBarOptionTreeDlg.h"
-
-bool& ScriptNavBarShowHiddenItems()
-{
-    static bool show = false;
-    return show;
-}

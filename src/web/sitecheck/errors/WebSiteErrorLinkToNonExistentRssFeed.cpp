@@ -1,0 +1,62 @@
+#include "web/sitecheck/errors/WebSiteErrorLinkToNonExistentRssFeed.h"
+
+#include "commands/CmdTransaction.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/StringFormat.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "web/sitecheck/WebSiteErrorChecks.h"
+#include "web/sitecheck/WebSiteErrorFixes.h"
+
+WebSiteErrorLinkToNonExistentRssFeed::WebSiteErrorLinkToNonExistentRssFeed(DornelDoc* document, bool active, Spread* spread, DrawObject* object, int messageIndex)
+    : WebSiteDrawObjAndParagraphError(document, active, spread, object), m_nMessageIndex(messageIndex)
+{
+}
+
+WebSiteErrorLinkToNonExistentRssFeed::WebSiteErrorLinkToNonExistentRssFeed(DornelDoc* document, bool active, Spread* spread, Story::CParagraph* paragraph, const Story::CLogPos& start, const Story::CLogPos& end)
+    : WebSiteDrawObjAndParagraphError(document, active, spread, paragraph, start, end)
+{
+}
+
+void WebSiteErrorLinkToNonExistentRssFeed::GetTitle(CString& out) const
+{
+    out = LoadResString(6169);
+}
+
+void WebSiteErrorLinkToNonExistentRssFeed::GetDescription(CString& out) const
+{
+    out.Format(LoadResString(6096), LinkText());
+}
+
+bool WebSiteErrorLinkToNonExistentRssFeed::PrimaryFix(CmdTransaction& transaction, bool)
+{
+    RemoveLink(transaction, m_pObject, m_nMessageIndex, m_Start, m_End);
+    return true;
+}
+
+void WebSiteErrorLinkToNonExistentRssFeed::CreateEditCommand()
+{
+    SetEditCommand(MakeLinkEditor(m_pDocument, GetSpread(), m_pObject, m_nMessageIndex, m_Start, m_End));
+}
+
+int WebSiteErrorLinkToNonExistentRssFeed::Retest()
+{
+    if (!m_pObject)
+    {
+        const Story::CHyperLinkAtt* text = CurrentTextLink(m_Start);
+        if (!text || text->GetType() != Story::GlyphHyperLink::LinkText)
+            return 0;
+        return IsRssFeedMissing(m_pDocument, text->GetString()) ? 1 : 0;
+    }
+    const Hyperlink* link = CurrentLink(m_pObject, m_nMessageIndex, m_Start);
+    if (!link || link->GetType() != Hyperlink::RssFeed)
+        return 0;
+    return IsRssFeedMissing(m_pDocument, link->GetText()) ? 1 : 0;
+}
+
+CString WebSiteErrorLinkToNonExistentRssFeed::LinkText() const
+{
+    return m_pObject ? m_pObject->GetDescription() : LoadResString(1393);
+}

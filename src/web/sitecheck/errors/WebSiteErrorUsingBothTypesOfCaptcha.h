@@ -1,0 +1,21 @@
+#pragma once
+
+#include "web/sitecheck/errors/WebSiteFormObjectError.h"
+
+class WebFormObject;
+
+// A form with a CAPTCHA control and the CAPTCHA gateway.
+class WebSiteErrorUsingBothTypesOfCaptcha : public WebSiteFormObjectError
+{
+public:
+    WebSiteErrorUsingBothTypesOfCaptcha(DornelDoc* document, bool active, Spread* spread, WebFormObject* form);
+
+    int GetKind() const override { return 33; }
+    int GetGroup() const override { return 3; }
+    void GetTitle(CString& out) const override;
+    void GetDescription(CString& out) const override;
+    bool PrimaryFix(CmdTransaction& transaction, bool batch) override;
+    void CreateEditCommand() override;
+protected:
+    int Retest() override;
+};

@@ -1,0 +1,127 @@
+#include "web/sitemanager/ui/pagemanagers/WebPageManagerTransitListCtrl.h"
+
+#include "commands/CmdTransaction.h"
+#include "document/DornelDoc.h"
+#include "model/Spread.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "web/export/commands/WebPageTransitionCmd.h"
+#include "web/sitemanager/ui/tools/WebToolsFooterCtrl.h"
+
+WebPageManagerTransitListCtrl::WebPageManagerTransitListCtrl(QWidget* parent)
+    : WebBaseManagerTransitListCtrl(parent)
+{
+}
+
+std::array<int, WebPageManagerTransitListCtrl::ColumnCount>& WebPageManagerTransitListCtrl::ColumnWidths()
+{
+    static std::array<int, ColumnCount> widths = {110, 135, 130, 120, 135, 118, 110};
+    return widths;
+}
+
+void WebPageManagerTransitListCtrl::CreateColumns()
+{
+    const auto& w = ColumnWidths();
+    InsertColumn(PageColumn, ColumnKind::CheckBox, 0, CString(u"Page"), 0, w[0], CString(u"Web site page"),
+                 true, true, false);
+    InsertColumn(EntryOverrideColumn, ColumnKind::CheckBox, 1, CString(u"Entry Override"), 0, w[1],
+                 CString(u"Overrides master page setting for entry transition"), true, true, false);
+    InsertColumn(EntryTypeColumn, ColumnKind::ComboBox, 0, CString(u"Entry Transition Type"), 0, w[2],
+                 CString(u"Sets entry transition type"), true, true, false);
+    InsertColumn(EntryDurationColumn, ColumnKind::Edit, 0, CString(u"Entry Duration (ms)"), 0, w[3],
+                 CString(u"Sets entry duration in milliseconds\t"), true, true, false);
+    InsertColumn(ExitOverrideColumn, ColumnKind::CheckBox, 2, CString(u"Exit Override"), 0, w[4],
+                 CString(u"Overrides master page setting for exit transition"), true, true, false);
+    InsertColumn(ExitTypeColumn, ColumnKind::ComboBox, 1, CString(u"Exit Transition Type"), 0, w[5],
+                 CString(u"Sets exit transition type"), true, true, false);
+    InsertColumn(ExitDurationColumn, ColumnKind::Edit, 1, CString(u"Exit Duration (ms)"), 0, w[6],
+                 CString(u"Sets exit duration in milliseconds"), true, true, false);
+    CreateTypeCombos();
+}
+
+void WebPageManagerTransitListCtrl::AddPageRow(int row, const CString& name, int image, int level,
+                                               WebSiteDocPage* node)
+{
+    Spread* spread = GetDocument() ? GetDocument()->FindSpreadForSitePage(node) : nullptr;
+    AddRecord(row, name, image, level, SpreadKey(spread));
+    const WebPageProperties* page = node ? node->GetPageProperties() : nullptr;
+    CellState* cells = GetRowCells(row);
+    if (!page || !cells)
+        return;
+    const CString text(u"Override Master Page");
+    cells[EntryOverrideColumn].value = page->GetPageEntryTransition() ? 1 : 0;
+    cells[ExitOverrideColumn].value = page->GetPageExitTransition() ? 1 : 0;
+    SetItemText(row, EntryOverrideColumn, text);
+    SetItemText(row, ExitOverrideColumn, text);
+    ShowTransition(row, 0, page->GetPageEntryEffect(), page->GetPageEntryDuration(),
+                   page->GetPageEntryTransition());
+    ShowTransition(row, 1, page->GetPageExitEffect(), page->GetPageExitDuration(),
+                   page->GetPageExitTransition());
+}
+
+void WebPageManagerTransitListCtrl::OnCheckChanged(int row, int column, CellState* cells, int value,
+                                                   bool fromFooter, bool)
+{
+    if (!cells || (column != EntryOverrideColumn && column != ExitOverrideColumn))
+        return;
+    const int type = column + 1;
+    cells[type].enabled = value ? 1 : 0;
+    cells[type + 1].enabled = value && cells[type].comboSelection > 0 ? 1 : 0;
+    if (!fromFooter)
+        UpdateFooter(column);
+    RedrawRow(row);
+}
+
+void WebPageManagerTransitListCtrl::UpdateFooter(int)
+{
+    for (int column : {EntryTypeColumn, EntryDurationColumn, ExitTypeColumn, ExitDurationColumn})
+        EnableFooterByRows(column);
+}
+
+void WebPageManagerTransitListCtrl::SortByColumn(int column, bool ascending)
+{
+    SortRows(column, ascending,
+             [column](const WebPageManagerListCtrlData* x, const WebPageManagerListCtrlData* y) {
+                 const auto& a = static_cast<const TransitionData&>(*x);
+                 const auto& b = static_cast<const TransitionData&>(*y);
+                 const auto& ca = a.GetInfo()->cells;
+                 const auto& cb = b.GetInfo()->cells;
+                 switch (column) {
+                 case EntryOverrideColumn:
+                 case ExitOverrideColumn:
+                     return ca[size_t(column)].value - cb[size_t(column)].value;
+                 case EntryTypeColumn:
+                 case ExitTypeColumn:
+                     return ca[size_t(column)].comboSelection - cb[size_t(column)].comboSelection;
+                 case EntryDurationColumn:
+                     return a.entryDuration - b.entryDuration;
+                 case ExitDurationColumn:
+                     return a.exitDuration - b.exitDuration;
+                 default:
+                     return 0;
+                 }
+             });
+}
+
+void WebPageManagerTransitListCtrl::BeginApply(CmdTransaction& transaction)
+{
+    transaction.SetDescription(CString(u"Set Site Manager - Page Transition"), true);
+}
+
+void WebPageManagerTransitListCtrl::ApplyChanges(CmdTransaction& transaction)
+{
+    CommitEditors();
+    for (const auto& record : GetRecords()) {
+        std::vector<CellState>& cells = record->GetInfo()->cells;
+        if (!AnyModified(cells, EntryOverrideColumn, ExitDurationColumn))
+            continue;
+        if (Spread* spread = FindSpreadByKey(record->GetInfo()->key))
+            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new WebPageTransitionCmd(
+                spread, cells[EntryOverrideColumn].value != 0,
+                TypeOfIndex(0, cells[EntryTypeColumn].comboSelection), record->entryDuration,
+                cells[ExitOverrideColumn].value != 0, TypeOfIndex(1, cells[ExitTypeColumn].comboSelection),
+                record->exitDuration)));
+        for (CellState& cell : cells)
+            cell.modified = 0;
+    }
+}
