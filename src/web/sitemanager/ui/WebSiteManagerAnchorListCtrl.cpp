@@ -173,7 +173,7 @@ void WebSiteManagerAnchorListCtrl::InitForDocument(DornelDoc* document, CView* v
     else
         KeepTickedRows();
     GatherAnchors();
-    ShowAnchorRows(m_pFilter);
+    ShowAnchorRows(m_Filter.page);
     if (firstActivation) {
         BuildFooter();
         if (auto* edit = dynamic_cast<QLineEdit*>(GetFooter()->GetFooterControl(ColumnKind::Edit, 0)))
@@ -209,28 +209,18 @@ void WebSiteManagerAnchorListCtrl::FreeRowData()
 
 void WebSiteManagerAnchorListCtrl::SetIncludeMaster(bool include)
 {
-    m_bIncludeMaster = include;
-    ShowAnchorRows(m_pFilter);
+    m_Filter.includeMaster = include;
+    ShowAnchorRows(m_Filter.page);
 }
 
 void WebSiteManagerAnchorListCtrl::ShowAnchorRows(Spread* filter)
 {
-    CommitEditors();
-    m_pFilter = filter;
-    FreeBlankRows();
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
-    DeleteAllItems();
-    m_pFilterMaster = nullptr;
-    if (filter && !filter->IsMasterSpread() && GetDocument() && GetDocument()->GetSpreadIndex(filter, false) >= 0)
-        m_pFilterMaster = WebPageManagerGeneralListCtrl::FirstLayerMaster(filter);
+    ClearShownRows();
+    m_Filter.Narrow(filter, GetDocument());
     for (const auto& data : m_AllRows)
-        if (!data->deleted &&
-            (!filter || data->spread == filter || (m_bIncludeMaster && m_pFilterMaster && data->spread == m_pFilterMaster)))
+        if (!data->deleted && m_Filter.Shows(data->spread))
             AddAnchorRow(*data);
-    AddBlankRows(GetItemCount());
-    SortByColumn(GetHeader()->GetSortColumn(), GetHeader()->GetSortAscending());
-    UpdateTickCount(true);
+    FinishRefill();
 }
 
 void WebSiteManagerAnchorListCtrl::AddAnchorRow(AnchorData& data)
@@ -442,7 +432,7 @@ void WebSiteManagerAnchorListCtrl::DeleteAnchorRow(int row)
     *data->settings = AnchorInfo();
     data->deleteLinks = dialog.GetChoice() == AnchorRemoveDlg::DeleteLinks;
     data->redirectLinks = dialog.GetChoice() == AnchorRemoveDlg::RedirectLinks;
-    ShowAnchorRows(m_pFilter);
+    ShowAnchorRows(m_Filter.page);
 }
 
 void WebSiteManagerAnchorListCtrl::DisplayAnchor(int row)

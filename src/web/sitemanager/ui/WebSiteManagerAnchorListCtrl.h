@@ -6,6 +6,7 @@
 
 #include "platform/story/text/CLogPos.h"
 #include "web/sitemanager/ui/WebSiteManagerListCtrl.h"
+#include "web/sitemanager/ui/WebSiteManagerRecordRows.h"
 
 class AnchorInfo;
 class DrawObject;
@@ -103,7 +104,7 @@ public:
     // when asked for and the page has one.
     void ShowAnchorRows(Spread* filter);
     void SetIncludeMaster(bool include);
-    bool PageHasMaster() const { return m_pFilterMaster != nullptr; }
+    bool PageHasMaster() const { return m_Filter.master != nullptr; }
 
     void DisplayAnchor(int row);
     void ModifyAnchor(int row);
@@ -137,7 +138,5 @@ private:
 
     std::vector<std::unique_ptr<AnchorData>> m_AllRows;
     std::vector<std::unique_ptr<AnchorData>> m_KeptRows;
-    Spread* m_pFilter = nullptr;
-    Spread* m_pFilterMaster = nullptr;
-    bool m_bIncludeMaster = false;
+    SitePageFilter m_Filter;
 };

@@ -89,17 +89,11 @@ void WebSiteManagerAssetListCtrl::FreeRowData()
 
 void WebSiteManagerAssetListCtrl::DisplayRows()
 {
-    CommitEditors();
-    FreeBlankRows();
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
-    DeleteAllItems();
+    ClearShownRows();
     for (const auto& data : m_AllRows)
         if (!data->deleted)
             WriteRow(InsertRow(GetItemCount(), data.get(), CString(), kNoImage));
-    AddBlankRows(GetItemCount());
-    SortByColumn(GetHeader()->GetSortColumn(), GetHeader()->GetSortAscending());
-    UpdateTickCount(true);
+    FinishRefill();
 }
 
 void WebSiteManagerAssetListCtrl::WriteRow(int row)

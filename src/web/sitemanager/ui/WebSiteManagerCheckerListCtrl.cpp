@@ -221,9 +221,7 @@ void WebSiteManagerCheckerListCtrl::ShowErrorRows(Spread* page, bool pageChosen,
             continue;
         AddErrorRow(*data);
     }
-    AddBlankRows(GetItemCount());
-    SortByColumn(s_nLastSorted, GetHeader()->GetSortAscending());
-    UpdateTickCount(true);
+    FinishRefill(s_nLastSorted);
     m_bBusy = false;
 }
 

@@ -144,7 +144,7 @@ void WebSiteManagerFontListCtrl::InitForDocument(DornelDoc* document, CView* vie
     else
         KeepTickedRows();
     GatherFonts();
-    ShowFontRows(m_pFilter);
+    ShowFontRows(m_Filter.page);
     if (firstActivation) {
         BuildFooter();
         if (auto* edit = dynamic_cast<QLineEdit*>(GetFooter()->GetFooterControl(ColumnKind::Edit, 1)))
@@ -178,39 +178,30 @@ void WebSiteManagerFontListCtrl::FreeRowData()
 
 void WebSiteManagerFontListCtrl::SetIncludeMaster(bool include)
 {
-    m_bIncludeMaster = include;
-    ShowFontRows(m_pFilter);
+    m_Filter.includeMaster = include;
+    ShowFontRows(m_Filter.page);
 }
 
 void WebSiteManagerFontListCtrl::ShowFontRows(Spread* filter)
 {
-    CommitEditors();
-    m_pFilter = filter;
-    FreeBlankRows();
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
-    DeleteAllItems();
-    m_pFilterMaster = nullptr;
+    ClearShownRows();
     DornelDoc* document = GetDocument();
+    m_Filter.Narrow(filter, document);
     std::vector<CString> names;
     if (filter && document) {
-        if (!filter->IsMasterSpread() && document->GetSpreadIndex(filter, false) >= 0)
-            m_pFilterMaster = WebPageManagerGeneralListCtrl::FirstLayerMaster(filter);
         // The spread itself narrows the walk; the master's objects lie on
         // another spread.
         PageTypefaceVisitor faces(true);
         faces.SetFontMap(document->GetFontMap());
         faces.VisitSpread(filter);
-        if (m_bIncludeMaster && m_pFilterMaster)
-            faces.VisitSpread(m_pFilterMaster);
+        if (m_Filter.includeMaster && m_Filter.master)
+            faces.VisitSpread(m_Filter.master);
         faces.GetNames(names);
     }
     for (const auto& data : m_AllRows)
         if (!filter || std::find(names.begin(), names.end(), data->typeface.name) != names.end())
             AddFontRow(*data);
-    AddBlankRows(GetItemCount());
-    SortByColumn(GetHeader()->GetSortColumn(), GetHeader()->GetSortAscending());
-    UpdateTickCount(true);
+    FinishRefill();
 }
 
 void WebSiteManagerFontListCtrl::AddFontRow(FontData& data)

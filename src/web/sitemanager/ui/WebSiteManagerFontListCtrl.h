@@ -6,6 +6,7 @@
 
 #include "document/TypefaceVisitor.h"
 #include "web/sitemanager/ui/WebSiteManagerListCtrl.h"
+#include "web/sitemanager/ui/WebSiteManagerRecordRows.h"
 
 class Spread;
 class StoryNavigator;
@@ -75,7 +76,7 @@ public:
     // master page when asked for and the page has one.
     void ShowFontRows(Spread* filter);
     void SetIncludeMaster(bool include);
-    bool PageHasMaster() const { return m_pFilterMaster != nullptr; }
+    bool PageHasMaster() const { return m_Filter.master != nullptr; }
 
     void ShowFontUse(int row);
     // One font's substitutions, edited on a copy of the document's map.
@@ -104,7 +105,5 @@ private:
 
     std::vector<std::unique_ptr<FontData>> m_AllRows;
     std::vector<std::unique_ptr<FontData>> m_KeptRows;
-    Spread* m_pFilter = nullptr;
-    Spread* m_pFilterMaster = nullptr;
-    bool m_bIncludeMaster = false;
+    SitePageFilter m_Filter;
 };

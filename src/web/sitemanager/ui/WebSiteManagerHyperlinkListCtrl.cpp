@@ -680,9 +680,7 @@ void WebSiteManagerHyperlinkListCtrl::Rebuild(int pageKey, int kind)
     for (const auto& data : m_AllRows)
         if ((pageKey == kAllPages || data->key == pageKey) && (kind == AllLinks || data->kind == kind))
             AddLinkRow(*data);
-    AddBlankRows(GetItemCount());
-    SortByColumn(GetHeader()->GetSortColumn(), GetHeader()->GetSortAscending());
-    UpdateTickCount(true);
+    FinishRefill();
     viewport()->update();
     m_bRefreshing = false;
 }

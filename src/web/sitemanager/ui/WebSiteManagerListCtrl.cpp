@@ -385,3 +385,24 @@ int WebSiteManagerListCtrl::RunRowMenu(QContextMenuEvent* event, int selectComma
         return command;
     return 0;
 }
+
+void WebSiteManagerListCtrl::ClearShownRows()
+{
+    CommitEditors();
+    FreeBlankRows();
+    for (int row = 0; row < GetItemCount(); ++row)
+        SetItemData(row, nullptr);
+    DeleteAllItems();
+}
+
+void WebSiteManagerListCtrl::FinishRefill(int sortColumn)
+{
+    AddBlankRows(GetItemCount());
+    SortByColumn(sortColumn, GetHeader()->GetSortAscending());
+    UpdateTickCount(true);
+}
+
+void WebSiteManagerListCtrl::FinishRefill()
+{
+    FinishRefill(GetHeader()->GetSortColumn());
+}

@@ -85,6 +85,12 @@ public:
     virtual int InsertRow(int index, WebSiteManagerListCtrlData* rowData, const CString& text, int image);
     virtual void AddBlankRows(int index);
     virtual void FreeBlankRows();
+    // Empties the shown rows before a refill; the row records stay.
+    void ClearShownRows();
+    // Ends a refill: the blank rows after the shown ones, sorted by the
+    // column given, and the tick count.
+    void FinishRefill(int sortColumn);
+    void FinishRefill();
     virtual void TickContextRow();
     virtual void UntickContextRow();
     virtual void FreeRowData() = 0;

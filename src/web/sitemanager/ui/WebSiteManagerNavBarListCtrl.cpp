@@ -164,7 +164,7 @@ void WebSiteManagerNavBarListCtrl::InitForDocument(DornelDoc* document, CView* v
         KeepTickedRows();
     GatherBars();
     FillTreeCombo();
-    ShowNavBarRows(m_pFilter);
+    ShowNavBarRows(m_Filter.page);
     if (firstActivation) {
         BuildFooter();
         UpdateTickCount(true);
@@ -196,28 +196,18 @@ void WebSiteManagerNavBarListCtrl::FreeRowData()
 
 void WebSiteManagerNavBarListCtrl::SetIncludeMaster(bool include)
 {
-    m_bIncludeMaster = include;
-    ShowNavBarRows(m_pFilter);
+    m_Filter.includeMaster = include;
+    ShowNavBarRows(m_Filter.page);
 }
 
 void WebSiteManagerNavBarListCtrl::ShowNavBarRows(Spread* filter)
 {
-    CommitEditors();
-    m_pFilter = filter;
-    FreeBlankRows();
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
-    DeleteAllItems();
-    m_pFilterMaster = nullptr;
-    if (DornelDoc* document = GetDocument(); filter && !filter->IsMasterSpread() &&
-                                             document->GetSpreadIndex(filter, false) >= 0)
-        m_pFilterMaster = WebPageManagerGeneralListCtrl::FirstLayerMaster(filter);
+    ClearShownRows();
+    m_Filter.Narrow(filter, GetDocument());
     for (const auto& data : m_AllRows)
-        if (!filter || data->spread == filter || (m_bIncludeMaster && m_pFilterMaster && data->spread == m_pFilterMaster))
+        if (m_Filter.Shows(data->spread))
             AddBarRow(*data);
-    AddBlankRows(GetItemCount());
-    SortByColumn(GetHeader()->GetSortColumn(), GetHeader()->GetSortAscending());
-    UpdateTickCount(true);
+    FinishRefill();
 }
 
 void WebSiteManagerNavBarListCtrl::AddBarRow(NavBarData& data)
@@ -324,7 +314,7 @@ void WebSiteManagerNavBarListCtrl::ModifyRow(int row)
         if (host->OpenEditor(navigator.get(), request)) {
             ReadBar(*data);
             FillTreeCombo();
-            ShowNavBarRows(m_pFilter);
+            ShowNavBarRows(m_Filter.page);
         }
     }
     RefreshFooter();

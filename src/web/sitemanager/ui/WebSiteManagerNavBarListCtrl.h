@@ -6,6 +6,7 @@
 
 #include "platform/kernel/CPtr.h"
 #include "web/sitemanager/ui/WebSiteManagerListCtrl.h"
+#include "web/sitemanager/ui/WebSiteManagerRecordRows.h"
 
 class NavBarStyleDocAsset;
 class NavTreeDocAsset;
@@ -83,7 +84,7 @@ public:
     // asked for and the page has one.
     void ShowNavBarRows(Spread* filter);
     void SetIncludeMaster(bool include);
-    bool PageHasMaster() const { return m_pFilterMaster != nullptr; }
+    bool PageHasMaster() const { return m_Filter.master != nullptr; }
     // The bar's editor; the row reads the bar again after a change.
     void ModifyRow(int row);
 
@@ -112,7 +113,5 @@ private:
     std::vector<std::unique_ptr<NavBarData>> m_KeptRows;
     std::vector<Kernel::CPtr<NavTreeDocAsset>> m_TreeChoices;
     std::vector<Kernel::CPtr<NavBarStyleDocAsset>> m_StyleChoices;
-    Spread* m_pFilter = nullptr;
-    Spread* m_pFilterMaster = nullptr;
-    bool m_bIncludeMaster = false;
+    SitePageFilter m_Filter;
 };

@@ -8,6 +8,26 @@
 // What each site list that owns its row records does with them around a
 // refill: the ticked records are kept aside and the rest let go, then each
 // kept one ticks the record of the new fill that shows the same thing.
+class DornelDoc;
+class Spread;
+
+// The page a list narrows its rows to, and the master its first layer
+// takes, whose rows show too when asked; no page shows every row.
+struct SitePageFilter
+{
+    Spread* page = nullptr;
+    Spread* master = nullptr;
+    bool includeMaster = false;
+
+    // Narrows to the page; a master is found only for a page of the
+    // document's own.
+    void Narrow(Spread* filter, DornelDoc* document);
+    bool Shows(const Spread* spread) const
+    {
+        return !page || spread == page || (includeMaster && master && spread == master);
+    }
+};
+
 namespace SiteListRecords {
 
 template <class Data>

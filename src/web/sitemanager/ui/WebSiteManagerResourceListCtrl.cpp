@@ -394,9 +394,7 @@ void WebSiteManagerResourceListCtrl::ShowRows()
     for (const auto& data : m_AllRows)
         if (data->GetItem() && PassesFilters(*data->GetItem()))
             InsertShownRow(*data);
-    AddBlankRows(GetItemCount());
-    SortByColumn(s_nLastSorted, GetHeader()->GetSortAscending());
-    UpdateTickCount(true);
+    FinishRefill(s_nLastSorted);
     // Rows may have come or gone: the heading's tick follows those shown.
     UpdateCheckHeaders();
 }

@@ -298,17 +298,11 @@ void WebSiteManagerTextListCtrl::ShowTextRows(Spread* filter)
 {
     m_pFilter = filter;
     if (m_bRebuild) {
-        CommitEditors();
-        FreeBlankRows();
-        for (int row = 0; row < GetItemCount(); ++row)
-            SetItemData(row, nullptr);
-        DeleteAllItems();
+        ClearShownRows();
         for (const auto& data : m_AllRows)
             if (!filter || data->spread == filter)
                 AddTextRow(*data);
-        AddBlankRows(GetItemCount());
-        SortByColumn(GetHeader()->GetSortColumn(), GetHeader()->GetSortAscending());
-        UpdateTickCount(true);
+        FinishRefill();
     }
     m_bRebuild = true;
 }

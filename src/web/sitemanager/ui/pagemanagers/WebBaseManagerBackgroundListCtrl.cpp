@@ -58,11 +58,6 @@ WebBaseManagerBackgroundListCtrl::WebBaseManagerBackgroundListCtrl(QWidget* pare
 {
 }
 
-WebBaseManagerBackgroundListCtrl::~WebBaseManagerBackgroundListCtrl()
-{
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
-}
 
 std::array<int, WebBaseManagerBackgroundListCtrl::ColumnCount>& WebBaseManagerBackgroundListCtrl::ColumnWidths()
 {
@@ -80,7 +75,8 @@ void WebBaseManagerBackgroundListCtrl::CreateColumns()
 {
     static const ColumnDefinition kColumns[ColumnCount] = {
         {ColumnKind::CheckBox, 0, u"Page", u"Web site page"},
-        {ColumnKind::CheckBox, 1, u"Scheme Background", u"Use color scheme background settings or set own background"},
+        {ColumnKind::CheckBox, 1, u"Scheme Background",
+         u"Use color scheme background settings or set own background"},
         {ColumnKind::DialogButton, 0, u"Background Color", u"Sets background color", true, true},
         {ColumnKind::DialogButton, 1, u"On-Page Color", u"Sets on-page color", true, true},
         {ColumnKind::CheckBox, 2, u"Use Picture", u"Sets background picture for page"},
@@ -107,8 +103,7 @@ void WebBaseManagerBackgroundListCtrl::CreateColumns()
 
 WebBaseManagerBackgroundListCtrl::BackgroundData* WebBaseManagerBackgroundListCtrl::GetBackgroundData(int row) const
 {
-    auto* data = static_cast<WebPageManagerListCtrlData*>(GetItemData(row));
-    return data && !data->IsBlank() ? static_cast<BackgroundData*>(data) : nullptr;
+    return GetRecord<BackgroundData>(row);
 }
 
 WebBaseManagerBackgroundListCtrl::BackgroundData*
@@ -203,10 +198,7 @@ void WebBaseManagerBackgroundListCtrl::RefreshExportText(int row, const CString&
 
 void WebBaseManagerBackgroundListCtrl::DeleteRowData()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        if (GetBackgroundData(row))
-            SetItemData(row, nullptr);
-    m_Rows.clear();
+    ReleaseRecords(m_Rows);
 }
 
 QColor WebBaseManagerBackgroundListCtrl::GetCellColour(int row, int column) const
@@ -512,39 +504,36 @@ void WebBaseManagerBackgroundListCtrl::ApplyChanges(CmdTransaction& transaction)
     DornelDoc* document = GetDocument();
     if (!document)
         return;
-    for (const auto& record : m_Rows) {
-        std::vector<CellState>& cells = record->GetInfo()->cells;
-        if (!AnyModified(cells, SchemeColumn, ExportColumn))
-            continue;
-        Spread* spread = FindSpreadByKey(record->GetInfo()->key);
-        WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
-        if (!spread || !properties) {
-            for (CellState& cell : cells)
-                cell.modified = 0;
-            continue;
-        }
-        WebBackgroundInfo background(*record->background);
-        const bool embed = cells[EmbedColumn].value != 0;
-        background.SetEmbed(embed);
-        const auto current = background.GetImage();
-        background.ClearImage();
-        if (cells[UsePictureColumn].value && record->picturePath != NoneText()) {
-            const CString path(QDir::cleanPath(QFileInfo(record->picturePath.ToQString()).absoluteFilePath()));
-            // The picture the page has stays when its file and embedding
-            // are kept, even where the file itself has gone.
-            if (current && IsSameFile(current->GetFileName(), path) && current->IsEmbedded() == embed)
-                background.SetImage(current);
-            else
-                background.SetImageFile(path, document->GetResourceManager());
-            if (cells[UsePictureColumn].modified || cells[PictureFileColumn].modified || cells[EmbedColumn].modified)
-                SaveHistory(record->picturePath, kSection, kHistoryKey);
-        }
-        background.SetInUse(!cells[SchemeColumn].value);
-        const WebBackgroundInfo* old = properties->GetBackgroundInfo();
-        if (!old || !old->IsEqual(background))
-            transaction.DoDocumentCmd(
-                Kernel::CPtr<DocumentCmd>(new UpdatePageBkgndCmd(*document, spread, background)));
-        for (CellState& cell : cells)
-            cell.modified = 0;
+    ForEachChangedPage(m_Rows, SchemeColumn, ExportColumn,
+                       [&](const BackgroundData& record, Spread& spread, const WebPageProperties& properties) {
+                           ApplyBackground(transaction, record, spread, properties);
+                       });
+}
+
+void WebBaseManagerBackgroundListCtrl::ApplyBackground(CmdTransaction& transaction, const BackgroundData& record,
+                                                       Spread& spread, const WebPageProperties& properties)
+{
+    DornelDoc* document = GetDocument();
+    const std::vector<CellState>& cells = record.GetInfo()->cells;
+    WebBackgroundInfo background(*record.background);
+    const bool embed = cells[EmbedColumn].value != 0;
+    background.SetEmbed(embed);
+    const auto current = background.GetImage();
+    background.ClearImage();
+    if (cells[UsePictureColumn].value && record.picturePath != NoneText()) {
+        const CString path(QDir::cleanPath(QFileInfo(record.picturePath.ToQString()).absoluteFilePath()));
+        // The picture the page has stays when its file and embedding
+        // are kept, even where the file itself has gone.
+        if (current && IsSameFile(current->GetFileName(), path) && current->IsEmbedded() == embed)
+            background.SetImage(current);
+        else
+            background.SetImageFile(path, document->GetResourceManager());
+        if (cells[UsePictureColumn].modified || cells[PictureFileColumn].modified || cells[EmbedColumn].modified)
+            SaveHistory(record.picturePath, kSection, kHistoryKey);
     }
+    background.SetInUse(!cells[SchemeColumn].value);
+    const WebBackgroundInfo* old = properties.GetBackgroundInfo();
+    if (!old || !old->IsEqual(background))
+        transaction.DoDocumentCmd(
+            Kernel::CPtr<DocumentCmd>(new UpdatePageBkgndCmd(*document, &spread, background)));
 }

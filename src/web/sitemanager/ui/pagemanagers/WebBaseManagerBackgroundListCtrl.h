@@ -51,7 +51,6 @@ public:
     };
 
     explicit WebBaseManagerBackgroundListCtrl(QWidget* parent = nullptr);
-    ~WebBaseManagerBackgroundListCtrl() override;
 
     static std::array<int, ColumnCount>& ColumnWidths();
     static const CString& NoneText();
@@ -88,6 +87,10 @@ protected:
     bool OnDialogButton2(int column, QWidget* button) override;
 
 private:
+    // Writes the row's background into its page as one step of the
+    // transaction when it differs from the page's.
+    void ApplyBackground(CmdTransaction& transaction, const BackgroundData& record, Spread& spread,
+                         const WebPageProperties& properties);
     void RefreshExportText(int row, const CString& pictureFile);
     bool OnColourButton(int column, QWidget* button);
     // The picture chooser for the row; false on Cancel.

@@ -4,25 +4,15 @@
 
 WebBaseManagerGeneralListCtrl::WebBaseManagerGeneralListCtrl(QWidget* parent) : WebPageManagerListCtrl(parent) {}
 
-WebBaseManagerGeneralListCtrl::~WebBaseManagerGeneralListCtrl()
-{
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
-}
 
 void WebBaseManagerGeneralListCtrl::DeleteRowData()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        for (const auto& record : m_Rows)
-            if (GetItemData(row) == record.get())
-                SetItemData(row, nullptr);
-    m_Rows.clear();
+    ReleaseRecords(m_Rows);
 }
 
 WebBaseManagerGeneralListCtrl::GeneralData* WebBaseManagerGeneralListCtrl::GetGeneralData(int row) const
 {
-    auto* data = static_cast<WebPageManagerListCtrlData*>(GetItemData(row));
-    return data && !data->IsBlank() ? static_cast<GeneralData*>(data) : nullptr;
+    return GetRecord<GeneralData>(row);
 }
 
 WebBaseManagerGeneralListCtrl::GeneralData* WebBaseManagerGeneralListCtrl::AddRecord(int row, const CString& name,

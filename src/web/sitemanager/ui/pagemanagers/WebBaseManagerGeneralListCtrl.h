@@ -25,7 +25,6 @@ public:
     };
 
     explicit WebBaseManagerGeneralListCtrl(QWidget* parent = nullptr);
-    ~WebBaseManagerGeneralListCtrl() override;
 
     void DeleteRowData() override;
     void SortByColumn(int column, bool ascending) override;

@@ -24,11 +24,6 @@ WebBaseManagerTransitListCtrl::WebBaseManagerTransitListCtrl(QWidget* parent) : 
 {
 }
 
-WebBaseManagerTransitListCtrl::~WebBaseManagerTransitListCtrl()
-{
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
-}
 
 void WebBaseManagerTransitListCtrl::FillTransitionCombo(QComboBox& combo)
 {
@@ -84,8 +79,7 @@ void WebBaseManagerTransitListCtrl::CreateTypeCombos()
 
 WebBaseManagerTransitListCtrl::TransitionData* WebBaseManagerTransitListCtrl::GetTransitionData(int row) const
 {
-    auto* data = static_cast<WebPageManagerListCtrlData*>(GetItemData(row));
-    return data && !data->IsBlank() ? static_cast<TransitionData*>(data) : nullptr;
+    return GetRecord<TransitionData>(row);
 }
 
 WebBaseManagerTransitListCtrl::TransitionData*
@@ -98,10 +92,7 @@ WebBaseManagerTransitListCtrl::AddRecord(int row, const CString& name, int image
 
 void WebBaseManagerTransitListCtrl::DeleteRowData()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        if (GetTransitionData(row))
-            SetItemData(row, nullptr);
-    m_Rows.clear();
+    ReleaseRecords(m_Rows);
 }
 
 void WebBaseManagerTransitListCtrl::ShowTransition(int row, int slot, int type, int duration,

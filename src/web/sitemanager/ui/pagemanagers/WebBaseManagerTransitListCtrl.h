@@ -27,7 +27,6 @@ public:
     };
 
     explicit WebBaseManagerTransitListCtrl(QWidget* parent = nullptr);
-    ~WebBaseManagerTransitListCtrl() override;
 
     virtual bool IsTypeColumn(int column) const = 0;
     virtual bool IsDurationColumn(int column) const = 0;

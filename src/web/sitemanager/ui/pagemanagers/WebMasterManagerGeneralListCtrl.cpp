@@ -18,13 +18,12 @@ std::array<int, WebMasterManagerGeneralListCtrl::ColumnCount>& WebMasterManagerG
 
 void WebMasterManagerGeneralListCtrl::CreateColumns()
 {
-    const auto& widths = ColumnWidths();
-    InsertColumn(PageColumn, ColumnKind::CheckBox, 0, CString(u"Page"), 0, widths[0], CString(u"Web site page"), true,
-                 true, false);
-    InsertColumn(WidthCol, ColumnKind::Edit, 0, CString(u"Width (pix)"), 0, widths[1],
-                 CString(u"Sets page width in pixels"), true, true, false);
-    InsertColumn(HeightCol, ColumnKind::Edit, 1, CString(u"Height (pix)"), 0, widths[2],
-                 CString(u"Sets page height in pixels"), true, true, false);
+    static const ColumnDefinition kColumns[ColumnCount] = {
+        {ColumnKind::CheckBox, 0, u"Page", u"Web site page"},
+        {ColumnKind::Edit, 0, u"Width (pix)", u"Sets page width in pixels"},
+        {ColumnKind::Edit, 1, u"Height (pix)", u"Sets page height in pixels"},
+    };
+    InsertColumns(kColumns, ColumnCount, ColumnWidths().data());
 }
 
 void WebMasterManagerGeneralListCtrl::AddMasterPageRow(int row, const CString& name, int image, Spread* masterSpread)

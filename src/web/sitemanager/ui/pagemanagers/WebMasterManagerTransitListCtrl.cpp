@@ -19,17 +19,14 @@ std::array<int, WebMasterManagerTransitListCtrl::ColumnCount>& WebMasterManagerT
 
 void WebMasterManagerTransitListCtrl::CreateColumns()
 {
-    const auto& w = ColumnWidths();
-    InsertColumn(PageColumn, ColumnKind::CheckBox, 0, CString(u"Page"), 0, w[0], CString(u"Web site page"),
-                 true, true, false);
-    InsertColumn(EntryTypeColumn, ColumnKind::ComboBox, 0, CString(u"Entry Transition Type"), 0, w[1],
-                 CString(u"Sets entry transition type"), true, true, false);
-    InsertColumn(EntryDurationColumn, ColumnKind::Edit, 0, CString(u"Entry Duration (ms)"), 0, w[2],
-                 CString(u"Sets entry duration in milliseconds\t"), true, true, false);
-    InsertColumn(ExitTypeColumn, ColumnKind::ComboBox, 1, CString(u"Exit Transition Type"), 0, w[3],
-                 CString(u"Sets exit transition type"), true, true, false);
-    InsertColumn(ExitDurationColumn, ColumnKind::Edit, 1, CString(u"Exit Duration (ms)"), 0, w[4],
-                 CString(u"Sets exit duration in milliseconds"), true, true, false);
+    static const ColumnDefinition kColumns[ColumnCount] = {
+        {ColumnKind::CheckBox, 0, u"Page", u"Web site page"},
+        {ColumnKind::ComboBox, 0, u"Entry Transition Type", u"Sets entry transition type"},
+        {ColumnKind::Edit, 0, u"Entry Duration (ms)", u"Sets entry duration in milliseconds\t"},
+        {ColumnKind::ComboBox, 1, u"Exit Transition Type", u"Sets exit transition type"},
+        {ColumnKind::Edit, 1, u"Exit Duration (ms)", u"Sets exit duration in milliseconds"},
+    };
+    InsertColumns(kColumns, ColumnCount, ColumnWidths().data());
     CreateTypeCombos();
 }
 

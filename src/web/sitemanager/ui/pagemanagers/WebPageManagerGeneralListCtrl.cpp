@@ -29,19 +29,15 @@ std::array<int, WebPageManagerGeneralListCtrl::ColumnCount>& WebPageManagerGener
 
 void WebPageManagerGeneralListCtrl::CreateColumns()
 {
-    const auto& widths = ColumnWidths();
-    InsertColumn(PageColumn, ColumnKind::CheckBox, 0, CString(u"Page"), 0, widths[0], CString(u"Web site page"), true,
-                 true, false);
-    InsertColumn(NavigationColumn, ColumnKind::CheckBox, 1, CString(u"Navigation"), 0, widths[1],
-                 CString(u"Includes page in navigation"), true, true, false);
-    InsertColumn(AlignmentColumn, ColumnKind::ComboBox, 0, CString(u"Page Alignment"), 0, widths[2],
-                 CString(u"Sets alignment of web page"), true, true, false);
-    InsertColumn(MasterColumn, ColumnKind::ComboBox, 1, CString(u"Master Page"), 0, widths[3],
-                 CString(u"Sets Master web page"), true, true, false);
-    InsertColumn(WidthCol, ColumnKind::Edit, 0, CString(u"Width (pix)"), 0, widths[4],
-                 CString(u"Sets page width in pixels"), true, true, false);
-    InsertColumn(HeightCol, ColumnKind::Edit, 1, CString(u"Height (pix)"), 0, widths[5],
-                 CString(u"Sets page height in pixels"), true, true, false);
+    static const ColumnDefinition kColumns[ColumnCount] = {
+        {ColumnKind::CheckBox, 0, u"Page", u"Web site page"},
+        {ColumnKind::CheckBox, 1, u"Navigation", u"Includes page in navigation"},
+        {ColumnKind::ComboBox, 0, u"Page Alignment", u"Sets alignment of web page"},
+        {ColumnKind::ComboBox, 1, u"Master Page", u"Sets Master web page"},
+        {ColumnKind::Edit, 0, u"Width (pix)", u"Sets page width in pixels"},
+        {ColumnKind::Edit, 1, u"Height (pix)", u"Sets page height in pixels"},
+    };
+    InsertColumns(kColumns, ColumnCount, ColumnWidths().data());
     WTLCCombo* alignment = CreateCombo(0, false);
     for (const char16_t* text : {u"Use Site setting", u"Left", u"Centered"})
         alignment->addItem(CString(text).ToQString());

@@ -1,5 +1,7 @@
 #include "web/sitemanager/ui/pagemanagers/WebPageManagerListCtrl.h"
 
+#include "commands/web/WebPagePropertiesCmd.h"
+
 #include <QFileInfo>
 #include <QPainter>
 
@@ -344,4 +346,15 @@ void WebPageManagerListCtrl::DeleteRowMasterPage(int row)
     }
     if (page)
         page->OnPageShow();
+}
+
+WebPageProperties* WebPageManagerListCtrl::PropertiesOf(Spread& spread)
+{
+    return spread.GetPageProperties();
+}
+
+Kernel::CPtr<WebPagePropertiesCmd> WebPageManagerListCtrl::MakePageCommand(Spread& spread) const
+{
+    return Kernel::CPtr<WebPagePropertiesCmd>(
+        new WebPagePropertiesCmd(*m_pDocument, m_pDocument->GetSpreadIndex(&spread, false)));
 }

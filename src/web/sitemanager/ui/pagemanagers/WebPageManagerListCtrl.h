@@ -3,11 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/kernel/CPtr.h"
 #include "web/sitemanager/ui/tools/WebToolsListCtrl.h"
 
 class CView;
 class DornelDoc;
 class Spread;
+class WebPagePropertiesCmd;
+class WebPageProperties;
 class WebSiteDocPage;
 
 // The base of the page-property lists: one row per web page of the site in
@@ -97,9 +100,43 @@ public:
                       compareColumn);
 
 protected:
+    // The record of a real row, of the kind's own type; null for a blank row.
+    template <class Data> Data* GetRecord(int row) const
+    {
+        auto* data = static_cast<WebPageManagerListCtrlData*>(GetItemData(row));
+        return data && !data->IsBlank() ? static_cast<Data*>(data) : nullptr;
+    }
+    // Lets go of the kind's records once no row points at them.
+    template <class Data> void ReleaseRecords(std::vector<std::unique_ptr<Data>>& records)
+    {
+        for (int row = 0; row < GetItemCount(); ++row)
+            if (GetRecord<Data>(row))
+                SetItemData(row, nullptr);
+        records.clear();
+    }
+    // Each record changed in the columns first to last, with its page's
+    // spread and properties while the page is still there; its cells count
+    // as unchanged afterwards.
+    template <class Data, class Apply>
+    void ForEachChangedPage(const std::vector<std::unique_ptr<Data>>& records, int first, int last, Apply apply) const
+    {
+        for (const auto& record : records) {
+            std::vector<CellState>& cells = record->GetInfo()->cells;
+            if (!AnyModified(cells, first, last))
+                continue;
+            if (Spread* spread = FindSpreadByKey(record->GetInfo()->key))
+                if (WebPageProperties* properties = PropertiesOf(*spread))
+                    apply(*record, *spread, *properties);
+            for (CellState& cell : cells)
+                cell.modified = 0;
+        }
+    }
+    // A new change of the page properties of the spread.
+    Kernel::CPtr<WebPagePropertiesCmd> MakePageCommand(Spread& spread) const;
     // Inserts the item of a new row record.
     void InsertRowItem(int row, const CString& name, int image, WebPageManagerListCtrlData* data);
     static int SpreadKey(const Spread* spread);
+    static WebPageProperties* PropertiesOf(Spread& spread);
 
 private:
     void DeleteRowMasterPage(int row);

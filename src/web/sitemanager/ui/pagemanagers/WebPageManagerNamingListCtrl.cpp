@@ -20,11 +20,6 @@
 
 WebPageManagerNamingListCtrl::WebPageManagerNamingListCtrl(QWidget* parent) : WebPageManagerListCtrl(parent) {}
 
-WebPageManagerNamingListCtrl::~WebPageManagerNamingListCtrl()
-{
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
-}
 
 std::array<int, WebPageManagerNamingListCtrl::ColumnCount>& WebPageManagerNamingListCtrl::ColumnWidths()
 {
@@ -34,23 +29,18 @@ std::array<int, WebPageManagerNamingListCtrl::ColumnCount>& WebPageManagerNaming
 
 void WebPageManagerNamingListCtrl::CreateColumns()
 {
-    const auto& w = ColumnWidths();
-    InsertColumn(PageColumn, ColumnKind::CheckBox, 0, CString(u"Page"), 0, w[0], CString(u"Web site page"), true, true,
-                 false);
-    InsertColumn(NameColumn, ColumnKind::Edit, 0, CString(u"Page Name"), 0, w[1], CString(u"Sets page name"), false,
-                 true, false);
-    InsertColumn(NameMergeColumn, ColumnKind::DialogButton, 0, CString(u"Merge ID"), 0, w[2],
-                 CString(u"Appends Merge ID to Page Name (Ensures page with merge area has a unique name)"), false, true,
-                 false);
-    InsertColumn(TitleOptionColumn, ColumnKind::ComboBox, 0, CString(u"HTML Title Option"), 0, w[3],
-                 CString(u"Selects HTML title option"), true, true, false);
-    InsertColumn(TitleColumn, ColumnKind::Edit, 1, CString(u"HTML Title Input"), 0, w[4],
-                 CString(u"Inputs the HTML title"), true, true, false);
-    InsertColumn(TitleMergeColumn, ColumnKind::DialogButton, 1, CString(u"Merge ID"), 0, w[5],
-                 CString(u"Appends Merge ID to Title Name (Ensures page with merge area has a unique title)"), false,
-                 true, false);
-    InsertColumn(FileColumn, ColumnKind::DialogButton, 2, CString(u"File Name"), 0, w[6],
-                 CString(u"Changes the file name"), true, true, false);
+    static const ColumnDefinition kColumns[ColumnCount] = {
+        {ColumnKind::CheckBox, 0, u"Page", u"Web site page"},
+        {ColumnKind::Edit, 0, u"Page Name", u"Sets page name", true, false, false},
+        {ColumnKind::DialogButton, 0, u"Merge ID",
+         u"Appends Merge ID to Page Name (Ensures page with merge area has a unique name)", true, false, false},
+        {ColumnKind::ComboBox, 0, u"HTML Title Option", u"Selects HTML title option"},
+        {ColumnKind::Edit, 1, u"HTML Title Input", u"Inputs the HTML title"},
+        {ColumnKind::DialogButton, 1, u"Merge ID",
+         u"Appends Merge ID to Title Name (Ensures page with merge area has a unique title)", true, false, false},
+        {ColumnKind::DialogButton, 2, u"File Name", u"Changes the file name"},
+    };
+    InsertColumns(kColumns, ColumnCount, ColumnWidths().data());
     WTLCCombo* option = CreateCombo(0, false);
     option->addItem(CString(u"Use page name as title").ToQString());
     option->addItem(CString(u"Specify HTML title").ToQString());
@@ -58,8 +48,7 @@ void WebPageManagerNamingListCtrl::CreateColumns()
 
 WebPageManagerNamingListCtrl::NameData* WebPageManagerNamingListCtrl::GetNameData(int row) const
 {
-    auto* data = static_cast<WebPageManagerListCtrlData*>(GetItemData(row));
-    return data && !data->IsBlank() ? static_cast<NameData*>(data) : nullptr;
+    return GetRecord<NameData>(row);
 }
 
 CString WebPageManagerNamingListCtrl::ShownPath(const WebSiteDirectory* folder, const CString& fileName)
@@ -162,10 +151,7 @@ bool WebPageManagerNamingListCtrl::OnDialogButton1(int column, QWidget*)
 
 void WebPageManagerNamingListCtrl::DeleteRowData()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        if (GetNameData(row))
-            SetItemData(row, nullptr);
-    m_Rows.clear();
+    ReleaseRecords(m_Rows);
 }
 
 bool WebPageManagerNamingListCtrl::ValidateText0(CString& text)
@@ -324,29 +310,22 @@ void WebPageManagerNamingListCtrl::ApplyChanges(CmdTransaction& transaction)
     DornelDoc* document = GetDocument();
     if (!document)
         return;
-    for (const auto& record : m_Rows)
-    {
-        std::vector<CellState>& cells = record->GetInfo()->cells;
-        if (!AnyModified(cells, NameColumn, FileColumn))
-            continue;
-        Spread* spread = FindSpreadByKey(record->GetInfo()->key);
-        WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
-        if (!properties)
-            continue;
-        const int index = document->GetSpreadIndex(spread, false);
-        Kernel::CPtr<WebPagePropertiesCmd> command(new WebPagePropertiesCmd(*document, index));
-        if (cells[NameColumn].modified && record->pageName != properties->GetPageName())
-            command->SetPageName(record->pageName);
-        const bool useTitle = cells[TitleOptionColumn].comboSelection != 0;
-        if ((cells[TitleOptionColumn].modified && useTitle != properties->GetUseTitle()) || cells[TitleColumn].modified)
-            command->SetTitle(useTitle, record->title);
-        if (cells[FileColumn].modified &&
-            (record->fileName != document->GetPageFileName(index) ||
-             record->folder != properties->GetDirectory(document->GetWebRootDir())))
-            command->SetFileNameAndFolder(record->fileName, record->folder);
-        if (command->GetChangeMask() != 0)
-            transaction.DoDocumentCmd(command);
-        for (CellState& cell : cells)
-            cell.modified = 0;
-    }
+    ForEachChangedPage(m_Rows, NameColumn, FileColumn,
+                       [&](const NameData& record, Spread& spread, const WebPageProperties& properties) {
+                           const std::vector<CellState>& cells = record.GetInfo()->cells;
+                           const int index = document->GetSpreadIndex(&spread, false);
+                           Kernel::CPtr<WebPagePropertiesCmd> command = MakePageCommand(spread);
+                           if (cells[NameColumn].modified && record.pageName != properties.GetPageName())
+                               command->SetPageName(record.pageName);
+                           const bool useTitle = cells[TitleOptionColumn].comboSelection != 0;
+                           if ((cells[TitleOptionColumn].modified && useTitle != properties.GetUseTitle()) ||
+                               cells[TitleColumn].modified)
+                               command->SetTitle(useTitle, record.title);
+                           if (cells[FileColumn].modified &&
+                               (record.fileName != document->GetPageFileName(index) ||
+                                record.folder != properties.GetDirectory(document->GetWebRootDir())))
+                               command->SetFileNameAndFolder(record.fileName, record.folder);
+                           if (command->GetChangeMask() != 0)
+                               transaction.DoDocumentCmd(command);
+                       });
 }

@@ -39,7 +39,6 @@ public:
     };
 
     explicit WebPageManagerNamingListCtrl(QWidget* parent = nullptr);
-    ~WebPageManagerNamingListCtrl() override;
 
     static std::array<int, ColumnCount>& ColumnWidths();
 

@@ -38,11 +38,6 @@ WebPageManagerRedirectListCtrl::WebPageManagerRedirectListCtrl(QWidget* parent)
 {
 }
 
-WebPageManagerRedirectListCtrl::~WebPageManagerRedirectListCtrl()
-{
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
-}
 
 std::array<int, WebPageManagerRedirectListCtrl::ColumnCount>& WebPageManagerRedirectListCtrl::ColumnWidths()
 {
@@ -52,19 +47,17 @@ std::array<int, WebPageManagerRedirectListCtrl::ColumnCount>& WebPageManagerRedi
 
 void WebPageManagerRedirectListCtrl::CreateColumns()
 {
-    const auto& w = ColumnWidths();
-    InsertColumn(PageColumn, ColumnKind::CheckBox, 0, CString(u"Page"), 0, w[0], CString(u"Web site page"),
-                 true, true, false);
-    InsertColumn(LinkColumn, ColumnKind::DialogButton, 0, CString(u"Redirect To"), 0, w[1],
-                 CString(u"Sets automatic page redirection"), true, true, false);
-    InsertColumn(DelayColumn, ColumnKind::Edit, 0, CString(u"Time Delay (sec)"), 0, w[2],
-                 CString(u"Sets time delay before redirection"), true, true, false);
+    static const ColumnDefinition kColumns[ColumnCount] = {
+        {ColumnKind::CheckBox, 0, u"Page", u"Web site page"},
+        {ColumnKind::DialogButton, 0, u"Redirect To", u"Sets automatic page redirection"},
+        {ColumnKind::Edit, 0, u"Time Delay (sec)", u"Sets time delay before redirection"},
+    };
+    InsertColumns(kColumns, ColumnCount, ColumnWidths().data());
 }
 
 WebPageManagerRedirectListCtrl::RedirectData* WebPageManagerRedirectListCtrl::GetRedirectData(int row) const
 {
-    auto* data = static_cast<WebPageManagerListCtrlData*>(GetItemData(row));
-    return data && !data->IsBlank() ? static_cast<RedirectData*>(data) : nullptr;
+    return GetRecord<RedirectData>(row);
 }
 
 void WebPageManagerRedirectListCtrl::AddPageRow(int row, const CString& name, int image, int level,
@@ -103,10 +96,7 @@ void WebPageManagerRedirectListCtrl::ShowLink(int row, const Hyperlink* link, co
 
 void WebPageManagerRedirectListCtrl::DeleteRowData()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        if (GetRedirectData(row))
-            SetItemData(row, nullptr);
-    m_Rows.clear();
+    ReleaseRecords(m_Rows);
 }
 
 bool WebPageManagerRedirectListCtrl::ClampDelay(CString& text, int& delay)
@@ -223,23 +213,14 @@ void WebPageManagerRedirectListCtrl::ApplyChanges(CmdTransaction& transaction)
     DornelDoc* document = GetDocument();
     if (!document)
         return;
-    for (const auto& record : m_Rows) {
-        std::vector<CellState>& cells = record->GetInfo()->cells;
-        if (!AnyModified(cells, LinkColumn, DelayColumn))
-            continue;
-        Spread* spread = FindSpreadByKey(record->GetInfo()->key);
-        WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
-        if (!properties)
-            continue;
-        const Hyperlink* current = properties->GetRedirectLink();
-        const bool pageHasLink = current && current->GetType() != Hyperlink::NoLink;
-        if (pageHasLink || record->link || properties->GetRedirectInterval() != record->delay) {
-            Kernel::CPtr<WebPagePropertiesCmd> command(
-                new WebPagePropertiesCmd(*document, document->GetSpreadIndex(spread, false)));
-            command->SetRedirect(record->link.get(), record->delay);
-            transaction.DoDocumentCmd(command);
-        }
-        for (CellState& cell : cells)
-            cell.modified = 0;
-    }
+    ForEachChangedPage(m_Rows, LinkColumn, DelayColumn,
+                       [&](const RedirectData& record, Spread& spread, const WebPageProperties& properties) {
+                           const Hyperlink* current = properties.GetRedirectLink();
+                           const bool pageHasLink = current && current->GetType() != Hyperlink::NoLink;
+                           if (!pageHasLink && !record.link && properties.GetRedirectInterval() == record.delay)
+                               return;
+                           Kernel::CPtr<WebPagePropertiesCmd> command = MakePageCommand(spread);
+                           command->SetRedirect(record.link.get(), record.delay);
+                           transaction.DoDocumentCmd(command);
+                       });
 }

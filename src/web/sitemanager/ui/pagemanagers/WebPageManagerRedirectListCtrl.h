@@ -36,7 +36,6 @@ public:
     };
 
     explicit WebPageManagerRedirectListCtrl(QWidget* parent = nullptr);
-    ~WebPageManagerRedirectListCtrl() override;
 
     static std::array<int, ColumnCount>& ColumnWidths();
 

@@ -38,11 +38,6 @@ WebPageManagerSearchEngListCtrl::WebPageManagerSearchEngListCtrl(QWidget* parent
 {
 }
 
-WebPageManagerSearchEngListCtrl::~WebPageManagerSearchEngListCtrl()
-{
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
-}
 
 std::array<int, WebPageManagerSearchEngListCtrl::ColumnCount>& WebPageManagerSearchEngListCtrl::ColumnWidths()
 {
@@ -70,8 +65,7 @@ void WebPageManagerSearchEngListCtrl::CreateColumns()
 
 WebPageManagerSearchEngListCtrl::SearchEngData* WebPageManagerSearchEngListCtrl::GetSearchEngData(int row) const
 {
-    auto* data = static_cast<WebPageManagerListCtrlData*>(GetItemData(row));
-    return data && !data->IsBlank() ? static_cast<SearchEngData*>(data) : nullptr;
+    return GetRecord<SearchEngData>(row);
 }
 
 void WebPageManagerSearchEngListCtrl::AddPageRow(int row, const CString& name, int image, int level,
@@ -137,10 +131,7 @@ void WebPageManagerSearchEngListCtrl::SetSitemapFlag(bool on)
 
 void WebPageManagerSearchEngListCtrl::DeleteRowData()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        if (GetSearchEngData(row))
-            SetItemData(row, nullptr);
-    m_Rows.clear();
+    ReleaseRecords(m_Rows);
 }
 
 void WebPageManagerSearchEngListCtrl::OnCheckChanged(int row, int column, CellState*, int, bool fromFooter, bool)
@@ -201,25 +192,19 @@ void WebPageManagerSearchEngListCtrl::ApplyChanges(CmdTransaction& transaction)
     DornelDoc* document = GetDocument();
     if (!document)
         return;
-    for (const auto& record : m_Rows) {
-        std::vector<CellState>& cells = record->GetInfo()->cells;
-        if (!AnyModified(cells, OverrideColumn, PriorityColumn))
-            continue;
-        Spread* spread = FindSpreadByKey(record->GetInfo()->key);
-        const WebPageProperties* page = spread ? spread->GetPageProperties() : nullptr;
-        const int flags = RowFlags(cells.data());
-        const int frequency = cells[FrequencyColumn].comboSelection;
-        const int priority = cells[PriorityColumn].comboSelection;
-        if (page && (flags != page->GetSearchEngineFlags() || frequency != page->GetSitemapFrequencyOptions() ||
-                     priority != page->GetSitemapPriorityOptions())) {
-            Kernel::CPtr<WebPagePropertiesCmd> command(
-                new WebPagePropertiesCmd(*document, document->GetSpreadIndex(spread, false)));
-            command->SetSearchEngine(flags, frequency, priority);
-            transaction.DoDocumentCmd(command);
-        }
-        for (CellState& cell : cells)
-            cell.modified = 0;
-    }
+    ForEachChangedPage(m_Rows, OverrideColumn, PriorityColumn,
+                       [&](const SearchEngData& record, Spread& spread, const WebPageProperties& page) {
+                           const std::vector<CellState>& cells = record.GetInfo()->cells;
+                           const int flags = RowFlags(cells.data());
+                           const int frequency = cells[FrequencyColumn].comboSelection;
+                           const int priority = cells[PriorityColumn].comboSelection;
+                           if (flags == page.GetSearchEngineFlags() && frequency == page.GetSitemapFrequencyOptions() &&
+                               priority == page.GetSitemapPriorityOptions())
+                               return;
+                           Kernel::CPtr<WebPagePropertiesCmd> command = MakePageCommand(spread);
+                           command->SetSearchEngine(flags, frequency, priority);
+                           transaction.DoDocumentCmd(command);
+                       });
     const DocumentKeyValues& site = document->GetKeyValues();
     const bool siteSitemap = (site.m_nWebSearchEngineFlags & kSitemapFileFlag) != 0;
     if (siteSitemap != m_bSitemap) {

@@ -39,7 +39,6 @@ public:
     };
 
     explicit WebPageManagerSearchEngListCtrl(QWidget* parent = nullptr);
-    ~WebPageManagerSearchEngListCtrl() override;
 
     static std::array<int, ColumnCount>& ColumnWidths();
 

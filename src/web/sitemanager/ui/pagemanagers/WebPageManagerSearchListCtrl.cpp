@@ -12,11 +12,6 @@ WebPageManagerSearchListCtrl::WebPageManagerSearchListCtrl(QWidget* parent) : We
 {
 }
 
-WebPageManagerSearchListCtrl::~WebPageManagerSearchListCtrl()
-{
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
-}
 
 std::array<int, WebPageManagerSearchListCtrl::ColumnCount>& WebPageManagerSearchListCtrl::ColumnWidths()
 {
@@ -26,25 +21,18 @@ std::array<int, WebPageManagerSearchListCtrl::ColumnCount>& WebPageManagerSearch
 
 void WebPageManagerSearchListCtrl::CreateColumns()
 {
-    const auto& w = ColumnWidths();
-    InsertColumn(PageColumn, ColumnKind::CheckBox, 0, CString(u"Page"), 0, w[0], CString(u"Web site page"),
-                 true, true, false);
-    InsertColumn(
-        DescriptionColumn, ColumnKind::Edit, 0, CString(u"Description For Search Engines"), 0, w[1],
-        CString(
-            u"Enter the description to be displayed when a search engine finds this page of your web site"),
-        true, true, false);
-    InsertColumn(
-        KeywordsColumn, ColumnKind::Edit, 1, CString(u"Keywords For Search Engines"), 0, w[2],
-        CString(u"Enter a list of words for search engines to use to find this page of your web site"), true,
-        true, false);
-    InsertColumn(IncludeColumn, ColumnKind::CheckBox, 1, CString(u"Include Keywords"), 0, w[3],
-                 CString(u"Include global keywords from the site properties"), true, true, false);
-    InsertColumn(
-        LanguageColumn, ColumnKind::ComboBox, 0, CString(u"Language Codes"), 0, w[4],
-        CString(u"Languages codes for this page (If page is multi-lingual, you can specify several language "
-                u"codes separated by commas)"),
-        true, true, false);
+    static const ColumnDefinition kColumns[ColumnCount] = {
+        {ColumnKind::CheckBox, 0, u"Page", u"Web site page"},
+        {ColumnKind::Edit, 0, u"Description For Search Engines",
+         u"Enter the description to be displayed when a search engine finds this page of your web site"},
+        {ColumnKind::Edit, 1, u"Keywords For Search Engines",
+         u"Enter a list of words for search engines to use to find this page of your web site"},
+        {ColumnKind::CheckBox, 1, u"Include Keywords", u"Include global keywords from the site properties"},
+        {ColumnKind::ComboBox, 0, u"Language Codes",
+         u"Languages codes for this page (If page is multi-lingual, you can specify several language codes "
+         u"separated by commas)"},
+    };
+    InsertColumns(kColumns, ColumnCount, ColumnWidths().data());
     WTLCCombo* combo = CreateCombo(0, false);
     for (const char16_t* code : WebPageProperties::c_languageCodes)
         combo->addItem(QString::fromUtf16(code));
@@ -52,8 +40,7 @@ void WebPageManagerSearchListCtrl::CreateColumns()
 
 WebPageManagerSearchListCtrl::SearchData* WebPageManagerSearchListCtrl::GetSearchData(int row) const
 {
-    auto* data = static_cast<WebPageManagerListCtrlData*>(GetItemData(row));
-    return data && !data->IsBlank() ? static_cast<SearchData*>(data) : nullptr;
+    return GetRecord<SearchData>(row);
 }
 
 void WebPageManagerSearchListCtrl::AddPageRow(int row, const CString& name, int image, int level,
@@ -87,10 +74,7 @@ void WebPageManagerSearchListCtrl::AddPageRow(int row, const CString& name, int 
 
 void WebPageManagerSearchListCtrl::DeleteRowData()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        if (GetSearchData(row))
-            SetItemData(row, nullptr);
-    m_Rows.clear();
+    ReleaseRecords(m_Rows);
 }
 
 bool WebPageManagerSearchListCtrl::ValidateText0(CString& text)
@@ -156,27 +140,21 @@ void WebPageManagerSearchListCtrl::ApplyChanges(CmdTransaction& transaction)
     DornelDoc* document = GetDocument();
     if (!document)
         return;
-    for (const auto& record : m_Rows) {
-        std::vector<CellState>& cells = record->GetInfo()->cells;
-        if (!AnyModified(cells, DescriptionColumn, LanguageColumn))
-            continue;
-        Spread* spread = FindSpreadByKey(record->GetInfo()->key);
-        if (spread && spread->GetPageProperties()) {
-            Kernel::CPtr<WebPagePropertiesCmd> command(
-                new WebPagePropertiesCmd(*document, document->GetSpreadIndex(spread, false)));
-            if (cells[DescriptionColumn].modified || cells[KeywordsColumn].modified ||
-                cells[IncludeColumn].modified)
-                command->SetSearchText(record->description, record->keywords,
-                                        cells[IncludeColumn].value != 0);
-            if (cells[LanguageColumn].modified) {
-                const int index = cells[LanguageColumn].comboSelection;
-                command->SetLanguage(index >= 0 && GetCombo(0) ? CString(GetCombo(0)->itemText(index))
-                                                               : CString());
-            }
-            if (command->GetChangeMask() != 0)
-                transaction.DoDocumentCmd(command);
-        }
-        for (CellState& cell : cells)
-            cell.modified = 0;
-    }
+    ForEachChangedPage(m_Rows, DescriptionColumn, LanguageColumn,
+                       [&](const SearchData& record, Spread& spread, const WebPageProperties&) {
+                           const std::vector<CellState>& cells = record.GetInfo()->cells;
+                           Kernel::CPtr<WebPagePropertiesCmd> command = MakePageCommand(spread);
+                           if (cells[DescriptionColumn].modified || cells[KeywordsColumn].modified ||
+                               cells[IncludeColumn].modified)
+                               command->SetSearchText(record.description, record.keywords,
+                                                      cells[IncludeColumn].value != 0);
+                           if (cells[LanguageColumn].modified) {
+                               const int index = cells[LanguageColumn].comboSelection;
+                               command->SetLanguage(index >= 0 && GetCombo(0)
+                                                        ? CString(GetCombo(0)->itemText(index))
+                                                        : CString());
+                           }
+                           if (command->GetChangeMask() != 0)
+                               transaction.DoDocumentCmd(command);
+                       });
 }

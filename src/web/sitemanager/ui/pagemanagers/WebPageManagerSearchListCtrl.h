@@ -33,7 +33,6 @@ public:
     };
 
     explicit WebPageManagerSearchListCtrl(QWidget* parent = nullptr);
-    ~WebPageManagerSearchListCtrl() override;
 
     static std::array<int, ColumnCount>& ColumnWidths();
 

@@ -13,11 +13,6 @@ WebPageManagerSecurityListCtrl::WebPageManagerSecurityListCtrl(QWidget* parent)
 {
 }
 
-WebPageManagerSecurityListCtrl::~WebPageManagerSecurityListCtrl()
-{
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
-}
 
 std::array<int, WebPageManagerSecurityListCtrl::ColumnCount>& WebPageManagerSecurityListCtrl::ColumnWidths()
 {
@@ -27,21 +22,19 @@ std::array<int, WebPageManagerSecurityListCtrl::ColumnCount>& WebPageManagerSecu
 
 void WebPageManagerSecurityListCtrl::CreateColumns()
 {
-    const auto& w = ColumnWidths();
-    InsertColumn(PageColumn, ColumnKind::CheckBox, 0, CString(u"Page"), 0, w[0], CString(u"Web site page"),
-                 true, true, false);
-    InsertColumn(ProtectColumn, ColumnKind::CheckBox, 1, CString(u"Protect Page With Password"), 0, w[1],
-                 CString(u"Password protecting a page, forces website visitors to login to see the page"),
-                 true, true, false);
-    InsertColumn(UserListColumn, ColumnKind::DialogButton, 0, CString(u"User List/Group"), 0, w[2],
-                 CString(u"A user list/group, stores user names and passwords to permit access control"),
-                 true, true, false);
+    static const ColumnDefinition kColumns[ColumnCount] = {
+        {ColumnKind::CheckBox, 0, u"Page", u"Web site page"},
+        {ColumnKind::CheckBox, 1, u"Protect Page With Password",
+         u"Password protecting a page, forces website visitors to login to see the page"},
+        {ColumnKind::DialogButton, 0, u"User List/Group",
+         u"A user list/group, stores user names and passwords to permit access control"},
+    };
+    InsertColumns(kColumns, ColumnCount, ColumnWidths().data());
 }
 
 WebPageManagerSecurityListCtrl::SecurityData* WebPageManagerSecurityListCtrl::GetSecurityData(int row) const
 {
-    auto* data = static_cast<WebPageManagerListCtrlData*>(GetItemData(row));
-    return data && !data->IsBlank() ? static_cast<SecurityData*>(data) : nullptr;
+    return GetRecord<SecurityData>(row);
 }
 
 void WebPageManagerSecurityListCtrl::AddPageRow(int row, const CString& name, int image, int level,
@@ -66,10 +59,7 @@ void WebPageManagerSecurityListCtrl::AddPageRow(int row, const CString& name, in
 
 void WebPageManagerSecurityListCtrl::DeleteRowData()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        if (GetSecurityData(row))
-            SetItemData(row, nullptr);
-    m_Rows.clear();
+    ReleaseRecords(m_Rows);
 }
 
 void WebPageManagerSecurityListCtrl::OnCheckChanged(int row, int column, CellState*, int value,
@@ -121,17 +111,10 @@ void WebPageManagerSecurityListCtrl::ApplyChanges(CmdTransaction& transaction)
     DornelDoc* document = GetDocument();
     if (!document)
         return;
-    for (const auto& record : m_Rows) {
-        std::vector<CellState>& cells = record->GetInfo()->cells;
-        if (!AnyModified(cells, ProtectColumn, UserListColumn))
-            continue;
-        if (Spread* spread = FindSpreadByKey(record->GetInfo()->key); spread && spread->GetPageProperties()) {
-            Kernel::CPtr<WebPagePropertiesCmd> command(
-                new WebPagePropertiesCmd(*document, document->GetSpreadIndex(spread, false)));
-            command->SetSecurity(record->security);
-            transaction.DoDocumentCmd(command);
-        }
-        for (CellState& cell : cells)
-            cell.modified = 0;
-    }
+    ForEachChangedPage(m_Rows, ProtectColumn, UserListColumn,
+                       [&](const SecurityData& record, Spread& spread, const WebPageProperties&) {
+                           Kernel::CPtr<WebPagePropertiesCmd> command = MakePageCommand(spread);
+                           command->SetSecurity(record.security);
+                           transaction.DoDocumentCmd(command);
+                       });
 }

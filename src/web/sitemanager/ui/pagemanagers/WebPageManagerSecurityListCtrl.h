@@ -32,7 +32,6 @@ public:
     };
 
     explicit WebPageManagerSecurityListCtrl(QWidget* parent = nullptr);
-    ~WebPageManagerSecurityListCtrl() override;
 
     static std::array<int, ColumnCount>& ColumnWidths();
 

@@ -48,11 +48,6 @@ WebPageManagerSoundListCtrl::SoundData::~SoundData() = default;
 
 WebPageManagerSoundListCtrl::WebPageManagerSoundListCtrl(QWidget* parent) : WebPageManagerListCtrl(parent) {}
 
-WebPageManagerSoundListCtrl::~WebPageManagerSoundListCtrl()
-{
-    for (int row = 0; row < GetItemCount(); ++row)
-        SetItemData(row, nullptr);
-}
 
 std::array<int, WebPageManagerSoundListCtrl::ColumnCount>& WebPageManagerSoundListCtrl::ColumnWidths()
 {
@@ -68,26 +63,21 @@ const CString& WebPageManagerSoundListCtrl::NoneText()
 
 void WebPageManagerSoundListCtrl::CreateColumns()
 {
-    const auto& w = ColumnWidths();
-    InsertColumn(PageColumn, ColumnKind::CheckBox, 0, CString(u"Page"), 0, w[0], CString(u"Web site page"), true,
-                 true, false);
-    InsertColumn(IncludeColumn, ColumnKind::CheckBox, 1, CString(u"Include Sound"), 0, w[1],
-                 CString(u"Sets whether to include page sound"), true, true, false);
-    InsertColumn(SoundFileColumn, ColumnKind::ComboBox, 0, CString(u"Sound File"), 0, w[2],
-                 CString(u"Sets page sound file"), true, true, false);
-    InsertColumn(LoopColumn, ColumnKind::CheckBox, 3, CString(u"Loop Sound"), 0, w[3],
-                 CString(u"Sets option to play sound once or loop the sound"), true, true, false);
-    InsertColumn(EmbedColumn, ColumnKind::CheckBox, 2, CString(u"Embed Sound"), 0, w[4],
-                 CString(u"Embed sound file in site"), true, true, false);
-    InsertColumn(ExportColumn, ColumnKind::DialogButton, 0, CString(u"Export Options"), 0, w[5],
-                 CString(u"Sets export options for sound file"), true, true, false);
+    static const ColumnDefinition kColumns[ColumnCount] = {
+        {ColumnKind::CheckBox, 0, u"Page", u"Web site page"},
+        {ColumnKind::CheckBox, 1, u"Include Sound", u"Sets whether to include page sound"},
+        {ColumnKind::ComboBox, 0, u"Sound File", u"Sets page sound file"},
+        {ColumnKind::CheckBox, 3, u"Loop Sound", u"Sets option to play sound once or loop the sound"},
+        {ColumnKind::CheckBox, 2, u"Embed Sound", u"Embed sound file in site"},
+        {ColumnKind::DialogButton, 0, u"Export Options", u"Sets export options for sound file"},
+    };
+    InsertColumns(kColumns, ColumnCount, ColumnWidths().data());
     FillHistory(CreateCombo(0, false), kSection, kHistoryKey);
 }
 
 WebPageManagerSoundListCtrl::SoundData* WebPageManagerSoundListCtrl::GetSoundData(int row) const
 {
-    auto* data = static_cast<WebPageManagerListCtrlData*>(GetItemData(row));
-    return data && !data->IsBlank() ? static_cast<SoundData*>(data) : nullptr;
+    return GetRecord<SoundData>(row);
 }
 
 void WebPageManagerSoundListCtrl::AddPageRow(int row, const CString& name, int image, int level,
@@ -126,10 +116,7 @@ void WebPageManagerSoundListCtrl::AddPageRow(int row, const CString& name, int i
 
 void WebPageManagerSoundListCtrl::DeleteRowData()
 {
-    for (int row = 0; row < GetItemCount(); ++row)
-        if (GetSoundData(row))
-            SetItemData(row, nullptr);
-    m_Rows.clear();
+    ReleaseRecords(m_Rows);
 }
 
 void WebPageManagerSoundListCtrl::RefreshExportText(int row)

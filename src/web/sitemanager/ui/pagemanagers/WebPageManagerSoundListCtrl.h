@@ -45,7 +45,6 @@ public:
     };
 
     explicit WebPageManagerSoundListCtrl(QWidget* parent = nullptr);
-    ~WebPageManagerSoundListCtrl() override;
 
     static std::array<int, ColumnCount>& ColumnWidths();
     static const CString& NoneText();

@@ -460,8 +460,8 @@ void WebToolsListCtrl::InsertColumns(const ColumnDefinition* columns, int count,
 {
     for (int column = 0; column < count; ++column) {
         const ColumnDefinition& d = columns[column];
-        InsertColumn(column, d.kind, d.slot, CString(d.title), 0, widths[column], CString(d.tip), d.editable,
-                     d.editable, d.showsColour);
+        InsertColumn(column, d.kind, d.slot, CString(d.title), 0, widths[column], CString(d.tip),
+                     d.editable && d.inFooter, d.editable, d.showsColour);
     }
 }
 

@@ -138,6 +138,8 @@ public:
         const char16_t* tip;
         bool editable = true;
         bool showsColour = false;
+        // Off for a column edited in place only, never from the footer.
+        bool inFooter = true;
     };
     // Inserts the columns of the table with their widths, in order.
     void InsertColumns(const ColumnDefinition* columns, int count, const int* widths);
