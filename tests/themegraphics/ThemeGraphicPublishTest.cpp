@@ -223,6 +223,26 @@ TEST(ThemeGraphicPublish, ABarWithSubPagesWritesItsMenus)
     EXPECT_EQ(title, QStringLiteral("true visible Team")) << page.toStdString();
 }
 
+// A sub-menu's label has its placeholder words replaced before it is escaped
+// as markup, then for the script string.
+TEST(ThemeGraphicPublish, SubMenuLabelsHaveTheirPlaceholdersExpanded)
+{
+    NavSiteFixture site;
+    WebPageProperties* team = site.PageSpread(F::Team)->GetPageProperties();
+    team->SetPageName(u"Team of %sitepages% <b>");
+    site.doc.UpdateAllViews(nullptr, 60, nullptr);
+    auto* bar = new ThemeGraphicNavBarObject;
+    bar->SetThemeGraphic(RegisterMarkedButton(site.doc));
+    TempDir out;
+    const PublishedBar published = PublishBar(site, bar, out);
+    const QString var = MenuVariable(published.page);
+    ASSERT_FALSE(var.isEmpty()) << published.page.toStdString();
+    EXPECT_TRUE(published.page.contains(QStringLiteral(".AddLink('%1_P2_I1','Team of %2 \\x26lt;b\\x26gt;',")
+                                            .arg(var)
+                                            .arg(site.doc.GetSpreadCount())))
+        << published.page.toStdString();
+}
+
 // A back bar never gets menus, nor does one whose links have no shown
 // sub-pages (menus on), nor one whose menus are off.
 TEST(ThemeGraphicPublish, BackBarsAndBarsWithoutSubPagesWriteRollovers)

@@ -19,6 +19,7 @@
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/visitors/HTMLExportVisitor.h"
+#include "web/export/HtmlPlaceholderExpander.h"
 #include "web/export/HtmlEscape.h"
 #include "web/export/navbars/WebNavMenuProperties.h"
 
@@ -100,8 +101,15 @@ void HTMLExportVisitor::WriteScriptSubMenu(DrawObject* bar, const CString& menuV
             CString href, target, attributes;
             WebEditCommandDrawObject edit(bar);
             m_pExporter->ResolveHyperlink(&child->GetHyperlink(), href, target, attributes, &edit, false, false);
-            // The label is markup the script puts into the menu.
-            const CString label = m_pExporter->EscapeText(child->GetTitle(), false);
+            // The label is markup the script puts into the menu: its
+            // placeholder words are replaced first, then it is escaped whole.
+            CString title = child->GetTitle();
+            if (title.Find(u'%') >= 0) {
+                HtmlPlaceholderExpander expander(m_pExporter, m_pDocument);
+                expander.SetCodePage(m_pExporter->GetCodePage());
+                expander.Expand(title, nullptr, nullptr, 0, HtmlPlaceholderExpander::PlainText);
+            }
+            const CString label = m_pExporter->EscapeText(title, false);
             head.AppendFormat(u"%s.AddLink('%s_I%d','%s','%s',%s,'%s');\r\n", variable, Script(id), n,
                                         Script(label), Script(href), subMenu, Script(target));
             below.emplace_back(child, subId);
