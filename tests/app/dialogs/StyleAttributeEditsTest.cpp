@@ -10,8 +10,8 @@
 
 #include <QCheckBox>
 
-#include "app/dialogs/PropertyTrans.h"
-#include "app/dialogs/PropertyTransSolid.h"
+#include "dialogs/object/PropertyTrans.h"
+#include "dialogs/object/PropertyTransSolid.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
 #include "dialogs/text/TextStylesOptionsManagerPage.h"
 #include "model/styles/ObStyle.h"

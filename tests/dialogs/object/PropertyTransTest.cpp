@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/dialogs/PropertyTrans.h"
-#include "app/dialogs/PropertyTransBitmap.h"
-#include "app/dialogs/PropertyTransFountain.h"
-#include "app/dialogs/PropertyTransSolid.h"
+#include "dialogs/object/PropertyTrans.h"
+#include "dialogs/object/PropertyTransBitmap.h"
+#include "dialogs/object/PropertyTransFountain.h"
+#include "dialogs/object/PropertyTransSolid.h"
 #include "dialogs/ObjectFill.h"
 #include "platform/gdi/colour/CMonoColour.h"
 #include "platform/gdi/fills/CTransparencyConical.h"
