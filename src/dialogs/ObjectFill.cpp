@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "dialogs/object/PickColourAtTint.h"
 #include "dialogs/object/SwatchCellFill.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
@@ -34,12 +35,10 @@
 #include "platform/ui/VUIUnitSpinningEdit.h"
 #include "settings/AppFillTables.h"
 #include "settings/SchemeColour.h"
-#include "ui/IColourSelectorDlg.h"
 #include "ui/controls/FillPreview.h"
 #include "ui/controls/FillSwatch.h"
 #include "ui/controls/FillSwatchCell.h"
 #include "ui/controls/TransSwatch.h"
-#include "commands/DialogByName.h"
 
 namespace {
 
@@ -121,8 +120,6 @@ ObjectFill::ObjectFill(DornelDoc* document, QWidget* parent)
     m_pShadeLabel = new QLabel(QStringLiteral("&Shade/Tint:"), group);
     m_pShade = new QComboBox(group);
     m_pShade->setObjectName(QString::number(IDC_SHADE));
-    m_pShade->setEditable(true);
-    m_pShade->lineEdit()->setMaxLength(5);
     m_pShadeLabel->setBuddy(m_pShade);
     grid->addWidget(m_pShadeLabel, 2, 2);
     grid->addWidget(m_pShade, 2, 3);
@@ -143,19 +140,21 @@ ObjectFill::ObjectFill(DornelDoc* document, QWidget* parent)
 
     layout->addWidget(MakeOkCancelButtons(*this));
 
-    m_pBar->SetListener([this](int position, const VorelGDI::CColour& colour) { OnBarChanged(position, colour); });
+    m_pBar->SetListener(
+        [this](int position, const VorelGDI::CColour& colour) { OnBarChanged(position, colour); });
     for (VUIUnitSpinningEdit* edit : {m_pLocation, m_pTransparency}) {
         const bool location = edit == m_pLocation;
         auto read = [this, location] { location ? OnLocationEdited() : OnTransparencyEdited(); };
         connect(edit, &QLineEdit::editingFinished, this, read);
         connect(edit, &VUIUnitEdit::stepped, this, read);
     }
-    connect(m_pShade, QOverload<int>::of(&QComboBox::activated), this, [this](int row) { OnShadeChanged(row); });
-    connect(m_pType, QOverload<int>::of(&QComboBox::activated), this, [this](int row) {
-        OnKindChanged(m_pType->itemData(row).toInt());
-    });
+    connect(m_pShade, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int row) { OnShadeChanged(row); });
+    connect(m_pType, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int row) { OnKindChanged(m_pType->itemData(row).toInt()); });
     connect(m_pMore, &QPushButton::clicked, this, [this] { OnMoreColours(); });
-    for (VUISwatchWnd* palette : {static_cast<VUISwatchWnd*>(m_pFillPalette), static_cast<VUISwatchWnd*>(m_pGreyPalette)})
+    for (VUISwatchWnd* palette :
+         {static_cast<VUISwatchWnd*>(m_pFillPalette), static_cast<VUISwatchWnd*>(m_pGreyPalette)})
         palette->SetCommandHandler([this](VUISwatchWnd& swatch, int code, VUISwatchCell* cell) -> long {
             if (code == VUISwatchWnd::SWN_CLICK && cell)
                 OnPalettePicked(swatch.IndexOf(cell));
@@ -297,15 +296,17 @@ void ObjectFill::FillTypeBox()
 
 void ObjectFill::BuildPalette()
 {
-    m_pFillPalette->setVisible(!m_bTransparency);
-    m_pGreyPalette->setVisible(m_bTransparency);
+    // Made in the place the layout gave them; making one shows it.
     if (m_bTransparency) {
         if (!m_pGreyPalette->IsCreated())
-            m_pGreyPalette->Create(this, QPoint(0, 0), QRect(0, 0, kPaletteColumns * kCell + 20, 4 * kCell + 4),
-                                   kGreyCells, 2, IDC_PALETTE, QSize(kCell, kCell), 0);
+            m_pGreyPalette->Create(m_pGreyPalette->parentWidget(), QPoint(0, 0),
+                                   QRect(0, 0, kPaletteColumns * kCell + 20, 4 * kCell + 4), kGreyCells, 2,
+                                   IDC_PALETTE, QSize(kCell, kCell), 0);
         m_pGreyPalette->DeleteAll();
         for (int i = 0; i < kGreyCells; ++i)
             m_pGreyPalette->AddFill(i, VorelGDI::CTransparencyFlat(BYTE(5 * i)));
+        m_pFillPalette->hide();
+        m_pGreyPalette->show();
         return;
     }
     ColourScheme* scheme = m_pDocument ? m_pDocument->GetColourScheme() : nullptr;
@@ -314,19 +315,23 @@ void ObjectFill::BuildPalette()
         palette = &GetAppFillTableSolid();
     const int count = int(ColourScheme::kColourCount) + palette->GetCount();
     if (!m_pFillPalette->IsCreated())
-        m_pFillPalette->Create(this, QPoint(0, 0), QRect(0, 0, kPaletteColumns * kCell + 20, 4 * kCell + 4),
-                               std::max(count, 1), 2, IDC_PALETTE, QSize(kCell, kCell), 0);
+        m_pFillPalette->Create(m_pFillPalette->parentWidget(), QPoint(0, 0),
+                               QRect(0, 0, kPaletteColumns * kCell + 20, 4 * kCell + 4), std::max(count, 1),
+                               2, IDC_PALETTE, QSize(kCell, kCell), 0);
     m_pFillPalette->DeleteAll();
     for (int i = 0; i < int(ColourScheme::kColourCount); ++i)
         m_pFillPalette->AddCell(i, new FillSwatchCell(i, VorelGDI::CFillSolid(SchemeColour(i, scheme))));
     for (int i = 0; i < palette->GetCount(); ++i)
         if (const VorelGDI::CFill* fill = palette->GetFill(i))
             m_pFillPalette->AddCell(int(ColourScheme::kColourCount) + i, new FillSwatchCell(i, *fill));
+    m_pGreyPalette->hide();
+    m_pFillPalette->show();
 }
 
 VUISwatchWnd* ObjectFill::GetPalette() const
 {
-    return m_bTransparency ? static_cast<VUISwatchWnd*>(m_pGreyPalette) : static_cast<VUISwatchWnd*>(m_pFillPalette);
+    return m_bTransparency ? static_cast<VUISwatchWnd*>(m_pGreyPalette)
+                           : static_cast<VUISwatchWnd*>(m_pFillPalette);
 }
 
 void ObjectFill::LoadBar(int select)
@@ -490,15 +495,10 @@ void ObjectFill::OnMoreColours()
 {
     if (m_bTransparency || !m_pBar->GetCurrentColour())
         return;
-    std::unique_ptr<IColourSelectorDlg> selector(
-        CreateDialogByName<IColourSelectorDlg>(IColourSelectorDlg::kClassName));
-    if (!selector)
+    std::unique_ptr<VorelGDI::CColour> colour =
+        PickColourAtTint(m_pDocument, m_pBar->GetCurrentColour(), SelectedTint(), this);
+    if (!colour)
         return;
-    selector->SetUp(m_pDocument, m_pBar->GetCurrentColour());
-    if (selector->Run(this) != IDOK || !selector->GetNewColour())
-        return;
-    std::unique_ptr<VorelGDI::CColour> colour(selector->GetNewColour()->Clone());
-    colour->SetTint(short(SelectedTint()));
     m_pBar->SetCurrentColour(*colour);
 }
 

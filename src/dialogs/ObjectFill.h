@@ -21,7 +21,7 @@ class CColour;
 class CFill;
 class CFillGradient;
 class CFillLinear;
-}
+} // namespace VorelGDI
 
 namespace VorelUiGdi {
 class GradientBar;
@@ -67,7 +67,8 @@ public:
     // not a gradient or one of the other mode starts from the default linear
     // one), its box, the mode (transparency non-zero edits a transparency),
     // and two flags either of which locks the kind.
-    void SetFill(const VorelGDI::CFill* fill, const CRect& box, int transparency, int lockKind, int lockKindToo);
+    void SetFill(const VorelGDI::CFill* fill, const CRect& box, int transparency, int lockKind,
+                 int lockKindToo);
     // Only "Linear" is offered.
     void SetLinearOnly(bool linearOnly) { m_bLinearOnly = linearOnly; }
     void SetListener(Listener listener) { m_listener = std::move(listener); }

@@ -10,22 +10,22 @@
 #include <memory>
 #include <vector>
 
-#include "ui/controls/FillSwatchFlyout.h"
 #include "dialogs/ObjectFill.h"
 #include "document/DornelDoc.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CFillEllipse.h"
+#include "platform/gdi/fills/CFillLinear.h"
+#include "platform/gdi/fills/CTransparencyLinear.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/GradientBar.h"
 #include "platform/ui/VUISwatchWnd.h"
 #include "platform/ui/VUIUnitSpinningEdit.h"
+#include "settings/FillTable.h"
 #include "settings/SchemeColour.h"
 #include "support/document/DocumentFixture.h"
-#include "platform/gdi/fills/CFillLinear.h"
-#include "platform/gdi/colour/CMonoColour.h"
-#include "platform/gdi/colour/CRGBColour.h"
-#include "platform/gdi/fills/CTransparencyLinear.h"
-#include "platform/ui/DialogService.h"
-#include "settings/FillTable.h"
 #include "ui/LinearSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 
 namespace {
 

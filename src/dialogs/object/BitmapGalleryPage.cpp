@@ -18,7 +18,8 @@ const CRect kThumbnailBox(0, 0, 72000, 72000);
 } // namespace
 
 BitmapGalleryPage::BitmapGalleryPage(DornelDoc* document, UINT pageId, UINT categoryId, QWidget* parent)
-    : QWidget(parent), m_pDocument(document), m_pCategory(new QComboBox(this)), m_pSwatch(new QListWidget(this))
+    : QWidget(parent), m_pDocument(document), m_pCategory(new QComboBox(this)),
+      m_pSwatch(new QListWidget(this))
 {
     setObjectName(QString::number(pageId));
     auto* outer = new QVBoxLayout(this);
@@ -72,7 +73,8 @@ void BitmapGalleryPage::ShowEntries()
     for (int entry = 0; entry < gallery.GetCount(); ++entry) {
         auto* item = new QListWidgetItem(m_pSwatch);
         if (const VorelGDI::CFill* fill = gallery.GetFill(entry))
-            item->setIcon(QIcon(QPixmap::fromImage(RenderFillSample(*fill, QSize(kCellSide, kCellSide), kThumbnailBox))));
+            item->setIcon(QIcon(
+                QPixmap::fromImage(RenderFillSample(*fill, QSize(kCellSide, kCellSide), kThumbnailBox))));
     }
 }
 

@@ -13,7 +13,7 @@ class QVBoxLayout;
 namespace VorelGDI {
 class CFill;
 class DocResource;
-}
+} // namespace VorelGDI
 
 // The "Bitmap" page the fill and transparency dialogs share: the pictures
 // of the bitmap fill gallery, one category at a time, and the one chosen.

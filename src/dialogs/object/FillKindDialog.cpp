@@ -12,8 +12,7 @@
 #include "ui/AppFillTableBitmap.h"
 
 FillKindDialog::FillKindDialog(DornelDoc* document, UINT templateId, QWidget* parent)
-    : VCResourceDialog(templateId, parent),
-      m_pDocument(document),
+    : VCResourceDialog(templateId, parent), m_pDocument(document),
       m_strStartCategory(GetAppFillTableBitmap().GetCurrentCategory())
 {
 }
@@ -47,7 +46,8 @@ void FillKindDialog::BuildLayout(const std::vector<UINT>& kindTexts, UINT typeId
     }
     layout->addWidget(frame, 1);
     layout->addWidget(MakeOkCancelButtons(*this));
-    connect(m_pType, QOverload<int>::of(&QComboBox::activated), this, [this](int kind) { OnKindChanged(kind); });
+    connect(m_pType, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int kind) { OnKindChanged(kind); });
     connect(m_pEdit, &QPushButton::clicked, this, [this] { OnEdit(); });
 }
 

@@ -1,7 +1,7 @@
 #include "dialogs/object/PropertyFill.h"
 
-#include "commands/DialogByName.h"
 #include "dialogs/ObjectFill.h"
+#include "dialogs/object/PickColourAtTint.h"
 #include "dialogs/object/PropertyFillBitmap.h"
 #include "dialogs/object/PropertyFillFountain.h"
 #include "dialogs/object/PropertyFillSolid.h"
@@ -13,7 +13,6 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/CTintComboCtrl.h"
-#include "ui/IColourSelectorDlg.h"
 
 namespace {
 
@@ -24,10 +23,8 @@ constexpr UINT IDS_BITMAP = 2474;
 } // namespace
 
 PropertyFill::PropertyFill(DornelDoc* document, QWidget* parent)
-    : FillKindDialog(document, IDD, parent),
-      m_pResult(std::make_unique<VorelGDI::CFillNone>()),
-      m_pSolid(new PropertyFillSolid(document, this)),
-      m_pGradient(new PropertyFillFountain(document, this)),
+    : FillKindDialog(document, IDD, parent), m_pResult(std::make_unique<VorelGDI::CFillNone>()),
+      m_pSolid(new PropertyFillSolid(document, this)), m_pGradient(new PropertyFillFountain(document, this)),
       m_pBitmap(new PropertyFillBitmap(document, this))
 {
     setWindowTitle(QStringLiteral("Fill"));
@@ -121,17 +118,15 @@ void PropertyFill::OnEdit()
 
 void PropertyFill::EditColour()
 {
-    std::unique_ptr<IColourSelectorDlg> selector(
-        CreateDialogByName<IColourSelectorDlg>(IColourSelectorDlg::kClassName));
-    if (!selector)
-        return;
-    selector->SetUp(m_pDocument, &m_pSolid->GetColour());
     // Whichever button closed the selector, the page takes its colour at
     // the tint now chosen; a cancelled selector leaves the colour it had.
-    std::unique_ptr<VorelGDI::CColour> colour(
-        selector->Run(this) == IDOK && selector->GetNewColour() ? selector->GetNewColour()->Clone()
-                                                                : m_pSolid->GetColour().Clone());
-    colour->SetTint(short(m_pSolid->GetTintBox()->GetTint()));
+    const int tint = m_pSolid->GetTintBox()->GetTint();
+    std::unique_ptr<VorelGDI::CColour> colour =
+        PickColourAtTint(m_pDocument, &m_pSolid->GetColour(), tint, this);
+    if (!colour) {
+        colour.reset(m_pSolid->GetColour().Clone());
+        colour->SetTint(short(tint));
+    }
     m_pSolid->SetFill(VorelGDI::CFillSolid(*colour), false);
 }
 

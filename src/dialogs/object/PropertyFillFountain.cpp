@@ -40,16 +40,11 @@ const VorelGDI::CFillGradient* GradientOf(const VorelGDI::CFill& fill)
 } // namespace
 
 PropertyFillFountain::PropertyFillFountain(DornelDoc* document, QWidget* parent)
-    : QWidget(parent),
-      m_pDocument(document),
+    : QWidget(parent), m_pDocument(document),
       m_pGradient(ObjectFill::NewGradient(ObjectFill::Linear, false, kDefaultBox, nullptr)),
-      m_pKind(new QComboBox(this)),
-      m_pStart(new VUIColourButton(this)),
-      m_pEnd(new VUIColourButton(this)),
-      m_pTintLabel(new QLabel(QStringLiteral("Shade(-)\nTint(+)"), this)),
-      m_pTint(new CTintComboCtrl(this)),
-      m_pPreview(new FillPreview(this)),
-      m_pSwatch(new FillSwatch(this))
+      m_pKind(new QComboBox(this)), m_pStart(new VUIColourButton(this)), m_pEnd(new VUIColourButton(this)),
+      m_pTintLabel(new QLabel(QStringLiteral("Shade(-)\nTint(+)"), this)), m_pTint(new CTintComboCtrl(this)),
+      m_pPreview(new FillPreview(this)), m_pSwatch(new FillSwatch(this))
 {
     setObjectName(QString::number(IDD));
     auto* outer = new QVBoxLayout(this);
@@ -123,6 +118,7 @@ void PropertyFillFountain::Open()
     }
     m_pTint->setVisible(m_bShowShade);
     m_pTintLabel->setVisible(m_bShowShade);
+    m_pPreview->Init(m_box);
     ShowAll();
 }
 
@@ -134,8 +130,8 @@ void PropertyFillFountain::BuildSwatches()
     const int entries = table ? table->GetCount() : 0;
     const int offset = m_bShowNone ? 1 : 0;
     if (!m_pSwatch->IsCreated())
-        m_pSwatch->Create(this, QPoint(0, 0), QRect(0, 0, 8 * kCell + 20, 2 * kCell + 4), std::max(1, entries + offset),
-                          2, IDC_SWATCH, QSize(kCell, kCell), 0);
+        m_pSwatch->Create(m_pSwatch->parentWidget(), QPoint(0, 0), QRect(0, 0, 8 * kCell + 20, 2 * kCell + 4),
+                          std::max(1, entries + offset), 2, IDC_SWATCH, QSize(kCell, kCell), 0);
     m_pSwatch->DeleteAll();
     if (m_bShowNone)
         m_pSwatch->AddCell(0, new FillSwatchCell(0, VorelGDI::CFillNone()));
@@ -178,9 +174,11 @@ void PropertyFillFountain::Changed()
 
 void PropertyFillFountain::OnKindChanged(int kind)
 {
-    if (kind < ObjectFill::Linear || kind > ObjectFill::Conical || (m_bLinearOnly && kind != ObjectFill::Linear))
+    if (kind < ObjectFill::Linear || kind > ObjectFill::Conical ||
+        (m_bLinearOnly && kind != ObjectFill::Linear))
         return;
-    const VorelGDI::CFill* keys = m_pGradient->GetKind() == VorelGDI::CFill::Kind::None ? nullptr : m_pGradient.get();
+    const VorelGDI::CFill* keys =
+        m_pGradient->GetKind() == VorelGDI::CFill::Kind::None ? nullptr : m_pGradient.get();
     m_pGradient.reset(ObjectFill::NewGradient(kind, false, m_box, keys));
     m_nKind = kind;
     ShowAll();

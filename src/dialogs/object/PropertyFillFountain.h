@@ -19,7 +19,7 @@ class VUIColourButton;
 namespace VorelGDI {
 class CColour;
 class CFill;
-}
+} // namespace VorelGDI
 
 // The fill dialog's "Gradient" page: the gradient's kind, its first and
 // last key colours, its shade, and the gallery's gradients of the kind.

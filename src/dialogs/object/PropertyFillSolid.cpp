@@ -39,13 +39,10 @@ std::unique_ptr<VorelGDI::CFill> Unshaded(const VorelGDI::CFill& fill)
 } // namespace
 
 PropertyFillSolid::PropertyFillSolid(DornelDoc* document, QWidget* parent)
-    : QWidget(parent),
-      m_pDocument(document),
+    : QWidget(parent), m_pDocument(document),
       m_pFill(std::make_unique<VorelGDI::CFillSolid>(VorelGDI::CMonoColour(0))),
       m_pDefaultColour(std::make_unique<VorelGDI::CRGBColour>(0, CString(), 0, 255)),
-      m_pTint(new CTintComboCtrl(this)),
-      m_pPreview(new FillPreview(this)),
-      m_pSwatch(new FillSwatch(this))
+      m_pTint(new CTintComboCtrl(this)), m_pPreview(new FillPreview(this)), m_pSwatch(new FillSwatch(this))
 {
     setObjectName(QString::number(IDD));
     auto* outer = new QVBoxLayout(this);
@@ -118,13 +115,15 @@ void PropertyFillSolid::BuildSwatches()
     const int schemeCount = full ? int(std::size(kFullSchemeOrder)) : int(ColourScheme::kMainColourCount);
     const int count = 1 + schemeCount + palette->GetCount();
     if (!m_pSwatch->IsCreated())
-        m_pSwatch->Create(this, QPoint(0, 0), QRect(0, 0, kColumns * kCell + 20, 5 * kCell + 4), count, 2, IDC_SWATCH,
+        m_pSwatch->Create(m_pSwatch->parentWidget(), QPoint(0, 0),
+                          QRect(0, 0, kColumns * kCell + 20, 5 * kCell + 4), count, 2, IDC_SWATCH,
                           QSize(kCell, kCell), 0);
     m_pSwatch->DeleteAll();
     int position = 0;
     m_pSwatch->AddCell(position++, new FillSwatchCell(0, VorelGDI::CFillNone()));
     for (int i = 0; i < schemeCount; ++i)
-        m_pSwatch->AddCell(position++, new FillSwatchCell(i, VorelGDI::CFillSolid(SchemeColour(kFullSchemeOrder[i], scheme))));
+        m_pSwatch->AddCell(position++, new FillSwatchCell(i, VorelGDI::CFillSolid(
+                                                                 SchemeColour(kFullSchemeOrder[i], scheme))));
     for (int i = 0; i < palette->GetCount(); ++i)
         if (const VorelGDI::CFill* fill = palette->GetFill(i))
             m_pSwatch->AddCell(position++, new FillSwatchCell(i, *fill));
@@ -139,7 +138,7 @@ void PropertyFillSolid::Open()
         selected = 0;
     m_pSwatch->SetCurSel(selected);
     ShowTint();
-    m_pPreview->SetFillRect(m_box);
+    m_pPreview->Init(m_box);
     m_pPreview->SetFill(*m_pFill);
 }
 

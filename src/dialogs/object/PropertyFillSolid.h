@@ -15,7 +15,7 @@ class FillSwatch;
 namespace VorelGDI {
 class CColour;
 class CFill;
-}
+} // namespace VorelGDI
 
 // The fill dialog's "Solid" page: no fill, the colour scheme's colours and
 // the site's palette as swatches, and a shade or tint.

@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 
+#include "dialogs/ObjectFill.h"
 #include "dialogs/object/PropertyTransBitmap.h"
 #include "dialogs/object/PropertyTransFountain.h"
 #include "dialogs/object/PropertyTransSolid.h"
-#include "dialogs/ObjectFill.h"
 #include "model/CFillBitmapThumbnail.h"
 #include "platform/gdi/fills/CFillGradient.h"
 #include "platform/gdi/fills/CFillLinear.h"
@@ -33,8 +33,7 @@ int PropertyTrans::GreyToPercent(int grey)
 }
 
 PropertyTrans::PropertyTrans(DornelDoc* document, QWidget* parent)
-    : FillKindDialog(document, IDD, parent),
-      m_pResult(std::make_unique<VorelGDI::CTransparencyNone>()),
+    : FillKindDialog(document, IDD, parent), m_pResult(std::make_unique<VorelGDI::CTransparencyNone>()),
       m_pSolid(new PropertyTransSolid(document, this)),
       m_pGradient(new PropertyTransFountain(document, this)),
       m_pBitmap(new PropertyTransBitmap(document, this))

@@ -7,7 +7,7 @@ class QCheckBox;
 namespace VorelGDI {
 class CFill;
 class CTransparencyBitmap;
-}
+} // namespace VorelGDI
 
 // The transparency dialog's "Bitmap" page: a picture of the bitmap fill
 // gallery, by category, as the transparency, dark parts transparent or,

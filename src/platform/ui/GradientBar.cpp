@@ -22,10 +22,9 @@ constexpr int kMargin = 6; // half a marker's width: the ends' markers stay insi
 
 QColor ShownColour(const VorelGDI::ColourIntPairs& pairs, double position, bool transparency)
 {
-    if (transparency) {
-        const int level = pairs.GetLevelAt(position);
-        return QColor(0, 0, 0, 255 - level);
-    }
+    // A transparency's grey level is its opacity: white lets nothing show.
+    if (transparency)
+        return QColor(0, 0, 0, pairs.GetLevelAt(position));
     const DWORD word = pairs.GetRGBAt(position);
     return QColor(VorelGDI::GetRedOf(word), VorelGDI::GetGreenOf(word), VorelGDI::GetBlueOf(word),
                   pairs.GetAlphaAt(position));
@@ -189,8 +188,9 @@ void GradientBar::paintEvent(QPaintEvent*)
     for (int y = strip.top(); y < strip.bottom(); y += square)
         for (int x = strip.left(); x < strip.right(); x += square)
             painter.fillRect(QRect(x, y, square, square).intersected(strip),
-                             ((x - strip.left()) / square + (y - strip.top()) / square) % 2 ? QColor(204, 204, 204)
-                                                                                            : Qt::white);
+                             ((x - strip.left()) / square + (y - strip.top()) / square) % 2
+                                 ? QColor(204, 204, 204)
+                                 : Qt::white);
     QLinearGradient shown(strip.topLeft(), strip.topRight());
     for (int i = 0; i < m_pairs.GetCount(); ++i)
         shown.setColorAt(double(m_pairs.GetPosition(i)) / kMax,
@@ -211,7 +211,8 @@ void GradientBar::paintEvent(QPaintEvent*)
         marker.lineTo(x - kMargin + 1, top + kMarkerHeight);
         marker.closeSubpath();
         painter.fillPath(marker, ShownColour(m_pairs, m_pairs.GetPosition(i), m_bTransparency));
-        painter.setPen(QPen(i == m_nCurrent ? palette().color(QPalette::Highlight) : palette().color(QPalette::WindowText),
+        painter.setPen(QPen(i == m_nCurrent ? palette().color(QPalette::Highlight)
+                                            : palette().color(QPalette::WindowText),
                             i == m_nCurrent ? 2 : 1));
         painter.drawPath(marker);
     }

@@ -4,22 +4,25 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 
 #include <memory>
 #include <optional>
 
+#include "dialogs/ObjectFill.h"
 #include "dialogs/object/PropertyFill.h"
-#include "dialogs/object/SwatchCellFill.h"
 #include "dialogs/object/PropertyFillBitmap.h"
 #include "dialogs/object/PropertyFillFountain.h"
 #include "dialogs/object/PropertyFillSolid.h"
+#include "dialogs/object/SwatchCellFill.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
 #include "model/CFillBitmapThumbnail.h"
 #include "model/ColourScheme.h"
 #include "model/FillBitmap.h"
+#include "model/GoldenImage.h"
 #include "platform/common/VCFileName.h"
 #include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/gdi/colour/CMonoColour.h"
@@ -28,6 +31,7 @@
 #include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/ui/CTintComboCtrl.h"
 #include "platform/ui/DialogService.h"
 #include "settings/SchemeColour.h"
@@ -97,8 +101,8 @@ protected:
         CFillBitmapThumbnail thumbnail(0, false, VCFileName(), VCFileName());
         ASSERT_TRUE(thumbnail.SetAbsoluteFileName(VCFileName(CString(source))));
         const QFileInfo name(source);
-        ASSERT_TRUE(thumbnail.SaveToFile(
-            CString(QDir(folder).filePath(name.completeBaseName() + u'_' + name.suffix() + QStringLiteral(".thm")))));
+        ASSERT_TRUE(thumbnail.SaveToFile(CString(
+            QDir(folder).filePath(name.completeBaseName() + u'_' + name.suffix() + QStringLiteral(".thm")))));
     }
 
     std::unique_ptr<PropertyFill> Open(const VorelGDI::CFill* fill, bool solidOnly = false)
@@ -170,15 +174,17 @@ TEST_F(PropertyFillTest, TheSolidSwatchesFollowTheSitesKind)
         const VorelGDI::CFillNone none;
         auto dialog = Open(&none);
         FillSwatch* swatch = dialog->GetSolidPage()->GetSwatch();
-        const std::vector<int> order = mode == 1 ? std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 9, 7, 10}
-                                                 : std::vector<int>{0, 1, 2, 3, 4};
+        const std::vector<int> order =
+            mode == 1 ? std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 9, 7, 10} : std::vector<int>{0, 1, 2, 3, 4};
         ASSERT_EQ(swatch->GetCellCount(), 1 + int(order.size()) + palette) << mode;
         EXPECT_EQ(SwatchCellFill(*swatch, 0)->GetKind(), VorelGDI::CFill::Kind::None);
         EXPECT_EQ(swatch->GetCurSel(), 0) << "the none cell shows the none fill";
         for (size_t i = 0; i < order.size(); ++i) {
-            const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(SwatchCellFill(*swatch, int(i) + 1));
+            const auto* solid =
+                dynamic_cast<const VorelGDI::CFillSolid*>(SwatchCellFill(*swatch, int(i) + 1));
             ASSERT_NE(solid, nullptr);
-            EXPECT_TRUE(solid->GetColour() == SchemeColour(order[i], document.GetColourScheme())) << mode << " " << i;
+            EXPECT_TRUE(solid->GetColour() == SchemeColour(order[i], document.GetColourScheme()))
+                << mode << " " << i;
         }
         // A colour picked keeps the shade the fill had; OK gives both.
         dialog->GetSolidPage()->OnSwatchPicked(1);
@@ -242,8 +248,8 @@ TEST_F(PropertyFillTest, ABitmapFillIsFoundInItsCategory)
         AppFillTableBitmap& gallery = GetAppFillTableBitmap();
         gallery.LoadFolder(gallery.GetCategoryName(kWood), true);
         ASSERT_EQ(gallery.GetCount(), 1);
-        oak.reset(FillsCmdHelper::LoadBitmapFill(&m_site.GetDocument(),
-                                                 dynamic_cast<const CFillBitmapThumbnail*>(gallery.GetFill(0))));
+        oak.reset(FillsCmdHelper::LoadBitmapFill(
+            &m_site.GetDocument(), dynamic_cast<const CFillBitmapThumbnail*>(gallery.GetFill(0))));
         ASSERT_NE(oak, nullptr);
         oak->SetShade(-20);
         gallery.LoadFolder(gallery.GetCategoryName(kStone), true);
@@ -285,4 +291,48 @@ TEST_F(PropertyFillTest, BrowsingPicturesLeavesTheGalleryAsItWas)
     const std::unique_ptr<VorelGDI::CFill> result = Ok(*dialog);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->GetKind(), VorelGDI::CFill::Kind::None);
+}
+
+// The three pages of the fill dialog and the gradient editor in both modes
+// as they look (tests/data/golden/objectdialogs).
+TEST_F(PropertyFillTest, TheFillPagesAndTheGradientEditorLookAsBefore)
+{
+    const VorelGDI::CFillLinear gradient = RedToBlue();
+    auto dialog = Open(&gradient);
+    dialog->setFixedSize(520, 400);
+    dialog->show();
+    const struct
+    {
+        int kind;
+        const char* name;
+    } pages[] = {{PropertyFill::Solid, "objectdialogs/fill-solid.png"},
+                 {PropertyFill::Gradient, "objectdialogs/fill-gradient.png"},
+                 {PropertyFill::Bitmap, "objectdialogs/fill-bitmap.png"}};
+    for (const auto& page : pages) {
+        dialog->OnKindChanged(page.kind);
+        dialog->layout()->activate();
+        ExpectMatchesGolden(dialog->grab().toImage(), page.name);
+    }
+    dialog->reject();
+
+    VorelGDI::ColourIntPairs greys;
+    greys.Add(0, VorelGDI::CMonoColour(255));
+    greys.Add(10000, VorelGDI::CMonoColour(0));
+    const VorelGDI::CTransparencyLinear transparency(greys);
+    const struct
+    {
+        const VorelGDI::CFill* fill;
+        int mode;
+        const char* name;
+    } editors[] = {{&gradient, 0, "objectdialogs/gradient-editor-fill.png"},
+                   {&transparency, 1, "objectdialogs/gradient-editor-transparency.png"}};
+    for (const auto& e : editors) {
+        ObjectFill editor(&m_site.GetDocument(), nullptr);
+        editor.SetFill(e.fill, kBox, e.mode, 0, 0);
+        ASSERT_TRUE(editor.InitDialog());
+        editor.setFixedSize(480, 360);
+        editor.show();
+        editor.layout()->activate();
+        ExpectMatchesGolden(editor.grab().toImage(), e.name);
+    }
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
@@ -118,6 +119,20 @@ TEST_F(PropertyTransTest, TheSolidPageKeepsItsPercentage)
     ASSERT_EQ(result->GetKind(), VorelGDI::CFill::Kind::TransparencyFlat);
     EXPECT_EQ(static_cast<VorelGDI::CTransparencyFlat&>(*result).GetLevel(), PropertyTrans::PercentToGrey(40));
     EXPECT_EQ(dialog->GetBounds(), kBox);
+}
+
+// The percentage takes digits only: typed letters leave the transparency
+// as it was.
+TEST_F(PropertyTransTest, ThePercentageRefusesLetters)
+{
+    const VorelGDI::CTransparencyFlat quarter(PropertyTrans::PercentToGrey(25));
+    auto dialog = Open(&quarter);
+    PropertyTransSolid& page = *dialog->GetSolidPage();
+    page.GetPercentEdit()->selectAll();
+    QTest::keyClicks(page.GetPercentEdit(), QStringLiteral("ab"));
+    QTest::keyClick(page.GetPercentEdit(), Qt::Key_Return);
+    EXPECT_EQ(page.GetPercent(), 25);
+    EXPECT_EQ(page.GetTransparency().GetLevel(), PropertyTrans::PercentToGrey(25));
 }
 
 // The gradient page shows the ends' percentages; another kind keeps the key
