@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,6 +127,38 @@ TEST(ObjectFill, ControlsDriveTheEditorAndOkGivesTheFill)
     EXPECT_EQ(pairs.GetColour(1).GetRGB(), first.GetRGB());
     EXPECT_EQ(pairs.GetColour(1).GetTint(), 20);
     EXPECT_EQ(script.GetRemaining(), 0);
+}
+
+// On the bar a key dragged follows the pointer and Delete removes the
+// selected key while more than two are left; every change reaches the
+// gradient.
+TEST(ObjectFill, TheBarDragsAndDeletesKeys)
+{
+    const VorelGDI::CFillLinear start = TwoStops();
+    ObjectFill editor(nullptr, nullptr);
+    editor.SetFill(&start, CRect(0, 0, 1000, 1000), 0, 0, 0);
+    ASSERT_TRUE(editor.InitDialog());
+    VorelUiGdi::GradientBar* bar = editor.GetBar();
+    bar->resize(206, 40);
+    const int y = bar->height() - 4;
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(bar->XOf(9000), y));
+    EXPECT_EQ(editor.GetSelectedStop(), 1);
+    QMouseEvent move(QEvent::MouseMove, QPointF(bar->XOf(4000), y), bar->mapToGlobal(QPointF(bar->XOf(4000), y)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->XOf(4000), y));
+    EXPECT_NEAR(editor.GetStopPosition(1), 4000, 60);
+    EXPECT_NEAR(editor.GetFill()->GetColourIntPairs().GetPosition(1), 4000, 60);
+    EXPECT_EQ(editor.GetLocationEdit()->text(), QString::number(editor.GetStopPosition(1) / 100));
+
+    // Two keys are the least a gradient has.
+    QTest::keyClick(bar, Qt::Key_Delete);
+    EXPECT_EQ(editor.GetStopCount(), 2);
+    editor.AddStop();
+    ASSERT_EQ(editor.GetStopCount(), 3);
+    QTest::keyClick(bar, Qt::Key_Delete);
+    EXPECT_EQ(editor.GetStopCount(), 2);
+    EXPECT_EQ(editor.GetFill()->GetColourIntPairs().GetCount(), 2);
 }
 
 // Typing 50 into "&Location:" and leaving it puts the key at the middle.
