@@ -17,15 +17,6 @@
 
 namespace {
 
-Border Beads(int weight)
-{
-    Border border;
-    border.SetSideName(u"Beads");
-    border.SetCornerName(u"Beads");
-    border.SetWidth(weight);
-    return border;
-}
-
 // The border page over the fixture's A and B with their borders gathered
 // (null for none), shown, and its OK pressed after the action; the commands
 // it queued run over both objects.
@@ -68,7 +59,7 @@ protected:
 // a change queues nothing.
 TEST_F(PropertyBorderTest, AlikeBordersAreAllCommonAndOkWithoutAChangeQueuesNothing)
 {
-    const Border beads = Beads(9000);
+    const Border beads = BeadsBorder(9000);
     Give(u"A", &beads);
     Give(u"B", &beads);
     PropertyBorder& page = Open();
@@ -82,7 +73,7 @@ TEST_F(PropertyBorderTest, AlikeBordersAreAllCommonAndOkWithoutAChangeQueuesNoth
 // design with the box still empty keeps each object's own weight.
 TEST_F(PropertyBorderTest, AnUndecidedWeightStaysEachObjectsOwn)
 {
-    const Border thin = Beads(9000), thick = Beads(18000);
+    const Border thin = BeadsBorder(9000), thick = BeadsBorder(18000);
     Give(u"A", &thin);
     Give(u"B", &thick);
     PropertyBorder& page = Open();
@@ -110,7 +101,7 @@ TEST_F(PropertyBorderTest, AnUndecidedWeightStaysEachObjectsOwn)
 // Both lists on "None": the weight is off and OK removes the borders.
 TEST_F(PropertyBorderTest, NoneOnBothListsRemovesTheBorders)
 {
-    const Border beads = Beads(9000);
+    const Border beads = BeadsBorder(9000);
     Give(u"A", &beads);
     Give(u"B", &beads);
     PropertyBorder& page = Open();
@@ -126,7 +117,7 @@ TEST_F(PropertyBorderTest, NoneOnBothListsRemovesTheBorders)
 // Several weight steps in a row draw the preview once, after the pause.
 TEST_F(PropertyBorderTest, SpinStepsWaitForThePauseBeforeTheyRedraw)
 {
-    const Border beads = Beads(9000);
+    const Border beads = BeadsBorder(9000);
     Give(u"A", &beads);
     Give(u"B", &beads);
     PropertyBorder& page = Open();
