@@ -1,6 +1,7 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
 #include "app/cmdtargets/RegisterCommandTargetClasses.h"
+#include "app/dialogs/StyleFillEditor.h"
 #include "app/dialogs/StyleTransparencyEditor.h"
 #include "app/studio/LayersDockDlg.h"
 #include "app/studio/ObjectBrowserDlg.h"
@@ -29,6 +30,7 @@ void RegisterAppClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(COpacityPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CTextStylesPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CHowtoPropertiesDlg));
-    // Object styles edit their transparency in this library's dialog.
+    // Object styles edit their fills and transparency in the fill dialogs.
+    ObStyleAtt_Fill::SetFillEditor(&EditStyleFill);
     ObStyleAtt_Fill::SetTransparencyEditor(&EditStyleTransparency);
 }

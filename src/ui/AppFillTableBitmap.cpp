@@ -80,6 +80,8 @@ void AppFillTableBitmap::LoadConfiguration()
     };
     m_strThumbnailRoot = root(m_names.thumbnailRootValue, m_names.thumbnailRootDefault);
     m_strSourceRoot = root(m_names.sourceRootValue, m_names.sourceRootDefault);
+    // A second load lists the folders anew, not after the first load's.
+    m_categories.clear();
     ScanCategories(m_strThumbnailRoot);
     ScanCategories(m_strUserThumbFolder);
     SetLoaded();

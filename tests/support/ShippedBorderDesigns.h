@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/Border.h"
 #include "platform/common/VCAppRegistry.h"
 #include "support/TempDir.h"
 
@@ -33,3 +34,13 @@ public:
 private:
     TempDir m_dir;
 };
+
+// A border of the shipped "Beads" design on both side and corner.
+inline Border BeadsBorder(int weight)
+{
+    Border border;
+    border.SetSideName(u"Beads");
+    border.SetCornerName(u"Beads");
+    border.SetWidth(weight);
+    return border;
+}

@@ -1081,6 +1081,8 @@ const std::vector<Row>& Rows()
         {34535, "Align Text Center", WithCaret(), StepOf()},
         {34514, "Frame Setup opens the frame's columns", WithCaret(), DialogOf("PropertyMargins")},
         {34514, "Frame Setup needs a text frame", Selecting({u"A"}), DialogOf("PropertyMargins"), false},
+        {34509, "Fill opens the fill dialog", Selecting({u"A"}), DialogOf("PropertyFill")},
+        {34509, "Fill needs a selection", {}, DialogOf("PropertyFill"), false},
         {34532, "Transparency opens the transparency dialog", Selecting({u"A"}), DialogOf("PropertyTrans")},
         {34532, "Transparency needs a selection", {}, DialogOf("PropertyTrans"), false},
         {34527, "Picture Transparency opens for a picture", [](Walk& w) { w.AddPicture(); },

@@ -1,6 +1,6 @@
 #include "app/cmdtargets/AppCellPictureFills.h"
 
-#include "app/cmdtargets/FillsCmdHelper.h"
+#include "dialogs/object/FillsCmdHelper.h"
 #include "model/FillBitmap.h"
 
 VorelGDI::CFill* AppCellPictureFills::LoadBitmapFill(DornelDoc* document, const CFillBitmapThumbnail& picture)

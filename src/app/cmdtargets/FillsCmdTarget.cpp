@@ -9,10 +9,13 @@
 #include "commands/CmdTransaction.h"
 #include "commands/ISelectionAttributesPanel.h"
 #include "commands/SelectionAttributes.h"
+#include "dialogs/object/PropertyFill.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/text/TextObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillLinear.h"
@@ -93,13 +96,63 @@ FillsCmdTarget::FillsCmdTarget()
         });
     map.OnCommand(ID_ADD_FILL_TO_STUDIO, [this] { AddFillToStudio(); });
     map.OnUpdate(ID_ADD_FILL_TO_STUDIO, [this](CCmdUI* ui) { ui->Enable(CanAddFillToStudio()); });
-    // The fill dialog and the line-and-border sheet come with the property
-    // dialogs.
-    for (const UINT id : {ID_FILL_DIALOG, ID_LINE_DIALOG})
-        map.OnUpdate(id, [](CCmdUI* ui) {
-            ui->Enable(FALSE);
-            ui->SetCheck(0);
-        });
+    map.OnCommand(ID_FILL_DIALOG, [this] { OnFillDialog(); });
+    map.OnUpdate(ID_FILL_DIALOG, [this](CCmdUI* ui) { ui->Enable(CanEditFill()); });
+    // The line-and-border sheet comes with the line dialogs.
+    map.OnUpdate(ID_LINE_DIALOG, [](CCmdUI* ui) {
+        ui->Enable(FALSE);
+        ui->SetCheck(0);
+    });
+}
+
+bool FillsCmdTarget::CanEditFill() const
+{
+    const Selection* selection = GetSelection();
+    return selection && !selection->IsEmpty() && dynamic_cast<DornelDoc*>(GetDocument());
+}
+
+bool FillsCmdTarget::IsSolidOnlyFill() const
+{
+    Selection* selection = GetSelection();
+    if (!selection)
+        return false;
+    const bool textLevel = !SelectionAttributes(*selection).AppliesToObjects();
+    for (int i = 0; i < selection->GetCount(); ++i) {
+        const DrawObject* object = selection->GetAt(i);
+        if (dynamic_cast<const BitmapObject*>(object))
+            return true;
+        const auto* text = dynamic_cast<const TextObject*>(object);
+        if (textLevel && text && text->IsHtmlFrame())
+            return true;
+    }
+    return false;
+}
+
+void FillsCmdTarget::OnFillDialog()
+{
+    Selection* selection = GetSelection();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!CanEditFill() || !document)
+        return;
+    SelectionAttributes attributes(*selection);
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    PropertyFill dialog(document, view ? view->GetWidget() : nullptr);
+    dialog.SetSolidOnly(IsSolidOnlyFill());
+    dialog.SetFill(attributes.GetFillOfKind(0), attributes.GetAttributeRect(false));
+    if (dialog.DoModal() != IDOK)
+        return;
+    std::unique_ptr<VorelGDI::CFill> fill(dialog.GetFill());
+    if (!fill)
+        return;
+    CRect box = dialog.GetFillBounds();
+    // A picture fill chosen again for the one object that has one keeps
+    // the old one's placement.
+    const VorelGDI::CFill* old = selection->GetCount() == 1 ? selection->GetAt(0)->GetBrushFill() : nullptr;
+    if (fill->GetKind() == VorelGDI::CFill::Kind::Bitmap && old && old->GetKind() == VorelGDI::CFill::Kind::Bitmap) {
+        fill->SetControls(old->GetControls());
+        box = CRect();
+    }
+    attributes.ApplyObjectFill(*fill, box);
 }
 
 bool FillsCmdTarget::CanUseFillTool() const

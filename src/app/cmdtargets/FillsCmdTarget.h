@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/cmdtargets/BaseCmdTarget.h"
-#include "app/cmdtargets/FillsCmdHelper.h"
+#include "dialogs/object/FillsCmdHelper.h"
 
 class CDroppingFill;
 class Selection;
@@ -50,4 +50,11 @@ public:
     void AddFillToStudio();
     bool CanUseFillTool() const;
     void UseFillTool();
+
+    // "Fill": the fill dialog on the selection's fill; OK is one "Object
+    // Fill" step. Only solid colours for pictures and for the text of HTML
+    // frames and tables.
+    bool CanEditFill() const;
+    bool IsSolidOnlyFill() const;
+    void OnFillDialog();
 };

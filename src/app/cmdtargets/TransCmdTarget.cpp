@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/Tool.h"
-#include "app/dialogs/PropertyTrans.h"
+#include "dialogs/object/PropertyTrans.h"
 #include "app/view/DornelView.h"
 #include "commands/SelectionAttributes.h"
 #include "document/DornelDoc.h"

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/dialogs/PropertyTrans.h"
+#include "dialogs/object/PropertyTrans.h"
 #include "platform/gdi/fills/CFill.h"
 
 VorelGDI::CFill* EditStyleTransparency(DornelDoc& document, const VorelGDI::CFill& transparency,

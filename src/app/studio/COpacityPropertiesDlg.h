@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "app/cmdtargets/FillsCmdHelper.h"
+#include "dialogs/object/FillsCmdHelper.h"
 #include "platform/mfc/CString.h"
 #include "ui/panels/DNDockDialogSwatches.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "app/cmdtargets/FillsCmdHelper.h"
+#include "dialogs/object/FillsCmdHelper.h"
 #include "platform/mfc/CRect.h"
 #include "ui/panels/DNDockDialogSwatches.h"
 #include "ui/panels/SwatchesPanelLink.h"

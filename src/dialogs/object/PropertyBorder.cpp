@@ -53,7 +53,7 @@ QString ControlName(UINT id)
 } // namespace
 
 PropertyBorder::PropertyBorder(DornelDoc* document, UINT templateId, UINT captionId)
-    : CPropertyPage(templateId, captionId), m_pDocument(document)
+    : PropertyOutlineChild(templateId, captionId), m_pDocument(document)
 {
     if (!captionId) {
         m_psp.dwFlags |= PSP_USETITLE;
@@ -92,11 +92,6 @@ void PropertyBorder::Gather(const Border* border)
         m_nCommon &= ~unsigned(CommonSide);
     if (border->GetCornerName() != m_pBorder->GetCornerName())
         m_nCommon &= ~unsigned(CommonCorner);
-}
-
-std::unique_ptr<SelectionCmd> PropertyBorder::TakeCommand()
-{
-    return std::move(m_pCommand);
 }
 
 QRadioButton* PropertyBorder::GetAlignButton(int align) const
@@ -354,7 +349,7 @@ void PropertyBorder::OnOK()
     m_pPreviewTimer->stop();
     if (m_nCommon == 0 || (m_pStart && m_pBorder->IsEqual(*m_pStart)))
         return;
-    m_pCommand = std::make_unique<BorderCmd>(IsNone() ? nullptr : m_pBorder.get(), m_nCommon);
+    AddCommand(std::make_unique<BorderCmd>(IsNone() ? nullptr : m_pBorder.get(), m_nCommon));
 }
 
 void PropertyBorder::OnCancel()

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/ui/CPropertyPage.h"
+#include "dialogs/object/PropertyOutlineChild.h"
 
 class Border;
 class BorderPreview;
@@ -20,7 +20,7 @@ class VUIUnitSpinningEdit;
 // with the object. Each selected object's border is gathered before the
 // page shows; what is the same on all of them is shown, the rest left
 // undecided, and OK sets only what the controls decide.
-class PropertyBorder : public CPropertyPage
+class PropertyBorder : public PropertyOutlineChild
 {
     Q_OBJECT
 
@@ -68,8 +68,6 @@ public:
     // The border being edited; null before the page shows when no border
     // was gathered.
     Border* GetBorder() const { return m_pBorder.get(); }
-    // The command OK queued (null when none), handed over.
-    std::unique_ptr<SelectionCmd> TakeCommand();
 
     VUIUnitSpinningEdit* GetWeightEdit() const { return m_pWeight; }
     QComboBox* GetSideList() const { return m_pSide; }
@@ -116,7 +114,6 @@ private:
     DornelDoc* m_pDocument;
     std::unique_ptr<Border> m_pBorder;
     std::unique_ptr<Border> m_pStart;
-    std::unique_ptr<SelectionCmd> m_pCommand;
     unsigned m_nCommon = NothingGathered;
     int m_nAlign = 0;
     int m_nBehind = 0;

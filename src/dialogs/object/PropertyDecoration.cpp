@@ -43,7 +43,7 @@ bool IsValid(const DecorationObject& decoration)
 } // namespace
 
 PropertyDecoration::PropertyDecoration(DornelDoc* document, UINT captionId)
-    : CPropertyPage(IDD, captionId), m_pDocument(document)
+    : PropertyOutlineChild(IDD, captionId), m_pDocument(document)
 {
     if (!captionId) {
         m_psp.dwFlags |= PSP_USETITLE;
@@ -105,11 +105,6 @@ void PropertyDecoration::Reset(const DecorationObject* decoration)
 {
     m_nCommon = NothingGathered;
     Gather(decoration);
-}
-
-std::unique_ptr<SelectionCmd> PropertyDecoration::TakeCommand()
-{
-    return std::move(m_pCommand);
 }
 
 QRadioButton* PropertyDecoration::GetTypeButton(int type) const
@@ -344,8 +339,8 @@ void PropertyDecoration::OnOK()
     if (!m_bChanged)
         return;
     if (!m_pDecoration) {
-        m_pCommand = std::make_unique<DecorationCmd>(DecorationCmd::UnApply);
+        AddCommand(std::make_unique<DecorationCmd>(DecorationCmd::UnApply));
         return;
     }
-    m_pCommand = std::make_unique<DecorationCmd>(DecorationCmd::Apply, m_pDecoration.get(), m_nCommon);
+    AddCommand(std::make_unique<DecorationCmd>(DecorationCmd::Apply, m_pDecoration.get(), m_nCommon));
 }

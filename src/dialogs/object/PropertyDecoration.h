@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/mfc/CRect.h"
-#include "platform/ui/CPropertyPage.h"
+#include "dialogs/object/PropertyOutlineChild.h"
 
 class DecorationObject;
 class DornelDoc;
@@ -19,7 +19,7 @@ class VUIUnitSpinningEdit;
 // draws its centre and scales with the object. Each selected object's
 // decoration is gathered before the page shows; what is the same on all of
 // them is shown and may be changed.
-class PropertyDecoration : public CPropertyPage
+class PropertyDecoration : public PropertyOutlineChild
 {
     Q_OBJECT
 
@@ -88,8 +88,6 @@ public:
     void SetBox(const CRect& box) { m_box = box; }
     unsigned GetCommonMask() const { return m_nCommon; }
     DecorationObject* GetDecoration() const { return m_pDecoration.get(); }
-    // The command OK queued (null when none), handed over.
-    std::unique_ptr<SelectionCmd> TakeCommand();
 
     VUIUnitSpinningEdit* GetWeightEdit() const { return m_pWeight; }
     QComboBox* GetStyleList() const { return m_pStyle; }
@@ -133,7 +131,6 @@ private:
 
     DornelDoc* m_pDocument;
     std::unique_ptr<DecorationObject> m_pDecoration;
-    std::unique_ptr<SelectionCmd> m_pCommand;
     unsigned m_nCommon = NothingGathered;
     CRect m_box;
     bool m_bChanged = false;

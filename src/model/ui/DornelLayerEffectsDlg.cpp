@@ -364,10 +364,12 @@ Kernel::CGradient* DornelLayerEffectsDlg::EditGradient(const Kernel::CGradient* 
         return nullptr;
     }
     ObjectFill editor(m_pDocument, this);
+    editor.SetLinearOnly(true);
     editor.SetFill(current.get(), CRect(0, 0, 1000, 1000), asColour ? 0 : 1, 1, 0);
-    if (editor.DoModal() != IDOK || !editor.GetFill())
+    if (editor.DoModal() != IDOK)
         return nullptr;
-    return LayerEffectGradients::FromLinearFill(gradient, *editor.GetFill(), asColour);
+    const auto* edited = dynamic_cast<const VorelGDI::CFillLinear*>(editor.GetFill());
+    return edited ? LayerEffectGradients::FromLinearFill(gradient, *edited, asColour) : nullptr;
 }
 
 void DornelLayerEffectsDlg::ShowHelp()

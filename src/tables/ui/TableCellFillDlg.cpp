@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/object/PickColourAtTint.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/ui/services/DialogText.h"
 #include "tables/ui/TableBitmapFillPage.h"
@@ -21,10 +23,10 @@ TableCellFillDlg::TableCellFillDlg(DornelDoc* document, AppFillTableBitmap* pict
     if (pictures)
         m_pTypes->addItem(DialogText(IDS_BITMAP));
     left->addWidget(m_pTypes);
-    // The colour dialog is not reachable from here yet.
     m_pEdit = new QPushButton(DialogText(IDC_EDIT), this);
     m_pEdit->setObjectName(QString::number(IDC_EDIT));
     m_pEdit->setEnabled(false);
+    connect(m_pEdit, &QPushButton::clicked, this, [this, document] { EditColour(document); });
     left->addWidget(m_pEdit);
     layout->addLayout(left);
     m_pSolid = new TableSolidFillPage(document, this);
@@ -50,6 +52,21 @@ void TableCellFillDlg::ShowType(int row)
     m_pSolid->setEnabled(row == TypeSolid);
     if (m_pBitmap)
         m_pBitmap->setVisible(row == TypeBitmap);
+    m_pEdit->setEnabled(row == TypeSolid);
+}
+
+void TableCellFillDlg::EditColour(DornelDoc* document)
+{
+    if (m_pTypes->currentRow() != TypeSolid)
+        return;
+    // The colour keeps the tint the page shows.
+    const VorelGDI::CColour* shown = m_pSolid->GetColour();
+    std::unique_ptr<VorelGDI::CColour> colour =
+        PickColourAtTint(document, shown, shown ? shown->GetTint() : 0, this);
+    if (!colour)
+        return;
+    m_pSolid->SetColour(colour.get());
+    SetModified();
 }
 
 void TableCellFillDlg::SetFill(const VorelGDI::CFill* fill)
@@ -76,8 +93,11 @@ BOOL TableCellFillDlg::OnInitDialog()
 std::unique_ptr<VorelGDI::CFill> TableCellFillDlg::GetResult() const
 {
     switch (m_pTypes->currentRow()) {
-    case TypeSolid: return m_pSolid->MakeFill();
-    case TypeBitmap: return m_pBitmap ? m_pBitmap->MakeFill() : nullptr;
-    default: return nullptr;
+    case TypeSolid:
+        return m_pSolid->MakeFill();
+    case TypeBitmap:
+        return m_pBitmap ? m_pBitmap->MakeFill() : nullptr;
+    default:
+        return nullptr;
     }
 }

@@ -59,6 +59,8 @@ protected:
 
 private:
     void ShowType(int row);
+    // "&Edit" on a solid fill: the colour selector, at the page's tint.
+    void EditColour(DornelDoc* document);
 
     QListWidget* m_pTypes;
     TableSolidFillPage* m_pSolid;

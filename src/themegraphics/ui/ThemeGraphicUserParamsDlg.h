@@ -42,6 +42,8 @@ public:
 
     // The page values in the document, outside the undo history.
     void Preview();
+    // The document of the object (for the pages' dialogs).
+    DornelDoc* GetDocument() const;
 
 protected:
     BOOL OnInitDialog() override;
@@ -52,7 +54,6 @@ private:
     // The commands of the levels whose values the pages change.
     std::vector<Kernel::CPtr<ReplaceThemeGraphicParamsBaseCmd>> MakeCommands();
     void Commit();
-    DornelDoc* GetDocument() const;
 
     ThemeGraphicUser* m_pUser;
     std::vector<Kernel::CPtr<ReplaceThemeGraphicParamsBaseCmd>> m_previews;

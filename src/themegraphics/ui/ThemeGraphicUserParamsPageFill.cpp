@@ -1,6 +1,8 @@
 #include "themegraphics/ui/ThemeGraphicUserParamsPageFill.h"
 
+#include "dialogs/object/PropertyFill.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/mfc/DialogResults.h"
 #include "themegraphics/ui/ThemeGraphicUserParamsDlg.h"
 
 ThemeGraphicUserParamsPageFill::ThemeGraphicUserParamsPageFill(ThemeGraphicUserParamsDlg* dialog, const CString& name)
@@ -35,4 +37,17 @@ void ThemeGraphicUserParamsPageFill::StoreLevel(int level, ThemeGraphicParams& p
         params.GetFillMap()[GetParamName()] = m_fills[level];
     else
         params.GetFillMap().GetEntries().erase(GetParamName());
+}
+
+bool ThemeGraphicUserParamsPageFill::EditLevel(int level)
+{
+    PropertyFill dialog(GetDialog()->GetDocument(), this);
+    dialog.SetFill(m_fills[level].get(), CRect(0, 0, 1000, 1000));
+    if (dialog.DoModal() != IDOK)
+        return false;
+    VorelGDI::CFill* fill = dialog.GetFill();
+    if (!fill)
+        return false;
+    m_fills[level] = ThemeGraphicParams::FillPtr(fill);
+    return true;
 }

@@ -32,6 +32,9 @@ public:
 protected:
     BOOL OnInitDialog() override;
     const VorelGDI::CFill& GetLevelFill(int level) override;
+    // The fill dialog on the level's fill, in a 1000 by 1000 sample.
+    bool CanEditLevels() const override { return true; }
+    bool EditLevel(int level) override;
     void StoreLevel(int level, ThemeGraphicParams& params) override;
 
 private:

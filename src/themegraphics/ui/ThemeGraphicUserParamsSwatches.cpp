@@ -33,6 +33,13 @@ QWidget* ThemeGraphicUserParamsSwatches::MakeControl(int level)
     auto* edit = new QPushButton(tr("Edit..."), row);
     edit->setObjectName(QString::number(m_editIds[level]));
     edit->setEnabled(false);
+    m_pEdits[level] = edit;
+    connect(edit, &QPushButton::clicked, this, [this, level] {
+        if (!EditLevel(level))
+            return;
+        RefreshLevel(level);
+        SetModified();
+    });
     layout->addWidget(preview, 1);
     layout->addWidget(edit);
     return row;
@@ -49,4 +56,5 @@ void ThemeGraphicUserParamsSwatches::RefreshLevel(int level)
         preview->SetFill(VorelGDI::CFillSolid(VorelGDI::MakeColourWord(face.red(), face.green(), face.blue())));
     }
     preview->setEnabled(IsOwn(level));
+    m_pEdits[level]->setEnabled(IsOwn(level) && CanEditLevels());
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/cmdtargets/FillsCmdHelper.h"
+#include "dialogs/object/FillsCmdHelper.h"
 #include "tools/SelectTool.h"
 
 class CmdTransaction;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/cmdtargets/CmdTargetSite.h"
-#include "app/dialogs/PropertyTrans.h"
-#include "app/dialogs/PropertyTransSolid.h"
+#include "dialogs/object/PropertyTrans.h"
+#include "dialogs/object/PropertyTransSolid.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/gdi/colour/CMonoColour.h"

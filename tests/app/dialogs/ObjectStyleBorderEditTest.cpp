@@ -23,6 +23,7 @@
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "support/RoundTrip.h"
+#include "support/ShippedBorderDesigns.h"
 #include "support/document/DocumentFixture.h"
 #include "ui/panels/ObjectStyleBorder.h"
 #include "ui/panels/ObjectStyleBorderDlg.h"
@@ -62,20 +63,11 @@ void PickSide(QWidget& window, const QString& design)
     page.OnSideChanged();
 }
 
-Border Beads(int weight)
-{
-    Border border;
-    border.SetSideName(u"Beads");
-    border.SetCornerName(u"Beads");
-    border.SetWidth(weight);
-    return border;
-}
-
 } // namespace
 
 TEST(ObjectStyleBorderEdit, OkChangesExactlyTheBorderAndCancelNothing)
 {
-    const Border start = Beads(9000);
+    const Border start = BeadsBorder(9000);
     const struct
     {
         const char* name;
@@ -89,7 +81,7 @@ TEST(ObjectStyleBorderEdit, OkChangesExactlyTheBorderAndCancelNothing)
         {"a design picked with keep-same takes side and corner", true, true,
          [](QWidget& w) { PickSide(w, QStringLiteral("Ribbon")); }, true,
          [] {
-             auto border = std::make_unique<Border>(Beads(9000));
+             auto border = std::make_unique<Border>(BeadsBorder(9000));
              border->SetSideName(u"Ribbon");
              border->SetCornerName(u"Ribbon");
              return border;
@@ -102,7 +94,7 @@ TEST(ObjectStyleBorderEdit, OkChangesExactlyTheBorderAndCancelNothing)
          },
          true,
          [] {
-             auto border = std::make_unique<Border>(Beads(9000));
+             auto border = std::make_unique<Border>(BeadsBorder(9000));
              border->SetAlign(2);
              border->SetDrawnBeforeFill(true);
              border->SetScalable(true);
@@ -130,7 +122,7 @@ TEST(ObjectStyleBorderEdit, OkChangesExactlyTheBorderAndCancelNothing)
          false,
          [] { return std::unique_ptr<Border>(); }},
         {"cancel keeps the border", true, false, [](QWidget& w) { PickSide(w, QStringLiteral("Ribbon")); },
-         false, [] { return std::make_unique<Border>(Beads(9000)); }},
+         false, [] { return std::make_unique<Border>(BeadsBorder(9000)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +145,7 @@ TEST(ObjectStyleBorderEdit, OkChangesExactlyTheBorderAndCancelNothing)
 
 TEST(ObjectStyleBorderEdit, WithoutADocumentNothingOpens)
 {
-    const Border start = Beads(9000);
+    const Border start = BeadsBorder(9000);
     ObStylePtr style = BorderStyle(&start);
     ASSERT_TRUE(BorderOf(*style).IsEditable());
     ScriptedDialogs dialogs;
@@ -166,7 +158,7 @@ TEST(ObjectStyleBorderEdit, WithoutADocumentNothingOpens)
 TEST(ObjectStyleBorderEdit, ThePageShowsTheBorderItWasGiven)
 {
     DocumentFixture site;
-    Border start = Beads(9000);
+    Border start = BeadsBorder(9000);
     start.SetAlign(1);
     start.SetScalable(true);
     ObjectStyleBorderDlg dialog(&site.GetDocument(), &start);
@@ -199,8 +191,8 @@ TEST(ObjectStyleBorderEdit, ThePageShowsTheBorderItWasGiven)
 TEST(PropertyBorderGathering, WhatDiffersIsLeftOutOfTheMask)
 {
     PropertyBorder page(nullptr);
-    Border first = Beads(9000);
-    Border second = Beads(4500);
+    Border first = BeadsBorder(9000);
+    Border second = BeadsBorder(4500);
     second.SetAlign(2);
     page.Gather(&first);
     EXPECT_EQ(page.GetCommonMask(), unsigned(PropertyBorder::CommonAll));

@@ -10,8 +10,10 @@
 
 #include <QCheckBox>
 
-#include "app/dialogs/PropertyTrans.h"
-#include "app/dialogs/PropertyTransSolid.h"
+#include "dialogs/object/PropertyFill.h"
+#include "dialogs/object/PropertyFillSolid.h"
+#include "dialogs/object/PropertyTrans.h"
+#include "dialogs/object/PropertyTransSolid.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
 #include "dialogs/text/TextStylesOptionsManagerPage.h"
 #include "model/styles/ObStyle.h"
@@ -25,6 +27,7 @@
 #include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
 #include "model/styles/ObStyleAtt_Text_ParaAtts.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/story/atts/AttTypes.h"
@@ -86,6 +89,40 @@ TEST(StyleAttributeEdits, TheTransparencyDialogChangesExactlyTheTransparency)
     EXPECT_EQ(Stored(*style), Stored(*expected));
 }
 
+// The fill and the line colour open the fill dialog on their own fill;
+// OK changes exactly that one, Cancel neither.
+TEST(StyleAttributeEdits, TheFillDialogChangesExactlyTheFillItOpenedOn)
+{
+    DocumentFixture site;
+    for (const int kind : {ObStyleKind::BrushFill, ObStyleKind::LineFill}) {
+        ObStylePtr style = FillStyle();
+        style->SetDocument(&site.GetDocument());
+        const QByteArray before = Stored(*style);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.AnswerCancel([](QWidget& window) {
+                static_cast<PropertyFill&>(window).GetSolidPage()->OnSwatchPicked(0);
+            });
+            EXPECT_FALSE(style->FindAttribute(kind)->Edit(*style));
+            EXPECT_EQ(Stored(*style), before);
+        }
+        ObStylePtr expected = FillStyle();
+        static_cast<ObStyleAtt_Fill*>(expected->FindAttribute(kind))->SetFill(new VorelGDI::CFillNone);
+        expected->SetId(style->GetId());
+        ScriptedDialogs dialogs;
+        // The style's own colour opens on the solid page; the none cell is
+        // picked.
+        dialogs.AnswerOK([](QWidget& window) {
+            auto& dialog = static_cast<PropertyFill&>(window);
+            EXPECT_EQ(dialog.GetKind(), PropertyFill::Solid);
+            dialog.GetSolidPage()->OnSwatchPicked(0);
+        });
+        EXPECT_TRUE(style->FindAttribute(kind)->Edit(*style));
+        EXPECT_EQ(dialogs.GetShown(), std::vector<QString>{QStringLiteral("PropertyFill")});
+        EXPECT_EQ(Stored(*style), Stored(*expected)) << kind;
+    }
+}
+
 TEST(StyleAttributeEdits, CancellingLeavesTheStyleAsItWasStored)
 {
     DocumentFixture site;
@@ -99,8 +136,8 @@ TEST(StyleAttributeEdits, CancellingLeavesTheStyleAsItWasStored)
     EXPECT_EQ(Stored(*style), before);
 }
 
-// The fill, line colour and line style wait for their dialogs, the line
-// transparency has none, and a style outside any document has nothing to edit in.
+// The line style waits for its dialog, the line transparency has none, and
+// a style outside any document has nothing to edit in.
 TEST(StyleAttributeEdits, KindsWithoutADialogOrContextAnswerFalseAndOpenNothing)
 {
     DocumentFixture site;
@@ -110,8 +147,6 @@ TEST(StyleAttributeEdits, KindsWithoutADialogOrContextAnswerFalseAndOpenNothing)
         int kind;
         bool inDocument;
     } cases[] = {
-        {"fill", ObStyleKind::BrushFill, true},
-        {"line colour", ObStyleKind::LineFill, true},
         {"line transparency", ObStyleKind::LineTransparency, true},
         {"line style", ObStyleKind::LineStyle, true},
         {"transparency outside a document", ObStyleKind::BrushTransparency, false},

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "dialogs/object/PropertyFill.h"
+#include "dialogs/object/PropertyFillSolid.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/themegraphics/ThemeGraphic.h"
@@ -197,6 +199,47 @@ TEST_F(ThemeGraphicSettings, UntickingTheSetLevelRemovesItsValue)
     EXPECT_FALSE(set->GetParams().GetFillMap().Lookup(u"Paint", fill, false));
     ASSERT_TRUE(m_doc.GetCmdStack()->Undo());
     EXPECT_TRUE(set->GetParams().GetFillMap().Lookup(u"Paint", fill, false));
+}
+
+// A ticked level's "Edit..." opens the fill dialog on the level's fill: OK
+// there changes the level's fill, Cancel keeps it; an unticked level's
+// button is disabled.
+TEST_F(ThemeGraphicSettings, EditOpensTheFillDialogOnTheLevelsFill)
+{
+    Declare({new ThemeGraphicRuleFill(u"Face", u"Paint", 0)});
+    ThemeGraphicSet* set = m_definition->GetSet();
+    ASSERT_NE(set, nullptr);
+    const VorelGDI::CFillSolid green(0x00ff00);
+    set->GetParams().GetFillMap()[u"Paint"] = ThemeGraphicParams::FillPtr(green.Clone());
+    Run(IDOK, [&green](QWidget& sheet) {
+        auto* edit = Control<QPushButton>(sheet, ThemeGraphicUserParamsPageFill::IDC_EDIT_SET);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->isEnabled());
+        EXPECT_FALSE(Control<QPushButton>(sheet, ThemeGraphicUserParamsPageFill::IDC_EDIT_OBJECT)->isEnabled());
+        {
+            ScriptedDialogs fill;
+            fill.AnswerCancel([](QWidget& window) {
+                static_cast<PropertyFill&>(window).GetSolidPage()->OnSwatchPicked(0);
+            });
+            edit->click();
+            EXPECT_EQ(fill.GetShown(), std::vector<QString>{QStringLiteral("PropertyFill")});
+        }
+        ScriptedDialogs fill;
+        fill.AnswerOK([&green](QWidget& window) {
+            auto& dialog = static_cast<PropertyFill&>(window);
+            EXPECT_TRUE(dialog.GetSolidPage()->GetFill() == green);
+            dialog.GetSolidPage()->OnSwatchPicked(0);
+        });
+        edit->click();
+        EXPECT_EQ(fill.GetRemaining(), 0);
+    });
+    ThemeGraphicParams::FillPtr stored;
+    ASSERT_TRUE(set->GetParams().GetFillMap().Lookup(u"Paint", stored, false));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GetKind(), VorelGDI::CFill::Kind::None);
+    ASSERT_TRUE(m_doc.GetCmdStack()->Undo());
+    ASSERT_TRUE(set->GetParams().GetFillMap().Lookup(u"Paint", stored, false));
+    EXPECT_TRUE(*stored == green);
 }
 
 // A font that is not installed shows the default face; OK stores it.

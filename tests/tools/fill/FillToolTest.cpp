@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "app/cmdtargets/FillsCmdHelper.h"
+#include "dialogs/object/FillsCmdHelper.h"
 #include "model/CFillBitmapThumbnail.h"
 #include "model/FillBitmap.h"
 #include "platform/common/files/VCFileName.h"

@@ -1,4 +1,4 @@
-#include "app/dialogs/PropertyTransSolid.h"
+#include "dialogs/object/PropertyTransSolid.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "app/dialogs/PropertyTrans.h"
+#include "dialogs/object/PropertyTrans.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/ui/swatches/FillSample.h"
 #include "platform/ui/units/VUIUnitSpinningEdit.h"

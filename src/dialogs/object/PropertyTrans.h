@@ -2,17 +2,12 @@
 
 #include <memory>
 
-#include "app/cmdtargets/FillsCmdHelper.h"
-#include "platform/mfc/CRect.h"
-#include "platform/mfc/CString.h"
-#include "platform/ui/services/VCResourceDialog.h"
+#include "dialogs/object/FillKindDialog.h"
 
 class DornelDoc;
 class PropertyTransBitmap;
 class PropertyTransFountain;
 class PropertyTransSolid;
-class QComboBox;
-class QPushButton;
 
 namespace VorelGDI {
 class CFill;
@@ -21,7 +16,7 @@ class CFill;
 // "Transparency": one transparency as flat, gradient, bitmap or none, each
 // kind on its own page. The dialog edits copies; after OK the caller takes
 // the transparency it built and the box it goes with.
-class PropertyTrans : public VCResourceDialog, public FillsCmdHelper
+class PropertyTrans : public FillKindDialog
 {
     Q_OBJECT
 
@@ -57,34 +52,25 @@ public:
     VorelGDI::CFill* GetTransparency();
     CRect GetBounds() const;
 
-    int GetKind() const { return m_nKind; }
     // "&Type:" changed to the kind.
-    void OnKindChanged(int kind);
+    void OnKindChanged(int kind) override;
     // "&Edit": the gradient editor on the gradient page's transparency.
-    void OnEdit();
+    void OnEdit() override;
 
     PropertyTransSolid* GetSolidPage() const { return m_pSolid; }
     PropertyTransFountain* GetGradientPage() const { return m_pGradient; }
     PropertyTransBitmap* GetBitmapPage() const { return m_pBitmap; }
-    QComboBox* GetTypeBox() const { return m_pType; }
-    QPushButton* GetEditButton() const { return m_pEdit; }
 
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
+    bool CanEdit(int kind) const override { return kind == Gradient; }
 
 private:
-    void ShowKind();
-
-    DornelDoc* m_pDocument;
-    int m_nKind = None;
     std::unique_ptr<VorelGDI::CFill> m_pResult;
     bool m_bNegative = false;
     bool m_bKindLocked = false;
-    CString m_strStartCategory;
     PropertyTransSolid* m_pSolid;
     PropertyTransFountain* m_pGradient;
     PropertyTransBitmap* m_pBitmap;
-    QComboBox* m_pType = nullptr;
-    QPushButton* m_pEdit = nullptr;
 };

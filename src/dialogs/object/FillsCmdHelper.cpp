@@ -1,4 +1,4 @@
-#include "app/cmdtargets/FillsCmdHelper.h"
+#include "dialogs/object/FillsCmdHelper.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,4 +1,6 @@
-#include "app/dialogs/PropertyTransFountain.h"
+#include "dialogs/object/PropertyTransFountain.h"
+
+#include "dialogs/ObjectFill.h"
 
 #include <algorithm>
 
@@ -10,7 +12,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "app/dialogs/PropertyTrans.h"
+#include "dialogs/ObjectFill.h"
+#include "dialogs/object/PropertyTrans.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/fills/CFillGradient.h"
 #include "platform/gdi/colour/CMonoColour.h"
@@ -34,40 +37,6 @@ constexpr int kPreviewSide = 64;
 constexpr int kSwatchCell = 24;
 const CRect kDefaultBox(0, 0, 1000, 1000);
 
-// A new gradient of the kind laid over the box: the library makes it over
-// its own control rectangle, far larger than the page's default box.
-VorelGDI::CFill* NewOfType(int type, const CRect& box)
-{
-    VorelGDI::CFill* fresh = nullptr;
-    switch (type) {
-    case PropertyTransFountain::Ellipse:
-        fresh = new VorelGDI::CTransparencyEllipse;
-        break;
-    case PropertyTransFountain::Conical:
-        fresh = new VorelGDI::CTransparencyConical;
-        break;
-    default:
-        fresh = new VorelGDI::CTransparencyLinear;
-        break;
-    }
-    fresh->Transform(V2DLtGeneral(box, VorelGDI::CFill::GetDefaultControlRect()));
-    return fresh;
-}
-
-int TypeOf(const VorelGDI::CFill& fill)
-{
-    switch (fill.GetKind()) {
-    case VorelGDI::CFill::Kind::TransparencyLinear:
-        return PropertyTransFountain::Linear;
-    case VorelGDI::CFill::Kind::TransparencyEllipse:
-        return PropertyTransFountain::Ellipse;
-    case VorelGDI::CFill::Kind::TransparencyConical:
-        return PropertyTransFountain::Conical;
-    default:
-        return -1;
-    }
-}
-
 BYTE LevelOf(const VorelGDI::CColour& colour)
 {
     if (const auto* mono = dynamic_cast<const VorelGDI::CMonoColour*>(&colour))
@@ -80,7 +49,7 @@ BYTE LevelOf(const VorelGDI::CColour& colour)
 PropertyTransFountain::PropertyTransFountain(DornelDoc* document, QWidget* parent)
     : QWidget(parent),
       m_pDocument(document),
-      m_pTransparency(NewOfType(Linear, kDefaultBox)),
+      m_pTransparency(ObjectFill::NewGradient(ObjectFill::Linear, true, kDefaultBox, nullptr)),
       m_pType(new QComboBox(this)),
       m_pFromEdit(new VUIUnitSpinningEdit(this)),
       m_pToEdit(new VUIUnitSpinningEdit(this)),
@@ -164,7 +133,7 @@ PropertyTransFountain::~PropertyTransFountain() = default;
 
 int PropertyTransFountain::GetType() const
 {
-    return TypeOf(*m_pTransparency);
+    return m_pTransparency->IsTransparency() ? ObjectFill::KindOf(*m_pTransparency) : -1;
 }
 
 int PropertyTransFountain::GetSwatchSelection() const
@@ -242,11 +211,7 @@ void PropertyTransFountain::OnSliderMoved(bool first, int position)
 
 void PropertyTransFountain::OnTypeChanged(int type)
 {
-    std::unique_ptr<VorelGDI::CFill> changed(NewOfType(type, m_box));
-    const auto* old = dynamic_cast<const VorelGDI::CFillGradient*>(m_pTransparency.get());
-    if (auto* gradient = dynamic_cast<VorelGDI::CFillGradient*>(changed.get()); gradient && old)
-        gradient->SetColourIntPairs(old->GetColourIntPairs());
-    m_pTransparency = std::move(changed);
+    m_pTransparency.reset(ObjectFill::NewGradient(type, true, m_box, m_pTransparency.get()));
     ShowValues();
 }
 

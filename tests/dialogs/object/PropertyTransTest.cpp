@@ -3,15 +3,16 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 
-#include "app/dialogs/PropertyTrans.h"
-#include "app/dialogs/PropertyTransBitmap.h"
-#include "app/dialogs/PropertyTransFountain.h"
-#include "app/dialogs/PropertyTransSolid.h"
+#include "dialogs/object/PropertyTrans.h"
+#include "dialogs/object/PropertyTransBitmap.h"
+#include "dialogs/object/PropertyTransFountain.h"
+#include "dialogs/object/PropertyTransSolid.h"
 #include "dialogs/ObjectFill.h"
 #include "platform/gdi/colour/CMonoColour.h"
 #include "platform/gdi/fills/CTransparencyConical.h"
@@ -118,6 +119,20 @@ TEST_F(PropertyTransTest, TheSolidPageKeepsItsPercentage)
     ASSERT_EQ(result->GetKind(), VorelGDI::CFill::Kind::TransparencyFlat);
     EXPECT_EQ(static_cast<VorelGDI::CTransparencyFlat&>(*result).GetLevel(), PropertyTrans::PercentToGrey(40));
     EXPECT_EQ(dialog->GetBounds(), kBox);
+}
+
+// The percentage takes digits only: typed letters leave the transparency
+// as it was.
+TEST_F(PropertyTransTest, ThePercentageRefusesLetters)
+{
+    const VorelGDI::CTransparencyFlat quarter(PropertyTrans::PercentToGrey(25));
+    auto dialog = Open(&quarter);
+    PropertyTransSolid& page = *dialog->GetSolidPage();
+    page.GetPercentEdit()->selectAll();
+    QTest::keyClicks(page.GetPercentEdit(), QStringLiteral("ab"));
+    QTest::keyClick(page.GetPercentEdit(), Qt::Key_Return);
+    EXPECT_EQ(page.GetPercent(), 25);
+    EXPECT_EQ(page.GetTransparency().GetLevel(), PropertyTrans::PercentToGrey(25));
 }
 
 // The gradient page shows the ends' percentages; another kind keeps the key
