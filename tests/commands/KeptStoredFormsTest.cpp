@@ -21,6 +21,8 @@
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/pathtext/PathTextCurve.h"
 #include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectoryConnection.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCObject.h"
 #include "platform/gdi/CMargins.h"
@@ -54,6 +56,10 @@
 #include "web/objects/GoogleMapsObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/ComboboxNavBarObject.h"
+#include "web/objects/SiteMapNavBarObject.h"
+#include "model/site/HyperlinkTree.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CParaAttsDelta.h"
 #include "web/objects/AnimatedMarqueeParam.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/VideoObject.h"
@@ -454,6 +460,92 @@ TEST(KeptStoredForms, ComboboxNavBarObject)
     bar.SetIncludeChildren(false);
     bar.SetIncludeButton(false);
     ExpectKeptForms("combobox-nav-bar-object", bar);
+}
+
+// The settings every bar shares, on two kinds of bar: a custom list with
+// its target and texts, and a custom bar whose list is gone.
+void ChangeBarSettings(NavBarObject& bar)
+{
+    bar.SetFactoryType(NavBarObject::Custom);
+    bar.SetIncludeHome(true);
+    bar.SetIncludeParent(true);
+    bar.SetIncludeAnchors(true);
+    bar.SetHideCurrent(true);
+    bar.SetNamed(true);
+    bar.SetHorizontal(false);
+    bar.SetAnchorPoint(NavBarObject::AnchorBottomRight);
+    bar.SetTarget(HyperlinkTarget(HyperlinkTarget::Named, u"main"));
+    auto* first = new HyperlinkTree;
+    first->GetHyperlink().SetURL(CString(u"https://example.org/a"));
+    first->SetTitle(CString(u"One"));
+    auto* child = new HyperlinkTree;
+    child->SetTitle(CString(u"One.1"));
+    first->AppendChild(child);
+    auto* second = new HyperlinkTree;
+    second->SetTitle(CString(u"Two"));
+    second->SetSeparatorBefore(true);
+    first->AppendSibling(second);
+    bar.SetCustomTree(first);
+    bar.SetCustomHomeText(CString(u"Start"));
+    bar.SetCustomPrevText(CString(u"Back a page"));
+    bar.SetCustomNextText(CString(u"On"));
+    bar.SetCustomUpText(CString(u"Above"));
+    bar.SetCustomBackText(CString(u"Return"));
+}
+
+TEST(KeptStoredForms, NavBarSettings)
+{
+    ComboboxNavBarObject custom;
+    ChangeBarSettings(custom);
+    custom.SetIndentChildren(false);
+    ExpectKeptForms("combobox-nav-bar-custom", custom);
+    // Written as kept; read back, it is the home link it shows.
+    ComboboxNavBarObject withoutList;
+    withoutList.SetFactoryType(NavBarObject::Custom);
+    withoutList.SetAnchorPoint(NavBarObject::AnchorCenter);
+    withoutList.SetTarget(HyperlinkTarget(HyperlinkTarget::New));
+    for (const bool all : {false, true}) {
+        const std::string file = std::string("kept/combobox-nav-bar-custom-without-list") + (all ? "-all.xml" : ".xml");
+        ExpectSameAsKept(file.c_str(), PropertyXml(withoutList, "ComboboxNavBarObject", all));
+        if (RegeneratingKeptFiles())
+            continue;
+        std::unique_ptr<CObject> read = ReadXml(Kept(file));
+        auto* bar = dynamic_cast<ComboboxNavBarObject*>(read.get());
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->GetFactoryType(), NavBarObject::Home);
+        EXPECT_EQ(bar->GetAnchorPoint(), NavBarObject::AnchorCenter);
+        EXPECT_EQ(bar->GetTarget().GetTargetType(), HyperlinkTarget::New);
+    }
+    ExpectSameAsKept("kept/combobox-nav-bar-custom-without-list.arc",
+                     ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&withoutList); }));
+    SiteMapNavBarObject map;
+    ChangeBarSettings(map);
+    map.SetNumColumns(3);
+    map.SetColumnMargin(5000);
+    map.SetKeepBlocksTogether(true);
+    map.SetIndent(-9000);
+    for (int level = 0; level < SiteMapNavBarObject::kLevels; ++level) {
+        map.SetUseDefaultColour(level, level != 1);
+        map.SetUseUnderline(level, level == 1);
+    }
+    auto* face = new Story::CGlyphAttsDelta;
+    face->Add(Story::GlyphString::FontName, CString(u"Gentium"));
+    map.SetGlyphDelta(1, face);
+    map.SetParaDelta(2, new Story::CParaAttsDelta);
+    ExpectKeptForms("site-map-nav-bar-object", map);
+    SiteMapNavBarObject plain;
+    ExpectKeptForms("site-map-nav-bar-plain", plain);
+}
+
+TEST(KeptStoredForms, PublishedFolderAndFile)
+{
+    WebSiteDirectoryConnection folder;
+    folder.SetSavedPath(u"media\\buttons");
+    ExpectKeptForms("web-site-directory-connection", folder);
+    WebOutputFile file;
+    file.SetSavedPath(u"pages/news");
+    file.SetName(u"today.htm");
+    ExpectKeptForms("web-output-file", file);
 }
 
 TEST(KeptStoredForms, PageSettings)
