@@ -164,7 +164,9 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebExportInfo));
     WebExportInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectoryConnection));
+    WebSiteDirectoryConnection::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
+    WebOutputFile::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectory));
     CRuntimeClass::Register(RUNTIME_CLASS(WebPageProperties));
     CRuntimeClass::Register(RUNTIME_CLASS(WebPictureOptions));
