@@ -13,6 +13,9 @@
 
 #include "merge/CADO_MM_Provider.h"
 #include "model/Hyperlink.h"
+#include "model/shapes/CurveObject.h"
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/glyphs/CGlyphFactory.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/settings/PageSize.h"
 #include "model/settings/SpreadSecurityAttributes.h"
@@ -546,6 +549,16 @@ TEST(KeptStoredForms, PublishedFolderAndFile)
     file.SetSavedPath(u"pages/news");
     file.SetName(u"today.htm");
     ExpectKeptForms("web-output-file", file);
+}
+
+// Kinds with no state of their own beside their base's.
+TEST(KeptStoredForms, KindsWithoutOwnState)
+{
+    CurveObject curve;
+    ExpectKeptForms("curve-object", curve);
+    for (const auto& [name, glyph] : {std::pair{"glyph-eop", Story::CGlyphFactory::GetInstance().GetEop()},
+                                      std::pair{"glyph-tab", Story::CGlyphFactory::GetInstance().GetTab()}})
+        ExpectKeptForms(name, const_cast<Story::CGlyph&>(*glyph));
 }
 
 TEST(KeptStoredForms, PageSettings)
