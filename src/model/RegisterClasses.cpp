@@ -289,6 +289,7 @@ void RegisterModelClasses()
     CurveFrame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(HyperLinkAttProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CurveObject));
+    CurveObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFrame));
     ShapedFrame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFramePreviewObject));

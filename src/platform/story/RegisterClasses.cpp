@@ -59,7 +59,9 @@ void RegisterPlatformStoryClasses()
     Story::CTocAtts::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphChar));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphEop));
+    Story::CGlyphEop::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphTab));
+    Story::CGlyphTab::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphBreak));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphAnchor));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphNote));
