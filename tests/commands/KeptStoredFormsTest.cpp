@@ -15,6 +15,7 @@
 #include "model/Hyperlink.h"
 #include "model/shapes/CurveObject.h"
 #include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/glyphs/CGlyphBreak.h"
 #include "platform/story/glyphs/CGlyphFactory.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/settings/PageSize.h"
@@ -559,6 +560,14 @@ TEST(KeptStoredForms, KindsWithoutOwnState)
     for (const auto& [name, glyph] : {std::pair{"glyph-eop", Story::CGlyphFactory::GetInstance().GetEop()},
                                       std::pair{"glyph-tab", Story::CGlyphFactory::GetInstance().GetTab()}})
         ExpectKeptForms(name, const_cast<Story::CGlyph&>(*glyph));
+}
+
+TEST(KeptStoredForms, BreakGlyphs)
+{
+    for (const int kind : {int(Story::Break::Line), int(Story::Break::Frame)}) {
+        Story::CGlyphBreak glyph(kind);
+        ExpectKeptForms(kind == Story::Break::Line ? "glyph-break-line" : "glyph-break-frame", glyph);
+    }
 }
 
 TEST(KeptStoredForms, PageSettings)
