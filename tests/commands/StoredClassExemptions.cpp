@@ -30,7 +30,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CColorRGBAtt", "CColourAttributes", "CColourFillEffect", "CColourMapper", "CColumn",
         "CCompositeFilterParams", "CDropCapAtts", "CEnhMetafile", "CExportCacheData", "CFeatherEffect",
         "CFillBitmap", "CFillBitmapThumbnail", "CGDIMetafile",
-        "CGlyphAnchor", "CGlyphAttsDelta", "CGlyphAttsFlat", "CGlyphBreak",
+        "CGlyphAnchor", "CGlyphAttsDelta", "CGlyphAttsFlat",
         "CGlyphChar", "CGlyphIndex", "CGlyphListNum", "CGlyphMerge", "CGlyphNote",
         "CGlyphPlaceHolder", "CGradientFillWithTransparency", "CGradientFillWithTransparencyMixed",
         "CGradientSolid", "CHyperLinkAtt", "CInnerGlowEffect", "CInnerShadowEffect",

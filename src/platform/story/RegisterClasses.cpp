@@ -63,6 +63,7 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphTab));
     Story::CGlyphTab::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphBreak));
+    Story::CGlyphBreak::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphAnchor));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphNote));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphIndex));
