@@ -16,6 +16,7 @@
 #include "model/shapes/CurveObject.h"
 #include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/glyphs/CGlyphBreak.h"
+#include "platform/story/glyphs/CGlyphChar.h"
 #include "platform/story/glyphs/CGlyphFactory.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/settings/PageSize.h"
@@ -568,6 +569,14 @@ TEST(KeptStoredForms, BreakGlyphs)
         Story::CGlyphBreak glyph(kind);
         ExpectKeptForms(kind == Story::Break::Line ? "glyph-break-line" : "glyph-break-frame", glyph);
     }
+}
+
+TEST(KeptStoredForms, CharacterGlyphs)
+{
+    Story::CGlyphChar letter(U'\u00e9');
+    ExpectKeptForms("glyph-char", letter);
+    Story::CGlyphChar beyondTheFirstPlane(U'\U0001F600');
+    ExpectKeptForms("glyph-char-astral", beyondTheFirstPlane);
 }
 
 TEST(KeptStoredForms, PageSettings)
