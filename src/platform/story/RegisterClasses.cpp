@@ -58,6 +58,7 @@ void RegisterPlatformStoryClasses()
     Story::CIndexAtts::GetAttributeTable();
     Story::CTocAtts::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphChar));
+    Story::CGlyphChar::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphEop));
     Story::CGlyphEop::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphTab));
