@@ -176,7 +176,7 @@ const AttributeTable<ThemeGraphicNavBarObject>& ThemeGraphicNavBarObject::GetAtt
     Enum sizing;
     sizing.names = kSizingNames;
     static const AttributeTable<Self> table(
-        RUNTIME_CLASS(ThemeGraphicNavBarObject), nullptr, ArchiveByPlace{},
+        RUNTIME_CLASS(ThemeGraphicNavBarObject), &NavBarObject::GetAttributeTable(), ArchiveByPlace{},
         Field(&Self::m_params, u"Params", ThemeGraphicRows::EmbeddedPart<ThemeGraphicParams, &OtherParams>{},
               ThemeGraphicParams(), Stored)
             .ArchivedAt(1),
