@@ -17,6 +17,8 @@
 #include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/glyphs/CGlyphBreak.h"
 #include "platform/story/glyphs/CGlyphChar.h"
+#include "platform/story/glyphs/CGlyphIndex.h"
+#include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/story/glyphs/CGlyphFactory.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/settings/PageSize.h"
@@ -569,6 +571,16 @@ TEST(KeptStoredForms, BreakGlyphs)
         Story::CGlyphBreak glyph(kind);
         ExpectKeptForms(kind == Story::Break::Line ? "glyph-break-line" : "glyph-break-frame", glyph);
     }
+}
+
+TEST(KeptStoredForms, IndexEntryGlyph)
+{
+    Story::CGlyphIndex entry(u"Harbours", u"tides", u"see Ports", true, false);
+    ExpectKeptForms("glyph-index", entry);
+    Story::CGlyphMerge field;
+    field.SetFieldName(u"Surname");
+    field.SetFormat(u"upper");
+    ExpectKeptForms("glyph-merge", field);
 }
 
 TEST(KeptStoredForms, CharacterGlyphs)
