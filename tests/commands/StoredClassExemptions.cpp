@@ -31,7 +31,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CCompositeFilterParams", "CDropCapAtts", "CEnhMetafile", "CExportCacheData", "CFeatherEffect",
         "CFillBitmap", "CFillBitmapThumbnail", "CGDIMetafile",
         "CGlyphAnchor", "CGlyphAttsDelta", "CGlyphAttsFlat",
-        "CGlyphIndex", "CGlyphListNum", "CGlyphMerge", "CGlyphNote",
+        "CGlyphListNum", "CGlyphNote",
         "CGlyphPlaceHolder", "CGradientFillWithTransparency", "CGradientFillWithTransparencyMixed",
         "CGradientSolid", "CHyperLinkAtt", "CInnerGlowEffect", "CInnerShadowEffect",
         "CInstantEffect", "CInstantEffectsTable", "CLayerEffects", "CLayout", "CLevelsParams", "CLineAtt",

@@ -68,7 +68,9 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphAnchor));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphNote));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphIndex));
+    Story::CGlyphIndex::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphMerge));
+    Story::CGlyphMerge::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphListNum));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphPlaceHolder));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CStory));
