@@ -17,7 +17,9 @@
 #include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/glyphs/CGlyphBreak.h"
 #include "platform/story/glyphs/CGlyphChar.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/glyphs/CGlyphIndex.h"
+#include "platform/story/glyphs/CGlyphListNum.h"
 #include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/story/glyphs/CGlyphFactory.h"
 #include "model/resources/ResourceHelpers.h"
@@ -581,6 +583,10 @@ TEST(KeptStoredForms, IndexEntryGlyph)
     field.SetFieldName(u"Surname");
     field.SetFormat(u"upper");
     ExpectKeptForms("glyph-merge", field);
+    Story::CGlyphAnchor anchor(u"tides", -42);
+    ExpectKeptForms("glyph-anchor", anchor);
+    Story::CGlyphListNum number(Story::CGlyphListNum::MaxLevel, u"iv.");
+    ExpectKeptForms("glyph-list-number", number);
 }
 
 TEST(KeptStoredForms, CharacterGlyphs)
