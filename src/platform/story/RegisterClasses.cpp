@@ -66,12 +66,14 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphBreak));
     Story::CGlyphBreak::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphAnchor));
+    Story::CGlyphAnchor::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphNote));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphIndex));
     Story::CGlyphIndex::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphMerge));
     Story::CGlyphMerge::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphListNum));
+    Story::CGlyphListNum::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphPlaceHolder));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CStory));
     CRuntimeClass::Register(Story::CClassRegistry::GetEngineClassRecord("Story::CStory"));
