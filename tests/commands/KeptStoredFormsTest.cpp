@@ -21,6 +21,7 @@
 #include "platform/story/glyphs/CGlyphIndex.h"
 #include "platform/story/glyphs/CGlyphListNum.h"
 #include "platform/story/glyphs/CGlyphMerge.h"
+#include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/glyphs/CGlyphFactory.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/settings/PageSize.h"
@@ -565,6 +566,12 @@ TEST(KeptStoredForms, KindsWithoutOwnState)
     for (const auto& [name, glyph] : {std::pair{"glyph-eop", Story::CGlyphFactory::GetInstance().GetEop()},
                                       std::pair{"glyph-tab", Story::CGlyphFactory::GetInstance().GetTab()}})
         ExpectKeptForms(name, const_cast<Story::CGlyph&>(*glyph));
+}
+
+TEST(KeptStoredForms, PlaceHolderGlyph)
+{
+    Story::CGlyphPlaceHolder glyph;
+    ExpectKeptForms("glyph-place-holder", glyph);
 }
 
 TEST(KeptStoredForms, BreakGlyphs)
