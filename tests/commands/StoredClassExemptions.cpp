@@ -7,6 +7,8 @@ const std::vector<StoredClassExemption>& StoredClassExemptions()
          "the framework's list of objects: its form is the count and the objects it holds, no attributes"},
         {"CStringArray",
          "the framework's list of texts: its form is the count and the texts, no attributes"},
+        {"DrawObjectArray",
+         "the framework's list of objects holding drawables: the same count and objects, no attributes"},
     };
     return exemptions;
 }
@@ -32,7 +34,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CFillBitmap", "CFillBitmapThumbnail", "CGDIMetafile",
         "CGlyphAttsDelta", "CGlyphAttsFlat",
         "CGlyphNote",
-        "CGlyphPlaceHolder", "CGradientFillWithTransparency", "CGradientFillWithTransparencyMixed",
+        "CGradientFillWithTransparency", "CGradientFillWithTransparencyMixed",
         "CGradientSolid", "CHyperLinkAtt", "CInnerGlowEffect", "CInnerShadowEffect",
         "CInstantEffect", "CInstantEffectsTable", "CLayerEffects", "CLayout", "CLevelsParams", "CLineAtt",
         "CListAtt", "CListAtts", "CLtBitmap", "CMetafile", "CNoteAtts",
@@ -43,7 +45,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CWrapShape",
         "CalendarAutoFormat", "CalendarTableObject", "ColourAtt",
         "ColourScheme", "ColourSchemeTable", "ColumnProxy",
-        "DecorationObject", "DocAsset", "DocAttributesMgr", "DocResource", "DrawObjectArray", "EPSObject",
+        "DecorationObject", "DocAsset", "DocAttributesMgr", "DocResource", "EPSObject",
         "EPSResource", "EnhMetafileResource", "FileResource", "FillAtt", "FillBitmap", "FrameLayout",
         "GalleryCategory", "GalleryItem", "GlyphFieldCalendarDate", "GlyphFieldCalendarEvent",
         "GlyphFieldDateTime", "GlyphFieldDocInfo", "GlyphFieldPageNumber", "GlyphFieldTableExpression",

@@ -75,6 +75,7 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphListNum));
     Story::CGlyphListNum::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphPlaceHolder));
+    Story::CGlyphPlaceHolder::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CStory));
     CRuntimeClass::Register(Story::CClassRegistry::GetEngineClassRecord("Story::CStory"));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CRoot));
