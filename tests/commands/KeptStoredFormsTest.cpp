@@ -14,6 +14,12 @@
 #include "merge/CADO_MM_Provider.h"
 #include "model/Hyperlink.h"
 #include "model/shapes/CurveObject.h"
+#include "model/tables/GlyphFieldCalendarDate.h"
+#include "model/tables/GlyphFieldCalendarEvent.h"
+#include "model/text/fields/GlyphFieldDateTime.h"
+#include "model/text/fields/GlyphFieldDocInfo.h"
+#include "model/text/fields/GlyphFieldPageNumber.h"
+#include "model/text/fields/GlyphFieldWebPageInfo.h"
 #include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/glyphs/CGlyphBreak.h"
 #include "platform/story/glyphs/CGlyphChar.h"
@@ -602,6 +608,24 @@ TEST(KeptStoredForms, CharacterGlyphs)
     ExpectKeptForms("glyph-char", letter);
     Story::CGlyphChar beyondTheFirstPlane(U'\U0001F600');
     ExpectKeptForms("glyph-char-astral", beyondTheFirstPlane);
+}
+
+TEST(KeptStoredForms, FieldGlyphs)
+{
+    GlyphFieldPageNumber page;
+    ExpectKeptForms("glyph-field-page-number", page);
+    GlyphFieldDateTime date(7);
+    ExpectKeptForms("glyph-field-date-time", date);
+    GlyphFieldDateTime codeZero(0);
+    ExpectKeptForms("glyph-field-date-time-zero", codeZero);
+    GlyphFieldDocInfo author(GlyphFieldDocInfo::Author);
+    ExpectKeptForms("glyph-field-doc-info", author);
+    GlyphFieldWebPageInfo next(GlyphFieldWebPageInfo::NextPageName);
+    ExpectKeptForms("glyph-field-web-page-info", next);
+    GlyphFieldCalendarDate day(23, true);
+    ExpectKeptForms("glyph-field-calendar-date", day);
+    GlyphFieldCalendarEvent event(true, u"Spring tide");
+    ExpectKeptForms("glyph-field-calendar-event", event);
 }
 
 TEST(KeptStoredForms, PageSettings)
