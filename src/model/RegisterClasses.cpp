@@ -127,11 +127,15 @@ void RegisterModelClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(Tree));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldDateTime));
+    GlyphFieldDateTime::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebGlyphAnchor));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldDocInfo));
+    GlyphFieldDocInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldPageNumber));
+    GlyphFieldPageNumber::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldUserDetails));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldWebPageInfo));
+    GlyphFieldWebPageInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldWizardString));
     CRuntimeClass::Register(RUNTIME_CLASS(DrawObject));
     DrawObject::GetAttributeTable();
@@ -254,7 +258,9 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarTableObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarAutoFormat));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldCalendarDate));
+    GlyphFieldCalendarDate::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldCalendarEvent));
+    GlyphFieldCalendarEvent::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CTableProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
