@@ -127,11 +127,15 @@ void RegisterModelClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(Tree));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldDateTime));
+    GlyphFieldDateTime::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebGlyphAnchor));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldDocInfo));
+    GlyphFieldDocInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldPageNumber));
+    GlyphFieldPageNumber::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldUserDetails));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldWebPageInfo));
+    GlyphFieldWebPageInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldWizardString));
     CRuntimeClass::Register(RUNTIME_CLASS(DrawObject));
     DrawObject::GetAttributeTable();
@@ -164,7 +168,9 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebExportInfo));
     WebExportInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectoryConnection));
+    WebSiteDirectoryConnection::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
+    WebOutputFile::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectory));
     CRuntimeClass::Register(RUNTIME_CLASS(WebPageProperties));
     CRuntimeClass::Register(RUNTIME_CLASS(WebPictureOptions));
@@ -252,7 +258,9 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarTableObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarAutoFormat));
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldCalendarDate));
+    GlyphFieldCalendarDate::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldCalendarEvent));
+    GlyphFieldCalendarEvent::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CTableProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
@@ -287,6 +295,7 @@ void RegisterModelClasses()
     CurveFrame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(HyperLinkAttProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CurveObject));
+    CurveObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFrame));
     ShapedFrame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFramePreviewObject));

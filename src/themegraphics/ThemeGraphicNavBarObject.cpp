@@ -60,7 +60,6 @@ constexpr int kTextInset = 7500;
 constexpr DWORD kBoldBit = 1;
 constexpr DWORD kItalicBit = 2;
 constexpr DWORD kUnderlineBit = 4;
-constexpr int kHighestTargetKind = 6;
 
 constexpr Kernel::EnumName kSizingNames[] = {
     {ThemeGraphicNavBarObject::HorizStretch, u"HorizStretch"},
@@ -177,7 +176,7 @@ const AttributeTable<ThemeGraphicNavBarObject>& ThemeGraphicNavBarObject::GetAtt
     Enum sizing;
     sizing.names = kSizingNames;
     static const AttributeTable<Self> table(
-        RUNTIME_CLASS(ThemeGraphicNavBarObject), nullptr, ArchiveByPlace{},
+        RUNTIME_CLASS(ThemeGraphicNavBarObject), &NavBarObject::GetAttributeTable(), ArchiveByPlace{},
         Field(&Self::m_params, u"Params", ThemeGraphicRows::EmbeddedPart<ThemeGraphicParams, &OtherParams>{},
               ThemeGraphicParams(), Stored)
             .ArchivedAt(1),
@@ -596,18 +595,9 @@ void ThemeGraphicNavBarObject::SerializeDefinition(CArchive& ar, ThemeGraphicNav
     bar.AdoptReadDefinition(read, setName, dynamic_cast<IDornelDoc*>(ar.m_pDocument));
 }
 
-void ThemeGraphicNavBarObject::SerializeOldTarget(CArchive& ar, ThemeGraphicNavBarObject& bar, int)
+void ThemeGraphicNavBarObject::SerializeOldTarget(CArchive& ar, ThemeGraphicNavBarObject& bar, int schema)
 {
-    LONG kind = bar.GetTarget().GetTargetType();
-    CString frame = bar.GetTarget().GetTargetName();
-    VCFF::Serialize(ar, kind);
-    VCFF::Serialize(ar, frame);
-    if (ar.IsLoading()) {
-        HyperlinkTarget target;
-        target.SetTargetType(kind < 0 || kind > kHighestTargetKind ? 0 : int(kind));
-        target.SetTargetName(frame);
-        bar.SetTarget(target);
-    }
+    NavBarObject::SerializeOldTarget(ar, bar, schema);
 }
 
 void ThemeGraphicNavBarObject::SerializeDefaultTextMenu(CArchive& ar, ThemeGraphicNavBarObject& bar, int)

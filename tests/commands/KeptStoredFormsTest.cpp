@@ -13,6 +13,22 @@
 
 #include "merge/CADO_MM_Provider.h"
 #include "model/Hyperlink.h"
+#include "model/shapes/CurveObject.h"
+#include "model/tables/GlyphFieldCalendarDate.h"
+#include "model/tables/GlyphFieldCalendarEvent.h"
+#include "model/text/fields/GlyphFieldDateTime.h"
+#include "model/text/fields/GlyphFieldDocInfo.h"
+#include "model/text/fields/GlyphFieldPageNumber.h"
+#include "model/text/fields/GlyphFieldWebPageInfo.h"
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/glyphs/CGlyphBreak.h"
+#include "platform/story/glyphs/CGlyphChar.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/glyphs/CGlyphIndex.h"
+#include "platform/story/glyphs/CGlyphListNum.h"
+#include "platform/story/glyphs/CGlyphMerge.h"
+#include "platform/story/glyphs/CGlyphPlaceHolder.h"
+#include "platform/story/glyphs/CGlyphFactory.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/settings/PageSize.h"
 #include "model/settings/SpreadSecurityAttributes.h"
@@ -21,6 +37,8 @@
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/pathtext/PathTextCurve.h"
 #include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectoryConnection.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCObject.h"
 #include "platform/gdi/CMargins.h"
@@ -54,6 +72,10 @@
 #include "web/objects/GoogleMapsObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/ComboboxNavBarObject.h"
+#include "web/objects/SiteMapNavBarObject.h"
+#include "model/site/HyperlinkTree.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CParaAttsDelta.h"
 #include "web/objects/AnimatedMarqueeParam.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/VideoObject.h"
@@ -454,6 +476,156 @@ TEST(KeptStoredForms, ComboboxNavBarObject)
     bar.SetIncludeChildren(false);
     bar.SetIncludeButton(false);
     ExpectKeptForms("combobox-nav-bar-object", bar);
+}
+
+// The settings every bar shares, on two kinds of bar: a custom list with
+// its target and texts, and a custom bar whose list is gone.
+void ChangeBarSettings(NavBarObject& bar)
+{
+    bar.SetFactoryType(NavBarObject::Custom);
+    bar.SetIncludeHome(true);
+    bar.SetIncludeParent(true);
+    bar.SetIncludeAnchors(true);
+    bar.SetHideCurrent(true);
+    bar.SetNamed(true);
+    bar.SetHorizontal(false);
+    bar.SetAnchorPoint(NavBarObject::AnchorBottomRight);
+    bar.SetTarget(HyperlinkTarget(HyperlinkTarget::Named, u"main"));
+    auto* first = new HyperlinkTree;
+    first->GetHyperlink().SetURL(CString(u"https://example.org/a"));
+    first->SetTitle(CString(u"One"));
+    auto* child = new HyperlinkTree;
+    child->SetTitle(CString(u"One.1"));
+    first->AppendChild(child);
+    auto* second = new HyperlinkTree;
+    second->SetTitle(CString(u"Two"));
+    second->SetSeparatorBefore(true);
+    first->AppendSibling(second);
+    bar.SetCustomTree(first);
+    bar.SetCustomHomeText(CString(u"Start"));
+    bar.SetCustomPrevText(CString(u"Back a page"));
+    bar.SetCustomNextText(CString(u"On"));
+    bar.SetCustomUpText(CString(u"Above"));
+    bar.SetCustomBackText(CString(u"Return"));
+}
+
+TEST(KeptStoredForms, NavBarSettings)
+{
+    ComboboxNavBarObject custom;
+    ChangeBarSettings(custom);
+    custom.SetIndentChildren(false);
+    ExpectKeptForms("combobox-nav-bar-custom", custom);
+    // Written as kept; read back, it is the home link it shows.
+    ComboboxNavBarObject withoutList;
+    withoutList.SetFactoryType(NavBarObject::Custom);
+    withoutList.SetAnchorPoint(NavBarObject::AnchorCenter);
+    withoutList.SetTarget(HyperlinkTarget(HyperlinkTarget::New));
+    for (const bool all : {false, true}) {
+        const std::string file = std::string("kept/combobox-nav-bar-custom-without-list") + (all ? "-all.xml" : ".xml");
+        ExpectSameAsKept(file.c_str(), PropertyXml(withoutList, "ComboboxNavBarObject", all));
+        if (RegeneratingKeptFiles())
+            continue;
+        std::unique_ptr<CObject> read = ReadXml(Kept(file));
+        auto* bar = dynamic_cast<ComboboxNavBarObject*>(read.get());
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->GetFactoryType(), NavBarObject::Home);
+        EXPECT_EQ(bar->GetAnchorPoint(), NavBarObject::AnchorCenter);
+        EXPECT_EQ(bar->GetTarget().GetTargetType(), HyperlinkTarget::New);
+    }
+    ExpectSameAsKept("kept/combobox-nav-bar-custom-without-list.arc",
+                     ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&withoutList); }));
+    SiteMapNavBarObject map;
+    ChangeBarSettings(map);
+    map.SetNumColumns(3);
+    map.SetColumnMargin(5000);
+    map.SetKeepBlocksTogether(true);
+    map.SetIndent(-9000);
+    for (int level = 0; level < SiteMapNavBarObject::kLevels; ++level) {
+        map.SetUseDefaultColour(level, level != 1);
+        map.SetUseUnderline(level, level == 1);
+    }
+    auto* face = new Story::CGlyphAttsDelta;
+    face->Add(Story::GlyphString::FontName, CString(u"Gentium"));
+    map.SetGlyphDelta(1, face);
+    map.SetParaDelta(2, new Story::CParaAttsDelta);
+    ExpectKeptForms("site-map-nav-bar-object", map);
+    SiteMapNavBarObject plain;
+    ExpectKeptForms("site-map-nav-bar-plain", plain);
+}
+
+TEST(KeptStoredForms, PublishedFolderAndFile)
+{
+    WebSiteDirectoryConnection folder;
+    folder.SetSavedPath(u"media\\buttons");
+    ExpectKeptForms("web-site-directory-connection", folder);
+    WebOutputFile file;
+    file.SetSavedPath(u"pages/news");
+    file.SetName(u"today.htm");
+    ExpectKeptForms("web-output-file", file);
+}
+
+// Kinds with no state of their own beside their base's.
+TEST(KeptStoredForms, KindsWithoutOwnState)
+{
+    CurveObject curve;
+    ExpectKeptForms("curve-object", curve);
+    for (const auto& [name, glyph] : {std::pair{"glyph-eop", Story::CGlyphFactory::GetInstance().GetEop()},
+                                      std::pair{"glyph-tab", Story::CGlyphFactory::GetInstance().GetTab()}})
+        ExpectKeptForms(name, const_cast<Story::CGlyph&>(*glyph));
+}
+
+TEST(KeptStoredForms, PlaceHolderGlyph)
+{
+    Story::CGlyphPlaceHolder glyph;
+    ExpectKeptForms("glyph-place-holder", glyph);
+}
+
+TEST(KeptStoredForms, BreakGlyphs)
+{
+    for (const int kind : {int(Story::Break::Line), int(Story::Break::Frame)}) {
+        Story::CGlyphBreak glyph(kind);
+        ExpectKeptForms(kind == Story::Break::Line ? "glyph-break-line" : "glyph-break-frame", glyph);
+    }
+}
+
+TEST(KeptStoredForms, IndexEntryGlyph)
+{
+    Story::CGlyphIndex entry(u"Harbours", u"tides", u"see Ports", true, false);
+    ExpectKeptForms("glyph-index", entry);
+    Story::CGlyphMerge field;
+    field.SetFieldName(u"Surname");
+    field.SetFormat(u"upper");
+    ExpectKeptForms("glyph-merge", field);
+    Story::CGlyphAnchor anchor(u"tides", -42);
+    ExpectKeptForms("glyph-anchor", anchor);
+    Story::CGlyphListNum number(Story::CGlyphListNum::MaxLevel, u"iv.");
+    ExpectKeptForms("glyph-list-number", number);
+}
+
+TEST(KeptStoredForms, CharacterGlyphs)
+{
+    Story::CGlyphChar letter(U'\u00e9');
+    ExpectKeptForms("glyph-char", letter);
+    Story::CGlyphChar beyondTheFirstPlane(U'\U0001F600');
+    ExpectKeptForms("glyph-char-astral", beyondTheFirstPlane);
+}
+
+TEST(KeptStoredForms, FieldGlyphs)
+{
+    GlyphFieldPageNumber page;
+    ExpectKeptForms("glyph-field-page-number", page);
+    GlyphFieldDateTime date(7);
+    ExpectKeptForms("glyph-field-date-time", date);
+    GlyphFieldDateTime codeZero(0);
+    ExpectKeptForms("glyph-field-date-time-zero", codeZero);
+    GlyphFieldDocInfo author(GlyphFieldDocInfo::Author);
+    ExpectKeptForms("glyph-field-doc-info", author);
+    GlyphFieldWebPageInfo next(GlyphFieldWebPageInfo::NextPageName);
+    ExpectKeptForms("glyph-field-web-page-info", next);
+    GlyphFieldCalendarDate day(23, true);
+    ExpectKeptForms("glyph-field-calendar-date", day);
+    GlyphFieldCalendarEvent event(true, u"Spring tide");
+    ExpectKeptForms("glyph-field-calendar-event", event);
 }
 
 TEST(KeptStoredForms, PageSettings)

@@ -7,4 +7,8 @@
 class CurveObject : public PolyCurveObject
 {
     DECLARE_SERIAL(CurveObject)
+
+public:
+    // The poly-curve's rows and no others.
+    static const AttributeTable<CurveObject>& GetAttributeTable();
 };

@@ -1,12 +1,25 @@
 #include "model/tables/GlyphFieldCalendarDate.h"
 
+#include "model/tables/CalendarFieldRows.h"
 #include "model/text/fields/GlyphFieldText.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/files/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(GlyphFieldCalendarDate, Story::CGlyphField, 0)
+
+const AttributeTable<GlyphFieldCalendarDate>& GlyphFieldCalendarDate::GetAttributeTable()
+{
+    using namespace Attr;
+    using namespace CalendarFieldRows;
+    using Self = GlyphFieldCalendarDate;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(GlyphFieldCalendarDate), nullptr,
+        Field(&Self::m_nDate, u"date", WordNumber{}, 0, Stored),
+        Field(&Self::m_bOrdinal, u"ordinal", OnOff{}, false, Stored));
+    return table;
+}
 
 namespace {
 constexpr UINT kFirstSuffix = 4302;
@@ -39,28 +52,22 @@ void GlyphFieldCalendarDate::ExpandResult(Story::CFieldExpander& expander)
 
 bool GlyphFieldCalendarDate::IsEqual(const Story::CGlyph& other) const
 {
-    const auto& o = static_cast<const GlyphFieldCalendarDate&>(other);
-    return m_nDate == o.m_nDate && m_bOrdinal == o.m_bOrdinal;
+    return Attributes::Equal(GetAttributeTable(), *this, static_cast<const GlyphFieldCalendarDate&>(other));
 }
 
-// Schema 0: the engine field, the date as a word, the ordinal flag.
+// Schema 0: the engine field, the date as a word, the ordinal flag; a read
+// cut short leaves the field as it was.
 void GlyphFieldCalendarDate::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
     CGlyphField::Serialize(ar);
-    int date = m_nDate;
-    bool ordinal = m_bOrdinal;
-    VCFF::SerializeAsWord(ar, date);
-    VCFF::Serialize(ar, ordinal);
-    m_nDate = date;
-    m_bOrdinal = ordinal;
+    Attributes::SerializeWhole(GetAttributeTable(), ar, *this);
 }
 
 bool GlyphFieldCalendarDate::ExchangeProperties(PropertyExchange& ex)
 {
     if (!CGlyphField::ExchangeProperties(ex))
         return false;
-    Kernel::Props::Exchange(ex, u"date", m_nDate, 0);
-    Kernel::Props::Exchange(ex, u"ordinal", m_bOrdinal, false);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

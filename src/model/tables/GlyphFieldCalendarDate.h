@@ -2,6 +2,8 @@
 
 #include "platform/story/glyphs/CGlyphField.h"
 
+template <typename Owner> class AttributeTable;
+
 // The day number of a calendar cell, optionally with its English ordinal
 // suffix; a field so that the calendar can find and resize it as a unit.
 class GlyphFieldCalendarDate : public Story::CGlyphField
@@ -25,6 +27,8 @@ public:
 
     // Schema 0.
     void Serialize(CArchive& ar) override;
+
+    static const AttributeTable<GlyphFieldCalendarDate>& GetAttributeTable();
 
 protected:
     bool ExchangeProperties(PropertyExchange& ex) override;

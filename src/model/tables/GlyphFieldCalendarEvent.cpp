@@ -2,13 +2,26 @@
 
 #include <QHash>
 
+#include "model/tables/CalendarFieldRows.h"
 #include "model/text/fields/GlyphFieldText.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/files/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(GlyphFieldCalendarEvent, Story::CGlyphField, 0)
+
+const AttributeTable<GlyphFieldCalendarEvent>& GlyphFieldCalendarEvent::GetAttributeTable()
+{
+    using namespace Attr;
+    using namespace CalendarFieldRows;
+    using Self = GlyphFieldCalendarEvent;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(GlyphFieldCalendarEvent), nullptr,
+        Field(&Self::m_strText, u"text", Text{}, CString(), Stored),
+        Field(&Self::m_bUserEvent, u"userEvent", OnOff{}, false, Stored));
+    return table;
+}
 
 namespace {
 constexpr UINT kDescription = 2400;
@@ -36,28 +49,22 @@ void GlyphFieldCalendarEvent::ExpandResult(Story::CFieldExpander& expander)
 
 bool GlyphFieldCalendarEvent::IsEqual(const Story::CGlyph& other) const
 {
-    const auto& o = static_cast<const GlyphFieldCalendarEvent&>(other);
-    return m_strText == o.m_strText && m_bUserEvent == o.m_bUserEvent;
+    return Attributes::Equal(GetAttributeTable(), *this, static_cast<const GlyphFieldCalendarEvent&>(other));
 }
 
-// Schema 0: the engine field, the text, the user-event flag.
+// Schema 0: the engine field, the text, the user-event flag; a read cut
+// short leaves the field as it was.
 void GlyphFieldCalendarEvent::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
     CGlyphField::Serialize(ar);
-    CString text = m_strText;
-    bool user = m_bUserEvent;
-    VCFF::Serialize(ar, text);
-    VCFF::Serialize(ar, user);
-    m_strText = text;
-    m_bUserEvent = user;
+    Attributes::SerializeWhole(GetAttributeTable(), ar, *this);
 }
 
 bool GlyphFieldCalendarEvent::ExchangeProperties(PropertyExchange& ex)
 {
     if (!CGlyphField::ExchangeProperties(ex))
         return false;
-    Kernel::Props::Exchange(ex, u"text", m_strText);
-    Kernel::Props::Exchange(ex, u"userEvent", m_bUserEvent, false);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

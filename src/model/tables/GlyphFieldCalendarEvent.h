@@ -2,6 +2,8 @@
 
 #include "platform/story/glyphs/CGlyphField.h"
 
+template <typename Owner> class AttributeTable;
+
 // One public holiday or personal event shown in a calendar cell; line
 // breaks are held as "\n".
 class GlyphFieldCalendarEvent : public Story::CGlyphField
@@ -22,6 +24,8 @@ public:
 
     // Schema 0.
     void Serialize(CArchive& ar) override;
+
+    static const AttributeTable<GlyphFieldCalendarEvent>& GetAttributeTable();
 
 protected:
     bool ExchangeProperties(PropertyExchange& ex) override;

@@ -1,6 +1,8 @@
 #include "model/webinfo/WebOutputFile.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/Hash.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -9,29 +11,31 @@
 
 IMPLEMENT_SERIAL(WebOutputFile, WebSiteDirectoryConnection, VERSIONABLE_SCHEMA | 10)
 
-namespace {
-constexpr const char16_t* kNameKey = u"Name";
-} // namespace
-
-WebOutputFile::WebOutputFile(const WebOutputFile& other)
-    : WebSiteDirectoryConnection(other), m_strName(other.m_strName)
+const AttributeTable<WebOutputFile>& WebOutputFile::GetAttributeTable()
 {
+    using namespace Attr;
+    static const AttributeTable<WebOutputFile> table(
+        RUNTIME_CLASS(WebOutputFile), &WebSiteDirectoryConnection::GetAttributeTable(),
+        Field(&WebOutputFile::m_strName, u"Name", String{}, CString(), Stored));
+    return table;
+}
+
+WebOutputFile::WebOutputFile(const WebOutputFile& other) : WebSiteDirectoryConnection(other)
+{
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 WebOutputFile& WebOutputFile::operator=(const WebOutputFile& other)
 {
     WebSiteDirectoryConnection::operator=(other);
-    m_strName = other.m_strName;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     return *this;
 }
 
 void WebOutputFile::Serialize(CArchive& ar)
 {
     WebSiteDirectoryConnection::Serialize(ar);
-    if (ar.IsStoring())
-        ar << m_strName;
-    else
-        ar >> m_strName;
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
 bool WebOutputFile::IsEqual(const WebSiteDirectoryConnection& other) const
@@ -39,7 +43,7 @@ bool WebOutputFile::IsEqual(const WebSiteDirectoryConnection& other) const
     if (this == &other)
         return true;
     const auto* file = dynamic_cast<const WebOutputFile*>(&other);
-    return file && WebSiteDirectoryConnection::IsEqual(other) && m_strName == file->m_strName;
+    return file && WebSiteDirectoryConnection::IsEqual(other) && Attributes::Equal(GetAttributeTable(), *this, *file);
 }
 
 void WebOutputFile::SetFileName(const CString& defaultName, const CString& name)
@@ -162,6 +166,6 @@ CString MakeResourceFileName(const CString& fileName)
 bool WebOutputFile::ExchangeProperties(PropertyExchange& ex)
 {
     WebSiteDirectoryConnection::ExchangeProperties(ex);
-    Exchange(ex, kNameKey, m_strName);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

@@ -61,6 +61,8 @@ public:
     // Of the folder path and the name, as equality compares them.
     size_t GetHash() const;
 
+    static const AttributeTable<WebOutputFile>& GetAttributeTable();
+
 private:
     // The resolved folder's path and the name; a folder that does not
     // resolve, or holds a name that is not one valid name, counts as the

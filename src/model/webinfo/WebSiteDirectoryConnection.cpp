@@ -3,24 +3,33 @@
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/kernel/Hash.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebSiteDirectoryConnection, VCObject, VERSIONABLE_SCHEMA | 10)
 
-namespace {
-constexpr const char16_t* kSavedPathKey = u"SavedPath";
-} // namespace
-
-WebSiteDirectoryConnection::WebSiteDirectoryConnection(const WebSiteDirectoryConnection& other)
-    : VCObject(other), m_strSavedPath(other.m_strSavedPath)
+const AttributeTable<WebSiteDirectoryConnection>& WebSiteDirectoryConnection::GetAttributeTable()
 {
+    using namespace Attr;
+    using Self = WebSiteDirectoryConnection;
+    // Read through SetSavedPath, which puts the path in the web form.
+    static const AttributeTable<Self> table(RUNTIME_CLASS(WebSiteDirectoryConnection), nullptr,
+                                            Accessor(&Self::GetSavedPath, &Self::SetSavedPath, u"SavedPath",
+                                                     String{}, CString(), Stored));
+    return table;
+}
+
+WebSiteDirectoryConnection::WebSiteDirectoryConnection(const WebSiteDirectoryConnection& other) : VCObject(other)
+{
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 WebSiteDirectoryConnection& WebSiteDirectoryConnection::operator=(const WebSiteDirectoryConnection& other)
 {
-    m_strSavedPath = other.m_strSavedPath;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     return *this;
 }
 
@@ -41,28 +50,17 @@ void WebSiteDirectoryConnection::SetSavedPath(const CString& path)
 void WebSiteDirectoryConnection::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
-    if (ar.IsStoring()) {
-        ar << m_strSavedPath;
-    } else {
-        CString path;
-        ar >> path;
-        SetSavedPath(path);
-    }
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
 bool WebSiteDirectoryConnection::IsEqual(const WebSiteDirectoryConnection& other) const
 {
-    return this == &other || m_strSavedPath == other.m_strSavedPath;
+    return this == &other || Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 bool WebSiteDirectoryConnection::ExchangeProperties(PropertyExchange& ex)
 {
-    // Read through SetSavedPath, which puts the path in the web form.
-    CString path = m_strSavedPath;
-    Exchange(ex, kSavedPathKey, path);
-    if (ex.IsLoading())
-        SetSavedPath(path);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 WebSiteDirectory* WebSiteDirectoryConnection::GetDirectory(const WebSiteDirectory* root) const

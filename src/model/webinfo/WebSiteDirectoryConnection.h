@@ -5,6 +5,7 @@
 #include "platform/mfc/CString.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 class WebSiteDirectory;
 
 // The link from a model object to a folder of the published site, kept as
@@ -43,6 +44,8 @@ public:
 
     // '\' turned into '/', and a trailing '/' added to a non-empty path.
     static CString NormalisePath(const CString& path);
+
+    static const AttributeTable<WebSiteDirectoryConnection>& GetAttributeTable();
 
 protected:
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "document/DornelDoc.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/site/HyperlinkTreeIterator.h"
@@ -12,6 +13,7 @@
 #include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "web/objects/RebuildWaitCursor.h"
@@ -52,22 +54,31 @@ ComboboxNavBarObject::ComboboxNavBarObject(int factoryType, bool includeHome, bo
 {
 }
 
-ComboboxNavBarObject::ComboboxNavBarObject(const ComboboxNavBarObject& other)
-    : NavBarObject(other), m_bIncludeChildren(other.m_bIncludeChildren), m_bIndentChildren(other.m_bIndentChildren),
-      m_bIncludeButton(other.m_bIncludeButton)
+ComboboxNavBarObject::ComboboxNavBarObject(const ComboboxNavBarObject& other) : NavBarObject(other)
 {
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 ComboboxNavBarObject::~ComboboxNavBarObject() = default;
 
 TESSARY_VISIT_ACCEPT(ComboboxNavBarObject)
 
+const AttributeTable<ComboboxNavBarObject>& ComboboxNavBarObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ComboboxNavBarObject;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ComboboxNavBarObject), &NavBarObject::GetAttributeTable(),
+        Field(&Self::m_bIncludeChildren, u"IncludeChildren", Bool{}, true, Stored),
+        Field(&Self::m_bIndentChildren, u"IndentChildren", Bool{}, true, Stored),
+        Field(&Self::m_bIncludeButton, u"IncludeButton", Bool{}, true, Stored));
+    return table;
+}
+
 void ComboboxNavBarObject::CopyComboboxSettings(const ComboboxNavBarObject& other)
 {
     CopyNavBarSettings(other);
-    m_bIncludeChildren = other.m_bIncludeChildren;
-    m_bIndentChildren = other.m_bIndentChildren;
-    m_bIncludeButton = other.m_bIncludeButton;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 int ComboboxNavBarObject::Depth(const HyperlinkTree* entry)
@@ -174,9 +185,7 @@ void ComboboxNavBarObject::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kSchema);
     NavBarObject::Serialize(ar);
-    VCFF::Serialize(ar, m_bIncludeChildren);
-    VCFF::Serialize(ar, m_bIndentChildren);
-    VCFF::Serialize(ar, m_bIncludeButton);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
     if (ar.IsLoading())
         ResetGenerated();
 }
@@ -187,9 +196,7 @@ bool ComboboxNavBarObject::ExchangeProperties(PropertyExchange& ex)
         return false;
     if (ex.IsLoading())
         CustomWithoutTreeToHome();
-    Exchange(ex, u"IncludeChildren", m_bIncludeChildren, true);
-    Exchange(ex, u"IndentChildren", m_bIndentChildren, true);
-    Exchange(ex, u"IncludeButton", m_bIncludeButton, true);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsLoading())
         ResetGenerated();
     return true;

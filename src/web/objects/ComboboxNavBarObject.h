@@ -48,6 +48,8 @@ public:
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
+    static const AttributeTable<ComboboxNavBarObject>& GetAttributeTable();
+
 private:
     bool m_bIncludeChildren = true;
     bool m_bIndentChildren = true;

@@ -7,6 +7,7 @@
 
 #include "document/DornelDoc.h"
 #include "document/web/GeneratedObjectUpdateMgr.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/Spread.h"
 #include "model/kinds/KindCapabilities.h"
@@ -21,6 +22,7 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
@@ -59,14 +61,172 @@ CString WordOr(const CString& custom, UINT word)
     return custom.IsEmpty() ? LoadResString(word) : custom;
 }
 
-void SerializeLong(CArchive& ar, int& value)
+// The bar's link target: the property form always holds it, and a form
+// without it reads as the same window.
+struct TargetValue : Attr::PlainValue<HyperlinkTarget>
 {
-    LONG stored = value;
-    VCFF::Serialize(ar, stored);
-    value = stored;
-}
+    bool Exchange(PropertyExchange& ex, const char16_t* key, HyperlinkTarget& value, const HyperlinkTarget&) const
+    {
+        if (ex.IsStoring()) {
+            ExchangeEmbedded(ex, key, &value);
+            return true;
+        }
+        value = HyperlinkTarget();
+        return !ex.GetNode()->FindChild(key) || ExchangeEmbedded(ex, key, &value);
+    }
+    void Serialize(CArchive& ar, HyperlinkTarget& value) const { value.Serialize(ar); }
+    bool Equal(const HyperlinkTarget& a, const HyperlinkTarget& b) const { return a.IsEqual(b); }
+    HyperlinkTarget Other(const HyperlinkTarget&, int seed) const
+    {
+        return HyperlinkTarget(HyperlinkTarget::Named, Attr::OtherText(u"frame", seed).GetString());
+    }
+};
+
+// A custom list of links, owned by the bar.
+struct TreeValue
+{
+    using Value = std::unique_ptr<HyperlinkTree>;
+    bool Equal(const Value& a, const Value& b) const { return a && b ? a->IsEqualList(b.get()) : !a && !b; }
+    Value Clone(const Value& value) const { return Value(value ? value->Clone() : nullptr); }
+    Value Other(const Value&, int seed) const
+    {
+        auto first = std::make_unique<HyperlinkTree>();
+        first->SetTitle(Attr::OtherText(u"Entry", seed));
+        auto* child = new HyperlinkTree;
+        child->SetTitle(u"Below");
+        first->AppendChild(child);
+        return first;
+    }
+};
+
+// The bar's kind. The archive holds a custom bar without a list as the
+// home link it shows, as readers turn it into one.
+class KindRow final : public Attr::ValueAttribute<NavBarObject, Attr::Enum, KindRow>
+{
+    using Base = Attr::ValueAttribute<NavBarObject, Attr::Enum, KindRow>;
+
+public:
+    explicit KindRow(Attr::Enum names)
+        : Base(u"FactoryType", std::move(names), NavBarObject::TopLevel, Attr::Stored, nullptr)
+    {
+    }
+
+    int Get(const NavBarObject& bar) const { return bar.GetFactoryType(); }
+    void Set(NavBarObject& bar, int kind) const { bar.SetFactoryType(kind); }
+
+    bool Exchange(PropertyExchange& ex, NavBarObject& bar) const override
+    {
+        int kind = bar.GetFactoryType();
+        Handler().Exchange(ex, Key(), kind, Default());
+        bar.SetFactoryType(kind);
+        return true;
+    }
+    void Serialize(CArchive& ar, NavBarObject& bar) const override
+    {
+        int kind = bar.GetFactoryType() == NavBarObject::Custom && !bar.GetCustomTree() ? int(NavBarObject::Home)
+                                                                                        : bar.GetFactoryType();
+        Handler().Serialize(ar, kind);
+        bar.SetFactoryType(kind);
+    }
+};
+
+// The custom list: stored only for a custom bar, and read wherever a form
+// holds one (the archive holds one only after a custom kind). Giving it
+// another value makes the bar custom, so that it is stored.
+class CustomTreeRow final : public Attr::ValueAttribute<NavBarObject, TreeValue, CustomTreeRow>
+{
+    using Base = Attr::ValueAttribute<NavBarObject, TreeValue, CustomTreeRow>;
+    using List = std::unique_ptr<HyperlinkTree>;
+
+public:
+    explicit CustomTreeRow(List NavBarObject::*tree)
+        : Base(u"CustomTree", TreeValue{}, nullptr, Attr::Stored, nullptr), m_tree(tree)
+    {
+    }
+
+    const List& Get(const NavBarObject& bar) const { return bar.*m_tree; }
+    void Set(NavBarObject& bar, List tree) const { bar.*m_tree = std::move(tree); }
+
+    bool Exchange(PropertyExchange& ex, NavBarObject& bar) const override
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring())
+            return !Kept(bar) || (bar.*m_tree)->GetProperties(node->AddChild(Key()));
+        (bar.*m_tree).reset();
+        IClassProperty* child = node->FindChild(Key());
+        if (!child)
+            return true;
+        auto read = std::make_unique<HyperlinkTree>();
+        if (!read->SetProperties(child))
+            return false;
+        bar.*m_tree = std::move(read);
+        return true;
+    }
+    void Serialize(CArchive& ar, NavBarObject& bar) const override
+    {
+        if (ar.IsStoring()) {
+            if (Kept(bar))
+                (bar.*m_tree)->Serialize(ar);
+            return;
+        }
+        if (bar.GetFactoryType() != NavBarObject::Custom)
+            return;
+        auto read = std::make_unique<HyperlinkTree>();
+        read->Serialize(ar);
+        bar.*m_tree = std::move(read);
+    }
+    void Copy(NavBarObject& to, const NavBarObject& from) const override
+    {
+        to.*m_tree = Handler().Clone(from.*m_tree);
+    }
+    void SetOther(NavBarObject& bar, int seed) const override
+    {
+        bar.SetFactoryType(NavBarObject::Custom);
+        Base::SetOther(bar, seed);
+    }
+
+private:
+    bool Kept(const NavBarObject& bar) const
+    {
+        return bar.GetFactoryType() == NavBarObject::Custom && bar.*m_tree;
+    }
+
+    List NavBarObject::*m_tree;
+};
 
 } // namespace
+
+const AttributeTable<NavBarObject>& NavBarObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = NavBarObject;
+    Enum kinds;
+    kinds.names = kFactoryTypeNames;
+    kinds.missingIsDefault = true;
+    Enum anchors;
+    anchors.names = kAnchorPointNames;
+    anchors.missingIsDefault = true;
+    // Not chained to the drawable's table: see the header.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(NavBarObject), nullptr, ArchiveByPlace{}, KindRow(kinds).ArchivedAt(0),
+        Field(&Self::m_bIncludeHome, u"IncludeHome", Bool{}, false, Stored).ArchivedAt(2),
+        Field(&Self::m_bIncludeParent, u"IncludeParent", Bool{}, false, Stored).ArchivedAt(1),
+        Field(&Self::m_bIncludeAnchors, u"IncludeAnchors", Bool{}, false, Stored).Stored(3).ArchivedAt(7),
+        Field(&Self::m_bHideCurrent, u"HideCurrent", Bool{}, false, Stored).Stored(2).ArchivedAt(5),
+        Field(&Self::m_bNamed, u"Named", Bool{}, false, Stored).Stored(1).ArchivedAt(4),
+        // A missing "Horizontal" is a horizontal bar: the writer leaves it out then.
+        Field(&Self::m_bHorizontal, u"Horizontal", Bool{}, true, Stored).ArchivedAt(3),
+        Field(&Self::m_nAnchorPoint, u"AnchorPoint", anchors, int(AnchorTopLeft), Stored).Stored(7).ArchivedAt(10),
+        Field(&Self::m_Target, u"Target", TargetValue{}, HyperlinkTarget(), Stored).Stored(6).ArchivedAt(9),
+        Step<Self>(u"OldTarget", 4, 6, &Self::SerializeOldTarget).ArchivedAt(8),
+        CustomTreeRow(&Self::m_pCustomTree).Stored(2).ArchivedAt(6),
+        Field(&Self::m_strCustomHomeText, u"CustomHomeText", String{}, CString(), Property | Copied),
+        Field(&Self::m_strCustomPrevText, u"CustomPrevText", String{}, CString(), Property | Copied),
+        Field(&Self::m_strCustomNextText, u"CustomNextText", String{}, CString(), Property | Copied),
+        Field(&Self::m_strCustomUpText, u"CustomUpText", String{}, CString(), Property | Copied),
+        Field(&Self::m_strCustomBackText, u"CustomBackText", String{}, CString(), Property | Copied));
+    return table;
+}
 
 TESSARY_KIND_CAPABILITIES(NavBarObject, .CanCrop = No, .CanHaveLayerEffects = No, .CanHaveFill = No,
                           .CanHaveTransparency = No, .CanRotate = No, .CanHaveLineAndBorder = No,
@@ -85,16 +245,9 @@ NavBarObject::NavBarObject(int factoryType, bool includeHome, bool includeParent
 {
 }
 
-NavBarObject::NavBarObject(const NavBarObject& other)
-    : DrawObject(other), m_nFactoryType(other.m_nFactoryType), m_bIncludeHome(other.m_bIncludeHome),
-      m_bIncludeParent(other.m_bIncludeParent), m_bIncludeAnchors(other.m_bIncludeAnchors),
-      m_bHorizontal(other.m_bHorizontal), m_bNamed(other.m_bNamed), m_bHideCurrent(other.m_bHideCurrent),
-      m_nAnchorPoint(other.m_nAnchorPoint),
-      m_pCustomTree(other.m_pCustomTree ? other.m_pCustomTree->Clone() : nullptr), m_Target(other.m_Target),
-      m_strCustomHomeText(other.m_strCustomHomeText), m_strCustomPrevText(other.m_strCustomPrevText),
-      m_strCustomNextText(other.m_strCustomNextText), m_strCustomUpText(other.m_strCustomUpText),
-      m_strCustomBackText(other.m_strCustomBackText)
+NavBarObject::NavBarObject(const NavBarObject& other) : DrawObject(other)
 {
+    Attributes::Copy(GetAttributeTable(), *this, other);
     // The drawable copy brings no children of a bar: they are generated.
     DeleteChildren();
 }
@@ -133,23 +286,7 @@ CString NavBarObject::GetBackText() const
 
 void NavBarObject::CopyNavBarSettings(const NavBarObject& other)
 {
-    if (&other != this) {
-        m_nFactoryType = other.m_nFactoryType;
-        m_bIncludeHome = other.m_bIncludeHome;
-        m_bIncludeParent = other.m_bIncludeParent;
-        m_bIncludeAnchors = other.m_bIncludeAnchors;
-        m_bHorizontal = other.m_bHorizontal;
-        m_bNamed = other.m_bNamed;
-        m_bHideCurrent = other.m_bHideCurrent;
-        m_nAnchorPoint = other.m_nAnchorPoint;
-        m_pCustomTree.reset(other.m_pCustomTree ? other.m_pCustomTree->Clone() : nullptr);
-        m_Target = other.m_Target;
-        m_strCustomHomeText = other.m_strCustomHomeText;
-        m_strCustomPrevText = other.m_strCustomPrevText;
-        m_strCustomNextText = other.m_strCustomNextText;
-        m_strCustomUpText = other.m_strCustomUpText;
-        m_strCustomBackText = other.m_strCustomBackText;
-    }
+    Attributes::Copy(GetAttributeTable(), *this, other);
     ResetGenerated();
 }
 
@@ -417,103 +554,36 @@ void NavBarObject::Serialize(CArchive& ar)
     } else {
         DrawObject::Serialize(ar);
     }
-    // A custom bar without a list is stored as the home link it shows, as
-    // readers turn it into one.
-    int kind = m_nFactoryType == Custom && !m_pCustomTree ? Home : m_nFactoryType;
-    SerializeLong(ar, kind);
-    if (ar.IsLoading())
-        m_nFactoryType = kind;
-    VCFF::Serialize(ar, m_bIncludeParent);
-    VCFF::Serialize(ar, m_bIncludeHome);
-    VCFF::Serialize(ar, m_bHorizontal);
-    if (schema >= 1)
-        VCFF::Serialize(ar, m_bNamed);
-    if (schema >= 2) {
-        VCFF::Serialize(ar, m_bHideCurrent);
-        if (kind == Custom) {
-            if (ar.IsStoring()) {
-                m_pCustomTree->Serialize(ar);
-            } else {
-                auto tree = std::make_unique<HyperlinkTree>();
-                tree->Serialize(ar);
-                m_pCustomTree = std::move(tree);
-            }
-        }
-    }
-    if (schema >= 3)
-        VCFF::Serialize(ar, m_bIncludeAnchors);
-    if (schema == 4 || schema == 5) {
-        int targetKind = m_Target.GetTargetType();
-        CString frame = m_Target.GetTargetName();
-        SerializeLong(ar, targetKind);
-        VCFF::Serialize(ar, frame);
-        if (ar.IsLoading()) {
-            m_Target = HyperlinkTarget();
-            m_Target.SetTargetType(targetKind < 0 || targetKind > kHighestTargetKind ? 0 : targetKind);
-            m_Target.SetTargetName(frame);
-        }
-    } else if (schema >= 6) {
-        m_Target.Serialize(ar);
-    }
-    if (schema >= 7)
-        SerializeLong(ar, m_nAnchorPoint);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
     if (ar.IsLoading())
         ResetGenerated();
-}
-
-// Both directions of the settings; a missing key reads as its default
-// (a missing "Horizontal" is a horizontal bar, as the writer leaves it
-// out then).
-void NavBarObject::ExchangeNavBarSettings(PropertyExchange& ex)
-{
-    ExchangeEnumOrDefault(ex, u"FactoryType", m_nFactoryType, TopLevel, kFactoryTypeNames);
-    Exchange(ex, u"IncludeHome", m_bIncludeHome, false);
-    Exchange(ex, u"IncludeParent", m_bIncludeParent, false);
-    Exchange(ex, u"IncludeAnchors", m_bIncludeAnchors, false);
-    Exchange(ex, u"HideCurrent", m_bHideCurrent, false);
-    Exchange(ex, u"Named", m_bNamed, false);
-    Exchange(ex, u"Horizontal", m_bHorizontal, true);
-    ExchangeEnumOrDefault(ex, u"AnchorPoint", m_nAnchorPoint, AnchorTopLeft, kAnchorPointNames);
-}
-
-void NavBarObject::ExchangeCustomTexts(PropertyExchange& ex)
-{
-    Exchange(ex, u"CustomHomeText", m_strCustomHomeText, CString());
-    Exchange(ex, u"CustomPrevText", m_strCustomPrevText, CString());
-    Exchange(ex, u"CustomNextText", m_strCustomNextText, CString());
-    Exchange(ex, u"CustomUpText", m_strCustomUpText, CString());
-    Exchange(ex, u"CustomBackText", m_strCustomBackText, CString());
 }
 
 bool NavBarObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!DrawObject::ExchangeProperties(ex))
         return false;
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        ExchangeNavBarSettings(ex);
-        ExchangeEmbedded(ex, u"Target", &m_Target);
-        if (m_nFactoryType == Custom && m_pCustomTree) {
-            if (!m_pCustomTree->GetProperties(node->AddChild(kCustomTreeKey)))
-                return false;
-        }
-        ExchangeCustomTexts(ex);
-        return true;
-    }
-    ExchangeNavBarSettings(ex);
-    m_Target = HyperlinkTarget();
-    if (node->FindChild(u"Target") && !ExchangeEmbedded(ex, u"Target", &m_Target))
+    const AttributeTable<NavBarObject>& table = GetAttributeTable();
+    if (ex.IsStoring())
+        return Attributes::Exchange(table, ex, *this);
+    Attributes::Reset(table, *this);
+    if (!Attributes::Exchange(table, ex, *this))
         return false;
-    m_pCustomTree.reset();
-    if (IClassProperty* tree = node->FindChild(kCustomTreeKey)) {
-        auto custom = std::make_unique<HyperlinkTree>();
-        if (!custom->SetProperties(tree))
-            return false;
-        m_pCustomTree = std::move(custom);
-    }
-    ExchangeCustomTexts(ex);
     ResetGenerated();
     return true;
+}
+
+void NavBarObject::SerializeOldTarget(CArchive& ar, NavBarObject& bar, int)
+{
+    LONG kind = bar.m_Target.GetTargetType();
+    CString frame = bar.m_Target.GetTargetName();
+    VCFF::Serialize(ar, kind);
+    VCFF::Serialize(ar, frame);
+    if (ar.IsLoading()) {
+        bar.m_Target = HyperlinkTarget();
+        bar.m_Target.SetTargetType(kind < 0 || kind > kHighestTargetKind ? 0 : int(kind));
+        bar.m_Target.SetTargetName(frame);
+    }
 }
 
 void NavBarObject::CustomWithoutTreeToHome()

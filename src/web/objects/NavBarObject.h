@@ -8,6 +8,7 @@
 
 class DornelDoc;
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 class HyperlinkTree;
 class HyperlinkTreeIterator;
 class NavBarShownLinks;
@@ -162,6 +163,10 @@ public:
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
+    // The bar's settings; the drawable's own state is not among them, as a
+    // bar copies only its settings from another.
+    static const AttributeTable<NavBarObject>& GetAttributeTable();
+
 protected:
     DornelDoc* GetDornelDoc();
     // A derived reader's rule: kind Custom without a tree lists the home page.
@@ -169,13 +174,13 @@ protected:
     // The transform of a bar whose contents give it its size: its scale
     // left out (with flags, the move that came with the scale too).
     static V2DLtGeneral WithoutScale(const V2DLtGeneral& transform, int flags);
+    // The target as older archives held it: its kind and frame name.
+    static void SerializeOldTarget(CArchive& ar, NavBarObject& bar, int schema);
 
 private:
     void DeleteChildren();
     // What the bar's links show for its page now; null without a document.
     std::shared_ptr<const NavBarShownLinks> ShowLinks();
-    void ExchangeNavBarSettings(PropertyExchange& ex);
-    void ExchangeCustomTexts(PropertyExchange& ex);
 
     int m_nFactoryType = TopLevel;
     bool m_bIncludeHome = false;

@@ -66,6 +66,8 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(SiteSearchQueryObject),
     };
     IFrameObject::GetAttributeTable();
+    ComboboxNavBarObject::GetAttributeTable();
+    SiteMapNavBarObject::GetAttributeTable();
     IRSSObject::GetAttributeTable();
     YoutubeObject::GetAttributeTable();
     GoogleAdsenseObject::GetAttributeTable();

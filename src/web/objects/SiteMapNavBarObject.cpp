@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/Spread.h"
 #include "model/site/HyperlinkTree.h"
@@ -19,6 +21,7 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
@@ -49,11 +52,6 @@ constexpr int kDeepestStyledLevel = 2;
 // Far beyond any page, well inside the text engine's lengths.
 constexpr qint64 kLongestIndent = 1 << 28;
 
-CString LevelKey(const char16_t* base, int level)
-{
-    return CString(base) + CString::FromUtf8(QByteArray::number(level));
-}
-
 Story::CStory* StoryOf(Frame* frame)
 {
     FrameLayout* layout = frame ? frame->GetFrameLayout() : nullptr;
@@ -68,37 +66,108 @@ int Depth(const HyperlinkTree* entry)
     return depth;
 }
 
-template <typename Delta>
-void ExchangeDelta(PropertyExchange& ex, const CString& key, Kernel::CPtr<const Delta>& delta)
+// A level's text changes, shared between bars: an empty one is left out of
+// the property form unless it writes all values, and one that does not
+// read is none.
+template <typename Delta> struct DeltaValue : Attr::PlainValue<Kernel::CPtr<const Delta>>
 {
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        if (delta && (!delta->IsEmpty() || node->WritesAllValues()))
-            const_cast<Delta*>(delta.get())->GetProperties(node->AddChild(key));
-        return;
+    using Value = Kernel::CPtr<const Delta>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& delta, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (delta && (!delta->IsEmpty() || node->WritesAllValues()))
+                const_cast<Delta*>(delta.get())->GetProperties(node->AddChild(key));
+            return true;
+        }
+        IClassProperty* child = node->FindChild(key);
+        if (!child) {
+            delta = nullptr;
+            return true;
+        }
+        Kernel::CPtr<Delta> read(new Delta);
+        if (read->SetProperties(child))
+            delta = read;
+        else
+            delta = nullptr;
+        return true;
     }
-    IClassProperty* child = node->FindChild(key);
-    if (!child) {
-        delta = nullptr;
-        return;
+    void Serialize(CArchive& ar, Value& delta) const
+    {
+        if (ar.IsStoring()) {
+            ar.WriteObject(delta.get());
+            return;
+        }
+        delta = Value(static_cast<Delta*>(ar.ReadNewObject(RUNTIME_CLASS(Delta))));
     }
-    Kernel::CPtr<Delta> read(new Delta);
-    if (read->SetProperties(child))
-        delta = read;
-    else
-        delta = nullptr;
-}
+    bool Equal(const Value& a, const Value& b) const { return a && b ? *a == *b : !a && !b; }
+    Value Other(const Value&, int seed) const
+    {
+        auto* delta = new Delta;
+        if constexpr (std::is_same_v<Delta, Story::CGlyphAttsDelta>)
+            delta->Add(Story::GlyphString::FontName, Attr::OtherText(u"Face", seed));
+        else
+            delta->Add(Story::ParaInt::LeftIndent, 100 + seed);
+        return Value(delta);
+    }
+};
 
-template <typename Delta> void SerializeDelta(CArchive& ar, Kernel::CPtr<const Delta>& delta)
+// A length or count refused beyond its range, in both forms.
+template <int Min, int Max> struct RangedInt : Attr::Int
 {
-    if (ar.IsStoring()) {
-        ar.WriteObject(delta.get());
-        return;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        Attr::Int::Exchange(ex, key, value, def);
+        return ex.IsStoring() || (value >= Min && value <= Max);
     }
-    delta = Kernel::CPtr<const Delta>(static_cast<Delta*>(ar.ReadNewObject(RUNTIME_CLASS(Delta))));
-}
+    void Serialize(CArchive& ar, int& value) const
+    {
+        int stored = value;
+        Attr::SerializeAsLong(ar, stored);
+        if (ar.IsLoading() && (stored < Min || stored > Max))
+            throw CArchiveException(CArchiveException::badIndex);
+        value = stored;
+    }
+};
 
 } // namespace
+
+const AttributeTable<SiteMapNavBarObject>& SiteMapNavBarObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = SiteMapNavBarObject;
+    using Glyphs = DeltaValue<Story::CGlyphAttsDelta>;
+    using Paras = DeltaValue<Story::CParaAttsDelta>;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(SiteMapNavBarObject), &NavBarObject::GetAttributeTable(),
+        Field(&Self::m_nNumColumns, u"NumColumns", RangedInt<1, kMaxColumns>{}, 1, Stored).Stored(3),
+        Field(&Self::m_nColumnMargin, u"ColumnMargin", RangedInt<0, kMaxLength>{}, 3750, Stored).Stored(3),
+        Field(&Self::m_bKeepBlocksTogether, u"KeepBlocksTogether", Bool{}, false, Stored).Stored(3),
+        Field(&Self::m_nIndent, u"Indent", RangedInt<-kMaxLength, kMaxLength>{}, 7500, Stored),
+        Accessor(&Self::GlyphDeltaAt<0>, &Self::SetGlyphDeltaAt<0>, u"GlyphDelta0", Glyphs{}, nullptr, Stored),
+        Accessor(&Self::ParaDeltaAt<0>, &Self::SetParaDeltaAt<0>, u"ParaDelta0", Paras{}, nullptr, Stored),
+        Accessor(&Self::UseDefaultColourAt<0>, &Self::SetUseDefaultColourAt<0>, u"UseDefaultColour0", Bool{}, false,
+                 Stored)
+            .Stored(2),
+        Accessor(&Self::UseUnderlineAt<0>, &Self::SetUseUnderlineAt<0>, u"UseUnderline0", Bool{}, false, Stored)
+            .Stored(2),
+        Accessor(&Self::GlyphDeltaAt<1>, &Self::SetGlyphDeltaAt<1>, u"GlyphDelta1", Glyphs{}, nullptr, Stored),
+        Accessor(&Self::ParaDeltaAt<1>, &Self::SetParaDeltaAt<1>, u"ParaDelta1", Paras{}, nullptr, Stored),
+        Accessor(&Self::UseDefaultColourAt<1>, &Self::SetUseDefaultColourAt<1>, u"UseDefaultColour1", Bool{}, false,
+                 Stored)
+            .Stored(2),
+        Accessor(&Self::UseUnderlineAt<1>, &Self::SetUseUnderlineAt<1>, u"UseUnderline1", Bool{}, false, Stored)
+            .Stored(2),
+        Accessor(&Self::GlyphDeltaAt<2>, &Self::SetGlyphDeltaAt<2>, u"GlyphDelta2", Glyphs{}, nullptr, Stored),
+        Accessor(&Self::ParaDeltaAt<2>, &Self::SetParaDeltaAt<2>, u"ParaDelta2", Paras{}, nullptr, Stored),
+        Accessor(&Self::UseDefaultColourAt<2>, &Self::SetUseDefaultColourAt<2>, u"UseDefaultColour2", Bool{}, false,
+                 Stored)
+            .Stored(2),
+        Accessor(&Self::UseUnderlineAt<2>, &Self::SetUseUnderlineAt<2>, u"UseUnderline2", Bool{}, false, Stored)
+            .Stored(2));
+    static_assert(kLevels == 3, "a row for each level's settings");
+    return table;
+}
 
 TESSARY_VISIT_ACCEPT(SiteMapNavBarObject)
 
@@ -123,16 +192,9 @@ SiteMapNavBarObject::SiteMapNavBarObject(bool includeAnchors, const HyperlinkTar
     }
 }
 
-SiteMapNavBarObject::SiteMapNavBarObject(const SiteMapNavBarObject& other)
-    : NavBarObject(other), m_nNumColumns(other.m_nNumColumns), m_nColumnMargin(other.m_nColumnMargin),
-      m_bKeepBlocksTogether(other.m_bKeepBlocksTogether), m_nIndent(other.m_nIndent)
+SiteMapNavBarObject::SiteMapNavBarObject(const SiteMapNavBarObject& other) : NavBarObject(other)
 {
-    for (int level = 0; level < kLevels; ++level) {
-        m_pGlyphDelta[level] = other.m_pGlyphDelta[level];
-        m_pParaDelta[level] = other.m_pParaDelta[level];
-        m_bUseDefaultColour[level] = other.m_bUseDefaultColour[level];
-        m_bUseUnderline[level] = other.m_bUseUnderline[level];
-    }
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 SiteMapNavBarObject::~SiteMapNavBarObject() = default;
@@ -160,18 +222,7 @@ void SiteMapNavBarObject::SetParaDelta(int level, const Story::CParaAttsDelta* d
 void SiteMapNavBarObject::CopySiteMapSettings(const SiteMapNavBarObject& other)
 {
     CopyNavBarSettings(other);
-    if (&other == this)
-        return;
-    m_nNumColumns = other.m_nNumColumns;
-    m_nColumnMargin = other.m_nColumnMargin;
-    m_bKeepBlocksTogether = other.m_bKeepBlocksTogether;
-    m_nIndent = other.m_nIndent;
-    for (int level = 0; level < kLevels; ++level) {
-        m_pGlyphDelta[level] = other.m_pGlyphDelta[level];
-        m_pParaDelta[level] = other.m_pParaDelta[level];
-        m_bUseDefaultColour[level] = other.m_bUseDefaultColour[level];
-        m_bUseUnderline[level] = other.m_bUseUnderline[level];
-    }
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 CSize SiteMapNavBarObject::GetDefaultSize() const
@@ -395,32 +446,7 @@ void SiteMapNavBarObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     NavBarObject::Serialize(ar);
-    if (schema >= 3) {
-        LONG columns = m_nNumColumns;
-        LONG margin = m_nColumnMargin;
-        VCFF::Serialize(ar, columns);
-        VCFF::Serialize(ar, margin);
-        VCFF::Serialize(ar, m_bKeepBlocksTogether);
-        if (ar.IsLoading()) {
-            if (columns < 1 || columns > kMaxColumns || margin < 0 || margin > kMaxLength)
-                throw CArchiveException(CArchiveException::badIndex);
-            m_nNumColumns = columns;
-            m_nColumnMargin = margin;
-        }
-    }
-    LONG indent = m_nIndent;
-    VCFF::Serialize(ar, indent);
-    if (ar.IsLoading() && (indent < -kMaxLength || indent > kMaxLength))
-        throw CArchiveException(CArchiveException::badIndex);
-    m_nIndent = indent;
-    for (int level = 0; level < kLevels; ++level) {
-        SerializeDelta(ar, m_pGlyphDelta[level]);
-        SerializeDelta(ar, m_pParaDelta[level]);
-        if (schema >= 2) {
-            VCFF::Serialize(ar, m_bUseDefaultColour[level]);
-            VCFF::Serialize(ar, m_bUseUnderline[level]);
-        }
-    }
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
     if (ar.IsLoading())
         CustomWithoutTreeToHome();
 }
@@ -431,22 +457,8 @@ bool SiteMapNavBarObject::ExchangeProperties(PropertyExchange& ex)
         return false;
     if (ex.IsLoading())
         CustomWithoutTreeToHome();
-    Exchange(ex, u"NumColumns", m_nNumColumns, 1);
-    Exchange(ex, u"ColumnMargin", m_nColumnMargin, 3750);
-    Exchange(ex, u"KeepBlocksTogether", m_bKeepBlocksTogether, false);
-    Exchange(ex, u"Indent", m_nIndent, 7500);
-    if (ex.IsLoading() &&
-        (m_nNumColumns < 1 || m_nNumColumns > kMaxColumns || m_nColumnMargin < 0 ||
-         m_nColumnMargin > kMaxLength || m_nIndent < -kMaxLength || m_nIndent > kMaxLength))
+    if (!Attributes::Exchange(GetAttributeTable(), ex, *this))
         return false;
-    for (int level = 0; level < kLevels; ++level) {
-        ExchangeDelta(ex, LevelKey(u"GlyphDelta", level), m_pGlyphDelta[level]);
-        ExchangeDelta(ex, LevelKey(u"ParaDelta", level), m_pParaDelta[level]);
-        const CString colour = LevelKey(u"UseDefaultColour", level);
-        const CString underline = LevelKey(u"UseUnderline", level);
-        Exchange(ex, colour.GetString(), m_bUseDefaultColour[level], false);
-        Exchange(ex, underline.GetString(), m_bUseUnderline[level], false);
-    }
     if (ex.IsLoading())
         ResetGenerated();
     return true;

@@ -71,6 +71,8 @@ public:
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
+    static const AttributeTable<SiteMapNavBarObject>& GetAttributeTable();
+
 private:
     // Where the lines are being written: the column frames in order and the
     // one in use.
@@ -92,6 +94,28 @@ private:
     void WriteLine(Columns& columns, HyperlinkTree* entry, const CString& label);
     static int StoryEnd(Frame* frame);
     static void DeleteFrom(Frame* frame, int offset);
+
+    // One level's settings, for its rows.
+    template <int Level> Kernel::CPtr<const Story::CGlyphAttsDelta> GlyphDeltaAt() const
+    {
+        return m_pGlyphDelta[Level];
+    }
+    template <int Level> void SetGlyphDeltaAt(Kernel::CPtr<const Story::CGlyphAttsDelta> delta)
+    {
+        m_pGlyphDelta[Level] = std::move(delta);
+    }
+    template <int Level> Kernel::CPtr<const Story::CParaAttsDelta> ParaDeltaAt() const
+    {
+        return m_pParaDelta[Level];
+    }
+    template <int Level> void SetParaDeltaAt(Kernel::CPtr<const Story::CParaAttsDelta> delta)
+    {
+        m_pParaDelta[Level] = std::move(delta);
+    }
+    template <int Level> bool UseDefaultColourAt() const { return m_bUseDefaultColour[Level]; }
+    template <int Level> void SetUseDefaultColourAt(bool on) { m_bUseDefaultColour[Level] = on; }
+    template <int Level> bool UseUnderlineAt() const { return m_bUseUnderline[Level]; }
+    template <int Level> void SetUseUnderlineAt(bool on) { m_bUseUnderline[Level] = on; }
 
     int m_nNumColumns = 1;
     int m_nColumnMargin = 3750;

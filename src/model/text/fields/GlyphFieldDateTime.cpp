@@ -4,7 +4,9 @@
 
 #include "model/text/fields/GlyphFieldText.h"
 #include "platform/common/ResourceStrings.h"
+#include "model/AttributeRows.h"
 #include "platform/common/files/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CParaAtts.h"
@@ -14,6 +16,31 @@ IMPLEMENT_SERIAL(GlyphFieldDateTime, Story::CGlyphField, 0)
 
 namespace {
 constexpr UINT IDS_DATE_MODIFIED = 2401;
+
+// The format code, a word in the archive. The property form leaves out
+// code 0, and a form without the key reads as code 0, not as the default of
+// a new field.
+struct FormatCode : Attr::PlainValue<int>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int&) const
+    {
+        int format = ex.IsLoading() ? 0 : value;
+        if (!Kernel::Props::Exchange(ex, CString(key), format, 0))
+            return false;
+        value = format;
+        return true;
+    }
+    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsWord(ar, value); }
+    int Other(const int& def, int seed) const { return def + 1 + seed % 9; }
+};
+} // namespace
+
+const AttributeTable<GlyphFieldDateTime>& GlyphFieldDateTime::GetAttributeTable()
+{
+    static const AttributeTable<GlyphFieldDateTime> table(
+        RUNTIME_CLASS(GlyphFieldDateTime), nullptr,
+        Attr::Field(&GlyphFieldDateTime::m_nFormat, u"format", FormatCode{}, int(kDefaultFormat), Attr::Stored));
+    return table;
 }
 
 CString GlyphFieldDateTime::FormatDateTime(int code, const std::optional<QDateTime>& time)
@@ -45,7 +72,7 @@ void GlyphFieldDateTime::ExpandResult(Story::CFieldExpander& expander)
 
 bool GlyphFieldDateTime::IsEqual(const Story::CGlyph& other) const
 {
-    return m_nFormat == static_cast<const GlyphFieldDateTime&>(other).m_nFormat;
+    return Attributes::Equal(GetAttributeTable(), *this, static_cast<const GlyphFieldDateTime&>(other));
 }
 
 // Schema 0: the engine field, then the format as a word.
@@ -53,18 +80,10 @@ void GlyphFieldDateTime::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
     CGlyphField::Serialize(ar);
-    VCFF::SerializeAsWord(ar, m_nFormat);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
 bool GlyphFieldDateTime::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!CGlyphField::ExchangeProperties(ex))
-        return false;
-    // A stream without the key reads as code 0, not as the default of a new
-    // field.
-    int format = ex.IsLoading() ? 0 : m_nFormat;
-    if (!Kernel::Props::Exchange(ex, CString(u"format"), format, 0))
-        return false;
-    m_nFormat = format;
-    return true;
+    return CGlyphField::ExchangeProperties(ex) && Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

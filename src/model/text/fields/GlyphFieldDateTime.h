@@ -5,6 +5,8 @@
 
 #include "platform/story/glyphs/CGlyphField.h"
 
+template <typename Owner> class AttributeTable;
+
 // The date or time of composition, in one of the format codes (0 to 4
 // times, 100 to 109 dates; Story::FieldDateTime).
 class GlyphFieldDateTime : public Story::CGlyphField
@@ -34,6 +36,8 @@ public:
     void ExpandResult(Story::CFieldExpander& expander) override;
 
     void Serialize(CArchive& ar) override;
+
+    static const AttributeTable<GlyphFieldDateTime>& GetAttributeTable();
 
 protected:
     bool ExchangeProperties(PropertyExchange& ex) override;

@@ -1,11 +1,13 @@
 #include "model/text/fields/GlyphFieldDocInfo.h"
 
+#include "model/AttributeRows.h"
 #include "model/IDornelDoc.h"
 #include "model/text/fields/GlyphFieldText.h"
 #include "model/text/IStoryRootDocument.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/common/files/VCFFSummaryInfo.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CParaAtts.h"
@@ -26,6 +28,20 @@ int KnownKind(int kind)
 }
 
 } // namespace
+
+// The kind by name, a word in the archive; a missing name is the file name.
+const AttributeTable<GlyphFieldDocInfo>& GlyphFieldDocInfo::GetAttributeTable()
+{
+    using namespace Attr;
+    Enum kinds;
+    kinds.names = kKindNames;
+    kinds.missingIsDefault = true;
+    kinds.form = Enum::AsWord;
+    static const AttributeTable<GlyphFieldDocInfo> table(
+        RUNTIME_CLASS(GlyphFieldDocInfo), nullptr,
+        Field(&GlyphFieldDocInfo::m_nKind, u"format", kinds, int(FileName), Stored));
+    return table;
+}
 
 CString GlyphFieldDocInfo::GetKindDescription(int kind)
 {
@@ -80,15 +96,10 @@ void GlyphFieldDocInfo::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
     CGlyphField::Serialize(ar);
-    VCFF::SerializeAsWord(ar, m_nKind);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
 bool GlyphFieldDocInfo::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!CGlyphField::ExchangeProperties(ex))
-        return false;
-    int kind = m_nKind;
-    GlyphFieldText::ExchangeKind(ex, u"format", kind, FileName, kKindNames);
-    m_nKind = kind;
-    return true;
+    return CGlyphField::ExchangeProperties(ex) && Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -4,6 +4,8 @@
 
 class IDornelDoc;
 
+template <typename Owner> class AttributeTable;
+
 // A piece of the document's information: its file name, summary title,
 // author, page count, last edit time, revision or the site's base URL.
 class GlyphFieldDocInfo : public Story::CGlyphField
@@ -39,6 +41,8 @@ public:
     void ExpandResult(Story::CFieldExpander& expander) override;
 
     void Serialize(CArchive& ar) override;
+
+    static const AttributeTable<GlyphFieldDocInfo>& GetAttributeTable();
 
 protected:
     bool ExchangeProperties(PropertyExchange& ex) override;

@@ -1,5 +1,7 @@
 #include "model/text/fields/GlyphFieldPageNumber.h"
 
+#include "platform/kernel/AttributeTable.h"
+
 #include "model/text/fields/GlyphFieldText.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/files/VCFF.h"
@@ -8,6 +10,13 @@
 #include "platform/story/glyphs/CGlyphString.h"
 
 IMPLEMENT_SERIAL(GlyphFieldPageNumber, Story::CGlyphField, 0)
+
+// Empty: the field stores nothing but its class.
+const AttributeTable<GlyphFieldPageNumber>& GlyphFieldPageNumber::GetAttributeTable()
+{
+    static const AttributeTable<GlyphFieldPageNumber> table(RUNTIME_CLASS(GlyphFieldPageNumber), nullptr);
+    return table;
+}
 
 namespace {
 constexpr UINT IDS_PAGE_NUMBER = 2404;

@@ -2,6 +2,8 @@
 
 #include "platform/story/glyphs/CGlyphField.h"
 
+template <typename Owner> class AttributeTable;
+
 // The number of the page the text is shown on; the frame that shows the
 // column knows it (Story::CFieldExpander::AddPageNumber).
 class GlyphFieldPageNumber : public Story::CGlyphField
@@ -17,4 +19,6 @@ public:
     void ExpandResult(Story::CFieldExpander& expander) override;
 
     void Serialize(CArchive& ar) override;
+
+    static const AttributeTable<GlyphFieldPageNumber>& GetAttributeTable();
 };

@@ -1,9 +1,11 @@
 #include "model/text/fields/GlyphFieldWebPageInfo.h"
 
+#include "model/AttributeRows.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/text/fields/GlyphFieldText.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/files/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"
@@ -26,6 +28,19 @@ bool IsKnownType(int type)
 }
 
 } // namespace
+
+// The type by name, a long in the archive; a missing name is this page's.
+const AttributeTable<GlyphFieldWebPageInfo>& GlyphFieldWebPageInfo::GetAttributeTable()
+{
+    using namespace Attr;
+    Enum types;
+    types.names = kTypeNames;
+    types.missingIsDefault = true;
+    static const AttributeTable<GlyphFieldWebPageInfo> table(
+        RUNTIME_CLASS(GlyphFieldWebPageInfo), nullptr,
+        Field(&GlyphFieldWebPageInfo::m_nType, u"Type", types, int(ThisPageName), Stored));
+    return table;
+}
 
 CString GlyphFieldWebPageInfo::GetTypeDescription(int type)
 {
@@ -79,16 +94,14 @@ void GlyphFieldWebPageInfo::ExpandResult(Story::CFieldExpander& expander)
 
 bool GlyphFieldWebPageInfo::IsEqual(const Story::CGlyph& other) const
 {
-    return m_nType == static_cast<const GlyphFieldWebPageInfo&>(other).m_nType;
+    return Attributes::Equal(GetAttributeTable(), *this, static_cast<const GlyphFieldWebPageInfo&>(other));
 }
 
 // Schema 0: the type first, then the engine field.
 void GlyphFieldWebPageInfo::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
-    LONG type = m_nType;
-    VCFF::Serialize(ar, type);
-    m_nType = type;
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
     CGlyphField::Serialize(ar);
 }
 
@@ -97,8 +110,6 @@ bool GlyphFieldWebPageInfo::ExchangeProperties(PropertyExchange& ex)
     // Success whatever the engine part answers: the type is all this field
     // keeps.
     CGlyphField::ExchangeProperties(ex);
-    int type = m_nType;
-    GlyphFieldText::ExchangeKind(ex, u"Type", type, ThisPageName, kTypeNames);
-    m_nType = type;
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

@@ -4,6 +4,8 @@
 
 class Tree;
 
+template <typename Owner> class AttributeTable;
+
 // The name of the web page the text is on, or of its first child, parent,
 // previous or next page in the site tree.
 class GlyphFieldWebPageInfo : public Story::CGlyphField
@@ -38,6 +40,8 @@ public:
     void ExpandResult(Story::CFieldExpander& expander) override;
 
     void Serialize(CArchive& ar) override;
+
+    static const AttributeTable<GlyphFieldWebPageInfo>& GetAttributeTable();
 
 protected:
     bool ExchangeProperties(PropertyExchange& ex) override;

@@ -2,14 +2,29 @@
 
 #include <QHash>
 
+#include <limits>
+
 #include "platform/common/files/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/gdi/PaintRows.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CAtt.h"
 
 namespace Story {
 
 IMPLEMENT_SERIAL(CGlyphAnchor, CGlyphMutable, 0)
+
+const AttributeTable<CGlyphAnchor>& CGlyphAnchor::GetAttributeTable()
+{
+    using namespace Attr;
+    // Any number is an id.
+    using Id = VorelGDI::PaintRows::Ranged<int, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()>;
+    static const AttributeTable<CGlyphAnchor> table(
+        RUNTIME_CLASS(CGlyphAnchor), nullptr, Field(&CGlyphAnchor::m_strName, u"Name", CheckedText{}, CString(), Stored),
+        Field(&CGlyphAnchor::m_nID, u"ID", Id{}, 0, Stored));
+    return table;
+}
 
 size_t CGlyphAnchor::GetHash() const
 {
@@ -18,35 +33,25 @@ size_t CGlyphAnchor::GetHash() const
 
 bool CGlyphAnchor::IsEqual(const CGlyph& other) const
 {
-    const auto& o = static_cast<const CGlyphAnchor&>(other);
-    return m_strName == o.m_strName && m_nID == o.m_nID;
+    return Attributes::Equal(GetAttributeTable(), *this, static_cast<const CGlyphAnchor&>(other));
 }
 
-// Schema 0: name, id (LONG).
+// Schema 0: name, id (a long); a read cut short leaves the glyph as it was.
 void CGlyphAnchor::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
-    if (ar.IsStoring()) {
-        ar << m_strName << LONG(m_nID);
-        return;
-    }
-    CString name;
-    LONG id = 0;
-    ar >> name >> id;
-    m_strName = name;
-    m_nID = id;
+    Attributes::SerializeWhole(GetAttributeTable(), ar, *this);
 }
 
+// Taken only when the whole node reads.
 bool CGlyphAnchor::ExchangeProperties(PropertyExchange& ex)
 {
-    using VorelGDI::Props::Exchange;
-    CString name = m_strName;
-    int id = m_nID;
-    if (!Exchange(ex, CString(u"Name"), name) || !Exchange(ex, CString(u"ID"), id, 0))
-        return false;
-    m_strName = name;
-    m_nID = id;
-    return true;
+    return Attributes::ExchangeWhole(ex, *this, false, &CGlyphAnchor::ExchangeRows);
+}
+
+bool CGlyphAnchor::ExchangeRows(PropertyExchange& ex)
+{
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 } // namespace Story

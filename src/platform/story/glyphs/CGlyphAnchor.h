@@ -2,6 +2,8 @@
 
 #include "platform/story/glyphs/CGlyphMutable.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 // A named place in text that hyperlinks can point at.
@@ -24,11 +26,15 @@ public:
 
     void Serialize(CArchive& ar) override;
 
+    static const AttributeTable<CGlyphAnchor>& GetAttributeTable();
+
 protected:
     bool ExchangeProperties(PropertyExchange& ex) override;
     bool IsEqual(const CGlyph& other) const override;
 
 private:
+    bool ExchangeRows(PropertyExchange& ex);
+
     CString m_strName;
     int m_nID = 0;
 };

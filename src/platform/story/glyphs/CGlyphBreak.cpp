@@ -4,12 +4,56 @@
 
 #include "platform/common/files/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
 namespace Story {
 
 IMPLEMENT_SERIAL(CGlyphBreak, CGlyph, 0)
+
+namespace {
+
+// The break kind; both forms refuse a number that is no kind.
+struct BreakKind : Attr::PlainValue<int>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        int type = value;
+        if (!VorelGDI::Props::Exchange(ex, CString(key), type, def) ||
+            (ex.IsLoading() && !CGlyphBreak::IsBreakType(type)))
+            return false;
+        value = type;
+        return true;
+    }
+    void Serialize(CArchive& ar, int& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << LONG(value);
+            return;
+        }
+        LONG type = 0;
+        ar >> type;
+        if (!CGlyphBreak::IsBreakType(type))
+            throw CArchiveException(CArchiveException::badIndex);
+        value = type;
+    }
+    int Other(const int& def, int seed) const
+    {
+        constexpr int kinds[] = {Break::Column, Break::Page, Break::Frame};
+        return kinds[seed % 3] == def ? Break::Line : kinds[seed % 3];
+    }
+};
+
+} // namespace
+
+const AttributeTable<CGlyphBreak>& CGlyphBreak::GetAttributeTable()
+{
+    static const AttributeTable<CGlyphBreak> table(
+        RUNTIME_CLASS(CGlyphBreak), nullptr,
+        Attr::Field(&CGlyphBreak::m_nType, u"Type", BreakKind{}, int(Break::Line), Attr::Stored));
+    return table;
+}
 
 bool CGlyphBreak::IsBreakType(int type)
 {
@@ -33,25 +77,18 @@ CString CGlyphBreak::GetText() const
 void CGlyphBreak::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
-    if (ar.IsStoring()) {
-        ar << LONG(m_nType);
-        return;
-    }
-    LONG type = 0;
-    ar >> type;
-    if (!IsBreakType(type))
-        throw CArchiveException(CArchiveException::badIndex);
-    m_nType = type;
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
+// A refused kind leaves the break as it was.
 bool CGlyphBreak::ExchangeProperties(PropertyExchange& ex)
 {
-    int type = m_nType;
-    if (!VorelGDI::Props::Exchange(ex, CString(u"Type"), type, Break::Line) ||
-        (ex.IsLoading() && !IsBreakType(type)))
-        return false;
-    m_nType = type;
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
+}
+
+bool CGlyphBreak::IsEqual(const CGlyph& other) const
+{
+    return Attributes::Equal(GetAttributeTable(), *this, static_cast<const CGlyphBreak&>(other));
 }
 
 } // namespace Story

@@ -2,6 +2,8 @@
 
 #include "platform/story/glyphs/CGlyph.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 // A line, column, page or frame break. One shared object per kind.
@@ -27,12 +29,11 @@ public:
 
     void Serialize(CArchive& ar) override;
 
+    static const AttributeTable<CGlyphBreak>& GetAttributeTable();
+
 protected:
     bool ExchangeProperties(PropertyExchange& ex) override;
-    bool IsEqual(const CGlyph& other) const override
-    {
-        return m_nType == static_cast<const CGlyphBreak&>(other).m_nType;
-    }
+    bool IsEqual(const CGlyph& other) const override;
 
 private:
     int m_nType = Break::Line;

@@ -2,6 +2,8 @@
 
 #include "platform/story/glyphs/CGlyph.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 // A character. One object per code point, given out by CGlyphFactory.
@@ -26,12 +28,11 @@ public:
     // The code point only; readers take the shared glyph from the factory.
     void Serialize(CArchive& ar) override;
 
+    static const AttributeTable<CGlyphChar>& GetAttributeTable();
+
 protected:
     bool ExchangeProperties(PropertyExchange& ex) override;
-    bool IsEqual(const CGlyph& other) const override
-    {
-        return m_c == static_cast<const CGlyphChar&>(other).m_c;
-    }
+    bool IsEqual(const CGlyph& other) const override;
 
 private:
     char32_t m_c = 0;

@@ -2,6 +2,8 @@
 
 #include "platform/story/glyphs/CGlyph.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 // The end of a paragraph: the last glyph of every paragraph. Shared.
@@ -20,6 +22,9 @@ public:
     {
         return Kernel::CPtr<CGlyph>(const_cast<CGlyphEop*>(this));
     }
+
+    // Empty: the glyph stores nothing but its class.
+    static const AttributeTable<CGlyphEop>& GetAttributeTable();
 };
 
 } // namespace Story

@@ -4,12 +4,52 @@
 
 #include "platform/common/files/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CAtt.h"
 
 namespace Story {
 
 IMPLEMENT_SERIAL(CGlyphIndex, CGlyphMutable, 0)
+
+namespace {
+
+// A flag the property form stores as the number 0 or 1 (another number is
+// refused) and the archive as a bool.
+struct NumberedFlag : Attr::PlainValue<bool>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, bool& value, const bool& def) const
+    {
+        int number = value;
+        if (!VorelGDI::Props::Exchange(ex, CString(key), number, int(def)) || (number != 0 && number != 1))
+            return false;
+        value = number != 0;
+        return true;
+    }
+    void Serialize(CArchive& ar, bool& value) const
+    {
+        if (ar.IsStoring())
+            ar << value;
+        else
+            ar >> value;
+    }
+    bool Other(const bool& def, int) const { return !def; }
+};
+
+} // namespace
+
+const AttributeTable<CGlyphIndex>& CGlyphIndex::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CGlyphIndex;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CGlyphIndex), nullptr,
+                                            Field(&Self::m_strMain, u"Main", CheckedText{}, CString(), Stored),
+                                            Field(&Self::m_strSub, u"Sub", CheckedText{}, CString(), Stored),
+                                            Field(&Self::m_strReference, u"Reference", CheckedText{}, CString(), Stored),
+                                            Field(&Self::m_bBold, u"Bold", NumberedFlag{}, false, Stored),
+                                            Field(&Self::m_bItalic, u"Italic", NumberedFlag{}, false, Stored));
+    return table;
+}
 
 size_t CGlyphIndex::GetHash() const
 {
@@ -20,45 +60,26 @@ size_t CGlyphIndex::GetHash() const
 
 bool CGlyphIndex::IsEqual(const CGlyph& other) const
 {
-    const auto& o = static_cast<const CGlyphIndex&>(other);
-    return m_strMain == o.m_strMain && m_strSub == o.m_strSub && m_strReference == o.m_strReference &&
-           m_bBold == o.m_bBold && m_bItalic == o.m_bItalic;
+    return Attributes::Equal(GetAttributeTable(), *this, static_cast<const CGlyphIndex&>(other));
 }
 
-// Schema 0: main, sub, reference text, bold, italic.
+// Schema 0: main, sub, reference text, bold, italic; a read cut short
+// leaves the entry as it was.
 void CGlyphIndex::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
-    if (ar.IsStoring()) {
-        ar << m_strMain << m_strSub << m_strReference << m_bBold << m_bItalic;
-        return;
-    }
-    CGlyphIndex read;
-    ar >> read.m_strMain >> read.m_strSub >> read.m_strReference >> read.m_bBold >> read.m_bItalic;
-    m_strMain = read.m_strMain;
-    m_strSub = read.m_strSub;
-    m_strReference = read.m_strReference;
-    m_bBold = read.m_bBold;
-    m_bItalic = read.m_bItalic;
+    Attributes::SerializeWhole(GetAttributeTable(), ar, *this);
 }
 
-// The flags are stored as the numbers 0 and 1.
+// Taken only when the whole node reads.
 bool CGlyphIndex::ExchangeProperties(PropertyExchange& ex)
 {
-    using VorelGDI::Props::Exchange;
-    CString mainEntry = m_strMain, subEntry = m_strSub, reference = m_strReference;
-    int bold = m_bBold, italic = m_bItalic;
-    if (!Exchange(ex, CString(u"Main"), mainEntry) || !Exchange(ex, CString(u"Sub"), subEntry) ||
-        !Exchange(ex, CString(u"Reference"), reference) || !Exchange(ex, CString(u"Bold"), bold, 0) ||
-        !Exchange(ex, CString(u"Italic"), italic, 0) || (bold != 0 && bold != 1) ||
-        (italic != 0 && italic != 1))
-        return false;
-    m_strMain = mainEntry;
-    m_strSub = subEntry;
-    m_strReference = reference;
-    m_bBold = bold != 0;
-    m_bItalic = italic != 0;
-    return true;
+    return Attributes::ExchangeWhole(ex, *this, false, &CGlyphIndex::ExchangeRows);
+}
+
+bool CGlyphIndex::ExchangeRows(PropertyExchange& ex)
+{
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 } // namespace Story

@@ -2,6 +2,8 @@
 
 #include "platform/story/glyphs/CGlyphMutable.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 // An index entry mark: main and sub entry, reference text and two flags
@@ -31,11 +33,15 @@ public:
 
     void Serialize(CArchive& ar) override;
 
+    static const AttributeTable<CGlyphIndex>& GetAttributeTable();
+
 protected:
     bool ExchangeProperties(PropertyExchange& ex) override;
     bool IsEqual(const CGlyph& other) const override;
 
 private:
+    bool ExchangeRows(PropertyExchange& ex);
+
     CString m_strMain;
     CString m_strSub;
     CString m_strReference;

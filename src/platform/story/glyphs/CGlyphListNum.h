@@ -2,6 +2,8 @@
 
 #include "platform/story/glyphs/CGlyphMutable.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 // The number or bullet of a list paragraph, standing at its start: the list
@@ -27,11 +29,15 @@ public:
 
     static constexpr int MaxLevel = 8;
 
+    static const AttributeTable<CGlyphListNum>& GetAttributeTable();
+
 protected:
     bool ExchangeProperties(PropertyExchange& ex) override;
     bool IsEqual(const CGlyph& other) const override;
 
 private:
+    bool ExchangeRows(PropertyExchange& ex);
+
     int m_nLevel = 0;
     CString m_strMarker;
 };

@@ -4,12 +4,22 @@
 
 #include "platform/common/files/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CAtt.h"
 
 namespace Story {
 
 IMPLEMENT_SERIAL(CGlyphMerge, CGlyphMutable, 0)
+
+const AttributeTable<CGlyphMerge>& CGlyphMerge::GetAttributeTable()
+{
+    using namespace Attr;
+    static const AttributeTable<CGlyphMerge> table(
+        RUNTIME_CLASS(CGlyphMerge), nullptr, Field(&CGlyphMerge::m_strField, u"Field", CheckedText{}, CString(), Stored),
+        Field(&CGlyphMerge::m_strFormat, u"Format", CheckedText{}, CString(), Stored));
+    return table;
+}
 
 CString CGlyphMerge::GetDescription() const
 {
@@ -23,33 +33,26 @@ size_t CGlyphMerge::GetHash() const
 
 bool CGlyphMerge::IsEqual(const CGlyph& other) const
 {
-    const auto& o = static_cast<const CGlyphMerge&>(other);
-    return m_strField == o.m_strField && m_strFormat == o.m_strFormat;
+    return Attributes::Equal(GetAttributeTable(), *this, static_cast<const CGlyphMerge&>(other));
 }
 
-// Schema 0: field name, format string.
+// Schema 0: field name, format string; a read cut short leaves the field
+// as it was.
 void CGlyphMerge::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
-    if (ar.IsStoring()) {
-        ar << m_strField << m_strFormat;
-        return;
-    }
-    CString field, format;
-    ar >> field >> format;
-    m_strField = field;
-    m_strFormat = format;
+    Attributes::SerializeWhole(GetAttributeTable(), ar, *this);
 }
 
+// Taken only when the whole node reads.
 bool CGlyphMerge::ExchangeProperties(PropertyExchange& ex)
 {
-    using VorelGDI::Props::Exchange;
-    CString field = m_strField, format = m_strFormat;
-    if (!Exchange(ex, CString(u"Field"), field) || !Exchange(ex, CString(u"Format"), format))
-        return false;
-    m_strField = field;
-    m_strFormat = format;
-    return true;
+    return Attributes::ExchangeWhole(ex, *this, false, &CGlyphMerge::ExchangeRows);
+}
+
+bool CGlyphMerge::ExchangeRows(PropertyExchange& ex)
+{
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 } // namespace Story

@@ -2,6 +2,8 @@
 
 #include "platform/story/glyphs/CGlyphMutable.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 // A mail-merge field: replaced by the named field of the current record of
@@ -33,11 +35,15 @@ public:
 
     void Serialize(CArchive& ar) override;
 
+    static const AttributeTable<CGlyphMerge>& GetAttributeTable();
+
 protected:
     bool ExchangeProperties(PropertyExchange& ex) override;
     bool IsEqual(const CGlyph& other) const override;
 
 private:
+    bool ExchangeRows(PropertyExchange& ex);
+
     CString m_strField;
     CString m_strFormat;
 };

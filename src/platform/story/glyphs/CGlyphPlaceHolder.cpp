@@ -1,10 +1,18 @@
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 
+#include "platform/kernel/AttributeTable.h"
+
 #include <utility>
 
 namespace Story {
 
 IMPLEMENT_SERIAL(CGlyphPlaceHolder, CGlyphMutable, 0)
+
+const AttributeTable<CGlyphPlaceHolder>& CGlyphPlaceHolder::GetAttributeTable()
+{
+    static const AttributeTable<CGlyphPlaceHolder> table(RUNTIME_CLASS(CGlyphPlaceHolder), nullptr);
+    return table;
+}
 
 bool CGlyphPlaceHolder::RemoveFromStory()
 {

@@ -9,6 +9,8 @@ namespace VorelGDI {
 class CRenderContextStack;
 }
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 class CGlyphAtts;
@@ -69,6 +71,9 @@ public:
     // object.
     bool operator==(const CGlyph& other) const override { return this == &other; }
     Kernel::CPtr<CGlyph> BaseClone() const override { return Kernel::CPtr<CGlyph>(new CGlyphPlaceHolder(*this)); }
+    // Empty: a placeholder stores nothing but its class; its kinds store
+    // the object it stands for.
+    static const AttributeTable<CGlyphPlaceHolder>& GetAttributeTable();
 
     // Composition asks these: the object's extent above and below the
     // baseline and its advance (nothing for a placeholder of its own), and

@@ -2,6 +2,8 @@
 
 #include "platform/story/glyphs/CGlyph.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 // A tab. Shared.
@@ -18,6 +20,9 @@ public:
     {
         return Kernel::CPtr<CGlyph>(const_cast<CGlyphTab*>(this));
     }
+
+    // Empty: the glyph stores nothing but its class.
+    static const AttributeTable<CGlyphTab>& GetAttributeTable();
 };
 
 } // namespace Story
