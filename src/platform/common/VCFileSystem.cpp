@@ -214,6 +214,15 @@ bool VCFileSystem::WriteFile(std::uint32_t number, const void* data, std::uint32
     return true;
 }
 
+std::vector<std::uint32_t> VCFileSystem::GetFileNumbers() const
+{
+    std::vector<std::uint32_t> numbers;
+    numbers.reserve(m_entries.size());
+    for (const auto& [number, entry] : m_entries)
+        numbers.push_back(number);
+    return numbers;
+}
+
 std::uint32_t VCFileSystem::GetUnusedFile() const
 {
     std::uint32_t number = 1;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "platform/mfc/CString.h"
 
@@ -50,6 +51,8 @@ public:
     std::uint32_t ReadFile(std::uint32_t number, void* buffer, std::uint32_t length);
     bool DeleteFile(std::uint32_t number);
     int GetFileCount() const { return int(m_entries.size()); }
+    // The numbers of the sub-files, in ascending order.
+    std::vector<std::uint32_t> GetFileNumbers() const;
 
     // Percentage of the stored pieces (sub-files with data and the
     // directory) that do not follow straight on the piece before them.

@@ -68,7 +68,7 @@ TEST_F(VCFileSystemTest, SubFilesOutliveClosingWithTheirDates)
     MakeThree();
     VCFileSystem fs;
     ASSERT_TRUE(fs.OpenFileSystem(Path(), false));
-    EXPECT_EQ(fs.GetFileCount(), 3);
+    EXPECT_EQ(fs.GetFileNumbers(), (std::vector<std::uint32_t>{0, 1, 2}));
     EXPECT_TRUE(fs.FileExists(0));
     EXPECT_EQ(fs.GetFileLength(0), 0u);
     EXPECT_EQ(SubFile(fs, 1), QByteArray("first record"));
