@@ -1,6 +1,7 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
 #include "gallery/objects/CGalleryAlbumData.h"
+#include "gallery/objects/CGalleryImage.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CObject.h"
 
@@ -8,4 +9,6 @@ void RegisterGalleryClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(CGalleryAlbumData));
     CGalleryAlbumData::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(CGalleryImage));
+    CGalleryImage::GetAttributeTable();
 }

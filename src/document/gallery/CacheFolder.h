@@ -25,6 +25,9 @@ public:
     // removed, never followed. False, with nothing deleted, for any other
     // path.
     static bool DeleteOwned(const CString& path);
+    // True for a path below the root (at any depth) once the links of its
+    // folders are followed; the root itself is not inside.
+    static bool IsInsideRoot(const CString& path);
 
     static const char16_t* MarkerName() { return u".tessary-cache"; }
 };
