@@ -64,20 +64,22 @@ TEST(GalleryBitmapsTest, FittingShrinksToTheBoxAndNeverEnlarges)
         bool keepAspect;
         int fittedW, fittedH;
     } cases[] = {
-        {100, 80, 150, 150, true, 100, 80},   {100, 80, 150, 150, false, 100, 80},
-        {100, 80, 100, 80, false, 100, 80},   {100, 80, 60, 60, false, 60, 60},
-        {100, 80, 60, 60, true, 60, 48},      {400, 300, 720, 100, true, 133, 100},
+        {100, 80, 150, 150, true, 100, 80},     {100, 80, 150, 150, false, 100, 80},
+        {100, 80, 100, 80, false, 100, 80},     {100, 80, 60, 60, false, 60, 60},
+        {100, 80, 60, 60, true, 60, 48},        {400, 300, 720, 100, true, 133, 100},
         {2000, 1500, 720, 540, true, 720, 540}, {300, 900, 100, 100, true, 33, 100},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " into " << c.boxW << "x" << c.boxH);
+        SCOPED_TRACE(::testing::Message()
+                     << c.width << "x" << c.height << " into " << c.boxW << "x" << c.boxH);
         const CLtBitmap bitmap = Picture(c.width, c.height);
         const Kernel::CPtr<CLtBitmap> fitted = FitGalleryBitmap(&bitmap, c.boxW, c.boxH, c.keepAspect);
         ASSERT_TRUE(fitted);
         EXPECT_NE(fitted.get(), &bitmap);
         EXPECT_EQ(fitted->GetWidth(), c.fittedW);
         EXPECT_EQ(fitted->GetHeight(), c.fittedH);
-        EXPECT_EQ(QColor(fitted->GetImage().pixel(fitted->GetWidth() / 2, fitted->GetHeight() / 2)).red(), 200);
+        EXPECT_EQ(QColor(fitted->GetImage().pixel(fitted->GetWidth() / 2, fitted->GetHeight() / 2)).red(),
+                  200);
     }
     EXPECT_FALSE(FitGalleryBitmap(nullptr, 100, 100, true));
     const CLtBitmap empty;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "gallery/albums/CImageTagList.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "support/RoundTrip.h"
@@ -74,9 +78,9 @@ TEST(GalleryImageTest, OnlyLowerCaseHexadecimalIsAnExportName)
         const char16_t* name;
         bool kept;
     } cases[] = {
-        {u"3fa9", true},      {u"0", true},       {u"ffffffff", true}, {u"3FA9", false},
-        {u"../../x", false},  {u"a/b", false},    {u"", false},        {u"fffffffff", false},
-        {u"3fa9.jpg", false}, {u"/etc/passwd", false}, {u"g1", false},
+        {u"3fa9", true}, {u"0", true}, {u"ffffffff", true},   {u"3FA9", false},     {u"../../x", false},
+        {u"a/b", false}, {u"", false}, {u"fffffffff", false}, {u"3fa9.jpg", false}, {u"/etc/passwd", false},
+        {u"g1", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
@@ -166,6 +170,54 @@ TEST(GalleryImageTest, CaptionsJoinByModeAndExpandOnceTheTagsAreKnown)
     waiting.ExpandCaptionTags(&tags);
     EXPECT_EQ(waiting.GetCaption(), u"Quay !");
     EXPECT_FALSE(waiting.IsCaptionPending());
+}
+
+} // namespace
+
+namespace {
+
+void SetTime(const QString& path, qint64 seconds)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(seconds), QFileDevice::FileModificationTime));
+}
+
+// An exported file counts as fresh only with the very time recorded when
+// it was written: one touched a second either way is written again.
+TEST(GalleryImageStalenessTest, OnlyTheRecordedTimeIsFresh)
+{
+    QTemporaryDir dir;
+    const CString folder(dir.path());
+    CGalleryImage image(nullptr, u"a.jpg", 1, 1);
+    image.SetExportName(u"1c");
+    EXPECT_FALSE(image.IsExportStale(folder, false));
+    image.SetCacheId(3);
+    EXPECT_TRUE(image.IsExportStale(folder, false));
+    {
+        QFile file(dir.filePath("1c.jpg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QFile thumb(dir.filePath("1ct.jpg"));
+        ASSERT_TRUE(thumb.open(QIODevice::WriteOnly));
+    }
+    SetTime(dir.filePath("1c.jpg"), 1700000000);
+    SetTime(dir.filePath("1ct.jpg"), 1700000100);
+    EXPECT_TRUE(image.IsExportStale(folder, false));
+    image.RecordExportTime(folder, false);
+    EXPECT_EQ(image.GetImageModTime(), 1700000000);
+    EXPECT_FALSE(image.IsExportStale(folder, false));
+    EXPECT_TRUE(image.IsExportStale(folder, true));
+    image.RecordExportTime(folder, true);
+    EXPECT_FALSE(image.IsExportStale(folder, true));
+    for (const qint64 moved : {1700000001LL, 1699999999LL}) {
+        SetTime(dir.filePath("1c.jpg"), moved);
+        EXPECT_TRUE(image.IsExportStale(folder, false)) << moved;
+    }
+    EXPECT_TRUE(image.IsExportStale(CString(), true));
+    QFile::remove(dir.filePath("1ct.jpg"));
+    EXPECT_TRUE(image.IsExportStale(folder, true));
+    image.RecordExportTime(folder, true);
+    EXPECT_EQ(image.GetThumbModTime(), 0);
 }
 
 } // namespace

@@ -41,7 +41,10 @@ public:
     // Compacts first when asked and worthwhile (ShouldCompact).
     void Close(bool compact);
     bool IsOpen() const;
-    static bool ShouldCompact(int fragmentation, int occupancy) { return fragmentation >= 50 || occupancy <= 66; }
+    static bool ShouldCompact(int fragmentation, int occupancy)
+    {
+        return fragmentation >= 50 || occupancy <= 66;
+    }
 
     // Writes a new record and answers its number; 0 when the container is
     // closed or the write fails.

@@ -89,7 +89,8 @@ QByteArray GalleryCacheRecord::Write(const QByteArray& icon, IImageTagList* tags
     return bytes;
 }
 
-GalleryCacheRecord::Result GalleryCacheRecord::Read(const QByteArray& record, QByteArray* icon, CImageTagList* tags)
+GalleryCacheRecord::Result GalleryCacheRecord::Read(const QByteArray& record, QByteArray* icon,
+                                                    CImageTagList* tags)
 {
     if (record.size() < 4 || std::memcmp(record.constData(), kMarker, 4) != 0)
         return Result::WrongMarker;

@@ -1,5 +1,9 @@
 #include "gallery/objects/CGalleryImage.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 #include "gallery/objects/ExpandTagPlaceholders.h"
@@ -58,16 +62,17 @@ const AttributeTable<CGalleryImage>& CGalleryImage::GetAttributeTable()
         Accessor(&Self::GetCaption, &Self::SetCaption, u"Caption", String{}, CString(), Property),
         Accessor(&Self::GetRotation, &Self::SetRotation, u"Rotation", Int{}, 0, Property),
         Accessor(&Self::GetExportName, &Self::SetExportName, u"ExportName", String{}, CString(), Property),
-        Accessor(&Self::GetOriginalSize, &Self::SetOriginalSize, u"OriginalSize", AlwaysSize{}, CSize(), Property),
-        Accessor(&Self::GetExportSize, &Self::SetExportSize, u"ExportSize", AlwaysSize{}, CSize(), Property),
-        Accessor(&Self::GetThumbExportSize, &Self::SetThumbExportSize, u"ThumbExportSize", AlwaysSize{}, CSize(),
+        Accessor(&Self::GetOriginalSize, &Self::SetOriginalSize, u"OriginalSize", AlwaysSize{}, CSize(),
                  Property),
+        Accessor(&Self::GetExportSize, &Self::SetExportSize, u"ExportSize", AlwaysSize{}, CSize(), Property),
+        Accessor(&Self::GetThumbExportSize, &Self::SetThumbExportSize, u"ThumbExportSize", AlwaysSize{},
+                 CSize(), Property),
         Accessor(&Self::GetPosition, &Self::SetPosition, u"Position", Int{}, 0, Property),
         Accessor(&Self::GetAlbumId, &Self::SetAlbumId, u"AlbumID", Int{}, 0, Property),
         Accessor(&Self::GetImageModText, &Self::SetImageModText, u"ImgModTime", AlwaysString{}, CString(u"0"),
                  Property),
-        Accessor(&Self::GetThumbModText, &Self::SetThumbModText, u"ThumbModTime", AlwaysString{}, CString(u"0"),
-                 Property));
+        Accessor(&Self::GetThumbModText, &Self::SetThumbModText, u"ThumbModTime", AlwaysString{},
+                 CString(u"0"), Property));
     return table;
 }
 
@@ -201,6 +206,38 @@ CString CGalleryImage::GetThumbModText() const
 void CGalleryImage::SetThumbModText(const CString& text)
 {
     SetThumbModTime(TimeOf(text));
+}
+
+CString CGalleryImage::ExportFilePath(const CString& exportFolder, bool thumb) const
+{
+    return CString(QDir(exportFolder.ToQString())
+                       .filePath((thumb ? GetThumbFileName() : GetExportFileName()).ToQString()));
+}
+
+bool CGalleryImage::IsExportStale(const CString& exportFolder, bool thumb) const
+{
+    if (!IsCached())
+        return false;
+    if (exportFolder.IsEmpty() || HasNoExportName())
+        return true;
+    const QFileInfo file(ExportFilePath(exportFolder, thumb).ToQString());
+    if (!file.isFile() || !file.lastModified().isValid())
+        return true;
+    return file.lastModified().toSecsSinceEpoch() != (thumb ? GetThumbModTime() : GetImageModTime());
+}
+
+void CGalleryImage::RecordExportTime(const CString& exportFolder, bool thumb)
+{
+    std::int64_t time = 0;
+    if (!exportFolder.IsEmpty() && !HasNoExportName()) {
+        const QFileInfo file(ExportFilePath(exportFolder, thumb).ToQString());
+        if (file.isFile() && file.lastModified().isValid())
+            time = file.lastModified().toSecsSinceEpoch();
+    }
+    if (thumb)
+        SetThumbModTime(time);
+    else
+        SetImageModTime(time);
 }
 
 bool CGalleryImage::ExchangeAdjustments(PropertyExchange& ex)

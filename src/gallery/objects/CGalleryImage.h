@@ -117,6 +117,16 @@ public:
     std::int64_t GetThumbModTime() const { return m_thumbModTime.Get(); }
     void SetThumbModTime(std::int64_t time) { m_thumbModTime.Set(time); }
 
+    // Whether the exported picture (or thumbnail) in the gallery's export
+    // folder must be written again: it is missing, cannot be read, or was
+    // changed since it was written (its time differs from the recorded one
+    // by any amount). Never for an image that is not cached; always without
+    // a folder.
+    bool IsExportStale(const CString& exportFolder, bool thumb) const;
+    // Records the file's time as that of its writing (none when it cannot
+    // be read).
+    void RecordExportTime(const CString& exportFolder, bool thumb);
+
     bool IsStockImage() const { return m_bStockImage; }
     bool IsLoadedFromDocument() const { return m_loadedFromDocument.Get(); }
     void SetLoadedFromDocument(bool loaded) { m_loadedFromDocument.Set(loaded); }
@@ -135,6 +145,7 @@ private:
     CString GetThumbModText() const;
     void SetThumbModText(const CString& text);
     bool ExchangeAdjustments(PropertyExchange& ex);
+    CString ExportFilePath(const CString& exportFolder, bool thumb) const;
 
     CGalleryObject* m_pGallery = nullptr;
     GuardedValue<int> m_position{0};

@@ -12,18 +12,20 @@ using VorelGDI::CLtBitmap;
 int GallerySubsampleLevel(int boxWidth, int boxHeight, int sourceWidth, int sourceHeight)
 {
     return VorelGDI::BitmapResourceResolutionManager::GetInstance().ChooseLevel(sourceWidth, sourceHeight,
-                                                                              boxWidth, boxHeight);
+                                                                                boxWidth, boxHeight);
 }
 
-Kernel::CPtr<CLtBitmap> FitGalleryBitmap(const CLtBitmap* bitmap, int boxWidth, int boxHeight, bool keepAspect)
+Kernel::CPtr<CLtBitmap> FitGalleryBitmap(const CLtBitmap* bitmap, int boxWidth, int boxHeight,
+                                         bool keepAspect)
 {
     if (!bitmap || !bitmap->IsValid())
         return nullptr;
     if (bitmap->GetWidth() <= boxWidth && bitmap->GetHeight() <= boxHeight)
         return Kernel::CPtr<CLtBitmap>(new CLtBitmap(*bitmap));
-    const CSize target = keepAspect ? Kernel::CBaseBitmap::GetThumbnailSize(
-                                          CSize(bitmap->GetWidth(), bitmap->GetHeight()), CSize(boxWidth, boxHeight))
-                                    : CSize(boxWidth, boxHeight);
+    const CSize target =
+        keepAspect ? Kernel::CBaseBitmap::GetThumbnailSize(CSize(bitmap->GetWidth(), bitmap->GetHeight()),
+                                                           CSize(boxWidth, boxHeight))
+                   : CSize(boxWidth, boxHeight);
     Kernel::CPtr<CLtBitmap> fitted(new CLtBitmap(*bitmap));
     if (!fitted->Resize(target.cx, target.cy, CLtBitmap::ResampleSmooth))
         return nullptr;

@@ -21,8 +21,8 @@ int GallerySubsampleLevel(int boxWidth, int boxHeight, int sourceWidth, int sour
 // (never enlarged); else it is resampled smoothly to the box, or with
 // keepAspect to the largest size of its own shape inside it. Null for no
 // bitmap, or a box it cannot be made to fit.
-Kernel::CPtr<VorelGDI::CLtBitmap> FitGalleryBitmap(const VorelGDI::CLtBitmap* bitmap, int boxWidth, int boxHeight,
-                                                   bool keepAspect);
+Kernel::CPtr<VorelGDI::CLtBitmap> FitGalleryBitmap(const VorelGDI::CLtBitmap* bitmap, int boxWidth,
+                                                   int boxHeight, bool keepAspect);
 
 // The bitmap's checksum folded to 16 bits: what the export name starts
 // from, so equal pictures share a name.

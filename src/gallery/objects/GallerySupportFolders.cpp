@@ -74,7 +74,8 @@ std::vector<CString> ListGalleryStyles(int kind)
     if (folder.IsEmpty())
         return styles;
     const QStringList files =
-        QDir(folder.ToQString()).entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Readable, QDir::Name);
+        QDir(folder.ToQString())
+            .entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Readable, QDir::Name);
     for (const QString& file : files)
         styles.emplace_back(file.left(file.size() - 4));
     return styles;

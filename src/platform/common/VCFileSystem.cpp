@@ -110,7 +110,8 @@ bool VCFileSystem::ReadDirectory()
         entry.length = Get<std::uint32_t>(row + 4);
         entry.offset = Get<std::uint64_t>(row + 8);
         entry.date = Get<std::int64_t>(row + 16);
-        if (entry.offset < std::uint64_t(kHeaderSize) || entry.offset > size || entry.length > size - entry.offset)
+        if (entry.offset < std::uint64_t(kHeaderSize) || entry.offset > size ||
+            entry.length > size - entry.offset)
             return false;
         if (!m_entries.emplace(number, entry).second)
             return false;
@@ -174,9 +175,9 @@ bool VCFileSystem::WriteDirectory()
     const std::uint64_t offset = m_end;
     if (!m_file.seek(qint64(offset)) || m_file.write(directory) != directory.size() || !m_file.flush())
         return false;
-    const QByteArray header = EncodeHeader(
-        offset, std::uint32_t(m_entries.size()),
-        VCCRC32::DataCRC32(directory.constData(), std::size_t(directory.size())));
+    const QByteArray header =
+        EncodeHeader(offset, std::uint32_t(m_entries.size()),
+                     VCCRC32::DataCRC32(directory.constData(), std::size_t(directory.size())));
     if (!m_file.seek(0) || m_file.write(header) != header.size() || !m_file.flush())
         return false;
     m_directoryOffset = offset;
@@ -202,7 +203,8 @@ bool VCFileSystem::WriteFile(std::uint32_t number, const void* data, std::uint32
                 return false;
             m_allocated = grown;
         }
-        if (!m_file.seek(qint64(m_end)) || m_file.write(static_cast<const char*>(data), length) != qint64(length))
+        if (!m_file.seek(qint64(m_end)) ||
+            m_file.write(static_cast<const char*>(data), length) != qint64(length))
             return false;
         m_end = newEnd;
     }

@@ -154,7 +154,8 @@ TEST_F(VCFileSystemTest, DamagedContainersAreRefusedAndLeftAsTheyAre)
         {"later version", [&] { return at32(good, 4, 2); }},
         {"header only in part", [&] { return good.left(20); }},
         {"directory cut off", [&] { return good.left(good.size() - 10); }},
-        {"directory changed", [&] {
+        {"directory changed",
+         [&] {
              QByteArray bytes = good;
              bytes[int(directory) + 5] = char(bytes[int(directory) + 5] ^ 0x40);
              return bytes;
@@ -280,4 +281,3 @@ TEST_F(VCFileSystemTest, ANewContainerIsMadeOnlyWhenAsked)
 }
 
 } // namespace
-

@@ -23,8 +23,9 @@ TEST(ScriptSnippetTest, ListsEveryPlaceholderInOrderAndExpandsToTheValues)
     EXPECT_EQ(params[0].value, u"0x333333");
     EXPECT_EQ(params[1].value, u"Cross Fade");
     EXPECT_EQ(params[3].key, u"ALBUMCELL_ROLLCOL");
-    EXPECT_EQ(snippet.Expand(), CString(u"<nativeParams albumBackgroundColor=\"0x333333\" transitionStyle=\"Cross "
-                                        u"Fade\" albumRolloverColor=\"0xffffff\" galleryRolloverColor=\"0xffffff\"/>"));
+    EXPECT_EQ(snippet.Expand(),
+              CString(u"<nativeParams albumBackgroundColor=\"0x333333\" transitionStyle=\"Cross "
+                      u"Fade\" albumRolloverColor=\"0xffffff\" galleryRolloverColor=\"0xffffff\"/>"));
     // Read and written again, the text is what it was.
     EXPECT_EQ(snippet.GetText(), CString(kTemplate));
 }
@@ -53,9 +54,11 @@ TEST(ScriptSnippetTest, ValuesReadBackFromTheTextOrAreRefused)
         const char16_t* value;
         bool accepted;
     } cases[] = {
-        {u"", true},          {u"a|b", true},         {u"a||b", true}, {u"ends|", true},
-        {u"|", true},         {u"x}y]", true},        {u"a}]b", false}, {u"[{K|N|v||}]", false},
-        {u"\"<&>\"", true},   {u"C:\\music\\a.mp3", true},
+        {u"", true},        {u"a|b", true},
+        {u"a||b", true},    {u"ends|", true},
+        {u"|", true},       {u"x}y]", true},
+        {u"a}]b", false},   {u"[{K|N|v||}]", false},
+        {u"\"<&>\"", true}, {u"C:\\music\\a.mp3", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.value).toStdString());

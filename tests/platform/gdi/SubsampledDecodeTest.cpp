@@ -52,16 +52,18 @@ TEST(SubsampledDecodeTest, EachLevelHalvesTheSidesRoundingUp)
     {
         int width, height, level, reducedW, reducedH;
     } cases[] = {
-        {800, 600, 0, 800, 600}, {800, 600, 1, 400, 300}, {800, 600, 2, 200, 150}, {801, 601, 3, 101, 76},
+        {800, 600, 0, 800, 600}, {800, 600, 1, 400, 300}, {800, 600, 2, 200, 150},  {801, 601, 3, 101, 76},
         {800, 600, 4, 50, 38},   {5, 3, 4, 1, 1},         {800, 600, -1, 800, 600},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " level " << c.level);
-        EXPECT_EQ(SubsampledDecode::ReducedSize(QSize(c.width, c.height), c.level), QSize(c.reducedW, c.reducedH));
+        EXPECT_EQ(SubsampledDecode::ReducedSize(QSize(c.width, c.height), c.level),
+                  QSize(c.reducedW, c.reducedH));
         for (const char* format : {"JPEG", "PNG"}) {
             SCOPED_TRACE(format);
             QSize full;
-            const auto bitmap = SubsampledDecode::Load(Encoded(QSize(c.width, c.height), format), c.level, &full);
+            const auto bitmap =
+                SubsampledDecode::Load(Encoded(QSize(c.width, c.height), format), c.level, &full);
             ASSERT_TRUE(bitmap);
             EXPECT_EQ(full, QSize(c.width, c.height));
             EXPECT_EQ(bitmap->GetWidth(), c.reducedW);

@@ -13,7 +13,9 @@ namespace VorelGDI {
 QSize SubsampledDecode::ReducedSize(const QSize& full, int level)
 {
     const int shift = std::clamp(level, 0, 30);
-    const auto side = [shift](int length) { return std::max(1, int((qint64(length) + (1LL << shift) - 1) >> shift)); };
+    const auto side = [shift](int length) {
+        return std::max(1, int((qint64(length) + (1LL << shift) - 1) >> shift));
+    };
     return QSize(side(full.width()), side(full.height()));
 }
 
