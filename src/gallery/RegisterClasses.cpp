@@ -2,6 +2,7 @@
 // call, because static libraries drop object files nothing references).
 #include "gallery/objects/CGalleryAlbumData.h"
 #include "gallery/objects/CGalleryImage.h"
+#include "gallery/objects/CGalleryObject.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CObject.h"
 
@@ -11,4 +12,6 @@ void RegisterGalleryClasses()
     CGalleryAlbumData::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CGalleryImage));
     CGalleryImage::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(CGalleryObject));
+    CGalleryObject::GetAttributeTable();
 }

@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "gallery/objects/CGalleryAlbumData.h"
+#include "GalleryPropertyXml.h"
 #include "support/RoundTrip.h"
 
 namespace {
-
-QByteArray Xml(IPropHandler& object, bool writesAll)
-{
-    VCClassPropertySession write(nullptr, writesAll, false);
-    write.GetRoot()->PutObject(object.GetRuntimeClassName(), &object);
-    return VCPropertyXml::Write(*write.GetRoot());
-}
 
 TEST(GalleryAlbumDataTest, SlotsStartTitledByTheirNumber)
 {
@@ -41,12 +35,12 @@ TEST(GalleryAlbumDataTest, EveryFieldRoundTripsAndEmptyTextsAreLeftOut)
 
     CGalleryAlbumData bare;
     bare.SetTitle(u"Only a title");
-    const QByteArray lean = Xml(bare, false);
+    const QByteArray lean = GalleryPropertyXml(bare, false);
     EXPECT_TRUE(lean.contains("Title"));
     EXPECT_FALSE(lean.contains("File"));
     EXPECT_FALSE(lean.contains("Description"));
     EXPECT_FALSE(lean.contains("Label"));
-    const QByteArray full = Xml(bare, true);
+    const QByteArray full = GalleryPropertyXml(bare, true);
     EXPECT_TRUE(full.contains("Description"));
     EXPECT_TRUE(full.contains("File"));
     EXPECT_TRUE(full.contains("Label"));

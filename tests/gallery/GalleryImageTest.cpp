@@ -6,16 +6,10 @@
 
 #include "gallery/albums/CImageTagList.h"
 #include "gallery/objects/CGalleryImage.h"
+#include "GalleryPropertyXml.h"
 #include "support/RoundTrip.h"
 
 namespace {
-
-QByteArray Xml(IPropHandler& object, bool writesAll)
-{
-    VCClassPropertySession write(nullptr, writesAll, false);
-    write.GetRoot()->PutObject(object.GetRuntimeClassName(), &object);
-    return VCPropertyXml::Write(*write.GetRoot());
-}
 
 CGalleryImage Full()
 {
@@ -55,7 +49,7 @@ TEST(GalleryImageTest, EveryStoredFieldRoundTrips)
 TEST(GalleryImageTest, DefaultsAreLeftOutAndReadBack)
 {
     CGalleryImage image(nullptr, u"a.jpg", 0, 0);
-    const QByteArray lean = Xml(image, false);
+    const QByteArray lean = GalleryPropertyXml(image, false);
     for (const char* written : {"FileName", "IconID", "OriginalSize", "ExportSize", "ThumbExportSize",
                                 "ImgModTime", "ThumbModTime", "BrightCont"})
         EXPECT_TRUE(lean.contains(written)) << written;

@@ -108,7 +108,13 @@ bool CacheFolder::IsInsideRoot(const CString& path)
     // component itself may be a link, which is then what is removed.
     const QFileInfo entry(path.ToQString());
     const QString folder = QFileInfo(entry.absolutePath()).canonicalFilePath();
-    if (folder.isEmpty() || entry.fileName().isEmpty() || entry.fileName() == u"." || entry.fileName() == u"..")
+    if (folder.isEmpty() || entry.fileName().isEmpty() || entry.fileName() == u"." ||
+        entry.fileName() == u"..")
         return false;
     return folder == root || folder.startsWith(root + u'/');
+}
+
+bool CacheFolder::IsPlainName(const CString& name)
+{
+    return IsPlainComponent(name.ToQString());
 }

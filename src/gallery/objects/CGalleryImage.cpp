@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "gallery/objects/ExpandTagPlaceholders.h"
+#include "gallery/objects/GalleryPropertyRows.h"
 #include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/kernel/AttributeTable.h"
@@ -34,18 +35,6 @@ std::int64_t TimeOf(const CString& text)
     return ok ? time : 0;
 }
 
-// The image's sizes are written even at 0 x 0.
-struct AlwaysSize : Attr::Size
-{
-    bool Exchange(PropertyExchange& ex, const char16_t* key, CSize& value, const CSize& def) const
-    {
-        if (!ex.IsStoring())
-            return Attr::Size::Exchange(ex, key, value, def);
-        ex.GetNode()->SetValue(key, CVariant(static_cast<const SIZE&>(value)));
-        return true;
-    }
-};
-
 } // namespace
 
 const AttributeTable<CGalleryImage>& CGalleryImage::GetAttributeTable()
@@ -62,11 +51,12 @@ const AttributeTable<CGalleryImage>& CGalleryImage::GetAttributeTable()
         Accessor(&Self::GetCaption, &Self::SetCaption, u"Caption", String{}, CString(), Property),
         Accessor(&Self::GetRotation, &Self::SetRotation, u"Rotation", Int{}, 0, Property),
         Accessor(&Self::GetExportName, &Self::SetExportName, u"ExportName", String{}, CString(), Property),
-        Accessor(&Self::GetOriginalSize, &Self::SetOriginalSize, u"OriginalSize", AlwaysSize{}, CSize(),
-                 Property),
-        Accessor(&Self::GetExportSize, &Self::SetExportSize, u"ExportSize", AlwaysSize{}, CSize(), Property),
-        Accessor(&Self::GetThumbExportSize, &Self::SetThumbExportSize, u"ThumbExportSize", AlwaysSize{},
+        Accessor(&Self::GetOriginalSize, &Self::SetOriginalSize, u"OriginalSize", GalleryRows::AlwaysSize{},
                  CSize(), Property),
+        Accessor(&Self::GetExportSize, &Self::SetExportSize, u"ExportSize", GalleryRows::AlwaysSize{},
+                 CSize(), Property),
+        Accessor(&Self::GetThumbExportSize, &Self::SetThumbExportSize, u"ThumbExportSize",
+                 GalleryRows::AlwaysSize{}, CSize(), Property),
         Accessor(&Self::GetPosition, &Self::SetPosition, u"Position", Int{}, 0, Property),
         Accessor(&Self::GetAlbumId, &Self::SetAlbumId, u"AlbumID", Int{}, 0, Property),
         Accessor(&Self::GetImageModText, &Self::SetImageModText, u"ImgModTime", AlwaysString{}, CString(u"0"),
