@@ -36,6 +36,9 @@
 #include "gallery/albums/CImageTagList.h"
 #include "gallery/caches/GalleryCacheContainer.h"
 #include "gallery/caches/GalleryCacheRecord.h"
+#include "gallery/objects/CGalleryImage.h"
+#include "gallery/objects/CGalleryObject.h"
+#include "document/gallery/CacheFolder.h"
 #include "document/EmbeddedFonts.h"
 #include "document/TableFormats.h"
 #include "document/clipboard/ClipboardFormatIds.h"
@@ -3092,6 +3095,26 @@ void PhotoGallerySeeds()
     Seed("caption_tags", "format",
          "<|Exif.Image.XPTitle|>: <|iptc.application2.caption|> <|Missing|> <|open\n"
          "Exif.Image.XPTitle\tHarbour\nIptc.Application2.Caption\t charset=Ascii Boats\nSelf\t<|Self|>\n");
+    {
+        // The image set's folders go below a root of the writer's own.
+        CacheFolder::SetRoot(CString(dir.filePath("root")));
+        QDir().mkpath(dir.filePath("root"));
+        CGalleryObject set;
+        set.Init(nullptr);
+        set.SetImageQuality(70);
+        set.EnableAlbums(true);
+        set.GetAlbum(2).SetFile(u"/albums/harbour.alb");
+        auto image = std::make_unique<CGalleryImage>(nullptr, u"/photos/quay.jpg", 1, 1);
+        image->SetCaption(u"Boats & <nets>");
+        image->SetExportName(u"3fa9");
+        image->SetAdjustments(10, -5);
+        CGalleryImage lone(*image);
+        set.InsertImage(std::move(image));
+        Seed("gallery_properties", "set.xml", PropertiesObject(set), 0);
+        Seed("gallery_properties", "image.xml", PropertiesObject(lone), 1);
+        Seed("gallery_properties", "album.xml", PropertiesObject(set.GetAlbum(2)), 2);
+        CacheFolder::SetRoot(CString());
+    }
     Seed("slideshow_settings", "template",
          "<nativeParams albumBackgroundColor=\"[{ALBUMCELL_BKGRNDCOL|Album Background Colour|0x333333||}]\" "
          "transitionStyle=\"[{TRANSIT_STYLE|Transit Style|Cross Fade||}]\" "
