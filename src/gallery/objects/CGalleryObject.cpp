@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 #include "document/DornelDoc.h"
 #include "document/gallery/CGalleryManager.h"
 #include "document/gallery/CacheFolder.h"
+#include "gallery/albums/CImageTagList.h"
 #include "gallery/caches/GalleryCacheContainer.h"
+#include "gallery/caches/GalleryIconPlaceholders.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/GalleryPropertyRows.h"
 #include "model/PropertyFunctions.h"
@@ -384,4 +387,44 @@ bool CGalleryObject::LoadProperties(PropertyExchange& ex)
     }
     m_bInitialised = true;
     return ok;
+}
+
+void CGalleryObject::OnImageCached(CGalleryImage& image, std::uint32_t cacheId, IImageTagList* tags)
+{
+    image.SetCacheId(cacheId);
+    image.ExpandCaptionTags(tags);
+}
+
+QImage CGalleryObject::GetImageIcon(CGalleryImage& image)
+{
+    const std::uint32_t id = image.GetCacheId();
+    if (id == CGalleryImage::kLoadFailed)
+        return GalleryIconPlaceholders::Failed();
+    if (id == CGalleryImage::kNotCached || !m_pCache)
+        return GalleryIconPlaceholders::NotCached();
+    QByteArray bytes;
+    const auto read = m_pCache->ReadRecord(id, &bytes, nullptr);
+    // A record missing (or a container closed) leaves the image as it is.
+    if (read == GalleryCacheContainer::Read::Missing)
+        return GalleryIconPlaceholders::NotCached();
+    if (read == GalleryCacheContainer::Read::Found) {
+        const QImage icon = QImage::fromData(bytes, "JPEG");
+        if (!icon.isNull())
+            return icon;
+        m_pCache->RemoveRecord(id);
+    }
+    // The record did not read and is gone: the image is cached again.
+    image.SetCacheId(CGalleryImage::kNotCached);
+    image.SetRegenFlags(image.GetRegenFlags() | CGalleryImage::kBuildRecord);
+    return GalleryIconPlaceholders::NotCached();
+}
+
+void CGalleryObject::GetImageTags(CGalleryImage& image, CImageTagList& tags)
+{
+    if (!image.IsCached() || !m_pCache)
+        return;
+    if (m_pCache->ReadRecord(image.GetCacheId(), nullptr, &tags) == GalleryCacheContainer::Read::Discarded) {
+        image.SetCacheId(CGalleryImage::kNotCached);
+        image.SetRegenFlags(image.GetRegenFlags() | CGalleryImage::kBuildRecord);
+    }
 }

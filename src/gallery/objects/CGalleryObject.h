@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,9 @@
 
 template <typename Owner> class AttributeTable;
 class CGalleryImage;
+class CImageTagList;
+class IImageTagList;
+class QImage;
 class CGalleryManager;
 class DornelDoc;
 class GalleryCacheContainer;
@@ -106,6 +110,18 @@ public:
     // name a file.
     int CountUsedAlbums() const;
     void ResetAlbums();
+
+    // The image's record is written: it takes the record's number and its
+    // pending caption expands with the picture's tags.
+    void OnImageCached(CGalleryImage& image, std::uint32_t cacheId, IImageTagList* tags);
+    // The image's icon from its cache record, or a placeholder: the grey one
+    // while the image is not cached (a record that does not read is deleted
+    // and the image asked to be cached again), the failed one when its
+    // picture cannot be loaded.
+    QImage GetImageIcon(CGalleryImage& image);
+    // The tags of the image's record, added to the list (none while it is
+    // not cached).
+    void GetImageTags(CGalleryImage& image, CImageTagList& tags);
 
     bool ExchangeProperties(PropertyExchange& ex) override;
 
