@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -160,6 +162,14 @@ void CGalleryImage::SetAdjustments(int brightness, int contrast)
         return std::clamp(value, CBrightnessContrastParams::MinValue, CBrightnessContrastParams::MaxValue);
     };
     m_adjustments.Set({held(brightness), held(contrast)});
+}
+
+void CGalleryImage::ApplyAdjustments(QImage& image) const
+{
+    if (GetBrightness() != 0 || GetContrast() != 0)
+        CBrightnessContrastParams(GetBrightness(), GetContrast()).AdjustImage(image);
+    if (const int turns = GetRotation())
+        image = image.transformed(QTransform().rotate(90.0 * turns));
 }
 
 bool CGalleryImage::IsExportName(const CString& name)

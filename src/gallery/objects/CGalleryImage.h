@@ -12,6 +12,7 @@
 template <typename Owner> class AttributeTable;
 class CGalleryObject;
 class IImageTagList;
+class QImage;
 
 // One image of a gallery's set: its source file, its place, caption, turn
 // and adjustments, its record in the gallery cache and the names and sizes
@@ -87,6 +88,9 @@ public:
     int GetContrast() const { return m_adjustments.Get().second; }
     // Values outside -100 to 100 are held to that range.
     void SetAdjustments(int brightness, int contrast);
+
+    // Brightness and contrast when either is set, then the quarter turns.
+    void ApplyAdjustments(QImage& image) const;
 
     CString GetExportName() const { return m_exportName.Get(); }
     // Only a lower-case hexadecimal name is an export name: the exported

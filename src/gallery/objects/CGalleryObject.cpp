@@ -14,6 +14,7 @@
 #include "gallery/albums/CImageTagList.h"
 #include "gallery/caches/GalleryCacheContainer.h"
 #include "gallery/caches/GalleryIconPlaceholders.h"
+#include "gallery/objects/CGalleryCacheLoadThread.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/GalleryPropertyRows.h"
 #include "model/PropertyFunctions.h"
@@ -90,6 +91,8 @@ CGalleryObject::CGalleryObject(const CGalleryObject& other) : VCObject(other), P
 
 CGalleryObject::~CGalleryObject()
 {
+    // The thread works on the images and the cache: it goes first.
+    StopCacheThreads();
     const CString cacheFile = GetCacheFile();
     m_pCache.reset();
     if (!m_bInitialised)
@@ -151,8 +154,11 @@ void CGalleryObject::CopyFrom(const CGalleryObject& source)
     m_albums = source.m_albums;
     // The copy keeps a cache file of its own beside the source's; a copy
     // that fails starts empty and has every image cached again.
+    StopCacheThreads();
     m_pCache.reset();
     if (source.m_pCache) {
+        // The source's records are made whole before they are copied.
+        source.WaitForLoad();
         source.m_pCache->Close(false);
         NewCacheFile();
         const QString target = GetCacheFile().ToQString();
@@ -228,6 +234,8 @@ void CGalleryObject::RemoveImage(CGalleryImage* image)
                      [image](const std::unique_ptr<CGalleryImage>& held) { return held.get() == image; });
     if (found == m_images.end())
         return;
+    if (m_pLoadThread)
+        m_pLoadThread->Dequeue(image);
     if (m_pCache && image->IsCached())
         m_pCache->RemoveRecord(image->GetCacheId());
     m_removedImages.push_back(std::move(*found));
@@ -372,8 +380,10 @@ bool CGalleryObject::LoadProperties(PropertyExchange& ex)
             flags |= CGalleryImage::kRegenerateThumb;
         if (flags & (CGalleryImage::kRegenerateExport | CGalleryImage::kRegenerateThumb))
             m_exportDirty.Set(true);
-        if (flags)
+        if (flags) {
             image->SetRegenFlags(flags);
+            EnqueueLoad(image.get(), true);
+        }
     }
 
     ok = Attributes::Exchange(table, ex, *this, kRowsBeforeImages, table.Rows().size()) && ok;
@@ -387,6 +397,36 @@ bool CGalleryObject::LoadProperties(PropertyExchange& ex)
     }
     m_bInitialised = true;
     return ok;
+}
+
+void CGalleryObject::EnqueueLoad(CGalleryImage* image, bool manageFile)
+{
+    if (!m_pLoadThread)
+        m_pLoadThread = std::make_unique<CGalleryCacheLoadThread>(this);
+    m_pLoadThread->EnqueueA(image, manageFile);
+}
+
+void CGalleryObject::EnqueueExport(CGalleryImage* image)
+{
+    if (!m_pLoadThread)
+        m_pLoadThread = std::make_unique<CGalleryCacheLoadThread>(this);
+    m_pLoadThread->EnqueueB(image);
+}
+
+int CGalleryObject::GetLoadPending() const
+{
+    return m_pLoadThread ? m_pLoadThread->GetPending() : 0;
+}
+
+void CGalleryObject::WaitForLoad() const
+{
+    if (m_pLoadThread)
+        m_pLoadThread->WaitUntilFinished();
+}
+
+void CGalleryObject::StopCacheThreads()
+{
+    m_pLoadThread.reset();
 }
 
 void CGalleryObject::OnImageCached(CGalleryImage& image, std::uint32_t cacheId, IImageTagList* tags)

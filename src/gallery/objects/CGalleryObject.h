@@ -13,6 +13,7 @@
 #include "platform/mfc/CString.h"
 
 template <typename Owner> class AttributeTable;
+class CGalleryCacheLoadThread;
 class CGalleryImage;
 class CImageTagList;
 class IImageTagList;
@@ -111,6 +112,18 @@ public:
     int CountUsedAlbums() const;
     void ResetAlbums();
 
+    // Queues the image for a cache record (queue A; with manageFile the
+    // thread opens and closes the cache itself) or for its export files
+    // (queue B); the load thread starts when it is not running.
+    void EnqueueLoad(CGalleryImage* image, bool manageFile);
+    void EnqueueExport(CGalleryImage* image);
+    // Images queued and in work.
+    int GetLoadPending() const;
+    // Waits, without limit, until the load thread has no work left.
+    void WaitForLoad() const;
+    // Stops the load thread and waits for it.
+    void StopCacheThreads();
+
     // The image's record is written: it takes the record's number and its
     // pending caption expands with the picture's tags.
     void OnImageCached(CGalleryImage& image, std::uint32_t cacheId, IImageTagList* tags);
@@ -140,6 +153,7 @@ private:
 
     DornelDoc* m_pDocument = nullptr;
     std::unique_ptr<GalleryCacheContainer> m_pCache;
+    std::unique_ptr<CGalleryCacheLoadThread> m_pLoadThread;
     std::vector<std::unique_ptr<CGalleryImage>> m_images;
     std::vector<std::unique_ptr<CGalleryImage>> m_removedImages;
     GuardedValue<bool> m_embed{false};
