@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -166,6 +168,58 @@ TEST_F(GalleryCacheLoadThreadTest, TheEventLoopRunsWhileAHundredPhotosLoad)
     EXPECT_GT(whileLoading, 0);
     for (int i = 0; i < set->GetImageCount(); ++i)
         ASSERT_TRUE(set->GetImage(i)->IsCached()) << i;
+}
+
+} // namespace
+
+namespace {
+
+// Publishing writes only the files that are stale, and copies them all.
+TEST_F(GalleryCacheLoadThreadTest, PublishingTwiceWritesNoPictureTheSecondTime)
+{
+    for (int i = 1; i <= 3; ++i) {
+        CGalleryImage* image = Add(i);
+        image->SetRegenFlags(CGalleryImage::kBuildRecord);
+        set->EnqueueLoad(image, true);
+    }
+    set->WaitForLoad();
+    set->CloseCache(false);
+    const QString output = dir.filePath("site/images");
+    std::vector<CString> written;
+    set->ExportImages(CString(output), [&](const CString& path) { written.push_back(path); });
+    ASSERT_EQ(written.size(), 6u);
+
+    // Files written again would take a new time; these keep the one given.
+    const QDir folder(set->GetExportPath().ToQString());
+    const QDateTime past = QDateTime::fromSecsSinceEpoch(1600000000);
+    for (int i = 0; i < set->GetImageCount(); ++i) {
+        CGalleryImage* image = set->GetImage(i);
+        for (const bool thumb : {false, true}) {
+            QFile file(folder.filePath(
+                (thumb ? image->GetThumbFileName() : image->GetExportFileName()).ToQString()));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
+            file.close();
+            image->RecordExportTime(set->GetExportPath(), thumb);
+        }
+    }
+    QDir(output).removeRecursively();
+    written.clear();
+    set->ExportImages(CString(output), [&](const CString& path) { written.push_back(path); });
+    EXPECT_EQ(written.size(), 6u);
+    for (int i = 0; i < set->GetImageCount(); ++i) {
+        const CGalleryImage* image = set->GetImage(i);
+        EXPECT_EQ(QFileInfo(folder.filePath(image->GetExportFileName().ToQString())).lastModified(), past);
+        EXPECT_TRUE(QFileInfo::exists(QDir(output).filePath(image->GetExportFileName().ToQString())));
+        EXPECT_TRUE(QFileInfo::exists(QDir(output).filePath(image->GetThumbFileName().ToQString())));
+    }
+
+    // A thumbnail deleted in the folder is made again.
+    const CGalleryImage* first = set->GetImage(0);
+    QFile::remove(folder.filePath(first->GetThumbFileName().ToQString()));
+    set->ExportImages(CString(output), nullptr);
+    EXPECT_TRUE(folder.exists(first->GetThumbFileName().ToQString()));
+    EXPECT_EQ(QFileInfo(folder.filePath(first->GetExportFileName().ToQString())).lastModified(), past);
 }
 
 } // namespace

@@ -17,10 +17,12 @@
 #include "gallery/objects/CGalleryCacheLoadThread.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/GalleryPropertyRows.h"
+#include "gallery/objects/WriteGalleryExportFiles.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCRegistry.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyValues.h"
 
@@ -427,6 +429,51 @@ void CGalleryObject::WaitForLoad() const
 void CGalleryObject::StopCacheThreads()
 {
     m_pLoadThread.reset();
+}
+
+void CGalleryObject::CloseCache(bool compact)
+{
+    StopCacheThreads();
+    if (m_pCache)
+        m_pCache->Close(compact);
+}
+
+void CGalleryObject::ExportImages(const CString& outputFolder,
+                                  const std::function<void(const CString&)>& written)
+{
+    const QDir output(outputFolder.ToQString());
+    QDir().mkpath(output.path());
+    const QDir local(m_strExportPath.ToQString());
+    const auto copy = [&](const CString& name) {
+        const QString from = local.filePath(name.ToQString());
+        const QString to = output.filePath(name.ToQString());
+        if (!QFileInfo::exists(from))
+            return;
+        QFile::remove(to);
+        if (QFile::copy(from, to) && written)
+            written(CString(to));
+    };
+    for (const auto& held : m_images) {
+        CGalleryImage& image = *held;
+        if (!image.IsCached() || image.HasNoExportName())
+            continue;
+        // A file that cannot be made again is copied as it is.
+        Kernel::CPtr<VorelGDI::CLtBitmap> loaded;
+        if (image.IsExportStale(m_strExportPath, false)) {
+            loaded = LoadGalleryBitmap(image, GetImageSize());
+            if (loaded)
+                WriteGalleryExportPicture(*this, image, *loaded);
+        }
+        copy(image.GetExportFileName());
+        if (image.IsExportStale(m_strExportPath, true)) {
+            if (!loaded)
+                loaded = LoadGalleryBitmap(image, GetThumbSize());
+            if (loaded)
+                WriteGalleryThumbnail(*this, image, *loaded);
+        }
+        copy(image.GetThumbFileName());
+    }
+    SetExportDirty(false);
 }
 
 void CGalleryObject::OnImageCached(CGalleryImage& image, std::uint32_t cacheId, IImageTagList* tags)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -123,6 +124,13 @@ public:
     void WaitForLoad() const;
     // Stops the load thread and waits for it.
     void StopCacheThreads();
+    // Stops the threads and closes the cache, compacting it when asked.
+    void CloseCache(bool compact);
+    // Publishing: brings each cached image's export picture and thumbnail
+    // up to date (only what is stale is written) and copies both into the
+    // output folder, which is made; each copy's path is passed to written.
+    // The set's files count as exported afterwards.
+    void ExportImages(const CString& outputFolder, const std::function<void(const CString&)>& written);
 
     // The image's record is written: it takes the record's number and its
     // pending caption expands with the picture's tags.

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+
+#include <mutex>
 
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
@@ -30,6 +33,13 @@ bool SaveJpeg(const QImage& image, int compression, const QString& path)
 Kernel::CPtr<CLtBitmap> LoadGalleryBitmap(CGalleryImage& image, const CSize& box)
 {
     const QString path = image.GetFileName().ToQString();
+    // Photo CD files are not read.
+    if (QFileInfo(path).suffix().compare(QStringLiteral("pcd"), Qt::CaseInsensitive) == 0)
+        return nullptr;
+    // One gallery picture decodes at a time in the program: the publishing,
+    // the load and the preview work share the decoders' memory.
+    static std::mutex galleryBitmapLock;
+    std::lock_guard<std::mutex> hold(galleryBitmapLock);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
@@ -50,6 +60,37 @@ Kernel::CPtr<CLtBitmap> LoadGalleryBitmap(CGalleryImage& image, const CSize& box
     return FitGalleryBitmap(decoded.get(), box.cx, box.cy, true);
 }
 
+bool WriteGalleryExportPicture(CGalleryObject& set, CGalleryImage& image, const CLtBitmap& loaded)
+{
+    QImage pixels = loaded.GetOpaqueImage();
+    image.ApplyAdjustments(pixels);
+    const CString folder = set.GetExportPath();
+    if (!SaveJpeg(pixels, 101 - set.GetImageQuality(),
+                  QDir(folder.ToQString()).filePath(image.GetExportFileName().ToQString())))
+        return false;
+    image.SetExportSize(CSize(pixels.width(), pixels.height()));
+    image.RecordExportTime(folder, false);
+    return true;
+}
+
+bool WriteGalleryThumbnail(CGalleryObject& set, CGalleryImage& image, const CLtBitmap& loaded)
+{
+    const CSize size = set.GetThumbSize();
+    const Kernel::CPtr<CLtBitmap> small = FitGalleryBitmap(&loaded, size.cx, size.cy, set.GetThumbAspect());
+    if (!small)
+        return false;
+    // Made from the pixels before adjustment, so it is adjusted itself.
+    QImage pixels = small->GetOpaqueImage();
+    image.ApplyAdjustments(pixels);
+    const CString folder = set.GetExportPath();
+    if (!SaveJpeg(pixels, kThumbCompression,
+                  QDir(folder.ToQString()).filePath(image.GetThumbFileName().ToQString())))
+        return false;
+    image.SetThumbExportSize(CSize(pixels.width(), pixels.height()));
+    image.RecordExportTime(folder, true);
+    return true;
+}
+
 bool WriteGalleryExportFiles(CGalleryObject& set, CGalleryImage& image)
 {
     const bool noName = image.HasNoExportName();
@@ -58,42 +99,17 @@ bool WriteGalleryExportFiles(CGalleryObject& set, CGalleryImage& image)
     const bool thumb = noName || (flags & CGalleryImage::kRegenerateThumb);
     if (!picture && !thumb)
         return true;
-    const CSize thumbSize = set.GetThumbSize();
-    const CSize loadSize = picture ? set.GetEffectiveImageSize() : thumbSize;
-    const Kernel::CPtr<CLtBitmap> loaded = LoadGalleryBitmap(image, loadSize);
+    const Kernel::CPtr<CLtBitmap> loaded =
+        LoadGalleryBitmap(image, picture ? set.GetImageSize() : set.GetThumbSize());
     if (!loaded)
         return false;
-    const CString folder = set.GetExportPath();
     if (noName) {
-        const CString name = MakeGalleryExportName(*loaded, folder);
+        const CString name = MakeGalleryExportName(*loaded, set.GetExportPath());
         if (name.IsEmpty())
             return false;
         image.SetExportName(name);
     }
-    const QDir dir(folder.ToQString());
-    if (picture) {
-        QImage pixels = loaded->GetOpaqueImage();
-        image.ApplyAdjustments(pixels);
-        if (!SaveJpeg(pixels, 101 - set.GetImageQuality(),
-                      dir.filePath(image.GetExportFileName().ToQString())))
-            return false;
-        image.SetExportSize(CSize(pixels.width(), pixels.height()));
-        image.RecordExportTime(folder, false);
-    }
-    if (thumb) {
-        Kernel::CPtr<CLtBitmap> small =
-            loadSize == thumbSize
-                ? loaded
-                : FitGalleryBitmap(loaded.get(), thumbSize.cx, thumbSize.cy, set.GetThumbAspect());
-        if (!small)
-            return false;
-        QImage pixels = small->GetOpaqueImage();
-        // Made from the pixels before adjustment, so it is adjusted itself.
-        image.ApplyAdjustments(pixels);
-        if (!SaveJpeg(pixels, kThumbCompression, dir.filePath(image.GetThumbFileName().ToQString())))
-            return false;
-        image.SetThumbExportSize(CSize(pixels.width(), pixels.height()));
-        image.RecordExportTime(folder, true);
-    }
-    return true;
+    if (picture && !WriteGalleryExportPicture(set, image, *loaded))
+        return false;
+    return !thumb || WriteGalleryThumbnail(set, image, *loaded);
 }

@@ -14,6 +14,13 @@ class CGalleryObject;
 // picture cannot be loaded.
 Kernel::CPtr<VorelGDI::CLtBitmap> LoadGalleryBitmap(CGalleryImage& image, const CSize& box);
 
+// The image's exported picture written from the loaded bitmap at the set's
+// quality with the image's adjustments, or its thumbnail fitted from it to
+// the set's thumbnail size; the image takes the size and file time. False
+// when the file is not written.
+bool WriteGalleryExportPicture(CGalleryObject& set, CGalleryImage& image, const VorelGDI::CLtBitmap& loaded);
+bool WriteGalleryThumbnail(CGalleryObject& set, CGalleryImage& image, const VorelGDI::CLtBitmap& loaded);
+
 // Brings the image's exported picture and thumbnail in the set's export
 // folder up to date, as its work flags ask (all of it while the image has
 // no export name yet): the picture at the set's image size and quality with
