@@ -223,3 +223,40 @@ TEST_F(GalleryCacheLoadThreadTest, PublishingTwiceWritesNoPictureTheSecondTime)
 }
 
 } // namespace
+
+namespace {
+
+// With 25 images waiting, a preview makes positions 1 to 10 ready first;
+// the load thread then does the rest.
+TEST_F(GalleryCacheLoadThreadTest, APreviewMakesTheFirstTenReadyFirst)
+{
+    std::vector<CGalleryImage*> images;
+    // Added out of order: the positions count, not the order in the set.
+    for (int i = 25; i >= 1; --i) {
+        images.push_back(Add(i, QSize(640, 480)));
+        images.back()->SetRegenFlags(CGalleryImage::kBuildRecord);
+    }
+    for (CGalleryImage* image : images)
+        set->EnqueueLoad(image, true);
+    set->StartPreview();
+    set->WaitForPreview();
+    const QDir folder(set->GetExportPath().ToQString());
+    for (CGalleryImage* image : images) {
+        if (image->GetPosition() > 10)
+            continue;
+        SCOPED_TRACE(image->GetPosition());
+        EXPECT_TRUE(image->IsCached());
+        ASSERT_FALSE(image->HasNoExportName());
+        EXPECT_TRUE(folder.exists(image->GetExportFileName().ToQString()));
+        EXPECT_TRUE(folder.exists(image->GetThumbFileName().ToQString()));
+    }
+    EXPECT_EQ(set->GetPreviewPending(), 0);
+    set->WaitForLoad();
+    for (CGalleryImage* image : images) {
+        SCOPED_TRACE(image->GetPosition());
+        EXPECT_TRUE(image->IsCached());
+        EXPECT_TRUE(folder.exists(image->GetThumbFileName().ToQString()));
+    }
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "gallery/objects/CGalleryCacheLoadThread.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 #include "gallery/caches/GalleryCacheContainer.h"
@@ -71,6 +73,20 @@ void CGalleryCacheLoadThread::Dequeue(const CGalleryImage* image)
     }
     std::lock_guard<std::mutex> hold(m_lockB);
     RemoveById(m_queueB, image->GetRuntimeId());
+}
+
+void CGalleryCacheLoadThread::LeaveFirstTen(const CString& exportFolder)
+{
+    const QDir folder(exportFolder.ToQString());
+    {
+        std::lock_guard<std::mutex> hold(m_lockA);
+        std::erase_if(m_queueA, [](const CGalleryImage* image) { return image->GetPosition() <= 10; });
+    }
+    std::lock_guard<std::mutex> hold(m_lockB);
+    std::erase_if(m_queueB, [&](const CGalleryImage* image) {
+        return image->GetPosition() <= 10 &&
+               (image->HasNoExportName() || !folder.exists(image->GetExportFileName().ToQString()));
+    });
 }
 
 int CGalleryCacheLoadThread::GetPending() const

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/common/VCWorkerThread.h"
+#include "platform/mfc/CString.h"
 
 class CGalleryImage;
 class CGalleryObject;
@@ -28,6 +29,9 @@ public:
     void MoveToFront(const CGalleryImage* image);
     // Takes the image (by its runtime id) out of both queues.
     void Dequeue(const CGalleryImage* image);
+    // Leaves the first ten images (positions up to 10) to a preview: they
+    // leave queue A, and queue B where their exported picture is missing.
+    void LeaveFirstTen(const CString& exportFolder);
     // Queued images, and one more while the thread runs.
     int GetPending() const;
     bool IsManagingFile() const;

@@ -15,6 +15,7 @@
 #include "gallery/caches/GalleryCacheContainer.h"
 #include "gallery/caches/GalleryIconPlaceholders.h"
 #include "gallery/objects/CGalleryCacheLoadThread.h"
+#include "gallery/objects/CGalleryCachePreviewThread.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/GalleryPropertyRows.h"
 #include "gallery/objects/WriteGalleryExportFiles.h"
@@ -426,8 +427,30 @@ void CGalleryObject::WaitForLoad() const
         m_pLoadThread->WaitUntilFinished();
 }
 
+void CGalleryObject::StartPreview()
+{
+    if (!m_pLoadThread)
+        m_pLoadThread = std::make_unique<CGalleryCacheLoadThread>(this);
+    if (!m_pPreviewThread)
+        m_pPreviewThread = std::make_unique<CGalleryCachePreviewThread>(this, m_pLoadThread.get());
+    m_pPreviewThread->Start();
+}
+
+int CGalleryObject::GetPreviewPending() const
+{
+    return m_pPreviewThread ? m_pPreviewThread->GetPending() : 0;
+}
+
+void CGalleryObject::WaitForPreview() const
+{
+    if (m_pPreviewThread)
+        m_pPreviewThread->WaitUntilFinished();
+}
+
 void CGalleryObject::StopCacheThreads()
 {
+    // The preview restarts the load thread as it ends: it goes first.
+    m_pPreviewThread.reset();
     m_pLoadThread.reset();
 }
 

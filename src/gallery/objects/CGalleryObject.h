@@ -15,6 +15,7 @@
 
 template <typename Owner> class AttributeTable;
 class CGalleryCacheLoadThread;
+class CGalleryCachePreviewThread;
 class CGalleryImage;
 class CImageTagList;
 class IImageTagList;
@@ -122,7 +123,12 @@ public:
     int GetLoadPending() const;
     // Waits, without limit, until the load thread has no work left.
     void WaitForLoad() const;
-    // Stops the load thread and waits for it.
+    // Makes the first ten images ready for a preview before the rest; the
+    // work left, 12 while it starts.
+    void StartPreview();
+    int GetPreviewPending() const;
+    void WaitForPreview() const;
+    // Stops the preview and load threads and waits for them.
     void StopCacheThreads();
     // Stops the threads and closes the cache, compacting it when asked.
     void CloseCache(bool compact);
@@ -162,6 +168,7 @@ private:
     DornelDoc* m_pDocument = nullptr;
     std::unique_ptr<GalleryCacheContainer> m_pCache;
     std::unique_ptr<CGalleryCacheLoadThread> m_pLoadThread;
+    std::unique_ptr<CGalleryCachePreviewThread> m_pPreviewThread;
     std::vector<std::unique_ptr<CGalleryImage>> m_images;
     std::vector<std::unique_ptr<CGalleryImage>> m_removedImages;
     GuardedValue<bool> m_embed{false};

@@ -1,5 +1,8 @@
 #pragma once
 
+namespace VorelGDI {
+class CLtBitmap;
+}
 class CGalleryImage;
 class CGalleryObject;
 
@@ -9,3 +12,5 @@ class CGalleryObject;
 // be open. An image whose picture cannot be loaded is marked as failed.
 // False when no record could be written.
 bool CacheGalleryImage(CGalleryObject& set, CGalleryImage& image);
+// The record of an image whose picture is already loaded (at any size).
+bool WriteGalleryIconRecord(CGalleryObject& set, CGalleryImage& image, const VorelGDI::CLtBitmap& picture);
