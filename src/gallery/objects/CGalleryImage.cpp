@@ -8,10 +8,12 @@
 
 #include <algorithm>
 
+#include "document/DornelDoc.h"
 #include "gallery/objects/ExpandTagPlaceholders.h"
 #include "gallery/objects/GalleryPropertyRows.h"
 #include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
+#include "platform/common/VCClassPropertySession.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
@@ -74,12 +76,13 @@ CGalleryImage::CGalleryImage(CGalleryObject* gallery, const CString& fileName, i
 }
 
 CGalleryImage::CGalleryImage(const CGalleryImage& other)
-    : VCObject(other), m_position(other.m_position), m_albumId(other.m_albumId), m_fileName(other.m_fileName),
-      m_cacheId(other.m_cacheId), m_caption(other.m_caption), m_captionPending(other.m_captionPending),
-      m_captionMode(other.m_captionMode), m_rotation(other.m_rotation), m_adjustments(other.m_adjustments),
-      m_exportName(other.m_exportName), m_runtimeId(other.m_runtimeId), m_originalSize(other.m_originalSize),
-      m_exportSize(other.m_exportSize), m_thumbExportSize(other.m_thumbExportSize),
-      m_imageModTime(other.m_imageModTime), m_thumbModTime(other.m_thumbModTime)
+    : VCObject(other), m_ticket(other.m_ticket), m_position(other.m_position), m_albumId(other.m_albumId),
+      m_fileName(other.m_fileName), m_cacheId(other.m_cacheId), m_caption(other.m_caption),
+      m_captionPending(other.m_captionPending), m_captionMode(other.m_captionMode),
+      m_rotation(other.m_rotation), m_adjustments(other.m_adjustments), m_exportName(other.m_exportName),
+      m_runtimeId(other.m_runtimeId), m_originalSize(other.m_originalSize), m_exportSize(other.m_exportSize),
+      m_thumbExportSize(other.m_thumbExportSize), m_imageModTime(other.m_imageModTime),
+      m_thumbModTime(other.m_thumbModTime)
 {
 }
 
@@ -87,6 +90,7 @@ CGalleryImage& CGalleryImage::operator=(const CGalleryImage& other)
 {
     if (this == &other)
         return *this;
+    m_ticket = other.m_ticket;
     m_position = other.m_position;
     m_albumId = other.m_albumId;
     m_fileName = other.m_fileName;
@@ -255,7 +259,26 @@ bool CGalleryImage::ExchangeAdjustments(PropertyExchange& ex)
     return true;
 }
 
+void CGalleryImage::ExchangeTicket(PropertyExchange& ex)
+{
+    VCClassPropertySession* session = ex.GetNode()->GetSession();
+    auto* document = session ? dynamic_cast<DornelDoc*>(session->GetDocument()) : nullptr;
+    VCCloakroom* cloakroom = document ? document->GetCloakroom() : nullptr;
+    if (!cloakroom)
+        return;
+    const CString key(u"Ticket");
+    if (ex.IsStoring()) {
+        const VCCloakroom::TicketPtr ticket = GetTicket();
+        if (ticket && ticket->IsValid())
+            cloakroom->WriteTicket(ex.GetNode(), key, ticket.get());
+        return;
+    }
+    SetTicket(cloakroom->ReadTicket(ex.GetNode(), key));
+}
+
 bool CGalleryImage::ExchangeProperties(PropertyExchange& ex)
 {
+    // The ticket is stored first, before the file name it stands for.
+    ExchangeTicket(ex);
     return Attributes::Exchange(GetAttributeTable(), ex, *this) && ExchangeAdjustments(ex);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "gallery/objects/GuardedValue.h"
+#include "platform/common/VCCloakroom.h"
 #include "platform/common/VCObject.h"
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CPoint.h"
@@ -131,6 +132,11 @@ public:
     // be read).
     void RecordExportTime(const CString& exportFolder, bool thumb);
 
+    // The picture's data kept in the document (embedded); null when the
+    // image links to its file. Shared by copies.
+    VCCloakroom::TicketPtr GetTicket() const { return m_ticket.Get(); }
+    void SetTicket(const VCCloakroom::TicketPtr& ticket) { m_ticket.Set(ticket); }
+
     bool IsStockImage() const { return m_bStockImage; }
     bool IsLoadedFromDocument() const { return m_loadedFromDocument.Get(); }
     void SetLoadedFromDocument(bool loaded) { m_loadedFromDocument.Set(loaded); }
@@ -149,9 +155,12 @@ private:
     CString GetThumbModText() const;
     void SetThumbModText(const CString& text);
     bool ExchangeAdjustments(PropertyExchange& ex);
+    // The ticket through the cloakroom of the pass's document.
+    void ExchangeTicket(PropertyExchange& ex);
     CString ExportFilePath(const CString& exportFolder, bool thumb) const;
 
     CGalleryObject* m_pGallery = nullptr;
+    GuardedValue<VCCloakroom::TicketPtr> m_ticket;
     GuardedValue<int> m_position{0};
     GuardedValue<int> m_albumId{0};
     bool m_bStockImage = false;

@@ -14,6 +14,7 @@
 #include "gallery/albums/CImageTagList.h"
 #include "gallery/caches/GalleryCacheContainer.h"
 #include "gallery/caches/GalleryIconPlaceholders.h"
+#include "gallery/objects/CGalleryCacheEmbedThread.h"
 #include "gallery/objects/CGalleryCacheLoadThread.h"
 #include "gallery/objects/CGalleryCachePreviewThread.h"
 #include "gallery/objects/CGalleryImage.h"
@@ -37,6 +38,13 @@ constexpr std::size_t kRowsBeforeImages = 8;
 
 // Files a gallery's players read, written into its export folder.
 const char16_t* const kPlayerFiles[] = {u"images.xml", u"params.xml", u"params_silent.xml"};
+
+// A folder's path ends with a separator; a marker or an empty text stays.
+CString WithTrailingSeparator(const CString& folder)
+{
+    const QString& text = folder.ToQString();
+    return text.isEmpty() || text.endsWith(u'/') ? folder : CString(text + u'/');
+}
 
 CString AlbumKey(int slot)
 {
@@ -263,10 +271,7 @@ CSize CGalleryObject::GetEffectiveImageSize() const
 
 void CGalleryObject::SetTwainExportDir(const CString& folder)
 {
-    QString text = folder.ToQString();
-    if (!text.isEmpty() && !text.endsWith(u'/'))
-        text += u'/';
-    m_twainExportDir.Set(CString(text));
+    m_twainExportDir.Set(WithTrailingSeparator(folder));
 }
 
 CString CGalleryObject::GetExportFolder() const
@@ -447,9 +452,34 @@ void CGalleryObject::WaitForPreview() const
         m_pPreviewThread->WaitUntilFinished();
 }
 
+void CGalleryObject::StartEmbedChange()
+{
+    if (!m_pEmbedThread)
+        m_pEmbedThread = std::make_unique<CGalleryCacheEmbedThread>(this);
+    m_pEmbedThread->Start();
+}
+
+int CGalleryObject::GetEmbedPending() const
+{
+    return m_pEmbedThread ? m_pEmbedThread->GetPending() : 0;
+}
+
+void CGalleryObject::WaitForEmbed() const
+{
+    if (m_pEmbedThread)
+        m_pEmbedThread->WaitUntilFinished();
+}
+
+void CGalleryObject::SetUnembedFolder(const CString& folder)
+{
+    m_unembedFolder.Set(WithTrailingSeparator(folder));
+}
+
 void CGalleryObject::StopCacheThreads()
 {
-    // The preview restarts the load thread as it ends: it goes first.
+    // The embed work waits for the others, and the preview restarts the
+    // load thread as it ends: they go first.
+    m_pEmbedThread.reset();
     m_pPreviewThread.reset();
     m_pLoadThread.reset();
 }

@@ -15,6 +15,7 @@
 
 template <typename Owner> class AttributeTable;
 class CGalleryCacheLoadThread;
+class CGalleryCacheEmbedThread;
 class CGalleryCachePreviewThread;
 class CGalleryImage;
 class CImageTagList;
@@ -128,6 +129,15 @@ public:
     void StartPreview();
     int GetPreviewPending() const;
     void WaitForPreview() const;
+    // Moves the images' pictures into or out of the document, by the Embed
+    // setting and the un-embed folder, once loading is done.
+    void StartEmbedChange();
+    int GetEmbedPending() const;
+    void WaitForEmbed() const;
+    // The folder (ending with a separator) or marker the pictures go to
+    // when they leave the document.
+    CString GetUnembedFolder() const { return m_unembedFolder.Get(); }
+    void SetUnembedFolder(const CString& folder);
     // Stops the preview and load threads and waits for them.
     void StopCacheThreads();
     // Stops the threads and closes the cache, compacting it when asked.
@@ -169,6 +179,8 @@ private:
     std::unique_ptr<GalleryCacheContainer> m_pCache;
     std::unique_ptr<CGalleryCacheLoadThread> m_pLoadThread;
     std::unique_ptr<CGalleryCachePreviewThread> m_pPreviewThread;
+    std::unique_ptr<CGalleryCacheEmbedThread> m_pEmbedThread;
+    GuardedValue<CString> m_unembedFolder;
     std::vector<std::unique_ptr<CGalleryImage>> m_images;
     std::vector<std::unique_ptr<CGalleryImage>> m_removedImages;
     GuardedValue<bool> m_embed{false};
