@@ -33,6 +33,12 @@
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "import/ObjectFiles.h"
+#include "gallery/albums/CImageTagList.h"
+#include "gallery/caches/GalleryCacheContainer.h"
+#include "gallery/caches/GalleryCacheRecord.h"
+#include "gallery/objects/CGalleryImage.h"
+#include "gallery/objects/CGalleryObject.h"
+#include "document/gallery/CacheFolder.h"
 #include "document/EmbeddedFonts.h"
 #include "document/TableFormats.h"
 #include "document/clipboard/ClipboardFormatIds.h"
@@ -3066,6 +3072,55 @@ void DockStateSeeds()
     Seed("dock_state", "arranged.ttb", tabs.WriteState());
 }
 
+// Photo galleries: a cache container with records of two tags and of none,
+// one record alone, caption formats with their tags, a player template.
+void PhotoGallerySeeds()
+{
+    QTemporaryDir dir;
+    GalleryCacheContainer cache;
+    cache.SetFile(CString(dir.filePath("seed.cache")));
+    CImageTagList tags;
+    tags.Add(u"Exif.Image.XPTitle", u"Harbour");
+    tags.Add(u"Iptc.Application2.Caption", u"charset=Ascii Boats");
+    if (cache.OpenFile()) {
+        cache.WriteRecord("\xff\xd8icon\xff\xd9", &tags);
+        cache.WriteRecord("second", nullptr);
+        cache.Close(false);
+    }
+    QFile file(dir.filePath("seed.cache"));
+    if (file.open(QIODevice::ReadOnly))
+        Seed("gallery_cache", "container", file.readAll(), 0);
+    Seed("gallery_cache", "record", GalleryCacheRecord::Write("icon", &tags), 1);
+    Seed("gallery_cache", "record-none", GalleryCacheRecord::Write("icon", nullptr), 1);
+    Seed("caption_tags", "format",
+         "<|Exif.Image.XPTitle|>: <|iptc.application2.caption|> <|Missing|> <|open\n"
+         "Exif.Image.XPTitle\tHarbour\nIptc.Application2.Caption\t charset=Ascii Boats\nSelf\t<|Self|>\n");
+    {
+        // The image set's folders go below a root of the writer's own.
+        CacheFolder::SetRoot(CString(dir.filePath("root")));
+        QDir().mkpath(dir.filePath("root"));
+        CGalleryObject set;
+        set.Init(nullptr);
+        set.SetImageQuality(70);
+        set.EnableAlbums(true);
+        set.GetAlbum(2).SetFile(u"/albums/harbour.alb");
+        auto image = std::make_unique<CGalleryImage>(nullptr, u"/photos/quay.jpg", 1, 1);
+        image->SetCaption(u"Boats & <nets>");
+        image->SetExportName(u"3fa9");
+        image->SetAdjustments(10, -5);
+        CGalleryImage lone(*image);
+        set.InsertImage(std::move(image));
+        Seed("gallery_properties", "set.xml", PropertiesObject(set), 0);
+        Seed("gallery_properties", "image.xml", PropertiesObject(lone), 1);
+        Seed("gallery_properties", "album.xml", PropertiesObject(set.GetAlbum(2)), 2);
+        CacheFolder::SetRoot(CString());
+    }
+    Seed("slideshow_settings", "template",
+         "<nativeParams albumBackgroundColor=\"[{ALBUMCELL_BKGRNDCOL|Album Background Colour|0x333333||}]\" "
+         "transitionStyle=\"[{TRANSIT_STYLE|Transit Style|Cross Fade||}]\" "
+         "galleryRolloverColor=\"[{ALBUMCELL_ROLLCOL|Album Rollover Colour|0xffffff||}]\"/>");
+}
+
 } // namespace
 
 // A form with one control of each kind, hidden values and rules, each in
@@ -4008,5 +4063,6 @@ int main(int argc, char** argv)
     UserTableFormatsSeeds();
     CalendarEventsSeeds();
     VdbDatabaseSeeds();
+    PhotoGallerySeeds();
     return g_failed ? 1 : 0;
 }

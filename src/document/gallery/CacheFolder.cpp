@@ -98,3 +98,23 @@ bool CacheFolder::DeleteOwned(const CString& path)
         return false;
     return RemoveTree(QFileInfo(path.ToQString()).canonicalFilePath());
 }
+
+bool CacheFolder::IsInsideRoot(const CString& path)
+{
+    const QString root = CanonicalRoot();
+    if (root.isEmpty() || path.IsEmpty())
+        return false;
+    // The folder holding the path, with its links followed; the last
+    // component itself may be a link, which is then what is removed.
+    const QFileInfo entry(path.ToQString());
+    const QString folder = QFileInfo(entry.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty() || entry.fileName().isEmpty() || entry.fileName() == u"." ||
+        entry.fileName() == u"..")
+        return false;
+    return folder == root || folder.startsWith(root + u'/');
+}
+
+bool CacheFolder::IsPlainName(const CString& name)
+{
+    return IsPlainComponent(name.ToQString());
+}

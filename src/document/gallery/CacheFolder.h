@@ -25,6 +25,12 @@ public:
     // removed, never followed. False, with nothing deleted, for any other
     // path.
     static bool DeleteOwned(const CString& path);
+    // One path component that names an entry of its folder: not empty, not
+    // "." or "..", without separators or control characters.
+    static bool IsPlainName(const CString& name);
+    // True for a path below the root (at any depth) once the links of its
+    // folders are followed; the root itself is not inside.
+    static bool IsInsideRoot(const CString& path);
 
     static const char16_t* MarkerName() { return u".tessary-cache"; }
 };

@@ -122,4 +122,33 @@ QByteArray ImageMetadata::ReadImageResources(const QByteArray& file)
     }
 }
 
+void ImageMetadata::ReadItems(const QByteArray& file, Items& items)
+{
+    try {
+        const auto image = Open(file);
+        if (!image.get())
+            return;
+        const auto text = [](const std::string& value) { return QString::fromStdString(value); };
+        const Exiv2::XmpData& xmp = image->xmpData();
+        for (const Exiv2::Xmpdatum& datum : xmp) {
+            if (datum.key() == "Xmp.dc.subject")
+                for (long i = 0; i < datum.count(); ++i)
+                    items.emplace_back(QStringLiteral("xmp"), text(datum.toString(i)));
+        }
+        const auto rating = xmp.findKey(Exiv2::XmpKey("Xmp.xmp.Rating"));
+        if (rating != xmp.end() && rating->count() > 0)
+            items.emplace_back(QStringLiteral("xmp.rating"), QString::number(int(rating->toLong(0))));
+        for (const Exiv2::Iptcdatum& datum : image->iptcData())
+            items.emplace_back(text(datum.key()), text(datum.toString()));
+        for (const Exiv2::Exifdatum& datum : image->exifData()) {
+            const Exiv2::TypeId type = datum.typeId();
+            if ((type == Exiv2::unsignedRational || type == Exiv2::signedRational) && datum.count() > 0)
+                items.emplace_back(text(datum.key()), QString::asprintf("%.2f", double(datum.toFloat(0))));
+            else
+                items.emplace_back(text(datum.key()), text(datum.toString()));
+        }
+    } catch (...) {
+    }
+}
+
 } // namespace ImageMeta

@@ -10,6 +10,7 @@
 #pragma GCC diagnostic pop
 
 #include "ClipPathFixture.h"
+#include "support/Exiv2Bytes.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/imagemeta/ClippingPathReader.h"
@@ -45,10 +46,7 @@ QByteArray WithExif(const QByteArray& jpeg, const std::function<void(Exiv2::Exif
     fill(exif);
     image->setExifData(exif);
     image->writeMetadata();
-    Exiv2::BasicIo& io = image->io();
-    io.seek(0, Exiv2::BasicIo::beg);
-    const Exiv2::DataBuf data = io.read(long(io.size()));
-    return QByteArray(reinterpret_cast<const char*>(data.pData_), qsizetype(data.size_));
+    return Exiv2ImageBytes(*image);
 }
 
 } // namespace

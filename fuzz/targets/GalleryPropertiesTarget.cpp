@@ -1,0 +1,85 @@
+// A gallery's image set, one of its images or an album slot in the property
+// form, by the first byte (taken modulo 3). What is accepted is copied and
+// stored in both kinds of pass (all values, defaults left out); a stored
+// set reads back to the same images. Every folder the set makes stays
+// below a cache root of the input's own, which goes with it.
+
+#include "FuzzSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "document/gallery/CacheFolder.h"
+#include "gallery/objects/CGalleryAlbumData.h"
+#include "gallery/objects/CGalleryImage.h"
+#include "gallery/objects/CGalleryObject.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCPropertyXml.h"
+
+namespace {
+
+QByteArray Written(IPropHandler& object, bool writesAll)
+{
+    VCClassPropertySession write(nullptr, writesAll, false);
+    write.GetRoot()->PutObject(object.GetRuntimeClassName(), &object);
+    return VCPropertyXml::Write(*write.GetRoot());
+}
+
+bool Inside(const QString& root, const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && canonical.startsWith(QFileInfo(root).canonicalFilePath() + u'/');
+}
+
+void UseSet(CGalleryObject& set, const QString& root)
+{
+    if (!Inside(root, set.GetExportPath().ToQString()) || !Inside(root, set.GetCacheFile().ToQString()))
+        __builtin_trap();
+    set.CountUsedAlbums();
+    set.GetImagesInOrder();
+    const std::unique_ptr<CGalleryObject> copy(set.Clone());
+    for (const bool writesAll : {false, true}) {
+        const auto again = Fuzz::TakeFromProperties<CGalleryObject>(Written(set, writesAll));
+        if (!again || again->GetImageCount() != set.GetImageCount())
+            __builtin_trap();
+        for (int i = 0; i < set.GetImageCount(); ++i)
+            if (again->GetImage(i)->GetCaption() != set.GetImage(i)->GetCaption())
+                __builtin_trap();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Fuzz::Start();
+    if (size == 0)
+        return 0;
+    QTemporaryDir dir;
+    const QString root = dir.filePath("cache");
+    QDir().mkpath(root);
+    CacheFolder::SetRoot(CString(root));
+    const QByteArray xml(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    switch (data[0] % 3) {
+    case 0:
+        if (auto set = Fuzz::TakeFromProperties<CGalleryObject>(xml))
+            UseSet(*set, root);
+        break;
+    case 1:
+        if (auto image = Fuzz::TakeFromProperties<CGalleryImage>(xml)) {
+            const CGalleryImage copy(*image);
+            Written(*image, false);
+            Written(*image, true);
+        }
+        break;
+    default:
+        if (auto album = Fuzz::TakeFromProperties<CGalleryAlbumData>(xml)) {
+            const CGalleryAlbumData copy(*album);
+            Fuzz::StoreProperties(*album);
+        }
+        break;
+    }
+    CacheFolder::SetRoot(CString());
+    return 0;
+}
