@@ -14,8 +14,8 @@
 #include "gallery/objects/CGalleryAlbumData.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
 
 namespace {
 

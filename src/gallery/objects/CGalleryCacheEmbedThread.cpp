@@ -9,7 +9,7 @@
 #include "document/DornelDoc.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/common/VCCloakroom.h"
 
 namespace {

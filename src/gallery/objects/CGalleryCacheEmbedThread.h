@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "platform/common/VCWorkerThread.h"
+#include "platform/common/threads/VCWorkerThread.h"
 
 class CGalleryObject;
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <mutex>
 
-#include "platform/common/VCWorkerThread.h"
+#include "platform/common/threads/VCWorkerThread.h"
 #include "platform/mfc/CString.h"
 
 class CGalleryImage;

@@ -13,7 +13,7 @@
 #include "gallery/objects/GalleryPropertyRows.h"
 #include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"

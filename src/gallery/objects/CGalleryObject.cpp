@@ -22,7 +22,7 @@
 #include "gallery/objects/WriteGalleryExportFiles.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/AttributeTable.h"

@@ -10,7 +10,7 @@
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
 #include "gallery/objects/GalleryBitmaps.h"
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/bitmaps/JpegCompression.h"
 #include "platform/gdi/bitmaps/SubsampledDecode.h"

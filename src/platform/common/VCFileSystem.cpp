@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/common/VCCRC32.h"
 
 namespace {

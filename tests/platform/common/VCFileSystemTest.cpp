@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "platform/common/AtomicReplace.h"
+#include "platform/common/files/AtomicReplace.h"
 #include "platform/common/VCCRC32.h"
 #include "platform/common/VCFileSystem.h"
 
