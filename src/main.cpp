@@ -486,6 +486,7 @@ int main(int argc, char** argv)
         }
         // Events still unsaved are written while the registry is there.
         SaveCalendarEvents();
+        filters.SaveFilterLists();
     }
     TextToolbarCombos::RemoveFinder();
     HostedPreviews::InstallRenderer({});

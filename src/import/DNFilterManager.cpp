@@ -73,20 +73,14 @@ const VectorKind kVectorKinds[] = {
     {u"emf", &VorelGDI::EnhMetafileResource::GetThisClass, &IsEmf},
 };
 
-// A GIF of more than one frame plays as an animation; one frame is a
-// picture like any other.
-const char kGifFilterGuid[] = "{1F8A5601-7D4D-4CBD-9C82-1BC8D4EEB9A5}";
-
 bool IsGif(const ImportFilter* filter)
 {
-    return filter && filter->GetGuid().CompareNoCase(CString::FromUtf8(kGifFilterGuid)) == 0;
+    return filter && filter->GetGuid().CompareNoCase(CString::FromUtf8(DNFilterManager::GifFilterGuid)) == 0;
 }
 
-const CRuntimeClass* RasterClass(const ImportFilter* filter, const QByteArray& bytes)
+bool IsMetafileClass(const CRuntimeClass* kind)
 {
-    if (IsGif(filter) && VorelGDI::GifFrameReader::CountFrames(bytes) > 1)
-        return RUNTIME_CLASS(AnimatedGIFResource);
-    return RUNTIME_CLASS(VorelGDI::BitmapResource);
+    return kind == RUNTIME_CLASS(VorelGDI::MetafileResource) || kind == RUNTIME_CLASS(VorelGDI::EnhMetafileResource);
 }
 
 // A new resource of the kind, built with the store's library part.
@@ -136,6 +130,14 @@ const CRuntimeClass* DNFilterManager::GetResourceClass(const CString& path, cons
         return RUNTIME_CLASS(VorelGDI::BitmapResource);
     QFile file(path.ToQString());
     return RasterClass(filter, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+}
+
+const CRuntimeClass* DNFilterManager::RasterClass(const ImportFilter* filter, const QByteArray& bytes) const
+{
+    // Only a GIF's frames are counted: no other raster format animates.
+    const int frames = IsGif(filter) ? VorelGDI::GifFrameReader::CountFrames(bytes) : 1;
+    const CRuntimeClass* kind = CreateDocResource(filter ? filter->GetGuid() : CString(), frames);
+    return kind ? kind : RUNTIME_CLASS(VorelGDI::BitmapResource);
 }
 
 const CRuntimeClass* DNFilterManager::GetResourceClassFromMemory(const QByteArray& data,
@@ -191,7 +193,10 @@ CPtr<DocResource> DNFilterManager::ImportResource(const CString& path, ResourceM
     const CRuntimeClass* kind = GetResourceClass(path, filter);
     if (!kind)
         return nullptr;
-    if (m_bPlaceAsRaster && kind != RUNTIME_CLASS(VorelGDI::BitmapResource))
+    // With the metafile flag set, metafiles come in as bitmaps like any
+    // other vector picture placed as raster.
+    if ((m_bPlaceAsRaster && kind != RUNTIME_CLASS(VorelGDI::BitmapResource)) ||
+        (GetImportMetafilesAsBitmaps() && IsMetafileClass(kind)))
         return Rasterise(path, kind, resources);
     if (resources) {
         if (DocResource* found = resources->FindResource(path, embed, kind))
@@ -297,6 +302,7 @@ DNFilterManager::ExportResult DNFilterManager::ExportView(DornelDoc* document, I
     const ImportFilter* filter = ExportFilterFromExtension(VCFileName::GetExtension(path));
     if (!filter)
         return ExportResult::NoFilter;
+    m_strCurrentFilter = CString(filter->GetExtensions().value(0));
     if (!document || !view)
         return ExportResult::NoPicture;
     Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;

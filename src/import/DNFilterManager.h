@@ -18,11 +18,44 @@ class CLtBitmap;
 // The program's picture-filter manager: the graphics library's filters, and
 // the import of picture files and picture data as document resources of
 // the kind that holds them (bitmaps, EPS, metafiles).
+class VCRegistry;
+
 class DNFilterManager : public VorelGDI::FilterManager, public IFilterManager
 {
 public:
-    DNFilterManager() = default;
+    // Registers the program's metafile filters, removes the library
+    // filters the program does not offer, names the library's formats, and
+    // reads the lists' settings from the user's registry.
+    DNFilterManager();
     ~DNFilterManager() override = default;
+
+    // The lists' settings under "GraphicConvertFilters",
+    // "GraphicExportFilters" and "GraphicImportFilters": each filter's
+    // export information and the current convert and export filters.
+    // Loading takes all three or nothing: any damaged or out-of-range value
+    // leaves every list as it was (false). Without a registry nothing
+    // happens (false). Saving replaces the three keys.
+    bool LoadFilterLists();
+    bool SaveFilterLists();
+    bool LoadFilterLists(const VCRegistry& registry);
+    bool SaveFilterLists(VCRegistry& registry) const;
+
+    // The filter Convert to Picture used last; the first convert filter
+    // until then.
+    const VorelGDI::ImportFilter* GetCurrentConvertFilter() const;
+    void SetCurrentConvertFilter(const CString& guid);
+    // The filter the last export used.
+    const VorelGDI::ImportFilter* GetCurrentExportFilter() const;
+
+    // The resource kind a picture of the filter (its id) with that many
+    // frames becomes; null where the library's bitmap resource decides.
+    const CRuntimeClass* CreateDocResource(const CString& filterGuid, int frameCount) const;
+
+    // The program's filter ids.
+    static constexpr const char* WmfFilterGuid = "{E04E5EB4-4350-4B0D-9E40-495B63BEAA79}";
+    static constexpr const char* EmfFilterGuid = "{CA3B77FD-9D49-4FCD-A0B5-F33176FBDBD5}";
+    static constexpr const char* RezFilterGuid = "{36281CFD-0532-473E-B472-1872C491C107}";
+    static constexpr const char* GifFilterGuid = "{1F8A5601-7D4D-4CBD-9C82-1BC8D4EEB9A5}";
 
     // The store's resource of the same path, embedding and kind when it has
     // one (an embedded one only while the file is unchanged); otherwise a
@@ -108,12 +141,15 @@ public:
     void SetCurrentFilter(const CString& extension) { m_strCurrentFilter = extension; }
 
 private:
+    // The resource kind of raster data read by the filter.
+    const CRuntimeClass* RasterClass(const VorelGDI::ImportFilter* filter, const QByteArray& bytes) const;
     // The vector picture drawn into a new bitmap resource; null when it
     // cannot be drawn.
     Kernel::CPtr<VorelGDI::DocResource> Rasterise(const CString& path, const CRuntimeClass* kind,
                                                   ResourceManager* resources) const;
 
     CString m_strCurrentFilter{u"png"};
+    CString m_strCurrentConvertFilter;
     bool m_bPlaceAsRaster = false;
     bool m_bSaveOptionsPrompt = true;
     bool m_bExportSelectedOnly = false;
