@@ -1,5 +1,7 @@
 #include "import/DNFilterManager.h"
 
+#include "import/DNFilter.h"
+
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
@@ -237,9 +239,9 @@ namespace {
 constexpr int kMaxExportSide = 16384;
 constexpr double kUnitsPerInch = 72000.0;
 
-// The selected objects of the spread in stacking order; a selected object
-// inside another selected one is drawn with it.
-std::vector<DrawObject*> StackedOnSpread(const Selection& selection, const Spread* spread)
+} // namespace
+
+std::vector<DrawObject*> DNFilterManager::StackedOnSpread(const Selection& selection, const Spread* spread)
 {
     std::vector<DrawObject*> objects;
     std::function<void(const Tree*)> walk = [&](const Tree* node) {
@@ -255,7 +257,6 @@ std::vector<DrawObject*> StackedOnSpread(const Selection& selection, const Sprea
         walk(spread);
     return objects;
 }
-} // namespace
 
 Kernel::CPtr<VorelGDI::CLtBitmap> DNFilterManager::DrawObjects(const std::vector<DrawObject*>& objects,
                                                                 const CRect& box)
@@ -288,9 +289,18 @@ bool DNFilterManager::ExportSelection(const Selection& selection, const Spread* 
                                       const CString& filterId)
 {
     const CString type = filterId.IsEmpty() ? m_strCurrentFilter : filterId;
+    const ImportFilter* filter = ExportFilterFromExtension(type);
+    if (DNFilter* program = filter && filter->IsProgramFilter() ? GetProgramFilter(filter->GetGuid()) : nullptr) {
+        auto* document = dynamic_cast<DornelDoc*>(selection.GetDocument());
+        if (!program->ExportToFile(document, const_cast<Selection*>(&selection), const_cast<Spread*>(spread), path,
+                                   filter->GetExportInfo()))
+            return false;
+        m_strCurrentFilter = type;
+        return true;
+    }
     Kernel::CPtr<VorelGDI::CLtBitmap> bitmap =
         DrawObjects(StackedOnSpread(selection, spread), selection.GetBoundsOnSpreadEx(spread, V2DLtGeneral()));
-    if (!bitmap || !WriteBitmapFile(*bitmap, type, path))
+    if (!bitmap || !filter || !SaveExport(*bitmap, *filter, path))
         return false;
     m_strCurrentFilter = type;
     return true;
@@ -305,6 +315,11 @@ DNFilterManager::ExportResult DNFilterManager::ExportView(DornelDoc* document, I
     m_strCurrentFilter = CString(filter->GetExtensions().value(0));
     if (!document || !view)
         return ExportResult::NoPicture;
+    if (DNFilter* program = filter->IsProgramFilter() ? GetProgramFilter(filter->GetGuid()) : nullptr) {
+        return program->ExportView(document, view, path, filter->GetExportInfo(), m_bExportSelectedOnly)
+                   ? ExportResult::Written
+                   : ExportResult::WriteFailed;
+    }
     Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
     Selection* selection = view->GetSelection();
     if (m_bExportSelectedOnly && selection && selection->GetCount() > 0) {
@@ -323,7 +338,7 @@ DNFilterManager::ExportResult DNFilterManager::ExportView(DornelDoc* document, I
     if (!bitmap)
         return ExportResult::NoPicture;
     bitmap->SetResolution(ExportResolution, ExportResolution);
-    if (!WriteBitmapFile(*bitmap, filter->GetExtensions().value(0), path))
+    if (!SaveExport(*bitmap, *filter, path))
         return ExportResult::WriteFailed;
     return ExportResult::Written;
 }

@@ -4,8 +4,10 @@
 #include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/mfc/CRect.h"
 
+#include <memory>
 #include <vector>
 
+class DNFilter;
 class DornelDoc;
 class DrawObject;
 class IDornelView;
@@ -27,7 +29,14 @@ public:
     // filters the program does not offer, names the library's formats, and
     // reads the lists' settings from the user's registry.
     DNFilterManager();
-    ~DNFilterManager() override = default;
+    ~DNFilterManager() override;
+
+    // The program's side of a program filter (by id); null for a codec
+    // filter.
+    DNFilter* GetProgramFilter(const CString& guid) const;
+    // The selected objects of the spread in stacking order; a selected
+    // object inside another selected one is drawn with it.
+    static std::vector<DrawObject*> StackedOnSpread(const Selection& selection, const Spread* spread);
 
     // The lists' settings under "GraphicConvertFilters",
     // "GraphicExportFilters" and "GraphicImportFilters": each filter's
@@ -150,6 +159,7 @@ private:
 
     CString m_strCurrentFilter{u"png"};
     CString m_strCurrentConvertFilter;
+    std::vector<std::unique_ptr<DNFilter>> m_programFilters;
     bool m_bPlaceAsRaster = false;
     bool m_bSaveOptionsPrompt = true;
     bool m_bExportSelectedOnly = false;

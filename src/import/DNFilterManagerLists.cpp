@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "import/FilterREZ.h"
+#include "import/FilterWMF.h"
+
 #include "model/resources/AnimatedGIFResource.h"
 #include "platform/common/RegistryPropertyTree.h"
 #include "platform/common/VCAppRegistry.h"
@@ -93,6 +96,9 @@ DNFilterManager::DNFilterManager()
     Register(*this, Export, kMetafileRows);
     Register(*this, Export, kOwnMetafileRows);
     Register(*this, Convert, kMetafileRows);
+    m_programFilters.push_back(std::make_unique<FilterWMF>(CString::FromUtf8(WmfFilterGuid), false));
+    m_programFilters.push_back(std::make_unique<FilterWMF>(CString::FromUtf8(EmfFilterGuid), true));
+    m_programFilters.push_back(std::make_unique<FilterREZ>(CString::FromUtf8(RezFilterGuid)));
     if (!GetFilters(Convert).empty())
         m_strCurrentConvertFilter = GetFilters(Convert).front().GetGuid();
     if (!GetFilters(Export).empty())
@@ -104,6 +110,17 @@ DNFilterManager::DNFilterManager()
         }
     }
     LoadFilterLists();
+}
+
+DNFilterManager::~DNFilterManager() = default;
+
+DNFilter* DNFilterManager::GetProgramFilter(const CString& guid) const
+{
+    for (const auto& filter : m_programFilters) {
+        if (filter->GetGuid().CompareNoCase(guid) == 0)
+            return filter.get();
+    }
+    return nullptr;
 }
 
 const ImportFilter* DNFilterManager::GetCurrentConvertFilter() const

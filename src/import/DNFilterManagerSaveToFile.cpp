@@ -1,6 +1,7 @@
 #include <QFileInfo>
 
 #include "import/DNFilterManager.h"
+#include "import/DNFilter.h"
 #include "model/DrawObject.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourcePrompts.h"
@@ -35,13 +36,18 @@ CString WithFilterExtension(const CString& path, const VorelGDI::ImportFilter& f
 
 } // namespace
 
-DNFilterManager::ExportResult DNFilterManager::SaveToFile(DornelDoc*, DrawObject* object, const CString& path)
+DNFilterManager::ExportResult DNFilterManager::SaveToFile(DornelDoc* document, DrawObject* object, const CString& path)
 {
     const VorelGDI::ImportFilter* filter = ExportFilterFromExtension(VCFileName::GetExtension(path));
     if (!filter)
         return ExportResult::NoFilter;
     if (!object)
         return ExportResult::NoPicture;
+    m_strCurrentFilter = CString(filter->GetExtensions().value(0));
+    if (DNFilter* program = filter->IsProgramFilter() ? GetProgramFilter(filter->GetGuid()) : nullptr) {
+        return program->ExportObject(document, object, path, filter->GetExportInfo()) ? ExportResult::Written
+                                                                                      : ExportResult::WriteFailed;
+    }
     Kernel::CPtr<VorelGDI::CBitmap> bitmap;
     auto* picture = dynamic_cast<BitmapObject*>(object);
     if (VorelGDI::BitmapResource* resource = picture ? picture->GetBitmapResource() : nullptr) {
@@ -52,7 +58,8 @@ DNFilterManager::ExportResult DNFilterManager::SaveToFile(DornelDoc*, DrawObject
     }
     if (!bitmap)
         return ExportResult::NoPicture;
-    if (!WriteBitmapFile(*bitmap, filter->GetExtensions().value(0), path))
+    const auto* pixels = dynamic_cast<const VorelGDI::CLtBitmap*>(bitmap.get());
+    if (!(pixels ? SaveExport(*pixels, *filter, path) : WriteBitmapFile(*bitmap, filter->GetExtensions().value(0), path)))
         return ExportResult::WriteFailed;
     return ExportResult::Written;
 }

@@ -308,7 +308,9 @@ FilterManager::FilterManager()
                 info.nBitsPerPixel = 32;
                 info.dwOptions = 0x04;
             } else if (name == "gif") {
+                // A GIF keeps its transparent pixels as its one clear colour.
                 info.nBitsPerPixel = 8;
+                info.dwOptions = 0x04;
             }
             writer.SetDefaultExportInfo(info);
             m_exportFilters.push_back(writer);

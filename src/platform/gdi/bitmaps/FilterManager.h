@@ -171,6 +171,21 @@ public:
     // of that name stays when anything fails).
     bool WriteBitmapFile(const CBitmap& bitmap, const CString& type, const CString& path) const;
 
+    // The bitmap as the export information asks: with a transparent colour
+    // set, the pixels of that colour made transparent (bit 0 of the options
+    // cleared when the bitmap has none); the transparency kept only when the
+    // export keeps an alpha channel, else the picture laid on white. Null
+    // for an invalid bitmap. A format without transparency (holdsAlpha
+    // false) always gets the picture laid on white.
+    Kernel::CPtr<CLtBitmap> CreateExportBitmap(const CLtBitmap& bitmap, tagExportInfo& info,
+                                               bool holdsAlpha = true) const;
+    // Whether the filter writes CMYK when its export asks for 40 bits per
+    // pixel (TIFF); the others write the colours as they are.
+    static bool WritesCMYK(const ImportFilter& filter);
+    // The bitmap written as the filter's file by its export information
+    // (CMYK directly, without the transparent colour), whole or not at all.
+    bool SaveExport(const CLtBitmap& bitmap, const ImportFilter& filter, const CString& path) const;
+
     // Writes the bitmap as a picture file of the web: PNG with 32 bits per
     // pixel (the alpha kept when the bitmap is transparent) or 24 (opaque),
     // or JPEG (24 bits) at a quality of 0 to 100. The files carry no colour

@@ -1,0 +1,143 @@
+#include "import/FilterWMF.h"
+
+#include <algorithm>
+
+#include "document/DornelDoc.h"
+#include "document/ThumbnailCreator.h"
+#include "import/DNFilterManager.h"
+#include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "platform/gdi/metafiles/CWindowsMetaFileRC.h"
+#include "platform/geom/V2DLtGeneral.h"
+
+namespace {
+
+constexpr int kDocumentUnitsPerInch = 72000;
+constexpr int kEnhancedUnitsPerInch = 2540;
+constexpr LONG kLargerSide = 16000;
+// A Windows metafile's placeable header keeps the units per inch in 16
+// bits.
+constexpr int kLargestWindowsUnitsPerInch = 65535;
+// Render-context flag the export options' metafile bit turns on.
+constexpr DWORD kMetafileRenderFlag = 64;
+
+LONG MulDiv(LONG value, long long numerator, long long denominator)
+{
+    return LONG((value * numerator + (value >= 0 ? denominator / 2 : -denominator / 2)) / denominator);
+}
+
+} // namespace
+
+std::optional<FilterWMF::Extent> FilterWMF::ScaleArea(const CRect& rawArea, bool enhanced)
+{
+    CRect area = rawArea;
+    area.NormalizeRect();
+    if (area.IsRectEmpty())
+        return std::nullopt;
+    Extent extent;
+    extent.unitsPerInch = enhanced ? kEnhancedUnitsPerInch : kDocumentUnitsPerInch;
+    LONG width = area.Width(), height = area.Height();
+    if (extent.unitsPerInch != kDocumentUnitsPerInch) {
+        width = MulDiv(width, extent.unitsPerInch, kDocumentUnitsPerInch);
+        height = MulDiv(height, extent.unitsPerInch, kDocumentUnitsPerInch);
+    }
+    const auto inRange = [](LONG side) { return side >= 8000 && side <= 15999; };
+    if (!(inRange(width) && inRange(height))) {
+        const LONG larger = std::max(width, height);
+        if (larger <= 0)
+            return std::nullopt;
+        extent.unitsPerInch = int(std::min<long long>(MulDiv(extent.unitsPerInch, kLargerSide, larger), INT_MAX));
+        width = MulDiv(width, kLargerSide, larger);
+        height = MulDiv(height, kLargerSide, larger);
+    }
+    // A small area would want more units to the inch than the header
+    // holds: it is recorded with fewer.
+    if (!enhanced && extent.unitsPerInch > kLargestWindowsUnitsPerInch) {
+        width = MulDiv(width, kLargestWindowsUnitsPerInch, extent.unitsPerInch);
+        height = MulDiv(height, kLargestWindowsUnitsPerInch, extent.unitsPerInch);
+        extent.unitsPerInch = kLargestWindowsUnitsPerInch;
+    }
+    if (width <= 0 || height <= 0 || extent.unitsPerInch <= 0)
+        return std::nullopt;
+    extent.logical = CRect(0, 0, width, height);
+    return extent;
+}
+
+QByteArray FilterWMF::Record(DornelDoc* document, const CRect& area, bool enhanced,
+                             const VorelGDI::tagExportInfo& info,
+                             const std::function<void(VorelGDI::CRenderContextStack&)>& draw)
+{
+    const std::optional<Extent> extent = ScaleArea(area, enhanced);
+    if (!document || !extent)
+        return QByteArray();
+    VorelGDI::CWindowsMetaFileRC rc(enhanced, area, extent->logical, extent->unitsPerInch);
+    if (!rc.IsValid())
+        return QByteArray();
+    rc.SetFontMap(document->GetFontMap());
+    rc.SetRasterResolution(info.nResolution);
+    rc.SetRCFlag(kMetafileRenderFlag, (info.dwOptions & VorelGDI::tagExportInfo::MetafileOption) != 0);
+    draw(rc);
+    return rc.Close();
+}
+
+QByteArray FilterWMF::RecordObject(DornelDoc* document, DrawObject* object, bool enhanced,
+                                   const VorelGDI::tagExportInfo& info)
+{
+    if (!object)
+        return QByteArray();
+    return Record(document, object->GetWorldBBox(), enhanced, info, [&](VorelGDI::CRenderContextStack& rc) {
+        rc.SetDrawMode(VorelGDI::CRenderContext::DrawModeImage);
+        rc.PushWorldTransform(object->GetWorldTransform());
+        object->Render(rc);
+        rc.PopWorldTransform();
+    });
+}
+
+QByteArray FilterWMF::RecordSelection(DornelDoc* document, Selection* selection, Spread* spread, bool enhanced,
+                                      const VorelGDI::tagExportInfo& info)
+{
+    if (selection) {
+        if (!spread)
+            spread = selection->GetFirstSpread();
+        if (!spread || selection->GetCount() == 0)
+            return QByteArray();
+        const std::vector<DrawObject*> objects = DNFilterManager::StackedOnSpread(*selection, spread);
+        return Record(document, selection->GetBoundsOnSpreadEx(spread, V2DLtGeneral()), enhanced, info,
+                      [&](VorelGDI::CRenderContextStack& rc) {
+                          rc.SetDrawMode(VorelGDI::CRenderContext::DrawModeImage);
+                          for (DrawObject* object : objects) {
+                              rc.PushWorldTransform(object->GetWorldTransform());
+                              object->Render(rc);
+                              rc.PopWorldTransform();
+                          }
+                      });
+    }
+    if (!spread || !document)
+        return QByteArray();
+    return Record(document, spread->GetPagesRect(), enhanced, info, [&](VorelGDI::CRenderContextStack& rc) {
+        ThumbnailCreator(*document).DrawSpreadInto(rc, spread, true);
+    });
+}
+
+bool FilterWMF::ExportObject(DornelDoc* document, DrawObject* object, const CString& path,
+                             const VorelGDI::tagExportInfo& info)
+{
+    return WriteWhole(path, RecordObject(document, object, m_bEnhanced, info));
+}
+
+bool FilterWMF::ExportToMedium(DornelDoc* document, Selection* selection, Spread* spread, QByteArray& medium,
+                               const VorelGDI::tagExportInfo& info)
+{
+    QByteArray bytes = RecordSelection(document, selection, spread, m_bEnhanced, info);
+    if (bytes.isEmpty())
+        return false;
+    medium = std::move(bytes);
+    return true;
+}
+
+bool FilterWMF::ExportToFile(DornelDoc* document, Selection* selection, Spread* spread, const CString& path,
+                             const VorelGDI::tagExportInfo& info)
+{
+    return WriteWhole(path, RecordSelection(document, selection, spread, m_bEnhanced, info));
+}

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "RoadDriver.h"
+#include "RoadFixture.h"
+#include "RoadSteps.h"
+#include "platform/gdi/metafiles/MetafileDisplayList.h"
+#include "platform/gdi/metafiles/MetafileReaders.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// File > Export As Picture with a name ending ".emf": the page is written
+// as an enhanced metafile that our reader reads at the page's size.
+void ExportAsEnhancedMetafileStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("e")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Export as Picture$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "File > Export As Picture shows its file dialog\n"
+                                   << program.VisibleWindows().toStdString();
+    const QString path = dir.File(QStringLiteral("road-page.emf"));
+    ASSERT_TRUE(program.Type(dialog, path));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Export as Picture$")));
+    QByteArray bytes;
+    for (int i = 0; i < 120 && bytes.isEmpty(); ++i) {
+        program.Settle(250);
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+    }
+    ASSERT_FALSE(bytes.isEmpty()) << "the page is written as " << path.toStdString() << "\n"
+                                  << program.GetErrors().toStdString();
+    VorelGDI::MetafileDisplayList list;
+    QString error;
+    ASSERT_TRUE(VorelGDI::ReadEmf(bytes, list, error)) << error.toStdString();
+    int width = 0, height = 0;
+    RoadSitePagePixels(width, height);
+    EXPECT_NEAR(list.bounds.width() / list.unitsPerInch * 96, width, 1.0) << "the page's width";
+    EXPECT_NEAR(list.bounds.height() / list.unitsPerInch * 96, height, 1.0) << "the page's height";
+    EXPECT_GT(list.records.size(), 20u) << "the page's objects are recorded";
+    program.Settle(250);
+}
+
+} // namespace
+
+TEST(Road, ThePageIsExportedAsAnEnhancedMetafile)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {ExportAsEnhancedMetafileStep});
+}
