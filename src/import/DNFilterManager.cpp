@@ -300,7 +300,8 @@ bool DNFilterManager::ExportSelection(const Selection& selection, const Spread* 
     }
     Kernel::CPtr<VorelGDI::CLtBitmap> bitmap =
         DrawObjects(StackedOnSpread(selection, spread), selection.GetBoundsOnSpreadEx(spread, V2DLtGeneral()));
-    if (!bitmap || !filter || !SaveExport(*bitmap, *filter, path))
+    // A type the writers take without an export filter is written as drawn.
+    if (!bitmap || !(filter ? SaveExport(*bitmap, *filter, path) : WriteBitmapFile(*bitmap, type, path)))
         return false;
     m_strCurrentFilter = type;
     return true;

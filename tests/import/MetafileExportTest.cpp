@@ -22,7 +22,11 @@
 #include "platform/gdi/metafiles/MetafileReaders.h"
 #include "platform/gdi/metafiles/SMetaFile.h"
 #include "platform/gdi/render/CRenderContextStack.h"
+#include "model/Selection.h"
+#include "platform/common/COleDataSource.h"
+#include "platform/geom/V2DLtGeneral.h"
 #include "support/InkedPixels.h"
+#include "support/document/DocumentFixture.h"
 #include "support/TempDir.h"
 
 using VorelGDI::MetafileDisplayList;
@@ -274,4 +278,31 @@ TEST(MetafileExport, ProgramFiltersAnswerTheirClipboardFormats)
     EXPECT_EQ(filters.GetProgramFilter(CString::FromUtf8(DNFilterManager::EmfFilterGuid))->GetClipboardFormat(), 14u);
     EXPECT_EQ(filters.GetProgramFilter(CString::FromUtf8(DNFilterManager::WmfFilterGuid))->GetClipboardFormat(), 3u);
     EXPECT_EQ(filters.GetProgramFilter(CString(u"{1B7CFAF4-713F-473C-BBCD-6137425FAEAF}")), nullptr);
+}
+
+// The clipboard gets the selection's metafile under the filter's format;
+// an empty selection gives it nothing.
+TEST(MetafileExport, TheSelectionGoesOnTheClipboardAsAnEnhancedMetafile)
+{
+    DocumentFixture fixture;
+    DNFilterManager filters;
+    DNFilter* emf = filters.GetProgramFilter(CString::FromUtf8(DNFilterManager::EmfFilterGuid));
+    ASSERT_TRUE(emf);
+    COleDataSource source;
+    Selection none(&fixture.GetDocument());
+    EXPECT_FALSE(emf->CopyToClipboard(&fixture.GetDocument(), &none, source, VorelGDI::tagExportInfo()));
+    EXPECT_TRUE(source.GetFormats().empty());
+
+    Selection selection = fixture.Select({u"A", u"B"});
+    ASSERT_TRUE(emf->CopyToClipboard(&fixture.GetDocument(), &selection, source, VorelGDI::tagExportInfo()));
+    EXPECT_EQ(source.GetFormats(), std::vector<CLIPFORMAT>{CLIPFORMAT(14)});
+    QByteArray bytes;
+    ASSERT_TRUE(source.GetData(14, bytes));
+    MetafileDisplayList list;
+    QString error;
+    ASSERT_TRUE(VorelGDI::ReadEmf(bytes, list, error)) << error.toStdString();
+    // The picture spans the two objects' bounds.
+    const CRect bounds = selection.GetBoundsOnSpreadEx(selection.GetFirstSpread(), V2DLtGeneral());
+    EXPECT_NEAR(list.bounds.width() / list.unitsPerInch, bounds.Width() / double(kInch), 0.01);
+    EXPECT_NEAR(list.bounds.height() / list.unitsPerInch, bounds.Height() / double(kInch), 0.01);
 }
