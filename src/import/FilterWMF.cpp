@@ -1,5 +1,9 @@
 #include "import/FilterWMF.h"
 
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 
 #include "document/DornelDoc.h"
@@ -8,7 +12,13 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
 #include "platform/gdi/metafiles/CWindowsMetaFileRC.h"
+#include "platform/gdi/metafiles/EnhMetafileResource.h"
+#include "platform/gdi/metafiles/MetafileReaders.h"
+#include "platform/gdi/metafiles/MetafileResource.h"
+#include "platform/kernel/CBaseBitmap.h"
 #include "platform/geom/V2DLtGeneral.h"
 
 namespace {
@@ -140,4 +150,89 @@ bool FilterWMF::ExportToFile(DornelDoc* document, Selection* selection, Spread* 
                              const VorelGDI::tagExportInfo& info)
 {
     return WriteWhole(path, RecordSelection(document, selection, spread, m_bEnhanced, info));
+}
+
+namespace {
+
+// The metafile into a bitmap of the frame's aspect fitted into the size.
+Kernel::CPtr<VorelGDI::CLtBitmap> PlayFitted(const VorelGDI::CGDIMetafile& metafile, const CSize& size)
+{
+    CRect frame(metafile.GetFrame());
+    frame.NormalizeRect();
+    if (frame.IsRectEmpty() || size.cx <= 0 || size.cy <= 0)
+        return nullptr;
+    const CSize fitted = Kernel::CBaseBitmap::GetThumbnailSize(CSize(frame.Width(), frame.Height()), size);
+    QImage image(fitted.cx, fitted.cy, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return nullptr;
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        metafile.Play(painter, QRectF(0, 0, fitted.cx, fitted.cy));
+    }
+    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap(new VorelGDI::CLtBitmap(image));
+    if (!bitmap->IsValid())
+        return nullptr;
+    bitmap->SetTransparent(true);
+    return bitmap;
+}
+
+void AppendPreview(VorelGDI::MetafileResource& resource, FilterWMF::Previews& previews, const CSize& size)
+{
+    const VorelGDI::CGDIMetafile* metafile = resource.GetMetafile();
+    if (!metafile || !metafile->HasContent())
+        return;
+    if (Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = PlayFitted(*metafile, size))
+        previews.push_back(bitmap);
+}
+
+} // namespace
+
+void FilterWMF::MakeMetafilePreview(VorelGDI::MetafileResource& resource, Previews& previews, const CSize& size)
+{
+    AppendPreview(resource, previews, size);
+}
+
+void FilterWMF::MakeEnhMetafilePreview(VorelGDI::EnhMetafileResource& resource, Previews& previews,
+                                       const CSize& size)
+{
+    AppendPreview(resource, previews, size);
+}
+
+void FilterWMF::GetPreview(const CString& path, Previews& previews, const CSize& size)
+{
+    QFile file(path.ToQString());
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(1024) : QByteArray();
+    if (VorelGDI::DetectMetafileFormat(head) == VorelGDI::MetafileFormat::Emf) {
+        Kernel::CPtr<VorelGDI::EnhMetafileResource> enhanced(new VorelGDI::EnhMetafileResource(nullptr));
+        if (enhanced->Create(path, true, nullptr))
+            MakeEnhMetafilePreview(*enhanced, previews, size);
+        return;
+    }
+    Kernel::CPtr<VorelGDI::MetafileResource> windows(new VorelGDI::MetafileResource(nullptr));
+    if (windows->Create(path, true, nullptr))
+        MakeMetafilePreview(*windows, previews, size);
+}
+
+bool FilterWMF::GetInfo(const CString& path, FilterImageInfo& info) const
+{
+    Previews previews;
+    GetPreview(path, previews, CSize(100, 100));
+    if (previews.empty())
+        return false;
+    const VorelGDI::CLtBitmap& first = *previews.front();
+    info.width = first.GetWidth();
+    info.height = first.GetHeight();
+    info.bitsPerPixel = first.GetBitsPerPixel();
+    info.xResolution = first.GetXResolution();
+    info.yResolution = first.GetYResolution();
+    info.filterGuid = GetGuid();
+    return true;
+}
+
+Kernel::CPtr<VorelGDI::CLtBitmap> FilterWMF::Load(const CString& path)
+{
+    Previews previews;
+    GetPreview(path, previews, CSize(MaxMetaImportSize, MaxMetaImportSize));
+    return previews.empty() ? nullptr : previews.front();
 }

@@ -2,13 +2,32 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "import/DNFilter.h"
 #include "platform/mfc/CRect.h"
 
+#include "platform/kernel/CPtr.h"
+#include "platform/mfc/CPoint.h"
+
 namespace VorelGDI {
+class CGDIMetafile;
+class CLtBitmap;
 class CRenderContextStack;
+class EnhMetafileResource;
+class MetafileResource;
 }
+
+// What a picture file is, as the filters tell it from a preview.
+struct FilterImageInfo
+{
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+    int xResolution = 0;
+    int yResolution = 0;
+    CString filterGuid;
+};
 
 // Windows metafiles and enhanced metafiles written from program objects.
 class FilterWMF : public DNFilter
@@ -49,6 +68,24 @@ public:
                                    const VorelGDI::tagExportInfo& info);
     static QByteArray RecordSelection(DornelDoc* document, Selection* selection, Spread* spread, bool enhanced,
                                       const VorelGDI::tagExportInfo& info);
+
+    using Previews = std::vector<Kernel::CPtr<VorelGDI::CLtBitmap>>;
+    // Previews of the file fitted into the size: as an enhanced metafile,
+    // else as a Windows metafile; none for a file that is neither.
+    static void GetPreview(const CString& path, Previews& previews, const CSize& size);
+    // The metafile played into a bitmap of its frame's shape fitted into the
+    // size (a reversed frame counts its sides as they are long), appended.
+    static void MakeMetafilePreview(VorelGDI::MetafileResource& resource, Previews& previews, const CSize& size);
+    static void MakeEnhMetafilePreview(VorelGDI::EnhMetafileResource& resource, Previews& previews,
+                                       const CSize& size);
+    // The picture's size and depth from a 100 by 100 preview; false when no
+    // preview can be made.
+    bool GetInfo(const CString& path, FilterImageInfo& info) const;
+    // The picture as a bitmap fitted into the largest size a metafile is
+    // imported at; null for a file that is no metafile.
+    static Kernel::CPtr<VorelGDI::CLtBitmap> Load(const CString& path);
+    // Metafiles are drawn into bitmaps no larger than this on a side.
+    static constexpr int MaxMetaImportSize = 2048;
 
 private:
     bool m_bEnhanced;

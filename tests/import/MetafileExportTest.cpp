@@ -26,6 +26,7 @@
 #include "platform/common/COleDataSource.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "support/InkedPixels.h"
+#include "support/MetafileWriter.h"
 #include "support/document/DocumentFixture.h"
 #include "support/TempDir.h"
 
@@ -305,4 +306,64 @@ TEST(MetafileExport, TheSelectionGoesOnTheClipboardAsAnEnhancedMetafile)
     const CRect bounds = selection.GetBoundsOnSpreadEx(selection.GetFirstSpread(), V2DLtGeneral());
     EXPECT_NEAR(list.bounds.width() / list.unitsPerInch, bounds.Width() / double(kInch), 0.01);
     EXPECT_NEAR(list.bounds.height() / list.unitsPerInch, bounds.Height() / double(kInch), 0.01);
+}
+
+// Previews and image information of metafiles: fitted with the frame's
+// aspect, a reversed frame as wide as it is long; a file of neither kind
+// gives no preview, and no information.
+TEST(MetafilePreview, FitsTheFrameAndRefusesWhatIsNoMetafile)
+{
+    TempDir dir;
+    DNFilterManager filters;
+    auto* wmf = dynamic_cast<FilterWMF*>(filters.GetProgramFilter(CString::FromUtf8(DNFilterManager::WmfFilterGuid)));
+    ASSERT_TRUE(wmf);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QSize preview;
+    } rows[] = {
+        {"sample.wmf", MetafileWriter::SampleWmf(), QSize(100, 50)},
+        {"sample.emf", MetafileWriter::SampleEmf(), QSize(100, 50)},
+        {"reversed.wmf",
+         [] {
+             MetafileWriter::Wmf reversed(4);
+             reversed.Window(0, 0, 200, 100);
+             reversed.Brush(0, MetafileWriter::Rgb(255, 0, 0));
+             reversed.Select(0);
+             reversed.Rectangle(10, 10, 190, 90);
+             return reversed.Finish(QRect(200, 0, -200, 100), 1000);
+         }(),
+         QSize(100, 50)},
+        {"text.wmf", QByteArray("not a metafile at all"), QSize()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.File(QString::fromLatin1(row.name));
+        WriteAll(path, row.bytes);
+        FilterWMF::Previews previews;
+        FilterWMF::GetPreview(CString(path), previews, CSize(100, 100));
+        FilterImageInfo info;
+        EXPECT_EQ(wmf->GetInfo(CString(path), info), row.preview.isValid());
+        if (!row.preview.isValid()) {
+            EXPECT_TRUE(previews.empty());
+            EXPECT_FALSE(FilterWMF::Load(CString(path)));
+            continue;
+        }
+        ASSERT_EQ(previews.size(), 1u);
+        EXPECT_EQ(QSize(previews[0]->GetWidth(), previews[0]->GetHeight()), row.preview);
+        EXPECT_EQ(QSize(info.width, info.height), row.preview);
+        EXPECT_EQ(info.filterGuid, CString::FromUtf8(DNFilterManager::WmfFilterGuid));
+        // Loaded, the picture fills the largest import size on its longer side.
+        Kernel::CPtr<VorelGDI::CLtBitmap> loaded = FilterWMF::Load(CString(path));
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->GetWidth(), FilterWMF::MaxMetaImportSize);
+        // Something is drawn.
+        const QImage image = previews[0]->GetImage();
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_GT(inked, 100);
+    }
 }
