@@ -259,16 +259,16 @@ std::vector<DrawObject*> DNFilterManager::StackedOnSpread(const Selection& selec
 }
 
 Kernel::CPtr<VorelGDI::CLtBitmap> DNFilterManager::DrawObjects(const std::vector<DrawObject*>& objects,
-                                                                const CRect& box)
+                                                                const CRect& box, int resolution)
 {
-    if (objects.empty() || box.IsRectEmpty())
+    if (objects.empty() || box.IsRectEmpty() || resolution <= 0)
         return nullptr;
-    const double unitsPerPixel = kUnitsPerInch / ExportResolution;
+    const double unitsPerPixel = kUnitsPerInch / resolution;
     const int width = static_cast<int>(std::ceil(box.Width() / unitsPerPixel));
     const int height = static_cast<int>(std::ceil(box.Height() / unitsPerPixel));
     if (width > kMaxExportSide || height > kMaxExportSide)
         return nullptr;
-    VorelGDI::CAlphaBitmapRC context(1, width, height, 32, ExportResolution);
+    VorelGDI::CAlphaBitmapRC context(1, width, height, 32, resolution);
     if (!context.IsValid())
         return nullptr;
     context.SetMapMode(true);
@@ -323,14 +323,15 @@ DNFilterManager::ExportResult DNFilterManager::ExportView(DornelDoc* document, I
     }
     Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
     Selection* selection = view->GetSelection();
+    const int resolution = filter->GetExportInfo().nResolution;
     if (m_bExportSelectedOnly && selection && selection->GetCount() > 0) {
         const Spread* spread = selection->GetFirstSpread();
         bitmap = DrawObjects(StackedOnSpread(*selection, spread),
-                             selection->GetBoundsOnSpreadEx(spread, V2DLtGeneral()));
+                             selection->GetBoundsOnSpreadEx(spread, V2DLtGeneral()), resolution);
     } else if (Spread* spread = view->GetCurrentSpread()) {
         // The pages at the export resolution, each side rounded.
         const CRect area = spread->GetPagesRect();
-        const double pixelsPerUnit = ExportResolution / kUnitsPerInch;
+        const double pixelsPerUnit = resolution / kUnitsPerInch;
         const double width = std::floor(area.Width() * pixelsPerUnit + 0.5);
         const double height = std::floor(area.Height() * pixelsPerUnit + 0.5);
         if (width >= 1 && height >= 1 && width <= kMaxExportSide && height <= kMaxExportSide)
@@ -338,7 +339,7 @@ DNFilterManager::ExportResult DNFilterManager::ExportView(DornelDoc* document, I
     }
     if (!bitmap)
         return ExportResult::NoPicture;
-    bitmap->SetResolution(ExportResolution, ExportResolution);
+    bitmap->SetResolution(resolution, resolution);
     if (!SaveExport(*bitmap, *filter, path))
         return ExportResult::WriteFailed;
     return ExportResult::Written;

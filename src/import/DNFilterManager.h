@@ -92,7 +92,8 @@ public:
     const CRuntimeClass* GetResourceClassFromMemory(const QByteArray& data,
                                                     const VorelGDI::ImportFilter*& filter) const;
 
-    // Exports are drawn at this many dots per inch.
+    // Exports are drawn at their filter's resolution, this many dots per
+    // inch unless its export settings say otherwise.
     static constexpr int ExportResolution = 96;
 
     // Draws the selected objects on the spread, in their stacking order,
@@ -108,7 +109,7 @@ public:
     // export resolution, each pixel covering its share of the box; null
     // when the picture would be empty or too large.
     static Kernel::CPtr<VorelGDI::CLtBitmap> DrawObjects(const std::vector<DrawObject*>& objects,
-                                                         const CRect& box);
+                                                         const CRect& box, int resolution = ExportResolution);
     // There are no filter options to ask for yet: exports never wait on a
     // dialog, whatever the setting.
     void SetSaveOptionsPrompt(bool prompt) override { m_bSaveOptionsPrompt = prompt; }

@@ -52,8 +52,9 @@ DNFilterManager::ExportResult DNFilterManager::SaveToFile(DornelDoc* document, D
     auto* picture = dynamic_cast<BitmapObject*>(object);
     if (VorelGDI::BitmapResource* resource = picture ? picture->GetBitmapResource() : nullptr) {
         bitmap = resource->GetBitmap(true);
-    } else if (Kernel::CPtr<VorelGDI::CLtBitmap> drawn = DrawObjects({object}, object->GetWorldBBox())) {
-        drawn->SetResolution(ExportResolution, ExportResolution);
+    } else if (Kernel::CPtr<VorelGDI::CLtBitmap> drawn =
+                   DrawObjects({object}, object->GetWorldBBox(), filter->GetExportInfo().nResolution)) {
+        drawn->SetResolution(filter->GetExportInfo().nResolution, filter->GetExportInfo().nResolution);
         bitmap = Kernel::CPtr<VorelGDI::CBitmap>(drawn.get());
     }
     if (!bitmap)

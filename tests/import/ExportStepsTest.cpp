@@ -176,3 +176,26 @@ TEST(ExportSteps, ATransparentColourNotInThePictureIsCleared)
     EXPECT_TRUE(keyed->IsTransparent());
     EXPECT_EQ(qAlpha(keyed->GetImage().pixel(2, 2)), 0);
 }
+
+// The export's resolution sets the picture's pixels and what it states.
+TEST(ExportSteps, TheResolutionSetsThePixelSize)
+{
+    TempDir dir;
+    DornelDoc document;
+    DNFilterManager filters;
+    std::unique_ptr<QuickShape> ellipse = Ellipse();
+    VorelGDI::ImportFilter* png = filters.FindFilter(FilterManager::Export, CString(u"{1B7CFAF4-713F-473C-BBCD-6137425FAEAF}"));
+    ASSERT_TRUE(png);
+    for (int dpi : {96, 192, 300}) {
+        SCOPED_TRACE(dpi);
+        tagExportInfo info = png->GetDefaultExportInfo();
+        info.nResolution = dpi;
+        png->SetExportInfo(info);
+        const QString path = dir.File(QStringLiteral("at%1.png").arg(dpi));
+        ASSERT_EQ(filters.SaveToFile(&document, ellipse.get(), CString(path)), DNFilterManager::ExportResult::Written);
+        const QImage read(path);
+        // The ellipse is an inch by half an inch.
+        EXPECT_EQ(read.size(), QSize(dpi, dpi / 2));
+        EXPECT_EQ(qRound(read.dotsPerMeterX() * 0.0254), dpi);
+    }
+}
