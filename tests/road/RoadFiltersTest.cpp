@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include "RoadDriver.h"
 #include "RoadFixture.h"
 #include "RoadSteps.h"
 #include "platform/gdi/metafiles/MetafileDisplayList.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/gdi/metafiles/MetafileReaders.h"
 #include "support/TempDir.h"
 
@@ -47,7 +49,26 @@ void ExportAsEnhancedMetafileStep(RoadProgram& program, const QString& window, T
 
 } // namespace
 
+// The export, then File > Exit: the user's settings keep the enhanced
+// metafile as the current export filter for the next start.
 TEST(Road, ThePageIsExportedAsAnEnhancedMetafile)
 {
-    RunOnTheRoadSite(RoadSiteView::FirstPage, {ExportAsEnhancedMetafileStep});
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    QString window;
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::FirstPage);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ExportAsEnhancedMetafileStep(program, window, dir);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    road::ExitDiscardingChanges(program, window);
+    VCRegistry settings(0);
+    ASSERT_TRUE(settings.Open(dir.File(QStringLiteral("home/XDG_CONFIG_HOME/tessary/registry.txt"))));
+    EXPECT_EQ(settings.GetString(CString(u"GraphicExportFilters"), CString(u"Current")),
+              CString(u"{CA3B77FD-9D49-4FCD-A0B5-F33176FBDBD5}"))
+        << "the lists' settings are saved at exit";
 }
