@@ -31,6 +31,13 @@ public:
     DNFilterManager();
     ~DNFilterManager() override;
 
+    // Convert to Picture's file: the selection on the spread (its first
+    // spread when none is given) written through the convert filter of that
+    // id, or the current one for an empty id, which then becomes current.
+    // False, and nothing written, for an id no convert filter has, an empty
+    // selection or a file that cannot be written.
+    bool ConvertSelection(Selection& selection, Spread* spread, const CString& path, const CString& filterGuid);
+
     // The program's side of a program filter (by id); null for a codec
     // filter.
     DNFilter* GetProgramFilter(const CString& guid) const;

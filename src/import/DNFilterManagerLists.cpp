@@ -4,9 +4,12 @@
 
 #include <memory>
 
+#include "document/DornelDoc.h"
+#include "import/DNFilter.h"
 #include "import/FilterREZ.h"
 #include "import/FilterWMF.h"
 
+#include "model/Selection.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "platform/common/RegistryPropertyTree.h"
 #include "platform/common/VCAppRegistry.h"
@@ -137,6 +140,19 @@ void DNFilterManager::SetCurrentConvertFilter(const CString& guid)
 const ImportFilter* DNFilterManager::GetCurrentExportFilter() const
 {
     return ExportFilterFromExtension(m_strCurrentFilter);
+}
+
+bool DNFilterManager::ConvertSelection(Selection& selection, Spread* spread, const CString& path,
+                                       const CString& filterGuid)
+{
+    const ImportFilter* filter =
+        filterGuid.IsEmpty() ? GetCurrentConvertFilter() : FindFilter(Convert, filterGuid);
+    DNFilter* program = filter ? GetProgramFilter(filter->GetGuid()) : nullptr;
+    if (!program)
+        return false;
+    m_strCurrentConvertFilter = filter->GetGuid();
+    auto* document = dynamic_cast<DornelDoc*>(selection.GetDocument());
+    return program->ExportToFile(document, &selection, spread, path, filter->GetExportInfo());
 }
 
 bool DNFilterManager::LoadFilterLists()

@@ -367,3 +367,39 @@ TEST(MetafilePreview, FitsTheFrameAndRefusesWhatIsNoMetafile)
         EXPECT_GT(inked, 100);
     }
 }
+
+// Convert to Picture writes through the convert filters: the current one
+// (the Windows metafile at first), or the one named, which becomes current.
+TEST(MetafileExport, ConvertSelectionWritesThroughTheConvertFilters)
+{
+    TempDir dir;
+    DocumentFixture fixture;
+    DNFilterManager filters;
+    Selection selection = fixture.Select({u"A"});
+    const struct
+    {
+        const char* name;
+        CString guid;
+        bool written;
+        VorelGDI::MetafileFormat format;
+        const char* current;
+    } rows[] = {
+        {"current", CString(), true, VorelGDI::MetafileFormat::Wmf, DNFilterManager::WmfFilterGuid},
+        {"enhanced", CString::FromUtf8(DNFilterManager::EmfFilterGuid), true, VorelGDI::MetafileFormat::Emf,
+         DNFilterManager::EmfFilterGuid},
+        {"current again", CString(), true, VorelGDI::MetafileFormat::Emf, DNFilterManager::EmfFilterGuid},
+        // PNG is an export filter, not a convert filter.
+        {"not a convert filter", CString(u"{1B7CFAF4-713F-473C-BBCD-6137425FAEAF}"), false,
+         VorelGDI::MetafileFormat::Unknown, DNFilterManager::EmfFilterGuid},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.File(QString::fromLatin1(row.name));
+        EXPECT_EQ(filters.ConvertSelection(selection, nullptr, CString(path), row.guid), row.written);
+        EXPECT_EQ(VorelGDI::DetectMetafileFormat(ReadAll(path)), row.format);
+        EXPECT_EQ(filters.GetCurrentConvertFilter()->GetGuid(), CString::FromUtf8(row.current));
+    }
+    Selection none(&fixture.GetDocument());
+    EXPECT_FALSE(filters.ConvertSelection(none, nullptr, CString(dir.File(QStringLiteral("none"))), CString()));
+    EXPECT_FALSE(QFile::exists(dir.File(QStringLiteral("none"))));
+}
