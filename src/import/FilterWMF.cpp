@@ -48,9 +48,10 @@ std::optional<FilterWMF::Extent> FilterWMF::ScaleArea(const CRect& rawArea, bool
     Extent extent;
     extent.unitsPerInch = enhanced ? kEnhancedUnitsPerInch : kDocumentUnitsPerInch;
     LONG width = area.Width(), height = area.Height();
+    // A side thinner than one unit of the metafile keeps one.
     if (extent.unitsPerInch != kDocumentUnitsPerInch) {
-        width = MulDiv(width, extent.unitsPerInch, kDocumentUnitsPerInch);
-        height = MulDiv(height, extent.unitsPerInch, kDocumentUnitsPerInch);
+        width = std::max<LONG>(1, MulDiv(width, extent.unitsPerInch, kDocumentUnitsPerInch));
+        height = std::max<LONG>(1, MulDiv(height, extent.unitsPerInch, kDocumentUnitsPerInch));
     }
     const auto inRange = [](LONG side) { return side >= 8000 && side <= 15999; };
     if (!(inRange(width) && inRange(height))) {
@@ -58,14 +59,14 @@ std::optional<FilterWMF::Extent> FilterWMF::ScaleArea(const CRect& rawArea, bool
         if (larger <= 0)
             return std::nullopt;
         extent.unitsPerInch = int(std::min<long long>(MulDiv(extent.unitsPerInch, kLargerSide, larger), INT_MAX));
-        width = MulDiv(width, kLargerSide, larger);
-        height = MulDiv(height, kLargerSide, larger);
+        width = std::max<LONG>(1, MulDiv(width, kLargerSide, larger));
+        height = std::max<LONG>(1, MulDiv(height, kLargerSide, larger));
     }
     // A small area would want more units to the inch than the header
     // holds: it is recorded with fewer.
     if (!enhanced && extent.unitsPerInch > kLargestWindowsUnitsPerInch) {
-        width = MulDiv(width, kLargestWindowsUnitsPerInch, extent.unitsPerInch);
-        height = MulDiv(height, kLargestWindowsUnitsPerInch, extent.unitsPerInch);
+        width = std::max<LONG>(1, MulDiv(width, kLargestWindowsUnitsPerInch, extent.unitsPerInch));
+        height = std::max<LONG>(1, MulDiv(height, kLargestWindowsUnitsPerInch, extent.unitsPerInch));
         extent.unitsPerInch = kLargestWindowsUnitsPerInch;
     }
     if (width <= 0 || height <= 0 || extent.unitsPerInch <= 0)

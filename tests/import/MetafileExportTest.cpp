@@ -137,6 +137,8 @@ TEST(MetafileExport, ScalesTheAreaToItsUnits)
         {"one side below 8000", CRect(0, 0, 2 * kInch, 4 * kInch), true, 8000, 16000, 4000},
         {"offset area", CRect(5 * kInch, 7 * kInch, 15 * kInch, 12 * kInch), true, 16000, 8000, 1600},
         {"reversed area", CRect(10 * kInch, 10 * kInch, 0, 0), false, 16000, 16000, 1600},
+        // A hairline keeps a side of at least one unit.
+        {"one unit wide", CRect(0, 0, 1, kInch), true, 6, 16000, 16000},
         // 72000 units to the inch do not fit the header's 16 bits.
         {"small Windows area", CRect(0, 0, 10000, 9000), false, 9102, 8192, 65535},
     };
