@@ -39,6 +39,8 @@ struct tagExportInfo
     int nResolution = 96;
     int nRenderOption = 0;
     COLORREF crTransparent = 0xFFFFFF;
+    // Bands a banded vector export is drawn in.
+    int nBands = 10;
 
     bool HasTransparentColour() const { return (dwOptions & TransparentColourSet) != 0; }
     bool KeepsAlpha() const { return (dwOptions & AlphaChannel) != 0; }
