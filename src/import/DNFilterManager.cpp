@@ -317,9 +317,14 @@ DNFilterManager::ExportResult DNFilterManager::ExportView(DornelDoc* document, I
     if (!document || !view)
         return ExportResult::NoPicture;
     if (DNFilter* program = filter->IsProgramFilter() ? GetProgramFilter(filter->GetGuid()) : nullptr) {
-        return program->ExportView(document, view, path, filter->GetExportInfo(), m_bExportSelectedOnly)
-                   ? ExportResult::Written
-                   : ExportResult::WriteFailed;
+        VorelGDI::tagExportInfo info = filter->GetExportInfo();
+        if (!AskSaveOptions(*filter, info))
+            return ExportResult::Cancelled;
+        // What was accepted is the filter's from now on.
+        if (VorelGDI::ImportFilter* kept = FindFilter(Export, filter->GetGuid()))
+            kept->SetExportInfo(info);
+        return program->ExportView(document, view, path, info, m_bExportSelectedOnly) ? ExportResult::Written
+                                                                                      : ExportResult::WriteFailed;
     }
     Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
     Selection* selection = view->GetSelection();
@@ -343,6 +348,27 @@ DNFilterManager::ExportResult DNFilterManager::ExportView(DornelDoc* document, I
     if (!SaveExport(*bitmap, *filter, path))
         return ExportResult::WriteFailed;
     return ExportResult::Written;
+}
+
+namespace {
+DNFilterManager::SaveOptionsAsker& Asker()
+{
+    static DNFilterManager::SaveOptionsAsker asker;
+    return asker;
+}
+} // namespace
+
+void DNFilterManager::SetSaveOptionsAsker(SaveOptionsAsker asker)
+{
+    Asker() = std::move(asker);
+}
+
+bool DNFilterManager::AskSaveOptions(const ImportFilter& filter, VorelGDI::tagExportInfo& info) const
+{
+    if (!m_bSaveOptionsPrompt || !filter.IsProgramFilter() || !Asker())
+        return true;
+    const int mode = filter.GetGuid().CompareNoCase(CString::FromUtf8(RezFilterGuid)) == 0 ? 0 : 1;
+    return Asker()(filter, info, mode);
 }
 
 DNFilterManager* GetFilterManager()

@@ -4,6 +4,7 @@
 #include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/mfc/CRect.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -117,8 +118,9 @@ public:
     // when the picture would be empty or too large.
     static Kernel::CPtr<VorelGDI::CLtBitmap> DrawObjects(const std::vector<DrawObject*>& objects,
                                                          const CRect& box, int resolution = ExportResolution);
-    // There are no filter options to ask for yet: exports never wait on a
-    // dialog, whatever the setting.
+    // With the prompt on, exports through a program filter ask for its
+    // options first; Export as Picture keeps what was accepted, the export
+    // of one object uses it once.
     void SetSaveOptionsPrompt(bool prompt) override { m_bSaveOptionsPrompt = prompt; }
     bool GetSaveOptionsPrompt() const { return m_bSaveOptionsPrompt; }
     // Whether Export as Picture writes the view's selection rather than
@@ -135,7 +137,15 @@ public:
         NoPicture,
         // The filter could not encode it or the file could not be written.
         WriteFailed,
+        // The export options were asked for and cancelled.
+        Cancelled,
     };
+    // What asks for a program filter's export options (mode 1 for the
+    // metafiles, 0 for the program's own), installed by the application:
+    // true on OK with the options in info. Without one, exports ask nothing.
+    using SaveOptionsAsker =
+        std::function<bool(const VorelGDI::ImportFilter& filter, VorelGDI::tagExportInfo& info, int mode)>;
+    static void SetSaveOptionsAsker(SaveOptionsAsker asker);
     // Export as Picture: the view's selection (with selected-only set and
     // something selected) or its current spread's pages with their
     // backgrounds, at the export resolution, written through the export
@@ -158,6 +168,9 @@ public:
     void SetCurrentFilter(const CString& extension) { m_strCurrentFilter = extension; }
 
 private:
+    // The filter's export information, asked for when the prompt is on;
+    // false when the asking was cancelled.
+    bool AskSaveOptions(const VorelGDI::ImportFilter& filter, VorelGDI::tagExportInfo& info) const;
     // The resource kind of raster data read by the filter.
     const CRuntimeClass* RasterClass(const VorelGDI::ImportFilter* filter, const QByteArray& bytes) const;
     // The vector picture drawn into a new bitmap resource; null when it

@@ -45,8 +45,12 @@ DNFilterManager::ExportResult DNFilterManager::SaveToFile(DornelDoc* document, D
         return ExportResult::NoPicture;
     m_strCurrentFilter = CString(filter->GetExtensions().value(0));
     if (DNFilter* program = filter->IsProgramFilter() ? GetProgramFilter(filter->GetGuid()) : nullptr) {
-        return program->ExportObject(document, object, path, filter->GetExportInfo()) ? ExportResult::Written
-                                                                                      : ExportResult::WriteFailed;
+        // The options accepted serve this export alone.
+        VorelGDI::tagExportInfo info = filter->GetExportInfo();
+        if (!AskSaveOptions(*filter, info))
+            return ExportResult::Cancelled;
+        return program->ExportObject(document, object, path, info) ? ExportResult::Written
+                                                                   : ExportResult::WriteFailed;
     }
     Kernel::CPtr<VorelGDI::CBitmap> bitmap;
     auto* picture = dynamic_cast<BitmapObject*>(object);
@@ -92,6 +96,7 @@ bool DNFilterManager::ExportWithDialog(DornelDoc* document, DrawObject* object, 
         IResourcePrompts::Show(kExportFailed, LoadResString(kExportFailed), MB_OK | MB_ICONWARNING);
         return false;
     case ExportResult::NoFilter:
+    case ExportResult::Cancelled:
         return false;
     }
     return false;

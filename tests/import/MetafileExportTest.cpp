@@ -405,3 +405,39 @@ TEST(MetafileExport, ConvertSelectionWritesThroughTheConvertFilters)
     EXPECT_FALSE(filters.ConvertSelection(none, nullptr, CString(dir.File(QStringLiteral("none"))), CString()));
     EXPECT_FALSE(QFile::exists(dir.File(QStringLiteral("none"))));
 }
+
+// With the prompt on, a program filter asks for its options: Cancel writes
+// nothing; OK exports with what was accepted, for this object only. With
+// the prompt off nothing is asked.
+TEST(MetafileExport, TheOptionsAreAskedForFirst)
+{
+    TempDir dir;
+    Drawing drawing;
+    DNFilterManager filters;
+    std::vector<int> modes;
+    bool accept = false;
+    DNFilterManager::SetSaveOptionsAsker([&](const VorelGDI::ImportFilter&, VorelGDI::tagExportInfo& info, int mode) {
+        modes.push_back(mode);
+        info.nResolution = 300;
+        return accept;
+    });
+    QuickShape& shape = *drawing.shapes.front();
+    const CString cancelled(dir.File(QStringLiteral("cancelled.emf")));
+    EXPECT_EQ(filters.SaveToFile(&drawing.document, &shape, cancelled), DNFilterManager::ExportResult::Cancelled);
+    EXPECT_FALSE(QFile::exists(cancelled.ToQString()));
+    accept = true;
+    EXPECT_EQ(filters.SaveToFile(&drawing.document, &shape, CString(dir.File(QStringLiteral("own.rez")))),
+              DNFilterManager::ExportResult::Written);
+    EXPECT_EQ(modes, (std::vector<int>{1, 0}));
+    EXPECT_EQ(filters.ExportFilterFromExtension(CString(u"rez"))->GetExportInfo().nResolution, 96);
+    filters.SetSaveOptionsPrompt(false);
+    EXPECT_EQ(filters.SaveToFile(&drawing.document, &shape, CString(dir.File(QStringLiteral("quiet.wmf")))),
+              DNFilterManager::ExportResult::Written);
+    EXPECT_EQ(modes.size(), 2u);
+    // A picture codec's options are the library's: nothing is asked.
+    filters.SetSaveOptionsPrompt(true);
+    EXPECT_EQ(filters.SaveToFile(&drawing.document, &shape, CString(dir.File(QStringLiteral("raster.png")))),
+              DNFilterManager::ExportResult::Written);
+    EXPECT_EQ(modes.size(), 2u);
+    DNFilterManager::SetSaveOptionsAsker({});
+}

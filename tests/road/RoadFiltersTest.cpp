@@ -14,8 +14,9 @@
 
 namespace {
 
-// File > Export As Picture with a name ending ".emf": the page is written
-// as an enhanced metafile that our reader reads at the page's size.
+// File > Export As Picture with a name ending ".emf", the vector export
+// options taken: the page is written as an enhanced metafile that our
+// reader reads at the page's size.
 void ExportAsEnhancedMetafileStep(RoadProgram& program, const QString& window, TempDir& dir)
 {
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
@@ -27,6 +28,13 @@ void ExportAsEnhancedMetafileStep(RoadProgram& program, const QString& window, T
     ASSERT_TRUE(program.Type(dialog, path));
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Export as Picture$")));
+    // The vector export options, titled with the filter's name, taken as
+    // they are.
+    const QString options = program.WaitForWindow(QStringLiteral("^Windows Enhanced Metafile$"));
+    ASSERT_FALSE(options.isEmpty()) << "the vector export options are asked for\n"
+                                    << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(options, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Windows Enhanced Metafile$")));
     QByteArray bytes;
     for (int i = 0; i < 120 && bytes.isEmpty(); ++i) {
         program.Settle(250);
