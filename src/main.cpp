@@ -28,6 +28,8 @@
 #include "app/DornelApp.h"
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
+#include "dialogs/export/VectorExportDialog.h"
+#include "platform/mfc/DialogResults.h"
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
 #include "platform/browser/CSmartObjectPreviewGenerator.h"
@@ -421,6 +423,12 @@ int main(int argc, char** argv)
     TessaryRegisterAllClasses();
     DNFilterManager filters;
     ModelServices::SetFilterManager(&filters);
+    // The metafile filters' export options are asked in their dialog.
+    DNFilterManager::SetSaveOptionsAsker(
+        [](const VorelGDI::ImportFilter& filter, VorelGDI::tagExportInfo& info, int mode) {
+            VectorExportDialog dialog(&filter, info, mode, QApplication::activeWindow());
+            return dialog.DoModal() == IDOK;
+        });
 
     int result = 0;
     {
@@ -486,6 +494,7 @@ int main(int argc, char** argv)
         }
         // Events still unsaved are written while the registry is there.
         SaveCalendarEvents();
+        filters.SaveFilterLists();
     }
     TextToolbarCombos::RemoveFinder();
     HostedPreviews::InstallRenderer({});
@@ -494,5 +503,6 @@ int main(int argc, char** argv)
     FlashSecurityManager::InstallAsker({});
     HtmlCodeFileOptions::Uninstall();
     ModelServices::SetFilterManager(nullptr);
+    DNFilterManager::SetSaveOptionsAsker({});
     return result;
 }

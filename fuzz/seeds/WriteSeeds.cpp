@@ -32,6 +32,7 @@
 #include "document/DocSignature.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
+#include "import/DNFilterManager.h"
 #include "import/ObjectFiles.h"
 #include "gallery/albums/CImageTagList.h"
 #include "gallery/caches/GalleryCacheContainer.h"
@@ -3598,6 +3599,37 @@ void FillGallerySeeds()
 
 // Gallery files as the panel writes them: designs with objects, tags and
 // previews, a logo design, and an empty subcategory.
+// The filter lists' settings as the program saves them: the defaults, and
+// changed export settings and current filters; a depth no filter writes
+// is refused.
+void FilterListsSeeds()
+{
+    const auto save = [](const DNFilterManager& filters) {
+        VCRegistry registry(0);
+        if (!filters.SaveFilterLists(registry))
+            Failed("filter lists");
+        return registry.WriteText();
+    };
+    DNFilterManager filters;
+    Seed("filter_lists", "defaults", save(filters));
+    if (VorelGDI::ImportFilter* jpeg =
+            filters.FindFilter(VorelGDI::FilterManager::Export, CString(u"{19E4A5AA-5662-4FC5-A0C0-1758028E1057}"))) {
+        VorelGDI::tagExportInfo info = jpeg->GetExportInfo();
+        info.nBitsPerPixel = VorelGDI::tagExportInfo::CMYKBitsPerPixel;
+        info.nResolution = 300;
+        info.dwOptions = VorelGDI::tagExportInfo::TransparentColourSet;
+        info.crTransparent = 0x00FF00;
+        jpeg->SetExportInfo(info);
+    }
+    filters.SetCurrentFilter(CString(u"jpg"));
+    filters.SetCurrentConvertFilter(CString::FromUtf8(DNFilterManager::EmfFilterGuid));
+    const QByteArray changed = save(filters);
+    Seed("filter_lists", "changed", changed);
+    QByteArray damaged = changed;
+    damaged.replace(" 40;", " 23;");
+    RefusedSeed("filter_lists", "unknown-depth", damaged);
+}
+
 // Object files: a table and a calendar saved whole and as properties, the
 // older archive of a table, and each cut short.
 void ObjectFileSeeds()
@@ -4055,6 +4087,7 @@ int main(int argc, char** argv)
     FillGallerySeeds();
     GalleryArchiveSeeds();
     ObjectFileSeeds();
+    FilterListsSeeds();
     FontMapFileSeeds();
     FindSeeds();
     AutoCorrectSeeds();

@@ -79,24 +79,30 @@ Kernel::CPtr<VorelGDI::CLtBitmap> ThumbnailCreator::DrawSpread(Spread* spread, c
     if (!spread || spread->GetPageCount() == 0 || area.Width() <= 0 || area.Height() <= 0 || width < 1 ||
         height < 1)
         return {};
+    VorelGDI::CBitmapRC rc(width, height);
+    if (!rc.IsValid())
+        return {};
+    // The area onto the bitmap; its raster resolution follows from it.
+    const double sx = double(width) / area.Width(), sy = double(height) / area.Height();
+    rc.SetViewTransform(V2DLtGeneral(sx, 0, 0, sy, -area.left * sx, -area.top * sy));
+    DrawSpreadInto(rc, spread, drawBackground);
+    return rc.DetachBitmap();
+}
+
+void ThumbnailCreator::DrawSpreadInto(VorelGDI::CRenderContextStack& rc, Spread* spread, bool drawBackground)
+{
+    if (!spread || spread->GetPageCount() == 0)
+        return;
     // Masters are drawn at the heights of this spread's pages, then given
     // back the heights they had.
     const KeptMasterOffsets kept(&m_Document);
     spread->ApplyMasterHeights();
     const CRect pages = PagesArea(*spread, false);
-
-    VorelGDI::CBitmapRC rc(width, height);
-    if (!rc.IsValid())
-        return {};
     rc.SetDrawMode(kDrawModeExport);
     rc.SetFontMap(m_Document.GetFontMap());
-    // The area onto the bitmap; its raster resolution follows from it.
-    const double sx = double(width) / area.Width(), sy = double(height) / area.Height();
-    rc.SetViewTransform(V2DLtGeneral(sx, 0, 0, sy, -area.left * sx, -area.top * sy));
     if (drawBackground)
         spread->DrawPages(rc, 0);
     rc.PushClipArea(pages);
     DrawMasterLayers(rc, &m_Document, spread, nullptr, false, false, false);
     rc.PopClipArea();
-    return rc.DetachBitmap();
 }

@@ -32,6 +32,10 @@ public:
     // cannot be made.
     Kernel::CPtr<VorelGDI::CLtBitmap> DrawSpread(Spread* spread, const CRect& area, int width, int height,
                                                  bool drawBackground);
+    // The spread's pages as they print into the render context as it is
+    // set up (metafile export draws them so); nothing for a spread without
+    // pages.
+    void DrawSpreadInto(VorelGDI::CRenderContextStack& rc, Spread* spread, bool drawBackground);
 
 private:
     DornelDoc& m_Document;

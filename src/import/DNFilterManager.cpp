@@ -1,5 +1,7 @@
 #include "import/DNFilterManager.h"
 
+#include "import/DNFilter.h"
+
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
@@ -73,20 +75,14 @@ const VectorKind kVectorKinds[] = {
     {u"emf", &VorelGDI::EnhMetafileResource::GetThisClass, &IsEmf},
 };
 
-// A GIF of more than one frame plays as an animation; one frame is a
-// picture like any other.
-const char kGifFilterGuid[] = "{1F8A5601-7D4D-4CBD-9C82-1BC8D4EEB9A5}";
-
 bool IsGif(const ImportFilter* filter)
 {
-    return filter && filter->GetGuid().CompareNoCase(CString::FromUtf8(kGifFilterGuid)) == 0;
+    return filter && filter->GetGuid().CompareNoCase(CString::FromUtf8(DNFilterManager::GifFilterGuid)) == 0;
 }
 
-const CRuntimeClass* RasterClass(const ImportFilter* filter, const QByteArray& bytes)
+bool IsMetafileClass(const CRuntimeClass* kind)
 {
-    if (IsGif(filter) && VorelGDI::GifFrameReader::CountFrames(bytes) > 1)
-        return RUNTIME_CLASS(AnimatedGIFResource);
-    return RUNTIME_CLASS(VorelGDI::BitmapResource);
+    return kind == RUNTIME_CLASS(VorelGDI::MetafileResource) || kind == RUNTIME_CLASS(VorelGDI::EnhMetafileResource);
 }
 
 // A new resource of the kind, built with the store's library part.
@@ -136,6 +132,14 @@ const CRuntimeClass* DNFilterManager::GetResourceClass(const CString& path, cons
         return RUNTIME_CLASS(VorelGDI::BitmapResource);
     QFile file(path.ToQString());
     return RasterClass(filter, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+}
+
+const CRuntimeClass* DNFilterManager::RasterClass(const ImportFilter* filter, const QByteArray& bytes) const
+{
+    // Only a GIF's frames are counted: no other raster format animates.
+    const int frames = IsGif(filter) ? VorelGDI::GifFrameReader::CountFrames(bytes) : 1;
+    const CRuntimeClass* kind = CreateDocResource(filter ? filter->GetGuid() : CString(), frames);
+    return kind ? kind : RUNTIME_CLASS(VorelGDI::BitmapResource);
 }
 
 const CRuntimeClass* DNFilterManager::GetResourceClassFromMemory(const QByteArray& data,
@@ -191,7 +195,10 @@ CPtr<DocResource> DNFilterManager::ImportResource(const CString& path, ResourceM
     const CRuntimeClass* kind = GetResourceClass(path, filter);
     if (!kind)
         return nullptr;
-    if (m_bPlaceAsRaster && kind != RUNTIME_CLASS(VorelGDI::BitmapResource))
+    // With the metafile flag set, metafiles come in as bitmaps like any
+    // other vector picture placed as raster.
+    if ((m_bPlaceAsRaster && kind != RUNTIME_CLASS(VorelGDI::BitmapResource)) ||
+        (GetImportMetafilesAsBitmaps() && IsMetafileClass(kind)))
         return Rasterise(path, kind, resources);
     if (resources) {
         if (DocResource* found = resources->FindResource(path, embed, kind))
@@ -232,9 +239,9 @@ namespace {
 constexpr int kMaxExportSide = 16384;
 constexpr double kUnitsPerInch = 72000.0;
 
-// The selected objects of the spread in stacking order; a selected object
-// inside another selected one is drawn with it.
-std::vector<DrawObject*> StackedOnSpread(const Selection& selection, const Spread* spread)
+} // namespace
+
+std::vector<DrawObject*> DNFilterManager::StackedOnSpread(const Selection& selection, const Spread* spread)
 {
     std::vector<DrawObject*> objects;
     std::function<void(const Tree*)> walk = [&](const Tree* node) {
@@ -250,19 +257,18 @@ std::vector<DrawObject*> StackedOnSpread(const Selection& selection, const Sprea
         walk(spread);
     return objects;
 }
-} // namespace
 
 Kernel::CPtr<VorelGDI::CLtBitmap> DNFilterManager::DrawObjects(const std::vector<DrawObject*>& objects,
-                                                                const CRect& box)
+                                                                const CRect& box, int resolution)
 {
-    if (objects.empty() || box.IsRectEmpty())
+    if (objects.empty() || box.IsRectEmpty() || resolution <= 0)
         return nullptr;
-    const double unitsPerPixel = kUnitsPerInch / ExportResolution;
+    const double unitsPerPixel = kUnitsPerInch / resolution;
     const int width = static_cast<int>(std::ceil(box.Width() / unitsPerPixel));
     const int height = static_cast<int>(std::ceil(box.Height() / unitsPerPixel));
     if (width > kMaxExportSide || height > kMaxExportSide)
         return nullptr;
-    VorelGDI::CAlphaBitmapRC context(1, width, height, 32, ExportResolution);
+    VorelGDI::CAlphaBitmapRC context(1, width, height, 32, resolution);
     if (!context.IsValid())
         return nullptr;
     context.SetMapMode(true);
@@ -283,9 +289,19 @@ bool DNFilterManager::ExportSelection(const Selection& selection, const Spread* 
                                       const CString& filterId)
 {
     const CString type = filterId.IsEmpty() ? m_strCurrentFilter : filterId;
+    const ImportFilter* filter = ExportFilterFromExtension(type);
+    if (DNFilter* program = filter && filter->IsProgramFilter() ? GetProgramFilter(filter->GetGuid()) : nullptr) {
+        auto* document = dynamic_cast<DornelDoc*>(selection.GetDocument());
+        if (!program->ExportToFile(document, const_cast<Selection*>(&selection), const_cast<Spread*>(spread), path,
+                                   filter->GetExportInfo()))
+            return false;
+        m_strCurrentFilter = type;
+        return true;
+    }
     Kernel::CPtr<VorelGDI::CLtBitmap> bitmap =
         DrawObjects(StackedOnSpread(selection, spread), selection.GetBoundsOnSpreadEx(spread, V2DLtGeneral()));
-    if (!bitmap || !WriteBitmapFile(*bitmap, type, path))
+    // A type the writers take without an export filter is written as drawn.
+    if (!bitmap || !(filter ? SaveExport(*bitmap, *filter, path) : WriteBitmapFile(*bitmap, type, path)))
         return false;
     m_strCurrentFilter = type;
     return true;
@@ -297,18 +313,30 @@ DNFilterManager::ExportResult DNFilterManager::ExportView(DornelDoc* document, I
     const ImportFilter* filter = ExportFilterFromExtension(VCFileName::GetExtension(path));
     if (!filter)
         return ExportResult::NoFilter;
+    m_strCurrentFilter = CString(filter->GetExtensions().value(0));
     if (!document || !view)
         return ExportResult::NoPicture;
+    if (DNFilter* program = filter->IsProgramFilter() ? GetProgramFilter(filter->GetGuid()) : nullptr) {
+        VorelGDI::tagExportInfo info = filter->GetExportInfo();
+        if (!AskSaveOptions(*filter, info))
+            return ExportResult::Cancelled;
+        // What was accepted is the filter's from now on.
+        if (VorelGDI::ImportFilter* kept = FindFilter(Export, filter->GetGuid()))
+            kept->SetExportInfo(info);
+        return program->ExportView(document, view, path, info, m_bExportSelectedOnly) ? ExportResult::Written
+                                                                                      : ExportResult::WriteFailed;
+    }
     Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
     Selection* selection = view->GetSelection();
+    const int resolution = filter->GetExportInfo().nResolution;
     if (m_bExportSelectedOnly && selection && selection->GetCount() > 0) {
         const Spread* spread = selection->GetFirstSpread();
         bitmap = DrawObjects(StackedOnSpread(*selection, spread),
-                             selection->GetBoundsOnSpreadEx(spread, V2DLtGeneral()));
+                             selection->GetBoundsOnSpreadEx(spread, V2DLtGeneral()), resolution);
     } else if (Spread* spread = view->GetCurrentSpread()) {
         // The pages at the export resolution, each side rounded.
         const CRect area = spread->GetPagesRect();
-        const double pixelsPerUnit = ExportResolution / kUnitsPerInch;
+        const double pixelsPerUnit = resolution / kUnitsPerInch;
         const double width = std::floor(area.Width() * pixelsPerUnit + 0.5);
         const double height = std::floor(area.Height() * pixelsPerUnit + 0.5);
         if (width >= 1 && height >= 1 && width <= kMaxExportSide && height <= kMaxExportSide)
@@ -316,10 +344,31 @@ DNFilterManager::ExportResult DNFilterManager::ExportView(DornelDoc* document, I
     }
     if (!bitmap)
         return ExportResult::NoPicture;
-    bitmap->SetResolution(ExportResolution, ExportResolution);
-    if (!WriteBitmapFile(*bitmap, filter->GetExtensions().value(0), path))
+    bitmap->SetResolution(resolution, resolution);
+    if (!SaveExport(*bitmap, *filter, path))
         return ExportResult::WriteFailed;
     return ExportResult::Written;
+}
+
+namespace {
+DNFilterManager::SaveOptionsAsker& Asker()
+{
+    static DNFilterManager::SaveOptionsAsker asker;
+    return asker;
+}
+} // namespace
+
+void DNFilterManager::SetSaveOptionsAsker(SaveOptionsAsker asker)
+{
+    Asker() = std::move(asker);
+}
+
+bool DNFilterManager::AskSaveOptions(const ImportFilter& filter, VorelGDI::tagExportInfo& info) const
+{
+    if (!m_bSaveOptionsPrompt || !filter.IsProgramFilter() || !Asker())
+        return true;
+    const int mode = filter.GetGuid().CompareNoCase(CString::FromUtf8(RezFilterGuid)) == 0 ? 0 : 1;
+    return Asker()(filter, info, mode);
 }
 
 DNFilterManager* GetFilterManager()

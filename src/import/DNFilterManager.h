@@ -4,8 +4,11 @@
 #include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/mfc/CRect.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
 
+class DNFilter;
 class DornelDoc;
 class DrawObject;
 class IDornelView;
@@ -18,11 +21,58 @@ class CLtBitmap;
 // The program's picture-filter manager: the graphics library's filters, and
 // the import of picture files and picture data as document resources of
 // the kind that holds them (bitmaps, EPS, metafiles).
+class VCRegistry;
+
 class DNFilterManager : public VorelGDI::FilterManager, public IFilterManager
 {
 public:
-    DNFilterManager() = default;
-    ~DNFilterManager() override = default;
+    // Registers the program's metafile filters, removes the library
+    // filters the program does not offer, names the library's formats, and
+    // reads the lists' settings from the user's registry.
+    DNFilterManager();
+    ~DNFilterManager() override;
+
+    // Convert to Picture's file: the selection on the spread (its first
+    // spread when none is given) written through the convert filter of that
+    // id, or the current one for an empty id, which then becomes current.
+    // False, and nothing written, for an id no convert filter has, an empty
+    // selection or a file that cannot be written.
+    bool ConvertSelection(Selection& selection, Spread* spread, const CString& path, const CString& filterGuid);
+
+    // The program's side of a program filter (by id); null for a codec
+    // filter.
+    DNFilter* GetProgramFilter(const CString& guid) const;
+    // The selected objects of the spread in stacking order; a selected
+    // object inside another selected one is drawn with it.
+    static std::vector<DrawObject*> StackedOnSpread(const Selection& selection, const Spread* spread);
+
+    // The lists' settings under "GraphicConvertFilters",
+    // "GraphicExportFilters" and "GraphicImportFilters": each filter's
+    // export information and the current convert and export filters.
+    // Loading takes all three or nothing: any damaged or out-of-range value
+    // leaves every list as it was (false). Without a registry nothing
+    // happens (false). Saving replaces the three keys.
+    bool LoadFilterLists();
+    bool SaveFilterLists();
+    bool LoadFilterLists(const VCRegistry& registry);
+    bool SaveFilterLists(VCRegistry& registry) const;
+
+    // The filter Convert to Picture used last; the first convert filter
+    // until then.
+    const VorelGDI::ImportFilter* GetCurrentConvertFilter() const;
+    void SetCurrentConvertFilter(const CString& guid);
+    // The filter the last export used.
+    const VorelGDI::ImportFilter* GetCurrentExportFilter() const;
+
+    // The resource kind a picture of the filter (its id) with that many
+    // frames becomes; null where the library's bitmap resource decides.
+    const CRuntimeClass* CreateDocResource(const CString& filterGuid, int frameCount) const;
+
+    // The program's filter ids.
+    static constexpr const char* WmfFilterGuid = "{E04E5EB4-4350-4B0D-9E40-495B63BEAA79}";
+    static constexpr const char* EmfFilterGuid = "{CA3B77FD-9D49-4FCD-A0B5-F33176FBDBD5}";
+    static constexpr const char* RezFilterGuid = "{36281CFD-0532-473E-B472-1872C491C107}";
+    static constexpr const char* GifFilterGuid = "{1F8A5601-7D4D-4CBD-9C82-1BC8D4EEB9A5}";
 
     // The store's resource of the same path, embedding and kind when it has
     // one (an embedded one only while the file is unchanged); otherwise a
@@ -50,7 +100,8 @@ public:
     const CRuntimeClass* GetResourceClassFromMemory(const QByteArray& data,
                                                     const VorelGDI::ImportFilter*& filter) const;
 
-    // Exports are drawn at this many dots per inch.
+    // Exports are drawn at their filter's resolution, this many dots per
+    // inch unless its export settings say otherwise.
     static constexpr int ExportResolution = 96;
 
     // Draws the selected objects on the spread, in their stacking order,
@@ -66,9 +117,10 @@ public:
     // export resolution, each pixel covering its share of the box; null
     // when the picture would be empty or too large.
     static Kernel::CPtr<VorelGDI::CLtBitmap> DrawObjects(const std::vector<DrawObject*>& objects,
-                                                         const CRect& box);
-    // There are no filter options to ask for yet: exports never wait on a
-    // dialog, whatever the setting.
+                                                         const CRect& box, int resolution = ExportResolution);
+    // With the prompt on, exports through a program filter ask for its
+    // options first; Export as Picture keeps what was accepted, the export
+    // of one object uses it once.
     void SetSaveOptionsPrompt(bool prompt) override { m_bSaveOptionsPrompt = prompt; }
     bool GetSaveOptionsPrompt() const { return m_bSaveOptionsPrompt; }
     // Whether Export as Picture writes the view's selection rather than
@@ -85,7 +137,15 @@ public:
         NoPicture,
         // The filter could not encode it or the file could not be written.
         WriteFailed,
+        // The export options were asked for and cancelled.
+        Cancelled,
     };
+    // What asks for a program filter's export options (mode 1 for the
+    // metafiles, 0 for the program's own), installed by the application:
+    // true on OK with the options in info. Without one, exports ask nothing.
+    using SaveOptionsAsker =
+        std::function<bool(const VorelGDI::ImportFilter& filter, VorelGDI::tagExportInfo& info, int mode)>;
+    static void SetSaveOptionsAsker(SaveOptionsAsker asker);
     // Export as Picture: the view's selection (with selected-only set and
     // something selected) or its current spread's pages with their
     // backgrounds, at the export resolution, written through the export
@@ -108,12 +168,19 @@ public:
     void SetCurrentFilter(const CString& extension) { m_strCurrentFilter = extension; }
 
 private:
+    // The filter's export information, asked for when the prompt is on;
+    // false when the asking was cancelled.
+    bool AskSaveOptions(const VorelGDI::ImportFilter& filter, VorelGDI::tagExportInfo& info) const;
+    // The resource kind of raster data read by the filter.
+    const CRuntimeClass* RasterClass(const VorelGDI::ImportFilter* filter, const QByteArray& bytes) const;
     // The vector picture drawn into a new bitmap resource; null when it
     // cannot be drawn.
     Kernel::CPtr<VorelGDI::DocResource> Rasterise(const CString& path, const CRuntimeClass* kind,
                                                   ResourceManager* resources) const;
 
     CString m_strCurrentFilter{u"png"};
+    CString m_strCurrentConvertFilter;
+    std::vector<std::unique_ptr<DNFilter>> m_programFilters;
     bool m_bPlaceAsRaster = false;
     bool m_bSaveOptionsPrompt = true;
     bool m_bExportSelectedOnly = false;

@@ -1,6 +1,7 @@
 #include <QFileInfo>
 
 #include "import/DNFilterManager.h"
+#include "import/DNFilter.h"
 #include "model/DrawObject.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourcePrompts.h"
@@ -35,24 +36,35 @@ CString WithFilterExtension(const CString& path, const VorelGDI::ImportFilter& f
 
 } // namespace
 
-DNFilterManager::ExportResult DNFilterManager::SaveToFile(DornelDoc*, DrawObject* object, const CString& path)
+DNFilterManager::ExportResult DNFilterManager::SaveToFile(DornelDoc* document, DrawObject* object, const CString& path)
 {
     const VorelGDI::ImportFilter* filter = ExportFilterFromExtension(VCFileName::GetExtension(path));
     if (!filter)
         return ExportResult::NoFilter;
     if (!object)
         return ExportResult::NoPicture;
+    m_strCurrentFilter = CString(filter->GetExtensions().value(0));
+    if (DNFilter* program = filter->IsProgramFilter() ? GetProgramFilter(filter->GetGuid()) : nullptr) {
+        // The options accepted serve this export alone.
+        VorelGDI::tagExportInfo info = filter->GetExportInfo();
+        if (!AskSaveOptions(*filter, info))
+            return ExportResult::Cancelled;
+        return program->ExportObject(document, object, path, info) ? ExportResult::Written
+                                                                   : ExportResult::WriteFailed;
+    }
     Kernel::CPtr<VorelGDI::CBitmap> bitmap;
     auto* picture = dynamic_cast<BitmapObject*>(object);
     if (VorelGDI::BitmapResource* resource = picture ? picture->GetBitmapResource() : nullptr) {
         bitmap = resource->GetBitmap(true);
-    } else if (Kernel::CPtr<VorelGDI::CLtBitmap> drawn = DrawObjects({object}, object->GetWorldBBox())) {
-        drawn->SetResolution(ExportResolution, ExportResolution);
+    } else if (Kernel::CPtr<VorelGDI::CLtBitmap> drawn =
+                   DrawObjects({object}, object->GetWorldBBox(), filter->GetExportInfo().nResolution)) {
+        drawn->SetResolution(filter->GetExportInfo().nResolution, filter->GetExportInfo().nResolution);
         bitmap = Kernel::CPtr<VorelGDI::CBitmap>(drawn.get());
     }
     if (!bitmap)
         return ExportResult::NoPicture;
-    if (!WriteBitmapFile(*bitmap, filter->GetExtensions().value(0), path))
+    const auto* pixels = dynamic_cast<const VorelGDI::CLtBitmap*>(bitmap.get());
+    if (!(pixels ? SaveExport(*pixels, *filter, path) : WriteBitmapFile(*bitmap, filter->GetExtensions().value(0), path)))
         return ExportResult::WriteFailed;
     return ExportResult::Written;
 }
@@ -84,6 +96,7 @@ bool DNFilterManager::ExportWithDialog(DornelDoc* document, DrawObject* object, 
         IResourcePrompts::Show(kExportFailed, LoadResString(kExportFailed), MB_OK | MB_ICONWARNING);
         return false;
     case ExportResult::NoFilter:
+    case ExportResult::Cancelled:
         return false;
     }
     return false;

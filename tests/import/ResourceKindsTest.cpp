@@ -71,3 +71,32 @@ TEST(ResourceKinds, FollowWhatThePictureIs)
         EXPECT_EQ(filters.ImportResource(path, &store, true).get(), resource.get());
     }
 }
+
+// With the metafile flag set, metafiles come in as bitmaps drawn from
+// them; other pictures are unchanged.
+TEST(ResourceKinds, MetafilesComeInAsBitmapsWithTheFlag)
+{
+    TempDir dir;
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const CRuntimeClass* kind;
+    } rows[] = {
+        {"drawing.wmf", MetafileWriter::SampleWmf(), RUNTIME_CLASS(VorelGDI::BitmapResource)},
+        {"drawing.emf", MetafileWriter::SampleEmf(), RUNTIME_CLASS(VorelGDI::BitmapResource)},
+        {"two.gif", GifOfFrames(dir, 2), RUNTIME_CLASS(AnimatedGIFResource)},
+    };
+    DNFilterManager filters;
+    filters.SetImportMetafilesAsBitmaps(true);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CString path(dir.File(QString::fromLatin1(row.name)));
+        WriteAll(path.ToQString(), row.bytes);
+        ResourceManager store(nullptr);
+        Kernel::CPtr<VorelGDI::DocResource> resource = filters.ImportResource(path, &store, true);
+        ASSERT_TRUE(resource);
+        EXPECT_EQ(resource->GetRuntimeClass(), row.kind);
+        EXPECT_EQ(store.GetCount(), 1);
+    }
+}

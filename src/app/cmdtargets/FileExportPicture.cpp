@@ -97,6 +97,7 @@ void FileCmdTarget::OnExportAsPicture()
         break;
     case DNFilterManager::ExportResult::Written:
     case DNFilterManager::ExportResult::NoFilter:
+    case DNFilterManager::ExportResult::Cancelled:
         break;
     }
 }

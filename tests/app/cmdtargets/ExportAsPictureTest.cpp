@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -11,6 +12,9 @@
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/metafiles/MetafileDisplayList.h"
+#include "platform/gdi/metafiles/MetafileReaders.h"
+#include "platform/gdi/metafiles/SMetaFile.h"
 #include "platform/mfc/DialogResults.h"
 #include "support/TempDir.h"
 
@@ -102,7 +106,7 @@ TEST_F(ExportAsPictureTest, EveryOfferedFormatWritesThePageAtItsPixelSize)
     QStringList offered;
     for (const VorelGDI::ImportFilter& filter : m_filters.GetExportFilters())
         offered << filter.GetExtensions().value(0);
-    for (const char* expected : {"png", "jpg", "gif", "bmp"})
+    for (const char* expected : {"png", "jpg", "gif", "bmp", "wmf", "emf", "rez"})
         EXPECT_TRUE(offered.contains(QLatin1String(expected))) << expected;
 
     ASSERT_TRUE(c.Update(kExportAsPicture).enabled);
@@ -110,6 +114,28 @@ TEST_F(ExportAsPictureTest, EveryOfferedFormatWritesThePageAtItsPixelSize)
         SCOPED_TRACE(extension.toStdString());
         const QString path = m_dir.File(QStringLiteral("page.") + extension);
         ASSERT_TRUE(Export(path));
+        // The metafiles are read by the program's metafile readers, at the
+        // page's size in inches.
+        if (m_filters.ExportFilterFromExtension(CString(extension))->IsProgramFilter()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            VorelGDI::MetafileDisplayList list;
+            QString error;
+            if (extension == QLatin1String("rez")) {
+                VorelGDI::SMetaFile own;
+                ASSERT_TRUE(own.Read(bytes, error)) << error.toStdString();
+                EXPECT_EQ(own.GetBounds().Width(), 612000);
+                EXPECT_EQ(own.GetBounds().Height(), 792000);
+                continue;
+            }
+            ASSERT_TRUE(extension == QLatin1String("emf") ? VorelGDI::ReadEmf(bytes, list, error)
+                                                          : VorelGDI::ReadWmf(bytes, list, error))
+                << error.toStdString();
+            EXPECT_NEAR(list.bounds.width() / list.unitsPerInch, 8.5, 0.01);
+            EXPECT_NEAR(list.bounds.height() / list.unitsPerInch, 11.0, 0.01);
+            continue;
+        }
         EXPECT_EQ(PictureSize(path), QSize(kPageWidthPixels, kPageHeightPixels));
         Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = m_filters.LoadBitmap(CString(path));
         if (bitmap && extension != QLatin1String("gif"))

@@ -253,8 +253,18 @@ QImage WithoutColourSpace(QImage image)
 
 ImportFilter::ImportFilter(const char* name, const char* guid, const char* label, QStringList extensions)
     : m_strName(QString::fromLatin1(name)), m_strGuid(QString::fromLatin1(guid)),
-      m_strLabel(QString::fromLatin1(label)), m_extensions(std::move(extensions))
+      m_strLabel(QString::fromLatin1(label)), m_strDescription(m_strLabel), m_extensions(std::move(extensions))
 {
+}
+
+ImportFilter ImportFilter::ProgramFilter(const CString& description, const CString& guid, const CString& extension)
+{
+    const QString ext = extension.ToQString().toLower();
+    ImportFilter filter(ext.toLatin1().constData(), guid.ToQString().toLatin1().constData(),
+                        ext.toUpper().toLatin1().constData(), {ext});
+    filter.m_strDescription = description;
+    filter.m_bProgram = true;
+    return filter;
 }
 
 QUuid ImportFilter::GetContainerFormat() const
@@ -291,8 +301,20 @@ FilterManager::FilterManager()
         if (readable.contains(name))
             m_filters.push_back(filter);
         // An icon holds 256 pixels a side at most: no page fits.
-        if ((writable.contains(name) && name != "ico") || name == "gif")
-            m_exportFilters.push_back(filter);
+        if ((writable.contains(name) && name != "ico") || name == "gif") {
+            ImportFilter writer = filter;
+            tagExportInfo info;
+            if (name == "png" || name == "tiff" || name == "webp") {
+                info.nBitsPerPixel = 32;
+                info.dwOptions = 0x04;
+            } else if (name == "gif") {
+                // A GIF keeps its transparent pixels as its one clear colour.
+                info.nBitsPerPixel = 8;
+                info.dwOptions = 0x04;
+            }
+            writer.SetDefaultExportInfo(info);
+            m_exportFilters.push_back(writer);
+        }
     }
     QImageReader::setAllocationLimit(kAllocationLimitMb);
     if (!m_pInstance)
@@ -395,17 +417,20 @@ Kernel::CPtr<CLtBitmap> LoadFrom(const PictureSource& source, const FilterManage
         const QImage image = Read(*device, format);
         return image.isNull() ? nullptr : MakeBitmap(image, manager.ImportFilterFromName(CString(QString::fromLatin1(format))), info);
     };
+    // The program's own filters are no image codecs.
     if (filter)
-        return attempt(filter->GetName().ToQString().toLatin1());
+        return filter->IsProgramFilter() ? nullptr : attempt(filter->GetName().ToQString().toLatin1());
     // Generic loading: the filter of the file's extension, then the content
     // decides (some readers guess loosely), then every reader is tried.
-    if (const ImportFilter* named = source.GetExtensionFilter(manager)) {
+    if (const ImportFilter* named = source.GetExtensionFilter(manager); named && !named->IsProgramFilter()) {
         if (Kernel::CPtr<CLtBitmap> bitmap = attempt(named->GetName().ToQString().toLatin1()))
             return bitmap;
     }
     if (Kernel::CPtr<CLtBitmap> bitmap = attempt(QByteArray()))
         return bitmap;
     for (const ImportFilter& each : manager.GetImportFilters()) {
+        if (each.IsProgramFilter())
+            continue;
         if (Kernel::CPtr<CLtBitmap> bitmap = attempt(each.GetName().ToQString().toLatin1()))
             return bitmap;
     }
@@ -425,6 +450,8 @@ bool Takes(QImageReader& reader)
 const ImportFilter* FindReader(const PictureSource& source, const FilterManager& manager)
 {
     const auto takes = [&](const ImportFilter& filter) {
+        if (filter.IsProgramFilter())
+            return false;
         std::unique_ptr<QIODevice> device = source.Open();
         if (!device)
             return false;

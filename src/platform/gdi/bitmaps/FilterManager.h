@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "platform/gdi/bitmaps/ExportInfo.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 
@@ -19,14 +20,18 @@ class CBitmap;
 class CLtBitmap;
 struct tagImportInfo;
 
-// One picture format the filter manager reads: its name (what a resource
-// keeps as its import filter and what the image reader is told), the
-// container-format id that stored bitmaps name it by, its extensions and
-// the label shown in file dialogs.
+// One picture format the filter manager reads or writes: its name (what a
+// resource keeps as its import filter and what the image reader is told),
+// the container-format id that stored bitmaps name it by, its extensions,
+// the label shown in file dialogs and its description. A codec filter is
+// read and written by the image codecs here; a program filter (metafiles,
+// the program's own metafile) is drawn and read by the program itself.
 class ImportFilter
 {
 public:
     ImportFilter(const char* name, const char* guid, const char* label, QStringList extensions);
+    // A program filter registered by description, id and extension.
+    static ImportFilter ProgramFilter(const CString& description, const CString& guid, const CString& extension);
 
     const CString& GetName() const { return m_strName; }
     // "{1B7CFAF4-713F-473C-BBCD-6137425FAEAF}"; empty for a format that
@@ -40,11 +45,27 @@ public:
     // "*.jpg;*.jpeg"
     CString GetPatterns() const;
 
+    // The format's full name ("Portable Network Graphic"); the label until
+    // one is set.
+    const CString& GetDescription() const { return m_strDescription; }
+    void SetDescription(const CString& description) { m_strDescription = description; }
+    bool IsProgramFilter() const { return m_bProgram; }
+
+    const tagExportInfo& GetExportInfo() const { return m_exportInfo; }
+    void SetExportInfo(const tagExportInfo& info) { m_exportInfo = info; }
+    // What the filter starts with; the lists' settings keep only changes.
+    const tagExportInfo& GetDefaultExportInfo() const { return m_defaultExportInfo; }
+    void SetDefaultExportInfo(const tagExportInfo& info) { m_exportInfo = m_defaultExportInfo = info; }
+
 private:
     CString m_strName;
     CString m_strGuid;
     CString m_strLabel;
+    CString m_strDescription;
     QStringList m_extensions;
+    bool m_bProgram = false;
+    tagExportInfo m_exportInfo;
+    tagExportInfo m_defaultExportInfo;
 };
 
 // The program's picture filters on the Qt image readers: which formats are
@@ -67,8 +88,40 @@ public:
     FilterManager& operator=(const FilterManager&) = delete;
     virtual ~FilterManager();
 
+    // The three lists a filter is registered in.
+    enum FilterType
+    {
+        Import = 1,
+        Export = 2,
+        Convert = 3,
+    };
+    const std::vector<ImportFilter>& GetFilters(int type) const;
+    // Appends the filter to the list unless the list holds its id already;
+    // false then, and the list unchanged.
+    bool AddFilter(int type, const ImportFilter& filter);
+    // False when the list holds no filter of that id.
+    bool RemoveFilter(int type, const CString& guid);
+    // The filter of that id in the list, null for none (case ignored).
+    const ImportFilter* FindFilter(int type, const CString& guid) const;
+    ImportFilter* FindFilter(int type, const CString& guid);
+
+    // The settings of a list's filters (the export information of each
+    // whose settings differ from its defaults, by id) in a property node,
+    // and back. Reading checks the whole node first and
+    // changes nothing when any part is damaged or out of range; ids the
+    // list does not hold are passed over (a filter no longer installed).
+    void GetProperties(int type, IClassProperty& node) const;
+    bool SetProperties(int type, const IClassProperty& node);
+    // The check alone.
+    static bool CheckProperties(const IClassProperty& node);
+
+    // Metafiles come in as ordinary bitmap resources when set.
+    void SetImportMetafilesAsBitmaps(bool on) { m_bMetafilesAsBitmaps = on; }
+    bool GetImportMetafilesAsBitmaps() const { return m_bMetafilesAsBitmaps; }
+
     // The formats an image reader is installed for here (TIFF, WebP and
-    // TGA come with the image-format plugins).
+    // TGA come with the image-format plugins), and the program's filters
+    // added to the import list.
     const std::vector<ImportFilter>& GetImportFilters() const { return m_filters; }
     // Null when no available filter matches; names and extensions ignore
     // case, a leading dot of an extension too.
@@ -118,6 +171,21 @@ public:
     // of that name stays when anything fails).
     bool WriteBitmapFile(const CBitmap& bitmap, const CString& type, const CString& path) const;
 
+    // The bitmap as the export information asks: with a transparent colour
+    // set, the pixels of that colour made transparent (bit 0 of the options
+    // cleared when the bitmap has none); the transparency kept only when the
+    // export keeps an alpha channel, else the picture laid on white. Null
+    // for an invalid bitmap. A format without transparency (holdsAlpha
+    // false) always gets the picture laid on white.
+    Kernel::CPtr<CLtBitmap> CreateExportBitmap(const CLtBitmap& bitmap, tagExportInfo& info,
+                                               bool holdsAlpha = true) const;
+    // Whether the filter writes CMYK when its export asks for 40 bits per
+    // pixel (TIFF); the others write the colours as they are.
+    static bool WritesCMYK(const ImportFilter& filter);
+    // The bitmap written as the filter's file by its export information
+    // (CMYK directly, without the transparent colour), whole or not at all.
+    bool SaveExport(const CLtBitmap& bitmap, const ImportFilter& filter, const CString& path) const;
+
     // Writes the bitmap as a picture file of the web: PNG with 32 bits per
     // pixel (the alpha kept when the bitmap is transparent) or 24 (opaque),
     // or JPEG (24 bits) at a quality of 0 to 100. The files carry no colour
@@ -142,8 +210,12 @@ public:
     Kernel::CPtr<CLtBitmap> GetImageProperty(IClassProperty* node, const CString& name) const;
 
 private:
+    std::vector<ImportFilter>& List(int type);
+
     std::vector<ImportFilter> m_filters;
     std::vector<ImportFilter> m_exportFilters;
+    std::vector<ImportFilter> m_convertFilters;
+    bool m_bMetafilesAsBitmaps = false;
 };
 
 } // namespace VorelGDI
