@@ -502,6 +502,8 @@ BOOL RSSFeedManagerDlg::OnInitDialog()
         setGeometry(*g_Geometry);
     else
         resize(760, 400);
+    // The "Name" and "Value" columns.
+    m_pList->Reset();
     m_pList->setColumnWidth(0, g_NameWidth);
     m_pList->setColumnWidth(1, g_ValueWidth);
 
