@@ -272,6 +272,12 @@ void CMainFrame::OnImageAdjustTimer()
     }
 }
 
+void CMainFrame::SetMessageText(const QString& text)
+{
+    if (m_pStatusBar)
+        m_pStatusBar->showMessage(text);
+}
+
 bool CMainFrame::IsStatusBarVisible() const
 {
     return m_pStatusBar && !m_pStatusBar->isHidden();

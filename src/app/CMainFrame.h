@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/HintManager.h"
+#include "platform/browser/IMessageTextTarget.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "app/CommandBarControlTable.h"
 #include "platform/ui/commandbars/ContextControlCreate.h"
@@ -35,7 +36,7 @@ class VCFontFolderWatch;
 // The program's main window: menu bar and toolbars, status bar, the MDI
 // client holding the document windows, the hint listeners' manager and the
 // scanner connection.
-class CMainFrame : public CMDIFrameWnd, public ContextToolbarSite, public VorelGDI::CTwain
+class CMainFrame : public CMDIFrameWnd, public ContextToolbarSite, public VorelGDI::CTwain, public IMessageTextTarget
 {
 public:
     // A toolbar's own right-click list: the toolbars alone (the studio's
@@ -97,6 +98,8 @@ public:
     VUICommandBars* GetCommandBars() const { return m_pCommandBars; }
     QToolBar* GetContextToolbar() const;
     CTessaryStatusBar* GetMessageBar() const { return m_pStatusBar; }
+    // A passing message (a browser's status text) in the message pane.
+    void SetMessageText(const QString& text) override;
     HintManager& GetHintManager() { return m_hintManager; }
     // The studio's tabs; null before the window is made.
     TZDockTabManager* GetDockTabManager() const { return m_pDockTabManager.get(); }

@@ -1377,6 +1377,7 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pWebGeneratedDir, loaded.m_pWebGeneratedDir);
     std::swap(m_pWebScriptsDir, loaded.m_pWebScriptsDir);
     std::swap(m_pSitemapFile, loaded.m_pSitemapFile);
+    std::swap(m_pRSSFeeds, loaded.m_pRSSFeeds);
     std::swap(m_pGlobalNavTreeFile, loaded.m_pGlobalNavTreeFile);
     std::swap(m_pStoryRoot, loaded.m_pStoryRoot);
     // The recommended styles point at the root they were read with.

@@ -960,6 +960,8 @@ const std::vector<Row>& Rows()
              w.View().GetCurrentSpread()->GetNextLayer()->AddObject(map, false);
              w.View().SelectObject(map, true);
          }, DialogOf("GoogleMapsDlg")},
+        {35260, "RSS Feed Manager opens the feed manager", {}, DialogOf("RSSFeedManagerDlg")},
+        {35223, "RSS Feed / PodCast asks which feed the button stands for", {}, DialogOf("RSSFeedObjectDlg")},
         {34681, "Rollover asks for the rollover's pictures", {}, DialogOf("RolloverDlg")},
         {34630, "Penvale Rollover asks for the drawing program's export", {}, FileDialogAsked()},
         {34660, "Navigation Bar opens the bar's settings", {}, DialogOf("ScriptNavBarPropSheet")},

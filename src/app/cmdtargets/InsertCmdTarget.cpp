@@ -224,12 +224,9 @@ constexpr UINT kMissingCallees[] = {
     // Web objects.
     35221, // CRSSDialog, IRSSObject
     35157, 34671, // CGalleryDlg
-    35222, 35223, // RSSFeedObjectDlg, RSSFeedObject, WebFormTool
-    35260, // RSSFeedManagerDlg, RSSFeedsCmd
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
     34279, // CRSSDialog, IRSSObject
-    34280, // RSSFeedObjectDlg, RSSFeedObject
     34310, 34806, // CWebServiceDlg, IWebServiceObject
     34935, 35046, 34981, // no Flash player on this platform: nothing plays in the editor
 };
@@ -264,6 +261,7 @@ InsertCmdTarget::InsertCmdTarget()
     MapScanCommands();
     MapSiteMapCommands();
     MapPictureImportCommands();
+    MapRssCommands();
     MapMissingCommands();
 }
 

@@ -61,6 +61,12 @@ private:
     // Insert > Picture > Select Source and Acquire: the main frame's
     // scanner connection.
     void MapScanCommands();
+    // The feed manager, Insert RSS Feed and Edit RSS Feed
+    // (InsertRssCommands.cpp).
+    void MapRssCommands();
+    void OnRssFeedManager();
+    void OnInsertRssFeedButton();
+    void OnEditRssFeedButton();
     // Edit Site Map and Convert to Frames (InsertSiteMapCommands.cpp).
     void MapSiteMapCommands();
     SiteMapNavBarObject* GetSelectedSiteMap() const;

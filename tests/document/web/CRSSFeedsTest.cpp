@@ -15,6 +15,7 @@
 #include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/files/VCFF.h"
 #include "support/RoundTrip.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -279,6 +280,42 @@ TEST(CRSSFeedsTest, AMovedFolderTakesTheFeedFilesAndLinksWithIt)
     EXPECT_EQ(feed->GetOutputFile().GetSavedPath(), CString(u"feeds/new/"));
     EXPECT_EQ(item->GetEnclosure()->GetOutputFile().GetSavedPath(), CString(u"feeds/new/media/"));
     EXPECT_EQ(other->GetOutputFile().GetSavedPath(), CString(u"elsewhere/"));
+}
+
+} // namespace
+
+namespace {
+
+// A site saved with its feeds and opened again has them all: the open reads
+// into a document of its own and takes its contents over.
+TEST(CRSSFeedsTest, ASavedSiteOpensWithItsFeeds)
+{
+    TempDir dir;
+    const CString path(dir.File(QStringLiteral("feeds.tsy")));
+    CString hash;
+    {
+        DornelDoc document;
+        document.OnNewDocument();
+        auto* feed = new RSSFeed;
+        feed->GetOutputFile().SetName(CString(u"rss_1.xml"));
+        feed->GetChannel(0)->SetTitle(CString(u"News"));
+        auto* item = new RSSItem;
+        item->SetTitle(CString(u"First"));
+        feed->GetChannel(0)->AddItem(item);
+        hash = feed->GetHash();
+        document.GetRSSFeeds()->AddFeed(feed);
+        document.SetQuiet(true);
+        ASSERT_TRUE(document.SavePackageFile(path));
+    }
+    DornelDoc reopened;
+    reopened.SetQuiet(true);
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    ASSERT_EQ(1, reopened.GetRSSFeeds()->GetFeedCount());
+    const RSSFeed* feed = reopened.FindRSSFeed(hash);
+    ASSERT_NE(nullptr, feed);
+    EXPECT_EQ(CString(u"News"), feed->GetChannel(0)->GetTitle());
+    ASSERT_EQ(1, feed->GetChannel(0)->GetItemCount());
+    EXPECT_EQ(CString(u"First"), feed->GetChannel(0)->GetItem(0)->GetTitle());
 }
 
 } // namespace

@@ -432,6 +432,13 @@ Hyperlink* HTMLExportVisitor::GetLinkOfSelfOrAncestor(const DrawObject* object)
     return link;
 }
 
+const Hyperlink* HTMLExportVisitor::GetWrittenLink(const DrawObject* object) const
+{
+    if (object && object == m_pLinkedObject)
+        return m_pObjectLink;
+    return object ? object->GetHyperlink() : nullptr;
+}
+
 int HTMLExportVisitor::GetJpegQuality(DrawObject* object) const
 {
     if (WebExportInfo* info = object ? object->GetWebExportInfo(false) : nullptr;

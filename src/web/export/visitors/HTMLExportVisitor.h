@@ -215,6 +215,9 @@ public:
     int VisitSoundObject(SoundObject* sound) override;
     int VisitVideoObject(VideoObject* video) override;
     int VisitYoutubeObject(YoutubeObject* video) override;
+    // A subscribe button: its picture inside the link to its feed; nothing
+    // for a feed the site no longer has.
+    int VisitRSSFeedObject(RSSFeedObject* button) override;
     // Maps (HTMLExportVisitorMaps.cpp).
     int VisitGoogleMapsObject(GoogleMapsObject* map) override;
     int VisitGoogleAdsenseObject(GoogleAdsenseObject* advert) override;
@@ -336,6 +339,8 @@ public:
     WebEditCommand* MakeExportOptionsAction(DrawObject* object) const;
     static const CString* GetCentredPageTextAlign(const DrawObject* object);
     static Hyperlink* GetLinkOfSelfOrAncestor(const DrawObject* object);
+    // The object's own link as this page is written with it.
+    const Hyperlink* GetWrittenLink(const DrawObject* object) const;
     int GetJpegQuality(DrawObject* object) const;
     void AddUniqueFeedUrl(const CString& url);
     const QStringList& GetLinkedFeeds() const { return m_LinkedFeeds; }
@@ -546,6 +551,11 @@ private:
     HTMLExport* m_pExporter;
     int m_nOptimisation;
     std::vector<DrawObject*>* m_pMergeRun = nullptr;
+    // A link the object is written with in place of its own (a subscribe
+    // button's feed link). Held here, not set on the object: pages are
+    // written on several threads and the object is the document's.
+    const DrawObject* m_pLinkedObject = nullptr;
+    const Hyperlink* m_pObjectLink = nullptr;
     QStringList m_PageNames;
     // CanWriteTextAsHtml's answers for the page walked (object, flags).
     std::map<std::tuple<const DrawObject*, const Spread*, bool, bool>, bool> m_TextDecisions;

@@ -9,6 +9,8 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/links/RSSChannel.h"
+#include "model/links/RSSFeed.h"
 #include "web/export/PictureDecisions.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPopupInfo.h"
@@ -36,6 +38,7 @@
 #include "web/export/HtmlEscape.h"
 #include "web/export/text/HtmlTextHelpers.h"
 #include "web/export/LinkAreaList.h"
+#include "web/objects/RSSFeedObject.h"
 
 namespace {
 
@@ -85,7 +88,11 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
     CString mapName;
     if (withAreas && areas->HasAreas())
         mapName = m_pExporter->WriteImageMap(*areas);
-    if (const Hyperlink* link = areas ? areas->GetWholeLink() : GetLinkOfSelfOrAncestor(object)) {
+    // A group's link is the picture's own over its members' links.
+    const Hyperlink* ownLink = GetLinkOfSelfOrAncestor(object);
+    if (!ownLink || ownLink == object->GetHyperlink())
+        ownLink = GetWrittenLink(object);
+    if (const Hyperlink* link = areas ? areas->GetWholeLink() : ownLink) {
         openedLink = WriteLinkStart(object, link, extraAttributes ? *extraAttributes : CString());
     } else if (name && extraAttributes) {
         heldAttributes = *extraAttributes;
@@ -277,6 +284,11 @@ CString HTMLExportVisitor::GetAltText(DornelDoc* document, DrawObject* object, b
     CString text;
     if (const Hyperlink* link = object->GetHyperlink())
         link->GetDescription(text, document, false);
+    // A subscribe button speaks with its feed's title.
+    if (const auto* button = dynamic_cast<const RSSFeedObject*>(object); button && text.IsEmpty())
+        if (const RSSFeed* feed = document->FindRSSFeed(button->GetFeedHash()))
+            if (const RSSChannel* channel = feed->GetChannel(0))
+                text = channel->GetTitle();
     if (DrawObject::IsKindOfNamed(object, "ArtTextObject"))
         text = object->GetText();
     if (DrawObject::IsKindOfNamed(object, "Frame")) {

@@ -378,9 +378,9 @@ void HTMLExportVisitor::CollectLinkAreas(LinkAreaList& areas, DrawObject* object
     // Outlines are clipped only where something gives an area or an
     // anchor: most pictures show nothing that links, and this runs under
     // the drawing lock that every page writer waits for.
-    const auto givesArea = [](DrawObject* item) {
+    const auto givesArea = [this](DrawObject* item) {
         for (DrawObject* owner = item; owner; owner = owner->GetParentGroup())
-            if (owner->GetHyperlink())
+            if (GetWrittenLink(owner))
                 return true;
         const WebExportInfo* settings = item->GetWebExportInfo(false);
         return (settings && !settings->GetTitleText().IsEmpty()) || !item->GetAnchorName().IsEmpty() ||
@@ -411,7 +411,7 @@ void HTMLExportVisitor::CollectLinkAreas(LinkAreaList& areas, DrawObject* object
         GetOutlinePolygon(item, own);
         toPicture(own);
 
-        const Hyperlink* link = item->GetHyperlink();
+        const Hyperlink* link = GetWrittenLink(item);
         const DrawObject* linkOwner = item;
         if (!link)
             for (DrawObject* group = item->GetParentGroup(); group; group = group->GetParentGroup())

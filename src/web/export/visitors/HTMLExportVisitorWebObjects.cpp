@@ -12,6 +12,7 @@
 
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
+#include "model/links/RSSFeed.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
@@ -29,6 +30,7 @@
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/PVRolloverFileNames.h"
 #include "web/objects/PVRolloverObject.h"
+#include "web/objects/RSSFeedObject.h"
 #include "web/objects/SiteSearchObject.h"
 
 namespace {
@@ -370,4 +372,25 @@ void HTMLExportVisitor::WritePVRollover(PVRolloverObject* rollover)
         head->Write(script);
     else if (script.GetLength() > m_pExporter->GetPageScripts().lateHeadText.GetLength())
         m_pExporter->GetPageScripts().lateHeadText = script;
+}
+
+int HTMLExportVisitor::VisitRSSFeedObject(RSSFeedObject* button)
+{
+    const RSSFeed* feed = m_pDocument ? m_pDocument->FindRSSFeed(button->GetFeedHash()) : nullptr;
+    if (!feed)
+        return Visitor::SkipChildren;
+    Hyperlink link;
+    link.SetRSSFeed(MakeRSSFeedLink(feed->GetHash(), button->GetPodcastAgent()));
+    struct Restore
+    {
+        HTMLExportVisitor* visitor;
+        ~Restore()
+        {
+            visitor->m_pLinkedObject = nullptr;
+            visitor->m_pObjectLink = nullptr;
+        }
+    } restore{this};
+    m_pLinkedObject = button;
+    m_pObjectLink = &link;
+    return VisitDrawObject(button);
 }
