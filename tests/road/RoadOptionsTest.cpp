@@ -122,3 +122,50 @@ TEST(RoadOptions, SettingsOnTwoPagesAreThereAgainAfterARestart)
         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Options$")));
     });
 }
+
+// The Toolbars page, the last but one row of the tree: the Standard bar,
+// first in its list, unticked with the Space key and OK; it is gone at
+// once and still gone when the program has started again, while the View
+// bar stays.
+TEST(RoadOptions, AToolbarHiddenOnTheToolbarsPageStaysHiddenAfterARestart)
+{
+    constexpr unsigned kStandardBar = 100;
+    constexpr unsigned kViewBar = 31523;
+    constexpr unsigned kToolbarList = 27084;
+    const QString bar = QStringLiteral("QToolBar");
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString site = WriteRoadSiteIn(dir);
+    ASSERT_FALSE(site.isEmpty());
+    const QString home = dir.File(QStringLiteral("home"));
+
+    RunOnTheHomeAndExit(display, home, site, [&](RoadProgram& program) {
+        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        ASSERT_FALSE(program.ControlRect(kStandardBar, bar).isEmpty()) << "the Standard bar shows at first";
+        const QString dialog = OpenOptions(program, window);
+        ASSERT_FALSE(dialog.isEmpty()) << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.ClickControl(kTree, kDialog));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("End")}));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Up")}));
+        SettledView(program);
+        const QRect list = program.ControlRect(kToolbarList, kDialog);
+        ASSERT_FALSE(list.isEmpty()) << "the Toolbars page shows its list";
+        // The first row, then Space on it.
+        ASSERT_TRUE(program.Click(QPoint(list.center().x(), list.top() + 8)));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Home")}));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("space")}));
+        SettledView(program);
+        EXPECT_TRUE(program.ControlRect(kStandardBar, bar).isEmpty()) << "unticked, the bar goes at once";
+        ASSERT_TRUE(program.ClickControl(kOk, kDialog));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Options$")));
+    });
+    if (HasFatalFailure())
+        return;
+
+    RunOnTheHomeAndExit(display, home, site, [&](RoadProgram& program) {
+        SettledView(program);
+        EXPECT_TRUE(program.ControlRect(kStandardBar, bar).isEmpty()) << "the bar stays hidden";
+        EXPECT_FALSE(program.ControlRect(kViewBar, bar).isEmpty()) << "the other bars stay";
+    });
+}
