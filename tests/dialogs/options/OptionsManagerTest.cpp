@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QToolBar>
 #include <QRadioButton>
 #include <QSlider>
@@ -23,6 +24,7 @@
 #include "platform/kernel/CVariant.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUIPageTree.h"
@@ -189,4 +191,24 @@ TEST_F(OptionsManagerTest, TheToolbarsPageShowsTheBarsAndTheShortcutKeysOfTheirT
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(Stored<int>(u"ShowTooltipAccelerators", 0), 1);
+}
+
+namespace {
+
+class HelpRecorder : public CWinApp
+{
+public:
+    void WinHelpInternal(DWORD data, UINT command) override { asked.emplace_back(data, command); }
+    std::vector<std::pair<DWORD, UINT>> asked;
+};
+
+} // namespace
+
+TEST_F(OptionsManagerTest, HelpAsksForTheOptionsTopic)
+{
+    HelpRecorder app;
+    Run(0, IDCANCEL, [](OptionsManager& dialog) {
+        Find<QPushButton>(dialog, OptionsManager::IDC_HELP)->click();
+    });
+    EXPECT_EQ(app.asked, (std::vector<std::pair<DWORD, UINT>>{{174, 1}}));
 }
