@@ -19,8 +19,9 @@ public:
     {
         for (const char16_t* key : keys) {
             CVariant value;
-            m_kept.emplace_back(CString(key), GetAppAttributes()->Get(CString(key), value) ? std::optional(value)
-                                                                                           : std::nullopt);
+            m_kept.emplace_back(CString(key), GetAppAttributes()->Get(CString(key), value)
+                                                  ? std::optional(value)
+                                                  : std::nullopt);
         }
     }
     KeptAppSettings(std::initializer_list<const char16_t*> keys)

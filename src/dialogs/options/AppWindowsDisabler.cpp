@@ -7,7 +7,8 @@ AppWindowsDisabler::AppWindowsDisabler(QWidget* except)
 {
     QWidget* kept = except ? except->window() : nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == kept || !qobject_cast<QMainWindow*>(window) || !window->isVisible() || !window->isEnabled())
+        if (window == kept || !qobject_cast<QMainWindow*>(window) || !window->isVisible() ||
+            !window->isEnabled())
             continue;
         window->setEnabled(false);
         m_disabled.emplace_back(window);

@@ -23,7 +23,8 @@ public:
         const QRect cells[] = {QRect(option.rect.left(), option.rect.top(), half, option.rect.height()),
                                QRect(option.rect.left() + half, option.rect.top(), option.rect.width() - half,
                                      option.rect.height())};
-        const QString texts[] = {index.data(Qt::DisplayRole).toString(), index.data(kReplacementRole).toString()};
+        const QString texts[] = {index.data(Qt::DisplayRole).toString(),
+                                 index.data(kReplacementRole).toString()};
         painter->save();
         for (int i = 0; i < 2; ++i) {
             painter->setPen(palette.color(QPalette::Button));

@@ -89,7 +89,8 @@ OptionsManager::OptionsManager(DornelDoc* document, RulerMan* rulers, UINT initi
     layout->addLayout(top, 1);
     layout->addLayout(bottom);
 
-    m_pTree->SetSelChanging([this](QTreeWidgetItem* from, QTreeWidgetItem* to) { return OnSelChanging(from, to); });
+    m_pTree->SetSelChanging(
+        [this](QTreeWidgetItem* from, QTreeWidgetItem* to) { return OnSelChanging(from, to); });
     connect(m_pTree, &VUIPageTree::SelChanged, this, [this](QTreeWidgetItem* item) { OnSelChanged(item); });
 }
 

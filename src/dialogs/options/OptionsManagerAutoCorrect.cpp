@@ -37,12 +37,13 @@ OptionsManagerAutoCorrect::OptionsManagerAutoCorrect(DornelDoc* document, Option
       m_pSentences(NewCheck(IDC_SENTENCES, QStringLiteral("Capitalize first letter of &sentences"))),
       m_pDayNames(NewCheck(IDC_DAY_NAMES, QStringLiteral("Capitalize &names of days"))),
       m_pCapsLock(NewCheck(IDC_CAPS_LOCK, QStringLiteral("Correct accidental usage of caps &lock key"))),
-      m_pSmartQuotes(NewCheck(IDC_SMART_QUOTES, QStringLiteral("Change straight q&uotes to typographic quotes"))),
+      m_pSmartQuotes(
+          NewCheck(IDC_SMART_QUOTES, QStringLiteral("Change straight q&uotes to typographic quotes"))),
       m_pReplaceText(NewCheck(IDC_REPLACE_TEXT, QStringLiteral("Re&place text while typing"))),
       m_pKey(new QLineEdit(this)), m_pWith(new QLineEdit(this)), m_pPreview(new StoryPreviewChar(this)),
       m_pPlainRadio(new QRadioButton(QStringLiteral("Plain &text"), this)),
-      m_pFormattedRadio(new QRadioButton(QStringLiteral("&Formatted text"), this)), m_pList(new AtListBox(this)),
-      m_pAdd(new QPushButton(LoadResString(IDS_ADD).ToQString(), this)),
+      m_pFormattedRadio(new QRadioButton(QStringLiteral("&Formatted text"), this)),
+      m_pList(new AtListBox(this)), m_pAdd(new QPushButton(LoadResString(IDS_ADD).ToQString(), this)),
       m_pDelete(new QPushButton(QStringLiteral("&Delete"), this))
 {
     m_pKey->setObjectName(QString::number(IDC_KEY));
@@ -56,7 +57,8 @@ OptionsManagerAutoCorrect::OptionsManagerAutoCorrect(DornelDoc* document, Option
     m_pPreview->setMinimumHeight(m_pWith->sizeHint().height());
 
     auto* layout = new QVBoxLayout(this);
-    for (QCheckBox* box : {m_pTwoCaps, m_pSentences, m_pDayNames, m_pCapsLock, m_pSmartQuotes, m_pReplaceText})
+    for (QCheckBox* box :
+         {m_pTwoCaps, m_pSentences, m_pDayNames, m_pCapsLock, m_pSmartQuotes, m_pReplaceText})
         layout->addWidget(box);
     auto* table = new QGridLayout;
     auto* keyLabel = new QLabel(QStringLiteral("&Replace:"), this);
@@ -200,7 +202,8 @@ void OptionsManagerAutoCorrect::OnAdd()
         replacement = AtCorrectReplacementText(CString(m_pWith->text()));
     else if (const Story::CSelection* selection = SelectedText(GetDocument()))
         replacement = AtCorrectReplacementText(*selection);
-    else if (AtCorrectReplacementText known; GetAutoCorrectOptions().Lookup(CString(key), known) && known.IsFormatted())
+    else if (AtCorrectReplacementText known;
+             GetAutoCorrectOptions().Lookup(CString(key), known) && known.IsFormatted())
         // The formatted entry shown, with no text selected to take again.
         replacement = known;
     GetAutoCorrectOptions().Add(CString(key), replacement);

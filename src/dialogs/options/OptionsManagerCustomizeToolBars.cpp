@@ -18,7 +18,8 @@ constexpr int kBarRole = Qt::UserRole + 1;
 OptionsManagerCustomizeToolBars::OptionsManagerCustomizeToolBars(DornelDoc* document, VUICommandBars& bars,
                                                                  OptionsManager* dialog)
     : OptionsManagerPage(document, IDD, dialog), m_bars(bars), m_pToolbars(new QListWidget(this)),
-      m_pName(new QLineEdit(this)), m_pTooltips(NewCheck(IDC_SHOW_TOOLTIPS, QStringLiteral("&Show Tooltips"))),
+      m_pName(new QLineEdit(this)),
+      m_pTooltips(NewCheck(IDC_SHOW_TOOLTIPS, QStringLiteral("&Show Tooltips"))),
       m_pKeys(NewCheck(IDC_SHOW_KEYS, QStringLiteral("Show shortcut &keys in Tooltips")))
 {
     m_pToolbars->setObjectName(QString::number(IDC_TOOLBARS));
@@ -68,7 +69,8 @@ void OptionsManagerCustomizeToolBars::FillList()
         item->setCheckState(bar->isVisible() ? Qt::Checked : Qt::Unchecked);
         item->setData(kBarRole, id);
     }
-    m_pToolbars->setCurrentRow(row >= 0 && row < m_pToolbars->count() ? row : (m_pToolbars->count() ? 0 : -1));
+    m_pToolbars->setCurrentRow(row >= 0 && row < m_pToolbars->count() ? row
+                                                                      : (m_pToolbars->count() ? 0 : -1));
     m_pName->setText(m_pToolbars->currentItem() ? m_pToolbars->currentItem()->text() : QString());
 }
 

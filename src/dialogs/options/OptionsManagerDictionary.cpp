@@ -21,7 +21,8 @@ OptionsManagerDictionary::OptionsManagerDictionary(DornelDoc* document, OptionsM
     : OptionsManagerPage(document, IDD, dialog), m_pLanguage(new QComboBox(this)),
       m_pAutoSpell(NewCheck(IDC_AUTO_SPELL, QStringLiteral("&Underline spelling mistakes as you type"))),
       m_pWord(new QLineEdit(this)), m_pWords(new QListWidget(this)),
-      m_pAdd(new QPushButton(QStringLiteral("&Add"), this)), m_pDelete(new QPushButton(QStringLiteral("&Delete"), this))
+      m_pAdd(new QPushButton(QStringLiteral("&Add"), this)),
+      m_pDelete(new QPushButton(QStringLiteral("&Delete"), this))
 {
     m_pLanguage->setObjectName(QString::number(IDC_LANGUAGE));
     m_pWord->setObjectName(QString::number(IDC_WORD));
@@ -91,7 +92,8 @@ BOOL OptionsManagerDictionary::OnInitDialog()
         languages->GetDisplayNames(names);
         for (const CString& name : names)
             m_pLanguage->addItem(name.ToQString());
-        m_pLanguage->setCurrentIndex(m_pLanguage->findText(languages->GetLanguageName(CurrentLanguage()).ToQString()));
+        m_pLanguage->setCurrentIndex(
+            m_pLanguage->findText(languages->GetLanguageName(CurrentLanguage()).ToQString()));
     }
     const Story::CRoot* root = document ? document->GetStoryRoot() : nullptr;
     m_pAutoSpell->setChecked(root ? root->IsSpellCheckEnabled() : AppSettingBool(u"AutoSpell Enabled", true));
@@ -169,7 +171,8 @@ void OptionsManagerDictionary::OnOK()
         root->SetSpellCheckEnabled(autoSpell);
     }
     if (const LanguageList* languages = document ? document->GetLanguageList() : nullptr) {
-        if (const LanguageList::Entry* entry = languages->FindByDisplayName(CString(m_pLanguage->currentText()));
+        if (const LanguageList::Entry* entry =
+                languages->FindByDisplayName(CString(m_pLanguage->currentText()));
             entry && entry->id != CurrentLanguage()) {
             document->SetDefaultLanguage(entry->id);
             changed = true;

@@ -19,7 +19,8 @@ const char16_t* const kResolutions[] = {u"72", u"96", u"100", u"150", u"200", u"
 OptionsManagerEPS::OptionsManagerEPS(DornelDoc* document, OptionsManager* dialog)
     : OptionsManagerPage(document, IDD, dialog), m_nStoredDpi(AppSettingInt(u"EPS Preview DPI", 96)),
       m_bStoredPreview(AppSettingBool(u"EPS Preview Enable", true)),
-      m_pPreview(NewCheck(IDC_PREVIEW, QStringLiteral("Display Bitmap Preview"))), m_pResolution(new QComboBox(this))
+      m_pPreview(NewCheck(IDC_PREVIEW, QStringLiteral("Display Bitmap Preview"))),
+      m_pResolution(new QComboBox(this))
 {
     m_pResolution->setObjectName(QString::number(IDC_RESOLUTION));
     m_pResolution->setEditable(true);

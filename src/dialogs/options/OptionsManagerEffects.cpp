@@ -36,7 +36,8 @@ OptionsManagerEffects::OptionsManagerEffects(DornelDoc* document, OptionsManager
     : OptionsManagerPage(document, IDD, dialog), m_pScreen(ResolutionCombo(this, IDC_SCREEN_DPI)),
       m_pPrint(ResolutionCombo(this, IDC_PRINT_DPI)),
       m_pSmoothing(NewCheck(IDC_SMOOTHING, QStringLiteral("&Raster effect smoothing"))),
-      m_pPersistence(NewCheck(IDC_PERSISTENCE, QStringLiteral("&Save adjusted bitmaps in document (speeds up loading)")))
+      m_pPersistence(
+          NewCheck(IDC_PERSISTENCE, QStringLiteral("&Save adjusted bitmaps in document (speeds up loading)")))
 {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -47,7 +48,8 @@ OptionsManagerEffects::OptionsManagerEffects(DornelDoc* document, OptionsManager
     layout->addWidget(m_pPersistence);
     auto* hint = new VUIHintCtrl(this);
     hint->setObjectName(QString::number(IDC_HINT));
-    hint->SetHintText(QStringLiteral("Hint\nRaster effect settings apply to Filter Effects and Instant 3D objects."));
+    hint->SetHintText(
+        QStringLiteral("Hint\nRaster effect settings apply to Filter Effects and Instant 3D objects."));
     layout->addWidget(hint);
     layout->addStretch(1);
 }

@@ -18,11 +18,12 @@ OptionsManagerFlashSecurity::OptionsManagerFlashSecurity(DornelDoc* document, Op
     : OptionsManagerPage(document, IDD, dialog), m_pChoices(new QButtonGroup(this))
 {
     auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(ReplaceVersionPlaceholders(
-                                CString(u"%=ShortProductName% can modify your Flash security settings to enable Flash "
-                                        u"navigation bars to function fullly when published to a local disk."))
-                                .ToQString(),
-                            this);
+    auto* text =
+        new QLabel(ReplaceVersionPlaceholders(
+                       CString(u"%=ShortProductName% can modify your Flash security settings to enable Flash "
+                               u"navigation bars to function fullly when published to a local disk."))
+                       .ToQString(),
+                   this);
     text->setObjectName(QString::number(IDC_TEXT));
     text->setWordWrap(true);
     layout->addWidget(text);

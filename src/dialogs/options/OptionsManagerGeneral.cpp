@@ -62,7 +62,8 @@ OptionsManagerGeneral::OptionsManagerGeneral(DornelDoc* document, OptionsManager
     const CString updateSection(kUpdateSection);
     m_bAutoUpdate = user ? user->GetBool(updateSection, CString(kUpdateEnabled), true) : true;
     m_nUpdateDays = user ? user->GetInt(updateSection, CString(kUpdateInterval), 7) : 7;
-    m_bDeleteCache = user ? user->GetBool(LoadResString(kMiscSection), CString(u"DeleteCacheFiles"), false) : false;
+    m_bDeleteCache =
+        user ? user->GetBool(LoadResString(kMiscSection), CString(u"DeleteCacheFiles"), false) : false;
     m_nStartupWizard = user ? user->GetInt(CString(), LoadResString(kStartupWizardName), 1) : 1;
     if (document) {
         m_bDocAutoSave = document->GetAutoSave().IsEnabled();
@@ -79,14 +80,15 @@ OptionsManagerGeneral::OptionsManagerGeneral(DornelDoc* document, OptionsManager
     m_pAutoUpdate = NewCheck(IDC_AUTO_UPDATE, QStringLiteral("Check the &Web for product updates every:"));
     m_pUpdateDays = NumberEdit(this, IDC_UPDATE_DAYS, 3);
     m_pStartupWizard = NewCheck(IDC_STARTUP_WIZARD, QStringLiteral("Use &Startup Wizard"));
-    m_pDeleteCache =
-        NewCheck(IDC_DELETE_CACHE, QStringLiteral("&Delete cache on close (Note: This will reduce performance)"));
+    m_pDeleteCache = NewCheck(IDC_DELETE_CACHE,
+                              QStringLiteral("&Delete cache on close (Note: This will reduce performance)"));
     m_pSuggestEmbed =
         NewCheck(IDC_SUGGEST_EMBED, QStringLiteral("Su&ggest embed/link picture - embed if smaller than:"));
     m_pEmbedSize = new QComboBox(this);
     m_pEmbedSize->setObjectName(QString::number(IDC_EMBED_SIZE));
     m_pEmbedSize->setEditable(true);
-    m_pMetafiles = NewCheck(IDC_METAFILES_ON_CLIPBOARD, QStringLiteral("Copy places &metafiles on the clipboard"));
+    m_pMetafiles =
+        NewCheck(IDC_METAFILES_ON_CLIPBOARD, QStringLiteral("Copy places &metafiles on the clipboard"));
     m_pFillBands = NumberEdit(this, IDC_FILL_BANDS, 3);
     m_pWebResources = new QGroupBox(QStringLiteral("Web Resources"), this);
     m_pWebResources->setObjectName(QString::number(IDC_WEB_RESOURCES));
@@ -135,7 +137,8 @@ BOOL OptionsManagerGeneral::OnInitDialog()
 {
     OptionsManagerPage::OnInitDialog();
     VCRegistry* install = InstallRegistry();
-    const bool smartObjects = install ? install->GetInt(CString(u"Misc"), CString(u"SmartObjectType"), 1) != 0 : true;
+    const bool smartObjects =
+        install ? install->GetInt(CString(u"Misc"), CString(u"SmartObjectType"), 1) != 0 : true;
     m_pWebResources->setVisible(smartObjects);
     for (const char16_t* size : kEmbedSizes)
         m_pEmbedSize->addItem(QString::fromUtf16(size));

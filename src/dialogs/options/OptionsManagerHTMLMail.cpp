@@ -16,7 +16,8 @@ OptionsManagerHTMLMail::OptionsManagerHTMLMail(DornelDoc* document, OptionsManag
     : OptionsManagerPage(document, IDD, dialog),
       m_pUseClient(new QRadioButton(QStringLiteral("Send HTML E-mail using my default E-mail client"), this)),
       m_pUseProgram(new QRadioButton(
-          ReplaceVersionPlaceholders(CString(u"Send HTML E-mail using %=ShortProductName%")).ToQString(), this)),
+          ReplaceVersionPlaceholders(CString(u"Send HTML E-mail using %=ShortProductName%")).ToQString(),
+          this)),
       m_pServer(new QLineEdit(this)),
       m_pAsImage(NewCheck(IDC_AS_IMAGE, QStringLiteral("Send entire HTML page as a single image")))
 {
@@ -38,8 +39,9 @@ OptionsManagerHTMLMail::OptionsManagerHTMLMail(DornelDoc* document, OptionsManag
     layout->addWidget(m_pAsImage);
     auto* hint = new VUIHintCtrl(this);
     hint->setObjectName(QString::number(IDC_HINT));
-    hint->SetHintText(QStringLiteral("Hint\nGive the outgoing mail server when your system's e-mail settings do not "
-                                     "name it. A page sent as a single image shows in more mail programs."));
+    hint->SetHintText(
+        QStringLiteral("Hint\nGive the outgoing mail server when your system's e-mail settings do not "
+                       "name it. A page sent as a single image shows in more mail programs."));
     layout->addWidget(hint);
     layout->addStretch(1);
     connect(m_pUseClient, &QRadioButton::toggled, this, [this] { UpdateEnabling(); });

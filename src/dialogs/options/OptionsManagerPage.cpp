@@ -8,8 +8,8 @@
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIColourButton.h"
-#include "ui/controls/FillSwatchFlyout.h"
 #include "settings/AppAttributesMgr.h"
+#include "ui/controls/FillSwatchFlyout.h"
 
 namespace {
 
@@ -69,8 +69,8 @@ bool OptionsManagerPage::PickColour(VUIColourButton* button, COLORREF& colour)
 {
     // Opened below the button, its corner 34 pixels in from the right.
     const QPoint corner = button->mapToGlobal(QPoint(button->width() - 34, button->height()));
-    const bool picked = FillSwatchFlyout::PickColour(m_pDocument, UINT(button->objectName().toUInt()), colour,
-                                                     corner, this);
+    const bool picked =
+        FillSwatchFlyout::PickColour(m_pDocument, UINT(button->objectName().toUInt()), colour, corner, this);
     if (picked)
         button->SetColour(colour);
     return picked;

@@ -30,8 +30,9 @@ VUIUnitEdit* OriginEdit(QWidget* parent, UINT id)
 } // namespace
 
 OptionsManagerRulers::OptionsManagerRulers(DornelDoc* document, RulerMan* rulers, OptionsManager* dialog)
-    : OptionsManagerPage(document, IDD, dialog), m_pRulers(rulers), m_pHorizontal(OriginEdit(this, IDC_HORIZONTAL)),
-      m_pVertical(OriginEdit(this, IDC_VERTICAL)), m_pShow(NewCheck(IDC_SHOW, QStringLiteral("&Display rulers"))),
+    : OptionsManagerPage(document, IDD, dialog), m_pRulers(rulers),
+      m_pHorizontal(OriginEdit(this, IDC_HORIZONTAL)), m_pVertical(OriginEdit(this, IDC_VERTICAL)),
+      m_pShow(NewCheck(IDC_SHOW, QStringLiteral("&Display rulers"))),
       m_pLock(NewCheck(IDC_LOCK, QStringLiteral("&Lock rulers"))),
       m_pUnitsGroup(new QGroupBox(QStringLiteral("Units"), this)), m_pUnits(new QComboBox(m_pUnitsGroup))
 {

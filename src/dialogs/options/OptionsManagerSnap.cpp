@@ -56,7 +56,8 @@ int OptionsManagerSnap::ShownSnapDistance(int units)
 
 OptionsManagerSnap::OptionsManagerSnap(DornelDoc* document, OptionsManager* dialog)
     : OptionsManagerPage(document, IDD, dialog), m_pGrid(NewCheck(IDC_GRID, QStringLiteral("Dot &Grid"))),
-      m_pSpacing(UnitEdit(this, IDC_GRID_SPACING)), m_pSubdivisions(new QSpinBox(this)), m_pStyle(new QComboBox(this)),
+      m_pSpacing(UnitEdit(this, IDC_GRID_SPACING)), m_pSubdivisions(new QSpinBox(this)),
+      m_pStyle(new QComboBox(this)),
       m_pToBack(NewCheck(IDC_GRID_TO_BACK, QStringLiteral("Dot grid to &back"))),
       m_pColour(NewColourButton(IDC_GRID_COLOUR)), m_pSnapDistance(UnitEdit(this, IDC_SNAP_DISTANCE)),
       m_pNudge(UnitEdit(this, IDC_NUDGE))
@@ -136,8 +137,9 @@ BOOL OptionsManagerSnap::OnInitDialog()
     m_pColour->SetColour(m_gridColour);
     // The snapping distance in whole pixels.
     VCUnit::SetPrecision(VCUnit::Pixels, false, 0, 1.0);
-    m_pSnapDistance->Initialise(VCUnit(2 * kPixel, VCUnit::DocumentUnits), VCUnit(50 * kPixel, VCUnit::DocumentUnits),
-                                VCUnit(0, VCUnit::DocumentUnits), VCUnit(1.0, VCUnit::Pixels));
+    m_pSnapDistance->Initialise(VCUnit(2 * kPixel, VCUnit::DocumentUnits),
+                                VCUnit(50 * kPixel, VCUnit::DocumentUnits), VCUnit(0, VCUnit::DocumentUnits),
+                                VCUnit(1.0, VCUnit::Pixels));
     m_pSnapDistance->EnableUnits();
     m_pSnapDistance->SetValue(m_nSnapDistance);
     ShowInDocumentUnits();
@@ -171,7 +173,8 @@ BOOL OptionsManagerSnap::OnSetActive()
 void OptionsManagerSnap::UpdateEnabling()
 {
     const bool grid = m_pGrid->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{m_pColour, m_pSpacing, m_pSubdivisions, m_pStyle, m_pToBack})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_pColour, m_pSpacing, m_pSubdivisions, m_pStyle, m_pToBack})
         control->setEnabled(grid);
     for (QCheckBox* target : m_targets)
         target->setEnabled(m_pSnap->isChecked());

@@ -10,7 +10,8 @@
 #include "text/TextFilterManager.h"
 
 OptionsManagerTextImport::OptionsManagerTextImport(DornelDoc* document, OptionsManager* dialog)
-    : OptionsManagerPage(document, IDD, dialog), m_pFormats(new QListWidget(this)), m_pConverters(new QComboBox(this))
+    : OptionsManagerPage(document, IDD, dialog), m_pFormats(new QListWidget(this)),
+      m_pConverters(new QComboBox(this))
 {
     m_pFormats->setObjectName(QString::number(IDC_FORMATS));
     m_pConverters->setObjectName(QString::number(IDC_CONVERTERS));

@@ -146,7 +146,8 @@ OptionsManagerView::OptionsManagerView(DornelDoc* document, OptionsManager* dial
 
     for (QCheckBox* box : {m_pShowGuides, m_pGradient, m_pCustom})
         connect(box, &QCheckBox::toggled, this, [this] { UpdateEnabling(); });
-    connect(m_pGuideColour, &VUIColourButton::clicked, this, [this] { PickColour(m_pGuideColour, m_guideColour); });
+    connect(m_pGuideColour, &VUIColourButton::clicked, this,
+            [this] { PickColour(m_pGuideColour, m_guideColour); });
     connect(m_pColour1, &VUIColourButton::clicked, this, [this] { PickColour(m_pColour1, m_paper.colour1); });
     connect(m_pColour2, &VUIColourButton::clicked, this, [this] { PickColour(m_pColour2, m_paper.colour2); });
 }

@@ -42,10 +42,13 @@ QComboBox* ListCombo(QWidget* parent, UINT id, std::initializer_list<const char*
 OptionsUIPage::OptionsUIPage(DornelDoc* document, OptionsManager* dialog)
     : OptionsManagerPage(document, IDD, dialog),
       m_pTheme(ListCombo(this, IDC_THEME, {kThemes[0], kThemes[1], kThemes[2], kThemes[3], kThemes[4]})),
-      m_pAnimation(ListCombo(this, IDC_ANIMATION, {kAnimations[0], kAnimations[1], kAnimations[2], kAnimations[3]})),
-      m_pRecentFiles(new QSpinBox(this)), m_pSampleGroup(new QGroupBox(QStringLiteral("Kernava Integration"), this)),
+      m_pAnimation(
+          ListCombo(this, IDC_ANIMATION, {kAnimations[0], kAnimations[1], kAnimations[2], kAnimations[3]})),
+      m_pRecentFiles(new QSpinBox(this)),
+      m_pSampleGroup(new QGroupBox(QStringLiteral("Kernava Integration"), this)),
       m_pSampleMain(new QCheckBox(QStringLiteral("Preview selected text in Main view"), m_pSampleGroup)),
-      m_pSampleView(new QCheckBox(QStringLiteral("Preview selected text in Text Sample view"), m_pSampleGroup))
+      m_pSampleView(
+          new QCheckBox(QStringLiteral("Preview selected text in Text Sample view"), m_pSampleGroup))
 {
     m_pRecentFiles->setObjectName(QString::number(IDC_RECENT_FILES));
     m_pRecentFiles->setRange(0, 16);
@@ -112,8 +115,8 @@ void OptionsUIPage::OnOK()
         else
             SetAppSetting(u"Recently Used Files", files);
     }
-    SetAppSetting(u"Kernava Sample Text",
-                  (m_pSampleMain->isChecked() ? kSampleMain : 0) + (m_pSampleView->isChecked() ? kSampleView : 0));
+    SetAppSetting(u"Kernava Sample Text", (m_pSampleMain->isChecked() ? kSampleMain : 0) +
+                                              (m_pSampleView->isChecked() ? kSampleView : 0));
     if (host)
         host->ApplyTabSettings();
 }

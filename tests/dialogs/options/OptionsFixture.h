@@ -21,19 +21,45 @@
 
 // The settings the pages write.
 inline const char16_t* const kPageKeys[] = {
-    u"Undo/Redo Levels",         u"AutoSave Enabled",          u"AutoSave Interval",
-    u"AutoSave Export",          u"Save Preserves Backups",    u"MetaFilesOnClipBoard",
-    u"Metafile Fill Bands",      u"Picture Import Suggest Embed Size", u"Print Auto-Fit",
-    u"Effect Screen DPI",        u"Effect Print DPI",          u"Effect Smoothing",
-    u"Adjustment Persistence",   u"Screen Renderer",           u"Print Renderer",
-    u"Screen Quality",           u"Print Quality",             u"Renderer Available",
-    u"Pasteboard Paper Custom",  u"Pasteboard Paper Gradient", u"Pasteboard Paper Colour 1",
-    u"Pasteboard Paper Colour 2", u"Pasteboard Web Custom",    u"Pasteboard Web Gradient",
-    u"Pasteboard Web Colour 1",  u"Pasteboard Web Colour 2",   u"Guides Visible",
-    u"Guide Colour",             u"Snapping Distance",         u"Snapping",
-    u"Snap To Grid",             u"Nudge Distance",            u"Grid Dots Visible",
-    u"Grid Dots Value",          u"Grid Dots Subdivisions",    u"Grid Dots Style",
-    u"Grid Dots Colour",         u"Grid Dots To Back",         u"FlashSecuritySetting",
+    u"Undo/Redo Levels",
+    u"AutoSave Enabled",
+    u"AutoSave Interval",
+    u"AutoSave Export",
+    u"Save Preserves Backups",
+    u"MetaFilesOnClipBoard",
+    u"Metafile Fill Bands",
+    u"Picture Import Suggest Embed Size",
+    u"Print Auto-Fit",
+    u"Effect Screen DPI",
+    u"Effect Print DPI",
+    u"Effect Smoothing",
+    u"Adjustment Persistence",
+    u"Screen Renderer",
+    u"Print Renderer",
+    u"Screen Quality",
+    u"Print Quality",
+    u"Renderer Available",
+    u"Pasteboard Paper Custom",
+    u"Pasteboard Paper Gradient",
+    u"Pasteboard Paper Colour 1",
+    u"Pasteboard Paper Colour 2",
+    u"Pasteboard Web Custom",
+    u"Pasteboard Web Gradient",
+    u"Pasteboard Web Colour 1",
+    u"Pasteboard Web Colour 2",
+    u"Guides Visible",
+    u"Guide Colour",
+    u"Snapping Distance",
+    u"Snapping",
+    u"Snap To Grid",
+    u"Nudge Distance",
+    u"Grid Dots Visible",
+    u"Grid Dots Value",
+    u"Grid Dots Subdivisions",
+    u"Grid Dots Style",
+    u"Grid Dots Colour",
+    u"Grid Dots To Back",
+    u"FlashSecuritySetting",
     u"Previews NavBars",
 };
 
@@ -86,7 +112,6 @@ protected:
                user.Set(CString(u"Languages"), CString(u"User Dictionary"),
                         CString(m_dictionaryFolder.File(QStringLiteral("user.txt"))));
     }
-
 
     TempDir m_dictionaryFolder;
     ScopedRegistryFiles m_registry{InstallLanguages};

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolBar>
 #include <QRadioButton>
 #include <QSlider>
+#include <QToolBar>
 
 #include <optional>
 
@@ -22,10 +22,10 @@
 #include "dialogs/text/TextStyleTitleBand.h"
 #include "document/DornelDoc.h"
 #include "platform/kernel/CVariant.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUIPageTree.h"
 #include "settings/AppAttributesMgr.h"
@@ -57,9 +57,10 @@ TEST_F(OptionsManagerTest, TheTreeListsThePagesUnderTheirHeadingsAndShowsGeneral
         QStringList text;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             text << TreeText(tree->topLevelItem(i));
-        EXPECT_EQ(text, (QStringList{"Options", "  General", "Layout", "  Layout", "  Snapping", "Drawing Quality",
-                                     "  Raster Effects", "  3D Effects", "Text", "  Auto-Correct", "  Proofreading", "  Text Import",
-                                     "User Interface", "  UI Settings", "Flash Player"}));
+        EXPECT_EQ(text,
+                  (QStringList{"Options", "  General", "Layout", "  Layout", "  Snapping", "Drawing Quality",
+                               "  Raster Effects", "  3D Effects", "Text", "  Auto-Correct", "  Proofreading",
+                               "  Text Import", "User Interface", "  UI Settings", "Flash Player"}));
         ASSERT_NE(dialog.GetShownPage(), nullptr);
         EXPECT_EQ(dialog.GetShownPage()->GetID(), OptionsManager::IDD_GENERAL);
         EXPECT_TRUE(dialog.GetShownPage()->isVisibleTo(&dialog));
@@ -110,7 +111,8 @@ TEST_F(OptionsManagerTest, AHeadingShowsItsFirstPageAndTheBandNamesIt)
         EXPECT_TRUE(dialog.GetPage(OptionsManager::IDD_RASTER_EFFECTS)->isVisibleTo(&dialog));
         EXPECT_FALSE(dialog.GetPage(OptionsManager::IDD_GENERAL)->isVisibleTo(&dialog));
         EXPECT_EQ(dialog.GetTitleBand()->GetTitle(), QStringLiteral("Raster Effects"));
-        EXPECT_EQ(dialog.GetTitleBand()->GetDescription(), QStringLiteral("Change the Raster Effect Settings"));
+        EXPECT_EQ(dialog.GetTitleBand()->GetDescription(),
+                  QStringLiteral("Change the Raster Effect Settings"));
     });
     EXPECT_EQ(OptionsManager::GetLastPage(), UINT(OptionsManager::IDD_RASTER_EFFECTS));
 }
@@ -123,15 +125,18 @@ TEST_F(OptionsManagerTest, APageThatRefusesToBeLeftBlocksTheTreeOkAndCancel)
         boxes.Answer(IDOK);
     EXPECT_EQ(Run(0, IDOK,
                   [&](OptionsManager& dialog) {
-                      Find<QLineEdit>(dialog, OptionsManagerGeneral::IDC_UNDO_LEVELS)->setText(QStringLiteral("1001"));
-                      EXPECT_FALSE(dialog.GetTree()->SelectItem(dialog.GetPage(OptionsManager::IDD_SNAPPING)->GetTreeItem()));
+                      Find<QLineEdit>(dialog, OptionsManagerGeneral::IDC_UNDO_LEVELS)
+                          ->setText(QStringLiteral("1001"));
+                      EXPECT_FALSE(dialog.GetTree()->SelectItem(
+                          dialog.GetPage(OptionsManager::IDD_SNAPPING)->GetTreeItem()));
                       EXPECT_EQ(dialog.GetShownPage()->GetID(), OptionsManager::IDD_GENERAL);
                       EXPECT_FALSE(dialog.GetPage(OptionsManager::IDD_SNAPPING)->isVisibleTo(&dialog));
                       dialog.OnOK();
                       EXPECT_FALSE(dialog.IsEnded());
                       dialog.OnCancel();
                       EXPECT_FALSE(dialog.IsEnded());
-                      Find<QLineEdit>(dialog, OptionsManagerGeneral::IDC_UNDO_LEVELS)->setText(QStringLiteral("1000"));
+                      Find<QLineEdit>(dialog, OptionsManagerGeneral::IDC_UNDO_LEVELS)
+                          ->setText(QStringLiteral("1000"));
                   }),
               IDOK);
     ASSERT_EQ(boxes.GetShown().size(), 3u);
@@ -207,8 +212,7 @@ public:
 TEST_F(OptionsManagerTest, HelpAsksForTheOptionsTopic)
 {
     HelpRecorder app;
-    Run(0, IDCANCEL, [](OptionsManager& dialog) {
-        Find<QPushButton>(dialog, OptionsManager::IDC_HELP)->click();
-    });
+    Run(0, IDCANCEL,
+        [](OptionsManager& dialog) { Find<QPushButton>(dialog, OptionsManager::IDC_HELP)->click(); });
     EXPECT_EQ(app.asked, (std::vector<std::pair<DWORD, UINT>>{{174, 1}}));
 }

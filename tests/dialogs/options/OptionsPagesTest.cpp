@@ -46,7 +46,8 @@ TEST_F(OptionsPagesTest, GeneralStoresMinutesAsMillisecondsAndTheEmbedSizeWithIt
     ASSERT_EQ(Run(0, IDOK,
                   [](OptionsManager& dialog) {
                       EXPECT_EQ(Find<QComboBox>(dialog, G::IDC_EMBED_SIZE)->count(), 5);
-                      EXPECT_EQ(Find<QComboBox>(dialog, G::IDC_EMBED_SIZE)->currentText(), QStringLiteral("256"));
+                      EXPECT_EQ(Find<QComboBox>(dialog, G::IDC_EMBED_SIZE)->currentText(),
+                                QStringLiteral("256"));
                       EXPECT_TRUE(Find<QCheckBox>(dialog, G::IDC_SUGGEST_EMBED)->isChecked());
                       Find<QCheckBox>(dialog, G::IDC_AUTOSAVE)->setChecked(true);
                       Find<QLineEdit>(dialog, G::IDC_AUTOSAVE_MINUTES)->setText(QStringLiteral("15"));
@@ -91,17 +92,20 @@ TEST_F(OptionsPagesTest, CancelWritesNothing)
     const int screen = Stored<int>(u"Effect Screen DPI");
     const bool guides = Stored<bool>(u"Guides Visible");
     const bool snapping = Stored<bool>(u"Snapping");
-    ASSERT_EQ(Run(0, IDCANCEL,
-                  [](OptionsManager& dialog) {
-                      Find<QLineEdit>(dialog, OptionsManagerGeneral::IDC_UNDO_LEVELS)->setText(QStringLiteral("3"));
-                      Find<QLineEdit>(dialog, OptionsManagerGeneral::IDC_AUTOSAVE_MINUTES)->setText(QStringLiteral("2"));
-                      Find<QComboBox>(dialog, OptionsManagerEffects::IDC_SCREEN_DPI)->setEditText(QStringLiteral("300"));
-                      auto* show = Find<QCheckBox>(dialog, OptionsManagerView::IDC_SHOW_GUIDES);
-                      show->setChecked(!show->isChecked());
-                      auto* snap = Find<QCheckBox>(dialog, OptionsManagerSnap::IDC_SNAP);
-                      snap->setChecked(!snap->isChecked());
-                  }),
-              IDCANCEL);
+    ASSERT_EQ(
+        Run(0, IDCANCEL,
+            [](OptionsManager& dialog) {
+                Find<QLineEdit>(dialog, OptionsManagerGeneral::IDC_UNDO_LEVELS)->setText(QStringLiteral("3"));
+                Find<QLineEdit>(dialog, OptionsManagerGeneral::IDC_AUTOSAVE_MINUTES)
+                    ->setText(QStringLiteral("2"));
+                Find<QComboBox>(dialog, OptionsManagerEffects::IDC_SCREEN_DPI)
+                    ->setEditText(QStringLiteral("300"));
+                auto* show = Find<QCheckBox>(dialog, OptionsManagerView::IDC_SHOW_GUIDES);
+                show->setChecked(!show->isChecked());
+                auto* snap = Find<QCheckBox>(dialog, OptionsManagerSnap::IDC_SNAP);
+                snap->setChecked(!snap->isChecked());
+            }),
+        IDCANCEL);
     EXPECT_EQ(Stored<int>(u"Undo/Redo Levels"), undo);
     EXPECT_EQ(Stored<int>(u"AutoSave Interval"), interval);
     EXPECT_EQ(Stored<int>(u"Effect Screen DPI"), screen);
@@ -126,8 +130,10 @@ TEST_F(OptionsPagesTest, RasterResolutionsAreKeptBetweenOneAndSixHundred)
     };
     for (const Case& row : cases) {
         Run(OptionsManager::IDD_RASTER_EFFECTS, IDOK, [&](OptionsManager& dialog) {
-            Find<QComboBox>(dialog, OptionsManagerEffects::IDC_SCREEN_DPI)->setEditText(QString::fromUtf8(row.screen));
-            Find<QComboBox>(dialog, OptionsManagerEffects::IDC_PRINT_DPI)->setEditText(QString::fromUtf8(row.print));
+            Find<QComboBox>(dialog, OptionsManagerEffects::IDC_SCREEN_DPI)
+                ->setEditText(QString::fromUtf8(row.screen));
+            Find<QComboBox>(dialog, OptionsManagerEffects::IDC_PRINT_DPI)
+                ->setEditText(QString::fromUtf8(row.print));
             Find<QCheckBox>(dialog, OptionsManagerEffects::IDC_SMOOTHING)->setChecked(true);
             Find<QCheckBox>(dialog, OptionsManagerEffects::IDC_PERSISTENCE)->setChecked(false);
         });
@@ -137,7 +143,8 @@ TEST_F(OptionsPagesTest, RasterResolutionsAreKeptBetweenOneAndSixHundred)
         EXPECT_FALSE(Stored<bool>(u"Adjustment Persistence"));
     }
     Run(OptionsManager::IDD_RASTER_EFFECTS, IDCANCEL, [](OptionsManager& dialog) {
-        EXPECT_EQ(Find<QComboBox>(dialog, OptionsManagerEffects::IDC_SCREEN_DPI)->currentText(), QStringLiteral("600"));
+        EXPECT_EQ(Find<QComboBox>(dialog, OptionsManagerEffects::IDC_SCREEN_DPI)->currentText(),
+                  QStringLiteral("600"));
         EXPECT_EQ(Find<QComboBox>(dialog, OptionsManagerEffects::IDC_SCREEN_DPI)->count(), 6);
         EXPECT_EQ(Find<QComboBox>(dialog, OptionsManagerEffects::IDC_PRINT_DPI)->count(), 5);
     });

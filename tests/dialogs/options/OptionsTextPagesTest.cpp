@@ -61,7 +61,7 @@ class OptionsTextPagesTest : public OptionsDialogFixture
 protected:
     KeptAutoCorrect m_keptAutoCorrect;
     KeptAppSettings m_keptUi{{u"UI Theme", u"UI Animate Tabs", u"Recently Used Files", u"Kernava Sample Text",
-                           u"Solid Drag", u"AutoSpell Enabled"}};
+                              u"Solid Drag", u"AutoSpell Enabled"}};
 };
 
 QStringList Keys(const QListWidget& list)
@@ -165,7 +165,7 @@ TEST_F(OptionsTextPagesTest, ChangingOnlyTheLanguageRechecksTheSite)
     using D = OptionsManagerDictionary;
     const LanguageList* languages = m_fixture.GetDocument().GetLanguageList();
     ASSERT_NE(languages, nullptr);
-        // The site in the first language after None; the other chosen.
+    // The site in the first language after None; the other chosen.
     const std::vector<LanguageList::Entry>& entries = languages->GetEntries();
     ASSERT_EQ(entries.size(), 3u);
     m_fixture.GetDocument().SetDefaultLanguage(entries[1].id);
@@ -180,7 +180,8 @@ TEST_F(OptionsTextPagesTest, ChangingOnlyTheLanguageRechecksTheSite)
     OptionsManager dialog(&m_fixture.GetDocument(), nullptr, OptionsManager::IDD_PROOFREADING);
     ASSERT_EQ(dialog.DoModal(), IDOK);
     const bool rechecked =
-        static_cast<OptionsManagerDictionary*>(dialog.GetPage(OptionsManager::IDD_PROOFREADING))->GetRechecked();
+        static_cast<OptionsManagerDictionary*>(dialog.GetPage(OptionsManager::IDD_PROOFREADING))
+            ->GetRechecked();
     EXPECT_TRUE(rechecked);
     CString after;
     m_fixture.GetDocument().GetAttributes().Get(CString(u"DefaultLanguage"), after);
@@ -191,10 +192,12 @@ TEST_F(OptionsTextPagesTest, TextImportOffersTheConvertersAndCancelReadsTheStore
 {
     using T = OptionsManagerTextImport;
     TempDir folder;
-    ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(TESSARY_TEXT_FILTERS_DIR)).filePath(QStringLiteral("libsample_text_filter.so")),
-                            folder.File(QStringLiteral("libsample_text_filter.so"))));
+    ASSERT_TRUE(QFile::copy(
+        QDir(QStringLiteral(TESSARY_TEXT_FILTERS_DIR)).filePath(QStringLiteral("libsample_text_filter.so")),
+        folder.File(QStringLiteral("libsample_text_filter.so"))));
     // RTF imported by the module's second converter, as chosen before.
-    ScopedRegistryFiles::User().Set(CString(u"TextFilters"), CString(u"{EA90E74D-CDDB-45E7-B7F8-5723CFD01B02}"),
+    ScopedRegistryFiles::User().Set(CString(u"TextFilters"),
+                                    CString(u"{EA90E74D-CDDB-45E7-B7F8-5723CFD01B02}"),
                                     CString(u"{33333333-2222-3333-4444-555555555555}"));
     TextFilterManager* manager = TextFilterManager::GetInstance(true, false);
     manager->SetFolder(CString(folder.Path()));

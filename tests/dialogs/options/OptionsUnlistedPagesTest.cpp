@@ -33,17 +33,15 @@ TEST_F(OptionsUnlistedPagesTest, TheEpsResolutionIsKeptBetweenOneAndSixHundredAn
     SetAppSetting(u"EPS Preview DPI", 96);
     SetAppSetting(u"EPS Preview Enable", true);
     const Case cases[] = {
-        {"96", true, 96, false},
-        {"0", true, 96, false},
-        {"abc", true, 96, false},
-        {"1200", true, 600, true},
-        {"600", false, 600, true},
+        {"96", true, 96, false},   {"0", true, 96, false},    {"abc", true, 96, false},
+        {"1200", true, 600, true}, {"600", false, 600, true},
     };
     for (const Case& row : cases) {
         ScriptedDialogs script;
         script.AnswerOK([&](QWidget& page) {
             EXPECT_EQ(Find<QComboBox>(page, OptionsManagerEPS::IDC_RESOLUTION)->count(), 6);
-            Find<QComboBox>(page, OptionsManagerEPS::IDC_RESOLUTION)->setEditText(QString::fromUtf8(row.typed));
+            Find<QComboBox>(page, OptionsManagerEPS::IDC_RESOLUTION)
+                ->setEditText(QString::fromUtf8(row.typed));
             Find<QCheckBox>(page, OptionsManagerEPS::IDC_PREVIEW)->setChecked(row.preview);
         });
         OptionsManagerEPS page(&m_fixture.GetDocument(), nullptr);
