@@ -14,6 +14,7 @@
 #include "dialogs/options/OptionsManagerSnap.h"
 #include "dialogs/options/OptionsManagerView.h"
 #include "document/DornelDoc.h"
+#include "document/IDornelDocListener.h"
 #include "model/CSnapGrid.h"
 #include "model/ModelServices.h"
 #include "platform/common/VCAppRegistry.h"
@@ -312,4 +313,31 @@ TEST_F(OptionsPagesTest, TheFlashPageStoresTheChosenTreatment)
         EXPECT_EQ(dialog.GetShownPage()->GetID(), OptionsManager::IDD_FLASH_PLAYER);
     });
     ModelServices::SetAppAttributes(nullptr);
+}
+
+namespace {
+
+// The hints the document broadcasts while it lives.
+class HintRecorder : public IDornelDocListener
+{
+public:
+    explicit HintRecorder(DornelDoc& document) : m_document(document) { m_document.AddListener(this); }
+    ~HintRecorder() override { m_document.RemoveListener(this); }
+    void OnDocumentUpdate(CView*, LONG hint, CObject*) override { hints.push_back(hint); }
+    std::vector<LONG> hints;
+
+private:
+    DornelDoc& m_document;
+};
+
+} // namespace
+
+// OK with nothing changed: the Layout page redraws the views once (hint 1,
+// no play mode hint 0) and the Snapping page once after all its values
+// (hint 29); the other pages broadcast nothing.
+TEST_F(OptionsPagesTest, OkWithNoChangeRedrawsOnceForLayoutAndOnceForSnapping)
+{
+    HintRecorder recorder(m_fixture.GetDocument());
+    Run(0, IDOK, [](OptionsManager&) {});
+    EXPECT_EQ(recorder.hints, (std::vector<LONG>{1, 29}));
 }
