@@ -17,11 +17,13 @@
 #include "document/IDornelDocListener.h"
 #include "model/CSnapGrid.h"
 #include "model/ModelServices.h"
+#include "model/resources/ResourceHelpers.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIPageTree.h"
 #include "platform/ui/VUIUnitEdit.h"
+#include "web/objects/VideoObject.h"
 
 #include "dialogs/options/OptionsFixture.h"
 
@@ -340,4 +342,25 @@ TEST_F(OptionsPagesTest, OkWithNoChangeRedrawsOnceForLayoutAndOnceForSnapping)
     HintRecorder recorder(m_fixture.GetDocument());
     Run(0, IDOK, [](OptionsManager&) {});
     EXPECT_EQ(recorder.hints, (std::vector<LONG>{1, 29}));
+}
+
+// A movie played inline on the first page: switching the Flash previews
+// makes its preview again; switching only the navigation bars' leaves it.
+TEST_F(OptionsPagesTest, OnlyAChangedPreviewSwitchRefreshesItsKindOfObject)
+{
+    using V = OptionsManagerView;
+    auto* movie = new VideoObject;
+    movie->SetDisplayType(MediaInline);
+    m_fixture.Find(u"A")->InsertAfter(movie);
+    for (const auto& [control, refreshed] :
+         {std::pair(V::IDC_NAVBAR_PREVIEWS, false), std::pair(V::IDC_HOSTED_PREVIEWS, false),
+          std::pair(V::IDC_FLASH_PREVIEWS, true)}) {
+        movie->UpdatePreview(96, true);
+        ASSERT_TRUE(movie->IsPreviewUpToDate());
+        Run(OptionsManager::IDD_LAYOUT, IDOK, [control = control](OptionsManager& dialog) {
+            auto* box = Find<QCheckBox>(dialog, control);
+            box->setChecked(!box->isChecked());
+        });
+        EXPECT_EQ(movie->IsPreviewUpToDate(), !refreshed) << control;
+    }
 }
