@@ -1,4 +1,5 @@
 #include "app/DornelApp.h"
+#include "app/AppOptionsHost.h"
 #include "app/CDornelAutomationSvr.h"
 
 #include "app/AppShortcutContexts.h"
@@ -184,6 +185,8 @@ DornelApp::~DornelApp()
         IDocumentDialogs::Set(nullptr);
     if (m_pResourcePrompts && IResourcePrompts::Get() == m_pResourcePrompts.get())
         IResourcePrompts::Set(nullptr);
+    if (m_pOptionsHost && IOptionsAppHost::Get() == m_pOptionsHost.get())
+        IOptionsAppHost::Set(nullptr);
     if (m_pAutoFlowPrompt && IAutoFlowPrompts::Get() == m_pAutoFlowPrompt.get())
         IAutoFlowPrompts::Set(nullptr);
     if (m_pInsertDocumentPrompt && IInsertDocumentPrompt::Get() == m_pInsertDocumentPrompt.get())
@@ -220,6 +223,10 @@ void DornelApp::InstallProgramServices()
     if (!IResourcePrompts::Get()) {
         m_pResourcePrompts = std::make_unique<ResourcePromptsService>();
         IResourcePrompts::Set(m_pResourcePrompts.get());
+    }
+    if (!IOptionsAppHost::Get()) {
+        m_pOptionsHost = std::make_unique<AppOptionsHost>(*this);
+        IOptionsAppHost::Set(m_pOptionsHost.get());
     }
     if (!IAutoFlowPrompts::Get()) {
         m_pAutoFlowPrompt = std::make_unique<AutoFlowFrameSizePrompt>();

@@ -10,6 +10,7 @@
 #include "app/WebLink.h"
 #include "platform/mfc/CWinApp.h"
 
+class AppOptionsHost;
 class CCmdUI;
 class QDialog;
 class ColourScheme;
@@ -228,6 +229,7 @@ private:
     std::unique_ptr<FileDialogService> m_pFileDialogs;
     std::unique_ptr<AppDocumentDialogs> m_pDocumentDialogs;
     std::unique_ptr<ResourcePromptsService> m_pResourcePrompts;
+    std::unique_ptr<AppOptionsHost> m_pOptionsHost;
     std::unique_ptr<AutoFlowFrameSizePrompt> m_pAutoFlowPrompt;
     std::unique_ptr<InsertDocumentSizePrompt> m_pInsertDocumentPrompt;
     std::unique_ptr<X11CapsLockReader> m_pCapsLock;

@@ -20,6 +20,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/services/FileDialogService.h"
 #include "settings/AppAttributesMgr.h"
+#include "support/KeptAppSettings.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -27,31 +28,6 @@ namespace {
 const CString kTypeKey(u"Picture Import Type");
 const char16_t* const kKeys[] = {u"Picture Import Embed",   u"Picture Import Type",  u"Picture Import Location",
                                  u"Picture Use Resolution", u"Picture Import Raster", u"Picture Import Suggest Embed Size"};
-
-// The picture settings as a test found them, given back when it ends.
-class KeptSettings
-{
-public:
-    KeptSettings()
-    {
-        for (const char16_t* key : kKeys) {
-            CVariant value;
-            m_kept.emplace_back(CString(key), GetAppAttributes()->Get(CString(key), value) ? std::optional(value)
-                                                                                           : std::nullopt);
-        }
-    }
-    ~KeptSettings()
-    {
-        for (const auto& [key, value] : m_kept) {
-            GetAppAttributes()->RemoveKey(key);
-            if (value)
-                GetAppAttributes()->Set(key, *value);
-        }
-    }
-
-private:
-    std::vector<std::pair<CString, std::optional<CVariant>>> m_kept;
-};
 
 template <typename T>
 T Setting(const char16_t* key, T value = T())
@@ -131,7 +107,7 @@ protected:
     }
 
     std::optional<VorelGDI::FilterManager> own;
-    KeptSettings kept;
+    KeptAppSettings kept{std::span<const char16_t* const>(kKeys)};
     TempDir dir;
 };
 

@@ -1212,6 +1212,8 @@ const std::vector<Row>& Rows()
         {35243, "Palette Manager opens the palette manager", {}, DialogOf("PaletteManager")},
         {35241, "Calendar Event Manager opens the event manager", {}, DialogOf("CalendarEventsDlg")},
         {35262, "Save Defaults asks which settings new sites take", {}, DialogOf("SaveDefaultsDlg")},
+        {35254, "Options opens the Options dialog", {}, DialogOf("OptionsManager")},
+        {37101, "Customize opens the Options dialog", {}, DialogOf("OptionsManager")},
         {35265, "Set User Details shows the user's details for any site", {}, DialogOf("UserDetailsPropSheet")},
         {34523, "Color Mapper opens the mapper for a metafile picture", [](Walk& w) { w.AddMetafilePicture(); },
          DialogOf("ColourMapperDlg")},

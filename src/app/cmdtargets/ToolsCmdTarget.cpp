@@ -95,9 +95,11 @@ constexpr double kTextScaleStep = 1.02;
 constexpr UINT ID_SAVE_DEFAULTS = 35262;
 
 constexpr UINT kWaitingCommands[] = {
-    35254, 37101, // Options and Customize: the options dialogs
-    35244,        // E-Commerce Manager: its page
+    35244, // E-Commerce Manager: its page
 };
+constexpr UINT ID_OPTIONS = 35254;
+constexpr UINT ID_CUSTOMIZE = 37101;
+constexpr UINT IDD_CUSTOMIZE_PAGE = 20304;
 constexpr UINT ID_FIT_HOTSPOT_TO_SHAPE = 34561;
 
 bool IsInsideGroupOrText(const DrawObject* object)
@@ -168,6 +170,10 @@ ToolsCmdTarget::ToolsCmdTarget()
     for (UINT id : kWaitingCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
     map.OnCommand(ID_SAVE_DEFAULTS, [this] { OnSaveDefaults(); });
+    map.OnCommand(ID_OPTIONS, [this] { OnOptions(0, true); });
+    map.OnCommand(ID_CUSTOMIZE, [this] { OnOptions(IDD_CUSTOMIZE_PAGE, false); });
+    for (UINT id : {ID_OPTIONS, ID_CUSTOMIZE})
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetDornelDocument() != nullptr); });
     // "Image Export Manager" and "Web Export Manager".
     for (UINT id : {35277u, 35276u}) {
         map.OnCommand(id, [this] {

@@ -44,6 +44,9 @@ public:
 
 private:
     void OnSaveDefaults();
+    // The Options dialog at the page (0: the one shown last); after OK with
+    // its box ticked the site's settings become those of new sites.
+    void OnOptions(UINT initialPage, bool disableOtherWindows);
 
     DornelDoc* GetDornelDocument() const;
 

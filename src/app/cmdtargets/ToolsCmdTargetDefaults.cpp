@@ -1,9 +1,14 @@
 #include "app/cmdtargets/ToolsCmdTarget.h"
 
+#include <optional>
+
 #include "app/CMainFrame.h"
 #include "app/tile/TileEngine.h"
 #include "app/tile/TileLogo.h"
+#include "app/view/DornelView.h"
 #include "dialogs/objects/SaveDefaultsDlg.h"
+#include "dialogs/options/AppWindowsDisabler.h"
+#include "dialogs/options/OptionsManager.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
 #include "document/TableFormats.h"
@@ -91,4 +96,18 @@ void ToolsCmdTarget::OnSaveDefaults()
     if (choices.tableFormats)
         if (auto* formats = dynamic_cast<TableFormats*>(document->GetTableFormats()))
             formats->SaveUserFormats();
+}
+
+void ToolsCmdTarget::OnOptions(UINT initialPage, bool disableOtherWindows)
+{
+    DornelDoc* document = GetDornelDocument();
+    if (!document)
+        return;
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    std::optional<AppWindowsDisabler> disabler;
+    if (disableOtherWindows)
+        disabler.emplace();
+    OptionsManager dialog(document, view ? view->GetRulerManager() : nullptr, initialPage);
+    if (dialog.DoModal() == IDOK && dialog.GetApplyToNew())
+        SaveDocumentDefaults();
 }

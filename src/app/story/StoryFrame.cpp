@@ -22,6 +22,8 @@
 #include "app/story/DNXTPStoryZoomCombo.h"
 #include "app/DornelApp.h"
 #include "app/story/StoryView.h"
+#include "dialogs/options/AppWindowsDisabler.h"
+#include "dialogs/options/OptionsManager.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
@@ -51,6 +53,7 @@ constexpr UINT kShowMarksItems[] = {35029, 35028};
 constexpr UINT kFirstToolbarCommand = 59392;
 constexpr UINT kLastToolbarCommand = 59647;
 constexpr UINT kDisabledCommand = 37101;
+constexpr UINT kOptions = 35254;
 constexpr UINT kTextStoryViewMenu = 1054;
 constexpr int kTextStoryViewPopup = 1;
 constexpr int kIdlePeriod = 250;
@@ -264,9 +267,17 @@ void StoryFrame::SaveWindowState()
 
 bool StoryFrame::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)
 {
+    auto* ui = code == CN_UPDATE_COMMAND_UI ? static_cast<CCmdUI*>(extra) : nullptr;
+    // The editor's own Options, ahead of the page view's.
+    if (id == kOptions) {
+        if (ui)
+            ui->Enable(GetDornelDoc() != nullptr);
+        else if (code == CN_COMMAND && !info)
+            OnOptions();
+        return true;
+    }
     if (CFrameWnd::OnCmdMsg(id, code, extra, info))
         return true;
-    auto* ui = code == CN_UPDATE_COMMAND_UI ? static_cast<CCmdUI*>(extra) : nullptr;
     if (id == ID_FINISH) {
         if (ui)
             ui->Enable(TRUE);
@@ -367,4 +378,14 @@ void StoryFrame::contextMenuEvent(QContextMenuEvent* event)
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
     }
+}
+
+void StoryFrame::OnOptions()
+{
+    DornelDoc* document = GetDornelDoc();
+    if (!document)
+        return;
+    AppWindowsDisabler disabler(this);
+    OptionsManager dialog(document, nullptr, 0);
+    dialog.DoModal();
 }

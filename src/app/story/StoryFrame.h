@@ -73,6 +73,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The Options dialog at the page shown last, the other main windows
+    // waiting while it runs; its "apply to new" box means nothing here.
+    void OnOptions();
     bool BuildCommandBars();
     // The Text bar: its boxes, then its buttons.
     bool FillTextBar(QToolBar& bar);

@@ -15,6 +15,7 @@
 #include "app/cmdtargets/ToolsCmdTarget.h"
 #include "dialogs/objects/PageHintEditDialog.h"
 #include "dialogs/objects/SaveDefaultsDlg.h"
+#include "dialogs/options/OptionsManager.h"
 #include "dialogs/page/GuidesDlg.h"
 #include "dialogs/page/GuidesGroupBox.h"
 #include "dialogs/page/PageMargins.h"
@@ -527,3 +528,40 @@ TEST_F(PageDialogsTest, SavedTextStylesReachTheNextNewDocument)
 }
 
 } // namespace
+
+// ---- Options ----
+
+// Tools > Options from the page view has the view's Rulers page; OK with the
+// apply box ticked makes the site's page setup that of new sites, without
+// it (or after Cancel) nothing is taken.
+TEST_F(PageDialogsTest, OptionsWithTheApplyBoxMakesTheSitesSetupTheDefaults)
+{
+    constexpr UINT kOptions = 35254;
+    Commands c;
+    ASSERT_TRUE(c.Update(kOptions).enabled);
+    Layout layout(c.Doc().GetDocModel()->GetLayout());
+    layout.SetMargins(CRect(3000, 3000, 6000, 6000));
+    c.Doc().GetDocModel()->ApplyLayoutToAllPages(layout);
+    const auto stored = [&] {
+        const Layout* kept = nullptr;
+        return c.Doc().GetAttributesMgr()->GetConst(CString(u"DefaultLayout"), kept) ? kept->GetMargins() : CRect();
+    };
+    c.Doc().GetAttributesMgr()->RemoveKey(CString(u"DefaultLayout"));
+    struct Case
+    {
+        int answer;
+        bool ticked;
+        bool taken;
+    };
+    for (const Case row : {Case{IDOK, false, false}, Case{IDCANCEL, true, false}, Case{IDOK, true, true}}) {
+        ScriptedDialogs scripted;
+        scripted.Answer(row.answer, [&](QWidget& window) {
+            auto& dialog = dynamic_cast<OptionsManager&>(window);
+            EXPECT_NE(dialog.GetPage(OptionsManager::IDD_RULERS), nullptr);
+            dialog.GetApplyToNewBox()->setChecked(row.ticked);
+        });
+        ASSERT_TRUE(c.Run(kOptions));
+        EXPECT_EQ(scripted.GetShown(), std::vector<QString>{QStringLiteral("OptionsManager")});
+        EXPECT_EQ(stored() == CRect(3000, 3000, 6000, 6000), row.taken) << row.answer << row.ticked;
+    }
+}

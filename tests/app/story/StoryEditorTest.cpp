@@ -24,6 +24,8 @@
 #include "app/story/StoryView.h"
 #include "app/story/StoryViewFindOwner.h"
 #include "app/story/StoryViewNavigator.h"
+#include "dialogs/options/OptionsManager.h"
+#include "dialogs/options/OptionsManagerPage.h"
 #include "dialogs/proofing/SpellCheckerDlg.h"
 #include "platform/story/atts/CGlyphAttsRange.h"
 #include "platform/story/style/CStyle.h"
@@ -1141,4 +1143,26 @@ TEST_F(StoryEditorTest, TheNoteSplitterSizesThePaneAndADoubleClickRestoresIt)
     QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, view->GetNoteSplitter().center() + QPoint(200, 0));
     EXPECT_EQ(StoryView::GetNotePaneHeightShared(), -1);
     EXPECT_EQ(view->height() - view->GetNoteSplitter().bottom() - 1, view->height() / 3);
+}
+
+// The editor's Options opens the dialog at the page shown last, without a
+// Rulers page (the editor has none).
+TEST_F(StoryEditorTest, OptionsOpensAtThePageShownLastWithoutRulers)
+{
+    StoryFrame* frame = Open(0);
+    ASSERT_NE(frame, nullptr);
+    OptionsManager::SetLastPage(OptionsManager::IDD_SNAPPING);
+    ScriptedDialogs scripted;
+    scripted.AnswerCancel([](QWidget& window) {
+        auto& dialog = dynamic_cast<OptionsManager&>(window);
+        EXPECT_EQ(dialog.GetPage(OptionsManager::IDD_RULERS), nullptr);
+        ASSERT_NE(dialog.GetShownPage(), nullptr);
+        EXPECT_EQ(dialog.GetShownPage()->GetID(), OptionsManager::IDD_SNAPPING);
+    });
+    CCmdUI ui(35254);
+    frame->OnCmdMsg(35254, CN_UPDATE_COMMAND_UI, &ui);
+    EXPECT_TRUE(ui.IsEnabled());
+    ASSERT_TRUE(frame->OnCmdMsg(35254, CN_COMMAND));
+    EXPECT_EQ(scripted.GetShown(), std::vector<QString>{QStringLiteral("OptionsManager")});
+    OptionsManager::SetLastPage(OptionsManager::IDD_GENERAL);
 }

@@ -96,6 +96,8 @@ public:
     using ControlHidden = std::function<bool(const CXTPControl& control)>;
     void SetControlHidden(ControlHidden hidden) { m_isControlHidden = std::move(hidden); }
     QToolBar* GetToolBar(UINT barId) const;
+    // Every toolbar by its id.
+    const std::map<UINT, QToolBar*>& GetToolBars() const { return m_bars; }
     // The controls of a toolbar made here; null for another bar.
     CXTPCommandBar* GetCommandBar(const QToolBar& bar) const;
     // The window that hears of the bar's controls being made (not owned;

@@ -1,0 +1,171 @@
+// The road's steps through the Options dialog.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+
+#include "RoadDriver.h"
+#include "RoadSteps.h"
+#include "support/TempDir.h"
+
+using road::SettledView;
+using road::WriteRoadSiteIn;
+
+namespace {
+
+constexpr unsigned kOptions = 35254;
+constexpr unsigned kOk = 1;
+constexpr unsigned kTree = 25916;
+// "Copy places metafiles on the clipboard" (General, off at first) and
+// "Raster effect smoothing" (Raster Effects, on at first).
+constexpr unsigned kMetafiles = 25610;
+constexpr unsigned kSmoothing = 24854;
+const QString kDialog = QStringLiteral("OptionsManager");
+
+// Tools > Options: the dialog's window.
+QString OpenOptions(RoadProgram& program, const QString& window)
+{
+    if (!program.Keys(window, {QStringLiteral("alt+t")}))
+        return {};
+    SettledView(program);
+    const QRect item = program.ButtonRect(kOptions);
+    EXPECT_FALSE(item.isEmpty()) << "the Tools menu offers Options";
+    if (item.isEmpty() || !program.Click(item.center()))
+        return {};
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Options$"));
+    SettledView(program);
+    return dialog;
+}
+
+// The Raster Effects page, by the keys of the page tree: from its first
+// row, Options, General, Layout and its Layout, Snapping and Rulers, Drawing
+// Quality, then Raster Effects.
+void ShowRasterEffects(RoadProgram& program, const QString& dialog)
+{
+    ASSERT_TRUE(program.ClickControl(kTree, kDialog));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Home")}));
+    for (int i = 0; i < 7; ++i)
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Down")}));
+    SettledView(program);
+}
+
+constexpr unsigned kTitleBand = 25915;
+
+// The box of a check box, the pointer away from it (over the title band)
+// so that no hover shows; the focus frame lies round the label, not here.
+QImage Look(RoadProgram& program, unsigned control)
+{
+    EXPECT_TRUE(program.ClickControl(kTitleBand, kDialog));
+    SettledView(program);
+    const QRect place = program.ControlRect(control, kDialog);
+    EXPECT_FALSE(place.isEmpty()) << control;
+    if (place.isEmpty())
+        return {};
+    return ScreenPart(program, QRect(place.topLeft(), QSize(place.height(), place.height())));
+}
+
+// A click on a check box's own box: the control spans the page's width,
+// and only its box and label take clicks.
+void Tick(RoadProgram& program, unsigned control)
+{
+    const QRect place = program.ControlRect(control, kDialog);
+    ASSERT_FALSE(place.isEmpty()) << control;
+    ASSERT_TRUE(program.Click(QPoint(place.left() + place.height() / 2, place.center().y())));
+    SettledView(program);
+}
+
+} // namespace
+
+// Tools > Options: a box ticked on the General page and one cleared on the
+// Raster Effects page, OK; the program ended and started again shows both
+// boxes as they were left.
+TEST(RoadOptions, SettingsOnTwoPagesAreThereAgainAfterARestart)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString site = WriteRoadSiteIn(dir);
+    ASSERT_FALSE(site.isEmpty());
+    const QString home = dir.File(QStringLiteral("home"));
+
+    QImage metafilesOff;
+    QImage metafilesOn;
+    QImage smoothingOn;
+    QImage smoothingOff;
+    RunOnTheHomeAndExit(display, home, site, [&](RoadProgram& program) {
+        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        const QString dialog = OpenOptions(program, window);
+        ASSERT_FALSE(dialog.isEmpty()) << program.VisibleWindows().toStdString();
+        metafilesOff = Look(program, kMetafiles);
+        Tick(program, kMetafiles);
+        metafilesOn = Look(program, kMetafiles);
+        EXPECT_NE(metafilesOn, metafilesOff) << "the click ticks the box";
+        ShowRasterEffects(program, dialog);
+        smoothingOn = Look(program, kSmoothing);
+        Tick(program, kSmoothing);
+        smoothingOff = Look(program, kSmoothing);
+        EXPECT_NE(smoothingOn, smoothingOff) << "the click clears the box";
+        ASSERT_TRUE(program.ClickControl(kOk, kDialog));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Options$")));
+    });
+    if (HasFatalFailure())
+        return;
+
+    RunOnTheHomeAndExit(display, home, site, [&](RoadProgram& program) {
+        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        const QString dialog = OpenOptions(program, window);
+        ASSERT_FALSE(dialog.isEmpty()) << program.VisibleWindows().toStdString();
+        EXPECT_EQ(Look(program, kMetafiles), metafilesOn) << "the box is ticked still";
+        ShowRasterEffects(program, dialog);
+        EXPECT_EQ(Look(program, kSmoothing), smoothingOff) << "the box is clear still";
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Escape")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Options$")));
+    });
+}
+
+// The Toolbars page, the last but one row of the tree: the Standard bar,
+// first in its list, unticked with the Space key and OK; it is gone at
+// once and still gone when the program has started again, while the View
+// bar stays.
+TEST(RoadOptions, AToolbarHiddenOnTheToolbarsPageStaysHiddenAfterARestart)
+{
+    constexpr unsigned kStandardBar = 100;
+    constexpr unsigned kViewBar = 31523;
+    constexpr unsigned kToolbarList = 27084;
+    const QString bar = QStringLiteral("QToolBar");
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString site = WriteRoadSiteIn(dir);
+    ASSERT_FALSE(site.isEmpty());
+    const QString home = dir.File(QStringLiteral("home"));
+
+    RunOnTheHomeAndExit(display, home, site, [&](RoadProgram& program) {
+        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        ASSERT_FALSE(program.ControlRect(kStandardBar, bar).isEmpty()) << "the Standard bar shows at first";
+        const QString dialog = OpenOptions(program, window);
+        ASSERT_FALSE(dialog.isEmpty()) << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.ClickControl(kTree, kDialog));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("End")}));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Up")}));
+        SettledView(program);
+        const QRect list = program.ControlRect(kToolbarList, kDialog);
+        ASSERT_FALSE(list.isEmpty()) << "the Toolbars page shows its list";
+        // The first row, then Space on it.
+        ASSERT_TRUE(program.Click(QPoint(list.center().x(), list.top() + 8)));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Home")}));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("space")}));
+        SettledView(program);
+        EXPECT_TRUE(program.ControlRect(kStandardBar, bar).isEmpty()) << "unticked, the bar goes at once";
+        ASSERT_TRUE(program.ClickControl(kOk, kDialog));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Options$")));
+    });
+    if (HasFatalFailure())
+        return;
+
+    RunOnTheHomeAndExit(display, home, site, [&](RoadProgram& program) {
+        SettledView(program);
+        EXPECT_TRUE(program.ControlRect(kStandardBar, bar).isEmpty()) << "the bar stays hidden";
+        EXPECT_FALSE(program.ControlRect(kViewBar, bar).isEmpty()) << "the other bars stay";
+    });
+}
