@@ -52,14 +52,18 @@ HtmlTableHandle ImportHtml::GetCurrentTableHandle() const
     return m_tables.empty() ? nullptr : m_tables.back().handle;
 }
 
+IHtmlPageSource* ImportHtml::PageSource()
+{
+    if (m_source)
+        return m_source;
+    if (!m_localSource)
+        m_localSource = std::make_unique<HtmlLocalPageSource>();
+    return m_localSource.get();
+}
+
 int ImportHtml::Navigate(const CString& url)
 {
-    IHtmlPageSource* source = m_source;
-    if (!source) {
-        if (!m_localSource)
-            m_localSource = std::make_unique<HtmlLocalPageSource>();
-        source = m_localSource.get();
-    }
+    IHtmlPageSource* source = PageSource();
     QByteArray bytes;
     QString finalAddress, error;
     if (!source->FetchPage(url.ToQString(), bytes, finalAddress, error)) {
@@ -82,12 +86,13 @@ CString ImportHtml::CreatePathFromUrl(const CString& url) const
         return CString();
     QString base = GetLocation().ToQString();
     QUrl link(text);
-    // Other schemes (mailto, javascript, data) are not places to resolve.
+    bool localBase = !base.contains(u"://") || base.startsWith(u"file:", Qt::CaseInsensitive);
+    // Other schemes (mailto, javascript, data) are not places to resolve; a
+    // file address is a path only for a local page.
     if (!link.scheme().isEmpty() && link.scheme().size() > 1)
-        return link.isLocalFile() ? CString(link.toLocalFile()) : CString(text);
+        return link.isLocalFile() && localBase ? CString(link.toLocalFile()) : CString(text);
     if (base.isEmpty())
         return CString(text);
-    bool localBase = !base.contains(u"://") || base.startsWith(u"file:", Qt::CaseInsensitive);
     if (localBase) {
         QString basePath = HtmlLocalPageSource::LocalPath(base);
         if (basePath.isEmpty())
@@ -129,7 +134,7 @@ int ImportHtml::Run(const QByteArray& html)
         m_boxes = *m_fixedBoxes;
         m_fixedBoxes.reset();
     } else if (m_layout) {
-        IHtmlPageSource* source = m_source ? m_source : m_localSource.get();
+        IHtmlPageSource* source = PageSource();
         m_boxes = m_layout->Layout(tree.NumberedHtml(), GetLocation().ToQString(), m_width, m_height, source);
     } else {
         m_boxes = HtmlBoxTable();

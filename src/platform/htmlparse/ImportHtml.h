@@ -55,6 +55,11 @@ public:
     // The walk's whole work for one page's bytes.
     int Run(const QByteArray& html);
 
+protected:
+    // Where pages and resources come from this run: the source set, or the
+    // local files.
+    IHtmlPageSource* PageSource();
+
 private:
     struct TableState;
 

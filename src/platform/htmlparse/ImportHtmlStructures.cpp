@@ -6,26 +6,13 @@
 #include <algorithm>
 
 #include "platform/htmlparse/HtmlElementTree.h"
+#include "platform/htmlparse/HtmlNodes.h"
 #include "platform/htmlparse/ImportHtml.h"
 
 namespace
 {
 using Tree = HtmlElementTree;
-
-const GumboNode* Child(const GumboNode* node, unsigned i)
-{
-    return static_cast<const GumboNode*>(node->v.element.children.data[i]);
-}
-
-unsigned ChildCount(const GumboNode* node)
-{
-    return node->type == GUMBO_NODE_ELEMENT ? node->v.element.children.length : 0;
-}
-
-bool IsElement(const GumboNode* node, GumboTag tag)
-{
-    return node->type == GUMBO_NODE_ELEMENT && node->v.element.tag == tag;
-}
+using namespace HtmlNodes;
 
 int Number(const QString& text, int fallback = 0)
 {
@@ -69,11 +56,6 @@ int RulesCode(const QString& rules, bool bordered)
     return bordered ? 4 : 0;
 }
 
-bool IsRowGroup(const GumboNode* node)
-{
-    return IsElement(node, GUMBO_TAG_TBODY) || IsElement(node, GUMBO_TAG_THEAD) || IsElement(node, GUMBO_TAG_TFOOT);
-}
-
 int CellHorizontal(const QString& align)
 {
     QString value = align.trimmed().toLower();
@@ -92,21 +74,12 @@ void ImportHtml::WalkTable(const GumboNode* table, int depth)
     if (!m_withTables) {
         // Without tables each cell is positioned content: a frame of its own.
         EndTextFrame();
-        std::vector<const GumboNode*> rows;
-        for (unsigned i = 0; i < ChildCount(table); ++i) {
-            const GumboNode* child = Child(table, i);
-            if (IsRowGroup(child)) {
-                for (unsigned k = 0; k < ChildCount(child); ++k)
-                    if (IsElement(Child(child, k), GUMBO_TAG_TR))
-                        rows.push_back(Child(child, k));
-            } else if (IsElement(child, GUMBO_TAG_TR)) {
-                rows.push_back(child);
-            } else if (IsElement(child, GUMBO_TAG_CAPTION)) {
-                WalkChildren(child, depth);
+        for (unsigned i = 0; i < ChildCount(table); ++i)
+            if (IsElement(Child(table, i), GUMBO_TAG_CAPTION)) {
+                WalkChildren(Child(table, i), depth);
                 EndTextFrame();
             }
-        }
-        for (const GumboNode* row : rows)
+        for (const GumboNode* row : TableRows(table))
             for (unsigned k = 0; k < ChildCount(row) && !m_stopped; ++k) {
                 const GumboNode* cell = Child(row, k);
                 if (IsElement(cell, GUMBO_TAG_TD) || IsElement(cell, GUMBO_TAG_TH)) {
@@ -132,17 +105,11 @@ void ImportHtml::WalkTable(const GumboNode* table, int depth)
     info->hasDarkColour = Colour(Tree::Attribute(table, "bordercolordark"), info->darkColour);
 
     // Rows in order, caption first as text before the table.
-    std::vector<const GumboNode*> rows;
+    const std::vector<const GumboNode*> rows = TableRows(table);
     std::vector<ColInfo> columns;
     for (unsigned i = 0; i < ChildCount(table); ++i) {
         const GumboNode* child = Child(table, i);
-        if (IsRowGroup(child)) {
-            for (unsigned k = 0; k < ChildCount(child); ++k)
-                if (IsElement(Child(child, k), GUMBO_TAG_TR))
-                    rows.push_back(Child(child, k));
-        } else if (IsElement(child, GUMBO_TAG_TR)) {
-            rows.push_back(child);
-        } else if (IsElement(child, GUMBO_TAG_COLGROUP) || IsElement(child, GUMBO_TAG_COL)) {
+        if (IsElement(child, GUMBO_TAG_COLGROUP) || IsElement(child, GUMBO_TAG_COL)) {
             std::vector<const GumboNode*> cols;
             if (IsElement(child, GUMBO_TAG_COL))
                 cols.push_back(child);

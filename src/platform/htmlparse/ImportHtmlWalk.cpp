@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "platform/htmlparse/HtmlElementTree.h"
+#include "platform/htmlparse/HtmlNodes.h"
 #include "platform/htmlparse/ImportHtml.h"
 
 namespace
@@ -18,22 +19,7 @@ namespace
 constexpr int kMaxDepth = 400;
 
 using Tree = HtmlElementTree;
-
-const GumboNode* Child(const GumboNode* node, unsigned i)
-{
-    return static_cast<const GumboNode*>(node->v.element.children.data[i]);
-}
-
-unsigned ChildCount(const GumboNode* node)
-{
-    return (node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE) ? node->v.element.children.length
-                                                                                     : 0;
-}
-
-bool IsElement(const GumboNode* node, GumboTag tag)
-{
-    return node->type == GUMBO_NODE_ELEMENT && node->v.element.tag == tag;
-}
+using namespace HtmlNodes;
 
 bool IsBlock(GumboTag tag)
 {
