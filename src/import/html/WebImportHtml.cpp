@@ -191,6 +191,19 @@ void WebImportHtml::CreateComment(const CString& text)
     }
 }
 
+void WebImportHtml::CreateFrame(const CRect&, const CString& address, const CString&)
+{
+    if (!address.IsEmpty())
+        FollowLink(address);
+}
+
+void WebImportHtml::CreateHotSpot(const CString& address, const std::vector<CPoint>& points)
+{
+    // An area of fewer than three points has no inside.
+    if (points.size() >= 3 && HasOption(OptionHotSpots) && !address.IsEmpty())
+        FollowLink(address);
+}
+
 void WebImportHtml::Insert(DrawObject* object)
 {
     Spread* spread = TargetSpread();

@@ -64,6 +64,9 @@ public:
     void CreatePage(const CRect& box, const CString& title, COLORREF background, const CString& picture,
                     const CString& bodyCode) override;
     void CreateComment(const CString& text) override;
+    // Frames and hot spots lead on to the pages they name.
+    void CreateFrame(const CRect& box, const CString& address, const CString& scrolling) override;
+    void CreateHotSpot(const CString& address, const std::vector<CPoint>& points) override;
 
     void CreateTextFrame() override;
     void CloseTextFrame() override;
