@@ -3963,6 +3963,15 @@ void HtmlImportSeeds()
          "<embed src=a.wav><object data=v.mp4><param name=a value=1></object><applet code=VorelMarquee.class>"
          "<param name=text value=Hi></applet><iframe src=i.html></iframe><script>var a;</script><!--c-->" + boxes);
     Seed("html_import", "frameset", QByteArray("<frameset cols=*,*><frame src=a.html><frame src=b.html></frameset>"));
+
+    Seed("html_crawl_files", "sitemap",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">"
+         "<url><loc>http://example.com/site/a.html</loc></url><url><loc>http://example.com/b.html</loc>"
+         "<lastmod>2026-01-01</lastmod></url><url><loc>http://evil.org/x.html</loc></url></urlset>\n");
+    Seed("html_crawl_files", "sitemap-empty", "<urlset></urlset>");
+    Seed("html_crawl_files", "sitemap-lookalike",
+         "<urlset><url><loc>http://example.com.evil.org/</loc></url><url><loc>http://evil.org/?example.com</loc>"
+         "</url><url><loc>HTTP://EXAMPLE.COM/c.html</loc></url></urlset>");
 }
 
 int main(int argc, char** argv)

@@ -124,8 +124,12 @@ HtmlBoxTable HtmlPageLayout::Layout(const QByteArray& numberedHtml, const QStrin
 
     // Without a view the page has no window to fill: the width is set on the
     // root element instead, ahead of the page's own styles.
-    QByteArray html = "<style>html{width:" + QByteArray::number(width) + "px;min-height:" + QByteArray::number(height)
-                    + "px}</style>" + numberedHtml;
+    // After the doctype, which must stay first to keep the page's mode.
+    const QByteArray style = "<style>html{width:" + QByteArray::number(width) + "px;min-height:"
+                           + QByteArray::number(height) + "px}</style>";
+    QByteArray html = numberedHtml;
+    const qsizetype doctypeEnd = html.startsWith("<!DOCTYPE") ? html.indexOf('>') + 1 : 0;
+    html.insert(doctypeEnd, style);
     if (html.size() > kMaxInlineBytes)
         html.truncate(kMaxInlineBytes);
     QUrl base(baseAddress);

@@ -169,6 +169,24 @@ TEST(WebImportHtml, PasteIsOneUndoStepThatGivesTheDocumentBack)
     EXPECT_EQ(DocumentDump::Difference(before, DocumentDump::DumpDocument(*document)), "");
 }
 
+TEST(WebImportHtml, AnImportIsOneUndoStepToo)
+{
+    DNFilterManager filters;
+    LocalPage page;
+    auto document = NewSite();
+    const std::string before = DocumentDump::DumpDocument(*document);
+    {
+        WebImportHtml engine(document.get(), nullptr, false);
+        engine.SetOptions(kTextAndPictures);
+        engine.SetBoxTable(LocalPage::Boxes());
+        ASSERT_EQ(engine.Navigate(CString(page.path)), 0);
+    }
+    VCCmdStack* stack = document->GetCmdStack();
+    EXPECT_EQ(stack->GetUndoDescription(0, 100), CString(u"Import HTML"));
+    ASSERT_TRUE(stack->Undo());
+    EXPECT_EQ(DocumentDump::Difference(before, DocumentDump::DumpDocument(*document)), "");
+}
+
 TEST(WebImportHtml, IsFirstOccurrenceHoldsOncePerText)
 {
     auto document = NewSite();
