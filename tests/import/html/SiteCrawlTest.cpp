@@ -125,13 +125,25 @@ protected:
     }
     QStringList Crawl(const QString& path, int depth, const HtmlFetchLimits& limits = HtmlFetchLimits())
     {
-        WebImportHtmlSiteCrawl crawl(&document, &problems, nullptr);
+        return CrawlInto(document, path, depth, limits);
+    }
+    // The pages a crawl from the site's path gives in a new site.
+    QStringList CrawlFresh(const QString& path, int depth)
+    {
+        DornelDoc fresh;
+        fresh.SetQuiet(true);
+        fresh.OnNewDocument();
+        return CrawlInto(fresh, path, depth, HtmlFetchLimits());
+    }
+    QStringList CrawlInto(DornelDoc& target, const QString& path, int depth, const HtmlFetchLimits& limits)
+    {
+        WebImportHtmlSiteCrawl crawl(&target, &problems, nullptr);
         crawl.SetLimits(limits);
         WebImportHtmlSiteCrawl::Options options;
         options.optionWord = 0x8 | 0x4;
         options.depth = depth;
         crawl.Run(site.Url(path), options);
-        return PageNames(document);
+        return PageNames(target);
     }
     DornelDoc document;
     SiteServer site;
@@ -146,17 +158,8 @@ TEST_F(SiteCrawlTest, DepthGivesExactlyThePagesOfThoseLevels)
         int depth;
         QStringList pages;
     };
-    for (const Case& c : {Case{0, {"index"}}, Case{1, {"index", "a", "b"}}, Case{3, {"index", "a", "b", "c", "d"}}}) {
-        DornelDoc fresh;
-        fresh.SetQuiet(true);
-        fresh.OnNewDocument();
-        WebImportHtmlSiteCrawl crawl(&fresh, &problems, nullptr);
-        WebImportHtmlSiteCrawl::Options options;
-        options.optionWord = 0x8;
-        options.depth = c.depth;
-        crawl.Run(site.Url(u"/index.html"_s), options);
-        EXPECT_EQ(PageNames(fresh), c.pages) << "depth " << c.depth;
-    }
+    for (const Case& c : {Case{0, {"index"}}, Case{1, {"index", "a", "b"}}, Case{3, {"index", "a", "b", "c", "d"}}})
+        EXPECT_EQ(CrawlFresh(u"/index.html"_s, c.depth), c.pages) << "depth " << c.depth;
     // a.html, linked from index and b, came once each time.
     EXPECT_EQ(site.Log().count(u"/a.html"_s), 2);
     EXPECT_TRUE(problems.rows.isEmpty()) << problems.rows.join(u'\n').toStdString();
@@ -175,16 +178,8 @@ TEST_F(SiteCrawlTest, ASitemapWithoutUrlsImportsOnlyTheSource)
     site.Page(u"/Sitemap.xml"_s,
               QStringLiteral("<urlset><url><loc>%1</loc></url><url><loc>%2</loc></url></urlset>")
                   .arg(site.Url(u"/d.html"_s), other.Url(u"/evil.html"_s)));
-    DornelDoc fresh;
-    fresh.SetQuiet(true);
-    fresh.OnNewDocument();
-    WebImportHtmlSiteCrawl crawl(&fresh, &problems, nullptr);
-    WebImportHtmlSiteCrawl::Options options;
-    options.optionWord = 0x8;
-    options.depth = 2;
-    crawl.Run(site.Url(u"/index.html"_s), options);
     // The sitemap names the pages; its entry on the other host is skipped.
-    EXPECT_EQ(PageNames(fresh), QStringList{"d"});
+    EXPECT_EQ(CrawlFresh(u"/index.html"_s, 2), QStringList{"d"});
     EXPECT_TRUE(other.Log().isEmpty()) << other.Log().join(u' ').toStdString();
 }
 
