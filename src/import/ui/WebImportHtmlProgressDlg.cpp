@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "document/DornelDoc.h"
+#include "import/html/HtmlSiteFetcher.h"
 #include "import/html/WebImportHtml.h"
 #include "import/html/WebImportHtmlSiteCrawl.h"
 #include "platform/common/ResourceStrings.h"
@@ -104,7 +105,13 @@ void WebImportHtmlProgressDlg::RunImport()
     if (HtmlPageLayout::CanStartEngine())
         m_pLayout = std::make_unique<HtmlPageLayout>();
     if (m_bStringMode) {
+        // The pictures pasted HTML shows come from wherever they are, within
+        // the limits; local files only for a local base.
+        HtmlSiteLinks site;
+        site.AddRoot(m_strSource.ToQString());
+        HtmlSiteFetcher fetcher(site);
         WebImportHtml engine(m_pDocument, this, true, m_pSpread);
+        engine.SetPageSource(&fetcher);
         m_pEngine = &engine;
         engine.Initialise(m_nWidth, m_nHeight);
         engine.SetOptions(m_options.Word());
