@@ -56,6 +56,9 @@ void WebImportHtml::Finish()
         return;
     m_finished = true;
     CloseTextFrame();
+    // Tables the walk left open are placed as they are.
+    while (!m_tables.empty())
+        CloseTable(m_tables.begin()->first);
     // The start page of a new document stays empty: it goes.
     if (m_documentWasBlank && m_pagesMade > 0 && m_document->GetSpreadCount() > m_pagesMade) {
         WebSiteProperties* site = m_document->GetWebSiteProperties();

@@ -18,6 +18,7 @@ class DrawObject;
 class Frame;
 class IWebImportHtmlOwner;
 class Spread;
+class TableObject;
 namespace Story {
 class CStory;
 }
@@ -89,6 +90,12 @@ public:
     // A new picture object of the address, or null.
     DrawObject* CreatePictureObject(const CString& address);
 
+    HtmlTableHandle CreateTable(std::unique_ptr<TableInfo> info) override;
+    void CreateRow(HtmlTableHandle table, const HtmlRowInfo& row) override;
+    void CreateCell(HtmlTableHandle table, const HtmlCellInfo& cell) override;
+    void CloseCell(HtmlTableHandle table) override;
+    void CloseTable(HtmlTableHandle table) override;
+
     // Pixels to document units.
     static constexpr int kUnitsPerPixel = 750;
 
@@ -99,7 +106,7 @@ private:
     void Insert(DrawObject* object);
     Kernel::CPtr<VorelGDI::DocResource> ImportPictureResource(const CString& address);
     void FollowLink(const CString& address);
-    void AppendText(const CString& text, const HtmlTextStyle& style, bool link);
+    void AppendText(Story::CStory* story, const CString& text, const HtmlTextStyle& style, bool link);
     void AddToBounds(const CRect& box);
     Spread* TargetSpread() const;
 
@@ -119,6 +126,17 @@ private:
     CString m_linkAddress;
     CString m_mouseOver;
     int m_fragmentTop = 5;
+
+    // The tables open in the walk, by the handle the walk passes back.
+    struct OpenTable
+    {
+        TableObject* table = nullptr;
+        std::unique_ptr<TableInfo> info;
+        int row = -1;
+        int column = 0;
+        Story::CStory* cell = nullptr;
+    };
+    std::map<HtmlTableHandle, OpenTable> m_tables;
 
     // The linked runs of text this run made, for the link repair.
     struct LinkRun

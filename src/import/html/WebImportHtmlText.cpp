@@ -125,9 +125,8 @@ void WebImportHtml::CloseTextFrame()
     Insert(frame);
 }
 
-void WebImportHtml::AppendText(const CString& text, const HtmlTextStyle& style, bool link)
+void WebImportHtml::AppendText(Story::CStory* story, const CString& text, const HtmlTextStyle& style, bool link)
 {
-    Story::CStory* story = StoryOf(m_frame);
     if (!story)
         return;
     Story::CGlyphAttsDelta glyphs;
@@ -182,12 +181,19 @@ void WebImportHtml::CreateText(const CRect& box, const CString& text, const Html
     AddToBounds(box);
     if (!m_frame)
         CreateTextFrame();
-    AppendText(text, style, true);
+    AppendText(StoryOf(m_frame), text, style, true);
 }
 
-void WebImportHtml::CreateTableText(HtmlTableHandle, const CRect& box, const CString& text, const HtmlTextStyle& style)
+void WebImportHtml::CreateTableText(HtmlTableHandle table, const CRect& box, const CString& text,
+                                    const HtmlTextStyle& style)
 {
-    CreateText(box, text, style);
+    auto it = m_tables.find(table);
+    if (it == m_tables.end() || !it->second.cell) {
+        CreateText(box, text, style);
+        return;
+    }
+    if (HasOption(OptionText))
+        AppendText(it->second.cell, text, style, true);
 }
 
 void WebImportHtml::CreateBreak(const CRect& box, bool soft)

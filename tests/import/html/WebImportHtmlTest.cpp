@@ -10,6 +10,9 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/pictures/BitmapObject.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
+#include "platform/table/CCell.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/frames/Frame.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -185,6 +188,31 @@ TEST(WebImportHtml, AnImportIsOneUndoStepToo)
     EXPECT_EQ(stack->GetUndoDescription(0, 100), CString(u"Import HTML"));
     ASSERT_TRUE(stack->Undo());
     EXPECT_EQ(DocumentDump::Difference(before, DocumentDump::DumpDocument(*document)), "");
+}
+
+TEST(WebImportHtml, ATableBecomesATableObjectWithItsCellsText)
+{
+    auto document = NewSite();
+    {
+        WebImportHtml engine(document.get(), nullptr, true, document->GetSpread(0));
+        engine.SetOptions(HtmlParser::OptionText);
+        engine.SetImportWithTables(true);
+        engine.SetBoxTable(HtmlBoxTable::FromText("e\t3\t10\t20\t200\t40\n"));
+        ASSERT_EQ(engine.RunFromString(u"<table><tr><td colspan=2>wide</td><td>c</td></tr>"
+                                       u"<tr><td>a</td><td><b>b</b></td></tr></table>"),
+                  0);
+    }
+    std::vector<TableObject*> tables = ObjectsOn<TableObject>(document->GetSpread(0));
+    ASSERT_EQ(tables.size(), 1u);
+    CTableProxy* grid = tables[0]->GetTable();
+    ASSERT_EQ(grid->GetColumnCount(), 3);
+    ASSERT_EQ(grid->GetRowCount(), 2);
+    EXPECT_EQ(grid->GetCell(0, 0)->GetText(), CString(u"wide"));
+    EXPECT_EQ(grid->GetCell(2, 0)->GetText(), CString(u"c"));
+    EXPECT_EQ(grid->GetCell(0, 1)->GetText(), CString(u"a"));
+    EXPECT_EQ(grid->GetCell(1, 1)->GetText(), CString(u"b"));
+    EXPECT_EQ(tables[0]->GetTransform().GetDx(), 10 * 750);
+    EXPECT_TRUE(ObjectsOn<Frame>(document->GetSpread(0)).empty());
 }
 
 TEST(WebImportHtml, IsFirstOccurrenceHoldsOncePerText)
