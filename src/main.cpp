@@ -60,6 +60,8 @@
 #include "web/sitecheck/ui/SiteCheckHost.h"
 #include "web/sitemanager/ui/WebSiteManagerChecker.h"
 #include "tables/CalendarEventManager.h"
+#include "import/ui/WebImportHtmlClipboard.h"
+#include "platform/htmlparse/HtmlPageLayout.h"
 
 #include <csignal>
 
@@ -413,6 +415,9 @@ int main(int argc, char** argv)
 {
     // The embedded browser shares its drawing contexts with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The HTML import's layout takes its resources by a scheme of its own,
+    // known before the engine starts.
+    HtmlPageLayout::Prepare();
     QApplication qtApp(argc, argv);
     // Before any window: a driver may ask as soon as it sees the answer.
     if (qEnvironmentVariableIsSet("TESSARY_GRAB_FOLDER"))
@@ -454,6 +459,14 @@ int main(int argc, char** argv)
             navigator->SetZoomToText(false);
             return navigator;
         });
+        // Pasted HTML is imported onto the spread in view.
+        WebImportHtmlClipboard htmlPaste(
+            [&app](DornelDoc*) -> Spread* {
+                CMainFrame* frame = app.GetMainFrame();
+                DornelView* view = frame ? frame->GetActiveDornelView() : nullptr;
+                return view ? view->GetCurrentSpread() : nullptr;
+            },
+            [&app]() -> QWidget* { return app.GetMainFrame(); });
         // The How To tab's browser, made when the tab is first seen.
         WebBrowserMaker::Install(&WebBrowserMaker::MakeReal);
         // Hosted objects' previews are pages rendered in the embedded browser,

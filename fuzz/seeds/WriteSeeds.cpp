@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -268,6 +269,7 @@
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "web/export/HTMLExport.h"
 #include "platform/story/visitors/CVGlyphToCString.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/table/BorderApply.h"
@@ -3997,6 +3999,68 @@ void RSSFeedSeeds()
     Seed("rss_feeds", "fork.xml", Properties([&](VCClassProperty& root) { feeds.WriteProperties(&root); }), 4);
 }
 
+// Pages of our own HTML export (a frame of linked text and a picture), and
+// small hand-written pages with the layout's box tables after a NUL byte.
+void HtmlImportSeeds()
+{
+    const QByteArray boxes = QByteArray("\0", 1) +
+        "page\t800\t900\ne\t2\t0\t0\t800\t900\tbackground=#ffffff\ne\t3\t8\t8\t784\t20\tsize=16\tweight=700\n"
+        "t\t3\t0\t8\t8\t60\t20\ne\t4\t8\t40\t30\t20\tpositioned=1\n";
+    DornelDoc document;
+    document.SetQuiet(true);
+    document.OnNewDocument();
+    auto* frame = new Frame;
+    frame->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+    frame->SetSize(CSize(300000, 60000));
+    frame->SetTransform(V2DLtTranslate(36000, 36000));
+    frame->SetStoryProxyFlag(true);
+    document.GetSpread(0)->GetNextLayer()->AddObject(frame, true);
+    frame->GetStory(0)->SetText(CString(u"Welcome to the harbour.\nBoats <leave> at \"dawn\" & dusk."));
+    frame->Compose();
+    QTemporaryDir folder;
+    HTMLExport exporter(&document, {0}, {});
+    exporter.SetMode(HTMLExport::ModePublishFolder);
+    exporter.SetThreadCount(1);
+    HTMLExportRequest request;
+    request.OutputFolder = CString(folder.path());
+    exporter.ExportSite(request);
+    int published = 0;
+    QDirIterator pages(folder.path(), {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+    while (pages.hasNext()) {
+        QFile page(pages.next());
+        if (page.open(QIODevice::ReadOnly)) {
+            const QByteArray name = "published-" + QFileInfo(page.fileName()).baseName().toUtf8();
+            Seed("html_import", name.constData(), page.readAll() + boxes);
+            ++published;
+        }
+    }
+    if (published == 0)
+        Seed("html_import", "published-missing", "<!-- Vorel Tessary 10 --><p>x</p>" + boxes);
+    Seed("html_import", "text-and-lists",
+         "<title>T</title><h1>Head</h1><p>a <b>b</b> <i>c</i><br>d</p><ul><li>one<li>two</ul><ol><li>x</ol>" + boxes);
+    Seed("html_import", "table",
+         "<table border=1 cellpadding=2><tr><td colspan=2>a<td rowspan=2>b<tr><td>c<td><table><tr><td>d</table></table>" + boxes);
+    Seed("html_import", "map",
+         "<img src=p.gif usemap=#m><map name=m><area href=a.html coords=1,2,3,4><area shape=circle coords=5,5,3 "
+         "href=b.html><area shape=poly coords=0,0,9,0,9,9 href=c.html></map>" + boxes);
+    Seed("html_import", "form",
+         "<form action=s.php><label>N <input name=n></label><select name=s><optgroup label=G><option selected>x"
+         "</optgroup></select><textarea>t</textarea><input type=hidden value=v><button>Go</button></form>" + boxes);
+    Seed("html_import", "media",
+         "<embed src=a.wav><object data=v.mp4><param name=a value=1></object><applet code=VorelMarquee.class>"
+         "<param name=text value=Hi></applet><iframe src=i.html></iframe><script>var a;</script><!--c-->" + boxes);
+    Seed("html_import", "frameset", QByteArray("<frameset cols=*,*><frame src=a.html><frame src=b.html></frameset>"));
+
+    Seed("html_crawl_files", "sitemap",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">"
+         "<url><loc>http://example.com/site/a.html</loc></url><url><loc>http://example.com/b.html</loc>"
+         "<lastmod>2026-01-01</lastmod></url><url><loc>http://evil.org/x.html</loc></url></urlset>\n");
+    Seed("html_crawl_files", "sitemap-empty", "<urlset></urlset>");
+    Seed("html_crawl_files", "sitemap-lookalike",
+         "<urlset><url><loc>http://example.com.evil.org/</loc></url><url><loc>http://evil.org/?example.com</loc>"
+         "</url><url><loc>HTTP://EXAMPLE.COM/c.html</loc></url></urlset>");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -4097,5 +4161,6 @@ int main(int argc, char** argv)
     CalendarEventsSeeds();
     VdbDatabaseSeeds();
     PhotoGallerySeeds();
+    HtmlImportSeeds();
     return g_failed ? 1 : 0;
 }

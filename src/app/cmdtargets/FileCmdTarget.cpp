@@ -1,5 +1,7 @@
 #include "app/cmdtargets/FileCmdTarget.h"
 
+#include "import/ui/WebImportHtmlDlg.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -66,6 +68,8 @@ FileCmdTarget::FileCmdTarget()
     CMessageMap& map = GetMessageMap();
     map.OnCommand(ID_PUBLISH_SITE, [this] { OnPublishSite(); });
     map.OnUpdate(ID_PUBLISH_SITE, [this](CCmdUI* ui) { OnUpdatePublishSite(ui); });
+    map.OnCommand(ID_IMPORT_WEB_PAGES, [this] { OnImportWebPages(); });
+    map.OnUpdate(ID_IMPORT_WEB_PAGES, [this](CCmdUI* ui) { ui->Enable(GetDornelDoc() != nullptr); });
     map.OnCommand(ID_PUBLISH_TO_FOLDER, [this] { OnPublishToFolder(); });
     map.OnUpdate(ID_PUBLISH_TO_FOLDER, [this](CCmdUI* ui) { OnUpdatePublishToFolder(ui); });
     map.OnCommand(ID_PUBLISH_TO_FOLDER_ITEM, [this] { OnPublishToFolderItem(); });
@@ -151,6 +155,15 @@ void FileCmdTarget::OnPublishToFolderItem()
 {
     s_nLastPublishCommand = ID_PUBLISH_TO_FOLDER;
     OnPublishToFolder();
+}
+
+void FileCmdTarget::OnImportWebPages()
+{
+    DornelDoc* document = GetDornelDoc();
+    if (!document)
+        return;
+    WebImportHtmlDlg dialog(document, GetMainFrame());
+    dialog.DoModal();
 }
 
 void FileCmdTarget::OnPublishToFolder()

@@ -27,6 +27,7 @@ public:
         ID_QUICK_PUBLISH_ITEM = 35465,
         ID_QUICK_PUBLISH_CONFIGURE = 34376,
         ID_VIEW_SITE_ONLINE = 34374,
+        ID_IMPORT_WEB_PAGES = 34901,
         IDS_SITE_URL_NEEDED = 6012,
         IDS_ENTER_SITE_URL = 6013,
         IDS_CANNOT_LAUNCH_BROWSER = 1437,
@@ -59,6 +60,7 @@ private:
     void OnPublishToFolderItem();
     void OnUpdatePublishToFolder(CCmdUI* ui);
     void OnViewSiteOnline();
+    void OnImportWebPages();
     void OnPublishToWeb();
     void OnPublishToWebItem();
     void OnQuickPublish();

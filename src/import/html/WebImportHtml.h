@@ -1,0 +1,156 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "import/html/HtmlSiteLinks.h"
+#include "platform/htmlparse/ImportHtml.h"
+#include "platform/kernel/CPtr.h"
+
+class CmdTransaction;
+class DornelDoc;
+class DrawObject;
+class Frame;
+class IWebImportHtmlOwner;
+class Spread;
+class TableObject;
+namespace Story {
+class CStory;
+}
+namespace VorelGDI {
+class DocResource;
+}
+
+// One HTML import run: turns the walk's callbacks into the document's
+// objects. In paste mode the objects go onto the current spread; in import
+// mode each page becomes a new page of the site. Every change goes through
+// one transaction, so one Undo takes the whole run back.
+class WebImportHtml : public ImportHtml
+{
+public:
+    // Owner may be null (no reports). Paste mode puts objects on the spread.
+    WebImportHtml(DornelDoc* document, IWebImportHtmlOwner* owner, bool pasteMode, Spread* spread = nullptr);
+    // Ends the run: see Finish.
+    ~WebImportHtml() override;
+
+    // Deletes the blank start page of a document that was blank, closes
+    // what is open and commits the transaction. Called once; the destructor
+    // calls it when nobody did.
+    void Finish();
+
+    // The list the followed links of the next level go into (not owned;
+    // null follows nothing).
+    void SetNextLevelList(QStringList* list) { m_nextLevel = list; }
+    void SetSitemapUsed(bool used) { m_sitemapUsed = used; }
+    void AddSiteRoot(const QString& address) { m_siteLinks.AddRoot(address); }
+    // The spread index of the page made last, -1 before the first.
+    int GetCurrentPageIndex() const { return m_pageIndex; }
+    double GetGeneratorVersion() const { return m_generatorVersion; }
+    // Points every text and object link to a visited address at the page
+    // imported from it.
+    void RelinkPages(const QStringList& visited, const std::map<QString, int>& pageOfAddress);
+
+    // The resolution rules for addresses of the page at the base location.
+    CString ResolveAddress(const CString& text) const;
+
+    bool IsFirstOccurrence(const CString& text) override;
+    void SetProgress(int percent) override;
+    void SetProgressRange(int maximum) override;
+    void OnReadyState(int state) override;
+    void CreatePage(const CRect& box, const CString& title, COLORREF background, const CString& picture,
+                    const CString& bodyCode) override;
+    void CreateComment(const CString& text) override;
+    // Frames and hot spots lead on to the pages they name.
+    void CreateFrame(const CRect& box, const CString& address, const CString& scrolling) override;
+    void CreateHotSpot(const CString& address, const std::vector<CPoint>& points) override;
+
+    void CreateTextFrame() override;
+    void CloseTextFrame() override;
+    void CreateText(const CRect& box, const CString& text, const HtmlTextStyle& style) override;
+    void CreateBreak(const CRect& box, bool soft) override;
+    void CreateListItem(const CRect& box, const CString& code, bool ordered) override;
+    void CloseListItem() override;
+    void CreateAnchor(const CString& address, const CString& text2, const CString& text3,
+                      const CString& mouseOver) override;
+    void CloseAnchor() override;
+
+    void CreateImage(const CRect& box, const CString& address, const CString& alternative, const CString& title,
+                     const CString& name1, const CString& name2, int horizontalAlignment, int verticalAlignment,
+                     bool positioned, const CString& mouseOver) override;
+    void CreateTableImage(HtmlTableHandle table, const CRect& box, const CString& address,
+                          const CString& alternative, const CString& title, int horizontalAlignment,
+                          int verticalAlignment, bool positioned) override;
+    void CreateTableText(HtmlTableHandle table, const CRect& box, const CString& text,
+                         const HtmlTextStyle& style) override;
+    // A new picture object of the address, or null.
+    DrawObject* CreatePictureObject(const CString& address);
+
+    HtmlTableHandle CreateTable(std::unique_ptr<TableInfo> info) override;
+    void CreateRow(HtmlTableHandle table, const HtmlRowInfo& row) override;
+    void CreateCell(HtmlTableHandle table, const HtmlCellInfo& cell) override;
+    void CloseCell(HtmlTableHandle table) override;
+    void CloseTable(HtmlTableHandle table) override;
+
+    // Pixels to document units.
+    static constexpr int kUnitsPerPixel = 750;
+
+private:
+    void Report(UINT actionId, const CString& status);
+    void Problem(UINT typeId, UINT descriptionId, const CString& first, const CString& second);
+    // Places the object on the current spread (a command in paste mode).
+    void Insert(DrawObject* object);
+    Kernel::CPtr<VorelGDI::DocResource> ImportPictureResource(const CString& address);
+    void FollowLink(const CString& address);
+    void AppendText(Story::CStory* story, const CString& text, const HtmlTextStyle& style, bool link);
+    void AddToBounds(const CRect& box);
+    Spread* TargetSpread() const;
+
+    DornelDoc* m_document;
+    IWebImportHtmlOwner* m_owner;
+    std::unique_ptr<CmdTransaction> m_transaction;
+    bool m_pasteMode;
+    bool m_documentWasBlank = false;
+    bool m_finished = false;
+    Spread* m_spread;
+    int m_pageIndex = -1;
+    int m_pagesMade = 0;
+
+    Frame* m_frame = nullptr;  // the frame text goes into, placed at close
+    CRect m_textBounds;
+    bool m_inLink = false;
+    CString m_linkAddress;
+    CString m_mouseOver;
+    int m_fragmentTop = 5;
+
+    // The tables open in the walk, by the handle the walk passes back.
+    struct OpenTable
+    {
+        TableObject* table = nullptr;
+        std::unique_ptr<TableInfo> info;
+        int row = -1;
+        int column = 0;
+        Story::CStory* cell = nullptr;
+    };
+    std::map<HtmlTableHandle, OpenTable> m_tables;
+
+    // The linked runs of text this run made, for the link repair.
+    struct LinkRun
+    {
+        Kernel::CPtr<Story::CStory> story;
+        int start = 0;
+        int end = 0;
+        CString address;
+    };
+    std::vector<LinkRun> m_linkRuns;
+
+    QSet<quint32> m_checksums;
+    QStringList* m_nextLevel = nullptr;
+    HtmlSiteLinks m_siteLinks;
+    bool m_sitemapUsed = false;
+    double m_generatorVersion = 0;
+};

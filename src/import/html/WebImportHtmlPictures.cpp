@@ -1,0 +1,114 @@
+// Pictures: resources from the page's source, picture objects on the page.
+#include "import/html/WebImportHtml.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+#include "commands/CmdTransaction.h"
+#include "commands/pages/RegisterResourcesCmd.h"
+#include "document/DornelDoc.h"
+#include "import/DNFilterManager.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/htmlparse/HtmlLocalPageSource.h"
+#include "platform/htmlparse/IHtmlPageSource.h"
+
+namespace
+{
+constexpr UINT kDownloadingImage = 3126;
+constexpr UINT kMissingImage = 3127;
+constexpr UINT kMissingImageText = 3128;
+} // namespace
+
+Kernel::CPtr<VorelGDI::DocResource> WebImportHtml::ImportPictureResource(const CString& address)
+{
+    ResourceManager* resources = m_document->GetResourceManager();
+    if (!resources)
+        return nullptr;
+    if (VorelGDI::DocResource* existing = resources->FindResourceW(address))
+        return Kernel::CPtr<VorelGDI::DocResource>(existing);
+    QString text = address.ToQString();
+    Kernel::CPtr<VorelGDI::DocResource> resource;
+    DNFilterManager* filters = GetFilterManager();
+    const int countBefore = resources->GetCount();
+    if (!filters) {
+    } else if (HtmlSiteLinks::IsLocal(text)) {
+        // Local files only for a local page: a web page never reaches them.
+        QString path = HtmlLocalPageSource::LocalPath(text);
+        if (HtmlSiteLinks::IsLocal(GetLocation().ToQString()) && !path.isEmpty() && QFileInfo(path).isFile())
+            resource = filters->ImportResource(CString(path), resources, true);
+    } else {
+        QByteArray bytes;
+        QString mimeType;
+        if (PageSource()->FetchResource(text, bytes, mimeType)) {
+            resource = filters->ImportResourceFromMemory(bytes, resources);
+            if (resource) {
+                QString name = QFileInfo(QUrl(text).path()).fileName();
+                if (!name.isEmpty())
+                    resource->SetFileName(CString(name));
+            }
+        }
+    }
+    const bool listedBefore = resource && resources->GetCount() == countBefore;
+    if (!resource) {
+        Problem(kMissingImage, kMissingImageText, address, GetLocation());
+        return resource;
+    }
+    // A resource the import brought into the list leaves it again on Undo.
+    if (!listedBefore)
+        m_transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new RegisterResourcesCmd(resources, {resource})));
+    return resource;
+}
+
+DrawObject* WebImportHtml::CreatePictureObject(const CString& address)
+{
+    CString resolved = address;
+    if (address.ToQString().startsWith(u"about:blank"))
+        resolved = CreatePathFromUrl(CString(address.ToQString().mid(11)));
+    Report(kDownloadingImage, resolved);
+    Kernel::CPtr<VorelGDI::DocResource> resource = ImportPictureResource(resolved);
+    if (auto* bitmap = dynamic_cast<VorelGDI::BitmapResource*>(resource.get()))
+        return new BitmapObject(bitmap);
+    return nullptr;
+}
+
+void WebImportHtml::CreateImage(const CRect& box, const CString& address, const CString& alternative,
+                                const CString& title, const CString& name1, const CString& name2, int, int,
+                                bool positioned, const CString&)
+{
+    (void)positioned;
+    (void)name1;
+    (void)name2;
+    if (!HasOption(OptionImages))
+        return;
+    DrawObject* picture = CreatePictureObject(address);
+    if (!picture)
+        return;
+    // The picture's own size in pixels, unless the page gives it a box.
+    const CSize natural = picture->GetSize();
+    if (box.Width() > 0 && box.Height() > 0 && natural.cx > 0 && natural.cy > 0)
+        picture->SetScale(V2DLtScale(double(box.Width()) * kUnitsPerPixel / natural.cx,
+                                     double(box.Height()) * kUnitsPerPixel / natural.cy));
+    else
+        picture->SetScale(V2DLtScale(kUnitsPerPixel, kUnitsPerPixel));
+    picture->SetTransform(V2DLtGeneral(V2DLtTranslate(box.left * kUnitsPerPixel, box.top * kUnitsPerPixel)));
+    picture->RecalcBoundingBoxes();
+    if (WebExportInfo* info = picture->GetWebExportInfo(true)) {
+        info->SetAltText(alternative);
+        info->SetTitleText(title);
+    }
+    Insert(picture);
+}
+
+void WebImportHtml::CreateTableImage(HtmlTableHandle, const CRect& box, const CString& address,
+                                     const CString& alternative, const CString& title, int horizontalAlignment,
+                                     int verticalAlignment, bool positioned)
+{
+    CreateImage(box, address, alternative, title, CString(), CString(), horizontalAlignment, verticalAlignment,
+                positioned, CString());
+}

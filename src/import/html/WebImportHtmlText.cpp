@@ -1,0 +1,256 @@
+// Flowing text: frames, runs, breaks, list items and links.
+#include "import/html/WebImportHtml.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "document/DornelDoc.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "model/text/frames/Frame.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/atts/CParaAttsDelta.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
+#include "model/text/attributes/ColourAtt.h"
+#include "platform/gdi/colour/CRGBColour.h"
+
+namespace
+{
+const CRect kNoBounds(INT_MAX, INT_MAX, 0, 0);
+
+bool HasBounds(const CRect& bounds)
+{
+    return bounds.left <= bounds.right && bounds.top <= bounds.bottom && bounds.left != INT_MAX;
+}
+
+// Faces the machine lacks: the generic families become faces it has.
+CString MappedFace(const CString& face)
+{
+    if (face.IsEmpty() || VCInstalledFonts::HasFont(face))
+        return face;
+    QString lower = face.ToQString().toLower();
+    if (lower == u"serif")
+        return CString(u"Times New Roman");
+    if (lower == u"sans-serif")
+        return CString(u"Arial");
+    if (lower == u"monospace")
+        return CString(u"Courier New");
+    return face;
+}
+
+Story::CStory* StoryOf(Frame* frame)
+{
+    return frame ? frame->GetStory(0) : nullptr;
+}
+
+void ApplyToLastParagraph(Story::CStory* story, const Story::CParaAttsDelta& delta)
+{
+    if (!story || story->GetParagraphCount() == 0)
+        return;
+    Story::CParagraph* paragraph = story->GetParagraph(story->GetParagraphCount() - 1);
+    paragraph->SetAtts(paragraph->GetAtts()->ApplyToCopy(delta));
+}
+} // namespace
+
+void WebImportHtml::AddToBounds(const CRect& box)
+{
+    if (box.IsRectEmpty() && box.IsRectNull())
+        return;
+    if (!HasBounds(m_textBounds)) {
+        m_textBounds = box;
+        return;
+    }
+    m_textBounds.left = std::min(m_textBounds.left, box.left);
+    m_textBounds.top = std::min(m_textBounds.top, box.top);
+    m_textBounds.right = std::max(m_textBounds.right, box.right);
+    m_textBounds.bottom = std::max(m_textBounds.bottom, box.bottom);
+}
+
+void WebImportHtml::CreateTextFrame()
+{
+    if (!HasOption(OptionText))
+        return;
+    CloseTextFrame();
+    auto* frame = new Frame;
+    frame->AttachStoryLayout(m_document->GetStoryRoot(), nullptr);
+    frame->SetStoryProxyFlag(true);
+    m_frame = frame;
+    m_textBounds = kNoBounds;
+}
+
+void WebImportHtml::CloseTextFrame()
+{
+    Frame* frame = m_frame;
+    if (!frame)
+        return;
+    m_frame = nullptr;
+    Story::CStory* story = StoryOf(frame);
+    if (!story || story->IsClientEmpty() || !HasBounds(m_textBounds)) {
+        if (story)
+            story->RemoveFromRoot();
+        delete frame;
+        m_textBounds = kNoBounds;
+        return;
+    }
+    CRect bounds = m_textBounds;
+    bounds.left = std::max<LONG>(0, bounds.left);
+    auto place = [&](const CRect& box) {
+        frame->SetSize(CSize(std::max<LONG>(1, box.Width()) * kUnitsPerPixel,
+                             std::max<LONG>(1, box.Height()) * kUnitsPerPixel));
+        frame->SetTransform(V2DLtGeneral(V2DLtTranslate(box.left * kUnitsPerPixel, box.top * kUnitsPerPixel)));
+        frame->Compose();
+    };
+    place(bounds);
+    // Our faces are not the browser's: let the box grow until the text
+    // fits, downwards first, then to the right.
+    Story::CLayout* layout = frame->GetLayout(0);
+    for (int attempt = 0; attempt < 20 && layout && layout->IsOverflowed(); ++attempt) {
+        CRect taller = bounds;
+        taller.bottom += 1 + 25 * attempt;
+        place(taller);
+        if (!layout->IsOverflowed())
+            break;
+        CRect wider = bounds;
+        wider.right += 1 + 4 * attempt;
+        place(wider);
+    }
+    m_textBounds = kNoBounds;
+    Insert(frame);
+}
+
+void WebImportHtml::AppendText(Story::CStory* story, const CString& text, const HtmlTextStyle& style, bool link)
+{
+    if (!story)
+        return;
+    Story::CGlyphAttsDelta glyphs;
+    glyphs.Add(Story::GlyphBool::Italic, style.style2 != 0);
+    glyphs.Add(Story::GlyphBool::Bold, style.style1 != 0);
+    glyphs.Add(Story::GlyphBool::Underline, !m_inLink && style.underline != 0);
+    CString face = style.face;
+    if (face.CompareNoCase(CString(u"Courier")) == 0)
+        face = u"Courier New";
+    else
+        face = MappedFace(face);
+    if (!face.IsEmpty())
+        glyphs.Add(Story::GlyphString::FontName, face);
+    if (style.size > 0)
+        glyphs.Add(Story::GlyphInt::Size, std::clamp(style.size, 1, 200000) * 1000 / 20);
+    glyphs.Add(Story::GlyphInt::LetterSpacing, style.spacing);
+    glyphs.Add(Story::GlyphAtt::Colour,
+               Kernel::CPtr<const Story::CAtt>(new ColourAtt(VorelGDI::CRGBColour(style.colour))));
+    Kernel::CPtr<HyperLinkAttProxy> hyperlink;
+    if (link && m_inLink) {
+        QString address = m_linkAddress.ToQString();
+        if (address.startsWith(u"mailto:", Qt::CaseInsensitive)) {
+            hyperlink = new HyperLinkAttProxy(Story::GlyphHyperLink::Email);
+            hyperlink->SetString(CString(address.mid(7)));
+        } else {
+            hyperlink = new HyperLinkAttProxy(Story::GlyphHyperLink::Url);
+            hyperlink->SetString(m_linkAddress);
+        }
+        hyperlink->SetUsingHyperLinkColour(false);
+        hyperlink->SetUnderlined(style.underline != 0);
+    } else {
+        hyperlink = new HyperLinkAttProxy(Story::GlyphHyperLink::None);
+    }
+    glyphs.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(hyperlink.get()));
+    Kernel::CPtr<const Story::CGlyphAtts> atts = Story::CGlyphAtts::GetDefault()->ApplyToCopy(glyphs);
+    const int start = story->size() - 1;
+    story->InsertText(start, text, atts);
+    if (link && m_inLink && hyperlink->GetType() == Story::GlyphHyperLink::Url)
+        m_linkRuns.push_back({Kernel::CPtr<Story::CStory>(story), start, story->size() - 1, m_linkAddress});
+    if (style.alignment >= 1 && style.alignment <= 3) {
+        static const int kAlignments[] = {0, 2, 1, 3};
+        Story::CParaAttsDelta paragraph;
+        paragraph.Add(Story::ParaInt::Alignment, kAlignments[style.alignment]);
+        ApplyToLastParagraph(story, paragraph);
+    }
+}
+
+void WebImportHtml::CreateText(const CRect& box, const CString& text, const HtmlTextStyle& style)
+{
+    if (!HasOption(OptionText))
+        return;
+    AddToBounds(box);
+    if (!m_frame)
+        CreateTextFrame();
+    AppendText(StoryOf(m_frame), text, style, true);
+}
+
+void WebImportHtml::CreateTableText(HtmlTableHandle table, const CRect& box, const CString& text,
+                                    const HtmlTextStyle& style)
+{
+    auto it = m_tables.find(table);
+    if (it == m_tables.end() || !it->second.cell) {
+        CreateText(box, text, style);
+        return;
+    }
+    if (HasOption(OptionText))
+        AppendText(it->second.cell, text, style, true);
+}
+
+void WebImportHtml::CreateBreak(const CRect& box, bool soft)
+{
+    if (!HasOption(OptionText) || !m_frame)
+        return;
+    if (!box.IsRectEmpty()) {
+        CRect extended = box;
+        extended.bottom += box.Height();
+        AddToBounds(extended);
+    }
+    Story::CStory* story = StoryOf(m_frame);
+    story->InsertText(story->size() - 1, CString(soft ? u"\v" : u"\n"),
+                      story->GetState(story->size() - 1).GetAttsPtr());
+}
+
+void WebImportHtml::CreateListItem(const CRect& box, const CString&, bool ordered)
+{
+    if (!HasOption(OptionText) || ordered)
+        return;
+    AddToBounds(box);
+    if (!m_frame)
+        CreateTextFrame();
+    Story::CParaAttsDelta paragraph;
+    paragraph.Add(Story::ParaInt::FirstIndent, -15 * kUnitsPerPixel);
+    paragraph.Add(Story::ParaInt::LeftIndent, 15 * kUnitsPerPixel);
+    ApplyToLastParagraph(StoryOf(m_frame), paragraph);
+}
+
+void WebImportHtml::CloseListItem()
+{
+    if (!HasOption(OptionText) || !m_frame)
+        return;
+    Story::CStory* story = StoryOf(m_frame);
+    story->InsertText(story->size() - 1, CString(u"\n"), story->GetState(story->size() - 1).GetAttsPtr());
+    Story::CParaAttsDelta paragraph;
+    paragraph.Add(Story::ParaInt::FirstIndent, 0);
+    paragraph.Add(Story::ParaInt::LeftIndent, 0);
+    ApplyToLastParagraph(story, paragraph);
+}
+
+void WebImportHtml::CreateAnchor(const CString& address, const CString& text2, const CString& text3,
+                                 const CString& mouseOver)
+{
+    m_mouseOver = mouseOver;
+    if (address.IsEmpty()) {
+        Report(3112, text2.IsEmpty() ? text3 : text2);
+        return;
+    }
+    Report(3124, address);
+    m_inLink = true;
+    m_linkAddress = address;
+    FollowLink(address);
+}
+
+void WebImportHtml::CloseAnchor()
+{
+    m_mouseOver.Empty();
+    m_inLink = false;
+}

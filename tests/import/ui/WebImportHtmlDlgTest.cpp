@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include "document/DornelDoc.h"
+#include "import/ui/WebImportHtmlDlg.h"
+#include "import/ui/WebImportHtmlProgressDlg.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/text/frames/Frame.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/htmlparse/HtmlPageLayout.h"
+#include "platform/story/text/CStory.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "support/WebEngineTestSetup.h"
+
+namespace
+{
+std::unique_ptr<DornelDoc> NewSite()
+{
+    auto document = std::make_unique<DornelDoc>();
+    document->SetQuiet(true);
+    document->OnNewDocument();
+    return document;
+}
+
+template <typename Widget>
+Widget* Control(QWidget& dialog, UINT id)
+{
+    return dialog.findChild<Widget*>(QString::number(id));
+}
+
+const UINT kKindBoxes[] = {24435, 24436, 24430, 24431, 24423, 24428, 24426, 24425, 24427, 24424, 24429};
+
+// Every kind of content on, whatever an earlier dialog stored.
+void CheckAllKinds(QWidget& dialog)
+{
+    for (UINT id : kKindBoxes)
+        Control<QCheckBox>(dialog, id)->setChecked(true);
+}
+
+TEST(WebImportHtmlDlg, WithNoKindOfContentItSaysSoAndStaysOpen)
+{
+    auto document = NewSite();
+    ScriptedMessageBoxes boxes;
+    ScriptedDialogs dialogs;
+    WebImportHtmlDlg dialog(document.get());
+    dialog.InitDialog();
+    Control<QComboBox>(dialog, WebImportHtmlDlg::IDC_SOURCE)->setEditText(QStringLiteral("http://127.0.0.1:1/"));
+    for (UINT id : kKindBoxes)
+        Control<QCheckBox>(dialog, id)->setChecked(false);
+    dialog.accept();
+    EXPECT_FALSE(dialog.IsEnded());
+    EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{WebImportHtmlDlg::IDS_NO_TYPES});
+    // No progress dialog ran.
+    EXPECT_TRUE(dialogs.GetShown().empty());
+}
+
+TEST(WebImportHtmlDlg, ASourceOfBlanksKeepsImportDisabled)
+{
+    auto document = NewSite();
+    WebImportHtmlDlg dialog(document.get());
+    dialog.InitDialog();
+    auto* ok = Control<QPushButton>(dialog, IDOK);
+    auto* source = Control<QComboBox>(dialog, WebImportHtmlDlg::IDC_SOURCE);
+    source->setEditText(QStringLiteral("   "));
+    EXPECT_FALSE(ok->isEnabled());
+    source->setEditText(QStringLiteral(" a.html"));
+    EXPECT_TRUE(ok->isEnabled());
+}
+
+TEST(WebImportHtmlDlg, SettingsComeBackAndServerScriptIsStoredAsComments)
+{
+    auto document = NewSite();
+    {
+        WebImportHtmlDlg dialog(document.get());
+        dialog.InitDialog();
+        CheckAllKinds(dialog);
+        Control<QCheckBox>(dialog, 24424)->setChecked(false);  // Server Side Script
+        Control<QCheckBox>(dialog, 24430)->setChecked(false);  // Sound
+        Control<QCheckBox>(dialog, WebImportHtmlDlg::IDC_USE_TABLES)->setChecked(true);
+        Control<QPushButton>(dialog, WebImportHtmlDlg::IDC_ADVANCED)->click();
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel();
+        Control<QComboBox>(dialog, WebImportHtmlDlg::IDC_SOURCE)->setEditText(QStringLiteral("http://127.0.0.1:1/x.html"));
+        dialog.accept();
+    }
+    VCRegistry* registry = VCAppRegistry::User();
+    ASSERT_TRUE(registry);
+    EXPECT_EQ(registry->GetInt(u"Settings", u"ImportHtml_Comments", -1), 0);
+    EXPECT_EQ(registry->GetInt(u"Settings", u"ImportHtml_Sound", -1), 0);
+    EXPECT_EQ(registry->GetInt(u"Settings", u"ImportHtml_Text", -1), 1);
+    EXPECT_EQ(registry->GetInt(u"Settings", u"ImportHtml_UseTable", -1), 1);
+    EXPECT_EQ(registry->GetInt(u"Settings", u"ImportHtml_ShowAdvance", -1), 1);
+    EXPECT_EQ(registry->GetString(u"Web", u"ImportHistory1"), CString(u"http://127.0.0.1:1/x.html"));
+
+    WebImportHtmlDlg again(document.get());
+    again.InitDialog();
+    EXPECT_FALSE(Control<QCheckBox>(again, 24424)->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>(again, 24430)->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(again, 24436)->isChecked());
+    EXPECT_TRUE(again.IsExpanded());
+    EXPECT_EQ(Control<QComboBox>(again, WebImportHtmlDlg::IDC_SOURCE)->itemText(0), QStringLiteral("http://127.0.0.1:1/x.html"));
+}
+
+TEST(WebImportHtmlDlg, ACancelledImportLeavesItOpen)
+{
+    auto document = NewSite();
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel();
+    WebImportHtmlDlg dialog(document.get());
+    dialog.InitDialog();
+    CheckAllKinds(dialog);
+    Control<QComboBox>(dialog, WebImportHtmlDlg::IDC_SOURCE)->setEditText(QStringLiteral("http://127.0.0.1:1/"));
+    dialog.accept();
+    EXPECT_TRUE(dialog.WasImportCancelled());
+    EXPECT_FALSE(dialog.IsEnded());
+    EXPECT_EQ(dialogs.GetShown().size(), 1u);
+}
+
+TEST(WebImportHtmlDlg, DepthIsForSitesOnly)
+{
+    auto document = NewSite();
+    WebImportHtmlDlg dialog(document.get());
+    dialog.InitDialog();
+    auto* depth = Control<QSpinBox>(dialog, WebImportHtmlDlg::IDC_DEPTH);
+    EXPECT_FALSE(depth->isEnabled());
+    Control<QRadioButton>(dialog, WebImportHtmlDlg::IDC_SITE)->setChecked(true);
+    EXPECT_TRUE(depth->isEnabled());
+    EXPECT_EQ(depth->minimum(), 1);
+    EXPECT_EQ(depth->maximum(), 9999);
+}
+
+TEST(WebImportHtmlProgressDlg, PastedHtmlLandsOnTheSpreadAndProblemsAreListed)
+{
+    AllowWebEngineAsRoot();
+    if (!HtmlPageLayout::CanStartEngine())
+        GTEST_SKIP() << "no engine";
+    auto document = NewSite();
+    Spread* spread = document->GetSpread(0);
+    WebImportHtmlProgressDlg progress(document.get(), u"http://127.0.0.1:1/page.html",
+                                      u"<p>Pasted words</p><img src='missing.png'>", 600, 400, spread);
+    progress.InitDialog();
+    progress.RunImport();
+    int frames = 0;
+    for (Tree* node = spread->GetLastLayer()->GetFirstChild(); node; node = node->GetNextSibling())
+        if (auto* frame = dynamic_cast<Frame*>(node)) {
+            ++frames;
+            EXPECT_EQ(frame->GetStory(0)->GetText().ToQString(), QStringLiteral("Pasted words\n"));
+        }
+    EXPECT_EQ(frames, 1);
+    // The picture could not be had: its row, and the finish that shows it.
+    ASSERT_TRUE(progress.HasMessages());
+    QTreeWidgetItem* row = progress.GetMessageList()->topLevelItem(0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text(0), QStringLiteral("Missing Image"));
+    EXPECT_TRUE(row->text(1).contains(u"missing.png"));
+    EXPECT_FALSE(progress.IsEnded());
+    EXPECT_TRUE(progress.GetCloseButton()->isVisibleTo(&progress));
+    EXPECT_TRUE(progress.windowTitle().startsWith(u"Importing ("));
+}
+} // namespace
