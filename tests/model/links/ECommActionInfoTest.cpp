@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+
+#include <QFile>
+#include <QStringList>
+#include <QUrl>
 
 #include "model/NeighbourTestSupport.h"
 #include "model/Hyperlink.h"
@@ -350,6 +355,46 @@ TEST(ECommActionInfoTest, EqualRecordsHashAlike)
     ECommActionInfo c = Filled();
     c.m_nButtonType = 4;
     EXPECT_NE(Filled().GetHash(), c.GetHash());
+}
+
+// Every attack text as the site's account, a parameter's name and value and
+// an advanced option comes back byte for byte from the link's address.
+TEST(ECommActionInfoTest, AttackTextsSurviveTheLinkAddress)
+{
+    QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) + QStringLiteral("/attack-strings.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    lines.removeAll(QString());
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& line : lines) {
+        Site site;
+        site.config.m_strPaypalEmail = CString(line);
+        ECommActionInfo action;
+        action.m_nProvider = ECommActionInfo::PayPal;
+        NameValueList advanced;
+        advanced.SetValue(u"custom", CString(line));
+        action.SetAdvancedOptions(&advanced);
+        NameValueList values;
+        values.SetValue(u"business", u"");
+        values.SetValue(CString(line + QStringLiteral("!")), CString(line));
+        Hyperlink link;
+        link.SetECommAction(&values, &action);
+        CString target;
+        const QString url = link.GetECommActionUrl(&site, target).ToQString();
+        const qsizetype query = url.indexOf(u'?');
+        ASSERT_GT(query, 0) << line.toStdString();
+        EXPECT_EQ(url.left(query).toStdString(), kLive);
+        // Nothing but escapes and the separators: no text of its own shows.
+        EXPECT_FALSE(url.mid(query).contains(u'<') || url.mid(query).contains(u'"') || url.mid(query).contains(u' '));
+        QList<QPair<QString, QString>> pairs;
+        for (const QString& pair : url.mid(query + 1).split(u'&')) {
+            const QStringList parts = pair.split(u'=');
+            ASSERT_EQ(parts.size(), 2) << pair.toStdString();
+            pairs.append({QUrl::fromPercentEncoding(parts[0].toLatin1()), QUrl::fromPercentEncoding(parts[1].toLatin1())});
+        }
+        const QList<QPair<QString, QString>> expected = {{u"business"_qs, line}, {line + QStringLiteral("!"), line}, {u"custom"_qs, line}};
+        EXPECT_EQ(pairs, expected) << line.toStdString();
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "model/forms/WebFormObjectInfo.h"
 #include "platform/geom/V2DLtScale.h"
 #include "support/RoundTrip.h"
+#include "web/ecommerce/ECommBitmapButtonObject.h"
 #include "web/ecommerce/ECommDummyObject.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/export/HTMLExportVisitor.h"
@@ -65,6 +66,28 @@ TEST(ECommDummyObject, APublishedFormWritesNothingForIt)
     EXPECT_TRUE(body.contains(u"quantity"_qs)) << body.toStdString();
     EXPECT_FALSE(body.contains(u"MM:Option"_qs)) << body.toStdString();
     EXPECT_EQ(body.count(u"<input"_qs), 1) << body.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(ECommBitmapButtonObject, IsStoredAsItsBitmapWithItsOwnSchema)
+{
+    ECommBitmapButtonObject button;
+    button.FitToRect(CRect(0, 0, 60000, 30000), false);
+    button.GetWebFormObjectInfo(true)->SetECommType(WebFormObjectInfo::ECommSubmit);
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&button); });
+    const auto read = ArchiveReadObject<ECommBitmapButtonObject>(bytes);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetWebFormObjectInfo(false)->GetECommType(), WebFormObjectInfo::ECommSubmit);
+    EXPECT_EQ(Str(read->GetTypeName()), Str(BitmapObject().GetTypeName()));
+    std::unique_ptr<DrawObject> copy(read->Clone());
+    EXPECT_NE(dynamic_cast<ECommBitmapButtonObject*>(copy.get()), nullptr);
+    for (qsizetype size = 0; size < bytes.size(); ++size)
+        EXPECT_NE(ArchiveCause([&] { ArchiveReadObject<ECommBitmapButtonObject>(bytes.left(size)); }),
+                  CArchiveException::none)
+            << size;
 }
 
 } // namespace

@@ -593,3 +593,50 @@ TEST(FormSubmission, ECommerceFormsPostTheirCartsFields)
     }
 }
 
+
+// Every attack text as the site's PayPal account, a field's name and value
+// and an advanced option reaches the cart byte for byte.
+TEST(FormSubmission, AttackTextsInAnECommerceFormArePostedExactly)
+{
+    QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) + QStringLiteral("/attack-strings.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    lines.removeAll(QString());
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        LocalCarts carts(server.Port());
+        ECommConfigInfo& config = *page.fixture.GetDocument().GetECommConfig();
+        config.m_strPaypalEmail = CString(line);
+        auto* form = new ECommFormObject;
+        form->FitToRect(CRect(75000, 75000, 375000, 225000), false);
+        page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+        auto* layer = new Layer;
+        form->AppendChild(layer);
+        form->SetSubmitType(WebFormSubmitType::RemoteScript);
+        form->GetECommActionInfo().m_nProvider = 1;
+        form->GetHiddenValues().AppendValue(u"business", u"");
+        form->GetHiddenValues().AppendValue(CString(line + QStringLiteral("!")), CString(line));
+        NameValueList advanced;
+        advanced.SetValue(u"custom", CString(line));
+        form->GetECommActionInfo().SetAdvancedOptions(&advanced);
+        auto* send = new WebFormButtonObject;
+        send->SetButtonType(WebFormButtonType::Submit);
+        send->SetName(CString(u"go"));
+        send->SetButtonLabel(CString(u"Buy"));
+        Place(layer, send, 0);
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        form->Accept(&visitor);
+        page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                         "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+        page.WritePage(QStringLiteral("cart.html"));
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
+        ASSERT_EQ(server.Requests(), 1);
+        const std::string bytes = line.toStdString();
+        const std::multimap<std::string, std::string> expected = {
+            {"business", bytes}, {bytes + "!", bytes}, {"custom", bytes}, {"go", "Buy"}};
+        EXPECT_EQ(server.Params(), expected);
+    }
+}
