@@ -33,6 +33,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "support/TempDir.h"
+#include "support/web/HtmlValidation.h"
 #include "support/web/ServedFolder.h"
 
 namespace {
@@ -582,7 +583,7 @@ TEST(FormSubmission, ECommerceFormsPostTheirCartsFields)
         form->Accept(&visitor);
         page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
                                          "document.forms[0].elements['go'].click();\r\n</script>\r\n");
-        page.WritePage(QStringLiteral("cart.html"));
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
 
         ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
         ASSERT_EQ(server.Requests(), 1);
@@ -631,7 +632,7 @@ TEST(FormSubmission, AttackTextsInAnECommerceFormArePostedExactly)
         form->Accept(&visitor);
         page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
                                          "document.forms[0].elements['go'].click();\r\n</script>\r\n");
-        page.WritePage(QStringLiteral("cart.html"));
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
         ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
         ASSERT_EQ(server.Requests(), 1);
         const std::string bytes = line.toStdString();
