@@ -77,6 +77,7 @@
 #include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
+#include "model/forms/WebFormObjectInfo.h"
 #include "model/links/ECommConfigInfo.h"
 #include "model/logo/LogoObject.h"
 #include "model/merge/MergeArea.h"
@@ -302,7 +303,11 @@
 #include "ui/panels/DockTabManager.h"
 #include "web/export/WebNavMenuProperties.h"
 #include "web/forms/StdObject.h"
+#include "web/ecommerce/ECommBitmapButtonObject.h"
+#include "web/ecommerce/ECommDummyObject.h"
 #include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/PaypalComboboxObject.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCaptchaObject.h"
 #include "web/forms/WebFormCheckboxObject.h"
@@ -1717,6 +1722,21 @@ void ECommerceSeeds()
                                            "Option1Value=Small|1.00||Large|2.50|DS\nOption2Style=4\n"
                                            "Option2Value=Engraved\n"),
          4);
+    ECommMergeForm repeating(nullptr, ECommActionInfo::Mals);
+    repeating.GetNameValueList().SetValue(u"product1", u"{MM:Name}");
+    ECommDummyObject placeholder;
+    placeholder.GetWebFormObjectInfo(true)->SetOption(1);
+    ECommBitmapButtonObject button;
+    PaypalComboboxObject choices;
+    WebFormComboboxObject::WebFormComboItemArray items;
+    items.push_back(item);
+    choices.SetItems(items);
+    const std::pair<const char*, DrawObject*> drawables[] = {
+        {"repeating", &repeating}, {"placeholder", &placeholder}, {"button", &button}, {"paypal-list", &choices}};
+    for (const auto& [name, object] : drawables) {
+        Seed("ecommerce", name, ArchiveObject(object), 5);
+        Seed("ecommerce", (std::string(name) + ".xml").c_str(), PropertiesObject(*object), 6);
+    }
 }
 
 void NavMenuSettingsSeeds()

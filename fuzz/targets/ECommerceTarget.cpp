@@ -1,7 +1,9 @@
 // The e-commerce classes stored in pages, by the first byte: 0 and 1 an
 // e-commerce form, 2 and 3 a product option, archive form for even and
 // property XML for odd selectors; 4 a product record's text whose options
-// are read back. What is accepted is copied and stored again.
+// are read back; 5 and 6 any drawable (the repeating form, the option
+// placeholder, the cart button, the PayPal option controls) from the
+// archive or property XML. What is accepted is copied and stored again.
 
 #include "FuzzSupport.h"
 
@@ -12,6 +14,7 @@
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommOptionInfo.h"
 #include "platform/mfc/CArchive.h"
+#include "model/DrawObject.h"
 #include "web/ecommerce/ECommFormObject.h"
 
 namespace {
@@ -37,6 +40,15 @@ void Use(ECommOptionInfo& option)
     (void)ECommOptionInfo::ReadOptionParameter(record, 1, again);
     Fuzz::StoreArchive(&option);
     Fuzz::StoreProperties(option);
+}
+
+void Use(DrawObject& object)
+{
+    std::unique_ptr<DrawObject> copy(object.Clone());
+    if (copy)
+        copy->CopyFrom(&object);
+    Fuzz::StoreArchive(&object);
+    Fuzz::StoreProperties(object);
 }
 
 template <typename T> void Read(const Fuzz::Input& input, bool archive)
@@ -76,17 +88,20 @@ void ReadRecord(const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const Fuzz::Input input(data, size);
-    switch (input.selector % 5) {
+    switch (input.selector % 7) {
     case 0:
     case 1:
-        Read<ECommFormObject>(input, input.selector % 5 == 0);
+        Read<ECommFormObject>(input, input.selector % 7 == 0);
         break;
     case 2:
     case 3:
-        Read<ECommOptionInfo>(input, input.selector % 5 == 2);
+        Read<ECommOptionInfo>(input, input.selector % 7 == 2);
+        break;
+    case 4:
+        ReadRecord(input.bytes);
         break;
     default:
-        ReadRecord(input.bytes);
+        Read<DrawObject>(input, input.selector % 7 == 5);
         break;
     }
     return 0;
