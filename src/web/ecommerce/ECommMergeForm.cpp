@@ -40,6 +40,15 @@ CString ECommMergeForm::GetDescription() const
     return u"Repeating E-Commerce form";
 }
 
+void ECommMergeForm::CopyFrom(const DrawObject* other)
+{
+    MergeArea::CopyFrom(other);
+    if (const auto* form = dynamic_cast<const ECommMergeForm*>(other); form && form != this) {
+        CopyCartSettings(*form);
+        Attributes::Copy(GetAttributeTable(), *this, *form);
+    }
+}
+
 void ECommMergeForm::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 1, kSchema);

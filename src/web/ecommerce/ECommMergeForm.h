@@ -38,6 +38,8 @@ public:
 
     CString GetDescription() const override;
     int Accept(VisitorObject* visitor) override;
+    // The area's state, its cart settings, fields and action record.
+    void CopyFrom(const DrawObject* other) override;
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
