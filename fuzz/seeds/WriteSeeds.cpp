@@ -85,6 +85,8 @@
 #include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/links/ECommConfigInfo.h"
 #include "model/logo/LogoObject.h"
 #include "model/merge/MergeArea.h"
 #include "model/pictures/BitmapObject.h"
@@ -310,6 +312,11 @@
 #include "ui/panels/DockTabManager.h"
 #include "web/export/navbars/WebNavMenuProperties.h"
 #include "web/forms/StdObject.h"
+#include "web/ecommerce/ECommBitmapButtonObject.h"
+#include "web/ecommerce/ECommDummyObject.h"
+#include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/PaypalComboboxObject.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCaptchaObject.h"
 #include "web/forms/WebFormCheckboxObject.h"
@@ -1680,6 +1687,67 @@ void BorderSeeds()
 // Navigation-menu settings in both forms: with colours and a font, with
 // the defaults, and an archive of the oldest form that names its font by
 // a word.
+void ECommerceSeeds()
+{
+    ECommConfigInfo config;
+    config.m_nProvider = ECommActionInfo::Roman;
+    config.m_bNamedWindow = true;
+    config.m_nRomanStoreId = 77;
+    config.m_dPaypalCartHandling = 2.5;
+    ECommOptionInfo option;
+    option.m_strSaveName = u"Sizes";
+    option.m_nType = ECommOptionInfo::Combo;
+    option.m_bPriceChange = true;
+    WebFormComboItem item;
+    item.m_strName = u"Large";
+    item.m_strValue = u"2.50";
+    option.m_Items.push_back(item);
+    config.m_OptionMemory.Append(option);
+    RomanPriceBreakInfo breaks;
+    breaks.m_strSaveName = u"Bulk";
+    breaks.m_QuantityBreaks[0] = u"10";
+    config.m_RomanPriceBreakMemory.Append(breaks);
+    RomanShippingMethodInfo shipping;
+    shipping.m_strSaveName = u"Post";
+    shipping.push_back(RomanShippingMethodEntry());
+    config.m_RomanShippingMethodMemory.Append(shipping);
+    MalsPriceBreakInfo bands;
+    bands.m_strPriceBands = u"10,5.00:40,4.00";
+    config.m_MalsPriceBreakMemory.Append(bands);
+    Seed("ecomm_config", "roman", ArchiveObject(&config), 0);
+    Seed("ecomm_config", "roman.xml", PropertiesObject(config), 1);
+    ECommConfigInfo plain;
+    Seed("ecomm_config", "new-site", ArchiveObject(&plain), 0);
+
+    ECommFormObject form;
+    form.GetECommActionInfo().m_nProvider = ECommActionInfo::PayPal;
+    form.GetECommActionInfo().m_nButtonType = 2;
+    form.GetHiddenValues().SetValue(u"business", u"shop@example.com");
+    Seed("ecommerce", "form", ArchiveObject(&form), 0);
+    Seed("ecommerce", "form.xml", PropertiesObject(form), 1);
+    Seed("ecommerce", "option", ArchiveObject(&option), 2);
+    Seed("ecommerce", "option.xml", PropertiesObject(option), 3);
+    Seed("ecommerce", "record", QByteArray("Option1Style=6\nOption1Name=size\nOption1Prompt=Size\n"
+                                           "Option1Value=Small|1.00||Large|2.50|DS\nOption2Style=4\n"
+                                           "Option2Value=Engraved\n"),
+         4);
+    ECommMergeForm repeating(nullptr, ECommActionInfo::Mals);
+    repeating.GetNameValueList().SetValue(u"product1", u"{MM:Name}");
+    ECommDummyObject placeholder;
+    placeholder.GetWebFormObjectInfo(true)->SetOption(1);
+    ECommBitmapButtonObject button;
+    PaypalComboboxObject choices;
+    WebFormComboboxObject::WebFormComboItemArray items;
+    items.push_back(item);
+    choices.SetItems(items);
+    const std::pair<const char*, DrawObject*> drawables[] = {
+        {"repeating", &repeating}, {"placeholder", &placeholder}, {"button", &button}, {"paypal-list", &choices}};
+    for (const auto& [name, object] : drawables) {
+        Seed("ecommerce", name, ArchiveObject(object), 5);
+        Seed("ecommerce", (std::string(name) + ".xml").c_str(), PropertiesObject(*object), 6);
+    }
+}
+
 void NavMenuSettingsSeeds()
 {
     WebNavMenuProperties menu;
@@ -4147,6 +4215,7 @@ int main(int argc, char** argv)
     WebFormSeeds();
     SwfHeaderSeeds();
     PVRolloverSeeds();
+    ECommerceSeeds();
     PaletteFileSeeds();
     FillGallerySeeds();
     GalleryArchiveSeeds();

@@ -30,7 +30,8 @@ void Use(Hyperlink& link)
     int page = 0;
     link.ParseAnchor(page, text);
     (void)link.GetTargetPage();
-    (void)link.GetECommActionUrl();
+    CString target;
+    (void)link.GetECommActionUrl(nullptr, target);
     (void)link.m_Target.GetTargetString();
     Fuzz::StoreArchive(&link);
     Fuzz::StoreProperties(link);

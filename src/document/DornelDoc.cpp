@@ -30,7 +30,7 @@
 #include "document/text/TextUiClient.h"
 #include "document/web/CRSSFeeds.h"
 #include "document/web/DocAssetManager.h"
-#include "document/web/ECommConfigInfo.h"
+#include "model/links/ECommConfigInfo.h"
 #include "document/web/GeneratedObjectUpdateMgr.h"
 #include "document/web/HtmlPreviewManager.h"
 #include "document/web/HtmlTempExportData.h"
@@ -264,7 +264,7 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
 
     m_pWebPictureOptions = std::make_unique<WebPictureOptions>(1);
     MakeOutputFiles();
-    m_pECommConfig = std::make_unique<ECommConfigInfo>(1);
+    m_pECommConfig = std::make_unique<ECommConfigInfo>();
     m_pHtmlIds = std::make_unique<HtmlIdAllocator>(this);
     m_pFavIcon = std::make_unique<ResourceOutputPair>();
     m_KeyValues.m_bIsWizardDocument = IDocumentHost::WizardMode();

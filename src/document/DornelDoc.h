@@ -920,7 +920,7 @@ public:
     // The palette file last read into or saved from the colour table.
     const CString& GetPalette() const { return m_KeyValues.m_strPalette; }
     void SetPaletteName(const CString& path) { m_KeyValues.m_strPalette = path; }
-    ECommConfigInfo* GetECommConfig() const { return m_pECommConfig.get(); }
+    ECommConfigInfo* GetECommConfig() const override { return m_pECommConfig.get(); }
     WebPictureOptions* GetWebPictureOptions() const override { return m_pWebPictureOptions.get(); }
     // Null until a load names its folder or something is first cached.
     CExportCache* GetExportCache() const { return m_pExportCache.get(); }

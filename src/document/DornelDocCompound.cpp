@@ -2,6 +2,7 @@
 // and the document archive of "contents", field by field, with what older
 // schemas hold.
 #include "document/DornelDoc.h"
+#include "model/links/ECommConfigInfo.h"
 #include "document/web/CRSSFeeds.h"
 #include "document/print/DNDocPrintInfo.h"
 
@@ -552,7 +553,7 @@ void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)
         m_pFavIcon->SerializeSiteIcon(ar, schema);
     // E-commerce settings.
     if (schema >= 28)
-        ExchangeAbsentRecord(ar);
+        m_pECommConfig->Serialize(ar);
     const bool wizardMode = IDocumentHost::WizardMode();
     const auto publishing = [&](CString& value) { ExchangeStoredAs(ar, value, wizardMode ? CString() : value, ExchangeString); };
     if (schema >= 29) {

@@ -17,7 +17,7 @@
 #include "document/text/TextUiClient.h"
 #include "document/web/CRSSFeeds.h"
 #include "document/web/DocAssetManager.h"
-#include "document/web/ECommConfigInfo.h"
+#include "model/links/ECommConfigInfo.h"
 #include "document/web/GeneratedObjectUpdateMgr.h"
 #include "model/webinfo/WebPictureOptions.h"
 #include "model/ColourScheme.h"
@@ -188,7 +188,7 @@ void DornelDoc::ResetContents(bool keepPages)
     m_KeyValues.m_strWebSiteViewURL.Empty();
     m_KeyValues.m_strWebSiteBrowser.Empty();
 
-    m_pECommConfig = std::make_unique<ECommConfigInfo>(1);
+    m_pECommConfig = std::make_unique<ECommConfigInfo>();
     SetPublishingDefaults();
 
     m_pFavIcon = std::make_unique<ResourceOutputPair>();

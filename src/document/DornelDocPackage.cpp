@@ -1,4 +1,5 @@
 #include "document/DornelDoc.h"
+#include "model/links/ECommConfigInfo.h"
 #include "document/web/CRSSFeeds.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
 #include "model/webinfo/HtmlIdAllocator.h"
@@ -648,6 +649,15 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
              auto scripts = Kernel::Props::ReadOwnedObject<WebSiteDirectory>(fork, u"WebScriptsDir", found);
              TakeSiteFolderTree(d.m_pWebRootDir, d.m_pWebGeneratedDir, d.m_pWebScriptsDir, std::move(root), generated.get(),
                                 scripts.get());
+         }},
+        {u"ECommConfigInfo", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) {
+             WriteObjectProperty(fork, u"ECommConfigInfo", d.m_pECommConfig.get());
+         },
+         [](DornelDoc& d, IClassProperty* fork) {
+             bool found = false;
+             if (auto config = Kernel::Props::ReadOwnedObject<ECommConfigInfo>(fork, u"ECommConfigInfo", found))
+                 d.m_pECommConfig = std::move(config);
          }},
         {u"SiteBaseUrl", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strSiteBaseUrl; }},
         {u"ForceAbsoluteLinks", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bForceAbsoluteLinks; }},
@@ -1351,6 +1361,7 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pObjectStyleSheet, loaded.m_pObjectStyleSheet);
     std::swap(m_pWebSiteProperties, loaded.m_pWebSiteProperties);
     std::swap(m_pWebPictureOptions, loaded.m_pWebPictureOptions);
+    std::swap(m_pECommConfig, loaded.m_pECommConfig);
     // Copied, not swapped: the settings stay this document's.
     m_pAttributes->CopyFrom(*loaded.m_pAttributes);
     std::swap(m_pBookmarks, loaded.m_pBookmarks);

@@ -456,9 +456,9 @@ void Hyperlink::GetDescription(CString& text, const ILinkDocument* document, boo
     }
 }
 
-CString Hyperlink::GetECommActionUrl() const
+CString Hyperlink::GetECommActionUrl(const ILinkDocument* document, CString& targetName) const
 {
-    return m_pECommActionInfo ? m_pECommActionInfo->BuildLinkUrl(*this) : CString();
+    return m_pECommActionInfo ? m_pECommActionInfo->BuildLinkUrl(document, *this, targetName) : CString();
 }
 
 void Hyperlink::KeepKindRecords()

@@ -155,8 +155,10 @@ public:
     // The text shown in lists and dialogs; names of pages and feeds come
     // out empty without a document.
     void GetDescription(CString& text, const ILinkDocument* document, bool shortForm) const;
-    // The published address of an e-commerce action; empty otherwise.
-    CString GetECommActionUrl() const;
+    // The published address of an e-commerce action, with the site's
+    // account from the document; empty otherwise. The provider's named
+    // window, when the site asks for one, replaces the target name.
+    CString GetECommActionUrl(const ILinkDocument* document, CString& targetName) const;
 
     // --- fields of every kind
     HyperlinkTarget m_Target;

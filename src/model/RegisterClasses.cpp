@@ -106,6 +106,8 @@
 #include "model/merge/MergeArea.h"
 #include "model/merge/MergeAreaLayoutManager.h"
 #include "model/links/ECommActionInfo.h"
+#include "model/links/ECommConfigInfo.h"
+#include "model/links/ECommOptionInfo.h"
 #include "model/links/RSSChannel.h"
 #include "model/links/RSSFeed.h"
 #include "model/links/RSSItem.h"
@@ -150,6 +152,10 @@ void RegisterModelClasses()
     WebPopupInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ECommActionInfo));
     ECommActionInfo::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(ECommConfigInfo));
+    ECommConfigInfo::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(ECommOptionInfo));
+    ECommOptionInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(RSSItem));
     RSSItem::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(RSSChannel));

@@ -664,26 +664,30 @@ TEST(HyperlinkTest, TargetValidityChecksPagesAndHtmlPageItems)
 
 TEST(HyperlinkTest, ECommerceLinkAddressCarriesTheEscapedParameters)
 {
+    const auto url = [](const Hyperlink& link) {
+        CString target;
+        return Str(link.GetECommActionUrl(nullptr, target));
+    };
     Hyperlink link;
-    EXPECT_TRUE(link.GetECommActionUrl().IsEmpty());
+    EXPECT_EQ(url(link), "");
     NameValueList values;
     values.SetValue(u"business", u"a b");
     values.SetValue(u"item_name", u"x");
     ECommActionInfo action;
     action.m_strScriptUrl = u"https://cart.example/s";
     link.SetECommAction(&values, &action);
-    EXPECT_EQ(Str(link.GetECommActionUrl()), "https://cart.example/s?business=a%20b&item_name=x");
+    EXPECT_EQ(url(link), "https://cart.example/s?business=a%20b&item_name=x");
 
     link.SetECommAction(&values, nullptr);
     NameValueList none;
     Hyperlink bare;
     bare.SetECommAction(&none, &action);
-    EXPECT_EQ(Str(bare.GetECommActionUrl()), "https://cart.example/s");
+    EXPECT_EQ(url(bare), "https://cart.example/s");
 
-    // The cart providers need the site's configuration: no address here.
+    // A new site has no PayPal address: a link using it has no address.
     action.m_nProvider = ECommActionInfo::PayPal;
     bare.SetECommAction(nullptr, &action);
-    EXPECT_TRUE(bare.GetECommActionUrl().IsEmpty());
+    EXPECT_EQ(url(bare), "");
 }
 
 } // namespace

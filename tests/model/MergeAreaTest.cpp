@@ -423,6 +423,50 @@ TEST(MergeArea, TheFirstSchemaHasNoMergePart)
     EXPECT_NE(read.GetProvider(), nullptr);
 }
 
+TEST(MergeArea, TheMergePartKeepsTheCartSettingsOfEachSchema)
+{
+    MergeArea written;
+    written.m_nCartProvider = 3;
+    written.m_strCurrency = u"EUR";
+    written.m_bRomanClearBasket = true;
+    written.m_bRomanDisplayCart = false;
+    written.m_strMalsCurrencySymbol = u"\u20ac";
+    written.m_strMalsContinue = u"https://shop.example/";
+    written.m_strMalsLanguage = u"7";
+    MergeArea archived;
+    ArchiveRoundTrip([&](CArchive& ar) { written.SerializeMergeObject(ar); },
+                     [&](CArchive& ar) { archived.SerializeMergeObject(ar); });
+    EXPECT_TRUE(archived.CartSettingsEqual(written));
+    const auto read = PropertyRoundTrip<MergeArea>(written, false);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->CartSettingsEqual(written));
+    MergeArea copy;
+    copy.CopyCartSettings(written);
+    EXPECT_TRUE(copy.CartSettingsEqual(written));
+
+    // Schema 1 holds the provider and the currency, schema 0 the source
+    // alone; the rest keep their defaults.
+    for (const LONG schema : {0, 1}) {
+        const QByteArray bytes = ArchiveBytes([schema](CArchive& ar) {
+            ar << schema;
+            ar.WriteObject(nullptr);
+            if (schema == 1) {
+                LONG provider = 2;
+                VCFF::Serialize(ar, provider);
+                CString currency = u"GBP";
+                VCFF::Serialize(ar, currency);
+            }
+        });
+        MergeArea old;
+        EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { old.SerializeMergeObject(ar); }), 0);
+        EXPECT_EQ(old.m_nCartProvider, schema == 1 ? 2 : 0);
+        EXPECT_EQ(old.m_strCurrency, CString(schema == 1 ? u"GBP" : u""));
+        EXPECT_TRUE(old.m_bRomanDisplayCart);
+        EXPECT_FALSE(old.m_bRomanClearBasket);
+        EXPECT_TRUE(old.m_strMalsLanguage.IsEmpty());
+    }
+}
+
 TEST(MergeArea, BadArchivesAreRefused)
 {
     CRuntimeClass::Register(RUNTIME_CLASS(RecordTable));

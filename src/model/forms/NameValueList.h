@@ -49,6 +49,9 @@ public:
     // Same number of pairs and every pair found with an equal value in the
     // other list; the order does not matter.
     virtual bool IsEqual(const NameValueList& other) const;
+    // Consistent with IsEqual, which ignores the order and, for repeated
+    // names, all but the first value: the pair count.
+    unsigned GetHash() const { return static_cast<unsigned>(m_pairs.size()); }
     // name ":" value ";" for every pair.
     CString ToString() const;
 

@@ -3,6 +3,11 @@
 #include <QUrl>
 
 #include "model/Hyperlink.h"
+#include "model/HyperlinkTarget.h"
+#include "model/links/ECommConfigInfo.h"
+#include "model/links/ECommProviderHosts.h"
+#include "model/links/ILinkDocument.h"
+#include "platform/kernel/Hash.h"
 #include "model/AttributeRows.h"
 #include "model/forms/NameValueList.h"
 #include "platform/common/files/VCFF.h"
@@ -31,9 +36,83 @@ struct OptionsTraits
     }
 };
 
+// Every text can be escaped: percent-encoded UTF-8.
 CString UrlEscape(const CString& text)
 {
     return CString(QString::fromLatin1(QUrl::toPercentEncoding(text.ToQString())));
+}
+
+const ECommConfigInfo& ConfigOf(const ILinkDocument* document)
+{
+    static const ECommConfigInfo newSite;
+    const ECommConfigInfo* config = document ? document->GetECommConfig() : nullptr;
+    return config ? *config : newSite;
+}
+
+// PayPal's "add to cart" form and link carry the site's handling charge.
+bool CarriesCartHandling(int buttonType)
+{
+    return buttonType == 2 || buttonType == 3;
+}
+
+void SetIfPresent(NameValueList& values, const char16_t* name, const CString& value)
+{
+    if (values.HasValue(name))
+        values.SetValue(name, value);
+}
+
+CString ReplaceAll(const CString& text, const CString& from, const CString& to)
+{
+    if (from.IsEmpty())
+        return text;
+    QString replaced = text.ToQString();
+    return CString(replaced.replace(from.ToQString(), to.ToQString(), Qt::CaseSensitive));
+}
+
+void SetPaypalAccount(const ECommActionInfo& action, const ECommConfigInfo& config, NameValueList& values)
+{
+    if (action.m_bPaypalUseDefaultEmail) {
+        SetIfPresent(values, u"alias", config.m_strPaypalEmail);
+        SetIfPresent(values, u"business", config.m_strPaypalEmail);
+    }
+    if (CarriesCartHandling(action.m_nButtonType) && config.m_dPaypalCartHandling != 0.0)
+        values.SetValue(u"handling_cart", CString(QString::asprintf("%.2f", config.m_dPaypalCartHandling)));
+    else
+        values.RemoveValue(u"handling_cart");
+}
+
+CString PaypalAction(const ECommActionInfo& action, const ECommConfigInfo& config, bool ignoreSandbox)
+{
+    if (action.m_bPaypalUseDefaultEmail && config.m_strPaypalEmail.IsEmpty())
+        return CString();
+    return config.m_bSandbox && !ignoreSandbox ? ECommProviderHosts::PaypalSandboxUrl()
+                                               : ECommProviderHosts::PaypalLiveUrl();
+}
+
+CString RomanStoreId(const ECommActionInfo& action, const ECommConfigInfo& config)
+{
+    const int id = action.m_bRomanUseDefaultStoreId ? config.m_nRomanStoreId : action.m_nRomanAlternateStoreId;
+    return CString(QString::number(id));
+}
+
+void MalsAccount(const ECommActionInfo& action, const ECommConfigInfo& config, CString& user, CString& server)
+{
+    user = action.m_bMalsUseAlternateStoreId ? config.m_strMalStoreId : action.m_strMalsAlternateStoreId;
+    server = action.m_bMalsUseAlternateStoreId ? config.m_strMalsDomain : action.m_strMalsAlternateDomain;
+}
+
+const char16_t* WindowName(int provider)
+{
+    switch (provider) {
+    case ECommActionInfo::PayPal:
+        return u"paypal";
+    case ECommActionInfo::Roman:
+        return u"romancart";
+    case ECommActionInfo::Mals:
+        return u"malscart";
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -113,16 +192,121 @@ bool ECommActionInfo::IsEqual(const ECommActionInfo& other) const
     }
 }
 
-CString ECommActionInfo::BuildLinkUrl(const Hyperlink& link) const
+std::span<const Kernel::EnumName> ECommActionInfo::GetProviderNames()
 {
-    if (m_nProvider == PayPal || m_nProvider == Roman || m_nProvider == Mals)
+    return kProviderNames;
+}
+
+CString ECommActionInfo::GetECommProviderName(int provider)
+{
+    switch (provider) {
+    case PayPal:
+        return u"PayPal";
+    case Roman:
+        return u"RomanCart";
+    case Mals:
+        return u"Mal's-E";
+    default:
         return CString();
+    }
+}
+
+std::uint32_t ECommActionInfo::GetHash() const
+{
+    std::uint32_t h = std::uint32_t(m_nProvider) + Kernel::GetHash(m_strScriptUrl);
+    h ^= std::uint32_t(m_nButtonType) << 11;
+    h += Kernel::GetHash(m_strDescription);
+    if (m_pAdvancedOptions)
+        h ^= m_pAdvancedOptions->GetHash();
+    switch (m_nProvider) {
+    case PayPal:
+        if (m_bPaypalUseDefaultEmail)
+            h ^= 0x80000u;
+        break;
+    case Roman:
+        if (m_bRomanUseDefaultStoreId)
+            h += std::uint32_t(m_nRomanAlternateStoreId);
+        break;
+    case Mals:
+        if (m_bMalsUseAlternateStoreId)
+            h += Kernel::GetHash(m_strMalsAlternateStoreId) + Kernel::GetHash(m_strMalsAlternateDomain);
+        h += Kernel::GetHash(m_strMalsCurrencySymbol);
+        break;
+    default:
+        break;
+    }
+    return h;
+}
+
+void ECommActionInfo::ApplySiteSettings(const ILinkDocument* document, ECommFormParts form, bool ignoreSandbox) const
+{
+    const ECommConfigInfo& config = ConfigOf(document);
+    NameValueList& hidden = form.hiddenValues;
+    const auto cartWindow = [&] {
+        form.target = HyperlinkTarget();
+        if (config.m_bNamedWindow) {
+            form.target.SetTargetType(HyperlinkTarget::Named);
+            form.target.SetTargetName(WindowName(m_nProvider));
+        }
+    };
+    switch (m_nProvider) {
+    case PayPal:
+        SetPaypalAccount(*this, config, hidden);
+        form.action = PaypalAction(*this, config, ignoreSandbox);
+        cartWindow();
+        break;
+    case Roman:
+        hidden.SetValue(u"storeid", RomanStoreId(*this, config));
+        // The product search form keeps its own window.
+        if (m_nButtonType != 3)
+            cartWindow();
+        break;
+    case Mals: {
+        CString user, server;
+        MalsAccount(*this, config, user, server);
+        hidden.SetValue(u"userid", user);
+        form.action = ReplaceAll(m_strScriptUrl, ECommProviderHosts::MalsMainHost(), server);
+        cartWindow();
+        break;
+    }
+    default:
+        break;
+    }
+    if (m_pAdvancedOptions)
+        hidden.SetValues(*m_pAdvancedOptions);
+}
+
+CString ECommActionInfo::BuildLinkUrl(const ILinkDocument* document, const Hyperlink& link, CString& targetName) const
+{
+    const ECommConfigInfo& config = ConfigOf(document);
     NameValueList parameters;
     if (const NameValueList* list = link.GetNameValueList())
         parameters.Assign(*list);
+    CString url = m_strScriptUrl;
+    switch (m_nProvider) {
+    case PayPal:
+        if (m_nButtonType == 13 || m_nButtonType == 14)
+            return CString();
+        SetPaypalAccount(*this, config, parameters);
+        url = PaypalAction(*this, config, false);
+        break;
+    case Roman:
+        parameters.SetValue(u"storeid", RomanStoreId(*this, config));
+        break;
+    case Mals: {
+        CString user, server;
+        MalsAccount(*this, config, user, server);
+        parameters.SetValue(u"userid", user);
+        url = ReplaceAll(url, ECommProviderHosts::MalsMainHost(), server);
+        break;
+    }
+    default:
+        break;
+    }
+    if (config.m_bNamedWindow && WindowName(m_nProvider))
+        targetName = WindowName(m_nProvider);
     if (m_pAdvancedOptions)
         parameters.SetValues(*m_pAdvancedOptions);
-    CString url = m_strScriptUrl;
     bool first = true;
     for (const NameValueList::Pair& pair : parameters.GetPairs()) {
         url += first ? u'?' : u'&';
@@ -132,6 +316,29 @@ CString ECommActionInfo::BuildLinkUrl(const Hyperlink& link) const
         url += UrlEscape(pair.second);
     }
     return url;
+}
+
+void ECommActionInfo::GetAccountText(const ILinkDocument* document, const NameValueList* values, CString& text) const
+{
+    if (!values)
+        return;
+    const ECommConfigInfo& config = ConfigOf(document);
+    switch (m_nProvider) {
+    case PayPal:
+        text = m_bPaypalUseDefaultEmail ? config.m_strPaypalEmail : values->GetValue(u"business");
+        break;
+    case Roman:
+        text = RomanStoreId(*this, config);
+        break;
+    case Mals: {
+        CString user, server;
+        MalsAccount(*this, config, user, server);
+        text = user + u" (" + server + u")";
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void ECommActionInfo::SetAdvancedOptions(const NameValueList* options)

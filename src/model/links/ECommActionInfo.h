@@ -1,15 +1,32 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "platform/common/VCObject.h"
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
+class ECommConfigInfo;
 class Hyperlink;
+class HyperlinkTarget;
+class ILinkDocument;
 class NameValueList;
 template <typename Owner> class AttributeTable;
 class PropertyExchange;
+namespace Kernel {
+struct EnumName;
+}
+
+// The parts of a web form that the site's e-commerce settings fill in at
+// publishing; the form hands them over.
+struct ECommFormParts
+{
+    NameValueList& hiddenValues;
+    CString& action;
+    HyperlinkTarget& target;
+};
 
 // What makes a form, a button or a link an e-commerce one: the cart
 // provider, the button kind, the provider's script address, a description
@@ -41,11 +58,26 @@ public:
     // record's own provider.
     virtual bool IsEqual(const ECommActionInfo& other) const;
 
+    // Consistent with IsEqual.
+    std::uint32_t GetHash() const;
+
+    // Fills a form's action address, target window and hidden fields from
+    // the document's e-commerce configuration (a new site's without one).
+    // Converting a form into a plain one ignores the sandbox, so that it
+    // keeps the live address.
+    virtual void ApplySiteSettings(const ILinkDocument* document, ECommFormParts form, bool ignoreSandbox) const;
     // The published address of an e-commerce link: the script address with
-    // the link's parameters and the advanced options as a query. The three
-    // cart providers need the site's e-commerce configuration, which this
-    // library does not hold: their links answer an empty text.
-    CString BuildLinkUrl(const Hyperlink& link) const;
+    // the link's parameters, the site's account and the advanced options as
+    // a query of percent-encoded UTF-8. A provider's named window replaces
+    // the target name. Repeating PayPal links get theirs per record: empty.
+    CString BuildLinkUrl(const ILinkDocument* document, const Hyperlink& link, CString& targetName) const;
+    // The account shown for the object; other providers and a null list
+    // leave the text as it is.
+    void GetAccountText(const ILinkDocument* document, const NameValueList* values, CString& text) const;
+    // "PayPal", "RomanCart", "Mal's-E"; empty for any other number.
+    static CString GetECommProviderName(int provider);
+    // The stored names of the provider numbers.
+    static std::span<const Kernel::EnumName> GetProviderNames();
 
     const NameValueList* GetAdvancedOptions() const { return m_pAdvancedOptions.get(); }
     // Keeps an own copy (none for null).

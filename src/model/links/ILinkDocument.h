@@ -2,6 +2,7 @@
 
 #include "platform/mfc/CString.h"
 
+class ECommConfigInfo;
 class RSSFeed;
 
 // What a link asks of the site document when it checks or describes its
@@ -20,4 +21,7 @@ public:
     virtual bool FindHtmlPageItem(int number, CString& name) const = 0;
     // The document's feed of that hash, or null.
     virtual const RSSFeed* FindRSSFeed(const CString& hash) const = 0;
+    // The site's e-commerce configuration, which e-commerce records read at
+    // publishing; null where there is no site (a new site's settings apply).
+    virtual ECommConfigInfo* GetECommConfig() const { return nullptr; }
 };

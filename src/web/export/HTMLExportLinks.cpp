@@ -328,7 +328,7 @@ bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString&
     }
     case Hyperlink::ECommerce:
         if (InstallOffersECommerce()) {
-            href = link->GetECommActionUrl();
+            href = link->GetECommActionUrl(m_pDocument, target);
             m_bOutsideLinkWritten = true;
         }
         break;

@@ -206,6 +206,13 @@ CString EscapeHtmlAttribute(const CString& text)
     return CString(std::move(out));
 }
 
+CString EncodeHtmlEntities(const CString& text)
+{
+    // The code page such texts were written in on the systems they come from.
+    constexpr UINT kWesternCodePage = 1252;
+    return EscapeHtmlText(text, kWesternCodePage, false, false);
+}
+
 CString DecodeHtmlEntities(const CString& text)
 {
     const QString& in = text.ToQString();

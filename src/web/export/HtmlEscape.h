@@ -43,6 +43,10 @@ CString EscapeXmlText(const CString& text);
 CString EscapeHtmlAttribute(const CString& text);
 // Numeric references and the entities of the entity map back to characters.
 CString DecodeHtmlEntities(const CString& text);
+// The other way, for the texts the e-commerce pages and the product
+// database keep: the entity of the entity map, the character itself when
+// the Western code page holds it, else "&#x%X;".
+CString EncodeHtmlEntities(const CString& text);
 
 // Apostrophes, CR and LF backslash-escaped, wrapped in apostrophes;
 // backslashes and double quotes stay.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "model/webinfo/HTMLAnnotationListOwner.h"
+#include "model/forms/WebFormComboItemArray.h"
 #include "web/forms/WebFormBaseObject.h"
 
 // A drop-down list, or a list box of several rows; its entries may be
@@ -17,52 +15,16 @@ public:
         IdsDescription = 1995,
         IdsExportPrefix = 3323,
     };
-    static constexpr int kOptionCodePlacement = 6838;
+    static constexpr int kOptionCodePlacement = WebFormComboItem::kOptionCodePlacement;
     static constexpr int kRowPixels = 16;
     static constexpr int kFramePixels = 6;
     static constexpr int kArrowPixels = 18;
 
-    enum class ItemType : int
-    {
-        TopLevelOption = 0,
-        Group = 1,
-        GroupedOption = 2,
-    };
-
-    // One entry: an option, or the heading of the grouped options after
-    // it. An entry may carry code for its option tag.
-    class Item : public HTMLAnnotationListOwner
-    {
-    public:
-        Item();
-        Item(const Item& other);
-        Item& operator=(const Item& other);
-        ~Item() override;
-
-        bool operator==(const Item& other) const;
-
-        void Serialize(CArchive& ar);
-        bool GetProperties(IClassProperty* node) const;
-        bool SetProperties(IClassProperty* node);
-
-        ItemType m_Type = ItemType::TopLevelOption;
-        CString m_strName;
-        CString m_strValue;
-        bool m_bDisabled = false;
-        bool m_bSelected = false;
-    };
-
-    // The entries in order, owned.
-    class WebFormComboItemArray : public std::vector<Item>
-    {
-    public:
-        // Every entry's value followed by ";".
-        CString GetValueList() const;
-        // Reading appends the entries read.
-        void Serialize(CArchive& ar);
-        bool GetProperties(IClassProperty* node) const;
-        bool SetProperties(IClassProperty* node);
-    };
+    // The entries live in the model, where the e-commerce option records
+    // that hold them are kept.
+    using ItemType = WebFormComboItem::ItemType;
+    using Item = WebFormComboItem;
+    using WebFormComboItemArray = ::WebFormComboItemArray;
 
     WebFormComboboxObject() = default;
     WebFormComboboxObject(const WebFormComboboxObject& other);

@@ -8,6 +8,7 @@
 #include "model/resources/ResourceOutputPair.h"
 #include "platform/kernel/EnumName.h"
 
+class ECommActionInfo;
 class Hyperlink;
 
 // How a form is submitted; stored by name in the property form and by
@@ -109,6 +110,12 @@ public:
     // The service key the conversion hashes with (a setting of the
     // installation, "Misc" "FormServiceKey").
     static CString GetServiceKey();
+
+    // An e-commerce form takes its provider's fields from the site's
+    // settings here, before it is published; a plain form has none.
+    virtual void ApplyECommSettings(bool ignoreSandbox) { (void)ignoreSandbox; }
+    // The action record of an e-commerce form; null for a plain form.
+    virtual const ECommActionInfo* FindECommAction() const { return nullptr; }
 
     // DrawObject operations.
     int Accept(VisitorObject* visitor) override;

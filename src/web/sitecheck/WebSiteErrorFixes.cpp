@@ -6,6 +6,7 @@
 
 #include "commands/objects/ArrangeSelectionCmd.h"
 #include "commands/CmdTransaction.h"
+#include "commands/ECommEditConfigCmd.h"
 #include "commands/shapes/CropCmd.h"
 #include "commands/objects/DeleteCmd.h"
 #include "commands/web/EditHtmlAttributesCmd.h"
@@ -267,8 +268,8 @@ void ChangeFormObjectInfo(CmdTransaction& transaction, DrawObject* object, bool 
     transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new EditWebFormObjectInfoCmd(*object, info)));
 }
 
-void SwitchPayPalToLive(CmdTransaction&, DornelDoc*)
+void SwitchPayPalToLive(CmdTransaction& transaction, DornelDoc* document)
 {
-    // E-commerce objects and their configuration are not part of the
-    // program yet, so no site can use the Sandbox.
+    if (ECommEditConfigCmd* command = ECommEditConfigCmd::LeavePaypalSandbox(document))
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command));
 }

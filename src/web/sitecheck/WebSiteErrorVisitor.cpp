@@ -101,6 +101,9 @@
 #include "web/sitecheck/detectors/WebDetectorUnusedText.h"
 #include "web/sitecheck/detectors/WebDetectorUsingBothTypesOfCaptcha.h"
 #include "web/sitecheck/detectors/WebDetectorUsingPaypalSandBox.h"
+#include "web/sitecheck/errors/WebSiteErrorUsingPaypalSandBox.h"
+#include "model/links/ECommActionInfo.h"
+#include "model/links/ECommConfigInfo.h"
 #include "web/sitecheck/detectors/WebDetectorWebFormLabelAndImageButton.h"
 #include "web/sitecheck/detectors/WebDetectorWebResourcesWithoutEmail.h"
 #include "web/sitecheck/WebSiteChecker.h"
@@ -403,6 +406,12 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     TestIFrameLinks(links);
     TestRssLinks(links);
     TestDuplicateIds();
+    for (const auto& data : links.GetObjectLinks())
+        if (data.link->GetType() == Hyperlink::ECommerce)
+            TestPaypalSandbox(data.link->GetECommActionInfo());
+    for (const auto& data : links.GetTextLinks())
+        if (data->link->GetType() == Hyperlink::ECommerce)
+            TestPaypalSandbox(data->link->GetECommActionInfo());
     TestLinkOverlaps(links);
     if (engine->IsFullScan())
         TestPageSizes();
@@ -658,7 +667,20 @@ int WebSiteErrorVisitor::VisitWebFormObject(WebFormObject* form)
     if (FormFails(36, form, controls))
         engine.GetMultipleConfTargetEmailsDetector()->AddError(
             new WebSiteErrorMultipleConfTargetEmails(document, IsEnabled(36), spread, form));
+    TestPaypalSandbox(form->FindECommAction());
     return Visitor::VisitWebFormObject(form);
+}
+
+// Once a run: a PayPal form or link while the site uses the PayPal Sandbox.
+void WebSiteErrorVisitor::TestPaypalSandbox(const ECommActionInfo* action)
+{
+    const ECommConfigInfo* config = m_pDocument ? m_pDocument->GetECommConfig() : nullptr;
+    WebDetectorUsingPaypalSandBox* detector = m_pEngine->GetUsingPaypalSandBoxDetector();
+    if (!action || action->m_nProvider != ECommActionInfo::PayPal || !config || !config->m_bSandbox ||
+        detector->IsReported())
+        return;
+    detector->SetReported(true);
+    detector->AddError(new WebSiteErrorUsingPaypalSandBox(m_pDocument, IsEnabled(27)));
 }
 
 int WebSiteErrorVisitor::VisitWebFormButtonObject(WebFormButtonObject* button)

@@ -23,6 +23,7 @@ class DornelDoc;
 class Frame;
 class StoryNavigator;
 class TextObject;
+class ECommActionInfo;
 class WebSiteErrorHyperlinkVisitor;
 class WebPageProperties;
 class WebSiteDocPage;
@@ -77,6 +78,7 @@ private:
     void VisitPageSpread(Spread* spread, int index);
     void TestIndexFile(const CString& fileName, bool inRoot, bool isHome, Spread* spread, WebTree* node);
     void TestDuplicateIds();
+    void TestPaypalSandbox(const ECommActionInfo* action);
     void TestUnreachablePages(const WebSiteErrorHyperlinkVisitor& links);
     void TestAnchors(const WebSiteErrorHyperlinkVisitor& links);
     void TestIFrameLinks(const WebSiteErrorHyperlinkVisitor& links);

@@ -8,16 +8,22 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "document/DornelDoc.h"
 #include "model/Layer.h"
+#include "model/links/ECommConfigInfo.h"
+#include "model/links/ECommProviderHosts.h"
 #include "model/Spread.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
+#include "web/ecommerce/ECommFormObject.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCheckboxObject.h"
 #include "web/forms/WebFormComboboxObject.h"
@@ -27,6 +33,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "support/TempDir.h"
+#include "support/web/HtmlValidation.h"
 #include "support/web/ServedFolder.h"
 
 namespace {
@@ -43,6 +50,16 @@ public:
             std::lock_guard lock(m_mutex);
             ++m_requests;
             m_method = request.method;
+            m_path = request.path;
+            m_orderedNames.clear();
+            for (std::size_t start = 0; start < request.body.size();) {
+                std::size_t end = request.body.find('&', start);
+                if (end == std::string::npos)
+                    end = request.body.size();
+                const std::string pair = request.body.substr(start, end - start);
+                m_orderedNames.push_back(pair.substr(0, pair.find('=')));
+                start = end + 1;
+            }
             m_params.clear();
             for (const auto& [name, value] : request.params)
                 m_params.emplace(name, value);
@@ -68,6 +85,10 @@ public:
         m_server.Post("/submit", record);
         // The hosted form service's script.
         m_server.Post("/form.php", record);
+        // The carts' scripts.
+        m_server.Post("/cgi-bin/webscr", record);
+        m_server.Post("/cart.asp", record);
+        m_server.Post("/cf/addmulti.cfm", record);
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
     }
@@ -93,6 +114,17 @@ public:
         std::lock_guard lock(m_mutex);
         return m_method;
     }
+    std::string Path() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_path;
+    }
+    // The field names of a urlencoded body, in the order sent.
+    std::vector<std::string> OrderedNames() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_orderedNames;
+    }
     std::string ContentType() const
     {
         std::lock_guard lock(m_mutex);
@@ -107,6 +139,8 @@ private:
     int m_requests = 0;
     std::string m_method;
     std::string m_contentType;
+    std::string m_path;
+    std::vector<std::string> m_orderedNames;
     std::multimap<std::string, std::string> m_params;
 };
 
@@ -452,4 +486,158 @@ TEST(FormSubmission, TheHostedServiceGetsItsGatewayAndConfirmationFields)
         {"uid", "gateway"}, {"captcha_gateway", "1"}, {"mail", "someone@example.org"},
         {"_tz_ec_", "mail"}, {"go", "Send"}};
     EXPECT_EQ(server.Params(), expected);
+}
+
+namespace {
+
+// Points the carts' hosts at the test server for the object's life.
+class LocalCarts
+{
+public:
+    explicit LocalCarts(int port)
+    {
+        const CString origin(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        ECommProviderHosts::SetPaypalLive(origin);
+        ECommProviderHosts::SetPaypalSandbox(origin);
+        ECommProviderHosts::SetRoman(origin);
+    }
+    ~LocalCarts()
+    {
+        ECommProviderHosts::SetPaypalLive(CString());
+        ECommProviderHosts::SetPaypalSandbox(CString());
+        ECommProviderHosts::SetRoman(CString());
+    }
+};
+
+} // namespace
+
+// Each cart's form, published on a site with that cart configured, posts the
+// site's account and the form's fields, in order, to the cart's script.
+TEST(FormSubmission, ECommerceFormsPostTheirCartsFields)
+{
+    struct Case
+    {
+        const char* what;
+        int provider;
+        int buttonType;
+        std::function<void(ECommConfigInfo&, int port)> configure;
+        std::function<CString()> script;
+        std::vector<std::pair<const char16_t*, const char16_t*>> fields;
+        const char* path;
+        std::vector<std::string> names;
+        std::multimap<std::string, std::string> sent;
+    };
+    const Case cases[] = {
+        {"paypal add to cart", 1, 2,
+         [](ECommConfigInfo& c, int) {
+             c.m_strPaypalEmail = u"shop@example.com";
+             c.m_dPaypalCartHandling = 2.5;
+             c.m_bSandbox = true;
+         },
+         [] { return CString(); },
+         {{u"cmd", u"_cart"}, {u"add", u"1"}, {u"business", u"x"}, {u"item_name", u"Mug \"blue\" & <big>"},
+          {u"amount", u"2.50"}},
+         "/cgi-bin/webscr", {"cmd", "add", "business", "item_name", "amount", "handling_cart", "go"},
+         {{"cmd", "_cart"}, {"add", "1"}, {"business", "shop@example.com"}, {"item_name", "Mug \"blue\" & <big>"},
+          {"amount", "2.50"}, {"handling_cart", "2.50"}, {"go", "Buy"}}},
+        {"romancart", 2, 1, [](ECommConfigInfo& c, int) { c.m_nRomanStoreId = 0; },
+         [] { return ECommProviderHosts::RomanCartUrl(); },
+         {{u"itemname", u"Gr\u00fc\u00dfe"}, {u"price", u"1.00"}}, "/cart.asp", {"itemname", "price", "storeid", "go"},
+         {{"itemname", "Gr\xc3\xbc\xc3\x9f" "e"}, {"price", "1.00"}, {"storeid", "0"}, {"go", "Buy"}}},
+        {"mals", 3, 1,
+         [](ECommConfigInfo& c, int port) {
+             c.m_strMalStoreId = u"A12345";
+             c.m_strMalsDomain = CString(QStringLiteral("127.0.0.1:%1").arg(port));
+         },
+         [] { return ECommProviderHosts::MalsAddUrl(ECommProviderHosts::MalsMainHost()); },
+         {{u"product1", u"Tea"}, {u"price1", u"3.00"}}, "/cf/addmulti.cfm", {"product1", "price1", "userid", "go"},
+         {{"product1", "Tea"}, {"price1", "3.00"}, {"userid", "A12345"}, {"go", "Buy"}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        LocalCarts carts(server.Port());
+        test.configure(*page.fixture.GetDocument().GetECommConfig(), server.Port());
+        page.fixture.GetDocument().GetECommConfig()->m_nProvider = test.provider;
+
+        auto* form = new ECommFormObject;
+        form->FitToRect(CRect(75000, 75000, 375000, 225000), false);
+        page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+        auto* layer = new Layer;
+        form->AppendChild(layer);
+        form->SetSubmitType(WebFormSubmitType::RemoteScript);
+        form->GetECommActionInfo().m_nProvider = test.provider;
+        form->GetECommActionInfo().m_nButtonType = test.buttonType;
+        form->GetECommActionInfo().m_strScriptUrl = test.script();
+        // What the wizards build; RomanCart forms keep it when published.
+        form->SetAction(test.script());
+        for (const auto& [name, value] : test.fields)
+            form->GetHiddenValues().AppendValue(name, value);
+        auto* send = new WebFormButtonObject;
+        send->SetButtonType(WebFormButtonType::Submit);
+        send->SetName(CString(u"go"));
+        send->SetButtonLabel(CString(u"Buy"));
+        Place(layer, send, 0);
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        form->Accept(&visitor);
+        page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                         "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
+
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
+        ASSERT_EQ(server.Requests(), 1);
+        EXPECT_EQ(server.Method(), "POST");
+        EXPECT_EQ(server.Path(), test.path);
+        EXPECT_EQ(server.OrderedNames(), test.names);
+        EXPECT_EQ(server.Params(), test.sent);
+    }
+}
+
+
+// Every attack text as the site's PayPal account, a field's name and value
+// and an advanced option reaches the cart byte for byte.
+TEST(FormSubmission, AttackTextsInAnECommerceFormArePostedExactly)
+{
+    QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) + QStringLiteral("/attack-strings.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    lines.removeAll(QString());
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        LocalCarts carts(server.Port());
+        ECommConfigInfo& config = *page.fixture.GetDocument().GetECommConfig();
+        config.m_strPaypalEmail = CString(line);
+        auto* form = new ECommFormObject;
+        form->FitToRect(CRect(75000, 75000, 375000, 225000), false);
+        page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+        auto* layer = new Layer;
+        form->AppendChild(layer);
+        form->SetSubmitType(WebFormSubmitType::RemoteScript);
+        form->GetECommActionInfo().m_nProvider = 1;
+        form->GetHiddenValues().AppendValue(u"business", u"");
+        form->GetHiddenValues().AppendValue(CString(line + QStringLiteral("!")), CString(line));
+        NameValueList advanced;
+        advanced.SetValue(u"custom", CString(line));
+        form->GetECommActionInfo().SetAdvancedOptions(&advanced);
+        auto* send = new WebFormButtonObject;
+        send->SetButtonType(WebFormButtonType::Submit);
+        send->SetName(CString(u"go"));
+        send->SetButtonLabel(CString(u"Buy"));
+        Place(layer, send, 0);
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        form->Accept(&visitor);
+        page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                         "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
+        ASSERT_EQ(server.Requests(), 1);
+        const std::string bytes = line.toStdString();
+        const std::multimap<std::string, std::string> expected = {
+            {"business", bytes}, {bytes + "!", bytes}, {"custom", bytes}, {"go", "Buy"}};
+        EXPECT_EQ(server.Params(), expected);
+    }
 }

@@ -842,7 +842,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KindsTest, ::testing::ValuesIn(Cases()),
                              return "Kind" + std::to_string(info.param.kind);
                          });
 
-// Kinds whose objects the program cannot make yet keep their rows here,
+// Kinds the program cannot make or edit yet keep their rows here,
 // each saying why, so that the table still runs from 0 to 36.
 struct MissingKind
 {
@@ -861,6 +861,5 @@ TEST_P(KindsWithoutObjects, WaitForTheirObjects)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, KindsWithoutObjects,
-    ::testing::Values(MissingKind{27, "the site's e-commerce settings hold no PayPal account or Sandbox switch, "
-                                      "and no e-commerce form object exists"}),
+    ::testing::Values(MissingKind{27, "its editor, the e-commerce configuration wizard, does not exist yet"}),
     [](const ::testing::TestParamInfo<MissingKind>& info) { return "Kind" + std::to_string(info.param.kind); });

@@ -8,7 +8,10 @@
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/forms/NameValueList.h"
 #include "model/forms/WebFormObjectInfo.h"
+#include "model/links/ECommActionInfo.h"
+#include "model/links/ECommConfigInfo.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/QuickShape.h"
 #include "model/text/arttext/ArtTextLayout.h"
@@ -303,6 +306,26 @@ std::vector<LayoutKindCase> KindCases()
              EXPECT_NE(object->GetObjectID(), CString(u"twin"));
          },
          nullptr},
+        {"a PayPal link while the site uses the Sandbox", Kind::PayPalSandbox,
+         [](CheckerSite& s) -> DrawObject* {
+             ECommConfigInfo& config = *s.GetDocument().GetECommConfig();
+             config.m_strPaypalEmail = u"shop@example.com";
+             config.m_bSandbox = true;
+             QuickShape* box = s.AddBox(1, CRect(36000, 300000, 90000, 340000));
+             auto* link = new Hyperlink;
+             NameValueList values;
+             values.SetValue(u"cmd", u"_cart");
+             ECommActionInfo action;
+             action.m_nProvider = ECommActionInfo::PayPal;
+             link->SetECommAction(&values, &action);
+             box->SetHyperlink(link);
+             return box;
+         },
+         [](CheckerSite& s, DrawObject*) {
+             EXPECT_FALSE(s.GetDocument().GetECommConfig()->m_bSandbox);
+             EXPECT_EQ(s.GetDocument().GetECommConfig()->m_strPaypalEmail, CString(u"shop@example.com"));
+         },
+         [](CheckerSite& s, DrawObject*) { s.GetDocument().GetECommConfig()->m_bSandbox = false; }},
         {"a text field named like a radio group", Kind::DuplicateFormName,
          [](CheckerSite& s) {
              WebFormObject* form = s.AddForm(1);
@@ -388,14 +411,6 @@ TEST_P(LayoutKinds, FoundOnceFixedAsOneStepAndTestedAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, LayoutKinds, ::testing::ValuesIn(KindCases()));
-
-// The PayPal kind keeps its row here, saying why, so that the table still
-// holds every kind.
-TEST(LayoutKindsWithoutObjects, PayPalSandboxWaitsForTheSitesECommerceSettings)
-{
-    GTEST_SKIP() << "kind " << Kind::PayPalSandbox
-                 << ": the site's e-commerce settings hold no PayPal account or Sandbox switch";
-}
 
 TEST(LayoutCheckerTest, HtmlTextIsOnlyTestedForItsFonts)
 {

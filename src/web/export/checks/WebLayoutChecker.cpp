@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "commands/CmdTransaction.h"
+#include "commands/ECommEditConfigCmd.h"
+#include "model/links/ECommActionInfo.h"
+#include "model/links/ECommConfigInfo.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
@@ -249,7 +252,19 @@ int WebLayoutChecker::VisitGroupObject(GroupObject* group)
 int WebLayoutChecker::VisitWebFormObject(WebFormObject* form)
 {
     CheckForm(form);
+    CheckPaypalSandbox(form->FindECommAction(), form);
     return 0;
+}
+
+// One warning a run: PayPal forms or links while the site uses the Sandbox.
+void WebLayoutChecker::CheckPaypalSandbox(const ECommActionInfo* action, DrawObject* object)
+{
+    const ECommConfigInfo* config = m_Options.document ? m_Options.document->GetECommConfig() : nullptr;
+    if (m_bPayPalReported || !(m_nMask & MaskForms) || !action || action->m_nProvider != ECommActionInfo::PayPal ||
+        !config || !config->m_bSandbox)
+        return;
+    m_bPayPalReported = true;
+    AddWarning(std::make_unique<LayoutWarning>(PayPalSandbox, nullptr, object, Message(IdsPayPalSandbox)));
 }
 
 int WebLayoutChecker::VisitWebFormButtonObject(WebFormButtonObject* button)
@@ -449,8 +464,12 @@ void WebLayoutChecker::CheckHyperlinks(DornelDoc* document)
             IsAnchorMissing(document, data.link->GetText()))
             AddWarning(std::make_unique<LayoutWarning>(MissingAnchor, FirstPageOf(data.spread), data.object,
                                                        VCVersionString(LoadResString(IdsObjectLinkAnchor)).GetString()));
-    // The PayPal links of step two need e-commerce actions and settings
-    // with a Sandbox flag, which sites here do not have.
+    for (const auto& data : links.GetObjectLinks())
+        if (data.link->GetType() == Hyperlink::ECommerce && chosen(data.spread))
+            CheckPaypalSandbox(data.link->GetECommActionInfo(), data.object);
+    for (const auto& data : links.GetTextLinks())
+        if (data->link->GetType() == Hyperlink::ECommerce && chosen(data->spread))
+            CheckPaypalSandbox(data->link->GetECommActionInfo(), data->textObject);
 }
 
 bool WebLayoutChecker::IsOnSitePage(DrawObject* object)
@@ -488,8 +507,11 @@ bool WebLayoutChecker::IsWarningValid(LayoutWarning* warning)
         return false;
     if (kind <= ArtTextGraphic)
         return CheckText(warning->GetObject(), kind, false);
-    // No site here can turn the PayPal Sandbox on.
-    return kind != PayPalSandbox;
+    if (kind == PayPalSandbox) {
+        const ECommConfigInfo* config = document->GetECommConfig();
+        return config && config->m_bSandbox;
+    }
+    return true;
 }
 
 bool WebLayoutChecker::FixFonts(DrawObject* object)
@@ -561,9 +583,14 @@ bool WebLayoutChecker::FixWarning(LayoutWarning* warning)
         GiveUniqueHtmlId(transaction, document, object);
         return true;
     }
-    case PayPalSandbox:
-        // Sites here keep no PayPal Sandbox setting to switch off.
+    case PayPalSandbox: {
+        ECommEditConfigCmd* command = ECommEditConfigCmd::LeavePaypalSandbox(document);
+        if (!command)
+            return false;
+        CmdTransaction transaction(document, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command));
         return true;
+    }
     case DuplicateFormName: {
         CmdTransaction transaction(document, LoadResString(IdsEditFormElement));
         RenameRepeatedControl(transaction, object, FindOwningForm(object), 0);

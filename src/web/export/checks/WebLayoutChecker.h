@@ -10,6 +10,7 @@
 #include "web/export/checks/LayoutCheckOptions.h"
 #include "web/export/checks/LayoutWarning.h"
 
+class ECommActionInfo;
 class DornelDoc;
 class Page;
 
@@ -70,6 +71,7 @@ public:
     // The text checks of the kind (AllTextChecks: every one); true when one
     // finds a problem, each also added as a warning when report is set.
     bool CheckText(DrawObject* object, int kind, bool report);
+    void CheckPaypalSandbox(const ECommActionInfo* action, DrawObject* object);
 
     // What the font fix asks with; without one the fix changes nothing.
     void SetFontChooser(FontChooser chooser) { m_FontChooser = std::move(chooser); }

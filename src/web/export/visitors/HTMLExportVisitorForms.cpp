@@ -399,6 +399,7 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
     CRect pixels;
     if (!GetObjectRect(form, pixels))
         return Visitor::SkipChildren;
+    form->ApplyECommSettings(false);
     const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(form);
     WriteObjectComment(codeItems);
     PrepareObjectCode(form);

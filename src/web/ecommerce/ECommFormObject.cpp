@@ -1,0 +1,64 @@
+#include "web/ecommerce/ECommFormObject.h"
+
+#include "model/IDornelDoc.h"
+#include "model/links/ILinkDocument.h"
+#include "model/visitors/VisitAccept.h"
+#include "platform/common/files/VCFF.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+#include "web/ecommerce/ECommRecordRows.h"
+
+IMPLEMENT_SERIAL(ECommFormObject, WebFormObject, VERSIONABLE_SCHEMA | 10)
+
+TESSARY_VISIT_ACCEPT(ECommFormObject)
+
+
+ECommFormObject::ECommFormObject() = default;
+
+ECommFormObject::~ECommFormObject() = default;
+
+const AttributeTable<ECommFormObject>& ECommFormObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ECommFormObject;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ECommFormObject), nullptr,
+        Field(&Self::m_bTreatAsForm, u"TreatAsForm", Bool{}, false, Stored),
+        Field(&Self::m_ActionInfo, u"ECommActionInfo", ECommRows::ActionRecord{}, ECommActionInfo(), Stored),
+        Step<Self>(u"ECommLayoutMgr", 2, &ECommRows::NoLayoutManager<Self>));
+    return table;
+}
+
+void ECommFormObject::ApplyECommSettings(bool ignoreSandbox)
+{
+    if (m_bTreatAsForm)
+        return;
+    CString action = GetAction();
+    HyperlinkTarget target = GetTarget();
+    const auto* document = dynamic_cast<const ILinkDocument*>(GetDocument());
+    m_ActionInfo.ApplySiteSettings(document, ECommFormParts{GetHiddenValues(), action, target}, ignoreSandbox);
+    SetAction(action);
+    SetTarget(target);
+}
+
+void ECommFormObject::CopyFrom(const DrawObject* other)
+{
+    WebFormObject::CopyFrom(other);
+    if (const auto* form = dynamic_cast<const ECommFormObject*>(other); form && form != this)
+        Attributes::Copy(GetAttributeTable(), *this, *form);
+}
+
+void ECommFormObject::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 1, kSchema);
+    WebFormObject::Serialize(ar);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, schema);
+}
+
+bool ECommFormObject::ExchangeProperties(PropertyExchange& ex)
+{
+    if (!Attributes::Exchange(GetAttributeTable(), ex, *this))
+        return false;
+    return WebFormObject::ExchangeProperties(ex);
+}

@@ -1,0 +1,64 @@
+#include "web/ecommerce/ECommMergeForm.h"
+
+#include "model/AttributeRows.h"
+#include "model/kinds/KindCapabilities.h"
+#include "model/visitors/VisitAccept.h"
+#include "platform/common/files/VCFF.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "web/ecommerce/ECommRecordRows.h"
+
+IMPLEMENT_SERIAL(ECommMergeForm, MergeArea, VERSIONABLE_SCHEMA | 10)
+TESSARY_KIND_CAPABILITIES(ECommMergeForm, .ExportPrefixId = ECommMergeForm::IdsExportPrefix);
+
+TESSARY_VISIT_ACCEPT(ECommMergeForm)
+
+ECommMergeForm::ECommMergeForm() = default;
+
+ECommMergeForm::ECommMergeForm(IDornelDoc* document, int provider) : MergeArea(document)
+{
+    m_nCartProvider = provider;
+    m_ActionInfo.m_nProvider = provider;
+}
+
+ECommMergeForm::~ECommMergeForm() = default;
+
+const AttributeTable<ECommMergeForm>& ECommMergeForm::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ECommMergeForm;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ECommMergeForm), nullptr,
+        Field(&Self::m_HiddenValues, u"HiddenValues", ECommRows::HiddenValues{}, NameValueList(), Stored),
+        Field(&Self::m_ActionInfo, u"ECommActionInfo", ECommRows::ActionRecord{}, ECommActionInfo(), Stored),
+        Step<Self>(u"ECommLayoutMgr", 2, &ECommRows::NoLayoutManager<Self>));
+    return table;
+}
+
+CString ECommMergeForm::GetDescription() const
+{
+    return u"Repeating E-Commerce form";
+}
+
+void ECommMergeForm::CopyFrom(const DrawObject* other)
+{
+    MergeArea::CopyFrom(other);
+    if (const auto* form = dynamic_cast<const ECommMergeForm*>(other); form && form != this) {
+        CopyCartSettings(*form);
+        Attributes::Copy(GetAttributeTable(), *this, *form);
+    }
+}
+
+void ECommMergeForm::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 1, kSchema);
+    MergeArea::Serialize(ar);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, schema);
+}
+
+bool ECommMergeForm::ExchangeProperties(PropertyExchange& ex)
+{
+    if (!Attributes::Exchange(GetAttributeTable(), ex, *this))
+        return false;
+    return MergeArea::ExchangeProperties(ex);
+}

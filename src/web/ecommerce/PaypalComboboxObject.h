@@ -1,0 +1,17 @@
+#pragma once
+
+#include "web/forms/WebFormComboboxObject.h"
+
+// A PayPal option list; stored, drawn and published as the control it is, under a class
+// of its own so that the PayPal wizard finds its options again.
+class PaypalComboboxObject : public WebFormComboboxObject
+{
+    DECLARE_SERIAL(PaypalComboboxObject)
+
+public:
+    PaypalComboboxObject();
+    PaypalComboboxObject(const PaypalComboboxObject& other) = default;
+    ~PaypalComboboxObject() override;
+
+    DrawObject* Clone() const override;
+};
