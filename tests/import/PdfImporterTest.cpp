@@ -6,6 +6,7 @@
 #include "document/DornelDoc.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "import/PdfImporter.h"
+#include "import/PdfPageImport.h"
 #include "model/Page.h"
 #include "model/docmodel/DocModel.h"
 #include "model/docmodel/DocModelMultiple.h"
@@ -245,5 +246,52 @@ TEST(PdfImporterTest, AHostileBoxOrALockedFileChangesNothing)
         EXPECT_FALSE(importer.SetUpPages(document, -1));
         EXPECT_EQ(document.GetNumPages(), 4);
         EXPECT_EQ(document.GetDocModel()->GetPage(0, false)->GetRect(), before);
+    }
+}
+
+// The program's open: the PDF's pages into the document, or the reason shown
+// and the document left as it was.
+TEST(PdfImporterTest, TheOpenGivesPagesOrSaysWhy)
+{
+    TempDir dir;
+    PdfPageImport open;
+    const QString good = dir.File(QStringLiteral("good.pdf"));
+    WriteAll(good, PdfFiles::Write({{{200, 100}, {0, 0, 100, 100}, Qt::red}, {{50, 80}, {0, 0, 50, 50}, Qt::blue}}));
+    {
+        DornelDoc document;
+        FillPages(document, 1);
+        ShownMessages messages;
+        ASSERT_TRUE(open.OpenPdf(document, CString(good), -1));
+        EXPECT_TRUE(messages.shown.empty());
+        ASSERT_EQ(document.GetNumPages(), 2);
+        EXPECT_EQ(document.GetDocModel()->GetPage(1, false)->GetRect().Height(), 80000);
+    }
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        bool told;
+    } rows[] = {
+        {"text.pdf", QByteArray("plain text"), true},
+        {"huge.pdf", HandWrittenPdf::WithPages({"/MediaBox [0 0 1000000000000 100]"}), true},
+        {"locked.pdf", ThroughQpdf(dir, HandWrittenPdf::WithPages({"/MediaBox [0 0 100 100]"}),
+                                   {"--encrypt", "", "owner", "256", "--extract=n"}), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.File(QString::fromLatin1(row.name));
+        WriteAll(path, row.bytes);
+        DornelDoc document;
+        FillPages(document, 3);
+        ShownMessages messages;
+        EXPECT_FALSE(open.OpenPdf(document, CString(path), -1));
+        EXPECT_EQ(document.GetNumPages(), 3);
+        if (row.told) {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text.ToQString(),
+                      QStringLiteral("Unable to import PDF document:\n\n%1\n\nIt is not in valid PDF format.").arg(path));
+        } else {
+            EXPECT_TRUE(messages.shown.empty());
+        }
     }
 }
