@@ -31,6 +31,7 @@
 #include "dialogs/export/VectorExportDialog.h"
 #include "platform/mfc/DialogResults.h"
 #include "import/DNFilterManager.h"
+#include "import/PdfPageImport.h"
 #include "model/ModelServices.h"
 #include "platform/browser/CSmartObjectPreviewGenerator.h"
 #include "platform/browser/WebBrowserMaker.h"
@@ -435,6 +436,10 @@ int main(int argc, char** argv)
             return dialog.DoModal() == IDOK;
         });
 
+    // A PDF opens into a document through the program's importer.
+    PdfPageImport pdfImport;
+    IPdfPageImport::Set(&pdfImport);
+
     int result = 0;
     {
         DornelApp app;
@@ -517,5 +522,6 @@ int main(int argc, char** argv)
     HtmlCodeFileOptions::Uninstall();
     ModelServices::SetFilterManager(nullptr);
     DNFilterManager::SetSaveOptionsAsker({});
+    IPdfPageImport::Set(nullptr);
     return result;
 }

@@ -301,6 +301,7 @@
 #include "styles/CInstantEffectsTable.h"
 #include "support/ColourPairs.h"
 #include "support/MetafileWriter.h"
+#include "support/HandWrittenPdf.h"
 #include "support/PdfFiles.h"
 #include "tables/CalendarEvent.h"
 #include "tables/CalendarEventManager.h"
@@ -3700,6 +3701,24 @@ void FilterListsSeeds()
     RefusedSeed("filter_lists", "unknown-depth", damaged);
 }
 
+// PDF files for import: drawn pages, boxes with rotation and bleed, each
+// page choice; a trim box too large to keep is refused.
+void PdfImportSeeds()
+{
+    const QByteArray drawn = PdfFiles::Write({{{200, 100}, {0, 0, 100, 100}, Qt::red}, {{50, 80}, {0, 0, 50, 50}, Qt::blue}});
+    Seed("pdf_import", "drawn-all", drawn, 0);
+    Seed("pdf_import", "drawn-first", drawn, 1);
+    Seed("pdf_import", "drawn-second", drawn, 2);
+    Seed("pdf_import", "boxes",
+         HandWrittenPdf::WithPages({"/MediaBox [0 0 300 200] /TrimBox [10 10 210.5 110]",
+                                    "/MediaBox [0 0 400 400] /TrimBox [20 20 120 320] /BleedBox [11 20 120 320] "
+                                    "/Rotate 90",
+                                    "/MediaBox [0 0 612 792]"}),
+         0);
+    RefusedSeed("pdf_import", "huge-box", HandWrittenPdf::WithPages({"/MediaBox [0 0 1000000000000 100]"}), 0);
+    RefusedSeed("pdf_import", "no-pages", HandWrittenPdf::WithPages({}), 0);
+}
+
 // Object files: a table and a calendar saved whole and as properties, the
 // older archive of a table, and each cut short.
 void ObjectFileSeeds()
@@ -4221,6 +4240,7 @@ int main(int argc, char** argv)
     GalleryArchiveSeeds();
     ObjectFileSeeds();
     FilterListsSeeds();
+    PdfImportSeeds();
     FontMapFileSeeds();
     FindSeeds();
     AutoCorrectSeeds();

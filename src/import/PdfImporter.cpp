@@ -1,6 +1,15 @@
 #include "import/PdfImporter.h"
 
+#include <cmath>
+
+#include "document/DornelDoc.h"
+#include "document/print/DNDocPrintInfo.h"
+#include "model/Page.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
 #include "model/resources/ResourcePrompts.h"
+#include "model/settings/PageSize.h"
+#include "model/settings/PageSizes.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"
 
@@ -36,6 +45,92 @@ void PdfImporter::SetPassword(const QString& password)
 int PdfImporter::GetPageCount() const
 {
     return m_document.IsOpen() ? m_document.GetPageCount() : 0;
+}
+
+namespace {
+
+// Points to document units.
+constexpr double kUnitsPerPoint = 1000.0;
+// 200 inches, the largest page a PDF describes in its own units; anything
+// beyond is a hostile box whose units would overflow the page's rectangle.
+constexpr double kLargestUnits = 200.0 * 72.0 * kUnitsPerPoint;
+
+bool Storable(const QRectF& box)
+{
+    for (const double value : {box.left(), box.top(), box.right(), box.bottom()}) {
+        if (!std::isfinite(value) || std::abs(value * kUnitsPerPoint) > kLargestUnits)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool PdfImporter::MeasurePages(int pageIndex, PageMeasures& measures) const
+{
+    measures = PageMeasures();
+    const int pageCount = GetPageCount();
+    if (pageCount == 0 || pageIndex >= pageCount)
+        return false;
+    const int first = pageIndex < 0 ? 0 : pageIndex;
+    const int count = pageIndex < 0 ? pageCount : 1;
+    for (int page = first; page < first + count; ++page) {
+        const QRectF trim = m_document.GetTrimBox(page);
+        const QRectF bleed = m_document.GetBleedBox(page);
+        if (!Storable(trim) || !Storable(bleed))
+            return false;
+        const qint64 left = qint64(std::floor(trim.left() * kUnitsPerPoint));
+        const qint64 right = qint64(std::ceil(trim.right() * kUnitsPerPoint));
+        const qint64 top = qint64(std::floor(trim.top() * kUnitsPerPoint));
+        const qint64 bottom = qint64(std::ceil(trim.bottom() * kUnitsPerPoint));
+        int width = int(right - left);
+        int height = int(bottom - top);
+        if (m_document.GetRotation(page) % 180 != 0)
+            std::swap(width, height);
+        measures.largest = measures.largest.expandedTo(QSize(width, height));
+        const double distance = std::max({trim.left() - bleed.left(), bleed.right() - trim.right(),
+                                          trim.top() - bleed.top(), bleed.bottom() - trim.bottom()});
+        measures.bleed = std::max(measures.bleed, int(std::lround(distance * kUnitsPerPoint)));
+        measures.pageRects << QRect(0, 0, width, height);
+    }
+    return true;
+}
+
+bool PdfImporter::SetUpPages(DornelDoc& document, int pageIndex) const
+{
+    PageMeasures measures;
+    if (IsLocked() || !MeasurePages(pageIndex, measures))
+        return false;
+    DocModel* model = document.GetDocModel();
+    if (!model)
+        return false;
+
+    const LONG smaller = std::min(measures.largest.width(), measures.largest.height());
+    const LONG larger = std::max(measures.largest.width(), measures.largest.height());
+    const bool portrait = measures.largest.height() >= measures.largest.width();
+    PageSizes standard;
+    standard.AddStandardSizes();
+    const int found = standard.FindBySize(smaller, larger);
+    const PageSize size = found >= 0 ? standard.GetAt(found) : PageSize(CString(u"Custom"), smaller, larger);
+    model->SetPageSize(size, portrait, false);
+    if (DNDocPrintInfo* print = document.GetPrintInfo()) {
+        print->SetBleed(measures.bleed);
+        if (measures.bleed > 0)
+            print->SetBleedOn(true);
+    }
+
+    const int wanted = int(measures.pageRects.size());
+    // Nothing here is undone: the pages taken out go at once.
+    for (int count = document.GetNumPages(); count > wanted; --count)
+        model->DeletePage(count - 1, nullptr).DeleteContents();
+    for (int count = document.GetNumPages(); count < wanted; ++count)
+        model->InsertPage(-1, nullptr, nullptr);
+    for (int page = 0; page < wanted; ++page) {
+        if (Page* target = model->GetPage(page, false))
+            target->SetRect(CRect(measures.pageRects[page].left(), measures.pageRects[page].top(),
+                                  measures.pageRects[page].right() + 1, measures.pageRects[page].bottom() + 1));
+    }
+    return true;
 }
 
 QString PdfImporter::GetFailureText() const

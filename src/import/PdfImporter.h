@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "import/PdfImportErrorHandler.h"
@@ -8,6 +11,8 @@
 
 // A PDF file opened for import into a document, with the summary of what
 // could not be read.
+class DornelDoc;
+
 class PdfImporter
 {
 public:
@@ -24,6 +29,24 @@ public:
     void SetPassword(const QString& password);
     QString GetDocName() const { return m_document.GetDocName(); }
     int GetPageCount() const;
+
+    // The pages to import (all for an index below 0) measured in document
+    // units: the largest trim box turned by its page's rotation, and the
+    // largest distance from a trim box to its bleed box.
+    struct PageMeasures
+    {
+        QSize largest;
+        int bleed = 0;
+        QList<QRect> pageRects;
+    };
+    // False when the file is not open, a page index is past its pages, or a
+    // box lies beyond the largest page the program keeps.
+    bool MeasurePages(int pageIndex, PageMeasures& measures) const;
+    // Sizes the document to the pages (a standard size where one fits, else
+    // a custom one), gives it exactly as many pages with their trim boxes as
+    // rectangles. False, with the document unchanged, when the owner forbids
+    // copying or MeasurePages fails.
+    bool SetUpPages(DornelDoc& document, int pageIndex) const;
 
     VorelPdfImport::CPdfDocument& GetDocument() { return m_document; }
     PdfImportErrorHandler& GetErrorHandler() { return m_errors; }

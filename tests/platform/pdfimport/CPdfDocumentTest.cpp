@@ -11,6 +11,7 @@
 #include "support/HandWrittenPdf.h"
 #include "support/PdfFiles.h"
 #include "support/TempDir.h"
+#include "support/ThroughQpdf.h"
 
 using VorelPdfImport::CErrorHandler;
 using VorelPdfImport::CPdfDocument;
@@ -27,19 +28,6 @@ public:
 QByteArray TwoPages()
 {
     return PdfFiles::Write({{{200, 100}, {0, 0, 100, 100}, Qt::red}, {{50, 50}, {0, 0, 50, 50}, Qt::blue}});
-}
-
-// The file through qpdf with those arguments before the output.
-QByteArray ThroughQpdf(const TempDir& dir, const QByteArray& bytes, const QStringList& arguments)
-{
-    const QString in = dir.File(QStringLiteral("in.pdf"));
-    const QString out = dir.File(QStringLiteral("out.pdf"));
-    WriteAll(in, bytes);
-    QFile::remove(out);
-    QProcess qpdf;
-    qpdf.start(QStringLiteral("qpdf"), QStringList{in} + arguments + QStringList{QStringLiteral("--"), out});
-    EXPECT_TRUE(qpdf.waitForFinished(30000)) << "qpdf is needed";
-    return ReadAll(out);
 }
 
 } // namespace

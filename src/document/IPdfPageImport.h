@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/mfc/CString.h"
+
+class DornelDoc;
+
+// Opens a PDF file into a document (a temporary one the caller made): the
+// importer lives above the document. With none installed nothing opens.
+class IPdfPageImport
+{
+public:
+    virtual ~IPdfPageImport() = default;
+
+    // All pages for a page index below 0, else that one page. False, with
+    // the document as it was, when the file cannot be imported; the user
+    // has been told why.
+    virtual bool OpenPdf(DornelDoc& document, const CString& path, int pageIndex) = 0;
+
+    static IPdfPageImport* Get();
+    // Not owned; null removes it.
+    static void Set(IPdfPageImport* import);
+};
