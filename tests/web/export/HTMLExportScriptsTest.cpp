@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <set>
 
@@ -189,6 +190,17 @@ TEST(HTMLExportScripts, ASupportFileIsCopiedOnceAPageAndAddressedFromThePage)
     exporter.SetCurrentPagePaths(CString(u"sub/page.html"));
     EXPECT_EQ(exporter.GetSupportFileUrl(3157).ToQString(), "../tzscripts/blank.gif");
     EXPECT_TRUE(QFile::exists(copied));
+}
+
+// The installation beside the program ships the blank image: one clear pixel.
+TEST(HTMLExportScripts, TheShippedBlankImageIsOneTransparentPixel)
+{
+    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    HeadFixture page;
+    ASSERT_EQ(page.exporter.GetSupportFileUrl(3157).ToQString(), "tzscripts/blank.gif");
+    const QImage blank(page.out.File("tzscripts/blank.gif"));
+    ASSERT_EQ(blank.size(), QSize(1, 1));
+    EXPECT_EQ(qAlpha(blank.pixel(0, 0)), 0);
 }
 
 TEST(HTMLExportScripts, WithoutTheProgramsScriptFolderNothingIsLinked)
