@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -15,6 +17,7 @@
 #include "gallery/objects/CGalleryCacheLoadThread.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
+#include "gallery/objects/GallerySizes.h"
 
 namespace {
 
@@ -256,6 +259,70 @@ TEST_F(GalleryCacheLoadThreadTest, APreviewMakesTheFirstTenReadyFirst)
         SCOPED_TRACE(image->GetPosition());
         EXPECT_TRUE(image->IsCached());
         EXPECT_TRUE(folder.exists(image->GetThumbFileName().ToQString()));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An edit regenerates only the files whose size it changes; files written
+// again take a new time, the rest keep the one given.
+TEST_F(GalleryCacheLoadThreadTest, AnEditRewritesOnlyTheFilesWhoseSizeItChanged)
+{
+    struct Case
+    {
+        const char* edit;
+        std::function<void(CGalleryObject&)> apply;
+        bool pictures;
+        bool thumbs;
+    };
+    const std::vector<Case> cases = {
+        {"captions only", [](CGalleryObject& s) { s.GetImage(0)->SetCaption(u"Harbour"); }, false, false},
+        {"thumbnail shape only", [](CGalleryObject& s) { s.SetThumbAspect(false); }, false, true},
+        {"thumbnail size", [](CGalleryObject& s) { s.SetThumbSize(CSize(80, 80)); }, false, true},
+        {"image size", [](CGalleryObject& s) { s.SetImageSize(CSize(200, 150)); }, true, false},
+        {"bespoke size", [](CGalleryObject& s) { s.SetBespokeImageSize(CSize(300, 200)); }, true, false},
+        {"both", [](CGalleryObject& s) {
+             s.SetImageSize(CSize(200, 150));
+             s.SetThumbAspect(false);
+         }, true, true},
+    };
+    const QDateTime past = QDateTime::fromSecsSinceEpoch(1600000000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        SetUp();
+        for (int i = 1; i <= 2; ++i) {
+            CGalleryImage* image = Add(i, QSize(1600, 900));
+            image->SetRegenFlags(CGalleryImage::kBuildRecord);
+            set->EnqueueLoad(image, true);
+        }
+        set->WaitForLoad();
+        const QDir folder(set->GetExportPath().ToQString());
+        auto fileOf = [&](const CGalleryImage* image, bool thumb) {
+            return folder.filePath((thumb ? image->GetThumbFileName() : image->GetExportFileName()).ToQString());
+        };
+        for (int i = 0; i < set->GetImageCount(); ++i)
+            for (const bool thumb : {false, true}) {
+                QFile file(fileOf(set->GetImage(i), thumb));
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
+            }
+
+        const GallerySizes before = GallerySizes::Of(*set);
+        c.apply(*set);
+        EXPECT_EQ(RegenerateChangedImages(*set, before, true), c.pictures || c.thumbs);
+        EXPECT_EQ(set->GetLoadPending(), 0);
+        for (int i = 0; i < set->GetImageCount(); ++i) {
+            const CGalleryImage* image = set->GetImage(i);
+            EXPECT_EQ(QFileInfo(fileOf(image, false)).lastModified() != past, c.pictures) << i;
+            EXPECT_EQ(QFileInfo(fileOf(image, true)).lastModified() != past, c.thumbs) << i;
+            const QImage thumb(fileOf(image, true));
+            EXPECT_EQ(CSize(thumb.width(), thumb.height()), image->GetThumbExportSize());
+            const QImage picture(fileOf(image, false));
+            EXPECT_EQ(CSize(picture.width(), picture.height()), image->GetExportSize());
+        }
+        TearDown();
     }
 }
 

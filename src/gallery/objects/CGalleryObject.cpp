@@ -432,6 +432,19 @@ void CGalleryObject::WaitForLoad() const
         m_pLoadThread->WaitUntilFinished();
 }
 
+void CGalleryObject::RegenerateImages(bool main, bool thumbs, bool wait)
+{
+    if (!main && !thumbs)
+        return;
+    const int raised = (main ? CGalleryImage::kRegenerateExport : 0) | (thumbs ? CGalleryImage::kRegenerateThumb : 0);
+    for (const auto& image : m_images) {
+        image->SetRegenFlags(image->GetRegenFlags() | raised);
+        EnqueueExport(image.get());
+    }
+    if (wait)
+        WaitForLoad();
+}
+
 void CGalleryObject::StartPreview()
 {
     if (!m_pLoadThread)

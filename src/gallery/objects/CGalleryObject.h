@@ -124,6 +124,10 @@ public:
     int GetLoadPending() const;
     // Waits, without limit, until the load thread has no work left.
     void WaitForLoad() const;
+    // Marks every image's exported picture (main) and/or thumbnail to be
+    // written again and queues it for the load thread; with wait, returns
+    // once the thread is done.
+    void RegenerateImages(bool main, bool thumbs, bool wait);
     // Makes the first ten images ready for a preview before the rest; the
     // work left, 12 while it starts.
     void StartPreview();

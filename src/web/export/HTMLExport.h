@@ -400,6 +400,14 @@ public:
     // is not registered.
     CString CopyScriptLibrary(UINT fileNameId);
     void UseScriptLibrary(UINT fileNameId);
+    // Copies the program's file of that string number into the scripts
+    // folder once a page; its address from the page, empty when it is not
+    // there.
+    CString GetSupportFileUrl(UINT fileNameId);
+    // Once a page: the lightbox plug-in, its start-up call with the images
+    // folder's address, and its graphics copied from the folder given into
+    // the images folder.
+    void UseLightbox(const CString& graphicsFolder);
     // Each once a page.
     void UseNavTreeScript();
     // --- navigation trees of script bars (HTMLExportNavTrees.cpp)

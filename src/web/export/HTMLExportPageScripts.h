@@ -47,4 +47,6 @@ struct HTMLExportPageScripts
     std::set<CString> cssBlocks;
     // Script resources linked on this page, by web path.
     std::set<CString> scriptResources;
+    // Program files copied for this page, by name.
+    std::set<CString> supportFiles;
 };

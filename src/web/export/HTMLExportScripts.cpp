@@ -21,6 +21,20 @@
 
 namespace {
 
+// A failed copy is not reported: the page is written all the same. The copy
+// replaces the old one whole, as pages do theirs, and pages written at once
+// may copy the same file.
+bool CopyProgramFile(const QString& source, const CString& target)
+{
+    QFile file(source);
+    QDir().mkpath(QFileInfo(target.ToQString()).path());
+    if (!file.open(QIODevice::ReadOnly) || !AtomicReplace::Write(target.ToQString(), file.readAll()))
+        return false;
+    // A read-only copy left by an earlier export must not stay so.
+    QFile::setPermissions(target.ToQString(), QFile::permissions(target.ToQString()) | QFileDevice::WriteOwner);
+    return true;
+}
+
 constexpr UINT kDirectoriesKey = 4865;
 constexpr UINT kScriptFolderValue = 4893;
 constexpr UINT kFlashVersionScript = 3152;
@@ -37,6 +51,10 @@ constexpr UINT kValidationScript = 3162;
 constexpr UINT kJQueryScript = 6973;
 constexpr UINT kJQueryTimersScript = 6974;
 constexpr UINT kGalleryScript = 6975;
+constexpr UINT kLightboxScript = 7033;
+// The lightbox's buttons and loading picture, in the order they are copied.
+constexpr UINT kFirstLightboxGraphic = 7038;
+constexpr UINT kLastLightboxGraphic = 7044;
 constexpr int kMasterStyleSheet = 6828;
 constexpr int kPageStyleSheet = 6827;
 
@@ -104,15 +122,49 @@ CString HTMLExport::CopyScriptLibrary(UINT fileNameId)
     CString target;
     if (!GetOutputPath(webPath, target))
         return {};
-    // A failed copy is not reported: the element is written all the same.
-    // The copy replaces the old one whole, as pages do theirs, and pages
-    // written at once may copy the same library.
-    QFile source(VCFileName::BuildFileName(folder, name).ToQString());
-    QDir().mkpath(QFileInfo(target.ToQString()).path());
-    if (source.open(QIODevice::ReadOnly) && AtomicReplace::Write(target.ToQString(), source.readAll()))
-        // A read-only copy left by an earlier export must not stay so.
-        QFile::setPermissions(target.ToQString(), QFile::permissions(target.ToQString()) | QFileDevice::WriteOwner);
+    CopyProgramFile(VCFileName::BuildFileName(folder, name).ToQString(), target);
     return webPath;
+}
+
+CString HTMLExport::GetSupportFileUrl(UINT fileNameId)
+{
+    const CString name = LoadResString(fileNameId);
+    CString webPath = GetScriptsWebPath() + name;
+    if (!m_PageScripts.supportFiles.contains(name))
+    {
+        webPath = CopyScriptLibrary(fileNameId);
+        CString path;
+        if (webPath.IsEmpty() || !GetOutputPath(webPath, path))
+            return {};
+        m_PageScripts.supportFiles.insert(name);
+        AddWrittenFile(path);
+        AddPageFile(path);
+    }
+    return GetRelativeUrl(webPath);
+}
+
+void HTMLExport::UseLightbox(const CString& graphicsFolder)
+{
+    if (m_PageScripts.lightbox)
+        return;
+    m_PageScripts.lightbox = true;
+    UseJQuery();
+    UseScriptLibrary(kLightboxScript);
+    const CString& imagesWeb = m_Paths[PathImagesWeb];
+    const CString folderUrl = imagesWeb.IsEmpty() ? m_Paths[PathBaseRelative] : GetFolderUrl(imagesWeb);
+    m_PageScripts.documentReadyCode.AppendFormat(u"\r\n$('a[rel*=tzlightbox]').tzlightbox({ strImageDir: '%s' });\r\n",
+        EscapeForContext(folderUrl, EscapeContext::ScriptString, GetCodePage()));
+    for (UINT id = kFirstLightboxGraphic; id <= kLastLightboxGraphic; ++id)
+    {
+        const CString name = LoadResString(id);
+        CString target;
+        if (!GetOutputPath(imagesWeb + name, target))
+            continue;
+        if (!CopyProgramFile(VCFileName::BuildFileName(graphicsFolder, name).ToQString(), target))
+            continue;
+        AddWrittenFile(target);
+        AddPageFile(target);
+    }
 }
 
 void HTMLExport::UseScriptLibrary(UINT fileNameId)
@@ -275,16 +327,10 @@ void HTMLExport::WriteHeadEnd(Spread* page, bool includeMasters)
         UseScriptLibrary(kPngFixScript);
     if (scripts.blankImageCount >= 1)
     {
-        const CString blank = CopyScriptLibrary(kBlankImage);
-        CString path;
-        if (!blank.IsEmpty() && GetOutputPath(blank, path))
-        {
-            if (scripts.blankImageCount > 1)
-                head.WriteFormat(u"<script type=\"text/javascript\"><!--\r\nvar blankSrc = \"%s\";\r\n--></script>\r\n",
-                                 EscapeForContext(GetRelativeUrl(blank), EscapeContext::ScriptString, GetCodePage()));
-            AddWrittenFile(path);
-            AddPageFile(path);
-        }
+        const CString blank = GetSupportFileUrl(kBlankImage);
+        if (!blank.IsEmpty() && scripts.blankImageCount > 1)
+            head.WriteFormat(u"<script type=\"text/javascript\"><!--\r\nvar blankSrc = \"%s\";\r\n--></script>\r\n",
+                             EscapeForContext(blank, EscapeContext::ScriptString, GetCodePage()));
     }
     if (scripts.security)
         UseScriptLibrary(kSecurityScript);

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <set>
 
@@ -32,7 +35,7 @@ public:
             EXPECT_TRUE(registry.Set(u"Directories", u"JAVASCRIPTDIR", CString(m_dir.File("scripts"))));
             for (const char* name : {"jquery.js", "jquery.timers.js", "jquery.tzgallery.js", "blank.gif", "jsTZUtils.js",
                                      "jsFlashVer.js", "jspngfix.js", "jsSecurity.js", "jsValidation.js", "jsMenus.js",
-                                     "jsTZFrame.js", "jsPopupRollover.js", "jsNavBarFuncs.js"})
+                                     "jsTZFrame.js", "jsPopupRollover.js", "jsNavBarFuncs.js", "jquery.tzlightbox.js"})
                 WriteAll(m_dir.File(QString("scripts/") + name), QByteArray("// ") + name);
         }
         VCAppRegistry::Instance()->SetFiles(m_dir.File("user/registry.txt"), install);
@@ -116,6 +119,88 @@ TEST(HTMLExportScripts, LibrariesAreCopiedAndLinkedOnceAPageInOrder)
     exporter.WriteHeadEnd(nullptr, false);
     EXPECT_EQ(page.head.Text.count(QLatin1String("jsPopupRollover.js")), 1);
     EXPECT_TRUE(page.head.Text.contains(QLatin1String("var blankSrc = \"tzscripts/blank.gif\";")));
+}
+
+TEST(HTMLExportScripts, TheLightboxIsSetUpOnceAPageWithItsGraphicsInTheImagesFolder)
+{
+    ScriptFolder scripts(true);
+    TempDir graphics;
+    const QStringList names = {"lightbox_load.gif",      "lightbox_close.gif", "lightbox_close_over.gif",
+                               "lightbox_next.gif",      "lightbox_next_over.gif", "lightbox_prev.gif",
+                               "lightbox_prev_over.gif"};
+    for (const QString& name : names)
+        WriteAll(graphics.File(name), name.toUtf8());
+    HeadFixture page;
+    HTMLExport& exporter = page.exporter;
+    const CString imagesWeb = exporter.GetCurrentPath(HTMLExport::PathImagesWeb);
+    ASSERT_FALSE(imagesWeb.IsEmpty());
+    const QString images = imagesWeb.ToQString();
+
+    struct Case
+    {
+        const char* page;
+        QString expectedFolderUrl;
+    };
+    for (const Case& c : {Case{"index.html", images}, Case{"sub/page.html", "../" + images}})
+    {
+        SCOPED_TRACE(c.page);
+        exporter.ResetPageState();
+        exporter.SetCurrentPagePaths(CString(QString::fromLatin1(c.page)));
+        page.head.Text.clear();
+        // Two lightbox galleries on one page.
+        exporter.UseLightbox(CString(graphics.Path()));
+        exporter.UseLightbox(CString(graphics.Path()));
+        const QString ready = exporter.GetPageScripts().documentReadyCode.ToQString();
+        EXPECT_EQ(ready, "\r\n$('a[rel*=tzlightbox]').tzlightbox({ strImageDir: '" + c.expectedFolderUrl + "' });\r\n");
+        EXPECT_EQ(page.head.Text.count(QLatin1String("jquery.tzlightbox.js")), 1);
+        EXPECT_EQ(page.head.Text.count(QLatin1String("jquery.js")), 1);
+        const std::vector<CString>& files = exporter.GetPageFiles();
+        for (const QString& name : names)
+        {
+            const QString copied = page.out.File(images + name);
+            EXPECT_EQ(ReadAll(copied), name.toUtf8()) << name.toStdString();
+            EXPECT_EQ(std::count(files.begin(), files.end(), CString(copied)), 1) << name.toStdString();
+        }
+    }
+
+    // A missing graphic is skipped and the others are still copied.
+    exporter.ResetPageState();
+    QDir(page.out.File(images)).removeRecursively();
+    QFile::remove(graphics.File("lightbox_next.gif"));
+    exporter.UseLightbox(CString(graphics.Path()));
+    EXPECT_FALSE(QFile::exists(page.out.File(images + "lightbox_next.gif")));
+    EXPECT_TRUE(QFile::exists(page.out.File(images + "lightbox_prev.gif")));
+}
+
+TEST(HTMLExportScripts, ASupportFileIsCopiedOnceAPageAndAddressedFromThePage)
+{
+    ScriptFolder scripts(true);
+    HeadFixture page;
+    HTMLExport& exporter = page.exporter;
+    EXPECT_EQ(exporter.GetSupportFileUrl(3157).ToQString(), "tzscripts/blank.gif");
+    const QString copied = page.out.File("tzscripts/blank.gif");
+    ASSERT_TRUE(QFile::remove(copied));
+    // Asked again on the same page, nothing is copied again.
+    EXPECT_EQ(exporter.GetSupportFileUrl(3157).ToQString(), "tzscripts/blank.gif");
+    EXPECT_FALSE(QFile::exists(copied));
+    const std::vector<CString>& files = exporter.GetPageFiles();
+    EXPECT_EQ(std::count(files.begin(), files.end(), CString(copied)), 1);
+
+    exporter.ResetPageState();
+    exporter.SetCurrentPagePaths(CString(u"sub/page.html"));
+    EXPECT_EQ(exporter.GetSupportFileUrl(3157).ToQString(), "../tzscripts/blank.gif");
+    EXPECT_TRUE(QFile::exists(copied));
+}
+
+// The installation beside the program ships the blank image: one clear pixel.
+TEST(HTMLExportScripts, TheShippedBlankImageIsOneTransparentPixel)
+{
+    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    HeadFixture page;
+    ASSERT_EQ(page.exporter.GetSupportFileUrl(3157).ToQString(), "tzscripts/blank.gif");
+    const QImage blank(page.out.File("tzscripts/blank.gif"));
+    ASSERT_EQ(blank.size(), QSize(1, 1));
+    EXPECT_EQ(qAlpha(blank.pixel(0, 0)), 0);
 }
 
 TEST(HTMLExportScripts, WithoutTheProgramsScriptFolderNothingIsLinked)
