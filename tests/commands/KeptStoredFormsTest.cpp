@@ -36,6 +36,8 @@
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/pathtext/PathTextCurve.h"
+#include "model/text/WebGlyphAnchor.h"
+#include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectoryConnection.h"
@@ -626,6 +628,15 @@ TEST(KeptStoredForms, FieldGlyphs)
     ExpectKeptForms("glyph-field-calendar-date", day);
     GlyphFieldCalendarEvent event(true, u"Spring tide");
     ExpectKeptForms("glyph-field-calendar-event", event);
+}
+
+TEST(KeptStoredForms, WebAnchorGlyphs)
+{
+    WebGlyphAnchor listed(u"Prices", AnchorInfo(true, u"Our prices", true, false, u"What things cost"));
+    listed.SetAnchorID(-41);
+    ExpectKeptForms("web-glyph-anchor-listed", listed);
+    WebGlyphAnchor plain;
+    ExpectKeptForms("web-glyph-anchor-plain", plain);
 }
 
 TEST(KeptStoredForms, PageSettings)
