@@ -129,6 +129,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldDateTime));
     GlyphFieldDateTime::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebGlyphAnchor));
+    WebGlyphAnchor::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldDocInfo));
     GlyphFieldDocInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldPageNumber));

@@ -74,7 +74,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "WebFormBaseObject", "WebFormButtonObject",
         "WebFormCaptchaObject", "WebFormComboboxObject", "WebFormEditObject",
         "WebFormFileObject", "WebFormObject", "WebFormTextAreaObject",
-        "WebGlyphAnchor", "WebNavMenuProperties", "WebPageProperties",
+        "WebNavMenuProperties", "WebPageProperties",
         "WebPictureOptions", "WebSiteDirectory", "WebSiteDocPage",
         "WebSiteProperties", "WebTree", "WebTreeExternalLink", "WebTreeHtmlPage",
     };
