@@ -14,6 +14,7 @@
 #include "merge/CADO_MM_Provider.h"
 #include "model/Hyperlink.h"
 #include "model/shapes/CurveObject.h"
+#include "model/shapes/HotSpot.h"
 #include "model/tables/GlyphFieldCalendarDate.h"
 #include "model/tables/GlyphFieldCalendarEvent.h"
 #include "model/text/fields/GlyphFieldDateTime.h"
@@ -637,6 +638,20 @@ TEST(KeptStoredForms, WebAnchorGlyphs)
     ExpectKeptForms("web-glyph-anchor-listed", listed);
     WebGlyphAnchor plain;
     ExpectKeptForms("web-glyph-anchor-plain", plain);
+}
+
+TEST(KeptStoredForms, HotSpots)
+{
+    HotSpot area;
+    area.FitToRect(CRect(100, 200, 4100, 2200), false);
+    V2DArrayPoint triangle;
+    triangle.Add(CPoint(0, 0));
+    triangle.Add(CPoint(4000, -30));
+    triangle.Add(CPoint(1500, 2000));
+    area.SetPolygon(triangle);
+    ExpectKeptForms("hot-spot", area);
+    HotSpot empty;
+    ExpectKeptForms("hot-spot-empty", empty);
 }
 
 TEST(KeptStoredForms, PageSettings)
