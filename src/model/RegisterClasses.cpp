@@ -198,6 +198,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(MergeAreaLayoutManager));
     CRuntimeClass::Register(RUNTIME_CLASS(DecorationObject));
     CRuntimeClass::Register(RUNTIME_CLASS(HotSpot));
+    HotSpot::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Layout));
     CRuntimeClass::Register(RUNTIME_CLASS(PageSize));
     PageSize::GetAttributeTable();

@@ -50,7 +50,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "GalleryCategory", "GalleryItem",
         "GlyphFieldTableExpression",
         "GlyphFieldUserDetails", "GlyphFieldWizardString",
-        "GroupObject", "Guides", "HotSpot",
+        "GroupObject", "Guides",
         "HyperLinkAttProxy", "Hyperlink", "InnerSpread", "JavaClassResource", "KeyFontMap", "KeyStory", "Layout", "LineAtt", "LineStyleAtt",
         "LogoGalleryItem", "LogoObject", "LogoSpread", "MergeArea", "MergeAreaLayoutManager", "MetaFileObject",
         "MetafileResource", "NameValueList", "NavBarStyle", "NavBarStyleDocAsset", "NavTree", "NavTreeDocAsset",
