@@ -26,6 +26,8 @@
 #include "platform/story/glyphs/CGlyphChar.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/glyphs/CGlyphIndex.h"
+#include "platform/story/atts/CDropCapAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/glyphs/CGlyphListNum.h"
 #include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
@@ -652,6 +654,17 @@ TEST(KeptStoredForms, HotSpots)
     ExpectKeptForms("hot-spot", area);
     HotSpot empty;
     ExpectKeptForms("hot-spot-empty", empty);
+}
+
+TEST(KeptStoredForms, DropCapAttributes)
+{
+    Kernel::CPtr<Story::CGlyphAttsDelta> marker(new Story::CGlyphAttsDelta);
+    marker->Add(Story::GlyphString::FontName, CString(u"Symbol"));
+    marker->Add(Story::GlyphInt::Size, 9000);
+    Story::CDropCapAtts own(marker.get());
+    ExpectKeptForms("drop-cap-atts", own);
+    Story::CDropCapAtts textOwn;
+    ExpectKeptForms("drop-cap-atts-text-own", textOwn);
 }
 
 TEST(KeptStoredForms, PageSettings)
