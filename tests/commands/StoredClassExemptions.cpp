@@ -30,7 +30,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "BitmapObject", "BitmapResource", "Bookmark", "BookmarkManager", "Border", "CADOMappedRecordset",
         "CADORecordset", "CBevelEffect", "CCMYKBitmap",
         "CColorRGBAtt", "CColourAttributes", "CColourFillEffect", "CColourMapper", "CColumn",
-        "CCompositeFilterParams", "CDropCapAtts", "CEnhMetafile", "CExportCacheData", "CFeatherEffect",
+        "CCompositeFilterParams", "CEnhMetafile", "CExportCacheData", "CFeatherEffect",
         "CFillBitmap", "CFillBitmapThumbnail", "CGDIMetafile",
         "CGlyphAttsDelta", "CGlyphAttsFlat",
         "CGlyphNote",
