@@ -131,6 +131,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldDateTime));
     GlyphFieldDateTime::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebGlyphAnchor));
+    WebGlyphAnchor::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldDocInfo));
     GlyphFieldDocInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldPageNumber));
@@ -203,6 +204,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(MergeAreaLayoutManager));
     CRuntimeClass::Register(RUNTIME_CLASS(DecorationObject));
     CRuntimeClass::Register(RUNTIME_CLASS(HotSpot));
+    HotSpot::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Layout));
     CRuntimeClass::Register(RUNTIME_CLASS(PageSize));
     PageSize::GetAttributeTable();

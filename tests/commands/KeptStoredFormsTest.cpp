@@ -14,6 +14,7 @@
 #include "merge/CADO_MM_Provider.h"
 #include "model/Hyperlink.h"
 #include "model/shapes/CurveObject.h"
+#include "model/shapes/HotSpot.h"
 #include "model/tables/GlyphFieldCalendarDate.h"
 #include "model/tables/GlyphFieldCalendarEvent.h"
 #include "model/text/fields/GlyphFieldDateTime.h"
@@ -25,6 +26,8 @@
 #include "platform/story/glyphs/CGlyphChar.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/glyphs/CGlyphIndex.h"
+#include "platform/story/atts/CDropCapAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/glyphs/CGlyphListNum.h"
 #include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
@@ -36,6 +39,8 @@
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/pathtext/PathTextCurve.h"
+#include "model/text/WebGlyphAnchor.h"
+#include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectoryConnection.h"
@@ -626,6 +631,40 @@ TEST(KeptStoredForms, FieldGlyphs)
     ExpectKeptForms("glyph-field-calendar-date", day);
     GlyphFieldCalendarEvent event(true, u"Spring tide");
     ExpectKeptForms("glyph-field-calendar-event", event);
+}
+
+TEST(KeptStoredForms, WebAnchorGlyphs)
+{
+    WebGlyphAnchor listed(u"Prices", AnchorInfo(true, u"Our prices", true, false, u"What things cost"));
+    listed.SetAnchorID(-41);
+    ExpectKeptForms("web-glyph-anchor-listed", listed);
+    WebGlyphAnchor plain;
+    ExpectKeptForms("web-glyph-anchor-plain", plain);
+}
+
+TEST(KeptStoredForms, HotSpots)
+{
+    HotSpot area;
+    area.FitToRect(CRect(100, 200, 4100, 2200), false);
+    V2DArrayPoint triangle;
+    triangle.Add(CPoint(0, 0));
+    triangle.Add(CPoint(4000, -30));
+    triangle.Add(CPoint(1500, 2000));
+    area.SetPolygon(triangle);
+    ExpectKeptForms("hot-spot", area);
+    HotSpot empty;
+    ExpectKeptForms("hot-spot-empty", empty);
+}
+
+TEST(KeptStoredForms, DropCapAttributes)
+{
+    Kernel::CPtr<Story::CGlyphAttsDelta> marker(new Story::CGlyphAttsDelta);
+    marker->Add(Story::GlyphString::FontName, CString(u"Symbol"));
+    marker->Add(Story::GlyphInt::Size, 9000);
+    Story::CDropCapAtts own(marker.get());
+    ExpectKeptForms("drop-cap-atts", own);
+    Story::CDropCapAtts textOwn;
+    ExpectKeptForms("drop-cap-atts-text-own", textOwn);
 }
 
 TEST(KeptStoredForms, PageSettings)

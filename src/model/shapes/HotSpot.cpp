@@ -4,6 +4,7 @@
 
 #include "model/Hyperlink.h"
 #include "model/IDornelDoc.h"
+#include "model/AttributeRows.h"
 #include "model/kinds/KindCapabilities.h"
 #include "model/links/ILinkDocument.h"
 #include "model/shapes/HotSpotPosition.h"
@@ -21,6 +22,7 @@
 #include "platform/geom/GeomFormat.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
@@ -47,6 +49,49 @@ CString Formatted(UINT format, const CString& value)
     text.Format(LoadResString(format), value);
     return text;
 }
+
+// The polygon in object units, as "x,y x,y ..." in the property form: a
+// text not of that form refuses the read, a missing key keeps the polygon
+// unless the read fills defaults. The archive reads whole or not at all.
+struct PolygonPoints : Attr::PlainValue<V2DArrayPoint>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, V2DArrayPoint& value, const V2DArrayPoint&) const
+    {
+        std::vector<CPoint> points(value.GetData(), value.GetData() + value.GetSize());
+        if (ex.IsStoring())
+            return GeomFormat::ExchangePoints(ex, CString(key), points, !points.empty());
+        CVariant stored;
+        const bool present = ex.GetNode()->GetValue(key, stored);
+        if (!GeomFormat::ExchangePoints(ex, CString(key), points, false))
+            return false;
+        if (!present && ex.GetNode()->FillsDefaults())
+            points.clear();
+        V2DArrayPoint polygon;
+        for (const CPoint& p : points)
+            polygon.Add(p);
+        value = polygon;
+        return true;
+    }
+    void Serialize(CArchive& ar, V2DArrayPoint& value) const
+    {
+        if (ar.IsStoring()) {
+            value.Serialize(ar);
+            return;
+        }
+        V2DArrayPoint polygon;
+        polygon.Serialize(ar);
+        value = polygon;
+    }
+    void Transform(V2DArrayPoint& value, const V2DLtGeneral& transform) const { transform.ApplyTo(value); }
+    V2DArrayPoint Other(const V2DArrayPoint&, int seed) const
+    {
+        V2DArrayPoint triangle;
+        triangle.Add(CPoint(0, 0));
+        triangle.Add(CPoint(1000 + seed, 0));
+        triangle.Add(CPoint(0, 700 - seed));
+        return triangle;
+    }
+};
 } // namespace
 
 TESSARY_KIND_CAPABILITIES(HotSpot, .CanHaveFill = No, .CanHaveHyperlink = Yes, .CanHaveLineAndBorder = No,
@@ -73,7 +118,7 @@ void HotSpot::CopyHotSpot(const HotSpot& other)
     if (&other == this)
         return;
     DrawObject::CopyFrom(&other);
-    m_Polygon = other.m_Polygon;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 void HotSpot::SetPolygon(const V2DArrayPoint& points)
@@ -148,7 +193,7 @@ void HotSpot::CopyFrom(const DrawObject* other)
 
 void HotSpot::Transform(const V2DLtGeneral& transform)
 {
-    transform.ApplyTo(m_Polygon);
+    Attributes::Transform(GetAttributeTable(), *this, transform);
     DrawObject::Transform(transform);
 }
 
@@ -195,41 +240,34 @@ void HotSpot::RecalcBoundingBoxes()
     m_bBoundsValid = true;
 }
 
+// Schema 1 added the polygon; a hot spot of schema 0 has none.
+const AttributeTable<HotSpot>& HotSpot::GetAttributeTable()
+{
+    static const AttributeTable<HotSpot> table(
+        RUNTIME_CLASS(HotSpot), &DrawObject::GetAttributeTable(),
+        Attr::Field(&HotSpot::m_Polygon, u"Polygon", PolygonPoints{}, V2DArrayPoint(), Attr::Stored | Attr::Transformed)
+            .Stored(1));
+    return table;
+}
+
 void HotSpot::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     DrawObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        m_Polygon.Serialize(ar);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, ar.IsStoring() ? kSchema : schema);
+    if (ar.IsStoring())
         return;
-    }
-    V2DArrayPoint polygon;
-    if (schema >= 1)
-        polygon.Serialize(ar);
-    m_Polygon = polygon;
+    if (schema < 1)
+        m_Polygon.RemoveAll();
     RecalcWrapOutline();
 }
 
 bool HotSpot::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::ExchangeProperties(ex))
+    if (!DrawObject::ExchangeProperties(ex) || !Attributes::Exchange(GetAttributeTable(), ex, *this))
         return false;
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        std::vector<CPoint> points(m_Polygon.GetData(), m_Polygon.GetData() + m_Polygon.GetSize());
-        return GeomFormat::ExchangePoints(ex, CString(u"Polygon"), points, !points.empty());
-    }
-    std::vector<CPoint> points(m_Polygon.GetData(), m_Polygon.GetData() + m_Polygon.GetSize());
-    CVariant stored;
-    const bool present = node->GetValue(u"Polygon", stored);
-    if (!GeomFormat::ExchangePoints(ex, CString(u"Polygon"), points, false))
-        return false;
-    if (!present && node->FillsDefaults())
-        points.clear();
-    V2DArrayPoint polygon;
-    for (const CPoint& p : points)
-        polygon.Add(p);
-    m_Polygon = polygon;
+    if (ex.IsStoring())
+        return true;
     InvalidateBounds(InvalidateDelay);
     RecalcWrapOutline();
     RebuildPorts();

@@ -3,6 +3,8 @@
 #include "model/DrawObject.h"
 #include "platform/geom/V2DArrayPoint.h"
 
+template <typename Owner> class AttributeTable;
+
 // An invisible clickable area of a page: a polygon that carries a
 // hyperlink and is published as an image-map area. On screen it shows as a
 // thin green outline; its shape is its polygon, in object units.
@@ -37,6 +39,8 @@ public:
     void RecalcBoundingBoxes() override;
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<HotSpot>& GetAttributeTable();
 
     // The link text of the description, by the hyperlink's kind.
     CString GetLinkText() const;

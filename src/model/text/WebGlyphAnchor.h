@@ -5,6 +5,7 @@
 #include "platform/story/glyphs/CGlyphAnchor.h"
 
 class AnchorInfo;
+template <typename Owner> class AttributeTable;
 
 // The program's anchor glyph: the engine's named anchor in text with the
 // settings navigation bars use when they list it.
@@ -18,6 +19,7 @@ public:
     WebGlyphAnchor();
     WebGlyphAnchor(const CString& name, const AnchorInfo& info);
     WebGlyphAnchor(const WebGlyphAnchor& other);
+    WebGlyphAnchor& operator=(const WebGlyphAnchor& other);
     ~WebGlyphAnchor() override;
 
     const AnchorInfo& GetInfo() const { return *m_pInfo; }
@@ -27,6 +29,8 @@ public:
     Kernel::CPtr<Story::CGlyph> BaseClone() const override;
     // The separators and description are not part of the archive form.
     void Serialize(CArchive& ar) override;
+
+    static const AttributeTable<WebGlyphAnchor>& GetAttributeTable();
 
 protected:
     bool ExchangeProperties(PropertyExchange& ex) override;

@@ -57,6 +57,7 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CTocAtts));
     Story::CIndexAtts::GetAttributeTable();
     Story::CTocAtts::GetAttributeTable();
+    Story::CDropCapAtts::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphChar));
     Story::CGlyphChar::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphEop));

@@ -3,6 +3,7 @@
 #include "platform/story/PropertyObjects.h"
 
 #include "platform/common/files/VCFF.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
@@ -11,9 +12,69 @@ namespace Story {
 
 IMPLEMENT_SERIAL(CDropCapAtts, CAtt, 0)
 
+namespace {
+
+using HeldDelta = Kernel::CPtr<const CGlyphAttsDelta>;
+
+// An empty delta is held as none.
+HeldDelta Held(const CGlyphAttsDelta* delta)
+{
+    return (delta && !delta->IsEmpty()) ? delta->GetImmutable() : HeldDelta();
+}
+
+// The drop cap's delta: the property form's object child, the archive's
+// presence flag and then the delta. Held deltas are shared and immutable,
+// so a copy shares them.
+struct DropCapDelta
+{
+    using Value = HeldDelta;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, HeldDelta& value, const HeldDelta&) const
+    {
+        std::unique_ptr<CGlyphAttsDelta> loaded;
+        if (!ExchangeDelta(ex, CString(key), value.get(), loaded))
+            return false;
+        if (ex.IsLoading())
+            value = Held(loaded.get());
+        return true;
+    }
+    void Serialize(CArchive& ar, HeldDelta& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << bool(value);
+            if (value)
+                CGlyphAttsDelta(*value).Serialize(ar);
+            return;
+        }
+        bool present = false;
+        ar >> present;
+        CGlyphAttsDelta delta;
+        if (present)
+            delta.Serialize(ar);
+        value = Held(&delta);
+    }
+    bool Equal(const HeldDelta& a, const HeldDelta& b) const { return a == b || (a && b && *a == *b); }
+    HeldDelta Clone(const HeldDelta& value) const { return value; }
+    HeldDelta Other(const HeldDelta&, int seed) const
+    {
+        CGlyphAttsDelta delta;
+        delta.Add(GlyphInt::Size, 9000 + 500 * seed);
+        return Held(&delta);
+    }
+};
+
+} // namespace
+
+const AttributeTable<CDropCapAtts>& CDropCapAtts::GetAttributeTable()
+{
+    static const AttributeTable<CDropCapAtts> table(
+        RUNTIME_CLASS(CDropCapAtts), nullptr,
+        Attr::Field(&CDropCapAtts::m_delta, u"Atts", DropCapDelta{}, HeldDelta(), Attr::Stored));
+    return table;
+}
+
 void CDropCapAtts::SetGlyphAttsDelta(const CGlyphAttsDelta* delta)
 {
-    m_delta = (delta && !delta->IsEmpty()) ? delta->GetImmutable() : Kernel::CPtr<const CGlyphAttsDelta>();
+    m_delta = Held(delta);
 }
 
 size_t CDropCapAtts::GetHash() const
@@ -23,8 +84,7 @@ size_t CDropCapAtts::GetHash() const
 
 bool CDropCapAtts::IsEqual(const CAtt& other) const
 {
-    const auto& o = static_cast<const CDropCapAtts&>(other);
-    return m_delta == o.m_delta || (m_delta && o.m_delta && *m_delta == *o.m_delta);
+    return Attributes::Equal(GetAttributeTable(), *this, static_cast<const CDropCapAtts&>(other));
 }
 
 // Schema 0: a flag, then the glyph delta when set.
@@ -32,18 +92,7 @@ void CDropCapAtts::Serialize(CArchive& ar)
 {
     CAtt::Serialize(ar);
     VCFF::SerializeSchema(ar, 0, 0);
-    if (ar.IsStoring()) {
-        ar << bool(m_delta);
-        if (m_delta)
-            CGlyphAttsDelta(*m_delta).Serialize(ar);
-        return;
-    }
-    bool present = false;
-    ar >> present;
-    CGlyphAttsDelta delta;
-    if (present)
-        delta.Serialize(ar);
-    SetGlyphAttsDelta(&delta);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
 bool CDropCapAtts::ExchangeProperties(PropertyExchange& ex)
@@ -54,12 +103,7 @@ bool CDropCapAtts::ExchangeProperties(PropertyExchange& ex)
 
 bool CDropCapAtts::ExchangeValues(PropertyExchange& ex)
 {
-    std::unique_ptr<CGlyphAttsDelta> delta;
-    if (!ExchangeDelta(ex, CString(u"Atts"), m_delta.get(), delta))
-        return false;
-    if (ex.IsLoading())
-        SetGlyphAttsDelta(delta.get());
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 } // namespace Story

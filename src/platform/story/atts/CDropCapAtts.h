@@ -3,6 +3,8 @@
 #include "platform/story/atts/CAtt.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 // The character attributes of a paragraph's drop cap (paragraph attribute
@@ -25,6 +27,8 @@ public:
     CDropCapAtts* Clone() const override { return new CDropCapAtts(*this); }
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<CDropCapAtts>& GetAttributeTable();
 
 protected:
     bool IsEqual(const CAtt& other) const override;
