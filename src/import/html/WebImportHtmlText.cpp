@@ -81,6 +81,9 @@ void WebImportHtml::CreateTextFrame()
     auto* frame = new Frame;
     frame->AttachStoryLayout(m_document->GetStoryRoot(), nullptr);
     frame->SetStoryProxyFlag(true);
+    // A frame without a column keeps no story when the site is saved.
+    if (frame->HasNoColumns())
+        frame->SetColumnCount(1);
     m_frame = frame;
     m_textBounds = kNoBounds;
 }

@@ -62,8 +62,10 @@ WebImportHtmlDlg::WebImportHtmlDlg(DornelDoc* document, QWidget* parent)
     setObjectName(QString::number(IDD));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QGridLayout;
-    top->addWidget(new QLabel(tr("&Web address or file:"), this), 0, 0, 1, 3);
+    auto* sourceLabel = new QLabel(tr("&Web address or file:"), this);
+    top->addWidget(sourceLabel, 0, 0, 1, 3);
     m_pSource = new QComboBox(this);
+    sourceLabel->setBuddy(m_pSource);
     m_pSource->setEditable(true);
     m_pSource->setObjectName(QString::number(IDC_SOURCE));
     m_pSource->setMinimumWidth(320);

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -45,6 +46,9 @@ public:
         });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        // A stop before the loop runs is lost, and the join would wait for ever.
+        while (!m_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~SiteServer()
     {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include "platform/story/text/CStory.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
+#include "support/TempDir.h"
 #include "support/WebEngineTestSetup.h"
 
 namespace
@@ -165,5 +167,47 @@ TEST(WebImportHtmlProgressDlg, PastedHtmlLandsOnTheSpreadAndProblemsAreListed)
     EXPECT_FALSE(progress.IsEnded());
     EXPECT_TRUE(progress.GetCloseButton()->isVisibleTo(&progress));
     EXPECT_TRUE(progress.windowTitle().startsWith(u"Importing ("));
+}
+
+// A local page's heading and paragraph, laid out by the engine, reach the
+// page's frames.
+TEST(WebImportHtmlProgressDlg, ALocalPageBringsItsHeadingAndParagraph)
+{
+    AllowWebEngineAsRoot();
+    if (!HtmlPageLayout::CanStartEngine())
+        GTEST_SKIP() << "no engine";
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("index.html"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<!DOCTYPE html><html><head><title>Garden</title></head><body>"
+                   "<h1>Spring planting</h1><p>Seeds go in after the last frost.</p></body></html>");
+    }
+    auto document = NewSite();
+    WebImportHtmlProgressDlg progress(document.get(), CString(path), 600, 400, 0, WebImportHtmlProgressDlg::Options());
+    progress.InitDialog();
+    progress.RunImport();
+    ASSERT_EQ(document->GetSpreadCount(), 1);
+    Spread* spread = document->GetSpread(0);
+    QString text;
+    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer))
+        for (Tree* node = layer->GetFirstChild(); node; node = node->GetNextSibling())
+            if (auto* frame = dynamic_cast<Frame*>(node))
+                text += frame->GetStory(0)->GetText().ToQString();
+    EXPECT_TRUE(text.contains(u"Spring planting")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Seeds go in after the last frost.")) << text.toStdString();
+    const QString saved = dir.File(QStringLiteral("site.tsy"));
+    ASSERT_TRUE(document->SavePackageFile(CString(saved)));
+    DornelDoc reopened;
+    reopened.SetQuiet(true);
+    ASSERT_TRUE(reopened.OnOpenDocument(CString(saved)));
+    QString again;
+    Spread* page = reopened.GetSpread(reopened.GetSpreadCount() - 1);
+    for (Layer* layer = page->GetNextLayer(); layer; layer = page->GetNextLayer(layer))
+        for (Tree* node = layer->GetFirstChild(); node; node = node->GetNextSibling())
+            if (auto* frame = dynamic_cast<Frame*>(node))
+                again += frame->GetStory(0)->GetText().ToQString();
+    EXPECT_EQ(again, text) << "the saved site keeps the imported text";
 }
 } // namespace
