@@ -10,6 +10,8 @@
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
+#include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/EditECommFormCmd.h"
 #include "commands/web/EditHtmlAttributesCmd.h"
 #include "commands/objects/EditObjectCmd.h"
 #include "document/DornelDoc.h"
@@ -61,6 +63,8 @@ constexpr UINT ID_EDIT_FORM_OBJECT = 35369;
 constexpr UINT ID_FORM_LABEL = 35368;
 constexpr UINT ID_SET_TAB_ORDER = 35371;
 constexpr UINT ID_SET_OBJECT_ORDER = 34066;
+constexpr UINT ID_CONVERT_ECOMM_TO_FORM = 34195;
+constexpr UINT IDS_CONVERT_TO_FORM = 2113;
 constexpr UINT IDS_INSERT_OBJECT_IN_TEXT = 1610;
 constexpr UINT ID_IMAGE_BUTTON = 35356;
 constexpr UINT ID_STANDARD_FORM_OBJECT = 35365;
@@ -184,6 +188,26 @@ WebFormCmdTarget::WebFormCmdTarget()
         map.OnCommand(id, [this] { OnTabOrder(); });
     map.OnUpdate(ID_SET_TAB_ORDER, [this](CCmdUI* ui) { UpdateTabOrder(ui); });
     map.OnUpdate(ID_SET_OBJECT_ORDER, [this](CCmdUI* ui) { ui->SetCheck(IsTabOrderCurrent() ? 1 : 0); });
+    map.OnCommand(ID_CONVERT_ECOMM_TO_FORM, [this] { OnConvertECommToForm(); });
+    map.OnUpdate(ID_CONVERT_ECOMM_TO_FORM, [this](CCmdUI* ui) { ui->Enable(SelectedECommForm() != nullptr); });
+}
+
+ECommFormObject* WebFormCmdTarget::SelectedECommForm() const
+{
+    auto* form = dynamic_cast<ECommFormObject*>(GetSingleSelectedObject());
+    return form && !form->GetTreatAsForm() ? form : nullptr;
+}
+
+void WebFormCmdTarget::OnConvertECommToForm()
+{
+    ECommFormObject* form = SelectedECommForm();
+    DornelDoc* document = GetDornelDocument();
+    if (!form || !document)
+        return;
+    auto* convert = new EditECommFormCmd(*form);
+    convert->SetConverted(true);
+    CmdTransaction transaction(document, LoadResString(IDS_CONVERT_TO_FORM));
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(convert));
 }
 
 DornelView* WebFormCmdTarget::GetPageView() const

@@ -9,6 +9,7 @@ class DocumentCmd;
 class DornelDoc;
 class DornelView;
 class DrawObject;
+class ECommFormObject;
 class QWidget;
 class IWebFormTool;
 class WebFormBaseObject;
@@ -69,4 +70,7 @@ private:
     void OnTabOrder();
     void UpdateTabOrder(CCmdUI* ui);
     bool IsTabOrderCurrent() const;
+    // The single selected e-commerce form that is not yet a plain form.
+    ECommFormObject* SelectedECommForm() const;
+    void OnConvertECommToForm();
 };
