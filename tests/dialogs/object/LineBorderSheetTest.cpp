@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLayout>
 #include <QSpinBox>
 
 #include <cmath>
@@ -25,6 +26,7 @@
 #include "platform/ui/FlexiDlgButton.h"
 #include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIUnitSpinningEdit.h"
+#include "model/GoldenImage.h"
 #include "support/document/DocumentFixture.h"
 #include "ui/controls/EdgeSelectionButton.h"
 
@@ -264,4 +266,16 @@ TEST_F(LineBorderSheetTest, APickedColourTakesTheTintAndIsApplied)
     const auto* applied = dynamic_cast<const VorelGDI::CFillSolid*>(&m_site.Find(u"A")->GetEffectiveLineFill());
     ASSERT_NE(applied, nullptr);
     EXPECT_EQ(applied->GetColour().GetRGB(), 0xFF0000u);
+}
+
+// The line page as it looks (tests/data/golden/objectdialogs).
+TEST_F(LineBorderSheetTest, TheLinePageLooksAsBefore)
+{
+    Give(u"A", CLineStyleSolid(2 * kPoint), kRed);
+    PropertyOutline& page = Open({u"A"});
+    page.setFixedSize(560, 420);
+    page.show();
+    page.layout()->activate();
+    ExpectMatchesGolden(page.grab().toImage(), "objectdialogs/line-page.png");
+    page.hide();
 }
