@@ -2,6 +2,7 @@
 // call, because static libraries drop object files nothing references).
 #include "app/cmdtargets/RegisterCommandTargetClasses.h"
 #include "app/dialogs/StyleFillEditor.h"
+#include "app/dialogs/StyleLineStyleEditor.h"
 #include "app/dialogs/StyleTransparencyEditor.h"
 #include "app/studio/LayersDockDlg.h"
 #include "app/studio/ObjectBrowserDlg.h"
@@ -14,6 +15,7 @@
 #include "app/view/DornelPrintPreviewView.h"
 #include "app/studio/COpacityPropertiesDlg.h"
 #include "model/styles/ObStyleAtt_Fill.h"
+#include "model/styles/ObStyleAtt_LineStyle.h"
 
 void RegisterAppClasses()
 {
@@ -33,4 +35,5 @@ void RegisterAppClasses()
     // Object styles edit their fills and transparency in the fill dialogs.
     ObStyleAtt_Fill::SetFillEditor(&EditStyleFill);
     ObStyleAtt_Fill::SetTransparencyEditor(&EditStyleTransparency);
+    ObStyleAtt_LineStyle::SetLineStyleEditor(&EditStyleLineStyle);
 }

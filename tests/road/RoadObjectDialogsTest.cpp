@@ -15,6 +15,7 @@ using road::SettledView;
 namespace {
 
 constexpr unsigned kFillDialog = 34509;
+constexpr unsigned kLineStyleDialog = 34796;
 constexpr unsigned kUndo = 57643;
 constexpr unsigned kSolidSwatch = 31149;
 constexpr unsigned kOk = 1;
@@ -66,7 +67,56 @@ void FillDialogStep(RoadProgram& program, const QString& window)
     EXPECT_EQ(ColourBox(undone, kUpper), upper) << "Undo gives the box its green back";
 }
 
+// The same box gets the line and border sheet from the toolbar's line
+// style button: a line style picked
+// from the keyboard and an 8-point weight typed, then OK outlines it; Edit
+// > Undo takes the line away again.
+void LineDialogStep(RoadProgram& program, const QString& window)
+{
+    constexpr QRgb kUpper = kPageTwoUpper;
+    const QImage before = ShowPageTwo(program, window);
+    ASSERT_FALSE(before.isNull());
+    const QRect upper = ColourBox(before, kUpper);
+    ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";
+    ASSERT_TRUE(program.ClickInView(upper.center()));
+    SettledView(program);
+    const QRect item = program.ButtonRect(kLineStyleDialog);
+    ASSERT_FALSE(item.isEmpty()) << "the toolbar offers the line style of the selected box";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Line and Border$"));
+    ASSERT_FALSE(dialog.isEmpty()) << program.VisibleWindows().toStdString();
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("alt+y"), QStringLiteral("Down")}));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("alt+w"), QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("8pt"), {QStringLiteral("Tab")}));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(kOk, QStringLiteral("DornelView")));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Line and Border$")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage lined = SettledView(program);
+    Keep(lined, QStringLiteral("line-dialog-ok"));
+    const QRect inside = ColourBox(lined, kUpper);
+    EXPECT_LT(inside.width() * inside.height(), upper.width() * upper.height() * 9 / 10)
+        << "OK draws a broad line over the box's edge";
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+e")}));
+    SettledView(program);
+    const QRect undo = program.ButtonRect(kUndo);
+    ASSERT_FALSE(undo.isEmpty()) << "the Edit menu offers to undo the line";
+    ASSERT_TRUE(program.Click(undo.center()));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("line-dialog-undone"));
+    EXPECT_EQ(ColourBox(undone, kUpper), upper) << "Undo takes the line away";
+}
+
 } // namespace
+
+TEST(RoadObjectDialogs, LineBorderOutlinesABoxAndUndoTakesItAway)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         LineDialogStep(program, window);
+                     }});
+}
 
 TEST(RoadObjectDialogs, FormatFillPaintsABoxAndUndoTakesItBack)
 {

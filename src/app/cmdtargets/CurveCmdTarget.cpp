@@ -2,6 +2,8 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/shapes/JoinCurvesCmd.h"
+#include "app/view/DornelView.h"
+#include "dialogs/object/PropertyOutlineDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "platform/mfc/CCmdUI.h"
@@ -43,8 +45,26 @@ CurveCmdTarget::CurveCmdTarget()
     }
     map.OnUpdate(ID_LINE_END_SCALE_LABEL, [](CCmdUI* ui) { ui->Enable(true); });
     MapLineControls();
-    // The line style dialog waits for the line and border sheet.
-    map.OnUpdate(ID_LINE_STYLE_PROPERTIES, [](CCmdUI* ui) { ui->Enable(false); });
+    map.OnCommand(ID_LINE_STYLE_PROPERTIES, [this] { OnLineStyleProperties(); });
+    map.OnUpdate(ID_LINE_STYLE_PROPERTIES, [this](CCmdUI* ui) {
+        const Selection* selection = GetSelection();
+        ui->Enable(dynamic_cast<DornelDoc*>(GetDocument()) && (!selection || selection->GetCount() <= 1));
+    });
+}
+
+// One selected object: the sheet on it; none: the document's defaults.
+void CurveCmdTarget::OnLineStyleProperties()
+{
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!document)
+        return;
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    QWidget* parent = view ? view->GetWidget() : nullptr;
+    Selection* selection = GetSelection();
+    if (selection && selection->GetCount() == 1)
+        PropertyOutlineDlg::RunOnSelection(document, *selection, parent);
+    else if (!selection || selection->IsEmpty())
+        PropertyOutlineDlg::RunOnDefaults(document, parent);
 }
 
 void CurveCmdTarget::OnUpdateJoin(CCmdUI* ui)

@@ -22,6 +22,7 @@ public:
 
 private:
     void OnJoin(int operation);
+    void OnLineStyleProperties();
     void OnUpdateJoin(CCmdUI* ui);
 
     // The line controls of the context toolbar (CurveCmdTargetLines.cpp):

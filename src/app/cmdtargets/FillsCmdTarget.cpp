@@ -10,6 +10,7 @@
 #include "commands/ISelectionAttributesPanel.h"
 #include "commands/SelectionAttributes.h"
 #include "dialogs/object/PropertyFill.h"
+#include "dialogs/object/PropertyOutlineDlg.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -98,11 +99,8 @@ FillsCmdTarget::FillsCmdTarget()
     map.OnUpdate(ID_ADD_FILL_TO_STUDIO, [this](CCmdUI* ui) { ui->Enable(CanAddFillToStudio()); });
     map.OnCommand(ID_FILL_DIALOG, [this] { OnFillDialog(); });
     map.OnUpdate(ID_FILL_DIALOG, [this](CCmdUI* ui) { ui->Enable(CanEditFill()); });
-    // The line-and-border sheet comes with the line dialogs.
-    map.OnUpdate(ID_LINE_DIALOG, [](CCmdUI* ui) {
-        ui->Enable(FALSE);
-        ui->SetCheck(0);
-    });
+    map.OnCommand(ID_LINE_DIALOG, [this] { OnLineDialog(); });
+    map.OnUpdate(ID_LINE_DIALOG, [this](CCmdUI* ui) { ui->Enable(CanEditFill()); });
 }
 
 bool FillsCmdTarget::CanEditFill() const
@@ -153,6 +151,16 @@ void FillsCmdTarget::OnFillDialog()
         box = CRect();
     }
     attributes.ApplyObjectFill(*fill, box);
+}
+
+void FillsCmdTarget::OnLineDialog()
+{
+    Selection* selection = GetSelection();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!CanEditFill() || !document)
+        return;
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    PropertyOutlineDlg::RunOnSelection(document, *selection, view ? view->GetWidget() : nullptr);
 }
 
 bool FillsCmdTarget::CanUseFillTool() const

@@ -57,4 +57,5 @@ public:
     bool CanEditFill() const;
     bool IsSolidOnlyFill() const;
     void OnFillDialog();
+    void OnLineDialog();
 };

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/object/PropertyOutline.h"
+#include "dialogs/object/PropertyOutlineDlg.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
@@ -89,10 +91,11 @@ TableCellBorderDlg::TableCellBorderDlg() : CPropertyPage(IDD)
         connect(m_presets[i], &QPushButton::clicked, this, [this, id] { ApplyPreset(id); });
     }
     right->addLayout(presets);
-    // The line dialog is not there yet: the button stays disabled.
     m_pLineStyle = new QPushButton(DialogText(IDC_LINE_STYLE), this);
     m_pLineStyle->setObjectName(QString::number(IDC_LINE_STYLE));
     m_pLineStyle->setEnabled(false);
+    connect(m_pLineStyle, &QPushButton::clicked, this, [this] { OnLineStyle(); });
+    connect(m_pEdges, &TableCellEdgeControl::SelectionChanged, this, [this] { UpdateLineStyleButton(); });
     right->addWidget(m_pLineStyle, 0, Qt::AlignLeft);
     right->addStretch(1);
     row->addLayout(right, 1);
@@ -177,6 +180,61 @@ void TableCellBorderDlg::ApplyPreset(UINT id)
             }
     }
     ShowEdges();
+    UpdateLineStyleButton();
+    SetModified();
+}
+
+void TableCellBorderDlg::UpdateLineStyleButton()
+{
+    bool any = false;
+    for (int edge = 0; edge < kEdges; ++edge)
+        any = any || m_pEdges->IsSelected(edge);
+    m_pLineStyle->setEnabled(any);
+}
+
+void TableCellBorderDlg::OnLineStyle()
+{
+    // The selected edges' line and colour, each only where they all agree.
+    const VorelGDI::CLineStyle* style = nullptr;
+    const VorelGDI::CFill* fill = nullptr;
+    bool sameStyle = true;
+    bool sameFill = true;
+    bool first = true;
+    for (int edge = 0; edge < kEdges; ++edge) {
+        if (!m_pEdges->IsSelected(edge))
+            continue;
+        const VorelGDI::CLineStyle* edgeStyle = m_styles[size_t(edge)].get();
+        const VorelGDI::CFill* edgeFill = m_fills[size_t(edge)].get();
+        if (first) {
+            style = edgeStyle;
+            fill = edgeFill;
+            first = false;
+            continue;
+        }
+        sameStyle = sameStyle && (style && edgeStyle ? *style == *edgeStyle : style == edgeStyle);
+        sameFill = sameFill && (fill && edgeFill ? *fill == *edgeFill : fill == edgeFill);
+    }
+    if (first)
+        return;
+    PropertyOutlineDlg sheet(nullptr, false, false, nullptr, this);
+    PropertyOutline* line = sheet.GetLinePage();
+    if (sameStyle && style)
+        line->MergeLineStyle(*style);
+    if (sameFill && fill)
+        line->MergePenFill(fill);
+    if (sheet.DoModal() != IDOK)
+        return;
+    for (int edge = 0; edge < kEdges; ++edge) {
+        if (!m_pEdges->IsSelected(edge))
+            continue;
+        m_styles[size_t(edge)].reset(line->GetLineStyle()->Clone());
+        m_fills[size_t(edge)].reset(line->GetPenFill() ? line->GetPenFill()->Clone() : nullptr);
+        m_changed[size_t(edge)] = true;
+        if (line->GetLineStyle()->IsNone())
+            m_pEdges->SetSelected(edge, false);
+    }
+    ShowEdges();
+    UpdateLineStyleButton();
     SetModified();
 }
 

@@ -65,6 +65,9 @@ private:
     void ClearLine(int edge);
     bool HasLine(int edge) const;
     void ShowEdges();
+    void UpdateLineStyleButton();
+    // The line and border sheet's line page on the selected edges.
+    void OnLineStyle();
 
     TableCellEdgeControl* m_pEdges;
     QLabel* m_pHint;

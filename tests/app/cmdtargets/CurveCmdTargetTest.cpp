@@ -45,12 +45,14 @@ TEST_F(CurveCmdTargetTest, JoinsNeedObjectsOfOneParent)
         {"nothing to join", {}, false, 34759, false},
         {"two boxes of one layer join", {u"A", u"B"}, false, 34756, true},
         {"end scale label", {u"A"}, false, 34799, true},
-        // The line controls are always offered; the line dialog comes with
-        // the line and border sheet.
+        // The line controls are always offered; the line dialog takes one
+        // object or none (the defaults).
         {"line width", {u"A"}, false, 34797, true},
         {"line style", {}, false, 34795, true},
         {"line start", {u"A", u"B"}, false, 34794, true},
-        {"line style properties", {u"A"}, false, 34796, false},
+        {"line style properties", {u"A"}, false, 34796, true},
+        {"line style defaults", {}, false, 34796, true},
+        {"line style properties of one object only", {u"A", u"B"}, false, 34796, false},
     };
     for (const UpdateRow& row : rows)
         ExpectAvailability(row);

@@ -79,13 +79,14 @@ TEST_F(FillsCmdTargetTest, ASolidColourGoesToTheDocumentPaletteOnce)
     EXPECT_FALSE(c.Update(34503).enabled);
 }
 
-TEST_F(FillsCmdTargetTest, CommandsWaitForOneObjectTheirToolAndTheLineDialog)
+TEST_F(FillsCmdTargetTest, CommandsWaitForOneObjectAndTheirTool)
 {
     const UpdateRow rows[] = {
         {"two objects to add", {u"A", u"B"}, false, 34503, false},
         {"fill dialog", {u"A"}, false, 34509, true},
         {"fill dialog needs a selection", {}, false, 34509, false},
-        {"line and border sheet", {u"A"}, false, 34516, false},
+        {"line and border sheet", {u"A"}, false, 34516, true},
+        {"line and border sheet needs a selection", {}, false, 34516, false},
         // The fill tool lives with the tools; without them it waits.
         {"fill tool without its tool", {u"A"}, false, 35140, false},
         {"fill flyout without its tool", {u"A"}, false, 34391, false},

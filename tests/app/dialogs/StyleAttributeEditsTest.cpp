@@ -12,6 +12,8 @@
 
 #include "dialogs/object/PropertyFill.h"
 #include "dialogs/object/PropertyFillSolid.h"
+#include "dialogs/object/PropertyOutline.h"
+#include "dialogs/object/PropertyOutlineDlg.h"
 #include "dialogs/object/PropertyTrans.h"
 #include "dialogs/object/PropertyTransSolid.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
@@ -136,8 +138,38 @@ TEST(StyleAttributeEdits, CancellingLeavesTheStyleAsItWasStored)
     EXPECT_EQ(Stored(*style), before);
 }
 
-// The line style waits for its dialog, the line transparency has none, and
-// a style outside any document has nothing to edit in.
+// The line style opens the line page on its own line; OK gives the page's
+// line, Cancel keeps the stored one.
+TEST(StyleAttributeEdits, TheLineStyleOpensTheLinePage)
+{
+    DocumentFixture site;
+    ObStylePtr style = FillStyle();
+    const VorelGDI::CLineStyleSolid line(2000);
+    style->AddAttribute(new ObStyleAtt_LineStyle(&line));
+    style->SetDocument(&site.GetDocument());
+    const QByteArray before = Stored(*style);
+    const auto typeWeight = [](QWidget& window) {
+        PropertyOutline& page = *static_cast<PropertyOutlineDlg&>(window).GetLinePage();
+        page.GetWeightEdit()->setText(QStringLiteral("5pt"));
+        page.ApplyControls();
+    };
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel(typeWeight);
+        EXPECT_FALSE(style->FindAttribute(ObStyleKind::LineStyle)->Edit(*style));
+        EXPECT_EQ(Stored(*style), before);
+    }
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK(typeWeight);
+    EXPECT_TRUE(style->FindAttribute(ObStyleKind::LineStyle)->Edit(*style));
+    EXPECT_EQ(dialogs.GetShown(), std::vector<QString>{QStringLiteral("PropertyOutlineDlg")});
+    const auto* edited = static_cast<ObStyleAtt_LineStyle*>(style->FindAttribute(ObStyleKind::LineStyle));
+    ASSERT_NE(edited->GetLineStyle(), nullptr);
+    EXPECT_EQ(edited->GetLineStyle()->GetWidth(), 5000);
+}
+
+// The line transparency has no dialog, and a style outside any document
+// has nothing to edit in.
 TEST(StyleAttributeEdits, KindsWithoutADialogOrContextAnswerFalseAndOpenNothing)
 {
     DocumentFixture site;
@@ -148,7 +180,6 @@ TEST(StyleAttributeEdits, KindsWithoutADialogOrContextAnswerFalseAndOpenNothing)
         bool inDocument;
     } cases[] = {
         {"line transparency", ObStyleKind::LineTransparency, true},
-        {"line style", ObStyleKind::LineStyle, true},
         {"transparency outside a document", ObStyleKind::BrushTransparency, false},
     };
     for (const auto& c : cases) {

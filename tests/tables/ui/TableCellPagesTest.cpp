@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "dialogs/object/PropertyOutline.h"
+#include "dialogs/object/PropertyOutlineDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -18,6 +20,9 @@
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/table/CCell.h"
+#include "platform/ui/swatches/CLineStylesCombo.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "platform/table/TableFormat.h"
 #include "platform/table/TableFormats.h"
 #include "platform/ui/units/VUIUnitEdit.h"
@@ -296,8 +301,56 @@ TEST(TableCellPagesTest, BorderPresetsSetTheirEdges)
                 << edge;
             EXPECT_EQ(page.GetEdgeControl()->IsSelected(edge), drawn) << edge;
         }
-        EXPECT_FALSE(page.GetLineStyleButton()->isEnabled());
+        // The line style is for the selected edges.
+        EXPECT_EQ(page.GetLineStyleButton()->isEnabled(), row.drawn != 0);
     }
+}
+
+// "Line Style..." opens the line page on the selected edges' common line;
+// OK gives every selected edge the chosen line, Cancel none, and edges
+// left with no line are no longer selected.
+TEST(TableCellPagesTest, TheLineStyleButtonSetsTheSelectedEdges)
+{
+    TableCellBorderDlg page;
+    page.GetPreset(TableCellBorderDlg::IDC_OUTER)->click();
+    const auto type = [](const char* weight) {
+        return [weight](QWidget& window) {
+            PropertyOutline& line = *dynamic_cast<PropertyOutlineDlg&>(window).GetLinePage();
+            EXPECT_EQ(line.GetLineStyle()->GetWidth(), TableCellBorderDlg::kDefaultWidth);
+            line.GetWeightEdit()->setText(QString::fromLatin1(weight));
+            line.ApplyControls();
+        };
+    };
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel(type("6pt"));
+        page.GetLineStyleButton()->click();
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+        EXPECT_EQ(page.GetLineStyle(0)->GetWidth(), TableCellBorderDlg::kDefaultWidth);
+    }
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK(type("3pt"));
+        page.GetLineStyleButton()->click();
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+    }
+    for (int edge = 0; edge < 4; ++edge)
+        EXPECT_EQ(page.GetLineStyle(edge)->GetWidth(), 3000) << edge;
+    EXPECT_EQ(page.GetLineStyle(4), nullptr);
+    EXPECT_EQ(page.GetChangedParts(), 15);
+
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([](QWidget& window) {
+        PropertyOutline& line = *dynamic_cast<PropertyOutlineDlg&>(window).GetLinePage();
+        line.GetStyleList()->setCurrentIndex(0);
+        line.OnStyleChosen();
+    });
+    page.GetLineStyleButton()->click();
+    for (int edge = 0; edge < 4; ++edge) {
+        EXPECT_TRUE(page.GetLineStyle(edge)->IsNone()) << edge;
+        EXPECT_FALSE(page.GetEdgeControl()->IsSelected(edge)) << edge;
+    }
+    EXPECT_FALSE(page.GetLineStyleButton()->isEnabled());
 }
 
 // The sheet loads each edge from the cells it applies to: a line they all

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "app/cmdtargets/CmdTargetSite.h"
+#include "dialogs/object/PropertyOutline.h"
+#include "dialogs/object/PropertyOutlineDlg.h"
+#include "document/DornelDoc.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
+
+namespace {
+
+using DocumentDump::DumpDocument;
+using namespace CmdTargetSite;
+using LineBorderCommandsTest = CmdTargetTest;
+
+constexpr int kPoint = 1000;
+
+PropertyOutline& LinePage(QWidget& window)
+{
+    auto& sheet = dynamic_cast<PropertyOutlineDlg&>(window);
+    EXPECT_EQ(sheet.GetPage(1), nullptr);
+    return *sheet.GetLinePage();
+}
+
+void TypeWeight(QWidget& window, int weight)
+{
+    PropertyOutline& page = LinePage(window);
+    page.GetWeightEdit()->setText(QString::number(weight / kPoint) + QStringLiteral("pt"));
+    page.ApplyControls();
+}
+
+void GiveLines(Commands& c)
+{
+    const VorelGDI::CLineStyleSolid line(kPoint);
+    const VorelGDI::CFillSolid red(0x0000FFu);
+    for (const char16_t* label : {u"A", u"B"}) {
+        c.Find(label)->SetLineStyle(&line);
+        c.Find(label)->SetPenFill(&red);
+    }
+}
+
+} // namespace
+
+// The sheet over the selection: OK is one step "Set Line Style and Border"
+// that undoes to the document as it was; Cancel changes nothing.
+TEST_F(LineBorderCommandsTest, TheLineAndBorderSheetIsOneStep)
+{
+    for (const UINT command : {34516u, 34796u}) {
+        SCOPED_TRACE(command);
+        Commands c;
+        GiveLines(c);
+        if (command == 34516)
+            c.Select({u"A", u"B"});
+        else
+            c.Select({u"A"});
+        const std::string before = DumpDocument(c.Doc());
+        {
+            ScriptedDialogs scripted;
+            scripted.AnswerCancel([](QWidget& window) { TypeWeight(window, 4 * kPoint); });
+            ASSERT_TRUE(c.Run(command));
+            EXPECT_EQ(c.Stack().UndoSize(), 0);
+            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(c.Doc()));
+        }
+        ScriptedDialogs scripted;
+        scripted.AnswerOK([](QWidget& window) {
+            PropertyOutline& page = LinePage(window);
+            EXPECT_FALSE(page.GetWeightEdit()->text().isEmpty());
+            TypeWeight(window, 4 * kPoint);
+            page.OnCap(0);
+        });
+        ASSERT_TRUE(c.Run(command));
+        ASSERT_EQ(c.Stack().UndoSize(), 1);
+        EXPECT_EQ(c.Stack().GetUndoDescription(0, 100), LoadResString(1632));
+        EXPECT_EQ(c.Find(u"A")->GetEffectiveLineStyle().GetWidth(), 4 * kPoint);
+        EXPECT_EQ(c.Find(u"A")->GetEffectiveLineStyle().GetCap(), 2);
+        EXPECT_EQ(c.Find(u"B")->GetEffectiveLineStyle().GetWidth(), command == 34516 ? 4 * kPoint : kPoint);
+        ASSERT_TRUE(c.Stack().Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(c.Doc()));
+    }
+}
+
+// With nothing selected the line style command edits the document's
+// default line: written back on OK, with no undo step.
+TEST_F(LineBorderCommandsTest, LineStyleWithNothingSelectedSetsTheDefaults)
+{
+    Commands c;
+    c.Select({});
+    VCAttributesMgr& attributes = c.Doc().GetAttributes();
+    const VorelGDI::CLineStyleSolid start(kPoint);
+    attributes.Set(CString(u"DefaultLineStyle"), const_cast<VorelGDI::CLineStyleSolid*>(&start));
+    const std::string before = DumpDocument(c.Doc());
+    {
+        ScriptedDialogs scripted;
+        scripted.AnswerCancel([](QWidget& window) { TypeWeight(window, 5 * kPoint); });
+        ASSERT_TRUE(c.Run(34796));
+    }
+    const VorelGDI::CLineStyle* kept = nullptr;
+    ASSERT_TRUE(attributes.GetConst(CString(u"DefaultLineStyle"), kept));
+    EXPECT_EQ(kept->GetWidth(), kPoint);
+
+    ScriptedDialogs scripted;
+    scripted.AnswerOK([](QWidget& window) {
+        EXPECT_TRUE(dynamic_cast<PropertyOutlineDlg&>(window).IsDefaultsOnly());
+        TypeWeight(window, 5 * kPoint);
+        const VorelGDI::CFillSolid blue(0xFF0000u);
+        LinePage(window).OnColourPicked(&blue);
+    });
+    ASSERT_TRUE(c.Run(34796));
+    EXPECT_EQ(c.Stack().UndoSize(), 0);
+    const VorelGDI::CLineStyle* style = nullptr;
+    ASSERT_TRUE(attributes.GetConst(CString(u"DefaultLineStyle"), style));
+    EXPECT_EQ(style->GetWidth(), 5 * kPoint);
+    const VorelGDI::CFill* pen = nullptr;
+    ASSERT_TRUE(attributes.GetConst(CString(u"DefaultPenFill"), pen));
+    const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(pen);
+    ASSERT_NE(solid, nullptr);
+    EXPECT_EQ(solid->GetColour().GetRGB(), 0xFF0000u);
+}
