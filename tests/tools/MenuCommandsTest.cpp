@@ -962,6 +962,7 @@ const std::vector<Row>& Rows()
          }, DialogOf("GoogleMapsDlg")},
         {35260, "RSS Feed Manager opens the feed manager", {}, DialogOf("RSSFeedManagerDlg")},
         {35223, "RSS Feed / PodCast asks which feed the button stands for", {}, DialogOf("RSSFeedObjectDlg")},
+        {35222, "the RSS button asks which feed the button stands for", {}, DialogOf("RSSFeedObjectDlg")},
         {35221, "RSS Reader asks for the reader's feed and looks", {}, DialogOf("CRSSDialog")},
         {34681, "Rollover asks for the rollover's pictures", {}, DialogOf("RolloverDlg")},
         {34630, "Penvale Rollover asks for the drawing program's export", {}, FileDialogAsked()},
