@@ -222,11 +222,9 @@ constexpr UINT kMissingCallees[] = {
     34641, // HeadFootSheet
     31420, // TableImportFormatNative
     // Web objects.
-    35221, // CRSSDialog, IRSSObject
     35157, 34671, // CGalleryDlg
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
-    34279, // CRSSDialog, IRSSObject
     34310, 34806, // CWebServiceDlg, IWebServiceObject
     34935, 35046, 34981, // no Flash player on this platform: nothing plays in the editor
 };

@@ -67,6 +67,8 @@ private:
     void OnRssFeedManager();
     void OnInsertRssFeedButton();
     void OnEditRssFeedButton();
+    void OnInsertRssReader();
+    void OnEditRssReader();
     // Edit Site Map and Convert to Frames (InsertSiteMapCommands.cpp).
     void MapSiteMapCommands();
     SiteMapNavBarObject* GetSelectedSiteMap() const;

@@ -1,4 +1,4 @@
-// The feed manager and the subscribe buttons (a part of InsertCmdTarget).
+// The feed manager, the subscribe buttons and the hosted readers (a part of InsertCmdTarget).
 #include "app/cmdtargets/InsertCmdTarget.h"
 
 #include <memory>
@@ -16,8 +16,10 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
 #include "app/Tool.h"
+#include "web/objects/IRSSObject.h"
 #include "web/objects/RSSFeedObject.h"
 #include "web/rss/RemoveDeletedFeedReferences.h"
+#include "web/rss/ui/CRSSDialog.h"
 #include "web/rss/ui/RSSFeedManagerDlg.h"
 #include "web/rss/ui/RSSFeedObjectDlg.h"
 
@@ -28,6 +30,19 @@ constexpr UINT ID_INSERT_RSS_FEED = 35223;
 constexpr UINT ID_RSS_FEED_MANAGER = 35260;
 constexpr UINT ID_EDIT_RSS_FEED = 34280;
 constexpr UINT IDS_EDIT_RSS_FEED = 5247;
+constexpr UINT ID_INSERT_RSS_READER = 35221;
+constexpr UINT ID_EDIT_RSS_READER = 34279;
+
+// Places a new object with the web-object tool.
+void PlaceWithWebObjectTool(DornelView& view, const CRuntimeClass& toolClass, DrawObject* object)
+{
+    std::unique_ptr<DrawObject> owned(object);
+    view.SetCurrentToolByClass(&toolClass, true, true);
+    Tool* current = view.GetCurrentTool();
+    auto* tool = current && current->GetRuntimeClass() == &toolClass ? dynamic_cast<IWebFormTool*>(current) : nullptr;
+    if (tool)
+        tool->SetNewObject(owned.release(), false, true);
+}
 
 } // namespace
 
@@ -41,6 +56,12 @@ void InsertCmdTarget::MapRssCommands()
         map.OnCommand(id, [this] { OnInsertRssFeedButton(); });
         map.OnUpdate(id, WebObjectInsertUpdate(RUNTIME_CLASS(RSSFeedObject)));
     }
+    map.OnCommand(ID_INSERT_RSS_READER, [this] { OnInsertRssReader(); });
+    map.OnUpdate(ID_INSERT_RSS_READER, WebObjectInsertUpdate(RUNTIME_CLASS(IRSSObject)));
+    map.OnCommand(ID_EDIT_RSS_READER, [this] { OnEditRssReader(); });
+    map.OnUpdate(ID_EDIT_RSS_READER, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<IRSSObject*>(GetSingleSelectedObject()) != nullptr);
+    });
     map.OnCommand(ID_EDIT_RSS_FEED, [this] { OnEditRssFeedButton(); });
     map.OnUpdate(ID_EDIT_RSS_FEED, [this](CCmdUI* ui) {
         ui->Enable(dynamic_cast<RSSFeedObject*>(GetSingleSelectedObject()) != nullptr);
@@ -75,11 +96,40 @@ void InsertCmdTarget::OnInsertRssFeedButton()
         return;
     auto button = std::make_unique<RSSFeedObject>();
     button->SetFeedData(dialog.GetChosenFeedHash(), dialog.GetChosenFeedType(), dialog.GetChosenPodcastAgent());
-    view->SetCurrentToolByClass(toolClass, true, true);
-    Tool* current = view->GetCurrentTool();
-    auto* tool = current && current->GetRuntimeClass() == toolClass ? dynamic_cast<IWebFormTool*>(current) : nullptr;
-    if (tool)
-        tool->SetNewObject(button.release(), false, true);
+    PlaceWithWebObjectTool(*view, *toolClass, button.release());
+}
+
+void InsertCmdTarget::OnInsertRssReader()
+{
+    DornelDoc* document = GetDornelDocument();
+    DornelView* view = GetPageView();
+    const CRuntimeClass* toolClass = CRuntimeClass::FromName("WebFormTool");
+    if (!document || !view || !toolClass)
+        return;
+    auto reader = std::make_unique<IRSSObject>();
+    CRSSDialog dialog(document, reader.get(), view->GetWidget());
+    if (dialog.DoModal() != IDOK)
+        return;
+    PlaceWithWebObjectTool(*view, *toolClass, reader.release());
+}
+
+void InsertCmdTarget::OnEditRssReader()
+{
+    auto* reader = dynamic_cast<IRSSObject*>(GetSingleSelectedObject());
+    DornelDoc* document = GetDornelDocument();
+    DornelView* view = GetPageView();
+    if (!reader || !document)
+        return;
+    // The dialog writes into a copy: the change is one undo step.
+    std::unique_ptr<IRSSObject> edited(static_cast<IRSSObject*>(reader->Clone()));
+    CRSSDialog dialog(document, edited.get(), view ? view->GetWidget() : nullptr);
+    if (dialog.DoModal() != IDOK)
+        return;
+    edited->InvalidatePreview(0);
+    Selection only(document, reader);
+    CmdTransaction transaction(document, CString());
+    transaction.DoSelectionCmd(
+        Kernel::CPtr<SelectionCmd>(new EditObjectCmd(edited.release(), reader, CString(u"Edit RSS Viewer"))), &only);
 }
 
 void InsertCmdTarget::OnEditRssFeedButton()

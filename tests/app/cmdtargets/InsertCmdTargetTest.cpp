@@ -43,6 +43,8 @@
 #include <QRadioButton>
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/GoogleMapsObject.h"
+#include "web/objects/IRSSObject.h"
+#include "web/rss/ui/CRSSDialog.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/ui/AnimatedMarqueeDlg.h"
 #include "web/objects/ui/AnimatedMarqueePage.h"
@@ -973,6 +975,58 @@ TEST_F(InsertCmdTargetTest, AMapIsPlacedFromItsEditorAndEditedAsOneStep)
     ASSERT_TRUE(edited && edited != map);
     EXPECT_TRUE(edited->GetEnableMouseScrollWheelZoom());
     EXPECT_EQ(edited->GetMapZoom().ToQString().toStdString(), "7");
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_TRUE(Bytes() == placed);
+}
+
+// Insert > RSS Reader: Cancel places nothing. Edit RSS Viewer writes the
+// dialog's settings into a copy the reader takes over as one step, and
+// Undo gives the old one back; Cancel there is no step.
+TEST_F(InsertCmdTargetTest, AReaderIsEditedAsOneStepAndCancelChangesNothing)
+{
+    ScopedBrowserMaker browsers;
+    Doc().SetDocMode(1);
+    EXPECT_TRUE(Enabled(35221));
+    const QByteArray before = Bytes();
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        ASSERT_TRUE(Run(35221));
+    }
+    EXPECT_TRUE(Bytes() == before);
+    EXPECT_FALSE(Target().IsPlacingObjectOfClass(RUNTIME_CLASS(IRSSObject)));
+    EXPECT_FALSE(Enabled(34279)) << "nothing selected";
+
+    auto* reader = new IRSSObject;
+    reader->m_strTarget = CString(u"http://127.0.0.1/feed.xml");
+    reader->FitToRect(CRect(10000, 10000, 328750, 276250), false);
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(reader, true);
+    m_view.View().SelectObject(reader, true);
+    ASSERT_TRUE(Enabled(34279));
+    const QByteArray placed = Bytes();
+    const int steps = Steps();
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel([](QWidget& window) {
+            static_cast<CRSSDialog&>(window).GetUrlEdit()->setText(QStringLiteral("http://127.0.0.1/x.xml"));
+        });
+        ASSERT_TRUE(Run(34279));
+    }
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_TRUE(Bytes() == placed);
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            static_cast<CRSSDialog&>(window).GetUrlEdit()->setText(QStringLiteral("http://127.0.0.1/f.php?a=1&b=2"));
+        });
+        ASSERT_TRUE(Run(34279));
+    }
+    EXPECT_EQ(Steps(), steps + 1);
+    EXPECT_EQ(LastStep(), "Edit RSS Viewer");
+    // The reader takes the copy's state in its own place.
+    auto* edited = dynamic_cast<IRSSObject*>(m_view.View().GetSelection()->GetSingleObject());
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->m_strTarget, CString(u"http://127.0.0.1/f.php?a=1%26b=2"));
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     EXPECT_TRUE(Bytes() == placed);
 }

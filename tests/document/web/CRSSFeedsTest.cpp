@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <QFile>
+
 #include "document/DornelDoc.h"
 #include "document/web/CRSSFeeds.h"
 #include "document/web/WebFileDirUpdateVisitor.h"
@@ -10,6 +12,8 @@
 #include "model/links/RSSFeed.h"
 #include "model/links/RSSFeedType.h"
 #include "model/links/RSSItem.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceManager.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/common/properties/VCClassProperty.h"
 #include "platform/common/properties/VCClassPropertySession.h"
@@ -316,6 +320,75 @@ TEST(CRSSFeedsTest, ASavedSiteOpensWithItsFeeds)
     EXPECT_EQ(CString(u"News"), feed->GetChannel(0)->GetTitle());
     ASSERT_EQ(1, feed->GetChannel(0)->GetItemCount());
     EXPECT_EQ(CString(u"First"), feed->GetChannel(0)->GetItem(0)->GetTitle());
+}
+
+// An episode's enclosure and a channel's image embedded in the site and used
+// by nothing else still open with the site, their bytes inside it: the files
+// they came from are gone by then.
+TEST(CRSSFeedsTest, FilesEmbeddedOnlyByAFeedOpenWithTheSite)
+{
+    TempDir dir;
+    const CString path(dir.File(QStringLiteral("podcast.tsy")));
+    const struct
+    {
+        QString name;
+        QByteArray bytes;
+    } files[] = {{QStringLiteral("episode.mp3"), QByteArray("ID3 episode one sound")},
+                 {QStringLiteral("cover.png"), QByteArray("\x89PNG cover bytes")}};
+    for (const auto& file : files) {
+        QFile out(dir.File(file.name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.bytes);
+    }
+    CString hash;
+    {
+        DornelDoc document;
+        document.OnNewDocument();
+        document.SetQuiet(true);
+        auto linkTo = [&](const QString& name) {
+            Kernel::CPtr<VorelGDI::DocResource> resource = document.GetResourceManager()->FindOrImportResource(
+                CString(dir.File(name)), true, RUNTIME_CLASS(FileResource));
+            Hyperlink link;
+            if (resource)
+                link.SetFile(resource.get(), CString());
+            return link;
+        };
+        auto* feed = new RSSFeed;
+        feed->GetOutputFile().SetName(CString(u"rss_1.xml"));
+        const Hyperlink image = linkTo(files[1].name);
+        ASSERT_NE(nullptr, image.GetLinkFile());
+        feed->GetChannel(0)->SetImage(&image);
+        auto* item = new RSSItem;
+        const Hyperlink enclosure = linkTo(files[0].name);
+        ASSERT_NE(nullptr, enclosure.GetLinkFile());
+        item->SetEnclosure(&enclosure);
+        feed->GetChannel(0)->AddItem(item);
+        hash = feed->GetHash();
+        document.GetRSSFeeds()->AddFeed(feed);
+        ASSERT_TRUE(document.SavePackageFile(path));
+    }
+    for (const auto& file : files)
+        ASSERT_TRUE(QFile::remove(dir.File(file.name)));
+
+    DornelDoc reopened;
+    reopened.SetQuiet(true);
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    const RSSFeed* feed = reopened.FindRSSFeed(hash);
+    ASSERT_NE(nullptr, feed);
+    ASSERT_EQ(1, feed->GetChannel(0)->GetItemCount());
+    const Hyperlink* links[] = {feed->GetChannel(0)->GetItem(0)->GetEnclosure(), feed->GetChannel(0)->GetImage()};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(files[i].name.toStdString());
+        ASSERT_NE(nullptr, links[i]);
+        VorelGDI::DocResource* resource = links[i]->GetLinkFile();
+        ASSERT_NE(nullptr, resource);
+        EXPECT_TRUE(resource->IsEmbedded());
+        const QString copy = dir.File(QStringLiteral("copy-") + files[i].name);
+        ASSERT_TRUE(resource->CopyResourceTo(CString(copy)));
+        QFile in(copy);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(files[i].bytes, in.readAll());
+    }
 }
 
 } // namespace
