@@ -413,14 +413,14 @@ TEST(Road, AGradientAddedInTheSwatchesTabIsThereAfterARestart)
         const QRect add = program.ButtonRect(34395);
         ASSERT_FALSE(add.isEmpty()) << "the swatch's menu offers Add";
         ASSERT_TRUE(program.Click(add.center()));
-        const QString editor = program.WaitForWindow(QStringLiteral("^Gradient Editor$"));
+        const QString editor = program.WaitForWindow(QStringLiteral("^Object Fill$"));
         ASSERT_FALSE(editor.isEmpty()) << "Add opens the gradient editor\n" << program.VisibleWindows().toStdString();
         program.Settle(800);
-        // From the list of stops to its Position (Remove is off with two).
-        ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("ctrl+a")}));
-        ASSERT_TRUE(program.Type(editor, QStringLiteral("2500")));
+        // The selected key to a quarter of the way along.
+        ASSERT_TRUE(program.Keys(editor, {QStringLiteral("alt+l"), QStringLiteral("ctrl+a")}));
+        ASSERT_TRUE(program.Type(editor, QStringLiteral("25")));
         ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Return")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Gradient Editor$"))) << "OK adds the gradient";
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Object Fill$"))) << "OK adds the gradient";
         ASSERT_EQ(ShowTheSwatchesGradients(program), grid);
         added = ScreenPart(program, grid);
         Keep(added, QStringLiteral("gradient-added"));
