@@ -104,20 +104,23 @@ TEST_F(SelectToolFrameTest, DoubleClickAsksTheFrameForOptionsOnlyOverThePasteboa
     {
         const char* what;
         CPoint at;
-        std::vector<UINT> sent;
+        std::vector<QString> shown;
     };
     // Left of the first page, and on its empty middle.
     const Case cases[] = {
-        {"empty pasteboard", OnFirstSpread(-60000, 400000), {kOptions}},
+        {"empty pasteboard", OnFirstSpread(-60000, 400000), {QStringLiteral("OptionsManager")}},
         {"empty page", OnFirstSpread(500000, 300000), {}},
     };
     ASSERT_TRUE(Engine().IsOverPasteboard(cases[0].at));
     ASSERT_FALSE(Engine().IsOverPasteboard(cases[1].at));
     for (const Case& k : cases) {
         ASSERT_TRUE(NothingAt(k.at)) << k.what;
-        m_received->Clear();
+        // The Options command opens its dialog, which is cancelled.
+        ScriptedDialogs scripted;
+        if (!k.shown.empty())
+            scripted.AnswerCancel();
         DoubleClickAt(k.at);
-        EXPECT_EQ(Received(), k.sent) << k.what;
+        EXPECT_EQ(scripted.GetShown(), k.shown) << k.what;
         EXPECT_TRUE(Harness().View().GetSelection()->IsEmpty()) << k.what;
     }
 }
