@@ -960,6 +960,7 @@ const std::vector<Row>& Rows()
              w.View().GetCurrentSpread()->GetNextLayer()->AddObject(map, false);
              w.View().SelectObject(map, true);
          }, DialogOf("GoogleMapsDlg")},
+        {34901, "Import Web Pages asks which pages to bring in", {}, DialogOf("WebImportHtmlDlg")},
         {35260, "RSS Feed Manager opens the feed manager", {}, DialogOf("RSSFeedManagerDlg")},
         {35223, "RSS Feed / PodCast asks which feed the button stands for", {}, DialogOf("RSSFeedObjectDlg")},
         {35222, "the RSS button asks which feed the button stands for", {}, DialogOf("RSSFeedObjectDlg")},
