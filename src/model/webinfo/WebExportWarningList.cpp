@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include <QFileInfo>
+
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/StringFormat.h"
+
 void WebExportWarningList::Append(WebExportWarningList&& other)
 {
     if (&other == this)
@@ -16,4 +21,12 @@ int WebExportWarningList::CountOfKind(int kind) const
 {
     return static_cast<int>(
         std::count_if(m_warnings.begin(), m_warnings.end(), [kind](const WebExportWarning& w) { return w.GetKind() == kind; }));
+}
+
+void WebExportWarningList::AddRenamed(const CString& wanted, const CString& writtenPath, WebEditCommand* command,
+                                      UINT textId)
+{
+    CString text;
+    text.Format(LoadResString(textId), wanted, CString(QFileInfo(writtenPath.ToQString()).fileName()));
+    AddWarning(kRenamed, text, command);
 }

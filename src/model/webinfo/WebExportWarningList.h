@@ -19,6 +19,13 @@ public:
         m_warnings.emplace_back(kind, text, command);
     }
     void Add(int kind, const CString& text, WebEditCommand* command = nullptr) { AddWarning(kind, text, command); }
+    // Appends "A file was renamed from <wanted> to <the written file's
+    // name>" (or another text of the same two arguments), taking over the
+    // command.
+    void AddRenamed(const CString& wanted, const CString& writtenPath, WebEditCommand* command = nullptr,
+                    UINT textId = kRenamedText);
+
+    static constexpr UINT kRenamedText = 6720;
 
     // Moves the other list's warnings to the end of this one, in order (the
     // lists of pages written apart are merged in page order).

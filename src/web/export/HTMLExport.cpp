@@ -84,7 +84,6 @@ namespace {
 constexpr UINT kCodePageUnsupported = 6030;
 constexpr UINT kExportingSite = 6738;
 constexpr UINT kPlaceholderPage = 2101;
-constexpr UINT kFileRenamed = 6720;
 constexpr UINT kUpperCaseName = 6996;
 constexpr UINT kUpperCaseDontAsk = 6997;
 
@@ -1070,11 +1069,8 @@ CString HTMLExport::CopyResourcePair(const ResourceOutputPair& pair, const WebEd
     bool renamed = false;
     const CString written =
         CopyResourceFile(pair.GetResource().get(), GetUrlFolder(wanted), true, name, renamed, command);
-    if (renamed && !written.IsEmpty()) {
-        CString text;
-        text.Format(LoadResString(renamedText), name, GetUrlFileName(written));
-        m_pWarnings->Add(WebExportWarningList::kRenamed, text, warningCommand ? warningCommand->Clone() : nullptr);
-    }
+    if (renamed && !written.IsEmpty())
+        m_pWarnings->AddRenamed(name, written, warningCommand ? warningCommand->Clone() : nullptr, renamedText);
     return written;
 }
 
@@ -1084,7 +1080,7 @@ void HTMLExport::CopySiteIcon()
     if (!icon)
         return;
     const WebEditCommandSiteProperties command(0);
-    m_strSiteIconPath = CopyResourcePair(*icon, &command, kFileRenamed, &command);
+    m_strSiteIconPath = CopyResourcePair(*icon, &command, WebExportWarningList::kRenamedText, &command);
 }
 
 void HTMLExport::CopyIncludedDocument(DornelDoc* document)

@@ -86,8 +86,6 @@ constexpr const char16_t* kHistoryBackUrl = u"javascript:history.back()";
 constexpr int kUserEmailField = 8;
 
 constexpr int kUserHomeEmailField = 19;
-// The warning for a published file that had to take another name.
-constexpr UINT kFileRenamed = 6720;
 
 
 // The host of a feed reader service, a setting.
@@ -311,7 +309,7 @@ bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString&
         // that cannot be copied is said in the warnings.
         const ResourceOutputPair pair(Kernel::CPtr<VorelGDI::DocResource>(link->GetLinkFile()),
                                       &link->GetOutputFile());
-        const CString written = CopyResourcePair(pair, command, kFileRenamed, command);
+        const CString written = CopyResourcePair(pair, command, WebExportWarningList::kRenamedText, command);
         CString path;
         if (!written.IsEmpty() && GetOutputPath(written, path))
             AddWrittenFile(path);

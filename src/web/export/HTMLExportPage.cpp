@@ -57,7 +57,6 @@ constexpr UINT kPageExportError = 6195;
 constexpr UINT kContentTypeAndGenerator = 3109;
 constexpr UINT kDefaultLanguage = 3163;
 constexpr UINT kObjectResourceRenamed = 6724;
-constexpr UINT kFileRenamedWarning = 6720;
 constexpr UINT kSoundRenamedWarning = 6717;
 constexpr const char16_t* kLineEnd = u"\r\n";
 
@@ -441,10 +440,8 @@ CString HTMLExport::ExportPageBackground()
     bool renamed = false;
     pictures.ExportResourceImage(path, picture, copy, options, renamed, action.get(), false);
     if (renamed && !path.IsEmpty()) {
-        CString text;
-        text.Format(LoadResString(kFileRenamedWarning), CString(QFileInfo(picture->GetFileName().ToQString()).fileName()),
-                    CString(QFileInfo(path.ToQString()).fileName()));
-        m_pWarnings->Add(2, text, MakePageEditCommand());
+        m_pWarnings->AddRenamed(CString(QFileInfo(picture->GetFileName().ToQString()).fileName()), path,
+                                MakePageEditCommand());
     }
     return path;
 }

@@ -34,7 +34,6 @@
 namespace {
 constexpr const char16_t* kGlobalVariable = u"global_navtree";
 constexpr const char16_t* kDefaultTreeFile = u"defaultnavtree.js";
-constexpr UINT kRenamedText = 6720;
 
 bool SameFileText(const CString& path, const CString& text)
 {
@@ -169,11 +168,8 @@ bool HTMLExport::WriteNavBarTreeFile(NavTreeDocAsset* asset, CString& variable, 
                 return false;
             owner.m_WrittenNavTreeTexts[webPath] = text;
             AddWrittenFile(path);
-            if (fileName != requested) {
-                CString warning;
-                warning.Format(LoadResString(kRenamedText), requested, fileName);
-                GetWarnings().AddWarning(WebExportWarningList::kRenamed, warning, command ? command->Clone() : nullptr);
-            }
+            if (fileName != requested)
+                GetWarnings().AddRenamed(requested, path, command ? command->Clone() : nullptr);
             break;
         }
         fileName = CString(QFileInfo(requested.ToQString()).completeBaseName() + QString::number(n) +

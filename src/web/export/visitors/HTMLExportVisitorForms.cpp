@@ -54,7 +54,6 @@ enum : UINT
 {
     IdsListenToCaptcha = 6876,
     IdsCaptchaNeedsService = 6877,
-    IdsFileRenamed = 6720,
 };
 
 constexpr int kWarningRenamed = 2;
@@ -471,7 +470,7 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
             if (renamed && !written.IsEmpty())
                 m_pExporter->GetWarnings().Add(
                     kWarningRenamed,
-                    CString(FormatChecked(LoadResString(IdsFileRenamed).GetString(),
+                    CString(FormatChecked(LoadResString(WebExportWarningList::kRenamedText).GetString(),
                                           {FormatArg(wanted), FormatArg(VCFileName::GetFileTitle(written))})),
                     new WebEditCommandDrawObject(form));
         }

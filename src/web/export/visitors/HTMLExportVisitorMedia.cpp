@@ -47,7 +47,6 @@ enum : int
     kInsideEmbed = 9795,
 };
 constexpr const char16_t* kLoadingPlayer = u"Loading Player...";
-constexpr UINT kFileRenamed = 6720;
 constexpr UINT kFlashFileNotWritten = 6732;
 constexpr UINT kFileToken = 3239;
 constexpr int kWarningFileProblem = 2;
@@ -261,7 +260,7 @@ void HTMLExportVisitor::WriteMediaObject(DrawObject* object, const MediaFlags& f
         if (renamed && !written.IsEmpty())
             m_pExporter->GetWarnings().Add(
                 kWarningRenamed,
-                CString(FormatChecked(LoadResString(kFileRenamed).GetString(),
+                CString(FormatChecked(LoadResString(WebExportWarningList::kRenamedText).GetString(),
                                       {FormatArg(wanted), FormatArg(VCFileName::GetFileTitle(written))})),
                 new WebEditCommandDrawObject(object));
         CString path;

@@ -62,7 +62,6 @@ constexpr UINT kGenerationError = 7079;
 constexpr UINT kBackText = 3876;
 constexpr int kSurfaceWarning = 8;
 constexpr UINT kSurfaceFailed = 6718;
-constexpr UINT kFileRenamed = 6720;
 constexpr int kUnitsPerPixel = 750;
 
 const char16_t* TreeFunction(int kind)
@@ -407,10 +406,7 @@ CString HTMLExportVisitor::ExportOptionImage(VorelGDI::DocResource* resource, co
         resized->SetFileName(resource->GetFileName());
         ExportResourceImage(path, resized.get(), false, options, renamed, action, false);
     }
-    if (renamed) {
-        CString text;
-        text.Format(LoadResString(kFileRenamed), options.fileName, CString(QFileInfo(path.ToQString()).fileName()));
-        m_pExporter->GetWarnings().Add(WebExportWarningList::kRenamed, text, action ? action->Clone() : nullptr);
-    }
+    if (renamed)
+        m_pExporter->GetWarnings().AddRenamed(options.fileName, path, action ? action->Clone() : nullptr);
     return path;
 }

@@ -55,7 +55,6 @@ namespace {
 
 constexpr UINT kUnableToOpen = 1438;
 constexpr UINT kSurfaceFailed = 6718;
-constexpr UINT kFileRenamed = 6720;
 constexpr UINT kGroupAsOneGraphic = 6721;
 constexpr UINT kMustBeMerged = 6725;
 constexpr int kWarningRenamed = 2;
@@ -563,9 +562,7 @@ bool HTMLExportVisitor::WriteAsPicture(DrawObject* object, int flags)
 
 void HTMLExportVisitor::WarnRenamed(DrawObject* object, const CString& from, const CString& path)
 {
-    CString text;
-    text.Format(LoadResString(kFileRenamed), from, CString(QFileInfo(path.ToQString()).fileName()));
-    m_pExporter->GetWarnings().Add(kWarningRenamed, text, MakeExportOptionsAction(object));
+    m_pExporter->GetWarnings().AddRenamed(from, path, MakeExportOptionsAction(object));
 }
 
 bool HTMLExportVisitor::DrawsResourcePicture(DrawObject* object, const CRect& pixels, const PictureOptions& options,

@@ -23,7 +23,6 @@
 #include "web/objects/PopupRolloverTextObject.h"
 
 namespace {
-constexpr UINT kFileRenamed = 6720;
 constexpr double kUnitsPerPixel = 750.0;
 // Pages laid out for the browser's full width are never centred.
 constexpr int kFullWidthMode = 7;
@@ -50,11 +49,8 @@ bool HTMLExportVisitor::ExportPopupPart(DrawObject* object, VorelGDI::DocResourc
         ExportResourceImage(path, resource, true, options, renamed, action.get(), false);
     else
         path = RenderToImageFile(object, nullptr, pixels, options, flags, renamed, false);
-    if (renamed) {
-        CString text;
-        text.Format(LoadResString(kFileRenamed), options.fileName, CString(QFileInfo(path.ToQString()).fileName()));
-        m_pExporter->GetWarnings().Add(WebExportWarningList::kRenamed, text, action->Clone());
-    }
+    if (renamed)
+        m_pExporter->GetWarnings().AddRenamed(options.fileName, path, action->Clone());
     path.Replace(u"'", u"%27");
     url = path;
     return true;

@@ -37,7 +37,6 @@
 #include "web/objects/NavBarObject.h"
 
 namespace {
-constexpr UINT kFileRenamed = 6720;
 constexpr const char16_t* kMouseState = u"$MouseState";
 constexpr UINT kCaptionKey = 5707;
 
@@ -73,11 +72,8 @@ bool HTMLExportVisitor::RenderThemeGraphicState(CString& url, ThemeGraphicObject
         }
     bool renamed = false;
     CString path = RenderToImageFile(graphic, nullptr, pixels, options, 0, renamed, false);
-    if (renamed) {
-        CString text;
-        text.Format(LoadResString(kFileRenamed), options.fileName, CString(QFileInfo(path.ToQString()).fileName()));
-        m_pExporter->GetWarnings().Add(WebExportWarningList::kRenamed, text, MakeExportOptionsAction(graphic));
-    }
+    if (renamed)
+        m_pExporter->GetWarnings().AddRenamed(options.fileName, path, MakeExportOptionsAction(graphic));
     graphic->SetParams(saved);
     graphic->Regenerate();
     graphic->InvalidatePreview(0);
