@@ -57,7 +57,8 @@ tz_menus.prototype.EndMenu = function()
 tz_menus.prototype.InitElement = function(id, normal, over)
 {
     var entry = {normal: normal, over: over, preload: new Image()};
-    entry.preload.src = over;
+    if (over)
+        entry.preload.src = over;
     this.m_elements[id] = entry;
 };
 
@@ -177,12 +178,23 @@ tz_menus.prototype.Open = function(id, element, depth, beside)
     this.m_shown.push(menu);
 };
 
+// A picture item swaps its picture; a text item takes its colours.
+function tz_ShowItem(item, entry, menus, over)
+{
+    if (item.tagName == 'IMG') {
+        item.src = over ? entry.over : entry.normal;
+        return;
+    }
+    item.style.background = over ? menus.m_txtnbbkgndclrinv : menus.m_txtnbbkgndclr;
+    item.style.color = over ? menus.m_txtnbclrinv : menus.m_txtnbclr;
+}
+
 function tz_MenuItemOver(id, menus, subMenu)
 {
     var image = document.getElementById(id);
     var entry = menus.m_elements[id];
     if (image && entry)
-        image.src = entry.over;
+        tz_ShowItem(image, entry, menus, true);
     menus.Keep();
     menus.CloseFrom(0);
     if (subMenu && image)
@@ -194,6 +206,6 @@ function tz_MenuItemOut(id, menus)
     var image = document.getElementById(id);
     var entry = menus.m_elements[id];
     if (image && entry)
-        image.src = entry.normal;
+        tz_ShowItem(image, entry, menus, false);
     menus.Leave();
 }

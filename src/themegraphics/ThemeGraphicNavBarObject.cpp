@@ -236,13 +236,6 @@ void ThemeGraphicNavBarObject::ResetGenerated()
     NavBarObject::ResetGenerated();
 }
 
-CString ThemeGraphicNavBarObject::ButtonText(ThemeGraphicObjectRollover& button)
-{
-    CString text;
-    button.GetParams().LookupText(LoadResString(kTextKey), text, true);
-    return text;
-}
-
 ThemeGraphicObjectRollover* ThemeGraphicNavBarObject::MakeButton(const CString& text, bool enabled)
 {
     // The bar counts the use of its definition; its buttons do not.
@@ -408,7 +401,7 @@ int ThemeGraphicNavBarObject::Render(VorelGDI::CRenderContextStack& context)
     CSize sum(0, 0);
     for (Tree* child = GetFirstChild(); child; child = child->GetNextSibling())
         if (auto* button = dynamic_cast<ThemeGraphicObjectRollover*>(child)) {
-            const CString text = ButtonText(*button);
+            const CString text = button->GetCaption();
             CSize extent = context.GetTextExtent(text);
             extent.cx = std::abs(extent.cx);
             extent.cy = std::abs(extent.cy);
@@ -476,7 +469,7 @@ void ThemeGraphicNavBarObject::RecalcBoundingBoxes()
     int count = 0, widest = 0, highest = 0, sumWidth = 0, sumHeight = 0;
     for (Tree* child = GetFirstChild(); child; child = child->GetNextSibling())
         if (auto* button = dynamic_cast<ThemeGraphicObjectRollover*>(child)) {
-            const CSize extent = context.GetTextExtent(ButtonText(*button));
+            const CSize extent = context.GetTextExtent(button->GetCaption());
             const int w = std::max(int(std::abs(extent.cx)), minimum);
             const int h = int(std::abs(extent.cy));
             ++count;

@@ -109,7 +109,6 @@ private:
                      ThemeGraphicObjectRollover* button);
     void DeleteButtons();
     // The text of a button through its chain of values.
-    static CString ButtonText(ThemeGraphicObjectRollover& button);
     LOGFONT TextFont() const;
     static void SerializeDefinition(CArchive& ar, ThemeGraphicNavBarObject& bar, int schema);
     static void SerializeOldTarget(CArchive& ar, ThemeGraphicNavBarObject& bar, int schema);

@@ -18,6 +18,7 @@
 #include "model/themegraphics/ThemeGraphicRuleHide.h"
 #include "model/themegraphics/ThemeGraphicRuleIf.h"
 #include "model/themegraphics/ThemeGraphicRuleList.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -335,5 +336,126 @@ TEST(ThemeGraphicPublish, AttackStringsStayInTheirPlace)
         EXPECT_EQ(title.toStdString(),
                   QUrl::toPercentEncoding(attack + QStringLiteral(",serif"), "!~*'()").toStdString());
         EXPECT_EQ(structure(DumpDomWithChromium(published.path)), plainTags) << attack.toStdString();
+    }
+}
+
+namespace {
+
+// A bar drawn as text, its items blue on white, yellow on red under the
+// pointer, with lines between them.
+ThemeGraphicNavBarObject* TextBar(NavSiteFixture& site, bool menus)
+{
+    auto* bar = new ThemeGraphicNavBarObject;
+    bar->SetThemeGraphic(RegisterMarkedButton(site.doc));
+    bar->SetTextOnly(true);
+    bar->GetMenu().m_bEnabled = menus;
+    WebNavMenuProperties& look = bar->GetTextMenu();
+    const std::pair<WebNavMenuProperties::Colour, COLORREF> colours[] = {
+        {WebNavMenuProperties::FontColour, VorelGDI::MakeColourWord(0, 0, 255)},
+        {WebNavMenuProperties::MenuColour, VorelGDI::MakeColourWord(255, 255, 255)},
+        {WebNavMenuProperties::FontHiColour, VorelGDI::MakeColourWord(255, 255, 0)},
+        {WebNavMenuProperties::MenuHiColour, VorelGDI::MakeColourWord(255, 0, 0)}};
+    for (const auto& [which, word] : colours) {
+        const VorelGDI::CRGBColour colour(word);
+        look.SetColour(which, &colour);
+    }
+    look.m_bLinesBetweenItems = true;
+    return bar;
+}
+
+} // namespace
+
+// A bar drawn as text is published as text: its box, then one span a link,
+// each in its link, the caption as the page's title, lines between them;
+// no picture is written for it, and under the pointer an item takes its
+// highlight colours.
+TEST(ThemeGraphicPublish, ATextBarWritesItsItemsAsText)
+{
+    NavSiteFixture site;
+    TempDir out;
+    const PublishedBar published = PublishBar(site, TextBar(site, false), out);
+    const QString& page = published.page;
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(IsValidHtml401(published.path)) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("<div class=\"txtnavbar\" style=\"left: "))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("DNImgAction"))) << page.toStdString();
+    static const QRegularExpression item(QStringLiteral(
+        "<a style=\"text-decoration:none\" href=\"([^\"]+)\" target=\"[^\"]*\"><span onmouseover=\"[^\"]+\" "
+        "onmouseout=\"[^\"]+\" class=\"txtnavbaritem\" style=\"([^\"]+)\">([^<]*)</span></a>"));
+    QStringList captions;
+    int separators = 0;
+    for (auto it = item.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        captions << match.captured(3);
+        separators += match.captured(2).contains(QStringLiteral("border-right: 1px solid")) ? 1 : 0;
+        EXPECT_TRUE(match.captured(2).contains(QStringLiteral("color: #0000ff;"))) << match.captured(2).toStdString();
+    }
+    // Welcome, About, Services and the outside blog, a line after all but the last.
+    EXPECT_EQ(captions.size(), 4) << page.toStdString();
+    EXPECT_TRUE(captions.contains(QStringLiteral("About"))) << captions.join(u',').toStdString();
+    EXPECT_EQ(separators, 3);
+    EXPECT_TRUE(page.contains(QStringLiteral("https://blog.example.org/")));
+
+    const QString title = RunInChromium(
+        published, QStringLiteral("var s=document.getElementsByClassName('txtnavbaritem')[1];"
+                                  "var before=getComputedStyle(s).color;s.onmouseover();"
+                                  "document.title=before+' '+s.style.color+' '+s.style.backgroundColor+' '+"
+                                  "s.getBoundingClientRect().width;"));
+    EXPECT_TRUE(title.startsWith(QStringLiteral("rgb(0, 0, 255) rgb(255, 255, 0) rgb(255, 0, 0) ")))
+        << title.toStdString();
+    EXPECT_GT(title.section(u' ', -1).toDouble(), 30.0) << title.toStdString();
+}
+
+// With pop-up menus the text items are driven by the menu script: each
+// carries its id and handlers, the script knows the items' colours, and
+// under the pointer an item with sub-pages takes the highlight and opens
+// its menu.
+TEST(ThemeGraphicPublish, ATextBarWithSubPagesOpensItsMenusFromItsItems)
+{
+    NavSiteFixture site;
+    TempDir out;
+    const PublishedBar published = PublishBar(site, TextBar(site, true), out);
+    const QString& page = published.page;
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(IsValidHtml401(published.path)) << page.toStdString();
+    const QString var = MenuVariable(page);
+    ASSERT_FALSE(var.isEmpty()) << page.toStdString();
+    EXPECT_TRUE(page.contains(var + QStringLiteral(".m_txtnbclr = '#0000ff';"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(var + QStringLiteral(".m_txtnbbkgndclrinv = '#ff0000';")));
+    EXPECT_EQ(page.count(QStringLiteral(".InitElement('")), 4) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("<span id=\"%1_2\" onmouseover=\"tz_MenuItemOver('%1_2',%1,'").arg(var)))
+        << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("<img alt=\""))) << page.toStdString();
+
+    const QString title = RunInChromium(
+        published, QStringLiteral("var i=document.getElementById('%1_2');i.onmouseover();"
+                                  "var t=document.getElementById('%1_P2_I1');"
+                                  "document.title=i.style.backgroundColor+' '+"
+                                  "(t?t.parentNode.style.visibility:'none')+' '+(t?t.textContent:'');")
+                       .arg(var));
+    EXPECT_EQ(title, QStringLiteral("rgb(255, 0, 0) visible Team")) << page.toStdString();
+}
+
+// Each attack line as the title of a page under a text bar stays its
+// caption's text: the page validates and its elements are a plain title's.
+TEST(ThemeGraphicPublish, AttackStringsStayTextInATextBar)
+{
+    const QStringList attacks = AttackStrings();
+    ASSERT_FALSE(attacks.isEmpty());
+    auto publish = [](const QString& text, const TempDir& out, NavSiteFixture& site) {
+        site.PageSpread(F::About)->GetPageProperties()->SetPageName(CString(text));
+        site.doc.UpdateAllViews(nullptr, 60, nullptr);
+        return PublishBar(site, TextBar(site, false), out);
+    };
+    NavSiteFixture plainSite;
+    TempDir plainOut;
+    const QStringList plainTags = DomStructure(DumpDomWithChromium(publish(QStringLiteral("plain"), plainOut, plainSite).path));
+    for (const QString& attack : attacks) {
+        NavSiteFixture site;
+        TempDir out;
+        const PublishedBar published = publish(attack, out, site);
+        ASSERT_FALSE(published.page.isEmpty());
+        EXPECT_TRUE(IsValidHtml401(published.path)) << attack.toStdString();
+        EXPECT_EQ(DomStructure(DumpDomWithChromium(published.path)), plainTags) << attack.toStdString();
     }
 }

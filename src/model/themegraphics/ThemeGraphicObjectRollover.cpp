@@ -5,6 +5,7 @@
 #include "model/themegraphics/ThemeGraphic.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/webinfo/WebExportInfo.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CArchive.h"
@@ -60,6 +61,15 @@ const AttributeTable<ThemeGraphicObjectRollover>& ThemeGraphicObjectRollover::Ge
             rollover.m_pOverWebExportInfo = std::move(info);
         }));
     return table;
+}
+
+CString ThemeGraphicObjectRollover::GetCaption()
+{
+    // The parameter's name is a translated text.
+    constexpr UINT kTextParameter = 5707;
+    CString text;
+    GetParams().LookupText(LoadResString(kTextParameter), text, true);
+    return text;
 }
 
 CString ThemeGraphicObjectRollover::GetMouseStateName(int state)

@@ -25,6 +25,9 @@ public:
     WebExportInfo* GetOverWebExportInfo(bool create);
     // The names of the states in "$MouseState".
     static CString GetMouseStateName(int state);
+    // The button's caption: its "Text" parameter, the bar's asked when it
+    // has none of its own; empty without one.
+    CString GetCaption();
 
     bool Regenerate() override;
 

@@ -25,7 +25,9 @@ class HTMLExport;
 class Hyperlink;
 class HyperlinkTree;
 class HyperlinkTreeIterator;
+class NavBarObject;
 class ThemeGraphicNavBarSettings;
+class ThemeGraphicTextNavBar;
 class WebNavMenuProperties;
 class HTMLExportOptimiseVisitor;
 class LinkAreaList;
@@ -142,7 +144,13 @@ public:
                             bool pngFix);
     // The bar's buttons as rollovers, or as items of its menu script.
     void WriteRolloverBar(ThemeGraphicNavBarSettings& bar);
-    void WriteMenuBar(ThemeGraphicNavBarSettings& bar, const CRect& pixels);
+    void WriteMenuBar(ThemeGraphicNavBarSettings& bar, const CRect& pixels, ThemeGraphicTextNavBar* text);
+    // A text bar's items without menus, each linked to its page.
+    void WriteTextBarItems(ThemeGraphicNavBarSettings& bar, ThemeGraphicTextNavBar& text);
+    // The address and target of a bar's link; nothing for a link that goes
+    // nowhere.
+    void ResolveBarLink(NavBarObject& bar, HyperlinkTreeIterator& links, HyperlinkTree& entry, CString& href,
+                        CString& target);
     // Script menus of navigation bars (HTMLExportVisitorScriptMenus.cpp).
     // Whether any link the iterator yields has a sub-page shown in
     // navigation; the iterator is used up.
@@ -247,6 +255,10 @@ public:
     // touchOnly a partly visible object keeps its whole rectangle.
     virtual bool GetObjectRect(DrawObject* object, CRect& pixels, const CRect* rect = nullptr,
                                bool touchOnly = false);
+    // The object's rectangle (or the document rectangle given) where the
+    // page has it, in document units: in the world, but in the object's
+    // own place for an object preview or an object in text.
+    CRect GetObjectBox(DrawObject* object, const CRect* rect = nullptr) const;
     // The document rectangle clipped to the current page (unclipped with
     // touchOnly) in pixels, at least one pixel wide and high; false when it
     // does not meet the page.

@@ -22,21 +22,27 @@ constexpr int kModeObjectPreview = 7;
 
 } // namespace
 
-bool HTMLExportVisitor::GetObjectRect(DrawObject* object, CRect& pixels, const CRect* rect, bool touchOnly)
+CRect HTMLExportVisitor::GetObjectBox(DrawObject* object, const CRect* rect) const
 {
     CRect box = rect ? *rect : object->GetVisibleBBox(true);
+    if (object->GetAnchorPlaceHolder() || m_pExporter->GetMode() == kModeObjectPreview)
+        return box;
+    RECT world = box;
+    object->GetWorldTransform().ApplyTo(world);
+    box = CRect(world);
+    box.NormalizeRect();
+    return box;
+}
+
+bool HTMLExportVisitor::GetObjectRect(DrawObject* object, CRect& pixels, const CRect* rect, bool touchOnly)
+{
+    const CRect box = GetObjectBox(object, rect);
     if (object->GetAnchorPlaceHolder()) {
         // Objects in text always count as on the page.
         pixels = RectToPixels(box);
         pixels.right = std::max(pixels.right, pixels.left + 1);
         pixels.bottom = std::max(pixels.bottom, pixels.top + 1);
         return true;
-    }
-    if (m_pExporter->GetMode() != kModeObjectPreview) {
-        RECT world = box;
-        object->GetWorldTransform().ApplyTo(world);
-        box = CRect(world);
-        box.NormalizeRect();
     }
     return ClipToPage(box, pixels, touchOnly);
 }

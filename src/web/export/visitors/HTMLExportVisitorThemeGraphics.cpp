@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,11 +35,11 @@
 #include "platform/gdi/colour/CColour.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/navbars/ThemeGraphicNavBarSettings.h"
+#include "web/export/navbars/ThemeGraphicTextNavBar.h"
 #include "web/objects/NavBarObject.h"
 
 namespace {
 constexpr const char16_t* kMouseState = u"$MouseState";
-constexpr UINT kCaptionKey = 5707;
 
 // The buttons follow the links shown in navigation, in order.
 HyperlinkTree* NextShownLink(HyperlinkTreeIterator* links)
@@ -136,8 +137,6 @@ int HTMLExportVisitor::VisitThemeGraphicNavBarObject(ThemeGraphicNavBarObject* b
     const int layout = settings->GetLayoutKind();
     if (layout != ThemeGraphicNavBarSettings::SpanHeight && layout != ThemeGraphicNavBarSettings::SpanWidth)
         return Visitor::SkipChildren;
-    if (settings->IsTextOnly())
-        return WriteObjectAsPicture(&bar);
 
     // Back links never get menus; the others when asked for and some link
     // has sub-pages.
@@ -151,13 +150,47 @@ int HTMLExportVisitor::VisitThemeGraphicNavBarObject(ThemeGraphicNavBarObject* b
     WriteObjectComment(DrawObjectAnnotations::Of(&bar));
     PrepareObjectCode(&bar);
     WriteCodeItemsBefore(&bar);
+    // Text bars write their box first; their items stand over it.
+    std::optional<ThemeGraphicTextNavBar> text;
+    if (settings->IsTextOnly()) {
+        text.emplace(*this, *settings);
+        WriteTextNavBarBox(*text);
+    }
     if (menus)
-        WriteMenuBar(*settings, pixels);
+        WriteMenuBar(*settings, pixels, text ? &*text : nullptr);
+    else if (text)
+        WriteTextBarItems(*settings, *text);
     else
         WriteRolloverBar(*settings);
     WriteCodeItemsAfter(&bar);
     EndObject();
     return Visitor::SkipChildren;
+}
+
+void HTMLExportVisitor::WriteTextBarItems(ThemeGraphicNavBarSettings& settings, ThemeGraphicTextNavBar& text)
+{
+    NavBarObject& bar = settings.GetBar();
+    std::unique_ptr<HyperlinkTreeIterator> links(bar.BuildLinkTree(m_pDocument, bar.GetCurrentSitePage(), true));
+    TextNavBarOffsets offsets;
+    for (int button = 0; button < text.GetButtonCount(); ++button) {
+        HyperlinkTree* entry = NextShownLink(links.get());
+        if (!entry)
+            break;
+        TextNavBarItemLink link;
+        ResolveBarLink(bar, *links, *entry, link.address, link.target);
+        WriteTextNavBarItem(text, button, link, offsets, false, button + 1 < text.GetButtonCount());
+        links->Next();
+    }
+}
+
+void HTMLExportVisitor::ResolveBarLink(NavBarObject& bar, HyperlinkTreeIterator& links, HyperlinkTree& entry,
+                                       CString& href, CString& target)
+{
+    if (!links.HasTarget() || entry.GetHyperlink().GetType() == Hyperlink::NoLink)
+        return;
+    WebEditCommandDrawObject edit(&bar);
+    CString attributes;
+    m_pExporter->ResolveHyperlink(&entry.GetHyperlink(), href, target, attributes, &edit, false, false);
 }
 
 void HTMLExportVisitor::WriteRolloverBar(ThemeGraphicNavBarSettings& settings)
@@ -214,7 +247,8 @@ CString FontFamily(const CString& family)
 
 } // namespace
 
-void HTMLExportVisitor::WriteMenuBar(ThemeGraphicNavBarSettings& settings, const CRect& pixels)
+void HTMLExportVisitor::WriteMenuBar(ThemeGraphicNavBarSettings& settings, const CRect& pixels,
+                                     ThemeGraphicTextNavBar* text)
 {
     NavBarObject& bar = settings.GetBar();
     const WebNavMenuProperties& menu = settings.GetMenuProperties();
@@ -259,6 +293,17 @@ void HTMLExportVisitor::WriteMenuBar(ThemeGraphicNavBarSettings& settings, const
     head.AppendFormat(u"%s.m_itemlines = %s;\r\n", variable,
                       CString(menu.m_bLinesBetweenItems ? u"true" : u"false"));
     head.AppendFormat(u"%s.m_width = %d;\r\n", variable, menu.m_nWidth);
+    if (text) {
+        // The items' own colours, and those they take under the pointer.
+        const WebNavMenuProperties& look = settings.GetTextMenuProperties();
+        const std::pair<const char16_t*, WebNavMenuProperties::Colour> textColours[] = {
+            {u"m_txtnbclr", WebNavMenuProperties::FontColour},
+            {u"m_txtnbclrinv", WebNavMenuProperties::FontHiColour},
+            {u"m_txtnbbkgndclr", WebNavMenuProperties::MenuColour},
+            {u"m_txtnbbkgndclrinv", WebNavMenuProperties::MenuHiColour}};
+        for (const auto& [member, which] : textColours)
+            head.AppendFormat(u"%s.%s = '%s';\r\n", variable, CString(member), ColourOrTransparent(look, which));
+    }
     head.AppendFormat(u"%s.m_acStack.type = %d;\r\n", variable, bar.GetHorizontal() ? 0 : 1);
     head.AppendFormat(u"%s.m_acStack.m_showbelow = %s;\r\n", variable,
                       CString(menu.m_bIsShowBottom ? u"true" : u"false"));
@@ -269,7 +314,8 @@ void HTMLExportVisitor::WriteMenuBar(ThemeGraphicNavBarSettings& settings, const
     head.AppendFormat(u"%s.m_acStack.m_firstpopup = %d;\r\n", variable, menu.m_nFirstPopup);
 
     const HTMLAnnotationListOwner* codeItems = DrawObjectAnnotations::Of(&bar);
-    m_pExporter->BeginObjectDiv(pixels, codeItems, nullptr, 0, CString(), CString());
+    if (!text)
+        m_pExporter->BeginObjectDiv(pixels, codeItems, nullptr, 0, CString(), CString());
     struct Item
     {
         CString id, normal, over;
@@ -277,6 +323,7 @@ void HTMLExportVisitor::WriteMenuBar(ThemeGraphicNavBarSettings& settings, const
     std::vector<Item> items;
     std::unique_ptr<HyperlinkTreeIterator> links(bar.BuildLinkTree(m_pDocument, bar.GetCurrentSitePage(), true));
     int n = 0;
+    TextNavBarOffsets offsets;
     for (Tree* child = bar.GetFirstChild(); child; child = child->GetNextSibling()) {
         auto* button = dynamic_cast<ThemeGraphicObjectRollover*>(child);
         if (!button)
@@ -290,14 +337,18 @@ void HTMLExportVisitor::WriteMenuBar(ThemeGraphicNavBarSettings& settings, const
         const CString subId = MakeSubMenuId(entry, variable, n);
         const bool hasSubMenu = HasShownSubPage(entry);
         const CString subMenu = hasSubMenu ? u"'" + subId + u"'" : CString(u"null");
-        CString href, target, attributes;
-        if (links->HasTarget() && entry->GetHyperlink().GetType() != Hyperlink::NoLink) {
-            WebEditCommandDrawObject edit(&bar);
-            m_pExporter->ResolveHyperlink(&entry->GetHyperlink(), href, target, attributes, &edit, false, false);
-        }
-        if (WriteMenuImageItem(settings, button, item.normal, item.over, href, target, variable, item.id, subMenu,
-                               false))
+        CString href, target;
+        ResolveBarLink(bar, *links, *entry, href, target);
+        if (text) {
+            // Text items have no pictures to swap.
+            const int index = text->IndexOf(button);
+            WriteTextNavBarItem(*text, index, {href, target, item.id, variable, subMenu}, offsets, true,
+                                index + 1 < text->GetButtonCount());
             items.push_back(item);
+        } else if (WriteMenuImageItem(settings, button, item.normal, item.over, href, target, variable, item.id,
+                                      subMenu, false)) {
+            items.push_back(item);
+        }
         if (hasSubMenu)
             WriteScriptSubMenu(&bar, variable, entry, subId);
         links->Next();
@@ -308,7 +359,8 @@ void HTMLExportVisitor::WriteMenuBar(ThemeGraphicNavBarSettings& settings, const
         body->WriteFormat(u"%s.InitElement('%s','%s','%s');\r\n", variable, item.id, Script(item.normal),
                           Script(item.over));
     body->Write(CString(u"//-->\r\n</script>\r\n"));
-    m_pExporter->EndObjectDiv(codeItems, 0);
+    if (!text)
+        m_pExporter->EndObjectDiv(codeItems, 0);
     head += u"//-->\r\n</script>\r\n";
 }
 
@@ -342,8 +394,7 @@ bool HTMLExportVisitor::WriteMenuImageItem(ThemeGraphicNavBarSettings& settings,
         body->WriteFormat(u"<a href=\"%s\" target=\"%s\">", href, attribute(target));
     RenderThemeGraphicState(normalUrl, button, 0, item);
     RenderThemeGraphicState(overUrl, button, 1, item);
-    CString caption;
-    button->GetParams().LookupText(LoadResString(kCaptionKey), caption, true);
+    const CString caption = button->GetCaption();
     body->WriteFormat(u"<img alt=\"%s\" title=\"\" id=\"%s\" src=\"%s\" style=\"border:0;width:%dpx;height:%dpx\""
                       u" onmouseover=\"tz_MenuItemOver('%s',%s,%s);\" onmouseout=\"tz_MenuItemOut('%s',%s);\"",
                       attribute(caption + u"."), attribute(itemId), attribute(normalUrl), item.Width(),
