@@ -1,8 +1,8 @@
 #include "print/CPrintRenderer.h"
 
+#include "document/CExportRenderer.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
-#include "model/Selection.h"
 #include "model/Spread.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 
@@ -20,7 +20,7 @@ void CPrintRenderer::Render(VorelGDI::CRenderContextStack& context, const CRect&
         context.PushWorldTransform(placement.m_Transform);
         context.PushClipArea(placement.m_Clip);
         if (m_pSelection) {
-            RenderSelected(context, placement.m_pSpread);
+            CExportRenderer::RenderSelected(context, *m_pSelection, placement.m_pSpread);
         } else {
             // The pages' paper first, then the layers with their masters.
             placement.m_pSpread->DrawPages(context, 0);
@@ -29,24 +29,5 @@ void CPrintRenderer::Render(VorelGDI::CRenderContextStack& context, const CRect&
         }
         context.PopClipArea();
         context.PopWorldTransform();
-    }
-}
-
-void CPrintRenderer::RenderSelected(VorelGDI::CRenderContextStack& context, Spread* spread) const
-{
-    // A copy, so that objects deleted or hidden since the selection was
-    // made are left out without changing the user's selection.
-    Selection valid(*m_pSelection);
-    valid.Validate();
-    for (DrawObject* object = valid.GetFirstObjectOnSpread(spread); object;
-         object = valid.GetNextObjectOnSpread(object)) {
-        // An object inside a group draws where its group puts it.
-        const DrawObject* parent = object->GetParentDrawObject();
-        const bool nested = parent && object->GetParentGroup();
-        if (nested)
-            context.PushWorldTransform(parent->GetWorldTransform());
-        object->Render(context);
-        if (nested)
-            context.PopWorldTransform();
     }
 }

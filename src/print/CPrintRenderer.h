@@ -20,8 +20,6 @@ public:
     void Render(VorelGDI::CRenderContextStack& context, const CRect& paper) override;
 
 private:
-    void RenderSelected(VorelGDI::CRenderContextStack& context, Spread* spread) const;
-
     const PrintPlacementList& m_Placements;
     DornelDoc* m_pDocument;
     const Selection* m_pSelection;

@@ -78,6 +78,12 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
+#include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
+#include "web/navbars/options/ScriptNavBarOptionInt.h"
+#include "web/navbars/options/ScriptNavBarOptionPixelLength.h"
+#include "web/navbars/options/ScriptNavBarOptionString.h"
+#include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
 #include "model/site/HyperlinkTree.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CParaAttsDelta.h"
@@ -796,3 +802,26 @@ TEST(KeptStoredForms, FilterParams)
 }
 
 } // namespace
+
+// Navigation-bar script options: the common part and the simple kinds, at
+// their defaults and with every value changed.
+TEST(KeptStoredForms, ScriptNavBarOptions)
+{
+    using Method = ScriptNavBarExportMethod;
+    ScriptNavBarOptionBool flagDefault;
+    ExpectKeptForms("nav-bar-option-bool-default", flagDefault);
+    ScriptNavBarOptionBool flag(u"ShowArrows", u"Show the arrows", true, false, Method::CSS, true);
+    ExpectKeptForms("nav-bar-option-bool", flag);
+    ScriptNavBarOptionString text(u"Caption", u"The caption", false, true, Method::FlashVars, u"Tom & Jerry's");
+    ExpectKeptForms("nav-bar-option-string", text);
+    ScriptNavBarOptionFontCombo font(u"Face", u"The face", false, false, Method::JS, u"DejaVu Sans");
+    ExpectKeptForms("nav-bar-option-font-combo", font);
+    ScriptNavBarOptionInt number(u"Count", u"How many", true, true, Method::Flash, 12, -3, 40);
+    ExpectKeptForms("nav-bar-option-int", number);
+    ScriptNavBarOptionInt numberDefault;
+    ExpectKeptForms("nav-bar-option-int-default", numberDefault);
+    ScriptNavBarOptionPixelLength length(u"Gap", u"The gap", false, true, Method::CSSFile, 7, 0, 99, 3, false);
+    ExpectKeptForms("nav-bar-option-pixel-length", length);
+    ScriptNavBarOptionTextDecoration decoration(u"Lines", u"The lines", false, true, Method::CSS, true, 4);
+    ExpectKeptForms("nav-bar-option-text-decoration", decoration);
+}

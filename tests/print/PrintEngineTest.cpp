@@ -264,6 +264,34 @@ TEST(PrintEngine, TheSelectionPrintsOnlyThePagesItsObjectsLieOn)
     EXPECT_GT(qGray(sheet.pixel(corner)), 240) << "the unselected square is not printed";
 }
 
+// An object placed by its own transform (a moved box, say) prints where it
+// stands on its page when it is printed as the selection.
+TEST(PrintEngine, ASelectedObjectPlacedByItsTransformPrintsWhereItStands)
+{
+    SquaresDocument squares(1);
+    auto* moved = new PolyCurveObject;
+    moved->SetCurve(ShapeTest::Curves({ShapeTest::Square(0, 0, 72000)}));
+    ShapeTest::SetSolidBrush(*moved, kColours[2]);
+    ShapeTest::SetNoLine(*moved);
+    moved->SetTransform(V2DLtGeneral(V2DLtTranslate(kA5W / 2 - 36000, kA5H / 2 - 36000)));
+    squares.doc.GetSpread(0)->GetNextLayer()->AddObject(moved, true);
+    Selection selection(&squares.doc);
+    selection.AddObject(moved);
+    DocumentPrinter engine(squares.doc);
+    engine.selection = &selection;
+    VCPrinter printer = Printer(kA4W, kA4H);
+    TempDir folder;
+    const QString file = folder.File(QStringLiteral("moved.pdf"));
+    VCPrintChoices toFile = ToPdf(file);
+    toFile.rangeType = VCPrintChoices::RangeSelection;
+    ASSERT_EQ(engine.Print(toFile, printer), PrintEngine::Done);
+    const std::unique_ptr<PdfDocument> pdf = ReadPdf(file);
+    ASSERT_NE(pdf, nullptr);
+    const std::vector<DWORD> colours = CentreColours(*pdf);
+    ASSERT_EQ(colours.size(), 1u);
+    EXPECT_TRUE(NearlyTheColour(colours[0], kColours[2])) << std::hex << colours[0];
+}
+
 TEST(PrintEngine, PrintingToAFileWritesTheSheetsInTheirOrder)
 {
     struct Case

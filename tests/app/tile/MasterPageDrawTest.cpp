@@ -9,12 +9,16 @@
 #include "../../model/shapes/ShapeTestSupport.h"
 #include "TileTestSupport.h"
 #include "app/tile/PasteboardColour.h"
+#include "document/CExportRenderer.h"
 #include "document/MasterPageDraw.h"
 #include "model/LayerInfo.h"
+#include "model/Selection.h"
 #include "model/ModelServices.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "support/WhiteImage.h"
 
 using namespace TileTest;
@@ -198,4 +202,53 @@ TEST(MasterPageDrawTest, SinglePageWithItsMasterAtFullSize)
     }
     SetPasteboardSystemColourOverride(-1);
     ModelServices::SetAppAttributes(nullptr);
+}
+
+namespace {
+
+QImage DrawExport(CExportRenderer& renderer)
+{
+    QImage image = WhiteImage(200, 100);
+    VorelGDI::CRenderContextStack rc(image, 96);
+    renderer.Render(rc, CRect(0, 0, 2 * kPage, kPage));
+    rc.EndPainting();
+    return image;
+}
+
+} // namespace
+
+// What an export draws: the spread with its masters or without them, the
+// selected objects alone (where the page shows them, never the masters),
+// or one object.
+TEST(ExportRenderer, DrawsTheSpreadTheSelectionOrTheObject)
+{
+    MasterSite site;
+    // A box placed by its own transform, on the spread's second page.
+    PolyCurveObject* moved = AddSquare(site.layer, 0, 0, 20, kRed);
+    moved->SetTransform(V2DLtGeneral(V2DLtTranslate(150 * kPx, 10 * kPx)));
+
+    CExportRenderer withMasters(site.spread, &site.doc, true);
+    const QImage spread = DrawExport(withMasters);
+    EXPECT_TRUE(IsColour(spread, 25, 25, kRed)) << "the master's square";
+    EXPECT_TRUE(IsColour(spread, 75, 75, kBlue));
+    EXPECT_TRUE(IsColour(spread, 160, 20, kRed)) << "the moved box";
+
+    CExportRenderer ownOnly(site.spread, &site.doc, false);
+    const QImage own = DrawExport(ownOnly);
+    EXPECT_TRUE(IsColour(own, 25, 25, 0xFFFFFF)) << "no master";
+    EXPECT_TRUE(IsColour(own, 75, 75, kBlue));
+
+    Selection selection(&site.doc);
+    selection.AddObject(moved);
+    CExportRenderer selected(&selection, &site.doc, nullptr);
+    const QImage chosen = DrawExport(selected);
+    EXPECT_TRUE(IsColour(chosen, 160, 20, kRed)) << "the selected box where it stands";
+    EXPECT_TRUE(IsColour(chosen, 5, 5, 0xFFFFFF)) << "not at its untransformed place";
+    EXPECT_TRUE(IsColour(chosen, 25, 25, 0xFFFFFF)) << "no master";
+    EXPECT_TRUE(IsColour(chosen, 75, 75, 0xFFFFFF)) << "no unselected object";
+
+    CExportRenderer single(moved);
+    const QImage alone = DrawExport(single);
+    EXPECT_TRUE(IsColour(alone, 5, 5, kRed)) << "an object alone in its own frame";
+    EXPECT_TRUE(IsColour(alone, 75, 75, 0xFFFFFF));
 }

@@ -103,15 +103,9 @@ void WebSiteManagerAnchorListCtrl::CreateColumns()
 
 WebSiteManagerAnchorListCtrl::AnchorData* WebSiteManagerAnchorListCtrl::GetAnchorData(int row) const
 {
-    auto* data = GetRowData(row);
-    return data && !data->IsBlank() ? dynamic_cast<AnchorData*>(data) : nullptr;
+    return GetRowDataAs<AnchorData>(row);
 }
 
-std::unique_ptr<StoryNavigator> WebSiteManagerAnchorListCtrl::MakeNavigator() const
-{
-    IWebEditHost* host = IWebEditHost::Get();
-    return host && GetDocument() ? host->MakeNavigator(GetDocument()) : nullptr;
-}
 
 void WebSiteManagerAnchorListCtrl::Place(AnchorData& data) const
 {

@@ -134,7 +134,6 @@ private:
     void AddAnchorRow(AnchorData& data);
     void RefreshAnchorRow(int row);
     int RowOf(const AnchorData* data) const;
-    std::unique_ptr<StoryNavigator> MakeNavigator() const;
 
     std::vector<std::unique_ptr<AnchorData>> m_AllRows;
     std::vector<std::unique_ptr<AnchorData>> m_KeptRows;

@@ -35,8 +35,7 @@ WebSiteManagerAssetListCtrl::~WebSiteManagerAssetListCtrl()
 
 WebSiteManagerAssetListCtrl::AssetData* WebSiteManagerAssetListCtrl::GetAssetData(int row) const
 {
-    auto* data = GetRowData(row);
-    return data && !data->IsBlank() ? dynamic_cast<AssetData*>(data) : nullptr;
+    return GetRowDataAs<AssetData>(row);
 }
 
 int WebSiteManagerAssetListCtrl::FindRow(const DocAsset* asset) const

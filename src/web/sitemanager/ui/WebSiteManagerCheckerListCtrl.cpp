@@ -485,11 +485,6 @@ void WebSiteManagerCheckerListCtrl::IgnoreKind(int row)
     }
 }
 
-std::unique_ptr<StoryNavigator> WebSiteManagerCheckerListCtrl::MakeNavigator() const
-{
-    IWebEditHost* host = IWebEditHost::Get();
-    return host && GetDocument() ? host->MakeNavigator(GetDocument()) : nullptr;
-}
 
 void WebSiteManagerCheckerListCtrl::DisplayErrorRow(int row)
 {

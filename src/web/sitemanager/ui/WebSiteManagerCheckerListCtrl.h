@@ -138,7 +138,6 @@ private:
     void AddErrorRow(CheckerData& data);
     void PlaceError(WebSiteError& problem, CString& pageName, int& image, Spread*& spread) const;
     void RedrawRows();
-    std::unique_ptr<StoryNavigator> MakeNavigator() const;
     CheckerData* GetChecker(int row) const;
 
     std::vector<std::unique_ptr<CheckerData>> m_AllRows;

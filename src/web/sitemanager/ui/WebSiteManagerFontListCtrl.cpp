@@ -104,15 +104,9 @@ void WebSiteManagerFontListCtrl::CreateColumns()
 
 WebSiteManagerFontListCtrl::FontData* WebSiteManagerFontListCtrl::GetFontData(int row) const
 {
-    auto* data = GetRowData(row);
-    return data && !data->IsBlank() ? dynamic_cast<FontData*>(data) : nullptr;
+    return GetRowDataAs<FontData>(row);
 }
 
-std::unique_ptr<StoryNavigator> WebSiteManagerFontListCtrl::MakeNavigator() const
-{
-    IWebEditHost* host = IWebEditHost::Get();
-    return host && GetDocument() ? host->MakeNavigator(GetDocument()) : nullptr;
-}
 
 CString WebSiteManagerFontListCtrl::SubstitutionsText(const VCFontMap& map, const CString& face)
 {

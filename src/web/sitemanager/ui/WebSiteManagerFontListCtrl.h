@@ -101,7 +101,6 @@ private:
     // The document's font map changed: its text measures anew and it must
     // be saved.
     void OnFontMapChanged();
-    std::unique_ptr<StoryNavigator> MakeNavigator() const;
 
     std::vector<std::unique_ptr<FontData>> m_AllRows;
     std::vector<std::unique_ptr<FontData>> m_KeptRows;

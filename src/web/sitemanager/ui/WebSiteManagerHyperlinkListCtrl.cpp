@@ -488,8 +488,7 @@ void WebSiteManagerHyperlinkListCtrl::PrepareCombo(int row, int column)
 
 HyperlinkData* WebSiteManagerHyperlinkListCtrl::GetLinkData(int row) const
 {
-    auto* data = GetRowData(row);
-    return data && !data->IsBlank() ? dynamic_cast<HyperlinkData*>(data) : nullptr;
+    return GetRowDataAs<HyperlinkData>(row);
 }
 
 void WebSiteManagerHyperlinkListCtrl::Collect()

@@ -8,6 +8,8 @@
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "model/webinfo/IWebEditHost.h"
+#include "document/text/StoryNavigator.h"
 #include "web/sitemanager/ui/tools/WebToolsCellPainter.h"
 
 namespace CP = WebToolsCellPainter;
@@ -405,4 +407,10 @@ void WebSiteManagerListCtrl::FinishRefill(int sortColumn)
 void WebSiteManagerListCtrl::FinishRefill()
 {
     FinishRefill(GetHeader()->GetSortColumn());
+}
+
+std::unique_ptr<StoryNavigator> WebSiteManagerListCtrl::MakeNavigator() const
+{
+    IWebEditHost* host = IWebEditHost::Get();
+    return host && GetDocument() ? host->MakeNavigator(GetDocument()) : nullptr;
 }

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "web/sitemanager/ui/tools/WebToolsListCtrl.h"
 
+class StoryNavigator;
 class CView;
 class DornelDoc;
 class QContextMenuEvent;
@@ -150,6 +152,16 @@ public:
     {
         return static_cast<WebSiteManagerListCtrlData*>(GetItemData(row));
     }
+    // The row's record as the list's own kind; null for a blank row.
+    template <typename Data>
+    Data* GetRowDataAs(int row) const
+    {
+        WebSiteManagerListCtrlData* data = GetRowData(row);
+        return data && !data->IsBlank() ? dynamic_cast<Data*>(data) : nullptr;
+    }
+    // A navigator over the list's document, for the lists that show or
+    // change text; null without a document or an edit host.
+    std::unique_ptr<StoryNavigator> MakeNavigator() const;
 
     DornelDoc* GetDocument() const { return m_pDocument; }
     CView* GetView() const { return m_pView; }

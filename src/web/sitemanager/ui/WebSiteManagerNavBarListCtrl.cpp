@@ -111,8 +111,7 @@ void WebSiteManagerNavBarListCtrl::FillTreeCombo()
 
 WebSiteManagerNavBarListCtrl::NavBarData* WebSiteManagerNavBarListCtrl::GetNavBarData(int row) const
 {
-    auto* data = GetRowData(row);
-    return data && !data->IsBlank() ? dynamic_cast<NavBarData*>(data) : nullptr;
+    return GetRowDataAs<NavBarData>(row);
 }
 
 int WebSiteManagerNavBarListCtrl::FindRow(const ScriptNavBarObject* bar) const

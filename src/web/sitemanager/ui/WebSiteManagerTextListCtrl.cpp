@@ -203,8 +203,7 @@ void WebSiteManagerTextListCtrl::FillStyleCombo(QComboBox* combo) const
 
 WebSiteManagerTextListCtrl::TextData* WebSiteManagerTextListCtrl::GetTextData(int row) const
 {
-    auto* data = GetRowData(row);
-    return data && !data->IsBlank() ? dynamic_cast<TextData*>(data) : nullptr;
+    return GetRowDataAs<TextData>(row);
 }
 
 int WebSiteManagerTextListCtrl::FindRow(const Story::CStory* story) const
@@ -215,11 +214,6 @@ int WebSiteManagerTextListCtrl::FindRow(const Story::CStory* story) const
     return NoRow;
 }
 
-std::unique_ptr<StoryNavigator> WebSiteManagerTextListCtrl::MakeNavigator() const
-{
-    IWebEditHost* host = IWebEditHost::Get();
-    return host && GetDocument() ? host->MakeNavigator(GetDocument()) : nullptr;
-}
 
 void WebSiteManagerTextListCtrl::GatherStories()
 {

@@ -153,7 +153,6 @@ private:
     void ApplyStyle(CmdTransaction& transaction, Story::CStory* story, const CString& name);
     void SwitchHtml(CmdTransaction& transaction, TextObject* object, bool html);
     std::vector<int> TakePendingRows();
-    std::unique_ptr<StoryNavigator> MakeNavigator() const;
 
     std::vector<std::unique_ptr<TextData>> m_AllRows;
     std::vector<std::unique_ptr<TextData>> m_KeptRows;
