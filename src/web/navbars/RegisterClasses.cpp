@@ -84,5 +84,12 @@ void RegisterWebNavbarsClasses()
     };
     for (const CRuntimeClass* cls : classes)
         CRuntimeClass::Register(cls);
+    // The tables register themselves when first asked for.
+    ScriptNavBarOptionBool::GetAttributeTable();
+    ScriptNavBarOptionFontCombo::GetAttributeTable();
+    ScriptNavBarOptionInt::GetAttributeTable();
+    ScriptNavBarOptionPixelLength::GetAttributeTable();
+    ScriptNavBarOptionString::GetAttributeTable();
+    ScriptNavBarOptionTextDecoration::GetAttributeTable();
     InstallScriptNavBarResourceReport();
 }

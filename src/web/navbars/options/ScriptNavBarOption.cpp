@@ -1,5 +1,10 @@
 #include "web/navbars/options/ScriptNavBarOption.h"
 
+#include "platform/kernel/AttributeTable.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
+
+#include "model/AttributeRows.h"
+
 #include "document/IDocumentHost.h"
 #include "model/PropertyFunctions.h"
 #include "model/webinfo/WebEditCommand.h"
@@ -15,6 +20,21 @@ IMPLEMENT_DYNAMIC(ScriptNavBarOption, VCObject)
 namespace {
 constexpr int kMixedFormatsWarning = 10;
 } // namespace
+
+const AttributeTable<ScriptNavBarOption>& ScriptNavBarOption::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOption;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOption), nullptr,
+        Field(&Self::m_strName, u"Name", String{}, CString(), ScriptNavBarRows::kOption),
+        Field(&Self::m_strDescription, u"Description", String{}, CString(), ScriptNavBarRows::kOption),
+        Field(&Self::m_bHidden, u"Hidden", Bool{}, false, ScriptNavBarRows::kOption),
+        Field(&Self::m_bExported, u"Exported", Bool{}, true, ScriptNavBarRows::kOption),
+        Field(&Self::m_ExportMethod, u"ExportMethod", ScriptNavBarRows::ExportMethod{},
+              ScriptNavBarExportMethod::Normal, ScriptNavBarRows::kOption));
+    return table;
+}
 
 void AddNavBarWarning(INavBarExporter* exporter, int kind, const CString& text, const WebEditCommand* command)
 {
@@ -33,8 +53,8 @@ void ExchangeEnumName(PropertyExchange& ex, const char16_t* key, int& value, int
         value = def;
 }
 
-ScriptNavBarOption::ScriptNavBarOption(const CString& name, const CString& description, bool hidden, bool exported,
-                                       ScriptNavBarExportMethod method)
+ScriptNavBarOption::ScriptNavBarOption(const CString& name, const CString& description, bool hidden,
+                                       bool exported, ScriptNavBarExportMethod method)
     : m_strName(name), m_strDescription(description), m_bHidden(hidden), m_bExported(exported),
       m_ExportMethod(method)
 {
@@ -47,18 +67,13 @@ ScriptNavBarOption::ScriptNavBarOption(const ScriptNavBarOption& other) : VCObje
 
 void ScriptNavBarOption::Assign(const ScriptNavBarOption& other)
 {
-    m_strName = other.m_strName;
-    m_strDescription = other.m_strDescription;
-    m_bHidden = other.m_bHidden;
-    m_bExported = other.m_bExported;
-    m_ExportMethod = other.m_ExportMethod;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOption::IsEqual(const ScriptNavBarOption& other) const
 {
-    return GetRuntimeClass() == other.GetRuntimeClass() && m_strName == other.m_strName &&
-           m_strDescription == other.m_strDescription && m_bHidden == other.m_bHidden &&
-           m_bExported == other.m_bExported && m_ExportMethod == other.m_ExportMethod;
+    return GetRuntimeClass() == other.GetRuntimeClass() &&
+           Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 CString ScriptNavBarOption::GetExportValue(INavBarExporter*, bool, const WebEditCommand*) const
@@ -118,10 +133,6 @@ void ScriptNavBarOption::Serialize(CArchive&)
 
 bool ScriptNavBarOption::ExchangeProperties(PropertyExchange& ex)
 {
-    Exchange(ex, u"Name", m_strName);
-    Exchange(ex, u"Description", m_strDescription);
-    Exchange(ex, u"Hidden", m_bHidden, false);
-    Exchange(ex, u"Exported", m_bExported, true);
-    ExchangeEnumName(ex, u"ExportMethod", m_ExportMethod, ScriptNavBarExportMethod::Normal);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

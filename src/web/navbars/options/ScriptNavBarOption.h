@@ -9,6 +9,8 @@
 #include "web/navbars/options/ScriptNavBarExportMethod.h"
 #include "web/navbars/options/ScriptNavBarExportVariable.h"
 
+template <typename Owner> class AttributeTable;
+
 class CWnd;
 class EditableListCtrlItem;
 class IDornelDoc;
@@ -25,11 +27,12 @@ class ScriptNavBarOption : public VCObject, public PropertyExchangeHandler
     DECLARE_DYNAMIC(ScriptNavBarOption)
 
 public:
+    static const AttributeTable<ScriptNavBarOption>& GetAttributeTable();
+
     ScriptNavBarOption() = default;
     ScriptNavBarOption(const CString& name, const CString& description, bool hidden, bool exported,
                        ScriptNavBarExportMethod method);
     ScriptNavBarOption(const ScriptNavBarOption& other);
-    ScriptNavBarOption& operator=(const ScriptNavBarOption&) = delete;
     ~ScriptNavBarOption() override = default;
 
     // The five base fields.
@@ -43,7 +46,8 @@ public:
     // The value as a short text for the editors.
     virtual CString GetValueText() const = 0;
     // The value as published by the option's method; empty here.
-    virtual CString GetExportValue(INavBarExporter* exporter, bool flash, const WebEditCommand* command) const;
+    virtual CString GetExportValue(INavBarExporter* exporter, bool flash,
+                                   const WebEditCommand* command) const;
     // Adds the value to the record of the option's name (a warning in
     // wizard mode when the record's method differs).
     virtual void CollectExport(ScriptNavBarExportVariables& variables, INavBarExporter* exporter, bool flash,
@@ -74,10 +78,13 @@ public:
     void Serialize(CArchive& ar) override;
 
 protected:
+    // Only a whole option of one kind is assigned (never through the base).
+    ScriptNavBarOption& operator=(const ScriptNavBarOption&) = default;
     // The base keys; each type calls it first and then passes its own.
     bool ExchangeProperties(PropertyExchange& ex) override;
     // The record of the name with the mixed-method warning of CollectExport.
-    ScriptNavBarExportVariable& FindOwnVariable(ScriptNavBarExportVariables& variables, INavBarExporter* exporter,
+    ScriptNavBarExportVariable& FindOwnVariable(ScriptNavBarExportVariables& variables,
+                                                INavBarExporter* exporter,
                                                 const WebEditCommand* command) const;
 
 private:
@@ -90,7 +97,8 @@ private:
 
 // Adds a warning of the kind, with a copy of the command, to the exporter's
 // list; nothing without an exporter.
-void AddNavBarWarning(INavBarExporter* exporter, int kind, const CString& text, const WebEditCommand* command);
+void AddNavBarWarning(INavBarExporter* exporter, int kind, const CString& text,
+                      const WebEditCommand* command);
 // A stored name of the table under the key: written unless the default;
 // a missing name or one the table does not hold reads as the default.
 void ExchangeEnumName(PropertyExchange& ex, const char16_t* key, int& value, int def,
@@ -105,7 +113,8 @@ template <typename E> void ExchangeEnumName(PropertyExchange& ex, const char16_t
 // An owned sub-object with its class name under the key: written unless
 // null; a read object of class T replaces the held one, anything else
 // leaves it.
-template <typename T> void ExchangeHeldObject(PropertyExchange& ex, const char16_t* key, std::unique_ptr<T>& object)
+template <typename T>
+void ExchangeHeldObject(PropertyExchange& ex, const char16_t* key, std::unique_ptr<T>& object)
 {
     if (ex.IsStoring())
         WriteObjectProperty(ex.GetNode(), key, object.get());

@@ -1,5 +1,11 @@
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
 
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
+
+#include "platform/kernel/AttributeTable.h"
+
+#include "model/AttributeRows.h"
+
 #include "model/PropertyFunctions.h"
 #include "platform/common/ResourceStrings.h"
 
@@ -11,16 +17,26 @@ ScriptNavBarOptionBool::ScriptNavBarOptionBool(const CString& name, const CStrin
 {
 }
 
+const AttributeTable<ScriptNavBarOptionBool>& ScriptNavBarOptionBool::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionBool;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionBool), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_bValue, u"Value", Bool{}, false, ScriptNavBarRows::kOption));
+    return table;
+}
+
 void ScriptNavBarOptionBool::Assign(const ScriptNavBarOptionBool& other)
 {
     ScriptNavBarOption::Assign(other);
-    m_bValue = other.m_bValue;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionBool::IsEqual(const ScriptNavBarOption& other) const
 {
     return ScriptNavBarOption::IsEqual(other) &&
-           m_bValue == static_cast<const ScriptNavBarOptionBool&>(other).m_bValue;
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const ScriptNavBarOptionBool&>(other));
 }
 
 CString ScriptNavBarOptionBool::GetValueText() const
@@ -38,6 +54,6 @@ CString ScriptNavBarOptionBool::GetExportValue(INavBarExporter*, bool, const Web
 bool ScriptNavBarOptionBool::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    Exchange(ex, u"Value", m_bValue, false);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

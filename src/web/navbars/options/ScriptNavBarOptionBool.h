@@ -2,6 +2,8 @@
 
 #include "web/navbars/options/ScriptNavBarOption.h"
 
+template <typename Owner> class AttributeTable;
+
 // A flag. A few names steer the program rather than the script (the option
 // tree reads them with GetTreeBoolOption).
 class ScriptNavBarOptionBool : public ScriptNavBarOption
@@ -9,6 +11,8 @@ class ScriptNavBarOptionBool : public ScriptNavBarOption
     DECLARE_SERIAL(ScriptNavBarOptionBool)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionBool>& GetAttributeTable();
+
     // The bar is shown unscaled in previews.
     static constexpr const char16_t* kDoesNotScale = u"_DoesNotScale";
 
@@ -23,7 +27,8 @@ public:
     CString GetTypeName() const override { return CString(u"Bool"); }
     CString GetValueText() const override;
     // "'1'" or "'0'" for FlashVars, else "true" or "false".
-    CString GetExportValue(INavBarExporter* exporter, bool flash, const WebEditCommand* command) const override;
+    CString GetExportValue(INavBarExporter* exporter, bool flash,
+                           const WebEditCommand* command) const override;
 
     bool GetValue() const { return m_bValue; }
     void SetValue(bool value) { m_bValue = value; }

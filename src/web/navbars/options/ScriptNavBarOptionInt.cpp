@@ -1,32 +1,46 @@
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
 
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
+
+#include "platform/kernel/AttributeTable.h"
+
+#include "model/AttributeRows.h"
+
 #include "model/PropertyFunctions.h"
 #include "web/navbars/options/NavBarScriptText.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarOptionInt, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)
 
 ScriptNavBarOptionInt::ScriptNavBarOptionInt(const CString& name, const CString& description, bool hidden,
-                                             bool exported, ScriptNavBarExportMethod method, int value, int minimum,
-                                             int maximum)
+                                             bool exported, ScriptNavBarExportMethod method, int value,
+                                             int minimum, int maximum)
     : ScriptNavBarOption(name, description, hidden, exported, method), m_nValue(value), m_nMin(minimum),
       m_nMax(maximum)
 {
 }
 
+const AttributeTable<ScriptNavBarOptionInt>& ScriptNavBarOptionInt::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionInt;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionInt), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_nMin, u"IntMin", Int{}, 0, ScriptNavBarRows::kOption),
+        Field(&Self::m_nMax, u"IntMax", Int{}, 100, ScriptNavBarRows::kOption),
+        Field(&Self::m_nValue, u"Value", Int{}, 50, ScriptNavBarRows::kOption));
+    return table;
+}
+
 void ScriptNavBarOptionInt::Assign(const ScriptNavBarOptionInt& other)
 {
     ScriptNavBarOption::Assign(other);
-    m_nValue = other.m_nValue;
-    m_nMin = other.m_nMin;
-    m_nMax = other.m_nMax;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionInt::IsEqual(const ScriptNavBarOption& other) const
 {
-    if (!ScriptNavBarOption::IsEqual(other))
-        return false;
-    const auto& that = static_cast<const ScriptNavBarOptionInt&>(other);
-    return m_nMin == that.m_nMin && m_nMax == that.m_nMax && m_nValue == that.m_nValue;
+    return ScriptNavBarOption::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const ScriptNavBarOptionInt&>(other));
 }
 
 CString ScriptNavBarOptionInt::GetTypeName() const
@@ -48,8 +62,6 @@ CString ScriptNavBarOptionInt::GetExportValue(INavBarExporter*, bool, const WebE
 bool ScriptNavBarOptionInt::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    Exchange(ex, u"IntMin", m_nMin, 0);
-    Exchange(ex, u"IntMax", m_nMax, 100);
-    Exchange(ex, u"Value", m_nValue, 50);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

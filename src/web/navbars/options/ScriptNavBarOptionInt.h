@@ -2,12 +2,16 @@
 
 #include "web/navbars/options/ScriptNavBarOption.h"
 
+template <typename Owner> class AttributeTable;
+
 // An integer within bounds, published as the number.
 class ScriptNavBarOptionInt : public ScriptNavBarOption
 {
     DECLARE_SERIAL(ScriptNavBarOptionInt)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionInt>& GetAttributeTable();
+
     ScriptNavBarOptionInt() = default;
     ScriptNavBarOptionInt(const CString& name, const CString& description, bool hidden, bool exported,
                           ScriptNavBarExportMethod method, int value, int minimum, int maximum);
@@ -19,7 +23,8 @@ public:
     CString GetTypeName() const override;
     CString GetValueText() const override;
     // The number; quoted for FlashVars.
-    CString GetExportValue(INavBarExporter* exporter, bool flash, const WebEditCommand* command) const override;
+    CString GetExportValue(INavBarExporter* exporter, bool flash,
+                           const WebEditCommand* command) const override;
 
     int GetValue() const { return m_nValue; }
     void SetValue(int value) { m_nValue = value; }

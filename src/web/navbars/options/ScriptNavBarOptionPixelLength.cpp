@@ -1,5 +1,11 @@
 #include "web/navbars/options/ScriptNavBarOptionPixelLength.h"
 
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
+
+#include "platform/kernel/AttributeTable.h"
+
+#include "model/AttributeRows.h"
+
 #include <array>
 
 #include "model/PropertyFunctions.h"
@@ -65,26 +71,38 @@ const LengthProperty& PropertyAt(int index)
 
 ScriptNavBarOptionPixelLength::ScriptNavBarOptionPixelLength(const CString& name, const CString& description,
                                                              bool hidden, bool exported,
-                                                             ScriptNavBarExportMethod method, int value, int minimum,
-                                                             int maximum, int exportProperty, bool includePx)
+                                                             ScriptNavBarExportMethod method, int value,
+                                                             int minimum, int maximum, int exportProperty,
+                                                             bool includePx)
     : ScriptNavBarOptionInt(name, description, hidden, exported, method, value, minimum, maximum),
       m_nExportProperty(exportProperty), m_bIncludePx(includePx)
 {
 }
 
+const AttributeTable<ScriptNavBarOptionPixelLength>& ScriptNavBarOptionPixelLength::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionPixelLength;
+    ScriptNavBarRows::Named exportProperty;
+    exportProperty.names = kStoredNames;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionPixelLength), &ScriptNavBarOptionInt::GetAttributeTable(),
+        Field(&Self::m_nExportProperty, u"ExportProperty", exportProperty, 0, ScriptNavBarRows::kOption),
+        Field(&Self::m_bIncludePx, u"IncludePx", Bool{}, true, ScriptNavBarRows::kOption));
+    return table;
+}
+
 void ScriptNavBarOptionPixelLength::Assign(const ScriptNavBarOptionPixelLength& other)
 {
     ScriptNavBarOptionInt::Assign(other);
-    m_nExportProperty = other.m_nExportProperty;
-    m_bIncludePx = other.m_bIncludePx;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionPixelLength::IsEqual(const ScriptNavBarOption& other) const
 {
-    if (!ScriptNavBarOptionInt::IsEqual(other))
-        return false;
-    const auto& that = static_cast<const ScriptNavBarOptionPixelLength&>(other);
-    return m_nExportProperty == that.m_nExportProperty && m_bIncludePx == that.m_bIncludePx;
+    return ScriptNavBarOptionInt::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this,
+                             static_cast<const ScriptNavBarOptionPixelLength&>(other));
 }
 
 CString ScriptNavBarOptionPixelLength::GetCssName(int property)
@@ -126,7 +144,6 @@ CString ScriptNavBarOptionPixelLength::GetExportValue(INavBarExporter*, bool, co
 bool ScriptNavBarOptionPixelLength::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOptionInt::ExchangeProperties(ex);
-    ExchangeEnumName(ex, u"ExportProperty", m_nExportProperty, 0, kStoredNames);
-    Exchange(ex, u"IncludePx", m_bIncludePx, true);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

@@ -2,12 +2,16 @@
 
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
 
+template <typename Owner> class AttributeTable;
+
 // A length in pixels of one CSS property.
 class ScriptNavBarOptionPixelLength : public ScriptNavBarOptionInt
 {
     DECLARE_SERIAL(ScriptNavBarOptionPixelLength)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionPixelLength>& GetAttributeTable();
+
     static constexpr int kPropertyCount = 30;
 
     ScriptNavBarOptionPixelLength() = default;
@@ -21,7 +25,8 @@ public:
     ScriptNavBarOption* Clone() const override { return new ScriptNavBarOptionPixelLength(*this); }
     CString GetTypeName() const override;
     CString GetValueText() const override;
-    CString GetExportValue(INavBarExporter* exporter, bool flash, const WebEditCommand* command) const override;
+    CString GetExportValue(INavBarExporter* exporter, bool flash,
+                           const WebEditCommand* command) const override;
 
     int GetExportProperty() const { return m_nExportProperty; }
     bool GetIncludePx() const { return m_bIncludePx; }

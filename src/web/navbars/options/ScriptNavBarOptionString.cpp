@@ -1,27 +1,43 @@
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
+
+#include "platform/kernel/AttributeTable.h"
+
+#include "model/AttributeRows.h"
+
 #include "model/PropertyFunctions.h"
 #include "web/navbars/options/NavBarScriptText.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarOptionString, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)
 
-ScriptNavBarOptionString::ScriptNavBarOptionString(const CString& name, const CString& description, bool hidden,
-                                                   bool exported, ScriptNavBarExportMethod method,
-                                                   const CString& value)
+ScriptNavBarOptionString::ScriptNavBarOptionString(const CString& name, const CString& description,
+                                                   bool hidden, bool exported,
+                                                   ScriptNavBarExportMethod method, const CString& value)
     : ScriptNavBarOption(name, description, hidden, exported, method), m_strValue(value)
 {
+}
+
+const AttributeTable<ScriptNavBarOptionString>& ScriptNavBarOptionString::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionString;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionString), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_strValue, u"Value", String{}, CString(), ScriptNavBarRows::kOption));
+    return table;
 }
 
 void ScriptNavBarOptionString::Assign(const ScriptNavBarOptionString& other)
 {
     ScriptNavBarOption::Assign(other);
-    m_strValue = other.m_strValue;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionString::IsEqual(const ScriptNavBarOption& other) const
 {
     return ScriptNavBarOption::IsEqual(other) &&
-           m_strValue == static_cast<const ScriptNavBarOptionString&>(other).m_strValue;
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const ScriptNavBarOptionString&>(other));
 }
 
 CString ScriptNavBarOptionString::GetExportValue(INavBarExporter*, bool, const WebEditCommand*) const
@@ -34,6 +50,6 @@ CString ScriptNavBarOptionString::GetExportValue(INavBarExporter*, bool, const W
 bool ScriptNavBarOptionString::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    Exchange(ex, u"Value", m_strValue);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

@@ -2,12 +2,16 @@
 
 #include "web/navbars/options/ScriptNavBarOption.h"
 
+template <typename Owner> class AttributeTable;
+
 // A free text.
 class ScriptNavBarOptionString : public ScriptNavBarOption
 {
     DECLARE_SERIAL(ScriptNavBarOptionString)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionString>& GetAttributeTable();
+
     ScriptNavBarOptionString() = default;
     ScriptNavBarOptionString(const CString& name, const CString& description, bool hidden, bool exported,
                              ScriptNavBarExportMethod method, const CString& value);
@@ -19,7 +23,8 @@ public:
     CString GetTypeName() const override { return CString(u"String"); }
     CString GetValueText() const override { return m_strValue; }
     // The text quoted; for FlashVars escaped for a URL first.
-    CString GetExportValue(INavBarExporter* exporter, bool flash, const WebEditCommand* command) const override;
+    CString GetExportValue(INavBarExporter* exporter, bool flash,
+                           const WebEditCommand* command) const override;
 
     const CString& GetValue() const { return m_strValue; }
     void SetValue(const CString& value) { m_strValue = value; }

@@ -1,5 +1,11 @@
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
 
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
+
+#include "platform/kernel/AttributeTable.h"
+
+#include "model/AttributeRows.h"
+
 #include "model/forms/NameValueList.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/navbars/options/NavBarScriptText.h"
@@ -12,20 +18,31 @@ ScriptNavBarOptionTextDecoration::ScriptNavBarOptionTextDecoration()
 {
 }
 
-ScriptNavBarOptionTextDecoration::ScriptNavBarOptionTextDecoration(const CString& name, const CString& description,
-                                                                   bool hidden, bool exported,
-                                                                   ScriptNavBarExportMethod method, bool enable,
-                                                                   int decoration)
+ScriptNavBarOptionTextDecoration::ScriptNavBarOptionTextDecoration(const CString& name,
+                                                                   const CString& description, bool hidden,
+                                                                   bool exported,
+                                                                   ScriptNavBarExportMethod method,
+                                                                   bool enable, int decoration)
     : ScriptNavBarOption(name, description, hidden, exported, method)
 {
     SetValue(enable, decoration);
 }
 
+const AttributeTable<ScriptNavBarOptionTextDecoration>& ScriptNavBarOptionTextDecoration::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionTextDecoration;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionTextDecoration), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_bEnable, u"Enable", Bool{}, false, ScriptNavBarRows::kOption),
+        Field(&Self::m_nDecoration, u"Decoration", Int{}, 1, ScriptNavBarRows::kOption));
+    return table;
+}
+
 void ScriptNavBarOptionTextDecoration::Assign(const ScriptNavBarOptionTextDecoration& other)
 {
     ScriptNavBarOption::Assign(other);
-    m_bEnable = other.m_bEnable;
-    m_nDecoration = other.m_nDecoration;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionTextDecoration::IsEqual(const ScriptNavBarOption& other) const
@@ -53,7 +70,7 @@ CString ScriptNavBarOptionTextDecoration::GetExportValue(INavBarExporter*, bool,
     const CString css = m_bEnable ? MakeCssTextDecoration(m_nDecoration) : CString();
     if (!css.IsEmpty())
         list.SetValue(CString(GetExportMethod() == ScriptNavBarExportMethod::JS ? u"textDecoration"
-                                                                                  : u"text-decoration"),
+                                                                                : u"text-decoration"),
                       css);
     return FormatStyleProperties(GetExportMethod(), list);
 }
@@ -61,7 +78,6 @@ CString ScriptNavBarOptionTextDecoration::GetExportValue(INavBarExporter*, bool,
 bool ScriptNavBarOptionTextDecoration::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    Exchange(ex, u"Enable", m_bEnable, false);
-    Exchange(ex, u"Decoration", m_nDecoration, 1);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }
