@@ -79,6 +79,11 @@
 #include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionCursor.h"
+#include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
+#include "web/navbars/options/ScriptNavBarOptionOpacity.h"
+#include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
+#include "web/navbars/options/ScriptNavBarOptionSeparator.h"
 #include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
 #include "web/navbars/options/ScriptNavBarOptionPixelLength.h"
@@ -824,4 +829,14 @@ TEST(KeptStoredForms, ScriptNavBarOptions)
     ExpectKeptForms("nav-bar-option-pixel-length", length);
     ScriptNavBarOptionTextDecoration decoration(u"Lines", u"The lines", false, true, Method::CSS, true, 4);
     ExpectKeptForms("nav-bar-option-text-decoration", decoration);
+    ScriptNavBarOptionCursor cursor(u"Pointer", u"The pointer", false, true, Method::CSSFile, 3);
+    ExpectKeptForms("nav-bar-option-cursor", cursor);
+    ScriptNavBarOptionOpacity opacity(u"Fade", u"The fade", true, false, Method::JS, 35);
+    ExpectKeptForms("nav-bar-option-opacity", opacity);
+    ScriptNavBarOptionSeparator separator;
+    ExpectKeptForms("nav-bar-option-separator", separator);
+    ScriptNavBarOptionMarginPadding padding(u"Pad", u"The padding", false, true, Method::CSS, 1, 2, 4, 6, 8);
+    ExpectKeptForms("nav-bar-option-margin-padding", padding);
+    ScriptNavBarOptionRolloverPadding rollover(u"Shift", u"Over", u"The shift", false, true, Method::JS, 1, 3, -2, 5);
+    ExpectKeptForms("nav-bar-option-rollover-padding", rollover);
 }
