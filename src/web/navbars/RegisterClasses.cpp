@@ -86,9 +86,13 @@ void RegisterWebNavbarsClasses()
         CRuntimeClass::Register(cls);
     // The tables register themselves when first asked for.
     ScriptNavBarOptionBool::GetAttributeTable();
+    ScriptNavBarOptionCursor::GetAttributeTable();
     ScriptNavBarOptionFontCombo::GetAttributeTable();
     ScriptNavBarOptionInt::GetAttributeTable();
+    ScriptNavBarOptionMarginPadding::GetAttributeTable();
+    ScriptNavBarOptionOpacity::GetAttributeTable();
     ScriptNavBarOptionPixelLength::GetAttributeTable();
+    ScriptNavBarOptionRolloverPadding::GetAttributeTable();
     ScriptNavBarOptionString::GetAttributeTable();
     ScriptNavBarOptionTextDecoration::GetAttributeTable();
     InstallScriptNavBarResourceReport();

@@ -1,19 +1,17 @@
 #include "web/navbars/options/ScriptNavBarOption.h"
 
-#include "platform/kernel/AttributeTable.h"
-#include "web/navbars/options/ScriptNavBarOptionRows.h"
-
-#include "model/AttributeRows.h"
-
 #include "document/IDocumentHost.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebExportWarningList.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/navbars/options/INavBarExporter.h"
 #include "web/navbars/options/NavBarScriptText.h"
 #include "web/navbars/options/ScriptNavBarOptionEditors.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 
 IMPLEMENT_DYNAMIC(ScriptNavBarOption, VCObject)
 

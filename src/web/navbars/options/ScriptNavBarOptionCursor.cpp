@@ -1,13 +1,17 @@
 #include "web/navbars/options/ScriptNavBarOptionCursor.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/kernel/AttributeTable.h"
 #include "web/navbars/options/NavBarScriptText.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarOptionCursor, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)
 
 namespace {
-constexpr Kernel::EnumName kCursorNames[] = {{0, u"auto"}, {1, u"default"}, {2, u"crosshair"}, {3, u"pointer"}};
+constexpr Kernel::EnumName kCursorNames[] = {
+    {0, u"auto"}, {1, u"default"}, {2, u"crosshair"}, {3, u"pointer"}};
 
 CString Keyword(int type)
 {
@@ -15,22 +19,35 @@ CString Keyword(int type)
 }
 } // namespace
 
-ScriptNavBarOptionCursor::ScriptNavBarOptionCursor(const CString& name, const CString& description, bool hidden,
-                                                   bool exported, ScriptNavBarExportMethod method, int cursorType)
+ScriptNavBarOptionCursor::ScriptNavBarOptionCursor(const CString& name, const CString& description,
+                                                   bool hidden, bool exported,
+                                                   ScriptNavBarExportMethod method, int cursorType)
     : ScriptNavBarOption(name, description, hidden, exported, method), m_nCursorType(cursorType)
 {
+}
+
+const AttributeTable<ScriptNavBarOptionCursor>& ScriptNavBarOptionCursor::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionCursor;
+    ScriptNavBarRows::Named cursorType;
+    cursorType.names = kCursorNames;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionCursor), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_nCursorType, u"CursorType", cursorType, 0, ScriptNavBarRows::kOption));
+    return table;
 }
 
 void ScriptNavBarOptionCursor::Assign(const ScriptNavBarOptionCursor& other)
 {
     ScriptNavBarOption::Assign(other);
-    m_nCursorType = other.m_nCursorType;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionCursor::IsEqual(const ScriptNavBarOption& other) const
 {
     return ScriptNavBarOption::IsEqual(other) &&
-           m_nCursorType == static_cast<const ScriptNavBarOptionCursor&>(other).m_nCursorType;
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const ScriptNavBarOptionCursor&>(other));
 }
 
 void ScriptNavBarOptionCursor::GetCursorTexts(CStringArray& texts)
@@ -64,6 +81,6 @@ CString ScriptNavBarOptionCursor::GetExportValue(INavBarExporter*, bool, const W
 bool ScriptNavBarOptionCursor::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    ExchangeEnumName(ex, u"CursorType", m_nCursorType, 0, kCursorNames);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

@@ -1,13 +1,10 @@
 #include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
 
-#include "web/navbars/options/ScriptNavBarOptionRows.h"
-
-#include "platform/kernel/AttributeTable.h"
-
 #include "model/AttributeRows.h"
-
 #include "model/PropertyFunctions.h"
+#include "platform/kernel/AttributeTable.h"
 #include "web/navbars/options/NavBarScriptText.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "web/navbars/values/ScriptNavBarTextStyle.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarOptionFontCombo, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)

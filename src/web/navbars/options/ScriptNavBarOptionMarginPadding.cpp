@@ -1,7 +1,10 @@
 #include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
 
+#include "model/AttributeRows.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/kernel/AttributeTable.h"
 #include "web/navbars/options/NavBarScriptText.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarOptionMarginPadding, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)
 
@@ -9,13 +12,28 @@ namespace {
 constexpr Kernel::EnumName kPropertyNames[] = {{0, u"margin"}, {1, u"padding"}};
 } // namespace
 
-ScriptNavBarOptionMarginPadding::ScriptNavBarOptionMarginPadding(const CString& name, const CString& description,
-                                                                 bool hidden, bool exported,
-                                                                 ScriptNavBarExportMethod method, int exportProperty,
-                                                                 int top, int right, int bottom, int left)
+ScriptNavBarOptionMarginPadding::ScriptNavBarOptionMarginPadding(
+    const CString& name, const CString& description, bool hidden, bool exported,
+    ScriptNavBarExportMethod method, int exportProperty, int top, int right, int bottom, int left)
     : ScriptNavBarOption(name, description, hidden, exported, method), m_nExportProperty(exportProperty),
       m_nTop(top), m_nRight(right), m_nBottom(bottom), m_nLeft(left)
 {
+}
+
+const AttributeTable<ScriptNavBarOptionMarginPadding>& ScriptNavBarOptionMarginPadding::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionMarginPadding;
+    ScriptNavBarRows::Named exportProperty;
+    exportProperty.names = kPropertyNames;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionMarginPadding), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_nTop, u"Top", Int{}, 0, ScriptNavBarRows::kOption),
+        Field(&Self::m_nRight, u"Right", Int{}, 0, ScriptNavBarRows::kOption),
+        Field(&Self::m_nBottom, u"Bottom", Int{}, 0, ScriptNavBarRows::kOption),
+        Field(&Self::m_nLeft, u"Left", Int{}, 0, ScriptNavBarRows::kOption),
+        Field(&Self::m_nExportProperty, u"ExportProperty", exportProperty, 0, ScriptNavBarRows::kOption));
+    return table;
 }
 
 void ScriptNavBarOptionMarginPadding::Assign(const ScriptNavBarOptionMarginPadding& other)
@@ -27,11 +45,9 @@ void ScriptNavBarOptionMarginPadding::Assign(const ScriptNavBarOptionMarginPaddi
 
 bool ScriptNavBarOptionMarginPadding::IsEqual(const ScriptNavBarOption& other) const
 {
-    if (!ScriptNavBarOption::IsEqual(other))
-        return false;
-    const auto& that = static_cast<const ScriptNavBarOptionMarginPadding&>(other);
-    return m_nExportProperty == that.m_nExportProperty && m_nTop == that.m_nTop && m_nRight == that.m_nRight &&
-           m_nBottom == that.m_nBottom && m_nLeft == that.m_nLeft;
+    return ScriptNavBarOption::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this,
+                             static_cast<const ScriptNavBarOptionMarginPadding&>(other));
 }
 
 void ScriptNavBarOptionMarginPadding::SetLengths(int top, int right, int bottom, int left)
@@ -80,10 +96,6 @@ CString ScriptNavBarOptionMarginPadding::GetExportValue(INavBarExporter*, bool, 
 bool ScriptNavBarOptionMarginPadding::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    Exchange(ex, u"Top", m_nTop, 0);
-    Exchange(ex, u"Right", m_nRight, 0);
-    Exchange(ex, u"Bottom", m_nBottom, 0);
-    Exchange(ex, u"Left", m_nLeft, 0);
-    ExchangeEnumName(ex, u"ExportProperty", m_nExportProperty, 0, kPropertyNames);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

@@ -2,12 +2,16 @@
 
 #include "web/navbars/options/ScriptNavBarOption.h"
 
+template <typename Owner> class AttributeTable;
+
 // A margin or a padding with four side lengths in pixels.
 class ScriptNavBarOptionMarginPadding : public ScriptNavBarOption
 {
     DECLARE_SERIAL(ScriptNavBarOptionMarginPadding)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionMarginPadding>& GetAttributeTable();
+
     enum Property
     {
         Margin = 0,
@@ -15,9 +19,9 @@ public:
     };
 
     ScriptNavBarOptionMarginPadding() = default;
-    ScriptNavBarOptionMarginPadding(const CString& name, const CString& description, bool hidden, bool exported,
-                                    ScriptNavBarExportMethod method, int exportProperty, int top, int right,
-                                    int bottom, int left);
+    ScriptNavBarOptionMarginPadding(const CString& name, const CString& description, bool hidden,
+                                    bool exported, ScriptNavBarExportMethod method, int exportProperty,
+                                    int top, int right, int bottom, int left);
     ScriptNavBarOptionMarginPadding(const ScriptNavBarOptionMarginPadding& other) = default;
 
     void Assign(const ScriptNavBarOptionMarginPadding& other);
@@ -26,7 +30,8 @@ public:
     // "margin" or "padding".
     CString GetTypeName() const override;
     CString GetValueText() const override;
-    CString GetExportValue(INavBarExporter* exporter, bool flash, const WebEditCommand* command) const override;
+    CString GetExportValue(INavBarExporter* exporter, bool flash,
+                           const WebEditCommand* command) const override;
 
     int GetExportProperty() const { return m_nExportProperty; }
     int GetTop() const { return m_nTop; }

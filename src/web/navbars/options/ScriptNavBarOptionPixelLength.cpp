@@ -1,16 +1,13 @@
 #include "web/navbars/options/ScriptNavBarOptionPixelLength.h"
 
-#include "web/navbars/options/ScriptNavBarOptionRows.h"
-
-#include "platform/kernel/AttributeTable.h"
-
-#include "model/AttributeRows.h"
-
 #include <array>
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/kernel/AttributeTable.h"
 #include "web/navbars/options/NavBarScriptText.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarOptionPixelLength, ScriptNavBarOptionInt, VERSIONABLE_SCHEMA | 10)
 

@@ -1,18 +1,34 @@
 #include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
 
+#include "model/AttributeRows.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/kernel/AttributeTable.h"
 #include "web/navbars/options/NavBarScriptText.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarOptionRolloverPadding, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)
 
-ScriptNavBarOptionRolloverPadding::ScriptNavBarOptionRolloverPadding(const CString& name, const CString& rolloverName,
-                                                                     const CString& description, bool hidden,
-                                                                     bool exported, ScriptNavBarExportMethod method,
-                                                                     int xPadding, int yPadding, int xOffset,
-                                                                     int yOffset)
+ScriptNavBarOptionRolloverPadding::ScriptNavBarOptionRolloverPadding(
+    const CString& name, const CString& rolloverName, const CString& description, bool hidden, bool exported,
+    ScriptNavBarExportMethod method, int xPadding, int yPadding, int xOffset, int yOffset)
     : ScriptNavBarOption(name, description, hidden, exported, method), m_strRolloverName(rolloverName),
       m_nXPadding(xPadding), m_nYPadding(yPadding), m_nXOffset(xOffset), m_nYOffset(yOffset)
 {
+}
+
+const AttributeTable<ScriptNavBarOptionRolloverPadding>&
+ScriptNavBarOptionRolloverPadding::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionRolloverPadding;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionRolloverPadding), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_strRolloverName, u"RolloverName", String{}, CString(), ScriptNavBarRows::kOption),
+        Field(&Self::m_nXPadding, u"XPadding", Int{}, 0, ScriptNavBarRows::kOption),
+        Field(&Self::m_nYPadding, u"YPadding", Int{}, 0, ScriptNavBarRows::kOption),
+        Field(&Self::m_nXOffset, u"XOffset", Int{}, 0, ScriptNavBarRows::kOption),
+        Field(&Self::m_nYOffset, u"YOffset", Int{}, 0, ScriptNavBarRows::kOption));
+    return table;
 }
 
 void ScriptNavBarOptionRolloverPadding::Assign(const ScriptNavBarOptionRolloverPadding& other)
@@ -24,11 +40,9 @@ void ScriptNavBarOptionRolloverPadding::Assign(const ScriptNavBarOptionRolloverP
 
 bool ScriptNavBarOptionRolloverPadding::IsEqual(const ScriptNavBarOption& other) const
 {
-    if (!ScriptNavBarOption::IsEqual(other))
-        return false;
-    const auto& that = static_cast<const ScriptNavBarOptionRolloverPadding&>(other);
-    return m_strRolloverName == that.m_strRolloverName && m_nXPadding == that.m_nXPadding &&
-           m_nYPadding == that.m_nYPadding && m_nXOffset == that.m_nXOffset && m_nYOffset == that.m_nYOffset;
+    return ScriptNavBarOption::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this,
+                             static_cast<const ScriptNavBarOptionRolloverPadding&>(other));
 }
 
 void ScriptNavBarOptionRolloverPadding::SetValues(int xPadding, int yPadding, int xOffset, int yOffset)
@@ -57,12 +71,12 @@ void ScriptNavBarOptionRolloverPadding::CollectExport(ScriptNavBarExportVariable
     ScriptNavBarExportVariable& rollover = FindExportVariable(variables, m_strRolloverName, method);
     const int x = m_nXPadding;
     const int y = m_nYPadding;
-    const CString normalValue = x == y ? FormatNavBarText(u"padding:%dpx;", x)
-                                       : FormatNavBarText(u"padding:%dpx %dpx;", y, x);
+    const CString normalValue =
+        x == y ? FormatNavBarText(u"padding:%dpx;", x) : FormatNavBarText(u"padding:%dpx %dpx;", y, x);
     normal.Values.push_back(normalValue);
     if (m_nXOffset != 0 || m_nYOffset != 0)
-        rollover.Values.push_back(FormatNavBarText(u"padding:%dpx %dpx %dpx %dpx;", y + m_nYOffset, x - m_nXOffset,
-                                                   y - m_nYOffset, x + m_nXOffset));
+        rollover.Values.push_back(FormatNavBarText(u"padding:%dpx %dpx %dpx %dpx;", y + m_nYOffset,
+                                                   x - m_nXOffset, y - m_nYOffset, x + m_nXOffset));
     else
         rollover.Values.push_back(normalValue);
 }
@@ -70,10 +84,6 @@ void ScriptNavBarOptionRolloverPadding::CollectExport(ScriptNavBarExportVariable
 bool ScriptNavBarOptionRolloverPadding::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    Exchange(ex, u"RolloverName", m_strRolloverName);
-    Exchange(ex, u"XPadding", m_nXPadding, 0);
-    Exchange(ex, u"YPadding", m_nYPadding, 0);
-    Exchange(ex, u"XOffset", m_nXOffset, 0);
-    Exchange(ex, u"YOffset", m_nYOffset, 0);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

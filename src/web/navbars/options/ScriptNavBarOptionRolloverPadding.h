@@ -2,6 +2,8 @@
 
 #include "web/navbars/options/ScriptNavBarOption.h"
 
+template <typename Owner> class AttributeTable;
+
 // A padding under the option's name and, under the rollover name, the same
 // box with its content moved by the offset.
 class ScriptNavBarOptionRolloverPadding : public ScriptNavBarOption
@@ -9,10 +11,13 @@ class ScriptNavBarOptionRolloverPadding : public ScriptNavBarOption
     DECLARE_SERIAL(ScriptNavBarOptionRolloverPadding)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionRolloverPadding>& GetAttributeTable();
+
     ScriptNavBarOptionRolloverPadding() = default;
-    ScriptNavBarOptionRolloverPadding(const CString& name, const CString& rolloverName, const CString& description,
-                                      bool hidden, bool exported, ScriptNavBarExportMethod method, int xPadding,
-                                      int yPadding, int xOffset, int yOffset);
+    ScriptNavBarOptionRolloverPadding(const CString& name, const CString& rolloverName,
+                                      const CString& description, bool hidden, bool exported,
+                                      ScriptNavBarExportMethod method, int xPadding, int yPadding,
+                                      int xOffset, int yOffset);
     ScriptNavBarOptionRolloverPadding(const ScriptNavBarOptionRolloverPadding& other) = default;
 
     void Assign(const ScriptNavBarOptionRolloverPadding& other);
@@ -21,8 +26,8 @@ public:
     CString GetTypeName() const override { return CString(u"Rollover Padding"); }
     CString GetValueText() const override;
     // Both variables, for CSS and CSS File only.
-    void CollectExport(ScriptNavBarExportVariables& variables, INavBarExporter* exporter, bool flash, bool quoteMode,
-                       const WebEditCommand* command) const override;
+    void CollectExport(ScriptNavBarExportVariables& variables, INavBarExporter* exporter, bool flash,
+                       bool quoteMode, const WebEditCommand* command) const override;
 
     const CString& GetRolloverName() const { return m_strRolloverName; }
     void SetValues(int xPadding, int yPadding, int xOffset, int yOffset);

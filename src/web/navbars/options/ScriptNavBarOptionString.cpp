@@ -1,13 +1,10 @@
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 
-#include "web/navbars/options/ScriptNavBarOptionRows.h"
-
-#include "platform/kernel/AttributeTable.h"
-
 #include "model/AttributeRows.h"
-
 #include "model/PropertyFunctions.h"
+#include "platform/kernel/AttributeTable.h"
 #include "web/navbars/options/NavBarScriptText.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarOptionString, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)
 

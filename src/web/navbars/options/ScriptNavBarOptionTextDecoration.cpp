@@ -1,14 +1,11 @@
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
 
-#include "web/navbars/options/ScriptNavBarOptionRows.h"
-
-#include "platform/kernel/AttributeTable.h"
-
 #include "model/AttributeRows.h"
-
 #include "model/forms/NameValueList.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/kernel/AttributeTable.h"
 #include "web/navbars/options/NavBarScriptText.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "web/navbars/values/ScriptNavBarTextStyle.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarOptionTextDecoration, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)
