@@ -383,3 +383,23 @@ TEST_F(StyledRoot, RootKeepsItsSheetThroughBothForms)
 }
 
 } // namespace
+
+// The note styles are added once, the mark's for characters and the note
+// text's for paragraphs; names the settings give are used as they stand.
+TEST(StyleSheetNotes, EnsureNoteStyleExistsAddsTheMissingNoteStyles)
+{
+    CStyleSheet sheet;
+    CNoteAtts endnotes(1);
+    endnotes.SetStyleName(0, CString(u"Endnote Mark"));
+    sheet.SetNoteAtts(1, endnotes);
+    sheet.EnsureNoteStyleExists(0);
+    sheet.EnsureNoteStyleExists(1);
+    sheet.EnsureNoteStyleExists(1);
+    ASSERT_NE(sheet.Get(CString(u"Footnote Reference")), nullptr);
+    EXPECT_FALSE(sheet.Get(CString(u"Footnote Reference"))->IsPara());
+    ASSERT_NE(sheet.Get(CString(u"Footnote Text")), nullptr);
+    EXPECT_TRUE(sheet.Get(CString(u"Footnote Text"))->IsPara());
+    EXPECT_NE(sheet.Get(CString(u"Endnote Mark")), nullptr);
+    EXPECT_NE(sheet.Get(CString(u"Endnote Text")), nullptr);
+    EXPECT_EQ(sheet.GetCount(), 4);
+}
