@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include "dialogs/objects/FootnotesPage.h"
 #include "dialogs/objects/FootnotesSheet.h"
 #include "document/DornelDoc.h"
+#include "model/GoldenImage.h"
 #include "model/text/attributes/LineAtt.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/atts/AttTypes.h"
@@ -278,4 +280,60 @@ TEST(FootnotesSheetTest, TheFootnoteCommandAppliesTheSheetAsOneStep)
         EXPECT_EQ(styles.GetNoteAtts(0).GetNumberFormat(), Story::NumberFormat::Decimal) << row.result;
         EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc.Doc()));
     }
+}
+
+// The footnotes page and the separators dialog as they open on a new
+// document (tests/data/golden/smalldialogs).
+TEST(FootnotesSheetTest, ThePageAndTheSeparatorsLookAsBefore)
+{
+    FreshSheets fresh;
+    TextCmdDocument doc;
+    ScriptedDialogs script;
+    script.AnswerCancel([](QWidget& window) {
+        auto& sheet = static_cast<FootnotesSheet&>(window);
+        window.setFixedSize(480, 360);
+        window.show();
+        QCoreApplication::processEvents();
+        // No blinking caret in the picture.
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        ExpectMatchesGolden(sheet.GetNotesPage(0)->grab().toImage(), "smalldialogs/footnotes-page.png");
+        FootnoteSeparatorsDlg separators(&sheet, 0, &window);
+        ASSERT_TRUE(separators.InitDialog());
+        separators.setFixedSize(separators.sizeHint());
+        separators.show();
+        QCoreApplication::processEvents();
+        // No blinking caret in the picture.
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        ExpectMatchesGolden(separators.grab().toImage(), "smalldialogs/footnote-separators.png");
+        separators.hide();
+    });
+    FootnotesSheet sheet(nullptr, &doc.Doc(), &doc.Doc().GetTextRoot(), nullptr, true, false);
+    sheet.DoModal();
+}
+
+// A note style button makes the note styles when the document lacks them
+// and edits the chosen one in the text style dialog; its OK is one undo
+// step "Modify Text Styles", even while the sheet is cancelled.
+TEST(FootnotesSheetTest, ANoteStyleIsEditedAsOneStep)
+{
+    FreshSheets fresh;
+    TextCmdDocument doc;
+    const Story::CStyleSheet& styles = *doc.Doc().GetTextRoot().GetStyleSheet();
+    ASSERT_EQ(styles.Get(CString(u"Footnote Text")), nullptr);
+    const int steps = doc.Stack().UndoSize();
+    ScriptedDialogs script;
+    script.AnswerCancel([&script](QWidget& window) {
+        script.AnswerOK();
+        Control<QPushButton>(window, FootnotesPage::IDC_SECOND_STYLE)->click();
+    });
+    FootnotesSheet sheet(nullptr, &doc.Doc(), &doc.Doc().GetTextRoot(), nullptr, true, false);
+    sheet.DoModal();
+    EXPECT_EQ(script.GetRemaining(), 0);
+    ASSERT_NE(styles.Get(CString(u"Footnote Text")), nullptr);
+    EXPECT_TRUE(styles.Get(CString(u"Footnote Text"))->IsPara());
+    EXPECT_NE(styles.Get(CString(u"Footnote Reference")), nullptr);
+    ASSERT_EQ(doc.Stack().UndoSize(), steps + 1);
+    EXPECT_EQ(doc.Stack().GetUndoDescription(0, 100), CString(u"Modify Text Styles"));
 }

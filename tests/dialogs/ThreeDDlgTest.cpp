@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 
@@ -7,6 +9,7 @@
 #include <memory>
 
 #include "dialogs/objects/ThreeDDlg.h"
+#include "model/GoldenImage.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/pictures/PictureObject.h"
 #include "model/shapes/ThreeDObject.h"
@@ -128,4 +131,23 @@ TEST(ThreeDDlgTest, TheStyleEditorsThreeDAttributeEditsThroughTheDialog)
     EXPECT_TRUE(attribute.Edit(style));
     ASSERT_NE(attribute.GetParameters(), nullptr);
     EXPECT_DOUBLE_EQ(attribute.GetParameters()->GetRotationX(), 55);
+}
+
+// The dialog at its default parameters over a square (tests/data/golden/
+// smalldialogs).
+TEST(ThreeDDlgTest, LooksAsBefore)
+{
+    std::unique_ptr<DrawObject> square(ClosedCurve());
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel([](QWidget& window) {
+        window.setFixedSize(window.sizeHint());
+        window.show();
+        QCoreApplication::processEvents();
+        // No blinking caret in the picture.
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        ExpectMatchesGolden(window.grab().toImage(), "smalldialogs/threed-dialog.png");
+    });
+    ThreeDDlg dialog({square.get()}, 0);
+    dialog.DoModal();
 }
