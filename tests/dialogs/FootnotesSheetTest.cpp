@@ -14,7 +14,7 @@
 #include "dialogs/objects/FootnotesPage.h"
 #include "dialogs/objects/FootnotesSheet.h"
 #include "document/DornelDoc.h"
-#include "model/GoldenImage.h"
+#include "DialogGolden.h"
 #include "model/text/attributes/LineAtt.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/atts/AttTypes.h"
@@ -292,21 +292,11 @@ TEST(FootnotesSheetTest, ThePageAndTheSeparatorsLookAsBefore)
     script.AnswerCancel([](QWidget& window) {
         auto& sheet = static_cast<FootnotesSheet&>(window);
         window.setFixedSize(480, 360);
-        window.show();
-        QCoreApplication::processEvents();
-        // No blinking caret in the picture.
-        if (QWidget* focused = QApplication::focusWidget())
-            focused->clearFocus();
-        ExpectMatchesGolden(sheet.GetNotesPage(0)->grab().toImage(), "smalldialogs/footnotes-page.png");
+        ExpectShownLikeGolden(window, *sheet.GetNotesPage(0), "smalldialogs/footnotes-page.png");
         FootnoteSeparatorsDlg separators(&sheet, 0, &window);
         ASSERT_TRUE(separators.InitDialog());
         separators.setFixedSize(separators.sizeHint());
-        separators.show();
-        QCoreApplication::processEvents();
-        // No blinking caret in the picture.
-        if (QWidget* focused = QApplication::focusWidget())
-            focused->clearFocus();
-        ExpectMatchesGolden(separators.grab().toImage(), "smalldialogs/footnote-separators.png");
+        ExpectShownLikeGolden(separators, separators, "smalldialogs/footnote-separators.png");
         separators.hide();
     });
     FootnotesSheet sheet(nullptr, &doc.Doc(), &doc.Doc().GetTextRoot(), nullptr, true, false);

@@ -16,7 +16,7 @@
 #include "document/DornelDoc.h"
 #include "document/text/StoryNavigator.h"
 #include "document/text/StoryRoot.h"
-#include "model/GoldenImage.h"
+#include "DialogGolden.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/shapes/WarpObject.h"
@@ -453,11 +453,6 @@ TEST_F(TextManagerTest, LooksAsBefore)
     TextManagerDlg dialog(&Doc(), &navigator, nullptr);
     ASSERT_TRUE(dialog.InitDialog());
     dialog.setFixedSize(dialog.size());
-    dialog.show();
-    QCoreApplication::processEvents();
-    // No blinking caret in the picture.
-    if (QWidget* focused = QApplication::focusWidget())
-        focused->clearFocus();
-    ExpectMatchesGolden(dialog.grab().toImage(), "smalldialogs/text-manager.png");
+    ExpectShownLikeGolden(dialog, dialog, "smalldialogs/text-manager.png");
     dialog.hide();
 }

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "dialogs/objects/ThreeDDlg.h"
-#include "model/GoldenImage.h"
+#include "DialogGolden.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/pictures/PictureObject.h"
 #include "model/shapes/ThreeDObject.h"
@@ -141,12 +141,7 @@ TEST(ThreeDDlgTest, LooksAsBefore)
     ScriptedDialogs dialogs;
     dialogs.AnswerCancel([](QWidget& window) {
         window.setFixedSize(window.sizeHint());
-        window.show();
-        QCoreApplication::processEvents();
-        // No blinking caret in the picture.
-        if (QWidget* focused = QApplication::focusWidget())
-            focused->clearFocus();
-        ExpectMatchesGolden(window.grab().toImage(), "smalldialogs/threed-dialog.png");
+        ExpectShownLikeGolden(window, window, "smalldialogs/threed-dialog.png");
     });
     ThreeDDlg dialog({square.get()}, 0);
     dialog.DoModal();
