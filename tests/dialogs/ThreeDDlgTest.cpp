@@ -15,6 +15,7 @@
 #include "model/shapes/ThreeDObject.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_ThreeD.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
@@ -145,4 +146,27 @@ TEST(ThreeDDlgTest, LooksAsBefore)
     });
     ThreeDDlg dialog({square.get()}, 0);
     dialog.DoModal();
+}
+
+namespace {
+class HelpRecorder : public CWinApp
+{
+public:
+    void WinHelpInternal(DWORD data, UINT) override { topics.push_back(data); }
+    std::vector<DWORD> topics;
+};
+} // namespace
+
+// Help asks for the dialog's own topic.
+TEST(ThreeDDlgTest, HelpOpensItsTopic)
+{
+    HelpRecorder app;
+    std::unique_ptr<DrawObject> square(ClosedCurve());
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel([](QWidget& window) {
+        window.findChild<QPushButton*>(QStringLiteral("9"))->click();
+    });
+    ThreeDDlg dialog({square.get()}, 0);
+    dialog.DoModal();
+    EXPECT_EQ(app.topics, std::vector<DWORD>{ThreeDDlg::HELP_TOPIC});
 }

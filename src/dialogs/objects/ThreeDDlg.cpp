@@ -9,10 +9,14 @@
 #include "model/shapes/ThreeDObject.h"
 #include "model/styles/ObStyleAtt_ThreeD.h"
 #include "platform/common/VCAttributesMgr.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/threed/BaseEffects.h"
 #include "platform/ui/services/MessageBoxService.h"
 
 namespace {
+
+// The help's context command for a topic number.
+constexpr UINT kHelpContext = 1;
 
 int UnitsOf(const std::vector<DrawObject*>& objects)
 {
@@ -92,4 +96,10 @@ int ThreeDDlg::GetPreviewRenderer() const
     if (VCAttributesMgr* attributes = ModelServices::GetAppAttributes())
         attributes->Get(CString(u"Screen Renderer"), renderer);
     return renderer;
+}
+
+void ThreeDDlg::OnHelp()
+{
+    if (CWinApp* app = CWinApp::Get())
+        app->WinHelpInternal(HELP_TOPIC, kHelpContext);
 }

@@ -40,6 +40,7 @@ protected:
     void OnParametersChanged() override;
     V3dApplet::BaseEffects* GetPreviewEffects() override;
     int GetPreviewRenderer() const override;
+    void OnHelp() override;
 
 private:
     std::vector<DrawObject*> m_objects;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -140,7 +141,11 @@ void Dialog::Build()
 
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(layout);
-    outer->addWidget(MakeOkCancelButtons(*this));
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
+    QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+    help->setObjectName(QString::number(IDC_HELP));
+    connect(help, &QPushButton::clicked, this, [this] { OnHelp(); });
+    outer->addWidget(buttons);
 }
 
 void Dialog::ShowParameters()

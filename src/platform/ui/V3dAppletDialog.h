@@ -44,6 +44,7 @@ public:
         IDC_PREVIEW = 1062,
         // Back to the default look.
         IDC_RESET = 1063,
+        IDC_HELP = 9,
     };
     static constexpr int kPreviewSide = 160;
 
@@ -71,6 +72,8 @@ protected:
     // The effects the preview draws; null for none.
     virtual BaseEffects* GetPreviewEffects() { return nullptr; }
     virtual int GetPreviewRenderer() const { return 1; }
+    // The Help button; the base has no topic of its own.
+    virtual void OnHelp() {}
 
 private:
     void Build();

@@ -12,6 +12,7 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
+#include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/style/RecommendedTextStyles.h"
 #include "platform/story/text/CRoot.h"
@@ -402,4 +403,15 @@ TEST(StyleSheetNotes, EnsureNoteStyleExistsAddsTheMissingNoteStyles)
     EXPECT_NE(sheet.Get(CString(u"Endnote Mark")), nullptr);
     EXPECT_NE(sheet.Get(CString(u"Endnote Text")), nullptr);
     EXPECT_EQ(sheet.GetCount(), 4);
+}
+
+// The restart after each kind of break is the settings' own value for it.
+TEST(StyleSheetNotes, RestartsFollowTheBreakTypes)
+{
+    EXPECT_EQ(ToRestart(Break::Column), NoteRestart::Column);
+    EXPECT_EQ(ToRestart(Break::Page), NoteRestart::Page);
+    EXPECT_EQ(ToRestart(Break::Frame), NoteRestart::Frame);
+    CNoteAtts atts(0);
+    EXPECT_THROW(atts.SetRestart(ToRestart(Break::Line)), std::out_of_range);
+    EXPECT_EQ(atts.GetRestart(), NoteRestart::Story);
 }

@@ -7,7 +7,6 @@
 #include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/story/glyphs/CGlyph.h"
 
 #include <QHash>
 
@@ -29,8 +28,8 @@ bool IsFormat(int format)
 
 bool IsRestart(int restart)
 {
-    return restart == NoteRestart::Story || restart == ToRestart(Break::Column) || restart == ToRestart(Break::Page) ||
-           restart == ToRestart(Break::Frame);
+    return restart == NoteRestart::Story || restart == NoteRestart::Column || restart == NoteRestart::Page ||
+           restart == NoteRestart::Frame;
 }
 
 bool IsPosition(int position)
@@ -48,7 +47,8 @@ void CheckStyleIndex(int index)
 
 int ToRestart(int breakType)
 {
-    return 100 + breakType;
+    constexpr int kAboveBreaks = NoteRestart::Column - 1;
+    return kAboveBreaks + breakType;
 }
 
 CNoteAtts::CNoteAtts(int type)

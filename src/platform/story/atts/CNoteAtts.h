@@ -8,13 +8,17 @@
 namespace Story {
 
 // When note numbers start again: never within the story, or after each
-// column, page or frame (100 above the break's type).
+// column, page or frame, 100 above the type of that break (Break::Type).
 namespace NoteRestart {
 enum Type : int
 {
     Story = 1,
+    Column = 101,
+    Page = 102,
+    Frame = 200
 };
 }
+// The restart after a break of the type.
 int ToRestart(int breakType);
 
 // Where notes stand.
