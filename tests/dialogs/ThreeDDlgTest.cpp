@@ -15,7 +15,7 @@
 #include "model/shapes/ThreeDObject.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_ThreeD.h"
-#include "platform/mfc/CWinApp.h"
+#include "support/HelpTopicRecorder.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
@@ -148,19 +148,10 @@ TEST(ThreeDDlgTest, LooksAsBefore)
     dialog.DoModal();
 }
 
-namespace {
-class HelpRecorder : public CWinApp
-{
-public:
-    void WinHelpInternal(DWORD data, UINT) override { topics.push_back(data); }
-    std::vector<DWORD> topics;
-};
-} // namespace
-
 // Help asks for the dialog's own topic.
 TEST(ThreeDDlgTest, HelpOpensItsTopic)
 {
-    HelpRecorder app;
+    HelpTopicRecorder app;
     std::unique_ptr<DrawObject> square(ClosedCurve());
     ScriptedDialogs dialogs;
     dialogs.AnswerCancel([](QWidget& window) {
