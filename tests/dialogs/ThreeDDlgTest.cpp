@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -160,4 +161,34 @@ TEST(ThreeDDlgTest, HelpOpensItsTopic)
     ThreeDDlg dialog({square.get()}, 0);
     dialog.DoModal();
     EXPECT_EQ(app.topics, std::vector<DWORD>{ThreeDDlg::HELP_TOPIC});
+}
+
+// Editing one field leaves the others exactly as they were, although the
+// controls show them rounded.
+TEST(ThreeDDlgTest, OneFieldChangedLeavesTheOthersExact)
+{
+    std::unique_ptr<ThreeDObject> solid(ThreeDAround(ClosedCurve()));
+    V3dApplet::Parameters exact;
+    exact.SetRotation(12.345, -7.891, 0.0625);
+    V3dApplet::Parameters::Light light = exact.GetLight(0);
+    light.SetAngles(33.333, 41.111);
+    light.intensity = 0.777;
+    exact.SetLight(0, light);
+    solid->SetParameters(exact);
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([](QWidget& window) {
+        auto* depth = window.findChild<QLineEdit*>(QString::number(V3dApplet::Dialog::IDC_DEPTH));
+        ASSERT_NE(depth, nullptr);
+        depth->setText(QStringLiteral("50000"));
+        emit depth->editingFinished();
+    });
+    ThreeDDlg dialog({solid.get()}, 0);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    const V3dApplet::Parameters& edited = dialog.GetEditedParameters();
+    EXPECT_EQ(edited.GetDepth(), 50000);
+    EXPECT_DOUBLE_EQ(edited.GetRotationX(), 12.345);
+    EXPECT_DOUBLE_EQ(edited.GetRotationY(), -7.891);
+    EXPECT_DOUBLE_EQ(edited.GetRotationZ(), 0.0625);
+    EXPECT_TRUE(edited.GetLight(0) == exact.GetLight(0));
+    EXPECT_TRUE(edited.GetLight(1) == exact.GetLight(1));
 }

@@ -37,6 +37,12 @@ QDoubleSpinBox* MakeNumber(QWidget* parent, UINT id, double low, double high, do
     return box;
 }
 
+// The value as the box would show it.
+double Shown(const QDoubleSpinBox& box, double value)
+{
+    return box.valueFromText(box.textFromValue(std::clamp(value, box.minimum(), box.maximum())));
+}
+
 } // namespace
 
 Dialog::Dialog(int unitType, bool flag, int option, QWidget* parent)
@@ -186,13 +192,25 @@ void Dialog::ReadControls()
             p.SetLength(i, int(value));
     }
     p.SetBevelKind(m_pBevelKind->currentIndex());
-    p.SetRotation(m_pRotation[0]->value(), m_pRotation[1]->value(), m_pRotation[2]->value());
+    // A value the controls show rounded is taken only once the user changed
+    // it, so that editing one field leaves the others exact.
+    const double turn[] = {p.GetRotationX(), p.GetRotationY(), p.GetRotationZ()};
+    bool turned = false;
+    for (size_t i = 0; i < m_pRotation.size(); ++i)
+        turned = turned || Shown(*m_pRotation[i], turn[i]) != m_pRotation[i]->value();
+    if (turned)
+        p.SetRotation(m_pRotation[0]->value(), m_pRotation[1]->value(), m_pRotation[2]->value());
     for (int i = 0; i < Parameters::LightCount; ++i) {
         const LightControls& controls = m_lights[size_t(i)];
         Parameters::Light light = p.GetLight(i);
         light.enabled = controls.enabled->isChecked();
-        light.intensity = controls.intensity->value();
-        light.SetAngles(controls.angle->value(), controls.elevation->value());
+        if (Shown(*controls.intensity, light.intensity) != controls.intensity->value())
+            light.intensity = controls.intensity->value();
+        double angle = 0, elevation = 0;
+        light.GetAngles(angle, elevation);
+        if (Shown(*controls.angle, angle < 0 ? angle + 360 : angle) != controls.angle->value() ||
+            Shown(*controls.elevation, elevation) != controls.elevation->value())
+            light.SetAngles(controls.angle->value(), controls.elevation->value());
         p.SetLight(i, light);
     }
     OnParametersChanged();
