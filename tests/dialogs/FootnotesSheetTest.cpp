@@ -256,6 +256,8 @@ TEST(FootnotesSheetTest, TheFootnoteCommandAppliesTheSheetAsOneStep)
         ScriptedDialogs script;
         script.Answer(row.result, [&row](QWidget& window) {
             EXPECT_EQ(Control<QPushButton>(window, FootnotesSheet::IDC_GOTO)->isEnabled(), row.beforeNote);
+            EXPECT_TRUE(Control<QPushButton>(window, FootnotesPage::IDC_FIRST_STYLE)->isEnabled())
+                << "the text's document, without a page view";
             Control<QComboBox>(window, FootnotesPage::IDC_FORMAT)->setEditText(QStringLiteral("i, ii, iii, iv, v"));
             Control<QSpinBox>(window, FootnotesPage::IDC_START)->setValue(3);
         });

@@ -7,6 +7,7 @@
 
 #include "dialogs/objects/FootnotesPage.h"
 #include "document/DornelDoc.h"
+#include "document/text/StoryRoot.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/style/CStyleSheet.h"
@@ -71,6 +72,9 @@ void FootnotesSheet::SetContext(CView* view, int defaultUnits, Story::CRoot* roo
                                 bool canInsert, bool editMode)
 {
     auto* document = view ? dynamic_cast<DornelDoc*>(view->GetDocument()) : nullptr;
+    // Without a page view (the story editor) the text's own document.
+    if (auto* storyRoot = dynamic_cast<StoryRoot*>(root); !document && storyRoot)
+        document = storyRoot->GetDocument();
     Setup(document, root, selectedNote, canInsert, editMode, defaultUnits, 1.0);
 }
 
