@@ -18,6 +18,8 @@
 #include "model/text/attributes/LineAtt.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/atts/AttTypes.h"
+#include "platform/gdi/lines/CLineStyle.h"
+#include "platform/story/atts/CLineAtt.h"
 #include "platform/story/atts/CNoteAtts.h"
 #include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/glyphs/CGlyphNote.h"
@@ -328,4 +330,32 @@ TEST(FootnotesSheetTest, ANoteStyleIsEditedAsOneStep)
     EXPECT_NE(styles.Get(CString(u"Footnote Reference")), nullptr);
     ASSERT_EQ(doc.Stack().UndoSize(), steps + 1);
     EXPECT_EQ(doc.Stack().GetUndoDescription(0, 100), CString(u"Modify Text Styles"));
+}
+
+// A plain rule of the note settings reaches the dialog with its width, gap
+// and switch, and OK keeps them in the program's own rule.
+TEST(FootnotesSheetTest, APlainSeparatorRuleKeepsItsValues)
+{
+    FreshSheets fresh;
+    TextCmdDocument doc;
+    SetFootnotes(doc.Doc(), [](Story::CNoteAtts& atts) {
+        Story::CLineAtt rule(1500, 0x0000FF, 4000);
+        rule.SetEnabled(false);
+        atts.SetInitialLine(&rule);
+    });
+    ScriptedDialogs script;
+    script.AnswerOK([&script](QWidget& window) {
+        script.AnswerOK([](QWidget& separators) {
+            EXPECT_FALSE(Control<QCheckBox>(separators, FootnoteSeparatorsDlg::IDC_SHOW_LINE)->isChecked());
+        });
+        Control<QPushButton>(window, FootnotesPage::IDC_SEPARATORS)->click();
+    });
+    FootnotesSheet sheet(nullptr, &doc.Doc(), &doc.Doc().GetTextRoot(), nullptr, true, false);
+    ASSERT_EQ(sheet.DoModal(), IDOK);
+    const auto* line = dynamic_cast<const LineAtt*>(sheet.GetNoteAtts(0).GetInitialLine());
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->IsEnabled());
+    EXPECT_EQ(line->GetGap(), 4000);
+    ASSERT_NE(line->GetLineStyle(), nullptr);
+    EXPECT_EQ(line->GetLineStyle()->GetWidth(), 1500);
 }

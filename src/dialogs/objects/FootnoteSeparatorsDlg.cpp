@@ -14,6 +14,7 @@
 #include "dialogs/objects/FootnotesSheet.h"
 #include "model/text/attributes/LineAtt.h"
 #include "platform/common/VCUnit.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/story/atts/CNoteAtts.h"
@@ -26,12 +27,18 @@ FootnoteSeparatorsDlg::FootnoteSeparatorsDlg(FootnotesSheet* sheet, int type, QW
     setObjectName(QString::number(IDD));
     setWindowTitle(QStringLiteral("Separators"));
     const Story::CNoteAtts& atts = m_pSheet->GetEditedNoteAtts(m_nType);
-    if (const auto* line = dynamic_cast<const LineAtt*>(atts.GetInitialLine()))
+    const Story::CLineAtt* rule = atts.GetInitialLine();
+    if (const auto* line = dynamic_cast<const LineAtt*>(rule))
         m_line = Kernel::CPtr<LineAtt>(line->Clone());
     else {
-        VorelGDI::CLineStyleSolid solid(kNewLineWidth);
+        // A plain rule keeps its width, colour, gap and switch.
+        VorelGDI::CLineStyleSolid solid(rule ? rule->GetWidth() : kNewLineWidth);
         solid.SetIsInternalEnds(true);
-        m_line = Kernel::CPtr<LineAtt>(new LineAtt(&solid, nullptr, 0, 0, LineAtt::Column, 0, 0));
+        const VorelGDI::CFillSolid colour(rule ? rule->GetRGB() : 0);
+        m_line = Kernel::CPtr<LineAtt>(
+            new LineAtt(&solid, rule ? &colour : nullptr, 0, 0, LineAtt::Column, rule ? rule->GetGap() : 0, 0));
+        if (rule)
+            m_line->SetEnabled(rule->IsEnabled());
     }
 }
 
