@@ -5,6 +5,8 @@
 #include "dialogs/ObjectFill.h"
 #include "dialogs/TextExportDlg.h"
 #include "dialogs/fields/InsertDateTimeDlg.h"
+#include "dialogs/objects/FootnotesSheet.h"
+#include "dialogs/objects/ThreeDDlg.h"
 #include "dialogs/fields/InsertDocInfoDlg.h"
 #include "dialogs/fields/InsertUserDetailsDlg.h"
 #include "dialogs/fields/InsertWebPageInfoDlg.h"
@@ -44,4 +46,8 @@ void RegisterDialogsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WordListSortOptionsDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(TextExportDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(InsertIndexDlg));
+    // Insert > Footnote opens the notes sheet by name.
+    CRuntimeClass::Register(RUNTIME_CLASS(FootnotesSheet));
+    // The object-style editor's Instant 3D attribute edits in the 3-D dialog.
+    ThreeDDlg::InstallStyleEditor();
 }

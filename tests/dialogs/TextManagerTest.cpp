@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include "document/DornelDoc.h"
 #include "document/text/StoryNavigator.h"
 #include "document/text/StoryRoot.h"
+#include "DialogGolden.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/shapes/WarpObject.h"
@@ -443,3 +446,13 @@ TEST_F(TextManagerTest, ShowingAWarpedStoryShowsTheOutermostWarp)
 }
 
 } // namespace
+
+// The text manager as it opens (tests/data/golden/smalldialogs).
+TEST_F(TextManagerTest, LooksAsBefore)
+{
+    TextManagerDlg dialog(&Doc(), &navigator, nullptr);
+    ASSERT_TRUE(dialog.InitDialog());
+    dialog.setFixedSize(dialog.size());
+    ExpectShownLikeGolden(dialog, dialog, "smalldialogs/text-manager.png");
+    dialog.hide();
+}

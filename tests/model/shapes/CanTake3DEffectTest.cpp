@@ -3,55 +3,15 @@
 #include <functional>
 #include <memory>
 
-#include "ShapeTestSupport.h"
-#include "model/Border.h"
+#include "ThreeDSamples.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/pictures/PictureObject.h"
 #include "model/shapes/CanTake3DEffect.h"
-#include "model/shapes/GroupObject.h"
-#include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
-#include "model/shapes/ThreeDObject.h"
 
-using namespace ShapeTest;
+using namespace ThreeDSamples;
 
 namespace {
-
-DrawObject* ClosedCurve()
-{
-    auto* curve = new PolyCurveObject;
-    curve->SetCurve(Curves({Square(0, 0, 72000)}));
-    return curve;
-}
-
-DrawObject* OpenCurve()
-{
-    auto* curve = new PolyCurveObject;
-    curve->SetCurve(Curves({Polyline({{0, 0}, {36000, 36000}, {72000, 0}})}));
-    return curve;
-}
-
-DrawObject* GroupOf(std::initializer_list<DrawObject*> members)
-{
-    auto* group = new GroupObject;
-    for (DrawObject* member : members)
-        group->AppendChild(member);
-    return group;
-}
-
-DrawObject* ThreeDAround(DrawObject* content)
-{
-    auto* solid = new ThreeDObject;
-    solid->AppendChild(content);
-    return solid;
-}
-
-DrawObject* Bordered(DrawObject* object)
-{
-    Border border(u"Art", 9000);
-    object->SetBorder(&border);
-    return object;
-}
 
 struct Row
 {

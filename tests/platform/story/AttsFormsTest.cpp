@@ -19,6 +19,7 @@
 #include "platform/story/atts/CLineAtt.h"
 #include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/CNoteAtts.h"
+#include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/atts/CParaAttsFlat.h"
@@ -105,6 +106,12 @@ std::vector<CPtr<CAtt>> EveryAttribute()
     notes->SetInitialLine(rule);
     notes->SetNumberFormat(NumberFormat::UpperLetter);
     notes->SetStartNumber(0);
+    notes->SetCustomFormat(CString(u"[*]"));
+    notes->SetRestart(ToRestart(Break::Frame));
+    notes->SetPosition(NotePosition::EndOfStory);
+    notes->SetInitialGap(3000);
+    notes->SetInterNoteGap(1500);
+    notes->SetStyleName(1, CString(u"Small Notes"));
     atts.emplace_back(notes);
     return atts;
 }
@@ -199,7 +206,13 @@ TEST(AttsForms, EqualityAndHashTakeEveryField)
         {8,
          {{"line", [](CAtt& a) { static_cast<CNoteAtts&>(a).SetInitialLine(nullptr); }},
           {"format", [](CAtt& a) { static_cast<CNoteAtts&>(a).SetNumberFormat(0); }},
-          {"start", [](CAtt& a) { static_cast<CNoteAtts&>(a).SetStartNumber(2); }}}},
+          {"start", [](CAtt& a) { static_cast<CNoteAtts&>(a).SetStartNumber(2); }},
+          {"custom", [](CAtt& a) { static_cast<CNoteAtts&>(a).SetCustomFormat(CString()); }},
+          {"restart", [](CAtt& a) { static_cast<CNoteAtts&>(a).SetRestart(NoteRestart::Story); }},
+          {"position", [](CAtt& a) { static_cast<CNoteAtts&>(a).SetPosition(NotePosition::BottomOfColumn); }},
+          {"initial gap", [](CAtt& a) { static_cast<CNoteAtts&>(a).SetInitialGap(0); }},
+          {"note gap", [](CAtt& a) { static_cast<CNoteAtts&>(a).SetInterNoteGap(0); }},
+          {"style", [](CAtt& a) { static_cast<CNoteAtts&>(a).SetStyleName(1, CString()); }}}},
     };
     const std::vector<CPtr<CAtt>> atts = EveryAttribute();
     for (const auto& [index, variations] : table) {

@@ -62,6 +62,13 @@ CNoteAtts* ChangedNote()
     auto* att = new CNoteAtts(Note::Endnote);
     att->SetNumberFormat(NumberFormat::UpperRoman);
     att->SetStartNumber(4);
+    att->SetCustomFormat(CString(u"(*)"));
+    att->SetRestart(ToRestart(Break::Page));
+    att->SetPosition(NotePosition::EndOfStory);
+    att->SetInitialGap(2000);
+    att->SetInterNoteGap(1000);
+    att->SetStyleName(0, CString(u"Mark"));
+    att->SetStyleName(1, CString(u"Note"));
     return att;
 }
 
@@ -152,7 +159,8 @@ std::vector<ExchangeCase<CAtt>> Cases()
          {u"Atts"}},
         // The note settings keep their numbers, but a missing rule is none.
         {"NoteAtts",
-         {u"Type", u"NumberFormat", u"Start"},
+         {u"Type", u"NumberFormat", u"Start", u"CustomFormat", u"Restart", u"Position", u"InitialGap",
+          u"InterNoteGap", u"Style0", u"Style1"},
          Fresh<CNoteAtts>(),
          [] {
              CNoteAtts* att = ChangedNote();

@@ -76,3 +76,18 @@ TEST(NumberFormatter, ParsesWhatItWrites)
             EXPECT_EQ(back, n);
         }
 }
+
+// A format's list name is its first numbers; a name goes back to its
+// format, any other text is the custom format and no text is decimal.
+TEST(NumberFormatter, ListNamesGoBackToTheirFormats)
+{
+    EXPECT_EQ(CNumberFormatter::ToString(NF::LowerRoman, 5), CString(u"i, ii, iii, iv, v"));
+    EXPECT_EQ(CNumberFormatter::ToString(NF::UpperLetter, 3), CString(u"A, B, C"));
+    EXPECT_TRUE(CNumberFormatter::ToString(NF::Custom, 5).IsEmpty());
+    for (int format : {0, 1, 2, 3, 4, 5, 7, 8})
+        EXPECT_EQ(CNumberFormatter::FromString(CNumberFormatter::ToString(format, 5), 5), format) << format;
+    EXPECT_EQ(CNumberFormatter::FromString(CString(u"  I, II, III, IV, V "), 5), NF::UpperRoman);
+    EXPECT_EQ(CNumberFormatter::FromString(CString(u"i, ii, iii"), 5), NF::Custom) << "another count";
+    EXPECT_EQ(CNumberFormatter::FromString(CString(u"(*)"), 5), NF::Custom);
+    EXPECT_EQ(CNumberFormatter::FromString(CString(), 5), NF::Decimal);
+}

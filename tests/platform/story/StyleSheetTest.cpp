@@ -12,6 +12,7 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
+#include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/style/RecommendedTextStyles.h"
 #include "platform/story/text/CRoot.h"
@@ -383,3 +384,34 @@ TEST_F(StyledRoot, RootKeepsItsSheetThroughBothForms)
 }
 
 } // namespace
+
+// The note styles are added once, the mark's for characters and the note
+// text's for paragraphs; names the settings give are used as they stand.
+TEST(StyleSheetNotes, EnsureNoteStyleExistsAddsTheMissingNoteStyles)
+{
+    CStyleSheet sheet;
+    CNoteAtts endnotes(1);
+    endnotes.SetStyleName(0, CString(u"Endnote Mark"));
+    sheet.SetNoteAtts(1, endnotes);
+    sheet.EnsureNoteStyleExists(0);
+    sheet.EnsureNoteStyleExists(1);
+    sheet.EnsureNoteStyleExists(1);
+    ASSERT_NE(sheet.Get(CString(u"Footnote Reference")), nullptr);
+    EXPECT_FALSE(sheet.Get(CString(u"Footnote Reference"))->IsPara());
+    ASSERT_NE(sheet.Get(CString(u"Footnote Text")), nullptr);
+    EXPECT_TRUE(sheet.Get(CString(u"Footnote Text"))->IsPara());
+    EXPECT_NE(sheet.Get(CString(u"Endnote Mark")), nullptr);
+    EXPECT_NE(sheet.Get(CString(u"Endnote Text")), nullptr);
+    EXPECT_EQ(sheet.GetCount(), 4);
+}
+
+// The restart after each kind of break is the settings' own value for it.
+TEST(StyleSheetNotes, RestartsFollowTheBreakTypes)
+{
+    EXPECT_EQ(ToRestart(Break::Column), NoteRestart::Column);
+    EXPECT_EQ(ToRestart(Break::Page), NoteRestart::Page);
+    EXPECT_EQ(ToRestart(Break::Frame), NoteRestart::Frame);
+    CNoteAtts atts(0);
+    EXPECT_THROW(atts.SetRestart(ToRestart(Break::Line)), std::out_of_range);
+    EXPECT_EQ(atts.GetRestart(), NoteRestart::Story);
+}

@@ -28,6 +28,7 @@
 #include "platform/common/VCRegistry.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/mfc/CWinApp.h"
+#include "support/HelpTopicRecorder.h"
 #include "platform/table/CCell.h"
 #include "platform/table/TableFormat.h"
 #include "platform/ui/services/DialogService.h"
@@ -465,19 +466,10 @@ TEST(CTableFormatsDlgTest, TheModeDecidesFamilyTabsAndType)
     }
 }
 
-namespace {
-class HelpRecorder : public CWinApp
-{
-public:
-    void WinHelpInternal(DWORD data, UINT) override { topics.push_back(data); }
-    std::vector<DWORD> topics;
-};
-} // namespace
-
 TEST(CTableFormatsDlgTest, HelpOpensTheModesTopic)
 {
     FormatsSite site;
-    HelpRecorder app;
+    HelpTopicRecorder app;
     for (bool calendar : {false, true}) {
         CTableFormatsDlg dialog(&site.GetDocument(), calendar, static_cast<const Table::TableFormat*>(nullptr));
         dialog.InitDialog();

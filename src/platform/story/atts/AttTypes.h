@@ -200,6 +200,9 @@ enum Type : int
     LowerRoman = 2,
     UpperLetter = 3,
     LowerLetter = 4,
+    Format5 = 5,
+    // Written by the text of the note settings' custom format.
+    Custom = 6,
     Format7 = 7,
     Format8 = 8
 };

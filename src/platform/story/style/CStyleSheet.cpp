@@ -252,6 +252,16 @@ void CStyleSheet::Add(const CStyle& style)
     Change(std::move(styles), [](const CString& name) { return name; });
 }
 
+void CStyleSheet::EnsureNoteStyleExists(int kind)
+{
+    const CNoteAtts& atts = GetNoteAtts(kind);
+    for (int index = 0; index < 2; ++index) {
+        const CString& name = atts.GetStyleName(index);
+        if (!name.IsEmpty() && !Get(name))
+            Add(CStyle(name, index == 1));
+    }
+}
+
 void CStyleSheet::Modify(const CString& name, const CStyle& style)
 {
     const int index = GetIndex(name);

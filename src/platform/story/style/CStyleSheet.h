@@ -71,6 +71,10 @@ public:
     // settings of the other kind.
     const CNoteAtts& GetNoteAtts(int kind) const;
     void SetNoteAtts(int kind, const CNoteAtts& atts);
+    // Adds the two text styles the settings of that kind name when the
+    // sheet lacks them: the mark's as a character style, the note text's as
+    // a paragraph style.
+    void EnsureNoteStyleExists(int kind);
 
     DWORD GetVersion() const { return m_nVersion; }
 

@@ -1,6 +1,7 @@
 #include "platform/story/text/CNumberFormatter.h"
 
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 
 #include "platform/story/atts/AttTypes.h"
@@ -128,6 +129,38 @@ CString CNumberFormatter::GetDisp(int format)
 {
     (void)format;
     return CString(u"#");
+}
+
+CString CNumberFormatter::ToString(int format, int count)
+{
+    switch (format) {
+    case NumberFormat::Decimal:
+    case NumberFormat::UpperRoman:
+    case NumberFormat::LowerRoman:
+    case NumberFormat::UpperLetter:
+    case NumberFormat::LowerLetter: {
+        QStringList numbers;
+        for (int number = 1; number <= std::max(count, 1); ++number)
+            numbers << Get(format, number).ToQString();
+        return CString(numbers.join(QStringLiteral(", ")));
+    }
+    case NumberFormat::Custom:
+        return CString();
+    default:
+        return CString(QStringLiteral("Format%1").arg(format));
+    }
+}
+
+int CNumberFormatter::FromString(const CString& text, int count)
+{
+    const QString typed = text.ToQString().trimmed();
+    if (typed.isEmpty())
+        return NumberFormat::Decimal;
+    for (int format = NumberFormat::Decimal; format <= NumberFormat::Format8; ++format) {
+        if (format != NumberFormat::Custom && ToString(format, count).ToQString() == typed)
+            return format;
+    }
+    return NumberFormat::Custom;
 }
 
 } // namespace Story

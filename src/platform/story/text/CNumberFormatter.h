@@ -22,6 +22,13 @@ public:
     // The whole number a text stands for in the format, either case; false
     // for a text Get would not write for it (or for a number below 1).
     static bool Parse(int format, const CString& text, int& number);
+    // The name of a format in lists: its first `count` numbers, such as
+    // "i, ii, iii, iv, v"; the formats written as decimal beside Decimal
+    // have fixed names of their own; the custom format has none.
+    static CString ToString(int format, int count);
+    // The format a list name stands for (the same count as ToString); any
+    // other text is the custom format, and no text is decimal.
+    static int FromString(const CString& text, int count);
 };
 
 } // namespace Story
