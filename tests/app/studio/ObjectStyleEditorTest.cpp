@@ -496,7 +496,10 @@ TEST_F(ObjectStyleEditing, EachKindEditedInTheEditorIsOneStepUndoneToTheStoredSt
     m_near->SetAttribute(new ObStyleAtt_BrushFill(&red), true);
     m_near->SetAttribute(new ObStyleAtt_BrushTransparency(&quarter), true);
     m_near->SetAttribute(new ObStyleAtt_LineFill(&blue), true);
-    m_near->SetAttribute(new ObStyleAtt_LineStyle(&line), false);
+    // As a captured line style, with its components.
+    auto* lineStyle = new ObStyleAtt_LineStyle(&line);
+    lineStyle->SetReferenceRect(CRect(0, 0, 100000, 100000));
+    m_near->SetAttribute(lineStyle, false);
     m_near->GetDefinedIds().Add(52);
     const struct
     {
