@@ -9,6 +9,7 @@
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/SpreadArray.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
