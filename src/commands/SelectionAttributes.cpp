@@ -128,12 +128,12 @@ void SelectionAttributes::ApplyTextAttributes(DrawObject& object, const ObStyle&
     }
     if (takesGlyphs) {
         Story::CGlyphAttsDelta delta;
-        glyphs->FillDelta(style, &delta);
+        glyphs->FillGlyphDelta(style, &delta);
         transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(&delta)), text);
     }
     if (takesParas) {
         Story::CParaAttsDelta delta;
-        paras->FillDelta(style, &delta);
+        paras->FillParaDelta(style, &delta);
         transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyParaDelta(&delta)), text);
     }
 }

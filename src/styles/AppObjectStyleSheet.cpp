@@ -176,15 +176,16 @@ void AppObjectStyleSheet::DeleteStyleFile(const ObStyleCategory& category) const
         QFile::remove(path.ToQString());
 }
 
-void AppObjectStyleSheet::PurgeHidden(ObStyleCategoryParent& level, const ObStyleSheet& documentSheet,
-                                      ObStyleCategoryParent& holder, bool all)
+void AppObjectStyleSheet::PurgeHiddenFromApplication(ObStyleCategoryParent& level,
+                                                     const ObStyleSheet& documentSheet,
+                                                     ObStyleCategoryParent& holder, bool all)
 {
     const ObStyleCategoryParent::CategoryList children = level.GetCategories();
     for (const Kernel::CPtr<ObStyleCategory>& category : children) {
         if (!category)
             continue;
         RemoveHiddenStyles(*category, documentSheet, all);
-        PurgeHidden(*category, documentSheet, holder, all);
+        PurgeHiddenFromApplication(*category, documentSheet, holder, all);
         if (documentSheet.IsCategoryHidden(category->GetId())) {
             level.RemoveCategory(category.get(), true);
             holder.AddCategory(category.get());
@@ -242,7 +243,7 @@ void AppObjectStyleSheet::SaveAsDefaults(ObStyleSheet& documentSheet, bool all)
     if (&documentSheet == this || documentSheet.IsApplicationSheet())
         return;
     ObStyleCategoryParent holder;
-    PurgeHidden(*this, documentSheet, holder, all);
+    PurgeHiddenFromApplication(*this, documentSheet, holder, all);
     std::set<VCCryptoID> categories;
     std::set<VCCryptoID> styles;
     QVector<VCCryptoID> path;

@@ -63,11 +63,14 @@ public:
     // document then hides exactly what it gave. With all set every style
     // file is rewritten without its pictures.
     void SaveAsDefaults(ObStyleSheet& documentSheet, bool all);
+    // The first step of that, depth-first below the level: each category
+    // drops the styles the document hides (RemoveHiddenStyles), and a
+    // category the document hides leaves the tree for the holder.
+    void PurgeHiddenFromApplication(ObStyleCategoryParent& level, const ObStyleSheet& documentSheet,
+                                    ObStyleCategoryParent& holder, bool all);
 
 private:
     bool LoadFile(const CString& path);
-    void PurgeHidden(ObStyleCategoryParent& level, const ObStyleSheet& documentSheet, ObStyleCategoryParent& holder,
-                     bool all);
     void MergeFrom(const ObStyleCategoryParent& documentLevel, ObStyleCategoryParent& level,
                    ObStyleCategoryParent& holder, QVector<VCCryptoID>& path, std::set<VCCryptoID>& categories,
                    std::set<VCCryptoID>& styles);

@@ -543,3 +543,66 @@ TEST(ObjectStyleSheetCmdTest, CategoriesAreNotNestedDeeperThanAFileHolds)
     EXPECT_TRUE(opened.GetObjectStyleSheet().FindCategoryDeep(f.text->GetId()));
     EXPECT_EQ(opened.GetObjectStyleSheet().LevelsBelow(), limit - 1);
 }
+
+// Pasted objects bring styles the document does not have: the paste adds
+// each to the sheet (in a new category when the sheet has none, which tells
+// the panels a category came), within the paste's one step, which undoes
+// and redoes to the same documents. A temporary style is not added.
+TEST(ObjectStyleSheetCmdTest, StylesBroughtByAPasteAreAddedInThePastesStep)
+{
+    const struct
+    {
+        const char* name;
+        bool sheetHasCategories;
+        std::vector<LONG> hints;
+    } rows[] = {
+        {"into an empty sheet", false, {43, 40}},
+        {"into the first category", true, {40}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        DocumentFixture fixture;
+        DornelDoc& document = fixture.GetDocument();
+        ObStyleCategoryPtr first;
+        if (row.sheetHasCategories) {
+            first = new ObStyleCategory(u"Mine", VCCryptoID::GenerateId(), true);
+            document.GetObjectStyleSheet().AddCategory(first.get());
+        }
+        ObStylePtr pasted = SheetFixture::MakeStyle(u"Pasted", 4);
+        ObStylePtr temporary = SheetFixture::MakeStyle(u"Copied format", 5);
+        temporary->SetTemporary(true);
+        DrawObject* a = fixture.Find(u"A");
+        DrawObject* b = fixture.Find(u"B");
+        const std::string before = DocumentDump::DumpDocument(document);
+        a->SetObjectStyle(pasted.get());
+        b->SetObjectStyle(temporary.get());
+        HintLog log;
+        document.AddListener(&log);
+        {
+            CmdTransaction transaction(&document, CString(u"Paste"));
+            ObjectStyleSheetCmd::AddMissingStyles(transaction, &document, {a, b});
+        }
+        document.RemoveListener(&log);
+        EXPECT_EQ(log.hints, row.hints);
+        ObStyleSheet& sheet = document.GetObjectStyleSheet();
+        EXPECT_EQ(sheet.FindStyle(pasted->GetId()), pasted.get());
+        EXPECT_EQ(sheet.FindStyle(temporary->GetId()), nullptr);
+        if (first)
+            EXPECT_EQ(first->FindStyleHere(pasted->GetId()), pasted.get());
+
+        // The objects' styles are the paste's doing outside the sheet's
+        // steps; only the sheet's part is undone here.
+        const std::string after = DocumentDump::DumpDocument(document);
+        VCCmdStack* stack = document.GetCmdStack();
+        ASSERT_EQ(stack->UndoSize(), 1);
+        ASSERT_TRUE(stack->Undo());
+        EXPECT_EQ(sheet.FindStyle(pasted->GetId()), nullptr);
+        EXPECT_EQ(sheet.GetCategoryCount(), row.sheetHasCategories ? 1 : 0);
+        ASSERT_TRUE(stack->Redo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(document));
+        ASSERT_TRUE(stack->Undo());
+        a->SetObjectStyle(nullptr);
+        b->SetObjectStyle(nullptr);
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(document));
+    }
+}

@@ -268,3 +268,32 @@ TEST_F(AppObjectStyleSheetFiles, TheStyleFileKeepsEachStylesPicture)
         EXPECT_EQ(picture->GetImage().pixelColor(30, 30), QColor(Qt::red));
     }
 }
+
+// Before the document's styles move in, what the document hides leaves the
+// application: a hidden style its category and the category's file, a
+// hidden category (also one inside another) the tree, for the holder.
+TEST_F(AppObjectStyleSheetFiles, PurgingTakesOutWhatTheDocumentHides)
+{
+    Install({Style(u"Red"), Style(u"Blue")});
+    AppObjectStyleSheet sheet;
+    ASSERT_TRUE(sheet.LoadFrom(Installation(), User()));
+    ObStyleCategory& buttons = *sheet.GetCategory(0);
+    sheet.LoadCategoryStyles(buttons, true);
+    const VCCryptoID roundId = VCCryptoID::GenerateId();
+    buttons.AddCategory(new ObStyleCategory(CString(u"Round"), roundId, true));
+    ObStyleSheet document;
+    document.HideStyle(buttons.GetStyle(1)->GetId());
+    document.HideCategory(roundId);
+
+    ObStyleCategoryParent holder;
+    sheet.PurgeHiddenFromApplication(sheet, document, holder, false);
+    EXPECT_EQ(Labels(buttons.GetStyles()), (QVector<CString>{CString(u"Red")}));
+    EXPECT_EQ(buttons.GetCategoryCount(), 0);
+    ASSERT_EQ(holder.GetCategoryCount(), 1);
+    EXPECT_EQ(holder.GetCategory(0)->GetId(), roundId);
+    EXPECT_EQ(sheet.GetCategoryCount(), 1) << "a category the document shows stays";
+
+    QVector<ObStylePtr> stored;
+    ASSERT_TRUE(ObStyleArchiver(m_category, &stored, &sheet).Load());
+    EXPECT_EQ(Labels(stored), (QVector<CString>{CString(u"Red")}));
+}

@@ -46,10 +46,9 @@ bool IsEditOperation(int operation)
 // The category's styles, then those of its sub-categories, depth-first.
 void CollectStyles(const ObStyleCategory& category, std::vector<ObStylePtr>& styles)
 {
-    for (const ObStylePtr& style : category.GetStyles())
-        styles.push_back(style);
-    for (const ObStyleCategoryPtr& child : category.GetCategories())
-        CollectStyles(*child, styles);
+    int position = 0;
+    while (ObStyle* style = category.GetNextStyle(position))
+        styles.push_back(ObStylePtr(style));
 }
 
 void CollectCategoryIds(const ObStyleCategoryParent& level, std::set<VCCryptoID>& ids)

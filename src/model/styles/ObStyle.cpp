@@ -11,6 +11,8 @@
 #include "model/Selection.h"
 #include "model/pictures/PictureFieldObject.h"
 #include "model/shapes/DecorationObject.h"
+#include "model/shapes/QuickShape.h"
+#include "model/shapes/StyleSampleShape.h"
 #include "model/shapes/ThreeDObject.h"
 #include "model/shapes/WarpObject.h"
 #include "model/styles/ObStyleAtt.h"
@@ -26,6 +28,9 @@
 #include "model/styles/ObStyleAtt_Warp.h"
 #include "model/styles/ObStyleEditTree.h"
 #include "model/text/TextObject.h"
+#include "model/text/attributes/ColourAtt.h"
+#include "model/text/attributes/LineStyleAtt.h"
+#include "model/text/attributes/TransparencyAtt.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/files/VCFF.h"
@@ -44,6 +49,9 @@
 #include "platform/raster/CLayerEffects.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/selection/CSelection.h"
+#include "platform/story/visitors/LayoutBBoxVisitor.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/atts/CGlyphAttsFlat.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 
@@ -165,24 +173,111 @@ constexpr int kTextFillId = 102;
 // The line-style components a captured object style defines.
 constexpr int kCapturedLineIds[] = {52, 53, 54, 55, 56, 57, 58, 60, 61, 63};
 
+// Text whose size or extent is not known is taken as this square.
+constexpr LONG kUnmeasuredTextSide = 50000;
+
 } // namespace
 
 ObStyle::ObStyle(const Story::CSelection& text)
 {
-    Reset();
-    if (!text.HasPosition())
+    CaptureFromText(&text);
+}
+
+namespace {
+
+// What a text glyph attribute holds, or null.
+template <class Att> const auto* GlyphValue(const Story::CGlyphAtts* glyphs, Story::GlyphAtt::Type type)
+{
+    const auto* att = glyphs ? dynamic_cast<const Att*>(glyphs->Get(type)) : nullptr;
+    return att ? att->GetValue() : nullptr;
+}
+
+// The box of the selected text in its layout (the story's first when the
+// selection names none); empty when it cannot be measured.
+CRect SelectedTextBounds(const Story::CSelection& text)
+{
+    Story::CLayout* layout = text.GetLayout() ? text.GetLayout() : GetFirstLayoutOfStory(text.GetStory());
+    if (!layout)
+        return CRect(0, 0, 0, 0);
+    Story::LayoutBBoxVisitor bounds;
+    bounds.VisitSelection(const_cast<Story::CSelection&>(text), *layout);
+    CRect box = bounds.GetBBox();
+    box.NormalizeRect();
+    return box;
+}
+
+// The text's fill, line colour or transparency mapped from the text's
+// bounds onto the box, as a glyph attribute again.
+template <class Att>
+void MapGlyphFill(Story::CGlyphAttsFlat& flat, Story::GlyphAtt::Type type, const CRect& from, const CRect& onto)
+{
+    const auto* att = dynamic_cast<const Att*>(flat.Get(type));
+    if (!att || !att->GetValue())
         return;
-    const Kernel::CPtr<const Story::CGlyphAtts> glyphs = text.GetGlyphAtts();
-    AddAttribute(new ObStyleAtt_Text_GlyphAtts(ObStyleKind::GlyphAtts, glyphs.get()));
+    std::unique_ptr<VorelGDI::CFill> fill(att->GetValue()->Clone());
+    fill->Transform(V2DLtGeneral(onto, from));
+    flat.Set(type, Kernel::CPtr<const Story::CAtt>(new Att(*fill)));
+}
+
+} // namespace
+
+void ObStyle::CaptureFromText(const Story::CSelection* text)
+{
+    ClearAttributes();
+    if (!text)
+        return;
+    Kernel::CPtr<const Story::CGlyphAtts> glyphs;
+    if (text->HasPosition())
+        glyphs = text->GetGlyphAtts();
+    const VorelGDI::CFill* fill = GlyphValue<ColourAtt>(glyphs.get(), Story::GlyphAtt::Colour);
+    const VorelGDI::CFill* pen = GlyphValue<ColourAtt>(glyphs.get(), Story::GlyphAtt::LineColour);
+    const VorelGDI::CFill* transparency = GlyphValue<TransparencyAtt>(glyphs.get(), Story::GlyphAtt::Transparency);
+    const VorelGDI::CLineStyle* line = GlyphValue<LineStyleAtt>(glyphs.get(), Story::GlyphAtt::OutlineStyle);
+    const int height = glyphs ? glyphs->Get(Story::GlyphInt::Size) : kUnmeasuredTextSide;
+    CRect bounds = text->HasPosition() ? SelectedTextBounds(*text) : CRect(0, 0, 0, 0);
+    if (bounds.IsRectEmpty())
+        bounds = CRect(0, 0, kUnmeasuredTextSide, kUnmeasuredTextSide);
+
+    const auto relative = [&bounds](const VorelGDI::CFill* own, bool isTransparency) {
+        return std::unique_ptr<VorelGDI::CFill>(FillRelativeToControl(own, bounds, isTransparency));
+    };
+    AddAttribute(new ObStyleAtt_BrushFill(relative(fill, false).get()));
+    AddAttribute(new ObStyleAtt_BrushTransparency(relative(transparency, true).get()));
+    AddAttribute(new ObStyleAtt_LineFill(relative(pen, false).get()));
+    const VorelGDI::CLineStyleNone noLine;
+    auto* lineStyle = new ObStyleAtt_LineStyle(line ? line : &noLine);
+    lineStyle->SetReferenceRect(CRect(0, 0, height, height));
+    AddAttribute(lineStyle);
+    AddAttribute(new ObStyleAtt_Decoration(nullptr));
+    auto* characters = new ObStyleAtt_Text_GlyphAtts(ObStyleKind::GlyphAtts, glyphs.get());
+    // The characters' fills are kept relative to the sample text's square.
+    const CRect sample(0, 0, kUnmeasuredTextSide, kUnmeasuredTextSide);
+    MapGlyphFill<ColourAtt>(characters->GetFlat(), Story::GlyphAtt::Colour, bounds, sample);
+    MapGlyphFill<ColourAtt>(characters->GetFlat(), Story::GlyphAtt::LineColour, bounds, sample);
+    MapGlyphFill<TransparencyAtt>(characters->GetFlat(), Story::GlyphAtt::Transparency, bounds, sample);
+    AddAttribute(characters);
     int first = 0, last = 0;
-    const Story::CStory* story = text.GetStory();
+    const Story::CStory* story = text->GetStory();
     const Story::CParagraph* paragraph =
-        story && text.GetParagraphRange(first, last) ? story->GetParagraph(first) : nullptr;
+        story && text->HasPosition() && text->GetParagraphRange(first, last) ? story->GetParagraph(first) : nullptr;
     if (paragraph)
         AddAttribute(new ObStyleAtt_Text_ParaAtts(ObStyleKind::ParaAtts, paragraph->GetAtts()));
     else
         AddAttribute(new ObStyleAtt_Text_ParaAtts(story, ObStyleKind::ParaAtts));
+    AddAttribute(new ObStyleAtt_Warp(nullptr));
+    auto* threeD = new ObStyleAtt_ThreeD(nullptr);
+    threeD->SetReferenceRect(bounds);
+    AddAttribute(threeD);
+    auto* effects = new ObStyleAtt_FilterEffect(nullptr);
+    effects->SetReferenceRect(bounds);
+    AddAttribute(effects);
+
+    for (int id : {ObStyleKind::BrushFill, ObStyleKind::BrushTransparency, ObStyleKind::LineFill})
+        m_DefinedIds.Add(id);
+    for (int id : kCapturedLineIds)
+        m_DefinedIds.Add(id);
     m_DefinedIds.AddRange(kFirstTextId, kLastTextId);
+    effects->SyncIdsFromEffects(*this);
 }
 
 void ObStyle::CaptureFromSelection(Selection* selection, bool wholeObjects)
@@ -483,6 +578,12 @@ constexpr DWORD kPreviewWord = 2;
 constexpr DWORD kPreviewRectangle = 3;
 constexpr int kTextKind = -1;
 constexpr UINT kLetterTextId = 4185;
+// The preview sample: 50,000 units square, a one-point line, the pen and
+// brush in two blues.
+constexpr LONG kPreviewSide = 50000;
+constexpr LONG kPreviewLine = 1000;
+constexpr DWORD kPreviewPen = 0xBF824D;
+constexpr DWORD kPreviewBrush = 0xFFD4AE;
 constexpr UINT kWordTextId = 4186;
 
 } // namespace
@@ -513,6 +614,13 @@ VorelGDI::CBitmap* ObStyle::RenderPreview(int width, int height, int kind, const
         return nullptr;
     SetPreview(kind, picture.get());
     return FindPreview(kind);
+}
+
+DrawObject* ObStyle::CreatePreviewObject(int kind)
+{
+    if (kind == kTextKind)
+        return new ArtTextObject;
+    return MakeStyleSampleShape(kind, {kPreviewSide, kPreviewLine, kPreviewPen, kPreviewBrush});
 }
 
 VorelGDI::CBitmap* ObStyle::GetPreviewFor(int key)

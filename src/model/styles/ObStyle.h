@@ -17,6 +17,7 @@
 
 template <typename Owner> class AttributeTable;
 class DornelDoc;
+class DrawObject;
 class QByteArray;
 class ObStyleAtt;
 class ObStyleEditTree;
@@ -49,8 +50,7 @@ public:
     explicit ObStyle(const ObStyle& source);
     // Captured from the selection (see CaptureFromSelection).
     ObStyle(Selection* selection, bool wholeObjects);
-    // The character attributes at the text selection and those of its
-    // first paragraph; the style defines the text's ids.
+    // Captured from the text selection (see CaptureFromText).
     explicit ObStyle(const Story::CSelection& text);
     ObStyle& operator=(const ObStyle&) = delete;
     ~ObStyle() override;
@@ -69,6 +69,13 @@ public:
     // frame, define none of the object's values. Nothing more for an empty
     // selection.
     virtual void CaptureFromSelection(Selection* selection, bool wholeObjects);
+    // Replaces the whole style by what the selected text carries: its
+    // fill, transparency and line colour (relative to the fills' default
+    // control rectangle, from the text's box), its line style, its
+    // character attributes and those of its first paragraph, with empty
+    // decoration, warp, 3-D and effects. The style defines the fill and
+    // line ids and every text id. Nothing more for a null selection.
+    virtual void CaptureFromText(const Story::CSelection* text);
     // The pixel rectangle (right and bottom inclusive) of the bitmap's ink:
     // pixels whose mean colour channel is below 245. Inverted (empty) when
     // there is none or no bitmap.
@@ -158,6 +165,11 @@ public:
     // Draws the style on the sample of the kind (kind 0 for preview style
     // 3) and caches the picture under the kind.
     virtual VorelGDI::CBitmap* RenderPreview(int width, int height, int kind, const CString& text);
+    // The sample a preview of the kind is drawn on, which the caller owns:
+    // artistic text for -1 (its story is the caller's to make in its
+    // document), else the quick shape of that kind, 50,000 units square,
+    // with a one-point line and the preview's blue pen and brush.
+    static DrawObject* CreatePreviewObject(int kind);
     // The cached picture of the key, drawn at the stored size when there is
     // none; null when there is still none (a text preview under another
     // key, or no renderer).

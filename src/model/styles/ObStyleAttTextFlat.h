@@ -51,6 +51,7 @@ public:
     const Flat& GetFlat() const { return m_Flat; }
     Flat& GetFlat() { return m_Flat; }
 
+protected:
     // Each component the style defines, in order, puts its values into the
     // delta; a null delta takes nothing.
     void FillDelta(const ObStyle& style, Delta* delta) const
@@ -63,6 +64,7 @@ public:
                 own->ApplyToDelta(*delta);
         }
     }
+public:
     // The text engine's command applying the defined components.
     Story::CCmd* CreateApplyCommand(const ObStyle& style, bool build) const override
     {

@@ -23,8 +23,6 @@ public:
     // define the kind).
     Story::CCmd* CreateApplyCommand(const ObStyle& style, bool build) const override;
     void AppendDescription(CString& text, const ObStyle& style) const override;
-    // No dialog edits the value here.
-    bool IsEditable() const override { return false; }
 
 protected:
     CString GetTreeText() const override;

@@ -51,6 +51,8 @@ public:
     // the default control rectangle; on OK its fill replaces this one.
     // False, the fill kept, without a document, a fill or a dialog.
     bool Edit(ObStyle& style) override;
+    // Once the kind's dialog is installed.
+    bool IsEditable() const override { return GetEditor() != nullptr; }
 
     // Opens a dialog on a copy of the fill: a new fill the caller owns on
     // OK, null on anything else. The dialogs' libraries install them.

@@ -22,8 +22,6 @@ public:
     // Glyph attribute 8 of selected text, when the style defines the kind.
     Story::CCmd* CreateApplyCommand(const ObStyle& style, bool build) const override;
     void AppendDescription(CString& text, const ObStyle& style) const override;
-    // No dialog edits the value here.
-    bool IsEditable() const override { return false; }
 
 protected:
     CString GetTreeText() const override;

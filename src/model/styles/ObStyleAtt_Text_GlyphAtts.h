@@ -33,6 +33,10 @@ public:
 
     static constexpr const char16_t* kFlatKey = u"GlyphAtts";
 
+    // Each component the style defines, in order, puts its values into the
+    // delta; a null delta takes nothing.
+    void FillGlyphDelta(const ObStyle& style, Story::CGlyphAttsDelta* delta) const { FillDelta(style, delta); }
+
     void BuildComponents() override;
     bool HasAnyDefined(const ObStyle& style) const override;
     void AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent) override;

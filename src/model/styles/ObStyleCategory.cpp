@@ -32,6 +32,23 @@ bool WorthWriting(const ObStyle& style)
 }
 } // namespace
 
+namespace {
+
+// The style "skip" styles further on in the category's depth-first order;
+// skip counts down by the styles passed.
+ObStyle* StyleAtBelow(const ObStyleCategory& category, int& skip)
+{
+    if (skip < category.GetStyleCount())
+        return category.GetStyle(skip);
+    skip -= category.GetStyleCount();
+    for (const ObStyleCategoryPtr& child : category.GetCategories())
+        if (ObStyle* style = StyleAtBelow(*child, skip))
+            return style;
+    return nullptr;
+}
+
+} // namespace
+
 ObStyleCategory::ObStyleCategory(bool loaded) : m_bLoaded(loaded)
 {
 }
@@ -229,3 +246,14 @@ bool ObStyleCategory::ExchangeProperties(PropertyExchange& ex)
     return ok;
 }
 
+
+ObStyle* ObStyleCategory::GetNextStyle(int& position) const
+{
+    if (position < 0)
+        return nullptr;
+    int skip = position;
+    ObStyle* style = StyleAtBelow(*this, skip);
+    if (style)
+        ++position;
+    return style;
+}

@@ -44,6 +44,10 @@ public:
     // Over the loaded styles only.
     ObStyle* FindStyleHere(const VCCryptoID& id) const;
     bool ContainsStyle(const VCCryptoID& id) const { return FindStyleHere(id) != nullptr; }
+    // The styles of this category and below it, depth first (the
+    // category's own before its sub-categories'): the one at the position
+    // (from 0), which moves on past it; null after the last.
+    ObStyle* GetNextStyle(int& position) const;
     int GetStyleCount() const { return static_cast<int>(m_Styles.size()); }
     ObStyle* GetStyle(int index) const;
     const QVector<ObStylePtr>& GetStyles() const { return m_Styles; }

@@ -17,7 +17,9 @@
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "platform/ui/services/DialogButtons.h"
-#include "ui/panels/ObStyleAttPreview.h"
+#include "ui/previews/ObStyleAttPreview_ArtText.h"
+#include "ui/previews/ObStyleAttPreview_FrameText.h"
+#include "ui/previews/ObStyleAttPreview_Object.h"
 #include "ui/panels/ObStyleAttsEditTree.h"
 #include "ui/panels/ObStyleBrowseDlg.h"
 #include "ui/panels/ObjectStyleHelper.h"
@@ -34,6 +36,9 @@ struct PreviewPlace
     int page;
     const char16_t* text;
 };
+// The smallest a preview window is shown.
+constexpr int kPreviewSide = 120;
+
 constexpr PreviewPlace kPlaces[] = {
     {ObStyleAttsEditDlg::IDC_PREVIEW_OBJECT, ObStyleAttsEditDlg::IDC_CAPTION_OBJECT, ObStyleAttsEditDlg::kObjectPage,
      u"This is a preview of a graphic object after applying the defined style."},
@@ -95,8 +100,20 @@ ObStyleAttsEditDlg::ObStyleAttsEditDlg(const ObStyle& style, DornelDoc* document
 
     auto* right = new QVBoxLayout;
     right->addWidget(m_pTabs);
+    std::vector<DrawObject*> objects;
+    for (int i = 0; selected && i < selected->GetCount(); ++i)
+        objects.push_back(selected->GetAt(i));
     for (const PreviewPlace& place : kPlaces) {
-        auto* preview = new ObStyleAttPreview(place.preview, this);
+        ObStyleAttPreviewWnd* preview = nullptr;
+        if (place.preview == IDC_PREVIEW_OBJECT)
+            preview = new ObStyleAttPreview_Object(objects, this);
+        else if (place.preview == IDC_PREVIEW_FRAME_TEXT)
+            preview = new ObStyleAttPreview_FrameText(this);
+        else
+            // The whole object, or the style as it reaches selected text.
+            preview = new ObStyleAttPreview_ArtText(place.preview == IDC_PREVIEW_ART_TEXT ? 1 : 0, this);
+        preview->setObjectName(QString::number(place.preview));
+        preview->setMinimumSize(kPreviewSide, kPreviewSide);
         preview->hide();
         auto* caption = new QLabel(QString::fromUtf16(place.text), this);
         caption->setObjectName(QString::number(place.caption));
@@ -160,8 +177,8 @@ BOOL ObStyleAttsEditDlg::OnInitDialog()
     UpdateCategoryText();
     m_pTree->SetDocument(m_pDocument);
     m_pTree->SetStyle(m_pStyle.get());
-    for (ObStyleAttPreview* preview : m_Previews)
-        preview->SetStyle(m_pStyle.get());
+    for (ObStyleAttPreviewWnd* preview : m_Previews)
+        preview->SetAttributes(m_pStyle.get());
     m_pTabs->setCurrentIndex(m_nStartPage);
     ShowPage(m_nStartPage);
     // The tree has the keyboard: a row is found by typing its name and
@@ -190,9 +207,9 @@ int ObStyleAttsEditDlg::GetCurrentPage() const
     return m_pTabs->currentIndex();
 }
 
-ObStyleAttPreview* ObStyleAttsEditDlg::GetPreview(UINT controlId) const
+ObStyleAttPreviewWnd* ObStyleAttsEditDlg::GetPreview(UINT controlId) const
 {
-    for (ObStyleAttPreview* preview : m_Previews)
+    for (ObStyleAttPreviewWnd* preview : m_Previews)
         if (preview->objectName() == QString::number(controlId))
             return preview;
     return nullptr;
@@ -204,8 +221,11 @@ void ObStyleAttsEditDlg::ShowPage(int page)
         const bool shown = kPlaces[i].page == page;
         m_Previews[i]->setVisible(shown);
         m_Captions[i]->setVisible(shown);
-        if (shown)
-            m_Previews[i]->Redraw();
+        if (shown) {
+            // The style may have changed in place since the last picture.
+            m_Previews[i]->SetAttributes(m_pStyle.get());
+            m_Previews[i]->UpdatePreview();
+        }
     }
 }
 
@@ -259,8 +279,8 @@ void ObStyleAttsEditDlg::EditSelectedItem()
 void ObStyleAttsEditDlg::Refresh()
 {
     m_pName->setText(m_pStyle->GetLabel().ToQString());
-    for (ObStyleAttPreview* preview : m_Previews)
-        preview->SetStyle(m_pStyle.get());
+    for (ObStyleAttPreviewWnd* preview : m_Previews)
+        preview->SetAttributes(m_pStyle.get());
     m_nPreviewType = int(m_pStyle->GetPreviewStyle());
     ShowPage(GetCurrentPage());
 }

@@ -9,7 +9,7 @@
 
 class DornelDoc;
 class HintManager;
-class ObStyleAttPreview;
+class ObStyleAttPreviewWnd;
 class ObStyleAttsEditTree;
 class QLabel;
 class QLineEdit;
@@ -82,7 +82,7 @@ public:
     QLineEdit* GetCategoryEdit() const { return m_pCategory; }
     QLineEdit* GetNameEdit() const { return m_pName; }
     QPushButton* GetEditButton() const { return m_pEditButton; }
-    ObStyleAttPreview* GetPreview(UINT controlId) const;
+    ObStyleAttPreviewWnd* GetPreview(UINT controlId) const;
 
 protected:
     BOOL OnInitDialog() override;
@@ -106,7 +106,7 @@ private:
     QLineEdit* m_pName;
     QLineEdit* m_pCategory;
     QPushButton* m_pEditButton;
-    QVector<ObStyleAttPreview*> m_Previews;
+    QVector<ObStyleAttPreviewWnd*> m_Previews;
     QVector<QLabel*> m_Captions;
     // Where the dialog stood when it last closed, while the program runs.
     static QRect s_lastGeometry;

@@ -248,8 +248,12 @@ QImage ObStyleAttsEditTree::DrawSwatch(const ObStyleValueSwatch& swatch, int sid
     const QRect inside(1, 1, side, side);
     if (swatch.kind == ObStyleValueSwatch::Fill) {
         if (swatch.fill && !swatch.fill->IsNone()) {
+            // A transparency holds levels, not colours: it cannot paint.
+            const CRect controls = VorelGDI::CFill::GetDefaultControlRect();
             painter.drawImage(inside.topLeft(),
-                              RenderFillSample(*swatch.fill, inside.size(), VorelGDI::CFill::GetDefaultControlRect()));
+                              swatch.fill->IsTransparency()
+                                  ? RenderTransparencySample(*swatch.fill, inside.size(), controls)
+                                  : RenderFillSample(*swatch.fill, inside.size(), controls));
         } else {
             // No fill: white and grey squares, split at the middle.
             const int half = side / 2;

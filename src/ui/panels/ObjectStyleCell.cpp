@@ -12,7 +12,6 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"
-#include "model/shapes/StyleSampleShape.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "platform/story/text/CStory.h"
 #include "platform/common/VCCmdStack.h"
@@ -23,15 +22,12 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DQuickShapeParam.h"
 #include "platform/ui/grids/CGridCategoryCtrl.h"
+#include "ui/previews/ObStyleAttPreviewWnd.h"
 
 namespace {
 
-// The sample shape: 50,000 units square, a one-point line, the pen and
-// brush in two blues.
+// The sample's square.
 constexpr LONG kSampleSide = 50000;
-constexpr LONG kSampleLine = 1000;
-constexpr DWORD kSamplePen = 0xBF824D;
-constexpr DWORD kSampleBrush = 0xFFD4AE;
 // A style of preview kind 3 shows on the rounded rectangle.
 constexpr int kAlwaysRectangle = 3;
 // Text previews: artistic text 48 points high.
@@ -42,11 +38,6 @@ std::unique_ptr<DornelDoc>& Scratch()
 {
     static std::unique_ptr<DornelDoc> document;
     return document;
-}
-
-QuickShape* MakeSample(int kind)
-{
-    return MakeStyleSampleShape(kind, {kSampleSide, kSampleLine, kSamplePen, kSampleBrush});
 }
 
 } // namespace
@@ -82,12 +73,7 @@ QString ObjectStyleCell::GetToolTip() const
 
 std::unique_ptr<DornelDoc> ObjectStyleCell::NewScratchDocument()
 {
-    auto document = std::make_unique<DornelDoc>();
-    document->SetQuiet(true);
-    document->OnNewDocument();
-    if (!document->GetSpreadOfPage(0))
-        document.reset();
-    return document;
+    return ObStyleAttPreviewWnd::MakeSampleDocument();
 }
 
 DornelDoc* ObjectStyleCell::ScratchDocument()
@@ -124,14 +110,14 @@ Kernel::CPtr<VorelGDI::CBitmap> ObjectStyleCell::RenderStylePreview(ObStyle& sty
         document->ApplyColourScheme(*own->GetColourScheme(), 7);
     DrawObject* sample = nullptr;
     if (kind == kTextKind) {
-        auto* art = new ArtTextObject;
+        auto* art = static_cast<ArtTextObject*>(ObStyle::CreatePreviewObject(kTextKind));
         art->CreateStory(document->GetStoryRoot());
         art->GetArtStory()->SetText(text);
         art->SetTextSize(kSampleTextSize);
         art->FitToRect(CRect(0, 0, kSampleSide, kSampleSide), false);
         sample = art;
     } else {
-        sample = MakeSample(kind);
+        sample = ObStyle::CreatePreviewObject(kind);
     }
     layer->AddObject(sample, true);
     {

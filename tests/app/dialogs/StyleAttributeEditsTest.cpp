@@ -166,6 +166,12 @@ TEST(StyleAttributeEdits, TheLineStyleOpensTheLinePage)
     const auto* edited = static_cast<ObStyleAtt_LineStyle*>(style->FindAttribute(ObStyleKind::LineStyle));
     ASSERT_NE(edited->GetLineStyle(), nullptr);
     EXPECT_EQ(edited->GetLineStyle()->GetWidth(), 5000);
+    // Nothing but the line's weight changed.
+    ObStylePtr expected = FillStyle();
+    const VorelGDI::CLineStyleSolid wider(5000);
+    expected->AddAttribute(new ObStyleAtt_LineStyle(&wider));
+    expected->SetId(style->GetId());
+    EXPECT_EQ(Stored(*style), Stored(*expected));
 }
 
 // The line transparency has no dialog, and a style outside any document

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
 #include <vector>
 
 #include "StartedStudio.h"
@@ -20,6 +21,20 @@
 #include "model/shapes/ShapeTestSupport.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_Border.h"
+#include "model/styles/ObStyleAtt_BrushFill.h"
+#include "model/styles/ObStyleAtt_BrushTransparency.h"
+#include "model/styles/ObStyleAtt_LineFill.h"
+#include "model/styles/ObStyleAtt_LineStyle.h"
+#include "dialogs/object/PropertyFill.h"
+#include "dialogs/object/PropertyFillSolid.h"
+#include "dialogs/object/PropertyOutline.h"
+#include "dialogs/object/PropertyOutlineDlg.h"
+#include "dialogs/object/PropertyTrans.h"
+#include "dialogs/object/PropertyTransSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "model/styles/ObStyleAtt_FilterEffect.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
@@ -35,7 +50,6 @@
 #include "support/RoundTrip.h"
 #include "ui/panels/CStylesPropertiesDlg.h"
 #include "ui/panels/DNDockPane.h"
-#include "ui/panels/ObStyleAttPreview.h"
 #include "ui/panels/ObStyleAttsEditDlg.h"
 #include "ui/panels/ObStyleAttsEditTree.h"
 #include "ui/panels/ObStyleBrowseDlg.h"
@@ -45,6 +59,7 @@
 #include "ui/panels/ObjectStyleCell.h"
 #include "ui/panels/ObjectStyleFontDlg.h"
 #include "ui/panels/ObjectStylesManager.h"
+#include "ui/previews/ObStyleAttPreviewWnd.h"
 
 // Failures show the texts.
 static void PrintTo(const QStringList& texts, std::ostream* out)
@@ -298,9 +313,11 @@ TEST_F(ObjectStyleEditing, TheCategoryFieldAndTheStartPage)
     EXPECT_FALSE(onBox.GetPreview(Editor::IDC_PREVIEW_ART_SELECTION)->isHidden());
     EXPECT_TRUE(onBox.GetPreview(Editor::IDC_PREVIEW_OBJECT)->isHidden());
     // The preview draws the edited style.
-    ObStyleAttPreview* preview = onBox.GetPreview(Editor::IDC_PREVIEW_ART_TEXT);
+    ObStyleAttPreviewWnd* preview = onBox.GetPreview(Editor::IDC_PREVIEW_ART_TEXT);
+    EXPECT_EQ(preview->GetAttributes(), onBox.GetStyle());
     preview->resize(120, 120);
-    EXPECT_FALSE(preview->GetPicture().isNull());
+    preview->UpdatePreview();
+    EXPECT_EQ(preview->GetPreviewImage().size(), QSize(120, 120));
     // The tree opens on its first row, which has no dialog: Edit waits for
     // a row whose attribute has one.
     EXPECT_EQ(onBox.GetTree()->currentItem(), onBox.GetTree()->topLevelItem(0));
@@ -466,6 +483,83 @@ TEST_F(ObjectStyleEditing, TheBorderEditedInTheEditorIsOneStepUndoneToTheStoredS
     Undo();
     EXPECT_EQ(borderOf(), CString(u"Beads"));
     EXPECT_EQ(stored(), before);
+}
+
+// Each kind's own dialog reached from the editor's row: OK there and in
+// the editor changes the style in one step, which Undo takes back to the
+// stored bytes; the editor's Cancel after the kind's OK changes nothing.
+TEST_F(ObjectStyleEditing, EachKindEditedInTheEditorIsOneStepUndoneToTheStoredStyle)
+{
+    const VorelGDI::CFillSolid red(0x0000FFu), blue(0xFF0000u);
+    const VorelGDI::CTransparencyFlat quarter(PropertyTrans::PercentToGrey(25));
+    const VorelGDI::CLineStyleSolid line(2000);
+    m_near->SetAttribute(new ObStyleAtt_BrushFill(&red), true);
+    m_near->SetAttribute(new ObStyleAtt_BrushTransparency(&quarter), true);
+    m_near->SetAttribute(new ObStyleAtt_LineFill(&blue), true);
+    // As a captured line style, with its components.
+    auto* lineStyle = new ObStyleAtt_LineStyle(&line);
+    lineStyle->SetReferenceRect(CRect(0, 0, 100000, 100000));
+    m_near->SetAttribute(lineStyle, false);
+    m_near->GetDefinedIds().Add(52);
+    const struct
+    {
+        const char* name;
+        int row;
+        const char* dialog;
+        std::function<void(QWidget&)> answer;
+    } kinds[] = {
+        {"fill", ObStyleKind::BrushFill, "PropertyFill",
+         [](QWidget& w) { dynamic_cast<PropertyFill&>(w).GetSolidPage()->OnSwatchPicked(0); }},
+        {"line colour", ObStyleKind::LineFill, "PropertyFill",
+         [](QWidget& w) { dynamic_cast<PropertyFill&>(w).GetSolidPage()->OnSwatchPicked(0); }},
+        {"transparency", ObStyleKind::BrushTransparency, "PropertyTrans",
+         [](QWidget& w) {
+             auto& dialog = dynamic_cast<PropertyTrans&>(w);
+             dialog.GetSolidPage()->GetPercentEdit()->setText(QStringLiteral("60"));
+             dialog.GetSolidPage()->OnPercentEdited();
+         }},
+        {"line style", ObStyleKind::LineStyle, "PropertyOutlineDlg",
+         [](QWidget& w) {
+             PropertyOutline& page = *dynamic_cast<PropertyOutlineDlg&>(w).GetLinePage();
+             page.GetWeightEdit()->setText(QStringLiteral("5pt"));
+             page.ApplyControls();
+         }},
+    };
+    const auto stored = [this] { return ArchiveBytes([&](CArchive& ar) { m_near->Serialize(ar); }); };
+    Panel* panel = ShowPanel();
+    ASSERT_NE(panel, nullptr);
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const QByteArray before = stored();
+        const int row = kind.row;
+        const auto editRow = [row](QWidget& window) {
+            auto& editor = dynamic_cast<Editor&>(window);
+            QTreeWidgetItem* item = editor.GetTree()->FindItemById(row);
+            ASSERT_NE(item, nullptr);
+            editor.GetTree()->setCurrentItem(item);
+            ASSERT_TRUE(editor.CanEditSelectedItem());
+            editor.EditSelectedItem();
+        };
+        for (const bool keep : {false, true}) {
+            ObjectStyleCell* cell = panel->FindCell(m_near->GetId());
+            ASSERT_NE(cell, nullptr);
+            panel->SetMenuCell(cell);
+            ScriptedDialogs dialogs;
+            dialogs.Answer(keep ? IDOK : IDCANCEL, editRow);
+            dialogs.AnswerOK(kind.answer);
+            panel->OnCommand(Panel::ID_EDIT);
+            EXPECT_EQ(dialogs.GetRemaining(), 0);
+            EXPECT_EQ(dialogs.GetShown(),
+                      (std::vector<QString>{QStringLiteral("ObStyleAttsEditDlg"), QString::fromUtf8(kind.dialog)}));
+            if (!keep)
+                EXPECT_EQ(stored(), before) << "the editor's Cancel";
+        }
+        EXPECT_NE(stored(), before) << "the kind's OK and the editor's";
+        EXPECT_EQ(m_document->GetCmdStack()->UndoSize(), 1);
+        Undo();
+        EXPECT_EQ(stored(), before);
+        m_document->GetCmdStack()->Clear();
+    }
 }
 
 // Copy names the copy "Copy of ..." and adds it, a style of its own, to the

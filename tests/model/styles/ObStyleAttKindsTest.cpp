@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/Border.h"
 #include "model/NeighbourTestSupport.h"
 #include "model/Selection.h"
 #include "model/shapes/QuickShape.h"
@@ -331,4 +332,32 @@ TEST(ObStyleAttKindsTest, TheEditorsGeneralRootListsTheKinds)
     EXPECT_EQ(line[0], "Weight");
     EXPECT_EQ(line[1], "Join Style+");
     EXPECT_EQ(tree.ChildrenOf(u"Filter Effects").front(), "Warp");
+}
+
+// A border or decoration attribute takes another's kind id and a copy of
+// its value, its own from then on; copying one without a value leaves none.
+TEST(ObStyleAttKindsTest, BorderValuesAreCopiedNotShared)
+{
+    Border beads;
+    beads.SetSideName(u"Beads");
+    beads.SetWidth(9000);
+    const ObStyleAtt_Border source(&beads);
+    ObStyleAtt_Border target(nullptr, 77);
+    target.CopyValuesFrom(source);
+    EXPECT_EQ(target.GetKindId(), source.GetKindId());
+    ASSERT_NE(target.GetValue(), nullptr);
+    EXPECT_NE(target.GetValue(), source.GetValue()) << "a copy, not the other's value";
+    EXPECT_TRUE(target.GetValue()->IsEqual(*source.GetValue()));
+    EXPECT_TRUE(target.IsEqual(&source));
+
+    const ObStyleAtt_Border empty(nullptr);
+    target.CopyValuesFrom(empty);
+    EXPECT_EQ(target.GetValue(), nullptr);
+    target.CopyValuesFrom(target);
+    EXPECT_EQ(target.GetValue(), nullptr);
+
+    ObStyleAtt_Decoration decoration(nullptr, 78);
+    decoration.CopyValuesFrom(ObStyleAtt_Decoration(nullptr));
+    EXPECT_EQ(decoration.GetKindId(), ObStyleKind::Decoration);
+    EXPECT_EQ(decoration.GetValue(), nullptr);
 }

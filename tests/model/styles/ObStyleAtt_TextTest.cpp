@@ -88,7 +88,7 @@ TEST(ObStyleAtt_TextTest, TheDeltaTakesTheDefinedComponentsOnly)
         for (int id : c.ids)
             style.GetDefinedIds().Add(id);
         Story::CGlyphAttsDelta delta;
-        glyphs->FillDelta(style, &delta);
+        glyphs->FillGlyphDelta(style, &delta);
         for (const Story::CAttKey& key : c.present)
             EXPECT_TRUE(delta.Contains(key));
         for (const Story::CAttKey& key : c.absent)
@@ -96,7 +96,7 @@ TEST(ObStyleAtt_TextTest, TheDeltaTakesTheDefinedComponentsOnly)
     }
     ObStyle style;
     style.GetDefinedIds().Add(107);
-    glyphs->FillDelta(style, nullptr);
+    glyphs->FillGlyphDelta(style, nullptr);
     std::unique_ptr<Story::CCmd> command(glyphs->CreateApplyCommand(style, true));
     EXPECT_NE(command, nullptr);
     EXPECT_EQ(glyphs->CreateApplyCommand(style, false), nullptr);

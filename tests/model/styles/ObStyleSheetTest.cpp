@@ -334,3 +334,31 @@ TEST(ObStyleSheetTest, TreesDeeperThanSixtyFourLevelsAreRefused)
     EXPECT_LT(levels, 70);
     EXPECT_GE(levels, 60);
 }
+
+// A category's styles walked one after another: its own first, then each
+// sub-category's, depth first; a style held twice is met twice and the walk
+// still ends.
+TEST(ObStyleCategoryTest, TheNextStyleWalksTheCategoryDepthFirst)
+{
+    ObStyleCategoryPtr top = Category(u"Top");
+    ObStylePtr a = Style(u"A", top.get());
+    ObStylePtr b = Style(u"B", top.get());
+    ObStyleCategoryPtr inner = Category(u"Inner", top.get());
+    ObStyleCategoryPtr deepest = Category(u"Deepest", inner.get());
+    ObStylePtr c = Style(u"C", deepest.get());
+    ObStylePtr d = Style(u"D", inner.get());
+    ObStyleCategoryPtr empty = Category(u"Empty", top.get());
+    deepest->AddStyle(a.get());
+
+    std::vector<ObStyle*> walked;
+    int position = 0;
+    while (ObStyle* style = top->GetNextStyle(position)) {
+        walked.push_back(style);
+        ASSERT_LT(walked.size(), 10u) << "the walk does not end";
+    }
+    EXPECT_EQ(walked, (std::vector<ObStyle*>{a.get(), b.get(), d.get(), c.get(), a.get()}));
+    EXPECT_EQ(top->GetNextStyle(position), nullptr) << "past the end stays there";
+    int none = 0;
+    EXPECT_EQ(empty->GetNextStyle(none), nullptr);
+    EXPECT_EQ(none, 0);
+}

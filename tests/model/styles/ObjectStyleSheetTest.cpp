@@ -6,12 +6,15 @@
 #include <QImage>
 
 #include "model/Border.h"
+#include "model/NeighbourTestSupport.h"
 #include "model/styles/ObjectStyle.h"
 #include "model/styles/ObjectStyleSheet.h"
 #include "platform/common/strings/VCTranslate.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/raster/CLayerEffects.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "support/RoundTrip.h"
@@ -201,4 +204,64 @@ TEST(ObjectStyleSheet, CategoryNamesAreTranslatedAfterEitherRead)
     EXPECT_EQ(archived->m_Categories, std::vector<CString>{CString(u"[Boxes]")});
     EXPECT_EQ(property->m_Categories, std::vector<CString>{CString(u"[Boxes]")});
     EXPECT_EQ(types, (std::vector<int>{4, 4}));
+}
+
+namespace {
+
+// The two sheets the fuzz target's seeds hold: two styles with every kind
+// of field between them in two categories, and an empty sheet.
+ObjectStyleSheet SeedSheet()
+{
+    ObjectStyleSheet sheet;
+    auto* box = new ObjectStyle;
+    box->m_strName = u"Blue box";
+    box->m_strBaseName = u"Box";
+    box->m_strCategory = u"Boxes";
+    box->m_nSetFields = ObjectStyle::FillField | ObjectStyle::BorderField | ObjectStyle::FontField;
+    box->m_pBrushFill = std::make_unique<VorelGDI::CFillSolid>(0x00C08030u);
+    box->m_pBrushTransparency = std::make_unique<VorelGDI::CFillSolid>(0x00808080u);
+    box->m_pBorder = std::make_unique<Border>();
+    box->m_strTypeface = u"Serif";
+    auto* line = new ObjectStyle;
+    line->m_strName = u"Thick line";
+    line->m_strCategory = u"Lines";
+    line->m_nSetFields = ObjectStyle::LineColourField | ObjectStyle::LineStyleField | ObjectStyle::FilterEffectsField;
+    line->m_pPenFill = std::make_unique<VorelGDI::CFillSolid>(0x00102030u);
+    line->m_pPenTransparency = std::make_unique<VorelGDI::CFillSolid>(0x00404040u);
+    line->m_pLineStyle = std::make_unique<VorelGDI::CLineStyleSolid>(4000);
+    line->m_pLayerEffects = std::make_unique<CLayerEffects>();
+    line->m_pBitmap = SmallBitmap();
+    sheet.m_Styles.emplace_back(box);
+    sheet.m_Styles.emplace_back(line);
+    sheet.m_Categories = {u"Boxes", u"Lines"};
+    return sheet;
+}
+
+} // namespace
+
+// The fuzz target's seeds and every cut of them, replayed as the target
+// runs them: a sheet is read whole or refused with an archive exception;
+// what is read is stored again in both forms, and a copy equals it.
+TEST(ObjectStyleSheet, TheFuzzSeedsAndTheirCutsReadOrAreRefused)
+{
+    const QByteArray seeds[] = {
+        ArchiveBytes([](CArchive& ar) { SeedSheet().Serialize(ar); }),
+        ArchiveBytes([](CArchive& ar) { ObjectStyleSheet().Serialize(ar); }),
+    };
+    for (const QByteArray& seed : seeds) {
+        ObjectStyleSheet whole;
+        ASSERT_EQ(ArchiveLoad(seed, [&](CArchive& ar) { whole.Serialize(ar); }), 0);
+        const QByteArray again = ArchiveBytes([&](CArchive& ar) { whole.Serialize(ar); });
+        EXPECT_EQ(again, seed) << "stored again, the same bytes";
+        NeighbourTest::Pass pass;
+        EXPECT_TRUE(whole.GetProperties(pass.Root()));
+        const ObjectStyleSheet copy(whole);
+        EXPECT_TRUE(copy.IsEqual(whole));
+
+        for (int cut = 0; cut < seed.size(); ++cut) {
+            ObjectStyleSheet part;
+            const int cause = ArchiveLoadCause(seed.left(cut), [&](CArchive& ar) { part.Serialize(ar); });
+            EXPECT_NE(cause, 0) << "a sheet cut after " << cut << " bytes is not whole";
+        }
+    }
 }

@@ -23,6 +23,7 @@
 #include "platform/common/VCRegistry.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/COuterGlowEffect.h"
@@ -105,6 +106,27 @@ TEST(ObStyleValueSwatch, TheNoneSquaresAndAFillInsideTheFrame)
     const QImage blank = ObStyleAttsEditTree::DrawSwatch({ObStyleValueSwatch::Blank, nullptr}, side);
     EXPECT_EQ(blank.pixel(0, 0) & 0xFFFFFF, kFrame & 0xFFFFFF);
     EXPECT_EQ(qAlpha(blank.pixel(6, 6)), 0) << "nothing inside";
+}
+
+// A style's transparency is a fill of levels, not of colours: its swatch
+// shows black through it over white, darker the more opaque, and the
+// editor opens on a style that holds one.
+TEST(ObStyleValueSwatch, ATransparencyShowsAsBlackThroughIt)
+{
+    const int side = 12;
+    const VorelGDI::CTransparencyFlat light(64), heavy(192);
+    const QImage lighter = ObStyleAttsEditTree::DrawSwatch({ObStyleValueSwatch::Fill, &light}, side);
+    const QImage darker = ObStyleAttsEditTree::DrawSwatch({ObStyleValueSwatch::Fill, &heavy}, side);
+    ASSERT_EQ(lighter.size(), QSize(side + 2, side + 2));
+    EXPECT_EQ(lighter.pixel(0, 6) & 0xFFFFFF, kFrame & 0xFFFFFF);
+    EXPECT_LT(qRed(darker.pixel(6, 6)), qRed(lighter.pixel(6, 6)));
+    EXPECT_EQ(qRed(lighter.pixel(6, 6)), qGreen(lighter.pixel(6, 6))) << "a grey";
+
+    ObStylePtr style(new ObStyle);
+    style->AddAttribute(new ObStyleAtt_BrushTransparency(&heavy));
+    ObStyleAttsEditTree tree;
+    tree.SetStyle(style.get());
+    EXPECT_NE(tree.FindItemById(ObStyleKind::BrushTransparency), nullptr);
 }
 
 TEST(ObStyleValueSwatch, TheEditorsRowsShowTheirValuesSwatches)
