@@ -304,8 +304,20 @@ bool CGalleryObject::ExchangeProperties(PropertyExchange& ex)
     return ex.IsStoring() ? StoreProperties(ex) : LoadProperties(ex);
 }
 
+bool CGalleryObject::IsDocumentSave(const PropertyExchange& ex)
+{
+    const VCClassPropertySession* session = ex.GetNode() ? ex.GetNode()->GetSession() : nullptr;
+    int status = 1;
+    return session && session->GetNamedValue(CString(u"AutoSaveStatus"), status) && status == 0;
+}
+
 bool CGalleryObject::StoreProperties(PropertyExchange& ex)
 {
+    if (IsDocumentSave(ex)) {
+        m_bSavedInDocument = true;
+        for (const auto& image : m_images)
+            image->SetSavedInDocument(true);
+    }
     const auto& table = GetAttributeTable();
     bool ok = Attributes::Exchange(table, ex, *this, 0, kRowsBeforeImages);
     IClassProperty* node = ex.GetNode();

@@ -164,6 +164,11 @@ public:
     // not cached).
     void GetImageTags(CGalleryImage& image, CImageTagList& tags);
 
+    // Whether the pass writes the document itself (not an automatic save,
+    // a copy or a clipboard transfer): then the files it names must stay.
+    static bool IsDocumentSave(const PropertyExchange& ex);
+    bool IsSavedInDocument() const { return m_bSavedInDocument; }
+
     bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
