@@ -123,7 +123,7 @@ void PhotoGallery_ThumbGrid::WriteHtml(PhotoGalleryObject& gallery, HTMLExport& 
                                   .arg(r.top)
                                   .arg(r.Width())
                                   .arg(r.Height());
-        const QString img = QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" border=\"0\" title=\"%4\">")
+        const QString img = QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" border=\"0\" title=\"%4\" alt=\"%4\">")
                                 .arg(thumb)
                                 .arg(r.Width())
                                 .arg(r.Height())
@@ -171,7 +171,7 @@ QByteArray PhotoGallery_ThumbGrid::BuildPreviewHtml(const PhotoGalleryObject& ga
             const CRect& r = cell.rect;
             text += QStringLiteral("<div style=\"position:absolute; left:%1px; top:%2px; width:%3px; height:%4px; "
                                    "cursor:pointer;\"><img src=\"%5\" width=\"%3\" height=\"%4\" border=\"0\" "
-                                   "title=\"%6\"></div>\r\n")
+                                   "title=\"%6\" alt=\"%6\"></div>\r\n")
                         .arg(r.left)
                         .arg(r.top)
                         .arg(r.Width())
