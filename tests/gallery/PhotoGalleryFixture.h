@@ -11,6 +11,8 @@
 #include "gallery/objects/PhotoGalleryObject.h"
 #include "support/TempDir.h"
 
+class DornelDoc;
+
 // Real photos for the galleries: JPEGs of their own colours, each with a
 // mark of its own so that no two share a checksum.
 inline QByteArray GalleryPhotoJpeg(const QSize& size, int seed)
@@ -40,11 +42,11 @@ struct GalleryCacheRoot
     // "Photo n") to the gallery's set and waits until their pictures are
     // cached and exported.
     void AddPhotos(PhotoGalleryObject& gallery, int count, const QStringList& captions = {},
-                   const QSize& size = QSize(800, 600))
+                   const QSize& size = QSize(800, 600), DornelDoc* document = nullptr)
     {
         CGalleryObject* set = gallery.GetImageSet();
         if (!set->IsInitialised())
-            set->Init(nullptr);
+            set->Init(document);
         const int first = set->GetImageCount();
         for (int i = 1; i <= count; ++i) {
             const int position = first + i;

@@ -104,6 +104,8 @@ CGalleryObject::~CGalleryObject()
 {
     // The thread works on the images and the cache: it goes first.
     StopCacheThreads();
+    if (m_pDocument)
+        m_pDocument->GetGalleryManager().RemoveSet(this);
     const CString cacheFile = GetCacheFile();
     m_pCache.reset();
     if (!m_bInitialised)
@@ -137,9 +139,20 @@ void CGalleryObject::HandOver(CGalleryManager* manager, const CString& path, boo
         QFile::remove(path.ToQString());
 }
 
+void CGalleryObject::AttachToDocument(DornelDoc* document)
+{
+    if (document == m_pDocument)
+        return;
+    if (m_pDocument)
+        m_pDocument->GetGalleryManager().RemoveSet(this);
+    m_pDocument = document;
+    if (m_pDocument)
+        m_pDocument->GetGalleryManager().AddSet(this);
+}
+
 void CGalleryObject::CopyFrom(const CGalleryObject& source)
 {
-    m_pDocument = source.m_pDocument;
+    AttachToDocument(source.m_pDocument);
     m_embed.Set(source.IsEmbedded());
     m_strExportPath = source.m_strExportPath;
     m_imageSize.Set(source.GetImageSize());
@@ -222,7 +235,7 @@ void CGalleryObject::Init(DornelDoc* document)
 {
     if (m_bInitialised)
         return;
-    m_pDocument = document;
+    AttachToDocument(document);
     m_strExportPath = MakeExportFolder();
     // The cache is named after its folder: folder X12.tmp holds X12.tmp.cache.
     m_pCache = std::make_unique<GalleryCacheContainer>();
@@ -349,7 +362,7 @@ bool CGalleryObject::LoadProperties(PropertyExchange& ex)
     IClassProperty* node = ex.GetNode();
     if (VCClassPropertySession* session = node->GetSession())
         if (auto* document = dynamic_cast<DornelDoc*>(session->GetDocument()))
-            m_pDocument = document;
+            AttachToDocument(document);
     const auto& table = GetAttributeTable();
     bool ok = Attributes::Exchange(table, ex, *this, 0, kRowsBeforeImages);
 

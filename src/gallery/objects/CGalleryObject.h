@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/gallery/CGalleryManager.h"
 #include "gallery/objects/CGalleryAlbumData.h"
 #include "gallery/objects/GuardedValue.h"
 #include "platform/common/VCObject.h"
@@ -32,7 +33,7 @@ class GalleryCacheContainer;
 // named properties alone. Names read from a document become paths, so an
 // export folder or cache name that is not one plain name is replaced by one
 // of the set's own.
-class CGalleryObject : public VCObject, public PropertyExchangeHandler
+class CGalleryObject : public VCObject, public PropertyExchangeHandler, public IGallerySetOfDocument
 {
     DECLARE_SERIAL(CGalleryObject)
 
@@ -61,7 +62,9 @@ public:
     void Init(DornelDoc* document);
     bool IsInitialised() const { return m_bInitialised; }
     DornelDoc* GetDocument() const { return m_pDocument; }
-    void SetDocument(DornelDoc* document) { m_pDocument = document; }
+    // The document's gallery register lists the set while it names it.
+    void AttachToDocument(DornelDoc* document);
+    void SetDocument(DornelDoc* document) override { m_pDocument = document; }
 
     void InsertImage(std::unique_ptr<CGalleryImage> image);
     // Moves the image to the removed ones; its files go with the set.

@@ -230,7 +230,7 @@ void PhotoGalleryObject::PrepareGalleryOutput(HTMLExport& exporter)
     if (!m_pImageSet)
         return;
     if (!m_pImageSet->GetDocument())
-        m_pImageSet->SetDocument(exporter.GetDocument());
+        m_pImageSet->AttachToDocument(exporter.GetDocument());
     m_pImageSet->CloseCache(false);
     m_pImageSet->ExportImages(exporter.GetCurrentPath(HTMLExport::PathImagesAbsolute), [&](const CString& path) {
         exporter.AddWrittenFile(path);
