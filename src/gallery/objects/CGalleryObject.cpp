@@ -470,6 +470,24 @@ void CGalleryObject::RegenerateImages(bool main, bool thumbs, bool wait)
         WaitForLoad();
 }
 
+void CGalleryObject::Normalize()
+{
+    const CString folder = GetExportFolder();
+    for (const auto& image : m_images) {
+        if (!image->IsCached())
+            continue;
+        int raised = 0;
+        if (image->IsExportStale(folder, false))
+            raised |= CGalleryImage::kRegenerateExport;
+        if (image->IsExportStale(folder, true))
+            raised |= CGalleryImage::kRegenerateThumb;
+        if (!raised)
+            continue;
+        image->SetRegenFlags(image->GetRegenFlags() | raised);
+        EnqueueExport(image.get());
+    }
+}
+
 void CGalleryObject::StartPreview()
 {
     if (!m_pLoadThread)

@@ -131,6 +131,10 @@ public:
     // written again and queues it for the load thread; with wait, returns
     // once the thread is done.
     void RegenerateImages(bool main, bool thumbs, bool wait);
+    // Before the site's files are gathered: each cached image whose
+    // exported picture or thumbnail is stale is marked and queued to be
+    // written again.
+    void Normalize();
     // Makes the first ten images ready for a preview before the rest; the
     // work left, 12 while it starts.
     void StartPreview();

@@ -6,6 +6,7 @@
 #include "document/DornelDoc.h"
 #include "document/gallery/CGalleryManager.h"
 #include "gallery/objects/CGalleryObject.h"
+#include "gallery/objects/GalleryCapture.h"
 #include "gallery/objects/GalleryMarkup.h"
 #include "gallery/objects/GallerySupportFolders.h"
 #include "gallery/objects/PhotoGallery_Standard.h"
@@ -73,6 +74,8 @@ PhotoGalleryObject::PhotoGalleryObject(const PhotoGalleryObject& other)
 
 PhotoGalleryObject::~PhotoGalleryObject()
 {
+    // The capture browser reports to this gallery: it goes first.
+    m_pCapture.reset();
     ReleaseCacheFiles();
 }
 
@@ -181,18 +184,55 @@ bool PhotoGalleryObject::WritePreviewPage(const CString& path, bool scrolling, b
     return m_pStyle->WritePreviewHtml(*this, path, scrolling, black);
 }
 
+void PhotoGalleryObject::CopyScriptFiles(bool onlyMissing) const
+{
+    const CString scripts = GetJavaScriptDir();
+    for (const CString& name : m_scriptFiles) {
+        const CString from = scripts.IsEmpty() ? CString() : scripts + name;
+        if (!GalleryMarkup::CopyFile(from, m_pImageSet->GetExportFolder() + name, onlyMissing))
+            VCAssertFailed("JavaScript File failed to copy", "PhotoGalleryObject", __FILE__, __LINE__);
+    }
+}
+
 void PhotoGalleryObject::UpdateLivePreview(bool scrolling)
 {
     if (!m_pImageSet || m_pImageSet->GetExportPath().IsEmpty())
         return;
     WritePreviewPage(GetPreviewPath(), scrolling, false);
-    const CString scripts = GetJavaScriptDir();
-    for (const CString& name : m_scriptFiles) {
-        const CString from = scripts.IsEmpty() ? CString() : scripts + name;
-        if (!GalleryMarkup::CopyFile(from, m_pImageSet->GetExportFolder() + name, false))
-            VCAssertFailed("JavaScript File failed to copy", "PhotoGalleryObject", __FILE__, __LINE__);
-    }
+    CopyScriptFiles(false);
     m_pStyle->CopyPreviewButtons(m_pImageSet->GetExportFolder());
+}
+
+CString PhotoGalleryObject::GetCapturePage(bool black) const
+{
+    if (!m_pImageSet || m_pImageSet->GetExportPath().IsEmpty())
+        return CString();
+    return m_pImageSet->GetExportFolder() + (black ? u"preview_black.html" : u"preview_white.html");
+}
+
+void PhotoGalleryObject::RefreshCachedBitmap(std::function<void()> finished)
+{
+    if (!m_pImageSet || m_pImageSet->GetExportPath().IsEmpty()) {
+        if (finished)
+            finished();
+        return;
+    }
+    CopyScriptFiles(true);
+    m_pStyle->CopyMissingPreviewButtons(m_pImageSet->GetExportFolder());
+    const CString black = GetCapturePage(true);
+    const CString white = GetCapturePage(false);
+    WritePreviewPage(black, false, true);
+    WritePreviewPage(white, false, false);
+    if (!m_pCapture)
+        m_pCapture = GalleryCapture::Make();
+    if (!m_pCapture) {
+        QFile::remove(black.ToQString());
+        QFile::remove(white.ToQString());
+        if (finished)
+            finished();
+        return;
+    }
+    m_pCapture->StartCapture(this, black, white, m_pStyle->GetGalleryRect(), std::move(finished));
 }
 
 void PhotoGalleryObject::SetCachedBitmap(VorelGDI::CLtBitmap* bitmap)

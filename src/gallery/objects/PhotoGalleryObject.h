@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 template <typename Owner> class AttributeTable;
 class CGalleryObject;
+class GalleryCapture;
 class PhotoGallery_Base;
 class PhotoGallery_Standard;
 class PhotoGallery_ThumbGrid;
@@ -66,6 +68,13 @@ public:
     // folder.
     void UpdateLivePreview(bool scrolling);
 
+    // A new picture from the preview pages on black and white, taken by
+    // the gallery's capture browser; finished runs when it ends (at once
+    // when the program has no capture browser).
+    void RefreshCachedBitmap(std::function<void()> finished);
+    // Where the capture pages lie.
+    CString GetCapturePage(bool black) const;
+
     VorelGDI::CLtBitmap* GetCachedBitmap() const { return m_pCachedBitmap.get(); }
     void SetCachedBitmap(VorelGDI::CLtBitmap* bitmap);
     bool IsLoadedFromArchive() const { return m_bLoadedFromArchive; }
@@ -101,6 +110,9 @@ private:
     // The family change of SetGalleryType and SwapStyleObjects: the set's
     // sizes for the new family, its pictures made again.
     void ResizeSetForFamily(bool toGrid, bool wait);
+    // The type's script files into the export folder (only missing ones
+    // with onlyMissing).
+    void CopyScriptFiles(bool onlyMissing) const;
 
     std::unique_ptr<CGalleryObject> m_pImageSet;
     int m_nGalleryType = 0;
@@ -112,4 +124,5 @@ private:
     bool m_bDrawCachedBitmap = true;
     bool m_bSavedInDocument = false;
     Kernel::CPtr<VorelGDI::CLtBitmap> m_pCachedBitmap;
+    std::unique_ptr<GalleryCapture> m_pCapture;
 };
