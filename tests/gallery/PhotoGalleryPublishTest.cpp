@@ -280,6 +280,52 @@ TEST(PhotoGalleryPublish, AttackStringsStayTextInEveryGalleryText)
         }
 }
 
+// In a browser the page with every attack string as a caption, tool tip
+// and font has the shape of the page with plain texts, and none of their
+// scripts runs.
+TEST(PhotoGalleryPublish, AttackTextsLeaveTheBrowsersPageAsPlainTextsDo)
+{
+    const QStringList attacks = AttackStrings();
+    ASSERT_FALSE(attacks.isEmpty());
+    auto publish = [](const QStringList& texts, TempDir& out) {
+        GalleryCacheRoot root;
+        DocumentFixture fixture;
+        DornelDoc& document = fixture.GetDocument();
+        PhotoGalleryObject* slideshow = PlaceGallery(document, CRect(10, 10, 410, 310), 2);
+        slideshow->SetObjectID(CString(u"pg_1"));
+        Standard(*slideshow).SetCaptionFont(CString(texts[0]));
+        for (int i = 0; i < PhotoGallery_Standard::kToolTipCount; ++i)
+            Standard(*slideshow).GetToolTips()[std::size_t(i)] = CString(texts[i % texts.size()]);
+        root.AddPhotos(*slideshow, int(texts.size()), texts, QSize(80, 60), &document);
+        PhotoGalleryObject* grid = PlaceGallery(document, CRect(420, 10, 810, 800), 9);
+        grid->SetObjectID(CString(u"pg_2"));
+        root.AddPhotos(*grid, int(texts.size()), texts, QSize(80, 60), &document);
+        EXPECT_TRUE(PublishSiteWithWarnings(document, out.Path(), nullptr));
+        for (QDirIterator it(out.Path(), {QStringLiteral("*.html")}, QDir::Files); it.hasNext();) {
+            const QString path = it.next();
+            if (ReadAll(path).contains("tz_gallery_pg_1"))
+                return path;
+        }
+        return QString();
+    };
+    QStringList plain;
+    for (int i = 0; i < attacks.size(); ++i)
+        plain << QStringLiteral("Plain caption %1").arg(i);
+    TempDir attackOut, plainOut;
+    const QString attacked = publish(attacks, attackOut);
+    const QString quiet = publish(plain, plainOut);
+    ASSERT_FALSE(attacked.isEmpty());
+    ASSERT_FALSE(quiet.isEmpty());
+    EXPECT_TRUE(IsValidHtml401(attacked));
+    const QString dom = DumpDomWithChromium(attacked);
+    const QString plainDom = DumpDomWithChromium(quiet);
+    ASSERT_FALSE(dom.isEmpty());
+    ASSERT_FALSE(plainDom.isEmpty());
+    EXPECT_EQ(DomStructure(dom), DomStructure(plainDom));
+    EXPECT_EQ(DomTitle(dom), DomTitle(plainDom));
+    EXPECT_FALSE(DomTitle(dom).contains(QStringLiteral("PWNED")));
+}
+
 // A page with a slideshow, a lightbox grid and a recycled pop-up grid, as
 // published and run by Chromium.
 TEST(PhotoGalleryPublish, TheGalleriesWorkInABrowser)
