@@ -470,6 +470,32 @@ void CGalleryObject::RegenerateImages(bool main, bool thumbs, bool wait)
         WaitForLoad();
 }
 
+void CGalleryObject::MoveImages(std::vector<CGalleryImage*> selection, int target, bool renumberSelection)
+{
+    std::stable_sort(selection.begin(), selection.end(), [](const CGalleryImage* a, const CGalleryImage* b) {
+        return unsigned(a->GetPosition()) < unsigned(b->GetPosition());
+    });
+    const unsigned n = unsigned(selection.size());
+    for (const auto& image : m_images) {
+        if (std::find(selection.begin(), selection.end(), image.get()) != selection.end())
+            continue;
+        const unsigned position = unsigned(image->GetPosition());
+        unsigned skip = 0;
+        for (unsigned i = 0; i < n; ++i) {
+            const unsigned selected = unsigned(selection[i]->GetPosition());
+            if (selected > position)
+                break;
+            if (position > selected)
+                skip = i + 1;
+        }
+        const unsigned moved = position - skip;
+        image->SetPosition(int(moved < unsigned(target) ? moved : moved + n));
+    }
+    if (renumberSelection)
+        for (unsigned i = 0; i < n; ++i)
+            selection[i]->SetPosition(target + int(i));
+}
+
 void CGalleryObject::Normalize()
 {
     const CString folder = GetExportFolder();

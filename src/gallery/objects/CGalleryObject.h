@@ -74,6 +74,11 @@ public:
     // By position: index Position - 1; positions outside the set leave
     // their slot null.
     std::vector<CGalleryImage*> GetImagesInOrder() const;
+    // Moves the selected images to the place target: the others close up
+    // round them (positions below target stay, those from it on make room
+    // for the selection), and with renumberSelection the selection, in its
+    // order of position, takes target, target + 1 and on.
+    void MoveImages(std::vector<CGalleryImage*> selection, int target, bool renumberSelection);
     bool HasStockImages() const { return m_bHasStockImages; }
 
     CSize GetImageSize() const { return m_imageSize.Get(); }
