@@ -922,9 +922,6 @@ int DornelDoc::SavePackage(VCCompressionArchive& archive, DornelBinaryMarshall* 
         VCClassPropertySession session(this, false, false);
         // The budget the load will read the package with.
         session.SetMaxItems(g_maxLoadItems);
-        // Objects whose files live beside the document keep them after a
-        // real save.
-        session.SetNamedValue(CString(u"AutoSaveStatus"), IsAutoSaving() ? 1 : 0);
         VCPropertyForkStore store(&session);
         store.SetMarshall(marshall);
         store.SetCloakroom(marshall->GetCloakroom());

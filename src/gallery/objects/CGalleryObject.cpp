@@ -360,9 +360,14 @@ bool CGalleryObject::StoreProperties(PropertyExchange& ex)
 bool CGalleryObject::LoadProperties(PropertyExchange& ex)
 {
     IClassProperty* node = ex.GetNode();
-    if (VCClassPropertySession* session = node->GetSession())
+    // A paste makes a set of its own: a cache of its own, files that no
+    // saved document needs.
+    int clipboard = 0;
+    if (VCClassPropertySession* session = node->GetSession()) {
         if (auto* document = dynamic_cast<DornelDoc*>(session->GetDocument()))
             AttachToDocument(document);
+        session->GetNamedValue(CString(u"ClipboardSession"), clipboard);
+    }
     const auto& table = GetAttributeTable();
     bool ok = Attributes::Exchange(table, ex, *this, 0, kRowsBeforeImages);
 
@@ -387,7 +392,7 @@ bool CGalleryObject::LoadProperties(PropertyExchange& ex)
                 continue;
             // Objects of other classes in the list are dropped.
             if (auto* image = dynamic_cast<CGalleryImage*>(handler)) {
-                image->SetLoadedFromDocument(true);
+                image->SetLoadedFromDocument(clipboard == 0);
                 InsertImage(std::unique_ptr<CGalleryImage>(image));
             } else {
                 item->DiscardObject(handler);
@@ -397,13 +402,13 @@ bool CGalleryObject::LoadProperties(PropertyExchange& ex)
 
     CString cacheName;
     ::ExchangeAlways(ex, u"CacheName", cacheName, CString());
-    if (CacheFolder::IsPlainName(cacheName)) {
+    if (clipboard == 0 && CacheFolder::IsPlainName(cacheName)) {
         m_pCache = std::make_unique<GalleryCacheContainer>();
         m_pCache->SetFile(CString(QDir(m_strExportPath.ToQString()).filePath(cacheName.ToQString())));
     } else {
         NewCacheFile();
     }
-    m_bFilesOwnedByDocument = true;
+    m_bFilesOwnedByDocument = clipboard == 0;
     const bool existed = m_pCache->OpenOrCreate();
     for (const auto& image : m_images) {
         int flags = existed ? 0 : CGalleryImage::kBuildRecord;

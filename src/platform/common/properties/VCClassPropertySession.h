@@ -42,8 +42,9 @@ public:
     void SetChildlessObject(const IPropHandler* object) { m_childless = object; }
 
     // Named numbers the pass's owner sets for the objects it writes or
-    // reads ("AutoSaveStatus": 0 a real save, 1 an automatic one);
-    // false for a name not set.
+    // reads ("AutoSaveStatus": 0 a real save, 1 an automatic one;
+    // "ClipboardSession": 1 a paste), through its fork store; false for a
+    // name not set.
     void SetNamedValue(const CString& name, int value) { m_namedValues[name] = value; }
     bool GetNamedValue(const CString& name, int& value) const
     {
