@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include "document/DornelDoc.h"
+#include "document/clipboard/ClipboardManager.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/EditGalleryCmd.h"
 #include "gallery/objects/PhotoGalleryObject.h"
@@ -147,6 +148,26 @@ TEST(EditGalleryCmdTest, TheCommandOwnsTheGalleryOutOfTheDocument)
     }
     EXPECT_EQ(FindGallery(document), gallery);
     EXPECT_EQ(gallery->GetGalleryType(), 0);
+}
+
+// A duplicate is a gallery of its own: the same pictures' folder, a cache
+// file of its own, and files no saved document needs yet.
+TEST(GalleryDuplicateTest, ADuplicatedGalleryHasACacheFileOfItsOwn)
+{
+    GalleryCacheRoot root;
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    PhotoGalleryObject* gallery = PlaceGallery(document, root, 2);
+    Selection source(&document, gallery);
+    Selection copies(&document);
+    ASSERT_TRUE(ClipboardManager().DuplicateObjects(copies, source, &document));
+    ASSERT_EQ(copies.GetCount(), 1);
+    std::unique_ptr<DrawObject> copy(copies.GetAt(0));
+    auto* duplicate = dynamic_cast<PhotoGalleryObject*>(copy.get());
+    ASSERT_NE(duplicate, nullptr);
+    EXPECT_EQ(duplicate->GetImageSet()->GetExportPath(), gallery->GetImageSet()->GetExportPath());
+    EXPECT_NE(duplicate->GetImageSet()->GetCacheFile(), gallery->GetImageSet()->GetCacheFile());
+    EXPECT_FALSE(duplicate->GetImageSet()->GetImage(0)->IsLoadedFromDocument());
 }
 
 class GalleryReopenTest : public ::testing::TestWithParam<bool>
