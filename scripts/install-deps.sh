@@ -26,6 +26,7 @@ packages=(
   libcurl4-openssl-dev python3-pyftpdlib python3-asyncssh python3-openssl openssl
   qtkeychain-qt6-dev gnome-keyring dbus libcpp-httplib-dev
   libgumbo-dev
+  libjs-jquery
   libx11-dev
   libhunspell-dev hunspell-en-us libmythes-dev mythes-en-us
   default-jdk-headless

@@ -40,6 +40,8 @@
 #include "platform/inet/FTPAccountManager.h"
 #include "platform/mfc/CObject.h"
 #include "web/objects/HostedPreviews.h"
+#include "gallery/objects/GalleryCapture.h"
+#include "gallery/ui/CachingWebBrowser.h"
 #include "web/navbars/NavBarPreviewQueue.h"
 #include "web/export/publish/FlashSecurityManager.h"
 #include "web/export/ui/FlashSecurityManagerDlg.h"
@@ -482,6 +484,8 @@ int main(int argc, char** argv)
             timedOut = generator.IsTimedOut();
             return generator.GetPreviewResource();
         });
+        // JavaScript galleries show the pictures their hidden browser takes.
+        GalleryCapture::InstallMaker([] { return std::make_unique<CachingWebBrowser>(); });
         // Script bars on the page show pictures their hidden browser takes.
         NavBarPreviewRenderer navBarPreviews(DornelApp::PreviewFolderRoot() + QLatin1Char('/')
                                              + LoadResStringWithPlaceholders(7123).ToQString());
@@ -516,6 +520,7 @@ int main(int argc, char** argv)
     }
     TextToolbarCombos::RemoveFinder();
     HostedPreviews::InstallRenderer({});
+    GalleryCapture::InstallMaker({});
     WebBrowserMaker::Install({});
     FlashSecurityManager::InstallNotifier({});
     FlashSecurityManager::InstallAsker({});

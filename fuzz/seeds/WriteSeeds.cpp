@@ -40,6 +40,7 @@
 #include "gallery/caches/GalleryCacheRecord.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
+#include "gallery/objects/PhotoGalleryObject.h"
 #include "document/gallery/CacheFolder.h"
 #include "document/EmbeddedFonts.h"
 #include "document/TableFormats.h"
@@ -3185,6 +3186,15 @@ void PhotoGallerySeeds()
         Seed("gallery_properties", "set.xml", PropertiesObject(set), 0);
         Seed("gallery_properties", "image.xml", PropertiesObject(lone), 1);
         Seed("gallery_properties", "album.xml", PropertiesObject(set.GetAlbum(2)), 2);
+        for (const int type : {4, 9}) {
+            PhotoGalleryObject gallery;
+            gallery.FitToRect(CRect(7500, 7500, 300000, 225000), false);
+            gallery.SyncStyleToBounds();
+            gallery.SetGalleryType(type);
+            gallery.GetImageSet()->Init(nullptr);
+            gallery.GetImageSet()->InsertImage(std::make_unique<CGalleryImage>(nullptr, u"/photos/net.jpg", 1, 1));
+            Seed("gallery_properties", type == 4 ? "slideshow.xml" : "grid.xml", PropertiesObject(gallery), 3);
+        }
         CacheFolder::SetRoot(CString());
     }
     Seed("slideshow_settings", "template",

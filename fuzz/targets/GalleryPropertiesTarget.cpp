@@ -1,5 +1,6 @@
-// A gallery's image set, one of its images or an album slot in the property
-// form, by the first byte (taken modulo 3). What is accepted is copied and
+// A gallery's image set, one of its images, an album slot or a JavaScript
+// gallery drawable in the property form, by the first byte (taken modulo
+// 4). What is accepted is copied and
 // stored in both kinds of pass (all values, defaults left out); a stored
 // set reads back to the same images. Every folder the set makes stays
 // below a cache root of the input's own, which goes with it.
@@ -14,6 +15,9 @@
 #include "gallery/objects/CGalleryAlbumData.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
+#include "gallery/objects/PhotoGalleryObject.h"
+#include "gallery/objects/PhotoGallery_Standard.h"
+#include "gallery/objects/PhotoGallery_ThumbGrid.h"
 #include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/properties/VCPropertyXml.h"
 
@@ -49,6 +53,26 @@ void UseSet(CGalleryObject& set, const QString& root)
     }
 }
 
+// The style always matches the type's family, and both read back.
+void UseGallery(PhotoGalleryObject& gallery)
+{
+    const bool slideshow = PhotoGalleryObject::IsSlideshowType(gallery.GetGalleryType());
+    if (slideshow != (dynamic_cast<PhotoGallery_Standard*>(gallery.GetStyle()) != nullptr))
+        __builtin_trap();
+    gallery.GetStyle()->BuildPreviewHtml(gallery, true, false);
+    if (auto* standard = dynamic_cast<PhotoGallery_Standard*>(gallery.GetStyle())) {
+        standard->GetMaxThumbSize();
+        standard->GetMaxThumbSpace();
+        standard->FitThumbs(0);
+    }
+    const std::unique_ptr<DrawObject> copy(gallery.Clone());
+    for (const bool writesAll : {false, true}) {
+        const auto again = Fuzz::TakeFromProperties<PhotoGalleryObject>(Written(gallery, writesAll));
+        if (!again || again->GetGalleryType() != gallery.GetGalleryType())
+            __builtin_trap();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -61,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDir().mkpath(root);
     CacheFolder::SetRoot(CString(root));
     const QByteArray xml(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
     case 0:
         if (auto set = Fuzz::TakeFromProperties<CGalleryObject>(xml))
             UseSet(*set, root);
@@ -72,6 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Written(*image, false);
             Written(*image, true);
         }
+        break;
+    case 3:
+        if (auto gallery = Fuzz::TakeFromProperties<PhotoGalleryObject>(xml))
+            UseGallery(*gallery);
         break;
     default:
         if (auto album = Fuzz::TakeFromProperties<CGalleryAlbumData>(xml)) {

@@ -26,6 +26,7 @@
 #include "document/DocSignature.h"
 #include "document/DocSummary.h"
 #include "document/DornelBinaryMarshall.h"
+#include "document/gallery/CGalleryManager.h"
 #include "document/IDocumentHost.h"
 #include "document/IPackageExtraction.h"
 #include "model/webinfo/WebOutputFile.h"
@@ -1343,6 +1344,10 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     m_ParkedSiteNodes.clear();
 
     std::swap(m_pSpreads, loaded.m_pSpreads);
+    // The galleries read name the reading document: they follow their
+    // spreads, and the old contents' galleries the other way.
+    if (m_pGalleryManager || loaded.m_pGalleryManager)
+        CGalleryManager::SwapSets(GetGalleryManager(), loaded.GetGalleryManager());
     std::swap(m_pMasterSpreads, loaded.m_pMasterSpreads);
     std::swap(m_pSpecialSpreads, loaded.m_pSpecialSpreads);
     for (SpreadArray* spreads : {m_pSpreads.get(), m_pMasterSpreads.get(), m_pSpecialSpreads.get()}) {

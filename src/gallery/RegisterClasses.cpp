@@ -3,6 +3,11 @@
 #include "gallery/objects/CGalleryAlbumData.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
+#include "gallery/objects/EditGalleryCmd.h"
+#include "gallery/objects/PhotoGalleryObject.h"
+#include "gallery/objects/PhotoGallery_Base.h"
+#include "gallery/objects/PhotoGallery_Standard.h"
+#include "gallery/objects/PhotoGallery_ThumbGrid.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CObject.h"
 
@@ -14,4 +19,13 @@ void RegisterGalleryClasses()
     CGalleryImage::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CGalleryObject));
     CGalleryObject::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(PhotoGallery_Base));
+    PhotoGallery_Base::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(PhotoGallery_Standard));
+    PhotoGallery_Standard::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(PhotoGallery_ThumbGrid));
+    PhotoGallery_ThumbGrid::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(PhotoGalleryObject));
+    PhotoGalleryObject::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(EditGalleryCmd));
 }

@@ -215,3 +215,25 @@ TEST_F(GalleryObjectTest, FilesGoWithASetNoDocumentKeeps)
 }
 
 } // namespace
+
+// A paste makes a set of its own: the same folder, a cache file of its own,
+// and images no saved document needs.
+TEST_F(GalleryObjectTest, AClipboardReadMakesACacheFileOfItsOwn)
+{
+    auto gallery = Gallery();
+    const QByteArray xml = GalleryPropertyXml(*gallery, false);
+    for (const int clipboard : {0, 1}) {
+        SCOPED_TRACE(clipboard);
+        VCClassPropertySession read(nullptr, false, false);
+        read.SetNamedValue(CString(u"ClipboardSession"), clipboard);
+        VCPropertyXml::Read(xml, *read.GetRoot());
+        IPropHandler* handler = nullptr;
+        ASSERT_TRUE(read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(CGalleryObject)));
+        const std::unique_ptr<CGalleryObject> pasted(dynamic_cast<CGalleryObject*>(handler));
+        ASSERT_TRUE(pasted);
+        EXPECT_EQ(pasted->GetExportPath(), gallery->GetExportPath());
+        EXPECT_EQ(pasted->GetCacheFile() != gallery->GetCacheFile(), clipboard == 1);
+        ASSERT_EQ(pasted->GetImageCount(), 2);
+        EXPECT_EQ(pasted->GetImage(0)->IsLoadedFromDocument(), clipboard == 0);
+    }
+}

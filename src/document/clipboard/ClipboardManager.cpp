@@ -384,6 +384,9 @@ bool ClipboardManager::DuplicateObjects(Selection& target, const Selection& sour
 
         // The same tree read for the target document.
         VCClassPropertySession reading(targetDocument, false, false);
+        // The copies are read as a paste is: objects with files of their own
+        // make new ones.
+        reading.SetNamedValue(CString(u"ClipboardSession"), 1);
         fork->SetSession(&reading);
         VCCloakroom* targetCloakroom = targetDocument->GetCloakroom();
         const bool startedLoad = targetCloakroom && !targetCloakroom->IsLoading() &&

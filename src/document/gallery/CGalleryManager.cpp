@@ -22,6 +22,25 @@ CGalleryManager::~CGalleryManager()
     DeleteReleasedFiles();
 }
 
+void CGalleryManager::AddSet(IGallerySetOfDocument* set)
+{
+    if (set && std::find(m_sets.begin(), m_sets.end(), set) == m_sets.end())
+        m_sets.push_back(set);
+}
+
+void CGalleryManager::RemoveSet(IGallerySetOfDocument* set)
+{
+    std::erase(m_sets, set);
+}
+
+void CGalleryManager::SwapSets(CGalleryManager& first, CGalleryManager& second)
+{
+    std::swap(first.m_sets, second.m_sets);
+    for (CGalleryManager* manager : {&first, &second})
+        for (IGallerySetOfDocument* set : manager->m_sets)
+            set->SetDocument(manager->m_pDocument);
+}
+
 void CGalleryManager::RegisterFile(const CString& path, bool keep)
 {
     if (keep)

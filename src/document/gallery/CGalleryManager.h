@@ -6,6 +6,16 @@
 
 class DornelDoc;
 
+// A gallery image set as the register knows it: it names its document.
+class IGallerySetOfDocument
+{
+public:
+    virtual void SetDocument(DornelDoc* document) = 0;
+
+protected:
+    ~IGallerySetOfDocument() = default;
+};
+
 // The register of the document's photo galleries, with the folder their
 // cached pictures go to. A gallery that goes cannot know whether a saved
 // document, another gallery or an undo step still needs its files, so it
@@ -35,6 +45,14 @@ public:
     // that are left empty, in the order they were first listed.
     void DeleteReleasedFiles();
 
+    // The image sets of the document's galleries, so that they follow their
+    // contents into another document.
+    void AddSet(IGallerySetOfDocument* set);
+    void RemoveSet(IGallerySetOfDocument* set);
+    // Contents moved between two documents: each register takes the other's
+    // sets, and they name its document.
+    static void SwapSets(CGalleryManager& first, CGalleryManager& second);
+
     const std::vector<CString>& GetKeepFiles() const { return m_keepFiles; }
     const std::vector<CString>& GetDeleteFiles() const { return m_deleteFiles; }
     const std::vector<CString>& GetFolders() const { return m_folders; }
@@ -45,4 +63,5 @@ private:
     std::vector<CString> m_keepFiles;
     std::vector<CString> m_deleteFiles;
     std::vector<CString> m_folders;
+    std::vector<IGallerySetOfDocument*> m_sets;
 };

@@ -141,6 +141,7 @@ public:
     bool IsLoadedFromDocument() const { return m_loadedFromDocument.Get(); }
     void SetLoadedFromDocument(bool loaded) { m_loadedFromDocument.Set(loaded); }
     bool IsSavedInDocument() const { return m_savedInDocument.Get(); }
+    void SetSavedInDocument(bool saved) { m_savedInDocument.Set(saved); }
     int GetRegenFlags() const { return m_regenFlags.Get(); }
     void SetRegenFlags(int flags) { m_regenFlags.Set(flags); }
 

@@ -104,6 +104,8 @@ CGalleryObject::~CGalleryObject()
 {
     // The thread works on the images and the cache: it goes first.
     StopCacheThreads();
+    if (m_pDocument)
+        m_pDocument->GetGalleryManager().RemoveSet(this);
     const CString cacheFile = GetCacheFile();
     m_pCache.reset();
     if (!m_bInitialised)
@@ -137,9 +139,20 @@ void CGalleryObject::HandOver(CGalleryManager* manager, const CString& path, boo
         QFile::remove(path.ToQString());
 }
 
+void CGalleryObject::AttachToDocument(DornelDoc* document)
+{
+    if (document == m_pDocument)
+        return;
+    if (m_pDocument)
+        m_pDocument->GetGalleryManager().RemoveSet(this);
+    m_pDocument = document;
+    if (m_pDocument)
+        m_pDocument->GetGalleryManager().AddSet(this);
+}
+
 void CGalleryObject::CopyFrom(const CGalleryObject& source)
 {
-    m_pDocument = source.m_pDocument;
+    AttachToDocument(source.m_pDocument);
     m_embed.Set(source.IsEmbedded());
     m_strExportPath = source.m_strExportPath;
     m_imageSize.Set(source.GetImageSize());
@@ -222,7 +235,7 @@ void CGalleryObject::Init(DornelDoc* document)
 {
     if (m_bInitialised)
         return;
-    m_pDocument = document;
+    AttachToDocument(document);
     m_strExportPath = MakeExportFolder();
     // The cache is named after its folder: folder X12.tmp holds X12.tmp.cache.
     m_pCache = std::make_unique<GalleryCacheContainer>();
@@ -304,8 +317,20 @@ bool CGalleryObject::ExchangeProperties(PropertyExchange& ex)
     return ex.IsStoring() ? StoreProperties(ex) : LoadProperties(ex);
 }
 
+bool CGalleryObject::IsDocumentSave(const PropertyExchange& ex)
+{
+    const VCClassPropertySession* session = ex.GetNode() ? ex.GetNode()->GetSession() : nullptr;
+    int status = 1;
+    return session && session->GetNamedValue(CString(u"AutoSaveStatus"), status) && status == 0;
+}
+
 bool CGalleryObject::StoreProperties(PropertyExchange& ex)
 {
+    if (IsDocumentSave(ex)) {
+        m_bSavedInDocument = true;
+        for (const auto& image : m_images)
+            image->SetSavedInDocument(true);
+    }
     const auto& table = GetAttributeTable();
     bool ok = Attributes::Exchange(table, ex, *this, 0, kRowsBeforeImages);
     IClassProperty* node = ex.GetNode();
@@ -335,9 +360,14 @@ bool CGalleryObject::StoreProperties(PropertyExchange& ex)
 bool CGalleryObject::LoadProperties(PropertyExchange& ex)
 {
     IClassProperty* node = ex.GetNode();
-    if (VCClassPropertySession* session = node->GetSession())
+    // A paste makes a set of its own: a cache of its own, files that no
+    // saved document needs.
+    int clipboard = 0;
+    if (VCClassPropertySession* session = node->GetSession()) {
         if (auto* document = dynamic_cast<DornelDoc*>(session->GetDocument()))
-            m_pDocument = document;
+            AttachToDocument(document);
+        session->GetNamedValue(CString(u"ClipboardSession"), clipboard);
+    }
     const auto& table = GetAttributeTable();
     bool ok = Attributes::Exchange(table, ex, *this, 0, kRowsBeforeImages);
 
@@ -362,7 +392,7 @@ bool CGalleryObject::LoadProperties(PropertyExchange& ex)
                 continue;
             // Objects of other classes in the list are dropped.
             if (auto* image = dynamic_cast<CGalleryImage*>(handler)) {
-                image->SetLoadedFromDocument(true);
+                image->SetLoadedFromDocument(clipboard == 0);
                 InsertImage(std::unique_ptr<CGalleryImage>(image));
             } else {
                 item->DiscardObject(handler);
@@ -372,13 +402,13 @@ bool CGalleryObject::LoadProperties(PropertyExchange& ex)
 
     CString cacheName;
     ::ExchangeAlways(ex, u"CacheName", cacheName, CString());
-    if (CacheFolder::IsPlainName(cacheName)) {
+    if (clipboard == 0 && CacheFolder::IsPlainName(cacheName)) {
         m_pCache = std::make_unique<GalleryCacheContainer>();
         m_pCache->SetFile(CString(QDir(m_strExportPath.ToQString()).filePath(cacheName.ToQString())));
     } else {
         NewCacheFile();
     }
-    m_bFilesOwnedByDocument = true;
+    m_bFilesOwnedByDocument = clipboard == 0;
     const bool existed = m_pCache->OpenOrCreate();
     for (const auto& image : m_images) {
         int flags = existed ? 0 : CGalleryImage::kBuildRecord;
@@ -443,6 +473,50 @@ void CGalleryObject::RegenerateImages(bool main, bool thumbs, bool wait)
     }
     if (wait)
         WaitForLoad();
+}
+
+void CGalleryObject::MoveImages(std::vector<CGalleryImage*> selection, int target, bool renumberSelection)
+{
+    std::stable_sort(selection.begin(), selection.end(), [](const CGalleryImage* a, const CGalleryImage* b) {
+        return unsigned(a->GetPosition()) < unsigned(b->GetPosition());
+    });
+    const unsigned n = unsigned(selection.size());
+    for (const auto& image : m_images) {
+        if (std::find(selection.begin(), selection.end(), image.get()) != selection.end())
+            continue;
+        const unsigned position = unsigned(image->GetPosition());
+        unsigned skip = 0;
+        for (unsigned i = 0; i < n; ++i) {
+            const unsigned selected = unsigned(selection[i]->GetPosition());
+            if (selected > position)
+                break;
+            if (position > selected)
+                skip = i + 1;
+        }
+        const unsigned moved = position - skip;
+        image->SetPosition(int(moved < unsigned(target) ? moved : moved + n));
+    }
+    if (renumberSelection)
+        for (unsigned i = 0; i < n; ++i)
+            selection[i]->SetPosition(target + int(i));
+}
+
+void CGalleryObject::Normalize()
+{
+    const CString folder = GetExportFolder();
+    for (const auto& image : m_images) {
+        if (!image->IsCached())
+            continue;
+        int raised = 0;
+        if (image->IsExportStale(folder, false))
+            raised |= CGalleryImage::kRegenerateExport;
+        if (image->IsExportStale(folder, true))
+            raised |= CGalleryImage::kRegenerateThumb;
+        if (!raised)
+            continue;
+        image->SetRegenFlags(image->GetRegenFlags() | raised);
+        EnqueueExport(image.get());
+    }
 }
 
 void CGalleryObject::StartPreview()

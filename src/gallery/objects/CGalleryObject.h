@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/gallery/CGalleryManager.h"
 #include "gallery/objects/CGalleryAlbumData.h"
 #include "gallery/objects/GuardedValue.h"
 #include "platform/common/VCObject.h"
@@ -32,7 +33,7 @@ class GalleryCacheContainer;
 // named properties alone. Names read from a document become paths, so an
 // export folder or cache name that is not one plain name is replaced by one
 // of the set's own.
-class CGalleryObject : public VCObject, public PropertyExchangeHandler
+class CGalleryObject : public VCObject, public PropertyExchangeHandler, public IGallerySetOfDocument
 {
     DECLARE_SERIAL(CGalleryObject)
 
@@ -61,7 +62,9 @@ public:
     void Init(DornelDoc* document);
     bool IsInitialised() const { return m_bInitialised; }
     DornelDoc* GetDocument() const { return m_pDocument; }
-    void SetDocument(DornelDoc* document) { m_pDocument = document; }
+    // The document's gallery register lists the set while it names it.
+    void AttachToDocument(DornelDoc* document);
+    void SetDocument(DornelDoc* document) override { m_pDocument = document; }
 
     void InsertImage(std::unique_ptr<CGalleryImage> image);
     // Moves the image to the removed ones; its files go with the set.
@@ -71,6 +74,11 @@ public:
     // By position: index Position - 1; positions outside the set leave
     // their slot null.
     std::vector<CGalleryImage*> GetImagesInOrder() const;
+    // Moves the selected images to the place target: the others close up
+    // round them (positions below target stay, those from it on make room
+    // for the selection), and with renumberSelection the selection, in its
+    // order of position, takes target, target + 1 and on.
+    void MoveImages(std::vector<CGalleryImage*> selection, int target, bool renumberSelection);
     bool HasStockImages() const { return m_bHasStockImages; }
 
     CSize GetImageSize() const { return m_imageSize.Get(); }
@@ -128,6 +136,10 @@ public:
     // written again and queues it for the load thread; with wait, returns
     // once the thread is done.
     void RegenerateImages(bool main, bool thumbs, bool wait);
+    // Before the site's files are gathered: each cached image whose
+    // exported picture or thumbnail is stale is marked and queued to be
+    // written again.
+    void Normalize();
     // Makes the first ten images ready for a preview before the rest; the
     // work left, 12 while it starts.
     void StartPreview();
@@ -163,6 +175,11 @@ public:
     // The tags of the image's record, added to the list (none while it is
     // not cached).
     void GetImageTags(CGalleryImage& image, CImageTagList& tags);
+
+    // Whether the pass writes the document itself (not an automatic save,
+    // a copy or a clipboard transfer): then the files it names must stay.
+    static bool IsDocumentSave(const PropertyExchange& ex);
+    bool IsSavedInDocument() const { return m_bSavedInDocument; }
 
     bool ExchangeProperties(PropertyExchange& ex) override;
 

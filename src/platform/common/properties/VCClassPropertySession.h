@@ -1,8 +1,12 @@
 #pragma once
 
+#include <map>
+
 #include <QtGlobal>
 
 #include <memory>
+
+#include "platform/mfc/CString.h"
 
 class IDocument;
 class IPropHandler;
@@ -37,6 +41,20 @@ public:
     const IPropHandler* GetChildlessObject() const { return m_childless; }
     void SetChildlessObject(const IPropHandler* object) { m_childless = object; }
 
+    // Named numbers the pass's owner sets for the objects it writes or
+    // reads ("AutoSaveStatus": 0 a real save, 1 an automatic one;
+    // "ClipboardSession": 1 a paste), through its fork store; false for a
+    // name not set.
+    void SetNamedValue(const CString& name, int value) { m_namedValues[name] = value; }
+    bool GetNamedValue(const CString& name, int& value) const
+    {
+        const auto found = m_namedValues.find(name);
+        if (found == m_namedValues.end())
+            return false;
+        value = found->second;
+        return true;
+    }
+
     // The root node of the pass, made on first use; every node below it
     // answers this session.
     VCClassProperty* GetRoot();
@@ -61,4 +79,5 @@ private:
     const IPropHandler* m_childless = nullptr;
     qint64 m_maxItems = kDefaultMaxItems;
     std::unique_ptr<VCClassProperty> m_root;
+    std::map<CString, int> m_namedValues;
 };

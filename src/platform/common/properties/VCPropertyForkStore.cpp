@@ -149,6 +149,15 @@ VCClassProperty* VCPropertyForkStore::GetFork(const CString& name)
 
 void VCPropertyForkStore::SetNamedValue(const CString& name, const CVariant& value)
 {
+    // The objects of the pass see their session: a number or flag goes to it.
+    if (m_session) {
+        int number = 0;
+        bool flag = false;
+        if (value.ToInt(number))
+            m_session->SetNamedValue(name, number);
+        else if (value.ToBool(flag))
+            m_session->SetNamedValue(name, flag ? 1 : 0);
+    }
     for (auto& [key, stored] : m_NamedValues)
         if (key == name) {
             stored = value;

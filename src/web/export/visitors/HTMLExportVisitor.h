@@ -229,6 +229,8 @@ public:
     // Maps (HTMLExportVisitorMaps.cpp).
     int VisitGoogleMapsObject(GoogleMapsObject* map) override;
     int VisitGoogleAdsenseObject(GoogleAdsenseObject* advert) override;
+    // A JavaScript gallery writes its own markup (HTMLExportVisitorGalleries.cpp).
+    int VisitPhotoGalleryObject(PhotoGalleryObject* gallery) override;
     // A picture shown from its address (HTMLExportVisitorRemotePictures.cpp).
     int VisitRemotePictureObject(RemotePictureObject* picture) override;
     // Pop-up rollovers (HTMLExportVisitorPopupRollovers.cpp).

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "model/visitors/Visitor.h"
+#include "platform/mfc/CString.h"
+
+class CGalleryObject;
+
+// Brings every photo gallery of a walk to one operation that gets its
+// image set, whatever the gallery's kind.
+class PhotoGalleryVisitor : public Visitor
+{
+public:
+    int VisitDrawObject(DrawObject* object) override;
+    int VisitPhotoGalleryObject(PhotoGalleryObject* gallery) override;
+    // Nothing here.
+    virtual void VisitGallery(CGalleryObject& set);
+};
+
+// Before the site's files are gathered: every set's stale pictures queued
+// to be written again.
+class PhotoGalleryNormalizeVisitor : public PhotoGalleryVisitor
+{
+public:
+    void VisitGallery(CGalleryObject& set) override;
+};
+
+// The photo files of the galleries' images, in walk and list order; a
+// file two galleries show is listed twice. Sets whose photos are kept in
+// the document give none.
+class PhotoGalleryNameVisitor : public PhotoGalleryVisitor
+{
+public:
+    void VisitGallery(CGalleryObject& set) override;
+    const std::vector<CString>& GetNames() const { return m_names; }
+
+private:
+    std::vector<CString> m_names;
+};

@@ -1,0 +1,7 @@
+// Adds this library's run-time classes to the by-name registry.
+#include "gallery/ui/CachingWebBrowser.h"
+
+void RegisterGalleryUiClasses()
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(CachingWebBrowser));
+}

@@ -1,0 +1,29 @@
+#include "web/export/visitors/HTMLExportVisitor.h"
+
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/webinfo/HtmlIdAllocator.h"
+#include "web/export/HTMLExport.h"
+#include "web/export/IPublishedGallery.h"
+
+int HTMLExportVisitor::VisitPhotoGalleryObject(PhotoGalleryObject* object)
+{
+    DrawObject* drawable = VisitAsParent<DrawObject>(object);
+    auto* gallery = dynamic_cast<IPublishedGallery*>(drawable);
+    // Object previews only close the object.
+    if (!gallery || m_pExporter->GetMode() == 6) {
+        EndObject();
+        return Visitor::SkipChildren;
+    }
+    WriteObjectComment(DrawObjectAnnotations::Of(drawable));
+    if (drawable->GetObjectID().IsEmpty())
+        drawable->SetObjectID(m_pDocument->GetHtmlIds()->MakeId(drawable));
+    PrepareObjectCode(drawable);
+    WriteCodeItemsBefore(drawable);
+    gallery->PrepareGalleryOutput(*m_pExporter);
+    gallery->WriteGalleryHtml(*m_pExporter, *this);
+    WriteCodeItemsAfter(drawable);
+    EndObject();
+    return Visitor::SkipChildren;
+}

@@ -1,0 +1,87 @@
+// The gallery walks: every gallery's set reached in document order, the
+// photo files listed (a shared one twice, embedded sets not at all), stale
+// pictures written again before the site's files are gathered.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "document/DornelDoc.h"
+#include "gallery/objects/CGalleryImage.h"
+#include "gallery/objects/PhotoGalleryObject.h"
+#include "gallery/objects/PhotoGalleryVisitor.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "PhotoGalleryFixture.h"
+#include "support/document/DocumentFixture.h"
+
+namespace {
+
+PhotoGalleryObject* Place(DornelDoc& document, int page)
+{
+    auto* gallery = new PhotoGalleryObject;
+    gallery->FitToRect(CRect(0, 0, 300 * 750, 200 * 750), false);
+    document.GetSpreadOfPage(page)->GetNextLayer()->AddObject(gallery, true);
+    return gallery;
+}
+
+class Recording : public PhotoGalleryVisitor
+{
+public:
+    void VisitGallery(CGalleryObject& set) override { sets.push_back(&set); }
+    std::vector<CGalleryObject*> sets;
+};
+
+} // namespace
+
+TEST(PhotoGalleryVisitorTest, EveryGallerysSetIsVisitedInDocumentOrder)
+{
+    GalleryCacheRoot root;
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    PhotoGalleryObject* first = Place(document, 0);
+    PhotoGalleryObject* second = Place(document, 0);
+    PhotoGalleryObject* third = Place(document, 2);
+    Recording walk;
+    walk.VisitDocument(&document);
+    EXPECT_EQ(walk.sets, (std::vector<CGalleryObject*>{first->GetImageSet(), second->GetImageSet(),
+                                                       third->GetImageSet()}));
+    // Reached as a plain drawable, a gallery is still a gallery.
+    Recording plain;
+    plain.VisitDrawObject(second);
+    EXPECT_EQ(plain.sets, (std::vector<CGalleryObject*>{second->GetImageSet()}));
+}
+
+TEST(PhotoGalleryVisitorTest, TheNamesListAFileOfTwoGalleriesTwiceAndNoneOfAnEmbeddedSet)
+{
+    GalleryCacheRoot root;
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    for (int i = 0; i < 3; ++i) {
+        PhotoGalleryObject* gallery = Place(document, 0);
+        gallery->GetImageSet()->Init(nullptr);
+        gallery->GetImageSet()->InsertImage(std::make_unique<CGalleryImage>(nullptr, u"/photos/shared.jpg", 1, 1));
+        gallery->GetImageSet()->SetEmbed(i == 2);
+    }
+    PhotoGalleryNameVisitor names;
+    names.VisitDocument(&document);
+    EXPECT_EQ(names.GetNames(), (std::vector<CString>{u"/photos/shared.jpg", u"/photos/shared.jpg"}));
+}
+
+TEST(PhotoGalleryVisitorTest, NormalizingWritesAgainOnlyThePicturesThatAreStale)
+{
+    GalleryCacheRoot root;
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    PhotoGalleryObject* gallery = Place(document, 0);
+    root.AddPhotos(*gallery, 2);
+    CGalleryObject& set = *gallery->GetImageSet();
+    const QString lost = set.GetExportFolder().ToQString() + set.GetImage(1)->GetExportFileName().ToQString();
+    ASSERT_TRUE(QFile::remove(lost));
+    PhotoGalleryNormalizeVisitor normalize;
+    normalize.VisitDocument(&document);
+    EXPECT_EQ(set.GetImage(0)->GetRegenFlags() & (CGalleryImage::kRegenerateExport | CGalleryImage::kRegenerateThumb),
+              0);
+    set.WaitForLoad();
+    EXPECT_TRUE(QFile::exists(lost));
+    EXPECT_FALSE(set.GetImage(1)->IsExportStale(set.GetExportPath(), false));
+}

@@ -1,0 +1,128 @@
+// The road through a photo gallery as a user meets it: a site with a
+// slideshow opens with the gallery's captured picture drawn on its page
+// (kept in the site); deleted it goes and
+// Undo brings it back; published, the browser shows the slideshow's first
+// photo.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include "RoadDriver.h"
+#include "RoadFixture.h"
+#include "document/DornelDoc.h"
+#include "gallery/objects/CGalleryImage.h"
+#include "gallery/objects/CGalleryObject.h"
+#include "gallery/objects/PhotoGalleryObject.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "support/TempDir.h"
+#include "support/web/BrowserDom.h"
+
+using road::Bytes;
+using road::ChangedPixels;
+using road::ExitDiscardingChanges;
+using road::kPx;
+using road::OpenSite;
+using road::PageArea;
+using road::PublishInto;
+using road::SettledView;
+
+namespace {
+
+// A new site whose first page holds a 400 by 300 slideshow of three photos
+// kept beside it.
+bool WriteSiteWithSlideshow(const QString& path, const QString& photos)
+{
+    DornelDoc document;
+    document.OnNewDocument();
+    Spread* first = document.GetSpreadOfPage(0);
+    if (!first || !QDir().mkpath(photos))
+        return false;
+    auto* gallery = new PhotoGalleryObject;
+    const CRect page = first->GetPageRect(0);
+    gallery->FitToRect(CRect(page.left + 60 * kPx, page.top + 160 * kPx, page.left + 460 * kPx, page.top + 460 * kPx),
+                       false);
+    gallery->SyncStyleToBounds();
+    gallery->SetGalleryType(2);
+    first->GetNextLayer()->AddObject(gallery, true);
+    CGalleryObject* set = gallery->GetImageSet();
+    set->Init(&document);
+    for (int position = 1; position <= 3; ++position) {
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.fill(qRgb(40 * position, 120, 200 - 40 * position));
+        const QString photo = QDir(photos).filePath(QStringLiteral("photo%1.jpg").arg(position));
+        if (!image.save(photo, "JPEG", 90))
+            return false;
+        auto entry = std::make_unique<CGalleryImage>(nullptr, CString(photo), position, position);
+        entry->SetCaption(CString(QStringLiteral("Photo %1").arg(position)));
+        entry->SetRegenFlags(CGalleryImage::kBuildRecord);
+        set->InsertImage(std::move(entry));
+        set->EnqueueLoad(set->GetImage(set->GetImageCount() - 1), true);
+    }
+    set->WaitForLoad();
+    // The picture a capture took: the first photo in a dark frame.
+    QImage captured(400, 300, QImage::Format_ARGB32_Premultiplied);
+    captured.fill(qRgb(30, 30, 30));
+    for (int y = 20; y < 280; ++y)
+        for (int x = 20; x < 380; ++x)
+            captured.setPixel(x, y, qRgb(40, 120, 160));
+    gallery->SetCachedBitmap(new VorelGDI::CLtBitmap(captured));
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+} // namespace
+
+TEST(RoadGallery, ASlideshowIsDrawnOnItsPageAndPublishedWithItsFirstPhoto)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString site = dir.File(QStringLiteral("given/gallery.tsy"));
+    ASSERT_TRUE(WriteSiteWithSlideshow(site, dir.File(QStringLiteral("given/photos"))));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    const QString window = OpenSite(program, site, QStringLiteral("gallery"));
+    ASSERT_FALSE(window.isEmpty());
+    const QImage shown = PageArea(SettledView(program));
+    road::Keep(shown, QStringLiteral("gallery-shown"));
+
+    // Deleted, the page loses the gallery's picture; Undo brings it back.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a"), QStringLiteral("Delete")}));
+    const QImage deleted = PageArea(SettledView(program));
+    road::Keep(deleted, QStringLiteral("gallery-deleted"));
+    EXPECT_GT(ChangedPixels(shown, deleted), 5000) << "the gallery is drawn on its page";
+    EXPECT_GT(road::ColourBox(shown, qRgb(40, 120, 160)).width(), 100) << "its captured picture shows";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z"), QStringLiteral("Escape")}));
+    const QImage back = PageArea(SettledView(program));
+    EXPECT_GT(ChangedPixels(back, deleted), 5000) << "Undo brings the gallery back";
+
+    const QString folder = dir.File(QStringLiteral("published"));
+    PublishInto(program, window, folder);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    QString page;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
+        if (Bytes(QDir(folder).filePath(name)).contains("tzgallery({"))
+            page = QDir(folder).filePath(name);
+    ASSERT_FALSE(page.isEmpty()) << "a published page holds the slideshow";
+    const std::optional<QByteArray> dom = RunHeadlessChromium(
+        {QStringLiteral("--virtual-time-budget=1000"), QStringLiteral("--dump-dom"), QUrl::fromLocalFile(page).toString()},
+        true);
+    ASSERT_TRUE(dom.has_value());
+    const QRegularExpression picture(QStringLiteral("<img[^>]*class=\"tz_picture\"[^>]*src=\"([^\"]+\\.jpg)\""));
+    const QRegularExpressionMatch shownPhoto = picture.match(QString::fromUtf8(*dom));
+    ASSERT_TRUE(shownPhoto.hasMatch()) << dom->right(2000).toStdString();
+    const QImage first(QDir(QFileInfo(page).path()).filePath(shownPhoto.captured(1)));
+    ASSERT_FALSE(first.isNull()) << "the shown photo is published";
+    // The first photo's colour.
+    const QRgb centre = first.pixel(first.width() / 2, first.height() / 2);
+    EXPECT_NEAR(qRed(centre), 40, 12);
+    EXPECT_NEAR(qBlue(centre), 160, 12);
+    ExitDiscardingChanges(program, window);
+}
