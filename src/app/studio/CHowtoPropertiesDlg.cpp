@@ -4,12 +4,12 @@
 #include <QIcon>
 #include <QUrl>
 
+#include "app/doit/DoItForMe.h"
 #include "platform/browser/CWebBrowser.h"
 #include "platform/browser/WebBrowserMaker.h"
 #include "platform/common/InstallRegistryPath.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/FlexiDlgButton.h"
-#include "platform/ui/services/MessageBoxService.h"
 
 IMPLEMENT_DYNCREATE(CHowtoPropertiesDlg, DNDockDialogBase)
 
@@ -18,7 +18,6 @@ namespace {
 enum : UINT
 {
     IDS_DIRECTORIES = 4865,
-    IDS_CANNOT_DO_IT = 2012,
     IDS_BACK = 3096,
     IDS_FORWARD = 3097,
     IDS_HOME = 6995,
@@ -38,10 +37,9 @@ const char* const kDragBlocker =
 
 } // namespace
 
-QString HowtoExternal::DoItForMe(const QString&)
+QString HowtoExternal::DoIt(const QString& script)
 {
-    MessageBoxService::Show(IDS_CANNOT_DO_IT, MB_OK | MB_ICONINFORMATION);
-    return QString();
+    return DoItForMe(script);
 }
 
 CHowtoPropertiesDlg::CHowtoPropertiesDlg()
@@ -135,10 +133,12 @@ void CHowtoPropertiesDlg::GoHome()
     if (!m_pBrowser)
         return;
     const QString home = GetHomeAddress();
-    // Only the pages of the how-to folder reach the external object; a
-    // page reached from there by a link to the web gets none.
+    // Only the pages of the how-to folder, or of the site the setting
+    // names, reach the external object; a page reached from there by a
+    // link elsewhere gets none.
     const QUrl url = QUrl::fromUserInput(home);
     m_pBrowser->SetAllowedFolder(url.isLocalFile() ? QFileInfo(url.toLocalFile()).absolutePath() : QString());
+    m_pBrowser->SetHostedOrigin(url.isLocalFile() ? QUrl() : url);
     m_pBrowser->Navigate(home);
 }
 
