@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "app/view/DornelView.h"
@@ -21,6 +23,8 @@
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/ThreeDObject.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "platform/story/text/CStory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -163,8 +167,9 @@ QString DoItScriptPlayer::Execute(const QString& keyword, QStringList arguments)
         const QString what = arguments.takeFirst();
         if (what == u"QUICKSHAPE")
             return InsertQuickShape(arguments);
-        // Artistic text and text on a path are not played yet: reported
-        // like any other word.
+        if (what == u"TEXT")
+            return InsertText();
+        // Text on a path is not played yet: reported like any other word.
     }
     if (keyword == u"SELECTTOOL")
         return SelectTool(arguments);
@@ -226,6 +231,67 @@ QString DoItScriptPlayer::SetColour(const QStringList& arguments)
     const VorelGDI::CFillSolid fill(colour);
     SelectionAttributes(*m_pView->GetSelection()).ApplyFill(fill, VorelGDI::CFill::GetDefaultControlRect(),
                                                            g_colourTarget);
+    return QString();
+}
+
+namespace {
+
+// New artistic text of the document's defaults, composed for the view.
+ArtTextObject* MakeArtText(DornelDoc& document, const CString& text, int size)
+{
+    auto* art = new ArtTextObject;
+    art->FitToRect(CRect(0, 0, size, size), false);
+    art->CreateStory(document.GetStoryRoot());
+    art->ApplyDefaultAttributes(document.GetAttributesMgr(), CRect());
+    art->SetComposeTarget(document.GetDocumentMode() == 1 ? Story::ComposeTarget::Screen
+                                                          : Story::ComposeTarget::Print);
+    art->GetArtStory()->SetText(text);
+    art->SetTextSize(size);
+    art->Compose();
+    return art;
+}
+
+} // namespace
+
+int DoItScriptPlayer::SampleTextHeight() const
+{
+    const CRect area = MarginArea();
+    const int start = area.Height() / 8;
+    DornelDoc* document = m_pView->GetDornelDoc();
+    if (start <= 0 || !document)
+        return start;
+    std::unique_ptr<ArtTextObject> sample(MakeArtText(*document, LoadResString(IdsSampleText), start));
+    const CRect bounds = sample->GetWorldBBox();
+    const double across = bounds.Width() > 0 ? double(area.Width()) / bounds.Width() : 1.0;
+    const double down = bounds.Height() > 0 ? double(area.Height()) / bounds.Height() : 1.0;
+    const int height = static_cast<int>(std::min(across, down) / 2 * (bounds.Height() > 0 ? bounds.Height() : start));
+    return std::max(1, height);
+}
+
+QString DoItScriptPlayer::InsertText()
+{
+    DornelDoc* document = m_pView->GetDornelDoc();
+    Selection* selection = m_pView->GetSelection();
+    if (selection && selection->GetCount() == 1 && dynamic_cast<ArtTextObject*>(selection->GetAt(0)))
+        return QString();
+    Spread* spread = m_pView->GetCurrentSpread();
+    Layer* layer = spread ? m_pView->GetPrimaryLayer(spread) : nullptr;
+    if (!layer)
+        return Report(IdsCannotDoIt);
+    const int height = SampleTextHeight();
+    ArtTextObject* text = MakeArtText(*document, LoadResString(IdsSampleText), height);
+    // Its middle on the middle of the margins.
+    const CPoint middle = text->GetWorldBBox().CenterPoint();
+    const CPoint centre = MarginArea().CenterPoint();
+    text->FitToRect(CRect(CPoint(centre.x - middle.x, centre.y - middle.y), CSize(height, height)), false);
+    m_pView->ClearSelection(false);
+    {
+        CmdTransaction transaction(document, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(text, layer, false)));
+    }
+    m_pView->SelectObject(text, true);
+    document->UpdateAllViews(nullptr, kHintObjectPlaced, nullptr);
+    m_pView->ActivateCurrentTool(false, true);
     return QString();
 }
 

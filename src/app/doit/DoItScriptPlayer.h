@@ -23,6 +23,7 @@ class DoItScriptPlayer
 public:
     static constexpr UINT IdsCannotDoIt = 2012;
     static constexpr UINT IdsSelectionNeeded = 2013;
+    static constexpr UINT IdsSampleText = 6891;
 
     struct Statement
     {
@@ -48,6 +49,12 @@ public:
 private:
     QString Report(UINT id) const;
     bool HasSelection() const;
+    // Artistic text saying "Your Text Here" in the middle of the margins,
+    // unless artistic text alone is selected already.
+    QString InsertText();
+    // The text size at which the sample text fills half of the margin
+    // area's smaller side.
+    int SampleTextHeight() const;
     QString InsertQuickShape(const QStringList& arguments);
     void InsertCentred(DrawObject* object);
     QString SelectTool(const QStringList& arguments);

@@ -9,7 +9,10 @@
 #include "app/doit/DoItForMe.h"
 #include "app/doit/DoItScriptPlayer.h"
 #include "DoItSeedScripts.h"
+#include "model/Spread.h"
 #include "model/shapes/QuickShape.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "platform/story/text/CStory.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/common/VCUnit.h"
 #include "platform/geom/V2DLtRotate.h"
@@ -96,6 +99,9 @@ TEST(DoItScriptPlayerTest, EachStatementDoesItsStepOrSaysWhyNot)
         {u"", {}, {}, 0},
         {u";;", {}, {}, 0},
         {u"INSERT QUICKSHAPE STAR", {}, {}, 1},
+        {u"INSERT TEXT", {}, {}, 1},
+        // The second finds the first one's text selected.
+        {u"INSERT TEXT;INSERT TEXT", {}, {}, 1},
         {u"INSERT QUICKSHAPE POLYGON 7", {}, {}, 1},
         {u"INSERT QUICKSHAPE", {}, {kCannot}, 0},
         {u"INSERT QUICKSHAPE BLOB", {}, {kCannot}, 0},
@@ -157,6 +163,29 @@ TEST(DoItScriptPlayerTest, AShapeIsPlacedSelectedAndUndoTakesItBack)
     EXPECT_EQ(points.GetValue(), 9);
     played.commands.Stack().Undo();
     EXPECT_EQ(DumpDocument(played.commands.Doc()), played.before);
+}
+
+// Artistic text saying "Your Text Here" stands in the middle of the
+// current page's margins, selected.
+TEST(DoItScriptPlayerTest, TextIsPlacedInTheMiddleOfTheMargins)
+{
+    Played played(u"INSERT TEXT", {});
+    ASSERT_EQ(played.steps, 1);
+    Selection* selection = played.commands.View().GetSelection();
+    ASSERT_EQ(selection->GetCount(), 1);
+    auto* text = dynamic_cast<ArtTextObject*>(selection->GetAt(0));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->GetArtStory()->GetText(), CString(u"Your Text Here"));
+    Spread* spread = played.commands.View().GetCurrentSpread();
+    CRect margins;
+    for (int i = 0; i < spread->GetPageCount(); ++i)
+        margins.UnionRect(margins, spread->GetMarginRect(i));
+    const CRect bounds = text->GetWorldBBox();
+    EXPECT_GT(bounds.Width(), 0);
+    EXPECT_GT(bounds.Height(), 0);
+    EXPECT_NEAR(bounds.CenterPoint().x, margins.CenterPoint().x, 2);
+    EXPECT_NEAR(bounds.CenterPoint().y, margins.CenterPoint().y, 2);
+    EXPECT_LE(bounds.Width(), margins.Width());
 }
 
 // Rotations by the default quarter turn and by a given number of degrees.
