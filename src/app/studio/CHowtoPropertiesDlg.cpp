@@ -8,6 +8,8 @@
 #include "platform/browser/CWebBrowser.h"
 #include "platform/browser/WebBrowserMaker.h"
 #include "platform/common/InstallRegistryPath.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/FlexiDlgButton.h"
 
@@ -24,6 +26,7 @@ enum : UINT
 };
 
 constexpr int kMargin = 4;
+constexpr int kInstallationRegistry = 2;
 
 // Nothing is dragged out of a page or any of its frames.
 const char* const kDragBlocker =
@@ -124,6 +127,15 @@ void CHowtoPropertiesDlg::EnsureBrowser()
 
 QString CHowtoPropertiesDlg::GetHomeAddress() const
 {
+    // A web address names the how-to site as it is; anything else is a
+    // path, relative to the installation's registry.
+    const VCRegistry* install = VCAppRegistry::Instance()->GetRegistry(kInstallationRegistry);
+    const QString stored =
+        install ? install->GetString(LoadResString(IDS_DIRECTORIES), CString(m_strSetting)).ToQString().trimmed()
+                : QString();
+    const QString scheme = QUrl(stored).scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return stored;
     const CString path = GetInstallRegistryPath(LoadResString(IDS_DIRECTORIES), CString(m_strSetting));
     return path.IsEmpty() ? QStringLiteral("about:blank") : path.ToQString();
 }
