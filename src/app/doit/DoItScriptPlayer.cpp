@@ -1,5 +1,6 @@
 #include "app/doit/DoItScriptPlayer.h"
 
+#include <QToolBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <memory>
 #include <numbers>
 
+#include "app/CMainFrame.h"
+#include "app/doit/HighlightFrame.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/SelectionAttributes.h"
@@ -33,6 +36,8 @@
 #include "platform/geom/V2DQuickShape.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 #include "platform/ui/services/MessageBoxService.h"
 
 namespace {
@@ -187,6 +192,8 @@ QString DoItScriptPlayer::Execute(const QString& keyword, QStringList arguments)
     }
     if (keyword == u"SETCOLOUR" && arguments.value(0) == u"RGB")
         return SetColour(arguments.mid(1));
+    if (keyword == u"SHOW" && !arguments.isEmpty())
+        return Show(arguments);
     if (keyword == u"TRANSFORM" && !arguments.isEmpty())
         return Transform(arguments);
     if (keyword == u"SENDTO" && !arguments.isEmpty())
@@ -213,6 +220,23 @@ QString DoItScriptPlayer::SelectTool(const QStringList& arguments)
             return Report(IdsSelectionNeeded);
         send(row.command);
         return QString();
+    }
+    return Report(IdsCannotDoIt);
+}
+
+QString DoItScriptPlayer::Show(const QStringList& arguments)
+{
+    CWinApp* app = CWinApp::Get();
+    auto* frame = app ? dynamic_cast<CMainFrame*>(app->GetMainWnd()) : nullptr;
+    VUICommandBars* bars = frame ? frame->GetCommandBars() : nullptr;
+    if (arguments.value(0) == u"TOOLBAR" && arguments.size() > 1 && bars) {
+        // The studio tabs, buttons and flyouts are not shown yet.
+        for (const auto& [id, bar] : bars->GetToolBars()) {
+            if (!bar || bar->windowTitle().compare(arguments[1], Qt::CaseInsensitive) != 0)
+                continue;
+            HighlightFrame::Show(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()), kHighlightMs);
+            return QString();
+        }
     }
     return Report(IdsCannotDoIt);
 }

@@ -24,6 +24,8 @@ public:
     static constexpr UINT IdsCannotDoIt = 2012;
     static constexpr UINT IdsSelectionNeeded = 2013;
     static constexpr UINT IdsSampleText = 6891;
+    // How long a control the script points at stays marked.
+    static constexpr int kHighlightMs = 400;
 
     struct Statement
     {
@@ -59,6 +61,7 @@ private:
     void InsertCentred(DrawObject* object);
     QString SelectTool(const QStringList& arguments);
     QString SetColour(const QStringList& arguments);
+    QString Show(const QStringList& arguments);
     QString Transform(const QStringList& arguments);
     QString SendTo(const QStringList& arguments);
     // Runs the command on the selection, as one undo step.
