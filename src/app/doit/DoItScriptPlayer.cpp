@@ -11,6 +11,8 @@
 #include "app/CMainFrame.h"
 #include "app/doit/HighlightFrame.h"
 #include "app/view/DornelView.h"
+#include "ui/panels/DNDockPane.h"
+#include "ui/panels/TZDockTabManager.h"
 #include "commands/CmdTransaction.h"
 #include "commands/SelectionAttributes.h"
 #include "commands/objects/AlignItemsCmd.h"
@@ -67,6 +69,17 @@ constexpr ToolRow kTools[] = {
     {"3D", 34502, true},            {"FILL", 35140, true},           {"EFFECTS", 34508, true},
 };
 constexpr UINT kViewCancel = 34086;
+
+// The studio tabs "SHOW" brings to the front, by their commands.
+struct TabRow
+{
+    const char* name;
+    UINT command;
+};
+constexpr TabRow kTabs[] = {
+    {"GALLERY", 38006}, {"STYLES", 38019},    {"SWATCHES", 38020}, {"ALIGN", 38000}, {"TRANSFORM", 38001},
+    {"CHARACTER", 38002}, {"COLOUR", 38003}, {"LINE", 38004},     {"FONTS", 38005},
+};
 
 struct ShapeRow
 {
@@ -229,8 +242,21 @@ QString DoItScriptPlayer::Show(const QStringList& arguments)
     CWinApp* app = CWinApp::Get();
     auto* frame = app ? dynamic_cast<CMainFrame*>(app->GetMainWnd()) : nullptr;
     VUICommandBars* bars = frame ? frame->GetCommandBars() : nullptr;
+    TZDockTabManager* tabs = frame ? frame->GetDockTabManager() : nullptr;
+    for (const TabRow& row : kTabs) {
+        if (arguments.value(0) != QLatin1String(row.name))
+            continue;
+        DNDockPane* pane = tabs ? tabs->FindPaneByCommand(row.command) : nullptr;
+        if (!pane)
+            return Report(IdsCannotDoIt);
+        if (tabs->GetFrontPane(pane) != pane)
+            tabs->SetFrontPane(pane);
+        // A style or swatch the second word names is not chosen yet.
+        HighlightFrame::Show(QRect(pane->mapToGlobal(QPoint(0, 0)), pane->size()), kHighlightMs);
+        return QString();
+    }
     if (arguments.value(0) == u"TOOLBAR" && arguments.size() > 1 && bars) {
-        // The studio tabs, buttons and flyouts are not shown yet.
+        // Buttons and flyouts are not shown yet.
         for (const auto& [id, bar] : bars->GetToolBars()) {
             if (!bar || bar->windowTitle().compare(arguments[1], Qt::CaseInsensitive) != 0)
                 continue;

@@ -1,5 +1,5 @@
 // "Do it for me" in the program: the main window's active site plays the
-// script, and a toolbar named in any letter case is marked on screen.
+// script; a toolbar named in any letter case and a studio tab are shown.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +15,10 @@
 #include "model/shapes/QuickShape.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/ui/commandbars/VUICommandBars.h"
+#include "ui/panels/DNDockPane.h"
+#include "ui/panels/TZDockTabManager.h"
+
+#include <utility>
 
 namespace {
 
@@ -28,7 +32,7 @@ int HighlightFrames()
 
 } // namespace
 
-TEST(DoItForMeTest, TheActiveSitePlaysTheScriptAndToolbarsAreFoundInAnyCase)
+TEST(DoItForMeTest, TheActiveSitePlaysTheScriptAndToolbarsAndTabsAreShown)
 {
     AppTestEnvironment env;
     auto app = env.MakeApp();
@@ -63,6 +67,18 @@ TEST(DoItForMeTest, TheActiveSitePlaysTheScriptAndToolbarsAreFoundInAnyCase)
               (std::vector<UINT>{DoItScriptPlayer::IdsCannotDoIt, DoItScriptPlayer::IdsCannotDoIt,
                                  DoItScriptPlayer::IdsCannotDoIt}));
     EXPECT_EQ(stack.UndoSize(), steps + 1);
+
+    // A studio tab comes to the front of its group, marked.
+    TZDockTabManager* tabs = frame->GetDockTabManager();
+    ASSERT_NE(tabs, nullptr);
+    for (const auto& [word, command] : {std::pair{"ALIGN", 38000u}, {"FONTS", 38005u}}) {
+        SCOPED_TRACE(word);
+        DNDockPane* pane = tabs->FindPaneByCommand(command);
+        ASSERT_NE(pane, nullptr);
+        EXPECT_TRUE(DoItForMe(QStringLiteral("SHOW %1").arg(QString::fromLatin1(word)), frame).isEmpty());
+        EXPECT_EQ(tabs->GetFrontPane(pane), pane);
+    }
+    EXPECT_EQ(env.m_boxes.GetShownIds().size(), 3u) << "no further messages";
     stack.Undo();
     view->GetDornelDoc()->SetModifiedFlag(false);
     app->ExitInstance();
