@@ -395,6 +395,7 @@
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
+#include "app/doit/DoItSeedScripts.h"
 
 using Kernel::CPtr;
 
@@ -4098,6 +4099,13 @@ void RSSFeedSeeds()
 
 // Pages of our own HTML export (a frame of linked text and a picture), and
 // small hand-written pages with the layout's box tables after a NUL byte.
+// The tutorials' "Do it for me" scripts, as the unit test plays them.
+void DoItScriptSeeds()
+{
+    for (const auto& [name, script] : kDoItSeedScripts)
+        Seed("doit_script", name, QByteArray(script));
+}
+
 void HtmlImportSeeds()
 {
     const QByteArray boxes = QByteArray("\0", 1) +
@@ -4261,5 +4269,6 @@ int main(int argc, char** argv)
     VdbDatabaseSeeds();
     PhotoGallerySeeds();
     HtmlImportSeeds();
+    DoItScriptSeeds();
     return g_failed ? 1 : 0;
 }

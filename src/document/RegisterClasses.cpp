@@ -14,10 +14,12 @@
 #include "document/PageNumberFormat.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "document/web/DocAsset.h"
+#include "document/web/CRSSFeeds.h"
 #include "document/web/DocAssetManager.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/visitors/EffectsVisitor.h"
+#include "model/visitors/RSSFeedVisitor.h"
 #include "model/visitors/ResourceVisitor.h"
 #include "platform/mfc/CObject.h"
 
@@ -27,6 +29,14 @@ bool ShowsServicePagesInScheme(IDornelDoc* document)
 {
     auto* site = dynamic_cast<DornelDoc*>(document);
     return site && site->GetKeyValues().m_bVwrSchemeMatch;
+}
+
+// The site's feeds, which live beside its page tree.
+int WalkDocumentFeeds(IDornelDoc* document, RSSFeedVisitor& visitor)
+{
+    auto* site = dynamic_cast<DornelDoc*>(document);
+    const CRSSFeeds* feeds = site ? site->GetRSSFeeds() : nullptr;
+    return feeds ? feeds->Accept(visitor) : 0;
 }
 
 // The site's icon, each file of its resource list, then what each
@@ -75,4 +85,5 @@ void RegisterDocumentClasses()
     IObjectDuplicator::Install(&ClipboardObjectDuplicator::Instance());
     EffectsVisitor::InstallSchemeMatchQuery(&ShowsServicePagesInScheme);
     ResourceVisitor::SetDocumentReporter(&ReportSiteResources);
+    RSSFeedVisitor::SetDocumentFeedsWalk(&WalkDocumentFeeds);
 }

@@ -4,12 +4,14 @@
 #include <QIcon>
 #include <QUrl>
 
+#include "app/doit/DoItForMe.h"
 #include "platform/browser/CWebBrowser.h"
 #include "platform/browser/WebBrowserMaker.h"
 #include "platform/common/InstallRegistryPath.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/FlexiDlgButton.h"
-#include "platform/ui/services/MessageBoxService.h"
 
 IMPLEMENT_DYNCREATE(CHowtoPropertiesDlg, DNDockDialogBase)
 
@@ -18,13 +20,13 @@ namespace {
 enum : UINT
 {
     IDS_DIRECTORIES = 4865,
-    IDS_CANNOT_DO_IT = 2012,
     IDS_BACK = 3096,
     IDS_FORWARD = 3097,
     IDS_HOME = 6995,
 };
 
 constexpr int kMargin = 4;
+constexpr int kInstallationRegistry = 2;
 
 // Nothing is dragged out of a page or any of its frames.
 const char* const kDragBlocker =
@@ -38,10 +40,9 @@ const char* const kDragBlocker =
 
 } // namespace
 
-QString HowtoExternal::DoItForMe(const QString&)
+QString HowtoExternal::DoIt(const QString& script)
 {
-    MessageBoxService::Show(IDS_CANNOT_DO_IT, MB_OK | MB_ICONINFORMATION);
-    return QString();
+    return DoItForMe(script);
 }
 
 CHowtoPropertiesDlg::CHowtoPropertiesDlg()
@@ -126,6 +127,15 @@ void CHowtoPropertiesDlg::EnsureBrowser()
 
 QString CHowtoPropertiesDlg::GetHomeAddress() const
 {
+    // A web address names the how-to site as it is; anything else is a
+    // path, relative to the installation's registry.
+    const VCRegistry* install = VCAppRegistry::Instance()->GetRegistry(kInstallationRegistry);
+    const QString stored =
+        install ? install->GetString(LoadResString(IDS_DIRECTORIES), CString(m_strSetting)).ToQString().trimmed()
+                : QString();
+    const QString scheme = QUrl(stored).scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return stored;
     const CString path = GetInstallRegistryPath(LoadResString(IDS_DIRECTORIES), CString(m_strSetting));
     return path.IsEmpty() ? QStringLiteral("about:blank") : path.ToQString();
 }
@@ -135,10 +145,12 @@ void CHowtoPropertiesDlg::GoHome()
     if (!m_pBrowser)
         return;
     const QString home = GetHomeAddress();
-    // Only the pages of the how-to folder reach the external object; a
-    // page reached from there by a link to the web gets none.
+    // Only the pages of the how-to folder, or of the site the setting
+    // names, reach the external object; a page reached from there by a
+    // link elsewhere gets none.
     const QUrl url = QUrl::fromUserInput(home);
     m_pBrowser->SetAllowedFolder(url.isLocalFile() ? QFileInfo(url.toLocalFile()).absolutePath() : QString());
+    m_pBrowser->SetHostedOrigin(url.isLocalFile() ? QUrl() : url);
     m_pBrowser->Navigate(home);
 }
 

@@ -18,9 +18,9 @@ class HowtoExternal : public QObject
 
 public:
     explicit HowtoExternal(QObject* parent = nullptr) : QObject(parent) {}
-    // Plays a step for the user; there is no tutorial player, so the user
-    // is told and the answer is empty.
-    Q_INVOKABLE QString DoItForMe(const QString& script);
+    // Plays a tutorial step's script on the active page view ("Do it for
+    // me"); the answer is empty.
+    Q_INVOKABLE QString DoIt(const QString& script);
 };
 
 // The "How To" tab: the program's how-to pages in an embedded browser with

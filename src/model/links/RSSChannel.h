@@ -55,6 +55,9 @@ public:
     // --- links
     const Hyperlink* GetSiteLink() const { return m_pSiteLink.get(); }
     const Hyperlink* GetImage() const { return m_pImage.get(); }
+    // For the visitors that repair or rewrite links in place.
+    Hyperlink* GetSiteLink() { return m_pSiteLink.get(); }
+    Hyperlink* GetImage() { return m_pImage.get(); }
     // Keep a copy (none for null).
     void SetSiteLink(const Hyperlink* link);
     void SetImage(const Hyperlink* link);

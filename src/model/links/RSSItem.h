@@ -31,6 +31,9 @@ public:
 
     const Hyperlink* GetItemLink() const { return m_pItemLink.get(); }
     const Hyperlink* GetEnclosure() const { return m_pEnclosure.get(); }
+    // For the visitors that repair or rewrite links in place.
+    Hyperlink* GetItemLink() { return m_pItemLink.get(); }
+    Hyperlink* GetEnclosure() { return m_pEnclosure.get(); }
     // Keep a copy (none for null).
     void SetItemLink(const Hyperlink* link);
     void SetEnclosure(const Hyperlink* link);

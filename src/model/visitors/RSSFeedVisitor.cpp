@@ -4,6 +4,22 @@
 #include "model/links/RSSFeed.h"
 #include "model/links/RSSItem.h"
 
+namespace {
+
+RSSFeedVisitor::DocumentFeedsWalk g_documentFeedsWalk = nullptr;
+
+} // namespace
+
+void RSSFeedVisitor::SetDocumentFeedsWalk(DocumentFeedsWalk walk)
+{
+    g_documentFeedsWalk = walk;
+}
+
+int RSSFeedVisitor::VisitDocumentFeeds(IDornelDoc* document)
+{
+    return document && g_documentFeedsWalk ? g_documentFeedsWalk(document, *this) : 0;
+}
+
 int RSSFeedVisitor::VisitFeeds(RSSFeed* const* feeds, int count)
 {
     int result = 0;

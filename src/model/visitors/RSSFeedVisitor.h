@@ -1,5 +1,6 @@
 #pragma once
 
+class IDornelDoc;
 class RSSChannel;
 class RSSFeed;
 class RSSItem;
@@ -13,6 +14,16 @@ class RSSFeedVisitor
 {
 public:
     virtual ~RSSFeedVisitor() = default;
+
+    // The document's feeds through VisitFeeds; 0 without a document or
+    // without a walk installed.
+    virtual int VisitDocumentFeeds(IDornelDoc* document);
+
+    // The feeds are the document library's, above this one: it installs
+    // the walk of a document's collection (a document of another kind
+    // answers 0).
+    using DocumentFeedsWalk = int (*)(IDornelDoc* document, RSSFeedVisitor& visitor);
+    static void SetDocumentFeedsWalk(DocumentFeedsWalk walk);
 
     // The document's feeds, in order (the collection's Accept walks them
     // here).

@@ -10,6 +10,8 @@
 #include "model/pictures/PictureObject.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/settings/WebBackgroundInfo.h"
+#include "model/links/RSSChannel.h"
+#include "model/links/RSSItem.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
@@ -205,12 +207,36 @@ int ResourceVisitor::VisitDocument(IDornelDoc* document)
     if (IncludeDocumentResources) {
         if (const ColourScheme* scheme = document->GetColourScheme())
             VisitResource(nullptr, scheme->GetPictureBackground());
+        VisitDocumentFeeds(document);
         if (g_documentReporter)
             g_documentReporter(document, *this);
     }
     if (Story::CRoot* root = document->GetStoryRoot())
         VisitRoot(*root);
     return Visitor::VisitDocument(document);
+}
+
+namespace {
+
+VorelGDI::DocResource* DiskFileOf(const Hyperlink* link)
+{
+    return link && link->GetType() == kDiskFileLink ? link->GetLinkFile() : nullptr;
+}
+
+} // namespace
+
+int ResourceVisitor::VisitChannel(RSSChannel& channel)
+{
+    VisitResource(nullptr, DiskFileOf(channel.GetSiteLink()));
+    VisitResource(nullptr, DiskFileOf(channel.GetImage()));
+    return RSSFeedVisitor::VisitChannel(channel);
+}
+
+int ResourceVisitor::VisitItem(RSSItem& item)
+{
+    VisitResource(nullptr, DiskFileOf(item.GetItemLink()));
+    VisitResource(nullptr, DiskFileOf(item.GetEnclosure()));
+    return 0;
 }
 
 void ResourceVisitor::VisitParagraph(Story::CParagraph& paragraph, int first, int last)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/visitors/RSSFeedVisitor.h"
 #include "model/visitors/ResourceLink.h"
 #include "model/visitors/Visitor.h"
 #include "platform/story/visitors/CVisitorLogical.h"
@@ -11,10 +12,14 @@
 class HTMLAnnotationListOwner;
 
 // Finds every reference to a document resource: those of objects (with the
-// object) and, when asked, the document's and pages' own (without one).
+// object) and, when asked, the document's, its feeds' and pages' own
+// (without one).
 // Every reference arrives at VisitResource, which by default records it as
 // a link, with use counts when asked.
-class ResourceVisitor : public Visitor, public Table::CVisitorLayout, public Story::CVisitorLogical
+class ResourceVisitor : public Visitor,
+                        public Table::CVisitorLayout,
+                        public Story::CVisitorLogical,
+                        public RSSFeedVisitor
 {
 public:
     ResourceVisitor(bool countUses, bool includeDocumentResources);
@@ -37,6 +42,10 @@ public:
     int VisitWarpObject(WarpObject* object) override;
     int VisitDocument(IDornelDoc* document) override;
     int VisitSpread(Spread* spread) override;
+    // The files behind a channel's site link and image and an item's link
+    // and enclosure, when they are disk-file links.
+    int VisitChannel(RSSChannel& channel) override;
+    int VisitItem(RSSItem& item) override;
 
     // The web objects live above this library: theirs report their own
     // resources (through VisitResource) by the function their library

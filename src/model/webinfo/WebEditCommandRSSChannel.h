@@ -2,7 +2,7 @@
 
 #include "model/webinfo/WebEditCommand.h"
 
-struct RSSChannel;
+class RSSChannel;
 
 // Leads to a part of an RSS channel: its link (part 1) or its image
 // (part 2); other parts lead nowhere.

@@ -2,7 +2,7 @@
 
 #include "model/webinfo/WebEditCommand.h"
 
-struct RSSItem;
+class RSSItem;
 
 // Leads to a part of an RSS item: its link (part 1) or its enclosure
 // (part 2); other parts lead nowhere.

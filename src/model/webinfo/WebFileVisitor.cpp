@@ -68,6 +68,11 @@ void WebFileVisitor::VisitTextLink(const Story::CLogPos&, const Story::CLogPos&,
 {
 }
 
+void WebFileVisitor::AddRSSFeeds()
+{
+    VisitDocumentFeeds(m_pDocument);
+}
+
 int WebFileVisitor::Run()
 {
     if (!m_pDocument)

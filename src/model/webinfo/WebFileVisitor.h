@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "model/visitors/RSSFeedVisitor.h"
 #include "model/visitors/Visitor.h"
 #include "platform/story/visitors/CVisitorLogical.h"
 #include "platform/table/CVisitorLayout.h"
@@ -35,7 +36,10 @@ class DocResource;
 // the two pure operations, a rewritten folder path, a resource row). The
 // edit actions call the report operations one by one to list what their
 // own source publishes.
-class WebFileVisitor : public Visitor, public Table::CVisitorLayout, public Story::CVisitorLogical
+class WebFileVisitor : public Visitor,
+                       public Table::CVisitorLayout,
+                       public Story::CVisitorLogical,
+                       public RSSFeedVisitor
 {
 public:
     explicit WebFileVisitor(IDornelDoc* document);
@@ -64,7 +68,9 @@ public:
     virtual void AddSchemeBackground() {}
     virtual void AddFavIcon() {}
     virtual void AddSiteResources() {}
-    virtual void AddRSSFeeds() {}
+    // The walk over the site's feeds: a subclass reports at the feed,
+    // channel and item visits.
+    virtual void AddRSSFeeds();
     virtual void AddSitemap() {}
     virtual void AddRobots() {}
     virtual void AddDocAssets() {}

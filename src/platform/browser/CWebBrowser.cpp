@@ -273,9 +273,23 @@ void CWebBrowser::SetExternalObject(QObject* object)
     UpdateChannel(m_pPage->url());
 }
 
+void CWebBrowser::SetHostedOrigin(const QUrl& address)
+{
+    const QString scheme = address.scheme().toLower();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    m_hostedOrigin = web && !address.host().isEmpty() ? address.adjusted(QUrl::RemovePath | QUrl::RemoveQuery |
+                                                                         QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                                                       : QUrl();
+    UpdateChannel(m_pPage->url());
+}
+
 bool CWebBrowser::IsHostedUrl(const QUrl& url) const
 {
     const QString scheme = url.scheme().toLower();
+    if (!m_hostedOrigin.isEmpty() && scheme == m_hostedOrigin.scheme().toLower() &&
+        url.host().compare(m_hostedOrigin.host(), Qt::CaseInsensitive) == 0 &&
+        url.port(-1) == m_hostedOrigin.port(-1))
+        return true;
     if (scheme == QLatin1String("qrc") || scheme == QLatin1String("data") || scheme == QLatin1String("about")
         || scheme.isEmpty())
         return true;

@@ -54,6 +54,9 @@ public:
     bool IsAllowedUrl(const QUrl& url) const;
     // Whether the URL is a file inside the allowed folder.
     bool IsInAllowedFolder(const QUrl& url) const;
+    // A web origin (scheme, host and port of the address) whose pages are
+    // hosted as the allowed folder's are; an empty address names none.
+    void SetHostedOrigin(const QUrl& address);
     // Pages may reach nothing beyond the allowed folder: no network.
     void SetLocalOnly(bool on);
 
@@ -72,8 +75,9 @@ public:
     bool SetHtmlAndWait(const QString& html, const QUrl& baseUrl, int milliseconds);
 
     // The object hosted pages call as "window.external" (its slots and
-    // invokable methods), offered only to pages from the allowed folder,
-    // the program's resources or given text; null offers none.
+    // invokable methods), offered only to the top frame's page when it is
+    // from the allowed folder, the hosted origin, the program's resources
+    // or given text; null offers none.
     void SetExternalObject(QObject* object);
     QObject* GetExternalObject() const { return m_pExternal; }
 
@@ -101,6 +105,7 @@ private:
     CWebBrowserPage* m_pPage;
     QWebChannel* m_pChannel = nullptr;
     QObject* m_pExternal = nullptr;
+    QUrl m_hostedOrigin;
     QShortcut* m_pEscape = nullptr;
     NavigateFilter m_filter;
     bool m_bCanGoBack = false;

@@ -1,4 +1,5 @@
 #include "web/export/HTMLExport.h"
+#include "web/export/FeedSubscribeAddress.h"
 
 #include <QDir>
 #include <QFile>
@@ -834,13 +835,7 @@ CString HTMLExport::GetFolderUrl(const CString& folderWebPath) const
 
 CString HTMLExport::MakeSiteUrl(const CString& relative) const
 {
-    if (m_strSiteUrl.IsEmpty())
-        return CString();
-    QString base = m_strSiteUrl.ToQString();
-    if (!base.endsWith(u'/') && !base.endsWith(u'\\'))
-        base += u'/';
-    const QUrl combined = QUrl(base).resolved(QUrl(relative.ToQString()));
-    return CString(combined.toString(QUrl::FullyEncoded).left(2084));
+    return FeedSubscribeAddress::JoinSiteUrl(m_strSiteUrl, relative);
 }
 
 CString HTMLExport::MakeLinkUrl(const CString& target, const CString& from, bool absolute, bool keep,

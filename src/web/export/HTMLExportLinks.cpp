@@ -74,6 +74,7 @@
 #include "web/export/HTMLExportFeedFiles.h"
 #include "web/export/RobotsSitemapWriter.h"
 #include "web/export/HtmlEscape.h"
+#include "web/export/FeedSubscribeAddress.h"
 #include "web/export/OutputPathGuard.h"
 
 // How the exporter escapes what it writes and resolves the links of a page.
@@ -87,15 +88,6 @@ constexpr int kUserEmailField = 8;
 
 constexpr int kUserHomeEmailField = 19;
 
-
-// The host of a feed reader service, a setting.
-CString ReaderHost(const char16_t* key, const char16_t* fallback)
-{
-    CString host(fallback);
-    if (VCAttributesMgr* settings = ModelServices::GetAppAttributes())
-        settings->Get(CString(key), host);
-    return host;
-}
 } // namespace
 
 // --- escaping
@@ -176,12 +168,7 @@ CString HTMLExport::ResolveRelationLink(int relation, CString& target, CString& 
 
 CString HTMLExport::GetRSSFeedOutputPath(const RSSFeed& feed) const
 {
-    if (feed.GetOutputFile().GetName().IsEmpty() || !m_pDocument)
-        return CString();
-    const CString path =
-        feed.GetOutputFile().GetPathName(m_pDocument->GetWebRootDir(), GetNamingOptions(m_pDocument), CString());
-    // A name that is not one valid file name leaves no file to point at.
-    return path.IsEmpty() || path.ToQString().endsWith(u'/') ? CString() : path;
+    return FeedSubscribeAddress::FeedPath(m_pDocument, feed);
 }
 
 CString HTMLExport::ResolveRSSFeedLink(const CString& reference, bool absolute)
@@ -196,28 +183,14 @@ CString HTMLExport::ResolveRSSFeedLink(const CString& reference, bool absolute)
     const CString encoded = EncodeUrlPath(path);
     // The reader services need the feed's address on the site; without an
     // absolute site address the link leads to the feed itself.
-    const CString siteAddress = agent >= GoogleReader && agent <= ITunes ? MakeSiteUrl(encoded) : CString();
+    const CString siteAddress = FeedSubscribeAddress::NeedsSiteAddress(agent) ? MakeSiteUrl(encoded) : CString();
     if (siteAddress.IsEmpty()) {
         if (absolute)
             m_bOutsideLinkWritten = true;
         return MakeLinkUrl(encoded, EncodeUrlPath(m_Paths[PathPage]), absolute, false);
     }
     m_bOutsideLinkWritten = true;
-    // The feed's address is one query value of the service's address.
-    const CString query = CString(QString::fromLatin1(QUrl::toPercentEncoding(siteAddress.ToQString(), ":/")));
-    switch (agent) {
-    case GoogleReader:
-        return CString(u"http://") + ReaderHost(u"Google Reader Host", u"fusion.google.com") +
-               CString(u"/add?feedurl=") + query;
-    case MyYahoo:
-        return CString(u"http://") + ReaderHost(u"My Yahoo Host", u"add.my.yahoo.com") + CString(u"/rss?url=") +
-               query;
-    default: {
-        QString rest = siteAddress.ToQString();
-        rest.remove(QRegularExpression(QStringLiteral("^https?:/*"), QRegularExpression::CaseInsensitiveOption));
-        return CString(u"itpc://") + CString(rest);
-    }
-    }
+    return FeedSubscribeAddress::ForAgent(agent, siteAddress);
 }
 
 void HTMLExport::WriteFeedLinks(Spread* page, const std::vector<Spread*>& masters)

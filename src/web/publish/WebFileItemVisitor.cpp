@@ -5,6 +5,9 @@
 #include "model/ColourScheme.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/links/RSSChannel.h"
+#include "model/links/RSSFeed.h"
+#include "model/links/RSSItem.h"
 #include "model/Spread.h"
 #include "model/merge/MergeObject.h"
 #include "model/pictures/PictureObject.h"
@@ -57,6 +60,9 @@
 #include "web/publish/WebFileTreeItemGlobalNavTree.h"
 #include "web/publish/WebFileTreeItemGlyphObject.h"
 #include "web/publish/WebFileTreeItemHyperlinkedFile.h"
+#include "web/publish/rss/WebFileTreeItemRSSChannelImage.h"
+#include "web/publish/rss/WebFileTreeItemRSSFeed.h"
+#include "web/publish/rss/WebFileTreeItemRSSItemEnclosure.h"
 #include "web/publish/WebFileTreeItemHyperlinkedImage.h"
 #include "web/publish/WebFileTreeItemHyperlinkedTextFile.h"
 #include "web/publish/WebFileTreeItemIFrame.h"
@@ -223,6 +229,31 @@ void WebFileItemVisitor::AddPageRedirect(Spread* page)
     const Hyperlink* redirect = properties ? properties->GetRedirectLink() : nullptr;
     if (IsFileLink(redirect))
         AddOutputFile(OutputFileOf(*redirect), new WebFileTreeItemRedirect(m_pDocument, page));
+}
+
+int WebFileItemVisitor::VisitFeed(RSSFeed& feed)
+{
+    if (!feed.GetOutputFile().GetName().IsEmpty())
+        AddOutputFile(&feed.GetOutputFile(), new WebFileTreeItemRSSFeed(m_pDocument, &feed));
+    return WebFileVisitor::VisitFeed(feed);
+}
+
+int WebFileItemVisitor::VisitChannel(RSSChannel& channel)
+{
+    if (IsFileLink(channel.GetSiteLink()))
+        AddOutputFile(OutputFileOf(*channel.GetSiteLink()), new WebFileTreeItemRSSChannelLink(m_pDocument, &channel));
+    if (IsFileLink(channel.GetImage()))
+        AddOutputFile(OutputFileOf(*channel.GetImage()), new WebFileTreeItemRSSChannelImage(m_pDocument, &channel));
+    return WebFileVisitor::VisitChannel(channel);
+}
+
+int WebFileItemVisitor::VisitItem(RSSItem& item)
+{
+    if (IsFileLink(item.GetItemLink()))
+        AddOutputFile(OutputFileOf(*item.GetItemLink()), new WebFileTreeItemRSSItemLink(m_pDocument, &item));
+    if (IsFileLink(item.GetEnclosure()))
+        AddOutputFile(OutputFileOf(*item.GetEnclosure()), new WebFileTreeItemRSSItemEnclosure(m_pDocument, &item));
+    return 0;
 }
 
 void WebFileItemVisitor::AddPageBackground(Spread* spread)

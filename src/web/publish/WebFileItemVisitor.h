@@ -52,6 +52,11 @@ public:
     void AddGlyphHtmlCodeResources(const Story::CLogPos& position) override;
     void VisitTextLink(const Story::CLogPos& start, const Story::CLogPos& end,
                        const HyperLinkAttProxy& link) override;
+    // The feed's file (a feed without a name publishes none), and the
+    // file links of its channels and items.
+    int VisitFeed(RSSFeed& feed) override;
+    int VisitChannel(RSSChannel& channel) override;
+    int VisitItem(RSSItem& item) override;
     void AddNavTree(NavTreeDocAsset* asset);
     // The document's navigation-tree assets in order, held: an item or row
     // holds its asset, and the document's list must not move under a walk.

@@ -5,6 +5,8 @@
 #include "model/ColourScheme.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/links/RSSChannel.h"
+#include "model/links/RSSItem.h"
 #include "model/Spread.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/pictures/EPSObject.h"
@@ -64,6 +66,8 @@
 #include "web/sitemanager/WebResourceListItemMetaFileObject.h"
 #include "web/sitemanager/WebResourceListItemObjectHyperlink.h"
 #include "web/sitemanager/WebResourceListItemOffsitePage.h"
+#include "web/sitemanager/WebResourceListItemRSSChannelImage.h"
+#include "web/sitemanager/WebResourceListItemRSSItemEnclosure.h"
 #include "web/sitemanager/WebResourceListItemPVRolloverResource.h"
 #include "web/sitemanager/WebResourceListItemPopupRolloverResource.h"
 #include "web/sitemanager/WebResourceListItemRedirect.h"
@@ -107,7 +111,7 @@ int WebResourceVisitor::CollectAll()
     if (!m_pDocument)
         return 0;
     CollectSchemeBackground();
-    // Feeds are listed once the site carries them.
+    CollectRSSFeeds();
     CollectFavIcon();
     CollectSiteResources();
     CollectDocAssets();
@@ -128,6 +132,24 @@ void WebResourceVisitor::CollectSchemeBackground()
     const ColourScheme* scheme = m_pDocument ? m_pDocument->GetColourScheme() : nullptr;
     if (scheme && scheme->GetPictureBackground())
         AddRow(new WebResourceListItemSchemeBkImage(m_pDocument));
+}
+
+int WebResourceVisitor::VisitChannel(RSSChannel& channel)
+{
+    if (WebResourceListItemHyperlink::IsFileLink(channel.GetSiteLink()))
+        AddRow(new WebResourceListItemRSSChannelLink(m_pDocument, &channel));
+    if (WebResourceListItemHyperlink::IsFileLink(channel.GetImage()))
+        AddRow(new WebResourceListItemRSSChannelImage(m_pDocument, &channel));
+    return RSSFeedVisitor::VisitChannel(channel);
+}
+
+int WebResourceVisitor::VisitItem(RSSItem& item)
+{
+    if (WebResourceListItemHyperlink::IsFileLink(item.GetItemLink()))
+        AddRow(new WebResourceListItemRSSItemLink(m_pDocument, &item));
+    if (WebResourceListItemHyperlink::IsFileLink(item.GetEnclosure()))
+        AddRow(new WebResourceListItemRSSItemEnclosure(m_pDocument, &item));
+    return 0;
 }
 
 void WebResourceVisitor::CollectFavIcon()

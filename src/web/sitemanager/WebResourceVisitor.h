@@ -58,6 +58,11 @@ public:
     virtual int CollectAll();
 
     void CollectSchemeBackground();
+    // A row for each file link of every channel (site link, image) and
+    // item (link, enclosure), in the feeds' order.
+    void CollectRSSFeeds() { VisitDocumentFeeds(GetDocumentBase()); }
+    int VisitChannel(RSSChannel& channel) override;
+    int VisitItem(RSSItem& item) override;
     void CollectFavIcon();
     void CollectSiteResources();
     void CollectDocAssets();
@@ -85,6 +90,7 @@ public:
     void AddPageBackground(Spread* spread) override { CollectBackgroundImage(spread); }
     void AddSchemeBackground() override { CollectSchemeBackground(); }
     void AddFavIcon() override { CollectFavIcon(); }
+    void AddRSSFeeds() override { CollectRSSFeeds(); }
     void AddSiteResources() override { CollectSiteResources(); }
     void AddDocAssets() override { CollectDocAssets(); }
     void AddOffsitePage(WebTreeExternalLink* node) override { CollectOffsitePage(node); }

@@ -18,6 +18,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/FlexiDlgButton.h"
 #include "support/WebEngineTestSetup.h"
+#include "support/web/ServedFolder.h"
 
 namespace {
 
@@ -171,6 +172,69 @@ TEST(HowtoPanelBrowser, MadeOnlyWhenSeenWithRoomAndAnEngine)
             EXPECT_NE(panel->GetBrowser(), nullptr);
         }
     }
+}
+
+// A how-to home on a web site: its pages reach "Do it for me" from the top
+// frame (with no page view open the player says it cannot be done); a
+// frame inside such a page, and the same page from another site, reach
+// nothing.
+TEST(HowtoPanelDoIt, OnlyTheTopPageOfTheHowToSiteReachesThePlayer)
+{
+    AppTestEnvironment env;
+    HowtoHome files(env);
+    const char* page = "<html><body><iframe id='f' src='frame.html'></iframe><script>"
+                       "window.addEventListener('externalready', function () {"
+                       " window.external.DoIt('INSERT QUICKSHAPE STAR'); document.title = 'called'; });"
+                       "</script></body></html>";
+    const char* frame = "<html><body><script>"
+                        "if (window.external && typeof window.external.DoIt === 'function')"
+                        " window.external.DoIt('INSERT QUICKSHAPE STAR');"
+                        "</script></body></html>";
+    const QString howto = env.m_dir.File(QStringLiteral("site"));
+    const QString other = env.m_dir.File(QStringLiteral("other"));
+    for (const QString& folder : {howto, other}) {
+        WriteAll(folder + QStringLiteral("/index.html"), page);
+        WriteAll(folder + QStringLiteral("/frame.html"), frame);
+    }
+    FolderServer howtoSite(howto);
+    FolderServer otherSite(other);
+    const QString home = howtoSite.Url(QStringLiteral("index.html"));
+    QFile install(env.m_dir.File(QStringLiteral("install.txt")));
+    ASSERT_TRUE(install.open(QIODevice::WriteOnly));
+    install.write(QStringLiteral("tessary-registry 1\nkey 11:Directories\nstring 9:HowtoPath %1:%2\n")
+                      .arg(home.size())
+                      .arg(home)
+                      .toUtf8());
+    install.close();
+
+    Panel panel;
+    panel.resize(251, 400);
+    panel.InitDialog();
+    panel.show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(panel.GetBrowser(), nullptr);
+    {
+        QSignalSpy loaded(panel.GetBrowser(), &CWebBrowser::Loaded);
+        panel.GoHome();
+        ASSERT_TRUE(loaded.wait(kLoadWait));
+    }
+    QVariant title;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return panel.GetBrowser()->RunScriptAndWait(QStringLiteral("document.title"), title, 1000) &&
+                   title.toString() == QStringLiteral("called");
+        },
+        kLoadWait));
+    QTest::qWait(500);
+    EXPECT_EQ(env.m_boxes.GetShownIds(), std::vector<UINT>{2012}) << "the top page alone reached the player";
+
+    {
+        QSignalSpy loaded(panel.GetBrowser(), &CWebBrowser::Loaded);
+        panel.GetBrowser()->Navigate(otherSite.Url(QStringLiteral("index.html")));
+        ASSERT_TRUE(loaded.wait(kLoadWait));
+    }
+    QTest::qWait(1000);
+    EXPECT_EQ(env.m_boxes.GetShownIds(), std::vector<UINT>{2012}) << "another site reaches nothing";
 }
 
 // Without "HowtoPath" the tab shows an empty page.

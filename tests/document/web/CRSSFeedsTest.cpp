@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <QFile>
 
@@ -14,6 +17,7 @@
 #include "model/links/RSSItem.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
+#include "model/visitors/ResourceVisitor.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/common/properties/VCClassProperty.h"
 #include "platform/common/properties/VCClassPropertySession.h"
@@ -392,3 +396,47 @@ TEST(CRSSFeedsTest, FilesEmbeddedOnlyByAFeedOpenWithTheSite)
 }
 
 } // namespace
+
+// The site's own resources include the files its feeds link to (a channel's
+// site link and image, an article's link and enclosure), so nothing that
+// asks which files the site uses takes them for unused; links to pages and
+// the walk without the site's own resources report none.
+TEST(CRSSFeedsTest, TheSitesResourcesIncludeTheFilesItsFeedsLinkTo)
+{
+    DornelDoc document;
+    document.OnNewDocument();
+    document.SetQuiet(true);
+    const auto fileLink = [](const char16_t* path) {
+        Kernel::CPtr<FileResource> resource(new FileResource);
+        resource->Create(CString(path), false, nullptr);
+        auto link = std::make_unique<Hyperlink>();
+        link->SetFile(resource.get(), CString());
+        return link;
+    };
+    auto* feed = new RSSFeed;
+    RSSChannel* channel = feed->GetChannel(0);
+    channel->SetSiteLink(fileLink(u"/nowhere/about.pdf").get());
+    channel->SetImage(fileLink(u"/nowhere/cover.png").get());
+    auto* item = new RSSItem;
+    Hyperlink page;
+    page.SetSitePage(0);
+    item->SetItemLink(&page);
+    item->SetEnclosure(fileLink(u"/nowhere/episode.mp3").get());
+    channel->AddItem(item);
+    document.GetRSSFeeds()->AddFeed(feed);
+
+    const auto found = [&](bool includeDocument) {
+        ResourceVisitor visitor(false, includeDocument);
+        visitor.VisitDocument(&document);
+        std::vector<QString> names;
+        for (const auto& link : visitor.GetLinks())
+            if (link->Resource)
+                names.push_back(link->Resource->GetFileName().ToQString());
+        return names;
+    };
+    const std::vector<QString> all = found(true);
+    for (const char* name : {"/nowhere/about.pdf", "/nowhere/cover.png", "/nowhere/episode.mp3"})
+        EXPECT_EQ(std::count(all.begin(), all.end(), QString::fromUtf8(name)), 1) << name;
+    const std::vector<QString> objectsOnly = found(false);
+    EXPECT_EQ(std::count(objectsOnly.begin(), objectsOnly.end(), QStringLiteral("/nowhere/episode.mp3")), 0);
+}

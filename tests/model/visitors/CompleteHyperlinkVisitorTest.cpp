@@ -175,3 +175,20 @@ TEST(CompleteHyperlinkVisitorTest, TextOfAnUnplacedFrameComesOnlyFromTheRoot)
         EXPECT_EQ(visitor.Seen, perObject ? std::vector<std::string>{} : std::vector<std::string>{"text 2 6"});
     }
 }
+
+// The feeds' links come after the site tree: a channel's site link and
+// image, then each article's link and enclosure. Unset parts and links of
+// type none are not reported, and a stop there neither ends the feeds'
+// walk nor the run.
+TEST(CompleteHyperlinkVisitorTest, FeedLinksComeAfterTheSiteTreeAndCannotStopTheRun)
+{
+    LinkTestDocument doc;
+    AddOffsiteLink(doc, PageLink(8));
+    doc.AddFeed(PageLink(1), PageLink(2), PageLink(3), PageLink(4));
+    doc.AddFeed(new Hyperlink, nullptr, PageLink(5), nullptr);
+    RecordingVisitor visitor(&doc, false);
+    visitor.StopAtPage = 1;
+    EXPECT_EQ(visitor.Run(), 0);
+    EXPECT_EQ(visitor.Seen,
+              (std::vector<std::string>{"site 2 8", "site 2 1", "site 2 2", "site 2 3", "site 2 4", "site 2 5"}));
+}

@@ -380,3 +380,35 @@ TEST(HyperlinkUpdateVisitorTest, WithoutAModeOrBeforeApplyNothingChanges)
     waiting.Revert();
     EXPECT_EQ(Describe(object->GetHyperlink()), "2 5");
 }
+
+// A feed channel's site link and an article's link follow deleted and
+// moved pages like any other link; a link whose page went stays, empty, so
+// the feed still writes its element. Images and enclosures are files and
+// are left alone. Undo and redo alternate.
+TEST(HyperlinkUpdateVisitorTest, FeedLinksFollowThePagesTheyLeadTo)
+{
+    LinkTestDocument doc;
+    RSSChannel* channel = doc.AddFeed(PageLink(9), PageLink(6), PageLink(6), PageLink(9));
+    RSSItem* item = channel->GetItem(0);
+    HyperlinkUpdateVisitor visitor(&doc);
+    visitor.SetPagesDeleted(2, 5, 3, 0, -1);
+    visitor.Apply();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Describe(channel->GetSiteLink()), "2 6");
+        EXPECT_EQ(Describe(item->GetItemLink()), "0 0") << "emptied, not removed";
+        EXPECT_EQ(Describe(channel->GetImage()), "2 6");
+        EXPECT_EQ(Describe(item->GetEnclosure()), "2 9");
+        visitor.Revert();
+        EXPECT_EQ(Describe(channel->GetSiteLink()), "2 9");
+        EXPECT_EQ(Describe(item->GetItemLink()), "2 6");
+        visitor.Reapply();
+    }
+
+    LinkTestDocument moved;
+    RSSChannel* second = moved.AddFeed(PageLink(2), nullptr, PageLink(4), nullptr);
+    HyperlinkUpdateVisitor move(&moved);
+    move.SetPageMoved(2, 4);
+    move.Apply();
+    EXPECT_EQ(Describe(second->GetSiteLink()), "2 4");
+    EXPECT_EQ(Describe(second->GetItem(0)->GetItemLink()), "2 3");
+}

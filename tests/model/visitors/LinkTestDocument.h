@@ -6,6 +6,10 @@
 #include "VisitTestDocument.h"
 #include "model/Hyperlink.h"
 #include "model/Page.h"
+#include "model/links/RSSChannel.h"
+#include "model/links/RSSFeed.h"
+#include "model/links/RSSItem.h"
+#include "model/visitors/RSSFeedVisitor.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/HyperLinkAttProxy.h"
@@ -49,6 +53,35 @@ public:
 
     WebSiteProperties* GetWebSiteProperties() override { return m_bHasSite ? &m_Site : nullptr; }
     Story::CRoot* GetStoryRoot() const override { return const_cast<FrameTests::LayoutKeepingRoot*>(&m_Text.root); }
+
+    // The walk the document library installs in the program.
+    static int WalkFeeds(IDornelDoc* document, RSSFeedVisitor& visitor)
+    {
+        auto* links = dynamic_cast<LinkTestDocument*>(document);
+        if (!links)
+            return 0;
+        std::vector<RSSFeed*> feeds;
+        for (const auto& feed : links->m_Feeds)
+            feeds.push_back(feed.get());
+        return visitor.VisitFeeds(feeds.data(), static_cast<int>(feeds.size()));
+    }
+
+    // A feed whose channel links to the site and shows an image, with one
+    // article of that link and enclosure; null links stay unset.
+    RSSChannel* AddFeed(Hyperlink* siteLink, Hyperlink* image, Hyperlink* itemLink, Hyperlink* enclosure)
+    {
+        auto feed = std::make_unique<RSSFeed>();
+        RSSFeedVisitor::SetDocumentFeedsWalk(&WalkFeeds);
+        RSSChannel* channel = feed->GetChannel(0);
+        delete channel->ExchangeSiteLink(siteLink);
+        delete channel->ExchangeImage(image);
+        auto* item = new RSSItem;
+        delete item->ExchangeItemLink(itemLink);
+        delete item->ExchangeEnclosure(enclosure);
+        channel->AddItem(item);
+        m_Feeds.push_back(std::move(feed));
+        return channel;
+    }
 
     Spread* PageSpread(int index) { return GetSpread(index); }
     Spread* Master() { return m_pMaster; }
@@ -105,6 +138,7 @@ public:
 
     bool m_bHasSite = true;
     WebSiteProperties m_Site;
+    std::vector<std::unique_ptr<RSSFeed>> m_Feeds;
 
 private:
     void SetUpLayers(Spread* spread)

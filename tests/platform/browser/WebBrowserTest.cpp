@@ -12,6 +12,7 @@
 #include "support/TempDir.h"
 #include "support/WebEngineTestSetup.h"
 #include "platform/browser/CWebBrowser.h"
+#include "support/web/ServedFolder.h"
 
 namespace
 {
@@ -178,6 +179,48 @@ TEST_F(WebBrowserTest, AHostedPageCallsTheExternalObject)
     EXPECT_EQ(QStringList{QStringLiteral("hello")}, recorder.reports);
     m_browser.SetExternalObject(nullptr);
 }
+// Pages of the hosted web origin reach the external object in the top
+// frame only: a frame inside such a page, and the same page served from
+// another origin, find nothing there.
+TEST_F(WebBrowserTest, OnlyTheTopFrameOfTheHostedOriginReachesTheExternalObject)
+{
+    const QString hosted = m_root.File(QStringLiteral("hosted"));
+    const QString other = m_root.File(QStringLiteral("other"));
+    const char* page = "<html><body><iframe id='f' src='frame.html'></iframe><script>"
+                       "window.addEventListener('externalready', function () { window.external.Report('top'); });"
+                       "</script></body></html>";
+    const char* frame = "<html><body><script>"
+                        "if (window.external && typeof window.external.Report === 'function')"
+                        " window.external.Report('frame');"
+                        "</script></body></html>";
+    for (const QString& folder : {hosted, other}) {
+        WriteAll(folder + QStringLiteral("/page.html"), page);
+        WriteAll(folder + QStringLiteral("/frame.html"), frame);
+    }
+    FolderServer hostedServer(hosted);
+    FolderServer otherServer(other);
+    ExternalRecorder recorder;
+    m_browser.SetExternalObject(&recorder);
+    m_browser.SetHostedOrigin(QUrl(hostedServer.Url(QStringLiteral("page.html"))));
+    QSignalSpy reported(&recorder, &ExternalRecorder::Reported);
+
+    Load(QUrl(hostedServer.Url(QStringLiteral("page.html"))));
+    if (recorder.reports.isEmpty()) {
+        ASSERT_TRUE(reported.wait(kLoadWait));
+    }
+    QTest::qWait(500);
+    EXPECT_EQ(recorder.reports, QStringList{QStringLiteral("top")}) << "the frame found nothing";
+    EXPECT_EQ(Run(QStringLiteral("typeof document.getElementById('f').contentWindow.external.Report")).toString(),
+              QStringLiteral("undefined"));
+
+    recorder.reports.clear();
+    Load(QUrl(otherServer.Url(QStringLiteral("page.html"))));
+    QTest::qWait(1000);
+    EXPECT_TRUE(recorder.reports.isEmpty());
+    EXPECT_EQ(Run(QStringLiteral("typeof window.external.Report")).toString(), QStringLiteral("undefined"));
+    m_browser.SetExternalObject(nullptr);
+}
+
 TEST_F(WebBrowserTest, APageAttachingItsLoadHandlerTheOldWayHasItRun)
 {
     WriteAll(m_site + QStringLiteral("/old.html"),

@@ -11,6 +11,10 @@
 #include "ResourceSite.h"
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
+#include "document/web/CRSSFeeds.h"
+#include "model/links/RSSChannel.h"
+#include "model/links/RSSFeed.h"
+#include "model/links/RSSItem.h"
 #include "model/ColourScheme.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
@@ -483,4 +487,67 @@ TEST(WebResourceVisitorTest, AFormsScriptIsAUseAndItsRedirectIsNone)
     EXPECT_TRUE(fresh.GetRows().front()->IsSameAs(&row));
     document.GetCmdStack()->Undo();
     EXPECT_EQ(form->GetScriptResource(), script.get());
+}
+
+// The site's feeds use the files their channels and articles link to: a
+// row for each file link, after the scheme's background and before the
+// site's icon; a link to a page is no use. Replacing an episode's file is
+// one undoable step that keeps its size and type, and gives the same use.
+TEST(WebResourceVisitorTest, FeedFileLinksAreUsesAndAnEpisodeIsReplacedAsOneStep)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const auto file = [](const char16_t* path) {
+        Kernel::CPtr<FileResource> resource(new FileResource);
+        resource->Create(CString(path), false, nullptr);
+        return resource;
+    };
+    auto* feed = new RSSFeed;
+    RSSChannel* channel = feed->GetChannel(0);
+    channel->SetTitle(CString(u"News"));
+    Hyperlink link;
+    link.SetFile(file(u"/nowhere/about.pdf").get(), CString());
+    channel->SetSiteLink(&link);
+    link.SetFile(file(u"/nowhere/cover.png").get(), CString());
+    channel->SetImage(&link);
+    auto* item = new RSSItem;
+    item->SetTitle(CString(u"Pilot"));
+    Hyperlink page;
+    page.SetSitePage(0);
+    item->SetItemLink(&page);
+    link.SetFile(file(u"/nowhere/pilot.mp3").get(), CString());
+    item->SetEnclosure(&link);
+    item->SetEnclosureFileSize(1234);
+    item->SetEnclosureMimeType(CString(u"audio/mpeg"));
+    channel->AddItem(item);
+    document.GetRSSFeeds()->AddFeed(feed);
+    Kernel::CPtr<FileResource> icon = file(u"/nowhere/favicon.ico");
+    document.SetFavIcon(ResourceOutputPair(Kernel::CPtr<VorelGDI::DocResource>(icon.get()), nullptr));
+
+    EXPECT_EQ(Describe(document), (std::vector<QString>{
+                                      u"WebResourceListItemRSSChannelLink: RSS Channel News Site Link"_qs,
+                                      u"WebResourceListItemRSSChannelImage: RSS Channel News Image"_qs,
+                                      u"WebResourceListItemRSSItemEnclosure: PodCast Episode Pilot"_qs,
+                                      u"WebResourceListItemFavIcon: Site Favourites Icon"_qs,
+                                  }));
+
+    WebResourceUpdateVisitor walk(&document);
+    walk.CollectRSSFeeds();
+    ASSERT_EQ(walk.GetRows().size(), 3u);
+    WebResourceListItem& row = *walk.GetRows()[2];
+    Kernel::CPtr<FileResource> other = file(u"/nowhere/second.mp3");
+    const int steps = site.UndoCount();
+    WebResourceUpdateVisitor fresh(&document);
+    {
+        CmdTransaction transaction(&document, CString(u"Modify Resource"));
+        row.Replace(transaction, other.get(), fresh);
+    }
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    EXPECT_EQ(item->GetEnclosure()->GetLinkFile(), other.get());
+    EXPECT_EQ(item->GetEnclosureFileSize(), 1234u);
+    EXPECT_EQ(item->GetEnclosureMimeType(), CString(u"audio/mpeg"));
+    ASSERT_EQ(fresh.GetRows().size(), 1u);
+    EXPECT_TRUE(fresh.GetRows().front()->IsSameAs(&row));
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(item->GetEnclosure()->GetLinkFile()->GetFileName(), CString(u"/nowhere/pilot.mp3"));
 }

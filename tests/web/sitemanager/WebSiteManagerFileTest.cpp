@@ -86,6 +86,10 @@
 #include "web/publish/WebFileTreeItemScriptNavBarOptionSlidingDoors.h"
 #include "web/publish/WebFileTreeItemHyperlinkedTextFile.h"
 #include "web/publish/WebFileTreeItemSitemap.h"
+#include "document/web/CRSSFeeds.h"
+#include "model/links/RSSChannel.h"
+#include "model/links/RSSFeed.h"
+#include "model/links/RSSItem.h"
 #include "web/publish/WebFileTreeItemSpread.h"
 #include "web/publish/WebFileUpdateVisitor.h"
 #include "web/sitemanager/WebResourceListItem.h"
@@ -1353,4 +1357,64 @@ TEST_F(FilePage, AFillKeepsTheOpenFoldersAndTheCurrentRow)
             files << root->child(i)->text(0);
     EXPECT_EQ(files.size(), document.GetSpreadCount());
     EXPECT_EQ(files.front(), u"index.html"_qs);
+}
+
+// A site's feed and podcast publish their files: the feed file under its
+// name, and the picture and episode files its channel and article link to,
+// each row describing its source and leading back to it. A feed without a
+// file name publishes nothing, and a link to a page is no file.
+TEST_F(FilePage, FeedFilesAndTheFilesTheyLinkToAreListed)
+{
+    PublishingSite published;
+    DornelDoc& document = published.document;
+    auto* feed = new RSSFeed;
+    feed->GetOutputFile().SetName(CString(u"rss_1.xml"));
+    RSSChannel* channel = feed->GetChannel(0);
+    channel->SetTitle(CString(u"News"));
+    Hyperlink cover;
+    cover.SetFile(PublishingSite::File(u"/nowhere/cover.png").get(), CString());
+    channel->SetImage(&cover);
+    Hyperlink home;
+    home.SetSitePage(0);
+    channel->SetSiteLink(&home);
+    auto* item = new RSSItem;
+    item->SetTitle(CString(u"Pilot"));
+    Hyperlink episode;
+    episode.SetFile(PublishingSite::File(u"/nowhere/pilot.mp3").get(), CString());
+    item->SetEnclosure(&episode);
+    channel->AddItem(item);
+    document.GetRSSFeeds()->AddFeed(feed);
+    document.GetRSSFeeds()->AddFeed(new RSSFeed);
+
+    OpenFiles open(published.site);
+    const struct
+    {
+        const char16_t* label;
+        const char* kind;
+        const char* description;
+    } rows[] = {
+        {u"rss_1.xml", "WebFileTreeItemRSSFeed", "RSS Feed News"},
+        {u"cover.png", "WebFileTreeItemRSSChannelImage", "RSS Channel News Image"},
+        {u"pilot.mp3", "WebFileTreeItemRSSItemEnclosure", "PodCast Episode Pilot"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QString::fromUtf16(row.label).toStdString());
+        QTreeWidgetItem* found = open.Child(open.Root(), QString::fromUtf16(row.label));
+        ASSERT_TRUE(found);
+        const WebFileTreeItem* listed = WebFileTreeCtrl::ItemOf(found);
+        EXPECT_STREQ(listed->GetRuntimeClass()->m_lpszClassName, row.kind);
+        EXPECT_EQ(listed->GetDescription().ToQString(), QString::fromUtf8(row.description));
+        EXPECT_TRUE(listed->GetEditAction());
+    }
+    int feedRows = 0;
+    std::function<void(QTreeWidgetItem*)> count = [&](QTreeWidgetItem* row) {
+        for (int i = 0; i < row->childCount(); ++i) {
+            const WebFileTreeItem* listed = WebFileTreeCtrl::ItemOf(row->child(i));
+            const QString kind = listed ? QString::fromUtf8(listed->GetRuntimeClass()->m_lpszClassName) : QString();
+            feedRows += kind.startsWith(u"WebFileTreeItemRSS"_qs);
+            count(row->child(i));
+        }
+    };
+    count(open.Root());
+    EXPECT_EQ(feedRows, 3);
 }

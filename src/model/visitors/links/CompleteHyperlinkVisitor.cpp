@@ -6,6 +6,8 @@
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/IDornelDoc.h"
+#include "model/links/RSSChannel.h"
+#include "model/links/RSSItem.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTree.h"
@@ -71,8 +73,33 @@ int CompleteHyperlinkVisitor::Run()
     }
     if (const int result = VisitSiteLinks())
         return result;
+    VisitDocumentFeeds(Document);
     VisitNavTreeAssets();
     return 0;
+}
+
+namespace {
+
+void OfferFeedLink(CompleteHyperlinkVisitor& visitor, Hyperlink* link)
+{
+    if (link && link->GetType() != Hyperlink::NoLink)
+        visitor.VisitLink(*link);
+}
+
+} // namespace
+
+int CompleteHyperlinkVisitor::VisitChannel(RSSChannel& channel)
+{
+    OfferFeedLink(*this, channel.GetSiteLink());
+    OfferFeedLink(*this, channel.GetImage());
+    return RSSFeedVisitor::VisitChannel(channel);
+}
+
+int CompleteHyperlinkVisitor::VisitItem(RSSItem& item)
+{
+    OfferFeedLink(*this, item.GetItemLink());
+    OfferFeedLink(*this, item.GetEnclosure());
+    return RSSFeedVisitor::VisitItem(item);
 }
 
 int CompleteHyperlinkVisitor::VisitDrawObject(DrawObject* object)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/visitors/RSSFeedVisitor.h"
 #include "model/visitors/Visitor.h"
 #include "platform/story/visitors/CVisitorLogical.h"
 
@@ -20,13 +21,14 @@ class CStory;
 // overridable operation: object links, the messages of marquees, links on
 // runs of text in frames, tables, artistic text and text on a path, the
 // entries of custom navigation bars and of the navigation trees the
-// document keeps, the off-site links of the site tree and, as a report of
-// their own, each object's HTML code items. The base changes nothing and
+// document keeps, the off-site links of the site tree, the links of the
+// site's feeds and, as a report of their own, each object's HTML code
+// items. The base changes nothing and
 // every report answers 0.
 //
 // A non-zero answer of a report ends the part of the walk that made it; a
 // stop in the objects, the story root or the site tree ends Run with it.
-class CompleteHyperlinkVisitor : public Visitor, public Story::CVisitorLogical
+class CompleteHyperlinkVisitor : public Visitor, public RSSFeedVisitor, public Story::CVisitorLogical
 {
 public:
     // With visitStoriesPerObject set each text object reports its stories
@@ -35,8 +37,8 @@ public:
     CompleteHyperlinkVisitor(IDornelDoc* document, bool visitStoriesPerObject);
     ~CompleteHyperlinkVisitor() override = default;
 
-    // The whole document: objects, stories, site tree, kept navigation
-    // trees (a stop in these is not passed on).
+    // The whole document: objects, stories, site tree, feeds, kept
+    // navigation trees (a stop in the last two is not passed on).
     int Run();
 
     int VisitDrawObject(DrawObject* object) override;
@@ -49,6 +51,11 @@ public:
     // bar, whose links the document's trees hold), its entries. Bars of
     // the other kinds take their links from the site tree.
     int VisitNavBarObject(NavBarObject* object) override;
+    // A channel's site link and image, an item's link and enclosure, each
+    // to VisitLink when it is set: like every other place but an object's
+    // own link, a link of type none is not reported.
+    int VisitChannel(RSSChannel& channel) override;
+    int VisitItem(RSSItem& item) override;
     // The theme-graphic store holds no links of the document's own.
     int VisitThemeGraphicMgr(ThemeGraphicMgr* store) override;
 

@@ -8,6 +8,8 @@
 #include "model/IDornelDoc.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
+#include "model/links/RSSChannel.h"
+#include "model/links/RSSItem.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
@@ -16,6 +18,7 @@
 #include "model/text/BaseLayout.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/StoryLayoutList.h"
+#include "model/visitors/RSSFeedVisitor.h"
 #include "model/visitors/links/CompleteHyperlinkVisitor.h"
 #include "model/visitors/links/InternalHyperlinkVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -157,8 +160,36 @@ HyperlinkUpdateVisitor::HyperlinkUpdateVisitor(IDornelDoc* document) : Document(
 {
 }
 
+// The feed channels whose site link and the items whose link the change
+// affects; their images and enclosures are files, never pages.
+class HyperlinkUpdateVisitor::FeedLinkCollector : public RSSFeedVisitor
+{
+public:
+    explicit FeedLinkCollector(const HyperlinkUpdateVisitor& owner) : m_Owner(owner) {}
+
+    int VisitChannel(RSSChannel& channel) override
+    {
+        if (m_Owner.IsAffected(channel.GetSiteLink()))
+            Found.push_back({&channel, nullptr, nullptr});
+        return RSSFeedVisitor::VisitChannel(channel);
+    }
+    int VisitItem(RSSItem& item) override
+    {
+        if (m_Owner.IsAffected(item.GetItemLink()))
+            Found.push_back({nullptr, &item, nullptr});
+        return 0;
+    }
+
+    std::vector<FeedLinkEntry> Found;
+
+private:
+    const HyperlinkUpdateVisitor& m_Owner;
+};
+
 HyperlinkUpdateVisitor::~HyperlinkUpdateVisitor()
 {
+    for (FeedLinkEntry& entry : FeedLinks)
+        delete entry.stored;
     for (ObjectLinkEntry& entry : ObjectLinks)
         delete entry.stored;
     for (RedirectEntry& entry : RedirectLinks)
@@ -599,6 +630,17 @@ void HyperlinkUpdateVisitor::Apply()
     }
     if (WebSiteProperties* site = Document->GetWebSiteProperties())
         CollectSiteTree(site->GetRoot());
+    FeedLinkCollector feeds(*this);
+    feeds.VisitDocumentFeeds(Document);
+    for (FeedLinkEntry& entry : feeds.Found) {
+        // A link that now leads nowhere stays as an empty link: the feed
+        // writes its element either way.
+        auto copy = std::make_unique<Hyperlink>(entry.channel ? *entry.channel->GetSiteLink()
+                                                              : *entry.item->GetItemLink());
+        UpdateLink(*copy, false);
+        entry.stored = copy.release();
+        FeedLinks.push_back(entry);
+    }
     Reapply();
 }
 
@@ -671,6 +713,13 @@ void HyperlinkUpdateVisitor::SwapNavigationTrees()
         entry.stored = Document->ExchangeSharedLinkTree(entry.keeper.get(), entry.stored);
 }
 
+void HyperlinkUpdateVisitor::SwapFeedLinks()
+{
+    for (FeedLinkEntry& entry : FeedLinks)
+        entry.stored = entry.channel ? entry.channel->ExchangeSiteLink(entry.stored)
+                                     : entry.item->ExchangeItemLink(entry.stored);
+}
+
 void HyperlinkUpdateVisitor::Reapply()
 {
     if (!Applied)
@@ -680,6 +729,7 @@ void HyperlinkUpdateVisitor::Reapply()
     SwapRedirectLinks();
     SwapSiteTreeLinks();
     SwapNavigationTrees();
+    SwapFeedLinks();
 }
 
 void HyperlinkUpdateVisitor::Revert()
@@ -691,4 +741,5 @@ void HyperlinkUpdateVisitor::Revert()
     SwapRedirectLinks();
     SwapSiteTreeLinks();
     SwapNavigationTrees();
+    SwapFeedLinks();
 }

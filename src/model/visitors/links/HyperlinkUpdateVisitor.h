@@ -14,6 +14,8 @@ class Hyperlink;
 class HyperlinkTree;
 class HyperLinkAttProxy;
 class IDornelDoc;
+class RSSChannel;
+class RSSItem;
 class Spread;
 class WebPageProperties;
 class WebTree;
@@ -95,6 +97,7 @@ public:
 private:
     class LinkCollector;
     class InternalPageHyperlinkVisitor;
+    class FeedLinkCollector;
     struct TextRun
     {
         Story::CStory* story = nullptr;
@@ -144,6 +147,15 @@ private:
         HyperlinkTree* stored = nullptr;
     };
 
+    // A feed channel's site link or an item's link (one of the two is
+    // set) and the value it changes places with.
+    struct FeedLinkEntry
+    {
+        RSSChannel* channel = nullptr;
+        RSSItem* item = nullptr;
+        Hyperlink* stored = nullptr;
+    };
+
     // The document's page count, for clamping.
     int PageTotal() const;
     // The updated copy of an affected link, null when it became empty.
@@ -154,6 +166,7 @@ private:
     void SwapRedirectLinks();
     void SwapSiteTreeLinks();
     void SwapNavigationTrees();
+    void SwapFeedLinks();
 
     IDornelDoc* Document;
     int UpdateKind = None;
@@ -181,4 +194,5 @@ private:
     std::vector<ExternalEntry> ExternalLinks;
     std::vector<NavBarTreeEntry> NavBarTrees;
     std::vector<SharedTreeEntry> SharedTrees;
+    std::vector<FeedLinkEntry> FeedLinks;
 };
