@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include "platform/pdfimport/CErrorHandler.h"
+#include "platform/pdfimport/CVisitor.h"
+#include "platform/pdfimport/PageObjectCollector.h"
 #include "platform/pdfimport/PdfDocument.h"
 
 namespace VorelPdfImport {
@@ -90,6 +92,41 @@ QRectF CPdfDocument::GetBleedBox(int page) const
 int CPdfDocument::GetRotation(int page) const
 {
     return m_document ? m_document->GetRotation(page + 1) : 0;
+}
+
+namespace {
+
+struct WalkState
+{
+    CVisitor* visitor;
+    PageObjectCollector* collector;
+    bool timedOut = false;
+};
+
+bool AbortWalk(void* data)
+{
+    auto* walk = static_cast<WalkState*>(data);
+    if (!walk->timedOut)
+        walk->timedOut = walk->visitor->CheckTimeout();
+    return walk->timedOut || walk->collector->IsCutShort();
+}
+
+} // namespace
+
+bool CPdfDocument::VisitPageObjects(CVisitor& visitor, int page)
+{
+    if (!m_document || page < 0 || page >= GetPageCount())
+        return false;
+    PageObjectCollector collector(GetTrimBox(page), m_pErrorHandler);
+    WalkState walk{&visitor, &collector};
+    const bool read = m_document->DisplayPage(page + 1, collector, &AbortWalk, &walk);
+    if (!read || collector.IsCutShort())
+        Report(CErrorHandler::BadFormat);
+    const std::unique_ptr<CGroup> objects = collector.TakePage();
+    // A page past its budget is refused whole rather than imported in part.
+    if (!walk.timedOut && read && !collector.IsCutShort())
+        visitor.VisitGroup(*objects);
+    return read && !walk.timedOut && !collector.IsCutShort() && !visitor.CheckTimeout();
 }
 
 } // namespace VorelPdfImport

@@ -11,6 +11,7 @@ class PdfDocument;
 namespace VorelPdfImport {
 
 class CErrorHandler;
+class CVisitor;
 
 // A PDF file opened for import: its pages, their boxes, its version and
 // permissions. What cannot be read goes to the error handler.
@@ -48,6 +49,12 @@ public:
     QRectF GetTrimBox(int page) const;
     QRectF GetBleedBox(int page) const;
     int GetRotation(int page) const;
+    // Walks what the page draws, calling the visitor for each object in
+    // drawing order. False when the page could not be read whole: the
+    // visitor's timeout (the visitor then saw what came before), or a page
+    // past its budget of objects or reads (reported as a bad format; the
+    // visitor saw none of it).
+    bool VisitPageObjects(CVisitor& visitor, int page);
 
 private:
     void Report(int type) const;

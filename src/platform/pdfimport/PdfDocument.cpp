@@ -257,3 +257,14 @@ QImage PdfDocument::RenderPage(int page, double dpi, qint64 maxPixels) const
                       QImage::Format_RGB32);
     return view.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
+
+bool PdfDocument::DisplayPage(int page, OutputDev& device, bool (*abort)(void* data), void* data) const
+{
+    const std::lock_guard<std::mutex> hold(PopplerLock());
+    PDFDoc& doc = *m_poppler->document;
+    m_poppler->Refill();
+    if (page < 1 || page > doc.getNumPages())
+        return false;
+    doc.displayPage(&device, page, 72, 72, 0, false, false, false, abort, data);
+    return !m_poppler->budget->spent;
+}
