@@ -209,33 +209,10 @@ QPainterPath Intersect(const QPainterPath& first, const QPainterPath& second)
     return result.boundingRect().isEmpty() ? QPainterPath() : result.simplified();
 }
 
-// The face the machine has for a PDF font's family ("LiberationSans" is
-// "Liberation Sans"); the family itself when none matches, for the text
-// engine's own substitution.
-CString FaceOf(const QString& family)
-{
-    static const QStringList families = QFontDatabase::families();
-    QString squeezed = family;
-    squeezed.remove(QLatin1Char(' '));
-    for (const QString& face : families) {
-        QString candidate = face;
-        candidate.remove(QLatin1Char(' '));
-        if (candidate.compare(squeezed, Qt::CaseInsensitive) == 0)
-            return CString(face);
-    }
-    if (squeezed.compare(QLatin1String("Helvetica"), Qt::CaseInsensitive) == 0)
-        return CString(u"Arial");
-    if (squeezed.startsWith(QLatin1String("Times"), Qt::CaseInsensitive))
-        return CString(u"Times New Roman");
-    if (squeezed.startsWith(QLatin1String("Courier"), Qt::CaseInsensitive))
-        return CString(u"Courier New");
-    return CString(family);
-}
-
 Kernel::CPtr<const Story::CGlyphAtts> RunAtts(const VorelPdfImport::CTextRun& run)
 {
     Story::CGlyphAttsDelta glyphs;
-    glyphs.Add(Story::GlyphString::FontName, FaceOf(run.family));
+    glyphs.Add(Story::GlyphString::FontName, PdfImporter::GetFaceName(run.family));
     glyphs.Add(Story::GlyphInt::Size, std::clamp(int(std::lround(run.size * kUnitsPerPoint)), 1000, 4000000));
     glyphs.Add(Story::GlyphBool::Bold, run.bold);
     glyphs.Add(Story::GlyphBool::Italic, run.italic);
@@ -281,6 +258,26 @@ void FillStory(Story::CStory& story, const CColumn& column, double left)
 }
 
 } // namespace
+
+CString PdfImporter::GetFaceName(const QString& family)
+{
+    static const QStringList families = QFontDatabase::families();
+    QString squeezed = family;
+    squeezed.remove(QLatin1Char(' '));
+    for (const QString& face : families) {
+        QString candidate = face;
+        candidate.remove(QLatin1Char(' '));
+        if (candidate.compare(squeezed, Qt::CaseInsensitive) == 0)
+            return CString(face);
+    }
+    if (squeezed.compare(QLatin1String("Helvetica"), Qt::CaseInsensitive) == 0)
+        return CString(u"Arial");
+    if (squeezed.startsWith(QLatin1String("Times"), Qt::CaseInsensitive))
+        return CString(u"Times New Roman");
+    if (squeezed.startsWith(QLatin1String("Courier"), Qt::CaseInsensitive))
+        return CString(u"Courier New");
+    return CString(family);
+}
 
 V2DLtGeneral PdfImporter::ToUnits(const QTransform& transform) const
 {

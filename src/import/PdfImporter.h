@@ -12,6 +12,7 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CRect.h"
+#include "platform/mfc/CString.h"
 #include "platform/pdfimport/CPdfDocument.h"
 #include "platform/pdfimport/CVisitor.h"
 
@@ -49,6 +50,10 @@ public:
     PdfImporter& operator=(const PdfImporter&) = delete;
 
     static bool IsPdfFile(const QString& path);
+    // The face the machine has for a PDF font's family ("LiberationSans" is
+    // "Liberation Sans"; the standard faces by their common names); the
+    // family itself when none matches, for the text engine to substitute.
+    static CString GetFaceName(const QString& family);
     // Starts the error counts afresh for the file and opens it; false when
     // it cannot be (ShowFailure then says why).
     bool Open(const QString& path);
@@ -90,6 +95,12 @@ public:
     void VisitPath(const VorelPdfImport::CPath& path) override;
     void VisitBitmap(const VorelPdfImport::CBitmap& bitmap) override;
     void VisitColumn(const VorelPdfImport::CColumn& column) override;
+
+    // Flowing (true) or tight text, and 3 to crop each page to its box:
+    // for the next Import.
+    void SetTextFidelity(bool flow) { m_document.SetTextFidelity(flow); }
+    void SetPageClipArea(int kind) { m_document.SetPageClipArea(kind); }
+    std::vector<VorelPdfImport::CPdfDocument::CFont> GetFonts() const { return m_document.GetFonts(); }
 
     VorelPdfImport::CPdfDocument& GetDocument() { return m_document; }
     PdfImportErrorHandler& GetErrorHandler() { return m_errors; }

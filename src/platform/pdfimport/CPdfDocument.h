@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class PdfDocument;
 
@@ -49,6 +50,26 @@ public:
     QRectF GetTrimBox(int page) const;
     QRectF GetBleedBox(int page) const;
     int GetRotation(int page) const;
+
+    // A font the pages use.
+    struct CFont
+    {
+        QString name;
+        QString family;
+        bool bold = false;
+        bool italic = false;
+        bool embedded = false;
+    };
+    // Each font of the file once, in the order the pages use them.
+    std::vector<CFont> GetFonts() const;
+
+    // True sets text to flow (easier to edit), false tight (as placed).
+    void SetTextFidelity(bool flow) { m_bFlowText = flow; }
+    bool GetTextFidelity() const { return m_bFlowText; }
+    // ClipToPage crops what a page draws to its trim box; 0 keeps it all.
+    static constexpr int ClipToPage = 3;
+    void SetPageClipArea(int kind) { m_nPageClipArea = kind; }
+    int GetPageClipArea() const { return m_nPageClipArea; }
     // Walks what the page draws, calling the visitor for each object in
     // drawing order. False when the page could not be read whole: the
     // visitor's timeout (the visitor then saw what came before), or a page
@@ -61,6 +82,8 @@ private:
 
     CErrorHandler* m_pErrorHandler = nullptr;
     QByteArray m_password;
+    bool m_bFlowText = false;
+    int m_nPageClipArea = 0;
     QString m_strPath;
     std::unique_ptr<PdfDocument> m_document;
 };

@@ -5,12 +5,12 @@
 #include <Stream.h>
 
 #include <QPainterPathStroker>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/pdfimport/CErrorHandler.h"
+#include "platform/pdfimport/PdfFontName.h"
 
 namespace VorelPdfImport {
 
@@ -98,16 +98,6 @@ bool NearlyEqual(const QTransform& a, const QTransform& b)
            std::abs(a.m21() - b.m21()) < tolerance && std::abs(a.m22() - b.m22()) < tolerance;
 }
 
-// The family a font names: its descriptor's family, else its name without
-// the subset tag and the style after a hyphen or comma.
-QString FamilyOf(const GfxFont& font)
-{
-    if (const GooString* family = font.getFamily(); family && family->getLength() > 0)
-        return QString::fromLatin1(family->c_str());
-    QString name = QString::fromLatin1(font.getNameWithoutSubsetTag().c_str());
-    const qsizetype cut = name.indexOf(QRegularExpression(QStringLiteral("[-,]")));
-    return cut > 0 ? name.left(cut) : name;
-}
 
 CPaint FillPaint(GfxState* state)
 {
@@ -363,10 +353,11 @@ void PageObjectCollector::drawChar(GfxState* state, double x, double y, double d
 
     const GfxFont& font = *state->getFont();
     CTextRun made;
-    made.family = FamilyOf(font);
-    const QString name = QString::fromLatin1(font.getNameWithoutSubsetTag().c_str());
-    made.bold = font.isBold() || font.getWeight() >= GfxFont::W600 || name.contains(QLatin1String("Bold"));
-    made.italic = font.isItalic() || name.contains(QLatin1String("Italic")) || name.contains(QLatin1String("Oblique"));
+    const PdfFontName name(font.getName() ? QString::fromLatin1(font.getName()->c_str()) : QString());
+    const GooString* family = font.getFamily();
+    made.family = family && family->getLength() > 0 ? QString::fromLatin1(family->c_str()) : name.GetFamily();
+    made.bold = font.isBold() || font.getWeight() >= GfxFont::W600 || name.IsBold();
+    made.italic = font.isItalic() || name.IsItalic();
     Ref embedded;
     made.embedded = font.getEmbeddedFontID(&embedded);
     made.size = size;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class OutputDev;
 class Page;
@@ -63,6 +64,15 @@ public:
     // the range or one that cannot be drawn.
     QImage RenderPage(int page, double dpi, qint64 maxPixels) const;
 
+    // The fonts the pages' resources name, each once, in the order met:
+    // the PDF's name of the font (with any subset tag) and whether the file
+    // carries its program.
+    struct FontName
+    {
+        QString name;
+        bool embedded = false;
+    };
+    std::vector<FontName> GetFonts() const;
     // Runs the page's content through the output device at 72 dots per
     // inch, the page's rotation applied, y downwards; abort is asked now
     // and then whether to stop. False for a page outside the range or one
