@@ -329,6 +329,7 @@ TEST(PdfImportPagesTest, ImportedPagesDrawAsPopplerDrawsThem)
         }
         ASSERT_EQ(ours.size(), theirs.size());
         if (qEnvironmentVariableIsSet("PDF_IMPORT_DUMP")) {
+            QFile::copy(path, QStringLiteral("/tmp/f50-drawn.pdf"));
             ours.save(QStringLiteral("/tmp/f50-ours%1.png").arg(page));
             theirs.save(QStringLiteral("/tmp/f50-theirs%1.png").arg(page));
         }
