@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -70,11 +73,12 @@ struct Imported
     PdfImporter importer;
     bool done = false;
 
-    explicit Imported(const std::vector<ContentPdf::Page>& pages, int pageIndex = -1)
+    explicit Imported(const std::vector<ContentPdf::Page>& pages, int pageIndex = -1, int clipArea = 0)
     {
         const QString path = dir.File(QStringLiteral("drawn.pdf"));
         WriteAll(path, ContentPdf::Write(pages));
         OnePage(document);
+        importer.SetPageClipArea(clipArea);
         if (importer.Open(path))
             done = importer.Import(document, nullptr, pageIndex);
     }
@@ -255,6 +259,101 @@ TEST(PdfImportPagesTest, EachPageObjectBecomesItsDrawable)
         ASSERT_TRUE(imported.done);
         row.check(PageObjects(imported.document, 0), imported.document);
     }
+}
+
+// Cropped to the page, what lies beyond it goes and what crosses its edge
+// is clipped there; uncropped, both stay whole.
+TEST(PdfImportPagesTest, CroppingKeepsWhatIsOnThePage)
+{
+    const std::vector<ContentPdf::Page> page = {{"1 0 0 rg 250 10 100 50 re f 0 0 1 rg 400 10 50 50 re f "
+                                                 "0 1 0 rg 20 20 50 50 re f"}};
+    Imported cropped(page, -1, VorelPdfImport::CPdfDocument::ClipToPage);
+    ASSERT_TRUE(cropped.done);
+    const std::vector<DrawObject*> kept = PageObjects(cropped.document, 0);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(kept[0]->HasClipArea());
+    EXPECT_FALSE(kept[1]->HasClipArea());
+
+    Imported whole(page);
+    ASSERT_TRUE(whole.done);
+    const std::vector<DrawObject*> all = PageObjects(whole.document, 0);
+    ASSERT_EQ(all.size(), 3u);
+    for (DrawObject* object : all)
+        EXPECT_FALSE(object->HasClipArea());
+}
+
+// A page Qt's PDF writer drew (its own content stream, compressed, with an
+// embedded subset font) imported and drawn against poppler's drawing.
+TEST(PdfImportPagesTest, APageQtsWriterDrewDrawsAsPopplerDrawsIt)
+{
+    Story::QtHarfBuzzFontProvider fonts;
+    QImage picture(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.setPixel(x, y, (x / 16 + y / 16) % 2 ? qRgb(200, 40, 40) : qRgb(40, 40, 200));
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setPageSize(QPageSize(QSizeF(300, 300), QPageSize::Point));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        painter.setPen(QPen(Qt::darkGreen, 3));
+        painter.setBrush(QColor(250, 200, 40));
+        painter.drawEllipse(QRectF(20, 20, 120, 80));
+        painter.drawImage(QRectF(180, 24, 48, 48), picture);
+        painter.setPen(Qt::black);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+        painter.drawText(QPointF(30, 200), QStringLiteral("DRAWN BY QT"));
+    }
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("qt.pdf"));
+    WriteAll(path, bytes);
+    DornelDoc document;
+    OnePage(document);
+    PdfImporter importer;
+    ASSERT_TRUE(importer.Open(path));
+    ASSERT_TRUE(importer.Import(document, nullptr, -1));
+    const std::vector<DrawObject*> objects = PageObjects(document, 0);
+    EXPECT_EQ(CountOf<BitmapObject>(objects), 1);
+    EXPECT_EQ(CountOf<Frame>(objects), 1);
+    for (DrawObject* object : objects)
+        if (auto* frame = dynamic_cast<Frame*>(object))
+            EXPECT_EQ(StoryText(frame->GetStory(0)), CString(u"DRAWN BY QT"));
+
+    QProcess pdftoppm;
+    const QString prefix = dir.File(QStringLiteral("qt"));
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                                QStringLiteral("-singlefile"), path, prefix});
+    ASSERT_TRUE(pdftoppm.waitForFinished(30000));
+    const QImage theirs = QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(theirs.isNull());
+    const CRect area = document.GetDocModel()->GetPage(0, false)->GetRect();
+    Kernel::CPtr<VorelGDI::CLtBitmap> drawn = DNFilterManager::DrawObjects(objects, area);
+    ASSERT_NE(drawn.get(), nullptr);
+    QImage ours(drawn->GetWidth(), drawn->GetHeight(), QImage::Format_RGB32);
+    ours.fill(Qt::white);
+    {
+        QPainter painter(&ours);
+        painter.drawImage(0, 0, drawn->GetImage());
+    }
+    ASSERT_EQ(ours.size(), theirs.size());
+    if (qEnvironmentVariableIsSet("PDF_IMPORT_DUMP")) {
+        ours.save(QStringLiteral("/tmp/f50-oursqt.png"));
+        theirs.save(QStringLiteral("/tmp/f50-theirsqt.png"));
+    }
+    // The shapes and the picture above the text; the text by its line.
+    const QRect shapes(0, 0, ours.width(), 140);
+    EXPECT_GE(InkedMatchingShare(ours, theirs, shapes), 0.93);
+    const std::vector<Band> expected = DarkBands(theirs.copy(0, 200, theirs.width(), 200));
+    const std::vector<Band> found = DarkBands(ours.copy(0, 200, ours.width(), 200));
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_EQ(expected.size(), 1u);
+    EXPECT_NEAR(found[0].bottom, expected[0].bottom, 2);
+    EXPECT_NEAR(found[0].left, expected[0].left, 2);
+    EXPECT_NEAR(found[0].right, expected[0].right, 2);
 }
 
 // Three pages into a one-page document: each page's objects on its page.

@@ -350,6 +350,11 @@ void PageObjectCollector::drawChar(GfxState* state, double x, double y, double d
     QString text;
     for (int i = 0; i < uLen; ++i)
         text += QString::fromUcs4(reinterpret_cast<const char32_t*>(&u[i]), 1);
+    // Some writers map the space glyph to a tab or another blank: within a
+    // line each is a space.
+    for (QChar& c : text)
+        if (c.isSpace() || c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
 
     const GfxFont& font = *state->getFont();
     CTextRun made;
