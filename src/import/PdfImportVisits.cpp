@@ -162,6 +162,31 @@ void ApplyPaints(DrawObject& object, const VorelPdfImport::CPaint& brush, const 
     }
 }
 
+// The curves as a path: a cubic's two controls, then its end.
+QPainterPath ToPainterPath(const V2DPolyCurve& curves)
+{
+    QPainterPath path;
+    for (int c = 0; c < curves.GetCount(); ++c) {
+        const V2DCurve& curve = curves.GetCurve(c);
+        for (int i = 0; i < curve.GetPointCount(); ++i) {
+            const CPoint& point = curve.GetPoint(i);
+            const bool control = (curve.GetType(i) & V2DCurve::KindMask) == V2DCurve::FirstControl;
+            if (i == 0)
+                path.moveTo(point.x, point.y);
+            else if (control && i + 2 < curve.GetPointCount()) {
+                const CPoint& second = curve.GetPoint(i + 1);
+                const CPoint& end = curve.GetPoint(i + 2);
+                path.cubicTo(point.x, point.y, second.x, second.y, end.x, end.y);
+                i += 2;
+            } else {
+                path.lineTo(point.x, point.y);
+            }
+        }
+        path.closeSubpath();
+    }
+    return path;
+}
+
 // The box in the parent's coordinates.
 CRect ParentBox(DrawObject& object)
 {
@@ -321,6 +346,11 @@ bool PdfImporter::ApplyClip(DrawObject* object, const CGroup* start, bool ownCli
 {
     QPainterPath outline;
     bool found = false;
+    // A group level's drawable comes with the clip of the group inside.
+    if (object->HasClipArea()) {
+        outline = ToQTransform(object->GetLocalTransform()).map(ToPainterPath(object->GetClipArea()));
+        found = true;
+    }
     for (const CGroup* group = start; group; group = group->GetParent()) {
         if (!group->HasClip())
             continue;
@@ -575,7 +605,10 @@ void PdfImporter::VisitColumn(const CColumn& column)
     V2DLtGeneral placed = V2DLtScale(scale.GetX() / kUnitsPerPoint, scale.GetY() / kUnitsPerPoint);
     placed += V2DLtGeneral(1, shear, 0, 1, 0, 0);
     placed += rotation;
-    placed += V2DLtTranslate(LONG(std::lround(corner.x())), LONG(std::lround(corner.y())));
+    // Artistic text sets its first baseline from its origin.
+    const QPointF origin = ToQTransform(toUnits).map(column.lines.front().runs.front().origin);
+    placed += V2DLtTranslate(LONG(std::lround(origin.x())), LONG(std::lround(origin.y())));
     text->SetTransform(placed);
+    text->Compose();
     AddObject(text, column.GetParent());
 }
