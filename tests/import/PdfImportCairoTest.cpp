@@ -22,6 +22,7 @@
 #include "model/text/frames/Frame.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
+#include "ImportedPages.h"
 #include "support/InkedPixels.h"
 #include "support/TempDir.h"
 
@@ -112,24 +113,7 @@ void DrawWithCairo(const QString& path)
     cairo_debug_reset_static_data();
 }
 
-std::vector<DrawObject*> PageObjects(DornelDoc& document, int page)
-{
-    std::vector<DrawObject*> objects;
-    Spread* spread = document.GetDocModel()->GetSpreadOfPage(page, false);
-    for (Tree* layer = spread ? spread->GetFirstChild() : nullptr; layer; layer = layer->GetNextSibling())
-        for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling())
-            if (auto* object = dynamic_cast<DrawObject*>(child))
-                objects.push_back(object);
-    return objects;
-}
-
-template <typename Kind> int CountOf(const std::vector<DrawObject*>& objects)
-{
-    int count = 0;
-    for (DrawObject* object : objects)
-        count += dynamic_cast<Kind*>(object) != nullptr;
-    return count;
-}
+using ImportedPages::CountOf;
 
 } // namespace
 
@@ -142,8 +126,7 @@ TEST(PdfImportCairoTest, CairosPagesImportAndDrawAsPopplerDrawsThem)
     const QString path = dir.File(QStringLiteral("cairo.pdf"));
     DrawWithCairo(path);
     DornelDoc document;
-    document.SetDocModel(std::make_unique<DocModelMultiple>());
-    document.GetDocModel()->CreateDefaultSpreads();
+    ImportedPages::OnePage(document);
     PdfImporter importer;
     ASSERT_TRUE(importer.Open(path));
     ASSERT_TRUE(importer.Import(document, nullptr, -1));
@@ -151,7 +134,7 @@ TEST(PdfImportCairoTest, CairosPagesImportAndDrawAsPopplerDrawsThem)
     EXPECT_EQ(document.GetDocModel()->GetPage(0, false)->GetRect().Size(), CSize(300000, 300000));
     EXPECT_EQ(document.GetDocModel()->GetPage(1, false)->GetRect().Size(), CSize(200000, 400000));
 
-    const std::vector<DrawObject*> first = PageObjects(document, 0);
+    const std::vector<DrawObject*> first = ImportedPages::Objects(document, 0);
     EXPECT_EQ(CountOf<BitmapObject>(first), 2);
     EXPECT_EQ(document.GetResourceManager()->GetCount(), 1);
     EXPECT_GE(CountOf<Frame>(first), 2);
@@ -159,29 +142,11 @@ TEST(PdfImportCairoTest, CairosPagesImportAndDrawAsPopplerDrawsThem)
 
     for (int page = 0; page < 2; ++page) {
         SCOPED_TRACE(page);
-        QProcess pdftoppm;
-        const QString prefix = dir.File(QStringLiteral("cairo%1").arg(page));
-        pdftoppm.start(QStringLiteral("pdftoppm"),
-                       {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"), QString::number(page + 1),
-                        QStringLiteral("-l"), QString::number(page + 1), QStringLiteral("-png"),
-                        QStringLiteral("-singlefile"), path, prefix});
-        ASSERT_TRUE(pdftoppm.waitForFinished(30000));
-        const QImage theirs = QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+        const QImage theirs = ImportedPages::Poppler(dir, path, page);
         ASSERT_FALSE(theirs.isNull());
-        const CRect area = document.GetDocModel()->GetPage(page, false)->GetRect();
-        Kernel::CPtr<VorelGDI::CLtBitmap> drawn = DNFilterManager::DrawObjects(PageObjects(document, page), area);
-        ASSERT_NE(drawn.get(), nullptr);
-        QImage ours(drawn->GetWidth(), drawn->GetHeight(), QImage::Format_RGB32);
-        ours.fill(Qt::white);
-        {
-            QPainter painter(&ours);
-            painter.drawImage(0, 0, drawn->GetImage());
-        }
+        const QImage ours = ImportedPages::Drawn(document, page);
         ASSERT_EQ(ours.size(), theirs.size());
-        if (qEnvironmentVariableIsSet("PDF_IMPORT_DUMP")) {
-            ours.save(QStringLiteral("/tmp/f50-ourscairo%1.png").arg(page));
-            theirs.save(QStringLiteral("/tmp/f50-theirscairo%1.png").arg(page));
-        }
+        ImportedPages::Keep(ours, theirs, QStringLiteral("cairo%1").arg(page));
         // Shapes and pictures: the page above the text.
         const QRect shapes(0, 0, ours.width(), page == 0 ? 300 : ours.height());
         EXPECT_GE(InkedMatchingShare(ours, theirs, shapes), 0.93);

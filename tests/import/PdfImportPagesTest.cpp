@@ -32,36 +32,19 @@
 #include "platform/geom/V2DCurve.h"
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
 #include "platform/story/text/CStory.h"
+#include "ImportedPages.h"
 #include "support/ContentPdf.h"
 #include "support/InkedPixels.h"
 #include "support/TempDir.h"
 
 namespace {
 
-// A document of one page of the model's default size.
-void OnePage(DornelDoc& document)
-{
-    document.SetDocModel(std::make_unique<DocModelMultiple>());
-    document.GetDocModel()->CreateDefaultSpreads();
-}
+using ImportedPages::CountOf;
+using ImportedPages::OnePage;
 
 std::vector<DrawObject*> PageObjects(DornelDoc& document, int page)
 {
-    std::vector<DrawObject*> objects;
-    Spread* spread = document.GetDocModel()->GetSpreadOfPage(page, false);
-    for (Tree* layer = spread ? spread->GetFirstChild() : nullptr; layer; layer = layer->GetNextSibling())
-        for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling())
-            if (auto* object = dynamic_cast<DrawObject*>(child))
-                objects.push_back(object);
-    return objects;
-}
-
-template <typename Kind> int CountOf(const std::vector<DrawObject*>& objects)
-{
-    int count = 0;
-    for (DrawObject* object : objects)
-        count += dynamic_cast<Kind*>(object) != nullptr;
-    return count;
+    return ImportedPages::Objects(document, page);
 }
 
 // Opens the pages in a temporary file and imports them into a new
@@ -323,27 +306,11 @@ TEST(PdfImportPagesTest, APageQtsWriterDrewDrawsAsPopplerDrawsIt)
         if (auto* frame = dynamic_cast<Frame*>(object))
             EXPECT_EQ(StoryText(frame->GetStory(0)), CString(u"DRAWN BY QT"));
 
-    QProcess pdftoppm;
-    const QString prefix = dir.File(QStringLiteral("qt"));
-    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                                QStringLiteral("-singlefile"), path, prefix});
-    ASSERT_TRUE(pdftoppm.waitForFinished(30000));
-    const QImage theirs = QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    const QImage theirs = ImportedPages::Poppler(dir, path, 0);
     ASSERT_FALSE(theirs.isNull());
-    const CRect area = document.GetDocModel()->GetPage(0, false)->GetRect();
-    Kernel::CPtr<VorelGDI::CLtBitmap> drawn = DNFilterManager::DrawObjects(objects, area);
-    ASSERT_NE(drawn.get(), nullptr);
-    QImage ours(drawn->GetWidth(), drawn->GetHeight(), QImage::Format_RGB32);
-    ours.fill(Qt::white);
-    {
-        QPainter painter(&ours);
-        painter.drawImage(0, 0, drawn->GetImage());
-    }
+    const QImage ours = ImportedPages::Drawn(document, 0);
     ASSERT_EQ(ours.size(), theirs.size());
-    if (qEnvironmentVariableIsSet("PDF_IMPORT_DUMP")) {
-        ours.save(QStringLiteral("/tmp/f50-oursqt.png"));
-        theirs.save(QStringLiteral("/tmp/f50-theirsqt.png"));
-    }
+    ImportedPages::Keep(ours, theirs, QStringLiteral("qt"));
     // The shapes and the picture above the text; the text by its line.
     const QRect shapes(0, 0, ours.width(), 140);
     EXPECT_GE(InkedMatchingShare(ours, theirs, shapes), 0.93);
@@ -406,32 +373,11 @@ TEST(PdfImportPagesTest, ImportedPagesDrawAsPopplerDrawsThem)
 
     for (int page = 0; page < int(pages.size()); ++page) {
         SCOPED_TRACE(page);
-        QProcess pdftoppm;
-        const QString prefix = dir.File(QStringLiteral("page%1").arg(page));
-        pdftoppm.start(QStringLiteral("pdftoppm"),
-                       {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"), QString::number(page + 1),
-                        QStringLiteral("-l"), QString::number(page + 1), QStringLiteral("-png"),
-                        QStringLiteral("-singlefile"), path, prefix});
-        ASSERT_TRUE(pdftoppm.waitForFinished(30000));
-        QImage theirs(prefix + QStringLiteral(".png"));
+        const QImage theirs = ImportedPages::Poppler(dir, path, page);
         ASSERT_FALSE(theirs.isNull());
-        theirs = theirs.convertToFormat(QImage::Format_RGB32);
-
-        const CRect area = document.GetDocModel()->GetPage(page, false)->GetRect();
-        Kernel::CPtr<VorelGDI::CLtBitmap> drawn = DNFilterManager::DrawObjects(PageObjects(document, page), area);
-        ASSERT_NE(drawn.get(), nullptr);
-        QImage ours(drawn->GetWidth(), drawn->GetHeight(), QImage::Format_RGB32);
-        ours.fill(Qt::white);
-        {
-            QPainter painter(&ours);
-            painter.drawImage(0, 0, drawn->GetImage());
-        }
+        const QImage ours = ImportedPages::Drawn(document, page);
         ASSERT_EQ(ours.size(), theirs.size());
-        if (qEnvironmentVariableIsSet("PDF_IMPORT_DUMP")) {
-            QFile::copy(path, QStringLiteral("/tmp/f50-drawn.pdf"));
-            ours.save(QStringLiteral("/tmp/f50-ours%1.png").arg(page));
-            theirs.save(QStringLiteral("/tmp/f50-theirs%1.png").arg(page));
-        }
+        ImportedPages::Keep(ours, theirs, QStringLiteral("page%1").arg(page));
         if (page >= firstTextPage) {
             // Text by its lines: each where poppler sets it, within 2 pixels
             // at the baseline and both ends.

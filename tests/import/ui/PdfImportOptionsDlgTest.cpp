@@ -17,6 +17,7 @@
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "model/docmodel/DocModelMultiple.h"
+#include "../ImportedPages.h"
 #include "support/ContentPdf.h"
 #include "support/document/DocumentDump.h"
 #include "import/ui/PdfImportOptionsDlg.h"
@@ -89,16 +90,6 @@ QStringList Column(QTreeWidget* list, int column)
     for (int row = 0; row < list->topLevelItemCount(); ++row)
         texts << list->topLevelItem(row)->text(column);
     return texts;
-}
-
-// The drawables on the spread's layers.
-int ObjectCount(Spread* spread)
-{
-    int count = 0;
-    for (Tree* layer = spread ? spread->GetFirstChild() : nullptr; layer; layer = layer->GetNextSibling())
-        for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling())
-            count += dynamic_cast<DrawObject*>(child) != nullptr;
-    return count;
 }
 
 } // namespace
@@ -265,8 +256,7 @@ TEST(PdfImportOptionsDlg, TheOpenAsksAndCancelLeavesTheDocumentAsItWas)
     PdfPageImport::SetOptionsAsker(&PdfImportOptionsDlg::AskForOptions);
     {
         DornelDoc document;
-        document.SetDocModel(std::make_unique<DocModelMultiple>());
-        document.GetDocModel()->CreateDefaultSpreads();
+        ImportedPages::OnePage(document);
         const std::string before = DocumentDump::DumpDocument(document);
         ScriptedDialogs script;
         script.AnswerCancel([](QWidget& window) {
@@ -277,20 +267,18 @@ TEST(PdfImportOptionsDlg, TheOpenAsksAndCancelLeavesTheDocumentAsItWas)
     }
     {
         DornelDoc document;
-        document.SetDocModel(std::make_unique<DocModelMultiple>());
-        document.GetDocModel()->CreateDefaultSpreads();
+        ImportedPages::OnePage(document);
         ScriptedDialogs script;
         script.AnswerOK();
         ASSERT_TRUE(open.OpenPdf(document, CString(path), -1));
         ASSERT_EQ(document.GetNumPages(), 2);
         EXPECT_EQ(document.GetDocModel()->GetPage(0, false)->GetRect().Size(), CSize(200000, 100000));
         EXPECT_EQ(document.GetDocModel()->GetPage(1, false)->GetRect().Size(), CSize(50000, 80000));
-        EXPECT_EQ(ObjectCount(document.GetDocModel()->GetSpreadOfPage(1, false)), 1);
+        EXPECT_EQ(ImportedPages::Objects(document, 1).size(), 1u);
     }
     {
         DornelDoc document;
-        document.SetDocModel(std::make_unique<DocModelMultiple>());
-        document.GetDocModel()->CreateDefaultSpreads();
+        ImportedPages::OnePage(document);
         ScriptedDialogs script;
         script.AnswerOK([](QWidget& window) {
             auto& dialog = static_cast<PdfImportOptionsDlg&>(window);
