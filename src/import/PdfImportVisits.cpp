@@ -546,6 +546,18 @@ void PdfImporter::VisitColumn(const CColumn& column)
 {
     if (!m_pDocument || column.lines.empty())
         return;
+    // Tight text keeps each line where the file set it; flowing text keeps
+    // the lines of a text object together, to be edited as one.
+    if (!m_document.GetTextFidelity() && column.lines.size() > 1) {
+        for (const VorelPdfImport::CTextLine& line : column.lines) {
+            CColumn single;
+            single.lines = {line};
+            single.transform = column.transform;
+            single.SetParent(column.GetParent());
+            VisitColumn(single);
+        }
+        return;
+    }
     const QRectF box = column.GetBox();
     if (box.isEmpty())
         return;

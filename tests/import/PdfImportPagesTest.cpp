@@ -213,13 +213,13 @@ TEST(PdfImportPagesTest, EachPageObjectBecomesItsDrawable)
              EXPECT_EQ(CountOf<ArtTextObject>(objects), 2);
              EXPECT_EQ(CountOf<Frame>(objects), 0);
          }},
-        {"lines of one text object are one frame",
+        {"tight, each line of a text object is a frame",
          "BT /F1 10 Tf 50 250 Td (First line) Tj 0 -14 Td (Second line) Tj ET",
          [](const std::vector<DrawObject*>& objects, DornelDoc&) {
-             ASSERT_EQ(objects.size(), 1u);
-             auto* frame = dynamic_cast<Frame*>(objects[0]);
-             ASSERT_NE(frame, nullptr);
-             EXPECT_EQ(StoryText(frame->GetStory(0)), CString(u"First line\nSecond line"));
+             ASSERT_EQ(objects.size(), 2u);
+             auto* second = dynamic_cast<Frame*>(objects[1]);
+             ASSERT_NE(second, nullptr);
+             EXPECT_EQ(StoryText(second->GetStory(0)), CString(u"Second line"));
          }},
         {"a triangle clip makes the drawing inside it a clipped drawable",
          "q 50 50 m 250 50 l 150 250 l h W n q 0 0 300 300 re W n 1 0 0 rg 0 0 300 300 re f Q Q",
@@ -242,6 +242,25 @@ TEST(PdfImportPagesTest, EachPageObjectBecomesItsDrawable)
         ASSERT_TRUE(imported.done);
         row.check(PageObjects(imported.document, 0), imported.document);
     }
+}
+
+// Flowing text keeps the lines of a text object in one frame.
+TEST(PdfImportPagesTest, FlowingTextKeepsATextObjectsLinesTogether)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("lines.pdf"));
+    WriteAll(path, ContentPdf::Write({{"BT /F1 10 Tf 50 250 Td (First line) Tj 0 -14 Td (Second line) Tj ET"}}));
+    DornelDoc document;
+    OnePage(document);
+    PdfImporter importer;
+    importer.SetTextFidelity(true);
+    ASSERT_TRUE(importer.Open(path));
+    ASSERT_TRUE(importer.Import(document, nullptr, -1));
+    const std::vector<DrawObject*> objects = PageObjects(document, 0);
+    ASSERT_EQ(objects.size(), 1u);
+    auto* frame = dynamic_cast<Frame*>(objects[0]);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(StoryText(frame->GetStory(0)), CString(u"First line\nSecond line"));
 }
 
 // Cropped to the page, what lies beyond it goes and what crosses its edge
