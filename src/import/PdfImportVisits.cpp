@@ -26,6 +26,7 @@
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/gdi/lines/CLineStyleDashed.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
@@ -561,6 +562,14 @@ void PdfImporter::VisitColumn(const CColumn& column)
     const QRectF box = column.GetBox();
     if (box.isEmpty())
         return;
+    // A font the file carries that the machine lacks goes with the document.
+    if (VCFontMap* fonts = m_pDocument->GetFontMap())
+        for (const VorelPdfImport::CTextLine& line : column.lines)
+            for (const VorelPdfImport::CTextRun& run : line.runs) {
+                const CString face = GetFaceName(run.family);
+                if (run.program && !face.IsEmpty() && !VCFontMap::IsInstalled(face) && !fonts->IsEmbedded(face))
+                    fonts->Embed(face, *run.program);
+            }
     const V2DLtGeneral toUnits = ToUnits(column.transform);
     V2DLtTranslate place;
     V2DLtScale scale;

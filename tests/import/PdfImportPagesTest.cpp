@@ -33,7 +33,9 @@
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
 #include "platform/story/text/CStory.h"
 #include "ImportedPages.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "support/ContentPdf.h"
+#include "support/HandWrittenPdf.h"
 #include "support/InkedPixels.h"
 #include "support/TempDir.h"
 
@@ -241,6 +243,56 @@ TEST(PdfImportPagesTest, EachPageObjectBecomesItsDrawable)
         Imported imported({{row.content}});
         ASSERT_TRUE(imported.done);
         row.check(PageObjects(imported.document, 0), imported.document);
+    }
+}
+
+// A font the file carries that the machine lacks is kept in the document's
+// font map under its face; one the machine has is not.
+TEST(PdfImportPagesTest, AnEmbeddedFontTheMachineLacksGoesWithTheDocument)
+{
+    QFile program(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly)) << "fonts-dejavu-core is needed";
+    const QByteArray font = program.readAll();
+    const auto page = [&](const QByteArray& name) {
+        return HandWrittenPdf::Write({
+            "<< /Type /Catalog /Pages 2 0 R >>",
+            "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Resources << /Font << /F1 5 0 R >> >> "
+            "/Contents 4 0 R >>",
+            "<< /Length 44 >>\nstream\nBT /F1 12 Tf 50 250 Td (Embedded) Tj ET     \nendstream",
+            "<< /Type /Font /Subtype /TrueType /BaseFont /" + name +
+                " /FirstChar 32 /LastChar 126 /Encoding /WinAnsiEncoding /FontDescriptor 6 0 R >>",
+            "<< /Type /FontDescriptor /FontName /" + name +
+                " /Flags 32 /FontBBox [-1021 -463 1793 1232] /ItalicAngle 0 /Ascent 928 /Descent -236 "
+                "/CapHeight 700 /StemV 80 /FontFile2 7 0 R >>",
+            "<< /Length " + QByteArray::number(font.size()) + " >>\nstream\n" + font + "\nendstream",
+        });
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray font;
+        const char16_t* face;
+        bool kept;
+    } rows[] = {
+        {"missing", "ABCDEF+NoSuchFace", u"NoSuchFace", true},
+        {"installed", "ABCDEF+DejaVuSans", u"DejaVu Sans", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const QString path = dir.File(QStringLiteral("embedded.pdf"));
+        WriteAll(path, page(row.font));
+        DornelDoc document;
+        OnePage(document);
+        PdfImporter importer;
+        ASSERT_TRUE(importer.Open(path));
+        ASSERT_TRUE(importer.Import(document, nullptr, -1));
+        ASSERT_EQ(CountOf<Frame>(PageObjects(document, 0)), 1);
+        ASSERT_NE(document.GetFontMap(), nullptr);
+        EXPECT_EQ(document.GetFontMap()->IsEmbedded(CString(row.face)), row.kept);
+        if (row.kept)
+            EXPECT_EQ(document.GetFontMap()->GetEmbeddedData(CString(row.face)), font);
     }
 }
 

@@ -183,8 +183,9 @@ bool PageObjectCollector::useShadedFills(int)
     return false;
 }
 
-void PageObjectCollector::startPage(int, GfxState* state, XRef*)
+void PageObjectCollector::startPage(int, GfxState* state, XRef* xref)
 {
+    m_pXRef = xref;
     double left = 0, top = 0;
     bool first = true;
     for (const QPointF& corner : {m_trimBox.topLeft(), m_trimBox.topRight(), m_trimBox.bottomLeft(),
@@ -365,6 +366,8 @@ void PageObjectCollector::drawChar(GfxState* state, double x, double y, double d
     made.italic = font.isItalic() || name.IsItalic();
     Ref embedded;
     made.embedded = font.getEmbeddedFontID(&embedded);
+    if (made.embedded)
+        made.program = FontProgram(*state->getFont());
     made.size = size;
     made.origin = point;
     made.flags = render == 0 ? 2 : render == 1 ? 1 : 3;
@@ -395,6 +398,23 @@ void PageObjectCollector::drawChar(GfxState* state, double x, double y, double d
     }
     run->text += text;
     run->width = std::max(run->width, point.x() + advance.x() - run->origin.x());
+}
+
+std::shared_ptr<const QByteArray> PageObjectCollector::FontProgram(GfxFont& font)
+{
+    Ref id;
+    if (!m_pXRef || !font.getEmbeddedFontID(&id))
+        return nullptr;
+    const auto found = m_programs.find(id.num);
+    if (found != m_programs.end())
+        return found->second;
+    std::shared_ptr<const QByteArray> program;
+    if (const std::optional<std::vector<unsigned char>> bytes = font.readEmbFontFile(m_pXRef);
+        bytes && !bytes->empty() && qint64(bytes->size()) <= kLargestFontProgram)
+        program = std::make_shared<const QByteArray>(reinterpret_cast<const char*>(bytes->data()),
+                                                     qsizetype(bytes->size()));
+    m_programs[id.num] = program;
+    return program;
 }
 
 void PageObjectCollector::AddPicture(GfxState* state, QImage image)

@@ -4,11 +4,13 @@
 
 #include <QTransform>
 
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/pdfimport/PageObjects.h"
 
+class GfxFont;
 class GfxPath;
 
 namespace VorelPdfImport {
@@ -29,6 +31,8 @@ public:
     static constexpr qint64 kLargestPagePixels = qint64(16) << 20;
     static constexpr qint64 kLargestPagePoints = qint64(1) << 20;
     static constexpr qint64 kLargestPageObjects = 50000;
+    // Larger embedded font programs are not kept.
+    static constexpr qint64 kLargestFontProgram = qint64(16) << 20;
 
     // The trim box, in points of PDF user space, places the page's origin.
     PageObjectCollector(const QRectF& trimBox, CErrorHandler* errors);
@@ -79,6 +83,7 @@ private:
     QImage ReadImage(Stream* str, int width, int height, GfxImageColorMap* colorMap, const int* maskColors);
     QImage ReadMask(Stream* str, int width, int height, bool invert, GfxImageColorMap* maskColorMap);
     void EndColumn();
+    std::shared_ptr<const QByteArray> FontProgram(GfxFont& font);
 
     CErrorHandler* m_pErrors;
     QRectF m_trimBox;
@@ -93,6 +98,9 @@ private:
     qint64 m_nObjects = 0;
     bool m_bCutShort = false;
     std::vector<int> m_reported;
+    XRef* m_pXRef = nullptr;
+    // The embedded programs read, by the font's object number.
+    std::map<int, std::shared_ptr<const QByteArray>> m_programs;
 };
 
 } // namespace VorelPdfImport

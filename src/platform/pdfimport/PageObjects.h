@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
@@ -108,8 +109,10 @@ struct CTextRun
     QString family;
     bool bold = false;
     bool italic = false;
-    // The font was embedded in the file.
+    // The font was embedded in the file, with its program when it could
+    // be read (shared by the runs of that font).
     bool embedded = false;
+    std::shared_ptr<const QByteArray> program;
     // In column coordinates.
     double size = 12.0;
     QPointF origin;
