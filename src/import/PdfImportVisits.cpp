@@ -69,9 +69,17 @@ V2DLtGeneral FromQTransform(const QTransform& t)
     return V2DLtGeneral(t.m11(), t.m21(), t.m12(), t.m22(), t.dx(), t.dy());
 }
 
+// A length or place in whole units, held to what a drawable can keep: a
+// hostile file's coordinates may be anything, none of them finite.
+LONG Units(double value)
+{
+    constexpr double kFarthest = double(1 << 30);
+    return std::isfinite(value) ? LONG(std::lround(std::clamp(value, -kFarthest, kFarthest))) : 0;
+}
+
 CPoint Rounded(const QPointF& point)
 {
-    return CPoint(LONG(std::lround(point.x())), LONG(std::lround(point.y())));
+    return CPoint(Units(point.x()), Units(point.y()));
 }
 
 // The path's subpaths as curves; filled ones are closed, as PDF fills them.
@@ -124,14 +132,14 @@ VorelGDI::CRGBColour ToColour(const QColor& colour)
 
 std::unique_ptr<VorelGDI::CFill> ToTransparency(double opacity)
 {
-    if (opacity >= 1.0)
+    if (!(opacity < 1.0))
         return nullptr;
     return std::make_unique<VorelGDI::CTransparencyFlat>(BYTE(std::lround(std::clamp(opacity, 0.0, 1.0) * 255)));
 }
 
 std::unique_ptr<VorelGDI::CLineStyle> ToLineStyle(const VorelPdfImport::CPen& pen, double scale)
 {
-    const int width = std::max(kThinnestLine, int(std::lround(pen.width * scale)));
+    const int width = std::max(kThinnestLine, int(Units(pen.width * scale)));
     std::unique_ptr<VorelGDI::CLineStyle> style;
     style = std::make_unique<VorelGDI::CLineStyleSolid>(width);
     style->SetCap(pen.cap == Qt::SquareCap ? 1 : pen.cap == Qt::RoundCap ? 2 : 0);
@@ -239,7 +247,7 @@ Kernel::CPtr<const Story::CGlyphAtts> RunAtts(const VorelPdfImport::CTextRun& ru
 {
     Story::CGlyphAttsDelta glyphs;
     glyphs.Add(Story::GlyphString::FontName, PdfImporter::GetFaceName(run.family));
-    glyphs.Add(Story::GlyphInt::Size, std::clamp(int(std::lround(run.size * kUnitsPerPoint)), 1000, 4000000));
+    glyphs.Add(Story::GlyphInt::Size, std::clamp(int(Units(run.size * kUnitsPerPoint)), 1000, 4000000));
     glyphs.Add(Story::GlyphBool::Bold, run.bold);
     glyphs.Add(Story::GlyphBool::Italic, run.italic);
     if (run.flags & 2) {
@@ -271,11 +279,11 @@ void FillStory(Story::CStory& story, const CColumn& column, double left)
             story.InsertText(story.size() - 1, CString(run.text), RunAtts(run));
         Story::CParaAttsDelta paragraph;
         paragraph.Add(Story::ParaInt::LeftIndent,
-                      std::max(0, int(std::lround((line.runs.front().origin.x() - left) * kUnitsPerPoint))));
+                      std::max(0, int(Units((line.runs.front().origin.x() - left) * kUnitsPerPoint))));
         const double below = previous ? line.runs.front().origin.y() - previous->origin.y() : 0;
         if (below > 0) {
             paragraph.Add(Story::ParaInt::LeadingKind, Story::Leading::Exactly);
-            paragraph.Add(Story::ParaInt::LeadingValue, int(std::lround(below * kUnitsPerPoint)));
+            paragraph.Add(Story::ParaInt::LeadingValue, int(Units(below * kUnitsPerPoint)));
         }
         previous = &line.runs.front();
         Story::CParagraph* last = story.GetParagraph(story.GetParagraphCount() - 1);
@@ -483,7 +491,7 @@ void PdfImporter::VisitPath(const CPath& path)
                 v = -v;
             }
             const double w = std::hypot(u.x(), u.y()), h = std::hypot(v.x(), v.y());
-            const CSize size(LONG(std::lround(w)), LONG(std::lround(h)));
+            const CSize size(Units(w), Units(h));
             if (size.cx <= 0 || size.cy <= 0)
                 return;
             auto* shape = new QuickShape;
@@ -588,9 +596,9 @@ void PdfImporter::VisitColumn(const CColumn& column)
         frame->SetBrushFill(nullptr);
         if (Story::CStory* story = frame->GetStory(0))
             FillStory(*story, column, box.left());
-        CSize size(LONG(std::ceil(box.width() * kUnitsPerPoint)), LONG(std::ceil(box.height() * kUnitsPerPoint)));
+        CSize size(Units(std::ceil(box.width() * kUnitsPerPoint)), Units(std::ceil(box.height() * kUnitsPerPoint)));
         V2DLtGeneral placed = rotation;
-        placed += V2DLtTranslate(LONG(std::lround(corner.x())), LONG(std::lround(corner.y())));
+        placed += V2DLtTranslate(Units(corner.x()), Units(corner.y()));
         frame->SetTransform(placed);
         auto fit = [frame](const CSize& box) {
             frame->SetSize(box);
@@ -603,7 +611,7 @@ void PdfImporter::VisitColumn(const CColumn& column)
         Story::CLayout* layout = frame->GetLayout(0);
         if (layout && layout->IsOverflowed())
             fit(CSize(size.cx += size.cx / 50 + 1, size.cy));
-        for (int attempt = 0; attempt < 20 && layout && layout->IsOverflowed(); ++attempt)
+        for (int attempt = 0; attempt < 20 && layout && layout->IsOverflowed() && size.cy < (1 << 28); ++attempt)
             fit(CSize(size.cx, size.cy += size.cy / 4 + 1));
         // The first baseline where the file set it, whatever our face's ascent.
         const Story::CColumn* first = frame->GetFirstColumn();
@@ -613,7 +621,7 @@ void PdfImporter::VisitColumn(const CColumn& column)
             const QPointF shift =
                 ToQTransform(rotation).map(QPointF(0, wanted - composed->lines.front().GetBaseline()));
             placed = rotation;
-            placed += V2DLtTranslate(LONG(std::lround(corner.x() + shift.x())), LONG(std::lround(corner.y() + shift.y())));
+            placed += V2DLtTranslate(Units(corner.x() + shift.x()), Units(corner.y() + shift.y()));
             frame->SetTransform(placed);
         }
         AddObject(frame, column.GetParent());
@@ -628,7 +636,7 @@ void PdfImporter::VisitColumn(const CColumn& column)
     placed += rotation;
     // Artistic text sets its first baseline from its origin.
     const QPointF origin = ToQTransform(toUnits).map(column.lines.front().runs.front().origin);
-    placed += V2DLtTranslate(LONG(std::lround(origin.x())), LONG(std::lround(origin.y())));
+    placed += V2DLtTranslate(Units(origin.x()), Units(origin.y()));
     text->SetTransform(placed);
     text->Compose();
     AddObject(text, column.GetParent());

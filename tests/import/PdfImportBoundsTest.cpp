@@ -78,7 +78,14 @@ TEST(PdfImportBoundsTest, HostileAndDamagedFilesEndWithinBounds)
          QStringLiteral("\nIt seems to be truncated")},
         {"encrypted", ThroughQpdf(dir, good, {"--encrypt", "user", "owner", "256"}), false, false, refused},
         {"damaged", damaged, false, false, refused},
-        {"huge image", hugeImage, true, true, QString()},
+        // The picture too large to read is named in the summary.
+        {"huge image", hugeImage, true, true, QStringLiteral("unable to decode all of the images")},
+        // Places and sizes past anything a page holds.
+        {"far coordinates",
+         ContentPdf::Write({{"q 1e30 0 0 1e30 0 0 cm 1 0 0 rg 0 0 1 1 re f 0 0 m 1 1 l S Q "
+                             "q 1e-30 0 0 1e-30 5 5 cm 0 0 1 rg 0 0 1 1 re f Q "
+                             "BT /F1 1e20 Tf 10 10 Td (Far) Tj ET q 1e30 0 0 1e30 0 0 cm /Im1 Do Q"}}),
+         true, true, QString()},
         {"a million marks", manyMarks, true, false, refused},
     };
     for (const auto& row : rows) {
@@ -109,10 +116,11 @@ TEST(PdfImportBoundsTest, HostileAndDamagedFilesEndWithinBounds)
             if (!imported) {
                 ASSERT_EQ(messages.shown.size(), 1u);
                 EXPECT_TRUE(messages.shown[0].text.ToQString().endsWith(row.text)) << messages.shown[0].text.ToQString().toStdString();
+            } else if (row.text.isEmpty()) {
+                EXPECT_TRUE(messages.shown.empty());
             } else {
-                // The picture too large to read is named in the summary.
                 ASSERT_EQ(messages.shown.size(), 1u);
-                EXPECT_TRUE(messages.shown[0].text.ToQString().contains(QLatin1String("unable to decode all of the images")));
+                EXPECT_TRUE(messages.shown[0].text.ToQString().contains(row.text));
             }
         }
         const qint64 elapsed = timer.elapsed();
