@@ -10,9 +10,8 @@
 
 namespace {
 
-// The texts of the prompt: the Part's numbers were taken by other texts
-// of the table, so the medium words and the overview's message have their
-// own.
+// The texts of the prompt. The medium words and the overview's message
+// keep numbers of their own: the numbers beside them were already taken.
 constexpr UINT kNotReadyWithMessage = 2656;
 constexpr UINT kNotReadyWithDisc = 2657;
 constexpr UINT kNotReadyWithFile = 2658;

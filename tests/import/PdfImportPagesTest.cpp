@@ -109,7 +109,7 @@ std::vector<Band> DarkBands(const QImage& image)
 
 } // namespace
 
-// The Part's edge cases, one page each: what each draws becomes.
+// One page each: what each draws becomes.
 TEST(PdfImportPagesTest, EachPageObjectBecomesItsDrawable)
 {
     const struct
