@@ -13,7 +13,7 @@ packages=(
   libfontconfig-dev libfreetype-dev
   qt6-image-formats-plugins
   libgif-dev liblcms2-dev libjpeg-dev libtiff-dev libexiv2-dev zlib1g-dev
-  libpoppler-private-dev qpdf
+  libpoppler-private-dev qpdf poppler-utils libcairo2-dev
   libuemf-dev libwmf-bin fonts-urw-base35
   fonts-dejavu-core fonts-dejavu-extra
   libharfbuzz-dev libicu-dev libhyphen-dev hyphen-en-us

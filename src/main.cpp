@@ -32,6 +32,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "import/DNFilterManager.h"
 #include "import/PdfPageImport.h"
+#include "import/ui/PdfImportOptionsDlg.h"
 #include "model/ModelServices.h"
 #include "platform/browser/CSmartObjectPreviewGenerator.h"
 #include "platform/browser/WebBrowserMaker.h"
@@ -441,6 +442,7 @@ int main(int argc, char** argv)
     // A PDF opens into a document through the program's importer.
     PdfPageImport pdfImport;
     IPdfPageImport::Set(&pdfImport);
+    PdfPageImport::SetOptionsAsker(&PdfImportOptionsDlg::AskForOptions);
 
     int result = 0;
     {
@@ -527,6 +529,7 @@ int main(int argc, char** argv)
     HtmlCodeFileOptions::Uninstall();
     ModelServices::SetFilterManager(nullptr);
     DNFilterManager::SetSaveOptionsAsker({});
+    PdfPageImport::SetOptionsAsker({});
     IPdfPageImport::Set(nullptr);
     return result;
 }

@@ -302,6 +302,7 @@
 #include "styles/CInstantEffectsTable.h"
 #include "support/ColourPairs.h"
 #include "support/MetafileWriter.h"
+#include "support/ContentPdf.h"
 #include "support/HandWrittenPdf.h"
 #include "support/PdfFiles.h"
 #include "tables/CalendarEvent.h"
@@ -3725,6 +3726,18 @@ void PdfImportSeeds()
                                     "/MediaBox [0 0 400 400] /TrimBox [20 20 120 320] /BleedBox [11 20 120 320] "
                                     "/Rotate 90",
                                     "/MediaBox [0 0 612 792]"}),
+         0);
+    // Pages that draw: shapes, a thin bar, marks, pictures used twice, clips
+    // and text upright, turned, sheared and scaled.
+    Seed("pdf_import", "content",
+         ContentPdf::Write({{"1 0 0 rg 20 20 120 80 re f 0 0 1 RG 3 w 0.2 0.6 0.2 rg 160 40 m 280 40 l 220 150 l h B "
+                             "0 0 0 rg 20 200 200 2 re f 10 250 3 3 re f 16 250 3 3 re f 10 256 3 3 re f 16 256 3 3 re f"},
+                            {"q 48 0 0 48 24 24 cm /Im1 Do Q q 48 0 0 48 120 24 cm /Im1 Do Q q 48 0 0 24 24 120 cm /Im2 Do Q",
+                             200, 400},
+                            {"q 50 50 m 250 50 l 150 250 l h W n q 0 0 300 300 re W n 0.9 0.5 0.1 rg 0 0 300 300 re f Q Q "
+                             "BT /F1 12 Tf 40 250 Td (Upright) Tj 0 -20 Td (Second) Tj ET "
+                             "BT /F1 12 Tf 0 1 -1 0 100 100 Tm (Turned) Tj ET "
+                             "BT /F1 12 Tf 1 0 0.5 1 50 100 Tm (Sheared) Tj ET BT /F1 12 Tf 2 0 0 1 50 60 Tm (Wide) Tj ET"}}),
          0);
     RefusedSeed("pdf_import", "huge-box", HandWrittenPdf::WithPages({"/MediaBox [0 0 1000000000000 100]"}), 0);
     RefusedSeed("pdf_import", "no-pages", HandWrittenPdf::WithPages({}), 0);

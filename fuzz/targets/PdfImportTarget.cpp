@@ -1,6 +1,8 @@
 // PDF files opened for import and their pages set up in a document. A file
 // taken gives the document exactly its pages, each within the largest page
-// the program keeps; a refused one leaves the document as it was.
+// the program keeps; a refused one leaves the document as it was. Then the
+// whole import, its pages' objects made; an imported document is saved
+// into a package in memory and read back into a fresh one.
 
 #include "FuzzSupport.h"
 
@@ -11,6 +13,8 @@
 #include "model/Page.h"
 #include "model/docmodel/DocModel.h"
 #include "model/docmodel/DocModelMultiple.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/mfc/CMemFile.h"
 
 namespace {
 
@@ -62,5 +66,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             rect.Width() > kLargestSide || rect.Height() > kLargestSide)
             std::abort();
     }
+
+    // Each run is bounded: a file that takes longer is refused.
+    importer.SetTimeLimit(5000);
+    if (!importer.Import(document, nullptr, pageIndex)) {
+        Fuzz::NoteRefusal("the PDF's pages were not read whole");
+        return 0;
+    }
+    if (document.GetNumPages() != expected)
+        std::abort();
+    CMemFile out;
+    {
+        VCCompressionArchive archive;
+        archive.NewArchive(&out);
+        document.SavePackage(archive, nullptr, false);
+        archive.CloseArchive();
+    }
+    CMemFile in(out.GetBuffer());
+    VCCompressionArchive archive;
+    if (!Fuzz::OpenPackage(in, archive))
+        std::abort();
+    DornelDoc again;
+    again.SetQuiet(true);
+    if (!Fuzz::Accepted([&] { again.LoadPackage(archive, true); }) || again.GetNumPages() != expected)
+        std::abort();
+    archive.CloseArchive(true);
     return 0;
 }

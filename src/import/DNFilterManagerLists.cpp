@@ -1,6 +1,7 @@
 // The filter manager's lists: the program's registrations, the library
 // filters it drops or renames, and the lists' settings in the registry.
 #include "import/DNFilterManager.h"
+#include "settings/RegisterPhotoCDFilters.h"
 
 #include <memory>
 
@@ -94,6 +95,7 @@ template <size_t N> void Register(FilterManager& manager, int type, const Regist
 DNFilterManager::DNFilterManager()
 {
     Register(*this, Import, kMetafileRows);
+    RegisterPhotoCDFilters(*this, Import);
     for (const char* guid : kRemovedImportFilters)
         RemoveFilter(Import, CString::FromUtf8(guid));
     Register(*this, Export, kMetafileRows);

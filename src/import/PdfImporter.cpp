@@ -1,5 +1,7 @@
 #include "import/PdfImporter.h"
 
+#include <QDateTime>
+
 #include <cmath>
 
 #include "document/DornelDoc.h"
@@ -11,11 +13,25 @@
 #include "model/settings/PageSize.h"
 #include "model/settings/PageSizes.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCProgress.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/mfc/CException.h"
 #include "platform/mfc/DialogResults.h"
 
 PdfImporter::PdfImporter()
 {
     m_document.SetErrorHandler(&m_errors);
+}
+
+PdfImporter::~PdfImporter()
+{
+    // Objects gathered but never placed, when an import stopped on its way.
+    for (DrawObject* object : m_smallObjects)
+        delete object;
+    for (const std::vector<DrawObject*>& level : m_groups)
+        for (DrawObject* object : level)
+            delete object;
 }
 
 bool PdfImporter::IsPdfFile(const QString& path)
@@ -131,6 +147,62 @@ bool PdfImporter::SetUpPages(DornelDoc& document, int pageIndex) const
                                   measures.pageRects[page].right() + 1, measures.pageRects[page].bottom() + 1));
     }
     return true;
+}
+
+bool PdfImporter::Import(DornelDoc& document, VCProgress* progress, int pageIndex)
+{
+    if (IsLocked())
+        return false;
+    const int pages = GetPageCount();
+    const int count = pageIndex < 0 ? pages : (pages > 0 ? 1 : 0);
+    const int first = pageIndex < 0 ? 0 : pageIndex;
+    m_pDocument = &document;
+    m_nStarted = QDateTime::currentMSecsSinceEpoch();
+    if (progress) {
+        progress->SetRange(0, count * 100 + 5, 1);
+        progress->Start();
+    }
+    bool done = false;
+    try {
+        if (SetUpPages(document, pageIndex)) {
+            if (progress)
+                progress->Advance(5);
+            done = true;
+            for (int page = 0; page < count && done; ++page) {
+                VCProgress pageProgress(0, 100, 1);
+                if (progress)
+                    progress->AttachChild(&pageProgress, 100);
+                done = ImportPage(first + page, page);
+                if (progress)
+                    progress->DetachChild(true);
+            }
+        }
+    } catch (CException&) {
+        // The document keeps the pages as far as they came.
+        done = false;
+    }
+    if (progress)
+        progress->Finish();
+    m_pDocument = nullptr;
+    return done;
+}
+
+bool PdfImporter::ImportPage(int pdfPage, int documentPage)
+{
+    DocModel* model = m_pDocument->GetDocModel();
+    Page* page = model ? model->GetPage(documentPage, false) : nullptr;
+    m_pSpread = model ? model->GetSpreadOfPage(documentPage, false) : nullptr;
+    if (!page || !m_pSpread)
+        return false;
+    m_errors.SetCurrentPage(pdfPage);
+    const CRect rect = page->GetRect();
+    m_pageTransform = V2DLtScale(kUnitsPerPoint, kUnitsPerPoint);
+    m_pageTransform += V2DLtTranslate(rect.left, rect.top);
+    const bool whole = m_document.VisitPageObjects(*this, pdfPage);
+    FlushSmallObjects();
+    m_pSpread = nullptr;
+    m_errors.SetCurrentPage(-1);
+    return whole;
 }
 
 QString PdfImporter::GetFailureText() const

@@ -1,6 +1,22 @@
 #include "import/PdfPageImport.h"
 
+#include "document/DNProgress.h"
 #include "import/PdfImporter.h"
+
+namespace {
+
+PdfPageImport::OptionsAsker& Asker()
+{
+    static PdfPageImport::OptionsAsker asker;
+    return asker;
+}
+
+} // namespace
+
+void PdfPageImport::SetOptionsAsker(OptionsAsker asker)
+{
+    Asker() = std::move(asker);
+}
 
 bool PdfPageImport::OpenPdf(DornelDoc& document, const CString& path, int pageIndex)
 {
@@ -9,11 +25,16 @@ bool PdfPageImport::OpenPdf(DornelDoc& document, const CString& path, int pageIn
         importer.ShowFailure();
         return false;
     }
-    // A box too large to keep is a file we cannot read; a file that forbids
-    // copying out fails silently, as the import itself does.
-    if (!importer.SetUpPages(document, pageIndex)) {
-        if (!importer.IsLocked())
-            importer.ShowFailure();
+    // A file that forbids copying out fails silently, as the import itself
+    // does; so does a Cancel of the options.
+    if (importer.IsLocked())
+        return false;
+    if (Asker() && !Asker()(importer, document, pageIndex))
+        return false;
+    DNProgress progress;
+    progress.SetStatusBar(CString(u"Importing PDF"));
+    if (!importer.Import(document, &progress, pageIndex)) {
+        importer.ShowFailure();
         return false;
     }
     importer.ShowWarnings();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "import/DNFilterManager.h"
+#include "settings/RegisterPhotoCDFilters.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "support/TempDir.h"
@@ -99,6 +100,7 @@ TEST(FilterLists, HoldTheProgramsFiltersOnce)
     } rows[] = {
         {FilterManager::Import, DNFilterManager::WmfFilterGuid, "wmf", u"Windows Metafile"},
         {FilterManager::Import, DNFilterManager::EmfFilterGuid, "emf", u"Windows Enhanced Metafile"},
+        {FilterManager::Import, kPhotoCDFilterGuid, "pcd", u"Kodak Photo CD"},
         {FilterManager::Export, DNFilterManager::WmfFilterGuid, "wmf", u"Windows Metafile"},
         {FilterManager::Export, DNFilterManager::EmfFilterGuid, "emf", u"Windows Enhanced Metafile"},
         {FilterManager::Export, DNFilterManager::RezFilterGuid, "rez", u"Vorel Metafile Format"},
@@ -124,6 +126,9 @@ TEST(FilterLists, HoldTheProgramsFiltersOnce)
     }
     EXPECT_FALSE(filters.AddFilter(FilterManager::Import, *filters.FindFilter(FilterManager::Import,
                                                                               Guid(DNFilterManager::WmfFilterGuid))));
+    // Registering the Photo CD filter again leaves it once.
+    RegisterPhotoCDFilters(filters, FilterManager::Import);
+    EXPECT_EQ(Count(filters, FilterManager::Import, Guid(kPhotoCDFilterGuid)), 1);
     EXPECT_EQ(filters.GetFilters(FilterManager::Convert).size(), 2u);
     ASSERT_TRUE(filters.GetCurrentConvertFilter());
     EXPECT_EQ(filters.GetCurrentConvertFilter()->GetGuid(), Guid(DNFilterManager::WmfFilterGuid));

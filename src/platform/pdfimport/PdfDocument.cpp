@@ -4,6 +4,7 @@
 
 #include <PDFDoc.h>
 #include <Error.h>
+#include <FontInfo.h>
 #include <GlobalParams.h>
 #include <Page.h>
 #include <SplashOutputDev.h>
@@ -256,4 +257,29 @@ QImage PdfDocument::RenderPage(int page, double dpi, qint64 maxPixels) const
     const QImage view(bitmap->getDataPtr(), bitmap->getWidth(), bitmap->getHeight(), bitmap->getRowSize(),
                       QImage::Format_RGB32);
     return view.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+bool PdfDocument::DisplayPage(int page, OutputDev& device, bool (*abort)(void* data), void* data) const
+{
+    const std::lock_guard<std::mutex> hold(PopplerLock());
+    PDFDoc& doc = *m_poppler->document;
+    m_poppler->Refill();
+    if (page < 1 || page > doc.getNumPages())
+        return false;
+    doc.displayPage(&device, page, 72, 72, 0, false, false, false, abort, data);
+    return !m_poppler->budget->spent;
+}
+
+std::vector<PdfDocument::FontName> PdfDocument::GetFonts() const
+{
+    const std::lock_guard<std::mutex> hold(PopplerLock());
+    m_poppler->Refill();
+    FontInfoScanner scanner(m_poppler->document.get(), 0);
+    std::vector<FontName> fonts;
+    for (FontInfo* font : scanner.scan(m_poppler->document->getNumPages())) {
+        if (font->getName() && !m_poppler->budget->spent)
+            fonts.push_back({QString::fromLatin1(font->getName()->c_str()), font->getEmbedded()});
+        delete font;
+    }
+    return fonts;
 }

@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
+class OutputDev;
 class Page;
 class PDFRectangle;
 
@@ -61,6 +63,21 @@ public:
     // has at most maxPixels (and 32,768 on a side); null for a page outside
     // the range or one that cannot be drawn.
     QImage RenderPage(int page, double dpi, qint64 maxPixels) const;
+
+    // The fonts the pages' resources name, each once, in the order met:
+    // the PDF's name of the font (with any subset tag) and whether the file
+    // carries its program.
+    struct FontName
+    {
+        QString name;
+        bool embedded = false;
+    };
+    std::vector<FontName> GetFonts() const;
+    // Runs the page's content through the output device at 72 dots per
+    // inch, the page's rotation applied, y downwards; abort is asked now
+    // and then whether to stop. False for a page outside the range or one
+    // whose reading ran past the file's budget.
+    bool DisplayPage(int page, OutputDev& device, bool (*abort)(void* data), void* data) const;
 
 private:
     struct Poppler;
