@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 
 #include <memory>
 
@@ -509,6 +510,8 @@ TEST(ShippedFrames, TheBorderArtPageLooksAsBefore)
     page.GetStyleList()->setCurrentIndex(1);
     page.OnStyleChosen();
     page.setFixedSize(560, 640);
+    // Other tests of the run may leave another palette on the application.
+    page.setPalette(page.style()->standardPalette());
     page.show();
     page.layout()->activate();
     ExpectMatchesGolden(page.grab().toImage(), "objectdialogs/border-art-page.png");
