@@ -46,34 +46,18 @@ void BM_PagePropertySheetOpen(benchmark::State& state)
     BenchApplication();
     LargeSite site;
     Spread* page = site.document.GetSpread(kPages / 2);
-    qint64 openNs = 0;
-    qint64 plainNs = 0;
-    int widgets = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        {
+    bench::OpenAgainstPlain totals;
+    for (auto _ : state)
+        totals.Run(state, [&](auto shown) {
             WebPagePropertySheet sheet(&site.document, nullptr, true, site.document.FindSitePage(page), false);
             sheet.InitDialog();
             for (int i = sheet.GetPageCount() - 1; i >= 0; --i)
                 sheet.SetActivePage(i);
             sheet.show();
             QCoreApplication::processEvents();
-            const qint64 shown = timer.nsecsElapsed();
-            openNs += shown;
-            state.SetIterationTime(static_cast<double>(shown) / 1e9);
-
-            state.PauseTiming();
-            plainNs += bench::ShowPlainMirror(sheet, widgets);
-            state.ResumeTiming();
-        }
-        ++runs;
-    }
-    state.counters["open_ms"] = static_cast<double>(openNs) / 1e6 / runs;
-    state.counters["plain_widgets_ms"] = static_cast<double>(plainNs) / 1e6 / runs;
-    state.counters["widgets"] = widgets;
-    state.counters["open_vs_plain"] = plainNs > 0 ? static_cast<double>(openNs) / static_cast<double>(plainNs) : 0;
+            shown(sheet);
+        });
+    totals.Report(state);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 // The floor of a dialog benchmark: the controls of a built dialog as plain
 // Qt widgets of the same kinds, at the same places and with the same
 // visibility (combo boxes with the same entries), which no build of the
@@ -86,5 +88,40 @@ inline qint64 ShowPlainMirror(const QWidget& dialog, int& widgets)
     QCoreApplication::processEvents();
     return timer.nsecsElapsed();
 }
+
+// A dialog's opening timed against its plain mirror, run after run: each
+// run's open (made, set up and shown by the caller's function, which gives
+// the shown window back while it still lives) is the iteration's time; the
+// mirror is made outside the timing.
+struct OpenAgainstPlain
+{
+    qint64 openNs = 0;
+    qint64 plainNs = 0;
+    int widgets = 0;
+    int runs = 0;
+
+    // The open, then the shown window handed to mirror.
+    template <typename Open> void Run(benchmark::State& state, Open open)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        open([&](const QWidget& shown) {
+            const qint64 ns = timer.nsecsElapsed();
+            openNs += ns;
+            state.SetIterationTime(static_cast<double>(ns) / 1e9);
+            state.PauseTiming();
+            plainNs += ShowPlainMirror(shown, widgets);
+            state.ResumeTiming();
+        });
+        ++runs;
+    }
+    void Report(benchmark::State& state) const
+    {
+        state.counters["open_ms"] = static_cast<double>(openNs) / 1e6 / runs;
+        state.counters["plain_widgets_ms"] = static_cast<double>(plainNs) / 1e6 / runs;
+        state.counters["widgets"] = widgets;
+        state.counters["open_vs_plain"] = plainNs > 0 ? static_cast<double>(openNs) / static_cast<double>(plainNs) : 0;
+    }
+};
 
 } // namespace bench

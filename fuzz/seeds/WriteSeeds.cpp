@@ -47,6 +47,7 @@
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "document/clipboard/ClipboardManager.h"
 #include "document/clipboard/NativeClipboardObjects.h"
+#include "dialogs/object/DecorationGalleryFile.h"
 #include "document/designgallery/GalleryArchive.h"
 #include "document/designgallery/GalleryCategory.h"
 #include "document/designgallery/GalleryItem.h"
@@ -4179,6 +4180,63 @@ void HtmlImportSeeds()
          "</url><url><loc>HTTP://EXAMPLE.COM/c.html</loc></url></urlset>");
 }
 
+namespace {
+
+// Border art of a small picture the document holds, embedded as PNG.
+std::unique_ptr<DecorationObject> SeedBorderArt(DornelDoc& document, QRgb colour, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(qRgba(255, 255, 255, 0));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if ((x < size / 3 || y < size / 3) && (x + y) % 3 == 0)
+                image.setPixel(x, y, colour);
+    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap(new VorelGDI::CLtBitmap(image));
+    Kernel::CPtr<VorelGDI::VOZBitmapResource> art(new VorelGDI::VOZBitmapResource(document.GetResourceManager()));
+    art->SetEmbedding(true);
+    if (!art->CreateFromBitmap(bitmap, 3, 3) || !DecorationObject::StorePngData(*art, *bitmap))
+        return nullptr;
+    document.GetResourceManager()->AddResource(art.get());
+    return std::make_unique<DecorationObject>(art.get());
+}
+
+// Gallery files as the border art page's "Save as" writes them: one design,
+// and two with the second drawn behind, stretched and centred.
+void BorderGallerySeeds()
+{
+    QTemporaryDir dir;
+    DornelDoc document;
+    const CRect box(0, 0, 144000, 144000);
+    const QString one = dir.filePath(QStringLiteral("One.gallery"));
+    const QString two = dir.filePath(QStringLiteral("Two.gallery"));
+    std::unique_ptr<DecorationObject> red = SeedBorderArt(document, qRgb(200, 0, 0), 30);
+    std::unique_ptr<DecorationObject> blue = SeedBorderArt(document, qRgba(0, 0, 200, 128), 24);
+    if (!red || !blue) {
+        std::fprintf(stderr, "cannot make border art seeds\n");
+        g_failed = true;
+        return;
+    }
+    blue->SetBorderFlags(0x000F | 0x100 | 0x4000 | 0x8000);
+    blue->SetWeight(9000);
+    if (DecorationGalleryFile::StoreDesign(one, CString(u"One"), CString(u"Red"), *red, box, &document) != 1 ||
+        DecorationGalleryFile::StoreDesign(two, CString(u"Two"), CString(u"Red"), *red, box, &document) != 1 ||
+        DecorationGalleryFile::StoreDesign(two, CString(u"Two"), CString(u"Blue"), *blue, box, &document) != 2) {
+        std::fprintf(stderr, "cannot write border art seeds\n");
+        g_failed = true;
+        return;
+    }
+    QFile a(one);
+    QFile b(two);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) {
+        g_failed = true;
+        return;
+    }
+    Seed("border_gallery", "one-design", a.readAll());
+    Seed("border_gallery", "front-and-behind", b.readAll());
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -4283,5 +4341,6 @@ int main(int argc, char** argv)
     PhotoGallerySeeds();
     HtmlImportSeeds();
     DoItScriptSeeds();
+    BorderGallerySeeds();
     return g_failed ? 1 : 0;
 }

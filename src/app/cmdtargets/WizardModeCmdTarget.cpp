@@ -35,7 +35,11 @@
 #include "platform/ui/VUIBrowseForFolder.h"
 #include "commands/DialogByName.h"
 #include "commands/pages/IDocumentDlg.h"
+#include "commands/text/InsertWizardStringGlyphCmd.h"
+#include "dialogs/fields/InsertWizardStringDlg.h"
 #include "document/DornelDoc.h"
+#include "model/text/fields/GlyphFieldWizardString.h"
+#include "platform/story/selection/CSelection.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
@@ -72,6 +76,7 @@ enum : UINT
     // Texts the template authors read, not in the string table.
     IDS_DONE = 0,
     ID_DOCUMENT_SCHEMES = 31408,
+    ID_WIZARD_STRING = 31413,
     ID_TEMPLATE_SPREAD_MANAGER = 31407,
     IDS_NAVBAR_TEMPLATE_EXTENSION = 6909,
     IDS_NAVIGATION_BAR = 3462,
@@ -84,7 +89,6 @@ constexpr const char* kDocumentSchemesDialog = "DocumentColourSchemeRequest";
 constexpr UINT kWaitingCommands[] = {
     31415, // Refresh Wizards: the text styles progress dialog
     31406, // Generate Wizard Previews: the preview generator dialog
-    31413, // Wizard String: the wizard string dialog
     31411, // Force Save All Object Style: saving the sheet as the program's
     31418, // DrawObject Label: the label dialog
     31400, // Generate Images From SMFs: its dialog
@@ -109,6 +113,11 @@ WizardModeCmdTarget::WizardModeCmdTarget()
             ui->SetCheck(*flag ? 1 : 0);
         });
     }
+    map.OnCommand(ID_WIZARD_STRING, [this] { OnWizardString(); });
+    map.OnUpdate(ID_WIZARD_STRING, [this](CCmdUI* ui) {
+        const Story::CSelection* text = GetTextSelection();
+        ui->Enable(dynamic_cast<DornelDoc*>(GetDocument()) && text && text->HasPosition());
+    });
     map.OnCommand(ID_EDIT_SCRIPT_NAVBAR, [this] { OnEditScriptNavBar(); });
     map.OnUpdate(ID_EDIT_SCRIPT_NAVBAR, [this](CCmdUI* ui) { ui->Enable(dynamic_cast<DornelView*>(GetView()) != nullptr); });
     map.OnCommand(ID_LOAD_NAVBAR_TEMPLATE, [this] { OnLoadNavBarTemplate(); });
@@ -130,6 +139,24 @@ WizardModeCmdTarget::WizardModeCmdTarget()
     map.OnUpdate(ID_DOCUMENT_SCHEMES, [this](CCmdUI* ui) {
         ui->Enable(dynamic_cast<DornelDoc*>(GetDocument()) && CRuntimeClass::FromName(kDocumentSchemesDialog));
     });
+}
+
+void WizardModeCmdTarget::OnWizardString()
+{
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    Story::CSelection* text = GetTextSelection();
+    if (!document || !text || !text->HasPosition())
+        return;
+    InsertWizardStringDlg dialog(dynamic_cast<DornelView*>(GetView()));
+    if (dialog.DoModal() != IDOK)
+        return;
+    Kernel::CPtr<GlyphFieldWizardString> field(
+        new GlyphFieldWizardString(dialog.GetName(), dialog.GetWizardString()));
+    field->SetPrefix(dialog.GetPrefix());
+    field->SetPostfix(dialog.GetPostfix());
+    CmdTransaction transaction(document, CString());
+    transaction.DoCmd(Kernel::CPtr<VCCmd>(new InsertWizardStringGlyphCmd(field)), text);
+    transaction.FastUpdate();
 }
 
 void WizardModeCmdTarget::OnTemplateSpreadManager()

@@ -28,6 +28,7 @@ public:
 private:
     static CString NavBarTemplateFilter();
     static CString NavBarTemplateFolder();
+    void OnWizardString();
     void OnEditScriptNavBar();
     void OnLoadNavBarTemplate();
     void OnSaveNavBarTemplate();

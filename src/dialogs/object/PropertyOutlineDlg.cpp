@@ -10,6 +10,7 @@
 #include "dialogs/object/PropertyOutline.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
+#include "model/shapes/DecorationObject.h"
 #include "platform/common/ResourceStrings.h"
 
 namespace {
@@ -66,9 +67,17 @@ void PropertyOutlineDlg::MergeSelection()
         return;
     PropertyOutline* line = GetLinePage();
     for (int i = 0; i < m_pSelection->GetCount(); ++i) {
-        const DrawObject* object = m_pSelection->GetAt(i);
+        DrawObject* object = m_pSelection->GetAt(i);
         line->MergeLineStyle(object->GetEffectiveLineStyle());
         line->MergePenFill(&object->GetEffectiveLineFill());
+        if (PropertyDecoration* art = GetBorderArtPage()) {
+            const DrawObject* decoration = object->GetFrontDecoration();
+            if (!decoration)
+                decoration = object->GetBackDecoration();
+            art->Gather(dynamic_cast<const DecorationObject*>(decoration));
+            const VCRect box = object->GetBBox();
+            art->GatherBox(CRect(box.left, box.top, box.right, box.bottom));
+        }
     }
     if (m_pSelection->AnyHtmlText())
         line->SetHtmlMode(true);
@@ -96,8 +105,10 @@ INT_PTR PropertyOutlineDlg::DoModal()
 
 INT_PTR PropertyOutlineDlg::RunOnSelection(DornelDoc* document, Selection& selection, QWidget* parent)
 {
-    // Border art waits for its gallery page.
-    PropertyOutlineDlg sheet(document, true, false, &selection, parent);
+    bool borderArt = selection.GetCount() > 0;
+    for (int i = 0; i < selection.GetCount() && borderArt; ++i)
+        borderArt = selection.GetAt(i)->CanHaveBorder();
+    PropertyOutlineDlg sheet(document, true, borderArt, &selection, parent);
     sheet.MergeSelection();
     return sheet.DoModal();
 }

@@ -218,6 +218,16 @@ void DecorationObject::PrepareTiles()
                   float(m_pResource->GetTileSourceSize(kBottomLeft).cy / height));
 }
 
+void DecorationObject::PrepareTilesKeepingCut()
+{
+    // The tiles are made when the art is first drawn; a cut of its own
+    // (a copy's, one read back, one the user chose) stays.
+    const TileRatios kept = m_TileRatios;
+    PrepareTiles();
+    if (m_pResource)
+        m_TileRatios = kept;
+}
+
 // ---------------------------------------------------------------- margins
 
 void DecorationObject::AdjustRectForBorder(RECT& rect, bool outward)
@@ -332,7 +342,7 @@ void DecorationObject::DrawPlaceholder(VorelGDI::CRenderContextStack& context, c
 int DecorationObject::Render(VorelGDI::CRenderContextStack& context)
 {
     if (!m_pTextureOptions)
-        PrepareTiles();
+        PrepareTilesKeepingCut();
     const int result = DrawObject::Render(context);
     if (!m_pTextureOptions || !m_pResource)
         return result;
@@ -375,7 +385,7 @@ void DecorationObject::DrawDecoration(VorelGDI::CRenderContextStack& context, co
                                       const TileRatios* ratios, const int* weight, const DWORD* flags)
 {
     if (!m_pTextureOptions)
-        PrepareTiles();
+        PrepareTilesKeepingCut();
     DrawObject::Render(context);
     if (!m_pTextureOptions || !m_pResource)
         return;

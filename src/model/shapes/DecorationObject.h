@@ -98,6 +98,8 @@ private:
     bool ExchangeDecorationProperties(PropertyExchange& ex);
     // Replaces a resource whose grid is not 3 x 3; false when that fails.
     bool RebuildAsNineTiles();
+    // PrepareTiles for drawing, the ratios left as they are.
+    void PrepareTilesKeepingCut();
     void DropResource();
     void DrawPlaceholder(VorelGDI::CRenderContextStack& context, const RECT& rect) const;
 

@@ -10,6 +10,7 @@
 #include "ui/panels/CSchemesPropertiesDlg.h"
 #include "ui/panels/CStrokePropertiesDlg.h"
 #include "ui/panels/CStylesPropertiesDlg.h"
+#include "ui/panels/DecorationGalleryNaming.h"
 #include "ui/panels/MasterPageDockDlg.h"
 #include "ui/panels/ObjectStyleBorderDlg.h"
 #include "ui/panels/ObjectStyleCell.h"
@@ -28,6 +29,7 @@ void RegisterUiPanelsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CSchemesPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CAlignPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CLogoTextBar));
+    CRuntimeClass::Register(RUNTIME_CLASS(DecorationGalleryNaming));
     CRuntimeClass::Register(RUNTIME_CLASS(TransformDockDialog));
     CRuntimeClass::Register(RUNTIME_CLASS(CStrokePropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CStylesPropertiesDlg));

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/cmdtargets/CmdTargetSite.h"
+#include <QComboBox>
+
+#include "dialogs/object/PropertyDecoration.h"
 #include "dialogs/object/PropertyOutline.h"
 #include "dialogs/object/PropertyOutlineDlg.h"
 #include "document/DornelDoc.h"
@@ -9,7 +12,9 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/ui/services/DialogService.h"
+#include "model/shapes/DecorationObject.h"
 #include "platform/ui/units/VUIUnitSpinningEdit.h"
+#include "support/ShippedBorderDesigns.h"
 
 namespace {
 
@@ -119,4 +124,46 @@ TEST_F(LineBorderCommandsTest, LineStyleWithNothingSelectedSetsTheDefaults)
     const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(pen);
     ASSERT_NE(solid, nullptr);
     EXPECT_EQ(solid->GetColour().GetRGB(), 0xFF0000u);
+}
+
+// The sheet over objects that take border art has the border art page: a
+// design of the shipped gallery chosen there and a weight on the line page
+// are one step, which undoes to the document as it was but for the
+// design's picture, which stays among the site's resources.
+TEST_F(LineBorderCommandsTest, BorderArtAndLineAreOneStep)
+{
+    ShippedBorderDesigns installation;
+    Commands c;
+    GiveLines(c);
+    c.Select({u"A", u"B"});
+    ASSERT_TRUE(c.Find(u"A")->CanHaveBorder());
+    const std::string before = DumpDocument(c.Doc());
+    ScriptedDialogs scripted;
+    scripted.AnswerOK([](QWidget& window) {
+        auto& sheet = dynamic_cast<PropertyOutlineDlg&>(window);
+        PropertyDecoration* art = sheet.GetBorderArtPage();
+        ASSERT_NE(art, nullptr);
+        EXPECT_EQ(art->GetCommonMask(), 0u) << "neither object has border art yet";
+        ASSERT_TRUE(art->InitDialog());
+        art->FillStyleList();
+        ASSERT_GT(art->GetStyleList()->count(), 1);
+        art->GetStyleList()->setCurrentIndex(1);
+        art->OnStyleChosen();
+        ASSERT_NE(art->GetDecoration(), nullptr);
+        TypeWeight(window, 3 * kPoint);
+    });
+    ASSERT_TRUE(c.Run(34516));
+    ASSERT_EQ(c.Stack().UndoSize(), 1);
+    EXPECT_EQ(c.Stack().GetUndoDescription(0, 100), LoadResString(1632));
+    for (const char16_t* label : {u"A", u"B"}) {
+        const auto* art = dynamic_cast<const DecorationObject*>(c.Find(label)->GetFrontDecoration());
+        ASSERT_NE(art, nullptr);
+        EXPECT_TRUE(art->GetDisplayName().ToQString().startsWith(QStringLiteral("Frames: ")));
+        EXPECT_EQ(c.Find(label)->GetEffectiveLineStyle().GetWidth(), 3 * kPoint);
+    }
+    ASSERT_TRUE(c.Stack().Undo());
+    for (const char16_t* label : {u"A", u"B"}) {
+        EXPECT_EQ(c.Find(label)->GetFrontDecoration(), nullptr);
+        EXPECT_EQ(c.Find(label)->GetEffectiveLineStyle().GetWidth(), kPoint);
+    }
 }

@@ -456,3 +456,25 @@ TEST(DecorationObject, GoldenPicturesOfEachPlacementAndMarginMode)
         }
     }
 }
+
+// A cut of its own (a copy's, or one read back) stays when the art is
+// drawn: the tiles are made then, and must not put the grid's thirds back.
+TEST(DecorationObject, DrawingKeepsTheArtsOwnCut)
+{
+    auto decoration = Decoration();
+    decoration->SetTileRatios(0.1f, 0.2f, 0.3f, 0.4f);
+    decoration->FitToRect(CRect(15000, 15000, 60000, 60000), true);
+    decoration->GetResource()->SetEmbedding(true);
+    ASSERT_TRUE(DecorationObject::StorePngData(*decoration->GetResource(),
+                                               *decoration->GetResource()->GetOverallBitmap()));
+    DecorationObject copy(*decoration);
+    const std::unique_ptr<DecorationObject> read = ArchiveObjectRoundTrip<DecorationObject>(*decoration);
+    ASSERT_NE(read, nullptr);
+    for (DecorationObject* drawn : {&copy, read.get()}) {
+        CBitmapRC rc(100, 100);
+        drawn->Render(rc);
+        RECT box{0, 0, 50000, 50000};
+        drawn->DrawDecoration(rc, &box);
+        EXPECT_EQ(drawn->GetTileRatios(), (TileRatios{0.1f, 0.2f, 0.3f, 0.4f}));
+    }
+}
