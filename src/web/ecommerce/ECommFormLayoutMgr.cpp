@@ -25,7 +25,9 @@ const AttributeTable<ECommFormLayoutMgr>& ECommFormLayoutMgr::GetAttributeTable(
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(ECommFormLayoutMgr), nullptr,
         Step<Self>(u"LayoutBase", 0,
-                   [](CArchive& ar, Self&, int) { VCFF::SerializeSchema(ar, kLayoutBaseSchema, kLayoutBaseSchema); }),
+                   [](CArchive& ar, Self&, int) {
+                       VCFF::SerializeSchema(ar, kLayoutBaseSchema, kLayoutBaseSchema);
+                   }),
         Field(&Self::m_bReformatAfterMerge, u"ReformatAfterMerge", Bool{}, false, Stored).Stored(2));
     return table;
 }
@@ -46,7 +48,8 @@ void ECommFormLayoutMgr::CopyFrom(const ECommFormLayoutMgr& other)
 
 bool ECommFormLayoutMgr::IsEqual(const ECommFormLayoutMgr& other) const
 {
-    return GetRuntimeClass() == other.GetRuntimeClass() && Attributes::Equal(GetAttributeTable(), *this, other);
+    return GetRuntimeClass() == other.GetRuntimeClass() &&
+           Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 void ECommFormLayoutMgr::Serialize(CArchive& ar)

@@ -1,5 +1,7 @@
 #include "web/ecommerce/ECommFormLayoutMgrBigPic.h"
 
+#include "platform/kernel/AttributeTable.h"
+
 IMPLEMENT_SERIAL(ECommFormLayoutMgrBigPic, ECommFormLayoutMgr, 1)
 
 CString ECommFormLayoutMgrBigPic::GetName() const
@@ -10,4 +12,11 @@ CString ECommFormLayoutMgrBigPic::GetName() const
 unsigned ECommFormLayoutMgrBigPic::GetCapabilities() const
 {
     return OffersPicture | OffersShortDescription | OffersLongDescription | OffersQuantityLabel;
+}
+
+const AttributeTable<ECommFormLayoutMgrBigPic>& ECommFormLayoutMgrBigPic::GetAttributeTable()
+{
+    static const AttributeTable<ECommFormLayoutMgrBigPic> table(RUNTIME_CLASS(ECommFormLayoutMgrBigPic),
+                                                                &ECommFormLayoutMgr::GetAttributeTable());
+    return table;
 }

@@ -1,5 +1,7 @@
 #include "web/ecommerce/ECommFormLayoutMgrColumn.h"
 
+#include "platform/kernel/AttributeTable.h"
+
 IMPLEMENT_SERIAL(ECommFormLayoutMgrColumn, ECommFormLayoutMgr, 1)
 
 CString ECommFormLayoutMgrColumn::GetName() const
@@ -10,4 +12,11 @@ CString ECommFormLayoutMgrColumn::GetName() const
 unsigned ECommFormLayoutMgrColumn::GetCapabilities() const
 {
     return OffersPicture | OffersShortDescription | OffersLongDescription | OffersQuantityLabel;
+}
+
+const AttributeTable<ECommFormLayoutMgrColumn>& ECommFormLayoutMgrColumn::GetAttributeTable()
+{
+    static const AttributeTable<ECommFormLayoutMgrColumn> table(RUNTIME_CLASS(ECommFormLayoutMgrColumn),
+                                                                &ECommFormLayoutMgr::GetAttributeTable());
+    return table;
 }

@@ -11,4 +11,7 @@ public:
     CString GetName() const override;
     unsigned GetIconId() const override { return 15022; }
     unsigned GetCapabilities() const override;
+
+    // The kind stores nothing of its own.
+    static const AttributeTable<ECommFormLayoutMgrColumn>& GetAttributeTable();
 };

@@ -1,5 +1,7 @@
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 
+#include "platform/kernel/AttributeTable.h"
+
 IMPLEMENT_SERIAL(ECommFormLayoutMgrSimple, ECommFormLayoutMgr, 1)
 
 CString ECommFormLayoutMgrSimple::GetName() const
@@ -9,5 +11,13 @@ CString ECommFormLayoutMgrSimple::GetName() const
 
 unsigned ECommFormLayoutMgrSimple::GetCapabilities() const
 {
-    return OffersPicture | OffersShortDescription | OffersLongDescription | OffersQuantityLabel | OffersItemLabel | OffersPriceLabel;
+    return OffersPicture | OffersShortDescription | OffersLongDescription | OffersQuantityLabel |
+           OffersItemLabel | OffersPriceLabel;
+}
+
+const AttributeTable<ECommFormLayoutMgrSimple>& ECommFormLayoutMgrSimple::GetAttributeTable()
+{
+    static const AttributeTable<ECommFormLayoutMgrSimple> table(RUNTIME_CLASS(ECommFormLayoutMgrSimple),
+                                                                &ECommFormLayoutMgr::GetAttributeTable());
+    return table;
 }

@@ -12,4 +12,7 @@ public:
     CString GetName() const override;
     unsigned GetIconId() const override { return 15025; }
     unsigned GetCapabilities() const override;
+
+    // The kind stores nothing of its own.
+    static const AttributeTable<ECommFormLayoutMgrSimple>& GetAttributeTable();
 };

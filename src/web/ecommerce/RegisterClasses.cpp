@@ -31,4 +31,10 @@ void RegisterWebEcommerceClasses()
     ECommFormObject::GetAttributeTable();
     ECommMergeForm::GetAttributeTable();
     ECommFormLayoutMgr::GetAttributeTable();
+    ECommFormLayoutMgrSimple::GetAttributeTable();
+    ECommFormLayoutMgrBigPic::GetAttributeTable();
+    ECommFormLayoutMgrColumn::GetAttributeTable();
+    ECommFormLayoutMgrDown::GetAttributeTable();
+    ECommFormLayoutMgrPicture::GetAttributeTable();
+    ECommFormLayoutMgrSearch::GetAttributeTable();
 }

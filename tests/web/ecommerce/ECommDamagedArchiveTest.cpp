@@ -18,9 +18,8 @@ namespace {
 // Reads the bytes as the fuzz target does: one object asked for as the class.
 template <typename T> int ReadCause(const QByteArray& bytes)
 {
-    return ArchiveLoadCause(bytes, [](CArchive& ar) {
-        std::unique_ptr<CObject> read(ar.ReadObject(RUNTIME_CLASS(T)));
-    });
+    return ArchiveLoadCause(
+        bytes, [](CArchive& ar) { std::unique_ptr<CObject> read(ar.ReadObject(RUNTIME_CLASS(T))); });
 }
 
 // A form whose inner spread holds a control, so that the archive maps the

@@ -45,8 +45,8 @@ struct Kind
     unsigned offers;
 };
 
-const unsigned kStacked = Mgr::OffersPicture | Mgr::OffersShortDescription | Mgr::OffersLongDescription |
-                          Mgr::OffersQuantityLabel;
+const unsigned kStacked =
+    Mgr::OffersPicture | Mgr::OffersShortDescription | Mgr::OffersLongDescription | Mgr::OffersQuantityLabel;
 
 const Kind kKinds[] = {
     {[] { return new ECommFormLayoutMgrSimple; }, "Simple", 15025,
@@ -72,7 +72,8 @@ TEST(ECommFormLayoutMgr, EachKindNamesItselfAndKeepsItsKindAndSettingInBothForms
             manager->SetReformatAfterMerge(reformat);
 
             // Only a setting that differs from its default is written.
-            EXPECT_EQ(PropertyXml(*manager, manager->GetRuntimeClassName()).contains("ReformatAfterMerge"), reformat);
+            EXPECT_EQ(PropertyXml(*manager, manager->GetRuntimeClassName()).contains("ReformatAfterMerge"),
+                      reformat);
 
             const auto archived = ArchiveObjectRoundTrip<Mgr>(*manager);
             const auto named = PropertyRoundTrip<Mgr>(*manager, false);
@@ -97,19 +98,37 @@ TEST(ECommFormLayoutMgr, TheArchiveFormIsTheKindsSchemaThenTheSharedPart)
     manager.SetReformatAfterMerge(true);
     // Kind schema 1, manager schema 2, the web-form manager's schema 1, then
     // ReformatAfterMerge as a byte.
-    const QByteArray golden = QByteArray::fromHex("01000000" "02000000" "01000000" "01");
+    const QByteArray golden = QByteArray::fromHex("01000000"
+                                                  "02000000"
+                                                  "01000000"
+                                                  "01");
     EXPECT_EQ(ArchiveBytes([&](CArchive& ar) { manager.Serialize(ar); }).toHex(), golden.toHex());
 
     // Schema 1 has no setting: a manager read from it has it false.
     ECommFormLayoutMgrColumn older;
-    EXPECT_EQ(ArchiveLoad(QByteArray::fromHex("01000000" "01000000" "01000000"),
+    EXPECT_EQ(ArchiveLoad(QByteArray::fromHex("01000000"
+                                              "01000000"
+                                              "01000000"),
                           [&](CArchive& ar) { older.Serialize(ar); }),
               0);
     EXPECT_FALSE(older.GetReformatAfterMerge());
 
     // A later schema than the program writes, or a cut archive, is refused.
-    for (const char* damaged : {"01000000" "03000000" "01000000" "01", "02000000" "02000000" "01000000" "01",
-                                "01000000" "02000000" "02000000" "01", "01000000" "02000000" "01000000"}) {
+    for (const char* damaged : {"01000000"
+                                "03000000"
+                                "01000000"
+                                "01",
+                                "02000000"
+                                "02000000"
+                                "01000000"
+                                "01",
+                                "01000000"
+                                "02000000"
+                                "02000000"
+                                "01",
+                                "01000000"
+                                "02000000"
+                                "01000000"}) {
         SCOPED_TRACE(damaged);
         ECommFormLayoutMgrColumn read;
         EXPECT_NE(ArchiveLoadCause(QByteArray::fromHex(damaged), [&](CArchive& ar) { read.Serialize(ar); }),
@@ -159,9 +178,11 @@ TEST(ECommFormLayoutMgr, AStoredObjectOfAnotherClassInTheManagersPlaceIsRefused)
     bytes.chop(2);
     ECommMergeForm other;
     bytes += ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&other); });
-    EXPECT_NE(ArchiveLoadCause(bytes, [](CArchive& ar) {
-                  std::unique_ptr<CObject> read(ar.ReadObject(RUNTIME_CLASS(ECommFormObject)));
-              }),
+    EXPECT_NE(ArchiveLoadCause(bytes,
+                               [](CArchive& ar) {
+                                   std::unique_ptr<CObject> read(
+                                       ar.ReadObject(RUNTIME_CLASS(ECommFormObject)));
+                               }),
               CArchiveException::none);
 
     // Properties: another class under the key is dropped, and the form is
