@@ -1,5 +1,7 @@
 #include "web/ecommerce/ECommDocumentVisitor.h"
 
+#include <utility>
+
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/IDornelDoc.h"
@@ -23,7 +25,7 @@ bool IsECommerce(const Hyperlink* link)
 class SiteLinkCollector : public WebTreeVisitor
 {
 public:
-    SiteLinkCollector(IDornelDoc* document, std::list<ECommDocElement>& list)
+    SiteLinkCollector(IDornelDoc* document, std::deque<ECommDocElement>& list)
         : WebTreeVisitor(document), m_List(list)
     {
     }
@@ -35,13 +37,13 @@ public:
             element.m_nKind = ECommDocElement::OffsitePage;
             element.m_pHyperlink = node->GetHyperlink();
             element.m_pSiteLink = node;
-            m_List.push_back(element);
+            m_List.push_back(std::move(element));
         }
         return 0;
     }
 
 private:
-    std::list<ECommDocElement>& m_List;
+    std::deque<ECommDocElement>& m_List;
 };
 
 } // namespace
@@ -71,7 +73,7 @@ void ECommDocumentVisitor::AddTextLinks()
         element.m_pLayout = link.layout;
         element.m_pColumn = link.column;
         element.m_pObject = GetTextObjectOfColumn(link.GetColumn());
-        m_List.push_back(element);
+        m_List.push_back(std::move(element));
     }
 }
 
@@ -92,14 +94,14 @@ int ECommDocumentVisitor::VisitDrawObject(DrawObject* object)
                               : ECommDocElement::Link;
         element.m_pObject = object;
         element.m_pHyperlink = link;
-        m_List.push_back(element);
+        m_List.push_back(std::move(element));
     }
     const bool form = dynamic_cast<ECommFormObject*>(object) != nullptr;
     if (form || dynamic_cast<ECommMergeForm*>(object)) {
         ECommDocElement element;
         element.m_nKind = form ? ECommDocElement::Form : ECommDocElement::RepeatingForm;
         element.m_pObject = object;
-        m_List.push_back(element);
+        m_List.push_back(std::move(element));
     }
     return 0;
 }

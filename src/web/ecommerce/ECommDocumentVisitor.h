@@ -1,6 +1,6 @@
 #pragma once
 
-#include <list>
+#include <deque>
 
 #include "model/visitors/Visitor.h"
 #include "web/ecommerce/ECommDocElement.h"
@@ -18,7 +18,7 @@ public:
     explicit ECommDocumentVisitor(IDornelDoc* document) : m_pDocument(document) {}
 
     void Run();
-    const std::list<ECommDocElement>& GetList() const { return m_List; }
+    const std::deque<ECommDocElement>& GetList() const { return m_List; }
 
     // The element's action settings; null when it has none.
     static const ECommActionInfo* GetActionInfo(const ECommDocElement& element);
@@ -34,5 +34,5 @@ private:
     void AddSiteLinks();
 
     IDornelDoc* m_pDocument;
-    std::list<ECommDocElement> m_List;
+    std::deque<ECommDocElement> m_List;
 };
