@@ -318,6 +318,8 @@
 #include "web/forms/StdObject.h"
 #include "web/ecommerce/ECommBitmapButtonObject.h"
 #include "web/ecommerce/ECommDummyObject.h"
+#include "web/ecommerce/ECommFormLayoutMgrBigPic.h"
+#include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/PaypalComboboxObject.h"
@@ -1724,7 +1726,7 @@ void ECommerceSeeds()
     ECommConfigInfo plain;
     Seed("ecomm_config", "new-site", ArchiveObject(&plain), 0);
 
-    ECommFormObject form;
+    ECommFormObject form(new ECommFormLayoutMgrSimple);
     form.GetECommActionInfo().m_nProvider = ECommActionInfo::PayPal;
     form.GetECommActionInfo().m_nButtonType = 2;
     form.GetHiddenValues().SetValue(u"business", u"shop@example.com");
@@ -1736,7 +1738,9 @@ void ECommerceSeeds()
                                            "Option1Value=Small|1.00||Large|2.50|DS\nOption2Style=4\n"
                                            "Option2Value=Engraved\n"),
          4);
-    ECommMergeForm repeating(nullptr, ECommActionInfo::Mals);
+    auto* repeatingLayout = new ECommFormLayoutMgrBigPic;
+    repeatingLayout->SetReformatAfterMerge(true);
+    ECommMergeForm repeating(nullptr, ECommActionInfo::Mals, repeatingLayout);
     repeating.GetNameValueList().SetValue(u"product1", u"{MM:Name}");
     ECommDummyObject placeholder;
     placeholder.GetWebFormObjectInfo(true)->SetOption(1);

@@ -464,6 +464,7 @@ const std::vector<Row>& Rows()
         {35253, "Navigation Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35249, "Hyperlink Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35267, "Site Checker opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
+        {35244, "E-Commerce Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35251, "Layout Checker opens its window", {}, DialogOf("WebLayoutCheckerDlg")},
         // Cancelled, the designer leaves the site as it was.
         {35263, "Color Scheme Designer opens the designer", {}, DialogOf("ColourSchemeDesignerDlg")},

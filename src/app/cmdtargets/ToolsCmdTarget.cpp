@@ -91,12 +91,7 @@ namespace TextAutoFit = Story::TextAutoFit;
 
 constexpr double kTextScaleStep = 1.02;
 
-// Commands whose dialog or command is not built yet.
 constexpr UINT ID_SAVE_DEFAULTS = 35262;
-
-constexpr UINT kWaitingCommands[] = {
-    35244, // E-Commerce Manager: its page
-};
 constexpr UINT ID_OPTIONS = 35254;
 constexpr UINT ID_CUSTOMIZE = 37101;
 constexpr UINT IDD_CUSTOMIZE_PAGE = 20304;
@@ -167,8 +162,6 @@ ToolsCmdTarget::ToolsCmdTarget()
         const DornelDoc* document = GetDornelDocument();
         ui->Enable(document && document->GetDocMode() == 1);
     });
-    for (UINT id : kWaitingCommands)
-        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
     map.OnCommand(ID_SAVE_DEFAULTS, [this] { OnSaveDefaults(); });
     map.OnCommand(ID_OPTIONS, [this] { OnOptions(0, true); });
     map.OnCommand(ID_CUSTOMIZE, [this] { OnOptions(IDD_CUSTOMIZE_PAGE, false); });
@@ -228,7 +221,7 @@ ToolsCmdTarget::ToolsCmdTarget()
     const std::pair<UINT, int> siteManagerPages[] = {{35268, -1}, {35255, 0},  {35266, 0}, {35252, 9},
                                                      {35250, 12}, {35259, 15}, {35238, 19}, {35245, 21},
                                                      {35267, 22}, {35247, 17}, {35274, 16}, {35253, 20},
-                                                     {35249, 14}};
+                                                     {35249, 14}, {35244, 18}};
     for (const auto& [id, pageType] : siteManagerPages) {
         map.OnCommand(id, [this, pageType = pageType] { OnSiteManager(pageType); });
         map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateSiteManager(ui); });

@@ -2,11 +2,12 @@
 
 class DrawObject;
 class ECommActionInfo;
+class ECommFormLayoutMgr;
 class NameValueList;
 
 // What e-commerce forms and repeating forms share, for code that does not
 // ask which of the two it holds: the fields that go to the provider, the
-// action record and the drawable itself.
+// action record, the layout manager and the drawable itself.
 class ECommArea
 {
 public:
@@ -20,4 +21,10 @@ public:
     virtual ECommActionInfo& GetECommActionInfo() = 0;
     virtual const DrawObject* GetDrawObject() const = 0;
     virtual DrawObject* GetDrawObject() = 0;
+    // The manager that arranges the area's generated objects, or null.
+    virtual const ECommFormLayoutMgr* GetLayoutMgr() const = 0;
+    virtual ECommFormLayoutMgr* GetLayoutMgr() = 0;
+    // Installs the manager (or none) and hands back the one held before:
+    // ownership passes both ways.
+    [[nodiscard]] virtual ECommFormLayoutMgr* SwapLayoutMgr(ECommFormLayoutMgr* manager) = 0;
 };

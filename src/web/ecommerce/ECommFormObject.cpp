@@ -7,6 +7,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommRecordRows.h"
 
 IMPLEMENT_SERIAL(ECommFormObject, WebFormObject, VERSIONABLE_SCHEMA | 10)
@@ -15,6 +16,8 @@ TESSARY_VISIT_ACCEPT(ECommFormObject)
 
 
 ECommFormObject::ECommFormObject() = default;
+
+ECommFormObject::ECommFormObject(ECommFormLayoutMgr* manager) : m_pLayoutMgr(manager) {}
 
 ECommFormObject::~ECommFormObject() = default;
 
@@ -26,8 +29,18 @@ const AttributeTable<ECommFormObject>& ECommFormObject::GetAttributeTable()
         RUNTIME_CLASS(ECommFormObject), nullptr,
         Field(&Self::m_bTreatAsForm, u"TreatAsForm", Bool{}, false, Stored),
         Field(&Self::m_ActionInfo, u"ECommActionInfo", ECommRows::ActionRecord{}, ECommActionInfo(), Stored),
-        Step<Self>(u"ECommLayoutMgr", 2, &ECommRows::NoLayoutManager<Self>));
+        Field(&Self::m_pLayoutMgr, u"ECommLayoutMgr", ECommRows::LayoutManager{}, nullptr, Stored).Stored(2),
+        // Forms from before stored managers were laid out as a table.
+        Step<Self>(u"OlderLayoutMgr", 0, 2, [](CArchive& ar, Self& o, int) {
+            if (ar.IsLoading())
+                o.m_pLayoutMgr.reset(new ECommFormLayoutMgrSimple);
+        }));
     return table;
+}
+
+ECommFormLayoutMgr* ECommFormObject::SwapLayoutMgr(ECommFormLayoutMgr* manager)
+{
+    return ECommRows::SwapHeld(m_pLayoutMgr, manager);
 }
 
 void ECommFormObject::ApplyECommSettings(bool ignoreSandbox)

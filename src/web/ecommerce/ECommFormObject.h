@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/links/ECommActionInfo.h"
+#include "platform/kernel/ClonePtr.h"
 #include "web/ecommerce/ECommArea.h"
 #include "web/forms/WebFormObject.h"
 
@@ -19,6 +20,8 @@ public:
     static constexpr int kSchema = 2;
 
     ECommFormObject();
+    // Takes over the manager.
+    explicit ECommFormObject(ECommFormLayoutMgr* manager);
     ~ECommFormObject() override;
 
     bool GetTreatAsForm() const { return m_bTreatAsForm; }
@@ -36,6 +39,9 @@ public:
     ECommActionInfo& GetECommActionInfo() override { return m_ActionInfo; }
     const DrawObject* GetDrawObject() const override { return this; }
     DrawObject* GetDrawObject() override { return this; }
+    const ECommFormLayoutMgr* GetLayoutMgr() const override { return m_pLayoutMgr.get(); }
+    ECommFormLayoutMgr* GetLayoutMgr() override { return m_pLayoutMgr.get(); }
+    [[nodiscard]] ECommFormLayoutMgr* SwapLayoutMgr(ECommFormLayoutMgr* manager) override;
 
     int Accept(VisitorObject* visitor) override;
     void CopyFrom(const DrawObject* other) override;
@@ -47,4 +53,5 @@ public:
 private:
     bool m_bTreatAsForm = false;
     ECommActionInfo m_ActionInfo;
+    Kernel::ClonePtr<ECommFormLayoutMgr> m_pLayoutMgr;
 };

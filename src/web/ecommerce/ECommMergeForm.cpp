@@ -6,6 +6,7 @@
 #include "platform/common/files/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
+#include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommRecordRows.h"
 
 IMPLEMENT_SERIAL(ECommMergeForm, MergeArea, VERSIONABLE_SCHEMA | 10)
@@ -15,7 +16,8 @@ TESSARY_VISIT_ACCEPT(ECommMergeForm)
 
 ECommMergeForm::ECommMergeForm() = default;
 
-ECommMergeForm::ECommMergeForm(IDornelDoc* document, int provider) : MergeArea(document)
+ECommMergeForm::ECommMergeForm(IDornelDoc* document, int provider, ECommFormLayoutMgr* manager)
+    : MergeArea(document), m_pLayoutMgr(manager)
 {
     m_nCartProvider = provider;
     m_ActionInfo.m_nProvider = provider;
@@ -31,8 +33,18 @@ const AttributeTable<ECommMergeForm>& ECommMergeForm::GetAttributeTable()
         RUNTIME_CLASS(ECommMergeForm), nullptr,
         Field(&Self::m_HiddenValues, u"HiddenValues", ECommRows::HiddenValues{}, NameValueList(), Stored),
         Field(&Self::m_ActionInfo, u"ECommActionInfo", ECommRows::ActionRecord{}, ECommActionInfo(), Stored),
-        Step<Self>(u"ECommLayoutMgr", 2, &ECommRows::NoLayoutManager<Self>));
+        Field(&Self::m_pLayoutMgr, u"ECommLayoutMgr", ECommRows::LayoutManager{}, nullptr, Stored).Stored(2),
+        // Forms from before stored managers were laid out as a table.
+        Step<Self>(u"OlderLayoutMgr", 0, 2, [](CArchive& ar, Self& o, int) {
+            if (ar.IsLoading())
+                o.m_pLayoutMgr.reset(new ECommFormLayoutMgrSimple);
+        }));
     return table;
+}
+
+ECommFormLayoutMgr* ECommMergeForm::SwapLayoutMgr(ECommFormLayoutMgr* manager)
+{
+    return ECommRows::SwapHeld(m_pLayoutMgr, manager);
 }
 
 CString ECommMergeForm::GetDescription() const

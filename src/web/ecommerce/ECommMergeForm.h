@@ -3,6 +3,7 @@
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/merge/MergeArea.h"
+#include "platform/kernel/ClonePtr.h"
 #include "web/ecommerce/ECommArea.h"
 
 template <typename Owner> class AttributeTable;
@@ -24,8 +25,9 @@ public:
     };
 
     ECommMergeForm();
-    // A repeating area of the document for the provider's cart.
-    ECommMergeForm(IDornelDoc* document, int provider);
+    // A repeating area of the document for the provider's cart, taking
+    // over the manager.
+    ECommMergeForm(IDornelDoc* document, int provider, ECommFormLayoutMgr* manager = nullptr);
     ~ECommMergeForm() override;
 
     const NameValueList& GetNameValueList() const override { return m_HiddenValues; }
@@ -35,6 +37,9 @@ public:
     ECommActionInfo& GetECommActionInfo() override { return m_ActionInfo; }
     const DrawObject* GetDrawObject() const override { return this; }
     DrawObject* GetDrawObject() override { return this; }
+    const ECommFormLayoutMgr* GetLayoutMgr() const override { return m_pLayoutMgr.get(); }
+    ECommFormLayoutMgr* GetLayoutMgr() override { return m_pLayoutMgr.get(); }
+    [[nodiscard]] ECommFormLayoutMgr* SwapLayoutMgr(ECommFormLayoutMgr* manager) override;
 
     CString GetDescription() const override;
     int Accept(VisitorObject* visitor) override;
@@ -48,4 +53,5 @@ public:
 private:
     NameValueList m_HiddenValues;
     ECommActionInfo m_ActionInfo;
+    Kernel::ClonePtr<ECommFormLayoutMgr> m_pLayoutMgr;
 };

@@ -2,14 +2,17 @@
 
 // The value handlers the e-commerce areas' attribute tables share: the
 // action record and the hidden fields as children of their own, and the
-// place of a layout manager in the archive.
+// layout manager the areas own.
 
 #include "model/AttributeRows.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
+#include "platform/kernel/ClonePtr.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "web/ecommerce/ECommFormLayoutMgr.h"
+#include "web/ecommerce/ECommFormLayoutMgrBigPic.h"
 
 namespace ECommRows {
 
@@ -83,19 +86,41 @@ struct HiddenValues : ChildRecord<NameValueList>
     }
 };
 
-// No layout managers are stored yet: the null object stands in their
-// place, and a stored manager is refused rather than read as something
-// else.
-template <typename Owner> void NoLayoutManager(CArchive& ar, Owner&, int)
+struct LayoutManagerTraits
 {
-    if (ar.IsStoring()) {
-        ar.WriteObject(nullptr);
-        return;
+    static bool Equal(const ECommFormLayoutMgr& a, const ECommFormLayoutMgr& b) { return a.IsEqual(b); }
+    static ECommFormLayoutMgr* Clone(const ECommFormLayoutMgr& manager) { return manager.Clone(); }
+    static ECommFormLayoutMgr* Other(int seed)
+    {
+        auto* manager = new ECommFormLayoutMgrBigPic;
+        manager->SetReformatAfterMerge(seed % 2 == 0);
+        return manager;
     }
-    if (CObject* read = ar.ReadObject(nullptr)) {
-        delete read;
-        throw CArchiveException(CArchiveException::badClass);
+};
+
+// The area's own layout manager, an object by class or null. A read takes
+// only a manager made for it: another class, or a reference back to
+// anything read before (which has an owner already), is refused before
+// anything is made.
+struct LayoutManager : Attr::Owned<Kernel::ClonePtr<ECommFormLayoutMgr>, LayoutManagerTraits>
+{
+    void Serialize(CArchive& ar, Kernel::ClonePtr<ECommFormLayoutMgr>& value) const
+    {
+        if (ar.IsStoring()) {
+            ar.WriteObject(value.get());
+            return;
+        }
+        value.reset(static_cast<ECommFormLayoutMgr*>(ar.ReadNewObject(RUNTIME_CLASS(ECommFormLayoutMgr))));
     }
+};
+
+// The held manager handed back, the given one held in its place.
+[[nodiscard]] inline ECommFormLayoutMgr* SwapHeld(Kernel::ClonePtr<ECommFormLayoutMgr>& held,
+                                                  ECommFormLayoutMgr* manager)
+{
+    ECommFormLayoutMgr* former = held.release();
+    held.reset(manager);
+    return former;
 }
 
 } // namespace ECommRows

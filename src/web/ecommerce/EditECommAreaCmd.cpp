@@ -6,6 +6,12 @@ EditECommAreaCmd::EditECommAreaCmd(ECommArea& area) : m_Area(area) {}
 
 EditECommAreaCmd::~EditECommAreaCmd() = default;
 
+void EditECommAreaCmd::SetLayoutMgr(ECommFormLayoutMgr* manager)
+{
+    m_nFlags |= ChangeLayoutMgr;
+    m_pLayoutMgr.reset(manager);
+}
+
 void EditECommAreaCmd::SetActionInfo(const ECommActionInfo& action)
 {
     m_nFlags |= ChangeActionInfo;
@@ -35,4 +41,6 @@ void EditECommAreaCmd::Do()
         m_pHiddenFields->Assign(m_Area.GetNameValueList());
         m_Area.SetNameValueList(aside);
     }
+    if (m_nFlags & ChangeLayoutMgr)
+        m_pLayoutMgr.reset(m_Area.SwapLayoutMgr(m_pLayoutMgr.release()));
 }

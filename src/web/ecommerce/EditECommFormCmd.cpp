@@ -12,6 +12,12 @@ void EditECommFormCmd::SetConverted(bool converted)
     m_bConverted = converted;
 }
 
+void EditECommFormCmd::SetLayoutMgr(ECommFormLayoutMgr* manager)
+{
+    m_nECommFlags |= ChangeLayoutMgr;
+    m_pLayoutMgr.reset(manager);
+}
+
 void EditECommFormCmd::SetActionInfo(const ECommActionInfo& action)
 {
     m_nECommFlags |= ChangeActionInfo;
@@ -34,4 +40,6 @@ void EditECommFormCmd::Do()
         m_pActionInfo->CopyFrom(m_ECommForm.GetECommActionInfo());
         m_ECommForm.GetECommActionInfo().CopyFrom(aside);
     }
+    if (m_nECommFlags & ChangeLayoutMgr)
+        m_pLayoutMgr.reset(m_ECommForm.SwapLayoutMgr(m_pLayoutMgr.release()));
 }

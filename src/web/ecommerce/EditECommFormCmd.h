@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "model/links/ECommActionInfo.h"
+#include "platform/kernel/ClonePtr.h"
+#include "web/ecommerce/ECommFormLayoutMgr.h"
 #include "web/forms/EditWebFormCmd.h"
 
 class ECommFormObject;
@@ -17,6 +19,7 @@ public:
     {
         ChangeConverted = 0x100,
         ChangeActionInfo = 0x200,
+        ChangeLayoutMgr = 0x400,
     };
 
     explicit EditECommFormCmd(ECommFormObject& form);
@@ -24,6 +27,8 @@ public:
 
     void SetConverted(bool converted);
     void SetActionInfo(const ECommActionInfo& action);
+    // Takes over the manager (null: the area is left without one).
+    void SetLayoutMgr(ECommFormLayoutMgr* manager);
     unsigned GetECommFlags() const { return m_nECommFlags; }
 
     void Do() override;
@@ -35,4 +40,7 @@ private:
     unsigned m_nECommFlags = 0;
     bool m_bConverted = false;
     std::unique_ptr<ECommActionInfo> m_pActionInfo;
+    // The manager itself moves between command and area, so Undo gives
+    // back the very object the area had.
+    Kernel::ClonePtr<ECommFormLayoutMgr> m_pLayoutMgr;
 };

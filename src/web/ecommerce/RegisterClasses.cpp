@@ -1,5 +1,12 @@
 #include "web/ecommerce/ECommBitmapButtonObject.h"
 #include "web/ecommerce/ECommDummyObject.h"
+#include "web/ecommerce/ECommFormLayoutMgr.h"
+#include "web/ecommerce/ECommFormLayoutMgrSimple.h"
+#include "web/ecommerce/ECommFormLayoutMgrBigPic.h"
+#include "web/ecommerce/ECommFormLayoutMgrColumn.h"
+#include "web/ecommerce/ECommFormLayoutMgrDown.h"
+#include "web/ecommerce/ECommFormLayoutMgrPicture.h"
+#include "web/ecommerce/ECommFormLayoutMgrSearch.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/PaypalComboboxObject.h"
@@ -15,6 +22,19 @@ void RegisterWebEcommerceClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PaypalEditObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PaypalComboboxObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PaypalRadioObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(ECommFormLayoutMgrSimple));
+    CRuntimeClass::Register(RUNTIME_CLASS(ECommFormLayoutMgrBigPic));
+    CRuntimeClass::Register(RUNTIME_CLASS(ECommFormLayoutMgrColumn));
+    CRuntimeClass::Register(RUNTIME_CLASS(ECommFormLayoutMgrDown));
+    CRuntimeClass::Register(RUNTIME_CLASS(ECommFormLayoutMgrPicture));
+    CRuntimeClass::Register(RUNTIME_CLASS(ECommFormLayoutMgrSearch));
     ECommFormObject::GetAttributeTable();
     ECommMergeForm::GetAttributeTable();
+    ECommFormLayoutMgr::GetAttributeTable();
+    ECommFormLayoutMgrSimple::GetAttributeTable();
+    ECommFormLayoutMgrBigPic::GetAttributeTable();
+    ECommFormLayoutMgrColumn::GetAttributeTable();
+    ECommFormLayoutMgrDown::GetAttributeTable();
+    ECommFormLayoutMgrPicture::GetAttributeTable();
+    ECommFormLayoutMgrSearch::GetAttributeTable();
 }

@@ -10,6 +10,7 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "support/RoundTrip.h"
+#include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
 
@@ -105,6 +106,8 @@ TEST(ECommFormObject, SchemaOneHasNoLayoutPlaceAndCutArchivesAreRefused)
     ECommFormObject read;
     EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
     EXPECT_EQ(read.GetECommActionInfo().m_nProvider, ECommActionInfo::Roman);
+    // Older forms were laid out as a table.
+    EXPECT_NE(dynamic_cast<const ECommFormLayoutMgrSimple*>(read.GetLayoutMgr()), nullptr);
 
     const QByteArray whole = ArchiveBytes([&](CArchive& ar) { form.Serialize(ar); });
     for (qsizetype size = 0; size < whole.size(); ++size) {

@@ -77,15 +77,17 @@ int GlyphObjectVisitor::WalkText(TextObject* object)
 
 int GlyphObjectVisitor::Dispatch(DrawObject* object, const ObjectLocation& location)
 {
+    const char* name = object->GetRuntimeClass()->m_lpszClassName;
+    // The placeholder is a form control too: asked first, or it would be
+    // taken for a control of no kind.
+    if (std::strcmp(name, "ECommDummyObject") == 0)
+        return OnECommPlaceholder(object, location);
     // Every control kind is a form control: one cast spares the others for
     // the many objects that are none.
     if (dynamic_cast<WebFormBaseObject*>(object))
         return DispatchControl(object, location);
-    const char* name = object->GetRuntimeClass()->m_lpszClassName;
     if (std::strcmp(name, "HTMLFragmentObject") == 0)
         return OnHtmlFragment(object, location);
-    if (std::strcmp(name, "ECommDummyObject") == 0)
-        return OnECommPlaceholder(object, location);
     return OnObject(object, location);
 }
 

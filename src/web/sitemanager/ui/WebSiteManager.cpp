@@ -31,6 +31,7 @@
 #include "web/sitemanager/ui/WebSiteManagerFont.h"
 #include "web/sitemanager/ui/WebSiteManagerHyperlink.h"
 #include "web/sitemanager/ui/WebSiteManagerChecker.h"
+#include "web/sitemanager/ui/WebSiteManagerEComm.h"
 #include "web/sitemanager/ui/WebSiteManagerFile.h"
 #include "web/sitemanager/ui/WebSiteManagerNavBar.h"
 #include "web/sitemanager/ui/WebSiteManagerNavBarStyle.h"
@@ -217,6 +218,7 @@ void WebSiteManager::CreatePages()
     AddPage(new WebSiteManagerNavTree(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), navigation);
     AddPage(new WebSiteManagerNavBarStyle(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), navigation);
     AddPage(new WebSiteManagerResource(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
+    AddPage(new WebSiteManagerEComm(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerText(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerFont(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerFile(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);

@@ -306,15 +306,10 @@ int WebSiteManagerCheckerListCtrl::CompareErrorRows(const WebSiteManagerListCtrl
 void WebSiteManagerCheckerListCtrl::SortByColumn(int column, bool ascending)
 {
     s_nLastSorted = column;
-    SortItems([column, ascending](void* pa, void* pb) {
-        const auto* a = static_cast<const WebSiteManagerListCtrlData*>(pa);
-        const auto* b = static_cast<const WebSiteManagerListCtrlData*>(pb);
-        int blank = 0;
-        // Blank rows stay last whichever way the list is sorted.
-        if (CompareBlankRows(a, b, blank))
-            return blank;
-        return ascending ? CompareErrorRows(a, b, column) : CompareErrorRows(b, a, column);
-    });
+    SortRecords<WebSiteManagerListCtrlData>(
+        ascending, [column](const WebSiteManagerListCtrlData& a, const WebSiteManagerListCtrlData& b) {
+            return CompareErrorRows(&a, &b, column);
+        });
 }
 
 void WebSiteManagerCheckerListCtrl::DrawCustomCell(int row, int column, QPainter& dc, const QColor& textColour,

@@ -122,6 +122,21 @@ public:
         result = blankA && blankB ? 0 : (blankA ? 1 : -1);
         return true;
     }
+    // Sorts the rows by the three-way comparison of their records, the
+    // other way round when descending; blank rows stay last either way.
+    template <typename Data, typename Compare> void SortRecords(bool ascending, Compare compare)
+    {
+        SortItems([ascending, compare](void* pa, void* pb) {
+            const auto* a = static_cast<const WebSiteManagerListCtrlData*>(pa);
+            const auto* b = static_cast<const WebSiteManagerListCtrlData*>(pb);
+            int blank = 0;
+            if (CompareBlankRows(a, b, blank))
+                return blank;
+            const auto& da = static_cast<const Data&>(*a);
+            const auto& db = static_cast<const Data&>(*b);
+            return ascending ? compare(da, db) : compare(db, da);
+        });
+    }
     // The image of an object on a spread: masters first, then the site's
     // pages, then the pasteboard.
     static int GetSpreadImage(int spreadIndex, int masterCount, int pageCount);

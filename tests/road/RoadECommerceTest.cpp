@@ -1,0 +1,109 @@
+// A shop as a user meets it in the started program: a site whose home page
+// holds a PayPal form and a RomanCart button opens Tools > E-Commerce
+// Manager on the Site Manager's E-Commerce page, which lists them.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+#include "RoadDriver.h"
+#include "RoadFixture.h"
+#include "document/DornelDoc.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/forms/NameValueList.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/links/ECommActionInfo.h"
+#include "model/links/ECommConfigInfo.h"
+#include "model/shapes/QuickShape.h"
+#include "support/TempDir.h"
+#include "web/ecommerce/ECommFormLayoutMgrSimple.h"
+#include "web/ecommerce/ECommFormObject.h"
+
+namespace {
+
+constexpr unsigned kECommerceManager = 35244;
+constexpr unsigned kPageCombo = 25965;
+constexpr unsigned kItemList = 25969;
+
+bool WriteShop(const QString& path)
+{
+    DornelDoc document;
+    document.OnNewDocument();
+    Spread* home = document.GetSpreadOfPage(0);
+    if (!home)
+        return false;
+    document.GetECommConfig()->m_strPaypalEmail = CString(u"shop@example.com");
+    document.GetECommConfig()->m_nRomanStoreId = 4711;
+    auto* form = new ECommFormObject(new ECommFormLayoutMgrSimple);
+    form->GetECommActionInfo().m_nProvider = ECommActionInfo::PayPal;
+    form->GetECommActionInfo().m_strDescription = CString(u"Buy the book");
+    form->FitToRect(CRect(36000, 36000, 236000, 136000), false);
+    home->GetNextLayer()->AddObject(form, true);
+
+    auto* button = new QuickShape;
+    button->FitToRect(CRect(36000, 200000, 136000, 230000), false);
+    auto* link = new Hyperlink;
+    ECommActionInfo action;
+    action.m_nProvider = ECommActionInfo::Roman;
+    action.m_strDescription = CString(u"Add to cart");
+    NameValueList values;
+    link->SetECommAction(&values, &action);
+    button->SetHyperlink(link);
+    button->GetWebFormObjectInfo(true)->SetECommType(WebFormObjectInfo::ECommStandaloneButton);
+    home->GetNextLayer()->AddObject(button, true);
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+} // namespace
+
+TEST(Road, TheECommerceManagerListsTheShopsFormAndButton)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString site = dir.File(QStringLiteral("given/shop.tsy"));
+    QDir().mkpath(QFileInfo(site).path());
+    ASSERT_TRUE(WriteShop(site));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({site}));
+    const QString window = program.WaitForWindow(QStringLiteral("shop"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    program.GrabView();
+    const QRect item = program.ButtonRect(kECommerceManager);
+    ASSERT_FALSE(item.isEmpty()) << "the Tools menu lists the E-Commerce Manager";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+    ASSERT_FALSE(manager.isEmpty()) << "the E-Commerce Manager opens the Site Manager\n"
+                                    << program.VisibleWindows().toStdString();
+    program.Settle(1000);
+    program.GrabView();
+    EXPECT_FALSE(program.ControlRect(kPageCombo).isEmpty()) << "the E-Commerce page shows its page filter";
+    const QRect list = program.ControlRect(kItemList);
+    ASSERT_FALSE(list.isEmpty()) << "the E-Commerce page shows its list";
+    const QString shot = dir.File(QStringLiteral("shop.png"));
+    ASSERT_TRUE(program.SaveScreen(shot));
+    // Below the header, the rows of the form and the button show text.
+    const QImage rows = QImage(shot).convertToFormat(QImage::Format_RGB32).copy(list);
+    int dark = 0;
+    for (int y = 22; y < rows.height() && y < 70; ++y)
+        for (int x = 4; x < rows.width() / 2; ++x)
+            dark += qGray(rows.pixel(x, y)) < 110 ? 1 : 0;
+    EXPECT_GT(dark, 20) << "the list shows the shop's items";
+
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000);
+        !question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.Describe().toStdString();
+    EXPECT_EQ(program.GetExitCode(), 0);
+}
