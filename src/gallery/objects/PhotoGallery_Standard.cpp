@@ -285,15 +285,22 @@ int PhotoGallery_Standard::StripLength() const
     return m_thumbPos != 0 ? GetHeight() : GetWidth();
 }
 
+unsigned PhotoGallery_Standard::ThumbSlots() const
+{
+    // A stored count is outside input: a count of -1 must not divide by zero.
+    const unsigned slots = unsigned(m_totalThumbs) + 1u;
+    return slots != 0 ? slots : 1u;
+}
+
 int PhotoGallery_Standard::GetMaxThumbSize() const
 {
-    const unsigned per = unsigned(StripLength()) / unsigned(m_totalThumbs + 1);
+    const unsigned per = unsigned(StripLength()) / ThumbSlots();
     return std::clamp(int(per), 20, 150);
 }
 
 int PhotoGallery_Standard::GetMaxThumbSpace() const
 {
-    const int difference = int(unsigned(StripLength()) / unsigned(m_totalThumbs + 1)) - m_thumbSize;
+    const int difference = int(unsigned(StripLength()) / ThumbSlots()) - m_thumbSize;
     return difference < 0 ? 50 : std::min(difference, 50);
 }
 
@@ -341,19 +348,24 @@ int PhotoGallery_Standard::GetFreeHeight() const
 
 bool PhotoGallery_Standard::FitThumbs(int mode)
 {
-    const int length = StripLength();
-    const int needed = (m_totalThumbs - 1) * m_thumbSpace + m_totalThumbs * m_thumbSize;
+    // Without thumbnails there is nothing to fit; sums of stored sizes are
+    // taken wide, as a damaged file may hold any of them.
+    if (m_totalThumbs < 1)
+        return false;
+    const long long count = m_totalThumbs;
+    const long long length = StripLength();
+    const long long needed = (count - 1) * m_thumbSpace + count * m_thumbSize;
     if (length - m_thumbSize >= needed)
         return false;
-    int excess = needed + m_thumbSize - length;
-    if (excess > 0 && m_thumbSpace != 0 && m_totalThumbs > 1) {
-        const int cut = std::min(excess, m_thumbSpace * (m_totalThumbs - 1));
-        m_thumbSpace -= cut / (m_totalThumbs - 1);
+    long long excess = needed + m_thumbSize - length;
+    if (excess > 0 && m_thumbSpace != 0 && count > 1) {
+        const long long cut = std::min(excess, m_thumbSpace * (count - 1));
+        m_thumbSpace -= int(cut / (count - 1));
         excess -= cut;
     }
     if (mode <= 1 && excess > 0 && m_thumbSize > 20) {
-        const int cut = std::min(excess, (m_thumbSize - 20) * m_totalThumbs);
-        m_thumbSize -= cut / m_totalThumbs;
+        const long long cut = std::min(excess, (m_thumbSize - 20LL) * count);
+        m_thumbSize -= int(cut / count);
         excess -= cut;
     }
     if (mode == 0)

@@ -45,6 +45,8 @@ public:
 
     // Layout queries of the settings pages.
     int GetMaxThumbSize() const;
+    // The count of thumbnails plus one, never zero.
+    unsigned ThumbSlots() const;
     int GetMaxThumbSpace() const;
     int GetHalfStrip() const;
     bool IsOpacityThumbStyle() const;
