@@ -288,8 +288,8 @@ int PhotoGallery_Standard::StripLength() const
 unsigned PhotoGallery_Standard::ThumbSlots() const
 {
     // A stored count is outside input: a count of -1 must not divide by zero.
-    const unsigned slots = unsigned(m_totalThumbs) + 1u;
-    return slots != 0 ? slots : 1u;
+    const unsigned count = unsigned(m_totalThumbs) + 1u;
+    return count != 0 ? count : 1u;
 }
 
 int PhotoGallery_Standard::GetMaxThumbSize() const
