@@ -79,6 +79,15 @@
 #include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionBorder.h"
+#include "web/navbars/options/ScriptNavBarOptionColour.h"
+#include "web/navbars/options/ScriptNavBarOptionHR.h"
+#include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
+#include "web/navbars/options/ScriptNavBarOptionTextStyle.h"
+#include "web/navbars/options/ScriptNavBarOptionUnderline.h"
+#include "web/navbars/values/ScriptNavBarBorder.h"
+#include "web/navbars/values/ScriptNavBarHR.h"
+#include "web/navbars/values/ScriptNavBarTextStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionCursor.h"
 #include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionOpacity.h"
@@ -839,4 +848,66 @@ TEST(KeptStoredForms, ScriptNavBarOptions)
     ExpectKeptForms("nav-bar-option-margin-padding", padding);
     ScriptNavBarOptionRolloverPadding rollover(u"Shift", u"Over", u"The shift", false, true, Method::JS, 1, 3, -2, 5);
     ExpectKeptForms("nav-bar-option-rollover-padding", rollover);
+}
+
+// The options that hold a border, rule, text look or colour, and those
+// values themselves, at their defaults and with every value changed.
+TEST(KeptStoredForms, ScriptNavBarValueOptions)
+{
+    using Method = ScriptNavBarExportMethod;
+    const VorelGDI::CRGBColour red(0xCC2211, u"Brick", 20);
+    const VorelGDI::CRGBColour blue(0x1133EE);
+
+    ScriptNavBarBorder borderDefault;
+    ExpectKeptForms("nav-bar-border-default", borderDefault);
+    ScriptNavBarBorder border(2, 3, &red);
+    border.SetStyle(1, 4);
+    border.SetWidth(2, 7);
+    border.SetColour(3, &blue);
+    border.SetColour(0, nullptr);
+    ExpectKeptForms("nav-bar-border", border);
+
+    ScriptNavBarHR ruleDefault;
+    ExpectKeptForms("nav-bar-rule-default", ruleDefault);
+    ScriptNavBarHR rule;
+    rule.SetStyle(2);
+    rule.SetColour(&blue);
+    rule.SetHeight(4);
+    rule.SetWidth(80);
+    rule.SetAlign(2);
+    rule.SetMargins(3, 9);
+    ExpectKeptForms("nav-bar-rule", rule);
+
+    ScriptNavBarTextStyle lookDefault;
+    ExpectKeptForms("nav-bar-text-style-default", lookDefault);
+    ScriptNavBarTextStyle look;
+    look.SetColour(true, &red);
+    look.SetFont(true, u"DejaVu Serif");
+    look.SetSize(true, 13);
+    look.SetWeight(true, 1);
+    look.SetDecoration(true, 3);
+    look.SetAlign(true, 2);
+    look.SetVariant(true, 1);
+    look.SetTransform(true, 2);
+    look.SetSlant(true, 1);
+    look.SetSpacing(true, 1, 1.5);
+    ExpectKeptForms("nav-bar-text-style", look);
+
+    ScriptNavBarOptionColour colourDefault;
+    ExpectKeptForms("nav-bar-option-colour-default", colourDefault);
+    ScriptNavBarOptionColour colour(u"Ink", u"The ink", false, true, Method::CSS, 2, &red, false, true);
+    ExpectKeptForms("nav-bar-option-colour", colour);
+    ScriptNavBarOptionUnderline underline(u"Under", u"The line", true, false, Method::CSSFile, &border);
+    ExpectKeptForms("nav-bar-option-underline", underline);
+    ScriptNavBarOptionBorder frame(u"Frame", u"The frame", false, true, Method::CSS, &border);
+    ExpectKeptForms("nav-bar-option-border", frame);
+    ScriptNavBarOptionHR ruleOption(u"Rule", u"The rule", false, false, Method::JS, &rule);
+    ExpectKeptForms("nav-bar-option-rule", ruleOption);
+    ScriptNavBarOptionTextStyle lookOption(u"Look", u"The look", false, true, Method::CSS, &look, 0x00F0);
+    ExpectKeptForms("nav-bar-option-text-style", lookOption);
+    ScriptNavBarOptionRolloverBorder rollover(u"Edge", u"EdgeOver", u"The edge", false, true, Method::CSS,
+                                              &borderDefault, &border);
+    ExpectKeptForms("nav-bar-option-rollover-border", rollover);
+    ScriptNavBarOptionRolloverBorder rolloverDefault;
+    ExpectKeptForms("nav-bar-option-rollover-border-default", rolloverDefault);
 }
