@@ -85,7 +85,16 @@ void RegisterWebNavbarsClasses()
     for (const CRuntimeClass* cls : classes)
         CRuntimeClass::Register(cls);
     // The tables register themselves when first asked for.
+    ScriptNavBarBorder::GetAttributeTable();
+    ScriptNavBarHR::GetAttributeTable();
+    ScriptNavBarTextStyle::GetAttributeTable();
     ScriptNavBarOptionBool::GetAttributeTable();
+    ScriptNavBarOptionBorder::GetAttributeTable();
+    ScriptNavBarOptionColour::GetAttributeTable();
+    ScriptNavBarOptionHR::GetAttributeTable();
+    ScriptNavBarOptionRolloverBorder::GetAttributeTable();
+    ScriptNavBarOptionTextStyle::GetAttributeTable();
+    ScriptNavBarOptionUnderline::GetAttributeTable();
     ScriptNavBarOptionCursor::GetAttributeTable();
     ScriptNavBarOptionFontCombo::GetAttributeTable();
     ScriptNavBarOptionInt::GetAttributeTable();

@@ -1,5 +1,8 @@
 #include "web/navbars/options/ScriptNavBarOptionBorder.h"
 
+#include "model/AttributeRows.h"
+#include "platform/kernel/AttributeTable.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "model/forms/NameValueList.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/navbars/options/NavBarScriptText.h"
@@ -25,18 +28,26 @@ ScriptNavBarOptionBorder::ScriptNavBarOptionBorder(const ScriptNavBarOptionBorde
 
 ScriptNavBarOptionBorder::~ScriptNavBarOptionBorder() = default;
 
+const AttributeTable<ScriptNavBarOptionBorder>& ScriptNavBarOptionBorder::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionBorder;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionBorder), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_pValue, u"Border", ScriptNavBarRows::HeldValue<ScriptNavBarBorder>(), nullptr, ScriptNavBarRows::kOption));
+    return table;
+}
+
 void ScriptNavBarOptionBorder::Assign(const ScriptNavBarOptionBorder& other)
 {
     ScriptNavBarOption::Assign(other);
-    SetValue(other.m_pValue.get());
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionBorder::IsEqual(const ScriptNavBarOption& other) const
 {
-    if (!ScriptNavBarOption::IsEqual(other))
-        return false;
-    const auto* value = static_cast<const ScriptNavBarOptionBorder&>(other).m_pValue.get();
-    return (!m_pValue && !value) || (m_pValue && value && *m_pValue == *value);
+    return ScriptNavBarOption::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const ScriptNavBarOptionBorder&>(other));
 }
 
 void ScriptNavBarOptionBorder::SetValue(const ScriptNavBarBorder* value)
@@ -72,6 +83,6 @@ CString ScriptNavBarOptionBorder::GetExportValue(INavBarExporter*, bool, const W
 bool ScriptNavBarOptionBorder::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    ExchangeHeldObject(ex, u"Border", m_pValue);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

@@ -4,11 +4,15 @@
 #include "web/navbars/values/ScriptNavBarBorder.h"
 
 // A CSS border value, or none ("not set").
+template <typename Owner> class AttributeTable;
+
 class ScriptNavBarOptionBorder : public ScriptNavBarOption
 {
     DECLARE_SERIAL(ScriptNavBarOptionBorder)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionBorder>& GetAttributeTable();
+
     ScriptNavBarOptionBorder();
     ScriptNavBarOptionBorder(const CString& name, const CString& description, bool hidden, bool exported,
                             ScriptNavBarExportMethod method, const ScriptNavBarBorder* value);

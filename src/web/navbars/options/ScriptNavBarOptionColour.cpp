@@ -1,5 +1,8 @@
 #include "web/navbars/options/ScriptNavBarOptionColour.h"
 
+#include "model/AttributeRows.h"
+#include "platform/kernel/AttributeTable.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/links/ScriptText.h"
 #include "platform/common/ResourceStrings.h"
@@ -43,25 +46,29 @@ ScriptNavBarOptionColour::ScriptNavBarOptionColour(const ScriptNavBarOptionColou
 
 ScriptNavBarOptionColour::~ScriptNavBarOptionColour() = default;
 
+const AttributeTable<ScriptNavBarOptionColour>& ScriptNavBarOptionColour::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionColour;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionColour), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_nExportProperty, u"ExportProperty", ScriptNavBarRows::Named{{}, kStoredNames}, 0, ScriptNavBarRows::kOption),
+        Field(&Self::m_pColour, u"Colour", ScriptNavBarRows::HeldColour(), nullptr, ScriptNavBarRows::kOption),
+        Field(&Self::m_bAllowTransparent, u"AllowTransparent", Bool{}, true, ScriptNavBarRows::kOption),
+        Field(&Self::m_bDontExportTransparent, u"DontExportTransparent", Bool{}, false, ScriptNavBarRows::kOption));
+    return table;
+}
+
 void ScriptNavBarOptionColour::Assign(const ScriptNavBarOptionColour& other)
 {
     ScriptNavBarOption::Assign(other);
-    m_nExportProperty = other.m_nExportProperty;
-    m_bAllowTransparent = other.m_bAllowTransparent;
-    m_bDontExportTransparent = other.m_bDontExportTransparent;
-    m_pColour = CloneOrNull(other.m_pColour.get());
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionColour::IsEqual(const ScriptNavBarOption& other) const
 {
-    if (!ScriptNavBarOption::IsEqual(other))
-        return false;
-    const auto& that = static_cast<const ScriptNavBarOptionColour&>(other);
-    const bool sameColour = (!m_pColour && !that.m_pColour) ||
-                            (m_pColour && that.m_pColour && *m_pColour == *that.m_pColour);
-    return sameColour && m_nExportProperty == that.m_nExportProperty &&
-           m_bAllowTransparent == that.m_bAllowTransparent &&
-           m_bDontExportTransparent == that.m_bDontExportTransparent;
+    return ScriptNavBarOption::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const ScriptNavBarOptionColour&>(other));
 }
 
 void ScriptNavBarOptionColour::SetColour(const VorelGDI::CColour* colour)
@@ -133,9 +140,6 @@ CString ScriptNavBarOptionColour::GetExportValue(INavBarExporter*, bool flash, c
 bool ScriptNavBarOptionColour::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    ExchangeEnumName(ex, u"ExportProperty", m_nExportProperty, 0, kStoredNames);
-    ExchangeHeldObject(ex, u"Colour", m_pColour);
-    Exchange(ex, u"AllowTransparent", m_bAllowTransparent, true);
-    Exchange(ex, u"DontExportTransparent", m_bDontExportTransparent, false);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

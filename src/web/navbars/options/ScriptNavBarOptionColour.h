@@ -4,11 +4,15 @@
 #include "web/navbars/options/ScriptNavBarOption.h"
 
 // A colour, or transparent, for one CSS colour property.
+template <typename Owner> class AttributeTable;
+
 class ScriptNavBarOptionColour : public ScriptNavBarOption
 {
     DECLARE_SERIAL(ScriptNavBarOptionColour)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionColour>& GetAttributeTable();
+
     static constexpr int kPropertyCount = 7;
 
     ScriptNavBarOptionColour() = default;

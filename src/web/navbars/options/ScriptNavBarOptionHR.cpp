@@ -1,5 +1,8 @@
 #include "web/navbars/options/ScriptNavBarOptionHR.h"
 
+#include "model/AttributeRows.h"
+#include "platform/kernel/AttributeTable.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "model/forms/NameValueList.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/navbars/options/NavBarScriptText.h"
@@ -25,18 +28,26 @@ ScriptNavBarOptionHR::ScriptNavBarOptionHR(const ScriptNavBarOptionHR& other)
 
 ScriptNavBarOptionHR::~ScriptNavBarOptionHR() = default;
 
+const AttributeTable<ScriptNavBarOptionHR>& ScriptNavBarOptionHR::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionHR;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionHR), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_pRule, u"HR", ScriptNavBarRows::HeldValue<ScriptNavBarHR>(), nullptr, ScriptNavBarRows::kOption));
+    return table;
+}
+
 void ScriptNavBarOptionHR::Assign(const ScriptNavBarOptionHR& other)
 {
     ScriptNavBarOption::Assign(other);
-    SetRule(other.m_pRule.get());
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionHR::IsEqual(const ScriptNavBarOption& other) const
 {
-    if (!ScriptNavBarOption::IsEqual(other))
-        return false;
-    const auto* rule = static_cast<const ScriptNavBarOptionHR&>(other).m_pRule.get();
-    return (!m_pRule && !rule) || (m_pRule && rule && *m_pRule == *rule);
+    return ScriptNavBarOption::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const ScriptNavBarOptionHR&>(other));
 }
 
 void ScriptNavBarOptionHR::SetRule(const ScriptNavBarHR* rule)
@@ -65,6 +76,6 @@ CString ScriptNavBarOptionHR::GetExportValue(INavBarExporter*, bool, const WebEd
 bool ScriptNavBarOptionHR::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    ExchangeHeldObject(ex, u"HR", m_pRule);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

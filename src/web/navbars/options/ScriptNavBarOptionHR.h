@@ -4,11 +4,15 @@
 #include "web/navbars/values/ScriptNavBarHR.h"
 
 // A horizontal rule between the bar's entries, or none.
+template <typename Owner> class AttributeTable;
+
 class ScriptNavBarOptionHR : public ScriptNavBarOption
 {
     DECLARE_SERIAL(ScriptNavBarOptionHR)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionHR>& GetAttributeTable();
+
     ScriptNavBarOptionHR();
     ScriptNavBarOptionHR(const CString& name, const CString& description, bool hidden, bool exported,
                          ScriptNavBarExportMethod method, const ScriptNavBarHR* rule);

@@ -1,5 +1,8 @@
 #include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
 
+#include "model/AttributeRows.h"
+#include "platform/kernel/AttributeTable.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "model/links/ScriptText.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/navbars/options/NavBarScriptText.h"
@@ -8,11 +11,6 @@
 IMPLEMENT_SERIAL(ScriptNavBarOptionRolloverBorder, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)
 
 namespace {
-bool SameBorder(const ScriptNavBarBorder* a, const ScriptNavBarBorder* b)
-{
-    return (!a && !b) || (a && b && *a == *b);
-}
-
 // A uniform border as one shorthand, any other as width, style and the
 // four colours.
 void AppendBorderValues(ScriptNavBarExportVariable& variable, const ScriptNavBarBorder& border)
@@ -51,20 +49,28 @@ ScriptNavBarOptionRolloverBorder::ScriptNavBarOptionRolloverBorder(const ScriptN
 
 ScriptNavBarOptionRolloverBorder::~ScriptNavBarOptionRolloverBorder() = default;
 
+const AttributeTable<ScriptNavBarOptionRolloverBorder>& ScriptNavBarOptionRolloverBorder::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionRolloverBorder;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionRolloverBorder), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_strRolloverName, u"RolloverName", String{}, CString(), ScriptNavBarRows::kOption),
+        Field(&Self::m_pNormal, u"NormalBorder", ScriptNavBarRows::HeldValue<ScriptNavBarBorder>(), nullptr, ScriptNavBarRows::kOption),
+        Field(&Self::m_pRollover, u"RolloverBorder", ScriptNavBarRows::HeldValue<ScriptNavBarBorder>(), nullptr, ScriptNavBarRows::kOption));
+    return table;
+}
+
 void ScriptNavBarOptionRolloverBorder::Assign(const ScriptNavBarOptionRolloverBorder& other)
 {
     ScriptNavBarOption::Assign(other);
-    m_strRolloverName = other.m_strRolloverName;
-    SetBorders(other.m_pNormal.get(), other.m_pRollover.get());
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionRolloverBorder::IsEqual(const ScriptNavBarOption& other) const
 {
-    if (!ScriptNavBarOption::IsEqual(other))
-        return false;
-    const auto& that = static_cast<const ScriptNavBarOptionRolloverBorder&>(other);
-    return m_strRolloverName == that.m_strRolloverName && SameBorder(m_pNormal.get(), that.m_pNormal.get()) &&
-           SameBorder(m_pRollover.get(), that.m_pRollover.get());
+    return ScriptNavBarOption::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const ScriptNavBarOptionRolloverBorder&>(other));
 }
 
 void ScriptNavBarOptionRolloverBorder::SetBorders(const ScriptNavBarBorder* normal, const ScriptNavBarBorder* rollover)
@@ -112,8 +118,6 @@ void ScriptNavBarOptionRolloverBorder::CollectExport(ScriptNavBarExportVariables
 bool ScriptNavBarOptionRolloverBorder::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    Exchange(ex, u"RolloverName", m_strRolloverName);
-    ExchangeHeldObject(ex, u"NormalBorder", m_pNormal);
-    ExchangeHeldObject(ex, u"RolloverBorder", m_pRollover);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

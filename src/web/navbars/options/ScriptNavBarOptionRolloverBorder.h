@@ -6,11 +6,15 @@
 // A border for the normal state under the option's name and one for the
 // rollover state under the rollover name (typically a selector and its
 // hover selector).
+template <typename Owner> class AttributeTable;
+
 class ScriptNavBarOptionRolloverBorder : public ScriptNavBarOption
 {
     DECLARE_SERIAL(ScriptNavBarOptionRolloverBorder)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionRolloverBorder>& GetAttributeTable();
+
     ScriptNavBarOptionRolloverBorder();
     ScriptNavBarOptionRolloverBorder(const CString& name, const CString& rolloverName, const CString& description,
                                      bool hidden, bool exported, ScriptNavBarExportMethod method,

@@ -3,10 +3,12 @@
 // The row kinds of the script options' tables: names stored through a
 // name table, a missing or unknown name reading as the default.
 
+#include <memory>
 #include <span>
 
 #include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/EnumName.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "web/navbars/options/ScriptNavBarExportMethod.h"
 #include "web/navbars/options/ScriptNavBarOption.h"
 
@@ -49,5 +51,54 @@ struct Named : Attr::PlainValue<int>
         return def;
     }
 };
+
+// An owned value stored as its class and properties under the key (see
+// ExchangeHeldObject); null is the default and is left out. The maker
+// gives another value for a seed.
+template <typename T> struct HeldObject
+{
+    using Value = std::unique_ptr<T>;
+    std::unique_ptr<T> (*other)(int seed) = nullptr;
+
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        ExchangeHeldObject(ex, key, value);
+        return true;
+    }
+    bool Equal(const Value& a, const Value& b) const
+    {
+        if (!a || !b)
+            return !a && !b;
+        if constexpr (requires { *a == *b; })
+            return *a == *b;
+        else
+            return a->IsEqual(*b);
+    }
+    Value Clone(const Value& value) const { return CloneOrNull(value.get()); }
+    Value Other(const Value&, int seed) const { return other(seed); }
+};
+
+inline std::unique_ptr<VorelGDI::CColour> OtherColour(int seed)
+{
+    return std::make_unique<VorelGDI::CRGBColour>(DWORD(0x102030 + seed));
+}
+
+// A value of a class with rows, each row set to another value.
+template <typename T> std::unique_ptr<T> OtherByRows(int seed)
+{
+    auto value = std::make_unique<T>();
+    for (const auto& row : T::GetAttributeTable().Rows())
+        row->SetOther(*value, seed);
+    return value;
+}
+
+inline HeldObject<VorelGDI::CColour> HeldColour()
+{
+    return {&OtherColour};
+}
+template <typename T> HeldObject<T> HeldValue()
+{
+    return {&OtherByRows<T>};
+}
 
 } // namespace ScriptNavBarRows

@@ -1,5 +1,8 @@
 #include "web/navbars/options/ScriptNavBarOptionTextStyle.h"
 
+#include "model/AttributeRows.h"
+#include "platform/kernel/AttributeTable.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "model/forms/NameValueList.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/navbars/options/NavBarScriptText.h"
@@ -26,21 +29,28 @@ ScriptNavBarOptionTextStyle::ScriptNavBarOptionTextStyle(const ScriptNavBarOptio
 
 ScriptNavBarOptionTextStyle::~ScriptNavBarOptionTextStyle() = default;
 
+const AttributeTable<ScriptNavBarOptionTextStyle>& ScriptNavBarOptionTextStyle::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionTextStyle;
+    // The look is stored under "Colour", as type files hold it.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionTextStyle), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_pStyle, u"Colour", ScriptNavBarRows::HeldValue<ScriptNavBarTextStyle>(), nullptr, ScriptNavBarRows::kOption),
+        Field(&Self::m_dwEnableFlags, u"EnableFlags", Dword{}, DWORD(0xffff), ScriptNavBarRows::kOption));
+    return table;
+}
+
 void ScriptNavBarOptionTextStyle::Assign(const ScriptNavBarOptionTextStyle& other)
 {
     ScriptNavBarOption::Assign(other);
-    SetStyle(other.m_pStyle.get());
-    m_dwEnableFlags = other.m_dwEnableFlags;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionTextStyle::IsEqual(const ScriptNavBarOption& other) const
 {
-    if (!ScriptNavBarOption::IsEqual(other))
-        return false;
-    const auto& that = static_cast<const ScriptNavBarOptionTextStyle&>(other);
-    const bool sameStyle = (!m_pStyle && !that.m_pStyle) ||
-                           (m_pStyle && that.m_pStyle && m_pStyle->IsEqual(*that.m_pStyle));
-    return sameStyle && m_dwEnableFlags == that.m_dwEnableFlags;
+    return ScriptNavBarOption::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const ScriptNavBarOptionTextStyle&>(other));
 }
 
 void ScriptNavBarOptionTextStyle::SetStyle(const ScriptNavBarTextStyle* style)
@@ -88,8 +98,6 @@ CString ScriptNavBarOptionTextStyle::GetExportValue(INavBarExporter*, bool, cons
 bool ScriptNavBarOptionTextStyle::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    // Stored under "Colour", as type files hold it.
-    ExchangeHeldObject(ex, u"Colour", m_pStyle);
-    Exchange(ex, u"EnableFlags", m_dwEnableFlags, DWORD(0xffff));
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

@@ -5,11 +5,15 @@
 
 // A partial text style, or none set, and which of its properties the bar's
 // user may change.
+template <typename Owner> class AttributeTable;
+
 class ScriptNavBarOptionTextStyle : public ScriptNavBarOption
 {
     DECLARE_SERIAL(ScriptNavBarOptionTextStyle)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionTextStyle>& GetAttributeTable();
+
     ScriptNavBarOptionTextStyle();
     ScriptNavBarOptionTextStyle(const CString& name, const CString& description, bool hidden, bool exported,
                                 ScriptNavBarExportMethod method, const ScriptNavBarTextStyle* style,

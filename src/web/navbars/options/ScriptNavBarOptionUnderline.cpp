@@ -1,5 +1,8 @@
 #include "web/navbars/options/ScriptNavBarOptionUnderline.h"
 
+#include "model/AttributeRows.h"
+#include "platform/kernel/AttributeTable.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "model/forms/NameValueList.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/navbars/options/NavBarScriptText.h"
@@ -29,18 +32,26 @@ ScriptNavBarOptionUnderline::ScriptNavBarOptionUnderline(const ScriptNavBarOptio
 
 ScriptNavBarOptionUnderline::~ScriptNavBarOptionUnderline() = default;
 
+const AttributeTable<ScriptNavBarOptionUnderline>& ScriptNavBarOptionUnderline::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionUnderline;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionUnderline), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_pBorder, u"Border", ScriptNavBarRows::HeldValue<ScriptNavBarBorder>(), nullptr, ScriptNavBarRows::kOption));
+    return table;
+}
+
 void ScriptNavBarOptionUnderline::Assign(const ScriptNavBarOptionUnderline& other)
 {
     ScriptNavBarOption::Assign(other);
-    SetBorder(other.m_pBorder.get());
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionUnderline::IsEqual(const ScriptNavBarOption& other) const
 {
-    if (!ScriptNavBarOption::IsEqual(other))
-        return false;
-    const auto* border = static_cast<const ScriptNavBarOptionUnderline&>(other).m_pBorder.get();
-    return (!m_pBorder && !border) || (m_pBorder && border && *m_pBorder == *border);
+    return ScriptNavBarOption::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const ScriptNavBarOptionUnderline&>(other));
 }
 
 void ScriptNavBarOptionUnderline::SetBorder(const ScriptNavBarBorder* border)
@@ -66,6 +77,6 @@ CString ScriptNavBarOptionUnderline::GetExportValue(INavBarExporter*, bool, cons
 bool ScriptNavBarOptionUnderline::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    ExchangeHeldObject(ex, u"Border", m_pBorder);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

@@ -5,11 +5,15 @@
 
 // An underline drawn as a bottom border; only the border's bottom side
 // counts.
+template <typename Owner> class AttributeTable;
+
 class ScriptNavBarOptionUnderline : public ScriptNavBarOption
 {
     DECLARE_SERIAL(ScriptNavBarOptionUnderline)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionUnderline>& GetAttributeTable();
+
     ScriptNavBarOptionUnderline();
     ScriptNavBarOptionUnderline(const CString& name, const CString& description, bool hidden, bool exported,
                                 ScriptNavBarExportMethod method, const ScriptNavBarBorder* border);

@@ -1,26 +1,17 @@
 #include "web/navbars/values/ScriptNavBarBorder.h"
 
+#include "model/AttributeRows.h"
 #include "model/links/ScriptText.h"
+#include "platform/kernel/AttributeElementRows.h"
+#include "platform/kernel/AttributeTable.h"
 #include "web/navbars/options/NavBarScriptText.h"
 #include "web/navbars/options/ScriptNavBarOption.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "web/navbars/values/NavBarValueEnums.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarBorder, VCObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
-struct SideKeys
-{
-    const char16_t* style;
-    const char16_t* length;
-    const char16_t* colour;
-};
-constexpr SideKeys kSideKeys[4] = {
-    {u"Top_border_style", u"Top_border_length", u"Top_border_colour"},
-    {u"Right_border_style", u"Right_border_length", u"Right_border_colour"},
-    {u"Bottom_border_style", u"Bottom_border_length", u"Bottom_border_colour"},
-    {u"Left_border_style", u"Left_border_length", u"Left_border_colour"},
-};
-
 bool IsSide(int side)
 {
     return side >= 0 && side < 4;
@@ -30,6 +21,29 @@ bool IsSide(int side)
 bool SameColour(const VorelGDI::CColour* a, const VorelGDI::CColour* b)
 {
     return (!a && !b) || (a && b && *a == *b);
+}
+
+const AttributeTable<ScriptNavBarBorder>& ScriptNavBarBorder::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarBorder;
+    using ScriptNavBarRows::kOption;
+    const ScriptNavBarRows::Named style{{}, NavBarValueNames::kBorderStyle};
+    // Side by side, as the forms hold them: top, right, bottom, left.
+    static const AttributeTable<Self> table(RUNTIME_CLASS(ScriptNavBarBorder), nullptr,
+        Element(&Self::m_Styles, 0, u"Top_border_style", style, 0, kOption),
+        Element(&Self::m_Widths, 0, u"Top_border_length", Int{}, 1, kOption),
+        Element(&Self::m_Colours, 0, u"Top_border_colour", ScriptNavBarRows::HeldColour(), nullptr, kOption),
+        Element(&Self::m_Styles, 1, u"Right_border_style", style, 0, kOption),
+        Element(&Self::m_Widths, 1, u"Right_border_length", Int{}, 1, kOption),
+        Element(&Self::m_Colours, 1, u"Right_border_colour", ScriptNavBarRows::HeldColour(), nullptr, kOption),
+        Element(&Self::m_Styles, 2, u"Bottom_border_style", style, 0, kOption),
+        Element(&Self::m_Widths, 2, u"Bottom_border_length", Int{}, 1, kOption),
+        Element(&Self::m_Colours, 2, u"Bottom_border_colour", ScriptNavBarRows::HeldColour(), nullptr, kOption),
+        Element(&Self::m_Styles, 3, u"Left_border_style", style, 0, kOption),
+        Element(&Self::m_Widths, 3, u"Left_border_length", Int{}, 1, kOption),
+        Element(&Self::m_Colours, 3, u"Left_border_colour", ScriptNavBarRows::HeldColour(), nullptr, kOption));
+    return table;
 }
 
 ScriptNavBarBorder::ScriptNavBarBorder(const ScriptNavBarBorder& other) : VCObject(other)
@@ -69,12 +83,7 @@ void ScriptNavBarBorder::Assign(const ScriptNavBarBorder& other)
 {
     if (&other == this)
         return;
-    Clear();
-    for (int side = 0; side < 4; ++side) {
-        m_Styles[side] = other.m_Styles[side];
-        m_Widths[side] = other.m_Widths[side];
-        m_Colours[side] = CloneOrNull(other.m_Colours[side].get());
-    }
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 void ScriptNavBarBorder::SetStyle(int side, int style)
@@ -178,12 +187,7 @@ CString ScriptNavBarBorder::GetDisplayText() const
 
 bool ScriptNavBarBorder::operator==(const ScriptNavBarBorder& other) const
 {
-    for (int side = 0; side < 4; ++side) {
-        if (m_Styles[side] != other.m_Styles[side] || m_Widths[side] != other.m_Widths[side] ||
-            !SameColour(m_Colours[side].get(), other.m_Colours[side].get()))
-            return false;
-    }
-    return true;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 void ScriptNavBarBorder::Serialize(CArchive&)
@@ -192,11 +196,6 @@ void ScriptNavBarBorder::Serialize(CArchive&)
 
 bool ScriptNavBarBorder::ExchangeProperties(PropertyExchange& ex)
 {
-    for (int side = 0; side < 4; ++side) {
-        const SideKeys& keys = kSideKeys[side];
-        ExchangeEnumName(ex, keys.style, m_Styles[side], 0, NavBarValueNames::kBorderStyle);
-        Exchange(ex, keys.length, m_Widths[side], 1);
-        ExchangeHeldObject(ex, keys.colour, m_Colours[side]);
-    }
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

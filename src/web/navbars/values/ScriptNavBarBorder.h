@@ -9,6 +9,7 @@
 #include "platform/mfc/CString.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // A border with its own style, width and colour on each side: 0 top,
 // 1 right, 2 bottom, 3 left; operations that take a side take 4 for all.
@@ -18,6 +19,8 @@ class ScriptNavBarBorder : public VCObject, public PropertyExchangeHandler
 
 public:
     static constexpr int kAllSides = 4;
+
+    static const AttributeTable<ScriptNavBarBorder>& GetAttributeTable();
 
     ScriptNavBarBorder() = default;
     ScriptNavBarBorder(const ScriptNavBarBorder& other);

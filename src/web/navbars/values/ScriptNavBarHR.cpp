@@ -1,12 +1,33 @@
 #include "web/navbars/values/ScriptNavBarHR.h"
 
 #include "model/forms/NameValueList.h"
+#include "model/AttributeRows.h"
 #include "model/links/ScriptText.h"
+#include "platform/kernel/AttributeTable.h"
 #include "web/navbars/options/NavBarScriptText.h"
 #include "web/navbars/options/ScriptNavBarOption.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "web/navbars/values/ScriptNavBarBorder.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarHR, VCObject, VERSIONABLE_SCHEMA | 10)
+
+// The stored defaults are the forms' own, not a new rule's.
+const AttributeTable<ScriptNavBarHR>& ScriptNavBarHR::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarHR;
+    using ScriptNavBarRows::kOption;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarHR), nullptr,
+        Field(&Self::m_nStyle, u"Style", ScriptNavBarRows::Named{{}, NavBarValueNames::kBorderStyle}, 0, kOption),
+        Field(&Self::m_pColour, u"Colour", ScriptNavBarRows::HeldColour(), nullptr, kOption),
+        Field(&Self::m_nHeight, u"Height", AlwaysInt{}, 0, kOption),
+        Field(&Self::m_nWidth, u"Width", AlwaysInt{}, 0, kOption),
+        Field(&Self::m_nAlign, u"Align", ScriptNavBarRows::Named{{}, NavBarValueNames::kRuleAlign}, 1, kOption),
+        Field(&Self::m_nTopMargin, u"TopMargin", AlwaysInt{}, 0, kOption),
+        Field(&Self::m_nBottomMargin, u"BottomMargin", AlwaysInt{}, 0, kOption));
+    return table;
+}
 
 ScriptNavBarHR::ScriptNavBarHR(const ScriptNavBarHR& other) : VCObject(other)
 {
@@ -25,13 +46,7 @@ void ScriptNavBarHR::Assign(const ScriptNavBarHR& other)
 {
     if (&other == this)
         return;
-    m_nStyle = other.m_nStyle;
-    m_pColour = CloneOrNull(other.m_pColour.get());
-    m_nHeight = other.m_nHeight;
-    m_nWidth = other.m_nWidth;
-    m_nAlign = other.m_nAlign;
-    m_nTopMargin = other.m_nTopMargin;
-    m_nBottomMargin = other.m_nBottomMargin;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 void ScriptNavBarHR::SetColour(const VorelGDI::CColour* colour)
@@ -75,9 +90,7 @@ CString ScriptNavBarHR::GetDisplayText() const
 
 bool ScriptNavBarHR::operator==(const ScriptNavBarHR& other) const
 {
-    return m_nStyle == other.m_nStyle && SameColour(m_pColour.get(), other.m_pColour.get()) &&
-           m_nHeight == other.m_nHeight && m_nWidth == other.m_nWidth && m_nAlign == other.m_nAlign &&
-           m_nTopMargin == other.m_nTopMargin && m_nBottomMargin == other.m_nBottomMargin;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 void ScriptNavBarHR::Serialize(CArchive&)
@@ -86,12 +99,6 @@ void ScriptNavBarHR::Serialize(CArchive&)
 
 bool ScriptNavBarHR::ExchangeProperties(PropertyExchange& ex)
 {
-    ExchangeEnumName(ex, u"Style", m_nStyle, 0, NavBarValueNames::kBorderStyle);
-    ExchangeHeldObject(ex, u"Colour", m_pColour);
-    ExchangeAlways(ex, u"Height", m_nHeight, 0);
-    ExchangeAlways(ex, u"Width", m_nWidth, 0);
-    ExchangeEnumName(ex, u"Align", m_nAlign, 1, NavBarValueNames::kRuleAlign);
-    ExchangeAlways(ex, u"TopMargin", m_nTopMargin, 0);
-    ExchangeAlways(ex, u"BottomMargin", m_nBottomMargin, 0);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "web/navbars/values/NavBarValueEnums.h"
 
 class NameValueList;
+template <typename Owner> class AttributeTable;
 class PropertyExchange;
 
 // A horizontal rule drawn as an empty block with a top border.
@@ -18,6 +19,8 @@ class ScriptNavBarHR : public VCObject, public PropertyExchangeHandler
     DECLARE_SERIAL(ScriptNavBarHR)
 
 public:
+    static const AttributeTable<ScriptNavBarHR>& GetAttributeTable();
+
     ScriptNavBarHR() = default;
     ScriptNavBarHR(const ScriptNavBarHR& other);
     ScriptNavBarHR& operator=(const ScriptNavBarHR& other);

@@ -1,10 +1,13 @@
 #include "web/navbars/values/ScriptNavBarTextStyle.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/links/ScriptText.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/kernel/AttributeTable.h"
 #include "web/navbars/options/NavBarScriptText.h"
 #include "web/navbars/options/ScriptNavBarOption.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "web/navbars/values/NavBarValueEnums.h"
 #include "web/navbars/values/ScriptNavBarBorder.h"
 
@@ -114,6 +117,31 @@ void ScriptNavBarTextStyle::Clear()
     m_pColour.reset();
     m_strFont = CString();
     Reset();
+}
+
+// Copy and equality stay the style's own: they take only the fields its
+// flags set, the rows every field.
+const AttributeTable<ScriptNavBarTextStyle>& ScriptNavBarTextStyle::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarTextStyle;
+    using ScriptNavBarRows::kOption;
+    using ScriptNavBarRows::Named;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarTextStyle), nullptr,
+        Field(&Self::m_dwFlags, u"Flags", Dword{}, kStoredFlagsDefault, kOption),
+        Field(&Self::m_pColour, u"Colour", ScriptNavBarRows::HeldColour(), nullptr, kOption),
+        Field(&Self::m_strFont, u"Font", String{}, CString(), kOption),
+        Field(&Self::m_nSize, u"Height", AlwaysInt{}, 0, kOption),
+        Field(&Self::m_nWeight, u"Weight", Named{{}, NavBarValueNames::kWeight}, 0, kOption),
+        Field(&Self::m_nDecoration, u"Decoration", Int{}, 1, kOption),
+        Field(&Self::m_nAlign, u"TextAlign", Named{{}, NavBarValueNames::kTextAlign}, 0, kOption),
+        Field(&Self::m_nVariant, u"Variant", Named{{}, NavBarValueNames::kVariant}, 0, kOption),
+        Field(&Self::m_nTransform, u"Transform", Named{{}, NavBarValueNames::kTransform}, 0, kOption),
+        Field(&Self::m_nSlant, u"Style", Named{{}, NavBarValueNames::kSlant}, 0, kOption),
+        Field(&Self::m_nSpacingKind, u"SpacingType", Named{{}, NavBarValueNames::kSpacing}, 0, kOption),
+        Field(&Self::m_dSpacingAmount, u"SpacingValue", Double{}, 0.0, kOption));
+    return table;
 }
 
 void ScriptNavBarTextStyle::Assign(const ScriptNavBarTextStyle& other)
@@ -333,17 +361,6 @@ void ScriptNavBarTextStyle::Serialize(CArchive&)
 
 bool ScriptNavBarTextStyle::ExchangeProperties(PropertyExchange& ex)
 {
-    Exchange(ex, u"Flags", m_dwFlags, kStoredFlagsDefault);
-    ExchangeHeldObject(ex, u"Colour", m_pColour);
-    Exchange(ex, u"Font", m_strFont);
-    ExchangeAlways(ex, u"Height", m_nSize, 0);
-    ExchangeEnumName(ex, u"Weight", m_nWeight, 0, NavBarValueNames::kWeight);
-    Exchange(ex, u"Decoration", m_nDecoration, 1);
-    ExchangeEnumName(ex, u"TextAlign", m_nAlign, 0, NavBarValueNames::kTextAlign);
-    ExchangeEnumName(ex, u"Variant", m_nVariant, 0, NavBarValueNames::kVariant);
-    ExchangeEnumName(ex, u"Transform", m_nTransform, 0, NavBarValueNames::kTransform);
-    ExchangeEnumName(ex, u"Style", m_nSlant, 0, NavBarValueNames::kSlant);
-    ExchangeEnumName(ex, u"SpacingType", m_nSpacingKind, 0, NavBarValueNames::kSpacing);
-    Exchange(ex, u"SpacingValue", m_dSpacingAmount, 0.0);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

@@ -12,6 +12,8 @@ class PropertyExchange;
 
 // A partial text style: each of ten properties is set (its flag) or left
 // to the page.
+template <typename Owner> class AttributeTable;
+
 class ScriptNavBarTextStyle : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(ScriptNavBarTextStyle)
@@ -30,6 +32,8 @@ public:
         SlantFlag = 0x100,
         SpacingFlag = 0x200
     };
+
+    static const AttributeTable<ScriptNavBarTextStyle>& GetAttributeTable();
 
     ScriptNavBarTextStyle() = default;
     ScriptNavBarTextStyle(const ScriptNavBarTextStyle& other);
