@@ -81,6 +81,7 @@
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
 #include "web/navbars/options/ScriptNavBarOptionBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionColour.h"
+#include "web/navbars/options/ScriptNavBarOptionCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionHR.h"
 #include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionTextStyle.h"
@@ -910,4 +911,16 @@ TEST(KeptStoredForms, ScriptNavBarValueOptions)
     ExpectKeptForms("nav-bar-option-rollover-border", rollover);
     ScriptNavBarOptionRolloverBorder rolloverDefault;
     ExpectKeptForms("nav-bar-option-rollover-border-default", rolloverDefault);
+}
+
+TEST(KeptStoredForms, ScriptNavBarComboOption)
+{
+    ScriptNavBarOptionCombo empty;
+    ExpectKeptForms("nav-bar-option-combo-default", empty);
+    CStringArray entries;
+    entries.Add(CString(u"Left"));
+    entries.Add(CString(u"Tom & Jerry's <b>"));
+    entries.Add(CString());
+    ScriptNavBarOptionCombo combo(u"Side", u"The side", false, true, ScriptNavBarExportMethod::JS, entries, 1);
+    ExpectKeptForms("nav-bar-option-combo", combo);
 }
