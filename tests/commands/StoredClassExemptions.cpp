@@ -164,7 +164,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "ScriptNavBarObject",
         "ScriptNavBarOptionArray",
         "ScriptNavBarOptionBackground",
-        "ScriptNavBarOptionCombo",
         "ScriptNavBarOptionFixedStyle",
         "ScriptNavBarOptionImage",
         "ScriptNavBarOptionList",

@@ -91,6 +91,7 @@ void RegisterWebNavbarsClasses()
     ScriptNavBarOptionBool::GetAttributeTable();
     ScriptNavBarOptionBorder::GetAttributeTable();
     ScriptNavBarOptionColour::GetAttributeTable();
+    ScriptNavBarOptionCombo::GetAttributeTable();
     ScriptNavBarOptionHR::GetAttributeTable();
     ScriptNavBarOptionRolloverBorder::GetAttributeTable();
     ScriptNavBarOptionTextStyle::GetAttributeTable();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/mfc/CStringArray.h"
 #include "web/navbars/options/ScriptNavBarOption.h"
+
+template <typename Owner> class AttributeTable;
 
 // A choice among the designer's entries, published as its index.
 class ScriptNavBarOptionCombo : public ScriptNavBarOption
@@ -9,10 +13,12 @@ class ScriptNavBarOptionCombo : public ScriptNavBarOption
     DECLARE_SERIAL(ScriptNavBarOptionCombo)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionCombo>& GetAttributeTable();
+
     ScriptNavBarOptionCombo() = default;
     ScriptNavBarOptionCombo(const CString& name, const CString& description, bool hidden, bool exported,
                             ScriptNavBarExportMethod method, const CStringArray& values, int index);
-    ScriptNavBarOptionCombo(const ScriptNavBarOptionCombo& other);
+    ScriptNavBarOptionCombo(const ScriptNavBarOptionCombo& other) = default;
 
     void Assign(const ScriptNavBarOptionCombo& other);
     bool IsEqual(const ScriptNavBarOption& other) const override;
@@ -26,7 +32,7 @@ public:
 
     int GetIndex() const { return m_nIndex; }
     void SetIndex(int index) { m_nIndex = index; }
-    const CStringArray& GetValues() const { return m_Values; }
+    const std::vector<CString>& GetValues() const { return m_Values; }
     // The position of the first entry equal to the text, or -1.
     int FindValue(const CString& text) const;
 
@@ -35,5 +41,5 @@ protected:
 
 private:
     int m_nIndex = 0;
-    CStringArray m_Values;
+    std::vector<CString> m_Values;
 };

@@ -5,9 +5,15 @@
 
 #include <memory>
 #include <span>
+#include <vector>
+
+#include <QVector>
 
 #include "platform/kernel/AttributeRowKinds.h"
+#include "model/PropertyFunctions.h"
+#include "platform/kernel/CVariant.h"
 #include "platform/kernel/EnumName.h"
+#include "platform/kernel/IClassProperty.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "web/navbars/options/ScriptNavBarExportMethod.h"
 #include "web/navbars/options/ScriptNavBarOption.h"
@@ -76,6 +82,40 @@ template <typename T> struct HeldObject
     }
     Value Clone(const Value& value) const { return CloneOrNull(value.get()); }
     Value Other(const Value&, int seed) const { return other(seed); }
+};
+
+// Texts, each the "Value" of an "_item" child of the key's child; the
+// child is left out when there are none.
+struct TextItems : Attr::PlainValue<std::vector<CString>>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, std::vector<CString>& value,
+                  const std::vector<CString>&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (!value.empty()) {
+                IClassProperty* items = node->AddChild(key);
+                for (const CString& text : value)
+                    items->AddChild(u"_item")->SetValue(u"Value", CVariant(text));
+            }
+        } else if (IClassProperty* items = node->FindChild(key)) {
+            QVector<IClassProperty*> children;
+            items->GetChildren(u"_item", children);
+            value.clear();
+            for (IClassProperty* child : children) {
+                CString text;
+                ReadStringValue(child, u"Value", text);
+                value.push_back(text);
+            }
+        }
+        return true;
+    }
+    std::vector<CString> Other(const std::vector<CString>& def, int seed) const
+    {
+        std::vector<CString> other = def;
+        other.push_back(Attr::OtherText(CString(), seed));
+        return other;
+    }
 };
 
 inline std::unique_ptr<VorelGDI::CColour> OtherColour(int seed)

@@ -135,7 +135,7 @@ bool ApplyBool(ScriptNavBarOptionBool& option, EditableListCtrlItemBool& item)
 
 EditableListCtrlItem* CreateCombo(ScriptNavBarOptionCombo& option, IDornelDoc*)
 {
-    return new EditableListCtrlItemStringArray(option.GetDisplayLabel(), ToVector(option.GetValues()),
+    return new EditableListCtrlItemStringArray(option.GetDisplayLabel(), option.GetValues(),
                                                option.GetIndex());
 }
 bool ApplyCombo(ScriptNavBarOptionCombo& option, EditableListCtrlItemStringArray& item)

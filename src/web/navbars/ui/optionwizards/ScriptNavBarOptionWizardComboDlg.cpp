@@ -25,9 +25,8 @@ void ScriptNavBarOptionWizardComboDlg::AddOwnControls(QFormLayout& form)
     const auto& option = static_cast<const ScriptNavBarOptionCombo&>(GetOption());
     m_pEntries = NamedControl(new QListWidget(this), IDC_ENTRIES);
     m_pEntries->setSortingEnabled(false);
-    const CStringArray& values = option.GetValues();
-    for (int i = 0; i < values.GetSize(); ++i)
-        m_pEntries->addItem(values.GetAt(i).ToQString());
+    for (const CString& value : option.GetValues())
+        m_pEntries->addItem(value.ToQString());
     m_pNewEntry = NamedControl(new QLineEdit(this), IDC_NEW_ENTRY);
     auto* buttons = new QVBoxLayout;
     const auto button = [&](UINT id, const QString& text, void (ScriptNavBarOptionWizardComboDlg::*handler)()) {
