@@ -254,8 +254,7 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
     m_autoSave.SetInterval(Setting<int>(application, CString(u"AutoSave Interval"), 60000));
     m_autoSave.SetEnabled(Setting<bool>(application, CString(u"AutoSave Enabled"), true));
 
-    m_pColourTable = std::make_unique<DocFillTableSolid>();
-    m_pColourTable->CopyFrom(GetAppFillTableSolid());
+    m_pColourTable = DocFillTableSolid::CreateDocTable(GetAppFillTableSolid(), this);
     m_strPageFileExtension = DefaultPageFileExtension();
 
     m_pObjectStyleSheet = std::make_unique<ObStyleSheet>();

@@ -158,8 +158,8 @@ void DornelDoc::ResetContents(bool keepPages)
     m_pThemeGraphics = std::make_unique<ThemeGraphicMgr>(this, -1);
     m_pGeneratedObjects = std::make_unique<GeneratedObjectUpdateMgr>(this);
     if (!m_pColourTable)
-        m_pColourTable = std::make_unique<DocFillTableSolid>();
-    m_pColourTable->CopyFrom(GetAppFillTableSolid());
+        m_pColourTable = std::make_unique<DocFillTableSolid>(this);
+    m_pColourTable->FillFrom(GetAppFillTableSolid());
     ResetAttributes();
     // Every story goes, last first, each announced to the event router.
     for (int index = m_pStoryRoot->GetStoryCount() - 1; index >= 0; --index)

@@ -124,8 +124,8 @@ void DornelDoc::InitDocumentSettings(bool opened)
         if (fromTemplate) {
             ResetAttributes();
             if (!m_pColourTable)
-                m_pColourTable = std::make_unique<DocFillTableSolid>();
-            m_pColourTable->CopyFrom(GetAppFillTableSolid());
+                m_pColourTable = std::make_unique<DocFillTableSolid>(this);
+            m_pColourTable->FillFrom(GetAppFillTableSolid());
         }
         if (wizardMade) {
             const VCAttributesMgr* application = GetAppAttributes();

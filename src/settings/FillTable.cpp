@@ -147,7 +147,7 @@ void FillTable::Add(const VorelGDI::CFill& fill)
     Index(m_entries.back().get());
     if (broadcasts.added) {
         FillTableHint hint(const_cast<VorelGDI::CFill*>(&fill), this);
-        UpdateAllDocuments(nullptr, broadcasts.added, &hint);
+        Announce(broadcasts.added, hint);
     }
     // Equal entries left before stay; none is added.
     if (m_distinct == Distinct::No)
@@ -235,6 +235,11 @@ void FillTable::CopyEntriesFrom(FillTable& other)
     Reindex();
 }
 
+void FillTable::Announce(int hint, FillTableHint& record)
+{
+    UpdateAllDocuments(nullptr, hint, &record);
+}
+
 void FillTable::RemoveAt(int i)
 {
     EnsureLoaded();
@@ -244,7 +249,7 @@ void FillTable::RemoveAt(int i)
     Unindex(removed.get());
     m_entries.erase(m_entries.begin() + i);
     FillTableHint hint(removed.get(), this);
-    UpdateAllDocuments(nullptr, GetBroadcasts().removed, &hint);
+    Announce(GetBroadcasts().removed, hint);
 }
 
 void FillTable::ReplaceAt(int i, const VorelGDI::CFill& fill)
@@ -257,7 +262,7 @@ void FillTable::ReplaceAt(int i, const VorelGDI::CFill& fill)
         return;
     {
         FillTableHint old(m_entries[std::size_t(i)].get(), this);
-        UpdateAllDocuments(nullptr, broadcasts.replacedOld, &old);
+        Announce(broadcasts.replacedOld, old);
     }
     Unindex(m_entries[std::size_t(i)].get());
     m_entries[std::size_t(i)].reset(fill.Clone());
@@ -266,7 +271,7 @@ void FillTable::ReplaceAt(int i, const VorelGDI::CFill& fill)
     FillTableHint replaced(broadcasts.callersObject ? const_cast<VorelGDI::CFill*>(&fill)
                                                     : m_entries[std::size_t(i)].get(),
                            this);
-    UpdateAllDocuments(nullptr, broadcasts.replacedNew, &replaced);
+    Announce(broadcasts.replacedNew, replaced);
 }
 
 int FillTable::FindColour(const VorelGDI::CColour& colour, bool matchTint)

@@ -8,6 +8,7 @@
 #include "settings/FillTableIndex.h"
 
 class CArchive;
+class FillTableHint;
 
 namespace VorelGDI {
 class CColour;
@@ -107,6 +108,8 @@ protected:
     // Makes the contents; the base has none.
     virtual void Load() {}
     void SetLoaded() { m_bLoaded = true; }
+    // Tells of a change: every open document by default.
+    virtual void Announce(int hint, FillTableHint& record);
     // Appends without loading or looking for equal entries (builders).
     void Append(VorelGDI::CFill* fill);
 

@@ -35,7 +35,6 @@ enum : UINT
     IDS_R = 1785,
     IDS_G = 1784,
     IDS_B = 1783,
-    IDS_ALREADY_IN_PALETTE = 6002,
     IDS_RGB_DECIMAL = 26856,
     IDS_RGB_HEX = 26857,
 };
@@ -461,13 +460,7 @@ void ColourPickerDlg::OnAddToPalette()
     DocFillTableSolid* palette = m_pDocument ? m_pDocument->GetColourTable() : nullptr;
     if (!palette)
         return;
-    if (palette->IndexOfColour(*colour) != -1) {
-        MessageBoxService::Show(IDS_ALREADY_IN_PALETTE, MB_OK | MB_ICONINFORMATION, this);
-        return;
-    }
-    palette->Add(VorelGDI::CFillSolid(*colour));
-    FillTableHint hint(palette->GetFill(palette->GetCount() - 1), palette);
-    m_pDocument->UpdateAllViews(nullptr, FillTableHint::kAdded, &hint);
+    palette->AddColour(VorelGDI::CFillSolid(*colour), true);
 }
 
 bool ColourPickerDlg::eventFilter(QObject* watched, QEvent* event)

@@ -485,11 +485,7 @@ void PaletteManager::OnOK()
             // palette holds colours of one value under two names.
             if (!ColourOf(&fill))
                 continue;
-            if (palette.Find(fill) != -1) {
-                MessageBoxService::Show(IDS_ALREADY_IN_PALETTE, MB_OK | MB_ICONINFORMATION, this);
-                continue;
-            }
-            palette.Add(fill);
+            palette.AddColour(fill, false);
         }
         m_pDocument->SetPaletteName(m_strPaletteFile);
         m_pDocument->UpdateAllViews(nullptr, kHintPalette, nullptr);

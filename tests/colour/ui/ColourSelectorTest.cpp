@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/ModelPromptsShown.h"
 #include "colour/ui/ColourComponentSpin.h"
 #include "colour/ui/ColourManager.h"
 #include "colour/ui/ColourPickerCMYK.h"
@@ -322,6 +323,7 @@ TEST_F(ColourSelector, ThePalettePageShowsAndPicksPaletteColours)
 TEST_F(ColourSelector, CloseOnlyModeAddsToThePaletteOnce)
 {
     const VorelGDI::CRGBColour start(0x00AA00u);
+    ModelPromptsShown prompts;
     ScriptedMessageBoxes boxes;
     boxes.Answer(IDOK);
     Run(

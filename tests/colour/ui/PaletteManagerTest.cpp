@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "support/ModelPromptsShown.h"
 #include "colour/PaletteFileList.h"
 #include "colour/PaletteFiles.h"
 #include "colour/ui/PaletteManager.h"
@@ -123,6 +124,7 @@ TEST_F(PaletteManagerDialog, ADuplicateMadeByModifyIsRefusedOnOK)
     }
     EXPECT_EQ(dialog->GetWorkingPalette().GetCount(), 3);
     EXPECT_EQ(ColourAt(dialog->GetWorkingPalette(), 2), 0x0000FFu);
+    ModelPromptsShown prompts;
     ScriptedMessageBoxes boxes;
     Hints hints(Doc());
     dialog->accept();
