@@ -1,6 +1,7 @@
 #include "settings/FillTable.h"
 
 #include "settings/FillTableHint.h"
+#include "settings/TransTableHint.h"
 #include "settings/UpdateHint.h"
 
 #include <QHash>
@@ -238,6 +239,12 @@ void FillTable::CopyEntriesFrom(FillTable& other)
 void FillTable::Announce(int hint, FillTableHint& record)
 {
     UpdateAllDocuments(nullptr, hint, &record);
+}
+
+void TransTable::Announce(int hint, FillTableHint& record)
+{
+    TransTableHint told(record.GetFill(), this);
+    UpdateAllDocuments(nullptr, hint, &told);
 }
 
 void FillTable::RemoveAt(int i)

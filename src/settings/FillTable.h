@@ -153,4 +153,6 @@ public:
 protected:
     Broadcasts GetBroadcasts() const override;
     const char16_t* GetPropertiesKey() const override;
+    // Told with a TransTableHint of the same transparency.
+    void Announce(int hint, FillTableHint& record) override;
 };

@@ -11,6 +11,7 @@
 #include "platform/mfc/CException.h"
 #include "settings/AppFillTables.h"
 #include "settings/FillTableHint.h"
+#include "settings/TransTableHint.h"
 #include "settings/UpdateHint.h"
 
 namespace {
@@ -25,18 +26,28 @@ public:
         int hint;
         const VorelGDI::CFill* fill;
         bool stored;
+        bool transparencyHint;
     };
     HintRecorder() { SetUpdateHintTarget(this); }
     ~HintRecorder() override { SetUpdateHintTarget(nullptr); }
     bool OnCmdMsg(UINT, int, void* extra) override
     {
         const auto* update = static_cast<UpdateHint*>(extra);
-        const auto* hint = dynamic_cast<FillTableHint*>(update->GetObject());
+        VorelGDI::CFill* fill = nullptr;
+        FillTable* table = nullptr;
+        const bool transparency = dynamic_cast<TransTableHint*>(update->GetObject()) != nullptr;
+        if (const auto* hint = dynamic_cast<TransTableHint*>(update->GetObject())) {
+            fill = hint->GetTransparency();
+            table = hint->GetTable();
+        } else if (const auto* hint = dynamic_cast<FillTableHint*>(update->GetObject())) {
+            fill = hint->GetFill();
+            table = hint->GetTable();
+        }
         bool stored = false;
-        if (hint)
-            for (int i = 0; i < hint->GetTable()->GetCount(); ++i)
-                stored = stored || hint->GetTable()->GetFill(i) == hint->GetFill();
-        told.push_back({update->GetHint(), hint ? hint->GetFill() : nullptr, stored});
+        if (table)
+            for (int i = 0; i < table->GetCount(); ++i)
+                stored = stored || table->GetFill(i) == fill;
+        told.push_back({update->GetHint(), fill, stored, transparency});
         return true;
     }
     std::vector<int> Hints() const
@@ -88,6 +99,8 @@ TEST(TransTable, ReplaceAndRemoveTellAndRefuseBadIndexes)
     table.RemoveAt(1);
     EXPECT_EQ(recorder.Hints(), std::vector<int>{31});
     EXPECT_EQ(table.GetCount(), 1);
+    for (const HintRecorder::Told& each : recorder.told)
+        EXPECT_TRUE(each.transparencyHint) << each.hint;
 }
 
 // The fill tables' adds stay silent: their callers tell of them.
@@ -100,6 +113,7 @@ TEST(TransTable, FillTablesKeepTheirOwnHints)
     EXPECT_TRUE(recorder.told.empty());
     table.RemoveAt(0);
     EXPECT_EQ(recorder.Hints(), std::vector<int>{FillTableHint::kRemoved});
+    EXPECT_FALSE(recorder.told[0].transparencyHint);
     table.Add(VorelGDI::CTransparencyFlat(10));
     table.ReplaceAt(-1, VorelGDI::CTransparencyFlat(5));
     EXPECT_EQ(table.GetCount(), 1);
