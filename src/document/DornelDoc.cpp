@@ -228,7 +228,9 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
     m_pStoryRoot = std::move(root);
 
     m_textNotify = new TextUiClient(this);
-    m_pAttributes = std::make_unique<DocAttributesMgr>(this, m_pStoryRoot->GetStyleSheet());
+    auto attributes = std::make_unique<DocAttributesMgr>(this, m_pStoryRoot->GetStyleSheet());
+    attributes->SetSessionDocument(this);
+    m_pAttributes = std::move(attributes);
     m_pAttributes->Register(kUndoLevels, kDefaultUndoLevels);
     m_pAttributes->Set(kUndoLevels, std::max(Setting<int>(application, CString(kUndoLevels), kDefaultUndoLevels), 0));
     m_pCmdStack = g_stackFactory(static_cast<unsigned>(GetUndoLevels()));

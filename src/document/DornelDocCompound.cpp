@@ -49,6 +49,8 @@
 #include "platform/common/VCVersionString.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "settings/DocAttributesMgr.h"
+#include "settings/SettingsArchive.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 
@@ -391,8 +393,14 @@ void DornelDoc::ExchangeCompoundFields(CArchive& ar)
     m_pMasterSpreads->Serialize(ar);
     m_pSpreads->Serialize(ar);
     m_pSpecialSpreads->Serialize(ar);
-    // The document settings as one property object behind a length.
-    m_pAttributes->Serialize(ar);
+    // The document settings as one property object behind a length; read
+    // once the document's scheme is, so that scheme colours among them
+    // follow it.
+    QByteArray storedDefaults;
+    if (loading)
+        storedDefaults = SettingsArchive::ReadBlob(ar);
+    else
+        m_pAttributes->Serialize(ar);
 
     DocumentKeyValues& site = m_KeyValues;
     ExchangeString(ar, site.m_strWebSiteDescription);
@@ -402,8 +410,14 @@ void DornelDoc::ExchangeCompoundFields(CArchive& ar)
     if (!loading) {
         ar.WriteObject(m_pColourScheme.get());
     } else {
-        Kernel::CPtr<ColourScheme> scheme(static_cast<ColourScheme*>(ar.ReadNewObject(RUNTIME_CLASS(ColourScheme))));
+        // Scheme colours on the pages wrote the scheme first: the slot is then
+        // a reference back to the one they share.
+        Kernel::CPtr<ColourScheme> scheme(static_cast<ColourScheme*>(ar.ReadObject(RUNTIME_CLASS(ColourScheme))));
         SetColourScheme(scheme.get(), scheme ? kColourSchemeInForce : 0);
+        if (auto* defaults = dynamic_cast<DocAttributesMgr*>(m_pAttributes.get()))
+            defaults->LoadStored(storedDefaults);
+        else
+            throw CArchiveException(CArchiveException::genericException);
     }
     // Print settings (the older base form below schema 13 is not read: it
     // stands as an empty record), then the table-of-contents and index

@@ -306,7 +306,9 @@ void DornelDoc::ResetAttributes()
 {
     // The undo levels are the document's own, not an object default.
     const int undoLevels = GetUndoLevels();
-    m_pAttributes = std::make_unique<DocAttributesMgr>(this, m_pStoryRoot->GetStyleSheet());
+    auto attributes = std::make_unique<DocAttributesMgr>(this, m_pStoryRoot->GetStyleSheet());
+    attributes->SetSessionDocument(this);
+    m_pAttributes = std::move(attributes);
     m_pAttributes->Register(CString(u"Undo/Redo Levels"), 99);
     m_pAttributes->Set(CString(u"Undo/Redo Levels"), undoLevels);
 }

@@ -26,11 +26,16 @@ void DocAttributesMgr::Serialize(CArchive& ar)
         SettingsArchive::WriteBlob(ar, bytes);
         return;
     }
-    const QByteArray bytes = SettingsArchive::ReadBlob(ar);
+    LoadStored(SettingsArchive::ReadBlob(ar));
+}
+
+void DocAttributesMgr::LoadStored(const QByteArray& bytes)
+{
     // Read into an empty manager first, so that a damaged store changes
     // nothing; then its keys replace ours (the pass fills no defaults, so
     // keys it lacks keep their values).
     DocAttributesMgr loaded;
-    if (!SettingsArchive::LoadFromBytes(bytes, loaded) || !SettingsArchive::LoadFromBytes(bytes, *this))
+    if (!SettingsArchive::LoadFromBytes(bytes, loaded, m_pSessionDocument) ||
+        !SettingsArchive::LoadFromBytes(bytes, *this, m_pSessionDocument))
         throw CArchiveException(CArchiveException::badClass);
 }

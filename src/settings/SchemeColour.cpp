@@ -1,5 +1,7 @@
 #include "settings/SchemeColour.h"
 
+#include <memory>
+
 #include "model/ColourScheme.h"
 #include "model/IDornelDoc.h"
 #include "platform/common/ResourceStrings.h"
@@ -100,6 +102,17 @@ bool SchemeColour::IsEqual(const VorelGDI::CColour& other) const
     return m_nIndex == scheme.m_nIndex && m_pScheme.get() == scheme.m_pScheme.get();
 }
 
+namespace {
+class KeptScheme : public CArchiveKeeper
+{
+public:
+    explicit KeptScheme(Kernel::CPtr<ColourScheme> scheme) : m_scheme(std::move(scheme)) {}
+
+private:
+    Kernel::CPtr<ColourScheme> m_scheme;
+};
+} // namespace
+
 void SchemeColour::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
@@ -115,6 +128,10 @@ void SchemeColour::Serialize(CArchive& ar)
         throw CArchiveException(CArchiveException::genericException);
     // Shared: several colours of one file name the same scheme.
     Kernel::CPtr<ColourScheme> scheme(static_cast<ColourScheme*>(ar.ReadObject(RUNTIME_CLASS(ColourScheme))));
+    // Later references in the archive point back at it, even after this
+    // colour lets it go.
+    if (scheme)
+        ar.Keep(std::make_unique<KeptScheme>(scheme));
     m_nIndex = index;
     m_pScheme = scheme;
 }

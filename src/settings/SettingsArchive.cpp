@@ -85,7 +85,7 @@ bool SettingsArchive::IsPackage(const QByteArray& bytes)
     return bytes.startsWith(QByteArray("PK\x03\x04", 4)) || bytes.startsWith(QByteArray("PK\x05\x06", 4));
 }
 
-bool SettingsArchive::LoadFromBytes(const QByteArray& bytes, IPropHandler& object)
+bool SettingsArchive::LoadFromBytes(const QByteArray& bytes, IPropHandler& object, IDocument* document)
 {
     if (!IsPackage(bytes))
         return false;
@@ -97,12 +97,12 @@ bool SettingsArchive::LoadFromBytes(const QByteArray& bytes, IPropHandler& objec
     } catch (const CException&) {
         return false;
     }
-    return LoadPackage(archive, object);
+    return LoadPackage(archive, object, document);
 }
 
-bool SettingsArchive::LoadPackage(VCCompressionArchive& archive, IPropHandler& object)
+bool SettingsArchive::LoadPackage(VCCompressionArchive& archive, IPropHandler& object, IDocument* document)
 {
-    return XMLLoadRootObjectFromArchive(archive, object, CString(kRootFork));
+    return XMLLoadRootObjectFromArchive(archive, object, CString(kRootFork), document);
 }
 
 void SettingsArchive::WriteBlob(CArchive& ar, const QByteArray& blob)

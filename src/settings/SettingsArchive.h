@@ -6,6 +6,7 @@
 
 class CArchive;
 class VCCompressionArchive;
+class IDocument;
 class IPropHandler;
 class VCObject;
 
@@ -34,8 +35,9 @@ public:
     // empty when it could not be written.
     static QByteArray SaveToBytes(IPropHandler& object);
     // Reads a package made by SaveToBytes into the object; false for bytes
-    // that are not such a package or hold another class.
-    static bool LoadFromBytes(const QByteArray& bytes, IPropHandler& object);
+    // that are not such a package or hold another class. With a document,
+    // what refers to it (scheme colours) binds to it.
+    static bool LoadFromBytes(const QByteArray& bytes, IPropHandler& object, IDocument* document = nullptr);
     // Bytes inside an archive: a DWORD length, then the bytes. Reading
     // checks the length against what remains (badIndex) before allocating.
     static void WriteBlob(CArchive& ar, const QByteArray& blob);
@@ -44,5 +46,5 @@ public:
     static bool IsPackage(const QByteArray& bytes);
 
 private:
-    static bool LoadPackage(VCCompressionArchive& archive, IPropHandler& object);
+    static bool LoadPackage(VCCompressionArchive& archive, IPropHandler& object, IDocument* document = nullptr);
 };

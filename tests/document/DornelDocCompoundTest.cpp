@@ -21,7 +21,10 @@
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
+#include "model/ColourScheme.h"
 #include "model/Page.h"
+#include "settings/SchemeColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/docmodel/DocModel.h"
@@ -377,6 +380,26 @@ TEST(DornelDocCompound, FixtureDocumentRoundTripsWhole)
     const ContentsHead head = ReadContentsHead(path);
     EXPECT_EQ(head.schema, 53);
     EXPECT_GT(head.objectCount, 9);
+}
+
+// A scheme colour among the document's defaults is read back bound to the
+// read document's scheme, so a later scheme change reaches new objects.
+TEST(DornelDocCompound, SchemeColoursAmongTheDefaultsFollowTheReadDocumentsScheme)
+{
+    TempDir dir;
+    std::unique_ptr<DornelDoc> document = MakePagedDocument();
+    VorelGDI::CFillSolid fill(SchemeColour(2, document->GetColourScheme()));
+    ASSERT_TRUE(document->GetAttributes().Set(CString(u"DefaultBrushFill"), &fill));
+    std::unique_ptr<DornelDoc> read = RoundTrip(*document, dir.File(QStringLiteral("scheme.tzd")));
+    ASSERT_TRUE(read);
+    const IPropHandler* stored = nullptr;
+    ASSERT_TRUE(read->GetAttributes().GetConst(CString(u"DefaultBrushFill"), stored));
+    const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(stored);
+    ASSERT_TRUE(solid);
+    const auto* colour = dynamic_cast<const SchemeColour*>(&solid->GetColour());
+    ASSERT_TRUE(colour);
+    EXPECT_EQ(colour->GetIndex(), 2);
+    EXPECT_EQ(colour->GetScheme(), read->GetColourScheme());
 }
 
 TEST(DornelDocCompound, EveryKeptFieldRoundTripsAtTheCurrentSchema)
@@ -1113,4 +1136,33 @@ TEST(DornelDocCompound, ResourcesAndTemplateStreamsOfOlderFiles)
     ASSERT_TRUE(written);
     EXPECT_FALSE(written->HasStream(u"Resources"));
     EXPECT_EQ(written->GetStreamData(u"wizard"), QByteArray("template contents"));
+}
+
+// A fill in a scheme colour writes the scheme before the document's own
+// slot does: the file opens again, the colour and the document sharing one
+// scheme (autosave and the older-version save write this form).
+TEST(DornelDocCompound, ASiteWhoseObjectsUseSchemeColoursOpensAgain)
+{
+    TempDir dir;
+    std::unique_ptr<DornelDoc> document = MakePagedDocument();
+    Layer* layer = document->GetSpread(0)->GetNextLayer();
+    for (int index : {2, 4}) {
+        auto* object = new DrawObject;
+        VorelGDI::CFillSolid fill(SchemeColour(index, document->GetColourScheme()));
+        object->SetBrushFill(&fill);
+        layer->AddObject(object, true);
+    }
+    std::unique_ptr<DornelDoc> read = RoundTrip(*document, dir.File(QStringLiteral("colours.tzd")));
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->GetColourScheme());
+    int seen = 0;
+    for (Tree* child = read->GetSpread(0)->GetNextLayer()->GetFirstChild(); child; child = child->GetNextSibling()) {
+        const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(static_cast<DrawObject*>(child)->GetBrushFill());
+        ASSERT_TRUE(solid);
+        const auto* colour = dynamic_cast<const SchemeColour*>(&solid->GetColour());
+        ASSERT_TRUE(colour);
+        EXPECT_EQ(colour->GetScheme(), read->GetColourScheme());
+        ++seen;
+    }
+    EXPECT_EQ(seen, 2);
 }

@@ -366,10 +366,11 @@ bool GetFromXMLInArchive(VCPropertyForkStore& store, const CString& forkName, VC
     return true;
 }
 
-bool XMLLoadRootObjectFromArchive(VCCompressionArchive& archive, IPropHandler& object, const CString& rootFork)
+bool XMLLoadRootObjectFromArchive(VCCompressionArchive& archive, IPropHandler& object, const CString& rootFork,
+                                  IDocument* document)
 {
     try {
-        VCClassPropertySession session;
+        VCClassPropertySession session(document);
         VCPropertyForkStore store(&session);
         XMLLoadAllForksFromArchive(store, archive);
         archive.CloseArchive(true);

@@ -13,6 +13,7 @@ class VCCloakroom;
 
 class VCClassProperty;
 class VCClassPropertySession;
+class IDocument;
 class VCCompressionArchive;
 
 // The named property trees ("forks") of one package: "document",
@@ -118,6 +119,7 @@ bool GetFromXMLInArchive(VCPropertyForkStore& store, const CString& forkName, VC
 // Reads an opened package's forks and then its root fork into the object,
 // which the root must name as its own class: a file that holds another
 // class is refused before any of it is read into the object. Closes the
-// archive. False on a refusal or when reading fails.
+// archive. False on a refusal or when reading fails. The session reads for
+// the document when one is given (values that refer to it bind to it).
 bool XMLLoadRootObjectFromArchive(VCCompressionArchive& archive, IPropHandler& object,
-                                  const CString& rootFork = CString(u"document"));
+                                  const CString& rootFork = CString(u"document"), IDocument* document = nullptr);
