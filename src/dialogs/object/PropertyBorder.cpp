@@ -160,11 +160,17 @@ void PropertyBorder::BuildControls()
     m_pCorner->setObjectName(ControlName(IDC_CORNER));
     m_pKeepSame = new QCheckBox(QStringLiteral("&Keep side and corners the same"), style);
     m_pKeepSame->setObjectName(ControlName(IDC_KEEP_SAME));
-    grid->addWidget(new QLabel(QStringLiteral("&Weight:"), style), 0, 0);
+    // A label shows its mnemonic, and gives the focus, only with a buddy.
+    const auto label = [style](const QString& text, QWidget* buddy) {
+        auto* shown = new QLabel(text, style);
+        shown->setBuddy(buddy);
+        return shown;
+    };
+    grid->addWidget(label(QStringLiteral("&Weight:"), m_pWeight), 0, 0);
     grid->addWidget(m_pWeight, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("&Side:"), style), 1, 0);
+    grid->addWidget(label(QStringLiteral("&Side:"), m_pSide), 1, 0);
     grid->addWidget(m_pSide, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("&Corner:"), style), 2, 0);
+    grid->addWidget(label(QStringLiteral("&Corner:"), m_pCorner), 2, 0);
     grid->addWidget(m_pCorner, 2, 1);
     grid->addWidget(m_pKeepSame, 3, 0, 1, 2);
     left->addWidget(style);

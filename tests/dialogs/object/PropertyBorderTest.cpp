@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 
 #include <memory>
 #include <vector>
@@ -128,4 +129,20 @@ TEST_F(PropertyBorderTest, SpinStepsWaitForThePauseBeforeTheyRedraw)
     // Cancel stops the pending redraw.
     page.OnCancel();
     EXPECT_FALSE(page.IsPreviewPending());
+}
+
+// A label's "&" marks its mnemonic: each such label has the control it
+// names as its buddy, so the ampersand is never shown as text.
+TEST_F(PropertyBorderTest, EveryMnemonicLabelNamesItsControl)
+{
+    PropertyBorder& page = Open();
+    int labels = 0;
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (!text.contains(QLatin1Char('&')) || text.contains(QStringLiteral("&&")))
+            continue;
+        ++labels;
+        EXPECT_TRUE(label->buddy()) << text.toStdString();
+    }
+    EXPECT_GE(labels, 3);
 }
