@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <functional>
@@ -24,6 +25,7 @@
 #include "document/text/StoryNavigator.h"
 #include "document/web/DocAssetManager.h"
 #include "model/Hyperlink.h"
+#include "platform/ui/grids/VUIPageTree.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/pictures/BitmapObject.h"
@@ -168,6 +170,23 @@ protected:
 };
 
 } // namespace
+
+// The dialog's tree holds its pages in this order, groups with their pages.
+TEST_F(FilePage, TheDialogsTreeHoldsItsPagesInOrder)
+{
+    SiteManagerSite site(2);
+    OpenFiles open(site);
+    const QTreeWidget& tree = *open.dialog.GetTree();
+    std::vector<QString> top;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        top.push_back(tree.topLevelItem(i)->text(0));
+    const std::vector<QString> expected = {
+        QStringLiteral("Page Properties"), QStringLiteral("Master Page Properties"), QStringLiteral("Hyperlink"),
+        QStringLiteral("Anchor"),          QStringLiteral("Navigation"),             QStringLiteral("Resource"),
+        QStringLiteral("E-Commerce"),      QStringLiteral("Text"),                   QStringLiteral("Font"),
+        QStringLiteral("File"),            QStringLiteral("Site Checker")};
+    EXPECT_EQ(top, expected);
+}
 
 TEST_F(FilePage, RowsSortAsRootPicturesScriptsFoldersThenFilesWithNumbersInOrder)
 {

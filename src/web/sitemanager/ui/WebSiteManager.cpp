@@ -209,8 +209,8 @@ void WebSiteManager::CreatePages()
     SetGroupItem(MasterPagePropertiesGroup, masters);
     AddPage(new WebMasterManagerBackground(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), masters);
     AddPage(new WebMasterManagerTransition(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), masters);
-    AddPage(new WebSiteManagerAnchor(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerHyperlink(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
+    AddPage(new WebSiteManagerAnchor(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     QTreeWidgetItem* navigation =
         AddPage(new WebSiteManagerNavigation(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     SetGroupItem(NavigationGroup, navigation);
