@@ -32,6 +32,7 @@
 #include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/glyphs/CGlyphFactory.h"
+#include "model/resources/FileResource.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/settings/PageSize.h"
 #include "model/settings/SpreadSecurityAttributes.h"
@@ -78,6 +79,7 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
+#include "web/navbars/options/ScriptNavBarOptionBackground.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
 #include "web/navbars/options/ScriptNavBarOptionBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionColour.h"
@@ -86,6 +88,7 @@
 #include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionTextStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionUnderline.h"
+#include "web/navbars/values/ScriptNavBarBackground.h"
 #include "web/navbars/values/ScriptNavBarBorder.h"
 #include "web/navbars/values/ScriptNavBarHR.h"
 #include "web/navbars/values/ScriptNavBarTextStyle.h"
@@ -923,4 +926,27 @@ TEST(KeptStoredForms, ScriptNavBarComboOption)
     entries.Add(CString());
     ScriptNavBarOptionCombo combo(u"Side", u"The side", false, true, ScriptNavBarExportMethod::JS, entries, 1);
     ExpectKeptForms("nav-bar-option-combo", combo);
+}
+
+// Backgrounds hold a picture resource and how it is published.
+TEST(KeptStoredForms, ScriptNavBarBackgrounds)
+{
+    ScriptNavBarBackground plain;
+    ExpectKeptForms("nav-bar-background-default", plain);
+    const VorelGDI::CRGBColour sand(0xCCBB88, u"Sand", 10);
+    ScriptNavBarBackground background(&sand);
+    Kernel::CPtr<FileResource> picture(new FileResource);
+    ASSERT_TRUE(picture->Create(CString(u"pictures/tile.png"), false, nullptr));
+    background.SetPicture(picture.get());
+    auto* info = new WebExportInfo;
+    info->SetAltText(CString(u"Tiles & <more>"));
+    info->SetWebPicType(2);
+    background.SetExportInfo(info, true);
+    background.SetRepeat(1);
+    background.SetAttachment(1);
+    background.SetPosition(25, 75);
+    ExpectKeptForms("nav-bar-background", background);
+    ScriptNavBarOptionBackground option(u"Back", u"The back", false, true, ScriptNavBarExportMethod::CSS,
+                                        &background);
+    ExpectKeptForms("nav-bar-option-background", option);
 }
