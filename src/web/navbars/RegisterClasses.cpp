@@ -85,9 +85,11 @@ void RegisterWebNavbarsClasses()
     for (const CRuntimeClass* cls : classes)
         CRuntimeClass::Register(cls);
     // The tables register themselves when first asked for.
+    ScriptNavBarBackground::GetAttributeTable();
     ScriptNavBarBorder::GetAttributeTable();
     ScriptNavBarHR::GetAttributeTable();
     ScriptNavBarTextStyle::GetAttributeTable();
+    ScriptNavBarOptionBackground::GetAttributeTable();
     ScriptNavBarOptionBool::GetAttributeTable();
     ScriptNavBarOptionBorder::GetAttributeTable();
     ScriptNavBarOptionColour::GetAttributeTable();

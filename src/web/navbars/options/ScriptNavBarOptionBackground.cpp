@@ -1,5 +1,8 @@
 #include "web/navbars/options/ScriptNavBarOptionBackground.h"
 
+#include "model/AttributeRows.h"
+#include "platform/kernel/AttributeTable.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/navbars/options/NavBarScriptText.h"
 
@@ -25,18 +28,28 @@ ScriptNavBarOptionBackground::ScriptNavBarOptionBackground(const ScriptNavBarOpt
 
 ScriptNavBarOptionBackground::~ScriptNavBarOptionBackground() = default;
 
+const AttributeTable<ScriptNavBarOptionBackground>& ScriptNavBarOptionBackground::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionBackground;
+    // Stored under "Border", as type files hold it.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionBackground), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_pValue, u"Border", ScriptNavBarRows::HeldValue<ScriptNavBarBackground>(), nullptr,
+              ScriptNavBarRows::kOption));
+    return table;
+}
+
 void ScriptNavBarOptionBackground::Assign(const ScriptNavBarOptionBackground& other)
 {
     ScriptNavBarOption::Assign(other);
-    SetValue(other.m_pValue.get());
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionBackground::IsEqual(const ScriptNavBarOption& other) const
 {
-    if (!ScriptNavBarOption::IsEqual(other))
-        return false;
-    const auto* value = static_cast<const ScriptNavBarOptionBackground&>(other).m_pValue.get();
-    return (!m_pValue && !value) || (m_pValue && value && *m_pValue == *value);
+    return ScriptNavBarOption::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const ScriptNavBarOptionBackground&>(other));
 }
 
 void ScriptNavBarOptionBackground::SetValue(const ScriptNavBarBackground* value)
@@ -67,7 +80,6 @@ CString ScriptNavBarOptionBackground::GetExportValue(INavBarExporter* exporter, 
 bool ScriptNavBarOptionBackground::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    // Stored under "Border", as type files hold it.
-    ExchangeHeldObject(ex, u"Border", m_pValue);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

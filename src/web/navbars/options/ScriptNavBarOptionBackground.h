@@ -4,11 +4,15 @@
 #include "web/navbars/values/ScriptNavBarBackground.h"
 
 // A CSS background value, or none ("not set").
+template <typename Owner> class AttributeTable;
+
 class ScriptNavBarOptionBackground : public ScriptNavBarOption
 {
     DECLARE_SERIAL(ScriptNavBarOptionBackground)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionBackground>& GetAttributeTable();
+
     ScriptNavBarOptionBackground();
     ScriptNavBarOptionBackground(const CString& name, const CString& description, bool hidden, bool exported,
                                 ScriptNavBarExportMethod method, const ScriptNavBarBackground* value);

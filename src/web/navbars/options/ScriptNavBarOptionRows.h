@@ -11,6 +11,10 @@
 
 #include "platform/kernel/AttributeRowKinds.h"
 #include "model/PropertyFunctions.h"
+#include "model/resources/FileResource.h"
+#include "model/settings/WebBackgroundImageInfo.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/kernel/CPtr.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/kernel/IClassProperty.h"
@@ -115,6 +119,39 @@ struct TextItems : Attr::PlainValue<std::vector<CString>>
         std::vector<CString> other = def;
         other.push_back(Attr::OtherText(CString(), seed));
         return other;
+    }
+};
+
+// A document resource stored as its class and properties under the key,
+// shared on reading with an equal one of the reading document; a stored
+// value that does not read leaves none. Without a resource nothing is
+// stored, or with emptyChild an empty child (type files hold it so).
+struct Resource
+{
+    using Value = Kernel::CPtr<VorelGDI::DocResource>;
+    bool emptyChild = false;
+
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (value)
+                WriteResourceProperty(node, key, value.get());
+            else if (emptyChild)
+                node->AddChild(key);
+        } else if (!ReadResourceProperty(node, key, value)) {
+            value = nullptr;
+        }
+        return true;
+    }
+    bool Equal(const Value& a, const Value& b) const { return (!a && !b) || (a && b && *a == *b); }
+    // Resources are shared, never copied.
+    Value Clone(const Value& value) const { return value; }
+    Value Other(const Value&, int seed) const
+    {
+        Kernel::CPtr<FileResource> other(new FileResource);
+        other->Create(Attr::OtherText(CString(u"picture.png"), seed), false, nullptr);
+        return Value(other.get());
     }
 };
 

@@ -1,6 +1,8 @@
 #include "web/navbars/values/ScriptNavBarBackground.h"
 
+#include "model/AttributeRows.h"
 #include "model/links/ScriptText.h"
+#include "platform/kernel/AttributeTable.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
@@ -10,13 +12,31 @@
 #include "web/navbars/options/NavBarResources.h"
 #include "web/navbars/options/NavBarScriptText.h"
 #include "web/navbars/options/ScriptNavBarOption.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "web/navbars/values/ScriptNavBarBorder.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarBackground, VCObject, VERSIONABLE_SCHEMA | 10)
 
-namespace {
-constexpr const char16_t* kPictureKey = u"Picture";
-} // namespace
+// The picture is stored as an empty child when there is none.
+const AttributeTable<ScriptNavBarBackground>& ScriptNavBarBackground::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarBackground;
+    using ScriptNavBarRows::kOption;
+    using ScriptNavBarRows::Named;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarBackground), nullptr,
+        Field(&Self::m_pColour, u"Colour", ScriptNavBarRows::HeldColour(), nullptr, kOption),
+        Field(&Self::m_pPicture, u"Picture", ScriptNavBarRows::Resource{true}, nullptr, kOption),
+        Field(&Self::m_pExportInfo, u"PictureExportInfo", ScriptNavBarRows::HeldValue<WebExportInfo>(), nullptr,
+              kOption),
+        Field(&Self::m_nRepeat, u"Repeat", Named{{}, NavBarValueNames::kRepeat}, int(Repeat_none), kOption),
+        Field(&Self::m_nAttachment, u"Attachment", Named{{}, NavBarValueNames::kAttachment}, int(Attachment_Scroll),
+              kOption),
+        Field(&Self::m_nXPosition, u"XPosition", AlwaysInt{}, 0, kOption),
+        Field(&Self::m_nYPosition, u"YPosition", AlwaysInt{}, 0, kOption));
+    return table;
+}
 
 ScriptNavBarBackground::ScriptNavBarBackground() : m_pExportInfo(std::make_unique<WebExportInfo>())
 {
@@ -61,14 +81,9 @@ void ScriptNavBarBackground::Assign(const ScriptNavBarBackground& other)
 {
     if (&other == this)
         return;
-    Clear();
-    m_pColour = CloneOrNull(other.m_pColour.get());
-    m_pPicture = other.m_pPicture;
-    m_pExportInfo.reset(other.m_pExportInfo ? other.m_pExportInfo->Clone() : new WebExportInfo);
-    m_nRepeat = other.m_nRepeat;
-    m_nAttachment = other.m_nAttachment;
-    m_nXPosition = other.m_nXPosition;
-    m_nYPosition = other.m_nYPosition;
+    Attributes::Copy(GetAttributeTable(), *this, other);
+    if (!m_pExportInfo)
+        m_pExportInfo = std::make_unique<WebExportInfo>();
 }
 
 void ScriptNavBarBackground::SetColour(const VorelGDI::CColour* colour)
@@ -90,13 +105,7 @@ WebExportInfo* ScriptNavBarBackground::SetExportInfo(WebExportInfo* info, bool d
 
 bool ScriptNavBarBackground::operator==(const ScriptNavBarBackground& other) const
 {
-    const bool samePicture = (!m_pPicture && !other.m_pPicture) ||
-                             (m_pPicture && other.m_pPicture && *m_pPicture == *other.m_pPicture);
-    const bool sameInfo = (!m_pExportInfo && !other.m_pExportInfo) ||
-                          (m_pExportInfo && other.m_pExportInfo && m_pExportInfo->IsEqual(*other.m_pExportInfo));
-    return SameColour(m_pColour.get(), other.m_pColour.get()) && samePicture && sameInfo &&
-           m_nRepeat == other.m_nRepeat && m_nAttachment == other.m_nAttachment &&
-           m_nXPosition == other.m_nXPosition && m_nYPosition == other.m_nYPosition;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 CString ScriptNavBarBackground::GetDisplayText() const
@@ -139,22 +148,8 @@ void ScriptNavBarBackground::Serialize(CArchive&)
 
 bool ScriptNavBarBackground::ExchangeProperties(PropertyExchange& ex)
 {
-    IClassProperty* node = ex.GetNode();
-    ExchangeHeldObject(ex, u"Colour", m_pColour);
-    if (ex.IsStoring()) {
-        if (m_pPicture)
-            WriteResourceProperty(node, kPictureKey, m_pPicture.get());
-        else
-            node->AddChild(kPictureKey);
-    } else if (!ReadResourceProperty(node, kPictureKey, m_pPicture)) {
-        m_pPicture = nullptr;
-    }
-    ExchangeHeldObject(ex, u"PictureExportInfo", m_pExportInfo);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsLoading() && !m_pExportInfo)
         m_pExportInfo = std::make_unique<WebExportInfo>();
-    ExchangeEnumName(ex, u"Repeat", m_nRepeat, Repeat_none, NavBarValueNames::kRepeat);
-    ExchangeEnumName(ex, u"Attachment", m_nAttachment, Attachment_Scroll, NavBarValueNames::kAttachment);
-    ExchangeAlways(ex, u"XPosition", m_nXPosition, 0);
-    ExchangeAlways(ex, u"YPosition", m_nYPosition, 0);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "web/navbars/options/ScriptNavBarExportMethod.h"
 #include "web/navbars/values/NavBarValueEnums.h"
 
+template <typename Owner> class AttributeTable;
 class INavBarExporter;
 class PropertyExchange;
 class WebEditCommand;
@@ -23,6 +24,8 @@ class ScriptNavBarBackground : public VCObject, public PropertyExchangeHandler
     DECLARE_SERIAL(ScriptNavBarBackground)
 
 public:
+    static const AttributeTable<ScriptNavBarBackground>& GetAttributeTable();
+
     ScriptNavBarBackground();
     ScriptNavBarBackground(const ScriptNavBarBackground& other);
     explicit ScriptNavBarBackground(const VorelGDI::CColour* colour);
