@@ -85,6 +85,8 @@
 #include "web/navbars/options/ScriptNavBarOptionColour.h"
 #include "web/navbars/options/ScriptNavBarOptionCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionHR.h"
+#include "web/navbars/options/ScriptNavBarOptionImage.h"
+#include "web/navbars/options/ScriptNavBarOptionSlidingDoors.h"
 #include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionTextStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionUnderline.h"
@@ -949,4 +951,36 @@ TEST(KeptStoredForms, ScriptNavBarBackgrounds)
     ScriptNavBarOptionBackground option(u"Back", u"The back", false, true, ScriptNavBarExportMethod::CSS,
                                         &background);
     ExpectKeptForms("nav-bar-option-background", option);
+}
+
+// The options that publish pictures: one picture with its size, and the
+// two of a sliding-doors button.
+TEST(KeptStoredForms, ScriptNavBarPictureOptions)
+{
+    Kernel::CPtr<FileResource> left(new FileResource);
+    ASSERT_TRUE(left->Create(CString(u"pictures/left.png"), false, nullptr));
+    Kernel::CPtr<FileResource> right(new FileResource);
+    ASSERT_TRUE(right->Create(CString(u"pictures/right.gif"), false, nullptr));
+    WebExportInfo info;
+    info.SetAltText(CString(u"Door"));
+
+    ScriptNavBarOptionImage imageDefault;
+    ExpectKeptForms("nav-bar-option-image-default", imageDefault);
+    ScriptNavBarOptionImage image;
+    image.SetName(CString(u"Arrow"));
+    image.SetExportProperty(2);
+    image.SetImage(left.get(), &info, false, 40, 30);
+    image.SetSizeEditable(false);
+    image.SetAdditionalCss(CString(u"no-repeat left top"));
+    ExpectKeptForms("nav-bar-option-image", image);
+
+    ScriptNavBarOptionSlidingDoors doorsDefault;
+    ExpectKeptForms("nav-bar-option-sliding-doors-default", doorsDefault);
+    ScriptNavBarOptionSlidingDoors doors;
+    doors.SetName(CString(u"Tab"));
+    doors.SetNameSpan(CString(u"TabSpan"));
+    doors.SetImageLeft(left.get(), &info);
+    doors.SetImageRight(right.get(), nullptr);
+    doors.SetTextHeight(14);
+    ExpectKeptForms("nav-bar-option-sliding-doors", doors);
 }
