@@ -95,6 +95,7 @@ void RegisterWebNavbarsClasses()
     ScriptNavBarOptionColour::GetAttributeTable();
     ScriptNavBarOptionCombo::GetAttributeTable();
     ScriptNavBarOptionHR::GetAttributeTable();
+    ScriptNavBarOptionImage::GetAttributeTable();
     ScriptNavBarOptionRolloverBorder::GetAttributeTable();
     ScriptNavBarOptionTextStyle::GetAttributeTable();
     ScriptNavBarOptionUnderline::GetAttributeTable();
@@ -105,6 +106,7 @@ void RegisterWebNavbarsClasses()
     ScriptNavBarOptionOpacity::GetAttributeTable();
     ScriptNavBarOptionPixelLength::GetAttributeTable();
     ScriptNavBarOptionRolloverPadding::GetAttributeTable();
+    ScriptNavBarOptionSlidingDoors::GetAttributeTable();
     ScriptNavBarOptionString::GetAttributeTable();
     ScriptNavBarOptionTextDecoration::GetAttributeTable();
     InstallScriptNavBarResourceReport();

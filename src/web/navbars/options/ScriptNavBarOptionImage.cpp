@@ -1,5 +1,8 @@
 #include "web/navbars/options/ScriptNavBarOptionImage.h"
 
+#include "model/AttributeRows.h"
+#include "platform/kernel/AttributeTable.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/files/VCFileName.h"
@@ -44,17 +47,33 @@ ScriptNavBarOptionImage::ScriptNavBarOptionImage(const ScriptNavBarOptionImage& 
 
 ScriptNavBarOptionImage::~ScriptNavBarOptionImage() = default;
 
+const AttributeTable<ScriptNavBarOptionImage>& ScriptNavBarOptionImage::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionImage;
+    using ScriptNavBarRows::kOption;
+    // The export size is stored as a child of its own (by hand); equality
+    // stays the option's: the size counts only when the picture is not at
+    // its own.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionImage), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_nExportProperty, u"ExportProperty", ScriptNavBarRows::Named{{}, kStoredNames}, 1, kOption),
+        Field(&Self::m_pImage, u"Image", ScriptNavBarRows::Resource{}, nullptr, kOption),
+        Field(&Self::m_pExportInfo, u"ImageExportInfo", ScriptNavBarRows::HeldValue<WebExportInfo>(), nullptr, kOption),
+        Field(&Self::m_bSizeEditable, u"ImageSizeEditable", Always<bool>{}, false, kOption),
+        Field(&Self::m_bUseOriginalSize, u"UseOriginalSize", Always<bool>{}, false, kOption),
+        Field(&Self::m_nExportWidth, u"ExportWidth", Kept<int>{}, 16, Attr::Copied),
+        Field(&Self::m_nExportHeight, u"ExportHeight", Kept<int>{}, 16, Attr::Copied),
+        Field(&Self::m_strAdditionalCss, u"AdditionalCss", String{}, CString(), kOption));
+    return table;
+}
+
 void ScriptNavBarOptionImage::Assign(const ScriptNavBarOptionImage& other)
 {
     ScriptNavBarOption::Assign(other);
-    m_nExportProperty = other.m_nExportProperty;
-    m_pImage = other.m_pImage;
-    m_pExportInfo.reset(other.m_pExportInfo->Clone());
-    m_bSizeEditable = other.m_bSizeEditable;
-    m_bUseOriginalSize = other.m_bUseOriginalSize;
-    m_nExportWidth = other.m_nExportWidth;
-    m_nExportHeight = other.m_nExportHeight;
-    m_strAdditionalCss = other.m_strAdditionalCss;
+    Attributes::Copy(GetAttributeTable(), *this, other);
+    if (!m_pExportInfo)
+        m_pExportInfo = std::make_unique<WebExportInfo>();
 }
 
 bool ScriptNavBarOptionImage::IsEqual(const ScriptNavBarOption& other) const
@@ -131,18 +150,9 @@ bool ScriptNavBarOptionImage::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
     IClassProperty* node = ex.GetNode();
-    ExchangeEnumName(ex, u"ExportProperty", m_nExportProperty, 1, kStoredNames);
-    if (ex.IsStoring()) {
-        if (m_pImage)
-            WriteResourceProperty(node, u"Image", m_pImage.get());
-    } else if (!ReadResourceProperty(node, u"Image", m_pImage)) {
-        m_pImage = nullptr;
-    }
-    ExchangeHeldObject(ex, u"ImageExportInfo", m_pExportInfo);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (!m_pExportInfo)
         m_pExportInfo = std::make_unique<WebExportInfo>();
-    ExchangeAlways(ex, u"ImageSizeEditable", m_bSizeEditable, false);
-    ExchangeAlways(ex, u"UseOriginalSize", m_bUseOriginalSize, false);
     if (ex.IsStoring()) {
         IClassProperty* size = node->AddChild(kSizeKey);
         WriteIntProperty(size, u"cx", m_nExportWidth);
@@ -154,6 +164,5 @@ bool ScriptNavBarOptionImage::ExchangeProperties(PropertyExchange& ex)
         m_nExportWidth = 0;
         m_nExportHeight = 0;
     }
-    Exchange(ex, u"AdditionalCss", m_strAdditionalCss);
     return true;
 }

@@ -8,11 +8,15 @@ class WebExportInfo;
 
 // A picture of the document published as an image file of the site, its
 // address written alone or inside a background or list-style declaration.
+template <typename Owner> class AttributeTable;
+
 class ScriptNavBarOptionImage : public ScriptNavBarOption
 {
     DECLARE_SERIAL(ScriptNavBarOptionImage)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionImage>& GetAttributeTable();
+
     enum Property
     {
         Background = 0,

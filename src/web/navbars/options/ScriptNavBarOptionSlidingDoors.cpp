@@ -1,5 +1,8 @@
 #include "web/navbars/options/ScriptNavBarOptionSlidingDoors.h"
 
+#include "model/AttributeRows.h"
+#include "platform/kernel/AttributeTable.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -14,20 +17,6 @@ IMPLEMENT_SERIAL(ScriptNavBarOptionSlidingDoors, ScriptNavBarOption, VERSIONABLE
 namespace {
 constexpr int kUnitsPerPixel = 750;
 
-bool SameInfo(const WebExportInfo* a, const WebExportInfo* b)
-{
-    return (!a && !b) || (a && b && a->IsEqual(*b));
-}
-
-void ExchangePicture(PropertyExchange& ex, const char16_t* key, Kernel::CPtr<VorelGDI::DocResource>& picture)
-{
-    if (ex.IsStoring()) {
-        if (picture)
-            WriteResourceProperty(ex.GetNode(), key, picture.get());
-    } else if (!ReadResourceProperty(ex.GetNode(), key, picture)) {
-        picture = nullptr;
-    }
-}
 
 // The picture published by the exporter, as the option's method reads it.
 CString PublishPicture(const ScriptNavBarOption& option, INavBarExporter* exporter, VorelGDI::DocResource* picture,
@@ -55,23 +44,42 @@ ScriptNavBarOptionSlidingDoors::ScriptNavBarOptionSlidingDoors(const ScriptNavBa
 
 ScriptNavBarOptionSlidingDoors::~ScriptNavBarOptionSlidingDoors() = default;
 
+const AttributeTable<ScriptNavBarOptionSlidingDoors>& ScriptNavBarOptionSlidingDoors::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionSlidingDoors;
+    using ScriptNavBarRows::kOption;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionSlidingDoors), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_strNameSpan, u"NameSpan", String{}, CString(), kOption),
+        Field(&Self::m_pLeft, u"ImageLeft", ScriptNavBarRows::Resource{}, nullptr, kOption),
+        Field(&Self::m_pLeftInfo, u"ImageExportInfoLeft", ScriptNavBarRows::HeldValue<WebExportInfo>(), nullptr, kOption),
+        Field(&Self::m_pRight, u"ImageRight", ScriptNavBarRows::Resource{}, nullptr, kOption),
+        Field(&Self::m_pRightInfo, u"ImageExportInfoRight", ScriptNavBarRows::HeldValue<WebExportInfo>(), nullptr,
+              kOption),
+        Field(&Self::m_nTextHeight, u"TextHeight", Int{}, 10, kOption));
+    return table;
+}
+
 void ScriptNavBarOptionSlidingDoors::Assign(const ScriptNavBarOptionSlidingDoors& other)
 {
     ScriptNavBarOption::Assign(other);
-    m_strNameSpan = other.m_strNameSpan;
-    SetImageLeft(other.m_pLeft.get(), other.m_pLeftInfo.get());
-    SetImageRight(other.m_pRight.get(), other.m_pRightInfo.get());
-    m_nTextHeight = other.m_nTextHeight;
+    Attributes::Copy(GetAttributeTable(), *this, other);
+    EnsureExportInfos();
 }
 
 bool ScriptNavBarOptionSlidingDoors::IsEqual(const ScriptNavBarOption& other) const
 {
-    if (!ScriptNavBarOption::IsEqual(other))
-        return false;
-    const auto& that = static_cast<const ScriptNavBarOptionSlidingDoors&>(other);
-    return m_strNameSpan == that.m_strNameSpan && SameResource(m_pLeft.get(), that.m_pLeft.get()) &&
-           SameInfo(m_pLeftInfo.get(), that.m_pLeftInfo.get()) && SameResource(m_pRight.get(), that.m_pRight.get()) &&
-           SameInfo(m_pRightInfo.get(), that.m_pRightInfo.get()) && m_nTextHeight == that.m_nTextHeight;
+    return ScriptNavBarOption::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const ScriptNavBarOptionSlidingDoors&>(other));
+}
+
+void ScriptNavBarOptionSlidingDoors::EnsureExportInfos()
+{
+    if (!m_pLeftInfo)
+        m_pLeftInfo = std::make_unique<WebExportInfo>();
+    if (!m_pRightInfo)
+        m_pRightInfo = std::make_unique<WebExportInfo>();
 }
 
 void ScriptNavBarOptionSlidingDoors::SetImageLeft(VorelGDI::DocResource* picture, const WebExportInfo* info)
@@ -148,15 +156,7 @@ void ScriptNavBarOptionSlidingDoors::CollectExport(ScriptNavBarExportVariables& 
 bool ScriptNavBarOptionSlidingDoors::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    Exchange(ex, u"NameSpan", m_strNameSpan);
-    ExchangePicture(ex, u"ImageLeft", m_pLeft);
-    ExchangeHeldObject(ex, u"ImageExportInfoLeft", m_pLeftInfo);
-    ExchangePicture(ex, u"ImageRight", m_pRight);
-    ExchangeHeldObject(ex, u"ImageExportInfoRight", m_pRightInfo);
-    if (!m_pLeftInfo)
-        m_pLeftInfo = std::make_unique<WebExportInfo>();
-    if (!m_pRightInfo)
-        m_pRightInfo = std::make_unique<WebExportInfo>();
-    Exchange(ex, u"TextHeight", m_nTextHeight, 10);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
+    EnsureExportInfos();
     return true;
 }

@@ -9,11 +9,15 @@ class WebExportInfo;
 // A button drawn from two pictures of one height: the wide left one behind
 // the inner span (the span name's variable), the narrow right one behind
 // the anchor (the option's name), so the button grows with its text.
+template <typename Owner> class AttributeTable;
+
 class ScriptNavBarOptionSlidingDoors : public ScriptNavBarOption
 {
     DECLARE_SERIAL(ScriptNavBarOptionSlidingDoors)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionSlidingDoors>& GetAttributeTable();
+
     ScriptNavBarOptionSlidingDoors();
     ScriptNavBarOptionSlidingDoors(const ScriptNavBarOptionSlidingDoors& other);
     ~ScriptNavBarOptionSlidingDoors() override;
@@ -46,6 +50,9 @@ protected:
     bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
+    // Each side has an export info, a default one for none.
+    void EnsureExportInfos();
+
     CString m_strNameSpan;
     Kernel::CPtr<VorelGDI::DocResource> m_pLeft;
     std::unique_ptr<WebExportInfo> m_pLeftInfo;
