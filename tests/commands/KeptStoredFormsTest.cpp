@@ -86,6 +86,7 @@
 #include "web/navbars/options/ScriptNavBarOptionCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionHR.h"
 #include "web/navbars/options/ScriptNavBarOptionImage.h"
+#include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
 #include "web/navbars/options/ScriptNavBarOptionSlidingDoors.h"
 #include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionTextStyle.h"
@@ -983,4 +984,15 @@ TEST(KeptStoredForms, ScriptNavBarPictureOptions)
     doors.SetImageRight(right.get(), nullptr);
     doors.SetTextHeight(14);
     ExpectKeptForms("nav-bar-option-sliding-doors", doors);
+}
+
+TEST(KeptStoredForms, ScriptNavBarResourceFileOption)
+{
+    ScriptNavBarOptionResourceFile none;
+    ExpectKeptForms("nav-bar-option-resource-file-default", none);
+    Kernel::CPtr<FileResource> movie(new FileResource);
+    ASSERT_TRUE(movie->Create(CString(u"types/bar.swf"), false, nullptr));
+    ScriptNavBarOptionResourceFile file(u"Movie", u"The movie", true, true, ScriptNavBarExportMethod::FlashVars,
+                                        movie.get());
+    ExpectKeptForms("nav-bar-option-resource-file", file);
 }
