@@ -105,6 +105,7 @@ void RegisterWebNavbarsClasses()
     ScriptNavBarOptionMarginPadding::GetAttributeTable();
     ScriptNavBarOptionOpacity::GetAttributeTable();
     ScriptNavBarOptionPixelLength::GetAttributeTable();
+    ScriptNavBarOptionResourceFile::GetAttributeTable();
     ScriptNavBarOptionRolloverPadding::GetAttributeTable();
     ScriptNavBarOptionSlidingDoors::GetAttributeTable();
     ScriptNavBarOptionString::GetAttributeTable();

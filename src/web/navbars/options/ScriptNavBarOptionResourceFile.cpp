@@ -1,14 +1,17 @@
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
 
+#include "model/AttributeRows.h"
 #include "model/IDornelDoc.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/kernel/IClassProperty.h"
 #include "web/navbars/options/INavBarExporter.h"
 #include "web/navbars/options/NavBarResources.h"
 #include "web/navbars/options/NavBarScriptText.h"
 #include "web/navbars/options/ScriptNavBarOptionImage.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarOptionResourceFile, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)
 
@@ -25,10 +28,23 @@ ScriptNavBarOptionResourceFile::ScriptNavBarOptionResourceFile(const CString& na
 {
 }
 
+// Equality stays the option's own: the same file name, in any case.
+const AttributeTable<ScriptNavBarOptionResourceFile>& ScriptNavBarOptionResourceFile::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionResourceFile;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionResourceFile), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_pResource, u"Resource",
+              ScriptNavBarRows::Resource{ScriptNavBarRows::Resource::WhenAllValues, true}, nullptr,
+              ScriptNavBarRows::kOption));
+    return table;
+}
+
 void ScriptNavBarOptionResourceFile::Assign(const ScriptNavBarOptionResourceFile& other)
 {
     ScriptNavBarOption::Assign(other);
-    m_pResource = other.m_pResource;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionResourceFile::IsEqual(const ScriptNavBarOption& other) const
@@ -61,18 +77,9 @@ bool ScriptNavBarOptionResourceFile::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
     IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        if (m_pResource)
-            WriteResourceProperty(node, u"Resource", m_pResource.get());
-        else if (node->WritesAllValues())
-            node->AddChild(u"Resource");
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
+    if (ex.IsStoring() || node->FindChild(u"Resource"))
         return true;
-    }
-    if (node->FindChild(u"Resource")) {
-        if (!ReadResourceProperty(node, u"Resource", m_pResource))
-            m_pResource = nullptr;
-        return true;
-    }
     // The older form names a file of the types folder.
     CString fileName;
     if (ReadStringValue(node, u"Value", fileName)) {

@@ -6,11 +6,15 @@
 
 // A file of the navigation-bar types folder published with the bar, such
 // as a Flash bar's movie; its presence makes the bar a Flash movie.
+template <typename Owner> class AttributeTable;
+
 class ScriptNavBarOptionResourceFile : public ScriptNavBarOption
 {
     DECLARE_SERIAL(ScriptNavBarOptionResourceFile)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionResourceFile>& GetAttributeTable();
+
     ScriptNavBarOptionResourceFile();
     ScriptNavBarOptionResourceFile(const CString& name, const CString& description, bool hidden, bool exported,
                                    ScriptNavBarExportMethod method, VorelGDI::DocResource* resource);

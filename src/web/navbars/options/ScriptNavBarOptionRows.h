@@ -125,11 +125,19 @@ struct TextItems : Attr::PlainValue<std::vector<CString>>
 // A document resource stored as its class and properties under the key,
 // shared on reading with an equal one of the reading document; a stored
 // value that does not read leaves none. Without a resource nothing is
-// stored, or with emptyChild an empty child (type files hold it so).
+// stored, or an empty child (type files hold it so) always or when every
+// value is written; with keepWhenMissing a missing key leaves the value.
 struct Resource
 {
     using Value = Kernel::CPtr<VorelGDI::DocResource>;
-    bool emptyChild = false;
+    enum EmptyChild
+    {
+        Never,
+        Always,
+        WhenAllValues
+    };
+    EmptyChild empty = Never;
+    bool keepWhenMissing = false;
 
     bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
     {
@@ -137,8 +145,10 @@ struct Resource
         if (ex.IsStoring()) {
             if (value)
                 WriteResourceProperty(node, key, value.get());
-            else if (emptyChild)
+            else if (empty == Always || (empty == WhenAllValues && node->WritesAllValues()))
                 node->AddChild(key);
+        } else if (keepWhenMissing && !node->FindChild(key)) {
+            return true;
         } else if (!ReadResourceProperty(node, key, value)) {
             value = nullptr;
         }

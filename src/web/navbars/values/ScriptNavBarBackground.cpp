@@ -27,7 +27,7 @@ const AttributeTable<ScriptNavBarBackground>& ScriptNavBarBackground::GetAttribu
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(ScriptNavBarBackground), nullptr,
         Field(&Self::m_pColour, u"Colour", ScriptNavBarRows::HeldColour(), nullptr, kOption),
-        Field(&Self::m_pPicture, u"Picture", ScriptNavBarRows::Resource{true}, nullptr, kOption),
+        Field(&Self::m_pPicture, u"Picture", ScriptNavBarRows::Resource{ScriptNavBarRows::Resource::Always}, nullptr, kOption),
         Field(&Self::m_pExportInfo, u"PictureExportInfo", ScriptNavBarRows::HeldValue<WebExportInfo>(), nullptr,
               kOption),
         Field(&Self::m_nRepeat, u"Repeat", Named{{}, NavBarValueNames::kRepeat}, int(Repeat_none), kOption),
