@@ -164,7 +164,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "ScriptNavBarOptionArray",
         "ScriptNavBarOptionFixedStyle",
         "ScriptNavBarOptionList",
-        "ScriptNavBarOptionSeparator",
         "ScriptNavBarOptionSwitch",
         "ScriptNavBarOptionTree",
         "ScriptNavBarOptionTreeRoot",

@@ -107,6 +107,7 @@ void RegisterWebNavbarsClasses()
     ScriptNavBarOptionPixelLength::GetAttributeTable();
     ScriptNavBarOptionResourceFile::GetAttributeTable();
     ScriptNavBarOptionRolloverPadding::GetAttributeTable();
+    ScriptNavBarOptionSeparator::GetAttributeTable();
     ScriptNavBarOptionSlidingDoors::GetAttributeTable();
     ScriptNavBarOptionString::GetAttributeTable();
     ScriptNavBarOptionTextDecoration::GetAttributeTable();

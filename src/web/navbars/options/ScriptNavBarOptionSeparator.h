@@ -2,12 +2,17 @@
 
 #include "web/navbars/options/ScriptNavBarOption.h"
 
+template <typename Owner> class AttributeTable;
+
 // A separator row in option lists; never published.
 class ScriptNavBarOptionSeparator : public ScriptNavBarOption
 {
     DECLARE_SERIAL(ScriptNavBarOptionSeparator)
 
 public:
+    // The common part alone.
+    static const AttributeTable<ScriptNavBarOptionSeparator>& GetAttributeTable();
+
     ScriptNavBarOptionSeparator();
     ScriptNavBarOptionSeparator(const ScriptNavBarOptionSeparator& other) = default;
 
