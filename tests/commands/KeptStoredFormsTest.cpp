@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include "merge/CADO_MM_Provider.h"
+#include "model/forms/NameValueList.h"
 #include "model/Hyperlink.h"
 #include "model/shapes/CurveObject.h"
 #include "model/shapes/HotSpot.h"
@@ -84,6 +85,7 @@
 #include "web/navbars/options/ScriptNavBarOptionBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionColour.h"
 #include "web/navbars/options/ScriptNavBarOptionCombo.h"
+#include "web/navbars/options/ScriptNavBarOptionFixedStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionHR.h"
 #include "web/navbars/options/ScriptNavBarOptionImage.h"
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
@@ -995,4 +997,17 @@ TEST(KeptStoredForms, ScriptNavBarResourceFileOption)
     ScriptNavBarOptionResourceFile file(u"Movie", u"The movie", true, true, ScriptNavBarExportMethod::FlashVars,
                                         movie.get());
     ExpectKeptForms("nav-bar-option-resource-file", file);
+}
+
+TEST(KeptStoredForms, ScriptNavBarFixedStyleOption)
+{
+    ScriptNavBarOptionFixedStyle none;
+    ExpectKeptForms("nav-bar-option-fixed-style-default", none);
+    ScriptNavBarOptionFixedStyle fixed;
+    fixed.SetName(CString(u"Fixed"));
+    NameValueList styles;
+    styles.SetValue(CString(u"text-align"), CString(u"center"));
+    styles.SetValue(CString(u"font-family"), CString(u"'Tom & Jerry', serif"));
+    fixed.SetStyles(styles);
+    ExpectKeptForms("nav-bar-option-fixed-style", fixed);
 }
