@@ -162,7 +162,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "SchemeColour",
         "ScriptNavBarObject",
         "ScriptNavBarOptionArray",
-        "ScriptNavBarOptionFixedStyle",
         "ScriptNavBarOptionList",
         "ScriptNavBarOptionSwitch",
         "ScriptNavBarOptionTree",

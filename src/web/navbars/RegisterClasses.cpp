@@ -100,6 +100,7 @@ void RegisterWebNavbarsClasses()
     ScriptNavBarOptionTextStyle::GetAttributeTable();
     ScriptNavBarOptionUnderline::GetAttributeTable();
     ScriptNavBarOptionCursor::GetAttributeTable();
+    ScriptNavBarOptionFixedStyle::GetAttributeTable();
     ScriptNavBarOptionFontCombo::GetAttributeTable();
     ScriptNavBarOptionInt::GetAttributeTable();
     ScriptNavBarOptionMarginPadding::GetAttributeTable();

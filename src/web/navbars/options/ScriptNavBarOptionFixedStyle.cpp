@@ -1,13 +1,12 @@
 #include "web/navbars/options/ScriptNavBarOptionFixedStyle.h"
 
+#include "model/AttributeRows.h"
+#include "platform/kernel/AttributeTable.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "platform/kernel/IClassProperty.h"
 #include "web/navbars/options/NavBarScriptText.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarOptionFixedStyle, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)
-
-namespace {
-constexpr const char16_t* kStylesKey = u"Styles";
-} // namespace
 
 ScriptNavBarOptionFixedStyle::ScriptNavBarOptionFixedStyle()
     : ScriptNavBarOption(CString(), CString(), true, true, ScriptNavBarExportMethod::CSS)
@@ -22,16 +21,26 @@ ScriptNavBarOptionFixedStyle::ScriptNavBarOptionFixedStyle(const CString& name, 
 {
 }
 
+const AttributeTable<ScriptNavBarOptionFixedStyle>& ScriptNavBarOptionFixedStyle::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionFixedStyle;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionFixedStyle), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_Styles, u"Styles", ScriptNavBarRows::NameValues{}, NameValueList(), ScriptNavBarRows::kOption));
+    return table;
+}
+
 void ScriptNavBarOptionFixedStyle::Assign(const ScriptNavBarOptionFixedStyle& other)
 {
     ScriptNavBarOption::Assign(other);
-    m_Styles.Assign(other.m_Styles);
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionFixedStyle::IsEqual(const ScriptNavBarOption& other) const
 {
     return ScriptNavBarOption::IsEqual(other) &&
-           m_Styles.IsEqual(static_cast<const ScriptNavBarOptionFixedStyle&>(other).m_Styles);
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const ScriptNavBarOptionFixedStyle&>(other));
 }
 
 CString ScriptNavBarOptionFixedStyle::GetValueText() const
@@ -47,13 +56,6 @@ CString ScriptNavBarOptionFixedStyle::GetExportValue(INavBarExporter*, bool, con
 bool ScriptNavBarOptionFixedStyle::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        if (m_Styles.GetCount() > 0 || node->WritesAllValues())
-            m_Styles.GetProperties(node->AddChild(kStylesKey));
-    } else if (IClassProperty* styles = node->FindChild(kStylesKey)) {
-        m_Styles.RemoveAll();
-        m_Styles.SetProperties(styles);
-    }
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

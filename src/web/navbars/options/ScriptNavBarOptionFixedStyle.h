@@ -5,11 +5,15 @@
 
 // A fixed list of CSS declarations the template's markup needs; hidden
 // from the bar's users.
+template <typename Owner> class AttributeTable;
+
 class ScriptNavBarOptionFixedStyle : public ScriptNavBarOption
 {
     DECLARE_SERIAL(ScriptNavBarOptionFixedStyle)
 
 public:
+    static const AttributeTable<ScriptNavBarOptionFixedStyle>& GetAttributeTable();
+
     ScriptNavBarOptionFixedStyle();
     ScriptNavBarOptionFixedStyle(const CString& name, const CString& description, bool hidden, bool exported,
                                  ScriptNavBarExportMethod method, const NameValueList& styles);

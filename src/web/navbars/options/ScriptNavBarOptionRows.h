@@ -11,6 +11,7 @@
 
 #include "platform/kernel/AttributeRowKinds.h"
 #include "model/PropertyFunctions.h"
+#include "model/forms/NameValueList.h"
 #include "model/resources/FileResource.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "platform/gdi/DocResource.h"
@@ -162,6 +163,32 @@ struct Resource
         Kernel::CPtr<FileResource> other(new FileResource);
         other->Create(Attr::OtherText(CString(u"picture.png"), seed), false, nullptr);
         return Value(other.get());
+    }
+};
+
+// Name and value pairs as the list's own properties in a child of the
+// key, written when there are any or every value is asked for; a child
+// that is there replaces the pairs.
+struct NameValues : Attr::PlainValue<NameValueList>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, NameValueList& value, const NameValueList&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (value.GetCount() > 0 || node->WritesAllValues())
+                value.GetProperties(node->AddChild(key));
+        } else if (IClassProperty* pairs = node->FindChild(key)) {
+            value.RemoveAll();
+            value.SetProperties(pairs);
+        }
+        return true;
+    }
+    bool Equal(const NameValueList& a, const NameValueList& b) const { return a.IsEqual(b); }
+    NameValueList Other(const NameValueList& def, int seed) const
+    {
+        NameValueList other(def);
+        other.SetValue(Attr::OtherText(CString(u"name"), seed), CString(u"value"));
+        return other;
     }
 };
 
