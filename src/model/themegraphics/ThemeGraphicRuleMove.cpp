@@ -1,5 +1,7 @@
 #include "model/themegraphics/ThemeGraphicRuleMove.h"
 
+#include <cstdint>
+
 #include <vector>
 
 #include "model/AttributeRows.h"
@@ -39,7 +41,9 @@ double Offset(int mode, LONG dLow, LONG dHigh, LONG tLow, LONG tHigh, LONG aDefi
     case 2:
         return double(tHigh) - dHigh;
     case 3:
-        return double((tLow + tHigh) / 2) - (dLow + dHigh) / 2;
+        // Summed wide, halved as the centres are: edges near the ends of the
+        // int range have a centre too.
+        return double((std::int64_t(tLow) + tHigh) / 2) - double((std::int64_t(dLow) + dHigh) / 2);
     case 4:
         // A reference without extent in the definition leaves the axis alone.
         if (dHigh == dLow)

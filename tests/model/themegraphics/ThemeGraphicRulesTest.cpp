@@ -155,6 +155,17 @@ TEST(ThemeGraphicGeometricRules, MoveFollowsTheReference)
     }
 }
 
+// A reference near the end of the int range: its centre is summed wide, so
+// the part follows it instead of the sum overflowing.
+TEST(ThemeGraphicGeometricRules, MoveFromCentreFollowsAReferenceNearTheEndOfTheRange)
+{
+    Instance tg({{u"B", R(0, 0, 100, 50)}, {u"A", R(40, 10, 60, 20)}},
+                {{u"B", R(2000000000, 0, 2140000000, 50)}, {u"A", R(40, 10, 60, 20)}});
+    ThemeGraphicRuleMove(u"A", u"B", ThemeGraphicRuleMove::FromCentre, ThemeGraphicRuleMove::NoChangeY)
+        .Apply(tg.object.get());
+    EXPECT_EQ(tg.Box(u"A"), R(2069999990, 10, 2070000010, 20));
+}
+
 TEST(ThemeGraphicGeometricRules, MoveWithUnpairedPartsMovesNothing)
 {
     Instance tg({{u"B", R(0, 0, 100, 50)}, {u"A", R(40, 10, 60, 20)}, {u"A", R(70, 10, 80, 20)}},
