@@ -6,6 +6,7 @@
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/kernel/AttributeTable.h"
+#include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/navbars/options/INavBarExporter.h"
@@ -133,4 +134,14 @@ bool ScriptNavBarOption::ExchangeProperties(PropertyExchange& ex)
 {
     Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
+}
+
+void ScriptNavBarOption::StoreAgainstKindDefaults(PropertyExchange& ex, bool hiddenByDefault, bool exportedByDefault)
+{
+    if (!ex.IsStoring() || ex.GetNode()->WritesAllValues())
+        return;
+    if (hiddenByDefault && !m_bHidden)
+        ExchangeAlways(ex, u"Hidden", m_bHidden, false);
+    if (!exportedByDefault && m_bExported)
+        ExchangeAlways(ex, u"Exported", m_bExported, true);
 }

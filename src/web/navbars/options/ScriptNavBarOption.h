@@ -82,6 +82,10 @@ protected:
     ScriptNavBarOption& operator=(const ScriptNavBarOption&) = default;
     // The base keys; each type calls it first and then passes its own.
     bool ExchangeProperties(PropertyExchange& ex) override;
+    // For a kind made hidden, or not exported, by default: the base keys
+    // leave out the common defaults, which would read back as the kind's
+    // own, so a value differing from the kind's default is written here.
+    void StoreAgainstKindDefaults(PropertyExchange& ex, bool hiddenByDefault, bool exportedByDefault);
     // The record of the name with the mixed-method warning of CollectExport.
     ScriptNavBarExportVariable& FindOwnVariable(ScriptNavBarExportVariables& variables,
                                                 INavBarExporter* exporter,

@@ -19,6 +19,11 @@ public:
     ScriptNavBarOptionBackground(const ScriptNavBarOptionBackground& other);
     ~ScriptNavBarOptionBackground() override;
 
+    ScriptNavBarOptionBackground& operator=(const ScriptNavBarOptionBackground& other)
+    {
+        Assign(other);
+        return *this;
+    }
     void Assign(const ScriptNavBarOptionBackground& other);
     bool IsEqual(const ScriptNavBarOption& other) const override;
     ScriptNavBarOption* Clone() const override { return new ScriptNavBarOptionBackground(*this); }

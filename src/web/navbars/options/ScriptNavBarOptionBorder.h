@@ -19,6 +19,11 @@ public:
     ScriptNavBarOptionBorder(const ScriptNavBarOptionBorder& other);
     ~ScriptNavBarOptionBorder() override;
 
+    ScriptNavBarOptionBorder& operator=(const ScriptNavBarOptionBorder& other)
+    {
+        Assign(other);
+        return *this;
+    }
     void Assign(const ScriptNavBarOptionBorder& other);
     bool IsEqual(const ScriptNavBarOption& other) const override;
     ScriptNavBarOption* Clone() const override { return new ScriptNavBarOptionBorder(*this); }

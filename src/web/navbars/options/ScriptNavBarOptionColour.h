@@ -22,6 +22,11 @@ public:
     ScriptNavBarOptionColour(const ScriptNavBarOptionColour& other);
     ~ScriptNavBarOptionColour() override;
 
+    ScriptNavBarOptionColour& operator=(const ScriptNavBarOptionColour& other)
+    {
+        Assign(other);
+        return *this;
+    }
     void Assign(const ScriptNavBarOptionColour& other);
     bool IsEqual(const ScriptNavBarOption& other) const override;
     ScriptNavBarOption* Clone() const override { return new ScriptNavBarOptionColour(*this); }

@@ -56,6 +56,7 @@ CString ScriptNavBarOptionFixedStyle::GetExportValue(INavBarExporter*, bool, con
 bool ScriptNavBarOptionFixedStyle::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
+    StoreAgainstKindDefaults(ex, true, true);
     Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

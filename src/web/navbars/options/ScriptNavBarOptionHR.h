@@ -19,6 +19,11 @@ public:
     ScriptNavBarOptionHR(const ScriptNavBarOptionHR& other);
     ~ScriptNavBarOptionHR() override;
 
+    ScriptNavBarOptionHR& operator=(const ScriptNavBarOptionHR& other)
+    {
+        Assign(other);
+        return *this;
+    }
     void Assign(const ScriptNavBarOptionHR& other);
     bool IsEqual(const ScriptNavBarOption& other) const override;
     ScriptNavBarOption* Clone() const override { return new ScriptNavBarOptionHR(*this); }

@@ -29,6 +29,11 @@ public:
     ScriptNavBarOptionImage(const ScriptNavBarOptionImage& other);
     ~ScriptNavBarOptionImage() override;
 
+    ScriptNavBarOptionImage& operator=(const ScriptNavBarOptionImage& other)
+    {
+        Assign(other);
+        return *this;
+    }
     void Assign(const ScriptNavBarOptionImage& other);
     bool IsEqual(const ScriptNavBarOption& other) const override;
     ScriptNavBarOption* Clone() const override { return new ScriptNavBarOptionImage(*this); }

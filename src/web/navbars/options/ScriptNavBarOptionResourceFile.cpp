@@ -76,6 +76,7 @@ CString ScriptNavBarOptionResourceFile::GetExportValue(INavBarExporter* exporter
 bool ScriptNavBarOptionResourceFile::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
+    StoreAgainstKindDefaults(ex, true, true);
     IClassProperty* node = ex.GetNode();
     Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsStoring() || node->FindChild(u"Resource"))

@@ -22,6 +22,11 @@ public:
     ScriptNavBarOptionRolloverBorder(const ScriptNavBarOptionRolloverBorder& other);
     ~ScriptNavBarOptionRolloverBorder() override;
 
+    ScriptNavBarOptionRolloverBorder& operator=(const ScriptNavBarOptionRolloverBorder& other)
+    {
+        Assign(other);
+        return *this;
+    }
     void Assign(const ScriptNavBarOptionRolloverBorder& other);
     bool IsEqual(const ScriptNavBarOption& other) const override;
     ScriptNavBarOption* Clone() const override { return new ScriptNavBarOptionRolloverBorder(*this); }

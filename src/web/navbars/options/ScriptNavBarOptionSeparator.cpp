@@ -15,3 +15,10 @@ const AttributeTable<ScriptNavBarOptionSeparator>& ScriptNavBarOptionSeparator::
                                                                    &ScriptNavBarOption::GetAttributeTable());
     return table;
 }
+
+bool ScriptNavBarOptionSeparator::ExchangeProperties(PropertyExchange& ex)
+{
+    ScriptNavBarOption::ExchangeProperties(ex);
+    StoreAgainstKindDefaults(ex, false, false);
+    return true;
+}

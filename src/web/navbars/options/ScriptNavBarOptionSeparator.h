@@ -19,4 +19,7 @@ public:
     ScriptNavBarOption* Clone() const override { return new ScriptNavBarOptionSeparator(*this); }
     CString GetTypeName() const override { return CString(u"Separator"); }
     CString GetValueText() const override { return CString(); }
+
+protected:
+    bool ExchangeProperties(PropertyExchange& ex) override;
 };

@@ -22,6 +22,11 @@ public:
     ScriptNavBarOptionSlidingDoors(const ScriptNavBarOptionSlidingDoors& other);
     ~ScriptNavBarOptionSlidingDoors() override;
 
+    ScriptNavBarOptionSlidingDoors& operator=(const ScriptNavBarOptionSlidingDoors& other)
+    {
+        Assign(other);
+        return *this;
+    }
     void Assign(const ScriptNavBarOptionSlidingDoors& other);
     bool IsEqual(const ScriptNavBarOption& other) const override;
     ScriptNavBarOption* Clone() const override { return new ScriptNavBarOptionSlidingDoors(*this); }

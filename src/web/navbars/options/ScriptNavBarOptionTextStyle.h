@@ -21,6 +21,11 @@ public:
     ScriptNavBarOptionTextStyle(const ScriptNavBarOptionTextStyle& other);
     ~ScriptNavBarOptionTextStyle() override;
 
+    ScriptNavBarOptionTextStyle& operator=(const ScriptNavBarOptionTextStyle& other)
+    {
+        Assign(other);
+        return *this;
+    }
     void Assign(const ScriptNavBarOptionTextStyle& other);
     bool IsEqual(const ScriptNavBarOption& other) const override;
     ScriptNavBarOption* Clone() const override { return new ScriptNavBarOptionTextStyle(*this); }

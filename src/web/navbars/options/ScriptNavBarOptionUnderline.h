@@ -20,6 +20,11 @@ public:
     ScriptNavBarOptionUnderline(const ScriptNavBarOptionUnderline& other);
     ~ScriptNavBarOptionUnderline() override;
 
+    ScriptNavBarOptionUnderline& operator=(const ScriptNavBarOptionUnderline& other)
+    {
+        Assign(other);
+        return *this;
+    }
     void Assign(const ScriptNavBarOptionUnderline& other);
     bool IsEqual(const ScriptNavBarOption& other) const override;
     ScriptNavBarOption* Clone() const override { return new ScriptNavBarOptionUnderline(*this); }

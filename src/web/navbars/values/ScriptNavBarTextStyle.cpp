@@ -120,27 +120,29 @@ void ScriptNavBarTextStyle::Clear()
 }
 
 // Copy and equality stay the style's own: they take only the fields its
-// flags set, the rows every field.
+// flags set, so only the flags are copied rows.
 const AttributeTable<ScriptNavBarTextStyle>& ScriptNavBarTextStyle::GetAttributeTable()
 {
     using namespace Attr;
     using Self = ScriptNavBarTextStyle;
     using ScriptNavBarRows::kOption;
     using ScriptNavBarRows::Named;
+    // Stored, but copied and compared by the style itself, by its flags.
+    constexpr unsigned kStoredOnly = Attr::Property;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(ScriptNavBarTextStyle), nullptr,
         Field(&Self::m_dwFlags, u"Flags", Dword{}, kStoredFlagsDefault, kOption),
-        Field(&Self::m_pColour, u"Colour", ScriptNavBarRows::HeldColour(), nullptr, kOption),
-        Field(&Self::m_strFont, u"Font", String{}, CString(), kOption),
-        Field(&Self::m_nSize, u"Height", AlwaysInt{}, 0, kOption),
-        Field(&Self::m_nWeight, u"Weight", Named{{}, NavBarValueNames::kWeight}, 0, kOption),
-        Field(&Self::m_nDecoration, u"Decoration", Int{}, 1, kOption),
-        Field(&Self::m_nAlign, u"TextAlign", Named{{}, NavBarValueNames::kTextAlign}, 0, kOption),
-        Field(&Self::m_nVariant, u"Variant", Named{{}, NavBarValueNames::kVariant}, 0, kOption),
-        Field(&Self::m_nTransform, u"Transform", Named{{}, NavBarValueNames::kTransform}, 0, kOption),
-        Field(&Self::m_nSlant, u"Style", Named{{}, NavBarValueNames::kSlant}, 0, kOption),
-        Field(&Self::m_nSpacingKind, u"SpacingType", Named{{}, NavBarValueNames::kSpacing}, 0, kOption),
-        Field(&Self::m_dSpacingAmount, u"SpacingValue", Double{}, 0.0, kOption));
+        Field(&Self::m_pColour, u"Colour", ScriptNavBarRows::HeldColour(), nullptr, kStoredOnly),
+        Field(&Self::m_strFont, u"Font", String{}, CString(), kStoredOnly),
+        Field(&Self::m_nSize, u"Height", AlwaysInt{}, 0, kStoredOnly),
+        Field(&Self::m_nWeight, u"Weight", Named{{}, NavBarValueNames::kWeight}, 0, kStoredOnly),
+        Field(&Self::m_nDecoration, u"Decoration", Int{}, 1, kStoredOnly),
+        Field(&Self::m_nAlign, u"TextAlign", Named{{}, NavBarValueNames::kTextAlign}, 0, kStoredOnly),
+        Field(&Self::m_nVariant, u"Variant", Named{{}, NavBarValueNames::kVariant}, 0, kStoredOnly),
+        Field(&Self::m_nTransform, u"Transform", Named{{}, NavBarValueNames::kTransform}, 0, kStoredOnly),
+        Field(&Self::m_nSlant, u"Style", Named{{}, NavBarValueNames::kSlant}, 0, kStoredOnly),
+        Field(&Self::m_nSpacingKind, u"SpacingType", Named{{}, NavBarValueNames::kSpacing}, 0, kStoredOnly),
+        Field(&Self::m_dSpacingAmount, u"SpacingValue", Double{}, 0.0, kStoredOnly));
     return table;
 }
 
