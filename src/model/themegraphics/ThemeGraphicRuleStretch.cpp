@@ -1,6 +1,8 @@
 #include "model/themegraphics/ThemeGraphicRuleStretch.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "model/AttributeRows.h"
@@ -33,17 +35,41 @@ constexpr Kernel::EnumName kVerticalNames[] = {
     {ThemeGraphicRuleStretch::VertBottom, u"Bottom"},
 };
 
-// One edge pair moved by the amount; Both halves it toward zero.
-void MoveEdges(LONG& low, LONG& high, int mode, int amount, int lowMode, int bothMode, int highMode)
+bool FitsInt(std::int64_t value)
 {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+// One edge pair moved by the amount; Both halves it toward zero. Worked
+// wide: false, and the edges as they were, when one would leave the int
+// range.
+bool MoveEdges(LONG& low, LONG& high, int mode, int amount, int lowMode, int bothMode, int highMode)
+{
+    std::int64_t newLow = low;
+    std::int64_t newHigh = high;
     if (mode == lowMode)
-        low -= amount;
+        newLow -= amount;
     else if (mode == highMode)
-        high += amount;
+        newHigh += amount;
     else if (mode == bothMode) {
-        low -= amount / 2;
-        high += amount / 2;
+        newLow -= amount / 2;
+        newHigh += amount / 2;
     }
+    if (!FitsInt(newLow) || !FitsInt(newHigh))
+        return false;
+    low = LONG(newLow);
+    high = LONG(newHigh);
+    return true;
+}
+
+std::int64_t WideWidth(const CRect& box)
+{
+    return std::int64_t(box.right) - box.left;
+}
+
+std::int64_t WideHeight(const CRect& box)
+{
+    return std::int64_t(box.bottom) - box.top;
 }
 } // namespace
 
@@ -107,8 +133,13 @@ void ThemeGraphicRuleStretch::Apply(DrawObject* target)
         return;
     const CRect a = ScaledBox(*definitionSource);
     const CRect b = ScaledBox(*instanceSource);
-    int dw = b.Width() - a.Width();
-    int dh = b.Height() - a.Height();
+    // A growth past the int range stretches nothing.
+    const std::int64_t wideDw = WideWidth(b) - WideWidth(a);
+    const std::int64_t wideDh = WideHeight(b) - WideHeight(a);
+    if (!FitsInt(wideDw) || !FitsInt(wideDh))
+        return;
+    int dw = int(wideDw);
+    int dh = int(wideDh);
     if (!m_strStretchData.IsEmpty()) {
         if (auto* object = dynamic_cast<ThemeGraphicObject*>(target)) {
             CSize held;
@@ -124,8 +155,10 @@ void ThemeGraphicRuleStretch::Apply(DrawObject* target)
     for (DrawObject* object : targets) {
         const CRect r = ScaledBox(*object);
         CRect n = r;
-        MoveEdges(n.left, n.right, m_nHorizontal, dw, HorizLeft, HorizBoth, HorizRight);
-        MoveEdges(n.top, n.bottom, m_nVertical, dh, VertTop, VertBoth, VertBottom);
+        // A box whose edge would leave the int range is left as it is.
+        if (!MoveEdges(n.left, n.right, m_nHorizontal, dw, HorizLeft, HorizBoth, HorizRight) ||
+            !MoveEdges(n.top, n.bottom, m_nVertical, dh, VertTop, VertBoth, VertBottom))
+            continue;
         if (n == r)
             continue;
         const V2DLtGeneral local = object->GetLocalTransform();

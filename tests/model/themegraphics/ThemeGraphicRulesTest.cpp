@@ -104,6 +104,34 @@ TEST(ThemeGraphicGeometricRules, StretchMovesEdgesByTheSourcesGrowthHalvedToward
     }
 }
 
+// Near the ends of the int range the growth is taken wide: a target whose
+// stretched edge would leave the range, or a source whose growth does not
+// fit it, leaves the target as it is; a target well inside still moves.
+TEST(ThemeGraphicGeometricRules, StretchNearTheEndsOfTheRangeLeavesWhatWouldLeaveIt)
+{
+    using S = ThemeGraphicRuleStretch;
+    struct Case
+    {
+        const char* name;
+        CRect instanceSource;
+        CRect instanceTarget;
+        CRect expected;
+    };
+    for (const Case& c : {
+             Case{"the left edge would pass the lowest int", R(0, 0, 2532, 50), R(-2147483000, 10, 30, 20),
+                  R(-2147483000, 10, 30, 20)},
+             Case{"a source wider than the int range", R(-2147480000, 0, 2147480000, 50), R(10, 10, 30, 20),
+                  R(10, 10, 30, 20)},
+             Case{"a target inside moves", R(0, 0, 2532, 50), R(10, 10, 30, 20), R(-2422, 10, 30, 20)},
+         }) {
+        SCOPED_TRACE(c.name);
+        Instance tg({{u"Src", R(0, 0, 100, 50)}, {u"Tgt", R(10, 10, 30, 20)}},
+                    {{u"Src", c.instanceSource}, {u"Tgt", c.instanceTarget}});
+        S(u"Src", u"Tgt", CString(), S::HorizLeft, S::VertNone).Apply(tg.object.get());
+        EXPECT_EQ(tg.Box(u"Tgt"), c.expected);
+    }
+}
+
 TEST(ThemeGraphicGeometricRules, StretchDataKeepsTheLargestAmountOfTheCopiesSharingIt)
 {
     Instance first({{u"Src", R(0, 0, 100, 50)}, {u"Tgt", R(10, 10, 30, 20)}},
