@@ -686,8 +686,10 @@ bool DrawObject::ExchangeOwnKeys(PropertyExchange& ex)
     ExchangeAttribute<VorelGDI::CFill, VorelGDI::CFillNone>(ex, u"PenFill", m_Attributes.m_pPenFill);
     ExchangeAttribute<VorelGDI::CFill, VorelGDI::CTransparencyNone>(ex, u"PenTransparency",
                                                                     m_Attributes.m_pPenTransparency);
-    ExchangeAttribute<VorelGDI::CLineStyle, VorelGDI::CLineStyleNone>(ex, u"LineStyle",
-                                                                      m_Attributes.m_pLineStyle);
+    // The line is written even when there is none: a new object has one,
+    // which a missing key would leave in place.
+    ExchangeAttribute<VorelGDI::CLineStyle, VorelGDI::CLineStyleNone>(ex, u"LineStyle", m_Attributes.m_pLineStyle,
+                                                                      true);
 
     if (storing) {
         WriteEmbeddedProperties(node, &m_WrapOutline, u"WrapOutline");

@@ -11,6 +11,7 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
+#include "support/RoundTrip.h"
 
 namespace {
 
@@ -188,5 +189,24 @@ TEST(DrawObjectTest, VisibleAttributes)
         DrawObject object;
         c.set(object, red);
         EXPECT_EQ(object.HasVisibleAttributes(), c.visible) << c.name;
+    }
+}
+
+// An object drawn without a line, or without a pen, keeps that through the
+// property form in both kinds of pass: the none kinds are not written, and
+// reading must not leave a new object's black line in their place.
+TEST_F(PenAndLineTest, NoLineAndNoPenSurviveThePropertyForm)
+{
+    object.SetPenFill(&red);
+    const CLineStyleNone noLine;
+    object.SetLineStyle(&noLine);
+    ASSERT_TRUE(object.GetLineStyle()->IsNone());
+    ASSERT_TRUE(object.GetPenFill()->IsNone());
+    for (const bool writesAll : {false, true}) {
+        SCOPED_TRACE(writesAll ? "every value" : "changed values");
+        std::unique_ptr<DrawObject> read = PropertyRoundTrip<DrawObject>(object, writesAll);
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(read->GetLineStyle()->IsNone());
+        EXPECT_TRUE(read->GetPenFill()->IsNone());
     }
 }
