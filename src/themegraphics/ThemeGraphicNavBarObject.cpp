@@ -1,6 +1,8 @@
 #include "themegraphics/ThemeGraphicNavBarObject.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <QImage>
@@ -256,10 +258,16 @@ void ThemeGraphicNavBarObject::PlaceButton(ThemeGraphicObjectRollover*& previous
     button->Regenerate();
     const CRect before = MappedVisibleBox(previous);
     const CRect box = MappedVisibleBox(button);
-    const int dx = GetHorizontal() ? before.right - box.left : -box.left;
-    const int dy = GetHorizontal() ? -box.top : before.bottom - box.top;
-    if (dx != 0 || dy != 0)
-        button->ApplyTransform(V2DLtGeneral(V2DLtTranslate(dx, dy)), 0);
+    // Worked wide: a button that would be moved past the int range stays
+    // where it was drawn.
+    const std::int64_t dx = GetHorizontal() ? std::int64_t(before.right) - box.left : -std::int64_t(box.left);
+    const std::int64_t dy = GetHorizontal() ? -std::int64_t(box.top) : std::int64_t(before.bottom) - box.top;
+    const auto fits = [](std::int64_t value) {
+        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    };
+    const bool inRange = fits(box.left + dx) && fits(box.right + dx) && fits(box.top + dy) && fits(box.bottom + dy);
+    if ((dx != 0 || dy != 0) && inRange)
+        button->ApplyTransform(V2DLtGeneral(V2DLtTranslate(double(dx), double(dy))), 0);
     previous = button;
 }
 
