@@ -128,6 +128,31 @@ DocModel::~DocModel()
     m_pPageSize.reset();
 }
 
+DocModel::PageNamingBatch::PageNamingBatch(DocModel& model) : m_Model(model)
+{
+    ++m_Model.m_nNamingBatches;
+}
+
+DocModel::PageNamingBatch::~PageNamingBatch()
+{
+    if (--m_Model.m_nNamingBatches > 0 || !m_Model.m_bNamingDue)
+        return;
+    m_Model.m_bNamingDue = false;
+    m_Model.NameNewPages();
+}
+
+void DocModel::NameNewPages()
+{
+    IDornelDoc* document = GetDocument();
+    if (!document || !document->GetWebSiteProperties())
+        return;
+    if (m_nNamingBatches > 0) {
+        m_bNamingDue = true;
+        return;
+    }
+    document->EnsurePageNames(false);
+}
+
 DocModel* DocModel::Clone() const
 {
     return CloneInto(new DocModel);

@@ -73,6 +73,20 @@ public:
     IDornelDoc* GetDocument() const { return m_pDocument; }
     void SetDocument(IDornelDoc* document) { m_pDocument = document; }
 
+    // While one is held, the pages put in are named once at its end rather
+    // than each as it goes in: every naming pass reads all the site's pages.
+    class PageNamingBatch
+    {
+    public:
+        explicit PageNamingBatch(DocModel& model);
+        ~PageNamingBatch();
+        PageNamingBatch(const PageNamingBatch&) = delete;
+        PageNamingBatch& operator=(const PageNamingBatch&) = delete;
+
+    private:
+        DocModel& m_Model;
+    };
+
     // A new model of the same class and settings, sharing the document.
     virtual DocModel* Clone() const;
     // The stored settings of each level the other model shares with this one.
@@ -209,9 +223,13 @@ protected:
     static void PlaceObject(DrawObject* object, Layer* layer, Spread* spread, const CSize& offset);
     // The spread's layer whose settings object is that one, or null.
     static Layer* FindLayerOfInfo(Spread* spread, const LayerInfo* info);
+    // A site's new pages get their names now, or at the end of the batch.
+    void NameNewPages();
 
 private:
     IDornelDoc* m_pDocument = nullptr;
+    int m_nNamingBatches = 0;
+    bool m_bNamingDue = false;
     std::unique_ptr<PageSize> m_pPageSize;
     std::unique_ptr<Layout> m_pLayout;
     bool m_bPortrait = true;

@@ -315,8 +315,7 @@ PagePosition DocModelMultiple::InsertPage(int pageIndex, Selection* selection, S
     // Facing spreads get no site node, but a site's pages are all named
     // whatever the model: a name given later by an unrelated step would not
     // be taken back with it.
-    if (document->GetWebSiteProperties())
-        document->EnsurePageNames(false);
+    NameNewPages();
 
     Kernel::CPtr<ObjectPosArray> moved;
     Kernel::CPtr<MasterPosArray> masters;
@@ -363,7 +362,7 @@ void DocModelMultiple::AddSitePageNode(int spreadIndex)
     Spread* before = spreadIndex > 0 ? GetSpread(spreadIndex - 1) : nullptr;
     WebSiteDocPage* relative = before ? site->FindPageNode(before->GetPageProperties()) : nullptr;
     site->AddNode(node, relative, false, false);
-    document->EnsurePageNames(false);
+    NameNewPages();
 }
 
 PagePosition DocModelMultiple::InsertSpread(int spreadIndex, Spread* master)
@@ -385,8 +384,7 @@ PagePosition DocModelMultiple::InsertSpread(int spreadIndex, Spread* master)
         delete spread;
         return PagePosition();
     }
-    if (document->GetWebSiteProperties())
-        document->EnsurePageNames(false);
+    NameNewPages();
     return PagePosition(spread, -1, nullptr, nullptr, nullptr, nullptr, false);
 }
 
