@@ -137,7 +137,7 @@ void InsertPageCmd::Do()
         map.clear();
     };
 
-    std::optional<DocModel::PageNamingBatch> naming(std::in_place, *model);
+    std::optional<DocModel::PageInsertBatch> naming(std::in_place, *model);
     if (model->IsFacing()) {
         const FacingRun run(m_nFirst, m_nCount, model->IsLeftStart());
         int index = m_nFirst;
