@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
 
 #include <QGuiApplication>
 
+#include "BenchPerUnit.h"
 #include "commands/CmdTransaction.h"
 #include "commands/objects/DeleteCmd.h"
 #include "commands/objects/GroupObjectsCmd.h"
@@ -233,24 +233,8 @@ double TimeGroupAround(int depth)
 static void BM_GroupAroundDeepObject(benchmark::State& state)
 {
     const int depth = static_cast<int>(state.range(0));
-    std::vector<double> times, references, ratios;
-    for (auto _ : state) {
-        const double ms = TimeGroupAround(depth);
-        const double reference = TimeGroupAround(32);
-        if (ms < 0 || reference < 0) {
-            state.SkipWithError("no group was made");
-            return;
-        }
-        state.SetIterationTime(ms / 1e3);
-        times.push_back(ms);
-        references.push_back(reference);
-        ratios.push_back((ms / depth) / (reference / 32));
-    }
-    std::sort(times.begin(), times.end());
-    std::sort(references.begin(), references.end());
-    std::sort(ratios.begin(), ratios.end());
-    state.counters["us_per_level"] = times[times.size() / 2] * 1e3 / depth;
-    state.counters["reference_us_per_level"] = references[references.size() / 2] * 1e3 / 32;
-    state.counters["per_level_ratio"] = ratios[ratios.size() / 2];
+    TimePerUnitByTurns(
+        state, depth, [depth] { return TimeGroupAround(depth); }, 32, [] { return TimeGroupAround(32); }, "level",
+        "no group was made");
 }
 BENCHMARK(BM_GroupAroundDeepObject)->Arg(32)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond);

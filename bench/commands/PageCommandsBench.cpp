@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "BenchStatistics.h"
+#include "BenchPerUnit.h"
 
 #include "commands/CmdTransaction.h"
 #include "commands/pages/InsertPageCmd.h"
@@ -142,21 +142,8 @@ double TimeBatchInsert(int pages)
 static void BM_InsertPagesBatch(benchmark::State& state)
 {
     const int pages = static_cast<int>(state.range(0));
-    std::vector<double> times, references, ratios;
-    for (auto _ : state) {
-        const double ms = TimeBatchInsert(pages);
-        const double reference = TimeBatchInsert(100);
-        if (ms < 0 || reference < 0) {
-            state.SkipWithError("the pages were not all inserted");
-            return;
-        }
-        state.SetIterationTime(ms / 1e3);
-        times.push_back(ms);
-        references.push_back(reference);
-        ratios.push_back((ms / pages) / (reference / 100));
-    }
-    state.counters["us_per_page"] = Median(times) * 1e3 / pages;
-    state.counters["reference_us_per_page"] = Median(references) * 1e3 / 100;
-    state.counters["per_page_ratio"] = Median(ratios);
+    TimePerUnitByTurns(
+        state, pages, [pages] { return TimeBatchInsert(pages); }, 100, [] { return TimeBatchInsert(100); }, "page",
+        "the pages were not all inserted");
 }
 BENCHMARK(BM_InsertPagesBatch)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "BenchApplication.h"
-#include "BenchStatistics.h"
+#include "BenchPerUnit.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -309,22 +309,9 @@ void BM_RestoreTicks(benchmark::State& state)
         state.SkipWithError("the lists hold other rows");
         return;
     }
-    std::vector<double> times, references, ratios;
-    for (auto _ : state) {
-        const double ms = measured.Refresh();
-        const double referenceMs = reference.Refresh();
-        if (ms < 0 || referenceMs < 0) {
-            state.SkipWithError("a tick was lost");
-            return;
-        }
-        state.SetIterationTime(ms / 1e3);
-        times.push_back(ms);
-        references.push_back(referenceMs);
-        ratios.push_back((ms / rows) / (referenceMs / 500));
-    }
-    state.counters["us_per_row"] = Median(times) * 1e3 / rows;
-    state.counters["reference_us_per_row"] = Median(references) * 1e3 / 500;
-    state.counters["per_row_ratio"] = Median(ratios);
+    TimePerUnitByTurns(
+        state, rows, [&measured] { return measured.Refresh(); }, 500, [&reference] { return reference.Refresh(); },
+        "row", "a tick was lost");
 }
 BENCHMARK(BM_RestoreTicks)->Arg(500)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
