@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include <QGuiApplication>
 
+#include "BenchPerUnit.h"
 #include "commands/CmdTransaction.h"
 #include "commands/objects/DeleteCmd.h"
+#include "commands/objects/GroupObjectsCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
@@ -17,6 +20,7 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/commands/TreeConnection.h"
+#include "model/shapes/GroupObject.h"
 #include "model/text/frames/Frame.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -158,3 +162,79 @@ void BM_DeleteAndUndo5000Objects(benchmark::State& state)
 BENCHMARK(BM_DeleteAndUndo5000Objects)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
+
+namespace {
+
+// A box inside depth - 2 nested groups, and a box beside them, both
+// selected, their previews made: grouped, the tree is depth levels deep.
+struct DeepGroupScene
+{
+    explicit DeepGroupScene(int depth) : selection(&doc)
+    {
+        spread = new Spread(&doc, 0);
+        spread->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
+        doc.GetSpreads().Add(spread);
+        Layer* layer = spread->GetNextLayer();
+        DrawObject* outer = nullptr;
+        DrawObject* inner = nullptr;
+        for (int level = 2; level < depth; ++level) {
+            auto* group = new GroupObject;
+            if (inner)
+                inner->AppendChild(group);
+            else
+                outer = group;
+            inner = group;
+        }
+        auto* box = new DrawObject;
+        box->SetSize(CSize(20000, 20000));
+        if (inner)
+            inner->AppendChild(box);
+        else
+            outer = box;
+        layer->AddObject(outer, true);
+        auto* beside = new DrawObject;
+        beside->SetSize(CSize(20000, 20000));
+        beside->SetTransform(V2DLtTranslate(40000, 0));
+        layer->AddObject(beside, true);
+        spread->UpdatePreview(96, true);
+        selection.AddObject(outer);
+        selection.AddObject(beside);
+    }
+    DornelDoc doc;
+    Spread* spread = nullptr;
+    Selection selection;
+};
+
+// Milliseconds of grouping round the deep object; -1 when no group came.
+double TimeGroupAround(int depth)
+{
+    auto scene = std::make_unique<DeepGroupScene>(depth);
+    const auto children = [&scene] {
+        int count = 0;
+        for (Tree* child = scene->spread->GetNextLayer()->GetFirstChild(); child; child = child->GetNextSibling())
+            ++count;
+        return count;
+    };
+    const int before = children();
+    const auto start = Clock::now();
+    {
+        CmdTransaction transaction(&scene->doc, CString());
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new GroupObjectsCmd), &scene->selection);
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return children() == before - 1 ? ms : -1;
+}
+
+} // namespace
+
+// Grouping a box with an object nested N levels deep, as one step, by turns
+// with the same at 32 levels in the same run: per_level_ratio, the time a
+// level at N over that at 32, shows work that grows faster than the depth.
+static void BM_GroupAroundDeepObject(benchmark::State& state)
+{
+    const int depth = static_cast<int>(state.range(0));
+    TimePerUnitByTurns(
+        state, depth, [depth] { return TimeGroupAround(depth); }, 32, [] { return TimeGroupAround(32); }, "level",
+        "no group was made");
+}
+BENCHMARK(BM_GroupAroundDeepObject)->Arg(32)->Arg(256)->UseManualTime()->Unit(benchmark::kMillisecond);

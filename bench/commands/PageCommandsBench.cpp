@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <vector>
+
+#include "BenchPerUnit.h"
 
 #include "commands/CmdTransaction.h"
 #include "commands/pages/InsertPageCmd.h"
@@ -15,6 +19,9 @@
 #include "model/settings/PageSize.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/webinfo/WebPageProperties.h"
 
 namespace {
 
@@ -87,3 +94,56 @@ static void BM_DuplicateSourceObjectsDirectly500(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DuplicateSourceObjectsDirectly500)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// A one-page site: the page named and in the site tree, as the program's
+// first page is.
+struct SitePage
+{
+    SitePage()
+    {
+        doc.GetDocModel()->SetPageSizeValues(PageSize(u"Letter", 612000, 792000));
+        auto* spread = new Spread(&doc, 0);
+        spread->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
+        doc.GetSpreads().Add(spread);
+        WebPageProperties* properties = spread->GetPageProperties();
+        properties->SetPageName(CString(u"Home"));
+        properties->SetFileName(CString(u"index.html"));
+        auto* node = new WebSiteDocPage;
+        node->SetPageProperties(properties);
+        doc.GetWebSiteProperties()->AddNode(node, nullptr, false, false);
+    }
+    DornelDoc doc;
+};
+
+// Milliseconds of one step inserting the blank pages after the first.
+double TimeBatchInsert(int pages)
+{
+    auto site = std::make_unique<SitePage>();
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CmdTransaction transaction(&site->doc, CString());
+        transaction.DoDocumentCmd(
+            Kernel::CPtr<DocumentCmd>(new InsertPageCmd(&site->doc, nullptr, 1, -1, 0, pages, false)));
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (site->doc.GetSpreadCount() != pages + 1)
+        return -1;
+    return ms;
+}
+
+} // namespace
+
+// N blank site pages inserted as one step, each named and given its site
+// node; by turns with a batch of 100 in the same run, so that per_page_ratio
+// (the per-page time at N over that at 100) shows a cost that grows with the
+// site.
+static void BM_InsertPagesBatch(benchmark::State& state)
+{
+    const int pages = static_cast<int>(state.range(0));
+    TimePerUnitByTurns(
+        state, pages, [pages] { return TimeBatchInsert(pages); }, 100, [] { return TimeBatchInsert(100); }, "page",
+        "the pages were not all inserted");
+}
+BENCHMARK(BM_InsertPagesBatch)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -162,54 +162,117 @@ double MsOf(QElapsedTimer& timer)
 // Paragraphs keep what a reading of their glyphs found until they change,
 // so the scans after the first, as a rescan of an unchanged site, read no
 // glyph: the first scan, which reads them all, is printed too.
-void BM_QuickScanAgainstAnInfoWalk(benchmark::State& state)
+struct ScanFigures
 {
-    DornelDoc& document = Site().document;
     std::vector<double> scans, walks, scanCpu, walkCpu, afterScan;
     int problems = 0;
     int objects = 0;
+};
+
+// One scan, then the walks of the reference.
+void ScanThenWalk(DornelDoc& document, ScanFigures& figures)
+{
     QElapsedTimer timer;
-    for (auto _ : state)
+    WebSiteChecker engine(&document, false);
+    engine.CreateDetectors();
+    double cpu = ThreadCpuMs();
+    timer.start();
+    WebSiteErrorVisitor visitor(nullptr, &engine);
+    visitor.Run(&document);
+    figures.scans.push_back(MsOf(timer));
+    figures.scanCpu.push_back(ThreadCpuMs() - cpu);
+    figures.problems = engine.GetProblemCount();
+    for (int i = 0; i < engine.GetProblemCount(); ++i)
+        delete engine.GetProblem(i);
+    engine.ClearProblems();
+    constexpr int kRounds = 30;
+    constexpr int kFirstRounds = 10;
+    double first = 0.0;
+    for (int round = 0; round < kRounds; ++round)
     {
-        WebSiteChecker engine(&document, false);
-        engine.CreateDetectors();
-        double cpu = ThreadCpuMs();
+        cpu = ThreadCpuMs();
         timer.start();
-        WebSiteErrorVisitor visitor(nullptr, &engine);
-        visitor.Run(&document);
-        scans.push_back(MsOf(timer));
-        scanCpu.push_back(ThreadCpuMs() - cpu);
-        problems = engine.GetProblemCount();
-        for (int i = 0; i < engine.GetProblemCount(); ++i)
-            delete engine.GetProblem(i);
-        engine.ClearProblems();
-        constexpr int kRounds = 30;
-        constexpr int kFirstRounds = 10;
-        double first = 0.0;
-        for (int round = 0; round < kRounds; ++round)
-        {
-            cpu = ThreadCpuMs();
-            timer.start();
-            InfoVisitor reference(&document, true, false);
-            reference.VisitDocument(&document);
-            objects = reference.ObjectCount;
-            walks.push_back(MsOf(timer));
-            walkCpu.push_back(ThreadCpuMs() - cpu);
-            if (round < kFirstRounds)
-                first += walks.back();
-        }
-        afterScan.push_back(first / kFirstRounds);
+        InfoVisitor reference(&document, true, false);
+        reference.VisitDocument(&document);
+        figures.objects = reference.ObjectCount;
+        figures.walks.push_back(MsOf(timer));
+        figures.walkCpu.push_back(ThreadCpuMs() - cpu);
+        if (round < kFirstRounds)
+            first += figures.walks.back();
     }
-    state.counters["problems"] = problems;
-    state.counters["objects"] = objects;
-    state.counters["scan_ms"] = Median(scans);
-    state.counters["first_scan_ms"] = scans.empty() ? 0.0 : scans.front();
-    state.counters["reference_ms"] = Median(walks);
-    state.counters["reference_after_scan_ms"] = Median(afterScan);
-    state.counters["vs_reference"] = Median(scans) / Median(walks);
-    state.counters["cpu_vs_reference"] = Median(scanCpu) / Median(walkCpu);
+    figures.afterScan.push_back(first / kFirstRounds);
+}
+
+void Report(benchmark::State& state, const ScanFigures& figures)
+{
+    state.counters["problems"] = figures.problems;
+    state.counters["objects"] = figures.objects;
+    state.counters["scan_ms"] = Median(figures.scans);
+    state.counters["first_scan_ms"] = figures.scans.empty() ? 0.0 : figures.scans.front();
+    state.counters["reference_ms"] = Median(figures.walks);
+    state.counters["reference_after_scan_ms"] = Median(figures.afterScan);
+    state.counters["vs_reference"] = Median(figures.scans) / Median(figures.walks);
+    state.counters["cpu_vs_reference"] = Median(figures.scanCpu) / Median(figures.walkCpu);
+}
+
+void BM_QuickScanAgainstAnInfoWalk(benchmark::State& state)
+{
+    DornelDoc& document = Site().document;
+    ScanFigures figures;
+    for (auto _ : state)
+        ScanThenWalk(document, figures);
+    Report(state, figures);
 }
 BENCHMARK(BM_QuickScanAgainstAnInfoWalk)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// The same scan after every page's text and one link of each page were
+// changed, untimed, before it: no reading kept from the scan before serves,
+// as in the first scan after a session's edits. The rescan row above is
+// kept beside it.
+void BM_QuickScanFirstAfterEdits(benchmark::State& state)
+{
+    DornelDoc& document = Site().document;
+    std::vector<Frame*> frames;
+    std::vector<Hyperlink*> links;
+    for (int page = 0; page < document.GetSpreadCount(); ++page)
+    {
+        Hyperlink* link = nullptr;
+        Layer* layer = document.GetSpread(page)->GetNextLayer();
+        for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling())
+        {
+            if (auto* frame = dynamic_cast<Frame*>(child))
+                frames.push_back(frame);
+            else if (auto* box = dynamic_cast<QuickShape*>(child); box && !link)
+                link = box->GetHyperlink();
+        }
+        links.push_back(link);
+    }
+    if (frames.size() != static_cast<size_t>(kPages) || std::count(links.begin(), links.end(), nullptr) != 0)
+    {
+        state.SkipWithError("the site lacks a frame or a link on a page");
+        return;
+    }
+    const QString text = Words();
+    ScanFigures figures;
+    int round = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        ++round;
+        const CString edited(text + QStringLiteral(" edit%1").arg(round));
+        for (Frame* frame : frames)
+        {
+            frame->GetStory(0)->SetText(edited, Story::CGlyphAtts::GetDefault());
+            frame->Compose();
+        }
+        for (size_t page = 0; page < links.size(); ++page)
+            links[page]->SetSitePage(static_cast<int>((page + 1 + round) % kPages));
+        state.ResumeTiming();
+        ScanThenWalk(document, figures);
+    }
+    Report(state, figures);
+}
+BENCHMARK(BM_QuickScanFirstAfterEdits)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 // A site of range(0) pages, each a 60-word frame whose first word links to
 // the next page, scanned at two sizes: the cost a page is printed so that

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "BenchApplication.h"
+#include "BenchPerUnit.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -91,11 +92,11 @@ constexpr int kLinksPerPage = 5;
 
 struct LinkSite
 {
-    LinkSite()
+    explicit LinkSite(int pages = kPages)
     {
         document.SetDocModel(std::make_unique<DocModelMultiple>());
         document.GetDocModel()->CreateDefaultSpreads();
-        while (document.GetNumPages() < kPages)
+        while (document.GetNumPages() < pages)
             document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
         for (int page = 0; page < document.GetSpreadCount(); ++page)
             for (int i = 0; i < kLinksPerPage; ++i) {
@@ -264,5 +265,54 @@ void BM_HyperlinkListFillAgainstAnInfoWalk(benchmark::State& state)
     state.counters["vs_reference"] = perRun / referenceMs;
 }
 BENCHMARK(BM_HyperlinkListFillAgainstAnInfoWalk)->Unit(benchmark::kMillisecond);
+
+// The Hyperlink list of a site of rows / 5 pages, every row ticked, filled
+// again as a refresh does: the ticked records kept, the rows collected and
+// each tick given back to the row of the same link.
+struct TickedLinkList
+{
+    explicit TickedLinkList(int rows) : site(rows / kLinksPerPage)
+    {
+        list.resize(900, 500);
+        list.PresetFilters(WebSiteManagerHyperlinkListCtrl::kAllPages, WebSiteManagerHyperlinkListCtrl::ObjectLinks);
+        list.InitForDocument(&site.document, nullptr, true);
+        for (int row = 0; row < list.GetRowCount(false); ++row)
+            list.GetRowCells(row)[WebToolsListCtrl::TickColumn].value = 1;
+    }
+    // Milliseconds of one refresh; -1 when a tick or a row was lost.
+    double Refresh()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        list.InitForDocument(&site.document, nullptr, false);
+        const double ms = MsOf(timer);
+        for (int row = 0; row < list.GetRowCount(false); ++row)
+            if (!list.IsRowTicked(row))
+                return -1;
+        return ms;
+    }
+    int Rows() const { return list.GetRowCount(false); }
+    LinkSite site;
+    WebSiteManagerHyperlinkListCtrl list;
+};
+
+// The refresh of N ticked rows, by turns with one of 500 in the same run:
+// per_row_ratio, the time a row at N over that at 500, shows a restore that
+// grows faster than the list.
+void BM_RestoreTicks(benchmark::State& state)
+{
+    BenchApplication();
+    const int rows = static_cast<int>(state.range(0));
+    TickedLinkList measured(rows);
+    TickedLinkList reference(500);
+    if (measured.Rows() != rows || reference.Rows() != 500) {
+        state.SkipWithError("the lists hold other rows");
+        return;
+    }
+    TimePerUnitByTurns(
+        state, rows, [&measured] { return measured.Refresh(); }, 500, [&reference] { return reference.Refresh(); },
+        "row", "a tick was lost");
+}
+BENCHMARK(BM_RestoreTicks)->Arg(500)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

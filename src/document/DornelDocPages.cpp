@@ -505,8 +505,10 @@ void DornelDoc::EnsurePageNames(bool)
         if (WebPageProperties* properties = spread->GetPageProperties()) {
             if (properties->GetFileName().IsEmpty() && pageIndex < static_cast<int>(fileNames.size()))
                 properties->SetFileName(fileNames[pageIndex]);
+            // The spread's first page is the one whose name an unnamed
+            // spread shows; asking GetPageName would walk the spreads again.
             if (properties->GetPageName().IsEmpty())
-                properties->SetPageName(GetPageName(pageIndex));
+                properties->SetPageName(GetDefaultPageName(pageIndex));
         }
         pageIndex += spread->GetPageCount();
     }

@@ -296,6 +296,8 @@ public:
     // their own extend both.
     virtual void RecordPosition(ObjectPosition& position);
     virtual void RestorePosition(const ObjectPosition& position, bool refresh);
+    // Whether RestorePosition puts the members of a full snapshot back too.
+    virtual bool RestoresMemberPositions() const { return false; }
     // The tool that edits the object; null until the tools exist.
     virtual const CRuntimeClass* GetEditToolClass() const;
     // Replaces the curves by one rectangle: the normalised base box.

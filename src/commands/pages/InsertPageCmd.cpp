@@ -1,6 +1,7 @@
 #include "commands/pages/InsertPageCmd.h"
 
 #include <memory>
+#include <optional>
 
 #include "commands/CmdTransaction.h"
 #include "commands/text/FacingRun.h"
@@ -136,6 +137,7 @@ void InsertPageCmd::Do()
         map.clear();
     };
 
+    std::optional<DocModel::PageInsertBatch> naming(std::in_place, *model);
     if (model->IsFacing()) {
         const FacingRun run(m_nFirst, m_nCount, model->IsLeftStart());
         int index = m_nFirst;
@@ -169,6 +171,8 @@ void InsertPageCmd::Do()
             afterInsertion(m_nFirst + i, false);
         }
     }
+    // The new pages are named before their links and names are read.
+    naming.reset();
 
     if (m_bUpdateLinks)
         m_LinkUpdater.Apply();

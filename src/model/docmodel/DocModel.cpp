@@ -128,6 +128,65 @@ DocModel::~DocModel()
     m_pPageSize.reset();
 }
 
+DocModel::PageInsertBatch::PageInsertBatch(DocModel& model) : m_Model(model)
+{
+    ++m_Model.m_nInsertBatches;
+}
+
+DocModel::PageInsertBatch::~PageInsertBatch()
+{
+    if (--m_Model.m_nInsertBatches > 0)
+        return;
+    m_Model.m_nBatchPageCount = -1;
+    m_Model.m_pBatchNode = nullptr;
+    m_Model.m_pBatchNodeProperties = nullptr;
+    if (!m_Model.m_bNamingDue)
+        return;
+    m_Model.m_bNamingDue = false;
+    m_Model.NameNewPages();
+}
+
+int DocModel::CountPagesForInsert() const
+{
+    if (m_nInsertBatches > 0 && m_nBatchPageCount >= 0)
+        return m_nBatchPageCount;
+    const int count = GetDocumentLastPageIndex(false) + 1;
+    if (m_nInsertBatches > 0)
+        m_nBatchPageCount = count;
+    return count;
+}
+
+void DocModel::NotePagesInserted(int pages)
+{
+    if (m_nBatchPageCount >= 0)
+        m_nBatchPageCount += pages;
+}
+
+WebSiteDocPage* DocModel::LastNewSiteNode(const WebPageProperties* properties) const
+{
+    return m_nInsertBatches > 0 && properties && properties == m_pBatchNodeProperties ? m_pBatchNode : nullptr;
+}
+
+void DocModel::NoteNewSiteNode(WebSiteDocPage* node, const WebPageProperties* properties)
+{
+    if (m_nInsertBatches == 0)
+        return;
+    m_pBatchNode = node;
+    m_pBatchNodeProperties = properties;
+}
+
+void DocModel::NameNewPages()
+{
+    IDornelDoc* document = GetDocument();
+    if (!document || !document->GetWebSiteProperties())
+        return;
+    if (m_nInsertBatches > 0) {
+        m_bNamingDue = true;
+        return;
+    }
+    document->EnsurePageNames(false);
+}
+
 DocModel* DocModel::Clone() const
 {
     return CloneInto(new DocModel);

@@ -22,6 +22,8 @@ class DrawObject;
 class Layer;
 class LayerInfo;
 class Layout;
+class WebPageProperties;
+class WebSiteDocPage;
 class MasterPositions;
 class ObjectPosArray;
 class Page;
@@ -72,6 +74,22 @@ public:
 
     IDornelDoc* GetDocument() const { return m_pDocument; }
     void SetDocument(IDornelDoc* document) { m_pDocument = document; }
+
+    // While one is held, the pages put in are named once at its end rather
+    // than each as it goes in, and the page count and the last new page's
+    // site node are carried from one insertion to the next: naming, counting
+    // and finding a node each read all the site's pages.
+    class PageInsertBatch
+    {
+    public:
+        explicit PageInsertBatch(DocModel& model);
+        ~PageInsertBatch();
+        PageInsertBatch(const PageInsertBatch&) = delete;
+        PageInsertBatch& operator=(const PageInsertBatch&) = delete;
+
+    private:
+        DocModel& m_Model;
+    };
 
     // A new model of the same class and settings, sharing the document.
     virtual DocModel* Clone() const;
@@ -209,9 +227,24 @@ protected:
     static void PlaceObject(DrawObject* object, Layer* layer, Spread* spread, const CSize& offset);
     // The spread's layer whose settings object is that one, or null.
     static Layer* FindLayerOfInfo(Spread* spread, const LayerInfo* info);
+    // A site's new pages get their names now, or at the end of the batch.
+    void NameNewPages();
+    // The document's page count; within a batch counted once, then carried.
+    int CountPagesForInsert() const;
+    // Within a batch, the insertion added that many pages.
+    void NotePagesInserted(int pages);
+    // Within a batch, the site node the last new page was given, when it is
+    // the one of those properties; null otherwise.
+    WebSiteDocPage* LastNewSiteNode(const WebPageProperties* properties) const;
+    void NoteNewSiteNode(WebSiteDocPage* node, const WebPageProperties* properties);
 
 private:
     IDornelDoc* m_pDocument = nullptr;
+    int m_nInsertBatches = 0;
+    bool m_bNamingDue = false;
+    mutable int m_nBatchPageCount = -1;
+    WebSiteDocPage* m_pBatchNode = nullptr;
+    const WebPageProperties* m_pBatchNodeProperties = nullptr;
     std::unique_ptr<PageSize> m_pPageSize;
     std::unique_ptr<Layout> m_pLayout;
     bool m_bPortrait = true;

@@ -278,7 +278,7 @@ PagePosition DocModelMultiple::InsertPage(int pageIndex, Selection* selection, S
     IDornelDoc* document = GetDocument();
     if (!document)
         return PagePosition();
-    const int count = GetDocumentLastPageIndex(false) + 1;
+    const int count = CountPagesForInsert();
     const int at = pageIndex < 0 || pageIndex > count ? count : pageIndex;
     const Layout layout = MakePageLayout(GetLayout(), count, false);
     const int left = LeftStartOffset();
@@ -291,6 +291,7 @@ PagePosition DocModelMultiple::InsertPage(int pageIndex, Selection* selection, S
             delete receiving;
             return PagePosition();
         }
+        NotePagesInserted(1);
         AddSitePageNode(spreadIndex);
         return PagePosition(receiving, 0, nullptr, nullptr, nullptr, nullptr, false);
     }
@@ -312,11 +313,11 @@ PagePosition DocModelMultiple::InsertPage(int pageIndex, Selection* selection, S
         page->SetLayout(layout);
         receiving->InsertPage(page, master, -1);
     }
+    NotePagesInserted(1);
     // Facing spreads get no site node, but a site's pages are all named
     // whatever the model: a name given later by an unrelated step would not
     // be taken back with it.
-    if (document->GetWebSiteProperties())
-        document->EnsurePageNames(false);
+    NameNewPages();
 
     Kernel::CPtr<ObjectPosArray> moved;
     Kernel::CPtr<MasterPosArray> masters;
@@ -361,9 +362,13 @@ void DocModelMultiple::AddSitePageNode(int spreadIndex)
     auto* node = new WebSiteDocPage;
     node->SetPageProperties(GetSpread(spreadIndex)->GetPageProperties());
     Spread* before = spreadIndex > 0 ? GetSpread(spreadIndex - 1) : nullptr;
-    WebSiteDocPage* relative = before ? site->FindPageNode(before->GetPageProperties()) : nullptr;
+    const WebPageProperties* beforeProperties = before ? before->GetPageProperties() : nullptr;
+    WebSiteDocPage* relative = LastNewSiteNode(beforeProperties);
+    if (!relative && beforeProperties)
+        relative = site->FindPageNode(beforeProperties);
     site->AddNode(node, relative, false, false);
-    document->EnsurePageNames(false);
+    NoteNewSiteNode(node, node->GetPageProperties());
+    NameNewPages();
 }
 
 PagePosition DocModelMultiple::InsertSpread(int spreadIndex, Spread* master)
@@ -385,8 +390,8 @@ PagePosition DocModelMultiple::InsertSpread(int spreadIndex, Spread* master)
         delete spread;
         return PagePosition();
     }
-    if (document->GetWebSiteProperties())
-        document->EnsurePageNames(false);
+    NotePagesInserted(2);
+    NameNewPages();
     return PagePosition(spread, -1, nullptr, nullptr, nullptr, nullptr, false);
 }
 

@@ -60,14 +60,19 @@ void ObjectPosition::RestoreWithoutChildren(bool refresh)
 
 void ObjectPosition::Restore(bool refresh)
 {
+    DrawObject* object = m_pObject;
     // Children first, so that a group's members are back under it before
-    // the group's own geometry is set.
-    for (Tree* child = GetFirstChild(); child; child = child->GetNextSibling()) {
-        if (auto* snapshot = dynamic_cast<ObjectPosition*>(child))
-            snapshot->Restore(refresh);
+    // the group's own geometry is set; a group given its full snapshot puts
+    // them back itself after its own attributes, and restoring them here as
+    // well would put every level below back twice, twice as often at each
+    // level down.
+    if (!(m_bFull && object->RestoresMemberPositions())) {
+        for (Tree* child = GetFirstChild(); child; child = child->GetNextSibling()) {
+            if (auto* snapshot = dynamic_cast<ObjectPosition*>(child))
+                snapshot->Restore(refresh);
+        }
     }
 
-    DrawObject* object = m_pObject;
     object->RestorePosition(*this, refresh);
 
     // An object that was inside text goes back into its text too. One

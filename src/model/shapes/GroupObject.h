@@ -74,6 +74,7 @@ public:
     // The group's own attributes pass on to the members as they are put
     // back; the members' snapshots then give each its own again.
     void RestorePosition(const ObjectPosition& position, bool refresh) override;
+    bool RestoresMemberPositions() const override { return true; }
 
 private:
     // Every member drawable answers true (true for no member).

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
@@ -1168,4 +1169,50 @@ TEST(WebSiteManagerHyperlinkTest, TextLinksOfASiteWhoseOnlyTextIsATableAreListed
     EXPECT_EQ(open.list->GetItemText(0, Links::HyperlinkColumn).ToQString(), QStringLiteral("Text \"the \""));
     open.Kind(Links::ObjectLinks);
     EXPECT_GE(open.RowOf(QStringLiteral("URL: http://spot.example/")), 0);
+}
+
+// Ticks of a list of five thousand rows come back over a refill, each on
+// the row of the same link (text ranges, objects' links, the off-site
+// link), and the link added meanwhile is not ticked.
+TEST(WebSiteManagerHyperlinkTest, TicksOfFiveThousandRowsSurviveARefill)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    constexpr int kTextLinks = 50;
+    constexpr int kObjectLinks = 4950;
+    QString words;
+    for (int i = 0; i < kTextLinks; ++i)
+        words += QStringLiteral("w%1 ").arg(i, 2, 10, QLatin1Char('0'));
+    Frame* frame = AddFrame(document, 1, reinterpret_cast<const char16_t*>(words.utf16()));
+    for (int i = 0; i < kTextLinks; ++i)
+        LinkText(frame, 4 * i, 4 * i + 3, Hyperlink::InternetPage,
+                 reinterpret_cast<const char16_t*>(QStringLiteral("http://text.example/%1").arg(i).utf16()));
+    for (int i = 0; i < kObjectLinks; ++i)
+        AddSpot(document, 1 + i % 2,
+                reinterpret_cast<const char16_t*>(QStringLiteral("http://spot.example/%1").arg(i).utf16()));
+    document.GetCmdStack()->Clear();
+
+    OpenPage open(site);
+    open.Kind(Links::AllLinks);
+    const int rows = open.list->GetRowCount(false);
+    ASSERT_GE(rows, kTextLinks + kObjectLinks);
+    QSet<QString> ticked;
+    for (int row = 0; row < rows; row += 3) {
+        open.list->GetRowCells(row)[Links::PageColumn].value = 1;
+        ticked.insert(open.list->GetItemText(row, Links::LinkedToColumn).ToQString());
+    }
+    ASSERT_EQ(ticked.size(), (rows + 2) / 3) << "every row links somewhere of its own";
+    open.Leave();
+    AddSpot(document, 2, u"http://added.example/");
+    open.dialog.SelectPageById(WebSiteManagerHyperlink::kTemplateId);
+    QApplication::processEvents();
+    ASSERT_EQ(open.list->GetRowCount(false), rows + 1);
+    int restored = 0;
+    for (int row = 0; row < rows + 1; ++row) {
+        const QString linkedTo = open.list->GetItemText(row, Links::LinkedToColumn).ToQString();
+        EXPECT_EQ(open.list->IsRowTicked(row), ticked.contains(linkedTo)) << linkedTo.toStdString();
+        restored += open.list->IsRowTicked(row) ? 1 : 0;
+    }
+    EXPECT_EQ(restored, ticked.size());
 }

@@ -66,6 +66,11 @@ bool WebSiteManagerAnchorListCtrl::AnchorData::RefersToSame(const WebSiteManager
     return data && data->pageName == pageName && data->name == name;
 }
 
+std::optional<std::size_t> WebSiteManagerAnchorListCtrl::AnchorData::SameKey() const
+{
+    return qHashMulti(0, pageName.ToQString(), name.ToQString());
+}
+
 WebSiteManagerAnchorListCtrl::WebSiteManagerAnchorListCtrl(QWidget* parent) : WebSiteManagerListCtrl(parent) {}
 
 WebSiteManagerAnchorListCtrl::~WebSiteManagerAnchorListCtrl()
@@ -193,7 +198,7 @@ void WebSiteManagerAnchorListCtrl::KeepTickedRows()
 
 void WebSiteManagerAnchorListCtrl::RestoreTicks()
 {
-    SiteListRecords::RestoreTicks(*this, m_KeptRows, [this](const auto& kept) { return SiteListRecords::FindSame(m_AllRows, kept); });
+    SiteListRecords::RestoreTicks(*this, m_KeptRows, SiteListRecords::AllOf(m_AllRows));
 }
 
 void WebSiteManagerAnchorListCtrl::FreeRowData()

@@ -63,6 +63,7 @@ public:
         ~AnchorData() override;
         // Same page and same name, exactly.
         bool RefersToSame(const WebSiteManagerListCtrlData& other) const override;
+        std::optional<std::size_t> SameKey() const override;
         DrawObject* holder = nullptr;
         const Story::CGlyphAnchor* textAnchor = nullptr;
         Story::CLogPos position;

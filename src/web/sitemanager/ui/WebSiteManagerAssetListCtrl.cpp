@@ -26,6 +26,11 @@ bool WebSiteManagerAssetListCtrl::AssetData::RefersToSame(const WebSiteManagerLi
     return data && data->asset.get() == asset.get();
 }
 
+std::optional<std::size_t> WebSiteManagerAssetListCtrl::AssetData::SameKey() const
+{
+    return qHash(static_cast<const void*>(asset.get()));
+}
+
 WebSiteManagerAssetListCtrl::WebSiteManagerAssetListCtrl(QWidget* parent) : WebSiteManagerListCtrl(parent) {}
 
 WebSiteManagerAssetListCtrl::~WebSiteManagerAssetListCtrl()
@@ -75,10 +80,8 @@ void WebSiteManagerAssetListCtrl::KeepTickedRows()
 
 void WebSiteManagerAssetListCtrl::RestoreTicks()
 {
-    SiteListRecords::RestoreTicks(*this, m_KeptRows, [this](const AssetData& kept) {
-        const int row = FindRow(kept.asset.get());
-        return row != NoRow ? GetAssetData(row) : nullptr;
-    });
+    SiteListRecords::RestoreTicks(
+        *this, m_KeptRows, SiteListRecords::ShownOf<AssetData>(*this, [this](int row) { return GetAssetData(row); }));
 }
 
 void WebSiteManagerAssetListCtrl::FreeRowData()

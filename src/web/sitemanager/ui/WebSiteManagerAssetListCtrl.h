@@ -24,6 +24,7 @@ public:
         ~AssetData() override;
         // The same asset.
         bool RefersToSame(const WebSiteManagerListCtrlData& other) const override;
+        std::optional<std::size_t> SameKey() const override;
         Kernel::CPtr<DocAsset> asset;
         bool deleted = false;
     };

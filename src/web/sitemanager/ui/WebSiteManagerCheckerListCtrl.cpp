@@ -81,6 +81,13 @@ bool WebSiteManagerCheckerListCtrl::CheckerData::RefersToSame(const WebSiteManag
     return data && m_pProblem && data->m_pProblem && m_pProblem->IsSameError(*data->m_pProblem);
 }
 
+std::optional<std::size_t> WebSiteManagerCheckerListCtrl::CheckerData::SameKey() const
+{
+    // Every kind of problem is the same only as one of its kind; what else
+    // it compares depends on the kind.
+    return qHash(m_pProblem ? m_pProblem->GetKind() : -1);
+}
+
 WebSiteManagerCheckerListCtrl::WebSiteManagerCheckerListCtrl(QWidget* parent) : WebSiteManagerListCtrl(parent) {}
 
 WebSiteManagerCheckerListCtrl::~WebSiteManagerCheckerListCtrl()
@@ -266,7 +273,7 @@ void WebSiteManagerCheckerListCtrl::KeepTickedRows()
 
 void WebSiteManagerCheckerListCtrl::RestoreTicks()
 {
-    SiteListRecords::RestoreTicks(*this, m_KeptRows, [this](const auto& kept) { return SiteListRecords::FindSame(m_AllRows, kept); });
+    SiteListRecords::RestoreTicks(*this, m_KeptRows, SiteListRecords::AllOf(m_AllRows));
     UpdateFooterColumn();
 }
 

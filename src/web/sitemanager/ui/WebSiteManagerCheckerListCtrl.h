@@ -51,6 +51,7 @@ public:
         CheckerData(WebSiteError* problem, const CString& pageName, int pageImage, Spread* spread);
         ~CheckerData() override;
         bool RefersToSame(const WebSiteManagerListCtrlData& other) const override;
+        std::optional<std::size_t> SameKey() const override;
         WebSiteError* GetProblem() const { return m_pProblem.get(); }
         const CString& GetPageName() const { return m_strPageName; }
         int GetPageImage() const { return m_nPageImage; }

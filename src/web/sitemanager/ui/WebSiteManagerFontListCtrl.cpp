@@ -72,6 +72,11 @@ bool WebSiteManagerFontListCtrl::FontData::RefersToSame(const WebSiteManagerList
     return data && data->typeface.name == typeface.name;
 }
 
+std::optional<std::size_t> WebSiteManagerFontListCtrl::FontData::SameKey() const
+{
+    return qHash(typeface.name.ToQString());
+}
+
 WebSiteManagerFontListCtrl::WebSiteManagerFontListCtrl(QWidget* parent) : WebSiteManagerListCtrl(parent) {}
 
 WebSiteManagerFontListCtrl::~WebSiteManagerFontListCtrl()
@@ -160,9 +165,8 @@ void WebSiteManagerFontListCtrl::KeepTickedRows()
 void WebSiteManagerFontListCtrl::RestoreTicks()
 {
     // A font ticked before stays ticked while the site still uses it.
-    SiteListRecords::RestoreTicks(*this, m_KeptRows, [this](const FontData& kept) {
-        return SiteListRecords::FindShownSame(*this, kept, [this](int row) { return GetFontData(row); });
-    });
+    SiteListRecords::RestoreTicks(
+        *this, m_KeptRows, SiteListRecords::ShownOf<FontData>(*this, [this](int row) { return GetFontData(row); }));
 }
 
 void WebSiteManagerFontListCtrl::FreeRowData()

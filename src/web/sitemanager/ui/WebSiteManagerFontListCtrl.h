@@ -50,6 +50,7 @@ public:
         ~FontData() override;
         // The same face name, exactly.
         bool RefersToSame(const WebSiteManagerListCtrlData& other) const override;
+        std::optional<std::size_t> SameKey() const override;
         TypefaceVisitor::UsedTypeface typeface;
         CString substitutions;
     };

@@ -654,7 +654,7 @@ void WebSiteManagerHyperlinkListCtrl::RestoreTicks()
     // No tick to give back: the rows and the footer stand as the refill left them.
     if (m_KeptRows.empty())
         return;
-    SiteListRecords::RestoreTicks(*this, m_KeptRows, [this](const auto& kept) { return SiteListRecords::FindSame(m_AllRows, kept); });
+    SiteListRecords::RestoreTicks(*this, m_KeptRows, SiteListRecords::AllOf(m_AllRows));
 }
 
 void WebSiteManagerHyperlinkListCtrl::FreeRowData()

@@ -85,6 +85,7 @@ public:
         ~HyperlinkData() override;
         // Both ends of a text range equal, or the same object (and element).
         bool RefersToSame(const WebSiteManagerListCtrlData& other) const override;
+        std::optional<std::size_t> SameKey() const override;
 
         // The link the row shows: its working copy once made (null when
         // the link was removed), else the document's own.

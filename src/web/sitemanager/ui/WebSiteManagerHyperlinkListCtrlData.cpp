@@ -96,3 +96,15 @@ bool WebSiteManagerHyperlinkListCtrl::HyperlinkData::RefersToSame(
         return offsite == data->offsite;
     return object && object == data->object && internalIndex == data->internalIndex;
 }
+
+std::optional<std::size_t> WebSiteManagerHyperlinkListCtrl::HyperlinkData::SameKey() const
+{
+    // Rows are of three sorts, never mixed: a text range (no object, no
+    // off-site node), an off-site node, an object's link.
+    if (hasRange)
+        return qHashMulti(1, static_cast<const void*>(start.GetStory()), start.GetIPara(), start.GetIGlyph(),
+                          static_cast<const void*>(end.GetStory()), end.GetIPara(), end.GetIGlyph());
+    if (offsite)
+        return qHashMulti(2, static_cast<const void*>(offsite));
+    return qHashMulti(3, static_cast<const void*>(object), internalIndex);
+}

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     // Whether the other record shows the same object, to find a row again
     // after a refill.
     virtual bool RefersToSame(const WebSiteManagerListCtrlData& other) const;
+    // A hash that every record referring to the same thing has too, so that
+    // a refill finds a kept record's row by look-up; none where the record
+    // cannot tell, and its row is then looked for row by row.
+    virtual std::optional<std::size_t> SameKey() const { return std::nullopt; }
 
     CellBlock* GetCellBlock() const { return &m_Cells; }
     CellState* GetCells() const { return m_Cells.cells.data(); }

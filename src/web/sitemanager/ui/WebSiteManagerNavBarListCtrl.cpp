@@ -59,6 +59,11 @@ bool WebSiteManagerNavBarListCtrl::NavBarData::RefersToSame(const WebSiteManager
     return data && data->object == object && data->pageLabel == pageLabel;
 }
 
+std::optional<std::size_t> WebSiteManagerNavBarListCtrl::NavBarData::SameKey() const
+{
+    return qHashMulti(0, static_cast<const void*>(object), pageLabel.ToQString());
+}
+
 WebSiteManagerNavBarListCtrl::WebSiteManagerNavBarListCtrl(QWidget* parent) : WebSiteManagerListCtrl(parent) {}
 
 WebSiteManagerNavBarListCtrl::~WebSiteManagerNavBarListCtrl()
@@ -183,9 +188,8 @@ void WebSiteManagerNavBarListCtrl::KeepTickedRows()
 
 void WebSiteManagerNavBarListCtrl::RestoreTicks()
 {
-    SiteListRecords::RestoreTicks(*this, m_KeptRows, [this](const NavBarData& kept) {
-        return SiteListRecords::FindShownSame(*this, kept, [this](int row) { return GetNavBarData(row); });
-    });
+    SiteListRecords::RestoreTicks(
+        *this, m_KeptRows, SiteListRecords::ShownOf<NavBarData>(*this, [this](int row) { return GetNavBarData(row); }));
 }
 
 void WebSiteManagerNavBarListCtrl::FreeRowData()

@@ -48,6 +48,7 @@ public:
         ~NavBarData() override;
         // The same bar on the same page.
         bool RefersToSame(const WebSiteManagerListCtrlData& other) const override;
+        std::optional<std::size_t> SameKey() const override;
 
         ScriptNavBarObject* object;
         CString pageLabel;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "web/sitemanager/ui/WebSiteManagerListCtrl.h"
@@ -46,33 +50,73 @@ void KeepTicked(WebSiteManagerListCtrl& list, Rows<Data>& all, Rows<Data>& kept)
     all.clear();
 }
 
-// The record of the fill that shows what the kept one showed, or null.
+// The records of the fill, in order.
 template <class Data>
-Data* FindSame(const Rows<Data>& all, const Data& kept)
+std::vector<Data*> AllOf(const Rows<Data>& all)
 {
+    std::vector<Data*> rows;
+    rows.reserve(all.size());
     for (const auto& row : all)
-        if (row->RefersToSame(kept))
-            return row.get();
-    return nullptr;
+        rows.push_back(row.get());
+    return rows;
 }
 
-// The same among the rows the list shows, through the list's own getter.
+// The records of the rows the list shows, in order, through its own getter.
 template <class Data, class Get>
-Data* FindShownSame(const WebSiteManagerListCtrl& list, const Data& kept, Get get)
+std::vector<Data*> ShownOf(const WebSiteManagerListCtrl& list, Get get)
 {
+    std::vector<Data*> rows;
     for (int row = 0; row < list.GetRowCount(false); ++row)
-        if (Data* data = get(row); data && data->RefersToSame(kept))
-            return data;
-    return nullptr;
+        if (Data* data = get(row))
+            rows.push_back(data);
+    return rows;
 }
 
-// After the refill: find gives, for a kept record, the new one to tick.
-template <class Data, class Find>
-void RestoreTicks(WebSiteManagerListCtrl& list, Rows<Data>& kept, Find find)
+// After the refill: each kept record ticks the first of the rows that shows
+// the same thing. The rows are found through their keys, so that ticks kept
+// over thousands of rows are not each a walk of them all.
+template <class Data>
+void RestoreTicks(WebSiteManagerListCtrl& list, Rows<Data>& kept, const std::vector<Data*>& rows)
 {
-    for (const auto& record : kept)
-        if (Data* row = find(*record))
-            row->GetCells()[WebToolsListCtrl::TickColumn].value = 1;
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    std::unordered_multimap<std::size_t, std::size_t> byKey;
+    std::vector<std::size_t> unkeyed;
+    if (!kept.empty()) {
+        byKey.reserve(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (const std::optional<std::size_t> key = rows[i]->SameKey())
+                byKey.emplace(*key, i);
+            else
+                unkeyed.push_back(i);
+        }
+    }
+    for (const auto& record : kept) {
+        std::size_t first = none;
+        const std::optional<std::size_t> key = record->SameKey();
+        if (key) {
+            const auto [from, to] = byKey.equal_range(*key);
+            for (auto it = from; it != to; ++it)
+                if (it->second < first && rows[it->second]->RefersToSame(*record))
+                    first = it->second;
+            // A row without a key may show anything.
+            for (const std::size_t i : unkeyed) {
+                if (i >= first)
+                    break;
+                if (rows[i]->RefersToSame(*record)) {
+                    first = i;
+                    break;
+                }
+            }
+        } else {
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                if (rows[i]->RefersToSame(*record)) {
+                    first = i;
+                    break;
+                }
+        }
+        if (first != none)
+            rows[first]->GetCells()[WebToolsListCtrl::TickColumn].value = 1;
+    }
     kept.clear();
     list.viewport()->update();
     list.UpdateTickCount(true);

@@ -313,7 +313,7 @@ void WebSiteManagerResourceListCtrl::KeepTickedRows()
 
 void WebSiteManagerResourceListCtrl::RestoreTicks()
 {
-    SiteListRecords::RestoreTicks(*this, m_KeptRows, [this](const auto& kept) { return SiteListRecords::FindSame(m_AllRows, kept); });
+    SiteListRecords::RestoreTicks(*this, m_KeptRows, SiteListRecords::AllOf(m_AllRows));
 }
 
 void WebSiteManagerResourceListCtrl::FreeRowData()

@@ -116,6 +116,11 @@ bool WebSiteManagerTextListCtrl::TextData::RefersToSame(const WebSiteManagerList
     return data && data->story.get() == story.get();
 }
 
+std::optional<std::size_t> WebSiteManagerTextListCtrl::TextData::SameKey() const
+{
+    return qHash(static_cast<const void*>(story.get()));
+}
+
 WebSiteManagerTextListCtrl::WebSiteManagerTextListCtrl(QWidget* parent) : WebSiteManagerListCtrl(parent) {}
 
 WebSiteManagerTextListCtrl::~WebSiteManagerTextListCtrl()
@@ -277,10 +282,8 @@ void WebSiteManagerTextListCtrl::KeepTickedRows()
 
 void WebSiteManagerTextListCtrl::RestoreTicks()
 {
-    SiteListRecords::RestoreTicks(*this, m_KeptRows, [this](const TextData& kept) {
-        const int row = FindRow(kept.story.get());
-        return row != NoRow ? GetTextData(row) : nullptr;
-    });
+    SiteListRecords::RestoreTicks(
+        *this, m_KeptRows, SiteListRecords::ShownOf<TextData>(*this, [this](int row) { return GetTextData(row); }));
 }
 
 void WebSiteManagerTextListCtrl::FreeRowData()

@@ -62,6 +62,7 @@ public:
         ~TextData() override;
         // The same story.
         bool RefersToSame(const WebSiteManagerListCtrlData& other) const override;
+        std::optional<std::size_t> SameKey() const override;
 
         Kernel::CPtr<Story::CStory> story;
         TextObject* object;
