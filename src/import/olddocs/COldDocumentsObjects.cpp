@@ -1,0 +1,162 @@
+// The objects of old documents' pages.
+#include "import/olddocs/COldDocuments.h"
+
+void COldDocuments::AddStory(int, const QByteArray&)
+{
+    NotReadYet("stories");
+}
+
+void COldDocuments::MarkIndexStory(int)
+{
+    NotReadYet("stories");
+}
+
+void COldDocuments::MarkContentsStory(int)
+{
+    NotReadYet("stories");
+}
+
+void COldDocuments::MoveFrameToPage(int, int)
+{
+    NotReadYet("text frames");
+}
+
+int COldDocuments::AddTextFrame(int, int, int, int, const OldRecord&, const OldRecord&, int)
+{
+    NotReadYet("text frames");
+}
+
+int COldDocuments::AddTextBlock(int, int, const OldRecord&)
+{
+    NotReadYet("text blocks");
+}
+
+void COldDocuments::RotateTextBlock(int, int, int, OldPoint)
+{
+    NotReadYet("text blocks");
+}
+
+void COldDocuments::SetTextBlockRect(int, int, const OldRecord&)
+{
+    NotReadYet("text blocks");
+}
+
+int COldDocuments::AddCalendar(int, int, const OldRecord&)
+{
+    NotReadYet("calendars");
+}
+
+int COldDocuments::AddOleObject(int, int, const OldRecord&)
+{
+    NotReadYet("embedded objects");
+}
+
+int COldDocuments::AddJavaApplet(int, int, const OldRecord&)
+{
+    NotReadYet("applets");
+}
+
+int COldDocuments::AddMarquee(int, int, const OldRecord&)
+{
+    NotReadYet("marquees");
+}
+
+int COldDocuments::AddBitmap(int, int, const OldRecord&)
+{
+    NotReadYet("pictures");
+}
+
+int COldDocuments::AddEpsPicture(int, int, const OldRecord&, int)
+{
+    NotReadYet("pictures");
+}
+
+int COldDocuments::AddMetafilePicture(int, int, const OldRecord&)
+{
+    NotReadYet("pictures");
+}
+
+int COldDocuments::AddShape(int, int, int, const OldRecord&, const OldRecord*)
+{
+    NotReadYet("shapes");
+}
+
+int COldDocuments::AddLine(int, int, const OldRecord&)
+{
+    NotReadYet("lines");
+}
+
+int COldDocuments::AddHotSpot(int, int, const OldRecord&)
+{
+    NotReadYet("hot spots");
+}
+
+void COldDocuments::LockFrame(int, int)
+{
+    NotReadYet("locks");
+}
+
+void COldDocuments::LockObject(int, int)
+{
+    NotReadYet("locks");
+}
+
+void COldDocuments::FlipObject(int, int, std::uint8_t, std::uint8_t)
+{
+    NotReadYet("flips");
+}
+
+int COldDocuments::AddGroup(int, int)
+{
+    NotReadYet("groups");
+}
+
+void COldDocuments::SetWrapOutline(int, int, const OldRecord&, std::uint8_t)
+{
+    NotReadYet("wrap outlines");
+}
+
+void COldDocuments::AddObjectToGroup(int, int, int)
+{
+    NotReadYet("groups");
+}
+
+void COldDocuments::EndGroup(int, int)
+{
+    NotReadYet("groups");
+}
+
+void COldDocuments::AddFrameToGroup(int, int, int)
+{
+    NotReadYet("groups");
+}
+
+void COldDocuments::RotateObject(int, int, int)
+{
+    NotReadYet("rotations");
+}
+
+void COldDocuments::SetCrop(int, int, const OldRecord&, std::uint8_t, std::uint8_t)
+{
+    NotReadYet("crops");
+}
+
+void COldDocuments::SetWebExportOptions(int, int, const OldRecord&)
+{
+    NotReadYet("web export settings");
+}
+
+void COldDocuments::SetHyperlink(int, int, const OldRecord&)
+{
+    NotReadYet("hyperlinks");
+}
+
+int COldDocuments::AddMedia(int, int, const OldRecord&)
+{
+    NotReadYet("sounds and videos");
+}
+
+int COldDocuments::AddHtmlFragment(int, int, const OldRecord&)
+{
+    NotReadYet("HTML fragments");
+}
