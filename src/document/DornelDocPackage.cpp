@@ -1094,7 +1094,9 @@ bool DornelDoc::LoadDocumentFile(const CString& path)
         // Built in a document of its own, so a failed import leaves this
         // one as it was.
         auto imported = std::make_unique<DornelDoc>();
-        if (!imported->ImportOldDocument(path, 2))
+        imported->SetQuiet(true);
+        // The import starts from what a new site starts from.
+        if (!imported->OnNewDocument() || !imported->ImportOldDocument(path, 2))
             return false;
         TakeLoadedContents(*imported);
         RefreshThemeGraphicStore();

@@ -125,7 +125,14 @@ std::unique_ptr<VorelGDI::CFill> COldDocuments::PaletteFill(const VorelGDI::CCol
     DocFillTableSolid* table = m_document.GetColourTable();
     if (!table)
         return std::make_unique<VorelGDI::CFillSolid>(colour);
-    const int found = table->FindColour(colour, true);
+    int found = table->FindColour(colour, true);
+    // A spot colour has no screen value of its own here, so its value
+    // matches black: only a colour of the same kind is the same colour.
+    if (found >= 0) {
+        const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(table->GetFill(found));
+        if (!solid || solid->GetColour().GetRuntimeClass() != colour.GetRuntimeClass())
+            found = table->IndexOfColour(colour);
+    }
     if (found >= 0)
         return std::unique_ptr<VorelGDI::CFill>(table->GetFill(found)->Clone());
     VorelGDI::CFillSolid fill(colour);

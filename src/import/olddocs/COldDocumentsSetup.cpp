@@ -13,6 +13,7 @@
 #include "model/ColourScheme.h"
 #include "model/Layer.h"
 #include "model/Page.h"
+#include "model/PagePosition.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "model/resources/ResourceManager.h"
@@ -298,7 +299,8 @@ void COldDocuments::SetPages(const OldRecord& pages)
     }
     while (m_document.GetNumPages() > count && m_document.GetNumPages() > 0) {
         const int before = m_document.GetNumPages();
-        model->DeletePage(before - 1, nullptr);
+        PagePosition removed = model->DeletePage(before - 1, nullptr);
+        removed.DeleteContents();
         if (m_document.GetNumPages() == before)
             AfxThrowInvalidArgException();
     }
@@ -307,8 +309,8 @@ void COldDocuments::SetPages(const OldRecord& pages)
     Spread* first = m_document.GetSpreadCount() > 0 ? m_document.GetSpread(0) : nullptr;
     if (!first)
         AfxThrowInvalidArgException();
-    const CRect page = first->GetPageRect(0);
-    if (page.IsRectNull())
+    const CRect page = first->GetPageRectChecked(0);
+    if (page.IsRectEmpty())
         AfxThrowInvalidArgException();
     Layout layout(model->GetLayout());
     layout.SetMargins(CRect(topLeft.x, topLeft.y, page.Width() - bottomRight.x, page.Height() - bottomRight.y));
