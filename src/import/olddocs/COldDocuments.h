@@ -15,7 +15,9 @@ class DornelDoc;
 class DrawObject;
 class Frame;
 class FrameLayout;
+class QuickShape;
 class Spread;
+class V2DQuickShape;
 
 namespace Story {
 class CStory;
@@ -131,6 +133,17 @@ public:
 
     virtual void AddPageHints(int page, const OldRecord& info);
 
+    // A quick shape for an old shape code, of the kind it gives, with its
+    // parameters set; some codes widen or lengthen the rectangle. The
+    // caller owns the shape.
+    static V2DQuickShape* QuickShapeFromCode(int code, CRect& rect, int& kind);
+    // The rounded corner of a rectangle shape from its shape and corner
+    // records.
+    static void SetShapeCorner(QuickShape& shape, const OldRecord& record, const OldRecord& corner);
+
+    DrawObject* FindObject(int id) const;
+    Frame* FindFrame(int id) const;
+
     // A palette entry: 46 bytes.
     struct PaletteEntry
     {
@@ -156,6 +169,11 @@ private:
     // The callbacks of what this importer does not build yet fail the
     // import rather than lose what they carry.
     [[noreturn]] static void NotReadYet(const char* what);
+    // Fills, line and no transparencies from an attributes record.
+    void ApplyStandardAttributes(DrawObject& object, const OldRecord& attributes);
+    // Adds the object to the spread's top layer and names it by the id.
+    void Place(DrawObject* object, Spread& spread, int id);
+    void AddToGroup(DrawObject* object, int groupId);
 
     DornelDoc& m_document;
     std::int32_t m_nPageWidth = 0;

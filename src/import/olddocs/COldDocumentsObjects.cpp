@@ -76,70 +76,26 @@ int COldDocuments::AddMetafilePicture(int, int, const OldRecord&)
     NotReadYet("pictures");
 }
 
-int COldDocuments::AddShape(int, int, int, const OldRecord&, const OldRecord*)
-{
-    NotReadYet("shapes");
-}
 
-int COldDocuments::AddLine(int, int, const OldRecord&)
-{
-    NotReadYet("lines");
-}
 
 int COldDocuments::AddHotSpot(int, int, const OldRecord&)
 {
     NotReadYet("hot spots");
 }
 
-void COldDocuments::LockFrame(int, int)
-{
-    NotReadYet("locks");
-}
 
-void COldDocuments::LockObject(int, int)
-{
-    NotReadYet("locks");
-}
 
-void COldDocuments::FlipObject(int, int, std::uint8_t, std::uint8_t)
-{
-    NotReadYet("flips");
-}
 
-int COldDocuments::AddGroup(int, int)
-{
-    NotReadYet("groups");
-}
 
 void COldDocuments::SetWrapOutline(int, int, const OldRecord&, std::uint8_t)
 {
     NotReadYet("wrap outlines");
 }
 
-void COldDocuments::AddObjectToGroup(int, int, int)
-{
-    NotReadYet("groups");
-}
 
-void COldDocuments::EndGroup(int, int)
-{
-    NotReadYet("groups");
-}
 
-void COldDocuments::AddFrameToGroup(int, int, int)
-{
-    NotReadYet("groups");
-}
 
-void COldDocuments::RotateObject(int, int, int)
-{
-    NotReadYet("rotations");
-}
 
-void COldDocuments::SetCrop(int, int, const OldRecord&, std::uint8_t, std::uint8_t)
-{
-    NotReadYet("crops");
-}
 
 void COldDocuments::SetWebExportOptions(int, int, const OldRecord&)
 {
