@@ -78,10 +78,6 @@ int COldDocuments::AddMetafilePicture(int, int, const OldRecord&)
 
 
 
-int COldDocuments::AddHotSpot(int, int, const OldRecord&)
-{
-    NotReadYet("hot spots");
-}
 
 
 
@@ -97,15 +93,7 @@ void COldDocuments::SetWrapOutline(int, int, const OldRecord&, std::uint8_t)
 
 
 
-void COldDocuments::SetWebExportOptions(int, int, const OldRecord&)
-{
-    NotReadYet("web export settings");
-}
 
-void COldDocuments::SetHyperlink(int, int, const OldRecord&)
-{
-    NotReadYet("hyperlinks");
-}
 
 int COldDocuments::AddMedia(int, int, const OldRecord&)
 {
