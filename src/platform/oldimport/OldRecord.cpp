@@ -81,6 +81,14 @@ const OldRecord* OldRecord::Block(int offset) const
     return found == m_blocks.end() ? nullptr : found->second.get();
 }
 
+std::vector<int> OldRecord::GetBlockOffsets() const
+{
+    std::vector<int> offsets;
+    for (const auto& [offset, block] : m_blocks)
+        offsets.push_back(offset);
+    return offsets;
+}
+
 CString OldRecord::PointerText(int offset) const
 {
     const OldRecord* block = Block(offset);

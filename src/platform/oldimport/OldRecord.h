@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/mfc/CString.h"
 
@@ -36,6 +37,8 @@ public:
     // The NUL-terminated text a pointer field names; empty for a null one.
     CString PointerText(int offset) const;
     bool HasPointer(int offset) const { return Block(offset) != nullptr; }
+    // The offsets of the pointer fields that name a block, in order.
+    std::vector<int> GetBlockOffsets() const;
 
     // Writing, for whoever builds records (the reader, tests); the record
     // grows to hold what is written.
