@@ -8,7 +8,9 @@
 
 #include "model/DrawObject.h"
 #include "model/Spread.h"
+#include "model/WrapOutline.h"
 #include "model/shapes/GroupObject.h"
+#include "model/shapes/HotSpot.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
 #include "model/text/frames/Frame.h"
@@ -355,4 +357,45 @@ void COldDocuments::SetCrop(int, int objectId, const OldRecord& rect, std::uint8
     }
     object->SetClipArea(RectangleCurve(crop), false);
     object->InvalidateBounds(kInvalidateDelay);
+}
+
+void COldDocuments::SetWrapOutline(int page, int id, const OldRecord& wrap, std::uint8_t isFrame)
+{
+    DrawObject* object = isFrame ? FindFrame(id) : FindObject(id);
+    if (!object || dynamic_cast<HotSpot*>(object))
+        return;
+    const int flags = wrap.Int32(8);
+    const LONG style = flags & 0x1 ? 4 : flags & 0x4 ? 2 : 3;
+    if (flags & 0x4) {
+        const CPoint topLeft = ConvertPoint(CPoint(wrap.Int32(20), wrap.Int32(12)), -100);
+        const CPoint bottomRight = ConvertPoint(CPoint(wrap.Int32(24), wrap.Int32(16)), -100);
+        object->SetWrapOutlineRect(CRect(topLeft, bottomRight), style, object->GetWrapOutline().GetWrapToSide());
+    } else {
+        // Only the points the block holds.
+        const OldRecord* points = wrap.Block(4);
+        const int declared = wrap.Int32(0);
+        const int count = points && declared > 0 ? std::min(declared, points->GetSize() / 8) : 0;
+        V2DCurve curve;
+        for (int i = 0; i < count; ++i) {
+            const CPoint point = ConvertPoint(CPoint(points->Int32(i * 8), points->Int32(i * 8 + 4)), -100);
+            if (i == 0)
+                curve.StartCurve(point);
+            else
+                curve.AddLine(point);
+        }
+        if (count > 0)
+            curve.AddClose();
+        WrapOutline outline(object->GetWrapOutline());
+        V2DPolyCurve curves;
+        if (count > 0)
+            curves.AddCurve(curve);
+        outline.SetOutline(curves);
+        outline.SetWrapStyle(style);
+        outline.SetBorders(0, 0, 0, 0);
+        object->SetCustomWrapOutline(outline);
+    }
+    object->SetCropToWrap(flags & 0x20);
+    object->RecalcWrapOutline();
+    if (Spread* spread = PageSpread(page))
+        spread->UpdateTextWrap(object);
 }

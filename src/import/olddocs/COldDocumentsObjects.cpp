@@ -83,10 +83,6 @@ int COldDocuments::AddMetafilePicture(int, int, const OldRecord&)
 
 
 
-void COldDocuments::SetWrapOutline(int, int, const OldRecord&, std::uint8_t)
-{
-    NotReadYet("wrap outlines");
-}
 
 
 

@@ -8,12 +8,14 @@
 #include "import/olddocs/COldDocuments.h"
 #include "import/olddocs/COldPortfolio.h"
 #include "model/DrawObject.h"
+#include "model/WrapOutline.h"
 #include "model/Spread.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/V2DQuickShape.h"
 #include "platform/geom/V2DQuickShapesLibrary.h"
 #include "support/document/DocumentDump.h"
@@ -282,6 +284,37 @@ TEST_F(OldObjects, LocksFlipsAndCrops)
     // A second crop counts from the first.
     importer.SetCrop(1, 2, crop, 0, 0);
     EXPECT_EQ(Object(2)->GetClipArea().GetBBox(), CRect(10000, 20000, 35000, 45000));
+}
+
+TEST_F(OldObjects, WrapOutlinesFromTheWrapRecord)
+{
+    ASSERT_EQ(importer.AddShape(1, 1, 0, Shape(-1000, -1000, 1000, 1000), nullptr), 1);
+    OldRecord rectangle;
+    rectangle.SetInt32(8, 0x4 | 0x20).SetInt32(12, 100).SetInt32(16, 300).SetInt32(20, 200).SetInt32(24, 400);
+    importer.SetWrapOutline(1, 1, rectangle, 0);
+    EXPECT_EQ(Object(1)->GetWrapOutline().GetWrapStyle(), 2);
+    EXPECT_TRUE(Object(1)->IsCropToWrap());
+
+    ASSERT_EQ(importer.AddShape(1, 2, 0, Shape(-1000, -1000, 1000, 1000), nullptr), 1);
+    OldRecord polygon;
+    OldRecord points;
+    const int corners[][2] = {{0, 0}, {400, 0}, {400, 400}};
+    for (int i = 0; i < 3; ++i)
+        points.SetInt32(i * 8, corners[i][0]).SetInt32(i * 8 + 4, corners[i][1]);
+    // The count asks for more points than the block holds.
+    polygon.SetInt32(0, 1000000).SetBlock(4, points).SetInt32(8, 0x1);
+    importer.SetWrapOutline(1, 2, polygon, 0);
+    EXPECT_EQ(Object(2)->GetWrapOutline().GetWrapStyle(), 4);
+    EXPECT_TRUE(Object(2)->IsCustomWrapOutline());
+    EXPECT_FALSE(Object(2)->IsCropToWrap());
+    const V2DPolyCurve& outline = Object(2)->GetWrapOutline().GetOutline();
+    ASSERT_EQ(outline.GetCount(), 1);
+    EXPECT_EQ(outline.GetBBox(), CRect(0, 0, 20000, 20000));
+
+    // A frame id that names no frame, and an id that names nothing, do nothing.
+    importer.SetWrapOutline(1, 1, polygon, 1);
+    importer.SetWrapOutline(1, 77, polygon, 0);
+    EXPECT_EQ(Object(1)->GetWrapOutline().GetWrapStyle(), 2);
 }
 
 TEST_F(OldObjects, PortfolioItemsGoOnPagesOfTheirOwn)
