@@ -4470,6 +4470,15 @@ QByteArray OldThreePageScript()
     attributes.Reserve(56);
     attributes.SetInt32(28, 20).SetInt32(52, 0x00804020);
     script.Call(Document, 8, {0}, {&attributes});
+    OldRecord marquee;
+    marquee.SetInt32(0, -2880).SetInt32(4, 5400).SetInt32(8, 2880).SetInt32(12, 6120).SetInt32(20, 4);
+    marquee.SetText(28 + 16, 300, CString(u"Boats for hire")).SetText(28 + 316, 300, CString(u"https://example.org"));
+    marquee.SetInt32(28 + 654, 50).SetText(28 + 654 + 16, 300, CString(u"Open all week")).SetInt32(28 + 654 + 650, 3);
+    marquee.Reserve(28 + 3 * 654);
+    script.Call(Document, 21, {2, 30}, {&marquee});
+    OldRecord fragment;
+    fragment.SetInt32(8, 2880).SetInt32(12, 1440).SetPointerText(16, CString(u"<b>Open</b> all week"));
+    script.Call(Document, 41, {3, 31}, {&fragment});
     script.Call(Document, 0);
     return script.GetBytes();
 }

@@ -40,6 +40,8 @@ public:
     static constexpr int kMaxPages = 9999;
     // An old page guide position meaning no guide.
     static constexpr int kNoGuide = -32767;
+    // The most lines a marquee takes from its record.
+    static constexpr int kMaxMarqueeLines = 100;
 
     struct IdMaps
     {

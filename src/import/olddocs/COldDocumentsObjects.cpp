@@ -56,10 +56,6 @@ int COldDocuments::AddJavaApplet(int, int, const OldRecord&)
     NotReadYet("applets");
 }
 
-int COldDocuments::AddMarquee(int, int, const OldRecord&)
-{
-    NotReadYet("marquees");
-}
 
 int COldDocuments::AddBitmap(int, int, const OldRecord&)
 {
@@ -96,7 +92,3 @@ int COldDocuments::AddMedia(int, int, const OldRecord&)
     NotReadYet("sounds and videos");
 }
 
-int COldDocuments::AddHtmlFragment(int, int, const OldRecord&)
-{
-    NotReadYet("HTML fragments");
-}

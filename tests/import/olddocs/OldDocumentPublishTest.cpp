@@ -71,6 +71,11 @@ TEST(OldDocumentPublish, AttackTextsInRecordsPublishAsPlainText)
             OldRecord options;
             options.SetText(2, 300, CString(attacks[i])).SetByte(302, 0x2);
             importer.SetWebExportOptions(i + 1, i + 1, options);
+            OldRecord marquee;
+            marquee.SetInt32(0, -2880).SetInt32(4, 2000).SetInt32(8, 2880).SetInt32(12, 2720).SetInt32(20, 1);
+            marquee.SetText(28 + 16, 300, CString(attacks[i])).SetText(28 + 316, 300, CString(attacks[i]));
+            marquee.Reserve(28 + 3 * 654);
+            ASSERT_EQ(importer.AddMarquee(i + 1, 1000 + i, marquee), 1);
         }
         importer.EndDocument();
     }
@@ -123,6 +128,34 @@ TEST(OldDocumentPublish, AttackTextsAsTheDefaultTitle)
         EXPECT_TRUE(IsValidHtml401(pages.front()));
         EXPECT_EQ(Unescaped(DomTitle(DumpDomWithChromium(pages.front()))), expected.ToQString());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The code of an HTML fragment goes into the page as it stands and runs.
+TEST(OldDocumentPublish, AnHtmlFragmentsCodeRuns)
+{
+    DornelDoc document;
+    document.SetQuiet(true);
+    document.OnNewDocument();
+    {
+        COldDocuments importer(document);
+        importer.BeginDocument(OldRecords::Document());
+        importer.SetPages(OldRecords::Pages(1));
+        OldRecord fragment;
+        fragment.SetInt32(8, 2880).SetInt32(12, 1440);
+        fragment.SetPointerText(16, CString(u"<pre id=\"ran\">waiting</pre><script type=\"text/javascript\">"
+                                            u"document.getElementById('ran').textContent = 'ran ' + (6 * 7);</script>"));
+        ASSERT_EQ(importer.AddHtmlFragment(1, 1, fragment), 1);
+        importer.EndDocument();
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(PublishSiteOnAllCores(document, folder.path()));
+    const QStringList pages = PublishedPages(folder.path());
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(DumpDomWithChromium(pages.front()).contains(QLatin1String("ran 42")));
 }
 
 } // namespace

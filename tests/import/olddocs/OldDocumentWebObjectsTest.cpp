@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "OldRecords.h"
+#include "document/DornelDoc.h"
+#include "import/olddocs/COldDocuments.h"
+#include "model/Hyperlink.h"
+#include "platform/gdi/colour/CColour.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/AnimatedMarqueeParam.h"
+#include "web/objects/HTMLFragmentObject.h"
+
+namespace {
+
+struct MarqueeLine
+{
+    int size, speed, direction, position;
+    const char16_t* text;
+    const char16_t* link;
+    std::int32_t colour;
+    const char16_t* font;
+    int style;
+};
+
+OldRecord MarqueeRecord(int count, const std::vector<MarqueeLine>& lines)
+{
+    OldRecord record;
+    record.SetInt32(8, 2880).SetInt32(12, 720).SetInt32(20, count).SetInt32(24, 0x00FFEEDD);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int at = 28 + int(i) * 654;
+        const MarqueeLine& l = lines[i];
+        record.SetInt32(at, l.size).SetInt32(at + 4, l.speed).SetInt32(at + 8, l.direction).SetInt32(at + 12, l.position);
+        record.SetText(at + 16, 300, CString(l.text)).SetText(at + 316, 300, CString(l.link));
+        record.SetInt32(at + 616, l.colour).SetText(at + 620, 30, CString(l.font)).SetInt32(at + 650, l.style);
+    }
+    record.Reserve(28 + 3 * 654);
+    return record;
+}
+
+class OldWebObjects : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        importer.BeginDocument(OldRecords::Document());
+        importer.SetPages(OldRecords::Pages(1));
+    }
+
+    DornelDoc document;
+    COldDocuments importer{document};
+};
+
+TEST_F(OldWebObjects, MarqueeLinesAndTheirMappings)
+{
+    const std::vector<MarqueeLine> lines = {
+        {15, 2, 2, 1, u"Boats today", u"https://example.org/a", 0x0000FF, u"Arial", 1},
+        {40, 5, 1, 2, u"Sails", u"https://example.org/b", 0x00FF00, u"Times New Roman", 3},
+        {50, 7, 0, 3, u"Last", u"", 0xFF0000, u"", 2},
+    };
+    ASSERT_EQ(importer.AddMarquee(1, 1, MarqueeRecord(5, lines)), 1);
+    auto* marquee = dynamic_cast<AnimatedMarqueeObject*>(importer.FindObject(1));
+    ASSERT_NE(marquee, nullptr);
+    EXPECT_EQ(marquee->GetBackgroundColour().GetRGB(), 0xFFEEDDu);
+    ASSERT_EQ(marquee->GetMessageCount(), 5);
+    struct Expected
+    {
+        int size, speed, direction, position, style;
+        const char16_t* text;
+        DWORD colour;
+    };
+    const Expected expected[] = {
+        {15, 2, AnimatedMarqueeParam::LeftToRight, AnimatedMarqueeParam::Top, AnimatedMarqueeParam::Bold,
+         u"Boats today", 0x0000FF},
+        {75, 11, AnimatedMarqueeParam::RightToLeft, AnimatedMarqueeParam::Middle,
+         AnimatedMarqueeParam::Bold | AnimatedMarqueeParam::Italic, u"Sails", 0x00FF00},
+        {50, 7, AnimatedMarqueeParam::RightToLeft, AnimatedMarqueeParam::Bottom, AnimatedMarqueeParam::Italic,
+         u"Last", 0xFF0000},
+        // Lines past the third repeat it.
+        {50, 7, AnimatedMarqueeParam::RightToLeft, AnimatedMarqueeParam::Bottom, AnimatedMarqueeParam::Italic,
+         u"Last", 0xFF0000},
+        {50, 7, AnimatedMarqueeParam::RightToLeft, AnimatedMarqueeParam::Bottom, AnimatedMarqueeParam::Italic,
+         u"Last", 0xFF0000},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const AnimatedMarqueeParam* message = marquee->GetMessage(i);
+        EXPECT_EQ(message->GetSize(), expected[i].size) << i;
+        EXPECT_EQ(message->GetSpeed(), expected[i].speed) << i;
+        EXPECT_EQ(message->GetDirection(), expected[i].direction) << i;
+        EXPECT_EQ(message->GetPosition(), expected[i].position) << i;
+        EXPECT_EQ(message->GetStyle(), expected[i].style) << i;
+        EXPECT_EQ(message->GetText(), CString(expected[i].text)) << i;
+        EXPECT_EQ(message->GetColour().GetRGB(), expected[i].colour) << i;
+        ASSERT_NE(message->GetHyperlink(), nullptr);
+    }
+    EXPECT_EQ(marquee->GetMessage(0)->GetFont(), CString(u"Arial"));
+    EXPECT_EQ(marquee->GetMessage(0)->GetHyperlink()->GetURL(), CString(u"https://example.org/a"));
+}
+
+// A line count no marquee could show is cut, and a negative one gives none.
+TEST_F(OldWebObjects, HostileMarqueeLineCounts)
+{
+    const std::vector<MarqueeLine> one = {{25, 4, 1, 2, u"Only", u"", 0, u"", 0}};
+    const std::pair<int, int> cases[] = {{std::numeric_limits<int>::max(), COldDocuments::kMaxMarqueeLines},
+                                         {-3, 0},
+                                         {0, 0}};
+    int id = 1;
+    for (const auto& [count, expected] : cases) {
+        ASSERT_EQ(importer.AddMarquee(1, id, MarqueeRecord(count, one)), 1);
+        EXPECT_EQ(dynamic_cast<AnimatedMarqueeObject*>(importer.FindObject(id))->GetMessageCount(), expected) << count;
+        ++id;
+    }
+}
+
+TEST_F(OldWebObjects, AnHtmlFragmentCarriesItsCode)
+{
+    OldRecord fragment;
+    fragment.SetInt32(8, 2880).SetInt32(12, 1440).SetPointerText(16, CString(u"<b>Open</b> all week"));
+    ASSERT_EQ(importer.AddHtmlFragment(1, 4, fragment), 1);
+    auto* object = dynamic_cast<HTMLFragmentObject*>(importer.FindObject(4));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetCode(), CString(u"<b>Open</b> all week"));
+    EXPECT_EQ(object->GetSize(), CSize(144000, 72000));
+    EXPECT_EQ(importer.AddHtmlFragment(5, 5, fragment), 0);
+}
+
+} // namespace
