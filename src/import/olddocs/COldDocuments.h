@@ -40,6 +40,10 @@ public:
     static constexpr int kMaxPages = 9999;
     // An old page guide position meaning no guide.
     static constexpr int kNoGuide = -32767;
+    // How far from the origin a converted length or place may reach: a
+    // quarter of the int range (about 94 metres), so that rectangles made
+    // from them neither overflow nor lose their sides.
+    static constexpr int kMaxCoordinate = 1 << 28;
     // The most lines a marquee takes from its record.
     static constexpr int kMaxMarqueeLines = 100;
 
@@ -67,7 +71,7 @@ public:
     const CString& GetDefaultPageTitle() const { return m_strDefaultPageTitle; }
 
     // Old units to document units at the document's scale, truncated toward
-    // zero and held within the int range.
+    // zero and held within the coordinate limit.
     int ConvertLength(double value) const;
     // Page -100 scales only; -200 places on the page without the page's
     // place in its spread; -3 is the pasteboard.

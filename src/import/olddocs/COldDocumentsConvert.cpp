@@ -43,9 +43,14 @@ int Saturate(double value)
     return int(value);
 }
 
-int SaturatingAdd(int a, int b)
+// Lengths and places stay where rectangles built from them (widths, halves,
+// offsets) cannot overflow.
+int ToCoordinate(double value)
 {
-    return Saturate(double(a) + double(b));
+    const double limit = COldDocuments::kMaxCoordinate;
+    if (std::isnan(value))
+        return 0;
+    return int(std::clamp(value, -limit, limit));
 }
 
 std::int16_t Clamp16(int value)
@@ -63,7 +68,7 @@ std::uint32_t ReverseBytes(std::uint32_t value)
 
 int COldDocuments::ConvertLength(double value) const
 {
-    return Saturate(std::trunc(value * 1000.0 * double(m_fScale) / 2000.0));
+    return ToCoordinate(std::trunc(value * 1000.0 * double(m_fScale) / 2000.0));
 }
 
 CPoint COldDocuments::ConvertPoint(CPoint point, int page, Spread* spread) const
@@ -91,7 +96,7 @@ CPoint COldDocuments::ConvertPoint(CPoint point, int page, Spread* spread) const
     else if (DocModel* model = m_document.GetDocModel())
         index = page - model->GetFirstPageIndex(spread) - 1;
     const CRect rect = spread->GetPageRectChecked(index);
-    return CPoint(SaturatingAdd(converted.x, rect.left), SaturatingAdd(converted.y, rect.top));
+    return CPoint(ToCoordinate(double(converted.x) + rect.left), ToCoordinate(double(converted.y) + rect.top));
 }
 
 CRect COldDocuments::ConvertRect(const OldRecord& record, int offset, int page) const

@@ -2,6 +2,8 @@
 #include "import/olddocs/COldDocuments.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -18,6 +20,13 @@
 namespace {
 
 constexpr int kPointSize = 8;
+
+// Old coordinates far apart still give a difference an int holds.
+int Difference(std::int32_t a, std::int32_t b)
+{
+    return int(std::clamp<std::int64_t>(std::int64_t(a) - b, std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()));
+}
 
 enum OldLinkKind
 {
@@ -45,8 +54,8 @@ int COldDocuments::AddHotSpot(int page, int objectId, const OldRecord& hotSpot)
     const int count = points && declared > 1 ? std::min(declared - 1, points->GetSize() / kPointSize) : 0;
     V2DArrayPoint polygon;
     for (int i = 0; i < count; ++i) {
-        const CPoint offset(points->Int32(i * kPointSize) - hotSpot.Int32(0),
-                            points->Int32(i * kPointSize + 4) - hotSpot.Int32(4));
+        const CPoint offset(Difference(points->Int32(i * kPointSize), hotSpot.Int32(0)),
+                            Difference(points->Int32(i * kPointSize + 4), hotSpot.Int32(4)));
         polygon.Add(ConvertPoint(offset, -100));
     }
     object->SetPolygon(polygon);

@@ -45,8 +45,8 @@ TEST(OldDocumentConversions, LengthsScaleAndSaturate)
     const Case cases[] = {
         {0, 1440, 72000},  {100, 1440, 72000}, {50, 1440, 36000}, {33, -3, -49}, {100, 1, 50},
         {nan, 1440, 72000}, {inf, 1440, 72000}, {-20, 1440, 72000},
-        {100, 1e12, std::numeric_limits<int>::max()}, {100, -1e12, std::numeric_limits<int>::min()},
-        {3e38f, 1440, std::numeric_limits<int>::max()},
+        {100, 1e12, COldDocuments::kMaxCoordinate}, {100, -1e12, -COldDocuments::kMaxCoordinate},
+        {3e38f, 1440, COldDocuments::kMaxCoordinate}, {100, double(std::numeric_limits<int>::min()), -COldDocuments::kMaxCoordinate},
     };
     for (const Case& c : cases) {
         DornelDoc document;

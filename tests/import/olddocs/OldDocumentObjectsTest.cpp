@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "OldRecords.h"
@@ -158,6 +159,27 @@ TEST_F(OldObjects, ShapesStandInsideTheirLine)
     EXPECT_EQ(Object(1)->GetSize(), CSize(converted.Width() - 2000, converted.Height() - 2000));
     EXPECT_EQ(Object(1)->GetTransform().GetDx(), converted.left + 1000);
     EXPECT_EQ(Object(1)->GetEffectiveLineStyle().GetWidth(), 2000);
+}
+
+// Coordinates at the ends of the int range build rectangles whose sides
+// and widths still hold.
+TEST_F(OldObjects, ExtremeCoordinatesStayWithinTheCoordinateLimit)
+{
+    const int lo = std::numeric_limits<int>::min();
+    const int hi = std::numeric_limits<int>::max();
+    int id = 1;
+    for (int code : {0, 410, 417}) {
+        ASSERT_EQ(importer.AddShape(1, id, code, Shape(lo, lo, hi, hi, hi), nullptr), 1) << code;
+        const CSize size = Object(id)->GetSize();
+        EXPECT_GE(size.cx, 0) << code;
+        EXPECT_LE(size.cx, 2 * COldDocuments::kMaxCoordinate) << code;
+        ++id;
+    }
+    OldRecord crop;
+    crop.SetInt32(0, lo).SetInt32(4, lo).SetInt32(8, hi).SetInt32(12, hi);
+    importer.SetCrop(1, 1, crop, 1, 1);
+    importer.SetCrop(1, 2, crop, 1, 1);
+    EXPECT_TRUE(Object(1)->HasClipArea());
 }
 
 TEST_F(OldObjects, CornerKinds)

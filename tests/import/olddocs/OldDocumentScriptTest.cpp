@@ -149,12 +149,39 @@ TEST(OldDocumentScript, ArbitraryBytesPlayOrAreRefused)
     const OldRecord document = OldRecords::Document();
     const OldRecord pages = OldRecords::Pages(2);
     good.Call(Document, 1, {}, {&document}).Call(Document, 2, {}, {&pages}).Call(Document, 31, {1, 1});
-    good.Call(Document, 33, {0, 1, 1}).Call(Document, 0);
+    good.Call(Document, 33, {0, 1, 1});
+    OldRecord shape;
+    shape.Reserve(56);
+    shape.SetInt32(8, 1000).SetInt32(12, 1000).SetInt32(28, 20).SetInt32(52, 0x00804020);
+    OldRecord corner;
+    corner.SetInt16(0, 152).SetInt32(2, 400);
+    OldRecord info = OldRecords::PageInfo();
+    info.SetPointerText(0, CString(u"Home")).SetInt32(8, 1);
+    OldRecord hints;
+    hints.SetInt32(0, 10).SetInt32(4, 10).SetInt16(8, 2).SetPointerText(10, CString(u"note"));
+    info.SetBlock(12, hints);
+    OldRecord spot;
+    spot.SetInt32(8, 100).SetInt32(12, 100).SetInt32(16, 3);
+    OldRecord pts;
+    pts.SetInt32(0, 1).SetInt32(4, 2).SetInt32(8, 3).SetInt32(12, 4).SetInt32(16, 5).SetInt32(20, 6);
+    spot.SetBlock(20, pts);
+    OldRecord marquee;
+    marquee.SetInt32(8, 100).SetInt32(12, 100).SetInt32(20, 3).Reserve(28 + 3 * 654);
+    OldRecord wrap;
+    wrap.SetInt32(0, 3).SetBlock(4, pts).SetInt32(8, 1);
+    OldRecord link;
+    link.Reserve(566);
+    link.SetInt32(300, 1).SetInt16(304, 2);
+    good.Call(Document, 6, {1}, {&info}).Call(Document, 25, {1, 2, 0}, {&shape, &corner}).Call(Document, 25, {1, 3, 417}, {&shape});
+    good.Call(Document, 26, {1, 4}, {&shape}).Call(Document, 27, {1, 5}, {&spot}).Call(Document, 21, {1, 6}, {&marquee});
+    good.Call(Document, 32, {1, 2, 0}, {&wrap}).Call(Document, 36, {0, 3, 4500}).Call(Document, 30, {0, 2, 1, 1});
+    good.Call(Document, 37, {0, 2, 0, 0}, {&shape}).Call(Document, 39, {0, 2}, {&link}).Call(Document, 33, {0, 2, 1});
+    good.Call(Document, 34, {0, 1}).Call(Document, 0);
     const QByteArray bytes = good.GetBytes();
     QRandomGenerator random(51);
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 200; ++round) {
         QByteArray mutated = bytes.left(int(random.bounded(bytes.size() + 1)));
-        for (int flips = 0; flips < 4 && !mutated.isEmpty(); ++flips)
+        for (int flips = 0; flips < 1 + round % 12 && !mutated.isEmpty(); ++flips)
             mutated[int(random.bounded(mutated.size()))] = char(random.bounded(256));
         DornelDoc site;
         Play(site, mutated);
