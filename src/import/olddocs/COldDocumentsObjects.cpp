@@ -87,8 +87,4 @@ int COldDocuments::AddMetafilePicture(int, int, const OldRecord&)
 
 
 
-int COldDocuments::AddMedia(int, int, const OldRecord&)
-{
-    NotReadYet("sounds and videos");
-}
 

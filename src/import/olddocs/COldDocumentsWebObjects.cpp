@@ -1,4 +1,5 @@
-// The web objects of old documents: marquees and HTML fragments.
+// The web objects of old documents: marquees, HTML fragments, sounds and
+// videos.
 #include "import/olddocs/COldDocuments.h"
 
 #include <algorithm>
@@ -6,12 +7,18 @@
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceManager.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"
 #include "web/objects/HTMLFragmentObject.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
 
 namespace {
 
@@ -34,7 +41,79 @@ int MarqueeSpeed(int code)
     return code == 2 || code == 4 || code == 7 ? code : 11;
 }
 
+constexpr UINT kGifType = 5101;
+constexpr UINT kPngType = 5102;
+
+struct PlayerLook
+{
+    int style;
+    int picture; // a built-in picture, 0 for none
+};
+
+// The player's style and built-in picture by the record's code; a code
+// past the table shows the player without a picture, as code 0 does.
+PlayerLook PlayerFromCode(int code, bool video, bool wide)
+{
+    switch (code) {
+    case 1:
+        return video ? PlayerLook{wide ? 5 : 4, 15455} : PlayerLook{4, 15411};
+    case 2: return {0, 15201};
+    case 3: return {1, 15202};
+    case 4: return {2, 15203};
+    case 5: return {0, 15204};
+    case 6: return {1, 15205};
+    case 7: return {2, 15206};
+    default: return {3, 0};
+    }
+}
+
 } // namespace
+
+int COldDocuments::AddMedia(int page, int objectId, const OldRecord& media)
+{
+    const int flags = media.Int32(0);
+    const bool sound = flags & 0x1;
+    const bool video = !sound && (flags & 0x2);
+    Spread* spread = PageSpread(page);
+    ResourceManager* resources = m_document.GetResourceManager();
+    if (!spread || !resources || (!sound && !video))
+        return 0;
+    const CString path = media.Text(4, 260);
+    const CString copy = media.Text(788, 260);
+    Kernel::CPtr<VorelGDI::DocResource> file;
+    if (!path.IsEmpty() || !copy.IsEmpty())
+        file = resources->FindOrImportResource(copy.IsEmpty() ? path : copy, !copy.IsEmpty(),
+                                               RUNTIME_CLASS(FileResource));
+    const PlayerLook look = PlayerFromCode(media.Int32(264), video, flags & 0x40);
+    Kernel::CPtr<VorelGDI::DocResource> picture;
+    if (look.picture) {
+        Kernel::CPtr<VorelGDI::BitmapResource> builtIn(new VorelGDI::BitmapResource(resources));
+        const UINT type = look.picture == 15411 || look.picture == 15455 ? kPngType : kGifType;
+        if (builtIn->Load(look.picture, LoadResString(type), CString()))
+            picture = builtIn;
+    }
+    if (!picture) {
+        const CString picturePath = media.Text(268, 260);
+        const CString pictureCopy = media.Text(528, 260);
+        if (!picturePath.IsEmpty() || !pictureCopy.IsEmpty())
+            picture = resources->FindOrImportResource(pictureCopy.IsEmpty() ? picturePath : pictureCopy,
+                                                      !pictureCopy.IsEmpty(), RUNTIME_CLASS(VorelGDI::BitmapResource));
+    }
+    auto* fileResource = dynamic_cast<FileResource*>(file.get());
+    DrawObject* object = nullptr;
+    if (sound) {
+        auto* player = new SoundObject(fileResource, picture.get());
+        player->SetDisplayType(look.style);
+        object = player;
+    } else {
+        auto* player = new VideoObject(fileResource, picture.get());
+        player->SetDisplayType(look.style);
+        object = player;
+    }
+    PlaceInRect(*object, ConvertRect(media, 1048, page));
+    Place(object, *spread, objectId);
+    return 1;
+}
 
 int COldDocuments::AddMarquee(int page, int objectId, const OldRecord& marquee)
 {

@@ -10,6 +10,12 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"
 #include "web/objects/HTMLFragmentObject.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
+
+#include <QFile>
+
+#include "support/TempDir.h"
 
 namespace {
 
@@ -122,6 +128,54 @@ TEST_F(OldWebObjects, AnHtmlFragmentCarriesItsCode)
     EXPECT_EQ(object->GetCode(), CString(u"<b>Open</b> all week"));
     EXPECT_EQ(object->GetSize(), CSize(144000, 72000));
     EXPECT_EQ(importer.AddHtmlFragment(5, 5, fragment), 0);
+}
+
+TEST_F(OldWebObjects, MediaPlayersByTheirCodes)
+{
+    TempDir dir;
+    const QString sound = dir.File(QStringLiteral("harbour.wav"));
+    QFile file(sound);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16));
+    file.close();
+    auto record = [&](int flags, int code) {
+        OldRecord media;
+        media.SetInt32(0, flags).SetText(4, 260, CString(sound)).SetInt32(264, code);
+        media.SetInt32(1048, 0).SetInt32(1052, 0).SetInt32(1056, 1440).SetInt32(1060, 720);
+        return media;
+    };
+    struct Case
+    {
+        int code;
+        int soundStyle;
+        int videoStyle;
+        bool picture;
+    };
+    const Case cases[] = {{0, 3, 3, false}, {1, 4, 4, true}, {2, 0, 0, true}, {3, 1, 1, true},
+                          {4, 2, 2, true},  {5, 0, 0, true}, {6, 1, 1, true}, {7, 2, 2, true},
+                          {8, 3, 3, false}};
+    int id = 1;
+    for (const Case& c : cases) {
+        ASSERT_EQ(importer.AddMedia(1, id, record(0x1, c.code)), 1) << c.code;
+        auto* player = dynamic_cast<SoundObject*>(importer.FindObject(id));
+        ASSERT_NE(player, nullptr) << c.code;
+        EXPECT_EQ(player->GetDisplayType(), c.soundStyle) << c.code;
+        EXPECT_EQ(player->GetIconResource() != nullptr, c.picture) << c.code;
+        EXPECT_EQ(player->GetSize(), CSize(72000, 36000));
+        ++id;
+        ASSERT_EQ(importer.AddMedia(1, id, record(0x2, c.code)), 1) << c.code;
+        auto* movie = dynamic_cast<VideoObject*>(importer.FindObject(id));
+        ASSERT_NE(movie, nullptr) << c.code;
+        EXPECT_EQ(movie->GetDisplayType(), c.videoStyle) << c.code;
+        ++id;
+    }
+    // The wide player of a video.
+    ASSERT_EQ(importer.AddMedia(1, 50, record(0x2 | 0x40, 1)), 1);
+    EXPECT_EQ(dynamic_cast<VideoObject*>(importer.FindObject(50))->GetDisplayType(), 5);
+    // Neither a sound nor a video makes nothing.
+    EXPECT_EQ(importer.AddMedia(1, 51, record(0x40, 1)), 0);
+    EXPECT_EQ(importer.FindObject(51), nullptr);
+    EXPECT_EQ(importer.AddMedia(9, 52, record(0x1, 1)), 0);
 }
 
 } // namespace
