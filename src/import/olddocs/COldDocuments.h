@@ -147,6 +147,10 @@ public:
     // records.
     static void SetShapeCorner(QuickShape& shape, const OldRecord& record, const OldRecord& corner);
 
+    // The file title of a path from an old document, whichever separator
+    // it uses.
+    static CString FileTitleOf(const CString& path);
+
     DrawObject* FindObject(int id) const;
     Frame* FindFrame(int id) const;
 

@@ -281,3 +281,10 @@ int COldDocuments::PaperFromCode(int code, bool& portrait)
     }
     return kPapers[index];
 }
+
+CString COldDocuments::FileTitleOf(const CString& path)
+{
+    const QString text = path.ToQString();
+    const int cut = int(std::max(text.lastIndexOf(u'\\'), text.lastIndexOf(u'/')));
+    return CString(text.mid(cut + 1));
+}

@@ -51,10 +51,6 @@ int COldDocuments::AddOleObject(int, int, const OldRecord&)
     NotReadYet("embedded objects");
 }
 
-int COldDocuments::AddJavaApplet(int, int, const OldRecord&)
-{
-    NotReadYet("applets");
-}
 
 
 int COldDocuments::AddBitmap(int, int, const OldRecord&)

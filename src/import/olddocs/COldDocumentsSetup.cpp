@@ -59,14 +59,6 @@ void SetTime(const OldRecord& record, int offset, void (VCFFSummaryInfo::*set)(c
         (summary.*set)(COleDateTime(time));
 }
 
-// The file title of an old path, whichever separator it uses.
-CString OldFileTitle(const CString& path)
-{
-    const QString text = path.ToQString();
-    const int cut = int(std::max(text.lastIndexOf(u'\\'), text.lastIndexOf(u'/')));
-    return CString(text.mid(cut + 1));
-}
-
 int PageNumberStyle(int flags)
 {
     if (flags & 0x1)
@@ -251,7 +243,7 @@ void COldDocuments::SetSchemeBackground(const CString& path, bool searchWebImage
         const VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(kUserRegistry);
         const CString folder = registry ? registry->GetString(u"Directories", u"WebImagesDir") : CString();
         if (!folder.IsEmpty()) {
-            const CString candidate = VCFileName::BuildFileName(folder, OldFileTitle(path));
+            const CString candidate = VCFileName::BuildFileName(folder, FileTitleOf(path));
             if (VCFileName::Exists(candidate))
                 file = candidate;
         }

@@ -1,5 +1,5 @@
-// The web objects of old documents: marquees, HTML fragments, sounds and
-// videos.
+// The web objects of old documents: applets, marquees, HTML fragments,
+// sounds and videos.
 #include "import/olddocs/COldDocuments.h"
 
 #include <algorithm>
@@ -17,6 +17,8 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"
 #include "web/objects/HTMLFragmentObject.h"
+#include "web/objects/JavaAppletObject.h"
+#include "model/resources/FileResourceList.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 
@@ -111,6 +113,46 @@ int COldDocuments::AddMedia(int page, int objectId, const OldRecord& media)
         object = player;
     }
     PlaceInRect(*object, ConvertRect(media, 1048, page));
+    Place(object, *spread, objectId);
+    return 1;
+}
+
+int COldDocuments::AddJavaApplet(int page, int objectId, const OldRecord& applet)
+{
+    Spread* spread = PageSpread(page);
+    ResourceManager* resources = m_document.GetResourceManager();
+    if (!spread || !resources)
+        return 0;
+    auto* object = new JavaAppletObject;
+    const CString mainClass = applet.PointerText(20);
+    object->SetClassName(mainClass);
+    // Each array holds only the entries its block has room for.
+    const OldRecord* paths = applet.Block(28);
+    const OldRecord* copies = applet.Block(32);
+    const int files = paths ? std::clamp(applet.Int32(24), 0, paths->GetSize() / 4) : 0;
+    bool classFound = false;
+    for (int i = 0; i < files; ++i) {
+        const CString path = paths->PointerText(4 * i);
+        const CString copy = copies ? copies->PointerText(4 * i) : CString();
+        if (path.IsEmpty() && copy.IsEmpty())
+            continue;
+        Kernel::CPtr<VorelGDI::DocResource> file = resources->FindOrImportResource(
+            copy.IsEmpty() ? path : copy, !copy.IsEmpty(), RUNTIME_CLASS(FileResource));
+        if (!file)
+            continue;
+        if (!classFound && FileTitleOf(path) == mainClass) {
+            object->SetClassResource(file);
+            classFound = true;
+        } else if (auto* extra = dynamic_cast<FileResource*>(file.get())) {
+            object->GetJavaResources().Add(Kernel::CPtr<FileResource>(extra));
+        }
+    }
+    const OldRecord* values = applet.Block(40);
+    const OldRecord* names = applet.Block(44);
+    const int params = values && names ? std::clamp(applet.Int32(36), 0, std::min(values->GetSize(), names->GetSize()) / 4) : 0;
+    for (int i = 0; i < params; ++i)
+        object->AddParam(names->PointerText(4 * i), values->PointerText(4 * i));
+    PlaceInRect(*object, ConvertRect(applet, 0, page));
     Place(object, *spread, objectId);
     return 1;
 }

@@ -10,6 +10,10 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"
 #include "web/objects/HTMLFragmentObject.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/JavaParamPair.h"
+#include "model/resources/FileResourceList.h"
+#include "platform/gdi/DocResource.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 
@@ -176,6 +180,46 @@ TEST_F(OldWebObjects, MediaPlayersByTheirCodes)
     EXPECT_EQ(importer.AddMedia(1, 51, record(0x40, 1)), 0);
     EXPECT_EQ(importer.FindObject(51), nullptr);
     EXPECT_EQ(importer.AddMedia(9, 52, record(0x1, 1)), 0);
+}
+
+// An array of texts as the reader hands it: one pointer field a text.
+OldRecord TextArray(const QStringList& texts)
+{
+    OldRecord array;
+    for (int i = 0; i < int(texts.size()); ++i)
+        array.SetPointerText(4 * i, CString(texts[i]));
+    return array;
+}
+
+TEST_F(OldWebObjects, AnAppletFindsItsMainClassAmongItsFiles)
+{
+    TempDir dir;
+    QStringList paths;
+    for (const char* name : {"Helper.class", "Ticker.class", "sounds.jar"}) {
+        const QString path = dir.File(QString::fromLatin1(name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\xCA\xFE\xBA\xBE");
+        paths << path;
+    }
+    OldRecord applet;
+    applet.SetInt32(8, 1440).SetInt32(12, 720).SetPointerText(20, CString(u"Ticker.class"));
+    // The count claims more files and parameters than the arrays hold.
+    applet.SetInt32(24, 40).SetBlock(28, TextArray(paths)).SetInt32(36, 9);
+    applet.SetBlock(40, TextArray({QStringLiteral("fast"), QStringLiteral("blue")}));
+    applet.SetBlock(44, TextArray({QStringLiteral("speed"), QStringLiteral("colour")}));
+    ASSERT_EQ(importer.AddJavaApplet(1, 3, applet), 1);
+    auto* object = dynamic_cast<JavaAppletObject*>(importer.FindObject(3));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetClassName(), CString(u"Ticker.class"));
+    ASSERT_NE(object->GetResource(), nullptr);
+    EXPECT_TRUE(object->GetResource()->GetFileName().ToQString().endsWith(QLatin1String("Ticker.class")));
+    EXPECT_EQ(object->GetJavaResources().GetSize(), 2);
+    ASSERT_EQ(object->GetParamCount(), 2);
+    EXPECT_EQ(object->GetParam(0)->GetName(), CString(u"speed"));
+    EXPECT_EQ(object->GetParam(0)->GetValue(), CString(u"fast"));
+    EXPECT_EQ(object->GetParam(1)->GetName(), CString(u"colour"));
+    EXPECT_EQ(importer.AddJavaApplet(4, 4, applet), 0);
 }
 
 } // namespace
