@@ -1,6 +1,8 @@
 // The objects of old documents' pages.
 #include "import/olddocs/COldDocuments.h"
 
+#include "platform/mfc/CException.h"
+
 void COldDocuments::AddStory(int, const QByteArray&)
 {
     NotReadYet("stories");
@@ -48,7 +50,9 @@ int COldDocuments::AddCalendar(int, int, const OldRecord&)
 
 int COldDocuments::AddOleObject(int, int, const OldRecord&)
 {
-    NotReadYet("embedded objects");
+    // An embedded object has no server to be made from on this platform,
+    // so the document cannot be imported whole.
+    throw CInvalidArgException(CString(u"an old document's embedded object cannot be made here"));
 }
 
 
