@@ -181,6 +181,10 @@ private:
     [[noreturn]] static void NotReadYet(const char* what);
     // Fills, line and no transparencies from an attributes record.
     void ApplyStandardAttributes(DrawObject& object, const OldRecord& attributes);
+    // A picture's brush: the record's colour at its shade.
+    void SetPictureFill(DrawObject& object, const OldRecord& record, int shadeAt, int colourAt);
+    // Sized to the rectangle and moved to its top-left.
+    static void PlaceInRect(DrawObject& object, const CRect& rect);
     // Adds the object to the spread's top layer and names it by the id.
     void Place(DrawObject* object, Spread& spread, int id);
     void AddToGroup(DrawObject* object, int groupId);

@@ -54,37 +54,3 @@ int COldDocuments::AddOleObject(int, int, const OldRecord&)
     // so the document cannot be imported whole.
     throw CInvalidArgException(CString(u"an old document's embedded object cannot be made here"));
 }
-
-
-
-int COldDocuments::AddBitmap(int, int, const OldRecord&)
-{
-    NotReadYet("pictures");
-}
-
-int COldDocuments::AddEpsPicture(int, int, const OldRecord&, int)
-{
-    NotReadYet("pictures");
-}
-
-int COldDocuments::AddMetafilePicture(int, int, const OldRecord&)
-{
-    NotReadYet("pictures");
-}
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-

@@ -27,12 +27,6 @@ namespace {
 constexpr int kMarqueeLines = 28;
 constexpr int kMarqueeLineSize = 654;
 
-void PlaceInRect(DrawObject& object, const CRect& rect)
-{
-    object.SetSize(CSize(rect.Width(), rect.Height()));
-    object.SetTransform(V2DLtGeneral(V2DLtTranslate(rect.left, rect.top)));
-}
-
 int MarqueeSize(int code)
 {
     return code == 15 || code == 25 || code == 50 ? code : 75;
