@@ -31,6 +31,7 @@
 #include "dialogs/export/VectorExportDialog.h"
 #include "platform/mfc/DialogResults.h"
 #include "import/DNFilterManager.h"
+#include "import/olddocs/OldDocumentImport.h"
 #include "import/PdfPageImport.h"
 #include "import/ui/PdfImportOptionsDlg.h"
 #include "model/ModelServices.h"
@@ -443,6 +444,9 @@ int main(int argc, char** argv)
     PdfPageImport pdfImport;
     IPdfPageImport::Set(&pdfImport);
     PdfPageImport::SetOptionsAsker(&PdfImportOptionsDlg::AskForOptions);
+    // Older documents of the sibling program open through their import.
+    OldDocumentImport oldDocuments;
+    IOldDocumentImport::Install(&oldDocuments);
 
     int result = 0;
     {
@@ -531,5 +535,6 @@ int main(int argc, char** argv)
     DNFilterManager::SetSaveOptionsAsker({});
     PdfPageImport::SetOptionsAsker({});
     IPdfPageImport::Set(nullptr);
+    IOldDocumentImport::Install(nullptr);
     return result;
 }

@@ -1,10 +1,3 @@
 #pragma once
 
-// The progress face the old-document import library reports through.
-class CDN6Progress
-{
-public:
-    virtual ~CDN6Progress() = default;
-    virtual void Step() = 0;
-    virtual void ExtendRange(int steps) = 0;
-};
+#include "platform/oldimport/CDN6Progress.h"

@@ -14,7 +14,8 @@
 #include "document/DocSignature.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentHost.h"
-#include "document/OldDocumentLibrary.h"
+#include "document/DNProgress.h"
+#include "document/IOldDocumentImport.h"
 #include "document/ShortcutContexts.h"
 #include "document/TypefaceVisitor.h"
 #include "model/Selection.h"
@@ -80,8 +81,13 @@ bool DornelDoc::OnOpenDocument(const CString& path)
     // over only when it read the whole file, so a failure leaves this
     // document as it was (a reused empty window stays empty, a revert keeps
     // what the user had).
+    // Only an import marks the document as made from an old one.
+    const int kindBefore = m_nFileKind;
+    if (m_nFileKind == 2)
+        m_nFileKind = 0;
     const bool read = LoadDocumentFile(path);
     if (!read) {
+        m_nFileKind = kindBefore;
         if (m_bOpening) {
             UpdateAllViews(nullptr, kHintLoadDone, nullptr);
             UpdateAllViews(nullptr, kHintReloaded, nullptr);
@@ -91,6 +97,17 @@ bool DornelDoc::OnOpenDocument(const CString& path)
         if (!m_strPathName.IsEmpty())
             m_fileLock.SetPath(m_strPathName);
         return false;
+    }
+    if (m_nFileKind == 2) {
+        // An imported old document is a new site: saving asks for a name
+        // and never writes over the old file.
+        m_strPathName.Empty();
+        SetTitle(CString(QFileInfo(path.ToQString()).completeBaseName()));
+        m_bInTempStorage = true;
+        m_bSaveOriginalOnSave = true;
+        RefreshFileTime();
+        OnDocumentOpened(path);
+        return true;
     }
     m_strPathName = CString(QFileInfo(path.ToQString()).absoluteFilePath());
     m_bInTempStorage = false;
@@ -112,9 +129,11 @@ int DornelDoc::GetDocumentFileKind(const CString& path)
         if (DocSignature::ProbeSignature(*storage, VCFFStorage::kModeRead))
             return 1;
     }
-    if (OldDocumentLibrary::IsAvailable() && OldDocumentLibrary::IsVersion6Document(path))
+    IOldDocumentImport* old = IOldDocumentImport::Get();
+    if (old && old->IsOldDocument(path))
         return 2;
-    OldDocumentLibrary::Unload();
+    if (old)
+        old->Unload();
     return 4;
 }
 
@@ -124,8 +143,17 @@ bool DornelDoc::ImportOldDocument(const CString& path, int kind)
     if (kind != 2)
         return false;
     GetSignature().SetImportedVersion(600);
-    const bool imported = OldDocumentLibrary::Import(path, *this, LoadResStringWithPlaceholders(kLoadingOldDocument));
-    OldDocumentLibrary::Unload();
+    IOldDocumentImport* old = IOldDocumentImport::Get();
+    bool imported = false;
+    if (old) {
+        DNProgress progress;
+        progress.SetStatusBar(LoadResStringWithPlaceholders(kLoadingOldDocument));
+        progress.SetText(LoadResStringWithPlaceholders(kLoadingOldDocument));
+        progress.Start();
+        imported = old->Import(*this, path, progress);
+        progress.Finish();
+        old->Unload();
+    }
     if (!imported) {
         IResourcePrompts::Show(kOldImportFailed, LoadResStringWithPlaceholders(kOldImportFailed), MB_OK);
         return false;

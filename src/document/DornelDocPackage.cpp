@@ -1090,6 +1090,20 @@ bool DornelDoc::LoadDocumentFile(const CString& path)
     // reader says what is wrong with it.
     if (VCCompressionArchive::IsArchiveFile(path) || StartsAsPackage(path))
         return OpenPackage(path);
+    if (GetDocumentFileKind(path) == 2) {
+        // Built in a document of its own, so a failed import leaves this
+        // one as it was.
+        auto imported = std::make_unique<DornelDoc>();
+        imported->SetQuiet(true);
+        // The import starts from what a new site starts from.
+        if (!imported->OnNewDocument() || !imported->ImportOldDocument(path, 2))
+            return false;
+        TakeLoadedContents(*imported);
+        RefreshThemeGraphicStore();
+        m_nFileKind = 2;
+        m_strLastSavedPath = path;
+        return true;
+    }
     std::unique_ptr<DornelDoc> loaded = LoadCompoundFile(path);
     if (!loaded)
         return false;

@@ -32,6 +32,7 @@ struct VersionString
 const VersionString kVersionStrings[] = {
     {u"%=ProductName%", u"Tessary"},
     {u"%=ShortProductName%", u"Tessary"},
+    {u"%=InternalProductName%", u"Tessary"},
     {u"%=ShortCompanyName%", u"Vorel"},
     {u"%=FileVersion%", TESSARY_WIDEN(TESSARY_VERSION)},
     // The build carries no other change identifier than its version.

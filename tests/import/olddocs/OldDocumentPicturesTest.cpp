@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include "OldRecords.h"
+#include "../TestPictures.h"
+#include "document/DornelDoc.h"
+#include "import/DNFilterManager.h"
+#include "import/olddocs/COldDocuments.h"
+#include "model/ModelServices.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/pictures/EPSObject.h"
+#include "model/pictures/MetaFileObject.h"
+#include "platform/gdi/fills/CTransparencyAttributes.h"
+#include "platform/raster/CBrightnessContrastParams.h"
+#include "support/TempDir.h"
+#include "web/objects/AnimatedGIFObject.h"
+
+namespace {
+
+QString WriteFile(const TempDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.File(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+// A picture record: one inch square at the page's top left.
+OldRecord PictureRecord(const QString& path, const QString& copy = QString(), int flags = 0)
+{
+    OldRecord record;
+    record.SetInt32(8, 1440).SetInt32(12, 1440);
+    record.SetText(16, 260, CString(path)).SetText(276, 260, CString(copy));
+    record.SetInt16(536, std::int16_t(flags));
+    record.Reserve(570);
+    return record;
+}
+
+class OldPictures : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ModelServices::SetFilterManager(&filters);
+        importer.BeginDocument(OldRecords::Document());
+        importer.SetPages(OldRecords::Pages(1));
+    }
+    void TearDown() override { ModelServices::SetFilterManager(nullptr); }
+
+    TempDir dir;
+    DNFilterManager filters;
+    DornelDoc document;
+    COldDocuments importer{document};
+};
+
+} // namespace
+
+TEST_F(OldPictures, ABitmapTakesItsTransparencyFromItsFlags)
+{
+    const QString png = WriteFile(dir, QStringLiteral("photo.png"),
+                                  TestPictures::Encode(TestPictures::Quadrants(40, 30, false), "PNG"));
+    struct Case
+    {
+        int flags;
+        std::int32_t colour;
+        bool transparent;
+        DWORD key;
+    };
+    // Bit 1 makes white transparent even without bit 0.
+    const Case cases[] = {{0, 0x0000FF, false, 0}, {1, 0x0000FF, true, 0x0000FF}, {2, 0x0000FF, true, 0xFFFFFF},
+                          {3, 0x00FF00, true, 0xFFFFFF}};
+    int id = 1;
+    for (const Case& c : cases) {
+        OldRecord record = PictureRecord(png, QString(), c.flags);
+        record.SetInt32(538, c.colour);
+        ASSERT_EQ(importer.AddBitmap(1, id, record), 1) << c.flags;
+        auto* bitmap = dynamic_cast<BitmapObject*>(importer.FindObject(id));
+        ASSERT_NE(bitmap, nullptr) << c.flags;
+        EXPECT_NE(bitmap->GetResource(), nullptr);
+        EXPECT_EQ(bitmap->GetSize(), CSize(72000, 72000));
+        const VorelGDI::CTransparencyAttributes* transparency = bitmap->GetTransparencyAttributes();
+        const bool keyed = transparency && transparency->HasTransparencyColour();
+        EXPECT_EQ(keyed, c.transparent) << c.flags;
+        if (keyed)
+            EXPECT_EQ(transparency->GetTransparencyColour() & 0xFFFFFF, c.key) << c.flags;
+        ++id;
+    }
+    EXPECT_EQ(importer.AddBitmap(9, 50, PictureRecord(png)), 0);
+}
+
+TEST_F(OldPictures, BrightnessAndContrastStayInTheFiltersRange)
+{
+    const QString png = WriteFile(dir, QStringLiteral("photo.png"),
+                                  TestPictures::Encode(TestPictures::Quadrants(40, 30, false), "PNG"));
+    struct Case
+    {
+        std::int16_t brightness, contrast;
+        int wantBrightness, wantContrast;
+    };
+    // 50 × 1.8 × 100 / 255 = 35.29; 50 × 1.5 × 100 / 255 = 29.41; a
+    // hostile record's extremes are held at the ends of the range.
+    const Case cases[] = {{50, 50, 35, 29}, {-50, 0, -35, 0}, {32767, -32768, 100, -100}};
+    int id = 1;
+    for (const Case& c : cases) {
+        OldRecord record = PictureRecord(png);
+        record.SetInt16(562, c.brightness).SetInt16(564, c.contrast);
+        ASSERT_EQ(importer.AddBitmap(1, id, record), 1);
+        auto* bitmap = dynamic_cast<BitmapObject*>(importer.FindObject(id));
+        ASSERT_NE(bitmap, nullptr);
+        auto* params = dynamic_cast<const CBrightnessContrastParams*>(bitmap->GetFilterParams());
+        ASSERT_NE(params, nullptr) << c.brightness;
+        EXPECT_EQ(params->GetBrightness(), c.wantBrightness);
+        EXPECT_EQ(params->GetContrast(), c.wantContrast);
+        ++id;
+    }
+}
+
+TEST_F(OldPictures, AGifOfTwoFramesBecomesAnAnimation)
+{
+    QStringList arguments{QStringLiteral("-delay"), QStringLiteral("10")};
+    for (int i = 0; i < 2; ++i) {
+        QImage image = TestPictures::Quadrants(20, 16, false);
+        image.setPixel(i, i, qRgb(0, 0, 0));
+        const QString frame = dir.File(QStringLiteral("frame%1.png").arg(i));
+        ASSERT_TRUE(image.save(frame));
+        arguments << frame;
+    }
+    const QString gif = dir.File(QStringLiteral("boats.gif"));
+    arguments << gif;
+    QProcess convert;
+    convert.start(QStringLiteral("convert"), arguments);
+    ASSERT_TRUE(convert.waitForFinished(30000)) << "ImageMagick's convert is needed";
+    ASSERT_EQ(importer.AddBitmap(1, 1, PictureRecord(gif)), 1);
+    EXPECT_NE(dynamic_cast<AnimatedGIFObject*>(importer.FindObject(1)), nullptr);
+    // An embedded copy keeps the source's name.
+    ASSERT_EQ(importer.AddBitmap(1, 2, PictureRecord(QStringLiteral("C:\\site\\boats.gif"), gif)), 1);
+    auto* embedded = dynamic_cast<AnimatedGIFObject*>(importer.FindObject(2));
+    ASSERT_NE(embedded, nullptr);
+}
+
+TEST_F(OldPictures, AMissingMetafileIsPlacedEmpty)
+{
+    ASSERT_EQ(importer.AddMetafilePicture(1, 1, PictureRecord(dir.File(QStringLiteral("gone.wmf")))), 1);
+    auto* picture = dynamic_cast<MetaFileObject*>(importer.FindObject(1));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetSize(), CSize(72000, 72000));
+    // A record naming no file at all is placed the same way.
+    ASSERT_EQ(importer.AddMetafilePicture(1, 2, PictureRecord(QString())), 1);
+    EXPECT_NE(dynamic_cast<MetaFileObject*>(importer.FindObject(2)), nullptr);
+}
+
+TEST_F(OldPictures, AMetafileRecordNamingAnEpsIsPlacedAsEps)
+{
+    const QByteArray eps("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 72 72\nnewpath 0 0 moveto 72 72 lineto stroke\n%%EOF\n");
+    const QString path = WriteFile(dir, QStringLiteral("logo.EPS"), eps);
+    ASSERT_EQ(importer.AddMetafilePicture(1, 1, PictureRecord(path)), 1);
+    EXPECT_NE(dynamic_cast<EPSObject*>(importer.FindObject(1)), nullptr);
+    ASSERT_EQ(importer.AddEpsPicture(1, 2, PictureRecord(path), 0), 1);
+    EXPECT_NE(dynamic_cast<EPSObject*>(importer.FindObject(2)), nullptr);
+}
