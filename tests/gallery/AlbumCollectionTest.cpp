@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include "AlbumFixture.h"
@@ -191,24 +192,30 @@ TEST_F(AlbumCollectionTest, ThumbnailRequestsWithoutACacheAreCalledBackOnTheUITh
 {
     AlbumCollection& albums = AlbumCollection::Instance();
     ASSERT_TRUE(albums.Load());
-    const QString picture = Picture("p.jpg");
+    const QString picture = Picture("p.jpg", 400, 300);
     Requester first, second;
     Kernel::CPtr<VorelGDI::CBitmap> bitmap, loading, missing;
     albums.GetLoadingBitmap(loading);
     albums.GetMissingBitmap(missing);
+    albums.GetThumbnail(bitmap, CString(Pictures() + "/none.jpg"), &first);
+    EXPECT_EQ(bitmap.get(), missing.get());
     albums.GetThumbnail(bitmap, CString(picture), &first);
     EXPECT_EQ(bitmap.get(), loading.get());
     albums.GetThumbnail(bitmap, CString(picture), &first);
     albums.GetThumbnail(bitmap, CString(picture), &second);
-    albums.GetThumbnail(bitmap, CString(Pictures() + "/none.jpg"), &first);
-    EXPECT_EQ(bitmap.get(), missing.get());
-
     // Cancelled requests of the second requester are forgotten in every
     // album and in the collection.
     albums.CancelThumbnailRequests(&second);
-    albums.OnThumbnailReady(CString(picture));
+    QElapsedTimer timer;
+    timer.start();
+    while (first.ready.size() < 2 && timer.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(first.ready, (QStringList{picture, picture}));
     EXPECT_TRUE(second.ready.isEmpty());
+    albums.GetThumbnail(bitmap, CString(picture), &first);
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->GetWidth(), 100);
+    EXPECT_EQ(bitmap->GetHeight(), 75);
     // Each registration fires once.
     albums.OnThumbnailReady(CString(picture));
     EXPECT_EQ(first.ready.size(), 2);

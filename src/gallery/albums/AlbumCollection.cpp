@@ -8,6 +8,7 @@
 #include "gallery/albums/AlbumPlaceholders.h"
 #include "gallery/albums/CAlbum.h"
 #include "gallery/albums/CTemporaryAlbum.h"
+#include "gallery/caches/BitmapCache.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/files/VCAppUserFile.h"
 
@@ -22,11 +23,19 @@ AlbumCollection& AlbumCollection::Instance()
     return collection;
 }
 
-AlbumCollection::AlbumCollection() : m_pCallbackWnd(std::make_unique<CCallbackWnd>()) {}
+AlbumCollection::AlbumCollection()
+    : m_pThumbnails(std::make_unique<BitmapCache>()), m_pCallbackWnd(std::make_unique<CCallbackWnd>())
+{
+    CCallbackWnd* window = m_pCallbackWnd.get();
+    m_pThumbnails->SetNotify([window](const CString& path) { window->PostReady(path); });
+}
 
 AlbumCollection::~AlbumCollection()
 {
     Clear();
+    // The thread ends before the window it posts to.
+    m_pThumbnails.reset();
+    m_pCallbackWnd.reset();
 }
 
 void AlbumCollection::Clear()
@@ -56,12 +65,11 @@ bool AlbumCollection::Load()
     CString folder;
     if (!GetAlbumsFolder(folder))
         return false;
+    // A second start in one process scans afresh.
+    Clear();
     VCAppUserFile::CopyNewFiles(LoadResString(IDS_DIRECTORIES), LoadResString(IDS_ALBUMS_DIR));
     QDir().mkpath(folder.ToQString());
-    auto temporary = std::make_unique<CTemporaryAlbum>();
-    Add(temporary.get());
-    if (GetTemporaryAlbum() == temporary.get())
-        temporary.release();
+    Add(new CTemporaryAlbum());
     const QDir dir(folder.ToQString());
     for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*.alb")}, QDir::Files, QDir::Name)) {
         // A file named like a listed album is left alone: its cache file
@@ -184,11 +192,32 @@ Kernel::CPtr<VorelGDI::CBitmap>& AlbumCollection::GetNotSupportedBitmap(Kernel::
 Kernel::CPtr<VorelGDI::CBitmap>& AlbumCollection::GetThumbnail(Kernel::CPtr<VorelGDI::CBitmap>& bitmap,
                                                                const CString& path, IImageCallback* callback)
 {
-    if (!QFileInfo::exists(path.ToQString()))
-        return GetMissingBitmap(bitmap);
-    if (callback)
-        m_pCallbackWnd->Register(path, callback);
-    return GetLoadingBitmap(bitmap);
+    Kernel::CPtr<VorelGDI::CBitmap> found;
+    switch (m_pThumbnails->GetBitmap(path, found)) {
+    case BitmapCache::Found:
+        if (!found)
+            return GetNotSupportedBitmap(bitmap);
+        bitmap = found;
+        return bitmap;
+    case BitmapCache::Pending:
+        // Each request with a callback is called back, a second one too.
+        if (callback)
+            m_pCallbackWnd->Register(path, callback);
+        return GetLoadingBitmap(bitmap);
+    case BitmapCache::Absent:
+        if (!QFileInfo::exists(path.ToQString()))
+            return GetMissingBitmap(bitmap);
+        if (callback)
+            m_pCallbackWnd->Register(path, callback);
+        m_pThumbnails->Enqueue(path, 1);
+        if (!m_pThumbnails->IsLoading())
+            m_pThumbnails->StartThread();
+        // Asked again, the picture moves to the front: the one asked for
+        // last is loaded first.
+        return GetThumbnail(bitmap, path, nullptr);
+    }
+    bitmap = nullptr;
+    return bitmap;
 }
 
 void AlbumCollection::CancelThumbnail(const CString& path, IImageCallback* callback)

@@ -8,6 +8,7 @@
 
 #include "model/resources/IAlbumCollection.h"
 
+class BitmapCache;
 class CAlbum;
 class IAlbum;
 
@@ -63,6 +64,7 @@ public:
     // The ready notice of the thumbnail cache: every requester of exactly
     // that path is called once and forgotten.
     void OnThumbnailReady(const CString& path);
+    BitmapCache& GetThumbnailCache() { return *m_pThumbnails; }
 
     class CCallbackWnd;
 
@@ -71,5 +73,6 @@ private:
 
     std::vector<IAlbum*> m_albums;
     int m_nCursor = 0;
+    std::unique_ptr<BitmapCache> m_pThumbnails;
     std::unique_ptr<CCallbackWnd> m_pCallbackWnd;
 };

@@ -2,32 +2,15 @@
 
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 
 #include <algorithm>
 
 #include "gallery/albums/CImageTagList.h"
 #include "gallery/albums/ReadImageMetadata.h"
 #include "gallery/caches/AlbumCache.h"
+#include "gallery/caches/ThumbnailDecode.h"
 #include "platform/kernel/CBaseBitmap.h"
 
-namespace {
-
-// The picture decoded straight to at most the box (JPEG decodes scaled).
-QImage DecodePreview(const QString& path, int side)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > side || size.height() > side)) {
-        const CSize fitted =
-            Kernel::CBaseBitmap::GetThumbnailSize(CSize(size.width(), size.height()), CSize(side, side));
-        reader.setScaledSize(QSize(fitted.cx, fitted.cy));
-    }
-    return reader.read();
-}
-
-} // namespace
 
 AlbumCacheThread::~AlbumCacheThread()
 {
@@ -104,7 +87,12 @@ void AlbumCacheThread::Execute()
         }
         if (!QFileInfo::exists(path.ToQString()))
             continue;
-        const QImage preview = DecodePreview(path.ToQString(), AlbumCache::kThumbnailSize);
+        const QImage preview =
+            ThumbnailDecode::Read(path.ToQString(), AlbumCache::kThumbnailSize, [](const QSize& size) {
+                const CSize fitted = Kernel::CBaseBitmap::GetThumbnailSize(
+                    CSize(size.width(), size.height()), CSize(AlbumCache::kThumbnailSize, AlbumCache::kThumbnailSize));
+                return QSize(fitted.cx, fitted.cy);
+            });
         if (preview.isNull())
             continue;
         CImageTagList tags;

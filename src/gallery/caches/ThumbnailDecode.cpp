@@ -1,0 +1,20 @@
+#include "gallery/caches/ThumbnailDecode.h"
+
+#include <QImageReader>
+
+QImage ThumbnailDecode::Read(const QString& path, int side, const std::function<QSize(const QSize&)>& fit)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
+    if (size.isValid() && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+        size.transpose();
+    if (size.isValid() && (size.width() > side || size.height() > side)) {
+        QSize scaled = fit(size);
+        // The reader scales before it turns the picture.
+        if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+            scaled.transpose();
+        reader.setScaledSize(scaled);
+    }
+    return reader.read();
+}
