@@ -57,6 +57,11 @@ void ImageFileAlbum::RemoveImage(const CString& path)
         }
 }
 
+void ImageFileAlbum::RemoveAll()
+{
+    m_images.clear();
+}
+
 IAlbumImage* ImageFileAlbum::GetImage(unsigned index) const
 {
     return index < m_images.size() ? m_images[index].get() : nullptr;

@@ -28,7 +28,7 @@ public:
     void AddImage(const CString& storedName, unsigned flags) override;
     void AddImages(IAlbum* other) override;
     void RemoveImage(const CString& path) override;
-    void RemoveAll() override { m_images.clear(); }
+    void RemoveAll() override;
     unsigned GetImageCount() const override { return unsigned(m_images.size()); }
     IAlbumImage* GetImage(unsigned index) const override;
     IAlbumImage* FindImage(const CString& path) const override;
