@@ -19,24 +19,10 @@ public:
 
 } // namespace
 
-void AlbumCollection::CCallbackWnd::Cancel(const CString& path, IImageCallback* callback)
-{
-    std::erase_if(m_registrations, [&](const auto& registration) {
-        return registration.second == callback && (path.IsEmpty() || registration.first == path);
-    });
-}
-
 void AlbumCollection::CCallbackWnd::Ready(const CString& path)
 {
     // Taken out before the calls, which may ask again and register anew.
-    std::vector<IImageCallback*> called;
-    std::erase_if(m_registrations, [&](const auto& registration) {
-        if (registration.first != path)
-            return false;
-        called.push_back(registration.second);
-        return true;
-    });
-    for (IImageCallback* callback : called)
+    for (IImageCallback* callback : m_registrations.Take(path))
         callback->OnImageReady(path);
 }
 

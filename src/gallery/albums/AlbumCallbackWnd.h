@@ -2,10 +2,8 @@
 
 #include <QObject>
 
-#include <utility>
-#include <vector>
-
 #include "gallery/albums/AlbumCollection.h"
+#include "gallery/albums/ImageCallbackList.h"
 #include "platform/mfc/CString.h"
 
 class IImageCallback;
@@ -19,17 +17,17 @@ class AlbumCollection::CCallbackWnd : public QObject
 public:
     static constexpr int kReadyMessage = 3229;
 
-    void Register(const CString& path, IImageCallback* callback) { m_registrations.emplace_back(path, callback); }
+    void Register(const CString& path, IImageCallback* callback) { m_registrations.Register(path, callback, false); }
     // An empty path removes all of the callback's registrations.
-    void Cancel(const CString& path, IImageCallback* callback);
+    void Cancel(const CString& path, IImageCallback* callback) { m_registrations.Cancel(path, callback); }
     void Ready(const CString& path);
     // Posts a ready notice from any thread.
     void PostReady(const CString& path);
-    std::size_t GetRegistrationCount() const { return m_registrations.size(); }
+    std::size_t GetRegistrationCount() const { return m_registrations.GetCount(); }
 
 protected:
     bool event(QEvent* event) override;
 
 private:
-    std::vector<std::pair<CString, IImageCallback*>> m_registrations;
+    ImageCallbackList m_registrations;
 };

@@ -6,12 +6,12 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QtEndian>
 
 #include <set>
 
 #include "gallery/albums/AlbumPlaceholders.h"
 #include "gallery/caches/AlbumCacheThread.h"
+#include "gallery/caches/CacheRecordBytes.h"
 #include "gallery/caches/GalleryCacheRecord.h"
 #include "model/resources/IImageCallback.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
@@ -20,23 +20,6 @@
 namespace {
 
 constexpr int kJpegQuality = 50;
-
-void PutU32(QByteArray& out, std::uint32_t value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
-void PutText(QByteArray& out, const QString& text)
-{
-    PutU32(out, std::uint32_t(text.size()));
-    for (const QChar c : text) {
-        char bytes[2];
-        qToLittleEndian(c.unicode(), bytes);
-        out.append(bytes, 2);
-    }
-}
 
 // The file's last write, in the seconds the container dates its entries in;
 // false when it cannot be read.
@@ -171,13 +154,13 @@ QByteArray AlbumCache::WriteIndex(const std::map<CString, std::uint32_t>& index)
         const QFileInfo info(path.ToQString());
         const QString pathFolder = info.path();
         if (first || pathFolder != folder) {
-            PutU32(out, 0);
-            PutText(out, pathFolder);
+            CacheRecordBytes::PutCount(out, 0);
+            CacheRecordBytes::PutText(out, pathFolder);
             folder = pathFolder;
             first = false;
         }
-        PutU32(out, id);
-        PutText(out, info.fileName());
+        CacheRecordBytes::PutCount(out, id);
+        CacheRecordBytes::PutText(out, info.fileName());
     }
     return out;
 }
@@ -190,17 +173,13 @@ std::map<CString, std::uint32_t> AlbumCache::ReadIndex(const QByteArray& bytes,
     std::set<std::uint32_t> used;
     QString folder;
     bool haveFolder = false;
-    qsizetype at = 0;
-    while (bytes.size() - at >= 8) {
-        const std::uint32_t id = qFromLittleEndian<std::uint32_t>(bytes.constData() + at);
-        const std::uint32_t units = qFromLittleEndian<std::uint32_t>(bytes.constData() + at + 4);
-        at += 8;
-        if (units > std::uint32_t((bytes.size() - at) / 2))
+    CacheRecordBytes::Reader reader(bytes);
+    while (reader.Left() >= 8) {
+        std::uint32_t id = 0;
+        QString text;
+        reader.Count(id);
+        if (!reader.Text(text))
             break;
-        QString text(qsizetype(units), Qt::Uninitialized);
-        for (std::uint32_t i = 0; i < units; ++i)
-            text[qsizetype(i)] = QChar(qFromLittleEndian<char16_t>(bytes.constData() + at + 2 * qsizetype(i)));
-        at += 2 * qsizetype(units);
         if (id == 0) {
             folder = text;
             haveFolder = true;
@@ -341,13 +320,8 @@ void AlbumCache::StoreThumbnail(const CString& path, const QImage& image, const 
 
 void AlbumCache::Register(const CString& path, IImageCallback* listener)
 {
-    if (!listener)
-        return;
     std::lock_guard<std::mutex> guard(m_listenerLock);
-    for (const auto& registration : m_listeners)
-        if (registration.first == path && registration.second == listener)
-            return;
-    m_listeners.emplace_back(path, listener);
+    m_listeners.Register(path, listener, true);
 }
 
 void AlbumCache::Notify(const CString& path)
@@ -355,12 +329,7 @@ void AlbumCache::Notify(const CString& path)
     std::vector<IImageCallback*> called;
     {
         std::lock_guard<std::mutex> guard(m_listenerLock);
-        std::erase_if(m_listeners, [&](const auto& registration) {
-            if (registration.first != path)
-                return false;
-            called.push_back(registration.second);
-            return true;
-        });
+        called = m_listeners.Take(path);
     }
     for (IImageCallback* listener : called)
         listener->OnImageReady(path);
@@ -369,7 +338,5 @@ void AlbumCache::Notify(const CString& path)
 void AlbumCache::RemoveListener(const CString& path, IImageCallback* listener)
 {
     std::lock_guard<std::mutex> guard(m_listenerLock);
-    std::erase_if(m_listeners, [&](const auto& registration) {
-        return registration.second == listener && (path.IsEmpty() || registration.first == path);
-    });
+    m_listeners.Cancel(path, listener);
 }

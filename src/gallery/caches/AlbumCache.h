@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gallery/albums/CImageTagList.h"
+#include "gallery/albums/ImageCallbackList.h"
 #include "platform/common/VCFileSystem.h"
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/kernel/CPtr.h"
@@ -83,5 +84,5 @@ private:
     CString m_strPath;
     mutable std::recursive_mutex m_lock;
     std::mutex m_listenerLock;
-    std::vector<std::pair<CString, IImageCallback*>> m_listeners;
+    ImageCallbackList m_listeners;
 };

@@ -55,14 +55,15 @@ BitmapCache::Status BitmapCache::GetBitmap(const CString& path, Kernel::CPtr<Vor
     bitmap = nullptr;
     {
         std::lock_guard<std::mutex> guard(m_cacheLock);
-        const auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                                     [&](const auto& entry) { return entry->path == path; });
-        if (it != m_entries.end()) {
+        const auto found = m_byPath.find(path.ToQString());
+        if (found != m_byPath.end()) {
+            const auto it = found->second;
             if (!ExistsAfter(path, (*it)->fileTime)) {
                 m_entries.splice(m_entries.begin(), m_entries, it);
                 bitmap = m_entries.front()->bitmap;
                 return Found;
             }
+            m_byPath.erase(found);
             m_entries.erase(it);
             Enqueue(path, 0);
         } else if (!MoveToFront(path, false)) {
@@ -136,9 +137,16 @@ void BitmapCache::Store(const CString& path, const Kernel::CPtr<VorelGDI::CBitma
         entry->path = path;
         entry->fileTime = FileTime(path);
         entry->bitmap = bitmap;
+        // A path stored again replaces its older entry.
+        const auto known = m_byPath.find(path.ToQString());
+        if (known != m_byPath.end())
+            m_entries.erase(known->second);
         m_entries.push_front(std::move(entry));
-        if (m_entries.size() > kMaxEntries)
+        m_byPath[path.ToQString()] = m_entries.begin();
+        if (m_entries.size() > kMaxEntries) {
+            m_byPath.erase(m_entries.back()->path.ToQString());
             m_entries.pop_back();
+        }
         notify = m_notify;
     }
     if (notify)

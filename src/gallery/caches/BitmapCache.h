@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <list>
+#include <unordered_map>
 #include <memory>
 #include <mutex>
 
@@ -66,6 +67,8 @@ private:
     mutable std::mutex m_queueLock;
     bool m_bRunning = false;
     std::list<std::unique_ptr<BitmapCacheEntry>> m_entries;
+    // The entries by path, for lookups that do not walk the list.
+    std::unordered_map<QString, std::list<std::unique_ptr<BitmapCacheEntry>>::iterator> m_byPath;
     mutable std::mutex m_cacheLock;
     std::function<void(const CString&)> m_notify;
     CBitmapCacheLoadingThread m_thread;
