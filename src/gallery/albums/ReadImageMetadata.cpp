@@ -11,8 +11,12 @@
 void ReadImageMetadata(const CString& path, CImageTagList& tags)
 {
     QByteArray file;
-    if (!ImageMeta::ImageMetadata::ReadFile(path.ToQString(), file))
-        return;
+    if (ImageMeta::ImageMetadata::ReadFile(path.ToQString(), file))
+        ReadImageMetadata(path, file, tags);
+}
+
+void ReadImageMetadata(const CString& path, const QByteArray& file, CImageTagList& tags)
+{
     // The program's own metafiles carry no metadata we can read.
     if (QFileInfo(path.ToQString()).suffix() != QLatin1String("vmf")) {
         ImageMeta::XmpMetaData xmp;

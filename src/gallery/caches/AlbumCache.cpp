@@ -64,6 +64,7 @@ AlbumCache::~AlbumCache()
 {
     StopThread();
     std::lock_guard<std::recursive_mutex> guard(m_lock);
+    FlushIndex();
     if (m_container.IsOpen()) {
         if (m_container.FragmentationLevel() >= 50 || m_container.OccupancyLevel() <= 66)
             m_container.DefragmentFileSystem();
@@ -81,6 +82,7 @@ bool AlbumCache::Open(const CString& path)
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     if (m_container.IsOpen()) {
+        FlushIndex();
         if (!m_container.RenameFileSystem(path))
             return false;
         m_strPath = path;
@@ -194,8 +196,19 @@ std::map<CString, std::uint32_t> AlbumCache::ReadIndex(const QByteArray& bytes,
 
 void AlbumCache::WriteIndexLocked()
 {
+    // Rewriting the whole index with every entry made building a cache
+    // quadratic; a cache closed before the flush rebuilds what it lost.
+    m_bIndexDirty = true;
+}
+
+void AlbumCache::FlushIndex()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    if (!m_bIndexDirty || !m_container.IsOpen())
+        return;
     const QByteArray bytes = WriteIndex(m_index);
-    m_container.WriteFile(0, bytes.constData(), std::uint32_t(bytes.size()));
+    if (m_container.WriteFile(0, bytes.constData(), std::uint32_t(bytes.size())))
+        m_bIndexDirty = false;
 }
 
 bool AlbumCache::IsFresh(std::uint32_t id, const CString& path) const

@@ -67,6 +67,10 @@ public:
     static std::map<CString, std::uint32_t> ReadIndex(const QByteArray& bytes,
                                                       const std::vector<std::uint32_t>& entries);
 
+    // Writes the index when stores changed it: the thread does when its
+    // queue runs empty, and so do closing, moving and reading the index.
+    void FlushIndex();
+
     AlbumCacheThread& GetThread() { return *m_pThread; }
     std::size_t GetEntryCount() const;
 
@@ -82,6 +86,7 @@ private:
     std::unique_ptr<AlbumCacheThread> m_pThread;
     VCFileSystem m_container;
     CString m_strPath;
+    bool m_bIndexDirty = false;
     mutable std::recursive_mutex m_lock;
     std::mutex m_listenerLock;
     ImageCallbackList m_listeners;

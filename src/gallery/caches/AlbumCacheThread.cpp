@@ -1,6 +1,5 @@
 #include "gallery/caches/AlbumCacheThread.h"
 
-#include <QFileInfo>
 #include <QImage>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "gallery/albums/ReadImageMetadata.h"
 #include "gallery/caches/AlbumCache.h"
 #include "gallery/caches/ThumbnailDecode.h"
+#include "platform/imagemeta/ImageMetadata.h"
 #include "platform/kernel/CBaseBitmap.h"
 
 
@@ -74,6 +74,11 @@ void AlbumCacheThread::Execute()
             thread.m_bRunning = false;
         }
     } ended{*this};
+    struct Flush
+    {
+        AlbumCache& cache;
+        ~Flush() { cache.FlushIndex(); }
+    } flush{m_cache};
     while (!IsStopRequested()) {
         CString path;
         {
@@ -85,10 +90,12 @@ void AlbumCacheThread::Execute()
             path = m_queue.front();
             m_queue.pop_front();
         }
-        if (!QFileInfo::exists(path.ToQString()))
+        // Read once for the picture and its metadata.
+        QByteArray file;
+        if (!ImageMeta::ImageMetadata::ReadFile(path.ToQString(), file))
             continue;
         const QImage preview =
-            ThumbnailDecode::Read(path.ToQString(), AlbumCache::kThumbnailSize, [](const QSize& size) {
+            ThumbnailDecode::Read(file, AlbumCache::kThumbnailSize, [](const QSize& size) {
                 const CSize fitted = Kernel::CBaseBitmap::GetThumbnailSize(
                     CSize(size.width(), size.height()), CSize(AlbumCache::kThumbnailSize, AlbumCache::kThumbnailSize));
                 return QSize(fitted.cx, fitted.cy);
@@ -96,7 +103,7 @@ void AlbumCacheThread::Execute()
         if (preview.isNull())
             continue;
         CImageTagList tags;
-        ReadImageMetadata(path, tags);
+        ReadImageMetadata(path, file, tags);
         if (!IsStopRequested())
             m_cache.StoreThumbnail(path, preview, tags);
     }

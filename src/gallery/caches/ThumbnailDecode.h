@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QImageReader>
 #include <QSize>
 #include <QString>
 
@@ -15,4 +16,9 @@ public:
     // the picture is larger than side either way. A null image when the
     // file cannot be decoded.
     static QImage Read(const QString& path, int side, const std::function<QSize(const QSize&)>& fit);
+    // The same from the file's bytes.
+    static QImage Read(const QByteArray& file, int side, const std::function<QSize(const QSize&)>& fit);
+
+private:
+    static QImage Read(QImageReader& reader, int side, const std::function<QSize(const QSize&)>& fit);
 };
