@@ -47,7 +47,13 @@ CMediaBar::CMediaBar()
     m_pRemoveImage->setText(QStringLiteral("\u2212"));
     m_pRemoveImage->setToolTip(LoadResString(IDS_REMOVE_IMAGE).ToQString());
     m_pSearch->SetListener(this);
-    m_pGrid->setObjectName(QStringLiteral("MediaBarGrid"));
+    // The road finds the controls by their numbers.
+    m_pCombo->setObjectName(QString::number(IDC_ALBUM_COMBO));
+    m_pSearch->setObjectName(QString::number(IDC_SEARCH));
+    m_pGrid->setObjectName(QString::number(IDC_GRID));
+    m_pSort->setObjectName(QString::number(IDC_SORT));
+    m_pAddImage->setObjectName(QString::number(IDC_ADD_IMAGE));
+    m_pRemoveImage->setObjectName(QString::number(IDC_REMOVE_IMAGE));
     for (const auto& [command, text] : {std::pair{ID_SORT_FILENAME, "Filename"}, std::pair{ID_SORT_RATING, "Rating"},
                                         std::pair{ID_SORT_DATE, "Date Taken"}}) {
         QAction* action = m_pSortMenu->addAction(QString::fromLatin1(text));
