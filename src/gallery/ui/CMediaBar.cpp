@@ -10,13 +10,15 @@
 
 #include "document/DornelDoc.h"
 #include "gallery/albums/AlbumCollection.h"
+#include "gallery/ui/CNewAlbumDlg.h"
 #include "gallery/ui/MediaBarGrid.h"
+#include "gallery/ui/PictureFileChooser.h"
 #include "model/resources/IAlbum.h"
 #include "model/resources/IAlbumImage.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCFileDialog.h"
 #include "platform/common/VCRegistry.h"
+#include "platform/mfc/DialogResults.h"
 #include "platform/ui/VUISpotlightBox.h"
 
 IMPLEMENT_DYNCREATE(CMediaBar, DNDockDialogBase)
@@ -29,7 +31,8 @@ constexpr int kButton = 20;
 constexpr UINT IDS_SORT_BY = 3740;
 constexpr UINT IDS_ADD_IMAGE = 3729;
 constexpr UINT IDS_REMOVE_IMAGE = 3744;
-constexpr UINT IDS_IMPORT_PICTURE = 3417;
+constexpr UINT IDS_NEW_ALBUM = 3746;
+constexpr UINT IDS_MANAGE = 3745;
 const char16_t kSettings[] = u"Settings";
 const char16_t kCurrentAlbum[] = u"CurrentAlbum";
 
@@ -38,7 +41,8 @@ const char16_t kCurrentAlbum[] = u"CurrentAlbum";
 CMediaBar::CMediaBar()
     : DNDockDialogBase(IDD), m_pCollection(&AlbumCollection::Instance()), m_pSearch(new VUISpotlightBox(this)),
       m_pCombo(new QComboBox(this)), m_pGrid(new MediaBarGrid(this)), m_pSort(new QPushButton(this)),
-      m_pAddImage(new QPushButton(this)), m_pRemoveImage(new QPushButton(this)), m_pSortMenu(new QMenu(this))
+      m_pAddImage(new QPushButton(this)), m_pRemoveImage(new QPushButton(this)), m_pNewAlbum(new QPushButton(this)),
+      m_pManage(new QPushButton(this)), m_pSortMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("CMediaBar"));
     m_pSort->setText(LoadResString(IDS_SORT_BY).ToQString());
@@ -54,6 +58,10 @@ CMediaBar::CMediaBar()
     m_pSort->setObjectName(QString::number(IDC_SORT));
     m_pAddImage->setObjectName(QString::number(IDC_ADD_IMAGE));
     m_pRemoveImage->setObjectName(QString::number(IDC_REMOVE_IMAGE));
+    m_pNewAlbum->setObjectName(QString::number(IDC_NEW_ALBUM));
+    m_pManage->setObjectName(QString::number(IDC_MANAGE));
+    m_pNewAlbum->setText(LoadResString(IDS_NEW_ALBUM).ToQString());
+    m_pManage->setText(LoadResString(IDS_MANAGE).ToQString());
     for (const auto& [command, text] : {std::pair{ID_SORT_FILENAME, "Filename"}, std::pair{ID_SORT_RATING, "Rating"},
                                         std::pair{ID_SORT_DATE, "Date Taken"}}) {
         QAction* action = m_pSortMenu->addAction(QString::fromLatin1(text));
@@ -64,6 +72,8 @@ CMediaBar::CMediaBar()
             [this] { m_pSortMenu->popup(m_pSort->mapToGlobal(m_pSort->rect().bottomLeft())); });
     connect(m_pAddImage, &QPushButton::clicked, this, [this] { OnAddImages(); });
     connect(m_pRemoveImage, &QPushButton::clicked, this, [this] { OnRemoveImages(); });
+    connect(m_pNewAlbum, &QPushButton::clicked, this, [this] { OnCreateAlbum(); });
+    connect(m_pManage, &QPushButton::clicked, this, [this] { OnManageAlbum(); });
     connect(m_pCombo, &QComboBox::activated, this, [this] { OnAlbumChosen(); });
     m_pGrid->SetNotifyHandler([this](VorelUiGdi::CGridCtrl&, const VorelUiGdi::CGridCtrl::Notify&) {
         UpdatePanelState();
@@ -100,7 +110,11 @@ void CMediaBar::RepositionControls()
     const int search = int(rest * 0.6);
     m_pSearch->setGeometry(x, inner.top(), search, kButton);
     m_pCombo->setGeometry(x + search + kGap, inner.top(), std::max(0, rest - search - kGap), kButton);
-    m_pGrid->setGeometry(inner.left(), inner.top() + kButton + kGap, inner.width(),
+    const int albumWidth = std::max(m_pNewAlbum->sizeHint().width(), 57);
+    const int albumLeft = inner.right() + 1 - albumWidth;
+    m_pNewAlbum->setGeometry(albumLeft, inner.top() + kButton + kGap, albumWidth, 25);
+    m_pManage->setGeometry(albumLeft, inner.top() + kButton + 25 + 2 * kGap, albumWidth, 25);
+    m_pGrid->setGeometry(inner.left(), inner.top() + kButton + kGap, std::max(0, albumLeft - kGap - inner.left()),
                          std::max(0, inner.height() - kButton - kGap));
 }
 
@@ -151,6 +165,7 @@ void CMediaBar::UpdatePanelState()
     m_pSort->setEnabled(anyPicture);
     m_pAddImage->setEnabled(album != nullptr);
     m_pRemoveImage->setEnabled(album != nullptr && m_pGrid->GetSelectedCount() > 0);
+    m_pManage->setEnabled(album != nullptr && album != m_pCollection->GetTemporaryAlbum());
 }
 
 void CMediaBar::OnSpotlightChanged(VUISpotlightBox* box)
@@ -164,12 +179,10 @@ void CMediaBar::OnAddImages()
     IAlbum* album = GetCurrentAlbum();
     if (!album)
         return;
-    VCFileDialog dialog(true, CString(), CString(), OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST);
-    dialog.SetTitle(LoadResString(IDS_IMPORT_PICTURE));
-    dialog.AddFilter(CString(u"Pictures"), CString(u"*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.tif;*.tiff;*.webp"));
-    if (dialog.DoModal() != 1)
+    const std::vector<CString> chosen = PictureFileChooser::Choose();
+    if (chosen.empty())
         return;
-    for (const CString& path : dialog.GetResults())
+    for (const CString& path : chosen)
         album->AddImage(path, IAlbumImage::Embed);
     m_pGrid->Refill();
     UpdatePanelState();
@@ -213,4 +226,28 @@ bool CMediaBar::event(QEvent* event)
         return true;
     }
     return DNDockDialogBase::event(event);
+}
+
+void CMediaBar::OnCreateAlbum()
+{
+    CNewAlbumDlg dialog(nullptr, this);
+    ShowAlbumOf(dialog);
+}
+
+void CMediaBar::OnManageAlbum()
+{
+    IAlbum* album = GetCurrentAlbum();
+    if (!album)
+        return;
+    CNewAlbumDlg dialog(album, this);
+    ShowAlbumOf(dialog);
+}
+
+void CMediaBar::ShowAlbumOf(CNewAlbumDlg& dialog)
+{
+    if (dialog.DoModal() != IDOK || !dialog.GetAlbum())
+        return;
+    const CString name = dialog.GetAlbum()->GetName();
+    FillAlbumCombo();
+    SelectAlbumByName(name);
 }

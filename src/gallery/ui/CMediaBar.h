@@ -5,6 +5,7 @@
 #include "ui/panels/DNDockDialogBase.h"
 
 class AlbumCollection;
+class CNewAlbumDlg;
 class IAlbum;
 class MediaBarGrid;
 class QComboBox;
@@ -33,6 +34,8 @@ public:
         IDC_SORT = 31168,
         IDC_ADD_IMAGE = 31127,
         IDC_REMOVE_IMAGE = 31148,
+        IDC_NEW_ALBUM = 31173,
+        IDC_MANAGE = 31163,
         ID_SORT_FILENAME = 35043,
         ID_SORT_DATE = 35042,
         ID_SORT_RATING = 35044,
@@ -60,6 +63,9 @@ public:
     // Takes the selected pictures out of the current album.
     void OnRemoveImages();
     void OnSort(UINT command);
+    // The album dialog for a new album, or for the current one.
+    void OnCreateAlbum();
+    void OnManageAlbum();
 
     QComboBox* GetAlbumCombo() const { return m_pCombo; }
     VUISpotlightBox* GetSearchBox() const { return m_pSearch; }
@@ -67,6 +73,8 @@ public:
     QPushButton* GetSortButton() const { return m_pSort; }
     QPushButton* GetAddImageButton() const { return m_pAddImage; }
     QPushButton* GetRemoveImageButton() const { return m_pRemoveImage; }
+    QPushButton* GetNewAlbumButton() const { return m_pNewAlbum; }
+    QPushButton* GetManageButton() const { return m_pManage; }
     UINT GetSortCommand() const { return m_nSortCommand; }
 
 protected:
@@ -74,6 +82,8 @@ protected:
 
 private:
     void OnAlbumChosen();
+    // Runs the album dialog; after OK its album is listed and shown.
+    void ShowAlbumOf(CNewAlbumDlg& dialog);
 
     UINT m_nSortCommand = 0;
     AlbumCollection* m_pCollection;
@@ -83,5 +93,7 @@ private:
     QPushButton* m_pSort;
     QPushButton* m_pAddImage;
     QPushButton* m_pRemoveImage;
+    QPushButton* m_pNewAlbum;
+    QPushButton* m_pManage;
     QMenu* m_pSortMenu;
 };
