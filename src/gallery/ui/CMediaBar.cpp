@@ -55,6 +55,8 @@ CMediaBar::CMediaBar()
     m_pCombo->setObjectName(QString::number(IDC_ALBUM_COMBO));
     m_pSearch->setObjectName(QString::number(IDC_SEARCH));
     m_pGrid->setObjectName(QString::number(IDC_GRID));
+    // The strip's cells cover the grid: the road finds it by its drawn part.
+    m_pGrid->viewport()->setObjectName(QString::number(IDC_GRID));
     m_pSort->setObjectName(QString::number(IDC_SORT));
     m_pAddImage->setObjectName(QString::number(IDC_ADD_IMAGE));
     m_pRemoveImage->setObjectName(QString::number(IDC_REMOVE_IMAGE));

@@ -49,6 +49,9 @@ QImage UsedMarker()
 
 MediaBarGrid::MediaBarGrid(QWidget* parent) : CGridCtrl(parent), m_usedMarker(UsedMarker())
 {
+    // The strip is sunk into the panel, as a client edge draws it.
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
     SetStyle(0, GS_SINGLELINE);
     OnSysColorChange();
     SetCellSize(kDefaultCellSize);

@@ -86,6 +86,17 @@ TEST_F(MediaBarPanelTest, ThePanelFactoryMakesItOnTheTemporaryAlbum)
     EXPECT_EQ(bar->GetCurrentAlbum(), AlbumCollection::Instance().GetTemporaryAlbum());
     EXPECT_TRUE(bar->GetAddImageButton()->isEnabled());
     EXPECT_FALSE(bar->GetSortButton()->isEnabled()) << "no pictures to sort";
+    // Laid out in its pane: the strip left of the album buttons, under the
+    // search box.
+    bar->resize(800, 170);
+    bar->show();
+    bar->RepositionControls();
+    const QRect strip = bar->GetGrid()->geometry();
+    EXPECT_TRUE(bar->GetGrid()->isVisible());
+    EXPECT_GT(strip.width(), 600) << strip.width();
+    EXPECT_GT(strip.height(), 100) << strip.height();
+    EXPECT_LT(strip.right(), bar->GetNewAlbumButton()->geometry().left());
+    EXPECT_GT(strip.top(), bar->GetSearchBox()->geometry().bottom());
 }
 
 TEST_F(MediaBarPanelTest, AllAlbumsShowsEveryPictureAndAddsNone)
