@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QtEndian>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QDirIterator>
@@ -400,6 +401,9 @@
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
 #include "app/doit/DoItSeedScripts.h"
+#include "gallery/albums/CAlbum.h"
+#include "gallery/caches/AlbumCache.h"
+#include "platform/imagemeta/XmpMetaData.h"
 
 using Kernel::CPtr;
 
@@ -4239,6 +4243,63 @@ void BorderGallerySeeds()
     Seed("border_gallery", "front-and-behind", b.readAll());
 }
 
+// Albums: album files (current and older attributes, empty), an album
+// cache over two folders and its index alone, pictures with XMP keywords
+// and a rating written through our metadata writer.
+void AlbumSeeds()
+{
+    QTemporaryDir dir;
+    {
+        CAlbum album;
+        album.StopCache();
+        album.AddImage(CString(u"/home/ann/Pictures/Harbour.jpg"), 1);
+        album.AddImage(CString(u"$Pictures$\\Boats & Sea.png"), 2);
+        album.AddImage(CString(u"/home/ann/写真/海.jpg"), 0);
+        Seed("album_file", "album.alb", album.WriteAlbumFile());
+    }
+    Seed("album_file", "older.alb",
+         "<album><image filename=\"/a.jpg\" embed=\"true\" dpi=\"96\"/><image filename=\"/b.jpg\" flags=\"4\"/>"
+         "<other/><image flags=\"1\"/></album>");
+    Seed("album_file", "empty.alb", "<album/>");
+
+    const QString cachePath = dir.filePath("Album.cache");
+    {
+        AlbumCache cache;
+        cache.StopThread();
+        cache.Open(CString(cachePath));
+        QImage image(6, 4, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        CImageTagList tags;
+        tags.Add(CString(u"xmp"), CString(u"sea"));
+        tags.Add(CString(u"xmp.rating"), CString(u"4"));
+        tags.Add(CString(u"Exif.Photo.ExposureTime"), CString(u"0.01"));
+        cache.StoreThumbnail(CString(u"/home/ann/a/one.jpg"), image, tags);
+        cache.StoreThumbnail(CString(u"/home/ann/b/two.jpg"), image, CImageTagList());
+    }
+    QFile container(cachePath);
+    if (container.open(QIODevice::ReadOnly))
+        Seed("album_cache", "container", container.readAll(), 0);
+    Seed("album_cache", "index",
+         AlbumCache::WriteIndex({{CString(u"/p/a/x.jpg"), 1}, {CString(u"/p/a/y.jpg"), 2}, {CString(u"/p/b/z.jpg"), 3}}), 1);
+
+    for (const char* format : {"JPEG", "PNG"}) {
+        const QString path = dir.filePath(QStringLiteral("tagged.") + QString::fromLatin1(format).toLower());
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        image.save(path, format);
+        ImageMeta::XmpMetaData xmp;
+        xmp.SetTags({QStringLiteral("sea"), QStringLiteral("sky")});
+        xmp.m_nRating = 4;
+        if (!xmp.Save(path)) {
+            std::fprintf(stderr, "cannot tag %s\n", format);
+            g_failed = true;
+        }
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            Seed("image_metadata", QFileInfo(path).fileName().toUtf8().constData(), file.readAll());
+    }
+}
+
 } // namespace
 
 void OldDocumentSeeds();
@@ -4349,6 +4410,7 @@ int main(int argc, char** argv)
     DoItScriptSeeds();
     BorderGallerySeeds();
     OldDocumentSeeds();
+    AlbumSeeds();
     return g_failed ? 1 : 0;
 }
 

@@ -30,6 +30,7 @@
 #include "app/preview/AppHtmlPreviewHost.h"
 #include "app/AppModelUIServices.h"
 #include "app/CMainFrame.h"
+#include "gallery/albums/AlbumCollection.h"
 #include "app/SplashWnd.h"
 #include "app/cmdtargets/HelpCmdTarget.h"
 #include "platform/automation/AutomationService.h"
@@ -649,6 +650,7 @@ BOOL DornelApp::InitInstance()
     else
         RegisterShellFileTypes(false);
     Step(27);
+    AlbumCollection::Instance().Load();
     Step(28);
     if (!m_pCommandLine->m_strFileName.IsEmpty())
         m_pCommandLine->m_strFileName = LongPathOf(m_pCommandLine->m_strFileName);
@@ -917,6 +919,8 @@ int DornelApp::DoMessageBox(const CString& prompt, UINT type, UINT promptId)
 
 int DornelApp::ExitInstance()
 {
+    // Albums first: nothing later may keep them from the disk.
+    AlbumCollection::Instance().SaveAll();
     m_pAutomationService.reset();
     m_pAutomation.reset();
     m_exitSteps.clear();

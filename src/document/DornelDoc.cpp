@@ -753,10 +753,10 @@ void DornelDoc::SuspendBackgroundWork(bool autoSave, bool exportCache, bool stop
     if (!m_pExportCache)
         return;
     if (exportCache)
-        m_pExportCache->Hold(false);
+        m_pExportCache->Suspend();
     if (stopCache) {
         m_bExportCacheHeld = true;
-        m_pExportCache->Hold(true);
+        m_pExportCache->AbortAll();
     }
 }
 
@@ -769,10 +769,10 @@ void DornelDoc::ResumeBackgroundWork()
         return;
     if (m_bExportCacheHeld) {
         m_bExportCacheHeld = false;
-        m_pExportCache->Restart();
+        m_pExportCache->RestartExport();
     }
     if (counts.exportCache == 0)
-        m_pExportCache->Release();
+        m_pExportCache->Resume();
 }
 
 void DornelDoc::RememberSavedCmdPosition()

@@ -236,14 +236,14 @@ CExportCache& DornelDoc::UseExportCache()
         m_pExportCache = std::make_unique<CExportCache>(this, CacheFolder::Create(NewCacheFolderName(u"export")));
         // Made during a suspension (an export's first bitmap): held as well.
         if (m_suspension.Get().exportCache > 0)
-            m_pExportCache->Hold(false);
+            m_pExportCache->Suspend();
     }
     return *m_pExportCache;
 }
 
 void DornelDoc::SetExportCacheFolder(const CString& folder)
 {
-    m_pExportCache = std::make_unique<CExportCache>(this, folder);
+    m_pExportCache = std::make_unique<CExportCache>(this, folder, true);
 }
 
 CGalleryManager& DornelDoc::GetGalleryManager()

@@ -428,8 +428,16 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
          }},
         {u"ExportCachePath", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
          [](DornelDoc& d, IClassProperty* fork) {
-             if (d.m_pExportCache)
-                 WriteStringProperty(fork, u"ExportCachePath", d.m_pExportCache->GetFolder());
+             if (!d.m_pExportCache)
+                 return;
+             // The folder's name under the cache root: the document names
+             // its cache wherever the root lies on the machine that opens it.
+             const QFileInfo folder(QDir::cleanPath(d.m_pExportCache->GetFolder().ToQString()));
+             WriteStringProperty(fork, u"ExportCachePath", CString(folder.fileName()));
+             // An autosave is not the user's document: its folder stays the
+             // cache's to delete.
+             if (!d.m_bAutoSaving)
+                 d.m_pExportCache->MarkSaved();
          },
          [](DornelDoc& d, IClassProperty* fork) {
              CString stored;
@@ -1477,7 +1485,12 @@ CString DornelDoc::CheckExportCachePath(const CString& stored)
     if (stored.IsEmpty())
         return CString();
     const QString root = QDir::cleanPath(GetExportCacheRoot().ToQString());
-    const QString path = QDir::cleanPath(stored.ToQString());
+    // Documents name the folder under the root; older ones gave its whole
+    // path.
+    const QString given = stored.ToQString();
+    const QString path = QDir::isRelativePath(given) && !given.contains(QLatin1Char('/'))
+                             ? root + QLatin1Char('/') + given
+                             : QDir::cleanPath(given);
     if (!QDir::isAbsolutePath(path) || !path.startsWith(root + QLatin1Char('/')))
         return CString();
     // One folder directly under the root, named as one safe component.

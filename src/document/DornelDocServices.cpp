@@ -235,7 +235,7 @@ void DornelDoc::UpdateExportCache(CObject* object, Spread* spread)
 
 void DornelDoc::CacheExportImage(CObject* object, Spread* page, bool flag)
 {
-    UseExportCache().Queue(object, page, flag);
+    UseExportCache().AddObject(object, page, flag);
 }
 
 void DornelDoc::CacheExportImages(const Selection& selection)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <thread>
 
@@ -181,7 +182,7 @@ TEST(ExportCache, FilesStayInsideTheCacheFolderWhateverTheDocumentNames)
         doc.UpdateExportCache(&object, nullptr);
         doc.UpdateExportCache(&object, nullptr);
         EXPECT_EQ(cache.GetPending().size(), 1u);
-        cache.Forget(&object);
+        cache.RemoveQueued(&object);
         EXPECT_TRUE(cache.GetPending().empty());
     }
     CacheFolder::SetRoot(CString());
@@ -198,14 +199,24 @@ TEST(ExportCache, ANewNameIsOneNoFileInTheFolderNorAnEarlierEntryHas)
         QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
+    for (const char* name : {"00000009.png", "0000000a.jpg.part", "0000000b"}) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
     CExportCache cache(nullptr, CString(folder + QLatin1Char('/')));
     std::vector<QString> given;
-    for (int i = 0; i < 3; ++i) {
-        VorelGDI::CExportCacheData data;
-        cache.AssignFileName(data);
-        given.push_back(data.GetFileName().ToQString());
-    }
-    EXPECT_EQ(given, (std::vector<QString>{QStringLiteral("pic4"), QStringLiteral("pic5"), QStringLiteral("pic6")}));
+    for (int i = 0; i < 3; ++i)
+        given.push_back(cache.MakeUniqueName(9).ToQString());
+    EXPECT_EQ(given, (std::vector<QString>{QStringLiteral("0000000c"), QStringLiteral("0000000d"),
+                                           QStringLiteral("0000000e")}));
+    EXPECT_EQ(cache.MakeUniqueName(0xfffffffe).ToQString(), u"fffffffe");
+    EXPECT_EQ(cache.MakeUniqueName(0xfffffffe).ToQString(), u"ffffffff");
+    EXPECT_EQ(cache.MakeUniqueName(0xfffffffe).ToQString(), u"00000000");
+    // A name of the cache's making: eight hexadecimal digits.
+    VorelGDI::CExportCacheData data;
+    cache.AssignFileName(data);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{8}$")).match(data.GetFileName().ToQString()).hasMatch())
+        << data.GetFileName().ToQString().toStdString();
 
     // An entry that has a name keeps it.
     VorelGDI::CExportCacheData named;

@@ -470,7 +470,9 @@ TEST_F(CacheFolderTest, AResetDeletesTheDocumentsCacheFoldersOnlyWhenAsked)
         ASSERT_TRUE(QFileInfo(exportCache).isDir());
         doc.ResetContents();
         EXPECT_EQ(QFileInfo::exists(gallery), !asked);
-        EXPECT_EQ(QFileInfo::exists(exportCache), !asked);
+        // The export cache of a document never saved goes with it, asked or
+        // not (ExportCacheFolderTest keeps a saved one).
+        EXPECT_FALSE(QFileInfo::exists(exportCache));
         EXPECT_EQ(doc.GetExportCache(), nullptr);
     }
 

@@ -42,9 +42,15 @@ QByteArray TaggedPhoto()
     Exiv2::IptcData iptc;
     iptc["Iptc.Application2.Caption"] = "Boats at the quay";
     iptc["Iptc.Application2.City"] = "Kiel";
+    // A repeatable data set: each keyword stays its own item, in order.
+    for (const char* keyword : {"sea", "quay", "evening"}) {
+        Exiv2::StringValue value(keyword);
+        iptc.add(Exiv2::IptcKey("Iptc.Application2.Keywords"), &value);
+    }
     Exiv2::ExifData exif;
     exif["Exif.Image.Make"] = "Camera & Co";
     exif["Exif.Image.XResolution"] = Exiv2::URational(300, 4);
+    exif["Exif.Photo.ExposureTime"] = Exiv2::URational(1, 125);
     exif["Exif.Photo.UserComment"] = "charset=Ascii Evening light";
     image->setXmpData(xmp);
     image->setIptcData(iptc);
@@ -79,8 +85,12 @@ TEST(ReadImageMetadataTest, XmpThenIptcThenExifInTheirOwnOrder)
         {"xmp.rating", "4"},
         {"Iptc.Application2.Caption", "Boats at the quay"},
         {"Iptc.Application2.City", "Kiel"},
+        {"Iptc.Application2.Keywords", "sea"},
+        {"Iptc.Application2.Keywords", "quay"},
+        {"Iptc.Application2.Keywords", "evening"},
         {"Exif.Image.Make", "Camera & Co"},
         {"Exif.Image.XResolution", "75.00"},
+        {"Exif.Photo.ExposureTime", "0.01"},
         {"Exif.Photo.UserComment", " Evening light"},
     };
     ASSERT_EQ(read.size(), expected.size());
@@ -88,6 +98,19 @@ TEST(ReadImageMetadataTest, XmpThenIptcThenExifInTheirOwnOrder)
         EXPECT_EQ(read[i].first, expected[i].first) << i;
         EXPECT_EQ(read[i].second, expected[i].second) << i;
     }
+}
+
+// The program's own metafiles carry no XMP it can read; what exiv2 finds
+// otherwise is still listed.
+TEST(ReadImageMetadataTest, AMetafileNameReadsNoXmp)
+{
+    QTemporaryDir dir;
+    CImageTagList tags;
+    ReadImageMetadata(Write(dir, "photo.vmf", TaggedPhoto()), tags);
+    ASSERT_GT(tags.GetCount(), 0u);
+    EXPECT_EQ(tags.Find(CString(u"xmp")), nullptr);
+    EXPECT_EQ(tags.Find(CString(u"xmp.rating")), nullptr);
+    ASSERT_NE(tags.Find(CString(u"Iptc.Application2.City")), nullptr);
 }
 
 TEST(ReadImageMetadataTest, FilesWithoutMetadataOrNotPicturesAddNothing)

@@ -20,7 +20,7 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
-#include "model/resources/CAlbumImage.h"
+#include "gallery/albums/CAlbumImage.h"
 #include "model/text/TextObject.h"
 #include "platform/common/clipboard/COleDataObject.h"
 #include "platform/common/ResourceStrings.h"

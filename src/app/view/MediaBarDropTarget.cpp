@@ -5,7 +5,7 @@
 #include "model/IFilterManager.h"
 #include "model/ModelServices.h"
 #include "model/Selection.h"
-#include "model/resources/CAlbumImage.h"
+#include "gallery/albums/CAlbumImage.h"
 #include "platform/gdi/DocResource.h"
 
 namespace {

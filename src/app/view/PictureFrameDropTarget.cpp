@@ -9,7 +9,7 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
-#include "model/resources/CAlbumImage.h"
+#include "gallery/albums/CAlbumImage.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/mfc/StringFormat.h"

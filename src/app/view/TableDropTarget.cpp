@@ -9,7 +9,7 @@
 #include "document/DornelDoc.h"
 #include "model/FillBitmap.h"
 #include "model/Selection.h"
-#include "model/resources/CAlbumImage.h"
+#include "gallery/albums/CAlbumImage.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"

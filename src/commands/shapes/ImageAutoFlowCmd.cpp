@@ -43,7 +43,7 @@ bool ImageAutoFlowCmd::ReplacePicture(PictureObject* frame, int image)
     if (!filters)
         return false;
     Kernel::CPtr<VorelGDI::DocResource> resource = filters->ImportResource(
-        m_pAlbum->GetImageFileName(image), m_pDocument->GetResourceManager(), m_pAlbum->GetImageImportFlag(image));
+        m_pAlbum->GetImageFileName(unsigned(image)), m_pDocument->GetResourceManager(), m_pAlbum->GetImageImportFlag(unsigned(image)));
     if (!resource)
         return false;
     // Handing its placement on changes the object that hands it; the frame
@@ -67,7 +67,7 @@ void ImageAutoFlowCmd::Do()
     frames.VisitDocument(m_pDocument);
     ResourceVisitor used(false, false);
     used.VisitDocument(m_pDocument);
-    const int images = m_pAlbum->GetImageCount();
+    const int images = int(m_pAlbum->GetImageCount());
     const int frameCount = int(frames.Frames.size());
     DNProgress progress;
     progress.SetRange(0, std::max(frameCount, images), 1);
@@ -84,7 +84,7 @@ void ImageAutoFlowCmd::Do()
     int image = 0;
     size_t next = 0;
     while (next < frames.Frames.size() && image < images) {
-        if (isUsed(m_pAlbum->GetImageFileName(image))) {
+        if (isUsed(m_pAlbum->GetImageFileName(unsigned(image)))) {
             ++image;
             if (frameCount < images)
                 progress.Step();

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QRandomGenerator>
 #include <QDir>
 #include <QThread>
 #include <QTimer>
@@ -14,6 +16,7 @@
 
 #include "document/DornelDoc.h"
 #include "document/gallery/CExportCacheVisitorThread.h"
+#include "document/gallery/CacheFolder.h"
 #include "model/Spread.h"
 #include "model/pictures/BitmapObject.h"
 #include "platform/common/threads/VCWorkerThread.h"
@@ -28,12 +31,14 @@ CExportCache::WorkerFactory& Factory()
 }
 
 constexpr int kFirstInterval = 5000;
+constexpr int kIdleInterval = 78000;
 constexpr int kRequestInterval = 200;
 
 } // namespace
 
-CExportCache::CExportCache(DornelDoc* document, const CString& folder)
-    : m_pDocument(document), m_pVisitor(std::make_unique<CExportCacheVisitorThread>(*this)), m_strFolder(folder)
+CExportCache::CExportCache(DornelDoc* document, const CString& folder, bool keepFolder)
+    : m_pDocument(document), m_pVisitor(std::make_unique<CExportCacheVisitorThread>(*this)), m_strFolder(folder),
+      m_bKeepFolder(keepFolder)
 {
     // Background looks only where a worker draws what they find.
     QCoreApplication* application = QCoreApplication::instance();
@@ -64,6 +69,9 @@ CExportCache::~CExportCache()
         m_pWorker->WaitUntilFinished();
         m_pWorker.reset();
     }
+    // Only a folder the program made in its cache root is ever deleted.
+    if (!m_bSaved && !m_bKeepFolder && !m_strFolder.IsEmpty())
+        CacheFolder::DeleteOwned(m_strFolder);
 }
 
 void CExportCache::SetWorkerFactory(WorkerFactory factory)
@@ -87,23 +95,27 @@ void CExportCache::StartWorker()
         m_pWorker->Start();
 }
 
-void CExportCache::Hold(bool stop)
+void CExportCache::Suspend()
 {
     m_bHeld = true;
-    m_bStopped = m_bStopped || stop;
     m_pVisitor->Pause();
+}
+
+void CExportCache::AbortAll()
+{
+    Suspend();
+    m_bStopped = true;
+    SetTimerInterval(kIdleInterval);
     // Work under way is given up: what it took goes back to the queue.
-    if (stop) {
-        m_pVisitor->Abort();
-        m_pVisitor->WaitUntilFinished();
-    }
-    if (stop && m_pWorker) {
+    m_pVisitor->Abort();
+    m_pVisitor->WaitUntilFinished();
+    if (m_pWorker) {
         m_pWorker->Abort();
         m_pWorker->WaitUntilFinished();
     }
 }
 
-void CExportCache::Release()
+void CExportCache::Resume()
 {
     m_bHeld = m_bStopped = false;
     m_pVisitor->Resume();
@@ -141,19 +153,22 @@ void CExportCache::OnTimer()
     m_pVisitor->Start();
 }
 
-void CExportCache::Restart()
+void CExportCache::RestartExport()
 {
     m_bStopped = false;
     StartWorker();
 }
 
-void CExportCache::Queue(CObject* object, Spread* spread, bool requestVisit)
+void CExportCache::AddObject(CObject* object, Spread* spread, bool requestVisit)
 {
     if (!object)
         return;
     if (auto* bitmap = dynamic_cast<BitmapObject*>(object))
-        if (VorelGDI::CExportCacheData* data = bitmap->GetExportCacheData())
+        if (VorelGDI::CExportCacheData* data = bitmap->GetExportCacheData()) {
             data->SetCurrent(false);
+            if (data->GetFileName().IsEmpty())
+                AssignFileName(*data);
+        }
     if (requestVisit) {
         const auto* drawn = dynamic_cast<DrawObject*>(object);
         const Spread* visited = spread ? spread : drawn ? dynamic_cast<const Spread*>(drawn->GetSpread()) : nullptr;
@@ -171,6 +186,12 @@ void CExportCache::Queue(CObject* object, Spread* spread, bool requestVisit)
             m_pending.push_back({object, spread});
     }
     StartWorker();
+}
+
+void CExportCache::AddObjects(const std::vector<CObject*>& objects)
+{
+    for (CObject* object : objects)
+        AddObject(object, nullptr, true);
 }
 
 std::vector<CExportCache::Pending> CExportCache::GetPending() const
@@ -197,7 +218,7 @@ void CExportCache::PutBack(const Pending& pending)
         m_pending.insert(m_pending.begin(), pending);
 }
 
-void CExportCache::Forget(CObject* object)
+void CExportCache::RemoveQueued(CObject* object)
 {
     const std::lock_guard<std::mutex> lock(m_queueLock);
     std::erase_if(m_pending, [&](const Pending& pending) { return pending.object == object; });
@@ -208,22 +229,36 @@ void CExportCache::AssignFileName(VorelGDI::CExportCacheData& data)
     data.SetCachePath(m_strFolder);
     if (!data.GetFileName().IsEmpty() && VorelGDI::CExportCacheData::IsValidFileName(data.GetFileName()))
         return;
+    const std::uint32_t seed =
+        QRandomGenerator::global()->generate() + std::uint32_t(QDateTime::currentMSecsSinceEpoch());
+    data.SetFileName(MakeUniqueName(seed));
+}
+
+CString CExportCache::MakeUniqueName(std::uint32_t seed)
+{
     const std::lock_guard<std::mutex> lock(m_namesLock);
     // Listing the folder for every name made the export quadratic in its
-    // pictures.
+    // pictures: it is read once (the folder is the cache's own) and every
+    // name given since is remembered.
     if (!m_bNamesRead) {
         const QDir folder(m_strFolder.ToQString());
         for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden))
             m_takenNames.insert(file.section(QLatin1Char('.'), 0, 0));
         m_bNamesRead = true;
     }
-    for (;; ++m_nNextName) {
-        const QString name = QStringLiteral("pic%1").arg(m_nNextName);
-        if (!m_takenNames.contains(name)) {
+    QSet<QString> queued;
+    {
+        const std::lock_guard<std::mutex> pending(m_queueLock);
+        for (const Pending& item : m_pending)
+            if (auto* bitmap = dynamic_cast<BitmapObject*>(item.object))
+                if (const VorelGDI::CExportCacheData* data = bitmap->GetExportCacheData())
+                    queued.insert(data->GetFileName().ToQString());
+    }
+    for (std::uint32_t value = seed;; ++value) {
+        const QString name = QString::asprintf("%08x", value);
+        if (!m_takenNames.contains(name) && !queued.contains(name)) {
             m_takenNames.insert(name);
-            data.SetFileName(CString(name));
-            ++m_nNextName;
-            return;
+            return CString(name);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -33,8 +34,11 @@ class CExportCache
 public:
     using WorkerFactory = std::function<std::unique_ptr<VCWorkerThread>(CExportCache& cache)>;
 
-    CExportCache(DornelDoc* document, const CString& folder);
-    // Stops the worker and waits for it.
+    // keepFolder: the folder was named by a saved document, and outlives
+    // the cache.
+    CExportCache(DornelDoc* document, const CString& folder, bool keepFolder = false);
+    // Stops the worker and waits for it; deletes the folder with its files
+    // unless the document was saved with it or named it.
     ~CExportCache();
     CExportCache(const CExportCache&) = delete;
     CExportCache& operator=(const CExportCache&) = delete;
@@ -50,13 +54,16 @@ public:
     const CString& GetSecondPath() const { return m_strSecondPath; }
     void SetSecondPath(const CString& path) { m_strSecondPath = path; }
 
-    // Work held back while the document is busy; with stop, work under way
-    // is abandoned too.
-    void Hold(bool stop);
-    void Release();
-    // Work stopped for a suspension starts again (still held while
-    // suspensions remain).
-    void Restart();
+    // Work held back while the document is busy: the look-overs and the
+    // worker end at their next step.
+    void Suspend();
+    void Resume();
+    // Suspends and gives up the work under way: what it took goes back to
+    // the queue.
+    void AbortAll();
+    // Work stopped by AbortAll starts again (still held while suspensions
+    // remain).
+    void RestartExport();
     bool IsHeld() const { return m_bHeld; }
     bool IsStopped() const { return m_bStopped; }
 
@@ -90,19 +97,30 @@ public:
     // Any thread may hand work over or take it. A bitmap handed over no
     // longer counts its cached copy current. With a visit, the object's
     // spread (every page, for a master's) is looked over soon after.
-    void Queue(CObject* object, Spread* spread, bool requestVisit = false);
+    void AddObject(CObject* object, Spread* spread, bool requestVisit = false);
+    void AddObjects(const std::vector<CObject*>& objects);
     std::vector<Pending> GetPending() const;
     // Takes the oldest pending object; false when there is none.
     bool TakeNext(Pending& next);
     // Puts work taken but not done back in front.
     void PutBack(const Pending& pending);
     // Forgets a pending object (it is going away).
-    void Forget(CObject* object);
+    void RemoveQueued(CObject* object);
 
-    // Gives the data a file name of the cache's own making ("pic<n>", one
-    // no file in the folder has with any extension, nor a name given
-    // before) when it has none, and points it at the cache's folder.
+    // The document was saved with this folder (not by an autosave).
+    void MarkSaved() { m_bSaved = true; }
+    bool IsSaved() const { return m_bSaved; }
+    bool IsFolderKept() const { return m_bKeepFolder; }
+
+    // Gives the data a file name of the cache's own making (MakeUniqueName
+    // from a random seed) when it has none or one no cache could have
+    // made, and points it at the cache's folder. Names stored by earlier
+    // versions ("pic3") stay.
     void AssignFileName(VorelGDI::CExportCacheData& data);
+    // The seed as eight lower-case hexadecimal digits, counted up past
+    // every name a file in the folder has (with any extension), a queued
+    // picture has or was given before.
+    CString MakeUniqueName(std::uint32_t seed);
     // Writes the export copy (format "png" or "jpg") as the data's file in
     // the folder and records its checksum, quality and that it is current.
     // False, with the data reset, when the file cannot be written there.
@@ -123,11 +141,12 @@ private:
     std::mutex m_namesLock;
     bool m_bNamesRead = false;
     QSet<QString> m_takenNames;
-    int m_nNextName = 1;
     CString m_strFolder;
     CString m_strSecondPath;
     std::atomic<bool> m_bHeld{false};
     std::atomic<bool> m_bStopped{false};
+    bool m_bKeepFolder = false;
+    bool m_bSaved = false;
     int m_nLastNotice = -1;
     CObject* m_pLastNoticeObject = nullptr;
 };

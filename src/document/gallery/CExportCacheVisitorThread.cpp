@@ -184,6 +184,6 @@ int CExportCacheVisitorThread::VisitBitmapObject(BitmapObject* object)
 
 void CExportCacheVisitorThread::Refresh(BitmapObject* object)
 {
-    m_cache.Queue(object, nullptr);
+    m_cache.AddObject(object, nullptr);
     ++m_nRefreshed;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include "platform/mfc/CString.h"
 
 class CImageTagList;
@@ -9,3 +11,5 @@ class CImageTagList;
 // cannot be read, or is over the metadata reader's size limit, adds
 // nothing.
 void ReadImageMetadata(const CString& path, CImageTagList& tags);
+// The same for the file's bytes, read already.
+void ReadImageMetadata(const CString& path, const QByteArray& file, CImageTagList& tags);

@@ -1,5 +1,7 @@
 #include "platform/common/VCFileSystem.h"
 
+#include <cstdio>
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -349,5 +351,26 @@ bool VCFileSystem::DefragmentFileSystem()
     }
     m_file.close();
     Reset();
+    return OpenFileSystem(path, false);
+}
+
+bool VCFileSystem::RenameFileSystem(const CString& path)
+{
+    if (!m_file.isOpen())
+        return false;
+    const QString from = m_file.fileName();
+    const QString to = path.ToQString();
+    if (from == to)
+        return true;
+    if (!CloseFileSystem()) {
+        OpenFileSystem(CString(from), false);
+        return false;
+    }
+    // QFile::rename refuses to replace a file; rename(2) replaces it in one
+    // step.
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        OpenFileSystem(CString(from), false);
+        return false;
+    }
     return OpenFileSystem(path, false);
 }

@@ -64,6 +64,11 @@ public:
     // place of the old file, then reopens it. False, with the old container
     // still open and unchanged, when that fails.
     bool DefragmentFileSystem();
+    // Closes the container (writing its directory), moves its file to the
+    // path, replacing whatever is there, and opens it there. False, with
+    // the container open where it was, when the move fails.
+    bool RenameFileSystem(const CString& path);
+    CString GetPath() const { return CString(m_file.fileName()); }
 
     static constexpr int kHeaderSize = 32;
     static constexpr int kEntrySize = 24;

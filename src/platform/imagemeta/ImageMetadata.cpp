@@ -1,47 +1,16 @@
 #include "platform/imagemeta/ImageMetadata.h"
 #include "platform/imagemeta/JpegSegments.h"
 
+#include <QFile>
 #include <QtEndian>
 
-// exiv2 0.27 still names std::auto_ptr in its headers.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-#include <exiv2/exiv2.hpp>
-#pragma GCC diagnostic pop
-
-#include <mutex>
+#include "platform/imagemeta/Exiv2Image.h"
 
 namespace ImageMeta {
 
 namespace {
 
 constexpr double kMaxResolution = 1000000;
-
-void Quiet()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); });
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-// Reads the file's metadata; null when exiv2 refuses it.
-Exiv2::Image::AutoPtr Open(const QByteArray& file)
-{
-    Quiet();
-    if (file.isEmpty() || file.size() > ImageMetadata::MaxFileSize)
-        return Exiv2::Image::AutoPtr();
-    try {
-        Exiv2::Image::AutoPtr image =
-            Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(file.constData()), long(file.size()));
-        if (image.get())
-            image->readMetadata();
-        return image;
-    } catch (...) {
-        return Exiv2::Image::AutoPtr();
-    }
-}
-#pragma GCC diagnostic pop
 
 bool Rational(const Exiv2::ExifData& exif, const char* key, double& value)
 {
@@ -69,10 +38,19 @@ QByteArray JpegResources(const QByteArray& file)
 
 } // namespace
 
+bool ImageMetadata::ReadFile(const QString& path, QByteArray& file)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > MaxFileSize)
+        return false;
+    file = in.readAll();
+    return in.error() == QFileDevice::NoError;
+}
+
 bool ImageMetadata::ReadResolution(const QByteArray& file, Resolution& resolution)
 {
     try {
-        const auto image = Open(file);
+        const auto image = Exiv2Image::Open(file);
         if (!image.get())
             return false;
         const Exiv2::ExifData& exif = image->exifData();
@@ -104,7 +82,7 @@ QByteArray ImageMetadata::ReadImageResources(const QByteArray& file)
     if (JpegSegments::IsJpeg(file))
         return JpegResources(file);
     try {
-        const auto image = Open(file);
+        const auto image = Exiv2Image::Open(file);
         if (!image.get())
             return QByteArray();
         const Exiv2::ExifData& exif = image->exifData();
@@ -119,35 +97,6 @@ QByteArray ImageMetadata::ReadImageResources(const QByteArray& file)
         return block;
     } catch (...) {
         return QByteArray();
-    }
-}
-
-void ImageMetadata::ReadItems(const QByteArray& file, Items& items)
-{
-    try {
-        const auto image = Open(file);
-        if (!image.get())
-            return;
-        const auto text = [](const std::string& value) { return QString::fromStdString(value); };
-        const Exiv2::XmpData& xmp = image->xmpData();
-        for (const Exiv2::Xmpdatum& datum : xmp) {
-            if (datum.key() == "Xmp.dc.subject")
-                for (long i = 0; i < datum.count(); ++i)
-                    items.emplace_back(QStringLiteral("xmp"), text(datum.toString(i)));
-        }
-        const auto rating = xmp.findKey(Exiv2::XmpKey("Xmp.xmp.Rating"));
-        if (rating != xmp.end() && rating->count() > 0)
-            items.emplace_back(QStringLiteral("xmp.rating"), QString::number(int(rating->toLong(0))));
-        for (const Exiv2::Iptcdatum& datum : image->iptcData())
-            items.emplace_back(text(datum.key()), text(datum.toString()));
-        for (const Exiv2::Exifdatum& datum : image->exifData()) {
-            const Exiv2::TypeId type = datum.typeId();
-            if ((type == Exiv2::unsignedRational || type == Exiv2::signedRational) && datum.count() > 0)
-                items.emplace_back(text(datum.key()), QString::asprintf("%.2f", double(datum.toFloat(0))));
-            else
-                items.emplace_back(text(datum.key()), text(datum.toString()));
-        }
-    } catch (...) {
     }
 }
 

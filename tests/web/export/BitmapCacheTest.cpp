@@ -92,7 +92,7 @@ public:
     // Hands the picture to the cache and lets a worker draw what is queued.
     void QueueAndDraw(CExportCacheThread& worker)
     {
-        Document().UseExportCache().Queue(m_pPicture, FirstPage());
+        Document().UseExportCache().AddObject(m_pPicture, FirstPage());
         ASSERT_TRUE(worker.Start());
         ASSERT_TRUE(worker.WaitUntilFinished(60000));
     }
@@ -216,7 +216,7 @@ TEST(BitmapCacheTest, TheWorkerDrawsAQueuedPictureAheadOfTheExport)
     // Handed over without its page, it is found on the page that holds it.
     CachedPhotoSite unplaced;
     CExportCacheThread other(unplaced.Document().UseExportCache());
-    unplaced.Document().UseExportCache().Queue(unplaced.Picture(), nullptr);
+    unplaced.Document().UseExportCache().AddObject(unplaced.Picture(), nullptr);
     ASSERT_TRUE(other.Start());
     ASSERT_TRUE(other.WaitUntilFinished(60000));
     EXPECT_EQ(other.GetDrawnCount(), 1);
@@ -237,14 +237,14 @@ TEST(BitmapCacheTest, TheWorkerLeavesWorkItCannotDoUntouched)
     const Case cases[] = {
         {"the cache is held",
          [](CachedPhotoSite& site, CExportCacheThread& worker) {
-             site.Document().UseExportCache().Hold(false);
+             site.Document().UseExportCache().Suspend();
              site.QueueAndDraw(worker);
          },
          1},
         {"stopped while the documents are busy",
          [](CachedPhotoSite& site, CExportCacheThread& worker) {
              const std::lock_guard<DocumentWorkLock::Mutex> busy(DocumentWorkLock::GetMutex());
-             site.Document().UseExportCache().Queue(site.Picture(), site.FirstPage());
+             site.Document().UseExportCache().AddObject(site.Picture(), site.FirstPage());
              ASSERT_TRUE(worker.Start());
              worker.Abort();
              ASSERT_TRUE(worker.WaitUntilFinished(60000));
@@ -253,7 +253,7 @@ TEST(BitmapCacheTest, TheWorkerLeavesWorkItCannotDoUntouched)
         {"the picture was taken off its page",
          [](CachedPhotoSite& site, CExportCacheThread& worker) {
              BitmapObject* picture = site.Picture();
-             site.Document().UseExportCache().Queue(picture, site.FirstPage());
+             site.Document().UseExportCache().AddObject(picture, site.FirstPage());
              picture->Unlink();
              ASSERT_TRUE(worker.Start());
              ASSERT_TRUE(worker.WaitUntilFinished(60000));
@@ -263,7 +263,7 @@ TEST(BitmapCacheTest, TheWorkerLeavesWorkItCannotDoUntouched)
         {"the picture was deleted",
          [](CachedPhotoSite& site, CExportCacheThread& worker) {
              BitmapObject* picture = site.Picture();
-             site.Document().UseExportCache().Queue(picture, site.FirstPage());
+             site.Document().UseExportCache().AddObject(picture, site.FirstPage());
              picture->Unlink();
              delete picture;
              ASSERT_TRUE(worker.Start());
@@ -388,14 +388,14 @@ TEST(BitmapCacheTest, TheVisitorKeepsRequestsWhileHeldOrStopped)
     TempDir out;
     site.Publish(out);
     CExportCache& cache = site.Document().UseExportCache();
-    cache.Hold(false);
+    cache.Suspend();
     cache.RequestVisit(2, site.FirstPage());
     RunVisitorPass(cache);
     EXPECT_EQ(cache.GetTimerInterval(), 5000);
     EXPECT_TRUE(cache.GetVisitor().HasPendingRequests());
     EXPECT_TRUE(cache.GetPending().empty());
 
-    cache.Release();
+    cache.Resume();
     {
         const std::lock_guard<DocumentWorkLock::Mutex> busy(DocumentWorkLock::GetMutex());
         ASSERT_TRUE(cache.GetVisitor().Start());

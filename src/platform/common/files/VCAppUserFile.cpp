@@ -35,3 +35,29 @@ CString VCAppUserFile::GetUserRegFolder(const CString& section, const CString& v
     folder.replace(u'\\', u'/');
     return CString(QDir::cleanPath(folder));
 }
+
+CString VCAppUserFile::GetUserDataFolderName()
+{
+    return CString(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                   QStringLiteral("/tessary"));
+}
+
+CString VCAppUserFile::GetUserRegDataFolder(const CString& section, const CString& valueName,
+                                            const CString& defaultRelative)
+{
+    QString folder = defaultRelative.ToQString();
+    if (VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0)) {
+        const CString named = registry->GetString(section, valueName);
+        if (!named.IsEmpty())
+            folder = named.ToQString();
+    }
+    folder.replace(u'\\', u'/');
+    if (QDir::isRelativePath(folder))
+        folder = GetUserDataFolderName().ToQString() + u'/' + folder;
+    return CString(QDir::cleanPath(folder));
+}
+
+bool VCAppUserFile::CopyNewFiles(const CString&, const CString&)
+{
+    return true;
+}

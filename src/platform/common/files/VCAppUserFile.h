@@ -22,4 +22,14 @@ public:
     // defaultRelative under the user's folder. It is not created here.
     static CString GetUserRegFolder(const CString& section, const CString& valueName,
                                     const CString& defaultRelative);
+
+    // The user's data folder of the program (under the XDG data folder),
+    // without a trailing separator, and a folder in it that a registry
+    // value may name elsewhere, as above. Neither is created here.
+    static CString GetUserDataFolderName();
+    static CString GetUserRegDataFolder(const CString& section, const CString& valueName,
+                                        const CString& defaultRelative);
+    // Copies files installed with the program for that folder into the
+    // user's; the program installs none, so nothing is copied.
+    static bool CopyNewFiles(const CString& section, const CString& valueName);
 };

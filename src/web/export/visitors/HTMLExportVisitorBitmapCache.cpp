@@ -142,7 +142,7 @@ void HTMLExportVisitor::WriteCachedBitmap(BitmapObject* bitmap)
         return;
     if (!m_pExporter->GetOutputPath(drawn, file) ||
         !KeepDrawnFile(*cache, cached, drawn, file, entry.quality, entry.sourceTime))
-        store.Queue(bitmap, dynamic_cast<Spread*>(object->GetSpread()));
+        store.AddObject(bitmap, dynamic_cast<Spread*>(object->GetSpread()));
 }
 
 bool HTMLExportVisitor::WriteBitmapToCache(BitmapObject* bitmap)

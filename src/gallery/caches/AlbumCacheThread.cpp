@@ -1,0 +1,110 @@
+#include "gallery/caches/AlbumCacheThread.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+#include "gallery/albums/CImageTagList.h"
+#include "gallery/albums/ReadImageMetadata.h"
+#include "gallery/caches/AlbumCache.h"
+#include "gallery/caches/ThumbnailDecode.h"
+#include "platform/imagemeta/ImageMetadata.h"
+#include "platform/kernel/CBaseBitmap.h"
+
+
+AlbumCacheThread::~AlbumCacheThread()
+{
+    Stop();
+}
+
+void AlbumCacheThread::Request(const CString& path)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (std::find(m_queue.begin(), m_queue.end(), path) == m_queue.end())
+        m_queue.push_back(path);
+    // The run clears m_bRunning under the lock as it finds the queue empty,
+    // so a path queued here is never left behind by a run that is ending.
+    if (!m_bStopped && !m_bRunning) {
+        m_bRunning = true;
+        WaitUntilFinished();
+        Start();
+    }
+}
+
+void AlbumCacheThread::Prioritise(const CString& path)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    const auto it = std::find(m_queue.begin(), m_queue.end(), path);
+    if (it == m_queue.end())
+        return;
+    m_queue.erase(it);
+    m_queue.push_front(path);
+}
+
+bool AlbumCacheThread::IsQueued(const CString& path) const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return std::find(m_queue.begin(), m_queue.end(), path) != m_queue.end();
+}
+
+std::size_t AlbumCacheThread::GetQueueLength() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_queue.size();
+}
+
+void AlbumCacheThread::Stop()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_bStopped = true;
+    }
+    Abort();
+    WaitUntilFinished();
+}
+
+void AlbumCacheThread::Execute()
+{
+    struct Ended
+    {
+        AlbumCacheThread& thread;
+        ~Ended()
+        {
+            std::lock_guard<std::mutex> guard(thread.m_lock);
+            thread.m_bRunning = false;
+        }
+    } ended{*this};
+    struct Flush
+    {
+        AlbumCache& cache;
+        ~Flush() { cache.FlushIndex(); }
+    } flush{m_cache};
+    while (!IsStopRequested()) {
+        CString path;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (m_queue.empty()) {
+                m_bRunning = false;
+                return;
+            }
+            path = m_queue.front();
+            m_queue.pop_front();
+        }
+        // Read once for the picture and its metadata.
+        QByteArray file;
+        if (!ImageMeta::ImageMetadata::ReadFile(path.ToQString(), file))
+            continue;
+        const QImage preview =
+            ThumbnailDecode::Read(file, AlbumCache::kThumbnailSize, [](const QSize& size) {
+                const CSize fitted = Kernel::CBaseBitmap::GetThumbnailSize(
+                    CSize(size.width(), size.height()), CSize(AlbumCache::kThumbnailSize, AlbumCache::kThumbnailSize));
+                return QSize(fitted.cx, fitted.cy);
+            });
+        if (preview.isNull())
+            continue;
+        CImageTagList tags;
+        ReadImageMetadata(path, file, tags);
+        if (!IsStopRequested())
+            m_cache.StoreThumbnail(path, preview, tags);
+    }
+}

@@ -1,0 +1,93 @@
+// The Media Bar on the road: shown in the studio's bottom field, a new
+// album made with New Album, a photo added to it through Add Image and the
+// real file dialog, its thumbnail in the strip; after quitting and starting
+// again the album and its photo are still there.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "RoadDriver.h"
+#include "RoadFixture.h"
+#include "RoadSteps.h"
+#include "support/TempDir.h"
+
+using road::ChoosePictureFile;
+using road::WriteRoadSiteIn;
+
+namespace {
+
+const QString kBar = QStringLiteral("CMediaBar");
+
+// Pixels of the strip close to the photo's red.
+int RedPixels(const QImage& image)
+{
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 180 && qGreen(pixel) < 80 && qBlue(pixel) < 80)
+                ++red;
+        }
+    return red;
+}
+
+// The strip's red once the album cache has made the thumbnail on its thread.
+int RedInStrip(RoadProgram& program)
+{
+    int red = 0;
+    for (int tries = 0; tries < 20 && red < 200; ++tries) {
+        program.Settle(300);
+        program.GrabView();
+        const QRect strip = program.ControlRect(31166, kBar);
+        if (!strip.isEmpty())
+            red = RedPixels(ScreenPart(program, strip));
+    }
+    return red;
+}
+
+} // namespace
+
+TEST(RoadMediaBar, AnAlbumMadeWithNewAlbumKeepsItsPhotoAcrossARestart)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = WriteRoadSiteIn(dir);
+    const QString home = dir.File(QStringLiteral("home"));
+    const QString photo = dir.File(QStringLiteral("harbour.jpg"));
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(qRgb(220, 20, 20));
+    ASSERT_TRUE(image.save(photo, "JPEG", 90));
+
+    RunOnTheHomeAndExit(display, home, fixture, [&](RoadProgram& program) {
+        ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road")).isEmpty());
+        QRect strip;
+        for (int tries = 0; tries < 20 && strip.isEmpty(); ++tries) {
+            road::SettledView(program);
+            strip = program.ControlRect(31166, kBar);
+        }
+        ASSERT_FALSE(strip.isEmpty()) << "the studio's bottom field shows the Media Bar";
+        EXPECT_EQ(RedPixels(ScreenPart(program, strip)), 0);
+
+        ASSERT_TRUE(program.ClickControl(31173, kBar)) << "New Album";
+        const QString dialog = program.WaitForWindow(QStringLiteral("^New Album$"));
+        ASSERT_FALSE(dialog.isEmpty()) << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("ctrl+a")}));
+        ASSERT_TRUE(program.Type(dialog, QStringLiteral("Harbour Trip")));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^New Album$"))) << "OK makes the album";
+
+        program.GrabView();
+        ASSERT_TRUE(program.ClickControl(31127, kBar)) << "Add Image";
+        ChoosePictureFile(program, photo, "Add Image asks for pictures");
+        EXPECT_GE(RedInStrip(program), 200) << "the photo's thumbnail shows in the strip";
+    });
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/XDG_DATA_HOME/tessary/albums/Harbour Trip.alb")))
+        << "the album is written at exit";
+    RunOnTheHomeAndExit(display, home, fixture, [&](RoadProgram& program) {
+        ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road")).isEmpty());
+        EXPECT_GE(RedInStrip(program), 200) << "the next start shows the album and its photo";
+    });
+}
