@@ -133,7 +133,7 @@ std::vector<CGDIFont::PlacedGlyph> CGDIFont::LayOutGlyphs(const QPointF& origin,
 {
     std::vector<PlacedGlyph> glyphs;
     PlaceGlyphs(origin, text, advances, count, glyphIndexes, rises, [&](std::uint32_t glyph, const QTransform& place) {
-        glyphs.push_back({m_face->GetGlyphPath(glyph), place});
+        glyphs.push_back({m_face->GetGlyphPath(glyph), place, glyph});
     });
     return glyphs;
 }

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -88,6 +89,7 @@ public:
     {
         QPainterPath outline;
         QTransform place;
+        std::uint32_t glyph = 0;
     };
     std::vector<PlacedGlyph> LayOutGlyphs(const QPointF& origin, const CString& text, const int* advances,
                                           int count, bool glyphIndexes, const int* rises = nullptr) const;
