@@ -488,22 +488,30 @@ QImage PrintEngine::SheetPicture(int sheet, int dpi, const VorelGDI::CDrawModeSe
         VorelGDI::CRenderContextStack rc(image, dpi);
         rc.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
         rc.SetPrinterDC(true);
-        rc.SetRCFlag(kSuppressImagesFlag, printInfo.GetSuppressImages() || (m_pChoices && m_pChoices->suppressOn));
-        rc.SetRCFlag(kSeparateFlag, plate != nullptr);
-        if (plate)
-            rc.PushImageAdjustments(*plate);
-        const CRect printable = m_pPaginator->GetPrintableRect();
-        const bool clipped = !printable.IsRectEmpty();
-        if (clipped)
-            rc.PushClipArea(printable);
-        const bool selectionOnly = m_pChoices && m_pChoices->rangeType == VCPrintChoices::RangeSelection;
-        DrawSheet(rc, sheet, m_pPaginator->GetSheet(sheet), selectionOnly ? GetPrintSelection() : nullptr);
-        if (clipped)
-            rc.PopClipArea();
-        if (plate)
-            rc.PopImageAdjustments();
+        DrawPlateOfSheet(rc, sheet, plate);
     }
     return image;
+}
+
+void PrintEngine::DrawPlateOfSheet(VorelGDI::CRenderContextStack& rc, int sheet,
+                                   const VorelGDI::CDrawModeSeparation* plate)
+{
+    const DNDocPrintInfo& printInfo = *GetPrintDocument()->GetPrintInfo();
+    rc.SetRCFlag(kSuppressImagesFlag, printInfo.GetSuppressImages() || (m_pChoices && m_pChoices->suppressOn));
+    rc.SetRCFlag(kSeparateFlag, plate != nullptr);
+    // The plate's draw mode colours every pen and brush pushed after it.
+    if (plate)
+        rc.PushImageAdjustments(*plate);
+    const CRect printable = m_pPaginator->GetPrintableRect();
+    const bool clipped = !printable.IsRectEmpty();
+    if (clipped)
+        rc.PushClipArea(printable);
+    const bool selectionOnly = m_pChoices && m_pChoices->rangeType == VCPrintChoices::RangeSelection;
+    DrawSheet(rc, sheet, m_pPaginator->GetSheet(sheet), selectionOnly ? GetPrintSelection() : nullptr);
+    if (clipped)
+        rc.PopClipArea();
+    if (plate)
+        rc.PopImageAdjustments();
 }
 
 bool PrintEngine::DrawSheetOnDevice(int sheet, const VorelGDI::CDrawModeSeparation* plate)
@@ -518,23 +526,11 @@ bool PrintEngine::DrawSheetOnDevice(int sheet, const VorelGDI::CDrawModeSeparati
     if (!rc.Attach(*painter))
         return false;
     rc.StartPage();
-    rc.SetRCFlag(kSuppressImagesFlag, printInfo.GetSuppressImages() || m_pChoices->suppressOn);
-    rc.SetRCFlag(kSeparateFlag, plate != nullptr);
     const int imageOption = printInfo.GetStripImage() ? 1 : printInfo.GetMaskImage() ? 2 : 0;
-    const int transparentRes = printInfo.GetTransparentRes() > 0 ? printInfo.GetTransparentRes() : m_pDevice->GetResolution();
+    const int transparentRes =
+        printInfo.GetTransparentRes() > 0 ? printInfo.GetTransparentRes() : m_pDevice->GetResolution();
     rc.SetTransparentOptions(transparentRes, false, printInfo.GetPolyClipTrans(), imageOption);
-    if (plate)
-        rc.PushDrawMode(*plate);
-    const CRect printable = m_pPaginator->GetPrintableRect();
-    const bool clipped = !printable.IsRectEmpty();
-    if (clipped)
-        rc.PushClipArea(printable);
-    const bool selectionOnly = m_pChoices->rangeType == VCPrintChoices::RangeSelection;
-    DrawSheet(rc, sheet, m_pPaginator->GetSheet(sheet), selectionOnly ? GetPrintSelection() : nullptr);
-    if (clipped)
-        rc.PopClipArea();
-    if (plate)
-        rc.PopDrawMode();
+    DrawPlateOfSheet(rc, sheet, plate);
     rc.Detach();
     return true;
 }

@@ -166,6 +166,8 @@ private:
     // device takes them and the settings do not ask for one picture, else
     // as a picture of the sheet. The plate's draw mode colours it, if any.
     bool DrawSheetOnDevice(int sheet, const VorelGDI::CDrawModeSeparation* plate);
+    // The sheet with its options and printable clip, through the plate.
+    void DrawPlateOfSheet(VorelGDI::CRenderContextStack& rc, int sheet, const VorelGDI::CDrawModeSeparation* plate);
     // Message 61702 after the progress has gone.
     void JobCouldNotStart();
     // False when the device failed; the error flag ends the loop.
