@@ -19,6 +19,7 @@
 #include "print/IPrintProgress.h"
 #include "print/PrintEngine.h"
 #include "support/TempDir.h"
+#include "support/web/AttackStrings.h"
 
 namespace {
 
@@ -147,6 +148,30 @@ TEST(PrintSeparations, APlateNamedLikeAFolderStaysBesideTheChosenFile)
     EXPECT_EQ(files.size(), 3) << files.join(u' ').toStdString();
     for (const QString& file : files)
         EXPECT_FALSE(file.contains(u'/')) << file.toStdString();
+}
+
+TEST(PrintSeparations, EveryAttackStringAsAPlatesNameStaysInTheChosenFolder)
+{
+    const QStringList attacks = AttackStrings();
+    ASSERT_FALSE(attacks.isEmpty());
+    SquaresDocument squares(1);
+    PlatePrinter engine(squares.doc);
+    TempDir root;
+    const QString folder = root.File(QStringLiteral("chosen"));
+    QDir().mkpath(folder);
+    VCPrintChoices choices = ToPdf(folder + QStringLiteral("/Report.pdf"));
+    choices.printTo = VCPrintChoices::ToFilePerSeparation;
+    DWORD colour = 1;
+    for (const QString& name : attacks)
+        choices.separations.push_back({CString(name), CDrawModeSeparation::Spot, colour++});
+    VCPrinter printer = Printer(kA4W, kA4H);
+    ASSERT_EQ(engine.Print(choices, printer), PrintEngine::Done);
+    // Nothing outside the chosen folder, and a file for each plate in it.
+    EXPECT_EQ(QDir(root.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("chosen")});
+    const QStringList files = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    EXPECT_EQ(files.size(), attacks.size()) << files.join(u'\n').toStdString();
+    for (const QString& file : files)
+        EXPECT_TRUE(QFileInfo(folder + u'/' + file).isFile()) << file.toStdString();
 }
 
 TEST(DrawModes, ASeparationDrawsItsInkAsGreyAndTheCounterNotesColours)

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include "../model/shapes/ShapeTestSupport.h"
+#include "PrintJobSupport.h"
 #include "PrintTestSupport.h"
 #include "TestPrintServer.h"
 #include "model/Layer.h"
@@ -28,14 +29,11 @@
 #include "support/InkedPixels.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
+#include "support/web/AttackStrings.h"
 #include "support/document/TextSiteDocument.h"
 
 namespace {
 
-constexpr int kLetterW = 612000;
-constexpr int kLetterH = 792000;
-constexpr double kA4W = 595.2756;
-constexpr double kA4H = 841.8898;
 const QString kQueue = QStringLiteral("tessary-file");
 
 // Three pages of words, pictures and tables, on Letter paper.
@@ -172,4 +170,36 @@ TEST(RealPrinter, AJobThroughTheTestsOwnPrintServerKeepsItsPagesVectorsAndWords)
         const QImage a = coarse(printed), b = coarse(editor);
         EXPECT_GE(InkedMatchingShare(a, b, a.rect()), 0.97);
     }
+}
+
+TEST(RealPrinter, TheJobIsNamedByTheDocumentsTitleWhateverItHolds)
+{
+    if (!FreshProcess::IsChild()) {
+        FreshProcess::Run(QStringLiteral("cups"));
+        return;
+    }
+    const QStringList attacks = AttackStrings();
+    ASSERT_FALSE(attacks.isEmpty());
+    TestPrintServer server;
+    ASSERT_TRUE(server.IsRunning()) << server.GetLog().toStdString();
+    ScopedEnvironment cups("CUPS_SERVER", server.GetSocket().toUtf8());
+    ASSERT_TRUE(server.AddFileQueue(kQueue)) << server.GetLog().toStdString();
+    QStringList titles;
+    for (const QString& title : attacks) {
+        SquaresDocument squares(1);
+        squares.doc.SetTitle(CString(title));
+        QueuePrinter engine(squares.doc);
+        VCPrintChoices choices;
+        choices.printerName = CString(kQueue);
+        VCPrinter printer = Printer(kA4W, kA4H);
+        ASSERT_EQ(engine.Print(choices, printer), PrintEngine::Done) << title.toStdString();
+        ASSERT_TRUE(server.WaitUntilIdle()) << server.GetLog().toStdString();
+        // The job's name is the title's first 31 characters, as it stands.
+        titles << title.left(31);
+    }
+    // The server writes a job's record once it is idle.
+    const QDeadlineTimer deadline(20000);
+    while (server.JobNames().size() < titles.size() && !deadline.hasExpired())
+        QThread::msleep(100);
+    EXPECT_EQ(server.JobNames().join(u'\n').toStdString(), titles.join(u'\n').toStdString());
 }

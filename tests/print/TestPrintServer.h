@@ -39,7 +39,7 @@ public:
                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         m_strSocket = root + QStringLiteral("/cups.sock");
         WriteAll(root + QStringLiteral("/cupsd.conf"),
-                 QStringLiteral("Listen %1\nLogLevel info\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
+                 QStringLiteral("Listen %1\nLogLevel info\nDirtyCleanInterval 0\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
                                 "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
                                 "<Location /admin>\nOrder allow,deny\nAllow all\n</Location>\n"
                                 "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
@@ -124,9 +124,25 @@ public:
         }
         return false;
     }
-    // The page log's lines: one per job at least, with the job's name as
-    // the client sent it.
-    QString GetPageLog() const { return QString::fromUtf8(ReadAll(m_Root.File(QStringLiteral("logs/page_log")))); }
+    // The names of the jobs the server holds, oldest first, as the client
+    // sent them: each job's control file holds its attributes in IPP's
+    // encoding, the name as a length and the bytes after "job-name".
+    QStringList JobNames() const
+    {
+        QStringList names;
+        QDir spool(m_Root.File(QStringLiteral("spool")));
+        for (const QString& control : spool.entryList({QStringLiteral("c*")}, QDir::Files, QDir::Name)) {
+            const QByteArray bytes = ReadAll(spool.filePath(control));
+            const QByteArray key("job-name");
+            const qsizetype at = bytes.indexOf(key);
+            if (at < 0 || at + key.size() + 2 > bytes.size())
+                continue;
+            const qsizetype start = at + key.size() + 2;
+            const int length = (quint8(bytes[start - 2]) << 8) | quint8(bytes[start - 1]);
+            names << QString::fromUtf8(bytes.mid(start, length));
+        }
+        return names;
+    }
 
     // Runs a client of the server; true when it succeeded.
     bool Run(const QString& program, const QStringList& arguments, QString* output = nullptr)
