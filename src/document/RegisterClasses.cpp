@@ -12,6 +12,7 @@
 #include "document/clipboard/ClipboardObjectDuplicator.h"
 #include "document/clipboard/DornelDataSource.h"
 #include "document/PageNumberFormat.h"
+#include "document/print/BrevantPrintInfo.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "document/web/DocAsset.h"
 #include "document/web/CRSSFeeds.h"
@@ -81,6 +82,8 @@ void RegisterDocumentClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(DocAsset));
     CRuntimeClass::Register(RUNTIME_CLASS(DNDocPrintInfo));
     DNDocPrintInfo::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(BrevantPrintInfo));
+    BrevantPrintInfo::GetAttributeTable();
     // Duplicates of site objects go the way a paste reads them.
     IObjectDuplicator::Install(&ClipboardObjectDuplicator::Instance());
     EffectsVisitor::InstallSchemeMatchQuery(&ShowsServicePagesInScheme);
