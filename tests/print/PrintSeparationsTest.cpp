@@ -58,8 +58,7 @@ std::vector<VCPrintChoices::Plate> ProcessPlates()
             {CString(u"Black"), CDrawModeSeparation::Black, 0}};
 }
 
-// The darkest grey around the centre of the page, where the square is; 255
-// where there is no ink.
+// The darkest grey on the page, 255 for a page without ink.
 int DarkestGrey(const QString& file)
 {
     const std::unique_ptr<PdfDocument> pdf = ReadPdf(file);
@@ -67,8 +66,8 @@ int DarkestGrey(const QString& file)
         return -1;
     const QImage page = pdf->RenderPage(1, 24, 1 << 20).convertToFormat(QImage::Format_RGB32);
     int darkest = 255;
-    for (int y = page.height() * 2 / 5; y < page.height() * 3 / 5; ++y)
-        for (int x = page.width() * 2 / 5; x < page.width() * 3 / 5; ++x)
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
             darkest = std::min(darkest, qGray(page.pixel(x, y)));
     return darkest;
 }
