@@ -4,6 +4,8 @@
 // its configuration, spool and socket there, taking file devices. A queue
 // writes each job to a file unchanged: Debian's daemon has no filters of
 // its own, so the queue's one filter copies the job through.
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -50,6 +52,14 @@ public:
                                        "ErrorLog %1/logs/error_log\nAccessLog %1/logs/access_log\n"
                                        "PageLog %1/logs/page_log\n")
                             .arg(root);
+        // Run by a user, the daemon and its filters stay that user.
+        if (::getuid() != 0) {
+            const passwd* user = ::getpwuid(::getuid());
+            const group* own = ::getgrgid(::getgid());
+            if (user && own)
+                files += QStringLiteral("User %1\nGroup %2\n")
+                             .arg(QString::fromLocal8Bit(user->pw_name), QString::fromLocal8Bit(own->gr_name));
+        }
         WriteAll(root + QStringLiteral("/cups-files.conf"), files.toUtf8());
         m_Daemon.setProgram(QStringLiteral("/usr/sbin/cupsd"));
         m_Daemon.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/cupsd.conf"),
