@@ -18,6 +18,7 @@
 #include "platform/common/files/VCFFSummaryInfo.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/common/printing/VCPrintDevice.h"
+#include "platform/common/printing/VCPrinter.h"
 #include "platform/gdi/colour/CCMYK_Mapper.h"
 #include "platform/gdi/render/CDrawModeSeparation.h"
 #include "platform/gdi/render/CPrinterRC.h"
@@ -622,7 +623,9 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
     m_strChosenName.Empty();
     if (choices.printTo != VCPrintChoices::ToPrinter) {
         CString name;
-        if (!AskPrintFileName(name, false, false)) {
+        // A PostScript printer's file is offered as PostScript.
+        const auto* named = dynamic_cast<const VCPrinter*>(&printer);
+        if (!AskPrintFileName(name, named && named->IsPostscript(), false)) {
             m_pChoices = nullptr;
             return Cancelled;
         }
