@@ -4,8 +4,6 @@
 
 #include <QPainter>
 
-#include "platform/gdi/bitmaps/IImageAdjustments.h"
-
 namespace VorelGDI {
 
 CPrinterRC::CPrinterRC(int dpi) : CRenderContextStack(dpi)
@@ -48,16 +46,6 @@ void CPrinterRC::SetTransparentOptions(int resolution, bool, bool polyClip, int 
     m_nTransparentRes = std::max(resolution, 1);
     m_bPolyClip = polyClip;
     m_nImageOption = std::clamp(imageOption, 0, 2);
-}
-
-void CPrinterRC::PushDrawMode(const IImageAdjustments& mode)
-{
-    PushImageAdjustments(mode);
-}
-
-void CPrinterRC::PopDrawMode()
-{
-    PopImageAdjustments();
 }
 
 } // namespace VorelGDI

@@ -6,8 +6,6 @@ class QPainter;
 
 namespace VorelGDI {
 
-class IImageAdjustments;
-
 // A render context on a printer's page: it draws with the painter the print
 // device began on its paged device, so paths reach the printer as vectors
 // and composed text as glyphs of its fonts. What a page cannot carry (soft
@@ -56,10 +54,6 @@ public:
     // Pictures of 32 bits go to the device as 24 (no alpha of their own).
     void Set24BitDibs(bool dibs) { m_b24BitDibs = dibs; }
     bool Get24BitDibs() const { return m_b24BitDibs; }
-
-    // A separation's draw mode changes every colour drawn until its pop.
-    void PushDrawMode(const IImageAdjustments& mode);
-    void PopDrawMode();
 
 private:
     int m_nRCMode = 0;
