@@ -7,6 +7,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -65,6 +66,8 @@ public:
         m_Daemon.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/cupsd.conf"),
                                QStringLiteral("-s"), root + QStringLiteral("/cups-files.conf")});
         m_Daemon.setProcessChannelMode(QProcess::MergedChannels);
+        // A test that dies takes its server with it.
+        m_Daemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_Daemon.start();
         if (!m_Daemon.waitForStarted(10000))
             return;
