@@ -4,12 +4,15 @@
 
 #include <memory>
 
+#include <QRegularExpression>
+
 
 #include "document/DornelDoc.h"
 #include "document/print/BrevantPrintInfo.h"
 #include "model/docmodel/DocModelSingle.h"
 #include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/properties/VCPropertyXml.h"
+#include "platform/kernel/IPropHandler.h"
 #include "support/RoundTrip.h"
 #include "support/TempDir.h"
 
@@ -109,4 +112,28 @@ TEST(BrevantPrintInfo, ADocumentKeepsAChangedProfileInBothForms)
     const std::unique_ptr<DornelDoc> read = DornelDoc::LoadCompoundFile(CString(compound));
     ASSERT_TRUE(read);
     EXPECT_EQ(Text(*read->GetPrintServiceInfo()), Text(changed));
+}
+
+TEST(BrevantPrintInfo, AMissingOutputTypeReadsEmptyOnlyWhenDefaultsAreAsked)
+{
+    BrevantPrintInfo profile = Changed();
+    VCClassPropertySession write(nullptr, false, false);
+    write.GetRoot()->PutObject("BrevantPrintInfo", &profile);
+    QString xml = QString::fromUtf8(VCPropertyXml::Write(*write.GetRoot()));
+    const qsizetype before = xml.size();
+    xml.remove(QRegularExpression(QStringLiteral("<value key=\"OutputType\"[^<]*</value>")));
+    ASSERT_LT(xml.size(), before);
+    for (const bool defaults : {true, false}) {
+        SCOPED_TRACE(defaults ? "defaults asked" : "no defaults");
+        VCClassPropertySession read(nullptr, false, defaults);
+        VCPropertyXml::Read(xml.toUtf8(), *read.GetRoot());
+        IPropHandler* handler = nullptr;
+        ASSERT_TRUE(read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(BrevantPrintInfo)));
+        const std::unique_ptr<BrevantPrintInfo> taken(dynamic_cast<BrevantPrintInfo*>(handler));
+        ASSERT_TRUE(taken);
+        // Asked for defaults, a missing string is empty; otherwise the
+        // profile keeps the one it had.
+        EXPECT_EQ(taken->m_strOutputType.ToQString(), defaults ? QString() : QStringLiteral("PDF"));
+        EXPECT_EQ(taken->m_strProfileName, profile.m_strProfileName);
+    }
 }
