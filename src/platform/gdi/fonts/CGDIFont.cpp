@@ -117,6 +117,14 @@ QPainterPath CGDIFont::LayOut(const QPointF& origin, const CString& text, const 
                                      [&](std::uint32_t glyph, const QTransform& place) {
                                          path.addPath(place.map(m_face->GetGlyphPath(glyph)));
                                      });
+    path.addPath(Bars(origin, width));
+    return path;
+}
+
+QPainterPath CGDIFont::Bars(const QPointF& origin, double width) const
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     auto bar = [&](int position, int thickness) {
         path.addRect(QRectF(origin.x(), origin.y() - position, width, thickness));
     };

@@ -95,6 +95,9 @@ public:
                                           int count, bool glyphIndexes, const int* rises = nullptr) const;
     // Whether LayOut adds underline or strike-out bars.
     bool HasBars() const { return m_logFont.lfUnderline || m_logFont.lfStrikeOut; }
+    // The logical font's bars over a run of that width from the origin on
+    // the baseline; empty without bars or width.
+    QPainterPath Bars(const QPointF& origin, double width) const;
 
 private:
     QTransform PlaceAt(double x, double y) const;

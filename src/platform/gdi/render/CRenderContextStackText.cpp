@@ -41,17 +41,8 @@ void CRenderContextStack::ExtTextOut(const POINT& point, const CString& text, co
     const Paint& brush = m_brushStack.back();
     const Paint& pen = m_penStack.back();
     bool clipped = (options & TextClipped) && clip;
-    if (HasActiveMesh() || font.HasBars() || m_bRecordsShapes) {
-        const QPainterPath path = font.LayOut(origin, text, advances, count, glyphIndexes, rise);
-        if (clipped)
-            PushClipArea(*clip);
-        PaintPath(path, &brush, &pen);
-        if (clipped)
-            PopClipArea();
-        return;
-    }
-    if (m_bTextAsGlyphs && m_pAttachedPainter && !brush.none && !brush.gradient && !brush.mask && pen.none &&
-        !m_clipStack.back().mask) {
+    if (m_bTextAsGlyphs && m_pAttachedPainter && !HasActiveMesh() && !m_bRecordsShapes && !brush.none &&
+        !brush.gradient && !brush.mask && pen.none && !m_clipStack.back().mask) {
         const QRawFont raw = font.GetFace().GetRawFont();
         const QTransform& device = GetQDeviceTransform();
         if (raw.isValid() && device.isInvertible()) {
@@ -81,11 +72,26 @@ void CRenderContextStack::ExtTextOut(const POINT& point, const CString& text, co
                 painter.setPen(brush.colour);
                 painter.drawGlyphRun(QPointF(0, 0), run);
                 painter.restore();
+                if (font.HasBars()) {
+                    double width = 0;
+                    for (int i = 0; i < text.GetLength(); ++i)
+                        width += advances && i < count ? advances[i] : 0;
+                    PaintPath(font.Bars(origin, width), &brush, nullptr);
+                }
             }
             if (clipped)
                 PopClipArea();
             return;
         }
+    }
+    if (HasActiveMesh() || font.HasBars() || m_bRecordsShapes) {
+        const QPainterPath path = font.LayOut(origin, text, advances, count, glyphIndexes, rise);
+        if (clipped)
+            PushClipArea(*clip);
+        PaintPath(path, &brush, &pen);
+        if (clipped)
+            PopClipArea();
+        return;
     }
     // The rasteriser slows with the number of edges on a scanline, so the
     // fill goes in pieces whose pixels no other piece touches: the pixels
