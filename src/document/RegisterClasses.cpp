@@ -1,6 +1,7 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
+#include "document/book/Chapter.h"
 #include "document/ole/DornelCntrItem.h"
 #include "document/ole/OleObject.h"
 #include "document/designgallery/GalleryCategory.h"
@@ -77,6 +78,7 @@ void RegisterDocumentClasses()
     DornelCntrItem::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DocSignature));
     CRuntimeClass::Register(RUNTIME_CLASS(PageNumberFormat));
+    CRuntimeClass::Register(RUNTIME_CLASS(Chapter));
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDataSource));
     CRuntimeClass::Register(RUNTIME_CLASS(AutoCorrectTable));
     CRuntimeClass::Register(RUNTIME_CLASS(DocAsset));
