@@ -2,6 +2,7 @@
 // and the document archive of "contents", field by field, with what older
 // schemas hold.
 #include "document/DornelDoc.h"
+#include "document/print/BrevantPrintInfo.h"
 #include "model/links/ECommConfigInfo.h"
 #include "document/web/CRSSFeeds.h"
 #include "document/print/DNDocPrintInfo.h"
@@ -504,9 +505,10 @@ void DornelDoc::ExchangeCompoundObjects(CArchive& ar, int schema)
         GetObjectStyleSheet();
         ExchangeOwnedObject(ar, m_pObjectStyleSheet, true);
     }
-    // The print-service profile.
+    // The print-service profile; files written before it was kept hold the
+    // null object, which leaves a new document's.
     if (schema >= 16)
-        ExchangeAbsentObject(ar);
+        ExchangeOwnedObject(ar, m_pPrintServiceInfo, true);
 }
 
 void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)

@@ -3,6 +3,7 @@
 #include "document/web/CRSSFeeds.h"
 #include "model/themegraphics/ThemeGraphicMgr.h"
 #include "model/webinfo/HtmlIdAllocator.h"
+#include "document/print/BrevantPrintInfo.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "document/DocFillTableSolid.h"
 #include "document/TableFormats.h"
@@ -538,6 +539,15 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
         // Whether the desktop keyring holds the password; never the password.
         {u"WebSiteFTPInfoSAVEPASSWORD", K::Account, 0, nullptr, KeyWhen::FtpInDocument, {}, nullptr, nullptr, nullptr,
          &AccountFlag<&CFTPInfo::IsSavePassword, &CFTPInfo::SetSavePassword>::key},
+        {u"BrevantPrintInfo", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) {
+             WriteObjectProperty(fork, u"BrevantPrintInfo", d.m_pPrintServiceInfo.get());
+         },
+         [](DornelDoc& d, IClassProperty* fork) {
+             bool found = false;
+             if (auto profile = Kernel::Props::ReadOwnedObject<BrevantPrintInfo>(fork, u"BrevantPrintInfo", found))
+                 d.m_pPrintServiceInfo = std::move(profile);
+         }},
         {u"CurrentDocPrintInfo", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
          [](DornelDoc& d, IClassProperty* fork) { WriteObjectProperty(fork, u"CurrentDocPrintInfo", d.m_pPrintInfo.get()); },
          [](DornelDoc& d, IClassProperty* fork) {
@@ -1392,6 +1402,7 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     // Copied, not swapped: the settings stay this document's.
     m_pAttributes->CopyFrom(*loaded.m_pAttributes);
     std::swap(m_pBookmarks, loaded.m_pBookmarks);
+    std::swap(m_pPrintServiceInfo, loaded.m_pPrintServiceInfo);
     std::swap(m_pThemeGraphics, loaded.m_pThemeGraphics);
     if (m_pThemeGraphics)
         m_pThemeGraphics->SetDocument(this);

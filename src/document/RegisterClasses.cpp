@@ -1,6 +1,7 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
+#include "document/book/Chapter.h"
 #include "document/ole/DornelCntrItem.h"
 #include "document/ole/OleObject.h"
 #include "document/designgallery/GalleryCategory.h"
@@ -12,6 +13,7 @@
 #include "document/clipboard/ClipboardObjectDuplicator.h"
 #include "document/clipboard/DornelDataSource.h"
 #include "document/PageNumberFormat.h"
+#include "document/print/BrevantPrintInfo.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "document/web/DocAsset.h"
 #include "document/web/CRSSFeeds.h"
@@ -76,11 +78,14 @@ void RegisterDocumentClasses()
     DornelCntrItem::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DocSignature));
     CRuntimeClass::Register(RUNTIME_CLASS(PageNumberFormat));
+    CRuntimeClass::Register(RUNTIME_CLASS(Chapter));
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDataSource));
     CRuntimeClass::Register(RUNTIME_CLASS(AutoCorrectTable));
     CRuntimeClass::Register(RUNTIME_CLASS(DocAsset));
     CRuntimeClass::Register(RUNTIME_CLASS(DNDocPrintInfo));
     DNDocPrintInfo::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(BrevantPrintInfo));
+    BrevantPrintInfo::GetAttributeTable();
     // Duplicates of site objects go the way a paste reads them.
     IObjectDuplicator::Install(&ClipboardObjectDuplicator::Instance());
     EffectsVisitor::InstallSchemeMatchQuery(&ShowsServicePagesInScheme);

@@ -154,7 +154,11 @@ void Page::DrawPage(VorelGDI::CRenderContextStack& context, const ColourScheme* 
 void Page::DrawPaper(VorelGDI::CRenderContextStack& context, const ColourScheme* scheme, const CRect& rect)
 {
     const CRect paper = rect.IsRectEmpty() ? m_Rect : rect;
-    if (AppSetting(u"Pasteboard Show Shadow", true)) {
+    // The shadow sets the page off the pasteboard on screen; printed, it
+    // would be black ink beside the page.
+    const int mode = context.GetDrawMode();
+    const bool printing = mode == VorelGDI::CRenderContext::DrawModePrint || mode == 3;
+    if (!printing && AppSetting(u"Pasteboard Show Shadow", true)) {
         const CSize offset = context.DPtoLP(CSize(kShadowPixels, kShadowPixels));
         CRect shadow = paper;
         shadow.OffsetRect(offset.cx, offset.cy);

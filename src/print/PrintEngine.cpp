@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 
 #include "document/DornelDoc.h"
 #include "document/print/DNDocPrintInfo.h"
@@ -16,6 +17,10 @@
 #include "platform/common/files/VCFFSummaryInfo.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/common/printing/VCPrintDevice.h"
+#include "platform/common/printing/VCPrinter.h"
+#include "platform/gdi/colour/CCMYK_Mapper.h"
+#include "platform/gdi/render/CDrawModeSeparation.h"
+#include "platform/gdi/render/CPrinterRC.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CWinApp.h"
@@ -39,8 +44,11 @@ constexpr UINT kIdsFileExtension = 61509;
 constexpr UINT kIdsFileName = 61510;
 constexpr UINT kIdsFileFilter = 61511;
 constexpr UINT kIdsFileCaption = 61512;
-// The render-context flag that leaves pictures out.
+// The render-context flags: separations on, pictures left out.
+constexpr DWORD kSeparateFlag = 2;
 constexpr DWORD kSuppressImagesFlag = 4;
+// Longest part of a file title a document's name may give.
+constexpr int kLongestNamePart = 100;
 
 } // namespace
 
@@ -226,6 +234,17 @@ CString PrintEngine::SanitizeFileName(const CString& text)
     return CString(clean);
 }
 
+CString PrintEngine::FileNamePart(const CString& text)
+{
+    QString part = text.ToQString().left(kLongestNamePart);
+    for (QChar& c : part)
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            c = u'_';
+    if (part.isEmpty() || part == u"." || part == u"..")
+        part = QStringLiteral("_");
+    return CString(part);
+}
+
 void PrintEngine::PrepareOutputName(int printTo, PrintJobInfo& job, int sheet, const CString& separation,
                                     CString& name, bool setOutput)
 {
@@ -243,8 +262,10 @@ void PrintEngine::PrepareOutputName(int printTo, PrintJobInfo& job, int sheet, c
         // Only the title is cleaned: the folder stays as the user chose it.
         CString title =
             SanitizeFileName(FormatResource(kIdsSheetFileName, FileTitleOf(name), std::min(first, last)));
+        // The separation's name is the document's: it stays one part of
+        // the title, so the file stays beside the chosen one.
         if (printTo == VCPrintChoices::ToFilePerSeparation)
-            title = SanitizeFileName(FormatResource(kIdsSeparationFileName, title, separation));
+            title = SanitizeFileName(FormatResource(kIdsSeparationFileName, title, FileNamePart(separation)));
         name = WithFileTitle(name, title);
     }
     job.outputName = name;
@@ -396,6 +417,7 @@ CManualDuplexPrinterStore& PrintEngine::GetManualDuplexStore()
 
 int PrintEngine::TurnOver()
 {
+    m_bJobOpen = false;
     if (!m_pDevice->EndDoc()) {
         m_bError = true;
         return Failed;
@@ -422,13 +444,24 @@ void PrintEngine::ShowMessage(UINT stringId)
         app->DoMessageBox(LoadResString(stringId), MB_OK | MB_ICONWARNING, stringId);
 }
 
-bool PrintEngine::StartJob(int sheet)
+bool PrintEngine::StartJob(int sheet, const CString& separation)
 {
     // Each job's name comes from the one chosen for the whole print.
     CString name = m_strChosenName;
-    PrepareOutputName(m_pChoices->printTo, m_Job, sheet, CString(), name, true);
+    PrepareOutputName(m_pChoices->printTo, m_Job, sheet, separation, name, true);
+    // A file of a sheet or plate goes beside the chosen one, or nowhere.
+    if (m_pChoices->printTo != VCPrintChoices::ToPrinter && !m_strChosenName.IsEmpty() &&
+        QFileInfo(name.ToQString()).absolutePath() != QFileInfo(m_strChosenName.ToQString()).absolutePath())
+        return false;
     const CSize paper = m_pPaginator->GetPaperSize();
-    return m_pDevice->StartDoc(m_Job.documentName, m_Job.outputFile, CSize(paper.cx / 1000, paper.cy / 1000));
+    m_bJobOpen =
+        m_pDevice->StartDoc(m_Job.documentName, m_Job.outputFile, CSize(paper.cx / 1000, paper.cy / 1000));
+    return m_bJobOpen;
+}
+
+void PrintEngine::DeviceFailed()
+{
+    m_bError = true;
 }
 
 void PrintEngine::JobCouldNotStart()
@@ -438,7 +471,7 @@ void PrintEngine::JobCouldNotStart()
     ShowMessage(kIdsCouldNotStart);
 }
 
-QImage PrintEngine::SheetPicture(int sheet, int dpi)
+QImage PrintEngine::SheetPicture(int sheet, int dpi, const VorelGDI::CDrawModeSeparation* plate)
 {
     const DNDocPrintInfo& printInfo = *GetPrintDocument()->GetPrintInfo();
     // The whole paper at the sheet resolution, white, drawn from its
@@ -455,58 +488,96 @@ QImage PrintEngine::SheetPicture(int sheet, int dpi)
         VorelGDI::CRenderContextStack rc(image, dpi);
         rc.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
         rc.SetPrinterDC(true);
-        rc.SetRCFlag(kSuppressImagesFlag, printInfo.GetSuppressImages());
-        const CRect printable = m_pPaginator->GetPrintableRect();
-        const bool clipped = !printable.IsRectEmpty();
-        if (clipped)
-            rc.PushClipArea(printable);
-        const bool selectionOnly = m_pChoices->rangeType == VCPrintChoices::RangeSelection;
-        DrawSheet(rc, sheet, m_pPaginator->GetSheet(sheet), selectionOnly ? GetPrintSelection() : nullptr);
-        if (clipped)
-            rc.PopClipArea();
+        DrawPlateOfSheet(rc, sheet, plate);
     }
     return image;
 }
 
+void PrintEngine::DrawPlateOfSheet(VorelGDI::CRenderContextStack& rc, int sheet,
+                                   const VorelGDI::CDrawModeSeparation* plate)
+{
+    const DNDocPrintInfo& printInfo = *GetPrintDocument()->GetPrintInfo();
+    rc.SetRCFlag(kSuppressImagesFlag, printInfo.GetSuppressImages() || (m_pChoices && m_pChoices->suppressOn));
+    rc.SetRCFlag(kSeparateFlag, plate != nullptr);
+    // The plate's draw mode colours every pen and brush pushed after it.
+    if (plate)
+        rc.PushImageAdjustments(*plate);
+    const CRect printable = m_pPaginator->GetPrintableRect();
+    const bool clipped = !printable.IsRectEmpty();
+    if (clipped)
+        rc.PushClipArea(printable);
+    const bool selectionOnly = m_pChoices && m_pChoices->rangeType == VCPrintChoices::RangeSelection;
+    DrawSheet(rc, sheet, m_pPaginator->GetSheet(sheet), selectionOnly ? GetPrintSelection() : nullptr);
+    if (clipped)
+        rc.PopClipArea();
+    if (plate)
+        rc.PopImageAdjustments();
+}
+
+bool PrintEngine::DrawSheetOnDevice(int sheet, const VorelGDI::CDrawModeSeparation* plate)
+{
+    const DNDocPrintInfo& printInfo = *GetPrintDocument()->GetPrintInfo();
+    QPainter* painter = printInfo.GetAllAsBitmap() ? nullptr : m_pDevice->GetPagePainter();
+    if (!painter) {
+        const QImage image = SheetPicture(sheet, GetSheetResolution(printInfo), plate);
+        return !image.isNull() && m_pDevice->DrawSheet(image);
+    }
+    VorelGDI::CPrinterRC rc(m_pDevice->GetResolution());
+    if (!rc.Attach(*painter))
+        return false;
+    rc.StartPage();
+    const int imageOption = printInfo.GetStripImage() ? 1 : printInfo.GetMaskImage() ? 2 : 0;
+    const int transparentRes =
+        printInfo.GetTransparentRes() > 0 ? printInfo.GetTransparentRes() : m_pDevice->GetResolution();
+    rc.SetTransparentOptions(transparentRes, false, printInfo.GetPolyClipTrans(), imageOption);
+    DrawPlateOfSheet(rc, sheet, plate);
+    rc.Detach();
+    return true;
+}
+
 bool PrintEngine::PrintSheet(int sheet)
 {
-    DornelDoc* document = GetPrintDocument();
-    const DNDocPrintInfo& printInfo = *document->GetPrintInfo();
-    if (m_bNewJobDue) {
-        m_bNewJobDue = false;
-        if (!StartJob(sheet)) {
-            JobCouldNotStart();
-            return false;
+    const int printTo = m_pChoices->printTo;
+    const int plates = m_Plates.empty() ? 1 : int(m_Plates.size());
+    const unsigned sheets = unsigned(m_pPaginator->GetSheetCount());
+    for (int s = 0; s < plates && !m_bError; ++s) {
+        const VorelGDI::CDrawModeSeparation* plate = m_Plates.empty() ? nullptr : m_Plates[size_t(s)].get();
+        const CString plateName = plate ? m_pChoices->separations[size_t(s)].name : CString();
+        if (m_bNewJobDue) {
+            m_bNewJobDue = false;
+            if (!StartJob(sheet, plateName)) {
+                JobCouldNotStart();
+                return false;
+            }
+        }
+        if (m_pProgress) {
+            m_pProgress->SetProgress(plate ? FormatResource(kIdsSeparationPage, unsigned(s + 1), unsigned(plates),
+                                                            unsigned(sheet + 1), sheets)
+                                           : FormatResource(kIdsPage, unsigned(sheet + 1), sheets));
+            QString destination =
+                FormatResource(m_Job.destinationMessage, m_Job.destination).ToQString().trimmed();
+            m_pProgress->SetDestination(CString(destination.right(35)));
+        }
+        if (!m_pDevice->StartPage() || !DrawSheetOnDevice(sheet, plate) || !m_pDevice->EndPage()) {
+            DeviceFailed();
+            break;
+        }
+        if (m_pProgress && !m_pProgress->Continue()) {
+            m_bCancelled = true;
+            m_bError = true;
+            break;
+        }
+        if (printTo == VCPrintChoices::ToFilePerSeparation) {
+            m_bJobOpen = false;
+            if (!m_pDevice->EndDoc())
+                DeviceFailed();
+            m_bNewJobDue = true;
         }
     }
-    if (m_pProgress) {
-        m_pProgress->SetProgress(
-            FormatResource(kIdsPage, unsigned(sheet + 1), unsigned(m_pPaginator->GetSheetCount())));
-        QString destination =
-            FormatResource(m_Job.destinationMessage, m_Job.destination).ToQString().trimmed();
-        m_pProgress->SetDestination(CString(destination.right(35)));
-    }
-    if (!m_pDevice->StartPage()) {
-        m_bError = true;
-        return true;
-    }
-    const QImage image = SheetPicture(sheet, GetSheetResolution(printInfo));
-    if (image.isNull()) {
-        m_bError = true;
-        return true;
-    }
-    if (!m_pDevice->DrawSheet(image) || !m_pDevice->EndPage()) {
-        m_bError = true;
-        return true;
-    }
-    if (m_pProgress && !m_pProgress->Continue()) {
-        m_bError = true;
-        return true;
-    }
-    if (m_pChoices->printTo == VCPrintChoices::ToFilePerSheet ||
-        m_pChoices->printTo == VCPrintChoices::ToFilePerSeparation) {
+    if (printTo == VCPrintChoices::ToFilePerSheet && !m_bError) {
+        m_bJobOpen = false;
         if (!m_pDevice->EndDoc())
-            m_bError = true;
+            DeviceFailed();
         m_bNewJobDue = true;
     }
     return true;
@@ -551,7 +622,9 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
     m_strChosenName.Empty();
     if (choices.printTo != VCPrintChoices::ToPrinter) {
         CString name;
-        if (!AskPrintFileName(name, false, false)) {
+        // A PostScript printer's file is offered as PostScript.
+        const auto* named = dynamic_cast<const VCPrinter*>(&printer);
+        if (!AskPrintFileName(name, named && named->IsPostscript(), false)) {
             m_pChoices = nullptr;
             return Cancelled;
         }
@@ -570,6 +643,9 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
     m_pDuplex = duplex;
     device->SetCopies(copies.driverCopies);
     device->SetCollate(copies.driverCollate);
+    // Pages are measured in pixels of the sheet resolution, at which
+    // whatever the page cannot carry is flattened.
+    device->SetResolution(GetSheetResolution(*document->GetPrintInfo()));
     m_pDevice = device.get();
 
     m_pProgress = CreateProgress();
@@ -583,28 +659,36 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
         manualDuplex ? BuildManualDuplexOrder(sheets, copies.loops, copies.programCollates,
                                               {duplex->m_nFace, duplex->m_nOrder})
                      : BuildSheetOrder(sheets, copies.loops, choices.parity, choices.reverse);
+    // The plates, each through the program's CMYK conversion; the process
+    // plates leave the spot colours to their own plates.
+    m_Plates.clear();
+    std::vector<DWORD> spots;
+    for (const VCPrintChoices::Plate& plate : choices.separations)
+        if (plate.kind == VorelGDI::CDrawModeSeparation::Spot)
+            spots.push_back(plate.colour);
+    for (const VCPrintChoices::Plate& plate : choices.separations)
+        m_Plates.push_back(std::make_unique<VorelGDI::CDrawModeSeparation>(
+            VorelGDI::CDrawModeSeparation::Plate(std::clamp(plate.kind, 0, 4)), VorelGDI::CCMYK_Mapper::Instance(),
+            plate.colour, spots));
     int result = Done;
     m_bError = false;
+    m_bCancelled = false;
+    m_bJobOpen = false;
     m_bNewJobDue = true;
     m_FirstSheet = QImage();
-    bool started = false;
-    bool jobOpen = false;
     for (int entry : order) {
         if (m_bError)
             break;
         if (m_bNewJobDue && choices.printTo != VCPrintChoices::ToFilePerSeparation) {
             m_bNewJobDue = false;
-            if (!StartJob(entry)) {
+            if (!StartJob(entry, CString())) {
                 JobCouldNotStart();
                 result = Failed;
                 m_bError = true;
                 break;
             }
-            started = true;
-            jobOpen = true;
         }
         if (entry == kTurnOver) {
-            jobOpen = false;
             result = TurnOver();
             if (result != Done)
                 break;
@@ -613,7 +697,7 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
             QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
             blank.fill(Qt::white);
             if (!device->StartPage() || !device->DrawSheet(blank) || !device->EndPage())
-                m_bError = true;
+                DeviceFailed();
         } else if (entry >= 0) {
             // What the turn-over prompt shows of the stack.
             if (manualDuplex && m_FirstSheet.isNull())
@@ -624,14 +708,22 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
             }
         }
     }
+    // A page or job the device refused is a failure the dialog shows
+    // again; the user's cancel is not.
+    if (m_bError && !m_bCancelled && result == Done)
+        result = Failed;
     if (m_bError) {
-        if (started && jobOpen)
+        if (m_bJobOpen)
             device->AbortDoc();
-    } else if (jobOpen &&
-               (choices.printTo == VCPrintChoices::ToPrinter || choices.printTo == VCPrintChoices::ToFile)) {
-        if (!device->EndDoc())
+    } else if (m_bJobOpen) {
+        if (!device->EndDoc()) {
             device->AbortDoc();
+            if (result == Done)
+                result = Failed;
+        }
     }
+    m_bJobOpen = false;
+    m_Plates.clear();
     m_FirstSheet = QImage();
     m_pProgress.reset();
     m_pDevice = nullptr;

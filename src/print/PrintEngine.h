@@ -24,6 +24,7 @@ class VCBasePrinter;
 class VCPrintDevice;
 
 namespace VorelGDI {
+class CDrawModeSeparation;
 class CRenderContextStack;
 }
 
@@ -76,6 +77,10 @@ public:
     // A comma before anything but a space becomes a space; "[", "]" and ","
     // go.
     static CString SanitizeFileName(const CString& text);
+    // A name from the document (a separation's colour name) as one part of
+    // a file title: no folder separators or control characters, never "."
+    // or "..", and short enough for a file name.
+    static CString FileNamePart(const CString& text);
     // The job's output file for print-to mode 1 to 3 (the chosen name, per
     // sheet, per sheet and separation); mode 0 with setOutput clears it.
     void PrepareOutputName(int printTo, PrintJobInfo& job, int sheet, const CString& separation,
@@ -111,6 +116,7 @@ public:
 
     static constexpr UINT kIdsCouldNotStart = 61702;
     static constexpr UINT kIdsPage = 4666;
+    static constexpr UINT kIdsSeparationPage = 4669;
     static constexpr UINT kIdsSheetFileName = 4671;
     static constexpr UINT kIdsSeparationFileName = 4670;
 
@@ -153,13 +159,21 @@ private:
     // (none: one side only), Cancelled, or DuplexDeclined.
     int FindManualDuplexRecord(const VCPrintChoices& choices, const CString& printerName,
                                const CManualDuplexPrinterSettings*& record);
-    bool StartJob(int sheet);
+    bool StartJob(int sheet, const CString& separation);
+    // The device failed: the loop ends and the job answers Failed.
+    void DeviceFailed();
+    // Draws the sheet on the device's page: as vectors and glyphs when the
+    // device takes them and the settings do not ask for one picture, else
+    // as a picture of the sheet. The plate's draw mode colours it, if any.
+    bool DrawSheetOnDevice(int sheet, const VorelGDI::CDrawModeSeparation* plate);
+    // The sheet with its options and printable clip, through the plate.
+    void DrawPlateOfSheet(VorelGDI::CRenderContextStack& rc, int sheet, const VorelGDI::CDrawModeSeparation* plate);
     // Message 61702 after the progress has gone.
     void JobCouldNotStart();
     // False when the device failed; the error flag ends the loop.
     bool PrintSheet(int sheet);
     // The whole paper of a sheet at the sheet resolution, white.
-    QImage SheetPicture(int sheet, int dpi);
+    QImage SheetPicture(int sheet, int dpi, const VorelGDI::CDrawModeSeparation* plate = nullptr);
     // The end of the first pass: Cancelled when the backs are not printed,
     // Failed when the job would not end, else Done.
     int TurnOver();
@@ -177,4 +191,10 @@ private:
     CString m_strChosenName;
     bool m_bNewJobDue = false;
     bool m_bError = false;
+    // The user cancelled in the progress: the loop ends, the job answers
+    // Done.
+    bool m_bCancelled = false;
+    bool m_bJobOpen = false;
+    // The plates of the choices' separations; none for the composite.
+    std::vector<std::unique_ptr<VorelGDI::CDrawModeSeparation>> m_Plates;
 };

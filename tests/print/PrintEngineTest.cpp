@@ -19,6 +19,7 @@
 #include "platform/common/printing/VCPrintDevice.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/pdfimport/PdfDocument.h"
+#include "platform/ui/services/FileDialogService.h"
 #include "platform/ui/services/VCQtPrintDevice.h"
 #include "print/CManualDuplexPrinterSettings.h"
 #include "print/CManualDuplexPrinterStore.h"
@@ -511,5 +512,25 @@ TEST(PrintEngine, AManualDuplexJobEndsAfterTheFrontsAndPrintsTheBacksOnceTurned)
         const std::unique_ptr<PdfDocument> all = ReadPdf(fronts);
         ASSERT_NE(all, nullptr);
         EXPECT_EQ(all->GetPageCount(), 3);
+    }
+}
+
+TEST(PrintEngine, APostScriptPrintersFileIsOfferedAsPostScript)
+{
+    for (const bool postscript : {true, false}) {
+        SCOPED_TRACE(postscript ? "PostScript" : "other");
+        SquaresDocument squares(1);
+        DocumentPrinter engine(squares.doc);
+        TempDir folder;
+        ScriptedFileDialogs files;
+        files.AnswerPath(CString(folder.File(QStringLiteral("out.pdf"))));
+        VCPrintChoices choices = ToPdf(QString());
+        VCPrinter printer = Printer(kA4W, kA4H);
+        printer.SetPostscript(postscript);
+        ASSERT_EQ(engine.Print(choices, printer), PrintEngine::Done);
+        ASSERT_EQ(files.GetAsked().size(), 1u);
+        const std::vector<VCFileDialog::Filter>& filters = files.GetAsked().front().GetFilters();
+        ASSERT_FALSE(filters.empty());
+        EXPECT_EQ(filters.front().description == CString(u"Postscript"), postscript);
     }
 }

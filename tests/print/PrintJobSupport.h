@@ -18,8 +18,33 @@
 #include "model/shapes/PolyCurveObject.h"
 #include "platform/common/printing/VCPrintChoices.h"
 #include "platform/pdfimport/PdfDocument.h"
+#include "print/IPrintProgress.h"
 
 namespace {
+
+// A progress that cancels once it has seen that many sheets (0: never)
+// and hands its progress lines to the list given, if any.
+class CountingProgress : public IPrintProgress
+{
+public:
+    explicit CountingProgress(int cancelAfter, std::vector<QString>* texts = nullptr)
+        : m_nLeft(cancelAfter), m_pTexts(texts)
+    {
+    }
+    void SetDocumentName(const CString&) override {}
+    void SetPrinterName(const CString&) override {}
+    void SetDestination(const CString&) override {}
+    void SetProgress(const CString& text) override
+    {
+        if (m_pTexts)
+            m_pTexts->push_back(text.ToQString());
+    }
+    bool Continue() override { return m_nLeft == 0 || --m_nLeft > 0; }
+
+private:
+    int m_nLeft;
+    std::vector<QString>* m_pTexts;
+};
 
 constexpr int kA5W = 297638;
 constexpr int kA5H = 420945;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
 
 // What the user chose in the print dialog, as printing reads it: the
 // printer, where the output goes, copies and their order, and the pages.
@@ -69,4 +70,19 @@ struct VCPrintChoices
         DuplexLongEdge = 3
     };
     int duplexMode = DuplexNone;
+
+    // A printing plate: each sheet prints once per plate, its colours as
+    // the grey of the plate's ink. Kinds 0 to 3 are cyan, magenta, yellow
+    // and black; 4 a spot colour (the colour word, 0x00BBGGRR).
+    struct Plate
+    {
+        CString name;
+        int kind = 0;
+        DWORD colour = 0;
+    };
+    // No plate prints the composite.
+    std::vector<Plate> separations;
+    // The render context's flags: separations on (2), pictures left out (4).
+    bool separateOn = false;
+    bool suppressOn = false;
 };

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CString.h"
 
@@ -37,6 +39,13 @@ public:
     virtual bool StartPage() = 0;
     // The sheet's picture covers the whole paper.
     virtual bool DrawSheet(const QImage& sheet) = 0;
+    // The painter on the current page of a device that takes vectors and
+    // text, with the paper's corner at its origin in device pixels; null
+    // for one that takes pictures only, or outside a job.
+    virtual QPainter* GetPagePainter() { return nullptr; }
+    // Device pixels per inch of the page painter; set before StartDoc.
+    virtual int GetResolution() const { return 72; }
+    virtual void SetResolution(int) {}
     virtual bool EndPage() = 0;
     virtual bool EndDoc() = 0;
     virtual void AbortDoc() = 0;

@@ -24,6 +24,17 @@ public:
     // round with the paper (left becomes top).
     void SwitchOrientation() override;
     bool GetIsMonochrome() const { return m_bMonochrome; }
+    // Where the printer's jobs go, as the progress names it: its port (the
+    // print system's name for it), else the printer's name.
+    CString GetPortName() const { return m_strPort.IsEmpty() ? m_strName : m_strPort; }
+    void SetPortName(const CString& port) { m_strPort = port; }
+    // The printer's language is PostScript (print-to-file then offers .ps).
+    bool IsPostscript() const { return m_bPostscript; }
+    void SetPostscript(bool postscript) { m_bPostscript = postscript; }
+    // A printer that only writes files (Qt's PDF printer): a job needs an
+    // output file.
+    bool IsFilePrinter() const { return m_bFilePrinter; }
+    void SetFilePrinter(bool file) { m_bFilePrinter = file; }
     bool IsLandscape() const { return m_dPaperWidth > m_dPaperHeight; }
 
     // The paper's width and height at the given units per inch, rounded to
@@ -42,4 +53,7 @@ private:
     double m_dMarginRight = 0;
     double m_dMarginBottom = 0;
     bool m_bMonochrome = false;
+    CString m_strPort;
+    bool m_bPostscript = false;
+    bool m_bFilePrinter = false;
 };

@@ -117,6 +117,14 @@ QPainterPath CGDIFont::LayOut(const QPointF& origin, const CString& text, const 
                                      [&](std::uint32_t glyph, const QTransform& place) {
                                          path.addPath(place.map(m_face->GetGlyphPath(glyph)));
                                      });
+    path.addPath(Bars(origin, width));
+    return path;
+}
+
+QPainterPath CGDIFont::Bars(const QPointF& origin, double width) const
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     auto bar = [&](int position, int thickness) {
         path.addRect(QRectF(origin.x(), origin.y() - position, width, thickness));
     };
@@ -133,7 +141,7 @@ std::vector<CGDIFont::PlacedGlyph> CGDIFont::LayOutGlyphs(const QPointF& origin,
 {
     std::vector<PlacedGlyph> glyphs;
     PlaceGlyphs(origin, text, advances, count, glyphIndexes, rises, [&](std::uint32_t glyph, const QTransform& place) {
-        glyphs.push_back({m_face->GetGlyphPath(glyph), place});
+        glyphs.push_back({m_face->GetGlyphPath(glyph), place, glyph});
     });
     return glyphs;
 }

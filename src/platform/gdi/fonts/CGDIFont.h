@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -88,11 +89,15 @@ public:
     {
         QPainterPath outline;
         QTransform place;
+        std::uint32_t glyph = 0;
     };
     std::vector<PlacedGlyph> LayOutGlyphs(const QPointF& origin, const CString& text, const int* advances,
                                           int count, bool glyphIndexes, const int* rises = nullptr) const;
     // Whether LayOut adds underline or strike-out bars.
     bool HasBars() const { return m_logFont.lfUnderline || m_logFont.lfStrikeOut; }
+    // The logical font's bars over a run of that width from the origin on
+    // the baseline; empty without bars or width.
+    QPainterPath Bars(const QPointF& origin, double width) const;
 
 private:
     QTransform PlaceAt(double x, double y) const;

@@ -180,6 +180,18 @@ VCFontFace::VCFontFace(const QString& family, int weight, bool italic)
 
 VCFontFace::~VCFontFace() = default;
 
+QRawFont VCFontFace::GetRawFont() const
+{
+    // A slant made here is not the font's: its glyphs would print upright.
+    if (m_data->slanted)
+        return QRawFont();
+    const int upem = std::max(1, m_metrics.unitsPerEm);
+    QRawFont raw = QRawFont::fromFont(QueryFont(m_family, m_nWeight, m_bItalic, upem));
+    if (raw.isValid())
+        raw.setPixelSize(upem);
+    return raw;
+}
+
 unsigned VCFontFace::GetDatabaseGeneration()
 {
     return s_databaseGeneration.load();

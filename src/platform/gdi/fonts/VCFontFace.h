@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QRawFont>
 #include <QString>
 #include <QStringView>
 
@@ -96,6 +97,10 @@ public:
     std::uint32_t GetGlyphIndex(char32_t code) const;
     // The design advance of a glyph.
     int GetGlyphAdvance(std::uint32_t glyph) const;
+    // The font the glyph ids belong to, at an em of its design units, for a
+    // device that takes glyphs (a printer's page); for the calling thread
+    // only, and invalid for a face whose outlines are slanted here.
+    QRawFont GetRawFont() const;
     // Where the glyph's ink starts from its origin and how wide it is, in
     // design units; both 0 for a blank glyph or one the face lacks.
     void GetGlyphInkExtent(std::uint32_t glyph, int& left, int& width) const;

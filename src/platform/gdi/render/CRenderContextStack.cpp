@@ -134,11 +134,13 @@ CRenderContextStack::~CRenderContextStack()
 void CRenderContextStack::EndPainting() const
 {
     m_pPainter.reset();
+    m_bAttachedPainterTaken = false;
 }
 
 void CRenderContextStack::AttachTarget(QImage* target)
 {
     EndPainting();
+    m_pAttachedPainter = nullptr;
     m_pTarget = target;
     // The bottom clip level is the whole device.
     m_clipStack.front().bounds = GetDeviceRect();
@@ -157,6 +159,15 @@ const QRectF& CRenderContextStack::GetVisibleClipBounds() const
 CSize CRenderContextStack::GetDeviceSize() const
 {
     return m_pTarget ? CSize(m_pTarget->width(), m_pTarget->height()) : CSize();
+}
+
+void CRenderContextStack::AttachPainter(QPainter* painter)
+{
+    EndPainting();
+    m_pAttachedPainter = painter && painter->isActive() ? painter : nullptr;
+    m_pTarget = m_pAttachedPainter ? m_pAttachedPainter->device() : nullptr;
+    m_clipStack.front().bounds = GetDeviceRect();
+    m_bVisibleClipValid = false;
 }
 
 QRectF CRenderContextStack::GetDeviceRect() const
@@ -528,13 +539,23 @@ void CRenderContextStack::SetUpPainter(QPainter& painter, const QPointF& offset)
 
 QPainter& CRenderContextStack::GetTargetPainter(const QTransform& device)
 {
-    if (!m_pPainter) {
+    if (m_pAttachedPainter) {
+        if (!m_bAttachedPainterTaken) {
+            // The owner's painter may come with any state: start from none.
+            m_pAttachedPainter->setClipping(false);
+            m_pAttachedPainter->resetTransform();
+            m_painterTransform = QTransform();
+            m_nPainterClip = 0;
+            m_nPainterHints = m_pAttachedPainter->renderHints().toInt();
+            m_bAttachedPainterTaken = true;
+        }
+    } else if (!m_pPainter) {
         m_pPainter = std::make_unique<QPainter>(m_pTarget);
         m_painterTransform = QTransform();
         m_nPainterClip = 0;
         m_nPainterHints = m_pPainter->renderHints().toInt();
     }
-    QPainter& painter = *m_pPainter;
+    QPainter& painter = m_pAttachedPainter ? *m_pAttachedPainter : *m_pPainter;
     const bool quality = GetDrawQuality() > 0;
     // Only this function changes the kept painter's hints.
     const auto current = QPainter::RenderHints::fromInt(m_nPainterHints);
@@ -587,7 +608,7 @@ void CRenderContextStack::CompositeLayer(const QRectF& visible, QColor colour, b
 {
     const ClipState& clip = m_clipStack.back();
     const double g = GetIntensityGamma();
-    const QRect area = visible.toAlignedRect() & m_pTarget->rect();
+    const QRect area = visible.toAlignedRect() & QRect(0, 0, m_pTarget->width(), m_pTarget->height());
     if (area.isEmpty())
         return;
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);

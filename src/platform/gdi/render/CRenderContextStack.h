@@ -21,6 +21,7 @@
 
 class QByteArray;
 class QImage;
+class QPaintDevice;
 class VCFontMap;
 class QPainter;
 class V2DPolyCurve;
@@ -451,6 +452,16 @@ protected:
     QTransform GetQWorldTransform() const;
     // Draws into the image from now on (null: no target).
     void AttachTarget(QImage* target);
+    // Draws with a painter its owner began on another device (a printer's
+    // page) and keeps; null detaches it. The painter must outlive the
+    // attachment.
+    void AttachPainter(QPainter* painter);
+    QPainter* GetAttachedPainter() const { return m_pAttachedPainter; }
+    // Text goes to the device as glyphs of its font, not outlines, where
+    // nothing asks for outlines (a mesh, a soft clip, a gradient or
+    // outlined text): a printed page then keeps its text.
+    void SetTextAsGlyphs(bool glyphs) { m_bTextAsGlyphs = glyphs; }
+    bool GetTextAsGlyphs() const { return m_bTextAsGlyphs; }
 
 private:
     struct Paint
@@ -528,7 +539,13 @@ private:
     static void MakeStroke(Paint& pen);
     FontMetrics GetFontMetrics() const;
 
-    QImage* m_pTarget = nullptr;
+    QPaintDevice* m_pTarget = nullptr;
+    // The owner's painter on m_pTarget, when it keeps one.
+    QPainter* m_pAttachedPainter = nullptr;
+    // Whether the attached painter's state is this context's to set since
+    // the last EndPainting.
+    mutable bool m_bAttachedPainterTaken = false;
+    bool m_bTextAsGlyphs = false;
     bool m_bRecordsShapes = false;
     std::vector<InvalidRegion> m_invalidRegions;
     bool m_bMapMode = true;

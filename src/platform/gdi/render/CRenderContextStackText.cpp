@@ -7,6 +7,10 @@
 #include <cmath>
 #include <vector>
 
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
+
 namespace VorelGDI {
 
 void CRenderContextStack::ExtTextOut(const POINT& point, const CString& text, const int* advances, int count,
@@ -37,6 +41,49 @@ void CRenderContextStack::ExtTextOut(const POINT& point, const CString& text, co
     const Paint& brush = m_brushStack.back();
     const Paint& pen = m_penStack.back();
     bool clipped = (options & TextClipped) && clip;
+    if (m_bTextAsGlyphs && m_pAttachedPainter && !HasActiveMesh() && !m_bRecordsShapes && !brush.none &&
+        !brush.gradient && !brush.mask && pen.none && !m_clipStack.back().mask) {
+        const QRawFont raw = font.GetFace().GetRawFont();
+        const QTransform& device = GetQDeviceTransform();
+        if (raw.isValid() && device.isInvertible()) {
+            const std::vector<CGDIFont::PlacedGlyph> glyphs =
+                font.LayOutGlyphs(origin, text, advances, count, glyphIndexes, rise);
+            // Glyphs are placed in design units under the font's scale, so
+            // the run keeps the advances composition gave it.
+            const double sx = font.GetScaleX(), sy = font.GetScaleY();
+            QList<quint32> ids;
+            QList<QPointF> positions;
+            for (const CGDIFont::PlacedGlyph& glyph : glyphs) {
+                ids.push_back(glyph.glyph);
+                positions.push_back(QPointF(glyph.place.dx() / sx, glyph.place.dy() / sy));
+            }
+            if (ids.isEmpty())
+                return;
+            if (clipped)
+                PushClipArea(*clip);
+            if (!GetVisibleClipBounds().isEmpty()) {
+                QGlyphRun run;
+                run.setRawFont(raw);
+                run.setGlyphIndexes(ids);
+                run.setPositions(positions);
+                QPainter& painter = GetTargetPainter(device);
+                painter.save();
+                painter.setTransform(QTransform::fromScale(sx, sy) * device);
+                painter.setPen(brush.colour);
+                painter.drawGlyphRun(QPointF(0, 0), run);
+                painter.restore();
+                if (font.HasBars()) {
+                    double width = 0;
+                    for (int i = 0; i < text.GetLength(); ++i)
+                        width += advances && i < count ? advances[i] : 0;
+                    PaintPath(font.Bars(origin, width), &brush, nullptr);
+                }
+            }
+            if (clipped)
+                PopClipArea();
+            return;
+        }
+    }
     if (HasActiveMesh() || font.HasBars() || m_bRecordsShapes) {
         const QPainterPath path = font.LayOut(origin, text, advances, count, glyphIndexes, rise);
         if (clipped)

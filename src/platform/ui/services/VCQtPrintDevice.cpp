@@ -121,6 +121,23 @@ bool VCQtPrintDevice::DrawSheet(const QImage& sheet)
     return true;
 }
 
+QPainter* VCQtPrintDevice::GetPagePainter()
+{
+    return m_pPainter && m_pPainter->isActive() ? m_pPainter.get() : nullptr;
+}
+
+int VCQtPrintDevice::GetResolution() const
+{
+    return m_pPrinter->resolution();
+}
+
+void VCQtPrintDevice::SetResolution(int dpi)
+{
+    // Only between jobs: a running job keeps its page's pixels.
+    if (!(m_pPainter && m_pPainter->isActive()) && dpi > 0)
+        m_pPrinter->setResolution(dpi);
+}
+
 bool VCQtPrintDevice::EndPage()
 {
     return m_pPainter && m_pPainter->isActive();

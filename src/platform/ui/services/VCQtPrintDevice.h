@@ -26,11 +26,16 @@ public:
     bool StartDoc(const CString& documentName, const CString& outputFile, CSize paperPoints) override;
     bool StartPage() override;
     bool DrawSheet(const QImage& sheet) override;
+    QPainter* GetPagePainter() override;
+    int GetResolution() const override;
+    void SetResolution(int dpi) override;
     bool EndPage() override;
     bool EndDoc() override;
     void AbortDoc() override;
 
     bool IsPdfPrinter() const { return m_bPdf; }
+    // The printer the job goes to, for a test that reads its settings.
+    const QPrinter& GetPrinter() const { return *m_pPrinter; }
 
 private:
     std::unique_ptr<QPrinter> m_pPrinter;

@@ -104,9 +104,13 @@ VCSystemPrinters::Printer VCSystemPrinters::GetPdfPrinter()
 
 std::unique_ptr<VCPrinter> VCSystemPrinters::CreateCurrentPrinter()
 {
-    const Printer printer = GetCurrentPrinter().value_or(GetPdfPrinter());
+    const std::optional<Printer> current = GetCurrentPrinter();
+    const Printer printer = current.value_or(GetPdfPrinter());
     const bool known = printer.paperWidth > 0 && printer.paperHeight > 0;
-    return std::make_unique<VCPrinter>(printer.name, known ? printer.paperWidth : 612.0,
-                                       known ? printer.paperHeight : 792.0, printer.margins[0], printer.margins[1],
-                                       printer.margins[2], printer.margins[3], printer.monochrome);
+    auto made = std::make_unique<VCPrinter>(printer.name, known ? printer.paperWidth : 612.0,
+                                            known ? printer.paperHeight : 792.0, printer.margins[0],
+                                            printer.margins[1], printer.margins[2], printer.margins[3],
+                                            printer.monochrome);
+    made->SetFilePrinter(!current);
+    return made;
 }

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+#include "platform/mfc/CDocument.h"
+#include "platform/mfc/CString.h"
+
+class CArchive;
+class Chapter;
+class IClassProperty;
+
+// A publication bound from several site-document files, its chapters, kept
+// in a ".dnb" file: the chapters' order is the page order, page numbers run
+// on from chapter to chapter, and one chapter is the style source the
+// others are synchronised from.
+class Book : public CDocument
+{
+public:
+    enum ContinueMode { kPrevious = 0, kOdd = 1, kEven = 2 };
+    static constexpr UINT kAllSyncFlags = 0xFFFFFFFFu;
+
+    Book();
+    ~Book() override;
+    Book(const Book&) = delete;
+    Book& operator=(const Book&) = delete;
+
+    int GetChapterCount() const { return static_cast<int>(m_chapters.size()); }
+    Chapter* GetChapter(int index) const;
+    // Index -1 appends, else the chapter goes before index.
+    void AddChapter(std::unique_ptr<Chapter> chapter, int index = -1);
+    void RemoveChapter(int index);
+    void ReplaceChapter(int index, std::unique_ptr<Chapter> chapter);
+    // Positions count in the old order.
+    void MoveChapters(const std::vector<int>& indexes, int position);
+    void SetStyleSource(const Chapter* chapter);
+    // Null when the index is out of range: the book has no style source.
+    Chapter* GetStyleSource() const { return GetChapter(m_nStyleSourceIndex); }
+    int GetStyleSourceIndex() const { return m_nStyleSourceIndex; }
+    Chapter* FindChapter(const CString& path) const;
+    int IndexOf(const Chapter* chapter) const;
+
+    int GetContinuePageNumbering() const { return m_nContinuePageNumbering; }
+    void SetContinuePageNumbering(int mode);
+    bool GetInsertBlankPage() const { return m_bInsertBlankPage; }
+    void SetInsertBlankPage(bool insert);
+    bool GetSyncAllChapters() const { return m_bSyncAllChapters; }
+    UINT GetSyncFlags() const { return m_nSyncFlags; }
+    bool GetChaptersFound() const { return m_bChaptersFound; }
+    qint64 GetLastRenumberTime() const { return m_LastRenumberTime; }
+
+    // Works out every chapter's first page number; false when a chapter
+    // could not be read (said once per run).
+    bool UpdatePageNumbers(bool writeFiles);
+
+    // The title followed by " *" while the book is modified.
+    CString GetTitleWithMark() const;
+
+    void Serialize(CArchive& ar);
+    void GetProperties(IClassProperty* node) const;
+    // False when an item was not a chapter (it is skipped).
+    bool SetProperties(IClassProperty* node);
+    // Writes beside the file and replaces it only when the new one is
+    // complete; on failure the old file stays and 2394 is shown.
+    bool SaveBookFile(const CString& path);
+    // Either form; false with the book emptied on failure.
+    bool LoadBookFile(const CString& path);
+
+    bool OnOpenDocument(const CString& path) override;
+    bool OnSaveDocument(const CString& path) override;
+    void DeleteContents() override;
+
+private:
+    // Stored chapter paths are relative to the book file's folder.
+    void SetChaptersBaseFolder(const CString& bookPath) const;
+    CString BookFolder() const;
+    void RefreshChapters();
+    void Changed();
+
+    int m_nStyleSourceIndex = 0;
+    std::vector<std::unique_ptr<Chapter>> m_chapters;
+    bool m_bSyncAllChapters = true;
+    UINT m_nSyncFlags = kAllSyncFlags;
+    bool m_bChaptersFound = true;
+    bool m_bInsertBlankPage = true;
+    int m_nContinuePageNumbering = kPrevious;
+    qint64 m_LastRenumberTime = 0;
+    // The file being read, before it is the book's own.
+    CString m_strLoadingPath;
+};

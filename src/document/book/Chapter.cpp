@@ -1,0 +1,194 @@
+#include "document/book/Chapter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <exception>
+
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFF.h"
+#include "platform/common/files/VCFFSummaryInfo.h"
+#include "platform/common/files/VCFileName.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyForkStore.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/kernel/PropertyValues.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+
+IMPLEMENT_SERIAL(Chapter, VCObject, VERSIONABLE_SCHEMA | 0)
+
+namespace {
+
+constexpr int kSchema = 1;
+
+// Times go into the package as whole seconds written out in decimal.
+void WriteTime(IClassProperty* node, const char16_t* key, qint64 time)
+{
+    node->SetValue(key, CVariant(CString(QString::number(time))));
+}
+
+void ReadTime(IClassProperty* node, const char16_t* key, qint64& time)
+{
+    CVariant stored;
+    if (!node->GetValue(key, stored)) {
+        if (node->FillsDefaults())
+            time = 0;
+        return;
+    }
+    CString text;
+    bool ok = stored.ToString(text);
+    const qint64 read = ok ? text.ToQString().toLongLong(&ok) : 0;
+    if (ok)
+        time = read;
+}
+
+} // namespace
+
+Chapter::Chapter()
+{
+    m_PageNumberFormat.m_nFirst = -1;
+}
+
+Chapter::Chapter(const CString& path) : Chapter()
+{
+    m_strPath = CString(QFileInfo(path.ToQString()).absoluteFilePath());
+    m_ModifiedTime = GetFileTime();
+    ReadSummary();
+}
+
+Chapter::Chapter(const Chapter& other) : VCObject(), PropertyExchangeHandler(other)
+{
+    *this = other;
+}
+
+Chapter& Chapter::operator=(const Chapter& other)
+{
+    if (this != &other) {
+        m_PageNumberFormat = other.m_PageNumberFormat;
+        m_strPath = other.m_strPath;
+        m_ModifiedTime = other.m_ModifiedTime;
+        m_bModifiedExternally = other.m_bModifiedExternally;
+        m_SynchronizedTime = other.m_SynchronizedTime;
+        m_nPageCount = other.m_nPageCount;
+        m_strBaseFolder = other.m_strBaseFolder;
+    }
+    return *this;
+}
+
+Chapter::~Chapter() = default;
+
+CString Chapter::GetTitle() const
+{
+    return CString(QFileInfo(m_strPath.ToQString()).fileName());
+}
+
+bool Chapter::IsMissing() const
+{
+    return !VCFileName::Exists(m_strPath);
+}
+
+qint64 Chapter::GetFileTime() const
+{
+    qint64 time = 0;
+    VCFileName::GetModificationTime(m_strPath, time);
+    return time;
+}
+
+bool Chapter::ReadSummary()
+{
+    if (!VCFileName::IsCompressionArchiveFile(m_strPath))
+        return false;
+    try {
+        VCCompressionArchive archive;
+        if (archive.OpenArchive(m_strPath) != VCCompressionArchive::kOk)
+            return false;
+        VCClassPropertySession session(nullptr, false, false);
+        VCPropertyForkStore store(&session);
+        if (!GetFromXMLInArchive(store, u"summary", archive, true))
+            return false;
+        VCClassProperty* fork = store.FindFork(u"summary");
+        VCFFSummaryInfo summary;
+        if (!fork || !summary.SetProperties(fork))
+            return false;
+        if (IClassProperty* child = fork->FindChild(u"DNSummary")) {
+            bool found = false;
+            if (auto format = Kernel::Props::ReadOwnedObject<PageNumberFormat>(child, u"PageNumberFormat", found))
+                m_PageNumberFormat = *format;
+        }
+        m_nPageCount = summary.GetNumPages();
+        return true;
+    } catch (const CException&) {
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void Chapter::CheckModifiedExternally()
+{
+    if (!m_bModifiedExternally && GetFileTime() != m_ModifiedTime)
+        m_bModifiedExternally = true;
+}
+
+CString Chapter::StoredPath() const
+{
+    if (m_strBaseFolder.IsEmpty())
+        return m_strPath;
+    const QString relative = QDir(m_strBaseFolder.ToQString()).relativeFilePath(m_strPath.ToQString());
+    // Another drive or root gives no relative form.
+    return QDir::isRelativePath(relative) ? CString(relative) : m_strPath;
+}
+
+void Chapter::ResolveAgainst(const CString& folder)
+{
+    m_strBaseFolder = folder;
+    const QString path = m_strPath.ToQString();
+    if (QDir::isRelativePath(path) && !folder.IsEmpty())
+        m_strPath = CString(QDir::cleanPath(QDir(folder.ToQString()).absoluteFilePath(path)));
+    CheckModifiedExternally();
+}
+
+void Chapter::Serialize(CArchive& ar)
+{
+    int schema = kSchema;
+    VCFF::SerializeSchema(ar, schema);
+    if (ar.IsStoring()) {
+        ar << StoredPath();
+        ar << static_cast<LONGLONG>(m_ModifiedTime) << static_cast<LONGLONG>(m_SynchronizedTime);
+        VCFF::Serialize(ar, m_bModifiedExternally);
+        return;
+    }
+    CString stored;
+    LONGLONG modified = 0;
+    LONGLONG synchronised = 0;
+    bool external = false;
+    ar >> stored >> modified >> synchronised;
+    VCFF::Serialize(ar, external);
+    m_strPath = stored;
+    m_ModifiedTime = modified;
+    m_SynchronizedTime = synchronised;
+    m_bModifiedExternally = external;
+}
+
+bool Chapter::ExchangeProperties(PropertyExchange& ex)
+{
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        Kernel::Props::WriteString(node, u"RelativePath", StoredPath());
+        WriteTime(node, u"ModifiedTime", m_ModifiedTime);
+        WriteTime(node, u"SynchronizedTime", m_SynchronizedTime);
+        Kernel::Props::WriteBool(node, u"ModifiedExternally", m_bModifiedExternally, false);
+        return true;
+    }
+    CString stored;
+    if (!Kernel::Props::ReadString(node, u"RelativePath", stored) || stored.IsEmpty())
+        return false;
+    m_strPath = stored;
+    ReadTime(node, u"ModifiedTime", m_ModifiedTime);
+    ReadTime(node, u"SynchronizedTime", m_SynchronizedTime);
+    Kernel::Props::ReadBool(node, u"ModifiedExternally", m_bModifiedExternally, false);
+    return true;
+}

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "../DocumentFileTestSupport.h"
+#include "document/PageNumberFormat.h"
+#include "document/book/Book.h"
+#include "document/book/Chapter.h"
+#include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFFSummaryInfo.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyForkStore.h"
+#include "platform/kernel/PropertyValues.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CFile.h"
+
+namespace {
+
+// A chapter file as far as a book reads it: a package whose summary holds
+// the page count and the page-number format.
+void WriteChapterFile(const QString& path, int pages, int first = 1, bool continues = true)
+{
+    VCCompressionArchive archive;
+    ASSERT_EQ(archive.CreateArchive(CString(path)), VCCompressionArchive::kOk);
+    VCClassPropertySession session;
+    VCPropertyForkStore store(&session);
+    VCClassProperty* fork = store.GetFork(u"summary");
+    VCFFSummaryInfo summary;
+    summary.SetNumPages(pages);
+    summary.GetProperties(fork);
+    PageNumberFormat format;
+    format.m_nFirst = first;
+    format.m_bContinue = continues;
+    Kernel::Props::WriteObject(fork->AddChild(u"DNSummary"), u"PageNumberFormat", &format);
+    ASSERT_GE(XMLSaveAllUsedForksToArchive(store, archive), 0);
+    ASSERT_TRUE(archive.CloseArchive());
+}
+
+class BookTest : public ::testing::Test
+{
+protected:
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    std::unique_ptr<Chapter> MakeChapter(const QString& name, int pages, int first = 1, bool continues = true)
+    {
+        WriteChapterFile(Path(name), pages, first, continues);
+        return std::make_unique<Chapter>(CString(Path(name)));
+    }
+    std::vector<CString> Titles(const Book& book) const
+    {
+        std::vector<CString> titles;
+        for (int i = 0; i < book.GetChapterCount(); ++i)
+            titles.push_back(book.GetChapter(i)->GetTitle());
+        return titles;
+    }
+
+    QTemporaryDir m_dir;
+    RecordedPrompts m_prompts;
+};
+
+TEST_F(BookTest, ChaptersReadTheirPageCountAndFormatFromThePackageSummary)
+{
+    auto chapter = MakeChapter("a.dnd", 7, 3, false);
+    EXPECT_EQ(chapter->m_nPageCount, 7);
+    EXPECT_EQ(chapter->m_PageNumberFormat.m_nFirst, 3);
+    EXPECT_FALSE(chapter->m_PageNumberFormat.m_bContinue);
+    EXPECT_EQ(chapter->GetTitle(), CString(u"a.dnd"));
+}
+
+struct RenumberCase
+{
+    int mode;
+    bool secondContinues;
+    int firstStart;
+    int secondStart;
+};
+
+TEST_F(BookTest, RenumberingStartsEachChapterWhereTheModeSays)
+{
+    const RenumberCase cases[] = {
+        {Book::kPrevious, true, 1, 4},
+        {Book::kOdd, true, 1, 5},
+        {Book::kEven, true, 2, 6},
+        // A chapter that does not continue keeps its own first page.
+        {Book::kPrevious, false, 1, 20},
+    };
+    for (const RenumberCase& c : cases) {
+        Book book;
+        book.AddChapter(MakeChapter("one.dnd", 3));
+        book.AddChapter(MakeChapter("two.dnd", 4, 20, c.secondContinues));
+        book.SetContinuePageNumbering(c.mode);
+        EXPECT_TRUE(book.UpdatePageNumbers(false));
+        EXPECT_EQ(book.GetChapter(0)->m_PageNumberFormat.m_nFirst, c.firstStart) << c.mode;
+        EXPECT_EQ(book.GetChapter(1)->m_PageNumberFormat.m_nFirst, c.secondStart) << c.mode;
+    }
+}
+
+TEST_F(BookTest, AMissingChapterIsSaidOncePerRenumbering)
+{
+    Book book;
+    book.AddChapter(MakeChapter("one.dnd", 3));
+    book.AddChapter(MakeChapter("two.dnd", 3));
+    QFile::remove(Path("one.dnd"));
+    QFile::remove(Path("two.dnd"));
+    m_prompts.shown.clear();
+    EXPECT_FALSE(book.UpdatePageNumbers(false));
+    EXPECT_FALSE(book.GetChaptersFound());
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_EQ(m_prompts.shown[0].id, 1476u);
+}
+
+TEST_F(BookTest, RenumberingNoChaptersSucceeds)
+{
+    Book book;
+    EXPECT_TRUE(book.UpdatePageNumbers(false));
+}
+
+TEST_F(BookTest, TheStyleSourceFollowsItsChapterOnAddRemoveAndMove)
+{
+    Book book;
+    book.AddChapter(MakeChapter("a.dnd", 1));
+    book.AddChapter(MakeChapter("b.dnd", 1));
+    book.AddChapter(MakeChapter("c.dnd", 1));
+    book.SetStyleSource(book.GetChapter(1));
+    const Chapter* source = book.GetChapter(1);
+
+    book.AddChapter(MakeChapter("first.dnd", 1), 0);
+    EXPECT_EQ(book.GetStyleSource(), source);
+    book.AddChapter(MakeChapter("last.dnd", 1));
+    EXPECT_EQ(book.GetStyleSource(), source);
+    book.RemoveChapter(0);
+    EXPECT_EQ(book.GetStyleSource(), source);
+    book.MoveChapters({1}, 3);
+    EXPECT_EQ(book.GetStyleSource(), source);
+    EXPECT_EQ(Titles(book), (std::vector<CString>{u"a.dnd", u"c.dnd", u"b.dnd", u"last.dnd"}));
+
+    book.RemoveChapter(book.IndexOf(source));
+    EXPECT_EQ(book.GetStyleSource(), nullptr);
+    // Removing another chapter afterwards names none either.
+    book.RemoveChapter(0);
+    EXPECT_EQ(book.GetStyleSource(), nullptr);
+}
+
+TEST_F(BookTest, MovingChaptersCountsPositionsInTheOldOrder)
+{
+    Book book;
+    for (const char* name : {"a.dnd", "b.dnd", "c.dnd", "d.dnd"})
+        book.AddChapter(MakeChapter(name, 1));
+    book.MoveChapters({0, 1}, 3);
+    EXPECT_EQ(Titles(book), (std::vector<CString>{u"c.dnd", u"a.dnd", u"b.dnd", u"d.dnd"}));
+    book.MoveChapters({3}, 0);
+    EXPECT_EQ(Titles(book), (std::vector<CString>{u"d.dnd", u"c.dnd", u"a.dnd", u"b.dnd"}));
+}
+
+TEST_F(BookTest, BothFormsKeepChaptersAndSettingsWithRelativePaths)
+{
+    QDir(m_dir.path()).mkpath("chapters");
+    Book book;
+    book.AddChapter(MakeChapter("chapters/a.dnd", 3));
+    book.AddChapter(MakeChapter("chapters/b.dnd", 4));
+    book.SetStyleSource(book.GetChapter(1));
+    book.SetContinuePageNumbering(Book::kEven);
+    book.SetInsertBlankPage(false);
+    book.GetChapter(0)->m_SynchronizedTime = 1234567;
+
+    // The package form.
+    ASSERT_TRUE(book.SaveBookFile(CString(Path("book.dnb"))));
+    // The archive form.
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(CString(Path("archive.dnb")), CFile::modeCreate | CFile::modeWrite));
+        CArchive ar(&file, CArchive::store);
+        book.Serialize(ar);
+        ar.Close();
+    }
+    // Both read from another folder: the paths follow the book file.
+    QDir(m_dir.path()).rename("chapters", "moved-chapters");
+    QDir(m_dir.path()).mkpath("moved");
+    for (const char* name : {"book.dnb", "archive.dnb"}) {
+        ASSERT_TRUE(QFile::copy(Path(name), Path(QString("moved/") + name)));
+        QDir(m_dir.path()).mkpath("moved/chapters");
+    }
+    QDir(m_dir.path()).rmdir("moved/chapters");
+    QDir(m_dir.path()).rename("moved-chapters", "moved/chapters");
+    for (const char* name : {"book.dnb", "archive.dnb"}) {
+        Book read;
+        ASSERT_TRUE(read.LoadBookFile(CString(Path(QString("moved/") + name)))) << name;
+        ASSERT_EQ(read.GetChapterCount(), 2) << name;
+        EXPECT_EQ(read.GetChapter(0)->GetPath(), CString(Path("moved/chapters/a.dnd"))) << name;
+        EXPECT_EQ(read.GetChapter(1)->m_nPageCount, 4) << name;
+        EXPECT_EQ(read.GetChapter(0)->m_SynchronizedTime, 1234567) << name;
+        EXPECT_EQ(read.GetStyleSourceIndex(), 1) << name;
+        EXPECT_EQ(read.GetContinuePageNumbering(), Book::kEven) << name;
+        EXPECT_FALSE(read.GetInsertBlankPage()) << name;
+    }
+}
+
+// Writes past the size fail with EFBIG instead of stopping the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// A package book file written by hand, for what our writer never writes.
+void WriteBookPackage(const QString& path, const QString& continueName, bool badItem, const QString& chapterPath)
+{
+    VCCompressionArchive archive;
+    ASSERT_EQ(archive.CreateArchive(CString(path)), VCCompressionArchive::kOk);
+    VCClassPropertySession session;
+    VCPropertyForkStore store(&session);
+    VCClassProperty* fork = store.GetFork(u"document");
+    IClassProperty* list = fork->AddChild(u"chapters");
+    PageNumberFormat notAChapter;
+    if (badItem)
+        list->AddChild(u"_item")->PutObject("PageNumberFormat", &notAChapter);
+    Chapter chapter;
+    chapter.SetPath(CString(chapterPath));
+    list->AddChild(u"_item")->PutObject("Chapter", &chapter);
+    fork->SetValue(u"continuePageNumbering", CVariant(CString(continueName)));
+    fork->SetValue(u"styleSourceIndex", CVariant(7));
+    ASSERT_GE(XMLSaveAllUsedForksToArchive(store, archive), 0);
+    ASSERT_TRUE(archive.CloseArchive());
+}
+
+TEST_F(BookTest, AnUnknownNumberingReadsPreviousAndABadItemIsSkippedAndReported)
+{
+    WriteChapterFile(Path("a.dnd"), 2);
+    WriteBookPackage(Path("odd.dnb"), "Sideways", false, Path("a.dnd"));
+    Book book;
+    EXPECT_TRUE(book.LoadBookFile(CString(Path("odd.dnb"))));
+    EXPECT_EQ(book.GetContinuePageNumbering(), Book::kPrevious);
+    // A stored index is read as it stands, even out of range.
+    EXPECT_EQ(book.GetStyleSourceIndex(), 7);
+    EXPECT_EQ(book.GetStyleSource(), nullptr);
+
+    WriteBookPackage(Path("bad.dnb"), "Odd", true, Path("a.dnd"));
+    Book bad;
+    EXPECT_FALSE(bad.LoadBookFile(CString(Path("bad.dnb"))));
+    EXPECT_EQ(bad.GetChapterCount(), 0);
+}
+
+TEST_F(BookTest, AFailedSaveKeepsTheOldFileAndSays2394)
+{
+    Book book;
+    book.AddChapter(MakeChapter("a.dnd", 3));
+    const CString path(Path("book.dnb"));
+    ASSERT_TRUE(book.SaveBookFile(path));
+    QFile original(path.ToQString());
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    // No file may grow past a few bytes: the write fails part way, for
+    // root as for anyone.
+    book.AddChapter(MakeChapter("b.dnd", 3));
+    m_prompts.shown.clear();
+    bool saved = true;
+    {
+        FileSizeLimit limit(64);
+        saved = book.SaveBookFile(path);
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(m_prompts.shown.size(), 1u);
+    EXPECT_EQ(m_prompts.shown[0].id, 2394u);
+    QFile after(path.ToQString());
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+    // Nothing half-written is left beside it.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"a.dnd", "b.dnd", "book.dnb"}));
+}
+
+TEST_F(BookTest, ASaveKeepsTheSynchronisationTimesOfTheSavedFile)
+{
+    Book book;
+    book.AddChapter(MakeChapter("a.dnd", 3));
+    book.GetChapter(0)->m_SynchronizedTime = 100;
+    const CString path(Path("book.dnb"));
+    ASSERT_TRUE(book.SaveBookFile(path));
+    book.SetPathName(path, false);
+    book.GetChapter(0)->m_SynchronizedTime = 200;
+    ASSERT_TRUE(book.OnSaveDocument(path));
+    Book read;
+    ASSERT_TRUE(read.LoadBookFile(path));
+    EXPECT_EQ(read.GetChapter(0)->m_SynchronizedTime, 100);
+}
+
+} // namespace
