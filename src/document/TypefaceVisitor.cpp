@@ -33,7 +33,7 @@ constexpr UINT IdsItalic = 2563;
 constexpr UINT IdsUnderline = 1604;
 constexpr UINT IdsEmbedded = 2315;
 constexpr UINT IdsLinked = 5084;
-constexpr UINT IdsProtected = 5085;
+constexpr UINT IdsProtected = 4783;
 
 QString Folded(const CString& name)
 {
