@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "dialogs/resources/ResourceManPageFonts.h"
 #include "dialogs/resources/ResourceManPageMain.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/ResourceStrings.h"
@@ -50,7 +51,9 @@ ResourceManSheet::ResourceManSheet() : VUIPropSheet(IdsCaption, nullptr, 0)
     HideButtons(true, true, false);
     SetHelpId(0);
     m_pMain = new ResourceManPageMain(g_pDocument, g_pView);
+    m_pFonts = new ResourceManPageFonts(g_pDocument, g_pView);
     AddPage(m_pMain);
+    AddPage(m_pFonts);
     RememberActivePage(&g_Memory);
 }
 
@@ -58,6 +61,7 @@ ResourceManSheet::~ResourceManSheet()
 {
     if (g_pInstance == this)
         g_pInstance = nullptr;
+    delete m_pFonts;
     delete m_pMain;
 }
 
@@ -67,6 +71,7 @@ void ResourceManSheet::SetDocument(DornelDoc* document, CView* view, bool show, 
         g_pDocument = document;
         g_pView = view;
         m_pMain->SetDocument(document, view);
+        m_pFonts->SetDocument(document, view);
     }
     if (show)
         Show(page);
@@ -141,6 +146,7 @@ void ResourceManSheet::OnSheetClosing(int result)
     VUIPropSheet::OnSheetClosing(result);
     SaveSettings();
     m_pMain->SetDocument(nullptr, nullptr);
+    m_pFonts->SetDocument(nullptr, nullptr);
     if (g_pInstance == this)
         g_pInstance = nullptr;
     deleteLater();

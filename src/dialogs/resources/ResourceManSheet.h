@@ -4,9 +4,10 @@
 
 class CView;
 class DornelDoc;
+class ResourceManPageFonts;
 class ResourceManPageMain;
 
-// "Resource Manager": the modeless sheet of the Resources page, one for
+// "Resource Manager": the modeless sheet of the Resources and Fonts pages, one for
 // the whole program, following the active view's document. Closing it
 // saves its settings and deletes it.
 class ResourceManSheet : public VUIPropSheet
@@ -35,6 +36,7 @@ public:
     void OnDocumentClosed(DornelDoc* document);
 
     ResourceManPageMain* GetMainPage() const { return m_pMain; }
+    ResourceManPageFonts* GetFontsPage() const { return m_pFonts; }
 
     // The registry node "ResourceManager" (read before the window is made,
     // written when it goes).
@@ -49,5 +51,6 @@ private:
     ~ResourceManSheet() override;
 
     ResourceManPageMain* m_pMain;
+    ResourceManPageFonts* m_pFonts;
     bool m_bCreated = false;
 };

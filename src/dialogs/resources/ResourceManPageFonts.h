@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "document/IDornelDocListener.h"
+#include "document/PageTypefaceVisitor.h"
+#include "document/TypefaceVisitor.h"
+#include "platform/gdi/fonts/VCFontListener.h"
+#include "platform/ui/CPropertyPage.h"
+
+class CView;
+class DornelDoc;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class StoryNavigator;
+class WebTreeComboEx;
+
+// The "Fonts" page of the resource manager: the typefaces the document, or
+// one page of it, uses, with their status, placement and substitutions; it
+// finds a typeface's first use, embeds and un-embeds fonts, exports
+// embedded fonts as files and edits the substitutions, each change one
+// undo step.
+class ResourceManPageFonts : public CPropertyPage, public IDornelDocListener, public VCFontListener
+{
+    Q_OBJECT
+
+public:
+    enum : UINT
+    {
+        IDD = 20416,
+        IDC_PAGE_COMBO = 26398,
+        IDC_INCLUDE_MASTER = 26397,
+        IDC_LIST = 26401,
+        IDC_DESCRIPTION = 26402,
+        IDC_PREVIEW = 26147,
+        IDC_LOCATE = 25449,
+        IDC_MAKE_LINKED = 24576,
+        IDC_SUBSTITUTIONS = 24824,
+        IDC_EXPORT = 24899,
+    };
+    static constexpr const char16_t* kSampleText = u"ABCabc";
+
+    ResourceManPageFonts(DornelDoc* document, CView* view);
+    ~ResourceManPageFonts() override;
+
+    void SetDocument(DornelDoc* document, CView* view);
+    DornelDoc* GetDocument() const { return m_pDocument; }
+    void Rebuild();
+    void OnPageChanged();
+
+    void OnLocate();
+    void OnMakeLinked();
+    void OnSubstitutions();
+    void OnExport();
+
+    // The shown rows: their records, cells and the description.
+    int GetRowCount() const;
+    const TypefaceVisitor::UsedTypeface* GetRowTypeface(int row) const;
+    CString GetCellText(int row, int column) const;
+    void SelectRow(int row);
+    CString GetDescription() const;
+    QPushButton* GetButton(UINT id) const;
+    WebTreeComboEx* GetPageCombo() const { return m_pPageCombo; }
+    // The substitutes of the display name, as the fourth column shows them.
+    CString FormatSubstitutions(const CString& displayName) const;
+
+    // IDornelDocListener
+    void OnDocumentUpdate(CView* sender, LONG hint, CObject* hintObject) override;
+    // VCFontListener
+    void OnFontsUpdated() override;
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    const TypefaceVisitor& Current() const;
+    void FillPageCombo();
+    void FillList();
+    void UpdateButtons();
+    void UpdateFontInfo();
+    std::vector<const TypefaceVisitor::UsedTypeface*> Selected() const;
+    void Listen(DornelDoc* document);
+
+    DornelDoc* m_pDocument = nullptr;
+    CView* m_pView = nullptr;
+    DornelDoc* m_pListened = nullptr;
+    TypefaceVisitor m_Document;
+    PageTypefaceVisitor m_Page;
+    bool m_bPageChosen = false;
+    bool m_bUpdatingPreview = false;
+    bool m_bRegistered = false;
+    std::unique_ptr<StoryNavigator> m_pNavigator;
+
+    WebTreeComboEx* m_pPageCombo = nullptr;
+    QCheckBox* m_pIncludeMaster = nullptr;
+    QTreeWidget* m_pList = nullptr;
+    QLabel* m_pDescription = nullptr;
+    QLabel* m_pPreview = nullptr;
+    QPushButton* m_pLocate = nullptr;
+    QPushButton* m_pMakeLinked = nullptr;
+    QPushButton* m_pSubstitutions = nullptr;
+    QPushButton* m_pExport = nullptr;
+};
