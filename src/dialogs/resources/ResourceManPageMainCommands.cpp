@@ -44,6 +44,7 @@ constexpr UINT IdsNotInNewLocation = 5072;
 constexpr UINT IdsDifferentTime = 5073;
 constexpr UINT IdsOriginalMissing = 5085;
 constexpr UINT IdsPicture = 3950;
+constexpr UINT IdsImportPicture = 3417;
 constexpr UINT IdsResampleLinked = 5046;
 constexpr int kResampleBest = 5;
 
@@ -331,6 +332,7 @@ Kernel::CPtr<VorelGDI::DocResource> ResourceManPageMain::ChooseReplacement(int o
         return nullptr;
     PictureImportDlg dialog(true, CString(), links.front()->Resource->GetFileName(), 4100, true, DWORD(option),
                             CString(u"Picture Import Type"));
+    dialog.SetTitle(LoadResString(IdsImportPicture));
     if (dialog.DoModal() != IDOK)
         return nullptr;
     std::vector<CString> paths;

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTimer>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QImage>
 
 #include "ResourceManagerSite.h"
 #include "dialogs/resources/ResizeImageDlg.h"
@@ -21,6 +24,8 @@
 #include "platform/common/files/VCFileName.h"
 #include "platform/ui/VUIBrowseForFolder.h"
 #include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/FileDialogService.h"
+#include "platform/common/VCFileDialog.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "support/document/DocumentDump.h"
 
@@ -280,4 +285,59 @@ TEST(ResourceOperationsTest, ResizeImageDialogFollowsTheLastEditedField)
     ScriptedMessageBoxes boxes;
     dialog.accept();
     EXPECT_FALSE(dialog.IsEnded());
+}
+
+TEST(ResourceOperationsTest, ReplaceInListOnceModeReplacesEveryUseOnTheChosenPage)
+{
+    ResourceManagerSite site;
+    site.BuildStandard();
+    ResourceManPageMain& page = site.Page();
+    page.findChild<QCheckBox*>(QString::number(ResourceManPageMain::IDC_LIST_ONCE))->setChecked(true);
+    SelectNamed(site, {u"shared.png"_qs});
+    const QString fresh = site.WritePng(u"fresh.png"_qs, 33, 22, 120);
+    const std::string before = Pages(site.Document());
+    const int steps = site.UndoCount();
+    {
+        ScriptedFileDialogs files;
+        files.AnswerPath(CString(fresh));
+        page.OnReplace();
+        ASSERT_EQ(files.GetAsked().size(), 1u);
+        EXPECT_EQ(VCFileName::GetFileTitle(files.GetAsked()[0].GetFileName()), CString(u"shared.png"))
+            << "the dialog starts on the replaced file";
+    }
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    page.findChild<QCheckBox*>(QString::number(ResourceManPageMain::IDC_LIST_ONCE))->setChecked(false);
+    std::vector<QString> names = site.Column(RCT_Name);
+    EXPECT_EQ(std::count(names.begin(), names.end(), u"fresh.png"_qs), 3) << "all three uses show the new file";
+    EXPECT_EQ(std::count(names.begin(), names.end(), u"shared.png"_qs), 0);
+    ASSERT_TRUE(site.Document().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(SameDump, before, Pages(site.Document()));
+
+    // Cancel in the file dialog changes nothing.
+    page.Refresh(false);
+    SelectNamed(site, {u"own.png"_qs});
+    ScriptedFileDialogs files;
+    files.AnswerCancel();
+    page.OnReplace();
+    EXPECT_PRED_FORMAT2(SameDump, before, Pages(site.Document()));
+}
+
+TEST(ResourceOperationsTest, ExportProposesEachResourcesOwnNameOneDialogPerRow)
+{
+    ResourceManagerSite site;
+    site.BuildStandard();
+    SelectNamed(site, {u"own.png"_qs, u"master.png"_qs});
+    const QString target = site.Folder().File(u"exported.png"_qs);
+    ScriptedFileDialogs files;
+    files.AnswerPath(CString(target));
+    files.AnswerCancel();
+    site.Page().OnExport();
+    ASSERT_EQ(files.GetAsked().size(), 2u);
+    std::vector<QString> proposed;
+    for (const VCFileDialog& asked : files.GetAsked())
+        proposed.push_back(asked.GetFileName().ToQString());
+    std::sort(proposed.begin(), proposed.end());
+    EXPECT_EQ(proposed, (std::vector<QString>{u"master.png"_qs, u"own.png"_qs}));
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_TRUE(QImage(target).size() == QSize(8, 8) || QImage(target).size() == QSize(12, 12));
 }
