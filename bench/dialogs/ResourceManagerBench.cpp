@@ -89,12 +89,13 @@ struct FilledPage
 {
     explicit FilledPage(int uses)
     {
-        BenchApplication();
         BuildSite(document, uses);
         page = std::make_unique<ResourceManPageMain>(&document, nullptr);
         page->InitDialog();
         rows = RowTexts(*page);
     }
+    // The application comes before any widget.
+    QApplication& application = BenchApplication();
     DornelDoc document;
     std::unique_ptr<ResourceManPageMain> page;
     std::vector<QStringList> rows;

@@ -1,6 +1,7 @@
 #include "dialogs/resources/ResourceManPageMain.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <QCheckBox>
@@ -79,15 +80,32 @@ constexpr UINT IdsResources = 5089;
 constexpr UINT IdsNothingToShow = 5087;
 constexpr UINT IdsMore = 3827;
 
-bool IsKindNamed(const CObject* object, const char* className)
+// The kinds told apart by name, found once: the classes live in libraries
+// above this one, and every row asks.
+enum class Kind { Bitmap, Metafile, EnhMetafile, AnimatedGif, Eps, Sound, Video, Java, Count };
+
+const CRuntimeClass* ClassOf(Kind kind)
 {
-    const CRuntimeClass* cls = CRuntimeClass::FromName(className);
+    static const std::array<const CRuntimeClass*, size_t(Kind::Count)> classes = [] {
+        const char* names[] = {"BitmapResource", "MetafileResource", "EnhMetafileResource", "AnimatedGIFResource",
+                               "EPSResource",    "SoundObject",      "VideoObject",         "JavaAppletObject"};
+        std::array<const CRuntimeClass*, size_t(Kind::Count)> found{};
+        for (size_t i = 0; i < found.size(); ++i)
+            found[i] = CRuntimeClass::FromName(names[i]);
+        return found;
+    }();
+    return classes[size_t(kind)];
+}
+
+bool IsKindNamed(const CObject* object, Kind kind)
+{
+    const CRuntimeClass* cls = ClassOf(kind);
     return object && cls && object->IsKindOf(cls);
 }
 
-bool IsExactly(const CObject* object, const char* className)
+bool IsExactly(const CObject* object, Kind kind)
 {
-    const CRuntimeClass* cls = CRuntimeClass::FromName(className);
+    const CRuntimeClass* cls = ClassOf(kind);
     return object && cls && object->GetRuntimeClass() == cls;
 }
 
@@ -407,8 +425,8 @@ void ResourceManPageMain::Refresh(bool keepSelection)
     Selection kept = keepSelection ? CollectSelectedObjects() : Selection(m_pDocument);
     m_bIncludeMaster = m_pIncludeMaster->isChecked();
     m_bListOnce = m_pListOnce->isChecked();
+    // The rows come sorted by the current order.
     RebuildColumns();
-    SortBy(0);
     if (keepSelection)
         SelectObjects(kept);
     UpdateButtons();
@@ -473,19 +491,33 @@ void ResourceManPageMain::RebuildRows()
 
 void ResourceManPageMain::ShowRowsInOrder(std::vector<ResourceLink*> links)
 {
+    // Each row is described once; the order is the one a fresh description
+    // of both rows at every comparison gives.
+    std::vector<std::pair<ResourceRowInfo, ResourceLink*>> rows;
+    rows.reserve(links.size());
+    for (ResourceLink* link : links)
+        rows.emplace_back(DescribeResource(*link), link);
+    const int key = std::abs(m_nSortOrder);
+    const bool descending = m_nSortOrder < 0;
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+        const int result = ResourceRowInfo::Compare(a.first, b.first, key);
+        return descending ? result > 0 : result < 0;
+    });
     m_bFilling = true;
     m_bBusy = true;
     m_pList->clear();
     m_bBusy = false;
     QList<QTreeWidgetItem*> items;
-    for (ResourceLink* link : links) {
+    for (const auto& [info, link] : rows) {
         auto* item = new QTreeWidgetItem;
         item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(link));
+        int cell = 0;
+        for (const ResourceColumn& column : m_Columns)
+            if (column.shown)
+                item->setText(cell++, info.GetText(column.type).ToQString());
         items << item;
     }
     m_pList->addTopLevelItems(items);
-    for (int row = 0; row < int(items.size()); ++row)
-        FillRow(row);
     m_bFilling = false;
 }
 
@@ -588,7 +620,7 @@ ResourceRowInfo ResourceManPageMain::DescribeResource(const ResourceLink& link) 
         info.nCreated = info.nAccessed = info.nModified = 0;
     }
 
-    if (IsExactly(resource, "BitmapResource")) {
+    if (IsExactly(resource, Kind::Bitmap)) {
         info.Type = resource->DescribeType();
         Kernel::CPtr<VorelGDI::CBitmap> bitmap =
             static_cast<VorelGDI::BitmapResource*>(resource)->GetBitmap(true);
@@ -620,19 +652,19 @@ ResourceRowInfo ResourceManPageMain::DescribeResource(const ResourceLink& link) 
                 info.PlacedRes = ResolutionText(info.nPlacedXRes, info.nPlacedYRes);
             }
         }
-    } else if (IsExactly(resource, "MetafileResource")) {
+    } else if (IsExactly(resource, Kind::Metafile)) {
         info.Type = LoadResString(IdsMetafile);
-    } else if (IsExactly(resource, "EnhMetafileResource")) {
+    } else if (IsExactly(resource, Kind::EnhMetafile)) {
         info.Type = LoadResString(IdsEnhMetafile);
-    } else if (IsExactly(resource, "AnimatedGIFResource")) {
+    } else if (IsExactly(resource, Kind::AnimatedGif)) {
         info.Type = LoadResString(IdsAnimatedGif);
-    } else if (IsExactly(resource, "EPSResource")) {
+    } else if (IsExactly(resource, Kind::Eps)) {
         info.Type = LoadResString(IdsEps);
-    } else if (IsKindNamed(object, "SoundObject")) {
+    } else if (IsKindNamed(object, Kind::Sound)) {
         info.Type = LoadResString(IdsSound);
-    } else if (IsKindNamed(object, "VideoObject")) {
+    } else if (IsKindNamed(object, Kind::Video)) {
         info.Type = LoadResString(IdsVideo);
-    } else if (IsKindNamed(object, "JavaAppletObject")) {
+    } else if (IsKindNamed(object, Kind::Java)) {
         info.Type = LoadResString(IdsJava);
     } else {
         CString extension = VCFileName::GetExtension(fileName);
@@ -675,22 +707,10 @@ void ResourceManPageMain::SortBy(int type)
         m_nSortOrder = m_nSortOrder == type ? -type : type;
     if (!m_pList)
         return;
-    // Each row is described once for the sort; the order is the one a
-    // fresh description of both rows at every comparison gives.
-    std::vector<std::pair<ResourceRowInfo, ResourceLink*>> rows;
+    std::vector<ResourceLink*> links;
     for (int row = 0; row < GetRowCount(); ++row)
         if (ResourceLink* link = GetRowLink(row))
-            rows.emplace_back(DescribeResource(*link), link);
-    const int key = std::abs(m_nSortOrder);
-    const bool descending = m_nSortOrder < 0;
-    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
-        const int result = ResourceRowInfo::Compare(a.first, b.first, key);
-        return descending ? result > 0 : result < 0;
-    });
-    std::vector<ResourceLink*> links;
-    for (const auto& row : rows)
-        links.push_back(row.second);
-    const Selection kept = CollectSelectedObjects();
+            links.push_back(link);
     ShowRowsInOrder(std::move(links));
 }
 
