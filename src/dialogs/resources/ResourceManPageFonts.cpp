@@ -49,9 +49,6 @@ constexpr UINT IdsDevice = 5074;
 constexpr UINT IdsRaster = 5077;
 constexpr UINT IdsEmbeddedFont = 5075;
 constexpr UINT IdsNotInstalled = 5076;
-constexpr UINT IdsUsedIn = 5056;
-constexpr UINT IdsNothingToShow = 5087;
-constexpr UINT IdsFonts = 5078;
 constexpr UINT IdsMakeLinked = 3681;
 constexpr UINT IdsEmbed = 2314;
 constexpr UINT IdsExportFolder = 5417;
@@ -196,11 +193,8 @@ void ResourceManPageFonts::Rebuild()
     m_Document.Clear();
     if (m_pDocument)
         m_Document.VisitDocument(m_pDocument);
+    // The page has no description line of its own to fill.
     OnPageChanged();
-    CString text;
-    text.Format(LoadResStringWithPlaceholders(GetRowCount() > 0 ? IdsUsedIn : IdsNothingToShow),
-                LoadResString(IdsFonts));
-    setToolTip(text.ToQString());
 }
 
 void ResourceManPageFonts::OnPageChanged()
