@@ -12,6 +12,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "support/document/SitePages.h"
 
 namespace {
 
@@ -140,5 +141,7 @@ void ResourceManagerSite::BuildStandard()
     const QString gone = WritePng(QStringLiteral("gone.png"), 20, 10, 80);
     Place(document.GetSpread(0), Linked(gone).get());
     QFile::remove(gone);
+    // The pages are the site's, so that the page list offers them.
+    MakeSitePages(document);
     Rebind();
 }

@@ -153,12 +153,14 @@ TEST(ResourceManagerTest, ThePageComboFiltersThePasteboardMastersAndPages)
         EXPECT_EQ(names, c.names) << combo.itemText(c.entry).toStdString();
     }
     // A page entry lists that page's own uses.
+    int second = -1;
     for (int entry = 0; entry < combo.count(); ++entry)
-        if (combo.GetPageIndexOfEntry(entry) == 1) {
-            combo.setCurrentIndex(entry);
-            page.OnPageChanged();
-            EXPECT_EQ(site.Column(RCT_Name), std::vector<QString>{u"shared.png"_qs});
-        }
+        if (combo.GetPageIndexOfEntry(entry) == 1)
+            second = entry;
+    ASSERT_GE(second, 0);
+    combo.setCurrentIndex(second);
+    page.OnPageChanged();
+    EXPECT_EQ(site.Column(RCT_Name), std::vector<QString>{u"shared.png"_qs});
 }
 
 TEST(ResourceManagerTest, ListOnceModeListsEachResourceOnceAndDisablesLocate)
@@ -391,4 +393,34 @@ TEST(ResourceManagerTest, HintsFiveAndSevenUpdateRowsInPlace)
     EXPECT_EQ(site.RowNamed(u"own.png"_qs), -1);
     EXPECT_EQ(page.GetRowCount(), 7);
     EXPECT_EQ(page.GetCollection().GetLinks().size(), 7u);
+}
+
+TEST(ResourceManagerTest, IncludeMasterPageObjectsAddsTheUsesOfThePagesOwnMaster)
+{
+    ResourceManagerSite site;
+    site.BuildStandard();
+    ResourceManPageMain& page = site.Page();
+    WebTreeComboEx& combo = *page.GetPageCombo();
+    auto* include = page.findChild<QCheckBox*>(QString::number(ResourceManPageMain::IDC_INCLUDE_MASTER));
+    const auto choosePage = [&](int index) {
+        for (int entry = 0; entry < combo.count(); ++entry)
+            if (combo.GetPageIndexOfEntry(entry) == index) {
+                combo.setCurrentIndex(entry);
+                page.OnPageChanged();
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(choosePage(0));
+    ASSERT_TRUE(include->isEnabled()) << "the first page stands on a master";
+    std::vector<QString> names = site.Column(RCT_Name);
+    EXPECT_EQ(std::count(names.begin(), names.end(), u"master.png"_qs), 0);
+    include->setChecked(true);
+    names = site.Column(RCT_Name);
+    EXPECT_EQ(std::count(names.begin(), names.end(), u"master.png"_qs), 1) << "the master's picture joins the page's";
+    // The third page stands on the other master, which has no pictures.
+    ASSERT_TRUE(choosePage(2));
+    names = site.Column(RCT_Name);
+    EXPECT_EQ(names, std::vector<QString>{u"shared.png"_qs});
+    include->setChecked(false);
 }
