@@ -23,7 +23,6 @@
 #include "model/LayerInfo.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
-#include "model/webinfo/IWebEditHost.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/files/VCFileName.h"
 #include "platform/gdi/fonts/VCEmbeddedFont.h"
@@ -66,46 +65,22 @@ VCFontMap* CopyMap(const DornelDoc& document)
 } // namespace
 
 ResourceManPageFonts::ResourceManPageFonts(DornelDoc* document, CView* view)
-    : CPropertyPage(IDD, IdsFontsPage), m_pDocument(document), m_pView(view), m_Document(1, false), m_Page(false)
+    : ResourceManPage(IDD, IdsFontsPage, document, view), m_Document(1, false), m_Page(false)
 {
 }
 
 ResourceManPageFonts::~ResourceManPageFonts()
 {
-    Listen(nullptr);
     if (m_bRegistered)
         VCFontCollections::Instance().RemoveListener(this);
-}
-
-void ResourceManPageFonts::Listen(DornelDoc* document)
-{
-    if (m_pListened == document)
-        return;
-    if (m_pListened)
-        m_pListened->RemoveListener(this);
-    m_pListened = document;
-    if (m_pListened)
-        m_pListened->AddListener(this);
 }
 
 BOOL ResourceManPageFonts::OnInitDialog()
 {
     auto* layout = new QGridLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("&Page:"), this));
-    m_pPageCombo = new WebTreeComboEx(this);
-    m_pPageCombo->setObjectName(QString::number(IDC_PAGE_COMBO));
-    top->addWidget(m_pPageCombo, 1);
-    m_pIncludeMaster = new QCheckBox(QStringLiteral("&Include Master Page objects"), this);
-    m_pIncludeMaster->setObjectName(QString::number(IDC_INCLUDE_MASTER));
+    layout->addLayout(MakePageRow(QStringLiteral("&Include Master Page objects")), 0, 0, 1, 2);
     m_pIncludeMaster->setEnabled(false);
-    top->addWidget(m_pIncludeMaster);
-    layout->addLayout(top, 0, 0, 1, 2);
-    m_pList = new QTreeWidget(this);
-    m_pList->setObjectName(QString::number(IDC_LIST));
-    m_pList->setRootIsDecorated(false);
-    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pList = MakeList(false);
     layout->addWidget(m_pList, 1, 0, 1, 2);
     layout->setRowStretch(1, 1);
     m_pDescription = new QLabel(this);
@@ -153,13 +128,10 @@ BOOL ResourceManPageFonts::OnInitDialog()
 
 void ResourceManPageFonts::SetDocument(DornelDoc* document, CView* view)
 {
-    m_pDocument = document;
-    m_pView = view;
-    Listen(document);
+    Bind(document, view, m_pList != nullptr);
     if (!m_pList)
         return;
     if (!document) {
-        m_pNavigator.reset();
         m_Document.Clear();
         m_Page.Clear();
         m_pPageCombo->clear();
@@ -168,17 +140,8 @@ void ResourceManPageFonts::SetDocument(DornelDoc* document, CView* view)
         UpdateFontInfo();
         return;
     }
-    IWebEditHost* host = IWebEditHost::Get();
-    m_pNavigator = host ? host->MakeNavigator(document) : nullptr;
-    FillPageCombo();
+    FillPageCombo(document);
     Rebuild();
-}
-
-void ResourceManPageFonts::FillPageCombo()
-{
-    int count = -1, selection = 0;
-    m_pPageCombo->Fill(m_pDocument, count, selection, true);
-    m_pPageCombo->setCurrentIndex(0);
 }
 
 const TypefaceVisitor& ResourceManPageFonts::Current() const
@@ -521,7 +484,7 @@ void ResourceManPageFonts::OnDocumentUpdate(CView*, LONG hint, CObject*)
     switch (hint) {
     case 11:
     case 12:
-        FillPageCombo();
+        FillPageCombo(m_pDocument);
         Rebuild();
         break;
     case 4:

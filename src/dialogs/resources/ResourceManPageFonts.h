@@ -3,11 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "document/IDornelDocListener.h"
 #include "document/PageTypefaceVisitor.h"
 #include "document/TypefaceVisitor.h"
 #include "platform/gdi/fonts/VCFontListener.h"
-#include "platform/ui/CPropertyPage.h"
+#include "dialogs/resources/ResourceManPage.h"
 
 class CView;
 class DornelDoc;
@@ -23,7 +22,7 @@ class WebTreeComboEx;
 // finds a typeface's first use, embeds and un-embeds fonts, exports
 // embedded fonts as files and edits the substitutions, each change one
 // undo step.
-class ResourceManPageFonts : public CPropertyPage, public IDornelDocListener, public VCFontListener
+class ResourceManPageFonts : public ResourceManPage, public VCFontListener
 {
     Q_OBJECT
 
@@ -31,9 +30,6 @@ public:
     enum : UINT
     {
         IDD = 20416,
-        IDC_PAGE_COMBO = 26398,
-        IDC_INCLUDE_MASTER = 26397,
-        IDC_LIST = 26401,
         IDC_DESCRIPTION = 26402,
         IDC_PREVIEW = 26147,
         IDC_LOCATE = 25449,
@@ -47,7 +43,6 @@ public:
     ~ResourceManPageFonts() override;
 
     void SetDocument(DornelDoc* document, CView* view);
-    DornelDoc* GetDocument() const { return m_pDocument; }
     void Rebuild();
     void OnPageChanged();
 
@@ -63,7 +58,6 @@ public:
     void SelectRow(int row);
     CString GetDescription() const;
     QPushButton* GetButton(UINT id) const;
-    WebTreeComboEx* GetPageCombo() const { return m_pPageCombo; }
     // The substitutes of the display name, as the fourth column shows them.
     CString FormatSubstitutions(const CString& displayName) const;
 
@@ -77,25 +71,17 @@ protected:
 
 private:
     const TypefaceVisitor& Current() const;
-    void FillPageCombo();
     void FillList();
     void UpdateButtons();
     void UpdateFontInfo();
     std::vector<const TypefaceVisitor::UsedTypeface*> Selected() const;
-    void Listen(DornelDoc* document);
 
-    DornelDoc* m_pDocument = nullptr;
-    CView* m_pView = nullptr;
-    DornelDoc* m_pListened = nullptr;
     TypefaceVisitor m_Document;
     PageTypefaceVisitor m_Page;
     bool m_bPageChosen = false;
     bool m_bUpdatingPreview = false;
     bool m_bRegistered = false;
-    std::unique_ptr<StoryNavigator> m_pNavigator;
 
-    WebTreeComboEx* m_pPageCombo = nullptr;
-    QCheckBox* m_pIncludeMaster = nullptr;
     QTreeWidget* m_pList = nullptr;
     QLabel* m_pDescription = nullptr;
     QLabel* m_pPreview = nullptr;

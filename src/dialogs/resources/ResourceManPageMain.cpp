@@ -37,7 +37,6 @@
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/visitors/ResourceTrimmer.h"
 #include "model/visitors/ResourceVisitor.h"
-#include "model/webinfo/IWebEditHost.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/files/VCFileName.h"
 #include "platform/gdi/DocResource.h"
@@ -166,38 +165,17 @@ ResourceLink* LinkOfItem(const QTreeWidgetItem* item)
 } // namespace
 
 ResourceManPageMain::ResourceManPageMain(DornelDoc* document, CView* view)
-    : CPropertyPage(IDD, IdsResourcesPage), m_pDocument(document), m_pView(view),
+    : ResourceManPage(IDD, IdsResourcesPage, document, view),
       m_Columns(ResourceColumn::DefaultList()), m_pVisitor(std::make_unique<ResourceVisitor>(true, false))
 {
 }
 
-ResourceManPageMain::~ResourceManPageMain()
-{
-    Listen(nullptr);
-}
-
-void ResourceManPageMain::Listen(DornelDoc* document)
-{
-    if (m_pListened == document)
-        return;
-    if (m_pListened)
-        m_pListened->RemoveListener(this);
-    m_pListened = document;
-    if (m_pListened)
-        m_pListened->AddListener(this);
-}
+ResourceManPageMain::~ResourceManPageMain() = default;
 
 BOOL ResourceManPageMain::OnInitDialog()
 {
     auto* layout = new QGridLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("&Page:"), this));
-    m_pPageCombo = new WebTreeComboEx(this);
-    m_pPageCombo->setObjectName(QString::number(IDC_PAGE_COMBO));
-    top->addWidget(m_pPageCombo, 1);
-    m_pIncludeMaster = new QCheckBox(QStringLiteral("Include &Master Page objects"), this);
-    m_pIncludeMaster->setObjectName(QString::number(IDC_INCLUDE_MASTER));
-    top->addWidget(m_pIncludeMaster);
+    QHBoxLayout* top = MakePageRow(QStringLiteral("Include &Master Page objects"));
     m_pListOnce = new QCheckBox(QStringLiteral("Li&st each resource once"), this);
     m_pListOnce->setObjectName(QString::number(IDC_LIST_ONCE));
     top->addWidget(m_pListOnce);
@@ -207,11 +185,7 @@ BOOL ResourceManPageMain::OnInitDialog()
     m_pDescription->setWordWrap(true);
     layout->addWidget(m_pDescription, 1, 0, 1, 3);
 
-    m_pList = new QTreeWidget(this);
-    m_pList->setObjectName(QString::number(IDC_LIST));
-    m_pList->setRootIsDecorated(false);
-    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pList = MakeList(true);
     m_pList->setSortingEnabled(false);
     m_pList->header()->setSectionsClickable(true);
     m_pList->header()->setStretchLastSection(false);
@@ -312,11 +286,6 @@ BOOL ResourceManPageMain::OnInitDialog()
     return TRUE;
 }
 
-bool ResourceManPageMain::eventFilter(QObject* watched, QEvent* event)
-{
-    return CPropertyPage::eventFilter(watched, event);
-}
-
 void ResourceManPageMain::ApplyDefaultWidths()
 {
     // Before the page is first laid out the list has no real size yet.
@@ -330,13 +299,10 @@ void ResourceManPageMain::ApplyDefaultWidths()
 
 void ResourceManPageMain::SetDocument(DornelDoc* document, CView* view)
 {
-    m_pDocument = document;
-    m_pView = view;
-    Listen(document);
+    Bind(document, view, m_pList != nullptr);
     if (!m_pList)
         return;
     if (!document) {
-        m_pNavigator.reset();
         m_pVisitor->ClearLinks();
         m_pPageCombo->clear();
         m_pList->clear();
@@ -345,13 +311,11 @@ void ResourceManPageMain::SetDocument(DornelDoc* document, CView* view)
         UpdateInfoLinks();
         return;
     }
-    IWebEditHost* host = IWebEditHost::Get();
-    m_pNavigator = host ? host->MakeNavigator(document) : nullptr;
     {
         ResourceTrimmer trimmer;
         trimmer.VisitDocument(document);
     }
-    FillPageCombo();
+    FillPages();
     Recollect();
 
     // The view's single object (or the picture inline at its caret) gets
@@ -373,13 +337,11 @@ void ResourceManPageMain::SetDocument(DornelDoc* document, CView* view)
     UpdatePreview();
 }
 
-void ResourceManPageMain::FillPageCombo()
+void ResourceManPageMain::FillPages()
 {
     m_nPage = kAllPages;
     m_bMaster = false;
-    int count = -1, selection = 0;
-    m_pPageCombo->Fill(m_pDocument, count, selection, true);
-    m_pPageCombo->setCurrentIndex(0);
+    FillPageCombo(m_pDocument);
 }
 
 void ResourceManPageMain::Recollect()
@@ -1033,7 +995,7 @@ void ResourceManPageMain::OnDocumentUpdate(CView*, LONG hint, CObject* hintObjec
         break;
     case 11:
     case 12:
-        FillPageCombo();
+        FillPages();
         Recollect();
         break;
     case 4:

@@ -9,9 +9,8 @@
 
 #include "dialogs/resources/ResourceColumn.h"
 #include "dialogs/resources/ResourceRowInfo.h"
-#include "document/IDornelDocListener.h"
 #include "platform/kernel/CPtr.h"
-#include "platform/ui/CPropertyPage.h"
+#include "dialogs/resources/ResourceManPage.h"
 
 class CmdTransaction;
 class CView;
@@ -38,7 +37,7 @@ class DocResource;
 // chooses, filtered by page and sorted by any column, with the commands
 // that link, embed, update, relink, replace, export and resample the
 // chosen resources, each one undo step.
-class ResourceManPageMain : public CPropertyPage, public IDornelDocListener
+class ResourceManPageMain : public ResourceManPage
 {
     Q_OBJECT
 
@@ -46,10 +45,7 @@ public:
     enum : UINT
     {
         IDD = 20415,
-        IDC_PAGE_COMBO = 26398,
-        IDC_INCLUDE_MASTER = 26397,
         IDC_LIST_ONCE = 26399,
-        IDC_LIST = 26401,
         IDC_PREVIEW = 26147,
         IDC_PATH_LINK = 26642,
         IDC_FORMAT_LINK = 26641,
@@ -84,7 +80,6 @@ public:
     ~ResourceManPageMain() override;
 
     void SetDocument(DornelDoc* document, CView* view);
-    DornelDoc* GetDocument() const { return m_pDocument; }
     void Refresh(bool keepSelection);
     ResourceRowInfo DescribeResource(const ResourceLink& link) const;
 
@@ -130,7 +125,6 @@ public:
 
     // The list as shown.
     QTreeWidget* GetList() const { return m_pList; }
-    WebTreeComboEx* GetPageCombo() const { return m_pPageCombo; }
     int GetRowCount() const;
     ResourceLink* GetRowLink(int row) const;
     CString GetCellText(int row, int cell) const;
@@ -143,11 +137,10 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct ShownRow;
-    void FillPageCombo();
+    void FillPages();
     void Recollect();
     void RebuildColumns();
     void RebuildRows();
@@ -172,7 +165,6 @@ private:
     // Runs the picture import dialog on the first selected use; the chosen
     // file's resource, or null.
     Kernel::CPtr<VorelGDI::DocResource> ChooseReplacement(int option);
-    void Listen(DornelDoc* document);
     // One "Modify Resource" step over the chosen uses, taken once before
     // the walk; the page ignores hints meanwhile.
     void ForEachChosenInOneStep(const std::function<void(ResourceLink& link, CmdTransaction& transaction)>& each);
@@ -186,9 +178,6 @@ private:
         bool m_bWas;
     };
 
-    DornelDoc* m_pDocument = nullptr;
-    CView* m_pView = nullptr;
-    DornelDoc* m_pListened = nullptr;
     int m_nPage = kAllPages;
     bool m_bMaster = false;
     bool m_bIncludeMaster = false;
@@ -198,11 +187,8 @@ private:
     bool m_bFilling = false;
     std::vector<ResourceColumn> m_Columns;
     std::unique_ptr<ResourceVisitor> m_pVisitor;
-    std::unique_ptr<StoryNavigator> m_pNavigator;
     std::map<const VorelGDI::DocResource*, QImage> m_Previews;
 
-    WebTreeComboEx* m_pPageCombo = nullptr;
-    QCheckBox* m_pIncludeMaster = nullptr;
     QCheckBox* m_pListOnce = nullptr;
     QTreeWidget* m_pList = nullptr;
     QLabel* m_pPreview = nullptr;
