@@ -10,6 +10,7 @@
 
 #include "app/AppStartupWizardHost.h"
 #include "app/print/AppManualDuplexUI.h"
+#include "dialogs/document/PackageExtraction.h"
 #include "app/cmdtargets/AppCellPictureFills.h"
 #include "print/IManualDuplexUI.h"
 #include "settings/AppColourSchemeTable.h"
@@ -186,6 +187,7 @@ DornelApp::~DornelApp()
         IDocumentDialogs::Set(nullptr);
     if (m_pResourcePrompts && IResourcePrompts::Get() == m_pResourcePrompts.get())
         IResourcePrompts::Set(nullptr);
+    PackageExtraction::Remove();
     if (m_pOptionsHost && IOptionsAppHost::Get() == m_pOptionsHost.get())
         IOptionsAppHost::Set(nullptr);
     if (m_pAutoFlowPrompt && IAutoFlowPrompts::Get() == m_pAutoFlowPrompt.get())
@@ -221,6 +223,8 @@ void DornelApp::InstallProgramServices()
         m_pFileDialogs = std::make_unique<FileDialogService>();
         VCFileDialog::SetRunner(m_pFileDialogs.get());
     }
+    // An opening package asks whether to extract its files.
+    PackageExtraction::Install();
     if (!IResourcePrompts::Get()) {
         m_pResourcePrompts = std::make_unique<ResourcePromptsService>();
         IResourcePrompts::Set(m_pResourcePrompts.get());

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "document/DocSaveDlg.h"
 #include "document/DornelDoc.h"
 #include "document/FileOpenDlg.h"
 #include "document/IDocumentHost.h"
@@ -165,7 +166,7 @@ bool DNDocManager::PromptSaveFileName(CString& fileName, UINT titleId, DWORD fla
     }
     const QFileInfo given(fileName.ToQString());
     const QString givenExtension = given.suffix();
-    VCFileDialog dialog(open, extension, CString(given.fileName()), flags);
+    DocSaveDlg dialog(open, extension, CString(given.fileName()), flags);
     dialog.SetTitle(LoadResStringWithPlaceholders(titleId));
     for (const VCFileDialog::Filter& filter : filters.GetFilters())
         dialog.AddFilter(filter.description, filter.patterns);
@@ -186,14 +187,19 @@ bool DNDocManager::PromptSaveFileName(CString& fileName, UINT titleId, DWORD fla
             }
     }
     // A name without a folder starts where the last file of its kind went,
-    // else in the user's documents.
+    // else where the last document was saved, else in the user's
+    // documents.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog.SetDefaultDocDir(CString(documents));
     QString folder = fileName.ToQString().contains(QLatin1Char('/')) ? given.absolutePath() : QString();
     VCRegistry* user = VCAppRegistry::Instance()->GetRegistry(0);
     if (folder.isEmpty()) {
         if (user && !givenExtension.isEmpty())
             folder = user->GetString(CString(u"Directories"), CString(givenExtension)).ToQString();
         if (folder.isEmpty())
-            folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            folder = dialog.GetInitialDir().ToQString();
+        if (folder.isEmpty())
+            folder = documents;
     }
     if (!folder.isEmpty())
         dialog.SetInitialDir(CString(folder));

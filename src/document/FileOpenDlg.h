@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "document/TemplatesFolderMove.h"
 #include "platform/common/VCFileDialog.h"
 
 class QWidget;
@@ -26,16 +27,29 @@ public:
     void SetOpenAsUntitled(bool untitled) { SetChecked(untitled); }
 
     // The stored preview of the file at the path, read without loading the
-    // document: null for a name with wildcards, a missing file, or a file
-    // that is no package or holds no preview.
+    // document: the compound document's preview stream, else a package's
+    // stored picture. Null for a name with wildcards or quotes (several
+    // names), a missing file, a file holding no preview, or once the user
+    // has pointed at another file.
     static QImage MakePreview(const CString& path);
 
-    // The folder the dialog starts in, remembered in the application
-    // settings under the key when a file is chosen; none by default.
+    // The setting that holds the folder the dialog starts in and where the
+    // chosen file's folder is stored; "File Load Location" by default.
     void SetLocationKey(const CString& key) { m_strLocationKey = key; }
     int DoModal() override;
 
+    // The extension of the first pattern of the filter, without its "*"
+    // and "."; empty past the last filter.
+    CString GetFilterExtension(int filter) const;
+    bool IsTemplateType(int filter) const;
+
+    void OnTypeChange(int filter, CString& fileName, CString& folder) override;
+    void OnCheckBoxClicked(bool checked) override;
+
 private:
+    CString LocationKey() const;
+
     QWidget* m_pParent;
     CString m_strLocationKey;
+    TemplatesFolderMove m_templates;
 };

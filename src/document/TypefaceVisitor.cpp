@@ -32,8 +32,8 @@ constexpr UINT IdsSemibold = 2567;
 constexpr UINT IdsItalic = 2563;
 constexpr UINT IdsUnderline = 1604;
 constexpr UINT IdsEmbedded = 2315;
-constexpr UINT IdsLinked = 5084;
-constexpr UINT IdsProtected = 5085;
+constexpr UINT IdsLinked = 3637;
+constexpr UINT IdsProtected = 4783;
 
 QString Folded(const CString& name)
 {

@@ -19,6 +19,7 @@
 #include "platform/common/VCFileDialog.h"
 #include "platform/mfc/CDocManager.h"
 #include "platform/mfc/DialogResults.h"
+#include "settings/AppAttributesMgr.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -381,6 +382,8 @@ TEST_F(DocumentSave, LegacySaveAsksForANameAndWritesThere)
 // kind was saved, and in the user's documents before any was.
 TEST_F(DocumentSave, TheSaveDialogStartsWhereTheLastFileOfItsKindWent)
 {
+    // No document saved before.
+    GetAppAttributes()->Set(CString(u"File Save Location"), CString());
     VCAppRegistry::Instance()->SetFiles(dir.File(QStringLiteral("user.txt")), dir.File(QStringLiteral("install.txt")));
     const QString chosenFolder = dir.File(QStringLiteral("sites"));
     QDir().mkpath(chosenFolder);

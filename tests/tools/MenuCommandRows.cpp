@@ -1,5 +1,10 @@
 #include "MenuWalk.h"
 
+#include <QCoreApplication>
+
+#include "dialogs/resources/ResourceManPageMain.h"
+#include "dialogs/resources/ResourceManSheet.h"
+
 namespace MenuWalk {
 
 // The menu bar's items, menu by menu.
@@ -457,6 +462,18 @@ const std::vector<Row>& Rows()
         {35255, "Page Properties opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35252, "Master Page Properties opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35259, "Resource Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
+        // The resource list is modeless: it shows on the site and is closed.
+        {35310, "Resource List shows the site's resource list",
+         {},
+         Own("the resource list shows the site and closes again",
+             [](Walk& w) {
+                 ResourceManSheet* sheet = ResourceManSheet::GetInstance(false);
+                 if (!sheet || !sheet->isVisible() || sheet->GetMainPage()->GetDocument() != &w.Doc())
+                     return false;
+                 ResourceManSheet::CloseInstance();
+                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                 return ResourceManSheet::GetInstance(false) == nullptr;
+             })},
         {35245, "File Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35238, "Anchor Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35247, "Font Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},

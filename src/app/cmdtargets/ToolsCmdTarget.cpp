@@ -52,6 +52,7 @@
 #include "settings/AppAttributesMgr.h"
 #include "web/sitecheck/ui/WebLayoutCheckerDlg.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
+#include "dialogs/resources/ResourceManSheet.h"
 
 IMPLEMENT_DYNCREATE(ToolsCmdTarget, BaseCmdTarget)
 
@@ -222,6 +223,9 @@ ToolsCmdTarget::ToolsCmdTarget()
                                                      {35250, 12}, {35259, 15}, {35238, 19}, {35245, 21},
                                                      {35267, 22}, {35247, 17}, {35274, 16}, {35253, 20},
                                                      {35249, 14}, {35244, 18}};
+    // The resource list of every use, modeless, beside the Site Manager.
+    map.OnCommand(kResourceListCommand, [this] { OnResourceList(); });
+    map.OnUpdate(kResourceListCommand, [this](CCmdUI* ui) { OnUpdateSiteManager(ui); });
     for (const auto& [id, pageType] : siteManagerPages) {
         map.OnCommand(id, [this, pageType = pageType] { OnSiteManager(pageType); });
         map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateSiteManager(ui); });
@@ -236,6 +240,15 @@ void ToolsCmdTarget::OnSiteManager(int pageType)
     auto* view = dynamic_cast<DornelView*>(GetView());
     WebSiteManager manager(document, view, view ? view->GetCurrentSpreadIndex() : 0, pageType);
     manager.DoModal();
+}
+
+void ToolsCmdTarget::OnResourceList()
+{
+    DornelDoc* document = GetDornelDocument();
+    if (!document)
+        return;
+    if (ResourceManSheet* sheet = ResourceManSheet::GetInstance(true))
+        sheet->SetDocument(document, GetView(), true);
 }
 
 void ToolsCmdTarget::OnLayoutChecker()

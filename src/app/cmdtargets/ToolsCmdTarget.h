@@ -16,6 +16,8 @@ class ToolsCmdTarget : public BaseCmdTarget
     DECLARE_DYNCREATE(ToolsCmdTarget)
 
 public:
+    // Opens the modeless resource list of every use.
+    static constexpr UINT kResourceListCommand = 35310;
     ToolsCmdTarget();
 
     // The object to crop and the shape that crops it: the first two
@@ -67,6 +69,7 @@ private:
     void OnLayoutChecker();
     // The Site Manager opened on the page type.
     void OnSiteManager(int pageType);
+    void OnResourceList();
     void OnUpdateSiteManager(CCmdUI* ui);
     void OnUpdateConvertToPicture(CCmdUI* ui);
     void OnCropToShape();

@@ -3,6 +3,7 @@
 #include "app/view/FindReplaceDlgOwner.h"
 #include "dialogs/InsertSymbolDlg.h"
 #include "dialogs/page/PageManager.h"
+#include "dialogs/resources/ResourceManSheet.h"
 #include "document/web/HtmlPreviewManager.h"
 #include "model/site/WebSiteDocPage.h"
 #include "app/view/DornelDropTarget.h"
@@ -272,6 +273,9 @@ void DornelView::OnDestroy()
         if (const CRuntimeClass* selectTool = CRuntimeClass::FromName("SelectTool"))
             UpdateContextToolbar(m_toolManager.GetTool(selectTool), true);
     DestroyCommandTargets();
+    // The resource list lets a closing document go.
+    if (ResourceManSheet* sheet = ResourceManSheet::GetInstance(false); sheet && onlyDocument)
+        sheet->OnDocumentClosed(GetDornelDoc());
     // Nothing may reach the document once it closes.
     if (m_pListenedDoc)
         m_pListenedDoc->RemoveListener(this);
@@ -357,6 +361,8 @@ void DornelView::OnActivateView(bool activate, CView* activated, CView* deactiva
             return;
         m_bActive = true;
         m_pFindOwner->AttachFindDialog(true);
+        if (ResourceManSheet* sheet = ResourceManSheet::GetInstance(false))
+            sheet->SetDocument(GetDornelDoc(), this, false);
         if (m_pSymbolDlg)
             m_pSymbolDlg->OnViewActivated(true);
         ShowAll();

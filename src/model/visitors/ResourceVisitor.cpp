@@ -281,6 +281,16 @@ void ResourceVisitor::SetLinkObject(ResourceLink* link, DrawObject* object)
         Recount();
 }
 
+void ResourceVisitor::RemoveLink(const ResourceLink* link)
+{
+    const int index = FindLink(link);
+    if (index < 0)
+        return;
+    m_Links.erase(m_Links.begin() + index);
+    if (CountUses)
+        Recount();
+}
+
 void ResourceVisitor::SetLinkResource(ResourceLink* link, VorelGDI::DocResource* resource)
 {
     if (!link)

@@ -88,6 +88,8 @@ public:
     int FindLink(const ResourceLink* link) const;
     void SetLinkObject(ResourceLink* link, DrawObject* object);
     void SetLinkResource(ResourceLink* link, VorelGDI::DocResource* resource);
+    // Deletes the link (nothing when it is not this visitor's).
+    void RemoveLink(const ResourceLink* link);
 
     const std::vector<std::unique_ptr<ResourceLink>>& GetLinks() const { return m_Links; }
 

@@ -58,6 +58,22 @@ CString VCFileDialog::GetPathName() const
     return m_results.empty() ? CString() : m_results.front();
 }
 
+namespace {
+
+thread_local std::function<bool()> tNewerPreviewCheck;
+
+} // namespace
+
+void VCFileDialog::SetNewerPreviewCheck(std::function<bool()> check)
+{
+    tNewerPreviewCheck = std::move(check);
+}
+
+bool VCFileDialog::IsNewerPreviewRequested()
+{
+    return tNewerPreviewCheck && tNewerPreviewCheck();
+}
+
 VCFileDialog::IRunner* VCFileDialog::SetRunner(IRunner* runner)
 {
     return g_runner.exchange(runner);

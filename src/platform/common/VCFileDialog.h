@@ -144,6 +144,11 @@ public:
     using PreviewMaker = std::function<QImage(const CString& path)>;
     void SetPreviewMaker(PreviewMaker maker) { m_makePreview = std::move(maker); }
     const PreviewMaker& GetPreviewMaker() const { return m_makePreview; }
+    // A preview worker installs, on its own thread, the question whether
+    // the user has already pointed at another file; makers ask it before
+    // each costly step and give up. Always false on other threads.
+    static void SetNewerPreviewCheck(std::function<bool()> check);
+    static bool IsNewerPreviewRequested();
 
     virtual int DoModal();
 
@@ -153,6 +158,10 @@ public:
     // change the check box, and the window shows what it set.
     virtual void OnSelectionChange(const CString& /*path*/) {}
     virtual void OnCheckBoxClicked(bool /*checked*/) {}
+    // And when the user picks another file type (counted from 0), with the
+    // name typed and the folder shown; the dialog may change either, and
+    // the window then shows the name and goes to the folder.
+    virtual void OnTypeChange(int /*filter*/, CString& /*fileName*/, CString& /*folder*/) {}
 
     // The chosen path (the first one when several were chosen); empty
     // before OK.

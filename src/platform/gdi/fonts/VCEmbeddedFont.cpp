@@ -1,6 +1,10 @@
 #include "platform/gdi/fonts/VCEmbeddedFont.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <ft2build.h>
@@ -9,6 +13,7 @@
 #include <fontconfig/fontconfig.h>
 #include <fontconfig/fcfreetype.h>
 
+#include "platform/common/files/VCFileName.h"
 #include "platform/gdi/VCSideStore.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyValues.h"
@@ -73,6 +78,32 @@ bool VCEmbeddedFont::Install()
     const QStringList families = QFontDatabase::applicationFontFamilies(m_nInstallId);
     m_installedFamily = families.isEmpty() ? m_familyName : CString(families.front());
     return true;
+}
+
+bool VCEmbeddedFont::InstallFontToSystem()
+{
+    if (!IsLoaded() || !PermitsExtraction())
+        return false;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/fonts"_qs;
+    if (!QDir().mkpath(folder))
+        return false;
+    CString name = VCFileName::MakeSafeComponent(m_fullName.IsEmpty() ? m_familyName : m_fullName);
+    if (name.IsEmpty())
+        name = CString(u"font");
+    const QString path = QDir(folder).filePath(name.ToQString() + u".ttf"_qs);
+    if (!Save(CString(path)))
+        return false;
+    const QByteArray local = QFile::encodeName(path);
+    FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(local.constData()));
+    return QFontDatabase::addApplicationFont(path) >= 0;
+}
+
+bool VCEmbeddedFont::Save(const CString& path) const
+{
+    if (!IsLoaded())
+        return false;
+    QSaveFile file(path.ToQString());
+    return file.open(QIODevice::WriteOnly) && file.write(m_data) == m_data.size() && file.commit();
 }
 
 int VCEmbeddedFont::Checksum(const QByteArray& bytes)

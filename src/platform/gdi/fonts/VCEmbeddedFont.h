@@ -62,6 +62,13 @@ public:
     // is installed (also when it already was).
     bool Install();
     bool IsInstalled() const { return m_nInstallId >= 0; }
+    // Copies the font file into the user's fonts folder (the XDG data
+    // folder's "fonts"), where it stays, and registers it with fontconfig
+    // and the font database; false when it is not loaded, may not be
+    // extracted or cannot be written.
+    bool InstallFontToSystem();
+    // Writes the font file; false when it cannot be written.
+    bool Save(const CString& path) const;
     // The family the font database knows the installed font by; empty
     // before Install.
     const CString& GetInstalledFamily() const { return m_installedFamily; }

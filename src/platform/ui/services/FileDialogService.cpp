@@ -170,6 +170,24 @@ void FileDialogService::ConnectHooks(QFileDialog& window, VCFileDialog& dialog)
         QObject::connect(box, &QCheckBox::clicked, &window, [&dialog, told](bool checked) {
             told([&dialog, checked] { dialog.OnCheckBoxClicked(checked); });
         });
+    QObject::connect(&window, &QFileDialog::filterSelected, &window, [&window, &dialog, told](const QString& filter) {
+        const int index = static_cast<int>(window.nameFilters().indexOf(filter));
+        if (index < 0)
+            return;
+        auto* nameEdit = window.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const CString typed = nameEdit ? CString(nameEdit->text()) : CString();
+        const CString shown(window.directory().absolutePath());
+        CString name = typed;
+        CString folder = shown;
+        told([&] {
+            dialog.SetSelectedFilter(index);
+            dialog.OnTypeChange(index, name, folder);
+        });
+        if (folder != shown && !folder.IsEmpty())
+            window.setDirectory(folder.ToQString());
+        if (name != typed && nameEdit)
+            nameEdit->setText(name.ToQString());
+    });
 }
 
 int FileDialogService::Run(VCFileDialog& dialog)
@@ -219,19 +237,55 @@ ScriptedFileDialogs::~ScriptedFileDialogs()
     VCFileDialog::SetRunner(m_pPrevious);
 }
 
+void ScriptedFileDialogs::Queue(Answer answer)
+{
+    answer.steps = std::move(m_pendingSteps);
+    m_pendingSteps.clear();
+    m_answers.push_back(std::move(answer));
+}
+
 void ScriptedFileDialogs::AnswerPath(const CString& path, int selectedFilter)
 {
-    m_answers.push_back({true, {path}, selectedFilter});
+    Queue({true, {path}, selectedFilter, {}});
 }
 
 void ScriptedFileDialogs::AnswerPaths(const std::vector<CString>& paths)
 {
-    m_answers.push_back({true, paths, -1});
+    Queue({true, paths, -1, {}});
 }
 
 void ScriptedFileDialogs::AnswerCancel()
 {
-    m_answers.push_back({false, {}, -1});
+    Queue({false, {}, -1, {}});
+}
+
+void ScriptedFileDialogs::ChangeType(int filter, const CString& browsedFolder)
+{
+    m_pendingSteps.push_back({true, filter, browsedFolder, false});
+}
+
+void ScriptedFileDialogs::ClickCheckBox(bool checked)
+{
+    m_pendingSteps.push_back({false, -1, CString(), checked});
+}
+
+void ScriptedFileDialogs::TakeSteps(VCFileDialog& dialog, const std::vector<Step>& steps)
+{
+    CString folder = dialog.GetInitialDir();
+    CString name = dialog.GetFileName();
+    for (const Step& step : steps) {
+        if (!step.typeChange) {
+            dialog.SetChecked(step.checked);
+            dialog.OnCheckBoxClicked(step.checked);
+            continue;
+        }
+        if (!step.folder.IsEmpty())
+            folder = step.folder;
+        dialog.SetSelectedFilter(step.filter);
+        dialog.OnTypeChange(step.filter, name, folder);
+        m_foldersShown.push_back(folder);
+        m_namesShown.push_back(name);
+    }
 }
 
 int ScriptedFileDialogs::Run(VCFileDialog& dialog)
@@ -241,6 +295,7 @@ int ScriptedFileDialogs::Run(VCFileDialog& dialog)
         throw std::logic_error("no scripted answer for a file dialog");
     Answer answer = std::move(m_answers.front());
     m_answers.pop_front();
+    TakeSteps(dialog, answer.steps);
     if (!answer.ok)
         return IDCANCEL;
     if (answer.paths.size() > 1 && !(dialog.IsOpenDialog() && dialog.HasFlag(OFN_ALLOWMULTISELECT)))

@@ -50,6 +50,14 @@ public:
     void AnswerPath(const CString& path, int selectedFilter = -1);
     void AnswerPaths(const std::vector<CString>& paths);
     void AnswerCancel();
+    // Steps the user takes before the next answer, in order: picking a
+    // file type (after browsing to a folder, when one is given) and
+    // clicking the check box. The folder the window shows after each type
+    // change is recorded.
+    void ChangeType(int filter, const CString& browsedFolder = CString());
+    void ClickCheckBox(bool checked);
+    const std::vector<CString>& GetFoldersShown() const { return m_foldersShown; }
+    const std::vector<CString>& GetNamesShown() const { return m_namesShown; }
 
     // Copies of the dialogs run so far, as they were when they opened.
     const std::vector<VCFileDialog>& GetAsked() const { return m_asked; }
@@ -59,13 +67,27 @@ public:
     int Run(VCFileDialog& dialog) override;
 
 private:
+    struct Step
+    {
+        bool typeChange;
+        int filter;
+        CString folder;
+        bool checked;
+    };
     struct Answer
     {
         bool ok;
         std::vector<CString> paths;
         int selectedFilter;
+        std::vector<Step> steps;
     };
+    void Queue(Answer answer);
+    void TakeSteps(VCFileDialog& dialog, const std::vector<Step>& steps);
+
     std::deque<Answer> m_answers;
+    std::vector<Step> m_pendingSteps;
+    std::vector<CString> m_foldersShown;
+    std::vector<CString> m_namesShown;
     std::vector<VCFileDialog> m_asked;
     VCFileDialog::IRunner* m_pPrevious;
 };

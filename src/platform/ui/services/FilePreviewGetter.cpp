@@ -1,5 +1,7 @@
 #include "platform/ui/services/FilePreviewGetter.h"
 
+#include "platform/common/VCFileDialog.h"
+
 FilePreviewGetter::FilePreviewGetter(Maker maker, std::function<void()> ready)
     : m_make(std::move(maker)), m_ready(std::move(ready)), m_thread([this] { Run(); })
 {
@@ -50,6 +52,7 @@ void FilePreviewGetter::Stop()
 
 void FilePreviewGetter::Run()
 {
+    VCFileDialog::SetNewerPreviewCheck([this] { return IsRequestPending(); });
     for (;;) {
         CString path;
         {
