@@ -8,6 +8,7 @@
 #include "web/forms/WebFormComboboxObject.h"
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormFileObject.h"
+#include "web/forms/WebFormLayoutMgrBase.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
 #include "web/forms/WebFormTextAreaObject.h"
@@ -16,17 +17,12 @@
 void RegisterWebFormsClasses()
 {
     const CRuntimeClass* classes[] = {
-        RUNTIME_CLASS(WebFormObject),
-        RUNTIME_CLASS(StdObject),
-        RUNTIME_CLASS(WebFormValidationInfo),
-        RUNTIME_CLASS(WebFormBaseObject),
-        RUNTIME_CLASS(WebFormButtonObject),
-        RUNTIME_CLASS(WebFormCaptchaObject),
-        RUNTIME_CLASS(WebFormCheckboxObject),
-        RUNTIME_CLASS(WebFormComboboxObject),
-        RUNTIME_CLASS(WebFormEditObject),
-        RUNTIME_CLASS(WebFormFileObject),
-        RUNTIME_CLASS(WebFormRadioObject),
+        RUNTIME_CLASS(WebFormObject),         RUNTIME_CLASS(StdObject),
+        RUNTIME_CLASS(WebFormValidationInfo), RUNTIME_CLASS(WebFormBaseObject),
+        RUNTIME_CLASS(WebFormButtonObject),   RUNTIME_CLASS(WebFormCaptchaObject),
+        RUNTIME_CLASS(WebFormCheckboxObject), RUNTIME_CLASS(WebFormComboboxObject),
+        RUNTIME_CLASS(WebFormEditObject),     RUNTIME_CLASS(WebFormFileObject),
+        RUNTIME_CLASS(WebFormLayoutMgrBase),  RUNTIME_CLASS(WebFormRadioObject),
         RUNTIME_CLASS(WebFormTextAreaObject),
     };
     WebFormCheckboxObject::GetAttributeTable();
