@@ -4,20 +4,20 @@
 
 #include <memory>
 
-#include "app/IWebFormTool.h"
 #include "app/DornelApp.h"
+#include "app/IWebFormTool.h"
 #include "app/IWebTabOrderTool.h"
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "web/ecommerce/ECommFormObject.h"
-#include "web/ecommerce/EditECommFormCmd.h"
-#include "commands/web/EditHtmlAttributesCmd.h"
 #include "commands/objects/EditObjectCmd.h"
+#include "commands/web/EditHtmlAttributesCmd.h"
 #include "document/DornelDoc.h"
+#include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/forms/WebFormObjectInfo.h"
+#include "model/links/ECommConfigInfo.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/HtmlIdAllocator.h"
@@ -25,6 +25,15 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/story/cmds/CCmdInsertGlyphs.h"
 #include "platform/story/selection/CSelection.h"
+#include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/EditECommFormCmd.h"
+#include "web/ecommerce/ui/ECommButtonWizard.h"
+#include "web/ecommerce/ui/ECommButtonWizardRegistry.h"
+#include "web/ecommerce/ui/ECommConfigWizard.h"
+#include "web/ecommerce/ui/ECommObjectEditor.h"
+#include "web/export/ObjectLocation.h"
+#include "web/forms/EditImageButtonSettingsCmd.h"
+#include "web/forms/EditWebFormCmd.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCaptchaObject.h"
 #include "web/forms/WebFormCheckboxObject.h"
@@ -34,19 +43,17 @@
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
 #include "web/forms/WebFormTextAreaObject.h"
-#include "web/forms/EditImageButtonSettingsCmd.h"
-#include "web/forms/EditWebFormCmd.h"
 #include "web/forms/ui/WebFormButtonEditDlg.h"
 #include "web/forms/ui/WebFormCaptchaEditDlg.h"
 #include "web/forms/ui/WebFormCheckboxEditDlg.h"
 #include "web/forms/ui/WebFormComboboxEditDlg.h"
 #include "web/forms/ui/WebFormEditPropertySheet.h"
 #include "web/forms/ui/WebFormFileEditDlg.h"
+#include "web/forms/ui/WebFormPropertySheet.h"
 #include "web/forms/ui/WebFormRadioEditDlg.h"
 #include "web/forms/ui/WebFormStdObjectDlg.h"
 #include "web/forms/ui/WebFormStdObjectNameDlg.h"
 #include "web/forms/ui/WebFormTextAreaEditDlg.h"
-#include "web/forms/ui/WebFormPropertySheet.h"
 #include "web/forms/ui/WebFormWizard.h"
 
 IMPLEMENT_DYNCREATE(WebFormCmdTarget, BaseCmdTarget)
@@ -64,6 +71,11 @@ constexpr UINT ID_FORM_LABEL = 35368;
 constexpr UINT ID_SET_TAB_ORDER = 35371;
 constexpr UINT ID_SET_OBJECT_ORDER = 34066;
 constexpr UINT ID_CONVERT_ECOMM_TO_FORM = 34195;
+constexpr UINT ID_INSERT_ECOMM = 34205;
+constexpr UINT ID_ECOMM_FLYOUT = 34204;
+constexpr UINT ID_ECOMM_CONFIG = 34194;
+constexpr UINT ID_EDIT_ECOMM_FORM = 34202;
+constexpr UINT ID_EDIT_ECOMM_BUTTON = 34201;
 constexpr UINT IDS_CONVERT_TO_FORM = 2113;
 constexpr UINT IDS_INSERT_OBJECT_IN_TEXT = 1610;
 constexpr UINT ID_IMAGE_BUTTON = 35356;
@@ -129,16 +141,19 @@ WebFormCmdTarget::WebFormCmdTarget()
         IWebFormTool* tool = CurrentFormTool();
         ui->SetCheck(tool && dynamic_cast<WebFormObject*>(tool->GetPendingObject()) ? 1 : 0);
     });
-    map.OnUpdate(ID_NEW_BLANK_FORM,
-                 [this](CCmdUI* ui) { ui->SetCheck(IsHoldingNewControl(RUNTIME_CLASS(WebFormObject)) ? 1 : 0); });
+    map.OnUpdate(ID_NEW_BLANK_FORM, [this](CCmdUI* ui) {
+        ui->SetCheck(IsHoldingNewControl(RUNTIME_CLASS(WebFormObject)) ? 1 : 0);
+    });
     for (const ControlCommand& control : kControls) {
         map.OnCommand(control.id, [this, control] { OnInsertControl(control.controlClass); });
-        map.OnUpdate(control.id,
-                     [this, control](CCmdUI* ui) { ui->SetCheck(IsHoldingNewControl(control.controlClass) ? 1 : 0); });
+        map.OnUpdate(control.id, [this, control](CCmdUI* ui) {
+            ui->SetCheck(IsHoldingNewControl(control.controlClass) ? 1 : 0);
+        });
     }
     map.OnCommand(ID_EDIT_FORM, [this] { OnEditForm(); });
-    map.OnUpdate(ID_EDIT_FORM,
-                 [this](CCmdUI* ui) { ui->Enable(dynamic_cast<WebFormObject*>(GetSingleSelectedObject()) != nullptr); });
+    map.OnUpdate(ID_EDIT_FORM, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<WebFormObject*>(GetSingleSelectedObject()) != nullptr);
+    });
     map.OnCommand(ID_EDIT_TEXT_FIELD, [this] { OnEditTextField(); });
     map.OnUpdate(ID_EDIT_TEXT_FIELD, [this](CCmdUI* ui) {
         ui->Enable(dynamic_cast<WebFormEditObject*>(GetSingleSelectedObject()) != nullptr);
@@ -181,7 +196,8 @@ WebFormCmdTarget::WebFormCmdTarget()
     map.OnUpdate(ID_FORM_LABEL, [this](CCmdUI* ui) {
         const bool can = CanToggleFormLabel();
         ui->Enable(can);
-        const WebFormObjectInfo* info = can ? GetSingleSelectedObject()->GetWebFormObjectInfo(false) : nullptr;
+        const WebFormObjectInfo* info =
+            can ? GetSingleSelectedObject()->GetWebFormObjectInfo(false) : nullptr;
         ui->SetCheck(info && info->GetLabelNextWebFormItem() ? 1 : 0);
     });
     for (UINT id : {ID_SET_TAB_ORDER, ID_SET_OBJECT_ORDER})
@@ -189,7 +205,59 @@ WebFormCmdTarget::WebFormCmdTarget()
     map.OnUpdate(ID_SET_TAB_ORDER, [this](CCmdUI* ui) { UpdateTabOrder(ui); });
     map.OnUpdate(ID_SET_OBJECT_ORDER, [this](CCmdUI* ui) { ui->SetCheck(IsTabOrderCurrent() ? 1 : 0); });
     map.OnCommand(ID_CONVERT_ECOMM_TO_FORM, [this] { OnConvertECommToForm(); });
-    map.OnUpdate(ID_CONVERT_ECOMM_TO_FORM, [this](CCmdUI* ui) { ui->Enable(SelectedECommForm() != nullptr); });
+    map.OnUpdate(ID_CONVERT_ECOMM_TO_FORM,
+                 [this](CCmdUI* ui) { ui->Enable(SelectedECommForm() != nullptr); });
+    for (UINT id : {ID_INSERT_ECOMM, ID_ECOMM_FLYOUT}) {
+        map.OnCommand(id, [this] { OnInsertECommObject(); });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetDornelDocument() != nullptr); });
+    }
+    map.OnCommand(ID_ECOMM_CONFIG, [this] {
+        if (DornelDoc* document = GetDornelDocument())
+            ECommConfigWizard::RunECommConfigWizard(document);
+    });
+    map.OnUpdate(ID_ECOMM_CONFIG, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    map.OnCommand(ID_EDIT_ECOMM_FORM, [this] {
+        if (ECommFormObject* form = SelectedECommForm())
+            ECommObjectEditor::EditECommForm(*form, DialogParent(GetPageView()));
+    });
+    map.OnUpdate(ID_EDIT_ECOMM_FORM, [this](CCmdUI* ui) { ui->Enable(SelectedECommForm() != nullptr); });
+    map.OnCommand(ID_EDIT_ECOMM_BUTTON, [this] {
+        if (DrawObject* button = SelectedECommButton())
+            ECommObjectEditor::EditECommButton(ObjectLocation::OnPage(button), DialogParent(GetPageView()));
+    });
+    map.OnUpdate(ID_EDIT_ECOMM_BUTTON, [this](CCmdUI* ui) { ui->Enable(SelectedECommButton() != nullptr); });
+}
+
+DrawObject* WebFormCmdTarget::SelectedECommButton() const
+{
+    DrawObject* object = GetSingleSelectedObject();
+    if (!object)
+        return nullptr;
+    const WebFormObjectInfo* tag = object->GetWebFormObjectInfo(false);
+    const Hyperlink* link = object->GetHyperlink();
+    constexpr int kECommerceLink = 8;
+    return tag && tag->GetECommType() == WebFormObjectInfo::ECommStandaloneButton && link &&
+                   link->GetType() == kECommerceLink
+               ? object
+               : nullptr;
+}
+
+void WebFormCmdTarget::OnInsertECommObject()
+{
+    DornelDoc* document = GetDornelDocument();
+    DornelView* view = GetPageView();
+    if (!document || !view || !document->GetECommConfig())
+        return;
+    if (document->GetECommConfig()->m_nProvider == 0)
+        ECommConfigWizard::RunECommConfigWizard(document);
+    const int provider = document->GetECommConfig()->m_nProvider;
+    std::unique_ptr<ECommButtonWizard> wizard =
+        ECommButtonWizardRegistry::Create(provider, document, view->GetCurrentSpread(), false, false);
+    if (!wizard || wizard->DoModal() != ID_WIZFINISH)
+        return;
+    std::unique_ptr<DrawObject> object(wizard->CreateObject());
+    if (IWebFormTool* tool = object ? TakeFormTool() : nullptr)
+        tool->SetNewObject(object.release(), false, true);
 }
 
 ECommFormObject* WebFormCmdTarget::SelectedECommForm() const
@@ -234,8 +302,9 @@ IWebFormTool* WebFormCmdTarget::CurrentFormTool() const
 {
     const CRuntimeClass* toolClass = CRuntimeClass::FromName("WebFormTool");
     Tool* current = GetCurrentTool();
-    return toolClass && current && current->GetRuntimeClass() == toolClass ? dynamic_cast<IWebFormTool*>(current)
-                                                                           : nullptr;
+    return toolClass && current && current->GetRuntimeClass() == toolClass
+               ? dynamic_cast<IWebFormTool*>(current)
+               : nullptr;
 }
 
 bool WebFormCmdTarget::IsHoldingNewControl(const CRuntimeClass* objectClass) const
@@ -347,7 +416,8 @@ bool WebFormCmdTarget::InsertIntoText(DrawObject* control)
     if (!CanInsertIntoText())
         return false;
     auto* glyph = new GlyphObject(control, document);
-    glyph->SetInline(dynamic_cast<WebFormTextAreaObject*>(control) ? InlineAlign::Bottom : InlineAlign::Middle);
+    glyph->SetInline(dynamic_cast<WebFormTextAreaObject*>(control) ? InlineAlign::Bottom
+                                                                   : InlineAlign::Middle);
     Kernel::CPtr<const Story::CGlyph> held(glyph);
     CmdTransaction transaction(document, LoadResString(IDS_INSERT_OBJECT_IN_TEXT));
     transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdInsertGlyphs(held, true)), text);
@@ -484,8 +554,8 @@ bool RunControlDialog(WebFormBaseObject& control, QWidget* parent, ControlEdit& 
 } // namespace
 
 bool WebFormCmdTarget::RunControlEditDialog(WebFormBaseObject& control, QWidget* parent,
-                                            std::unique_ptr<DrawObject>& copy, Kernel::CPtr<DocumentCmd>& formCommand,
-                                            UINT& description)
+                                            std::unique_ptr<DrawObject>& copy,
+                                            Kernel::CPtr<DocumentCmd>& formCommand, UINT& description)
 {
     ControlEdit edit;
     if (!RunControlDialog(control, parent, edit, description) || !edit.copy)

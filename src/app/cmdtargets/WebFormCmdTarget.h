@@ -29,7 +29,8 @@ public:
     // on OK the changed copy, the form's command that goes with it when
     // there is one, and the step's description. False when cancelled or
     // for a control no dialog here edits.
-    static bool RunControlEditDialog(WebFormBaseObject& control, QWidget* parent, std::unique_ptr<DrawObject>& copy,
+    static bool RunControlEditDialog(WebFormBaseObject& control, QWidget* parent,
+                                     std::unique_ptr<DrawObject>& copy,
                                      Kernel::CPtr<DocumentCmd>& formCommand, UINT& description);
 
 private:
@@ -56,8 +57,7 @@ private:
     bool CanEditFormObject() const;
     // The command that edits the object, 0 for none.
     static UINT EditFormObjectCommand(const DrawObject* object);
-    template <class Control>
-    void OnEditControl()
+    template <class Control> void OnEditControl()
     {
         if (auto* control = dynamic_cast<Control*>(GetSingleSelectedObject()))
             EditControl(*control);
@@ -73,4 +73,9 @@ private:
     // The single selected e-commerce form that is not yet a plain form.
     ECommFormObject* SelectedECommForm() const;
     void OnConvertECommToForm();
+    // The single selected stand-alone e-commerce button, or null.
+    DrawObject* SelectedECommButton() const;
+    // The site's provider's wizard (after the configuration when there is
+    // none yet); what it builds goes to the form tool for placing.
+    void OnInsertECommObject();
 };
