@@ -92,7 +92,10 @@ QString OpenConfiguration(RoadProgram& program)
     EXPECT_FALSE(row.isEmpty()) << "the flyout offers Configure E-Commerce";
     if (row.isEmpty() || !program.Click(row.center()))
         return {};
-    return program.WaitForWindow(QStringLiteral("^E-Commerce Configuration$"));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^E-Commerce Configuration$"));
+    // The sheet takes its size from its pages once shown.
+    program.Settle(1000);
+    return wizard;
 }
 
 void Quit(RoadProgram& program, const QString& window)
@@ -124,7 +127,12 @@ TEST(Road, ConfigureECommerceChoosesPayPalAndTheSiteKeepsTheAccount)
         ASSERT_FALSE(wizard.isEmpty()) << "Configure E-Commerce opens the wizard\n"
                                        << program.VisibleWindows().toStdString();
         program.GrabView();
-        ASSERT_TRUE(program.ClickControl(kPaypalChoice)) << "the start page offers PayPal";
+        // A radio button takes clicks on its circle and text only.
+        const QRect paypal = program.ControlRect(kPaypalChoice);
+        ASSERT_FALSE(paypal.isEmpty()) << "the start page offers PayPal";
+        ASSERT_TRUE(program.Click(QPoint(paypal.left() + 8, paypal.center().y())));
+        // Next is enabled once a cart is chosen.
+        program.GrabView();
         ASSERT_TRUE(program.ClickControl(kWizardNext));
         program.GrabView();
         ASSERT_TRUE(program.ClickControl(kPaypalAddress)) << "Next shows the PayPal page";
@@ -152,7 +160,18 @@ TEST(Road, ConfigureECommerceChoosesPayPalAndTheSiteKeepsTheAccount)
     // PayPal is chosen already: Next goes straight to its page.
     ASSERT_TRUE(program.ClickControl(kWizardNext));
     program.GrabView();
-    EXPECT_FALSE(program.ControlRect(kPaypalAddress).isEmpty()) << "the PayPal page shows the account";
+    const QRect address = program.ControlRect(kPaypalAddress);
+    ASSERT_FALSE(address.isEmpty()) << "the PayPal page shows the account";
+    const QString shot = dir.File(QStringLiteral("account.png"));
+    ASSERT_TRUE(program.SaveScreen(shot));
+    // The address box shows the saved address as text.
+    const QImage box =
+        QImage(shot).convertToFormat(QImage::Format_RGB32).copy(address.adjusted(4, 4, -24, -4));
+    int dark = 0;
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            dark += qGray(box.pixel(x, y)) < 110 ? 1 : 0;
+    EXPECT_GT(dark, 30) << "the wizard shows the saved address";
     ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^E-Commerce Configuration$")));
     const QString manager =
