@@ -4,18 +4,20 @@
 
 #include <memory>
 
-#include "app/DornelApp.h"
 #include "app/IWebFormTool.h"
+#include "app/DornelApp.h"
 #include "app/IWebTabOrderTool.h"
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "commands/objects/EditObjectCmd.h"
+#include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/EditECommFormCmd.h"
 #include "commands/web/EditHtmlAttributesCmd.h"
+#include "commands/objects/EditObjectCmd.h"
 #include "document/DornelDoc.h"
-#include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
+#include "model/Hyperlink.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/links/ECommConfigInfo.h"
 #include "model/text/frames/Frame.h"
@@ -25,15 +27,6 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/story/cmds/CCmdInsertGlyphs.h"
 #include "platform/story/selection/CSelection.h"
-#include "web/ecommerce/ECommFormObject.h"
-#include "web/ecommerce/EditECommFormCmd.h"
-#include "web/ecommerce/ui/ECommButtonWizard.h"
-#include "web/ecommerce/ui/ECommButtonWizardRegistry.h"
-#include "web/ecommerce/ui/ECommConfigWizard.h"
-#include "web/ecommerce/ui/ECommObjectEditor.h"
-#include "web/export/ObjectLocation.h"
-#include "web/forms/EditImageButtonSettingsCmd.h"
-#include "web/forms/EditWebFormCmd.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCaptchaObject.h"
 #include "web/forms/WebFormCheckboxObject.h"
@@ -43,18 +36,25 @@
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
 #include "web/forms/WebFormTextAreaObject.h"
+#include "web/forms/EditImageButtonSettingsCmd.h"
+#include "web/forms/EditWebFormCmd.h"
 #include "web/forms/ui/WebFormButtonEditDlg.h"
 #include "web/forms/ui/WebFormCaptchaEditDlg.h"
 #include "web/forms/ui/WebFormCheckboxEditDlg.h"
 #include "web/forms/ui/WebFormComboboxEditDlg.h"
 #include "web/forms/ui/WebFormEditPropertySheet.h"
 #include "web/forms/ui/WebFormFileEditDlg.h"
-#include "web/forms/ui/WebFormPropertySheet.h"
 #include "web/forms/ui/WebFormRadioEditDlg.h"
 #include "web/forms/ui/WebFormStdObjectDlg.h"
 #include "web/forms/ui/WebFormStdObjectNameDlg.h"
 #include "web/forms/ui/WebFormTextAreaEditDlg.h"
+#include "web/forms/ui/WebFormPropertySheet.h"
 #include "web/forms/ui/WebFormWizard.h"
+#include "web/ecommerce/ui/ECommButtonWizard.h"
+#include "web/ecommerce/ui/ECommButtonWizardRegistry.h"
+#include "web/ecommerce/ui/ECommConfigWizard.h"
+#include "web/ecommerce/ui/ECommObjectEditor.h"
+#include "web/export/ObjectLocation.h"
 
 IMPLEMENT_DYNCREATE(WebFormCmdTarget, BaseCmdTarget)
 
@@ -141,19 +141,16 @@ WebFormCmdTarget::WebFormCmdTarget()
         IWebFormTool* tool = CurrentFormTool();
         ui->SetCheck(tool && dynamic_cast<WebFormObject*>(tool->GetPendingObject()) ? 1 : 0);
     });
-    map.OnUpdate(ID_NEW_BLANK_FORM, [this](CCmdUI* ui) {
-        ui->SetCheck(IsHoldingNewControl(RUNTIME_CLASS(WebFormObject)) ? 1 : 0);
-    });
+    map.OnUpdate(ID_NEW_BLANK_FORM,
+                 [this](CCmdUI* ui) { ui->SetCheck(IsHoldingNewControl(RUNTIME_CLASS(WebFormObject)) ? 1 : 0); });
     for (const ControlCommand& control : kControls) {
         map.OnCommand(control.id, [this, control] { OnInsertControl(control.controlClass); });
-        map.OnUpdate(control.id, [this, control](CCmdUI* ui) {
-            ui->SetCheck(IsHoldingNewControl(control.controlClass) ? 1 : 0);
-        });
+        map.OnUpdate(control.id,
+                     [this, control](CCmdUI* ui) { ui->SetCheck(IsHoldingNewControl(control.controlClass) ? 1 : 0); });
     }
     map.OnCommand(ID_EDIT_FORM, [this] { OnEditForm(); });
-    map.OnUpdate(ID_EDIT_FORM, [this](CCmdUI* ui) {
-        ui->Enable(dynamic_cast<WebFormObject*>(GetSingleSelectedObject()) != nullptr);
-    });
+    map.OnUpdate(ID_EDIT_FORM,
+                 [this](CCmdUI* ui) { ui->Enable(dynamic_cast<WebFormObject*>(GetSingleSelectedObject()) != nullptr); });
     map.OnCommand(ID_EDIT_TEXT_FIELD, [this] { OnEditTextField(); });
     map.OnUpdate(ID_EDIT_TEXT_FIELD, [this](CCmdUI* ui) {
         ui->Enable(dynamic_cast<WebFormEditObject*>(GetSingleSelectedObject()) != nullptr);
@@ -196,8 +193,7 @@ WebFormCmdTarget::WebFormCmdTarget()
     map.OnUpdate(ID_FORM_LABEL, [this](CCmdUI* ui) {
         const bool can = CanToggleFormLabel();
         ui->Enable(can);
-        const WebFormObjectInfo* info =
-            can ? GetSingleSelectedObject()->GetWebFormObjectInfo(false) : nullptr;
+        const WebFormObjectInfo* info = can ? GetSingleSelectedObject()->GetWebFormObjectInfo(false) : nullptr;
         ui->SetCheck(info && info->GetLabelNextWebFormItem() ? 1 : 0);
     });
     for (UINT id : {ID_SET_TAB_ORDER, ID_SET_OBJECT_ORDER})
@@ -205,8 +201,7 @@ WebFormCmdTarget::WebFormCmdTarget()
     map.OnUpdate(ID_SET_TAB_ORDER, [this](CCmdUI* ui) { UpdateTabOrder(ui); });
     map.OnUpdate(ID_SET_OBJECT_ORDER, [this](CCmdUI* ui) { ui->SetCheck(IsTabOrderCurrent() ? 1 : 0); });
     map.OnCommand(ID_CONVERT_ECOMM_TO_FORM, [this] { OnConvertECommToForm(); });
-    map.OnUpdate(ID_CONVERT_ECOMM_TO_FORM,
-                 [this](CCmdUI* ui) { ui->Enable(SelectedECommForm() != nullptr); });
+    map.OnUpdate(ID_CONVERT_ECOMM_TO_FORM, [this](CCmdUI* ui) { ui->Enable(SelectedECommForm() != nullptr); });
     for (UINT id : {ID_INSERT_ECOMM, ID_ECOMM_FLYOUT}) {
         map.OnCommand(id, [this] { OnInsertECommObject(); });
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetDornelDocument() != nullptr); });
@@ -302,9 +297,8 @@ IWebFormTool* WebFormCmdTarget::CurrentFormTool() const
 {
     const CRuntimeClass* toolClass = CRuntimeClass::FromName("WebFormTool");
     Tool* current = GetCurrentTool();
-    return toolClass && current && current->GetRuntimeClass() == toolClass
-               ? dynamic_cast<IWebFormTool*>(current)
-               : nullptr;
+    return toolClass && current && current->GetRuntimeClass() == toolClass ? dynamic_cast<IWebFormTool*>(current)
+                                                                           : nullptr;
 }
 
 bool WebFormCmdTarget::IsHoldingNewControl(const CRuntimeClass* objectClass) const
@@ -416,8 +410,7 @@ bool WebFormCmdTarget::InsertIntoText(DrawObject* control)
     if (!CanInsertIntoText())
         return false;
     auto* glyph = new GlyphObject(control, document);
-    glyph->SetInline(dynamic_cast<WebFormTextAreaObject*>(control) ? InlineAlign::Bottom
-                                                                   : InlineAlign::Middle);
+    glyph->SetInline(dynamic_cast<WebFormTextAreaObject*>(control) ? InlineAlign::Bottom : InlineAlign::Middle);
     Kernel::CPtr<const Story::CGlyph> held(glyph);
     CmdTransaction transaction(document, LoadResString(IDS_INSERT_OBJECT_IN_TEXT));
     transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdInsertGlyphs(held, true)), text);
@@ -554,8 +547,8 @@ bool RunControlDialog(WebFormBaseObject& control, QWidget* parent, ControlEdit& 
 } // namespace
 
 bool WebFormCmdTarget::RunControlEditDialog(WebFormBaseObject& control, QWidget* parent,
-                                            std::unique_ptr<DrawObject>& copy,
-                                            Kernel::CPtr<DocumentCmd>& formCommand, UINT& description)
+                                            std::unique_ptr<DrawObject>& copy, Kernel::CPtr<DocumentCmd>& formCommand,
+                                            UINT& description)
 {
     ControlEdit edit;
     if (!RunControlDialog(control, parent, edit, description) || !edit.copy)

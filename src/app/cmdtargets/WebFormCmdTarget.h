@@ -29,8 +29,7 @@ public:
     // on OK the changed copy, the form's command that goes with it when
     // there is one, and the step's description. False when cancelled or
     // for a control no dialog here edits.
-    static bool RunControlEditDialog(WebFormBaseObject& control, QWidget* parent,
-                                     std::unique_ptr<DrawObject>& copy,
+    static bool RunControlEditDialog(WebFormBaseObject& control, QWidget* parent, std::unique_ptr<DrawObject>& copy,
                                      Kernel::CPtr<DocumentCmd>& formCommand, UINT& description);
 
 private:
@@ -57,7 +56,8 @@ private:
     bool CanEditFormObject() const;
     // The command that edits the object, 0 for none.
     static UINT EditFormObjectCommand(const DrawObject* object);
-    template <class Control> void OnEditControl()
+    template <class Control>
+    void OnEditControl()
     {
         if (auto* control = dynamic_cast<Control*>(GetSingleSelectedObject()))
             EditControl(*control);

@@ -17,12 +17,18 @@
 void RegisterWebFormsClasses()
 {
     const CRuntimeClass* classes[] = {
-        RUNTIME_CLASS(WebFormObject),         RUNTIME_CLASS(StdObject),
-        RUNTIME_CLASS(WebFormValidationInfo), RUNTIME_CLASS(WebFormBaseObject),
-        RUNTIME_CLASS(WebFormButtonObject),   RUNTIME_CLASS(WebFormCaptchaObject),
-        RUNTIME_CLASS(WebFormCheckboxObject), RUNTIME_CLASS(WebFormComboboxObject),
-        RUNTIME_CLASS(WebFormEditObject),     RUNTIME_CLASS(WebFormFileObject),
-        RUNTIME_CLASS(WebFormLayoutMgrBase),  RUNTIME_CLASS(WebFormRadioObject),
+        RUNTIME_CLASS(WebFormObject),
+        RUNTIME_CLASS(StdObject),
+        RUNTIME_CLASS(WebFormValidationInfo),
+        RUNTIME_CLASS(WebFormBaseObject),
+        RUNTIME_CLASS(WebFormButtonObject),
+        RUNTIME_CLASS(WebFormCaptchaObject),
+        RUNTIME_CLASS(WebFormCheckboxObject),
+        RUNTIME_CLASS(WebFormComboboxObject),
+        RUNTIME_CLASS(WebFormEditObject),
+        RUNTIME_CLASS(WebFormFileObject),
+        RUNTIME_CLASS(WebFormLayoutMgrBase),
+        RUNTIME_CLASS(WebFormRadioObject),
         RUNTIME_CLASS(WebFormTextAreaObject),
     };
     WebFormCheckboxObject::GetAttributeTable();

@@ -4,19 +4,19 @@
 #include <cmath>
 #include <memory>
 
-#include "commands/CmdTransaction.h"
 #include "commands/objects/ArrangeSelectionCmd.h"
+#include "commands/CmdTransaction.h"
 #include "commands/objects/DeleteCmd.h"
 #include "commands/objects/InsertObject.h"
 #include "commands/objects/TransformSelectionCmd.h"
 #include "document/DornelDoc.h"
-#include "model/IFilterManager.h"
 #include "model/Layer.h"
 #include "model/ModelServices.h"
-#include "model/Selection.h"
-#include "model/Spread.h"
+#include "model/IFilterManager.h"
 #include "model/pictures/SMetaFileObject.h"
 #include "model/resources/ResourceManager.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
 #include "model/text/frames/Frame.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DLtScale.h"
@@ -148,8 +148,7 @@ void WebFormLayoutMgrBase::BringToFront(DrawObject* object)
     if (m_pTransaction) {
         Selection selection(m_pDocument, object);
         m_pTransaction->DoSelectionCmd(
-            Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(ArrangeSelectionCmd::BringToFront)),
-            &selection);
+            Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(ArrangeSelectionCmd::BringToFront)), &selection);
         return;
     }
     Tree* parent = object->GetParent();
@@ -168,8 +167,7 @@ void WebFormLayoutMgrBase::ResizeForm(DrawObject* form, const CSize& size)
     if (box.cx <= 0 || box.cy <= 0 || size.cx <= 0 || size.cy <= 0)
         return;
     const V2DLtGeneral transform = form->GetLocalTransform();
-    const CPoint at(static_cast<int>(std::lround(transform.GetDx())),
-                    static_cast<int>(std::lround(transform.GetDy())));
+    const CPoint at(static_cast<int>(std::lround(transform.GetDx())), static_cast<int>(std::lround(transform.GetDy())));
     const V2DLtGeneral toOrigin(V2DLtTranslate(-at.x, -at.y));
     const V2DLtGeneral scale(V2DLtScale(double(size.cx) / box.cx, double(size.cy) / box.cy));
     const V2DLtGeneral back(V2DLtTranslate(at.x, at.y));
@@ -183,8 +181,7 @@ void WebFormLayoutMgrBase::ResizeForm(DrawObject* form, const CSize& size)
                      {TransformSelectionCmd::Resize, scale},
                      {TransformSelectionCmd::Move, back}};
         for (const auto& step : steps) {
-            Kernel::CPtr<TransformSelectionCmd> command(
-                new TransformSelectionCmd(step.kind, step.matrix, false));
+            Kernel::CPtr<TransformSelectionCmd> command(new TransformSelectionCmd(step.kind, step.matrix, false));
             command->SetReselect(false);
             m_pTransaction->DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command.get()), &selection);
         }
@@ -380,8 +377,8 @@ CString WebFormLayoutMgrBase::GetFrameText(Frame* frame)
     return story ? story->GetText() : CString();
 }
 
-DrawObject* WebFormLayoutMgrBase::CreatePictureObject(DornelDoc* document, const CString& fileName,
-                                                      bool embed, Spread* spread)
+DrawObject* WebFormLayoutMgrBase::CreatePictureObject(DornelDoc* document, const CString& fileName, bool embed,
+                                                      Spread* spread)
 {
     ResourceManager* resources = document ? document->GetResourceManager() : nullptr;
     if (!resources || fileName.IsEmpty())

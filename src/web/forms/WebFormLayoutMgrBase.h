@@ -85,8 +85,7 @@ public:
     // least 75 pixels each way), or to 250 by 250 pixels without a spread;
     // the program's own metafile keeps its natural size. Null when the file
     // gives no picture.
-    static DrawObject* CreatePictureObject(DornelDoc* document, const CString& fileName, bool embed,
-                                           Spread* spread);
+    static DrawObject* CreatePictureObject(DornelDoc* document, const CString& fileName, bool embed, Spread* spread);
 
 private:
     CSize Measure(Frame* frame, const CSize& area, bool keepWidth);

@@ -105,8 +105,7 @@ void WebFormLayoutMgr::LayoutAll()
             m_nWidestLabel = std::max<int>(m_nWidestLabel, labelSizes[i].cx);
         }
         if (DrawObject* control = locations[i].GetDrawObject())
-            m_nWidestControl =
-                std::max<int>(m_nWidestControl, std::max<int>(BoxSize(*control).cx, kMinControlWidth));
+            m_nWidestControl = std::max<int>(m_nWidestControl, std::max<int>(BoxSize(*control).cx, kMinControlWidth));
     }
     const int column = anyLabel ? m_nWidestLabel + 3 * S : S;
     int y = S;
@@ -118,8 +117,7 @@ void WebFormLayoutMgr::LayoutAll()
             continue;
         const CSize size = BoxSize(*control);
         if (locations[i].GetPageObject())
-            PlaceObject(control,
-                        CRect(column, y, column + std::max<int>(size.cx, kMinControlWidth), y + size.cy));
+            PlaceObject(control, CRect(column, y, column + std::max<int>(size.cx, kMinControlWidth), y + size.cy));
         y += size.cy + S;
     }
     int x = S;

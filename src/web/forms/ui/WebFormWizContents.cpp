@@ -21,10 +21,8 @@
 #include "model/text/frames/Frame.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/CPropertySheet.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
-#include "web/export/ObjectLocation.h"
 #include "web/export/commands/LocatedObjectReplacer.h"
 #include "web/forms/EditWebFormCmd.h"
 #include "web/forms/EditWebFormObjectInfoCmd.h"
@@ -34,11 +32,10 @@
 #include "web/forms/WebFormComboboxObject.h"
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormFileObject.h"
-#include "web/forms/WebFormLayoutMgrBase.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
+#include "web/forms/WebFormLayoutMgrBase.h"
 #include "web/forms/WebFormTextAreaObject.h"
-#include "web/forms/ui/WebFormActionDlg.h"
 #include "web/forms/ui/WebFormButtonEditDlg.h"
 #include "web/forms/ui/WebFormCaptchaEditDlg.h"
 #include "web/forms/ui/WebFormCheckboxEditDlg.h"
@@ -51,6 +48,9 @@
 #include "web/forms/ui/WebFormWizNewControlDlg.h"
 #include "web/forms/ui/WebFormWizVisitor.h"
 #include "web/forms/ui/WebFormWizard.h"
+#include "platform/ui/CPropertySheet.h"
+#include "web/export/ObjectLocation.h"
+#include "web/forms/ui/WebFormActionDlg.h"
 
 namespace {
 
@@ -178,9 +178,9 @@ BOOL WebFormWizContents::OnInitDialog()
     m_pList->setObjectName(QString::number(IDC_LIST));
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pList->setHeaderLabels(
-        {LoadResString(IDS_COLUMN_CONTROL).ToQString(), LoadResString(IDS_COLUMN_NAME).ToQString(),
-         LoadResString(IDS_COLUMN_LABEL).ToQString(), LoadResString(IDS_COLUMN_PREVIEW).ToQString()});
+    m_pList->setHeaderLabels({LoadResString(IDS_COLUMN_CONTROL).ToQString(), LoadResString(IDS_COLUMN_NAME).ToQString(),
+                              LoadResString(IDS_COLUMN_LABEL).ToQString(),
+                              LoadResString(IDS_COLUMN_PREVIEW).ToQString()});
     int columnsWidth = 0;
     for (int column = 0; column < ColumnCount; ++column) {
         m_pList->setColumnWidth(column, g_ColumnWidths[column]);
@@ -200,8 +200,7 @@ BOOL WebFormWizContents::OnInitDialog()
         m_Buttons.emplace_back(id, button);
     };
     for (const ControlButton& control : kControlButtons)
-        addButton(control.id, QString::fromUtf16(control.caption),
-                  [this, id = control.id] { AddControl(id); });
+        addButton(control.id, QString::fromUtf16(control.caption), [this, id = control.id] { AddControl(id); });
     addButton(IDC_SUBMIT, QStringLiteral("&Submit Button"), [this] { AddPushButton(true); });
     addButton(IDC_RESET, QStringLiteral("&Reset Button"), [this] { AddPushButton(false); });
     addButton(IDC_HIDDEN, QStringLiteral("&Hidden Value"), [this] { AddHiddenValue(); });
@@ -276,9 +275,8 @@ void WebFormWizContents::ShowRows()
     const int selected = GetSelectedRow();
     m_pList->clear();
     for (const WebFormWizContentItem& item : m_Rows) {
-        m_pList->AddRow(
-            {GetControlTypeText(item).ToQString(), NameText(item).ToQString(), item.label.ToQString()},
-            item.object, item.hiddenValue.ToQString());
+        m_pList->AddRow({GetControlTypeText(item).ToQString(), NameText(item).ToQString(), item.label.ToQString()},
+                        item.object, item.hiddenValue.ToQString());
     }
     SelectRow(std::min(selected, static_cast<int>(m_Rows.size()) - 1));
     UpdateButtons();
@@ -322,8 +320,7 @@ CString WebFormWizContents::GetControlTypeText(const WebFormWizContentItem& item
         text = IDS_SUBMIT_ROW;
     else if (button && button->GetButtonType() == WebFormButtonType::Reset)
         text = IDS_RESET_ROW;
-    else if (const WebFormObjectInfo* info = object->GetWebFormObjectInfo(false);
-             info && info->GetImageButton())
+    else if (const WebFormObjectInfo* info = object->GetWebFormObjectInfo(false); info && info->GetImageButton())
         text = IDS_IMAGE_BUTTON;
     const CString shown = text ? LoadResString(text) : CString();
     return shown.IsEmpty() && object ? object->GetDescription() : shown;
@@ -487,9 +484,7 @@ void WebFormWizContents::MoveSelected(bool up)
         m_Rows[i].orderKey = i;
     std::swap(m_Rows[row].orderKey, m_Rows[other].orderKey);
     std::stable_sort(m_Rows.begin(), m_Rows.end(),
-                     [](const WebFormWizContentItem& a, const WebFormWizContentItem& b) {
-                         return a.orderKey < b.orderKey;
-                     });
+                     [](const WebFormWizContentItem& a, const WebFormWizContentItem& b) { return a.orderKey < b.orderKey; });
     ShowRows();
     SelectRow(other);
     SetChanged();
@@ -582,8 +577,7 @@ void WebFormWizContents::UpdateButtons()
         if (QPushButton* button = GetButton(id))
             button->setEnabled(on);
     };
-    enable(IDC_EDIT_CONTROL,
-           n == 1 && item && (!item->object || dynamic_cast<WebFormBaseObject*>(item->object)));
+    enable(IDC_EDIT_CONTROL, n == 1 && item && (!item->object || dynamic_cast<WebFormBaseObject*>(item->object)));
     enable(IDC_DELETE, n > 0);
     enable(IDC_EDIT_LABEL, n == 1 && item && item->object);
     enable(IDC_MOVE_UP, s > 0);
@@ -614,8 +608,8 @@ bool WebFormWizContents::Commit()
     return true;
 }
 
-void WebFormWizContents::ApplyContents(CmdTransaction* transaction, WebFormObject& form,
-                                       EditWebFormCmd* command, WebFormLayoutMgrBase& layout)
+void WebFormWizContents::ApplyContents(CmdTransaction* transaction, WebFormObject& form, EditWebFormCmd* command,
+                                       WebFormLayoutMgrBase& layout)
 {
     if (command)
         command->SetHiddenValues(m_Hidden);
@@ -623,8 +617,7 @@ void WebFormWizContents::ApplyContents(CmdTransaction* transaction, WebFormObjec
         form.GetHiddenValues().Assign(m_Hidden);
     WebFormWizVisitor visitor;
     visitor.Collect(&form);
-    const size_t n =
-        std::max({visitor.GetLocations().size(), visitor.GetLabels().size(), m_Committed.size()});
+    const size_t n = std::max({visitor.GetLocations().size(), visitor.GetLabels().size(), m_Committed.size()});
     visitor.GetLocations().resize(n);
     visitor.GetLabels().resize(n, nullptr);
     std::vector<bool> used(n, false);
@@ -636,8 +629,7 @@ void WebFormWizContents::ApplyContents(CmdTransaction* transaction, WebFormObjec
         if (slot)
             used[k] = true;
         PlaceNumberedRow(transaction, layout, slot ? &visitor.GetLocations()[k] : nullptr,
-                         slot ? visitor.GetLabels()[k] : nullptr, item.object, item.label,
-                         static_cast<int>(i));
+                         slot ? visitor.GetLabels()[k] : nullptr, item.object, item.label, static_cast<int>(i));
         // The object belongs to the form now.
         item.object = nullptr;
     }
@@ -675,8 +667,7 @@ void WebFormWizContents::PlaceNumberedRow(CmdTransaction* transaction, WebFormLa
     labelInfo.SetOption(0);
     labelInfo.SetRadioIndex(0);
     if (transaction)
-        transaction->DoDocumentCmd(
-            Kernel::CPtr<DocumentCmd>(new EditWebFormObjectInfoCmd(*label, labelInfo)));
+        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new EditWebFormObjectInfoCmd(*label, labelInfo)));
     else
         *label->GetWebFormObjectInfo(true) = labelInfo;
 }
@@ -696,8 +687,7 @@ void WebFormWizContents::ClearList(bool deleteObjects)
 
 bool WebFormWizContents::AskToLoseChanges()
 {
-    return !m_Wizard.IsChanged() ||
-           MessageBoxService::Show(IDS_LOSE_CHANGES, MB_YESNO | MB_ICONWARNING, this) == IDYES;
+    return !m_Wizard.IsChanged() || MessageBoxService::Show(IDS_LOSE_CHANGES, MB_YESNO | MB_ICONWARNING, this) == IDYES;
 }
 
 BOOL WebFormWizContents::OnSetActive()

@@ -30,10 +30,10 @@
 #include "support/document/DocumentFixture.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormEditObject.h"
-#include "web/forms/WebFormLayoutMgrBase.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
 #include "web/forms/ui/CWebFormWizListCtrl.h"
+#include "web/forms/WebFormLayoutMgrBase.h"
 #include "web/forms/ui/WebFormWizContents.h"
 #include "web/forms/ui/WebFormWizNewControlDlg.h"
 #include "web/forms/ui/WebFormWizStart.h"
@@ -220,8 +220,7 @@ TEST(FormWizard, TheNewControlDialogChecksNamesAndGroups)
         ScriptedMessageBoxes boxes;
         dialog->accept();
         if (test.message) {
-            EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{test.message})
-                << QString::fromUtf16(test.name).toStdString();
+            EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{test.message}) << QString::fromUtf16(test.name).toStdString();
         } else {
             EXPECT_TRUE(boxes.GetShownIds().empty()) << QString::fromUtf16(test.name).toStdString();
             EXPECT_EQ(dialog->GetName(), CString(QString::fromUtf16(test.name).trimmed()));
@@ -292,12 +291,10 @@ TEST(FormWizard, TheContentsListPreviewsEachControlInRowsOfOneHeight)
     WebFormButtonObject button;
     button.SetButtonLabel(CString(u"Send"));
     button.FitToNaturalSize();
-    QTreeWidgetItem* control =
-        list.AddRow({QStringLiteral("Button"), QStringLiteral("send"), QString()}, &button, {});
-    QTreeWidgetItem* hidden = list.AddRow({QStringLiteral("Hidden"), QStringLiteral("key"), QString()},
-                                          nullptr, QStringLiteral("value"));
-    QTreeWidgetItem* empty =
-        list.AddRow({QStringLiteral("Hidden"), QStringLiteral("none"), QString()}, nullptr, {});
+    QTreeWidgetItem* control = list.AddRow({QStringLiteral("Button"), QStringLiteral("send"), QString()}, &button, {});
+    QTreeWidgetItem* hidden = list.AddRow({QStringLiteral("Hidden"), QStringLiteral("key"), QString()}, nullptr,
+                                          QStringLiteral("value"));
+    QTreeWidgetItem* empty = list.AddRow({QStringLiteral("Hidden"), QStringLiteral("none"), QString()}, nullptr, {});
     list.resize(420, 200);
     list.show();
     QCoreApplication::processEvents();
@@ -320,8 +317,8 @@ TEST(FormWizard, TheContentsListPreviewsEachControlInRowsOfOneHeight)
     hidden->setSelected(true);
     QCoreApplication::processEvents();
     const QImage selected = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect nameCell(list.columnViewportPosition(1), list.visualItemRect(hidden).top(),
-                         list.columnWidth(1), CWebFormWizListCtrl::kRowHeight);
+    const QRect nameCell(list.columnViewportPosition(1), list.visualItemRect(hidden).top(), list.columnWidth(1),
+                         CWebFormWizListCtrl::kRowHeight);
     EXPECT_EQ(selected.pixel(nameCell.right() - 3, nameCell.top() + 2) & 0xFFFFFF,
               list.palette().color(QPalette::Highlight).rgb() & 0xFFFFFF);
 }
@@ -339,16 +336,13 @@ TEST(FormWizard, TheContentsListCutsTextsAtAWord)
         int width;
         QString expected;
     } cases[] = {
-        {QStringLiteral("Submit Button"), width(QStringLiteral("Submit Button")),
-         QStringLiteral("Submit Button")},
-        {QStringLiteral("Submit Button"), width(QStringLiteral("Submit Butto")),
-         QStringLiteral("Submit") + ellipsis},
+        {QStringLiteral("Submit Button"), width(QStringLiteral("Submit Button")), QStringLiteral("Submit Button")},
+        {QStringLiteral("Submit Button"), width(QStringLiteral("Submit Butto")), QStringLiteral("Submit") + ellipsis},
         {QStringLiteral("Your e-mail address"), width(QStringLiteral("Your e-mail addr")),
          QStringLiteral("Your e-mail") + ellipsis},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CWebFormWizListCtrl::CutAtWord(metrics, c.text, c.width), c.expected)
-            << c.text.toStdString();
+        EXPECT_EQ(CWebFormWizListCtrl::CutAtWord(metrics, c.text, c.width), c.expected) << c.text.toStdString();
     const QString word = CWebFormWizListCtrl::CutAtWord(metrics, QStringLiteral("Supercalifragilistic"), 40);
     EXPECT_TRUE(word.endsWith(ellipsis));
     EXPECT_LE(width(word), 40);

@@ -14,9 +14,9 @@
 #include "web/forms/StdObject.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormEditObject.h"
-#include "web/forms/WebFormLayoutMgrBase.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
+#include "web/forms/WebFormLayoutMgrBase.h"
 #include "web/forms/ui/WebFormWizVisitor.h"
 
 namespace {
@@ -57,8 +57,7 @@ TEST(StandardFormLibrary, TheShippedLibraryOffersEveryKind)
         std::vector<CString> names;
     };
     const Case cases[] = {
-        {StdObject::FilterForms,
-         {CString(u"Contact Form"), CString(u"Feedback Form"), CString(u"Mailing List Sign-up")}},
+        {StdObject::FilterForms, {CString(u"Contact Form"), CString(u"Feedback Form"), CString(u"Mailing List Sign-up")}},
         {StdObject::FilterComplex, {CString(u"Postal Address"), CString(u"Yes or No")}},
         {StdObject::FilterSimple, {CString(u"E-mail Address Field"), CString(u"Send Button")}},
     };
@@ -79,8 +78,7 @@ TEST(StandardFormLibrary, TheShippedLibraryOffersEveryKind)
 TEST(StandardFormLibrary, AShippedFormComesApartIntoLabelledRows)
 {
     DocumentFixture fixture;
-    auto forms =
-        ListStandardObjects(&fixture.GetDocument(), GetStandardObjectFolder(), StdObject::FilterForms);
+    auto forms = ListStandardObjects(&fixture.GetDocument(), GetStandardObjectFolder(), StdObject::FilterForms);
     ASSERT_FALSE(forms.empty());
     std::unique_ptr<DrawObject> object(forms.front()->TakeObject());
     auto* form = dynamic_cast<WebFormObject*>(object.get());
@@ -88,8 +86,8 @@ TEST(StandardFormLibrary, AShippedFormComesApartIntoLabelledRows)
     WebFormWizVisitor visitor;
     visitor.Collect(form);
     ASSERT_EQ(visitor.GetCount(), 5);
-    EXPECT_EQ(Labels(visitor), (std::vector<CString>{CString(u"Name:"), CString(u"E-mail:"),
-                                                     CString(u"Message:"), CString(u"-"), CString(u"-")}));
+    EXPECT_EQ(Labels(visitor), (std::vector<CString>{CString(u"Name:"), CString(u"E-mail:"), CString(u"Message:"),
+                                                     CString(u"-"), CString(u"-")}));
     auto* email = dynamic_cast<WebFormEditObject*>(visitor.GetLocations()[1].GetDrawObject());
     ASSERT_NE(email, nullptr);
     EXPECT_EQ(email->GetName(), CString(u"email"));
@@ -103,8 +101,7 @@ TEST(StandardFormLibrary, AShippedFormComesApartIntoLabelledRows)
     EXPECT_EQ(clear->GetButtonType(), WebFormButtonType::Reset);
     EXPECT_EQ(PlacedBox(*send).top, PlacedBox(*clear).top);
     EXPECT_GT(PlacedBox(*clear).left, PlacedBox(*send).right);
-    EXPECT_LT(PlacedBox(*visitor.GetLabels()[0]).right,
-              PlacedBox(*visitor.GetLocations()[0].GetDrawObject()).left);
+    EXPECT_LT(PlacedBox(*visitor.GetLabels()[0]).right, PlacedBox(*visitor.GetLocations()[0].GetDrawObject()).left);
 }
 
 // The wizard's "Pre-defined" takes a group apart: each labelled control of
@@ -112,8 +109,7 @@ TEST(StandardFormLibrary, AShippedFormComesApartIntoLabelledRows)
 TEST(StandardFormLibrary, AShippedGroupComesApartIntoLabelledControls)
 {
     DocumentFixture fixture;
-    auto groups =
-        ListStandardObjects(&fixture.GetDocument(), GetStandardObjectFolder(), StdObject::FilterComplex);
+    auto groups = ListStandardObjects(&fixture.GetDocument(), GetStandardObjectFolder(), StdObject::FilterComplex);
     ASSERT_EQ(groups.size(), 2u);
     struct Case
     {
