@@ -102,9 +102,9 @@ void Quit(RoadProgram& program, const QString& window)
 {
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000);
-        !question.isEmpty())
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty()) {
         ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    }
     ASSERT_TRUE(program.WaitForExit(60000)) << program.Describe().toStdString();
     EXPECT_EQ(program.GetExitCode(), 0);
 }
@@ -223,11 +223,5 @@ TEST(Road, TheECommerceManagerListsTheShopsFormAndButton)
 
     ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000);
-        !question.isEmpty())
-        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
-    ASSERT_TRUE(program.WaitForExit(60000)) << program.Describe().toStdString();
-    EXPECT_EQ(program.GetExitCode(), 0);
+    Quit(program, window);
 }

@@ -77,8 +77,9 @@ TEST(ECommSaveNameDlg, ANameIsNeededAndAHeldOneIsOverwrittenOnlyOnYes)
         const Outcome outcome = Save(dialog, test.typed, test.answers);
         EXPECT_EQ(outcome.saved, test.saved);
         EXPECT_EQ(outcome.messages, test.messages);
-        if (test.saved)
+        if (test.saved) {
             EXPECT_EQ(dialog.GetName(), CString(QString::fromUtf16(test.typed)));
+        }
     }
     // Cancel saves nothing, whatever was typed.
     ECommSaveOptionsDlg dialog(memory, nullptr, u"Set 1");
