@@ -1,6 +1,8 @@
 // A shop as a user meets it in the started program: a site whose home page
 // holds a PayPal form and a RomanCart button opens Tools > E-Commerce
-// Manager on the Site Manager's E-Commerce page, which lists them.
+// Manager on the Site Manager's E-Commerce page, which lists them; a new
+// site is set up for PayPal in the configuration wizard, saved, and opened
+// again with the account kept.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +11,7 @@
 
 #include "RoadDriver.h"
 #include "RoadFixture.h"
+#include "RoadSteps.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
@@ -24,7 +27,16 @@
 
 namespace {
 
+using road::OpenSite;
+using road::SettledView;
+
 constexpr unsigned kECommerceManager = 35244;
+constexpr unsigned kECommerceFlyout = 34204;
+constexpr unsigned kConfigureECommerce = 34194;
+constexpr unsigned kPaypalChoice = 24740;
+constexpr unsigned kPaypalAddress = 24741;
+constexpr unsigned kWizardNext = 0x3024;
+constexpr unsigned kWizardFinish = 0x3025;
 constexpr unsigned kPageCombo = 25965;
 constexpr unsigned kItemList = 25969;
 
@@ -58,7 +70,119 @@ bool WriteShop(const QString& path)
     return document.SavePackageFile(CString(path));
 }
 
+bool WritePlainSite(const QString& path)
+{
+    DornelDoc document;
+    document.OnNewDocument();
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+// The flyout of the e-commerce commands, then its Configure row: the
+// configuration wizard's window, once it shows.
+QString OpenConfiguration(RoadProgram& program)
+{
+    program.GrabView();
+    const QRect flyout = program.ButtonRect(kECommerceFlyout);
+    EXPECT_FALSE(flyout.isEmpty()) << "the bars show the e-commerce flyout";
+    if (flyout.isEmpty() || !program.Click(QPoint(flyout.right() - 3, flyout.center().y())))
+        return {};
+    SettledView(program);
+    const QRect row = program.ButtonRect(kConfigureECommerce);
+    EXPECT_FALSE(row.isEmpty()) << "the flyout offers Configure E-Commerce";
+    if (row.isEmpty() || !program.Click(row.center()))
+        return {};
+    const QString wizard = program.WaitForWindow(QStringLiteral("^E-Commerce Configuration$"));
+    // The sheet takes its size from its pages once shown.
+    program.Settle(1000);
+    return wizard;
+}
+
+void Quit(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty()) {
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    }
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.Describe().toStdString();
+    EXPECT_EQ(program.GetExitCode(), 0);
+}
+
 } // namespace
+
+TEST(Road, ConfigureECommerceChoosesPayPalAndTheSiteKeepsTheAccount)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString site = dir.File(QStringLiteral("given/plain.tsy"));
+    QDir().mkpath(QFileInfo(site).path());
+    ASSERT_TRUE(WritePlainSite(site));
+    {
+        RoadProgram program(display, dir.File(QStringLiteral("home")));
+        const QString window = OpenSite(program, site, QStringLiteral("plain"));
+        ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+        const QString wizard = OpenConfiguration(program);
+        ASSERT_FALSE(wizard.isEmpty()) << "Configure E-Commerce opens the wizard\n"
+                                       << program.VisibleWindows().toStdString();
+        program.GrabView();
+        // A radio button takes clicks on its circle and text only.
+        const QRect paypal = program.ControlRect(kPaypalChoice);
+        ASSERT_FALSE(paypal.isEmpty()) << "the start page offers PayPal";
+        ASSERT_TRUE(program.Click(QPoint(paypal.left() + 8, paypal.center().y())));
+        // Next is enabled once a cart is chosen.
+        program.GrabView();
+        ASSERT_TRUE(program.ClickControl(kWizardNext));
+        program.GrabView();
+        ASSERT_TRUE(program.ClickControl(kPaypalAddress)) << "Next shows the PayPal page";
+        ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("seller@example.com"), {}));
+        ASSERT_TRUE(program.ClickControl(kWizardFinish));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^E-Commerce Configuration$")))
+            << "Finish closes it";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+s")}));
+        program.Settle(2000);
+        Quit(program, window);
+    }
+    {
+        // The saved site holds the account.
+        DornelDoc saved;
+        ASSERT_TRUE(saved.OnOpenDocument(CString(site)));
+        EXPECT_EQ(saved.GetECommConfig()->m_nProvider, int(ECommActionInfo::PayPal));
+        EXPECT_EQ(saved.GetECommConfig()->m_strPaypalEmail, CString(u"seller@example.com"));
+    }
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    const QString window = OpenSite(program, site, QStringLiteral("plain"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    const QString wizard = OpenConfiguration(program);
+    ASSERT_FALSE(wizard.isEmpty());
+    program.GrabView();
+    // PayPal is chosen already: Next goes straight to its page.
+    ASSERT_TRUE(program.ClickControl(kWizardNext));
+    program.GrabView();
+    const QRect address = program.ControlRect(kPaypalAddress);
+    ASSERT_FALSE(address.isEmpty()) << "the PayPal page shows the account";
+    const QString shot = dir.File(QStringLiteral("account.png"));
+    ASSERT_TRUE(program.SaveScreen(shot));
+    // The address box shows the saved address as text.
+    const QImage box =
+        QImage(shot).convertToFormat(QImage::Format_RGB32).copy(address.adjusted(4, 4, -24, -4));
+    int dark = 0;
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            dark += qGray(box.pixel(x, y)) < 110 ? 1 : 0;
+    EXPECT_GT(dark, 30) << "the wizard shows the saved address";
+    ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^E-Commerce Configuration$")));
+    const QString manager =
+        OpenSiteManagerFromTools(program, window, kECommerceManager, "E-Commerce Manager");
+    ASSERT_FALSE(manager.isEmpty()) << "the E-Commerce page opens";
+    program.GrabView();
+    EXPECT_FALSE(program.ControlRect(kItemList).isEmpty());
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$")));
+    Quit(program, window);
+}
 
 TEST(Road, TheECommerceManagerListsTheShopsFormAndButton)
 {
@@ -99,11 +223,5 @@ TEST(Road, TheECommerceManagerListsTheShopsFormAndButton)
 
     ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000);
-        !question.isEmpty())
-        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
-    ASSERT_TRUE(program.WaitForExit(60000)) << program.Describe().toStdString();
-    EXPECT_EQ(program.GetExitCode(), 0);
+    Quit(program, window);
 }

@@ -482,6 +482,10 @@ const std::vector<Row>& Rows()
         {35249, "Hyperlink Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35267, "Site Checker opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35244, "E-Commerce Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
+        // Without a provider the site is set up first; cancelled, nothing more.
+        {34194, "E-Commerce Configuration opens the configuration wizard", {}, DialogOf("ECommConfigWizard")},
+        {34205, "E-Commerce Form sets up the site's cart first", {}, DialogOf("ECommConfigWizard")},
+        {34204, "The e-commerce flyout sets up the site's cart first", {}, DialogOf("ECommConfigWizard")},
         {35251, "Layout Checker opens its window", {}, DialogOf("WebLayoutCheckerDlg")},
         // Cancelled, the designer leaves the site as it was.
         {35263, "Color Scheme Designer opens the designer", {}, DialogOf("ColourSchemeDesignerDlg")},

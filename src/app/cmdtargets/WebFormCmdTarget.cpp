@@ -17,7 +17,9 @@
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
+#include "model/Hyperlink.h"
 #include "model/forms/WebFormObjectInfo.h"
+#include "model/links/ECommConfigInfo.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/HtmlIdAllocator.h"
@@ -48,6 +50,11 @@
 #include "web/forms/ui/WebFormTextAreaEditDlg.h"
 #include "web/forms/ui/WebFormPropertySheet.h"
 #include "web/forms/ui/WebFormWizard.h"
+#include "web/ecommerce/ui/ECommButtonWizard.h"
+#include "web/ecommerce/ui/ECommButtonWizardRegistry.h"
+#include "web/ecommerce/ui/ECommConfigWizard.h"
+#include "web/ecommerce/ui/ECommObjectEditor.h"
+#include "web/export/ObjectLocation.h"
 
 IMPLEMENT_DYNCREATE(WebFormCmdTarget, BaseCmdTarget)
 
@@ -64,6 +71,11 @@ constexpr UINT ID_FORM_LABEL = 35368;
 constexpr UINT ID_SET_TAB_ORDER = 35371;
 constexpr UINT ID_SET_OBJECT_ORDER = 34066;
 constexpr UINT ID_CONVERT_ECOMM_TO_FORM = 34195;
+constexpr UINT ID_INSERT_ECOMM = 34205;
+constexpr UINT ID_ECOMM_FLYOUT = 34204;
+constexpr UINT ID_ECOMM_CONFIG = 34194;
+constexpr UINT ID_EDIT_ECOMM_FORM = 34202;
+constexpr UINT ID_EDIT_ECOMM_BUTTON = 34201;
 constexpr UINT IDS_CONVERT_TO_FORM = 2113;
 constexpr UINT IDS_INSERT_OBJECT_IN_TEXT = 1610;
 constexpr UINT ID_IMAGE_BUTTON = 35356;
@@ -190,6 +202,57 @@ WebFormCmdTarget::WebFormCmdTarget()
     map.OnUpdate(ID_SET_OBJECT_ORDER, [this](CCmdUI* ui) { ui->SetCheck(IsTabOrderCurrent() ? 1 : 0); });
     map.OnCommand(ID_CONVERT_ECOMM_TO_FORM, [this] { OnConvertECommToForm(); });
     map.OnUpdate(ID_CONVERT_ECOMM_TO_FORM, [this](CCmdUI* ui) { ui->Enable(SelectedECommForm() != nullptr); });
+    for (UINT id : {ID_INSERT_ECOMM, ID_ECOMM_FLYOUT}) {
+        map.OnCommand(id, [this] { OnInsertECommObject(); });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetDornelDocument() != nullptr); });
+    }
+    map.OnCommand(ID_ECOMM_CONFIG, [this] {
+        if (DornelDoc* document = GetDornelDocument())
+            ECommConfigWizard::RunECommConfigWizard(document);
+    });
+    map.OnUpdate(ID_ECOMM_CONFIG, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    map.OnCommand(ID_EDIT_ECOMM_FORM, [this] {
+        if (ECommFormObject* form = SelectedECommForm())
+            ECommObjectEditor::EditECommForm(*form, DialogParent(GetPageView()));
+    });
+    map.OnUpdate(ID_EDIT_ECOMM_FORM, [this](CCmdUI* ui) { ui->Enable(SelectedECommForm() != nullptr); });
+    map.OnCommand(ID_EDIT_ECOMM_BUTTON, [this] {
+        if (DrawObject* button = SelectedECommButton())
+            ECommObjectEditor::EditECommButton(ObjectLocation::OnPage(button), DialogParent(GetPageView()));
+    });
+    map.OnUpdate(ID_EDIT_ECOMM_BUTTON, [this](CCmdUI* ui) { ui->Enable(SelectedECommButton() != nullptr); });
+}
+
+DrawObject* WebFormCmdTarget::SelectedECommButton() const
+{
+    DrawObject* object = GetSingleSelectedObject();
+    if (!object)
+        return nullptr;
+    const WebFormObjectInfo* tag = object->GetWebFormObjectInfo(false);
+    const Hyperlink* link = object->GetHyperlink();
+    constexpr int kECommerceLink = 8;
+    return tag && tag->GetECommType() == WebFormObjectInfo::ECommStandaloneButton && link &&
+                   link->GetType() == kECommerceLink
+               ? object
+               : nullptr;
+}
+
+void WebFormCmdTarget::OnInsertECommObject()
+{
+    DornelDoc* document = GetDornelDocument();
+    DornelView* view = GetPageView();
+    if (!document || !view || !document->GetECommConfig())
+        return;
+    if (document->GetECommConfig()->m_nProvider == 0)
+        ECommConfigWizard::RunECommConfigWizard(document);
+    const int provider = document->GetECommConfig()->m_nProvider;
+    std::unique_ptr<ECommButtonWizard> wizard =
+        ECommButtonWizardRegistry::Create(provider, document, view->GetCurrentSpread(), false, false);
+    if (!wizard || wizard->DoModal() != ID_WIZFINISH)
+        return;
+    std::unique_ptr<DrawObject> object(wizard->CreateObject());
+    if (IWebFormTool* tool = object ? TakeFormTool() : nullptr)
+        tool->SetNewObject(object.release(), false, true);
 }
 
 ECommFormObject* WebFormCmdTarget::SelectedECommForm() const

@@ -73,4 +73,9 @@ private:
     // The single selected e-commerce form that is not yet a plain form.
     ECommFormObject* SelectedECommForm() const;
     void OnConvertECommToForm();
+    // The single selected stand-alone e-commerce button, or null.
+    DrawObject* SelectedECommButton() const;
+    // The site's provider's wizard (after the configuration when there is
+    // none yet); what it builds goes to the form tool for placing.
+    void OnInsertECommObject();
 };

@@ -13,6 +13,10 @@ public:
     unsigned GetIconId() const override { return 15021; }
     unsigned GetCapabilities() const override;
 
+    // Items stacked: a large picture with name, price and descriptions
+    // beside it, the option controls in a row below.
+    void Layout() override;
+
     // The kind stores nothing of its own.
     static const AttributeTable<ECommFormLayoutMgrBigPic>& GetAttributeTable();
 };

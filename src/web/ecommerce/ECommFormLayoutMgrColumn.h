@@ -12,6 +12,10 @@ public:
     unsigned GetIconId() const override { return 15022; }
     unsigned GetCapabilities() const override;
 
+    // Items stacked: a centred column of picture, name, price and
+    // controls, the descriptions to its right.
+    void Layout() override;
+
     // The kind stores nothing of its own.
     static const AttributeTable<ECommFormLayoutMgrColumn>& GetAttributeTable();
 };

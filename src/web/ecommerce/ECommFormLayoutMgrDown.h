@@ -12,6 +12,10 @@ public:
     unsigned GetIconId() const override { return 15023; }
     unsigned GetCapabilities() const override;
 
+    // Items stacked, each a fixed width: name and price on the first line,
+    // picture and description below, then a line per option.
+    void Layout() override;
+
     // The kind stores nothing of its own.
     static const AttributeTable<ECommFormLayoutMgrDown>& GetAttributeTable();
 };

@@ -13,6 +13,10 @@ public:
     unsigned GetIconId() const override { return 15024; }
     unsigned GetCapabilities() const override;
 
+    // Items stacked: picture and descriptions, then name and price in a
+    // column with the option controls beside them.
+    void Layout() override;
+
     // The kind stores nothing of its own.
     static const AttributeTable<ECommFormLayoutMgrPicture>& GetAttributeTable();
 };

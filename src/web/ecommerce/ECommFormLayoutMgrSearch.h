@@ -12,6 +12,11 @@ public:
     unsigned GetIconId() const override { return 0; }
     unsigned GetCapabilities() const override;
 
+    // The search box and the button in one row.
+    void Layout() override;
+    // The search box, then the button.
+    void TabOrder() override;
+
     // The kind stores nothing of its own.
     static const AttributeTable<ECommFormLayoutMgrSearch>& GetAttributeTable();
 };

@@ -8,6 +8,7 @@
 #include "web/forms/WebFormComboboxObject.h"
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormFileObject.h"
+#include "web/forms/WebFormLayoutMgrBase.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
 #include "web/forms/WebFormTextAreaObject.h"
@@ -26,6 +27,7 @@ void RegisterWebFormsClasses()
         RUNTIME_CLASS(WebFormComboboxObject),
         RUNTIME_CLASS(WebFormEditObject),
         RUNTIME_CLASS(WebFormFileObject),
+        RUNTIME_CLASS(WebFormLayoutMgrBase),
         RUNTIME_CLASS(WebFormRadioObject),
         RUNTIME_CLASS(WebFormTextAreaObject),
     };

@@ -23,19 +23,13 @@
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormRadioObject.h"
 
+#include "ECommFormFixture.h"
+
 namespace {
 
 using Tag = WebFormObjectInfo;
 
-template <typename T> T* Tagged(T* object, int type, int item, int option = 0, int radio = 0)
-{
-    Tag* tag = object->GetWebFormObjectInfo(true);
-    tag->SetECommType(type);
-    tag->SetItemIndex(item);
-    tag->SetOption(option);
-    tag->SetRadioIndex(radio);
-    return object;
-}
+using ecommtest::Tagged;
 
 // An e-commerce form on the first page of a document, with a layer for its
 // generated objects.

@@ -2,12 +2,10 @@
 // call, because static libraries drop object files nothing references).
 #include "platform/mfc/CObject.h"
 #include "web/forms/ui/WebFormLayoutMgr.h"
-#include "web/forms/ui/WebFormLayoutMgrBase.h"
 
 void RegisterWebFormsUiClasses()
 {
     const CRuntimeClass* classes[] = {
-        RUNTIME_CLASS(WebFormLayoutMgrBase),
         RUNTIME_CLASS(WebFormLayoutMgr),
     };
     for (const CRuntimeClass* cls : classes)

@@ -1,17 +1,10 @@
 #include "web/forms/ui/WebFormLayoutMgr.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "commands/CmdTransaction.h"
-#include "commands/objects/TransformSelectionCmd.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
-#include "model/Selection.h"
 #include "model/text/frames/Frame.h"
 #include "platform/common/files/VCFF.h"
-#include "platform/geom/V2DLtScale.h"
-#include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CArchive.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormSizeVisitor.h"
@@ -28,12 +21,6 @@ CSize BoxSize(DrawObject& object)
 {
     const CRect box(object.GetBBox(true));
     return CSize(box.Width(), box.Height());
-}
-
-CPoint Translation(const DrawObject& object)
-{
-    const V2DLtGeneral transform = object.GetLocalTransform();
-    return CPoint(static_cast<int>(std::lround(transform.GetDx())), static_cast<int>(std::lround(transform.GetDy())));
 }
 
 } // namespace
@@ -86,48 +73,7 @@ CSize WebFormLayoutMgr::GetFlowSize() const
 
 void WebFormLayoutMgr::FitForm()
 {
-    DrawObject* form = GetForm();
-    if (!form)
-        return;
-    CSize size = GetFlowSize();
-    if (GetTransaction()) {
-        const CSize present = BoxSize(*form);
-        size.cx = std::max(size.cx, present.cx);
-        size.cy = std::max(size.cy, present.cy);
-    }
-    ResizeForm(form, size);
-}
-
-void WebFormLayoutMgr::ResizeForm(DrawObject* form, const CSize& size)
-{
-    if (!form)
-        return;
-    const CSize box = BoxSize(*form);
-    if (box.cx <= 0 || box.cy <= 0 || size.cx <= 0 || size.cy <= 0)
-        return;
-    const CPoint at = Translation(*form);
-    const V2DLtGeneral toOrigin(V2DLtTranslate(-at.x, -at.y));
-    const V2DLtGeneral scale(V2DLtScale(double(size.cx) / box.cx, double(size.cy) / box.cy));
-    const V2DLtGeneral back(V2DLtTranslate(at.x, at.y));
-    if (CmdTransaction* transaction = GetTransaction()) {
-        Selection selection(GetDocument(), form);
-        const struct
-        {
-            int kind;
-            const V2DLtGeneral& matrix;
-        } steps[] = {{TransformSelectionCmd::Move, toOrigin},
-                     {TransformSelectionCmd::Resize, scale},
-                     {TransformSelectionCmd::Move, back}};
-        for (const auto& step : steps) {
-            Kernel::CPtr<TransformSelectionCmd> command(new TransformSelectionCmd(step.kind, step.matrix, false));
-            command->SetReselect(false);
-            transaction->DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command.get()), &selection);
-        }
-        return;
-    }
-    // Directly the form takes the size in place (its scale becomes its size).
-    form->FitToRect(CRect(at, size), false);
-    form->InvalidateBounds(kInvalidateDelay);
+    SizeForm(GetFlowSize());
 }
 
 void WebFormLayoutMgr::LayoutAll()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "web/forms/ui/WebFormLayoutMgrBase.h"
+#include "web/forms/WebFormLayoutMgrBase.h"
 
 // The layout of ordinary forms: labels in one column, controls in the next,
 // rows a fixed space apart, the last one or two buttons side by side below.
@@ -27,8 +27,6 @@ public:
     CRect FlowPlace(const CSize& size);
     CSize GetFlowSize() const;
     void FitForm();
-    // Sizes the form keeping its top-left corner.
-    void ResizeForm(DrawObject* form, const CSize& size);
 
     int GetRowWidth() const { return m_nRowWidth; }
     int GetTotalHeight() const { return m_nTotalHeight; }

@@ -23,6 +23,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
+#include "web/export/commands/LocatedObjectReplacer.h"
 #include "web/forms/EditWebFormCmd.h"
 #include "web/forms/EditWebFormObjectInfoCmd.h"
 #include "web/forms/WebFormButtonObject.h"
@@ -33,6 +34,7 @@
 #include "web/forms/WebFormFileObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
+#include "web/forms/WebFormLayoutMgrBase.h"
 #include "web/forms/WebFormTextAreaObject.h"
 #include "web/forms/ui/WebFormButtonEditDlg.h"
 #include "web/forms/ui/WebFormCaptchaEditDlg.h"
@@ -40,7 +42,6 @@
 #include "web/forms/ui/WebFormComboboxEditDlg.h"
 #include "web/forms/ui/WebFormEditPropertySheet.h"
 #include "web/forms/ui/WebFormFileEditDlg.h"
-#include "web/forms/ui/WebFormLayoutMgrBase.h"
 #include "web/forms/ui/WebFormRadioEditDlg.h"
 #include "web/forms/ui/WebFormStdObjectDlg.h"
 #include "web/forms/ui/WebFormTextAreaEditDlg.h"
@@ -635,7 +636,7 @@ void WebFormWizContents::ApplyContents(CmdTransaction* transaction, WebFormObjec
     for (size_t j = 0; j < n; ++j) {
         if (used[j])
             continue;
-        WebFormLayoutMgrBase::DeleteLocatedObject(transaction, document, visitor.GetLocations()[j]);
+        LocatedObjectReplacer::Delete(transaction, document, visitor.GetLocations()[j]);
         if (visitor.GetLabels()[j])
             layout.SetLabelText(visitor.GetLabels()[j], CString());
     }
@@ -653,7 +654,7 @@ void WebFormWizContents::PlaceNumberedRow(CmdTransaction* transaction, WebFormLa
     info->SetItemIndex(index);
     info->SetOption(0);
     info->SetRadioIndex(0);
-    layout.ReplaceObject(slot, object, true);
+    LocatedObjectReplacer::ReplaceInLayout(layout, slot, object, true);
     Frame* label = layout.SetLabelText(oldLabel, text);
     if (!label)
         return;

@@ -33,7 +33,7 @@
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
 #include "web/forms/ui/CWebFormWizListCtrl.h"
-#include "web/forms/ui/WebFormLayoutMgrBase.h"
+#include "web/forms/WebFormLayoutMgrBase.h"
 #include "web/forms/ui/WebFormWizContents.h"
 #include "web/forms/ui/WebFormWizNewControlDlg.h"
 #include "web/forms/ui/WebFormWizStart.h"

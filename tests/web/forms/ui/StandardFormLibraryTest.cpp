@@ -16,7 +16,7 @@
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
-#include "web/forms/ui/WebFormLayoutMgrBase.h"
+#include "web/forms/WebFormLayoutMgrBase.h"
 #include "web/forms/ui/WebFormWizVisitor.h"
 
 namespace {

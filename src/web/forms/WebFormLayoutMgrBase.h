@@ -12,7 +12,6 @@ class DrawObject;
 class Frame;
 class Layer;
 class Spread;
-class ObjectLocation;
 
 // Lays out forms that the program builds: label frames beside controls,
 // objects put into rectangles, replaced or deleted wherever they lie, the
@@ -58,6 +57,10 @@ public:
     bool IsCreated(const DrawObject* object) const;
     void PlaceObject(DrawObject* object, const CRect& rect);
     void BringToFront(DrawObject* object);
+    // Sizes the form keeping its top-left corner.
+    void ResizeForm(DrawObject* form, const CSize& size);
+    // The form takes the size; with a transaction it only grows, each way.
+    void SizeForm(CSize size);
     // A new HTML text frame holding the text; null for an empty text.
     Frame* CreateTextFrame(const CString& text, bool remember);
     // Creates, rewrites or (for an empty text) deletes a label frame; the
@@ -68,19 +71,13 @@ public:
     CSize MeasureTextInWidth(Frame* frame, int width);
     // The alignment of the frame's whole story.
     void SetParagraphAttribute(Frame* frame, int value);
-    // Puts the new object where the located one is (or adds it when there
-    // is no location); without a new object the located one goes.
-    void ReplaceObject(const ObjectLocation* location, DrawObject* newObject, bool sizeFromOld);
 
     // Each of these takes the transaction (or null) and the document first.
     static void DeleteObject(CmdTransaction* transaction, DornelDoc* document, DrawObject* object);
-    static void DeleteLocatedObject(CmdTransaction* transaction, DornelDoc* document, const ObjectLocation& location);
     static void InsertObjectInLayer(CmdTransaction* transaction, DornelDoc* document, Layer* layer,
                                     DrawObject* object);
     static void SetObjectRect(CmdTransaction* transaction, DornelDoc* document, DrawObject* object,
                               const CRect& rect);
-    static void ReplaceLocatedObject(CmdTransaction* transaction, DornelDoc* document, const ObjectLocation& location,
-                                     DrawObject* newObject, bool sizeFromOld);
     // The whole text of a frame's story, without its closing break.
     static CString GetFrameText(Frame* frame);
     // A picture object for the file (the document's resource of it, else
@@ -92,8 +89,6 @@ public:
 
 private:
     CSize Measure(Frame* frame, const CSize& area, bool keepWidth);
-    static void ReplaceInText(CmdTransaction* transaction, DornelDoc* document, const ObjectLocation& location,
-                              DrawObject* newObject);
 
     DornelDoc* m_pDocument = nullptr;
     DrawObject* m_pForm = nullptr;

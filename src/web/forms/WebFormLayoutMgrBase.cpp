@@ -1,4 +1,4 @@
-#include "web/forms/ui/WebFormLayoutMgrBase.h"
+#include "web/forms/WebFormLayoutMgrBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,6 @@
 #include "commands/CmdTransaction.h"
 #include "commands/objects/DeleteCmd.h"
 #include "commands/objects/InsertObject.h"
-#include "commands/text/ReplaceGlyphObjectCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
@@ -19,21 +18,19 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/text/frames/Frame.h"
-#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/common/files/VCFF.h"
+#include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/cmds/CCmdApplyParaDelta.h"
-#include "platform/story/cmds/CCmdDeleteText.h"
 #include "platform/story/cmds/CCmdInsertText.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
-#include "web/export/ObjectLocation.h"
 
 IMPLEMENT_DYNCREATE(WebFormLayoutMgrBase, VCObject)
 
@@ -42,19 +39,10 @@ namespace {
 constexpr int kSchema = 1;
 // Wide and high enough that no label breaks while it is measured.
 constexpr int kMeasureSide = 10000000;
-// The description the text engine's replacement gives in place of an empty one.
-constexpr UINT kReplaceDescription = 0;
 
 Story::CStory* StoryOf(Frame* frame)
 {
     return frame ? frame->GetStory(0) : nullptr;
-}
-
-// The object's translation, as a point.
-CPoint Translation(const DrawObject& object)
-{
-    const V2DLtGeneral transform = object.GetLocalTransform();
-    return CPoint(static_cast<int>(std::lround(transform.GetDx())), static_cast<int>(std::lround(transform.GetDy())));
 }
 
 // A change of an object's own transform as the transform commands take it
@@ -170,6 +158,52 @@ void WebFormLayoutMgrBase::BringToFront(DrawObject* object)
     parent->AppendChild(object);
 }
 
+void WebFormLayoutMgrBase::ResizeForm(DrawObject* form, const CSize& size)
+{
+    if (!form)
+        return;
+    const CRect present(form->GetBBox(true));
+    const CSize box(present.Width(), present.Height());
+    if (box.cx <= 0 || box.cy <= 0 || size.cx <= 0 || size.cy <= 0)
+        return;
+    const V2DLtGeneral transform = form->GetLocalTransform();
+    const CPoint at(static_cast<int>(std::lround(transform.GetDx())), static_cast<int>(std::lround(transform.GetDy())));
+    const V2DLtGeneral toOrigin(V2DLtTranslate(-at.x, -at.y));
+    const V2DLtGeneral scale(V2DLtScale(double(size.cx) / box.cx, double(size.cy) / box.cy));
+    const V2DLtGeneral back(V2DLtTranslate(at.x, at.y));
+    if (m_pTransaction) {
+        Selection selection(m_pDocument, form);
+        const struct
+        {
+            int kind;
+            const V2DLtGeneral& matrix;
+        } steps[] = {{TransformSelectionCmd::Move, toOrigin},
+                     {TransformSelectionCmd::Resize, scale},
+                     {TransformSelectionCmd::Move, back}};
+        for (const auto& step : steps) {
+            Kernel::CPtr<TransformSelectionCmd> command(new TransformSelectionCmd(step.kind, step.matrix, false));
+            command->SetReselect(false);
+            m_pTransaction->DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command.get()), &selection);
+        }
+        return;
+    }
+    // Directly the form takes the size in place (its scale becomes its size).
+    form->FitToRect(CRect(at, size), false);
+    form->InvalidateBounds(kInvalidateDelay);
+}
+
+void WebFormLayoutMgrBase::SizeForm(CSize size)
+{
+    if (!m_pForm)
+        return;
+    if (m_pTransaction) {
+        const CRect present(m_pForm->GetBBox(true));
+        size.cx = std::max<LONG>(size.cx, present.Width());
+        size.cy = std::max<LONG>(size.cy, present.Height());
+    }
+    ResizeForm(m_pForm, size);
+}
+
 Frame* WebFormLayoutMgrBase::CreateTextFrame(const CString& text, bool remember)
 {
     if (text.IsEmpty() || !m_pDocument)
@@ -276,43 +310,6 @@ CSize WebFormLayoutMgrBase::MeasureTextInWidth(Frame* frame, int width)
     return Measure(frame, CSize(std::max(1, width), kMeasureSide), true);
 }
 
-void WebFormLayoutMgrBase::ReplaceObject(const ObjectLocation* location, DrawObject* newObject, bool sizeFromOld)
-{
-    if (!location || !location->IsValid()) {
-        AddObject(newObject, true);
-        return;
-    }
-    if (!newObject) {
-        DeleteLocatedObject(m_pTransaction, m_pDocument, *location);
-        return;
-    }
-    if (DrawObject* old = location->GetPageObject()) {
-        CRect rect((sizeFromOld ? old : newObject)->GetBBox(true));
-        const CPoint at = Translation(*old);
-        rect.OffsetRect(at.x - rect.left, at.y - rect.top);
-        AddObject(newObject, false);
-        PlaceObject(newObject, rect);
-        DeleteObject(m_pTransaction, m_pDocument, old);
-        return;
-    }
-    ReplaceInText(m_pTransaction, m_pDocument, *location, newObject);
-}
-
-void WebFormLayoutMgrBase::ReplaceInText(CmdTransaction* transaction, DornelDoc* document,
-                                         const ObjectLocation& location, DrawObject* newObject)
-{
-    GlyphObject* glyph = location.GetGlyph();
-    if (!glyph)
-        return;
-    if (transaction) {
-        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new ReplaceGlyphObjectCmd(
-            location.GetContainer(), location.GetStory(), glyph, newObject, kReplaceDescription)));
-        return;
-    }
-    delete glyph->SetDrawObject(newObject);
-    (void)document;
-}
-
 void WebFormLayoutMgrBase::DeleteObject(CmdTransaction* transaction, DornelDoc* document, DrawObject* object)
 {
     if (!object)
@@ -323,24 +320,6 @@ void WebFormLayoutMgrBase::DeleteObject(CmdTransaction* transaction, DornelDoc* 
         return;
     }
     object->DisconnectAndDelete();
-}
-
-void WebFormLayoutMgrBase::DeleteLocatedObject(CmdTransaction* transaction, DornelDoc* document,
-                                               const ObjectLocation& location)
-{
-    if (!location.IsValid())
-        return;
-    if (DrawObject* object = location.GetPageObject()) {
-        DeleteObject(transaction, document, object);
-        return;
-    }
-    // Without commands an object in text stays where it is.
-    Story::CStory* story = location.GetStory();
-    if (!transaction || !story)
-        return;
-    const int offset = story->ToOffset(location.GetTextPosition());
-    Story::CSelection selection(story->ToLogPos(offset), story->ToLogPos(offset + 1));
-    transaction->DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdDeleteText), &selection);
 }
 
 void WebFormLayoutMgrBase::InsertObjectInLayer(CmdTransaction* transaction, DornelDoc*, Layer* layer,
@@ -390,32 +369,6 @@ void WebFormLayoutMgrBase::SetObjectRect(CmdTransaction* transaction, DornelDoc*
     const CRect sized = PlacedBox(*object);
     object->ApplyTransform(V2DLtGeneral(V2DLtTranslate(rect.left - sized.left, rect.top - sized.top)), 0);
     object->InvalidateBounds(kInvalidateDelay);
-}
-
-void WebFormLayoutMgrBase::ReplaceLocatedObject(CmdTransaction* transaction, DornelDoc* document,
-                                                const ObjectLocation& location, DrawObject* newObject,
-                                                bool sizeFromOld)
-{
-    if (!location.IsValid() || !newObject) {
-        if (location.IsValid())
-            DeleteLocatedObject(transaction, document, location);
-        return;
-    }
-    DrawObject* old = location.GetPageObject();
-    if (!old) {
-        ReplaceInText(transaction, document, location, newObject);
-        return;
-    }
-    CRect rect((sizeFromOld ? old : newObject)->GetBBox(true));
-    const CPoint at = Translation(*old);
-    rect.OffsetRect(at.x - rect.left, at.y - rect.top);
-    Kernel::CPtr<DocumentCmd> insert(new InsertObject(newObject, old, InsertObject::AfterTarget, false));
-    if (transaction)
-        transaction->DoDocumentCmd(insert);
-    else
-        insert->Do();
-    SetObjectRect(transaction, document, newObject, rect);
-    DeleteObject(transaction, document, old);
 }
 
 CString WebFormLayoutMgrBase::GetFrameText(Frame* frame)

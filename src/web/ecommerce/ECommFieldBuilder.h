@@ -1,0 +1,70 @@
+#pragma once
+
+#include "model/forms/WebFormComboItemArray.h"
+#include "platform/mfc/CString.h"
+
+class DrawObject;
+class ECommFormLayoutMgr;
+class ECommOptionInfo;
+class Frame;
+class NameValueList;
+class ObjectLocation;
+struct ECommVisitorItem;
+
+// Makes, replaces and deletes the generated objects of one item of an
+// e-commerce form after a wizard: the picture and description fields of a
+// repeating form, the quantity box and the controls of each product option.
+// Everything goes through the form's layout manager, inside its operation;
+// placing is left to its layout or flow.
+class ECommFieldBuilder
+{
+public:
+    static constexpr int kOptionMaxLength = 200;
+    static constexpr int kPictureFieldSide = 56250;
+
+    explicit ECommFieldBuilder(ECommFormLayoutMgr& layout) : m_Layout(layout) {}
+
+    // The picture, description and quantity builders give back what the
+    // item holds afterwards, or null when it is off.
+    DrawObject* BuildItemPictureField(bool on, ECommVisitorItem& item);
+    Frame* BuildShortDescField(bool on, Frame* frame);
+    Frame* BuildLongDescField(bool on, Frame* frame);
+    // An unchanged box (same name and quantity) is kept as the user left it.
+    DrawObject* BuildQuantityBox(bool on, ECommVisitorItem& item, const CString& controlName, int itemIndex,
+                                 int quantity);
+
+    void BuildPayPalOptionControls(int option, bool present, ECommVisitorItem& item,
+                                   const ECommOptionInfo& info, NameValueList& values);
+    void BuildRomanCartOptionControls(int itemIndex, int option, bool present, ECommVisitorItem& item,
+                                      const ECommOptionInfo& info, NameValueList& values);
+    void BuildMalsOptionControls(int itemIndex, int option, bool present, ECommVisitorItem& item,
+                                 const ECommOptionInfo& info, NameValueList& values);
+    // The control takes the placeholder's anchor name and width and its place.
+    void ReplaceDummyOption(const ObjectLocation& dummy, DrawObject* control);
+
+    static CString GetRomanCartControlName(int itemIndex, int option);
+    static CString GetMalsControlName(int itemIndex, bool priceChange);
+    // The choices of a price-changing PayPal option as the controls send
+    // them ("Large:2.50" sends "Large"), each one's value and amount set as
+    // pairs; without a ":" the amount is "1.00".
+    static WebFormComboItemArray PreparePayPalPriceItems(int option, const WebFormComboItemArray& items,
+                                                         NameValueList& values);
+
+private:
+    enum class Provider
+    {
+        PayPal,
+        RomanCart,
+        Mals
+    };
+
+    void BuildOptionControls(Provider provider, const CString& controlName, int tagItem, int option,
+                             bool present, ECommVisitorItem& item, const ECommOptionInfo& info,
+                             const WebFormComboItemArray& items);
+    Frame* BuildMergeFieldFrame(bool on, Frame* frame, const char16_t* field, int type);
+    // The new object where the located one was (in its stacking place), or
+    // added as a new object when nothing was there; null deletes.
+    void PutInPlace(const ObjectLocation& location, DrawObject* object);
+
+    ECommFormLayoutMgr& m_Layout;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "dialogs/NameValueListDlg.h"
+#include "platform/ui/services/VCResourceDialog.h"
+
+class NameValueList;
+
+// "E-Commerce Advanced Options": free fields added to what a form or link
+// sends to the cart, for what the wizards do not offer.
+class ECommAdvancedDlg : public NameValueListDlg<VCResourceDialog>
+{
+    Q_OBJECT
+
+public:
+    enum : UINT
+    {
+        IDD = 20067,
+        IDS_CAPTION = 2105,
+        IDS_ITEM_CAPTION = 2106,
+    };
+
+    explicit ECommAdvancedDlg(QWidget* parent = nullptr);
+
+    // Edits a copy of the list; OK puts the edited pairs in its place.
+    static bool EditAdvancedOptions(NameValueList& list, QWidget* parent);
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    CString m_strCaption;
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/VUIPropSheet.h"
+#include "web/export/ObjectLocation.h"
+
+class CmdTransaction;
+class DornelDoc;
+class DrawObject;
+class ECommFormObject;
+class ECommMergeForm;
+class ECommObjectVisitor;
+
+// The sheet every provider's button wizard is built on: the context it
+// works in, the slots of what it builds, the parts of the form it edits, and
+// the questions the shared pages ask. The base makes no pages and builds
+// nothing; each provider adds its pages in its own order and builds or
+// updates the objects after Finish.
+class ECommButtonWizard : public VUIPropSheet
+{
+    Q_OBJECT
+
+public:
+    ECommButtonWizard(const CString& caption, DornelDoc* document, DrawObject* container, bool linkOnly,
+                      bool databaseItem, QWidget* parent = nullptr);
+    ~ECommButtonWizard() override;
+
+    DornelDoc* GetDocument() const { return m_pDocument; }
+    DrawObject* GetContainer() const { return m_pContainer; }
+    bool IsCreating() const { return m_bCreating; }
+    bool IsLinkOnly() const { return m_bLinkOnly; }
+    bool IsDatabaseItem() const { return m_bDatabaseItem; }
+    ECommObjectVisitor& GetItems() const { return *m_pItems; }
+
+    ECommFormObject* GetBuiltForm() const { return m_pBuiltForm; }
+    DrawObject* GetBuiltButton() const { return m_pBuiltButton; }
+    ECommMergeForm* GetBuiltMergeForm() const { return m_pBuiltMergeForm; }
+    DrawObject* GetBuiltOther() const { return m_pBuiltOther; }
+    const ObjectLocation& GetEditedLocation() const { return m_EditedLocation; }
+
+    // What the shared pages ask; each provider answers for its kinds.
+    virtual bool IsDatabaseKind() const { return false; }
+    virtual bool IsMergeFormKind() const { return false; }
+    virtual bool IsButtonKind() const { return false; }
+    virtual bool IsFormKind() const { return false; }
+    virtual int GetCurrentItem() const { return 0; }
+    virtual bool CanShowItemName() const { return false; }
+    virtual bool CanShowPrice() const { return false; }
+    virtual int GetProvider() const { return 0; }
+    virtual bool HasNoTextButton() const { return false; }
+
+    // The provider's loading from a placed object, before the wizard runs.
+    virtual void LoadFromForm(ECommFormObject& form);
+    virtual void LoadFromMergeForm(ECommMergeForm& form);
+    virtual void LoadFromButton(const ObjectLocation& location);
+    // The provider's changes after Finish, all inside the transaction; the
+    // button's answer is the object that now stands for it.
+    virtual void UpdateForm(CmdTransaction& transaction) { (void)transaction; }
+    virtual void UpdateMergeForm(CmdTransaction& transaction) { (void)transaction; }
+    virtual DrawObject* UpdateButton(CmdTransaction& transaction);
+    // A new object built after Finish for the caller to place, or null.
+    virtual DrawObject* CreateObject() { return nullptr; }
+
+    // Whether the container's first repeating area carries this provider's
+    // cart settings.
+    bool IsMergeAreaOfThisProvider() const;
+
+protected:
+    void SetCreating(bool creating) { m_bCreating = creating; }
+    void SetBuiltForm(ECommFormObject* form) { m_pBuiltForm = form; }
+    void SetBuiltButton(DrawObject* button) { m_pBuiltButton = button; }
+    void SetBuiltMergeForm(ECommMergeForm* form) { m_pBuiltMergeForm = form; }
+    void SetBuiltOther(DrawObject* other) { m_pBuiltOther = other; }
+    void SetEditedLocation(const ObjectLocation& location) { m_EditedLocation = location; }
+
+private:
+    DornelDoc* m_pDocument;
+    DrawObject* m_pContainer;
+    bool m_bCreating = true;
+    bool m_bLinkOnly;
+    bool m_bDatabaseItem;
+    ECommFormObject* m_pBuiltForm = nullptr;
+    DrawObject* m_pBuiltButton = nullptr;
+    ECommMergeForm* m_pBuiltMergeForm = nullptr;
+    DrawObject* m_pBuiltOther = nullptr;
+    ObjectLocation m_EditedLocation;
+    std::unique_ptr<ECommObjectVisitor> m_pItems;
+};

@@ -1,0 +1,11 @@
+#include "web/ecommerce/ui/ECommOptionListCtrl.h"
+
+#include "model/links/ECommActionInfo.h"
+#include "web/ecommerce/ui/PaypalComboBoxItemDlg.h"
+
+WebFormComboBoxItemDlg* ECommOptionListCtrl::CreateItemDialog(bool option, QWidget* parent)
+{
+    if (option && m_nProvider == ECommActionInfo::PayPal)
+        return new PaypalComboBoxItemDlg(parent);
+    return WebFormComboboxListCtrl::CreateItemDialog(option, parent);
+}
