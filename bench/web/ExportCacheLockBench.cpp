@@ -118,7 +118,7 @@ void BM_UiWakeWhileCacheDraws(benchmark::State& state)
         CExportCacheThread worker(cache);
         if (state.range(1))
             site.FreePicture();
-        cache.Queue(site.Picture(), nullptr);
+        cache.AddObject(site.Picture(), nullptr);
         QElapsedTimer drawing;
         drawing.start();
         worker.Start();
