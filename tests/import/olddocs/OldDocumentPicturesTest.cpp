@@ -14,7 +14,9 @@
 #include "model/pictures/MetaFileObject.h"
 #include "platform/gdi/fills/CTransparencyAttributes.h"
 #include "platform/raster/CBrightnessContrastParams.h"
+#include "model/Spread.h"
 #include "support/TempDir.h"
+#include "support/document/DocumentDump.h"
 #include "web/objects/AnimatedGIFObject.h"
 
 namespace {
@@ -160,4 +162,35 @@ TEST_F(OldPictures, AMetafileRecordNamingAnEpsIsPlacedAsEps)
     EXPECT_NE(dynamic_cast<EPSObject*>(importer.FindObject(1)), nullptr);
     ASSERT_EQ(importer.AddEpsPicture(1, 2, PictureRecord(path), 0), 1);
     EXPECT_NE(dynamic_cast<EPSObject*>(importer.FindObject(2)), nullptr);
+}
+
+TEST_F(OldPictures, PicturesComeBackFromASavedSite)
+{
+    const QString png = WriteFile(dir, QStringLiteral("photo.png"),
+                                  TestPictures::Encode(TestPictures::Quadrants(40, 30, false), "PNG"));
+    const QString eps = WriteFile(dir, QStringLiteral("logo.eps"),
+                                  QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 72 72\n%%EOF\n"));
+    OldRecord bitmap = PictureRecord(QStringLiteral("C:\\site\\photo.png"), png, 1);
+    bitmap.SetInt32(538, 0x0000FF).SetInt16(562, 40);
+    ASSERT_EQ(importer.AddBitmap(1, 1, bitmap), 1);
+    ASSERT_EQ(importer.AddMetafilePicture(1, 2, PictureRecord(dir.File(QStringLiteral("gone.emf")))), 1);
+    ASSERT_EQ(importer.AddEpsPicture(1, 3, PictureRecord(eps), 0), 1);
+    importer.EndDocument();
+
+    const QString saved = dir.File(QStringLiteral("pictures.tsy"));
+    ASSERT_TRUE(document.SavePackageFile(CString(saved)));
+    DornelDoc reopened;
+    reopened.SetQuiet(true);
+    ASSERT_TRUE(reopened.OnOpenDocument(CString(saved)));
+    // A column gap of 0 is not written and reads back as the default, so
+    // the spreads are compared without it.
+    auto withoutGap = [](std::string text) {
+        for (std::size_t at; (at = text.find("ColGap=")) != std::string::npos;)
+            text.erase(at, text.find('\n', at) - at);
+        return text;
+    };
+    const std::string dump = withoutGap(DocumentDump::DumpTree(*reopened.GetSpread(0)));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, withoutGap(DocumentDump::DumpTree(*document.GetSpread(0))), dump);
+    for (const char* kind : {"BitmapObject", "MetaFileObject", "EPSObject"})
+        EXPECT_NE(dump.find(kind), std::string::npos) << kind;
 }
