@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QFile>
 #include <QProcess>
 
@@ -13,8 +15,11 @@
 #include "model/pictures/EPSObject.h"
 #include "model/pictures/MetaFileObject.h"
 #include "platform/gdi/fills/CTransparencyAttributes.h"
+#include "platform/gdi/metafiles/EnhMetafileResource.h"
+#include "platform/gdi/metafiles/MetafileResource.h"
 #include "platform/raster/CBrightnessContrastParams.h"
 #include "model/Spread.h"
+#include "support/MetafileWriter.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
 #include "web/objects/AnimatedGIFObject.h"
@@ -122,22 +127,10 @@ TEST_F(OldPictures, BrightnessAndContrastStayInTheFiltersRange)
 
 TEST_F(OldPictures, AGifOfTwoFramesBecomesAnAnimation)
 {
-    QStringList arguments{QStringLiteral("-delay"), QStringLiteral("10")};
-    for (int i = 0; i < 2; ++i) {
-        QImage image = TestPictures::Quadrants(20, 16, false);
-        image.setPixel(i, i, qRgb(0, 0, 0));
-        const QString frame = dir.File(QStringLiteral("frame%1.png").arg(i));
-        ASSERT_TRUE(image.save(frame));
-        arguments << frame;
-    }
-    const QString gif = dir.File(QStringLiteral("boats.gif"));
-    arguments << gif;
-    QProcess convert;
-    convert.start(QStringLiteral("convert"), arguments);
-    ASSERT_TRUE(convert.waitForFinished(30000)) << "ImageMagick's convert is needed";
+    const QString gif = WriteFile(dir, QStringLiteral("boats.gif"), TestPictures::GifOfFrames(dir, 2));
     ASSERT_EQ(importer.AddBitmap(1, 1, PictureRecord(gif)), 1);
     EXPECT_NE(dynamic_cast<AnimatedGIFObject*>(importer.FindObject(1)), nullptr);
-    // An embedded copy keeps the source's name.
+    // An embedded copy is an animation too.
     ASSERT_EQ(importer.AddBitmap(1, 2, PictureRecord(QStringLiteral("C:\\site\\boats.gif"), gif)), 1);
     auto* embedded = dynamic_cast<AnimatedGIFObject*>(importer.FindObject(2));
     ASSERT_NE(embedded, nullptr);
@@ -177,20 +170,44 @@ TEST_F(OldPictures, PicturesComeBackFromASavedSite)
     ASSERT_EQ(importer.AddEpsPicture(1, 3, PictureRecord(eps), 0), 1);
     importer.EndDocument();
 
-    const QString saved = dir.File(QStringLiteral("pictures.tsy"));
-    ASSERT_TRUE(document.SavePackageFile(CString(saved)));
-    DornelDoc reopened;
-    reopened.SetQuiet(true);
-    ASSERT_TRUE(reopened.OnOpenDocument(CString(saved)));
-    // A column gap of 0 is not written and reads back as the default, so
-    // the spreads are compared without it.
-    auto withoutGap = [](std::string text) {
-        for (std::size_t at; (at = text.find("ColGap=")) != std::string::npos;)
-            text.erase(at, text.find('\n', at) - at);
-        return text;
-    };
-    const std::string dump = withoutGap(DocumentDump::DumpTree(*reopened.GetSpread(0)));
-    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, withoutGap(DocumentDump::DumpTree(*document.GetSpread(0))), dump);
+    const std::string dump = OldRecords::ReopenedFirstSpread(document, dir.Path());
     for (const char* kind : {"BitmapObject", "MetaFileObject", "EPSObject"})
         EXPECT_NE(dump.find(kind), std::string::npos) << kind;
+}
+
+TEST_F(OldPictures, AMetafileKeepsItsKindAndItsTransparentColour)
+{
+    const QString wmf = WriteFile(dir, QStringLiteral("chart.wmf"), MetafileWriter::SampleWmf());
+    const QString emf = WriteFile(dir, QStringLiteral("chart.emf"), MetafileWriter::SampleEmf());
+    OldRecord record = PictureRecord(wmf, QString(), 1);
+    record.SetInt32(538, 0x00FF00);
+    ASSERT_EQ(importer.AddMetafilePicture(1, 1, record), 1);
+    auto* picture = dynamic_cast<MetaFileObject*>(importer.FindObject(1));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->GetResource(), nullptr);
+    EXPECT_EQ(picture->GetResource()->GetRuntimeClass(), RUNTIME_CLASS(VorelGDI::MetafileResource));
+    ASSERT_NE(picture->GetTransparencyAttributes(), nullptr);
+    EXPECT_EQ(picture->GetTransparencyAttributes()->GetTransparencyColour() & 0xFFFFFF, 0x00FF00u);
+    // An embedded copy is named after the source.
+    ASSERT_EQ(importer.AddMetafilePicture(1, 2, PictureRecord(QStringLiteral("C:\\art\\chart.emf"), emf)), 1);
+    auto* second = dynamic_cast<MetaFileObject*>(importer.FindObject(2));
+    ASSERT_NE(second, nullptr);
+    VorelGDI::DocResource* embedded = second->GetResource();
+    ASSERT_NE(embedded, nullptr);
+    EXPECT_TRUE(embedded->IsEmbedded());
+    EXPECT_EQ(embedded->GetFileName(), CString(u"C:\\art\\chart.emf"));
+}
+
+TEST_F(OldPictures, EmptyAndHostileRecordsArePlacedAndSaved)
+{
+    // No file, no room for the fields: each still holds its place.
+    ASSERT_EQ(importer.AddBitmap(1, 1, OldRecord()), 1);
+    ASSERT_EQ(importer.AddMetafilePicture(1, 2, OldRecord()), 1);
+    ASSERT_EQ(importer.AddEpsPicture(1, 3, OldRecord(), 0), 1);
+    OldRecord hostile = PictureRecord(dir.File(QStringLiteral("missing.png")), QString(), 0x7);
+    hostile.SetInt32(0, std::numeric_limits<std::int32_t>::min()).SetInt32(8, std::numeric_limits<std::int32_t>::max());
+    hostile.SetInt32(550, -5000).SetInt32(554, -7);
+    ASSERT_EQ(importer.AddBitmap(1, 4, hostile), 1);
+    importer.EndDocument();
+    EXPECT_FALSE(OldRecords::ReopenedFirstSpread(document, dir.Path()).empty());
 }
