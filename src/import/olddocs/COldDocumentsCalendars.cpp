@@ -80,6 +80,7 @@ int COldDocuments::AddCalendar(int page, int objectId, const OldRecord& calendar
     VorelGDI::CLineStyleSolid line;
     line.SetWidth(100);
     object->SetLineStyle(&line);
+    ApplyColourMap(*object, calendar, 34);
     if (calendar.Byte(28) & 0x1) {
         VorelGDI::CTransparencyAttributes transparency;
         transparency.SetTransparencyColour(DWORD(calendar.Int32(30)) & kWhite);

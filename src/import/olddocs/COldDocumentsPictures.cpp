@@ -4,14 +4,16 @@
 #include <algorithm>
 
 #include "document/DornelDoc.h"
-#include "model/IFilterManager.h"
-#include "model/ModelServices.h"
+#include "import/DNFilterManager.h"
 #include "model/Spread.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/pictures/EPSObject.h"
 #include "model/pictures/MetaFileObject.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/ResourceManager.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CColourMapper.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CTransparencyAttributes.h"
 #include "platform/gdi/metafiles/EPSResource.h"
@@ -43,16 +45,49 @@ PictureFile PictureFileOf(const OldRecord& record)
     return {copy, path, true};
 }
 
+void NameAfterSource(VorelGDI::DocResource* resource, const PictureFile& file)
+{
+    if (resource && file.embed && !file.source.IsEmpty())
+        resource->SetFileName(file.source);
+}
+
 // The picture from the program's filters, or null when none reads it.
 Kernel::CPtr<VorelGDI::DocResource> ImportPicture(const PictureFile& file, ResourceManager* resources)
 {
-    IFilterManager* filters = ModelServices::GetFilterManager();
+    DNFilterManager* filters = GetFilterManager();
     if (!filters || file.path.IsEmpty())
         return {};
     Kernel::CPtr<VorelGDI::DocResource> resource = filters->ImportResource(file.path, resources, file.embed);
-    if (resource && file.embed && !file.source.IsEmpty())
-        resource->SetFileName(file.source);
+    NameAfterSource(resource.get(), file);
     return resource;
+}
+
+// The picture as a resource of that kind, or null when it cannot be one.
+Kernel::CPtr<VorelGDI::DocResource> ImportPictureAs(const PictureFile& file, ResourceManager* resources,
+                                                    const CRuntimeClass* kind)
+{
+    if (file.path.IsEmpty())
+        return {};
+    Kernel::CPtr<VorelGDI::DocResource> resource = resources->FindOrImportResource(file.path, file.embed, kind);
+    NameAfterSource(resource.get(), file);
+    return resource;
+}
+
+// A GIF of more than one frame is an animation only where the record asks
+// the file (a no-fill at full shade) or says so itself (flag bit 2).
+const CRuntimeClass* BitmapKind(const OldRecord& bitmap, const PictureFile& file)
+{
+    if (bitmap.Int16(536) & 0x4)
+        return RUNTIME_CLASS(AnimatedGIFResource);
+    DNFilterManager* filters = GetFilterManager();
+    if (!filters || file.path.IsEmpty())
+        return nullptr;
+    const VorelGDI::ImportFilter* filter = nullptr;
+    const CRuntimeClass* kind = filters->GetResourceClass(file.path, filter);
+    const bool askFile = bitmap.Int32(550) == 100 && bitmap.Int32(554) == -3;
+    if (kind == RUNTIME_CLASS(AnimatedGIFResource) && !askFile)
+        return RUNTIME_CLASS(VorelGDI::BitmapResource);
+    return nullptr;
 }
 
 // The record's -100..100 scale from its old units; a hostile value stays
@@ -71,6 +106,20 @@ void COldDocuments::PlaceInRect(DrawObject& object, const CRect& rect)
     object.SetTransform(V2DLtGeneral(V2DLtTranslate(rect.left, rect.top)));
 }
 
+void COldDocuments::ApplyColourMap(PictureObject& picture, const OldRecord& record, int at)
+{
+    const OldRecord* list = record.Block(at);
+    if (!list)
+        return;
+    constexpr int kEntrySize = 12;
+    const OldRecord* entries = list->Block(2);
+    const int count = entries ? std::clamp<int>(list->Int16(0), 0, entries->GetSize() / kEntrySize) : 0;
+    VorelGDI::CColourMapper mapper;
+    for (int i = 0; i < count; ++i)
+        mapper.SetMapping(entries->UInt32(kEntrySize * i), *ColourFromRef(entries->Int32(kEntrySize * i + 4)));
+    picture.SetColourMapper(&mapper);
+}
+
 void COldDocuments::SetPictureFill(DrawObject& object, const OldRecord& record, int shadeAt, int colourAt)
 {
     const std::unique_ptr<VorelGDI::CFill> fill = FillFromPattern(0, record.Int32(colourAt), record.Int32(shadeAt));
@@ -84,8 +133,10 @@ int COldDocuments::AddBitmap(int page, int objectId, const OldRecord& bitmap)
     if (!spread || !resources)
         return 0;
     const int flags = bitmap.Int16(536);
-    Kernel::CPtr<VorelGDI::DocResource> resource = ImportPicture(PictureFileOf(bitmap), resources);
-    // The filters make a GIF of more than one frame an animation.
+    const PictureFile file = PictureFileOf(bitmap);
+    const CRuntimeClass* kind = BitmapKind(bitmap, file);
+    Kernel::CPtr<VorelGDI::DocResource> resource =
+        kind ? ImportPictureAs(file, resources, kind) : ImportPicture(file, resources);
     auto* animation = dynamic_cast<AnimatedGIFResource*>(resource.get());
     DrawObject* object = nullptr;
     if (animation) {
@@ -145,8 +196,9 @@ int COldDocuments::AddMetafilePicture(int page, int objectId, const OldRecord& m
         Kernel::CPtr<VorelGDI::MetafileResource> empty(new VorelGDI::MetafileResource(resources));
         object = new MetaFileObject(empty.get());
     }
-    if (metafile.Int16(536) & 0x1) {
-        if (auto* picture = dynamic_cast<PictureObject*>(object)) {
+    if (auto* picture = dynamic_cast<PictureObject*>(object)) {
+        ApplyColourMap(*picture, metafile, 566);
+        if (metafile.Int16(536) & 0x1) {
             VorelGDI::CTransparencyAttributes transparency;
             transparency.SetTransparencyColour(DWORD(metafile.Int32(538)));
             picture->SetTransparencyAttributes(transparency);

@@ -14,6 +14,8 @@
 #include "model/pictures/BitmapObject.h"
 #include "model/pictures/EPSObject.h"
 #include "model/pictures/MetaFileObject.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CColourMapper.h"
 #include "platform/gdi/fills/CTransparencyAttributes.h"
 #include "platform/gdi/metafiles/EnhMetafileResource.h"
 #include "platform/gdi/metafiles/MetafileResource.h"
@@ -22,6 +24,7 @@
 #include "support/MetafileWriter.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
+#include "model/resources/AnimatedGIFResource.h"
 #include "web/objects/AnimatedGIFObject.h"
 
 namespace {
@@ -125,15 +128,76 @@ TEST_F(OldPictures, BrightnessAndContrastStayInTheFiltersRange)
     }
 }
 
-TEST_F(OldPictures, AGifOfTwoFramesBecomesAnAnimation)
+TEST_F(OldPictures, AGifIsAnAnimationWhereTheRecordAsksOrSays)
 {
-    const QString gif = WriteFile(dir, QStringLiteral("boats.gif"), TestPictures::GifOfFrames(dir, 2));
-    ASSERT_EQ(importer.AddBitmap(1, 1, PictureRecord(gif)), 1);
-    EXPECT_NE(dynamic_cast<AnimatedGIFObject*>(importer.FindObject(1)), nullptr);
-    // An embedded copy is an animation too.
-    ASSERT_EQ(importer.AddBitmap(1, 2, PictureRecord(QStringLiteral("C:\\site\\boats.gif"), gif)), 1);
-    auto* embedded = dynamic_cast<AnimatedGIFObject*>(importer.FindObject(2));
-    ASSERT_NE(embedded, nullptr);
+    const QString two = WriteFile(dir, QStringLiteral("boats.gif"), TestPictures::GifOfFrames(dir, 2));
+    const QString one = WriteFile(dir, QStringLiteral("still.gif"), TestPictures::GifOfFrames(dir, 1));
+    struct Case
+    {
+        QString file;
+        int flags, shade;
+        std::int32_t colour;
+        bool animated;
+    };
+    // The file is asked for its frames only under a no-fill at full shade;
+    // flag bit 2 makes an animation without asking.
+    const Case cases[] = {{two, 0, 100, -3, true}, {two, 0, 0, 0, false}, {two, 0, 100, 0, false},
+                          {one, 0, 100, -3, false}, {one, 0x4, 0, 0, true}};
+    int id = 1;
+    for (const Case& c : cases) {
+        OldRecord record = PictureRecord(c.file, QString(), c.flags);
+        record.SetInt32(550, c.shade).SetInt32(554, c.colour);
+        ASSERT_EQ(importer.AddBitmap(1, id, record), 1) << id;
+        DrawObject* object = importer.FindObject(id);
+        EXPECT_EQ(dynamic_cast<AnimatedGIFObject*>(object) != nullptr, c.animated) << id;
+        EXPECT_EQ(dynamic_cast<BitmapObject*>(object) != nullptr, !c.animated) << id;
+        ++id;
+    }
+    // An embedded copy keeps the source's name.
+    OldRecord embedded = PictureRecord(QStringLiteral("C:\\site\\boats.gif"), two, 0x4);
+    ASSERT_EQ(importer.AddBitmap(1, id, embedded), 1);
+    auto* animation = dynamic_cast<AnimatedGIFObject*>(importer.FindObject(id));
+    ASSERT_NE(animation, nullptr);
+    ASSERT_NE(animation->GetResource(), nullptr);
+    EXPECT_TRUE(animation->GetResource()->IsEmbedded());
+    EXPECT_EQ(animation->GetResource()->GetFileName(), CString(u"C:\\site\\boats.gif"));
+}
+
+TEST_F(OldPictures, AColourMapTakesOnlyTheEntriesItsBlockHolds)
+{
+    const QString wmf = WriteFile(dir, QStringLiteral("chart.wmf"), MetafileWriter::SampleWmf());
+    OldRecord entries;
+    entries.SetInt32(0, 0x0000FF).SetInt32(4, 0x00FF00).SetInt32(12, 0x112233).SetInt32(16, 0x445566);
+    entries.Reserve(24);
+    struct Case
+    {
+        std::int16_t count;
+        int mapped; // of the two entries
+    };
+    const Case cases[] = {{1, 1}, {2, 2}, {30000, 2}, {-4, 0}};
+    int id = 1;
+    for (const Case& c : cases) {
+        OldRecord list;
+        list.SetInt16(0, c.count).SetBlock(2, entries);
+        OldRecord record = PictureRecord(wmf);
+        record.SetBlock(566, list);
+        ASSERT_EQ(importer.AddMetafilePicture(1, id, record), 1);
+        auto* picture = dynamic_cast<MetaFileObject*>(importer.FindObject(id));
+        ASSERT_NE(picture, nullptr);
+        const VorelGDI::CColourMapper* mapper = picture->GetColourMapper();
+        ASSERT_NE(mapper, nullptr) << c.count;
+        const VorelGDI::CColour* first = mapper->GetMapping(0x0000FF);
+        const VorelGDI::CColour* second = mapper->GetMapping(0x112233);
+        EXPECT_EQ((first != nullptr) + (second != nullptr), c.mapped) << c.count;
+        if (first)
+            EXPECT_EQ(first->GetRGB(), 0x00FF00u);
+        if (second)
+            EXPECT_EQ(second->GetRGB(), 0x445566u);
+        ++id;
+    }
+    // Without a list nothing is mapped.
+    ASSERT_EQ(importer.AddMetafilePicture(1, id, PictureRecord(wmf)), 1);
+    EXPECT_EQ(dynamic_cast<MetaFileObject*>(importer.FindObject(id))->GetColourMapper(), nullptr);
 }
 
 TEST_F(OldPictures, AMissingMetafileIsPlacedEmpty)
