@@ -1,13 +1,18 @@
 // The picture calendars of old documents.
 #include "import/olddocs/COldDocuments.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "document/DornelDoc.h"
 #include "model/tables/CalendarDates.h"
 #include "model/Spread.h"
 #include "model/pictures/CalendarObject.h"
 #include "model/resources/ResourceManager.h"
 #include "model/settings/CalendarData.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/fills/CTransparencyAttributes.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
@@ -64,6 +69,19 @@ int COldDocuments::AddCalendar(int page, int objectId, const OldRecord& calendar
         style.SetDayColour(solid->GetColour());
         style.SetDatesColour(solid->GetColour());
         style.SetLineColour(solid->GetColour());
+    } else if (dynamic_cast<const VorelGDI::CFillNone*>(fill.get())) {
+        // No fill: the shade tints the style's own colours.
+        const short tint = short(std::clamp<int>(fill->GetShade(), VorelGDI::CColour::MinTint,
+                                                 VorelGDI::CColour::MaxTint));
+        auto tinted = [tint](const VorelGDI::CColour& colour) {
+            std::unique_ptr<VorelGDI::CColour> copy(colour.Clone());
+            copy->SetTint(tint);
+            return copy;
+        };
+        style.SetMonthColour(*tinted(style.GetMonthColour()));
+        style.SetDayColour(*tinted(style.GetDayColour()));
+        style.SetDatesColour(*tinted(style.GetDatesColour()));
+        style.SetLineColour(*tinted(style.GetLineColour()));
     }
     object->ApplyStyle(style);
     if (!known) {

@@ -107,6 +107,32 @@ TEST_F(OldCalendars, ASolidFillColoursTheTextsAndLines)
     EXPECT_EQ(transparency->GetTransparencyColour() & 0xFFFFFF, 0xABCDEFu);
 }
 
+TEST_F(OldCalendars, WithoutAFillTheShadeTintsTheTextsAndLines)
+{
+    struct Case
+    {
+        std::int32_t shade;
+        short tint;
+    };
+    // The fill's shade is 100 less the record's, held within the tints.
+    const Case cases[] = {{100, 0}, {60, 40}, {0, 100}, {-5000, 100}};
+    int id = 1;
+    for (const Case& c : cases) {
+        OldRecord record = CalendarRecord(CString(u"Harbour nights"));
+        record.SetInt32(16, c.shade);
+        ASSERT_EQ(importer.AddCalendar(1, id, record), 1);
+        auto* calendar = dynamic_cast<CalendarObject*>(importer.FindObject(id));
+        ASSERT_NE(calendar, nullptr);
+        const CalendarData& style = calendar->GetStyle();
+        for (const VorelGDI::CColour* colour :
+             {&style.GetMonthColour(), &style.GetDayColour(), &style.GetDatesColour(), &style.GetLineColour()})
+            EXPECT_EQ(colour->GetTint(), c.tint) << c.shade;
+        EXPECT_EQ(style.GetMonthColour().GetRGB(), 0x00FF00u);
+        EXPECT_EQ(style.GetBkColour().GetTint(), 0);
+        ++id;
+    }
+}
+
 TEST_F(OldCalendars, DatesOutsideTheirTablesKeepTheCalendarsOwn)
 {
     const CalendarObject fresh;
