@@ -14,6 +14,7 @@
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/colour/CColourMapper.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CTransparencyAttributes.h"
 #include "platform/gdi/metafiles/EPSResource.h"
@@ -98,6 +99,31 @@ int ScaledAdjustment(int value, double factor)
                       CBrightnessContrastParams::MaxValue);
 }
 
+constexpr int kPaletteDepth = 8;
+
+// A palette picture keys the colour's entry, and nothing when the palette
+// lacks it; any other picture keys the colour.
+void SetBitmapTransparency(BitmapObject& picture, DWORD colour)
+{
+    VorelGDI::CTransparencyAttributes transparency;
+    VorelGDI::BitmapResource* resource = picture.GetBitmapResource();
+    const Kernel::CPtr<VorelGDI::CBitmap> pixels = resource ? resource->GetBitmap(true) : Kernel::CPtr<VorelGDI::CBitmap>();
+    const auto* raster = dynamic_cast<const VorelGDI::CLtBitmap*>(pixels.get());
+    if (raster && raster->GetBitsPerPixel() <= kPaletteDepth) {
+        // The nearest entry is not enough: only the colour itself counts.
+        const int index = raster->GetColourIndex(colour);
+        const QVector<QRgb> palette = raster->GetPalette();
+        const QRgb wanted = qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+        if (index < 0 || index >= palette.size() || (palette[index] & 0xFFFFFFu) != (wanted & 0xFFFFFFu))
+            return;
+        transparency.SetTransparencyColour(colour);
+        transparency.SetTransparencyIndex(index);
+    } else {
+        transparency.SetTransparencyColour(colour);
+    }
+    picture.SetTransparencyAttributes(transparency);
+}
+
 } // namespace
 
 void COldDocuments::PlaceInRect(DrawObject& object, const CRect& rect)
@@ -143,11 +169,8 @@ int COldDocuments::AddBitmap(int page, int objectId, const OldRecord& bitmap)
         object = new AnimatedGIFObject(animation);
     } else {
         auto* picture = new BitmapObject(resource.get());
-        if (flags & 0x3) {
-            VorelGDI::CTransparencyAttributes transparency;
-            transparency.SetTransparencyColour((flags & 0x2) ? 0xFFFFFFu : DWORD(bitmap.Int32(538)));
-            picture->SetTransparencyAttributes(transparency);
-        }
+        if (flags & 0x3)
+            SetBitmapTransparency(*picture, (flags & 0x2) ? 0xFFFFFFu : DWORD(bitmap.Int32(538)) & 0xFFFFFFu);
         const int brightness = ScaledAdjustment(bitmap.Int16(562), 1.8);
         const int contrast = ScaledAdjustment(bitmap.Int16(564), 1.5);
         if (brightness || contrast) {

@@ -101,6 +101,38 @@ TEST_F(OldPictures, ABitmapTakesItsTransparencyFromItsFlags)
     EXPECT_EQ(importer.AddBitmap(9, 50, PictureRecord(png)), 0);
 }
 
+TEST_F(OldPictures, APaletteBitmapKeysTheColoursEntry)
+{
+    QImage indexed(40, 30, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 128, 255)});
+    indexed.fill(0);
+    for (int x = 0; x < 20; ++x)
+        indexed.setPixel(x, 5, 1);
+    indexed.setPixel(30, 20, 2);
+    const QString gif = WriteFile(dir, QStringLiteral("palette.png"), TestPictures::Encode(indexed, "PNG"));
+    struct Case
+    {
+        std::int32_t colour;
+        bool keyed;
+    };
+    // Red is entry 1 of the picture's palette; the other colour is near
+    // black but not in it.
+    const Case cases[] = {{0x0000FF, true}, {0x020202, false}};
+    int id = 1;
+    for (const Case& c : cases) {
+        OldRecord record = PictureRecord(gif, QString(), 0x1);
+        record.SetInt32(538, c.colour);
+        ASSERT_EQ(importer.AddBitmap(1, id, record), 1);
+        auto* bitmap = dynamic_cast<BitmapObject*>(importer.FindObject(id));
+        ASSERT_NE(bitmap, nullptr);
+        const VorelGDI::CTransparencyAttributes* transparency = bitmap->GetTransparencyAttributes();
+        EXPECT_EQ(transparency != nullptr && transparency->HasTransparencyColour(), c.keyed) << c.colour;
+        if (c.keyed && transparency)
+            EXPECT_EQ(transparency->GetTransparencyIndex(), 1);
+        ++id;
+    }
+}
+
 TEST_F(OldPictures, BrightnessAndContrastStayInTheFiltersRange)
 {
     const QString png = WriteFile(dir, QStringLiteral("photo.png"),
