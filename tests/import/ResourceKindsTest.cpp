@@ -13,29 +13,6 @@
 #include "support/MetafileWriter.h"
 #include "support/TempDir.h"
 
-namespace {
-
-// A GIF of that many frames, made by ImageMagick from frames of ours.
-QByteArray GifOfFrames(const TempDir& dir, int frames)
-{
-    QStringList arguments{QStringLiteral("-delay"), QStringLiteral("10")};
-    for (int i = 0; i < frames; ++i) {
-        const QString frame = dir.File(QStringLiteral("frame%1.png").arg(i));
-        QImage image = TestPictures::Quadrants(20, 16, false);
-        image.setPixel(i, i, qRgb(0, 0, 0));
-        EXPECT_TRUE(image.save(frame));
-        arguments << frame;
-    }
-    const QString gif = dir.File(QStringLiteral("made.gif"));
-    arguments << gif;
-    QProcess convert;
-    convert.start(QStringLiteral("convert"), arguments);
-    EXPECT_TRUE(convert.waitForFinished(30000)) << "ImageMagick's convert is needed";
-    return ReadAll(gif);
-}
-
-} // namespace
-
 // What kind of resource a picture becomes, from its file and from its
 // bytes.
 TEST(ResourceKinds, FollowWhatThePictureIs)
@@ -47,8 +24,8 @@ TEST(ResourceKinds, FollowWhatThePictureIs)
         QByteArray bytes;
         const CRuntimeClass* kind;
     } rows[] = {
-        {"one.gif", GifOfFrames(dir, 1), RUNTIME_CLASS(VorelGDI::BitmapResource)},
-        {"two.gif", GifOfFrames(dir, 2), RUNTIME_CLASS(AnimatedGIFResource)},
+        {"one.gif", TestPictures::GifOfFrames(dir, 1), RUNTIME_CLASS(VorelGDI::BitmapResource)},
+        {"two.gif", TestPictures::GifOfFrames(dir, 2), RUNTIME_CLASS(AnimatedGIFResource)},
         {"picture.png", TestPictures::Encode(TestPictures::Quadrants(), "png"), RUNTIME_CLASS(VorelGDI::BitmapResource)},
         {"drawing.wmf", MetafileWriter::SampleWmf(), RUNTIME_CLASS(VorelGDI::MetafileResource)},
         {"drawing.emf", MetafileWriter::SampleEmf(), RUNTIME_CLASS(VorelGDI::EnhMetafileResource)},
@@ -85,7 +62,7 @@ TEST(ResourceKinds, MetafilesComeInAsBitmapsWithTheFlag)
     } rows[] = {
         {"drawing.wmf", MetafileWriter::SampleWmf(), RUNTIME_CLASS(VorelGDI::BitmapResource)},
         {"drawing.emf", MetafileWriter::SampleEmf(), RUNTIME_CLASS(VorelGDI::BitmapResource)},
-        {"two.gif", GifOfFrames(dir, 2), RUNTIME_CLASS(AnimatedGIFResource)},
+        {"two.gif", TestPictures::GifOfFrames(dir, 2), RUNTIME_CLASS(AnimatedGIFResource)},
     };
     DNFilterManager filters;
     filters.SetImportMetafilesAsBitmaps(true);

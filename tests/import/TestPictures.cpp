@@ -1,6 +1,11 @@
 #include "TestPictures.h"
 
+#include <gtest/gtest.h>
+
+#include "support/TempDir.h"
+
 #include <QBuffer>
+#include <QProcess>
 #include <QImageWriter>
 #include <QPainter>
 #include <QVector>
@@ -148,6 +153,24 @@ QByteArray EncodeTga(const QImage& source)
     out += QByteArray(8, '\0');
     out += QByteArray("TRUEVISION-XFILE.", 18);
     return out;
+}
+
+QByteArray GifOfFrames(const TempDir& dir, int frames)
+{
+    QStringList arguments{QStringLiteral("-delay"), QStringLiteral("10")};
+    for (int i = 0; i < frames; ++i) {
+        const QString frame = dir.File(QStringLiteral("frame%1.png").arg(i));
+        QImage image = TestPictures::Quadrants(20, 16, false);
+        image.setPixel(i, i, qRgb(0, 0, 0));
+        EXPECT_TRUE(image.save(frame));
+        arguments << frame;
+    }
+    const QString gif = dir.File(QStringLiteral("made.gif"));
+    arguments << gif;
+    QProcess convert;
+    convert.start(QStringLiteral("convert"), arguments);
+    EXPECT_TRUE(convert.waitForFinished(30000)) << "ImageMagick's convert is needed";
+    return ReadAll(gif);
 }
 
 } // namespace TestPictures

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 
+class TempDir;
+
 // Pictures the import tests read, made in code.
 namespace TestPictures {
 
@@ -20,5 +22,9 @@ QByteArray EncodeGif(const QImage& image);
 
 // An uncompressed 24-bit TGA, top row first (Qt reads TGA only).
 QByteArray EncodeTga(const QImage& image);
+
+// A GIF of that many frames, made by ImageMagick from frames of ours in
+// the folder.
+QByteArray GifOfFrames(const TempDir& dir, int frames);
 
 } // namespace TestPictures

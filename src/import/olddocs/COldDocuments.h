@@ -16,6 +16,7 @@ class DrawObject;
 class Frame;
 class FrameLayout;
 class QuickShape;
+class PictureObject;
 class Spread;
 class V2DQuickShape;
 
@@ -183,6 +184,10 @@ private:
     void ApplyStandardAttributes(DrawObject& object, const OldRecord& attributes);
     // A picture's brush: the record's colour at its shade.
     void SetPictureFill(DrawObject& object, const OldRecord& record, int shadeAt, int colourAt);
+    // The record's colour map list at the offset (a pointer to an int16
+    // count and a pointer to 12-byte entries of key and colour), taking only
+    // the entries the block holds; nothing for a null pointer.
+    void ApplyColourMap(PictureObject& picture, const OldRecord& record, int at);
     // Sized to the rectangle and moved to its top-left.
     static void PlaceInRect(DrawObject& object, const CRect& rect);
     // Adds the object to the spread's top layer and names it by the id.

@@ -43,11 +43,6 @@ void COldDocuments::SetTextBlockRect(int, int, const OldRecord&)
     NotReadYet("text blocks");
 }
 
-int COldDocuments::AddCalendar(int, int, const OldRecord&)
-{
-    NotReadYet("calendars");
-}
-
 int COldDocuments::AddOleObject(int, int, const OldRecord&)
 {
     // An embedded object has no server to be made from on this platform,

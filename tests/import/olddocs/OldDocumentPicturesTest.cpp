@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QFile>
 #include <QProcess>
 
@@ -12,9 +14,17 @@
 #include "model/pictures/BitmapObject.h"
 #include "model/pictures/EPSObject.h"
 #include "model/pictures/MetaFileObject.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CColourMapper.h"
 #include "platform/gdi/fills/CTransparencyAttributes.h"
+#include "platform/gdi/metafiles/EnhMetafileResource.h"
+#include "platform/gdi/metafiles/MetafileResource.h"
 #include "platform/raster/CBrightnessContrastParams.h"
+#include "model/Spread.h"
+#include "support/MetafileWriter.h"
 #include "support/TempDir.h"
+#include "support/document/DocumentDump.h"
+#include "model/resources/AnimatedGIFResource.h"
 #include "web/objects/AnimatedGIFObject.h"
 
 namespace {
@@ -91,6 +101,38 @@ TEST_F(OldPictures, ABitmapTakesItsTransparencyFromItsFlags)
     EXPECT_EQ(importer.AddBitmap(9, 50, PictureRecord(png)), 0);
 }
 
+TEST_F(OldPictures, APaletteBitmapKeysTheColoursEntry)
+{
+    QImage indexed(40, 30, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 128, 255)});
+    indexed.fill(0);
+    for (int x = 0; x < 20; ++x)
+        indexed.setPixel(x, 5, 1);
+    indexed.setPixel(30, 20, 2);
+    const QString gif = WriteFile(dir, QStringLiteral("palette.png"), TestPictures::Encode(indexed, "PNG"));
+    struct Case
+    {
+        std::int32_t colour;
+        bool keyed;
+    };
+    // Red is entry 1 of the picture's palette; the other colour is near
+    // black but not in it.
+    const Case cases[] = {{0x0000FF, true}, {0x020202, false}};
+    int id = 1;
+    for (const Case& c : cases) {
+        OldRecord record = PictureRecord(gif, QString(), 0x1);
+        record.SetInt32(538, c.colour);
+        ASSERT_EQ(importer.AddBitmap(1, id, record), 1);
+        auto* bitmap = dynamic_cast<BitmapObject*>(importer.FindObject(id));
+        ASSERT_NE(bitmap, nullptr);
+        const VorelGDI::CTransparencyAttributes* transparency = bitmap->GetTransparencyAttributes();
+        EXPECT_EQ(transparency != nullptr && transparency->HasTransparencyColour(), c.keyed) << c.colour;
+        if (c.keyed && transparency)
+            EXPECT_EQ(transparency->GetTransparencyIndex(), 1);
+        ++id;
+    }
+}
+
 TEST_F(OldPictures, BrightnessAndContrastStayInTheFiltersRange)
 {
     const QString png = WriteFile(dir, QStringLiteral("photo.png"),
@@ -118,27 +160,76 @@ TEST_F(OldPictures, BrightnessAndContrastStayInTheFiltersRange)
     }
 }
 
-TEST_F(OldPictures, AGifOfTwoFramesBecomesAnAnimation)
+TEST_F(OldPictures, AGifIsAnAnimationWhereTheRecordAsksOrSays)
 {
-    QStringList arguments{QStringLiteral("-delay"), QStringLiteral("10")};
-    for (int i = 0; i < 2; ++i) {
-        QImage image = TestPictures::Quadrants(20, 16, false);
-        image.setPixel(i, i, qRgb(0, 0, 0));
-        const QString frame = dir.File(QStringLiteral("frame%1.png").arg(i));
-        ASSERT_TRUE(image.save(frame));
-        arguments << frame;
+    const QString two = WriteFile(dir, QStringLiteral("boats.gif"), TestPictures::GifOfFrames(dir, 2));
+    const QString one = WriteFile(dir, QStringLiteral("still.gif"), TestPictures::GifOfFrames(dir, 1));
+    struct Case
+    {
+        QString file;
+        int flags, shade;
+        std::int32_t colour;
+        bool animated;
+    };
+    // The file is asked for its frames only under a no-fill at full shade;
+    // flag bit 2 makes an animation without asking.
+    const Case cases[] = {{two, 0, 100, -3, true}, {two, 0, 0, 0, false}, {two, 0, 100, 0, false},
+                          {one, 0, 100, -3, false}, {one, 0x4, 0, 0, true}};
+    int id = 1;
+    for (const Case& c : cases) {
+        OldRecord record = PictureRecord(c.file, QString(), c.flags);
+        record.SetInt32(550, c.shade).SetInt32(554, c.colour);
+        ASSERT_EQ(importer.AddBitmap(1, id, record), 1) << id;
+        DrawObject* object = importer.FindObject(id);
+        EXPECT_EQ(dynamic_cast<AnimatedGIFObject*>(object) != nullptr, c.animated) << id;
+        EXPECT_EQ(dynamic_cast<BitmapObject*>(object) != nullptr, !c.animated) << id;
+        ++id;
     }
-    const QString gif = dir.File(QStringLiteral("boats.gif"));
-    arguments << gif;
-    QProcess convert;
-    convert.start(QStringLiteral("convert"), arguments);
-    ASSERT_TRUE(convert.waitForFinished(30000)) << "ImageMagick's convert is needed";
-    ASSERT_EQ(importer.AddBitmap(1, 1, PictureRecord(gif)), 1);
-    EXPECT_NE(dynamic_cast<AnimatedGIFObject*>(importer.FindObject(1)), nullptr);
     // An embedded copy keeps the source's name.
-    ASSERT_EQ(importer.AddBitmap(1, 2, PictureRecord(QStringLiteral("C:\\site\\boats.gif"), gif)), 1);
-    auto* embedded = dynamic_cast<AnimatedGIFObject*>(importer.FindObject(2));
-    ASSERT_NE(embedded, nullptr);
+    OldRecord embedded = PictureRecord(QStringLiteral("C:\\site\\boats.gif"), two, 0x4);
+    ASSERT_EQ(importer.AddBitmap(1, id, embedded), 1);
+    auto* animation = dynamic_cast<AnimatedGIFObject*>(importer.FindObject(id));
+    ASSERT_NE(animation, nullptr);
+    ASSERT_NE(animation->GetResource(), nullptr);
+    EXPECT_TRUE(animation->GetResource()->IsEmbedded());
+    EXPECT_EQ(animation->GetResource()->GetFileName(), CString(u"C:\\site\\boats.gif"));
+}
+
+TEST_F(OldPictures, AColourMapTakesOnlyTheEntriesItsBlockHolds)
+{
+    const QString wmf = WriteFile(dir, QStringLiteral("chart.wmf"), MetafileWriter::SampleWmf());
+    OldRecord entries;
+    entries.SetInt32(0, 0x0000FF).SetInt32(4, 0x00FF00).SetInt32(12, 0x112233).SetInt32(16, 0x445566);
+    entries.Reserve(24);
+    struct Case
+    {
+        std::int16_t count;
+        int mapped; // of the two entries
+    };
+    const Case cases[] = {{1, 1}, {2, 2}, {30000, 2}, {-4, 0}};
+    int id = 1;
+    for (const Case& c : cases) {
+        OldRecord list;
+        list.SetInt16(0, c.count).SetBlock(2, entries);
+        OldRecord record = PictureRecord(wmf);
+        record.SetBlock(566, list);
+        ASSERT_EQ(importer.AddMetafilePicture(1, id, record), 1);
+        auto* picture = dynamic_cast<MetaFileObject*>(importer.FindObject(id));
+        ASSERT_NE(picture, nullptr);
+        const VorelGDI::CColourMapper* mapper = picture->GetColourMapper();
+        ASSERT_NE(mapper, nullptr) << c.count;
+        const VorelGDI::CColour* first = mapper->GetMapping(0x0000FF);
+        const VorelGDI::CColour* second = mapper->GetMapping(0x112233);
+        EXPECT_EQ((first != nullptr) + (second != nullptr), c.mapped) << c.count;
+        if (first)
+            EXPECT_EQ(first->GetRGB(), 0x00FF00u);
+        if (second)
+            EXPECT_EQ(second->GetRGB(), 0x445566u);
+        ++id;
+    }
+    // Without a list nothing is mapped.
+    ASSERT_EQ(importer.AddMetafilePicture(1, id, PictureRecord(wmf)), 1);
+    EXPECT_EQ(dynamic_cast<MetaFileObject*>(importer.FindObject(id))->GetColourMapper(), nullptr);
 }
 
 TEST_F(OldPictures, AMissingMetafileIsPlacedEmpty)
@@ -160,4 +251,59 @@ TEST_F(OldPictures, AMetafileRecordNamingAnEpsIsPlacedAsEps)
     EXPECT_NE(dynamic_cast<EPSObject*>(importer.FindObject(1)), nullptr);
     ASSERT_EQ(importer.AddEpsPicture(1, 2, PictureRecord(path), 0), 1);
     EXPECT_NE(dynamic_cast<EPSObject*>(importer.FindObject(2)), nullptr);
+}
+
+TEST_F(OldPictures, PicturesComeBackFromASavedSite)
+{
+    const QString png = WriteFile(dir, QStringLiteral("photo.png"),
+                                  TestPictures::Encode(TestPictures::Quadrants(40, 30, false), "PNG"));
+    const QString eps = WriteFile(dir, QStringLiteral("logo.eps"),
+                                  QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 72 72\n%%EOF\n"));
+    OldRecord bitmap = PictureRecord(QStringLiteral("C:\\site\\photo.png"), png, 1);
+    bitmap.SetInt32(538, 0x0000FF).SetInt16(562, 40);
+    ASSERT_EQ(importer.AddBitmap(1, 1, bitmap), 1);
+    ASSERT_EQ(importer.AddMetafilePicture(1, 2, PictureRecord(dir.File(QStringLiteral("gone.emf")))), 1);
+    ASSERT_EQ(importer.AddEpsPicture(1, 3, PictureRecord(eps), 0), 1);
+    importer.EndDocument();
+
+    const std::string dump = OldRecords::ReopenedFirstSpread(document, dir.Path());
+    for (const char* kind : {"BitmapObject", "MetaFileObject", "EPSObject"})
+        EXPECT_NE(dump.find(kind), std::string::npos) << kind;
+}
+
+TEST_F(OldPictures, AMetafileKeepsItsKindAndItsTransparentColour)
+{
+    const QString wmf = WriteFile(dir, QStringLiteral("chart.wmf"), MetafileWriter::SampleWmf());
+    const QString emf = WriteFile(dir, QStringLiteral("chart.emf"), MetafileWriter::SampleEmf());
+    OldRecord record = PictureRecord(wmf, QString(), 1);
+    record.SetInt32(538, 0x00FF00);
+    ASSERT_EQ(importer.AddMetafilePicture(1, 1, record), 1);
+    auto* picture = dynamic_cast<MetaFileObject*>(importer.FindObject(1));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->GetResource(), nullptr);
+    EXPECT_EQ(picture->GetResource()->GetRuntimeClass(), RUNTIME_CLASS(VorelGDI::MetafileResource));
+    ASSERT_NE(picture->GetTransparencyAttributes(), nullptr);
+    EXPECT_EQ(picture->GetTransparencyAttributes()->GetTransparencyColour() & 0xFFFFFF, 0x00FF00u);
+    // An embedded copy is named after the source.
+    ASSERT_EQ(importer.AddMetafilePicture(1, 2, PictureRecord(QStringLiteral("C:\\art\\chart.emf"), emf)), 1);
+    auto* second = dynamic_cast<MetaFileObject*>(importer.FindObject(2));
+    ASSERT_NE(second, nullptr);
+    VorelGDI::DocResource* embedded = second->GetResource();
+    ASSERT_NE(embedded, nullptr);
+    EXPECT_TRUE(embedded->IsEmbedded());
+    EXPECT_EQ(embedded->GetFileName(), CString(u"C:\\art\\chart.emf"));
+}
+
+TEST_F(OldPictures, EmptyAndHostileRecordsArePlacedAndSaved)
+{
+    // No file, no room for the fields: each still holds its place.
+    ASSERT_EQ(importer.AddBitmap(1, 1, OldRecord()), 1);
+    ASSERT_EQ(importer.AddMetafilePicture(1, 2, OldRecord()), 1);
+    ASSERT_EQ(importer.AddEpsPicture(1, 3, OldRecord(), 0), 1);
+    OldRecord hostile = PictureRecord(dir.File(QStringLiteral("missing.png")), QString(), 0x7);
+    hostile.SetInt32(0, std::numeric_limits<std::int32_t>::min()).SetInt32(8, std::numeric_limits<std::int32_t>::max());
+    hostile.SetInt32(550, -5000).SetInt32(554, -7);
+    ASSERT_EQ(importer.AddBitmap(1, 4, hostile), 1);
+    importer.EndDocument();
+    EXPECT_FALSE(OldRecords::ReopenedFirstSpread(document, dir.Path()).empty());
 }

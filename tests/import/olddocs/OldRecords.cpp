@@ -1,5 +1,11 @@
 #include "OldRecords.h"
 
+#include <gtest/gtest.h>
+
+#include "document/DornelDoc.h"
+#include "model/Spread.h"
+#include "support/document/DocumentDump.h"
+
 namespace OldRecords {
 
 OldRecord Document(int width, int height)
@@ -63,6 +69,29 @@ OldRecord WebSettings(int flags)
     record.Reserve(1300);
     record.SetInt32(0, flags);
     return record;
+}
+
+std::string SpreadDump(const Spread& spread)
+{
+    std::string text = DocumentDump::DumpTree(spread);
+    for (std::size_t at; (at = text.find("ColGap=")) != std::string::npos;)
+        text.erase(at, text.find('\n', at) - at);
+    return text;
+}
+
+std::string ReopenedFirstSpread(DornelDoc& document, const QString& folder)
+{
+    const QString saved = folder + QStringLiteral("/imported.tsy");
+    EXPECT_TRUE(document.SavePackageFile(CString(saved)));
+    DornelDoc reopened;
+    reopened.SetQuiet(true);
+    if (!reopened.OnOpenDocument(CString(saved)) || reopened.GetSpreadCount() == 0) {
+        ADD_FAILURE() << "the saved site does not open";
+        return {};
+    }
+    const std::string dump = SpreadDump(*reopened.GetSpread(0));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, SpreadDump(*document.GetSpread(0)), dump);
+    return dump;
 }
 
 } // namespace OldRecords

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/oldimport/OldRecord.h"
+
+class DornelDoc;
+class QString;
+class Spread;
 
 // Records as an old document's reader hands them over, laid out at the
 // offsets the reader's interface gives, with plain defaults.
@@ -30,5 +35,13 @@ OldRecord Palette(const std::vector<PaletteColour>& colours);
 // A page information record without name, file name, hints or guides.
 OldRecord PageInfo();
 OldRecord WebSettings(int flags = 0);
+
+// The spread's dump without its column gap: a gap of 0 is not written and
+// reads back as the default, so imported spreads compare without it.
+std::string SpreadDump(const Spread& spread);
+// Saves the document as a site package in the folder, opens it again and
+// expects its first spread to dump as before; that dump, empty when the
+// save or the open failed.
+std::string ReopenedFirstSpread(DornelDoc& document, const QString& folder);
 
 } // namespace OldRecords
