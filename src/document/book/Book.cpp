@@ -154,7 +154,6 @@ void Book::SetInsertBlankPage(bool insert)
 
 bool Book::UpdatePageNumbers(bool writeFiles)
 {
-    (void)writeFiles;
     m_bChaptersFound = true;
     int next = m_nContinuePageNumbering == kEven ? 2 : 1;
     for (const auto& chapter : m_chapters) {
@@ -167,8 +166,11 @@ bool Book::UpdatePageNumbers(bool writeFiles)
         PageNumberFormat& format = chapter->m_PageNumberFormat;
         if (!format.m_bContinue)
             next = format.m_nFirst;
-        if (format.m_nFirst != next)
+        if (format.m_nFirst != next) {
             format.m_nFirst = next;
+            if (read && writeFiles)
+                chapter->WriteSummary();
+        }
         next += std::max(chapter->m_nPageCount, 0);
         if ((m_nContinuePageNumbering == kEven && next % 2 != 0) ||
             (m_nContinuePageNumbering == kOdd && next % 2 == 0))

@@ -127,6 +127,47 @@ bool Chapter::ReadSummary()
     }
 }
 
+bool Chapter::WriteSummary() const
+{
+    if (!VCFileName::IsCompressionArchiveFile(m_strPath))
+        return false;
+    try {
+        VCCompressionArchive archive;
+        if (archive.OpenArchive(m_strPath, true) != VCCompressionArchive::kOk)
+            return false;
+        VCClassPropertySession session;
+        VCPropertyForkStore store(&session);
+        VCClassProperty* fork = nullptr;
+        // Asked for by name, the fork counts as used and is written back.
+        if (GetFromXMLInArchive(store, u"summary", archive, true))
+            fork = store.GetFork(u"summary");
+        if (!fork) {
+            archive.CloseArchive(true);
+            return false;
+        }
+        // Only the numbers change: the rest of the summary, the document's
+        // signature among it, stays as the file has it.
+        fork->SetValue(u"PageCount", CVariant(m_nPageCount));
+        IClassProperty* child = fork->FindChild(u"DNSummary");
+        if (!child)
+            child = fork->AddChild(u"DNSummary");
+        if (IClassProperty* format = child->FindChild(u"PageNumberFormat")) {
+            format->SetValue(u"First", CVariant(m_PageNumberFormat.m_nFirst));
+            format->SetValue(u"Continue", CVariant(m_PageNumberFormat.m_bContinue));
+        } else {
+            PageNumberFormat written = m_PageNumberFormat;
+            Kernel::Props::WriteObject(child, u"PageNumberFormat", &written);
+        }
+        const int written = XMLSaveAllUsedForksToArchive(store, archive);
+        const bool closed = archive.CloseArchive(written < 0);
+        return written >= 0 && closed;
+    } catch (const CException&) {
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void Chapter::CheckModifiedExternally()
 {
     if (!m_bModifiedExternally && GetFileTime() != m_ModifiedTime)

@@ -36,6 +36,8 @@ public:
     // the document; false when the file has no readable summary.
     bool ReadSummary();
     bool Refresh() { return ReadSummary(); }
+    // The page count and page-number format back into the file's summary.
+    bool WriteSummary() const;
     void CheckModifiedExternally();
 
     // Stored paths are relative to this folder when one can be formed.

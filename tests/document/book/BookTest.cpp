@@ -104,6 +104,23 @@ TEST_F(BookTest, RenumberingStartsEachChapterWhereTheModeSays)
     }
 }
 
+TEST_F(BookTest, RenumberingWithWritingRewritesOnlyChaptersWhoseFirstPageChanged)
+{
+    Book book;
+    book.AddChapter(MakeChapter("one.dnd", 3));
+    book.AddChapter(MakeChapter("two.dnd", 4));
+    auto bytes = [this](const char* name) {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray first = bytes("one.dnd");
+    EXPECT_TRUE(book.UpdatePageNumbers(true));
+    EXPECT_EQ(bytes("one.dnd"), first);
+    Chapter second(CString(Path("two.dnd")));
+    EXPECT_EQ(second.m_PageNumberFormat.m_nFirst, 4);
+    EXPECT_EQ(second.m_nPageCount, 4);
+}
+
 TEST_F(BookTest, AMissingChapterIsSaidOncePerRenumbering)
 {
     Book book;
