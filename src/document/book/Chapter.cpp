@@ -5,7 +5,9 @@
 
 #include <exception>
 
+#include "document/DornelSummaryInfo.h"
 #include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFFStorage.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/common/files/VCFFSummaryInfo.h"
 #include "platform/common/files/VCFileName.h"
@@ -99,6 +101,47 @@ qint64 Chapter::GetFileTime() const
 
 bool Chapter::ReadSummary()
 {
+    return ReadPackageSummary() || ReadCompoundSummary();
+}
+
+bool Chapter::WriteSummary() const
+{
+    return WritePackageSummary() || WriteCompoundSummary();
+}
+
+bool Chapter::ReadCompoundSummary()
+{
+    if (!VCFFStorage::IsStorageFile(m_strPath))
+        return false;
+    std::unique_ptr<VCFFStorage> storage = VCFFStorage::OpenFile(m_strPath);
+    DornelSummaryInfo info;
+    if (!storage || !info.Read(*storage))
+        return false;
+    m_nPageCount = info.m_nPages;
+    m_PageNumberFormat.m_nFirst = info.m_nFirst;
+    m_PageNumberFormat.m_nFormat = info.m_nFormat;
+    m_PageNumberFormat.m_bContinue = info.m_nContinue == -1;
+    return true;
+}
+
+bool Chapter::WriteCompoundSummary() const
+{
+    if (!VCFFStorage::IsStorageFile(m_strPath))
+        return false;
+    std::unique_ptr<VCFFStorage> storage = VCFFStorage::OpenFile(m_strPath);
+    if (!storage)
+        return false;
+    DornelSummaryInfo info;
+    info.m_nPages = m_nPageCount;
+    info.m_nFirst = m_PageNumberFormat.m_nFirst;
+    info.m_nFormat = m_PageNumberFormat.m_nFormat;
+    info.m_nContinue = m_PageNumberFormat.m_bContinue ? -1 : 0;
+    // The storage replaces its file only once the whole file is written.
+    return info.Write(*storage) && storage->Commit(1);
+}
+
+bool Chapter::ReadPackageSummary()
+{
     if (!VCFileName::IsCompressionArchiveFile(m_strPath))
         return false;
     try {
@@ -127,7 +170,7 @@ bool Chapter::ReadSummary()
     }
 }
 
-bool Chapter::WriteSummary() const
+bool Chapter::WritePackageSummary() const
 {
     if (!VCFileName::IsCompressionArchiveFile(m_strPath))
         return false;

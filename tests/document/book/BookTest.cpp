@@ -12,10 +12,12 @@
 #include <sys/resource.h>
 
 #include "../DocumentFileTestSupport.h"
+#include "document/DornelSummaryInfo.h"
 #include "document/PageNumberFormat.h"
 #include "document/book/Book.h"
 #include "document/book/Chapter.h"
 #include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFFStorage.h"
 #include "platform/common/files/VCFFSummaryInfo.h"
 #include "platform/common/properties/VCClassProperty.h"
 #include "platform/common/properties/VCClassPropertySession.h"
@@ -46,6 +48,18 @@ void WriteChapterFile(const QString& path, int pages, int first = 1, bool contin
     ASSERT_TRUE(archive.CloseArchive());
 }
 
+// The same as a compound file's summary stream.
+void WriteCompoundChapterFile(const QString& path, int pages, int first = 1, bool continues = true)
+{
+    VCFFStorage storage;
+    DornelSummaryInfo info;
+    info.m_nPages = pages;
+    info.m_nFirst = first;
+    info.m_nContinue = continues ? -1 : 0;
+    ASSERT_TRUE(info.Write(storage));
+    ASSERT_TRUE(storage.SaveToFile(CString(path)));
+}
+
 class BookTest : public ::testing::Test
 {
 protected:
@@ -67,13 +81,24 @@ protected:
     RecordedPrompts m_prompts;
 };
 
-TEST_F(BookTest, ChaptersReadTheirPageCountAndFormatFromThePackageSummary)
+TEST_F(BookTest, ChaptersReadTheirPageCountAndFormatFromEitherSummary)
 {
-    auto chapter = MakeChapter("a.dnd", 7, 3, false);
-    EXPECT_EQ(chapter->m_nPageCount, 7);
-    EXPECT_EQ(chapter->m_PageNumberFormat.m_nFirst, 3);
-    EXPECT_FALSE(chapter->m_PageNumberFormat.m_bContinue);
-    EXPECT_EQ(chapter->GetTitle(), CString(u"a.dnd"));
+    WriteChapterFile(Path("package.dnd"), 7, 3, false);
+    WriteCompoundChapterFile(Path("compound.dnd"), 7, 3, false);
+    for (const char* name : {"package.dnd", "compound.dnd"}) {
+        Chapter chapter(CString(Path(name)));
+        EXPECT_EQ(chapter.m_nPageCount, 7) << name;
+        EXPECT_EQ(chapter.m_PageNumberFormat.m_nFirst, 3) << name;
+        EXPECT_FALSE(chapter.m_PageNumberFormat.m_bContinue) << name;
+        EXPECT_EQ(chapter.GetTitle(), CString(name));
+    }
+    QFile text(Path("text.dnd"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a document");
+    text.close();
+    Chapter unreadable(CString(Path("text.dnd")));
+    EXPECT_FALSE(unreadable.ReadSummary());
+    EXPECT_EQ(unreadable.m_nPageCount, -1);
 }
 
 struct RenumberCase
@@ -119,6 +144,14 @@ TEST_F(BookTest, RenumberingWithWritingRewritesOnlyChaptersWhoseFirstPageChanged
     Chapter second(CString(Path("two.dnd")));
     EXPECT_EQ(second.m_PageNumberFormat.m_nFirst, 4);
     EXPECT_EQ(second.m_nPageCount, 4);
+
+    // A compound chapter's summary is rewritten the same way.
+    WriteCompoundChapterFile(Path("three.dnd"), 2);
+    book.AddChapter(std::make_unique<Chapter>(CString(Path("three.dnd"))));
+    EXPECT_TRUE(book.UpdatePageNumbers(true));
+    Chapter third(CString(Path("three.dnd")));
+    EXPECT_EQ(third.m_PageNumberFormat.m_nFirst, 8);
+    EXPECT_EQ(third.m_nPageCount, 2);
 }
 
 TEST_F(BookTest, AMissingChapterIsSaidOncePerRenumbering)
