@@ -101,12 +101,19 @@ qint64 Chapter::GetFileTime() const
 
 bool Chapter::ReadSummary()
 {
-    return ReadPackageSummary() || ReadCompoundSummary();
+    return IsPlainFile() && (ReadPackageSummary() || ReadCompoundSummary());
 }
 
 bool Chapter::WriteSummary() const
 {
-    return WritePackageSummary() || WriteCompoundSummary();
+    return IsPlainFile() && (WritePackageSummary() || WriteCompoundSummary());
+}
+
+bool Chapter::IsPlainFile() const
+{
+    // A book from elsewhere may name a pipe or a device, where reading
+    // would wait for ever.
+    return QFileInfo(m_strPath.ToQString()).isFile();
 }
 
 bool Chapter::ReadCompoundSummary()

@@ -61,6 +61,7 @@ public:
 
 private:
     CString StoredPath() const;
+    bool IsPlainFile() const;
     bool ReadPackageSummary();
     bool ReadCompoundSummary();
     bool WritePackageSummary() const;

@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "../DocumentFileTestSupport.h"
 #include "document/DornelSummaryInfo.h"
@@ -99,6 +100,14 @@ TEST_F(BookTest, ChaptersReadTheirPageCountAndFormatFromEitherSummary)
     Chapter unreadable(CString(Path("text.dnd")));
     EXPECT_FALSE(unreadable.ReadSummary());
     EXPECT_EQ(unreadable.m_nPageCount, -1);
+
+    // A book from elsewhere may name a pipe or a device: reading it would
+    // wait for ever, so only plain files are read.
+    const QString pipe = Path("pipe.dnd");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    Chapter named{CString(pipe)};
+    EXPECT_FALSE(named.ReadSummary());
+    EXPECT_FALSE(named.WriteSummary());
 }
 
 struct RenumberCase
