@@ -237,8 +237,11 @@ void Chapter::ResolveAgainst(const CString& folder)
 {
     m_strBaseFolder = folder;
     const QString path = m_strPath.ToQString();
+    // Cleaned, so that the path stored again reads back the same.
     if (QDir::isRelativePath(path) && !folder.IsEmpty())
         m_strPath = CString(QDir::cleanPath(QDir(folder.ToQString()).absoluteFilePath(path)));
+    else if (!QDir::isRelativePath(path))
+        m_strPath = CString(QDir::cleanPath(path));
     CheckModifiedExternally();
 }
 

@@ -307,6 +307,34 @@ void WriteBookPackage(const QString& path, const QString& continueName, bool bad
     ASSERT_TRUE(archive.CloseArchive());
 }
 
+TEST_F(BookTest, AStoredPathIsTakenCleanAgainstTheBooksFolder)
+{
+    QDir(m_dir.path()).mkpath("sub");
+    WriteChapterFile(Path("a.dnd"), 2);
+    const struct
+    {
+        QString stored;
+        QString read;
+    } cases[] = {
+        {"../a.dnd", Path("a.dnd")},
+        {"./x/../../a.dnd", Path("a.dnd")},
+        {Path("sub/../a.dnd"), Path("a.dnd")},
+        {"/nowhere/./b.dnd", "/nowhere/b.dnd"},
+    };
+    for (const auto& c : cases) {
+        WriteBookPackage(Path("sub/book.dnb"), "Previous", false, c.stored);
+        Book book;
+        ASSERT_TRUE(book.LoadBookFile(CString(Path("sub/book.dnb")))) << c.stored.toStdString();
+        ASSERT_EQ(book.GetChapterCount(), 1);
+        EXPECT_EQ(book.GetChapter(0)->GetPath(), CString(c.read)) << c.stored.toStdString();
+        // Stored again and read, the same file.
+        ASSERT_TRUE(book.SaveBookFile(CString(Path("sub/again.dnb"))));
+        Book again;
+        ASSERT_TRUE(again.LoadBookFile(CString(Path("sub/again.dnb"))));
+        EXPECT_EQ(again.GetChapter(0)->GetPath(), CString(c.read));
+    }
+}
+
 TEST_F(BookTest, AnUnknownNumberingReadsPreviousAndABadItemIsSkippedAndReported)
 {
     WriteChapterFile(Path("a.dnd"), 2);
