@@ -288,6 +288,8 @@
 #include "platform/threed/Parameters.h"
 #include "platform/ui/commandbars/CommandBarsLayout.h"
 #include "platform/ui/commandbars/VUICommandBars.h"
+#include "document/book/Book.h"
+#include "document/book/Chapter.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/AppColourSchemeTable.h"
 #include "settings/AppLineStyleTable.h"
@@ -4298,6 +4300,49 @@ void AlbumSeeds()
         if (file.open(QIODevice::ReadOnly))
             Seed("image_metadata", QFileInfo(path).fileName().toUtf8().constData(), file.readAll());
     }
+// Books as our writer makes them: two chapters, one beside the book and one
+// by its full path, in the package and the older archive; a package cut
+// short must be refused.
+void BookFileSeeds()
+{
+    QTemporaryDir folder;
+    auto first = std::make_unique<Chapter>();
+    first->SetPath(CString(folder.filePath(QStringLiteral("a.dnd"))));
+    first->m_SynchronizedTime = 1700000000;
+    auto second = std::make_unique<Chapter>();
+    second->SetPath(CString(u"/nonexistent/chapters/b.dnd"));
+    second->m_bModifiedExternally = true;
+    Book book;
+    book.AddChapter(std::move(first));
+    book.AddChapter(std::move(second));
+    book.SetStyleSource(book.GetChapter(1));
+    book.SetContinuePageNumbering(Book::kOdd);
+    book.SetInsertBlankPage(false);
+    const QString package = folder.filePath(QStringLiteral("book.dnb"));
+    const QString archive = folder.filePath(QStringLiteral("archive.dnb"));
+    if (!book.SaveBookFile(CString(package)))
+        return Failed("book_file/package.dnb");
+    {
+        CFile file;
+        if (!file.Open(CString(archive), CFile::modeCreate | CFile::modeWrite))
+            return Failed("book_file/archive.dnb");
+        CArchive ar(&file, CArchive::store);
+        book.Serialize(ar);
+        ar.Close();
+    }
+    Book empty;
+    const QString none = folder.filePath(QStringLiteral("empty.dnb"));
+    if (!empty.SaveBookFile(CString(none)))
+        return Failed("book_file/empty.dnb");
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    Seed("book_file", "package.dnb", bytes(package));
+    Seed("book_file", "archive.dnb", bytes(archive));
+    Seed("book_file", "empty.dnb", bytes(none));
+    const QByteArray whole = bytes(package);
+    RefusedSeed("book_file", "package-cut.dnb", whole.left(whole.size() / 2));
 }
 
 } // namespace
@@ -4411,6 +4456,7 @@ int main(int argc, char** argv)
     BorderGallerySeeds();
     OldDocumentSeeds();
     AlbumSeeds();
+    BookFileSeeds();
     return g_failed ? 1 : 0;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "document/DornelDoc.h"
 #include "document/book/Chapter.h"
 #include "model/resources/ResourcePrompts.h"
 #include "platform/common/ResourceStrings.h"
@@ -22,7 +23,10 @@
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "platform/mfc/CDocManager.h"
+#include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/CFile.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
 
@@ -47,6 +51,50 @@ void ShowFormatted(UINT id, const CString& argument, UINT type)
 Book::Book() = default;
 
 Book::~Book() = default;
+
+CString Book::GetChapterTitle(int chapter) const
+{
+    const Chapter* found = GetChapter(chapter);
+    return found ? found->GetTitle() : CString();
+}
+
+int Book::GetChapterPageCount(int chapter) const
+{
+    const Chapter* found = GetChapter(chapter);
+    return found ? std::max(found->m_nPageCount, 0) : 0;
+}
+
+DornelDoc* Book::FindOpenChapter(int chapter)
+{
+    const Chapter* found = GetChapter(chapter);
+    CWinApp* app = CWinApp::Get();
+    if (!found || !app || !app->GetDocManager())
+        return nullptr;
+    for (const auto& docTemplate : app->GetDocManager()->GetTemplates())
+        for (CDocument* document : docTemplate->GetDocuments())
+            if (auto* site = dynamic_cast<DornelDoc*>(document);
+                site && !site->GetPathName().IsEmpty() && VCFileName::IsSameFile(site->GetPathName(), found->GetPath()))
+                return site;
+    return nullptr;
+}
+
+DornelDoc* Book::OpenChapter(int chapter)
+{
+    const Chapter* found = GetChapter(chapter);
+    if (!found || found->IsMissing())
+        return nullptr;
+    auto document = std::make_unique<DornelDoc>();
+    document->SetQuiet(true);
+    if (!document->OnOpenDocument(found->GetPath()))
+        return nullptr;
+    m_hiddenDocuments.push_back(std::move(document));
+    return m_hiddenDocuments.back().get();
+}
+
+void Book::CloseChapter(DornelDoc* document)
+{
+    std::erase_if(m_hiddenDocuments, [document](const std::unique_ptr<DornelDoc>& held) { return held.get() == document; });
+}
 
 Chapter* Book::GetChapter(int index) const
 {
@@ -154,7 +202,6 @@ void Book::SetInsertBlankPage(bool insert)
 
 bool Book::UpdatePageNumbers(bool writeFiles)
 {
-    (void)writeFiles;
     m_bChaptersFound = true;
     int next = m_nContinuePageNumbering == kEven ? 2 : 1;
     for (const auto& chapter : m_chapters) {
@@ -167,8 +214,11 @@ bool Book::UpdatePageNumbers(bool writeFiles)
         PageNumberFormat& format = chapter->m_PageNumberFormat;
         if (!format.m_bContinue)
             next = format.m_nFirst;
-        if (format.m_nFirst != next)
+        if (format.m_nFirst != next) {
             format.m_nFirst = next;
+            if (read && writeFiles)
+                chapter->WriteSummary();
+        }
         next += std::max(chapter->m_nPageCount, 0);
         if ((m_nContinuePageNumbering == kEven && next % 2 != 0) ||
             (m_nContinuePageNumbering == kOdd && next % 2 == 0))

@@ -5,10 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "document/print/IPrintBook.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CString.h"
 
 class CArchive;
+class DornelDoc;
 class Chapter;
 class IClassProperty;
 
@@ -16,7 +18,7 @@ class IClassProperty;
 // in a ".dnb" file: the chapters' order is the page order, page numbers run
 // on from chapter to chapter, and one chapter is the style source the
 // others are synchronised from.
-class Book : public CDocument
+class Book : public CDocument, public IPrintBook
 {
 public:
     enum ContinueMode { kPrevious = 0, kOdd = 1, kEven = 2 };
@@ -27,7 +29,7 @@ public:
     Book(const Book&) = delete;
     Book& operator=(const Book&) = delete;
 
-    int GetChapterCount() const { return static_cast<int>(m_chapters.size()); }
+    int GetChapterCount() const override { return static_cast<int>(m_chapters.size()); }
     Chapter* GetChapter(int index) const;
     // Index -1 appends, else the chapter goes before index.
     void AddChapter(std::unique_ptr<Chapter> chapter, int index = -1);
@@ -68,6 +70,17 @@ public:
     // Either form; false with the book emptied on failure.
     bool LoadBookFile(const CString& path);
 
+    // What printing reads: the chapters in book order and their documents.
+    int GetCurrentChapter() const override { return m_nCurrentChapter; }
+    void SetCurrentChapter(int chapter) { m_nCurrentChapter = chapter; }
+    CString GetChapterTitle(int chapter) const override;
+    int GetChapterPageCount(int chapter) const override;
+    int GetStartSide() const override { return m_nContinuePageNumbering; }
+    bool GetAddBlankPages() const override { return m_bInsertBlankPage; }
+    DornelDoc* FindOpenChapter(int chapter) override;
+    DornelDoc* OpenChapter(int chapter) override;
+    void CloseChapter(DornelDoc* document) override;
+
     bool OnOpenDocument(const CString& path) override;
     bool OnSaveDocument(const CString& path) override;
     void DeleteContents() override;
@@ -87,6 +100,9 @@ private:
     bool m_bInsertBlankPage = true;
     int m_nContinuePageNumbering = kPrevious;
     qint64 m_LastRenumberTime = 0;
+    int m_nCurrentChapter = 0;
+    // Chapter documents loaded for printing, until they are closed.
+    std::vector<std::unique_ptr<DornelDoc>> m_hiddenDocuments;
     // The file being read, before it is the book's own.
     CString m_strLoadingPath;
 };

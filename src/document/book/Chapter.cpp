@@ -5,7 +5,9 @@
 
 #include <exception>
 
+#include "document/DornelSummaryInfo.h"
 #include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFFStorage.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/common/files/VCFFSummaryInfo.h"
 #include "platform/common/files/VCFileName.h"
@@ -99,6 +101,54 @@ qint64 Chapter::GetFileTime() const
 
 bool Chapter::ReadSummary()
 {
+    return IsPlainFile() && (ReadPackageSummary() || ReadCompoundSummary());
+}
+
+bool Chapter::WriteSummary() const
+{
+    return IsPlainFile() && (WritePackageSummary() || WriteCompoundSummary());
+}
+
+bool Chapter::IsPlainFile() const
+{
+    // A book from elsewhere may name a pipe or a device, where reading
+    // would wait for ever.
+    return QFileInfo(m_strPath.ToQString()).isFile();
+}
+
+bool Chapter::ReadCompoundSummary()
+{
+    if (!VCFFStorage::IsStorageFile(m_strPath))
+        return false;
+    std::unique_ptr<VCFFStorage> storage = VCFFStorage::OpenFile(m_strPath);
+    DornelSummaryInfo info;
+    if (!storage || !info.Read(*storage))
+        return false;
+    m_nPageCount = info.m_nPages;
+    m_PageNumberFormat.m_nFirst = info.m_nFirst;
+    m_PageNumberFormat.m_nFormat = info.m_nFormat;
+    m_PageNumberFormat.m_bContinue = info.m_nContinue == -1;
+    return true;
+}
+
+bool Chapter::WriteCompoundSummary() const
+{
+    if (!VCFFStorage::IsStorageFile(m_strPath))
+        return false;
+    std::unique_ptr<VCFFStorage> storage = VCFFStorage::OpenFile(m_strPath);
+    if (!storage)
+        return false;
+    DornelSummaryInfo info;
+    info.m_nPages = m_nPageCount;
+    info.m_nFirst = m_PageNumberFormat.m_nFirst;
+    info.m_nFormat = m_PageNumberFormat.m_nFormat;
+    info.m_nContinue = m_PageNumberFormat.m_bContinue ? -1 : 0;
+    // The storage replaces its file only once the whole file is written.
+    return info.Write(*storage) && storage->Commit(1);
+}
+
+bool Chapter::ReadPackageSummary()
+{
     if (!VCFileName::IsCompressionArchiveFile(m_strPath))
         return false;
     try {
@@ -127,6 +177,47 @@ bool Chapter::ReadSummary()
     }
 }
 
+bool Chapter::WritePackageSummary() const
+{
+    if (!VCFileName::IsCompressionArchiveFile(m_strPath))
+        return false;
+    try {
+        VCCompressionArchive archive;
+        if (archive.OpenArchive(m_strPath, true) != VCCompressionArchive::kOk)
+            return false;
+        VCClassPropertySession session;
+        VCPropertyForkStore store(&session);
+        VCClassProperty* fork = nullptr;
+        // Asked for by name, the fork counts as used and is written back.
+        if (GetFromXMLInArchive(store, u"summary", archive, true))
+            fork = store.GetFork(u"summary");
+        if (!fork) {
+            archive.CloseArchive(true);
+            return false;
+        }
+        // Only the numbers change: the rest of the summary, the document's
+        // signature among it, stays as the file has it.
+        fork->SetValue(u"PageCount", CVariant(m_nPageCount));
+        IClassProperty* child = fork->FindChild(u"DNSummary");
+        if (!child)
+            child = fork->AddChild(u"DNSummary");
+        if (IClassProperty* format = child->FindChild(u"PageNumberFormat")) {
+            format->SetValue(u"First", CVariant(m_PageNumberFormat.m_nFirst));
+            format->SetValue(u"Continue", CVariant(m_PageNumberFormat.m_bContinue));
+        } else {
+            PageNumberFormat written = m_PageNumberFormat;
+            Kernel::Props::WriteObject(child, u"PageNumberFormat", &written);
+        }
+        const int written = XMLSaveAllUsedForksToArchive(store, archive);
+        const bool closed = archive.CloseArchive(written < 0);
+        return written >= 0 && closed;
+    } catch (const CException&) {
+        return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void Chapter::CheckModifiedExternally()
 {
     if (!m_bModifiedExternally && GetFileTime() != m_ModifiedTime)
@@ -146,8 +237,11 @@ void Chapter::ResolveAgainst(const CString& folder)
 {
     m_strBaseFolder = folder;
     const QString path = m_strPath.ToQString();
+    // Cleaned, so that the path stored again reads back the same.
     if (QDir::isRelativePath(path) && !folder.IsEmpty())
         m_strPath = CString(QDir::cleanPath(QDir(folder.ToQString()).absoluteFilePath(path)));
+    else if (!QDir::isRelativePath(path))
+        m_strPath = CString(QDir::cleanPath(path));
     CheckModifiedExternally();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <memory>
+
 #include "document/PageNumberFormat.h"
 #include "platform/common/VCObject.h"
 #include "platform/kernel/PropertyExchangeHandler.h"
@@ -32,10 +34,13 @@ public:
     bool IsMissing() const;
     qint64 GetFileTime() const;
 
-    // Page count and page-number format from the file, without loading
-    // the document; false when the file has no readable summary.
+    // Page count and page-number format from the file's summary (a
+    // package's or a compound file's), without loading the document;
+    // false when the file has none that reads.
     bool ReadSummary();
     bool Refresh() { return ReadSummary(); }
+    // The page count and page-number format back into the file's summary.
+    bool WriteSummary() const;
     void CheckModifiedExternally();
 
     // Stored paths are relative to this folder when one can be formed.
@@ -56,6 +61,11 @@ public:
 
 private:
     CString StoredPath() const;
+    bool IsPlainFile() const;
+    bool ReadPackageSummary();
+    bool ReadCompoundSummary();
+    bool WritePackageSummary() const;
+    bool WriteCompoundSummary() const;
 
     CString m_strPath;
     CString m_strBaseFolder;

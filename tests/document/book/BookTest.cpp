@@ -10,12 +10,15 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "../DocumentFileTestSupport.h"
+#include "document/DornelSummaryInfo.h"
 #include "document/PageNumberFormat.h"
 #include "document/book/Book.h"
 #include "document/book/Chapter.h"
 #include "platform/common/files/VCCompressionArchive.h"
+#include "platform/common/files/VCFFStorage.h"
 #include "platform/common/files/VCFFSummaryInfo.h"
 #include "platform/common/properties/VCClassProperty.h"
 #include "platform/common/properties/VCClassPropertySession.h"
@@ -46,6 +49,18 @@ void WriteChapterFile(const QString& path, int pages, int first = 1, bool contin
     ASSERT_TRUE(archive.CloseArchive());
 }
 
+// The same as a compound file's summary stream.
+void WriteCompoundChapterFile(const QString& path, int pages, int first = 1, bool continues = true)
+{
+    VCFFStorage storage;
+    DornelSummaryInfo info;
+    info.m_nPages = pages;
+    info.m_nFirst = first;
+    info.m_nContinue = continues ? -1 : 0;
+    ASSERT_TRUE(info.Write(storage));
+    ASSERT_TRUE(storage.SaveToFile(CString(path)));
+}
+
 class BookTest : public ::testing::Test
 {
 protected:
@@ -67,13 +82,32 @@ protected:
     RecordedPrompts m_prompts;
 };
 
-TEST_F(BookTest, ChaptersReadTheirPageCountAndFormatFromThePackageSummary)
+TEST_F(BookTest, ChaptersReadTheirPageCountAndFormatFromEitherSummary)
 {
-    auto chapter = MakeChapter("a.dnd", 7, 3, false);
-    EXPECT_EQ(chapter->m_nPageCount, 7);
-    EXPECT_EQ(chapter->m_PageNumberFormat.m_nFirst, 3);
-    EXPECT_FALSE(chapter->m_PageNumberFormat.m_bContinue);
-    EXPECT_EQ(chapter->GetTitle(), CString(u"a.dnd"));
+    WriteChapterFile(Path("package.dnd"), 7, 3, false);
+    WriteCompoundChapterFile(Path("compound.dnd"), 7, 3, false);
+    for (const char* name : {"package.dnd", "compound.dnd"}) {
+        Chapter chapter(CString(Path(name)));
+        EXPECT_EQ(chapter.m_nPageCount, 7) << name;
+        EXPECT_EQ(chapter.m_PageNumberFormat.m_nFirst, 3) << name;
+        EXPECT_FALSE(chapter.m_PageNumberFormat.m_bContinue) << name;
+        EXPECT_EQ(chapter.GetTitle(), CString(name));
+    }
+    QFile text(Path("text.dnd"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a document");
+    text.close();
+    Chapter unreadable(CString(Path("text.dnd")));
+    EXPECT_FALSE(unreadable.ReadSummary());
+    EXPECT_EQ(unreadable.m_nPageCount, -1);
+
+    // A book from elsewhere may name a pipe or a device: reading it would
+    // wait for ever, so only plain files are read.
+    const QString pipe = Path("pipe.dnd");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    Chapter named{CString(pipe)};
+    EXPECT_FALSE(named.ReadSummary());
+    EXPECT_FALSE(named.WriteSummary());
 }
 
 struct RenumberCase
@@ -102,6 +136,31 @@ TEST_F(BookTest, RenumberingStartsEachChapterWhereTheModeSays)
         EXPECT_EQ(book.GetChapter(0)->m_PageNumberFormat.m_nFirst, c.firstStart) << c.mode;
         EXPECT_EQ(book.GetChapter(1)->m_PageNumberFormat.m_nFirst, c.secondStart) << c.mode;
     }
+}
+
+TEST_F(BookTest, RenumberingWithWritingRewritesOnlyChaptersWhoseFirstPageChanged)
+{
+    Book book;
+    book.AddChapter(MakeChapter("one.dnd", 3));
+    book.AddChapter(MakeChapter("two.dnd", 4));
+    auto bytes = [this](const char* name) {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray first = bytes("one.dnd");
+    EXPECT_TRUE(book.UpdatePageNumbers(true));
+    EXPECT_EQ(bytes("one.dnd"), first);
+    Chapter second(CString(Path("two.dnd")));
+    EXPECT_EQ(second.m_PageNumberFormat.m_nFirst, 4);
+    EXPECT_EQ(second.m_nPageCount, 4);
+
+    // A compound chapter's summary is rewritten the same way.
+    WriteCompoundChapterFile(Path("three.dnd"), 2);
+    book.AddChapter(std::make_unique<Chapter>(CString(Path("three.dnd"))));
+    EXPECT_TRUE(book.UpdatePageNumbers(true));
+    Chapter third(CString(Path("three.dnd")));
+    EXPECT_EQ(third.m_PageNumberFormat.m_nFirst, 8);
+    EXPECT_EQ(third.m_nPageCount, 2);
 }
 
 TEST_F(BookTest, AMissingChapterIsSaidOncePerRenumbering)
@@ -246,6 +305,34 @@ void WriteBookPackage(const QString& path, const QString& continueName, bool bad
     fork->SetValue(u"styleSourceIndex", CVariant(7));
     ASSERT_GE(XMLSaveAllUsedForksToArchive(store, archive), 0);
     ASSERT_TRUE(archive.CloseArchive());
+}
+
+TEST_F(BookTest, AStoredPathIsTakenCleanAgainstTheBooksFolder)
+{
+    QDir(m_dir.path()).mkpath("sub");
+    WriteChapterFile(Path("a.dnd"), 2);
+    const struct
+    {
+        QString stored;
+        QString read;
+    } cases[] = {
+        {"../a.dnd", Path("a.dnd")},
+        {"./x/../../a.dnd", Path("a.dnd")},
+        {Path("sub/../a.dnd"), Path("a.dnd")},
+        {"/nowhere/./b.dnd", "/nowhere/b.dnd"},
+    };
+    for (const auto& c : cases) {
+        WriteBookPackage(Path("sub/book.dnb"), "Previous", false, c.stored);
+        Book book;
+        ASSERT_TRUE(book.LoadBookFile(CString(Path("sub/book.dnb")))) << c.stored.toStdString();
+        ASSERT_EQ(book.GetChapterCount(), 1);
+        EXPECT_EQ(book.GetChapter(0)->GetPath(), CString(c.read)) << c.stored.toStdString();
+        // Stored again and read, the same file.
+        ASSERT_TRUE(book.SaveBookFile(CString(Path("sub/again.dnb"))));
+        Book again;
+        ASSERT_TRUE(again.LoadBookFile(CString(Path("sub/again.dnb"))));
+        EXPECT_EQ(again.GetChapter(0)->GetPath(), CString(c.read));
+    }
 }
 
 TEST_F(BookTest, AnUnknownNumberingReadsPreviousAndABadItemIsSkippedAndReported)
