@@ -290,14 +290,29 @@ BENCHMARK(BM_SaveSiteWithTwoPicturesAPage)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The bytes this process has read through read calls so far (the kernel's
+// count, so whatever a library buffers is counted as read); -1 when unknown.
+double BytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toDouble();
+    return -1;
+}
+
 // Opens the package, timed alone (closing the opened document is another
 // command, timed apart), with an unzip of the same package between runs.
 void TimeOpen(benchmark::State& state, const CString& path, int pages)
 {
     UnzipReference unzip(path);
     std::vector<double> times;
+    std::vector<double> reads;
     double closeMs = 0;
     for (auto _ : state) {
+        const double readBefore = BytesReadSoFar();
         QElapsedTimer timer;
         timer.start();
         auto opened = std::make_unique<DornelDoc>();
@@ -305,6 +320,9 @@ void TimeOpen(benchmark::State& state, const CString& path, int pages)
         if (!opened->OpenPackage(path))
             state.SkipWithError("the open failed");
         const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const double readAfter = BytesReadSoFar();
+        if (readBefore >= 0 && readAfter >= 0)
+            reads.push_back(readAfter - readBefore);
         timer.restart();
         opened.reset();
         closeMs += double(timer.nsecsElapsed()) / 1e6;
@@ -318,7 +336,10 @@ void TimeOpen(benchmark::State& state, const CString& path, int pages)
         state.counters["us_per_page"] = Median(times) * 1e3 / pages;
     if (state.iterations() > 0)
         state.counters["close_ms"] = closeMs / double(state.iterations());
-    state.counters["bytes"] = double(QFile(path.ToQString()).size());
+    const double size = double(QFile(path.ToQString()).size());
+    state.counters["bytes"] = size;
+    if (!reads.empty() && size > 0)
+        state.counters["read_vs_size"] = Median(reads) / size;
 }
 
 void BM_OpenPackage500Pages(benchmark::State& state)

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "document/DornelDoc.h"
-#include "platform/common/files/VCCompressionArchive.h"
 #include "platform/common/properties/VCClassProperty.h"
 #include "platform/common/properties/VCPropertyForkStore.h"
 #include "platform/mfc/COleDateTime.h"
@@ -26,19 +25,6 @@ std::string Dump(DornelDoc& doc)
     return QString::fromStdString(DocumentDump::DumpDocument(doc) + StoryDump::Root(*doc.GetStoryRoot()))
         .replace(sharedInfo, QStringLiteral("layerInfo=#"))
         .toStdString();
-}
-
-std::vector<std::pair<QString, QByteArray>> Members(const QString& path)
-{
-    std::vector<std::pair<QString, QByteArray>> members;
-    VCCompressionArchive archive;
-    EXPECT_EQ(archive.OpenArchive(CString(path)), VCCompressionArchive::kOk);
-    for (const QString& name : archive.GetMemberNames()) {
-        QByteArray bytes;
-        EXPECT_TRUE(archive.Extract(CString(name), bytes)) << name.toStdString();
-        members.emplace_back(name, bytes);
-    }
-    return members;
 }
 
 } // namespace
@@ -80,8 +66,8 @@ TEST(PackageReadInPieces, ADocumentReadInPiecesSavesAsTheOneReadWhole)
     openAndSave(restore.whole, dir.File(QStringLiteral("whole-again.tsy")), whole);
     openAndSave(0, dir.File(QStringLiteral("pieces-again.tsy")), pieces);
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, whole, pieces);
-    const auto wholeMembers = Members(dir.File(QStringLiteral("whole-again.tsy")));
-    const auto piecesMembers = Members(dir.File(QStringLiteral("pieces-again.tsy")));
+    const auto wholeMembers = PackageMembers(dir.File(QStringLiteral("whole-again.tsy")));
+    const auto piecesMembers = PackageMembers(dir.File(QStringLiteral("pieces-again.tsy")));
     ASSERT_GT(wholeMembers.size(), 2u);
     ASSERT_EQ(wholeMembers.size(), piecesMembers.size());
     for (size_t i = 0; i < wholeMembers.size(); ++i) {

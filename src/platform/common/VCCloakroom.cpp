@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "platform/common/VCBinaryMarshall.h"
 #include "platform/common/files/VCCompressionArchive.h"
 #include "platform/common/files/VCFileName.h"
@@ -281,11 +283,19 @@ bool VCCloakroom::EndLoad()
 {
     if (m_loading.active && m_loading.archive && !m_loading.archive->GetFilePath().IsEmpty()) {
         m_strSourcePath = m_loading.archive->GetFilePath();
-        Grip(true);
+        // Holding the package means opening it again: only worth it for
+        // files still waiting in it.
+        if (WaitsInSource())
+            Grip(true);
     }
     m_loading = Pass();
     m_loadedMembers.clear();
     return !std::exchange(m_bLoadMissing, false);
+}
+
+bool VCCloakroom::WaitsInSource() const
+{
+    return std::any_of(m_items.begin(), m_items.end(), [](const auto& entry) { return !entry.second.loaded; });
 }
 
 void VCCloakroom::Grip(bool grip)

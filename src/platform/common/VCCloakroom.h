@@ -93,7 +93,8 @@ public:
 
     // --- loading: start, read the forks (ReadTicket), end.
     bool StartLoad(VCCompressionArchive* archive, int mode, VCBinaryMarshall* marshall);
-    // False when a ticket named a file the package does not hold.
+    // False when a ticket named a file the package does not hold. The
+    // package becomes the source, gripped only while files wait in it.
     bool EndLoad();
     bool IsLoading() const { return m_loading.active; }
     // While loading: files are written to this folder as they are read
@@ -124,6 +125,8 @@ private:
     };
     void Forget(int number);
     bool LoadFromSource(Item& item);
+    // True while a file is only in the source package.
+    bool WaitsInSource() const;
     int Adopt(const QByteArray& data, const CString& extension);
 
     std::map<int, Item> m_items;

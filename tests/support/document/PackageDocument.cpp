@@ -6,6 +6,7 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/docmodel/DocModelSingle.h"
+#include "platform/common/files/VCCompressionArchive.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/text/CRoot.h"
@@ -44,4 +45,19 @@ void BuildPackageDocument(DornelDoc& document, int pages, const QString& tag)
                         .arg(tag)
                         .arg(page)));
     }
+}
+
+std::vector<std::pair<QString, QByteArray>> PackageMembers(const QString& path)
+{
+    std::vector<std::pair<QString, QByteArray>> members;
+    VCCompressionArchive archive;
+    if (archive.OpenArchive(CString(path)) != VCCompressionArchive::kOk)
+        return {};
+    for (const QString& name : archive.GetMemberNames()) {
+        QByteArray bytes;
+        if (!archive.Extract(CString(name), bytes))
+            return {};
+        members.emplace_back(name, bytes);
+    }
+    return members;
 }

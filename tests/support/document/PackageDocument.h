@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 class DornelDoc;
 
@@ -10,3 +14,7 @@ class DornelDoc;
 // model, and a story per page in the text root. The tag tells two such
 // documents apart.
 void BuildPackageDocument(DornelDoc& document, int pages, const QString& tag);
+
+// The members of the package at path, in archive order, each with its
+// bytes; empty when the package or one of its members cannot be read.
+std::vector<std::pair<QString, QByteArray>> PackageMembers(const QString& path);

@@ -32,6 +32,8 @@ namespace {
 // The smallest zip: an end-of-central-directory record and nothing else.
 constexpr int kEmptyArchiveSize = 22;
 const char kEmptyArchive[kEmptyArchiveSize] = {'P', 'K', 5, 6};
+// Packages up to this size are read into memory whole when opened to be read.
+constexpr qint64 kWholeReadSize = 4 * 1024 * 1024;
 
 VCCompressionArchive::Reporter& CurrentReporter()
 {
@@ -501,12 +503,23 @@ int VCCompressionArchive::Opened(bool create, bool writable)
 
 int VCCompressionArchive::StartFromFile(const CString& path)
 {
-    // Read where it lies: a package is never held whole in memory to be read.
     const QFileInfo info(path.ToQString());
     if (!info.isFile() || info.size() > kMaxArchiveSize)
         return Fail(kOpenFailed);
     if (info.size() < kEmptyArchiveSize)
         return Fail(kNotArchive);
+    // A small package is read once, whole: read where it lies, the search
+    // for its directory, the header checks and the members would read it
+    // two or three times over. A large one is never held whole in memory.
+    if (info.size() <= kWholeReadSize) {
+        QByteArray data;
+        bool missing = false;
+        if (!ReadWholeFile(path, data, missing))
+            return Fail(kOpenFailed);
+        if (data.size() < kEmptyArchiveSize)
+            return Fail(kNotArchive);
+        return Start(data, false, false);
+    }
     int code = 0;
     m_zip = OpenFileReadOnly(path, code);
     if (!m_zip)
