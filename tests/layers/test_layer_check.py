@@ -232,7 +232,7 @@ class LayerCheckTest(unittest.TestCase):
                              capture_output=True, text=True, check=True)
         deps = dict(line.split('=', 1) for line in run.stdout.splitlines())
         self.assertEqual(deps['platform/mfc'], '')
-        self.assertEqual(deps['document'], 'model settings platform/table platform/inet platform/proof')
+        self.assertEqual(deps['document'], 'model settings platform/table platform/inet platform/proof platform/oldimport')
         # Every folder comes after the folders it depends on, so the build can
         # define the libraries in this order.
         seen = set()
