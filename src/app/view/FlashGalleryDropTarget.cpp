@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include "app/cmdtargets/WaitCursor.h"
+#include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "gallery/albums/CAlbumImage.h"
 #include "gallery/objects/CGalleryImage.h"
@@ -50,7 +51,12 @@ void FlashGalleryDropTarget::Drop(DrawObject* object, CAlbumImage& image, int, i
     set->WaitForLoad();
     copy->RefreshCachedBitmap({});
 
-    Kernel::CPtr<EditGalleryCmd> command(new EditGalleryCmd(copy.release(), gallery));
+    PhotoGalleryObject* edited = copy.release();
+    Kernel::CPtr<EditGalleryCmd> command(new EditGalleryCmd(edited, gallery));
     Selection selection(GetDocument(), gallery);
     command->Execute(&selection, true);
+    // The gallery dropped on has left the document; its edited copy is the
+    // one to show selected.
+    if (DornelView* view = GetView())
+        view->SelectObject(edited, true);
 }

@@ -93,6 +93,17 @@ protected:
         return path;
     }
 
+    // A photo gallery of one photo above the frame.
+    PhotoGalleryObject* PlaceGallery(GalleryCacheRoot& root)
+    {
+        auto* gallery = new PhotoGalleryObject;
+        gallery->FitToRect(CRect(300000, 100000, 500000, 250000), false);
+        gallery->SyncStyleToBounds();
+        m_view.View().GetPrimaryLayer(m_view.View().GetCurrentSpread())->AddObject(gallery, false);
+        root.AddPhotos(*gallery, 1, {}, QSize(80, 60), &Doc());
+        return gallery;
+    }
+
     QPoint OnFrame() { return m_view.ToClient(CentreOf(m_pFrame)); }
     // Empty page, away from every object.
     QPoint OffFrame() { return m_view.ToClient(CentreOf(m_pFrame) + CPoint(0, 150000)); }
@@ -196,6 +207,11 @@ TEST_F(DropTargetTest, DroppedFileReplacesTheFramesPicture)
     const std::vector<DrawObject*> after = AllObjects(Doc());
     EXPECT_EQ(after.size(), objects);
     EXPECT_EQ(std::find(after.begin(), after.end(), m_pFrame), after.end());
+    // The replacement stays selected, never the frame that went.
+    Selection* selected = m_view.View().GetSelection();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_FALSE(selected->IsSelected(m_pFrame));
+    EXPECT_EQ(selected->GetCount(), 1);
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     const std::vector<DrawObject*> undone = AllObjects(Doc());
     EXPECT_EQ(undone.size(), objects);
@@ -350,11 +366,7 @@ TEST_F(DropTargetTest, ObjectsDroppedOnARepeatingAreaGoIntoIt)
 TEST_F(DropTargetTest, PictureDroppedOnAGalleryJoinsItInOneStep)
 {
     GalleryCacheRoot root;
-    auto* gallery = new PhotoGalleryObject;
-    gallery->FitToRect(CRect(300000, 100000, 500000, 250000), false);
-    gallery->SyncStyleToBounds();
-    m_view.View().GetPrimaryLayer(m_view.View().GetCurrentSpread())->AddObject(gallery, false);
-    root.AddPhotos(*gallery, 1, {}, QSize(80, 60), &Doc());
+    PhotoGalleryObject* gallery = PlaceGallery(root);
     m_view.View().RedrawAll(true);
     m_view.Settle();
     const QString photo = root.dir.File(QStringLiteral("dropped.jpg"));
@@ -380,6 +392,9 @@ TEST_F(DropTargetTest, PictureDroppedOnAGalleryJoinsItInOneStep)
     const CGalleryImage* added = placed->GetImageSet()->GetImage(1);
     EXPECT_EQ(added->GetFileName().ToQString(), photo);
     EXPECT_EQ(added->GetPosition(), 2);
+    ASSERT_NE(m_view.View().GetSelection(), nullptr);
+    EXPECT_TRUE(m_view.View().GetSelection()->IsSelected(placed));
+    EXPECT_FALSE(m_view.View().GetSelection()->IsSelected(gallery));
     EXPECT_EQ(Doc().GetCmdStack()->UndoSize(), steps + 1);
 
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
@@ -392,11 +407,7 @@ TEST_F(DropTargetTest, PictureDroppedOnAGalleryJoinsItInOneStep)
 TEST_F(DropTargetTest, AFileThatIsNoPictureLeavesTheGalleryAlone)
 {
     GalleryCacheRoot root;
-    auto* gallery = new PhotoGalleryObject;
-    gallery->FitToRect(CRect(300000, 100000, 500000, 250000), false);
-    gallery->SyncStyleToBounds();
-    m_view.View().GetPrimaryLayer(m_view.View().GetCurrentSpread())->AddObject(gallery, false);
-    root.AddPhotos(*gallery, 1, {}, QSize(80, 60), &Doc());
+    PhotoGalleryObject* gallery = PlaceGallery(root);
     const QString fake = root.dir.File(QStringLiteral("fake.jpg"));
     {
         QFile file(fake);
