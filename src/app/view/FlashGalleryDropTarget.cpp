@@ -1,8 +1,62 @@
 #include "app/view/FlashGalleryDropTarget.h"
 
-bool FlashGalleryDropTarget::CanDrop(DrawObject*, int, int)
+#include <memory>
+
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "app/cmdtargets/WaitCursor.h"
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "gallery/albums/CAlbumImage.h"
+#include "gallery/objects/CGalleryImage.h"
+#include "gallery/objects/CGalleryObject.h"
+#include "gallery/objects/EditGalleryCmd.h"
+#include "gallery/objects/PhotoGalleryObject.h"
+#include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "platform/kernel/CPtr.h"
+
+bool FlashGalleryDropTarget::CanDrop(DrawObject* object, int, int)
 {
-    return false;
+    return object && (DrawObject::IsKindOfNamed(object, "PhotoGalleryObject") ||
+                      DrawObject::IsKindOfNamed(object, "FlashPhotoGalleryObject") ||
+                      DrawObject::IsKindOfNamed(object, "FlashSlideGalleryObject"));
 }
 
-void FlashGalleryDropTarget::Drop(DrawObject*, CAlbumImage&, int, int) {}
+void FlashGalleryDropTarget::Drop(DrawObject* object, CAlbumImage& image, int, int)
+{
+    auto* gallery = dynamic_cast<PhotoGalleryObject*>(object);
+    if (!gallery || !GetDocument())
+        return;
+    object->SetDropHighlight(false);
+    // A file the gallery could never cache would sit in the set as a
+    // broken image, so it is not added at all.
+    const QString path = image.GetPath().ToQString();
+    if (!QFileInfo(path).isFile() || !QImageReader(path).canRead())
+        return;
+
+    WaitCursor wait;
+    std::unique_ptr<PhotoGalleryObject> copy(static_cast<PhotoGalleryObject*>(gallery->Clone()));
+    CGalleryObject* set = copy ? copy->GetImageSet() : nullptr;
+    if (!set)
+        return;
+    if (!set->IsInitialised())
+        set->Init(GetDocument());
+    const int count = set->GetImageCount();
+    auto added = std::make_unique<CGalleryImage>(nullptr, image.GetPath(), count + 1, count);
+    added->SetRegenFlags(CGalleryImage::kBuildRecord);
+    set->InsertImage(std::move(added));
+    set->EnqueueLoad(set->GetImage(set->GetImageCount() - 1), true);
+    set->WaitForLoad();
+    copy->RefreshCachedBitmap({});
+
+    PhotoGalleryObject* edited = copy.release();
+    Kernel::CPtr<EditGalleryCmd> command(new EditGalleryCmd(edited, gallery));
+    Selection selection(GetDocument(), gallery);
+    command->Execute(&selection, true);
+    // The gallery dropped on has left the document; its edited copy is the
+    // one to show selected.
+    if (DornelView* view = GetView())
+        view->SelectObject(edited, true);
+}

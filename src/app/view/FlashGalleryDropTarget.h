@@ -2,8 +2,8 @@
 
 #include "app/view/MediaBarDropTarget.h"
 
-// Picture galleries take dropped pictures; the galleries need the Flash
-// player, which is not available here, so none is ever found.
+// Photo galleries take a dropped picture as their next image: an edited
+// copy of the gallery with the picture added replaces it, one undo step.
 class FlashGalleryDropTarget : public MediaBarDropTarget
 {
 public:

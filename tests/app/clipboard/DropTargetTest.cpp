@@ -13,6 +13,8 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelDropTarget.h"
 #include "app/view/DornelView.h"
+#include "app/view/FlashGalleryDropTarget.h"
+#include "gallery/albums/CAlbumImage.h"
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "document/clipboard/ClipboardManager.h"
@@ -41,6 +43,7 @@
 #include "support/document/PackageDocument.h"
 #include "platform/mfc/CWinApp.h"
 #include "support/view/ViewHarness.h"
+#include "../../gallery/PhotoGalleryFixture.h"
 
 namespace {
 
@@ -88,6 +91,17 @@ protected:
         const QString path = m_temp.File(name);
         image.save(path, "PNG");
         return path;
+    }
+
+    // A photo gallery of one photo above the frame.
+    PhotoGalleryObject* PlaceGallery(GalleryCacheRoot& root)
+    {
+        auto* gallery = new PhotoGalleryObject;
+        gallery->FitToRect(CRect(300000, 100000, 500000, 250000), false);
+        gallery->SyncStyleToBounds();
+        m_view.View().GetPrimaryLayer(m_view.View().GetCurrentSpread())->AddObject(gallery, false);
+        root.AddPhotos(*gallery, 1, {}, QSize(80, 60), &Doc());
+        return gallery;
     }
 
     QPoint OnFrame() { return m_view.ToClient(CentreOf(m_pFrame)); }
@@ -193,6 +207,11 @@ TEST_F(DropTargetTest, DroppedFileReplacesTheFramesPicture)
     const std::vector<DrawObject*> after = AllObjects(Doc());
     EXPECT_EQ(after.size(), objects);
     EXPECT_EQ(std::find(after.begin(), after.end(), m_pFrame), after.end());
+    // The replacement stays selected, never the frame that went.
+    Selection* selected = m_view.View().GetSelection();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_FALSE(selected->IsSelected(m_pFrame));
+    EXPECT_EQ(selected->GetCount(), 1);
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     const std::vector<DrawObject*> undone = AllObjects(Doc());
     EXPECT_EQ(undone.size(), objects);
@@ -341,3 +360,71 @@ TEST_F(DropTargetTest, ObjectsDroppedOnARepeatingAreaGoIntoIt)
 }
 
 } // namespace
+
+// A picture dropped on a photo gallery joins its set as its next image; one
+// Undo gives back the gallery as it was.
+TEST_F(DropTargetTest, PictureDroppedOnAGalleryJoinsItInOneStep)
+{
+    GalleryCacheRoot root;
+    PhotoGalleryObject* gallery = PlaceGallery(root);
+    m_view.View().RedrawAll(true);
+    m_view.Settle();
+    const QString photo = root.dir.File(QStringLiteral("dropped.jpg"));
+    {
+        QFile file(photo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GalleryPhotoJpeg(QSize(80, 60), 9));
+    }
+    const int steps = Doc().GetCmdStack()->UndoSize();
+    std::unique_ptr<QMimeData> file = Files({photo});
+    const QPoint onGallery = m_view.ToClient(CentreOf(gallery));
+    const DROPEFFECT done =
+        ScriptedDrag::Deliver(m_view.View().viewport(), file.get(), kAll, {{OffFrame()}, {onGallery}}, true);
+    EXPECT_NE(done, DROPEFFECT_NONE);
+
+    PhotoGalleryObject* placed = nullptr;
+    for (DrawObject* object : AllObjects(Doc()))
+        if (auto* found = dynamic_cast<PhotoGalleryObject*>(object))
+            placed = found;
+    ASSERT_NE(placed, nullptr);
+    ASSERT_NE(placed, gallery);
+    ASSERT_EQ(placed->GetImageSet()->GetImageCount(), 2);
+    const CGalleryImage* added = placed->GetImageSet()->GetImage(1);
+    EXPECT_EQ(added->GetFileName().ToQString(), photo);
+    EXPECT_EQ(added->GetPosition(), 2);
+    ASSERT_NE(m_view.View().GetSelection(), nullptr);
+    EXPECT_TRUE(m_view.View().GetSelection()->IsSelected(placed));
+    EXPECT_FALSE(m_view.View().GetSelection()->IsSelected(gallery));
+    EXPECT_EQ(Doc().GetCmdStack()->UndoSize(), steps + 1);
+
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    const std::vector<DrawObject*> undone = AllObjects(Doc());
+    EXPECT_NE(std::find(undone.begin(), undone.end(), gallery), undone.end());
+    EXPECT_EQ(gallery->GetImageSet()->GetImageCount(), 1);
+}
+
+// A file that is no picture leaves the gallery alone.
+TEST_F(DropTargetTest, AFileThatIsNoPictureLeavesTheGalleryAlone)
+{
+    GalleryCacheRoot root;
+    PhotoGalleryObject* gallery = PlaceGallery(root);
+    const QString fake = root.dir.File(QStringLiteral("fake.jpg"));
+    {
+        QFile file(fake);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture at all");
+    }
+    FlashGalleryDropTarget target;
+    target.SetDocument(&Doc());
+    target.SetView(&m_view.View());
+    ASSERT_TRUE(target.CanDrop(gallery, 0, 0));
+    EXPECT_FALSE(target.CanDrop(m_pFrame, 0, 0));
+    for (const QString& path : {fake, root.dir.File(QStringLiteral("gone.jpg"))}) {
+        CAlbumImage image(nullptr, CString(path), 0);
+        target.Drop(gallery, image, 0, 0);
+    }
+    const std::vector<DrawObject*> after = AllObjects(Doc());
+    EXPECT_NE(std::find(after.begin(), after.end(), gallery), after.end());
+    EXPECT_EQ(gallery->GetImageSet()->GetImageCount(), 1);
+    EXPECT_FALSE(Doc().GetCmdStack()->CanUndo());
+}
