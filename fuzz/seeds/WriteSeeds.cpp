@@ -4300,6 +4300,8 @@ void AlbumSeeds()
         if (file.open(QIODevice::ReadOnly))
             Seed("image_metadata", QFileInfo(path).fileName().toUtf8().constData(), file.readAll());
     }
+}
+
 // Books as our writer makes them: two chapters, one beside the book and one
 // by its full path, in the package and the older archive; a package cut
 // short must be refused.
