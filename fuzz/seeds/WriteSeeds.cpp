@@ -185,6 +185,8 @@
 #include "platform/common/VCCryptoID.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/common/files/VCFFStorage.h"
+#include "platform/common/files/VCFFBitmapPreview.h"
+#include "platform/common/files/VCFFDocBase.h"
 #include "platform/common/properties/VCPropertyForkStore.h"
 #include "platform/common/properties/VCPropertyXml.h"
 #include "platform/common/VCRegistry.h"
@@ -4350,6 +4352,40 @@ void BookFileSeeds()
 } // namespace
 
 void OldDocumentSeeds();
+// The open dialog's previews: a saved site package (its stored picture), a
+// compound document with a preview stream, one without, and a bare PNG.
+void FilePreviewSeeds()
+{
+    DornelDoc site;
+    site.SetQuiet(true);
+    auto* spread = new Spread(&site, 0);
+    spread->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
+    spread->GetNextLayer()->AddObject(DocumentTree().release(), true);
+    site.GetSpreads().Add(spread);
+    CMemFile file;
+    VCCompressionArchive archive;
+    archive.NewArchive(&file);
+    if (site.SavePackage(archive, nullptr, false) < 0 || !archive.CloseArchive())
+        Failed("file_preview");
+    Seed("file_preview", "site.tsy", file.Detach());
+
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(qRgb(30, 120, 200));
+    VCFFBitmapPreview preview;
+    preview.SetBitmap(picture);
+    VCFFStorage storage;
+    VCFFDocBase::StoragePreview(storage, VCFFStorage::kModeWrite, preview);
+    Seed("file_preview", "storage.tsy", storage.ToBytes());
+    VCFFStorage bare;
+    bare.SetStreamData(CString(u"Contents"), QByteArray("no preview"));
+    Seed("file_preview", "bare.tsy", bare.ToBytes());
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    Seed("file_preview", "picture.png", png);
+}
 
 int main(int argc, char** argv)
 {
@@ -4459,6 +4495,7 @@ int main(int argc, char** argv)
     OldDocumentSeeds();
     AlbumSeeds();
     BookFileSeeds();
+    FilePreviewSeeds();
     return g_failed ? 1 : 0;
 }
 

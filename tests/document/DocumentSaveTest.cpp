@@ -378,6 +378,29 @@ TEST_F(DocumentSave, LegacySaveAsksForANameAndWritesThere)
 
 } // namespace
 
+// Before any file of its kind was saved, a name without a folder starts
+// where the last document was saved, and the folder chosen is kept for
+// the next.
+TEST_F(DocumentSave, TheSaveDialogStartsWhereTheLastDocumentWasSaved)
+{
+    VCAppRegistry::Instance()->SetFiles(dir.File(QStringLiteral("user.txt")), dir.File(QStringLiteral("install.txt")));
+    const QString last = dir.File(QStringLiteral("last"));
+    const QString chosen = dir.File(QStringLiteral("chosen"));
+    QDir().mkpath(last);
+    QDir().mkpath(chosen);
+    GetAppAttributes()->Set(CString(u"File Save Location"), CString(last));
+    CString name(u"first.tsy");
+    dialogs.answers.push_back({{CString(chosen + QStringLiteral("/first.tsy"))}});
+    EXPECT_TRUE(manager.PromptSaveFileName(name, 61443, 0, false, docTemplate));
+    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].GetInitialDir().ToQString(), last);
+    CString stored;
+    GetAppAttributes()->Get(CString(u"File Save Location"), stored);
+    EXPECT_EQ(stored.ToQString(), chosen);
+    GetAppAttributes()->Set(CString(u"File Save Location"), CString());
+}
+
 // A name without a folder starts in the folder where the last file of its
 // kind was saved, and in the user's documents before any was.
 TEST_F(DocumentSave, TheSaveDialogStartsWhereTheLastFileOfItsKindWent)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -325,4 +326,87 @@ TEST(FileDialog, ARuledBoxShowsItsDisabledStateAndKeepsTheUsersOwn)
     ASSERT_EQ(service.Run(dialog), IDOK);
     EXPECT_FALSE(dialog.IsExtraChecked(ruled)) << "disabled at OK: the user's own, not the one shown";
     EXPECT_TRUE(dialog.IsExtraChecked(hidden)) << "a hidden box keeps its state";
+}
+
+namespace {
+
+// Answers each type change with another name and folder, as the document
+// dialogs do.
+class TypeAnswering : public VCFileDialog
+{
+public:
+    TypeAnswering() : VCFileDialog(false, CString(u"tsy"), CString(u"Holiday.txt"), 0) {}
+    void OnTypeChange(int filter, CString& fileName, CString& folder) override
+    {
+        told.push_back({filter, fileName, folder});
+        fileName = CString(u"Holiday.tsy");
+        folder = answerFolder;
+    }
+    struct Told
+    {
+        int filter;
+        CString name;
+        CString folder;
+    };
+    std::vector<Told> told;
+    CString answerFolder;
+};
+
+} // namespace
+
+// Picking a file type tells the dialog the type, the name typed and the
+// folder shown; the window then shows the name and the folder it answers.
+TEST(FileDialog, ATypeChangeShowsTheNameAndFolderTheDialogAnswers)
+{
+    TempDir dir;
+    const QString start = dir.File(QStringLiteral("start"));
+    const QString answered = dir.File(QStringLiteral("answered"));
+    ASSERT_TRUE(QDir().mkpath(start));
+    ASSERT_TRUE(QDir().mkpath(answered));
+    TypeAnswering dialog;
+    dialog.AddFormattedFilterString(kPictureFilter);
+    dialog.SetInitialDir(CString(start));
+    dialog.answerFolder = CString(answered);
+    QString nameShown;
+    QString folderShown;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        emit window->filterSelected(window->nameFilters().at(2));
+        if (auto* name = window->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            nameShown = name->text();
+        folderShown = window->directory().absolutePath();
+        window->reject();
+    });
+    FileDialogService service;
+    EXPECT_EQ(service.Run(dialog), IDCANCEL);
+    ASSERT_EQ(dialog.told.size(), 1u);
+    EXPECT_EQ(dialog.told[0].filter, 2);
+    EXPECT_EQ(dialog.told[0].name, CString(u"Holiday.txt"));
+    EXPECT_EQ(dialog.told[0].folder, CString(start));
+    EXPECT_EQ(dialog.GetSelectedFilterIndex(), 2);
+    EXPECT_EQ(nameShown, QStringLiteral("Holiday.tsy"));
+    EXPECT_EQ(folderShown, answered);
+}
+
+// A name typed picks its file without making it the list's current one:
+// the pane follows the name too.
+TEST(FileDialog, ThePaneShowsThePictureOfANameTyped)
+{
+    TempDir dir;
+    const CString withPicture = MakeFile(dir, QStringLiteral("with.tsy"));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    VCFileDialog dialog(true, CString(u"tsy"), CString(), OFN_FILEMUSTEXIST);
+    dialog.SetInitialDir(CString(dir.Path()));
+    dialog.SetPreviewMaker([&](const CString& path) { return path == withPicture ? picture : QImage(); });
+    QFileDialog window;
+    FileDialogService::Configure(window, dialog);
+    auto* pane = window.findChild<FilePreviewPane*>();
+    auto* name = window.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(name, nullptr);
+    emit name->textEdited(QStringLiteral("with.tsy"));
+    ASSERT_TRUE(WaitFor([&] { return !pane->GetShownPreview().isNull(); }));
+    EXPECT_EQ(pane->GetShownPreview(), picture);
 }

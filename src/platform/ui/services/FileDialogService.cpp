@@ -144,6 +144,12 @@ void FileDialogService::AddExtras(QFileDialog& window, const VCFileDialog& dialo
         auto* pane = new FilePreviewPane(dialog.GetPreviewMaker(), &window);
         grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1, Qt::AlignTop);
         QObject::connect(&window, &QFileDialog::currentChanged, pane, &FilePreviewPane::ShowPreviewOf);
+        // A typed name picks its file in the list without making it the
+        // current one, so the pane follows the name as well.
+        if (auto* nameEdit = window.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            QObject::connect(nameEdit, &QLineEdit::textEdited, pane, [&window, pane](const QString& text) {
+                pane->ShowPreviewOf(text.isEmpty() ? QString() : window.directory().absoluteFilePath(text));
+            });
     }
 }
 

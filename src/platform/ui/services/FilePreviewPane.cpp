@@ -12,12 +12,14 @@ constexpr UINT kNoPreview = 2020;
 // The pane's room for the picture, in pixels.
 constexpr int kPaneWidth = 150;
 constexpr int kPaneHeight = 188;
+// The pane's control id, by which the road tests find it.
+constexpr int kPreviewControl = 26637;
 
 } // namespace
 
 FilePreviewPane::FilePreviewPane(FilePreviewGetter::Maker maker, QWidget* parent) : QLabel(parent)
 {
-    setObjectName(QStringLiteral("FilePreviewPane"));
+    setObjectName(QString::number(kPreviewControl));
     setAlignment(Qt::AlignCenter);
     setFixedSize(kPaneWidth, kPaneHeight);
     setFrameShape(QFrame::StyledPanel);
