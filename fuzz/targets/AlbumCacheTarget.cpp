@@ -70,6 +70,8 @@ void FuzzIndex(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The placeholder thumbnails draw text: an offscreen GUI application.
+    Fuzz::Start();
     if (size == 0)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));

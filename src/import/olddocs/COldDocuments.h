@@ -83,6 +83,10 @@ public:
 
     std::unique_ptr<VorelGDI::CFill> FillFromRef(std::int32_t ref);
     std::unique_ptr<VorelGDI::CColour> ColourFromRef(std::int32_t ref);
+    // The colour of a reference for a scheme's own slot: never a scheme
+    // colour (a scheme holding a reference to itself could not be written),
+    // but the colour such a reference denotes now.
+    std::unique_ptr<VorelGDI::CColour> SchemeSlotColour(std::int32_t ref);
     std::unique_ptr<VorelGDI::CFill> FillFromPattern(int pattern, std::int32_t ref, int shade);
     // The line record starting at that offset of the record.
     std::unique_ptr<VorelGDI::CLineStyle> LineStyleFromRecord(const OldRecord& record, int offset);

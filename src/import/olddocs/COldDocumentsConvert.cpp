@@ -15,6 +15,7 @@
 #include "platform/gdi/colour/CCMYKColour.h"
 #include "platform/gdi/colour/CPantoneColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/colour/CRefColour.h"
 #include "platform/gdi/colour/CRegistrationColour.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
@@ -181,6 +182,18 @@ std::unique_ptr<VorelGDI::CColour> COldDocuments::ColourFromRef(std::int32_t ref
     if (auto* solid = dynamic_cast<VorelGDI::CFillSolid*>(fill.get()))
         return std::unique_ptr<VorelGDI::CColour>(solid->GetColour().Clone());
     return std::make_unique<VorelGDI::CRGBColour>(DWORD(0));
+}
+
+std::unique_ptr<VorelGDI::CColour> COldDocuments::SchemeSlotColour(std::int32_t ref)
+{
+    std::unique_ptr<VorelGDI::CColour> colour = ColourFromRef(ref);
+    if (const auto* reference = dynamic_cast<const VorelGDI::CRefColour*>(colour.get())) {
+        const VorelGDI::CColour* denoted = reference->GetRefColour();
+        if (denoted && !dynamic_cast<const VorelGDI::CRefColour*>(denoted))
+            return std::unique_ptr<VorelGDI::CColour>(denoted->Clone());
+        return std::make_unique<VorelGDI::CRGBColour>(DWORD(0));
+    }
+    return colour;
 }
 
 std::unique_ptr<VorelGDI::CFill> COldDocuments::FillFromPattern(int pattern, std::int32_t ref, int shade)

@@ -209,7 +209,7 @@ void COldDocuments::SetUpScheme(const OldRecord& document)
     Kernel::CPtr<ColourScheme> scheme(new ColourScheme());
     scheme->SetName(document.Text(44, 264));
     auto set = [&](unsigned slot, std::int32_t ref) {
-        std::unique_ptr<VorelGDI::CColour> colour = ColourFromRef(ref);
+        std::unique_ptr<VorelGDI::CColour> colour = SchemeSlotColour(ref);
         scheme->SetColour(slot, colour.get());
     };
     for (unsigned slot = 0; slot < 5; ++slot)
@@ -256,7 +256,7 @@ void COldDocuments::SetSchemeColour(unsigned slot, std::int32_t ref)
     ColourScheme* scheme = m_document.GetColourScheme();
     if (!scheme)
         return;
-    std::unique_ptr<VorelGDI::CColour> colour = ColourFromRef(ref);
+    std::unique_ptr<VorelGDI::CColour> colour = SchemeSlotColour(ref);
     scheme->SetColour(slot, colour.get());
 }
 

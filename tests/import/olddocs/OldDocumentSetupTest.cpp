@@ -16,9 +16,11 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/files/VCFFSummaryInfo.h"
 #include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CRefColour.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/mfc/CException.h"
+#include "support/RoundTrip.h"
 #include "platform/story/atts/CIndexAtts.h"
 
 namespace {
@@ -407,3 +409,25 @@ TEST(OldDocumentSetup, DefaultAttributesFromTheAttributesRecord)
 }
 
 } // namespace
+
+// A scheme slot naming a scheme colour takes the colour it denotes when the
+// document is read: a scheme holding a reference to itself could never be
+// written (its colours would write the scheme again without end).
+TEST(OldDocumentSetup, ASchemeSlotNamingASchemeColourTakesItsPlainColour)
+{
+    DornelDoc document;
+    COldDocuments importer(document);
+    OldRecord record = OldRecords::Document();
+    for (int i = 0; i < 5; ++i)
+        record.SetInt32(584 + 4 * i, 0x000010 * (i + 1));
+    record.SetInt32(308, 0x02000000).SetInt32(312, 0x00FF00).SetInt32(316, 0x01000000);
+    importer.BeginDocument(record);
+    ColourScheme* scheme = document.GetColourScheme();
+    ASSERT_NE(scheme, nullptr);
+    for (unsigned slot = 0; slot < ColourScheme::kColourCount; ++slot)
+        if (const VorelGDI::CColour* colour = scheme->GetColour(slot))
+            EXPECT_FALSE(dynamic_cast<const VorelGDI::CRefColour*>(colour)) << slot;
+    const std::unique_ptr<ColourScheme> read(PropertyRoundTrip<ColourScheme>(*scheme, false));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetColour(7)->GetRGB(), scheme->GetColour(7)->GetRGB());
+}
