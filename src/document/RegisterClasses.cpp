@@ -79,6 +79,7 @@ void RegisterDocumentClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(DocSignature));
     CRuntimeClass::Register(RUNTIME_CLASS(PageNumberFormat));
     CRuntimeClass::Register(RUNTIME_CLASS(Chapter));
+    Chapter::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDataSource));
     CRuntimeClass::Register(RUNTIME_CLASS(AutoCorrectTable));
     CRuntimeClass::Register(RUNTIME_CLASS(DocAsset));

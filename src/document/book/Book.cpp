@@ -327,7 +327,8 @@ bool Book::SetProperties(IClassProperty* node)
                 continue;
             }
             auto* read = dynamic_cast<Chapter*>(object);
-            if (!read) {
+            // A chapter names its file.
+            if (!read || read->GetPath().IsEmpty()) {
                 item->DiscardObject(object);
                 complete = false;
                 continue;

@@ -17,6 +17,8 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"
+#include "model/AttributeRows.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -245,44 +247,79 @@ void Chapter::ResolveAgainst(const CString& folder)
     CheckModifiedExternally();
 }
 
+namespace {
+
+// The path as stored (relative to the book's folder when it can be); the
+// book refuses a chapter that names no file.
+struct StoredPathText : Attr::PlainValue<CString>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring())
+            Kernel::Props::WriteString(node, key, value);
+        else if (CString stored; Kernel::Props::ReadString(node, key, stored))
+            value = stored;
+        return true;
+    }
+    void Serialize(CArchive& ar, CString& value) const
+    {
+        if (ar.IsStoring())
+            ar << value;
+        else
+            ar >> value;
+    }
+    CString Other(const CString&, int seed) const { return Attr::OtherText(CString(u"chapter.dnd"), seed); }
+};
+
+// A time in whole seconds: 64 bits in the archive, decimal text in the
+// package.
+struct Seconds : Attr::PlainValue<qint64>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, qint64& value, const qint64&) const
+    {
+        if (ex.IsStoring())
+            WriteTime(ex.GetNode(), key, value);
+        else
+            ReadTime(ex.GetNode(), key, value);
+        return true;
+    }
+    void Serialize(CArchive& ar, qint64& value) const
+    {
+        LONGLONG stored = value;
+        if (ar.IsStoring()) {
+            ar << stored;
+            return;
+        }
+        ar >> stored;
+        value = stored;
+    }
+    qint64 Other(const qint64& def, int seed) const { return def + 1000 + seed; }
+};
+
+} // namespace
+
+const AttributeTable<Chapter>& Chapter::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = Chapter;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(Chapter), nullptr,
+        Accessor(&Self::StoredPath, &Self::SetPath, u"RelativePath", StoredPathText{}, CString(), Stored),
+        Field(&Self::m_ModifiedTime, u"ModifiedTime", Seconds{}, qint64(0), Stored),
+        Field(&Self::m_SynchronizedTime, u"SynchronizedTime", Seconds{}, qint64(0), Stored),
+        Field(&Self::m_bModifiedExternally, u"ModifiedExternally", Bool{}, false, Stored));
+    return table;
+}
+
 void Chapter::Serialize(CArchive& ar)
 {
     int schema = kSchema;
     VCFF::SerializeSchema(ar, schema);
-    if (ar.IsStoring()) {
-        ar << StoredPath();
-        ar << static_cast<LONGLONG>(m_ModifiedTime) << static_cast<LONGLONG>(m_SynchronizedTime);
-        VCFF::Serialize(ar, m_bModifiedExternally);
-        return;
-    }
-    CString stored;
-    LONGLONG modified = 0;
-    LONGLONG synchronised = 0;
-    bool external = false;
-    ar >> stored >> modified >> synchronised;
-    VCFF::Serialize(ar, external);
-    m_strPath = stored;
-    m_ModifiedTime = modified;
-    m_SynchronizedTime = synchronised;
-    m_bModifiedExternally = external;
+    Attributes::SerializeWhole(GetAttributeTable(), ar, *this);
 }
 
 bool Chapter::ExchangeProperties(PropertyExchange& ex)
 {
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        Kernel::Props::WriteString(node, u"RelativePath", StoredPath());
-        WriteTime(node, u"ModifiedTime", m_ModifiedTime);
-        WriteTime(node, u"SynchronizedTime", m_SynchronizedTime);
-        Kernel::Props::WriteBool(node, u"ModifiedExternally", m_bModifiedExternally, false);
-        return true;
-    }
-    CString stored;
-    if (!Kernel::Props::ReadString(node, u"RelativePath", stored) || stored.IsEmpty())
-        return false;
-    m_strPath = stored;
-    ReadTime(node, u"ModifiedTime", m_ModifiedTime);
-    ReadTime(node, u"SynchronizedTime", m_SynchronizedTime);
-    Kernel::Props::ReadBool(node, u"ModifiedExternally", m_bModifiedExternally, false);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -15,6 +15,8 @@ class PropertyExchange;
 // One site-document file of a book, with what the book needs of it: its
 // page count and page-number format, and when it was last changed and
 // synchronised.
+template <typename Owner> class AttributeTable;
+
 class Chapter : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(Chapter)
@@ -49,6 +51,8 @@ public:
     // A path read relative is taken against the book file's folder, then
     // the file's time is checked against the one recorded.
     void ResolveAgainst(const CString& folder);
+
+    static const AttributeTable<Chapter>& GetAttributeTable();
 
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
