@@ -4378,13 +4378,15 @@ void FilePreviewSeeds()
     Seed("file_preview", "storage.tsy", storage.ToBytes());
     VCFFStorage bare;
     bare.SetStreamData(CString(u"Contents"), QByteArray("no preview"));
-    Seed("file_preview", "bare.tsy", bare.ToBytes());
+    // A document without a preview, and a picture that is no document,
+    // show none.
+    RefusedSeed("file_preview", "bare.tsy", bare.ToBytes());
 
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
-    Seed("file_preview", "picture.png", png);
+    RefusedSeed("file_preview", "picture.png", png);
 }
 
 int main(int argc, char** argv)
