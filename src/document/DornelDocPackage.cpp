@@ -1410,6 +1410,11 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
         loaded.m_pThemeGraphics->SetDocument(&loaded);
     std::swap(m_pTableFormats, loaded.m_pTableFormats);
     std::swap(m_pColourTable, loaded.m_pColourTable);
+    // The palette tells its own document's views.
+    if (m_pColourTable)
+        m_pColourTable->SetDocument(this);
+    if (loaded.m_pColourTable)
+        loaded.m_pColourTable->SetDocument(&loaded);
     std::swap(m_pAssetManager, loaded.m_pAssetManager);
     std::swap(m_pTocAtts, loaded.m_pTocAtts);
     std::swap(m_pIndexAtts, loaded.m_pIndexAtts);

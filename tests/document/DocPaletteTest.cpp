@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "DocumentFileTestSupport.h"
+#include "support/TempDir.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
 #include "platform/gdi/colour/CRGBColour.h"
@@ -107,4 +108,24 @@ TEST(DocPalette, ChangesAreToldToTheirDocumentAsAsked)
     EXPECT_EQ(hints.Hints(), (std::vector<LONG>{19, 26, 26, 27, 23}));
     EXPECT_TRUE(otherHints.Hints().empty());
     EXPECT_THROW(palette.ReplaceAt(at + 5, sky, true), CInvalidArgException);
+}
+
+// A document opened from its file keeps a palette that tells that document,
+// not the one the file was read into on the way.
+TEST(DocPalette, AnOpenedDocumentsPaletteTellsThatDocument)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("site.tsy"));
+    {
+        DornelDoc saved;
+        ASSERT_TRUE(saved.OnSaveDocument(CString(path)));
+    }
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OnOpenDocument(CString(path)));
+    DocFillTableSolid& palette = *opened.GetColourTable();
+    EXPECT_EQ(palette.GetDocument(), &opened);
+    OpeningHintRecorder hints(opened);
+    ASSERT_TRUE(palette.AddColour(VorelGDI::CFillSolid(VorelGDI::CRGBColour(0x123456u, u"Opened")), true));
+    EXPECT_EQ(hints.Hints(), std::vector<LONG>{19});
 }
