@@ -54,7 +54,7 @@ run: build-release
 	./$(RELEASE)/src/tessary
 
 test: build-test
-	cd $(TEST) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(TEST) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 1200 -j $(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600), with its
 # corpus in build/fuzz/corpus/<target>; see fuzz/README.md.

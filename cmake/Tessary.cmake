@@ -190,7 +190,9 @@ function(tessary_test name)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   # User folders of the entry's own (the test main empties them first).
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment};TESSARY_TEST_HOME=${CMAKE_CURRENT_BINARY_DIR}/home/${name}")
+  # A binary that hangs fails after its time instead of holding the run.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment};TESSARY_TEST_HOME=${CMAKE_CURRENT_BINARY_DIR}/home/${name}"
+                       TIMEOUT 1200)
 endfunction()
 
 # Registers each TEST of the executable as a CTest entry of its own. ctest

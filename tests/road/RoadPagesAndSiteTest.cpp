@@ -461,7 +461,15 @@ void CalendarEventsStep(RoadProgram& program, const QString& window, const QImag
 // off the grid picks nothing: the single page again.
 void MultiPageStep(RoadProgram& program)
 {
+    // Whole pages first ("Full Page", one row above the zoom list's last):
+    // at a close zoom the corner of one page and of four look alike.
+    const QRect zoom = program.ButtonRect(34614);
+    ASSERT_FALSE(zoom.isEmpty()) << "the View bar shows the zoom box";
+    ASSERT_TRUE(program.Click(QPoint(zoom.right() - 6, zoom.center().y())));
+    program.Settle();
+    ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("End"), QStringLiteral("Up"), QStringLiteral("Return")}));
     const QImage page = SettledView(program);
+    Keep(page, QStringLiteral("12-multi-page-single"));
     const QRect button = program.ButtonRect(35449);
     ASSERT_FALSE(button.isEmpty()) << "the View bar shows Multi-page";
     ASSERT_TRUE(program.Click(button.center()));
