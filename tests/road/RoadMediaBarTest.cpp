@@ -1,7 +1,8 @@
 // The Media Bar on the road: shown in the studio's bottom field, a new
 // album made with New Album, a photo added to it through Add Image and the
 // real file dialog, its thumbnail in the strip; after quitting and starting
-// again the album and its photo are still there.
+// again the album and its photo are still there, and the frame's menu
+// hides and shows the bar.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -87,7 +88,23 @@ TEST(RoadMediaBar, AnAlbumMadeWithNewAlbumKeepsItsPhotoAcrossARestart)
     EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/XDG_DATA_HOME/tessary/albums/Harbour Trip.alb")))
         << "the album is written at exit";
     RunOnTheHomeAndExit(display, home, fixture, [&](RoadProgram& program) {
-        ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road")).isEmpty());
+        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        ASSERT_FALSE(window.isEmpty());
         EXPECT_GE(RedInStrip(program), 200) << "the next start shows the album and its photo";
+        // The frame's menu, from a right-click on the status bar: Studio
+        // Tabs > Media Bar hides the bar, and the same item shows it again.
+        const auto mediaBarItem = [&] {
+            const QRect frame = program.WindowRect(window);
+            if (frame.isEmpty() || !program.Click(QPoint(frame.center().x(), frame.bottom() - 6), 3))
+                return false;
+            return program.TypeAtFocus(QString(), {QStringLiteral("a"), QStringLiteral("d")});
+        };
+        ASSERT_TRUE(mediaBarItem());
+        program.Settle(500);
+        program.GrabView();
+        EXPECT_TRUE(program.ControlRect(31166, kBar).isEmpty()) << "the item hides the Media Bar\n"
+                                                                 << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(mediaBarItem());
+        EXPECT_GE(RedInStrip(program), 200) << "the item again shows it with its album";
     });
 }
