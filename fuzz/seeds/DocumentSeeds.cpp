@@ -3,6 +3,7 @@
 // site's pages and links, books and the open dialog's previews.
 
 #include "SeedFamilies.h"
+#include "SeedWriting.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -20,6 +21,8 @@
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "document/EmbeddedFonts.h"
+#include "document/book/Book.h"
+#include "document/book/Chapter.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "document/clipboard/ClipboardManager.h"
 #include "document/clipboard/NativeClipboardObjects.h"
@@ -39,6 +42,7 @@
 #include "model/SpreadArray.h"
 #include "model/Tree.h"
 #include "model/docmodel/DocModelFolding.h"
+#include "model/docmodel/DocModelMultiple.h"
 #include "model/docmodel/DocModelSingle.h"
 #include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/forms/NameValueList.h"
@@ -59,14 +63,14 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebPopupInfo.h"
 #include "model/webinfo/WebSiteDirectory.h"
-#include "platform/common/clipboard/COleDataSource.h"
-#include "platform/common/properties/VCClassProperty.h"
-#include "platform/common/properties/VCClassPropertySession.h"
-#include "platform/common/files/VCCompressionArchive.h"
 #include "platform/common/VCCryptoID.h"
-#include "platform/common/files/VCFFStorage.h"
+#include "platform/common/clipboard/COleDataSource.h"
+#include "platform/common/files/VCCompressionArchive.h"
 #include "platform/common/files/VCFFBitmapPreview.h"
 #include "platform/common/files/VCFFDocBase.h"
+#include "platform/common/files/VCFFStorage.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/properties/VCPropertyForkStore.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/VCSideStore.h"
@@ -80,8 +84,6 @@
 #include "platform/mfc/CMemFile.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
-#include "document/book/Book.h"
-#include "document/book/Chapter.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
@@ -112,8 +114,6 @@
 #include "web/navbars/options/ScriptNavBarOptionTextStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 #include "web/navbars/options/ScriptNavBarOptionUnderline.h"
-#include "model/docmodel/DocModelMultiple.h"
-#include "SeedWriting.h"
 
 void TreeSeeds()
 {

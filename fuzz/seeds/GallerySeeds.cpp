@@ -2,6 +2,7 @@
 // galleries, border-art gallery files and albums.
 
 #include "SeedFamilies.h"
+#include "SeedWriting.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -14,19 +15,21 @@
 #include <memory>
 #include <utility>
 
+#include "dialogs/object/DecorationGalleryFile.h"
 #include "document/DornelDoc.h"
+#include "document/designgallery/GalleryArchive.h"
+#include "document/designgallery/GalleryCategory.h"
+#include "document/designgallery/GalleryItem.h"
+#include "document/designgallery/LogoGalleryItem.h"
+#include "document/gallery/CacheFolder.h"
+#include "gallery/albums/CAlbum.h"
 #include "gallery/albums/CImageTagList.h"
+#include "gallery/caches/AlbumCache.h"
 #include "gallery/caches/GalleryCacheContainer.h"
 #include "gallery/caches/GalleryCacheRecord.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
 #include "gallery/objects/PhotoGalleryObject.h"
-#include "document/gallery/CacheFolder.h"
-#include "dialogs/object/DecorationGalleryFile.h"
-#include "document/designgallery/GalleryArchive.h"
-#include "document/designgallery/GalleryCategory.h"
-#include "document/designgallery/GalleryItem.h"
-#include "document/designgallery/LogoGalleryItem.h"
 #include "model/resources/ResourceManager.h"
 #include "model/shapes/DecorationObject.h"
 #include "model/shapes/PolyCurveObject.h"
@@ -36,11 +39,8 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyCurve.h"
-#include "settings/AppFillTables.h"
-#include "gallery/albums/CAlbum.h"
-#include "gallery/caches/AlbumCache.h"
 #include "platform/imagemeta/XmpMetaData.h"
-#include "SeedWriting.h"
+#include "settings/AppFillTables.h"
 
 // Photo galleries: a cache container with records of two tags and of none,
 // one record alone, caption formats with their tags, a player template.

@@ -3,14 +3,15 @@
 // drawables that hold pictures, scanned frames, metafiles, EPS and PDF.
 
 #include "SeedFamilies.h"
+#include "SeedWriting.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QColorSpace>
-#include <QtEndian>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <memory>
 #include <string>
@@ -34,8 +35,8 @@
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/ThreeDObject.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/common/files/VCFF.h"
 #include "platform/common/VCRegistry.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CExportCacheData.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
@@ -64,11 +65,10 @@
 #include "platform/raster/CSharpenParams.h"
 #include "platform/raster/CThresholdParams.h"
 #include "platform/threed/Parameters.h"
-#include "support/MetafileWriter.h"
 #include "support/ContentPdf.h"
 #include "support/HandWrittenPdf.h"
+#include "support/MetafileWriter.h"
 #include "support/PdfFiles.h"
-#include "SeedWriting.h"
 
 void PictureSeeds()
 {

@@ -4,11 +4,11 @@
 // refuses (more pages than a document holds, what it does not read yet).
 
 #include "SeedFamilies.h"
+#include "SeedWriting.h"
 
 #include <QByteArray>
 
 #include "targets/OldDocumentScript.h"
-#include "SeedWriting.h"
 
 namespace {
 

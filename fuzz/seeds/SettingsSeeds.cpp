@@ -4,11 +4,12 @@
 // tools' settings.
 
 #include "SeedFamilies.h"
+#include "SeedWriting.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QMainWindow>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 #include <cstdio>
@@ -52,7 +53,6 @@
 #include "ui/SymbolHistoryList.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/DockTabManager.h"
-#include "SeedWriting.h"
 
 void RegistrySeeds()
 {

@@ -3,6 +3,7 @@
 // line styles and fill thumbnails.
 
 #include "SeedFamilies.h"
+#include "SeedWriting.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -41,8 +42,8 @@
 #include "model/styles/ObjectStyle.h"
 #include "model/styles/ObjectStyleSheet.h"
 #include "model/webinfo/WebOutputFile.h"
-#include "platform/common/properties/VCClassProperty.h"
 #include "platform/common/VCCryptoID.h"
+#include "platform/common/properties/VCClassProperty.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
@@ -74,7 +75,6 @@
 #include "styles/CInstantEffect.h"
 #include "styles/CInstantEffectsTable.h"
 #include "support/ColourPairs.h"
-#include "SeedWriting.h"
 
 void InstantEffectsSeeds()
 {

@@ -3,6 +3,7 @@
 // data sources, and the user's table formats and calendar events.
 
 #include "SeedFamilies.h"
+#include "SeedWriting.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -15,8 +16,8 @@
 #include <vector>
 
 #include "document/DornelDoc.h"
-#include "import/ObjectFiles.h"
 #include "document/TableFormats.h"
+#include "import/ObjectFiles.h"
 #include "merge/CADOFilter.h"
 #include "merge/CADOMappedRecordset.h"
 #include "merge/CADOSort.h"
@@ -80,7 +81,6 @@
 #include "settings/SettingsArchive.h"
 #include "tables/CalendarEvent.h"
 #include "tables/CalendarEventManager.h"
-#include "SeedWriting.h"
 
 void StorySeeds()
 {
