@@ -128,7 +128,7 @@ void PageSetupDialog::BuildControls()
     {
         UINT id;
         const char* text;
-    } subs[] = {{IDC_SUB_KIND_0, "Bu&siness cards and labels"}, {IDC_SUB_KIND_1, "Label &sheets"}};
+    } subs[] = {{IDC_SUB_KIND_0, "B&usiness cards and labels"}, {IDC_SUB_KIND_1, "Label s&heets"}};
     for (int sub = 0; sub < 2; ++sub) {
         auto* radio = new QRadioButton(QString::fromLatin1(subs[sub].text), this);
         named(radio, subs[sub].id);
@@ -143,24 +143,29 @@ void PageSetupDialog::BuildControls()
     auto* grid = new QGridLayout;
     m_pBooklet = static_cast<QComboBox*>(named(new QComboBox(this), IDC_BOOKLET));
     m_pStartSide = static_cast<QComboBox*>(named(new QComboBox(this), IDC_START_SIDE));
-    grid->addWidget(new QLabel(QStringLiteral("&Booklet:"), this), 0, 0);
+    const auto caption = [this](const QString& text, QWidget* buddy) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(buddy);
+        return label;
+    };
+    grid->addWidget(caption(QStringLiteral("&Booklet:"), m_pBooklet), 0, 0);
     grid->addWidget(m_pBooklet, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Start &on:"), this), 1, 0);
+    grid->addWidget(caption(QStringLiteral("Start &on:"), m_pStartSide), 1, 0);
     grid->addWidget(m_pStartSide, 1, 1);
     m_pFacing = static_cast<QCheckBox*>(named(new QCheckBox(QStringLiteral("F&acing pages"), this), IDC_FACING));
     m_pDoubleMaster = static_cast<QCheckBox*>(
         named(new QCheckBox(QStringLiteral("&Double master pages"), this), IDC_DOUBLE_MASTER));
     m_pTemplateCheck = static_cast<QCheckBox*>(
-        named(new QCheckBox(QStringLiteral("Double-&sided"), this), IDC_TEMPLATE_CHECK));
+        named(new QCheckBox(QStringLiteral("Double-s&ided"), this), IDC_TEMPLATE_CHECK));
     grid->addWidget(m_pFacing, 2, 0, 1, 2);
     grid->addWidget(m_pDoubleMaster, 3, 0, 1, 2);
     grid->addWidget(m_pTemplateCheck, 4, 0, 1, 2);
-    const auto side = [this, grid, &named](int row, const char* label, UINT editId, UINT spinId, VUIUnitEdit*& edit,
-                                           VUIUnitSpin*& spin) {
+    const auto side = [this, grid, &named, &caption](int row, const char* label, UINT editId, UINT spinId,
+                                                     VUIUnitEdit*& edit, VUIUnitSpin*& spin) {
         edit = static_cast<VUIUnitEdit*>(named(new VUIUnitEdit(this), editId));
         spin = static_cast<VUIUnitSpin*>(named(new VUIUnitSpin(this), spinId));
         spin->SetBuddy(edit);
-        grid->addWidget(new QLabel(QString::fromLatin1(label), this), row, 0);
+        grid->addWidget(caption(QString::fromLatin1(label), edit), row, 0);
         auto* box = new QHBoxLayout;
         box->addWidget(edit);
         box->addWidget(spin);
@@ -179,7 +184,7 @@ void PageSetupDialog::BuildControls()
         });
     };
     side(5, "&Width:", IDC_WIDTH, IDC_WIDTH_SPIN, m_pWidth, m_pWidthSpin);
-    side(6, "&Height:", IDC_HEIGHT, IDC_HEIGHT_SPIN, m_pHeight, m_pHeightSpin);
+    side(6, "Hei&ght:", IDC_HEIGHT, IDC_HEIGHT_SPIN, m_pHeight, m_pHeightSpin);
     m_pOrientationGroup = new QButtonGroup(this);
     auto* portrait = new QRadioButton(QStringLiteral("&Portrait"), this);
     auto* landscape = new QRadioButton(QStringLiteral("La&ndscape"), this);
@@ -198,7 +203,7 @@ void PageSetupDialog::BuildControls()
     m_pCustomSize = static_cast<QPushButton*>(
         named(new QPushButton(QStringLiteral("&Custom Page Options..."), this), IDC_CUSTOM_SIZE));
     m_pPrinterSetup = static_cast<QPushButton*>(
-        named(new QPushButton(QStringLiteral("P&rinter Setup..."), this), IDC_PRINTER_SETUP));
+        named(new QPushButton(QStringLiteral("Printer S&etup..."), this), IDC_PRINTER_SETUP));
     right->addWidget(m_pCustomSize);
     right->addWidget(m_pPrinterSetup);
     QDialogButtonBox* buttons = MakeOkCancelButtons(*this);

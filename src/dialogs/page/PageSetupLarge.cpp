@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -40,7 +41,9 @@ PageSetupLarge::PageSetupLarge(const VCUnit& display, QWidget* parent) : VCResou
         spin->EnableUnits();
         row->addWidget(m_pEdits[i]);
         row->addWidget(spin);
-        form->addRow(QString::fromLatin1(rows[i].label), row);
+        auto* caption = new QLabel(QString::fromLatin1(rows[i].label), this);
+        caption->setBuddy(m_pEdits[i]);
+        form->addRow(caption, row);
         // The preview follows when an edit is left or a spin moves.
         connect(m_pEdits[i], &QLineEdit::editingFinished, this, [this] {
             if (ReadValues())
