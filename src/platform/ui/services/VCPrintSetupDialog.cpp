@@ -28,17 +28,8 @@ bool RunDesktopDialog(VCSystemPrinters::Printer& printer, CString& paperName, QW
     QPageSetupDialog dialog(&device, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const QPageLayout layout = device.pageLayout();
-    const QRectF full = layout.fullRect(QPageLayout::Point);
-    printer.paperWidth = full.width();
-    printer.paperHeight = full.height();
-    const QMarginsF minimum = layout.minimumMargins();
-    const double toPoints = QPageLayout::Point == layout.units() ? 1.0 : 72.0 / 25.4;
-    printer.margins[0] = minimum.left() * toPoints;
-    printer.margins[1] = minimum.top() * toPoints;
-    printer.margins[2] = minimum.right() * toPoints;
-    printer.margins[3] = minimum.bottom() * toPoints;
-    paperName = CString(layout.pageSize().name());
+    VCSystemPrinters::TakePageLayout(device.pageLayout(), printer);
+    paperName = CString(device.pageLayout().pageSize().name());
     return true;
 }
 
