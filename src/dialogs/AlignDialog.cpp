@@ -165,8 +165,8 @@ BOOL AlignDialog::OnInitDialog()
 
 void AlignDialog::UpdateSpacingControls()
 {
-    const bool vertical = m_Vertical.GetSelected() == FixedGap;
-    const bool horizontal = m_Horizontal.GetSelected() == FixedGap;
+    const bool vertical = m_Vertical.GetCurrentIndex() == FixedGap;
+    const bool horizontal = m_Horizontal.GetCurrentIndex() == FixedGap;
     m_pVerticalSpacing->setEnabled(vertical);
     m_pVerticalSpacingSpin->setEnabled(vertical);
     m_pHorizontalSpacing->setEnabled(horizontal);

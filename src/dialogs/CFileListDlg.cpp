@@ -68,6 +68,13 @@ CFileListDlg::CFileListDlg(QWidget* parent)
 
 BOOL CFileListDlg::OnInitDialog()
 {
+    // The list takes a change of size; the buttons and the address follow
+    // the bottom right corner.
+    RzInit(this, true);
+    RzAddControl(m_pList, 4352);
+    for (const UINT id : {UINT(IDC_ADD), UINT(IDC_REMOVE), UINT(IDC_EMAIL_LABEL), UINT(IDC_EMAIL),
+                          UINT(IDC_INCLUDE_GALLERY), UINT(IDOK), UINT(IDCANCEL)})
+        RzAddControl(findChild<QWidget*>(QString::number(id)), 17);
     const VCRegistry* registry = VCAppRegistry::User();
     m_strEmail = registry ? registry->GetString(kRegistrySection, kLastEmail) : CString();
     m_pEmail->setText(m_strEmail.ToQString());

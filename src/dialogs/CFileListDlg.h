@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/mfc/CString.h"
+#include "platform/ui/VUIResizeDlgUtils.h"
 #include "platform/ui/services/VCResourceDialog.h"
 
 class QCheckBox;
@@ -13,7 +14,7 @@ class QPushButton;
 // "Tech Support Upload": the files support asked for, the user's e-mail
 // address (the last one confirmed is offered again) and whether the
 // document's gallery files go too.
-class CFileListDlg : public VCResourceDialog
+class CFileListDlg : public VCResourceDialog, public VUIResizeDlgUtils
 {
     Q_OBJECT
 

@@ -11,6 +11,7 @@
 #include "dialogs/fields/InsertUserDetailsDlg.h"
 #include "dialogs/fields/InsertWebPageInfoDlg.h"
 #include "dialogs/hyperlink/TextHyperlinkDlg.h"
+#include "dialogs/page/PageSetupDialog.h"
 #include "dialogs/page/WebPageSetup.h"
 #include "dialogs/text/TextFormatDlg.h"
 #include "dialogs/text/TextStyleDlg.h"
@@ -42,6 +43,7 @@ void RegisterDialogsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(InsertWebPageInfoDlg));
     // The site's Page Setup command opens its dialog by name.
     CRuntimeClass::Register(RUNTIME_CLASS(WebPageSetup));
+    CRuntimeClass::Register(RUNTIME_CLASS(PageSetupDialog));
     // Sort, Export Text and Mark Index of the text commands, by name.
     CRuntimeClass::Register(RUNTIME_CLASS(WordListSortOptionsDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(TextExportDlg));

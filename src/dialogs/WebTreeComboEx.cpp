@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
@@ -23,6 +25,7 @@ void WebTreeComboEx::Fill(DornelDoc* document, int& rememberedCount, int& rememb
     clear();
     m_Spreads.clear();
     m_Nodes.clear();
+    m_PageIndexes.clear();
     const auto add = [this](const QString& text, Spread* spread) {
         addItem(text);
         m_Spreads.push_back(spread);
@@ -76,46 +79,68 @@ void WebTreeComboEx::Populate(DornelDoc* document)
     clear();
     m_Spreads.clear();
     m_Nodes.clear();
+    m_PageIndexes.clear();
     if (!document)
         return;
     bool fileNames = false;
     if (AppAttributesMgr* attributes = GetAppAttributes())
         attributes->Get(CString(u"Web UI Show Pages As Filenames"), fileNames);
+    // Each page's spread, name and first index, found in one walk: asked
+    // node by node, every lookup walks all the pages again.
+    std::vector<CString> names;
+    document->GetPageNames(names, false);
+    std::vector<Spread*> spreadOfPage;
+    std::unordered_map<const WebPageProperties*, int> firstPageOf;
+    for (int i = 0; i < document->GetSpreadCount(); ++i) {
+        Spread* spread = document->GetSpread(i);
+        for (int p = 0; spread && p < spread->GetPageCount(); ++p) {
+            firstPageOf.emplace(spread->GetPageProperties(), int(spreadOfPage.size()));
+            spreadOfPage.push_back(spread);
+        }
+    }
+    const auto nameOf = [&names](int page) {
+        return page >= 0 && page < int(names.size()) ? names[size_t(page)] : CString();
+    };
+    std::unordered_set<const Spread*> listed;
+    // The entries go in at once at the end.
+    QStringList texts;
     std::function<void(Tree*, int)> walk = [&](Tree* node, int depth) {
         for (; node; node = node->GetNextSibling()) {
             const QString indent(depth * 3, u' ');
             if (auto* page = dynamic_cast<WebSiteDocPage*>(node)) {
-                for (int i = 0; i < document->GetPageCount(); ++i)
-                    if (Spread* spread = document->GetSpreadOfPage(i);
-                        spread && spread->GetPageProperties() == page->GetPageProperties()) {
-                        const WebPageProperties* properties = page->GetPageProperties();
-                        // The document names a page that has no name of its own.
-                        addItem(indent + (fileNames ? properties->GetOutputPath() : document->GetPageName(i))
-                                             .ToQString());
-                        m_Spreads.push_back(spread);
-                        m_Nodes.push_back(node);
-                        break;
-                    }
+                const auto found = firstPageOf.find(page->GetPageProperties());
+                if (found != firstPageOf.end()) {
+                    const int index = found->second;
+                    const WebPageProperties* properties = page->GetPageProperties();
+                    // The document names a page that has no name of its own.
+                    texts << indent + (fileNames ? properties->GetOutputPath() : nameOf(index)).ToQString();
+                    m_Spreads.push_back(spreadOfPage[size_t(index)]);
+                    m_Nodes.push_back(node);
+                    m_PageIndexes.push_back(index);
+                    listed.insert(spreadOfPage[size_t(index)]);
+                }
             } else if (auto* html = dynamic_cast<WebTreeHtmlPage*>(node)) {
-                addItem(indent + (fileNames ? html->GetFileName() : html->GetTitle()).ToQString());
+                texts << indent + (fileNames ? html->GetFileName() : html->GetTitle()).ToQString();
                 m_Spreads.push_back(nullptr);
                 m_Nodes.push_back(node);
+                m_PageIndexes.push_back(-1);
             }
             walk(node->GetFirstChild(), depth + 1);
         }
     };
     walk(document->GetFirstSiteNode(), 0);
     // A page the site tree does not hold can still be linked to.
-    for (int i = 0; i < document->GetPageCount(); ++i) {
-        Spread* spread = document->GetSpreadOfPage(i);
-        if (!spread || std::find(m_Spreads.begin(), m_Spreads.end(), spread) != m_Spreads.end())
+    for (int i = 0; i < int(spreadOfPage.size()); ++i) {
+        Spread* spread = spreadOfPage[size_t(i)];
+        if (!listed.insert(spread).second)
             continue;
-        addItem((fileNames && spread->GetPageProperties() ? spread->GetPageProperties()->GetOutputPath()
-                                                          : document->GetPageName(i))
-                    .ToQString());
+        texts << (fileNames && spread->GetPageProperties() ? spread->GetPageProperties()->GetOutputPath() : nameOf(i))
+                     .ToQString();
         m_Spreads.push_back(spread);
         m_Nodes.push_back(nullptr);
+        m_PageIndexes.push_back(i);
     }
+    addItems(texts);
     setCurrentIndex(count() > 0 ? 0 : -1);
 }
 
@@ -150,6 +175,8 @@ int WebTreeComboEx::GetPageIndexOfEntry(int entry) const
     if (!m_pDocument || entry < 0 || entry >= int(m_Spreads.size()) || !m_Spreads[size_t(entry)] ||
         dynamic_cast<WebTreeHtmlPage*>(m_Nodes[size_t(entry)]))
         return -1;
+    if (entry < int(m_PageIndexes.size()) && m_PageIndexes[size_t(entry)] >= 0)
+        return m_PageIndexes[size_t(entry)];
     for (int i = 0; i < m_pDocument->GetPageCount(); ++i)
         if (m_pDocument->GetSpreadOfPage(i) == m_Spreads[size_t(entry)])
             return i;

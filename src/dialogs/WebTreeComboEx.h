@@ -53,4 +53,7 @@ private:
     std::vector<Spread*> m_Spreads;
     // The site-tree node of each entry (null for fixed entries).
     std::vector<Tree*> m_Nodes;
+    // The page index each entry of the site tree shows, as filled; -1 for
+    // none (Fill's entries are looked up when asked).
+    std::vector<int> m_PageIndexes;
 };

@@ -231,8 +231,8 @@ BOOL WrapSettingsDialog::OnInitDialog()
 
 void WrapSettingsDialog::LoadControls()
 {
-    m_pStyles->SetSelected(m_nStyle);
-    m_pSides->SetSelected(m_nSide);
+    m_pStyles->SetCurrentIndex(m_nStyle);
+    m_pSides->SetCurrentIndex(m_nSide);
     const int values[4] = {m_nLeft, m_nRight, m_nTop, m_nBottom};
     for (int i = 0; i < 4; ++i) {
         m_pEdits[i]->SetValue(values[i]);
@@ -244,10 +244,10 @@ void WrapSettingsDialog::LoadControls()
 
 bool WrapSettingsDialog::SaveControls()
 {
-    if (m_pStyles->GetSelected() >= 0)
-        m_nStyle = m_pStyles->GetSelected();
-    if (m_pSides->GetSelected() >= 0)
-        m_nSide = m_pSides->GetSelected();
+    if (m_pStyles->GetCurrentIndex() >= 0)
+        m_nStyle = m_pStyles->GetCurrentIndex();
+    if (m_pSides->GetCurrentIndex() >= 0)
+        m_nSide = m_pSides->GetCurrentIndex();
     m_bCropToOutline = m_pCrop->isChecked();
     int* members[4] = {&m_nLeft, &m_nRight, &m_nTop, &m_nBottom};
     int read[4] = {};

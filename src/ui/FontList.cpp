@@ -19,7 +19,7 @@ FontList& FontList::Embedded()
 void FontList::Enumerate()
 {
     for (const VCFont& font : VCInstalledFonts::GetAll())
-        if (!FindByFaceName(font.GetFaceName().Left(FontListItem::kMaxFaceName)))
+        if (!FindItemByFaceName(font.GetFaceName().Left(FontListItem::kMaxFaceName)))
             m_items.push_back(FontListItem::FromFaceName(font.GetFaceName()));
 }
 
@@ -33,7 +33,7 @@ bool FontList::SetEmbeddedFonts(const VCFontMap* map)
     return true;
 }
 
-const FontListItem* FontList::FindByFaceName(const CString& faceName) const
+const FontListItem* FontList::FindItemByFaceName(const CString& faceName) const
 {
     for (const FontListItem& item : m_items)
         if (item.GetFaceName() == faceName)
@@ -43,6 +43,6 @@ const FontListItem* FontList::FindByFaceName(const CString& faceName) const
 
 void FontList::Add(const FontListItem& item)
 {
-    if (!FindByFaceName(item.GetFaceName()))
+    if (!FindItemByFaceName(item.GetFaceName()))
         m_items.push_back(item);
 }

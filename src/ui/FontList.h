@@ -21,7 +21,7 @@ public:
     // the list was already empty.
     bool SetEmbeddedFonts(const VCFontMap* map);
     // The first item of that face name (case-sensitive), or null.
-    const FontListItem* FindByFaceName(const CString& faceName) const;
+    const FontListItem* FindItemByFaceName(const CString& faceName) const;
     // Appends unless the face is there already; the face cut as items cut it.
     void Add(const FontListItem& item);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -104,3 +106,21 @@ TEST_F(CFileListDlgTest, ThePasswordIsMaskedAndNeeded)
 }
 
 } // namespace
+
+// The list takes a change of size; the buttons and the address follow the
+// bottom right corner.
+TEST_F(CFileListDlgTest, TheListGrowsWithTheDialog)
+{
+    CFileListDlg dialog;
+    dialog.InitDialog();
+    EXPECT_EQ(dialog.RzGetAnchor(dialog.GetFileList()), 4352);
+    EXPECT_EQ(dialog.RzGetAnchor(dialog.GetAddButton()), 17);
+    dialog.resize(dialog.sizeHint());
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QSize list = dialog.GetFileList()->size();
+    dialog.resize(dialog.width() + 80, dialog.height() + 60);
+    QCoreApplication::processEvents();
+    EXPECT_GT(dialog.GetFileList()->width(), list.width());
+    EXPECT_GT(dialog.GetFileList()->height(), list.height());
+}

@@ -147,8 +147,8 @@ TEST(FontListTest, EmbeddedFontsAndFaceNames)
 
     FontList installed;
     installed.Enumerate();
-    ASSERT_NE(installed.FindByFaceName(CString(u"DejaVu Sans")), nullptr);
-    EXPECT_EQ(installed.FindByFaceName(CString(u"dejavu sans")), nullptr);
+    ASSERT_NE(installed.FindItemByFaceName(CString(u"DejaVu Sans")), nullptr);
+    EXPECT_EQ(installed.FindItemByFaceName(CString(u"dejavu sans")), nullptr);
     const int count = installed.GetCount();
     installed.Enumerate();
     EXPECT_EQ(installed.GetCount(), count) << "a family is listed once";

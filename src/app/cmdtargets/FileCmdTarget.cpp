@@ -528,7 +528,7 @@ void FileCmdTarget::OnPageSetup()
         std::unique_ptr<IPageSetupDlg> dialog(CreateDialogByName<IPageSetupDlg>("PageSetupDialog"));
         if (!dialog)
             return;
-        dialog->SetUp(*model);
+        dialog->SetUp(*document);
         if (!dialog->Run(GetMainFrame()))
             return;
         CmdTransaction transaction(document, CString());

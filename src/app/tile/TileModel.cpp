@@ -10,6 +10,7 @@
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
+#include "model/docmodel/PageInsertRules.h"
 #include "model/settings/Layout.h"
 #include "model/visitors/hittest/ConnectorHitTestPointVisitor.h"
 #include "model/visitors/hittest/HitTestPointVisitor.h"
@@ -283,7 +284,7 @@ void TileModel::GoNext()
     DornelDoc* document = GetDocument();
     DocModel* docModel = document ? document->GetDocModel() : nullptr;
     const bool masterMode = m_pEngine->GetTileMode() == TileEngine::ModeMaster;
-    if (!masterMode && !(docModel && docModel->CanChangePageCount()))
+    if (!masterMode && !(docModel && PageInsertRules::CanInsertPages(*docModel)))
         return;
     LeaveSpread();
     ITileView* view = m_pEngine->GetView();

@@ -3,7 +3,7 @@
 #include "commands/pages/PageSizeCmd.h"
 #include "model/settings/PageSize.h"
 
-class DocModel;
+class DornelDoc;
 class QWidget;
 
 // The page setup of a printed document ("PageSetupDialog"): orientation,
@@ -13,7 +13,8 @@ class IPageSetupDlg
 public:
     virtual ~IPageSetupDlg() = default;
 
-    virtual void SetUp(const DocModel& model) = 0;
+    // The document's model, page size and print settings.
+    virtual void SetUp(DornelDoc& document) = 0;
     // True for OK.
     virtual bool Run(QWidget* parent) = 0;
     virtual PageSize GetPageSize() const = 0;

@@ -81,7 +81,7 @@ void PageSizeCmd::Do()
     m_pOldPrint = print->Clone();
     if (IDocumentHost* host = IDocumentHost::Get(); host && host->IsWizardMode())
         if (CWinApp* app = CWinApp::Get())
-            m_bResizeObjects = app->DoMessageBox(u"Resize Objects?", MB_YESNO | MB_ICONQUESTION, 0) == IDYES;
+            m_bResizeObjects = app->DoMessageBox(u"Resize objects?", MB_YESNO | MB_ICONQUESTION, 0) == IDYES;
     const CSize before = model->GetPageDimensions();
     m_OldSpreadPages = SpreadPageRects();
     switch (m_nKind) {

@@ -163,7 +163,7 @@ void PictureFramePropertiesDlg::OnChoice(Group group, int index)
 void PictureFramePropertiesDlg::ShowChoices()
 {
     if (m_pFits)
-        m_pFits->SetSelected(m_nChoice[Fit]);
+        m_pFits->SetCurrentIndex(m_nChoice[Fit]);
     for (int group = 0; group < 2; ++group)
         for (int index = 0; index < 3; ++index)
             if (QRadioButton* radio = m_pRadios[group][index])

@@ -50,7 +50,11 @@ void GuidesGroupBox::paintEvent(QPaintEvent*)
     painter.drawRect(frame);
     QRect caption = metrics.boundingRect(m_strCaption);
     caption.moveTopLeft(QPoint(kCaptionLeft, 0));
-    painter.fillRect(caption.adjusted(-1, -1, 1, 1), colours.color(QPalette::Window));
+    // The caption stands on what the box stands on: the parent's
+    // background, themed as the parent paints it.
+    const QWidget* parent = parentWidget();
+    painter.fillRect(caption.adjusted(-1, -1, 1, 1), parent ? parent->palette().brush(parent->backgroundRole())
+                                                            : colours.brush(QPalette::Window));
     painter.setPen(colours.color(QPalette::WindowText));
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop, m_strCaption);
 }

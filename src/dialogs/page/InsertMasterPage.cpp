@@ -15,6 +15,7 @@
 #include "document/DornelDoc.h"
 #include "model/IDornelView.h"
 #include "model/docmodel/DocModel.h"
+#include "model/docmodel/PageInsertRules.h"
 #include "platform/common/VCUnit.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/units/VUIUnitEdit.h"
@@ -125,7 +126,7 @@ void InsertMasterPage::OnOK()
         return;
     const int count = document->GetMasterSpreadCount();
     const DocModel* model = document->GetDocModel();
-    const bool doubleMaster = model && model->IsDoubleMasterPage();
+    const bool doubleMaster = model && PageInsertRules::HasDoubleMasters(*model);
     const int source = m_pCopy->isChecked() ? m_pManager->FindPageIndex(CString(m_pMaster->currentText()), true) : -1;
     CmdTransaction transaction(document, CString());
     // The name shown is the one an unnamed master gets: stored, it would be shown twice.

@@ -13,6 +13,7 @@
 #include "document/DornelDoc.h"
 #include "model/IDornelView.h"
 #include "model/docmodel/DocModel.h"
+#include "model/docmodel/PageInsertRules.h"
 #include "platform/common/ResourceStrings.h"
 
 InsertPage::InsertPage(PageManager* sheet) : CPropertyPage(IDD), m_pManager(sheet)
@@ -74,7 +75,8 @@ BOOL InsertPage::OnInitDialog()
     }
     m_pCopySource->setEnabled(false);
     connect(m_pCopy, &QCheckBox::toggled, this, [this](bool on) { m_pCopySource->setEnabled(on); });
-    m_pCount->setText(QString::number(DefaultInsertCount));
+    const DocModel* shownModel = m_pManager->GetDocument() ? m_pManager->GetDocument()->GetDocModel() : nullptr;
+    m_pCount->setText(QString::number(shownModel ? PageInsertRules::GetDefaultInsertCount(*shownModel) : 0));
     m_pCount->setFocus();
     m_pCount->selectAll();
     return TRUE;

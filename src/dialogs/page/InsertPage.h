@@ -26,9 +26,6 @@ public:
         IDC_COUNT = 25973,
         IDC_COPY = 24569,
     };
-    // The page models here insert one page at a time unless told more.
-    static constexpr int DefaultInsertCount = 1;
-
     explicit InsertPage(PageManager* sheet);
 
     void OnOK() override;

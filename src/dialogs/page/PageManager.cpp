@@ -23,6 +23,20 @@ namespace {
 
 constexpr UINT kHelpContext = 1;
 
+// The names of the pages or masters, in index order, to put in at once: one
+// by one, a long list is laid out again for every entry.
+QStringList NameTexts(DornelDoc& document, bool master)
+{
+    std::vector<CString> names;
+    document.GetPageNames(names, master);
+    QStringList texts;
+    texts.reserve(int(names.size()));
+    for (const CString& name : names)
+        texts << name.ToQString();
+    return texts;
+}
+
+
 } // namespace
 
 PageManager::PageManager(int flags, CView* view, bool master, QWidget* parent)
@@ -79,12 +93,8 @@ INT_PTR PageManager::DoModal()
 void PageManager::FillPageNameCombo(QComboBox* combo, bool master) const
 {
     combo->clear();
-    if (DornelDoc* document = GetDocument()) {
-        std::vector<CString> names;
-        document->GetPageNames(names, master);
-        for (const CString& name : names)
-            combo->addItem(name.ToQString());
-    }
+    if (DornelDoc* document = GetDocument())
+        combo->addItems(NameTexts(*document, master));
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 
@@ -92,12 +102,8 @@ void PageManager::FillMasterChoiceCombo(QComboBox* combo) const
 {
     combo->clear();
     combo->addItem(LoadResString(IdsNone).ToQString());
-    if (DornelDoc* document = GetDocument()) {
-        std::vector<CString> names;
-        document->GetPageNames(names, true);
-        for (const CString& name : names)
-            combo->addItem(name.ToQString());
-    }
+    if (DornelDoc* document = GetDocument())
+        combo->addItems(NameTexts(*document, true));
 }
 
 void PageManager::FillPageComboEx(QComboBox* combo, bool master) const

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -78,7 +79,10 @@ void WebPageSetup::BuildControls()
         spin->SetBuddy(edit);
         row->addWidget(edit);
         row->addWidget(spin);
-        form->addRow(label, row);
+        // The label's key reaches the edit; without a buddy its "&" shows.
+        auto* caption = new QLabel(label, this);
+        caption->setBuddy(edit);
+        form->addRow(caption, row);
         connect(edit, &QLineEdit::textEdited, this, [this] { OnSideEdited(); });
         connect(spin, &VUIUnitSpin::stepped, this, [this] { OnSideEdited(); });
         connect(edit, &VUIUnitEdit::stepped, this, [this] { OnSideEdited(); });

@@ -16,6 +16,7 @@
 #include "model/Selection.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourceManager.h"
+#include "model/resources/ResourcePlacementChange.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/visitors/ResourceVisitor.h"
 #include "platform/common/ResourceStrings.h"
@@ -127,8 +128,9 @@ bool ResourceManPageMain::MakeOneLinked(ResourceLink& link, CmdTransaction& tran
     enum class Choice { Link, SaveAndLink, Cancel };
     Choice choice = Choice::Link;
     // The source file of an embedded picture is what a link would point at.
-    if (VCFileName::Exists(resource->GetFileName())) {
-        if (FileStamp(resource->GetFileName()) != resource->GetTimeStamp()) {
+    const ResourcePlacementChange::Source source = ResourcePlacementChange::GetSource(*resource);
+    if (source != ResourcePlacementChange::Source::Missing) {
+        if (source == ResourcePlacementChange::Source::Changed) {
             const int answer = MessageBoxService::ShowButtons(
                 IdsChangedSinceEmbedded, LoadResString(IdsChangedSinceEmbedded), MB_ICONQUESTION,
                 {IDYES, IDNO, IDCANCEL}, QString(), this);
@@ -167,14 +169,14 @@ bool ResourceManPageMain::MakeOneLinked(ResourceLink& link, CmdTransaction& tran
                                         MB_ICONWARNING | MB_OK, this);
         return false;
     }
-    Kernel::CPtr<VorelGDI::DocResource> clone(resource->Clone());
-    if (!clone->LinkFile(target, nullptr))
+    ResourceManager* resources = m_pDocument->GetResourceManager();
+    Kernel::CPtr<VorelGDI::DocResource> linked =
+        resources ? ResourcePlacementChange::MakeLinked(*resources, *resource, target) : nullptr;
+    if (!linked)
         return false;
-    if (ResourceManager* resources = m_pDocument->GetResourceManager())
-        resources->AddResource(clone.get());
     transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
-        new ResourceModifyCmd(*m_pDocument, *link.Object, resource, clone.get(), link.PlaceHolder)));
-    m_pVisitor->SetLinkResource(&link, clone.get());
+        new ResourceModifyCmd(*m_pDocument, *link.Object, resource, linked.get(), link.PlaceHolder)));
+    m_pVisitor->SetLinkResource(&link, linked.get());
     return true;
 }
 
@@ -216,13 +218,10 @@ void ResourceManPageMain::OnEmbed()
 {
     ForEachChosenInOneStep([this](ResourceLink& link, CmdTransaction& transaction) {
         VorelGDI::DocResource* resource = link.Resource;
-        if (resource && resource->ValidateLink(false)) {
-            Kernel::CPtr<VorelGDI::DocResource> clone(resource->Clone());
-            if (clone->EmbedFile(clone->GetFileName(), nullptr)) {
-                m_pDocument->GetResourceManager()->AddResource(clone.get());
-                ReplaceResource(&link, clone.get(), transaction);
-                return;
-            }
+        if (Kernel::CPtr<VorelGDI::DocResource> embedded =
+                resource ? ResourcePlacementChange::MakeEmbedded(*m_pDocument->GetResourceManager(), *resource) : nullptr) {
+            ReplaceResource(&link, embedded.get(), transaction);
+            return;
         }
         MessageBoxService::ShowText(IdsBreakLinkMissing, LoadResString(IdsBreakLinkMissing), MB_ICONWARNING | MB_OK,
                                     this);
@@ -236,19 +235,18 @@ void ResourceManPageMain::OnUpdate()
         VorelGDI::DocResource* resource = link.Resource;
         if (!resource)
             return;
-        if (!VCFileName::Exists(resource->GetFileName())) {
+        const ResourcePlacementChange::Source source = ResourcePlacementChange::GetSource(*resource);
+        if (source == ResourcePlacementChange::Source::Missing) {
             MessageBoxService::ShowText(IdsUpdateMissing, LoadResString(IdsUpdateMissing), MB_OK, this);
             return;
         }
-        if (FileStamp(resource->GetFileName()) == resource->GetTimeStamp() &&
+        if (source == ResourcePlacementChange::Source::Unchanged &&
             MessageBoxService::ShowText(IdsUpToDate, LoadResString(IdsUpToDate), MB_ICONQUESTION | MB_YESNO, this) !=
                 IDYES)
             return;
-        Kernel::CPtr<VorelGDI::DocResource> clone(resource->Clone());
-        if (clone->UpdateLinked(nullptr)) {
-            m_pDocument->GetResourceManager()->AddResource(clone.get());
-            ReplaceResource(&link, clone.get(), transaction);
-        }
+        if (Kernel::CPtr<VorelGDI::DocResource> fresh =
+                ResourcePlacementChange::MakeUpdated(*m_pDocument->GetResourceManager(), *resource))
+            ReplaceResource(&link, fresh.get(), transaction);
     });
     Recollect();
 }
@@ -403,15 +401,8 @@ void ResourceManPageMain::OnSizeLink()
             VorelGDI::CreateResizedClone(*bitmap, dialog.GetWidth(), dialog.GetHeight(), kResampleBest);
         if (!resized)
             return;
-        ResourceManager* resources = m_pDocument->GetResourceManager();
-        Kernel::CPtr<VorelGDI::BitmapResource> fresh(new VorelGDI::BitmapResource);
-        fresh->Attach(resized, true);
-        CString name;
-        int counter = 0;
-        const CString base = BaseName(VCFileName::GetFileTitle(resource->GetFileName()));
-        resources->MakeUniqueFileName(name, base.IsEmpty() ? CString(u"picture") : base, counter, CString(u"png"));
-        fresh->SetFileName(name);
-        resources->AddResource(fresh.get());
+        Kernel::CPtr<VorelGDI::BitmapResource> fresh =
+            ResourcePlacementChange::MakeResampled(*m_pDocument->GetResourceManager(), *resource, resized);
         ReplaceResource(link, fresh.get(), transaction);
     }
     RefillSelectedCells();

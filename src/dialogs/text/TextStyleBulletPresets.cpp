@@ -250,7 +250,7 @@ void TextStyleBulletPresets::OnPresetClicked(int index)
         const int answer = MessageBoxService::ShowText(IDS_STORE_PRESET, CString(WithNumber(IDS_STORE_PRESET, index)),
                                                        MB_YESNOCANCEL | MB_ICONQUESTION, this);
         if (answer == IDCANCEL) {
-            m_pRadios->SetSelected(m_nSelection);
+            m_pRadios->SetCurrentIndex(m_nSelection);
             return;
         }
         if (answer == IDYES) {
@@ -281,11 +281,11 @@ bool TextStyleBulletPresets::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonDblClick && m_pRadios)
         for (int i = 0; i < m_pRadios->GetCount(); ++i)
             if (watched == m_pRadios->GetButton(i)) {
-                if (m_pRadios->GetSelected() != i) {
-                    m_pRadios->SetSelected(i);
+                if (m_pRadios->GetCurrentIndex() != i) {
+                    m_pRadios->SetCurrentIndex(i);
                     OnPresetClicked(i);
                 }
-                if (m_pRadios->GetSelected() == i)
+                if (m_pRadios->GetCurrentIndex() == i)
                     GetDialog()->OnOK();
                 return true;
             }
@@ -297,10 +297,10 @@ void TextStyleBulletPresets::Exchange(bool save)
     if (!m_pRadios)
         return;
     if (save) {
-        m_nSelection = m_pRadios->GetSelected();
+        m_nSelection = m_pRadios->GetCurrentIndex();
         m_bRestart = m_pRestart->isChecked();
     } else {
-        m_pRadios->SetSelected(m_nSelection);
+        m_pRadios->SetCurrentIndex(m_nSelection);
         m_pRestart->setChecked(m_bRestart);
     }
     UpdateControls();

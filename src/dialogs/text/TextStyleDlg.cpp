@@ -200,10 +200,31 @@ bool TextStyleDlg::Run(QWidget* parent)
     return DoModal() == IDOK;
 }
 
+void TextStyleDlg::SetupResizing()
+{
+    // Once for the program's run: the palette reopens where it was closed.
+    static QRect s_Place;
+    RzInit(this, true);
+    const struct
+    {
+        UINT id;
+        int anchor;
+    } controls[] = {
+        {IDC_TREE, 4352},          {IDC_OPERATIONS, 16},       {IDC_OPERATIONS_LINE, 272},
+        {IDC_CREATE, 16},          {IDC_MODIFY, 16},           {IDC_REMOVE, 16},
+        {IDC_PARA_PREVIEW_LABEL, 1}, {IDC_PARA_PREVIEW, 16385}, {IDC_CHAR_PREVIEW_LABEL, 65},
+        {IDC_CHAR_PREVIEW, 16449}, {IDC_DESCRIPTION_LABEL, 129}, {IDC_DESCRIPTION, 16513},
+        {IDC_BOTTOM_LINE, 272},    {IDC_IMPORT, 16},           {IDS_BUTTON_HELP, 17},
+        {IDOK, 17},                {IDCANCEL, 17},
+    };
+    for (const auto& control : controls)
+        RzAddControl(findChild<QWidget*>(QString::number(control.id)), control.anchor);
+    RzRememberPositionStatic(this, s_Place);
+}
+
 BOOL TextStyleDlg::OnInitDialog()
 {
     setWindowTitle(DialogText(IDD));
-    setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     auto* body = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -253,7 +274,7 @@ BOOL TextStyleDlg::OnInitDialog()
     m_pCharPreview = new StoryPreviewChar(this);
     m_pCharPreview->setObjectName(QString::number(IDC_CHAR_PREVIEW));
     m_pCharPreview->setMinimumSize(160, 40);
-    right->addWidget(m_pCharPreview);
+    right->addWidget(m_pCharPreview, 1);
     auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), this);
     descriptionLabel->setObjectName(QString::number(IDC_DESCRIPTION_LABEL));
     right->addWidget(descriptionLabel);
@@ -261,7 +282,9 @@ BOOL TextStyleDlg::OnInitDialog()
     m_pDescription->setObjectName(QString::number(IDC_DESCRIPTION));
     m_pDescription->setReadOnly(true);
     right->addWidget(m_pDescription, 1);
-    body->addLayout(right, 1);
+    // The style tree takes a change of width; the column beside it keeps
+    // its width, its three views sharing a change of height.
+    body->addLayout(right, 0);
     layout->addLayout(body, 1);
     auto* bottomLine = new QFrame(this);
     bottomLine->setObjectName(QString::number(IDC_BOTTOM_LINE));
@@ -295,6 +318,7 @@ BOOL TextStyleDlg::OnInitDialog()
     connect(m_pApply, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(close, &QPushButton::clicked, this, [this] { OnCancel(); });
     connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this] { OnSelectionChanged(); });
+    SetupResizing();
     FillTree();
     m_pTree->setFocus();
     return TRUE;

@@ -8,6 +8,7 @@
 #include "platform/mfc/CObject.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CParaAttsDelta.h"
+#include "platform/ui/VUIResizeDlgUtils.h"
 #include "platform/ui/services/VCResourceDialog.h"
 
 class CmdTransaction;
@@ -29,7 +30,7 @@ class CStyleSheet;
 // trees of what they are based on, with the default text of the four
 // kinds of text object. Every change made while it is open is one undo
 // step, ended when it closes.
-class TextStyleDlg : public VCResourceDialog, public CObject, public ITextStyleDlg
+class TextStyleDlg : public VCResourceDialog, public CObject, public ITextStyleDlg, public VUIResizeDlgUtils
 {
     Q_OBJECT
     DECLARE_DYNCREATE(TextStyleDlg)
@@ -81,6 +82,10 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
+    // Which controls follow a change of the palette's size, and its place
+    // kept for the next opening.
+    void SetupResizing();
+
     enum ItemKind
     {
         DefaultGroup = 10,

@@ -162,7 +162,7 @@ bool TextStyleWebBulletOptionsPage::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonDblClick && m_pRadios)
         for (int i = 0; i < m_pRadios->GetCount(); ++i)
             if (watched == m_pRadios->GetButton(i)) {
-                m_pRadios->SetSelected(i);
+                m_pRadios->SetCurrentIndex(i);
                 Exchange(true);
                 GetDialog()->OnOK();
                 return true;
@@ -244,7 +244,7 @@ BOOL TextStyleWebBulletOptionsPage::OnSetActive()
 void TextStyleWebBulletOptionsPage::Exchange(bool save)
 {
     if (save) {
-        m_nType = std::max(m_pRadios->GetSelected(), 0);
+        m_nType = std::max(m_pRadios->GetCurrentIndex(), 0);
         m_bIndentText = m_pIndentText->isChecked();
         m_bRestart = m_pRestart->isChecked();
         m_nTint = m_pTintCombo->GetTint();
@@ -255,7 +255,7 @@ void TextStyleWebBulletOptionsPage::Exchange(bool save)
             m_nIndentBy = by;
         m_nIndentBy = std::max(m_nIndentBy, int(kMinimumIndent));
     } else {
-        m_pRadios->SetSelected(m_nType);
+        m_pRadios->SetCurrentIndex(m_nType);
         m_pIndentText->setChecked(m_bIndentText);
         m_pRestart->setChecked(m_bRestart);
         const QSignalBlocker quiet(m_pTintCombo);

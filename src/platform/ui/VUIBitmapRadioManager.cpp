@@ -63,7 +63,7 @@ QAbstractButton* VUIBitmapRadioManager::GetButton(int index) const
     return index >= 0 && index < GetCount() ? m_Buttons[index] : nullptr;
 }
 
-int VUIBitmapRadioManager::GetSelected() const
+int VUIBitmapRadioManager::GetCurrentIndex() const
 {
     for (int i = 0; i < GetCount(); ++i) {
         if (m_Buttons[i] && m_Buttons[i]->isChecked())
@@ -72,7 +72,7 @@ int VUIBitmapRadioManager::GetSelected() const
     return -1;
 }
 
-void VUIBitmapRadioManager::SetSelected(int index)
+void VUIBitmapRadioManager::SetCurrentIndex(int index)
 {
     if (QAbstractButton* button = GetButton(index)) {
         button->setChecked(true);
@@ -131,7 +131,7 @@ bool VUIBitmapRadioManager::eventFilter(QObject* watched, QEvent* event)
 void DDX_BitmapRadio(VUIBitmapRadioManager& manager, bool saveAndValidate, int& index)
 {
     if (saveAndValidate)
-        index = manager.GetSelected();
+        index = manager.GetCurrentIndex();
     else
-        manager.SetSelected(index);
+        manager.SetCurrentIndex(index);
 }

@@ -38,10 +38,10 @@ public:
     int GetCount() const { return static_cast<int>(m_Buttons.size()); }
     QAbstractButton* GetButton(int index) const;
     // The index chosen, -1 when none.
-    int GetSelected() const;
+    int GetCurrentIndex() const;
     // Chooses the button without telling the owner; an index outside the
     // group clears the choice.
-    void SetSelected(int index);
+    void SetCurrentIndex(int index);
 
     // Called with the index each time the user chooses a button.
     void SetOnSelect(std::function<void(int)> onSelect) { m_OnSelect = std::move(onSelect); }

@@ -380,8 +380,8 @@ TEST_F(ArrangeCmdTargetTest, AlignObjectsRunsTheDialogsChoices)
     ScriptedDialogs scripted;
     scripted.AnswerOK([](QWidget& window) {
         auto& dialog = dynamic_cast<AlignDialog&>(window);
-        EXPECT_EQ(dialog.GetVerticalChoices().GetSelected(), AlignDialog::None);
-        EXPECT_EQ(dialog.GetHorizontalChoices().GetSelected(), AlignDialog::None);
+        EXPECT_EQ(dialog.GetVerticalChoices().GetCurrentIndex(), AlignDialog::None);
+        EXPECT_EQ(dialog.GetHorizontalChoices().GetCurrentIndex(), AlignDialog::None);
         EXPECT_FALSE(dialog.GetVerticalSpacingEdit()->isEnabled());
         EXPECT_FALSE(dialog.GetHorizontalSpacingEdit()->isEnabled());
         // Several objects: relative to the selection.
@@ -511,7 +511,7 @@ TEST_F(ArrangeCmdTargetTest, WrapSettingsOpensTheDialogAndAppliesItInOneStep)
     ScriptedDialogs scripted;
     scripted.AnswerOK([](QWidget& window) {
         auto& dialog = dynamic_cast<WrapSettingsDialog&>(window);
-        EXPECT_EQ(dialog.GetStyles()->GetSelected(), WrapSettingsDialog::StyleSquare);
+        EXPECT_EQ(dialog.GetStyles()->GetCurrentIndex(), WrapSettingsDialog::StyleSquare);
         EXPECT_EQ(dialog.GetDistances(), CRect(100, 200, 300, 400));
         dialog.GetStyles()->GetButton(WrapSettingsDialog::StyleTight)->click();
         dialog.GetSides()->GetButton(WrapSettingsDialog::SideRight)->click();

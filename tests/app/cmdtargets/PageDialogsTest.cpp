@@ -565,3 +565,21 @@ TEST_F(PageDialogsTest, OptionsWithTheApplyBoxMakesTheSitesSetupTheDefaults)
         EXPECT_EQ(stored() == CRect(3000, 3000, 6000, 6000), row.taken) << row.answer << row.ticked;
     }
 }
+
+// The guides box's caption stands on its parent's background, not on the
+// box's own colours, where it breaks the frame.
+TEST(GuidesGroupBoxTest, TheCaptionIsClearedWithTheParentsBackground)
+{
+    QWidget parent;
+    QPalette parentColours = parent.palette();
+    parentColours.setColor(QPalette::Window, QColor(200, 40, 40));
+    parent.setPalette(parentColours);
+    auto* box = new GuidesGroupBox(QStringLiteral("ii"), &parent);
+    QPalette own = box->palette();
+    own.setColor(QPalette::Window, QColor(40, 40, 200));
+    box->setPalette(own);
+    box->resize(120, 80);
+    const QImage shown = box->grab().toImage();
+    // Just left of the caption's text, on the frame's top line.
+    EXPECT_EQ(shown.pixelColor(6, box->GetFrameTop()), QColor(200, 40, 40));
+}

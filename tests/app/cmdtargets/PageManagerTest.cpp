@@ -21,12 +21,17 @@
 #include "dialogs/page/DeletePage.h"
 #include "dialogs/page/GotoPage.h"
 #include "dialogs/page/InsertMasterPage.h"
+#include "dialogs/page/InsertPage.h"
 #include "dialogs/page/PageManager.h"
 #include "dialogs/page/SetMasterPage.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/docmodel/DocModelFolding.h"
 #include "model/docmodel/DocModelMultiple.h"
+#include "model/docmodel/DocModelSingle.h"
+#include "model/docmodel/DocModelSpecialFolding.h"
+#include "model/docmodel/PageInsertRules.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CCmdUI.h"
@@ -272,4 +277,57 @@ TEST_F(PageManagerTest, ATemplatePageDoubleClickedIsInsertedAtTheEnd)
     EXPECT_EQ(Undos(), 1);
     Document().GetCmdStack()->Undo();
     EXPECT_EQ(Document().GetSpreadCount(), pages);
+}
+
+// Which page models let the page manager insert pages, how many the insert
+// page proposes, and which have double masters.
+TEST(PageInsertRulesTest, EachModelSaysWhetherAndHowManyPagesGoIn)
+{
+    const auto multiple = [](bool facing, bool doubleMaster) {
+        auto model = std::make_unique<DocModelMultiple>();
+        model->SetFacing(facing);
+        model->SetDoubleMasterPage(doubleMaster);
+        return std::unique_ptr<DocModel>(std::move(model));
+    };
+    const struct
+    {
+        const char* name;
+        std::unique_ptr<DocModel> model;
+        bool canInsert;
+        int count;
+        bool doubleMasters;
+    } rows[] = {
+        {"base", std::make_unique<DocModel>(), false, 0, false},
+        {"single pages", std::make_unique<DocModelSingle>(), false, 1, false},
+        {"multiple", multiple(false, false), true, 1, false},
+        {"facing", multiple(true, false), true, 2, false},
+        {"facing, double masters", multiple(true, true), true, 2, true},
+        {"side fold book", std::make_unique<DocModelFolding>(0, true), true, 4, false},
+        {"top fold, one-sided", std::make_unique<DocModelFolding>(1, false), true, 2, false},
+        {"tent card", std::make_unique<DocModelFolding>(2, true), false, 4, false},
+        {"side fold card", std::make_unique<DocModelFolding>(5, true), false, 4, false},
+        {"Z fold", std::make_unique<DocModelSpecialFolding>(0), false, 6, false},
+        {"tri fold", std::make_unique<DocModelSpecialFolding>(3), false, 6, false},
+        {"quarter fold", std::make_unique<DocModelSpecialFolding>(4), false, 4, false},
+        {"menu fold", std::make_unique<DocModelSpecialFolding>(7), false, 8, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(PageInsertRules::CanInsertPages(*row.model), row.canInsert);
+        EXPECT_EQ(PageInsertRules::GetDefaultInsertCount(*row.model), row.count);
+        EXPECT_EQ(PageInsertRules::HasDoubleMasters(*row.model), row.doubleMasters);
+    }
+}
+
+// The insert page proposes the model's count: two for facing pages.
+TEST_F(PageManagerTest, InsertProposesTheModelsCount)
+{
+    Document().SetDocModel(std::make_unique<DocModelMultiple>());
+    Document().GetDocModel()->CreateDefaultSpreads();
+    Document().GetDocModel()->SetFacing(true);
+    Run(PageManager::ShowInsertPage, false, IDCANCEL, [](PageManager& sheet) {
+        auto* insert = Active<InsertPage>(sheet);
+        ASSERT_NE(insert, nullptr);
+        EXPECT_EQ(insert->findChild<QLineEdit*>(QStringLiteral("25973"))->text(), QStringLiteral("2"));
+    });
 }

@@ -55,7 +55,7 @@ class ScriptedPageSetupDialog : public CObject, public IPageSetupDlg
 {
     DECLARE_DYNCREATE(ScriptedPageSetupDialog)
 public:
-    void SetUp(const DocModel&) override {}
+    void SetUp(DornelDoc&) override {}
     bool Run(QWidget*) override
     {
         ++g_setup.runs;

@@ -11,7 +11,9 @@
 #include "app/CMainFrame.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
+#include "dialogs/page/WebPageSetup.h"
 #include "document/DornelDoc.h"
+#include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
@@ -23,6 +25,8 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/units/VUIUnitEdit.h"
 
 namespace {
 
@@ -207,4 +211,40 @@ TEST(WizardDocument, ClosingTheWindowOnTheSubDocumentClosesTheSite)
     QCoreApplication::processEvents();
     EXPECT_EQ(program.Child(), nullptr);
     EXPECT_EQ(program.App().GetMainFrame()->GetChildFrames().size(), 0u);
+}
+
+// In design-template authoring, a new size for every page asks "Resize
+// objects?": Yes scales the objects with the pages, No leaves them.
+TEST(WizardDocument, PageSetupAsksWhetherTheObjectsFollowTheNewSize)
+{
+    for (const int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
+        WizardProgram program(true);
+        ASSERT_TRUE(program.IsStarted());
+        DornelDoc* document = program.Shown();
+        ASSERT_NE(document, nullptr);
+        ASSERT_NE(document->GetDocMode(), 0) << "a site's page setup";
+        AddSquare(*document, 0);
+        const auto square = [document] {
+            Spread* spread = document->GetDocModel()->GetSpreadOfPage(0, false);
+            return static_cast<DrawObject*>(spread->GetNextLayer()->GetFirstChild())->GetWorldBBox();
+        };
+        const CRect before = square();
+        const CSize pageBefore = document->GetDocModel()->GetPageDimensions();
+        program.Boxes().Answer(answer);
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([pageBefore](QWidget& window) {
+            auto& setup = dynamic_cast<WebPageSetup&>(window);
+            // Half as wide again.
+            setup.GetWidthEdit()->SetValue(pageBefore.cx * 3 / 2);
+        });
+        ASSERT_TRUE(program.Run(57605));
+        ASSERT_EQ(program.Boxes().GetShown().size(), 1u);
+        EXPECT_EQ(program.Boxes().GetShown()[0].text.ToQString(), QStringLiteral("Resize objects?"));
+        EXPECT_EQ(document->GetDocModel()->GetPageDimensions().cx, pageBefore.cx * 3 / 2);
+        if (answer == IDYES)
+            EXPECT_NEAR(square().Width(), before.Width() * 3 / 2, 2);
+        else
+            EXPECT_EQ(square(), before);
+    }
 }

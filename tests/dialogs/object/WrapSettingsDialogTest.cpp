@@ -68,7 +68,7 @@ TEST(WrapSettingsDialog, TheStyleDecidesWhatCanBeEdited)
         EXPECT_EQ(dialog.GetDistanceEdit(1)->isEnabled(), c.beside);
         EXPECT_EQ(dialog.GetDistanceEdit(2)->isEnabled(), c.across);
         EXPECT_EQ(dialog.GetDistanceEdit(3)->isEnabled(), c.across);
-        EXPECT_EQ(dialog.GetStyles()->GetSelected(), WrapSettingsDialog::StyleIndexOf(c.style));
+        EXPECT_EQ(dialog.GetStyles()->GetCurrentIndex(), WrapSettingsDialog::StyleIndexOf(c.style));
     }
 }
 
@@ -95,7 +95,7 @@ TEST(WrapSettingsDialog, TopAndBottomKeepsTheSideDistances)
     again.LoadFrom(result, false);
     again.InitDialog();
     again.show();
-    EXPECT_EQ(again.GetSides()->GetSelected(), -1);
+    EXPECT_EQ(again.GetSides()->GetCurrentIndex(), -1);
     Choose(again.GetStyles(), WrapSettingsDialog::StyleSquare);
     ASSERT_TRUE(again.SaveControls());
     EXPECT_EQ(again.GetResult().GetWrapToSide(), Story::WrapToSide::Both);

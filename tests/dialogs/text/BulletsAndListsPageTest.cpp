@@ -202,7 +202,7 @@ TEST_F(BulletsAndListsPageTest, OpensOnTheKindAndViewThatShowTheList)
                     auto* presets = Current<TextStyleBulletPresets>(d);
                     ASSERT_NE(presets, nullptr);
                     EXPECT_EQ(presets->GetSelection(), c.selection);
-                    EXPECT_EQ(presets->GetRadios()->GetSelected(), c.selection);
+                    EXPECT_EQ(presets->GetRadios()->GetCurrentIndex(), c.selection);
                 }
             },
             dialog, holder, IDCANCEL);
@@ -282,7 +282,7 @@ TEST_F(BulletsAndListsPageTest, StoringTheParagraphsListInAPreset)
             thumbnailsBefore = presets->GetButton(4)->GetRenderCount();
             presets->GetRadios()->GetButton(4)->click();
             EXPECT_EQ(presets->GetSelection(), c.selection);
-            EXPECT_EQ(presets->GetRadios()->GetSelected(), c.selection);
+            EXPECT_EQ(presets->GetRadios()->GetCurrentIndex(), c.selection);
             auto* reset = presets->findChild<QPushButton*>(QStringLiteral("26392"));
             EXPECT_EQ(reset->isEnabled(), c.stored);
             presets->GetButton(4)->grab();

@@ -1115,7 +1115,7 @@ TEST_F(TextFormatDialogTest, WebBulletsPageOpensAndWritesTheWebKinds)
             auto* page = PageOf<TextStyleWebBulletOptionsPage>(dialog, 20588);
             ASSERT_NE(page, nullptr);
             ASSERT_EQ(dialog.GetShownPage(), page);
-            EXPECT_EQ(page->GetRadios()->GetSelected(), c.shown);
+            EXPECT_EQ(page->GetRadios()->GetCurrentIndex(), c.shown);
             if (c.act)
                 c.act(*page, window);
         });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <QLineEdit>
@@ -582,4 +583,47 @@ TEST_F(TextStylePaletteTest, PreviewsShowTheSelectedStyle)
     palette.GetTree()->setCurrentItem(palette.GetTree()->topLevelItem(1));
     EXPECT_FALSE(para->isVisibleTo(&palette));
     EXPECT_FALSE(chars->isVisibleTo(&palette));
+}
+
+// Widened, the palette gives the width to the style tree and the column
+// beside it keeps its own; made taller, the three views of that column
+// share the height. Closed and opened again, it takes its last place.
+TEST_F(TextStylePaletteTest, ResizingWidensTheTreeAndSharesTheHeightInThirds)
+{
+    const auto views = [](TextStyleDlg& palette) {
+        std::vector<QWidget*> shown;
+        for (const UINT id : {UINT(TextStyleDlg::IDC_PARA_PREVIEW), UINT(TextStyleDlg::IDC_CHAR_PREVIEW),
+                              UINT(TextStyleDlg::IDC_DESCRIPTION)})
+            shown.push_back(palette.findChild<QWidget*>(QString::number(id)));
+        return shown;
+    };
+    QRect closedAt;
+    {
+        TextStyleDlg palette(&Doc(), nullptr);
+        palette.InitDialog();
+        EXPECT_EQ(palette.RzGetAnchor(palette.findChild<QWidget*>(QStringLiteral("27043"))), 4352);
+        EXPECT_EQ(palette.RzGetAnchor(palette.findChild<QWidget*>(QStringLiteral("24366"))), 16449);
+        palette.resize(palette.sizeHint());
+        palette.show();
+        QCoreApplication::processEvents();
+        QWidget* tree = palette.findChild<QWidget*>(QStringLiteral("27043"));
+        const int treeWidth = tree->width();
+        const std::vector<QWidget*> column = views(palette);
+        const int columnWidth = column[0]->width();
+        std::vector<int> heights;
+        for (QWidget* view : column)
+            heights.push_back(view->height());
+        palette.resize(palette.width() + 120, palette.height() + 90);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tree->width(), treeWidth + 120) << "the tree takes the new width";
+        EXPECT_EQ(column[0]->width(), columnWidth) << "the column keeps its width";
+        for (std::size_t i = 0; i < column.size(); ++i)
+            EXPECT_NEAR(column[i]->height() - heights[i], 30, 2) << "view " << i << " grows by a third";
+        palette.move(40, 50);
+        closedAt = palette.geometry();
+        palette.hide();
+    }
+    TextStyleDlg again(&Doc(), nullptr);
+    again.InitDialog();
+    EXPECT_EQ(again.geometry(), closedAt);
 }

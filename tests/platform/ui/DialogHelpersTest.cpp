@@ -98,7 +98,7 @@ TEST(VUIBitmapRadioManager, ChoosingByClickKeysAndExchange)
     QToolButton* script = manager.CreateButton(&page, QRect(120, 0, 60, 50), 27440, 15117, QString());
     EXPECT_EQ(none->objectName(), QStringLiteral("27441"));
     EXPECT_EQ(none->geometry(), QRect(0, 0, 60, 50));
-    EXPECT_EQ(manager.GetSelected(), -1);
+    EXPECT_EQ(manager.GetCurrentIndex(), -1);
 
     int index = 2;
     DDX_BitmapRadio(manager, false, index);
@@ -106,7 +106,7 @@ TEST(VUIBitmapRadioManager, ChoosingByClickKeysAndExchange)
     EXPECT_TRUE(told.empty());
 
     none->click();
-    EXPECT_EQ(manager.GetSelected(), 0);
+    EXPECT_EQ(manager.GetCurrentIndex(), 0);
     EXPECT_FALSE(script->isChecked());
     DDX_BitmapRadio(manager, true, index);
     EXPECT_EQ(index, 0);
@@ -114,11 +114,11 @@ TEST(VUIBitmapRadioManager, ChoosingByClickKeysAndExchange)
     // The arrows move the choice, past a disabled button and round the end.
     manager.GetButton(1)->setEnabled(false);
     PressKey(none, Qt::Key_Right);
-    EXPECT_EQ(manager.GetSelected(), 2);
+    EXPECT_EQ(manager.GetCurrentIndex(), 2);
     PressKey(script, Qt::Key_Right);
-    EXPECT_EQ(manager.GetSelected(), 0);
+    EXPECT_EQ(manager.GetCurrentIndex(), 0);
     EXPECT_EQ(told, (std::vector<int>{0, 2, 0}));
 
-    manager.SetSelected(-1);
-    EXPECT_EQ(manager.GetSelected(), -1);
+    manager.SetCurrentIndex(-1);
+    EXPECT_EQ(manager.GetCurrentIndex(), -1);
 }

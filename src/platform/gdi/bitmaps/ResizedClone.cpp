@@ -22,4 +22,18 @@ Kernel::CPtr<CBitmap> CreateResizedClone(const CBitmap& bitmap, int width, int h
     return Kernel::CPtr<CBitmap>(made);
 }
 
+Kernel::CPtr<CBitmap> CreateResizedClone(const CBitmap& bitmap, int width, int height,
+                                         const IBitmapResampler& resampler, const ResampleRun& run)
+{
+    const auto* own = dynamic_cast<const CLtBitmap*>(&bitmap);
+    if (!own || !own->IsValid() || width < 1 || height < 1 || !run)
+        return nullptr;
+    QImage result(width, height, own->IsTransparent() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (!run(resampler, own->GetImage(), result))
+        return nullptr;
+    auto* made = new CLtBitmap(result, own->GetBitsPerPixel());
+    made->SetResolution(own->GetXResolution(), own->GetYResolution());
+    return Kernel::CPtr<CBitmap>(made);
+}
+
 } // namespace VorelGDI

@@ -35,7 +35,15 @@ std::optional<VCSystemPrinters::Printer> DesktopPrinter()
     // The paper the printer is set for and the margins its device cannot
     // print on.
     QPrinter device(info, QPrinter::HighResolution);
-    const QPageLayout layout = device.pageLayout();
+    VCSystemPrinters::TakePageLayout(device.pageLayout(), printer);
+    printer.monochrome = info.defaultColorMode() == QPrinter::GrayScale;
+    return printer;
+}
+
+} // namespace
+
+void VCSystemPrinters::TakePageLayout(const QPageLayout& layout, Printer& printer)
+{
     const QRectF full = layout.fullRect(QPageLayout::Point);
     printer.paperWidth = full.width();
     printer.paperHeight = full.height();
@@ -45,11 +53,7 @@ std::optional<VCSystemPrinters::Printer> DesktopPrinter()
     printer.margins[1] = minimum.top() * toPoints;
     printer.margins[2] = minimum.right() * toPoints;
     printer.margins[3] = minimum.bottom() * toPoints;
-    printer.monochrome = info.defaultColorMode() == QPrinter::GrayScale;
-    return printer;
 }
-
-} // namespace
 
 CSize VCSystemPrinters::Paper::GetPaperSizeGenuine(double unitsPerInch) const
 {

@@ -8,6 +8,7 @@
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CString.h"
 
+class QPageLayout;
 class VCPrinter;
 
 // The printers the desktop offers: the current (default) printer, the
@@ -55,6 +56,10 @@ public:
     // Where the printers come from: the desktop's printing system, unless a
     // test gives its own (an empty source puts the desktop's back).
     static void SetSource(Source source);
+
+    // The paper of a device's page layout and the margins it cannot print
+    // on, in points, into the printer.
+    static void TakePageLayout(const QPageLayout& layout, Printer& printer);
 
     static constexpr int kLastStandardPaper = 118;
 };

@@ -301,7 +301,7 @@ BOOL WebFormActionDlg::OnInitDialog()
         m_pRedirectLink->GetDescription(description, nullptr, false);
         m_pRedirect->setText(description.ToQString());
     }
-    m_Types.SetSelected(static_cast<int>(m_SubmitType));
+    m_Types.SetCurrentIndex(static_cast<int>(m_SubmitType));
     UpdateControls();
     return TRUE;
 }
@@ -406,7 +406,7 @@ void WebFormActionDlg::ChooseType(WebFormSubmitType type)
             m_pEncoding->setCurrentIndex(kTextPlainEncoding);
         }
     }
-    m_Types.SetSelected(static_cast<int>(type));
+    m_Types.SetCurrentIndex(static_cast<int>(type));
     UpdateControls();
 }
 

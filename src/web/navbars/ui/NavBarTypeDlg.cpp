@@ -87,7 +87,7 @@ BOOL NavBarTypeDlg::OnInitDialog()
         types->addWidget(button, i / 7, i % 7);
     }
     if (m_nType >= 0 && m_nType < int(kTypeCount))
-        m_pTypes->SetSelected(m_nType);
+        m_pTypes->SetCurrentIndex(m_nType);
     m_pTypes->SetOnSelect([this](int index) { OnTypeClicked(index); });
     main->addLayout(types);
 

@@ -231,7 +231,7 @@ void ScriptNavBarNavTreePage::ReadControls()
 {
     if (!m_pExisting)
         return;
-    if (const int selected = m_pKinds->GetSelected(); selected >= 0)
+    if (const int selected = m_pKinds->GetCurrentIndex(); selected >= 0)
         m_nKindIndex = selected;
     m_nTreeChoice = m_pExisting->isChecked() ? ExistingTree : NewTree;
 }
@@ -312,7 +312,7 @@ void ScriptNavBarNavTreePage::LoadFromBar()
     (custom ? m_pCustom : m_pSite)->setChecked(true);
     if (!custom)
         m_nKindIndex = GetKindIndex(bar->GetFactoryType());
-    m_pKinds->SetSelected(m_nKindIndex);
+    m_pKinds->SetCurrentIndex(m_nKindIndex);
     m_pTarget->SetTarget(bar->GetTarget());
     GetCheck(IDC_INCLUDE_CHILDREN)->setChecked(bar->GetIncludeChildren());
     GetCheck(IDC_INCLUDE_HOME)->setChecked(bar->GetIncludeHome());

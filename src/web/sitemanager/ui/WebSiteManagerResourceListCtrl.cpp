@@ -18,6 +18,8 @@
 #include "model/BackgroundWorkHold.h"
 #include "model/IDornelView.h"
 #include "model/resources/ResourceManager.h"
+#include "model/resources/ResourcePlacementChange.h"
+#include "platform/gdi/bitmaps/ResizedClone.h"
 #include "model/webinfo/IWebEditHost.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "platform/common/ResourceStrings.h"
@@ -634,18 +636,8 @@ void WebSiteManagerResourceListCtrl::Resample(int row)
                 ResampleBitmap(*bitmap, dialog.GetScaleX(), dialog.GetScaleY(), dialog.GetMethod(), progress);
             if (!result)
                 continue;
-            Kernel::CPtr<VorelGDI::BitmapResource> fresh(new VorelGDI::BitmapResource);
-            fresh->Attach(result, true);
-            // Named after the old file in its folder; the pixels are kept as
-            // PNG, and so is the name's extension.
-            CString name;
-            int counter = 0;
-            const CString base =
-                VCFileName::GetFolder(fileName) + CString(QFileInfo(fileName.ToQString()).completeBaseName());
-            resources->MakeUniqueFileName(name, base.IsEmpty() ? CString(u"picture") : base, counter,
-                                          CString(u"png"));
-            fresh->SetFileName(name);
-            resources->AddResource(fresh.get());
+            Kernel::CPtr<VorelGDI::BitmapResource> fresh =
+                ResourcePlacementChange::MakeResampled(*resources, *bitmap, result);
             Count(bitmap, -1);
             item->Replace(transaction, fresh.get(), visitor);
             Count(fresh.get(), 1);
@@ -705,13 +697,11 @@ WebSiteManagerResourceListCtrl::ResampleBitmap(VorelGDI::BitmapResource& bitmap,
         CResampler::Create(filter, &radius, CResampler::AlphaPremultiplied, CResampler::EdgeClamp, nullptr);
     if (!resampler)
         return nullptr;
-    QImage result(width, height,
-                  source->IsTransparent() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (!progress.Resample(*resampler, pixels, result))
-        return nullptr;
-    auto* made = new VorelGDI::CLtBitmap(result, source->GetBitsPerPixel());
-    made->SetResolution(source->GetXResolution(), source->GetYResolution());
-    return Kernel::CPtr<VorelGDI::CBitmap>(made);
+    return VorelGDI::CreateResizedClone(
+        *source, width, height, *resampler,
+        [&progress](const VorelGDI::IBitmapResampler& filter, const QImage& from, QImage& to) {
+            return progress.Resample(filter, from, to);
+        });
 }
 
 void WebSiteManagerResourceListCtrl::ApplyChanges(CmdTransaction&)
@@ -803,15 +793,12 @@ bool WebSiteManagerResourceListCtrl::SetPlacement(int row, bool embed, CmdTransa
             MessageBoxService::ShowText(0, text, MB_ICONWARNING | MB_OK, this);
             return false;
         }
-        replacement =
-            resources->FindOrImportResource(resource->GetFileName(), true, resource->GetRuntimeClass());
+        replacement = ResourcePlacementChange::MakeEmbedded(*resources, *resource);
     } else {
         replacement = MakeLinked(*item);
     }
     if (!replacement)
         return false;
-    replacement->SetEmbedding(embed);
-    resources->AddResource(replacement.get());
     WebResourceUpdateVisitor visitor(GetDocument());
     Count(resource, -1);
     item->Replace(transaction, replacement.get(), visitor);
@@ -827,7 +814,8 @@ Kernel::CPtr<VorelGDI::DocResource> WebSiteManagerResourceListCtrl::MakeLinked(W
     if (!resource || !resources)
         return nullptr;
     CString fileName = resource->GetFileName();
-    if (VCFileName::GetFolder(fileName).IsEmpty() || !VCFileName::Exists(fileName)) {
+    const ResourcePlacementChange::Source source = ResourcePlacementChange::GetSource(*resource);
+    if (source == ResourcePlacementChange::Source::Missing) {
         CString text;
         text.Format(
             u"%s\r\nThe original file is missing. Would you like to save the embedded file data and link "
@@ -837,32 +825,24 @@ Kernel::CPtr<VorelGDI::DocResource> WebSiteManagerResourceListCtrl::MakeLinked(W
             return nullptr;
         if (!SaveResourceAs(item, fileName))
             return nullptr;
-    } else {
-        qint64 time = 0;
-        VCFileName::GetModificationTime(fileName, time);
-        if (time != resource->GetTimeStamp()) {
-            enum
-            {
-                Link = IDYES,
-                SaveAndLink = IDNO,
-            };
-            const CString text(
-                u"The source file for the resource appears to have been changed since the resource "
-                u"was embedded.\nWould you like to link to the changed source file, save the currently "
-                u"embedded resource and link to it, or cancel?");
-            const int answer = MessageBoxService::ShowButtons(0, text, MB_ICONQUESTION,
-                                                              {Link, SaveAndLink, IDCANCEL}, QString(), this);
-            if (answer == IDCANCEL)
-                return nullptr;
-            if (answer == SaveAndLink && !SaveResourceAs(item, fileName))
-                return nullptr;
-        }
+    } else if (source == ResourcePlacementChange::Source::Changed) {
+        enum
+        {
+            Link = IDYES,
+            SaveAndLink = IDNO,
+        };
+        const CString text(
+            u"The source file for the resource appears to have been changed since the resource "
+            u"was embedded.\nWould you like to link to the changed source file, save the currently "
+            u"embedded resource and link to it, or cancel?");
+        const int answer =
+            MessageBoxService::ShowButtons(0, text, MB_ICONQUESTION, {Link, SaveAndLink, IDCANCEL}, QString(), this);
+        if (answer == IDCANCEL)
+            return nullptr;
+        if (answer == SaveAndLink && !SaveResourceAs(item, fileName))
+            return nullptr;
     }
-    Kernel::CPtr<VorelGDI::DocResource> linked =
-        resources->FindOrImportResource(fileName, false, resource->GetRuntimeClass());
-    if (linked && linked->GetImportFilter().IsEmpty())
-        linked->SetImportFilter(resource->GetImportFilter());
-    return linked;
+    return ResourcePlacementChange::MakeLinked(*resources, *resource, fileName);
 }
 
 bool WebSiteManagerResourceListCtrl::SaveResourceAs(WebResourceListItem& item, CString& fileName)
@@ -1002,7 +982,8 @@ void WebSiteManagerResourceListCtrl::Update(int row)
         const CString file = resource->GetFileName();
         if (listed(skipped, file))
             continue;
-        if (!VCFileName::Exists(file)) {
+        const ResourcePlacementChange::Source source = ResourcePlacementChange::GetSource(*resource);
+        if (source == ResourcePlacementChange::Source::Missing) {
             skipped.push_back(file);
             CString text;
             text.Format(
@@ -1015,9 +996,7 @@ void WebSiteManagerResourceListCtrl::Update(int row)
         }
         if (!listed(asked, file)) {
             asked.push_back(file);
-            qint64 time = 0;
-            VCFileName::GetModificationTime(file, time);
-            if (time == resource->GetTimeStamp()) {
+            if (source == ResourcePlacementChange::Source::Unchanged) {
                 CString text;
                 text.Format(
                     u"%s\r\nThis linked resource appears to be up to date.\r\nDo you wish to update anyway?",
@@ -1034,29 +1013,16 @@ void WebSiteManagerResourceListCtrl::Update(int row)
                 }
             }
         }
-        Kernel::CPtr<VorelGDI::DocResource> fresh(
-            resources->FindLinkedResource(file, resource->GetRuntimeClass()));
-        if (fresh.get() == resource)
-            fresh = nullptr;
+        Kernel::CPtr<VorelGDI::DocResource> fresh = ResourcePlacementChange::MakeUpdated(*resources, *resource);
         if (!fresh) {
-            // Read the file into a copy first: only a copy that loaded joins
-            // the document, so a failed read leaves nothing behind.
-            Kernel::CPtr<VorelGDI::DocResource> clone(resource->Clone());
-            if (!clone->UpdateLinked(nullptr)) {
-                clone = nullptr;
-                CString text;
-                text.Format(u"%s\r\nThere was an error updating this resource.", file);
-                skipped.push_back(file);
-                if (MessageBoxService::ShowText(0, text, MB_ICONWARNING | MB_OKCANCEL, this) == IDCANCEL) {
-                    stopped = true;
-                    break;
-                }
-                continue;
+            CString text;
+            text.Format(u"%s\r\nThere was an error updating this resource.", file);
+            skipped.push_back(file);
+            if (MessageBoxService::ShowText(0, text, MB_ICONWARNING | MB_OKCANCEL, this) == IDCANCEL) {
+                stopped = true;
+                break;
             }
-            resources->AddResource(clone.get());
-            fresh = clone;
-        } else {
-            resources->AddResource(fresh.get());
+            continue;
         }
         Count(resource, -1);
         item->Replace(transaction, fresh.get(), visitor);

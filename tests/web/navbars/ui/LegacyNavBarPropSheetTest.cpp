@@ -58,7 +58,7 @@ TEST(LegacyNavBarPropSheet, TheTypePageEnablesWhatTheTypeTakes)
             EXPECT_FALSE(page.GetCheck(T::SameSize)->isEnabled());
             EXPECT_FALSE(page.GetCheck(T::FixedWidth)->isEnabled());
             EXPECT_FALSE(page.GetCheck(T::MaintainAspect)->isEnabled());
-            EXPECT_EQ(page.GetTypeButtons()->GetSelected(), type);
+            EXPECT_EQ(page.GetTypeButtons()->GetCurrentIndex(), type);
             EXPECT_EQ(page.GetAnchorCtrl()->GetSelectedArea(), 8);
             EXPECT_EQ(page.GetTargetTypeCombo()->isEnabled(), type != T::kCustomType);
         });
