@@ -10,6 +10,7 @@
 #include <string>
 
 #include <QFile>
+#include <QImage>
 
 #include "merge/CADO_MM_Provider.h"
 #include "model/forms/NameValueList.h"
@@ -55,6 +56,8 @@
 #include "platform/gdi/colour/CPantoneColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/colour/CRegistrationColour.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/fills/CFillBitmap.h"
 #include "platform/gdi/fills/CFillConical.h"
 #include "platform/gdi/fills/CFillEllipse.h"
 #include "platform/gdi/fills/CFillLinear.h"
@@ -753,6 +756,19 @@ TEST(KeptStoredForms, GradientFills)
     ExpectKeptForms("transparency-ellipse", clearEllipse);
     VorelGDI::CTransparencyConical clearConical;
     ExpectKeptForms("transparency-conical", clearConical);
+}
+
+TEST(KeptStoredForms, BitmapFill)
+{
+    VorelGDI::CFillBitmap empty;
+    ExpectKeptForms("fill-bitmap-empty", empty);
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(qRgba(10, 200, 30, 255));
+    image.setPixel(1, 1, qRgba(250, 0, 0, 128));
+    VorelGDI::CFillBitmap tiled;
+    tiled.SetBitmap(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)));
+    tiled.SetControlsForTiling(CPoint(100, 900), CPoint(700, 900), CPoint(100, 300));
+    ExpectKeptForms("fill-bitmap-tiled", tiled);
 }
 
 TEST(KeptStoredForms, FilterParams)
