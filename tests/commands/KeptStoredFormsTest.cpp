@@ -15,6 +15,7 @@
 #include "merge/CADO_MM_Provider.h"
 #include "model/forms/NameValueList.h"
 #include "model/Hyperlink.h"
+#include "model/shapes/ArcObject.h"
 #include "model/shapes/CurveObject.h"
 #include "model/shapes/HotSpot.h"
 #include "model/tables/GlyphFieldCalendarDate.h"
@@ -629,6 +630,15 @@ TEST(KeptStoredForms, HotSpots)
     ExpectKeptForms("hot-spot", area);
     HotSpot empty;
     ExpectKeptForms("hot-spot-empty", empty);
+}
+
+TEST(KeptStoredForms, ArcObject)
+{
+    ArcObject pie;
+    ExpectKeptForms("arc-object-default", pie);
+    ArcObject arc;
+    arc.SetArc(CPoint(2000, 1500), 1800, 900, 0.5, 2.25, 0.0, false);
+    ExpectKeptForms("arc-object", arc);
 }
 
 TEST(KeptStoredForms, DropCapAttributes)
