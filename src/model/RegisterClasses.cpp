@@ -146,6 +146,7 @@ void RegisterModelClasses()
     WrapOutline::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WarpObject));
     CRuntimeClass::Register(RUNTIME_CLASS(Border));
+    Border::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Hyperlink));
     CRuntimeClass::Register(RUNTIME_CLASS(HyperlinkTarget));
     HyperlinkTarget::GetAttributeTable();
@@ -165,6 +166,8 @@ void RegisterModelClasses()
     RSSFeed::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Bookmark));
     CRuntimeClass::Register(RUNTIME_CLASS(BookmarkManager));
+    Bookmark::GetAttributeTable();
+    BookmarkManager::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(NameValueList));
     CRuntimeClass::Register(RUNTIME_CLASS(WebFormObjectInfo));
     WebFormObjectInfo::GetAttributeTable();
