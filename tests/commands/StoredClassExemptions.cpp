@@ -47,7 +47,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CCompositeFilterParams",
         "CEnhMetafile",
         "CExportCacheData",
-        "CFillBitmap",
         "CFillBitmapThumbnail",
         "CGDIMetafile",
         "CGlyphAttsDelta",
