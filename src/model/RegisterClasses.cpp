@@ -307,6 +307,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(HyperLinkAttProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CurveObject));
     CurveObject::GetAttributeTable();
+    ArcObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFrame));
     ShapedFrame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFramePreviewObject));

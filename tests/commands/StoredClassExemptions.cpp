@@ -30,7 +30,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "AppAutoCorrectCfgOptions",
         "AppColourSchemeTable",
         "AppObjectStyleSheet",
-        "ArcObject",
         "ArtTextLayout",
         "AtCorrectReplacementText",
         "AtFormattedText",
