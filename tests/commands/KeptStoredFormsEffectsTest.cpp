@@ -15,7 +15,12 @@
 #include "platform/raster/COutlineEffect.h"
 #include "platform/raster/CReflectionEffect.h"
 #include "platform/raster/CShadowEffect.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/raster/CLayerEffects.h"
+#include "styles/CInstantEffect.h"
 #include "support/KeptForms.h"
+
+#include <QImage>
 
 namespace {
 
@@ -129,4 +134,26 @@ TEST(KeptStoredForms, OutlineAndColourFillEffects)
     fill.SetOpacity(99);
     fill.SetGradient(&gradient);
     ExpectKeptForms("effect-colour-fill-gradient", fill);
+}
+
+// A preset with an empty set (what a preset read from either form holds at
+// least), and one with effects and a preview picture.
+TEST(KeptStoredForms, InstantEffect)
+{
+    CInstantEffect plain;
+    plain.SetEffects(new CLayerEffects);
+    ExpectKeptForms("instant-effect-empty", plain);
+    CInstantEffect preset;
+    preset.SetName(CString(u"Soft & low"));
+    auto* effects = new CLayerEffects;
+    CShadowEffect shadow;
+    shadow.SetOpacity(90);
+    effects->SetEffect(shadow);
+    CFeatherEffect feather;
+    effects->SetEffect(feather);
+    preset.SetEffects(effects);
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.fill(qRgba(40, 80, 120, 255));
+    preset.SetPreview(new VorelGDI::CLtBitmap(image));
+    ExpectKeptForms("instant-effect", preset);
 }
