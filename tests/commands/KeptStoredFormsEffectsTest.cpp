@@ -136,6 +136,32 @@ TEST(KeptStoredForms, OutlineAndColourFillEffects)
     ExpectKeptForms("effect-colour-fill-gradient", fill);
 }
 
+// An empty set, and one with an effect in each place, some of them changed
+// and one turned off.
+TEST(KeptStoredForms, LayerEffects)
+{
+    CLayerEffects none;
+    ExpectKeptForms("layer-effects-empty", none);
+    CLayerEffects all;
+    all.SetScaleWithObject(false);
+    CShadowEffect shadow;
+    Shape(shadow);
+    all.SetEffect(shadow);
+    all.SetEffect(CInnerShadowEffect());
+    all.SetEffect(COuterGlowEffect());
+    CInnerGlowEffect glow;
+    glow.SetEnabled(false);
+    all.SetEffect(glow);
+    all.SetEffect(CBevelEffect());
+    all.SetEffect(CFeatherEffect());
+    COutlineEffect outline;
+    outline.SetWidth(6);
+    all.SetEffect(outline);
+    all.SetEffect(CReflectionEffect());
+    all.SetEffect(CColourFillEffect());
+    ExpectKeptForms("layer-effects", all);
+}
+
 // A preset with an empty set (what a preset read from either form holds at
 // least), and one with effects and a preview picture.
 TEST(KeptStoredForms, InstantEffect)
