@@ -56,7 +56,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CGradientSolid",
         "CHyperLinkAtt",
         "CInstantEffectsTable",
-        "CLayerEffects",
         "CLayout",
         "CLevelsParams",
         "CLineAtt",

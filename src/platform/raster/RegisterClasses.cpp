@@ -41,6 +41,7 @@ void RegisterPlatformRasterClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CHSLParams));
     CRuntimeClass::Register(RUNTIME_CLASS(CLevelsParams));
     CRuntimeClass::Register(RUNTIME_CLASS(CRedEyeParams));
+    CLayerEffects::GetAttributeTable();
     CShadowEffect::GetAttributeTable();
     CInnerShadowEffect::GetAttributeTable();
     COuterGlowEffect::GetAttributeTable();
