@@ -18,6 +18,7 @@
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/raster/CLayerEffects.h"
 #include "styles/CInstantEffect.h"
+#include "styles/CInstantEffectsTable.h"
 #include "support/KeptForms.h"
 
 #include <QImage>
@@ -182,4 +183,22 @@ TEST(KeptStoredForms, InstantEffect)
     image.fill(qRgba(40, 80, 120, 255));
     preset.SetPreview(new VorelGDI::CLtBitmap(image));
     ExpectKeptForms("instant-effect", preset);
+}
+
+TEST(KeptStoredForms, InstantEffectsTable)
+{
+    CInstantEffectsTable none;
+    ExpectKeptForms("instant-effects-table-empty", none);
+    CInstantEffectsTable presets;
+    auto* first = new CInstantEffect;
+    first->SetName(CString(u"Plain"));
+    first->SetEffects(new CLayerEffects);
+    presets.Add(first);
+    auto* second = new CInstantEffect;
+    second->SetName(CString(u"Glowing"));
+    auto* effects = new CLayerEffects;
+    effects->SetEffect(COuterGlowEffect());
+    second->SetEffects(effects);
+    presets.Add(second);
+    ExpectKeptForms("instant-effects-table", presets);
 }
