@@ -18,4 +18,5 @@ void RegisterStylesClasses()
     for (const CRuntimeClass* cls : classes)
         CRuntimeClass::Register(cls);
     CInstantEffect::GetAttributeTable();
+    CInstantEffectsTable::GetAttributeTable();
 }

@@ -55,7 +55,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CGradientFillWithTransparencyMixed",
         "CGradientSolid",
         "CHyperLinkAtt",
-        "CInstantEffectsTable",
         "CLayout",
         "CLevelsParams",
         "CLineAtt",
