@@ -81,6 +81,7 @@
 #include "support/RoundTrip.h"
 #include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/GoogleMapsObject.h"
+#include "web/objects/AnimatedGIFObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
@@ -686,6 +687,15 @@ TEST(KeptStoredForms, SoundObject)
     sound.SetIsSoundUrl(true);
     sound.SetSoundUrl(u"http://example.com/bell.mp3");
     ExpectKeptForms("sound-object", sound);
+}
+
+// Without a picture: what the object holds beside the drawable's part is
+// its resource pair, empty here.
+TEST(KeptStoredForms, AnimatedGIFObject)
+{
+    AnimatedGIFObject gif;
+    gif.FitToRect(CRect(300, 400, 2300, 1900), false);
+    ExpectKeptForms("animated-gif-object", gif);
 }
 
 TEST(KeptStoredForms, FormChoices)
