@@ -35,6 +35,7 @@
 #include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/glyphs/CGlyphFactory.h"
+#include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/settings/PageSize.h"
@@ -687,6 +688,20 @@ TEST(KeptStoredForms, SoundObject)
     sound.SetIsSoundUrl(true);
     sound.SetSoundUrl(u"http://example.com/bell.mp3");
     ExpectKeptForms("sound-object", sound);
+}
+
+// A resource without its file: the frame picture and the frame size.
+TEST(KeptStoredForms, AnimatedGIFResource)
+{
+    AnimatedGIFResource plain;
+    ExpectKeptForms("animated-gif-resource-default", plain);
+    AnimatedGIFResource gif;
+    ASSERT_TRUE(gif.Create(CString(u"pictures/spinner.gif"), false, nullptr));
+    QImage frame(3, 2, QImage::Format_ARGB32);
+    frame.fill(qRgba(0, 120, 240, 255));
+    gif.SetBitmap(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(frame)));
+    gif.SetSize(120, 80);
+    ExpectKeptForms("animated-gif-resource", gif);
 }
 
 // Without a picture: what the object holds beside the drawable's part is
