@@ -167,6 +167,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Bookmark));
     CRuntimeClass::Register(RUNTIME_CLASS(BookmarkManager));
     Bookmark::GetAttributeTable();
+    AnimatedGIFResource::GetAttributeTable();
     BookmarkManager::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(NameValueList));
     CRuntimeClass::Register(RUNTIME_CLASS(WebFormObjectInfo));

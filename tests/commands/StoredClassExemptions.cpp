@@ -24,7 +24,6 @@ const std::vector<FixedRow>& RowsAKindFixes()
 const std::vector<const char*>& StoredClassesWithoutTablesYet()
 {
     static const std::vector<const char*> classes = {
-        "AnimatedGIFResource",
         "AppAttributesMgr",
         "AppAutoCorrectCfgOptions",
         "AppColourSchemeTable",
