@@ -1,6 +1,7 @@
 #include "styles/CInstantEffect.h"
 
 #include "platform/common/files/VCFF.h"
+#include "platform/gdi/bitmaps/BitmapRows.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/AttributeRowKinds.h"
@@ -70,49 +71,6 @@ struct Effects
     }
 };
 
-// The preview: a child object of the key and an object in the archive
-// (null for none); a child holding no picture refuses the read.
-struct Preview
-{
-    using Value = Kernel::CPtr<VorelGDI::CLtBitmap>;
-    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
-    {
-        IClassProperty* node = ex.GetNode();
-        if (ex.IsStoring()) {
-            if (value)
-                VorelGDI::Props::WriteObject(node, key, value.get());
-            return true;
-        }
-        bool found = false;
-        Value preview;
-        if (IPropHandler* read =
-                VorelGDI::Props::ReadObject(node, key, RUNTIME_CLASS(VorelGDI::CLtBitmap), found))
-            preview = dynamic_cast<VorelGDI::CLtBitmap*>(read);
-        else if (found)
-            return false;
-        value = std::move(preview);
-        return true;
-    }
-    void Serialize(CArchive& ar, Value& value) const
-    {
-        if (ar.IsStoring()) {
-            ar.WriteObject(value.get());
-            return;
-        }
-        Value preview;
-        ar >> preview;
-        value = std::move(preview);
-    }
-    bool Equal(const Value& a, const Value& b) const { return a == b || (a && b && *a == *b); }
-    Value Clone(const Value& value) const { return value; }
-    Value Other(const Value&, int seed) const
-    {
-        QImage image(1, 1, QImage::Format_ARGB32);
-        image.fill(qRgba(10 + seed, 20, 30, 255));
-        return Value(new VorelGDI::CLtBitmap(image));
-    }
-};
-
 // An old flag with no meaning left: written false, read and dropped.
 void LegacyFlag(CArchive& ar, CInstantEffect&, int)
 {
@@ -128,7 +86,7 @@ const AttributeTable<CInstantEffect>& CInstantEffect::GetAttributeTable()
     static const AttributeTable<Self> table(RUNTIME_CLASS(CInstantEffect), nullptr,
         Field(&Self::m_strName, u"Name", CheckedText{}, CString(), Stored),
         Field(&Self::m_pEffects, u"Effects", Effects{}, nullptr, Stored),
-        Field(&Self::m_pPreview, u"Preview", Preview{}, Kernel::CPtr<VorelGDI::CLtBitmap>(), Stored),
+        Field(&Self::m_pPreview, u"Preview", VorelGDI::BitmapRows::SharedPicture<VorelGDI::CLtBitmap>{}, Kernel::CPtr<VorelGDI::CLtBitmap>(), Stored),
         Step<Self>(u"Legacy", 0, &LegacyFlag));
     return table;
 }

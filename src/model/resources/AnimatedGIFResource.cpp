@@ -9,6 +9,7 @@
 #include "model/resources/ResourceManager.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/common/files/VCFileName.h"
+#include "platform/gdi/bitmaps/BitmapRows.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CArchive.h"
 
@@ -36,12 +37,10 @@ QByteArray FormatOf(const CString& filter)
     return filter.ToQString().toLower().toUtf8();
 }
 
-// The first frame: an object child of the key and an object in the archive
-// (null for none). A property read that gives no picture keeps the one
-// there was.
-struct FramePicture
+// The first frame, shared with copies; a property read that gives no
+// picture keeps the one there was.
+struct FramePicture : VorelGDI::BitmapRows::SharedPicture<VorelGDI::CBitmap>
 {
-    using Value = Kernel::CPtr<VorelGDI::CBitmap>;
     bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
     {
         if (ex.IsStoring()) {
@@ -52,24 +51,6 @@ struct FramePicture
         if (ReadObjectProperty(ex.GetNode(), key, bitmap) && bitmap)
             value = bitmap;
         return true;
-    }
-    void Serialize(CArchive& ar, Value& value) const
-    {
-        if (ar.IsStoring()) {
-            ar.WriteObject(dynamic_cast<const VorelGDI::CLtBitmap*>(value.get()));
-            return;
-        }
-        Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
-        ar >> bitmap;
-        value = bitmap;
-    }
-    bool Equal(const Value& a, const Value& b) const { return a == b || (a && b && *a == *b); }
-    Value Clone(const Value& value) const { return value; }
-    Value Other(const Value&, int seed) const
-    {
-        QImage image(1, 1, QImage::Format_ARGB32);
-        image.fill(qRgba(10 + seed, 20, 30, 255));
-        return Value(new VorelGDI::CLtBitmap(image));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/gdi/bitmaps/BitmapRows.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/fills/FillPaint.h"
 #include "platform/gdi/PaintRows.h"
@@ -37,50 +38,6 @@ struct Tiling : Attr::PlainValue<bool>
     bool Other(const bool& def, int) const { return !def; }
 };
 
-// The shared picture: an object child of the key and an object in the
-// archive (null for none). A child holding no picture refuses the read; a
-// missing one reads as none.
-struct SharedPicture
-{
-    using Value = Kernel::CPtr<CBitmap>;
-    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
-    {
-        IClassProperty* node = ex.GetNode();
-        if (ex.IsStoring()) {
-            if (auto* stored = dynamic_cast<CLtBitmap*>(value.get()))
-                Props::WriteObject(node, key, stored);
-            return true;
-        }
-        bool found = false;
-        // The reader hands over only objects of the asked class.
-        Kernel::CPtr<CLtBitmap> read(
-            dynamic_cast<CLtBitmap*>(Props::ReadObject(node, key, RUNTIME_CLASS(CLtBitmap), found)));
-        if (found && !read)
-            return false;
-        value = std::move(read);
-        return true;
-    }
-    void Serialize(CArchive& ar, Value& value) const
-    {
-        if (ar.IsStoring()) {
-            ar.WriteObject(dynamic_cast<const CLtBitmap*>(value.get()));
-            return;
-        }
-        Kernel::CPtr<CLtBitmap> read;
-        ar >> read;
-        value = std::move(read);
-    }
-    // The same picture or an equal one.
-    bool Equal(const Value& a, const Value& b) const { return a == b || (a && b && *a == *b); }
-    Value Clone(const Value& value) const { return value; }
-    Value Other(const Value&, int seed) const
-    {
-        QImage image(1, 1, QImage::Format_ARGB32);
-        image.fill(qRgba(10 + seed, 20, 30, 255));
-        return Value(new CLtBitmap(image));
-    }
-};
-
 } // namespace
 
 const AttributeTable<CFillBitmap>& CFillBitmap::GetAttributeTable()
@@ -92,7 +49,7 @@ const AttributeTable<CFillBitmap>& CFillBitmap::GetAttributeTable()
         Step<Self>(u"BitmapPartVersion", 0, &PaintRows::PartVersion<Self, kBitmapPartVersion>),
         Field(&Self::m_Third, u"Third", PaintRows::Point{}, CPoint(0, 0), Stored),
         Field(&Self::m_bTiled, u"Tiled", Tiling{}, false, Stored),
-        Field(&Self::m_bitmap, u"Bitmap", SharedPicture{}, Kernel::CPtr<CBitmap>(), Stored));
+        Field(&Self::m_bitmap, u"Bitmap", BitmapRows::SharedPicture<CBitmap>{}, Kernel::CPtr<CBitmap>(), Stored));
     return table;
 }
 
