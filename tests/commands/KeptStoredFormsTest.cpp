@@ -11,9 +11,11 @@
 
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "merge/CADO_MM_Provider.h"
 #include "model/forms/NameValueList.h"
+#include "model/CFillBitmapThumbnail.h"
 #include "model/Hyperlink.h"
 #include "model/shapes/ArcObject.h"
 #include "model/shapes/CurveObject.h"
@@ -804,6 +806,24 @@ TEST(KeptStoredForms, BitmapFill)
     tiled.SetBitmap(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)));
     tiled.SetControlsForTiling(CPoint(100, 900), CPoint(700, 900), CPoint(100, 300));
     ExpectKeptForms("fill-bitmap-tiled", tiled);
+}
+
+// A gallery entry named relative to its folder, its picture reduced to a
+// thumbnail; and one named absolutely, without a picture.
+TEST(KeptStoredForms, BitmapFillThumbnail)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    picture.fill(qRgba(200, 150, 30, 255));
+    const QString path = folder.filePath(QStringLiteral("tile.png"));
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    CFillBitmapThumbnail entry(2, false, VCFileName(CString(folder.path())), VCFileName());
+    entry.SetRelativeFileName(CString(path), CString(folder.path()));
+    ExpectKeptForms("fill-bitmap-thumbnail", entry);
+    CFillBitmapThumbnail named(0, true, VCFileName(), VCFileName());
+    named.SetAbsoluteFileName(VCFileName(CString(u"/gallery/missing.png")));
+    ExpectKeptForms("fill-bitmap-thumbnail-named", named);
 }
 
 TEST(KeptStoredForms, FilterParams)
