@@ -168,6 +168,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(BookmarkManager));
     Bookmark::GetAttributeTable();
     AnimatedGIFResource::GetAttributeTable();
+    CFillBitmapThumbnail::GetAttributeTable();
     BookmarkManager::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(NameValueList));
     CRuntimeClass::Register(RUNTIME_CLASS(WebFormObjectInfo));

@@ -44,7 +44,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CCompositeFilterParams",
         "CEnhMetafile",
         "CExportCacheData",
-        "CFillBitmapThumbnail",
         "CGDIMetafile",
         "CGlyphAttsDelta",
         "CGlyphAttsFlat",
