@@ -50,6 +50,7 @@
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "model/webinfo/WebSiteDirectoryConnection.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCObject.h"
@@ -222,6 +223,24 @@ TEST(KeptStoredForms, WebExportInfo)
     info.SetExportTransparentPNG(1);
     info.SetUseTransparentPNGHack(0);
     ExpectKeptForms("web-export-info", info);
+}
+
+TEST(KeptStoredForms, WebPictureOptions)
+{
+    WebPictureOptions plain;
+    ExpectKeptForms("web-picture-options-default", plain);
+    WebPictureOptions options(2);
+    options.SetTransparentColour(0x102030);
+    options.SetExportFormat(WebPictureOptions::kJpegFormat);
+    options.SetJpegCompression(65);
+    options.SetExportTransparentPNGs(false);
+    options.SetUseTransparentPNGHack(false);
+    options.SetArchiveOnlyFlag(0, false);
+    options.SetArchiveOnlyFlag(3, true);
+    options.SetResampleFilterType(0);
+    options.SetDontResampleIfSimilarSize(false);
+    options.SetUseOriginalNames(true);
+    ExpectKeptForms("web-picture-options", options);
 }
 
 TEST(KeptStoredForms, IFrameObject)
