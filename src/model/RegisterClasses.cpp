@@ -186,6 +186,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectory));
     CRuntimeClass::Register(RUNTIME_CLASS(WebPageProperties));
     CRuntimeClass::Register(RUNTIME_CLASS(WebPictureOptions));
+    WebPictureOptions::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadSecurityAttributes));
     SpreadSecurityAttributes::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebTree));

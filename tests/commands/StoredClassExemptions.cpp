@@ -171,7 +171,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "WebFormTextAreaObject",
         "WebNavMenuProperties",
         "WebPageProperties",
-        "WebPictureOptions",
         "WebSiteDirectory",
         "WebSiteDocPage",
         "WebSiteProperties",
