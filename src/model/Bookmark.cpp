@@ -1,17 +1,47 @@
 #include "model/Bookmark.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/common/strings/VCTranslate.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(Bookmark, Tree, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 constexpr int kSchema = 0;
-constexpr const char16_t* kLinkKey = u"Link";
-constexpr const char16_t* kNameKey = u"name";
+
+// The link as its own properties in a child of the key, written even when
+// it leads nowhere; inline in the archive.
+struct EmbeddedLink : Attr::PlainValue<Hyperlink>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Hyperlink& value, const Hyperlink&) const
+    {
+        ExchangeEmbedded(ex, key, &value);
+        return true;
+    }
+    void Serialize(CArchive& ar, Hyperlink& value) const { value.Serialize(ar); }
+    bool Equal(const Hyperlink& a, const Hyperlink& b) const { return a.IsEqual(b); }
+    Hyperlink Other(const Hyperlink&, int seed) const
+    {
+        Hyperlink link;
+        link.SetURL(CString(QStringLiteral("https://example.org/%1").arg(seed)));
+        return link;
+    }
+};
+
 } // namespace
+
+const AttributeTable<Bookmark>& Bookmark::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = Bookmark;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(Bookmark), nullptr,
+        Field(&Self::m_Link, u"Link", EmbeddedLink{}, Hyperlink(), Stored),
+        Field(&Self::m_strName, u"name", String{}, CString(), Stored));
+    return table;
+}
 
 Bookmark::Bookmark(const Bookmark& other) : Tree(other)
 {
@@ -20,10 +50,7 @@ Bookmark::Bookmark(const Bookmark& other) : Tree(other)
 
 Bookmark& Bookmark::CopyFrom(const Bookmark& other)
 {
-    if (this != &other) {
-        m_Link = other.m_Link;
-        m_strName = other.m_strName;
-    }
+    Attributes::Copy(GetAttributeTable(), *this, other);
     return *this;
 }
 
@@ -43,8 +70,7 @@ void Bookmark::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
     Tree::Serialize(ar);
-    m_Link.Serialize(ar);
-    VCFF::Serialize(ar, m_strName);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
     VCTranslate::Translate(m_strName, VCTranslate::BookmarkName);
 }
 
@@ -52,14 +78,9 @@ bool Bookmark::ExchangeProperties(PropertyExchange& ex)
 {
     // The bookmark's own keys are read even when its children are refused.
     const bool tree = Tree::ExchangeProperties(ex);
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        WriteEmbeddedProperties(node, &m_Link, kLinkKey);
-        WriteStringProperty(node, kNameKey, m_strName);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
+    if (ex.IsStoring())
         return true;
-    }
-    ReadEmbeddedProperties(node, &m_Link, kLinkKey);
-    ReadStringProperty(node, kNameKey, m_strName);
     VCTranslate::Translate(m_strName, VCTranslate::BookmarkName);
     return tree;
 }

@@ -4,6 +4,8 @@
 #include "model/Tree.h"
 #include "platform/mfc/CString.h"
 
+template <typename Owner> class AttributeTable;
+
 // One entry of the document's bookmark tree: a name and the link it leads
 // to; its children are its sub-entries.
 class Bookmark : public Tree
@@ -11,6 +13,8 @@ class Bookmark : public Tree
     DECLARE_SERIAL(Bookmark)
 
 public:
+    static const AttributeTable<Bookmark>& GetAttributeTable();
+
     Bookmark() = default;
     explicit Bookmark(const CString& name) : m_strName(name) {}
     // A copy starts detached, without sub-entries.

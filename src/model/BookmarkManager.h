@@ -7,6 +7,7 @@
 #include "platform/mfc/Types.h"
 
 class Bookmark;
+template <typename Owner> class AttributeTable;
 
 // The root of a document's bookmark tree (its children are the top-level
 // bookmarks), with the text styles that make automatic bookmarks.
@@ -15,6 +16,8 @@ class BookmarkManager : public Tree
     DECLARE_SERIAL(BookmarkManager)
 
 public:
+    static const AttributeTable<BookmarkManager>& GetAttributeTable();
+
     BookmarkManager() = default;
     ~BookmarkManager() override = default;
 

@@ -1,6 +1,8 @@
 #include "model/Border.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <mutex>
 #include <utility>
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/files/VCFF.h"
@@ -106,6 +109,102 @@ std::unique_ptr<VorelGDI::CGDIMetafile> ClonePicture(const std::unique_ptr<Vorel
     return std::unique_ptr<VorelGDI::CGDIMetafile>(picture ? picture->Clone() : nullptr);
 }
 
+// The style bits, an int property and a double word in the archive.
+struct StyleBits : Attr::PlainValue<DWORD>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, DWORD& value, const DWORD&) const
+    {
+        int style = static_cast<int>(value);
+        ::Exchange(ex, key, style, 0);
+        value = static_cast<DWORD>(style);
+        return true;
+    }
+    void Serialize(CArchive& ar, DWORD& value) const { VCFF::Serialize(ar, value); }
+    DWORD Other(const DWORD& def, int seed) const { return def ^ DWORD(0x3 + seed); }
+};
+
+// An int stored as a long property and archived as a word.
+struct WordLong : Attr::Long
+{
+    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsWord(ar, value); }
+};
+
+// A design picture the border owns: an object child of the key, written
+// only when there is one, even by a pass that writes every value (borders
+// without pictures keep the form they had before pictures were stored); a
+// node without one keeps the picture there was. An object or the null tag
+// in the archive. Pictures are told apart by their extent and content.
+struct DesignPicture
+{
+    using Value = std::unique_ptr<VorelGDI::CGDIMetafile>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        if (!ex.IsStoring() || value)
+            ExchangeObject(ex, key, value);
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring()) {
+            ar.WriteObject(value.get());
+            return;
+        }
+        VorelGDI::CGDIMetafile* read = nullptr;
+        ar >> read;
+        value.reset(read);
+    }
+    bool Equal(const Value& a, const Value& b) const
+    {
+        if (!a || !b)
+            return !a && !b;
+        const RECT x = a->GetFrame(), y = b->GetFrame();
+        return a->HasContent() == b->HasContent() && x.left == y.left && x.top == y.top && x.right == y.right &&
+               x.bottom == y.bottom;
+    }
+    Value Clone(const Value& value) const { return ClonePicture(value); }
+    Value Other(const Value&, int seed) const
+    {
+        QImage image(2 + seed, 1, QImage::Format_ARGB32);
+        image.fill(qRgba(200, 10 * seed, 30, 255));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        QString error;
+        return VorelGDI::CGDIMetafile::FromBytes(bytes, error);
+    }
+};
+
+// The side's design name, whose default is the corner's: written only when
+// it differs, so that a missing one is the corner's whatever the pass asks.
+class NameDefaultingToOther final : public Attr::ValueAttribute<Border, Attr::String, NameDefaultingToOther>
+{
+    using Base = Attr::ValueAttribute<Border, Attr::String, NameDefaultingToOther>;
+
+public:
+    NameDefaultingToOther(CString Border::*member, CString Border::*other, const char16_t* key, unsigned flags)
+        : Base(key, Attr::String{}, CString(), flags, nullptr), m_member(member), m_other(other)
+    {
+    }
+
+    const CString& Get(const Border& owner) const { return owner.*m_member; }
+    void Set(Border& owner, CString value) const { owner.*m_member = std::move(value); }
+
+    bool Exchange(PropertyExchange& ex, Border& owner) const override
+    {
+        if (ex.IsStoring())
+            WriteStringPropertyDefault(ex.GetNode(), Key(), owner.*m_member, owner.*m_other);
+        else if (!ReadStringValue(ex.GetNode(), Key(), owner.*m_member))
+            owner.*m_member = owner.*m_other;
+        return true;
+    }
+    void Serialize(CArchive& ar, Border& owner) const override { Handler().Serialize(ar, owner.*m_member); }
+
+private:
+    CString Border::*m_member;
+    CString Border::*m_other;
+};
+
 bool HasContent(const std::unique_ptr<VorelGDI::CGDIMetafile>& picture)
 {
     return picture && picture->HasContent();
@@ -162,6 +261,26 @@ struct Border::Run
     int angle;
     int mirrorX, mirrorY;
 };
+
+// The pictures are neither copied nor compared with the settings: a copy
+// clones them.
+const AttributeTable<Border>& Border::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = Border;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(Border), nullptr,
+        Field(&Self::m_nWidth, u"width", AlwaysInt{}, 0, Stored),
+        Field(&Self::m_dwStyle, u"style", StyleBits{}, DWORD(0), Stored),
+        Field(&Self::m_nDesignWidth, u"designWidth", Int{}, kDefaultDesignWidth, Stored),
+        Field(&Self::m_strCornerName, u"cornerName", String{}, CString(), Stored),
+        NameDefaultingToOther(&Self::m_strSideName, &Self::m_strCornerName, u"sideName", Stored),
+        Field(&Self::m_nAlign, u"align", WordLong{}, 0, Stored),
+        Field(&Self::m_bScalable, u"scalable", Bool{}, false, Stored),
+        Field(&Self::m_bDrawnBeforeFill, u"drawnBeforeFill", Bool{}, false, Stored),
+        Field(&Self::m_pCornerPicture, u"CornerMf", DesignPicture{}, nullptr, Property | Archive),
+        Field(&Self::m_pSidePicture, u"SideMf", DesignPicture{}, nullptr, Property | Archive));
+    return table;
+}
 
 Border::Border()
 {
@@ -225,14 +344,7 @@ bool Border::TakeDesign(const CString& name, bool corner)
 Border& Border::operator=(const Border& other)
 {
     if (this != &other) {
-        m_nWidth = other.m_nWidth;
-        m_strCornerName = other.m_strCornerName;
-        m_strSideName = other.m_strSideName;
-        m_dwStyle = other.m_dwStyle;
-        m_nDesignWidth = other.m_nDesignWidth;
-        m_bScalable = other.m_bScalable;
-        m_bDrawnBeforeFill = other.m_bDrawnBeforeFill;
-        m_nAlign = other.m_nAlign;
+        Attributes::Copy(GetAttributeTable(), *this, other);
         m_pCornerPicture = ClonePicture(other.m_pCornerPicture);
         m_pSidePicture = ClonePicture(other.m_pSidePicture);
     }
@@ -241,10 +353,7 @@ Border& Border::operator=(const Border& other)
 
 bool Border::IsEqual(const Border& other) const
 {
-    return m_nWidth == other.m_nWidth && m_strCornerName == other.m_strCornerName &&
-           m_strSideName == other.m_strSideName && m_dwStyle == other.m_dwStyle &&
-           m_nDesignWidth == other.m_nDesignWidth && m_bScalable == other.m_bScalable &&
-           m_bDrawnBeforeFill == other.m_bDrawnBeforeFill && m_nAlign == other.m_nAlign;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 Border* Border::Clone() const
@@ -498,46 +607,14 @@ void Border::RenderRun(VorelGDI::CRenderContextStack& rc, const Run& run) const
 void Border::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    if (ar.IsStoring()) {
-        ar << static_cast<LONG>(m_nWidth) << m_dwStyle << static_cast<LONG>(m_nDesignWidth);
-        ar << m_strCornerName << m_strSideName;
-        ar << static_cast<WORD>(m_nAlign) << m_bScalable << m_bDrawnBeforeFill;
-        ar.WriteObject(m_pCornerPicture.get());
-        ar.WriteObject(m_pSidePicture.get());
-    } else {
-        LONG width = 0;
-        DWORD style = 0;
-        LONG designWidth = 0;
-        CString cornerName;
-        CString sideName;
-        WORD align = 0;
-        bool scalable = false;
-        bool drawnBeforeFill = false;
-        ar >> width >> style >> designWidth >> cornerName >> sideName >> align >> scalable >> drawnBeforeFill;
-        // Read whole before anything changes, so that a damaged picture
-        // leaves the border as it was.
-        VorelGDI::CGDIMetafile* read = nullptr;
-        ar >> read;
-        std::unique_ptr<VorelGDI::CGDIMetafile> cornerPicture(read);
-        read = nullptr;
-        ar >> read;
-        std::unique_ptr<VorelGDI::CGDIMetafile> sidePicture(read);
-        if (schema == 0) {
-            if (style & kOldLeftRightHidden)
-                style |= LeftHidden | RightHidden;
-            if (style & kOldTopBottomHidden)
-                style |= TopHidden | BottomHidden;
-        }
-        m_nWidth = width;
-        m_dwStyle = style;
-        m_nDesignWidth = designWidth;
-        m_strCornerName = cornerName;
-        m_strSideName = sideName;
-        m_nAlign = align;
-        m_bScalable = scalable;
-        m_bDrawnBeforeFill = drawnBeforeFill;
-        m_pCornerPicture = std::move(cornerPicture);
-        m_pSidePicture = std::move(sidePicture);
+    // Read whole before anything changes, so that a damaged picture leaves
+    // the border as it was.
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
+    if (ar.IsLoading() && schema == 0) {
+        if (m_dwStyle & kOldLeftRightHidden)
+            m_dwStyle |= LeftHidden | RightHidden;
+        if (m_dwStyle & kOldTopBottomHidden)
+            m_dwStyle |= TopHidden | BottomHidden;
     }
     VCTranslate::Translate(m_strCornerName, VCTranslate::BorderDesignName);
     VCTranslate::Translate(m_strSideName, VCTranslate::BorderDesignName);
@@ -545,28 +622,6 @@ void Border::Serialize(CArchive& ar)
 
 bool Border::ExchangeProperties(PropertyExchange& ex)
 {
-    ExchangeAlways(ex, u"width", m_nWidth, 0);
-    int style = static_cast<int>(m_dwStyle);
-    Exchange(ex, u"style", style, 0);
-    m_dwStyle = static_cast<DWORD>(style);
-    Exchange(ex, u"designWidth", m_nDesignWidth, kDefaultDesignWidth);
-    Exchange(ex, u"cornerName", m_strCornerName);
-    // Written only when it differs from the corner name, so a missing one
-    // is the corner name whatever the pass asks.
-    if (ex.IsStoring())
-        WriteStringPropertyDefault(ex.GetNode(), u"sideName", m_strSideName, m_strCornerName);
-    else if (!ReadStringValue(ex.GetNode(), u"sideName", m_strSideName))
-        m_strSideName = m_strCornerName;
-    ExchangeLong(ex, u"align", m_nAlign, 0);
-    Exchange(ex, u"scalable", m_bScalable, false);
-    Exchange(ex, u"drawnBeforeFill", m_bDrawnBeforeFill, false);
-    // A node without a picture keeps the picture the border had. None is
-    // written even by a pass that writes every value, so that borders
-    // without pictures keep the form they had before pictures were stored.
-    for (auto [key, picture] :
-         {std::pair{u"CornerMf", &m_pCornerPicture}, std::pair{u"SideMf", &m_pSidePicture}}) {
-        if (!ex.IsStoring() || *picture)
-            ExchangeObject(ex, key, *picture);
-    }
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

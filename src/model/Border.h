@@ -15,6 +15,8 @@ class CGDIMetafile;
 class CRenderContextStack;
 } // namespace VorelGDI
 
+template <typename Owner> class AttributeTable;
+
 // A picture border: a band of a given width around a drawable's box, drawn
 // from the corner and side pictures of named designs.
 class Border : public VCObject, public PropertyExchangeHandler
@@ -43,6 +45,8 @@ public:
     static constexpr DWORD SideStyleMask = 0x1FC;
 
     static constexpr int kDefaultWidth = 18000;
+
+    static const AttributeTable<Border>& GetAttributeTable();
 
     // Init with an empty name and the default width.
     Border();

@@ -13,11 +13,14 @@
 #include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/files/VCCompressionArchive.h"
 #include "platform/common/properties/VCPropertyForkStore.h"
+#include "platform/gdi/bitmaps/BitmapRows.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/CBaseBitmap.h"
+#include "platform/kernel/AttributeRowKinds.h"
+#include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CException.h"
 
@@ -251,34 +254,104 @@ void CFillBitmapThumbnail::TakeThumbnail(Kernel::CPtr<CLtBitmap> thumbnail)
     SetBitmap(m_pThumbnail);
 }
 
-bool CFillBitmapThumbnail::ExchangeProperties(PropertyExchange& ex)
+namespace {
+
+// A name a read takes as it is stored, empty when it is missing whatever the
+// pass fills; a value that is not a text refuses the read. The empty
+// relative name is left out; the absolute one, as a path, is written even
+// when empty: it tells a reader that the relative name counts.
+struct StoredName : Attr::PlainValue<CString>
 {
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        // The absolute name is written even when empty: it tells a reader
-        // that the relative name counts.
-        node->SetValue(u"AbsoluteFileName", CVariant(m_AbsoluteFileName.GetFullPath()));
-        VorelGDI::Props::WriteString(node, u"RelativeFileName", m_strRelativeFileName);
-        if (m_pThumbnail)
-            VorelGDI::Props::WriteObject(node, u"Thumbnail", m_pThumbnail.get());
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString&) const
+    {
+        if (ex.IsStoring()) {
+            VorelGDI::Props::WriteString(ex.GetNode(), key, value);
+            return true;
+        }
+        CString read;
+        if (!VorelGDI::Props::ReadString(ex.GetNode(), key, read))
+            return false;
+        value = read;
         return true;
     }
-    CString absolute, relative;
-    if (!VorelGDI::Props::ReadString(node, u"AbsoluteFileName", absolute) ||
-        !VorelGDI::Props::ReadString(node, u"RelativeFileName", relative))
-        return false;
-    Kernel::CPtr<CLtBitmap> thumbnail = m_pThumbnail;
-    if (!m_bNamesOnly) {
-        bool found = false;
-        // The reader hands over only objects of the asked class.
-        thumbnail = dynamic_cast<CLtBitmap*>(
-            VorelGDI::Props::ReadObject(node, u"Thumbnail", RUNTIME_CLASS(CLtBitmap), found));
-        if (found && !thumbnail)
+    CString Other(const CString& def, int seed) const { return Attr::OtherText(def, seed); }
+};
+
+struct StoredPath : Attr::PlainValue<VCFileName>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, VCFileName& value, const VCFileName&) const
+    {
+        if (ex.IsStoring()) {
+            ex.GetNode()->SetValue(key, CVariant(value.GetFullPath()));
+            return true;
+        }
+        CString read;
+        if (!VorelGDI::Props::ReadString(ex.GetNode(), key, read))
             return false;
+        value = VCFileName(read);
+        return true;
     }
-    m_AbsoluteFileName = VCFileName(absolute);
-    m_strRelativeFileName = relative;
-    m_pThumbnail = std::move(thumbnail);
-    SetBitmap(m_pThumbnail);
+    bool Equal(const VCFileName& a, const VCFileName& b) const { return a.GetFullPath() == b.GetFullPath(); }
+    VCFileName Other(const VCFileName&, int seed) const
+    {
+        return VCFileName(CString(QStringLiteral("/gallery/picture%1.png").arg(seed)));
+    }
+};
+
+// The thumbnail, left as it is by a read of the names alone.
+class ThumbnailPicture final
+    : public Attr::ValueAttribute<CFillBitmapThumbnail, VorelGDI::BitmapRows::SharedPicture<VorelGDI::CLtBitmap>,
+                                  ThumbnailPicture>
+{
+    using Picture = VorelGDI::BitmapRows::SharedPicture<VorelGDI::CLtBitmap>;
+    using Base = Attr::ValueAttribute<CFillBitmapThumbnail, Picture, ThumbnailPicture>;
+    using Value = Picture::Value;
+
+public:
+    ThumbnailPicture(Value CFillBitmapThumbnail::*member, bool CFillBitmapThumbnail::*namesOnly, const char16_t* key,
+                     unsigned flags)
+        : Base(key, Picture{}, Value(), flags, nullptr), m_member(member), m_namesOnly(namesOnly)
+    {
+    }
+
+    const Value& Get(const CFillBitmapThumbnail& owner) const { return owner.*m_member; }
+    void Set(CFillBitmapThumbnail& owner, Value value) const { owner.*m_member = std::move(value); }
+
+    bool Exchange(PropertyExchange& ex, CFillBitmapThumbnail& owner) const override
+    {
+        if (ex.IsLoading() && owner.*m_namesOnly)
+            return true;
+        return Handler().Exchange(ex, Key(), owner.*m_member, Default());
+    }
+    void Serialize(CArchive&, CFillBitmapThumbnail&) const override {}
+
+private:
+    Value CFillBitmapThumbnail::*m_member;
+    bool CFillBitmapThumbnail::*m_namesOnly;
+};
+
+} // namespace
+
+// The entry's own keys alone: the library fill's are not stored, and the
+// archive is the library fill's.
+const AttributeTable<CFillBitmapThumbnail>& CFillBitmapThumbnail::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CFillBitmapThumbnail;
+    constexpr unsigned kPropertyOnly = Property | Copied;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CFillBitmapThumbnail), nullptr,
+        Field(&Self::m_AbsoluteFileName, u"AbsoluteFileName", StoredPath{}, VCFileName(), kPropertyOnly),
+        Field(&Self::m_strRelativeFileName, u"RelativeFileName", StoredName{}, CString(), kPropertyOnly),
+        ThumbnailPicture(&Self::m_pThumbnail, &Self::m_bNamesOnly, u"Thumbnail", kPropertyOnly));
+    return table;
+}
+
+bool CFillBitmapThumbnail::ExchangeProperties(PropertyExchange& ex)
+{
+    if (!Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; }))
+        return false;
+    if (ex.IsLoading())
+        SetBitmap(m_pThumbnail);
     return true;
 }

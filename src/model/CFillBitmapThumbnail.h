@@ -27,6 +27,8 @@ public:
     // this is damage.
     static constexpr quint32 kMaxNameBytes = 32768;
 
+    static const AttributeTable<CFillBitmapThumbnail>& GetAttributeTable();
+
     CFillBitmapThumbnail(int categoryIndex, bool useSecondFolder, const VCFileName& firstFolder,
                          const VCFileName& secondFolder);
     // The thumbnail is the other's cloned.

@@ -146,6 +146,7 @@ void RegisterModelClasses()
     WrapOutline::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WarpObject));
     CRuntimeClass::Register(RUNTIME_CLASS(Border));
+    Border::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Hyperlink));
     CRuntimeClass::Register(RUNTIME_CLASS(HyperlinkTarget));
     HyperlinkTarget::GetAttributeTable();
@@ -165,6 +166,10 @@ void RegisterModelClasses()
     RSSFeed::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Bookmark));
     CRuntimeClass::Register(RUNTIME_CLASS(BookmarkManager));
+    Bookmark::GetAttributeTable();
+    AnimatedGIFResource::GetAttributeTable();
+    CFillBitmapThumbnail::GetAttributeTable();
+    BookmarkManager::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(NameValueList));
     CRuntimeClass::Register(RUNTIME_CLASS(WebFormObjectInfo));
     WebFormObjectInfo::GetAttributeTable();
@@ -181,6 +186,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectory));
     CRuntimeClass::Register(RUNTIME_CLASS(WebPageProperties));
     CRuntimeClass::Register(RUNTIME_CLASS(WebPictureOptions));
+    WebPictureOptions::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadSecurityAttributes));
     SpreadSecurityAttributes::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebTree));
@@ -304,6 +310,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(HyperLinkAttProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CurveObject));
     CurveObject::GetAttributeTable();
+    ArcObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFrame));
     ShapedFrame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ShapedFramePreviewObject));

@@ -7,6 +7,7 @@
 #include "platform/mfc/CString.h"
 
 class CLayerEffects;
+template <typename Owner> class AttributeTable;
 
 namespace VorelGDI {
 class CLtBitmap;
@@ -18,6 +19,8 @@ class CInstantEffect : public VCObject
     DECLARE_SERIAL(CInstantEffect)
 
 public:
+    static const AttributeTable<CInstantEffect>& GetAttributeTable();
+
     CInstantEffect();
     CInstantEffect(const CInstantEffect&) = delete;
     CInstantEffect& operator=(const CInstantEffect&) = delete;

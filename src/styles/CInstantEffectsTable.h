@@ -7,6 +7,7 @@
 #include "styles/CConfigurableFromFile.h"
 
 class CInstantEffect;
+template <typename Owner> class AttributeTable;
 
 // The presets of one file, in file order. A place may be empty (an entry
 // that could not be read); users skip empty places.
@@ -15,6 +16,8 @@ class CInstantEffectsTable : public VCObject, public CConfigurableFromFile
     DECLARE_SERIAL(CInstantEffectsTable)
 
 public:
+    static const AttributeTable<CInstantEffectsTable>& GetAttributeTable();
+
     CInstantEffectsTable();
     CInstantEffectsTable(const CInstantEffectsTable&) = delete;
     CInstantEffectsTable& operator=(const CInstantEffectsTable&) = delete;

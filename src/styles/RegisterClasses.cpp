@@ -1,5 +1,6 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CObject.h"
 #include "styles/CInstantEffect.h"
 #include "styles/CInstantEffectsTable.h"
@@ -16,4 +17,6 @@ void RegisterStylesClasses()
     };
     for (const CRuntimeClass* cls : classes)
         CRuntimeClass::Register(cls);
+    CInstantEffect::GetAttributeTable();
+    CInstantEffectsTable::GetAttributeTable();
 }

@@ -10,10 +10,14 @@
 #include <string>
 
 #include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include "merge/CADO_MM_Provider.h"
 #include "model/forms/NameValueList.h"
+#include "model/CFillBitmapThumbnail.h"
 #include "model/Hyperlink.h"
+#include "model/shapes/ArcObject.h"
 #include "model/shapes/CurveObject.h"
 #include "model/shapes/HotSpot.h"
 #include "model/tables/GlyphFieldCalendarDate.h"
@@ -33,6 +37,7 @@
 #include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/glyphs/CGlyphFactory.h"
+#include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/settings/PageSize.h"
@@ -45,6 +50,7 @@
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPictureOptions.h"
 #include "model/webinfo/WebSiteDirectoryConnection.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCObject.h"
@@ -55,6 +61,8 @@
 #include "platform/gdi/colour/CPantoneColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/colour/CRegistrationColour.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/fills/CFillBitmap.h"
 #include "platform/gdi/fills/CFillConical.h"
 #include "platform/gdi/fills/CFillEllipse.h"
 #include "platform/gdi/fills/CFillLinear.h"
@@ -71,12 +79,13 @@
 #include "platform/raster/CHSLParams.h"
 #include "platform/raster/CSharpenParams.h"
 #include "platform/raster/CThresholdParams.h"
-#include "support/KeptFiles.h"
+#include "support/KeptForms.h"
 #include "web/forms/WebFormCheckboxObject.h"
 #include "web/forms/WebFormRadioObject.h"
 #include "support/RoundTrip.h"
 #include "web/objects/GoogleAdsenseObject.h"
 #include "web/objects/GoogleMapsObject.h"
+#include "web/objects/AnimatedGIFObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
@@ -131,63 +140,6 @@
 #include "web/objects/YoutubeObject.h"
 
 namespace {
-
-QByteArray Kept(const std::string& name)
-{
-    QFile file(KeptStoredPath(name.c_str()));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray PropertyXml(IPropHandler& object, const char* className, bool writesAll)
-{
-    VCClassPropertySession session(nullptr, writesAll, false);
-    session.GetRoot()->AddChild(u"Object")->PutObject(className, &object);
-    return VCPropertyXml::Write(*session.GetRoot());
-}
-
-// The object a kept property text holds, or null.
-std::unique_ptr<CObject> ReadXml(const QByteArray& xml)
-{
-    VCClassPropertySession session(nullptr, false, false);
-    VCPropertyXml::Read(xml, *session.GetRoot());
-    IClassProperty* child = session.GetRoot()->FindChild(u"Object");
-    IPropHandler* handler = nullptr;
-    if (!child || !child->TakeObject(handler, RUNTIME_CLASS(CObject)))
-        return nullptr;
-    return std::unique_ptr<CObject>(dynamic_cast<CObject*>(handler));
-}
-
-// Both property forms and the archive form as kept; then each kept file
-// read back and written again.
-template <typename Stored> void ExpectKeptForms(const char* name, Stored& object)
-{
-    const std::string base = std::string("kept/") + name;
-    const char* className = object.GetRuntimeClass()->m_lpszClassName;
-    for (const bool all : {false, true}) {
-        const std::string file = base + (all ? "-all.xml" : ".xml");
-        SCOPED_TRACE(file);
-        ExpectSameAsKept(file.c_str(), PropertyXml(object, className, all));
-        if (RegeneratingKeptFiles())
-            continue;
-        std::unique_ptr<CObject> read = ReadXml(Kept(file));
-        ASSERT_TRUE(read);
-        EXPECT_EQ(read->GetRuntimeClass(), object.GetRuntimeClass());
-        auto* handler = dynamic_cast<IPropHandler*>(read.get());
-        ASSERT_TRUE(handler);
-        EXPECT_EQ(PropertyXml(*handler, className, all), Kept(file));
-    }
-    const std::string file = base + ".arc";
-    SCOPED_TRACE(file);
-    ExpectSameAsKept(file.c_str(), ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&object); }));
-    if (RegeneratingKeptFiles())
-        return;
-    CObject* read = nullptr;
-    EXPECT_EQ(ArchiveLoad(Kept(file), [&](CArchive& ar) { read = ar.ReadObject(RUNTIME_CLASS(CObject)); }), 0);
-    std::unique_ptr<CObject> kept(read);
-    ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->GetRuntimeClass(), object.GetRuntimeClass());
-    EXPECT_EQ(ArchiveBytes([&](CArchive& ar) { ar.WriteObject(kept.get()); }), Kept(file));
-}
 
 TEST(KeptStoredForms, GlyphObjectFloating)
 {
@@ -271,6 +223,24 @@ TEST(KeptStoredForms, WebExportInfo)
     info.SetExportTransparentPNG(1);
     info.SetUseTransparentPNGHack(0);
     ExpectKeptForms("web-export-info", info);
+}
+
+TEST(KeptStoredForms, WebPictureOptions)
+{
+    WebPictureOptions plain;
+    ExpectKeptForms("web-picture-options-default", plain);
+    WebPictureOptions options(2);
+    options.SetTransparentColour(0x102030);
+    options.SetExportFormat(WebPictureOptions::kJpegFormat);
+    options.SetJpegCompression(65);
+    options.SetExportTransparentPNGs(false);
+    options.SetUseTransparentPNGHack(false);
+    options.SetArchiveOnlyFlag(0, false);
+    options.SetArchiveOnlyFlag(3, true);
+    options.SetResampleFilterType(0);
+    options.SetDontResampleIfSimilarSize(false);
+    options.SetUseOriginalNames(true);
+    ExpectKeptForms("web-picture-options", options);
 }
 
 TEST(KeptStoredForms, IFrameObject)
@@ -685,6 +655,15 @@ TEST(KeptStoredForms, HotSpots)
     ExpectKeptForms("hot-spot-empty", empty);
 }
 
+TEST(KeptStoredForms, ArcObject)
+{
+    ArcObject pie;
+    ExpectKeptForms("arc-object-default", pie);
+    ArcObject arc;
+    arc.SetArc(CPoint(2000, 1500), 1800, 900, 0.5, 2.25, 0.0, false);
+    ExpectKeptForms("arc-object", arc);
+}
+
 TEST(KeptStoredForms, DropCapAttributes)
 {
     Kernel::CPtr<Story::CGlyphAttsDelta> marker(new Story::CGlyphAttsDelta);
@@ -730,6 +709,29 @@ TEST(KeptStoredForms, SoundObject)
     sound.SetIsSoundUrl(true);
     sound.SetSoundUrl(u"http://example.com/bell.mp3");
     ExpectKeptForms("sound-object", sound);
+}
+
+// A resource without its file: the frame picture and the frame size.
+TEST(KeptStoredForms, AnimatedGIFResource)
+{
+    AnimatedGIFResource plain;
+    ExpectKeptForms("animated-gif-resource-default", plain);
+    AnimatedGIFResource gif;
+    ASSERT_TRUE(gif.Create(CString(u"pictures/spinner.gif"), false, nullptr));
+    QImage frame(3, 2, QImage::Format_ARGB32);
+    frame.fill(qRgba(0, 120, 240, 255));
+    gif.SetBitmap(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(frame)));
+    gif.SetSize(120, 80);
+    ExpectKeptForms("animated-gif-resource", gif);
+}
+
+// Without a picture: what the object holds beside the drawable's part is
+// its resource pair, empty here.
+TEST(KeptStoredForms, AnimatedGIFObject)
+{
+    AnimatedGIFObject gif;
+    gif.FitToRect(CRect(300, 400, 2300, 1900), false);
+    ExpectKeptForms("animated-gif-object", gif);
 }
 
 TEST(KeptStoredForms, FormChoices)
@@ -810,6 +812,37 @@ TEST(KeptStoredForms, GradientFills)
     ExpectKeptForms("transparency-ellipse", clearEllipse);
     VorelGDI::CTransparencyConical clearConical;
     ExpectKeptForms("transparency-conical", clearConical);
+}
+
+TEST(KeptStoredForms, BitmapFill)
+{
+    VorelGDI::CFillBitmap empty;
+    ExpectKeptForms("fill-bitmap-empty", empty);
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(qRgba(10, 200, 30, 255));
+    image.setPixel(1, 1, qRgba(250, 0, 0, 128));
+    VorelGDI::CFillBitmap tiled;
+    tiled.SetBitmap(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)));
+    tiled.SetControlsForTiling(CPoint(100, 900), CPoint(700, 900), CPoint(100, 300));
+    ExpectKeptForms("fill-bitmap-tiled", tiled);
+}
+
+// A gallery entry named relative to its folder, its picture reduced to a
+// thumbnail; and one named absolutely, without a picture.
+TEST(KeptStoredForms, BitmapFillThumbnail)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    picture.fill(qRgba(200, 150, 30, 255));
+    const QString path = folder.filePath(QStringLiteral("tile.png"));
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    CFillBitmapThumbnail entry(2, false, VCFileName(CString(folder.path())), VCFileName());
+    entry.SetRelativeFileName(CString(path), CString(folder.path()));
+    ExpectKeptForms("fill-bitmap-thumbnail", entry);
+    CFillBitmapThumbnail named(0, true, VCFileName(), VCFileName());
+    named.SetAbsoluteFileName(VCFileName(CString(u"/gallery/missing.png")));
+    ExpectKeptForms("fill-bitmap-thumbnail-named", named);
 }
 
 TEST(KeptStoredForms, FilterParams)

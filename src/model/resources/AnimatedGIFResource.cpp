@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/resources/ResourceManager.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/common/files/VCFileName.h"
+#include "platform/gdi/bitmaps/BitmapRows.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CArchive.h"
 
@@ -35,6 +37,23 @@ QByteArray FormatOf(const CString& filter)
     return filter.ToQString().toLower().toUtf8();
 }
 
+// The first frame, shared with copies; a property read that gives no
+// picture keeps the one there was.
+struct FramePicture : VorelGDI::BitmapRows::SharedPicture<VorelGDI::CBitmap>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        if (ex.IsStoring()) {
+            WriteObjectProperty(ex.GetNode(), key, dynamic_cast<VorelGDI::CLtBitmap*>(value.get()));
+            return true;
+        }
+        VorelGDI::CLtBitmap* bitmap = nullptr;
+        if (ReadObjectProperty(ex.GetNode(), key, bitmap) && bitmap)
+            value = bitmap;
+        return true;
+    }
+};
+
 } // namespace
 
 AnimatedGIFResource::AnimatedGIFResource(const AnimatedGIFResource& other)
@@ -45,15 +64,29 @@ AnimatedGIFResource::AnimatedGIFResource(const AnimatedGIFResource& other)
 {
 }
 
+// The picture and the frame size came with schema 2; an older resource
+// reads them from its file.
+const AttributeTable<AnimatedGIFResource>& AnimatedGIFResource::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = AnimatedGIFResource;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(AnimatedGIFResource), nullptr,
+        Field(&Self::m_pBitmap, u"Bitmap", FramePicture{}, Kernel::CPtr<VorelGDI::CBitmap>(), Attr::Stored).Stored(2),
+        Field(&Self::m_nWidth, u"Width", Int{}, 0, Attr::Stored).Stored(2),
+        Field(&Self::m_nHeight, u"Height", Int{}, 0, Attr::Stored).Stored(2));
+    return table;
+}
+
 VorelGDI::DocResource& AnimatedGIFResource::operator=(const VorelGDI::DocResource& other)
 {
     if (this == &other)
         return *this;
     FileResource::operator=(other);
-    const auto* gif = dynamic_cast<const AnimatedGIFResource*>(&other);
-    m_pBitmap = gif ? gif->m_pBitmap : nullptr;
-    m_nWidth = gif ? gif->m_nWidth : 0;
-    m_nHeight = gif ? gif->m_nHeight : 0;
+    if (const auto* gif = dynamic_cast<const AnimatedGIFResource*>(&other))
+        Attributes::Copy(GetAttributeTable(), *this, *gif);
+    else
+        Attributes::Reset(GetAttributeTable(), *this);
     return *this;
 }
 
@@ -204,41 +237,22 @@ void AnimatedGIFResource::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     FileResource::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteObject(dynamic_cast<const VorelGDI::CLtBitmap*>(m_pBitmap.get()));
-        ar << static_cast<LONG>(m_nWidth) << static_cast<LONG>(m_nHeight);
-        return;
-    }
-    if (schema < 2) {
+    if (ar.IsLoading() && schema < 2) {
         if (!m_pBitmap)
             ReloadBitmap();
         ReadFrameSize();
         return;
     }
-    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
-    ar >> bitmap;
-    LONG width = 0;
-    LONG height = 0;
-    ar >> width >> height;
-    m_pBitmap = bitmap;
-    SetSize(width, height);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, ar.IsStoring() ? kSchema : schema);
+    if (ar.IsLoading())
+        SetSize(m_nWidth, m_nHeight);
 }
 
 bool AnimatedGIFResource::ExchangeProperties(PropertyExchange& ex)
 {
     if (!FileResource::ExchangeProperties(ex))
         return false;
-    if (ex.IsStoring()) {
-        WriteObjectProperty(ex.GetNode(), u"Bitmap", dynamic_cast<VorelGDI::CLtBitmap*>(m_pBitmap.get()));
-    } else {
-        VorelGDI::CLtBitmap* bitmap = nullptr;
-        if (ReadObjectProperty(ex.GetNode(), u"Bitmap", bitmap) && bitmap)
-            m_pBitmap = bitmap;
-    }
-    int width = m_nWidth;
-    int height = m_nHeight;
-    Exchange(ex, u"Width", width, 0);
-    Exchange(ex, u"Height", height, 0);
-    SetSize(width, height);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
+    SetSize(m_nWidth, m_nHeight);
     return true;
 }

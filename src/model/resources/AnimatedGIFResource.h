@@ -10,12 +10,16 @@ class ResourceManager;
 
 // An animated GIF: the file, its first frame as a bitmap and the frame size
 // in pixels (1 by 1 when it could not be read).
+template <typename Owner> class AttributeTable;
+
 class AnimatedGIFResource : public FileResource
 {
     DECLARE_SERIAL(AnimatedGIFResource)
 
 public:
     static constexpr int kSchema = 2;
+
+    static const AttributeTable<AnimatedGIFResource>& GetAttributeTable();
 
     AnimatedGIFResource() = default;
     explicit AnimatedGIFResource(VorelGDI::CGDIResourceManager* manager) : FileResource(manager) {}

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/shapes/ArcObjectPosition.h"
 #include "model/shapes/ToolClasses.h"
@@ -17,6 +18,7 @@
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/VCAngle.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
@@ -34,7 +36,81 @@ int MagnitudeOf(long long value)
     const long long magnitude = std::llabs(value);
     return magnitude > VCRect::kFar ? VCRect::kFar : static_cast<int>(magnitude);
 }
+
+// A parameter read as its default when its key is missing, whatever the
+// pass fills: an arc read from properties holds what they say alone.
+template <typename T> struct ReadOrDefault : Attr::PlainValue<T>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, T& value, const T& def) const
+    {
+        if (ex.IsLoading())
+            value = def;
+        ::Exchange(ex, key, value, def);
+        return true;
+    }
+    void Serialize(CArchive& ar, T& value) const
+    {
+        if constexpr (std::is_same_v<T, int>)
+            Attr::SerializeAsLong(ar, value);
+        else
+            VCFF::Serialize(ar, value);
+    }
+    T Other(const T& def, int seed) const
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            return !def;
+        else if constexpr (std::is_same_v<T, int>)
+            return def + 7 + seed;
+        else
+            return def - 1.5 - 0.5 * seed; // within a turn either way
+    }
+};
+
+// The centre: a point value, left out at the origin unless every value is
+// written; one that is missing or no point reads as the origin.
+struct Centre : Attr::PlainValue<CPoint>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CPoint& value, const CPoint&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (node->WritesAllValues() || value != CPoint(0, 0))
+                node->SetValue(key, CVariant(POINT(value)));
+            return true;
+        }
+        CVariant stored;
+        POINT centre{0, 0};
+        if (node->GetValue(key, stored) && !stored.ToPoint(centre))
+            centre = POINT{0, 0};
+        value = centre;
+        return true;
+    }
+    void Serialize(CArchive& ar, CPoint& value) const
+    {
+        POINT point = value;
+        VCFF::Serialize(ar, point);
+        value = point;
+    }
+    CPoint Other(const CPoint& def, int seed) const { return CPoint(def.x + 3 + seed, def.y + 5); }
+};
 } // namespace
+
+// The parameters came with schema 11.
+const AttributeTable<ArcObject>& ArcObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ArcObject;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ArcObject), &PolyCurveObject::GetAttributeTable(),
+        Field(&Self::m_ptCentre, u"Centre", Centre{}, CPoint(0, 0), Stored).Stored(kParametersSchema),
+        Field(&Self::m_nRadius1, u"Radius1", ReadOrDefault<int>{}, 0, Stored).Stored(kParametersSchema),
+        Field(&Self::m_nRadius2, u"Radius2", ReadOrDefault<int>{}, 0, Stored).Stored(kParametersSchema),
+        Field(&Self::m_dStartAngle, u"StartAngle", ReadOrDefault<double>{}, 0.0, Stored).Stored(kParametersSchema),
+        Field(&Self::m_dArcLen, u"ArcLen", ReadOrDefault<double>{}, FullTurn, Stored).Stored(kParametersSchema),
+        // Read as false when absent, although a new arc is a pie.
+        Field(&Self::m_bIsPie, u"IsPie", ReadOrDefault<bool>{}, false, Stored).Stored(kParametersSchema));
+    return table;
+}
 
 ArcObject::ArcObject() = default;
 
@@ -51,14 +127,8 @@ DrawObject* ArcObject::Clone() const
 void ArcObject::CopyFrom(const DrawObject* other)
 {
     PolyCurveObject::CopyFrom(other);
-    if (const auto* arc = dynamic_cast<const ArcObject*>(other); arc && arc != this) {
-        m_ptCentre = arc->m_ptCentre;
-        m_nRadius1 = arc->m_nRadius1;
-        m_nRadius2 = arc->m_nRadius2;
-        m_dStartAngle = arc->m_dStartAngle;
-        m_dArcLen = arc->m_dArcLen;
-        m_bIsPie = arc->m_bIsPie;
-    }
+    if (other)
+        Attributes::CopyWhenSameClass(GetAttributeTable(), *this, *other);
 }
 
 void ArcObject::Sanitise()
@@ -171,47 +241,14 @@ void ArcObject::Serialize(CArchive& ar)
     PolyCurveObject::Serialize(ar);
     if (schema < kParametersSchema)
         return;
-    POINT centre = m_ptCentre;
-    LONG radius1 = m_nRadius1;
-    LONG radius2 = m_nRadius2;
-    VCFF::Serialize(ar, centre);
-    VCFF::Serialize(ar, radius1);
-    VCFF::Serialize(ar, radius2);
-    VCFF::Serialize(ar, m_dStartAngle);
-    VCFF::Serialize(ar, m_dArcLen);
-    VCFF::Serialize(ar, m_bIsPie);
-    if (ar.IsLoading()) {
-        m_ptCentre = centre;
-        m_nRadius1 = MagnitudeOf(radius1);
-        m_nRadius2 = MagnitudeOf(radius2);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, int(schema));
+    if (ar.IsLoading())
         Sanitise();
-    }
 }
 
 bool ArcObject::ExchangeArcProperties(PropertyExchange& ex)
 {
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        if (node->WritesAllValues() || m_ptCentre != CPoint(0, 0))
-            node->SetValue(u"Centre", CVariant(POINT(m_ptCentre)));
-    } else {
-        // Absent keys read as their defaults, whatever the arc held.
-        m_nRadius1 = m_nRadius2 = 0;
-        m_dStartAngle = 0;
-        m_dArcLen = FullTurn;
-        m_bIsPie = false;
-        CVariant value;
-        POINT centre{0, 0};
-        if (node->GetValue(u"Centre", value) && !value.ToPoint(centre))
-            centre = POINT{0, 0};
-        m_ptCentre = centre;
-    }
-    Exchange(ex, u"Radius1", m_nRadius1, 0);
-    Exchange(ex, u"Radius2", m_nRadius2, 0);
-    Exchange(ex, u"StartAngle", m_dStartAngle, 0.0);
-    Exchange(ex, u"ArcLen", m_dArcLen, FullTurn);
-    // Read as false when absent, although a new arc is a pie.
-    Exchange(ex, u"IsPie", m_bIsPie, false);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsLoading())
         Sanitise();
     return true;

@@ -12,6 +12,8 @@ class ArcObject : public PolyCurveObject
 public:
     static constexpr double FullTurn = 6.283185307179586;
 
+    static const AttributeTable<ArcObject>& GetAttributeTable();
+
     // A full pie of no size.
     ArcObject();
     ArcObject(const ArcObject& other);

@@ -1,9 +1,11 @@
 #include "model/webinfo/WebPictureOptions.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/webinfo/ResampleFilterType.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/files/VCFF.h"
+#include "platform/kernel/AttributeElementRows.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -48,6 +50,50 @@ bool ExchangeGuid(PropertyExchange& ex, const char16_t* key, QUuid& id, const QU
     return found;
 }
 
+// The format in the property form: its GUID as a text.
+struct FormatGuid : Attr::PlainValue<QUuid>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, QUuid& value, const QUuid& def) const
+    {
+        ExchangeGuid(ex, key, value, def);
+        return true;
+    }
+    QUuid Other(const QUuid& def, int seed) const
+    {
+        return seed % 2 == 0 && def != WebPictureOptions::kGifFormat ? WebPictureOptions::kGifFormat
+                                                                      : WebPictureOptions::kJpegFormat;
+    }
+};
+
+// The JPEG compression, 0 to 100 here; the archive keeps the older 2..255
+// scale, and older property forms stored that scale under a key of their
+// own, read when it is there.
+struct JpegCompression : Attr::AlwaysInt
+{
+    static constexpr const char16_t* kOlderKey = u"ExportJpegCompression";
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        int older = 27;
+        if (ex.IsLoading() && CP_GetInt(ex.GetNode(), kOlderKey, older))
+            value = WebExportInfo::ConvertOldJpegCompression(older);
+        else
+            ExchangeAlways(ex, key, value, def);
+        return true;
+    }
+    void Serialize(CArchive& ar, int& value) const
+    {
+        int stored = ar.IsStoring() ? WebExportInfo::ToOldJpegScale(value) : 0;
+        VCFF::SerializeAsDWord(ar, stored);
+        if (ar.IsLoading())
+            value = WebExportInfo::ConvertOldJpegCompression(stored);
+    }
+    int Other(const int& def, int seed) const { return def < 50 ? 60 + seed : 20 + seed; }
+};
+
+struct ArchiveOnlyFlag : Attr::Plain<bool>
+{
+};
+
 } // namespace
 
 const QUuid WebPictureOptions::kGifFormat(QStringLiteral("{1f8a5601-7d4d-4cbd-9c82-1bc8d4eeb9a5}"));
@@ -69,31 +115,69 @@ WebPictureOptions& WebPictureOptions::operator=(const WebPictureOptions& other)
     if (this == &other)
         return *this;
     m_nVersion = other.m_nVersion;
-    m_TransparentColour = other.m_TransparentColour;
-    m_ExportFormat = other.m_ExportFormat;
-    m_nJpegCompression = other.m_nJpegCompression;
-    m_bExportTransparentPNGs = other.m_bExportTransparentPNGs;
-    m_bUseTransparentPNGHack = other.m_bUseTransparentPNGHack;
-    for (int i = 0; i < kArchiveOnlyFlagCount; ++i)
-        m_ArchiveOnlyFlags[i] = other.m_ArchiveOnlyFlags[i];
-    m_nResampleFilterType = other.m_nResampleFilterType;
-    m_bDontResampleIfSimilarSize = other.m_bDontResampleIfSimilarSize;
-    m_bUseOriginalNames = other.m_bUseOriginalNames;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     return *this;
+}
+
+// In the order of the property form; the archive holds the colour, the
+// flags it alone keeps, the format, the compression and the PNG settings
+// (the hack from schema 1, the original names from schema 3). The format is
+// archived by a step: before schema 2 it was an image-type number. Both PNG
+// transparency settings are always written to the property form: a new
+// record's values are not the stored defaults, so a value equal to the
+// stored default would read back as the new record's.
+const AttributeTable<WebPictureOptions>& WebPictureOptions::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebPictureOptions;
+    constexpr unsigned kPropertyOnly = Property | Copied;
+    constexpr unsigned kArchiveOnly = Archive | Copied;
+    static constexpr ArchiveStepAttribute<Self>::Routine format = [](CArchive& ar, Self& options, int schema) {
+        if (ar.IsStoring() || schema >= 2) {
+            SerializeGuid(ar, options.m_ExportFormat);
+            return;
+        }
+        int type = 0;
+        VCFF::SerializeAsDWord(ar, type);
+        options.m_ExportFormat = FormatFromImageType(type);
+    };
+    Enum filter;
+    filter.names = Kernel::EnumTraits<ResampleFilterType>::c_names;
+    filter.missingIsDefault = true;
+    const auto flag = [](int index, const char16_t* key) {
+        return Element(&Self::m_ArchiveOnlyFlags, std::size_t(index), key, ArchiveOnlyFlag{},
+                       index == 3 ? false : true, kArchiveOnly)
+            .ArchivedAt(1 + index);
+    };
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(WebPictureOptions), nullptr, ArchiveByPlace{},
+        Field(&Self::m_TransparentColour, u"TransparentColour", Dword{}, kDefaultTransparentColour, Stored)
+            .ArchivedAt(0),
+        Field(&Self::m_ExportFormat, u"ExportFormat", FormatGuid{}, kPngFormat, kPropertyOnly),
+        Step<Self>(u"ExportFormatArchived", 0, format).ArchivedAt(6),
+        Field(&Self::m_nJpegCompression, u"ExportJpeg100Compression", JpegCompression{}, kPropertyJpegDefault,
+              Stored)
+            .ArchivedAt(7),
+        Field(&Self::m_bExportTransparentPNGs, u"ExportTransparentPNGs", Always<bool>{},
+              kPropertyTransparentDefault, Stored)
+            .ArchivedAt(8),
+        Field(&Self::m_bUseTransparentPNGHack, u"UseTransparentPNGHack", Plain<bool>{}, true, Stored)
+            .Stored(1)
+            .ArchivedAt(9),
+        Field(&Self::m_bDontResampleIfSimilarSize, u"DontResampleIfSimilarSize", Plain<bool>{}, true,
+              kPropertyOnly),
+        Field(&Self::m_nResampleFilterType, u"ResampleFilterType2", filter, kDefaultResampleFilter, kPropertyOnly),
+        Field(&Self::m_bUseOriginalNames, u"UseOriginalNames", Plain<bool>{}, false, Stored)
+            .Stored(3)
+            .ArchivedAt(10),
+        flag(0, u"ArchiveOnlyFlag1"), flag(1, u"ArchiveOnlyFlag2"), flag(2, u"ArchiveOnlyFlag3"),
+        flag(3, u"ArchiveOnlyFlag4"), flag(4, u"ArchiveOnlyFlag5"));
+    return table;
 }
 
 bool WebPictureOptions::IsEqual(const WebPictureOptions& other) const
 {
-    for (int i = 0; i < kArchiveOnlyFlagCount; ++i)
-        if (m_ArchiveOnlyFlags[i] != other.m_ArchiveOnlyFlags[i])
-            return false;
-    return m_TransparentColour == other.m_TransparentColour && m_ExportFormat == other.m_ExportFormat &&
-           m_nJpegCompression == other.m_nJpegCompression &&
-           m_bExportTransparentPNGs == other.m_bExportTransparentPNGs &&
-           m_bUseTransparentPNGHack == other.m_bUseTransparentPNGHack &&
-           m_nResampleFilterType == other.m_nResampleFilterType &&
-           m_bDontResampleIfSimilarSize == other.m_bDontResampleIfSimilarSize &&
-           m_bUseOriginalNames == other.m_bUseOriginalNames;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 QUuid WebPictureOptions::FormatFromImageType(int type)
@@ -116,51 +200,10 @@ void WebPictureOptions::Serialize(CArchive& ar)
     VCFF::SerializeSchema(ar, schema);
     if (ar.IsLoading() && (schema < 0 || schema > kSchema))
         throw CArchiveException(CArchiveException::badSchema);
-    VCFF::Serialize(ar, m_TransparentColour);
-    for (bool& flag : m_ArchiveOnlyFlags)
-        VCFF::Serialize(ar, flag);
-    if (schema >= 2) {
-        SerializeGuid(ar, m_ExportFormat);
-    } else {
-        int type = 0;
-        VCFF::SerializeAsDWord(ar, type);
-        m_ExportFormat = FormatFromImageType(type);
-    }
-    // The archive keeps the older 2..255 scale.
-    if (ar.IsStoring()) {
-        int stored = WebExportInfo::ToOldJpegScale(m_nJpegCompression);
-        VCFF::SerializeAsDWord(ar, stored);
-    } else {
-        int stored = 0;
-        VCFF::SerializeAsDWord(ar, stored);
-        m_nJpegCompression = WebExportInfo::ConvertOldJpegCompression(stored);
-    }
-    VCFF::Serialize(ar, m_bExportTransparentPNGs);
-    if (schema >= 1)
-        VCFF::Serialize(ar, m_bUseTransparentPNGHack);
-    if (schema >= 3)
-        VCFF::Serialize(ar, m_bUseOriginalNames);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, ar.IsStoring() ? kSchema : schema);
 }
 
 bool WebPictureOptions::ExchangeProperties(PropertyExchange& ex)
 {
-    IClassProperty* node = ex.GetNode();
-    Exchange(ex, u"TransparentColour", m_TransparentColour, kDefaultTransparentColour);
-    ExchangeGuid(ex, u"ExportFormat", m_ExportFormat, kPngFormat);
-    // Older documents store the compression on the other scale.
-    int oldCompression = 27;
-    if (ex.IsLoading() && CP_GetInt(node, u"ExportJpegCompression", oldCompression))
-        m_nJpegCompression = WebExportInfo::ConvertOldJpegCompression(oldCompression);
-    else
-        ExchangeAlways(ex, u"ExportJpeg100Compression", m_nJpegCompression, kPropertyJpegDefault);
-    // Both always written: a new record's values are not the stored
-    // defaults, so a value equal to the stored default would read back as
-    // the new record's.
-    ExchangeAlways(ex, u"ExportTransparentPNGs", m_bExportTransparentPNGs, kPropertyTransparentDefault);
-    Exchange(ex, u"UseTransparentPNGHack", m_bUseTransparentPNGHack, true);
-    Exchange(ex, u"DontResampleIfSimilarSize", m_bDontResampleIfSimilarSize, true);
-    ExchangeEnumOrDefault(ex, u"ResampleFilterType2", m_nResampleFilterType, kDefaultResampleFilter,
-                          Kernel::EnumTraits<ResampleFilterType>::c_names);
-    Exchange(ex, u"UseOriginalNames", m_bUseOriginalNames, false);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

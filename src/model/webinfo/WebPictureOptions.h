@@ -2,11 +2,14 @@
 
 #include <QUuid>
 
+#include <array>
+
 #include "platform/common/VCObject.h"
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/Types.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // The site's defaults for publishing pictures: format, JPEG compression,
 // PNG transparency, resampling, keeping source file names, and the colour
@@ -26,6 +29,8 @@ public:
     static constexpr DWORD kDefaultTransparentColour = 0xF7F7FF;
     static constexpr int kDefaultJpegCompression = 5;
     static constexpr int kArchiveOnlyFlagCount = 5;
+
+    static const AttributeTable<WebPictureOptions>& GetAttributeTable();
 
     // The version given is the form its settings are kept in; a reset
     // returns to a new record of that version.
@@ -75,7 +80,7 @@ private:
     int m_nJpegCompression = kDefaultJpegCompression;
     bool m_bExportTransparentPNGs = true;
     bool m_bUseTransparentPNGHack = true;
-    bool m_ArchiveOnlyFlags[kArchiveOnlyFlagCount] = {true, true, true, false, true};
+    std::array<bool, kArchiveOnlyFlagCount> m_ArchiveOnlyFlags = {true, true, true, false, true};
     int m_nResampleFilterType;
     bool m_bDontResampleIfSimilarSize = true;
     bool m_bUseOriginalNames = false;

@@ -120,6 +120,7 @@ void RegisterPlatformGdiClasses()
     CTransparencyFlat::GetAttributeTable();
     CFillLinear::GetAttributeTable();
     CFillEllipse::GetAttributeTable();
+    CFillBitmap::GetAttributeTable();
     CFillConical::GetAttributeTable();
     CTransparencyLinear::GetAttributeTable();
     CTransparencyEllipse::GetAttributeTable();

@@ -5,13 +5,12 @@
 #include <cstring>
 #include <numbers>
 
-#include "platform/common/files/VCFF.h"
-#include "platform/gdi/PropertyValues.h"
 #include "platform/raster/CAlphaBlur.h"
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CEffectBlend.h"
 #include "platform/raster/CEffectInput.h"
 #include "platform/raster/CRasterBands.h"
+#include "platform/raster/EffectRows.h"
 
 IMPLEMENT_SERIAL(CBevelEffect, CLayerEffect, 1)
 
@@ -27,16 +26,32 @@ CBevelEffect::CBevelEffect()
 {
 }
 
+const AttributeTable<CBevelEffect>& CBevelEffect::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CBevelEffect;
+    using EffectRows::Choice;
+    using EffectRows::Real;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CBevelEffect), &CLayerEffect::GetAttributeTable(),
+        Field(&Self::m_nHighlightBlend, u"HighlightBlend", Choice(0, CEffectBlend::LastMode), int(CEffectBlend::Screen), Stored),
+        Field(&Self::m_dwHighlightColour, u"HighlightColour", EffectRows::Colour{}, DWORD(0xFFFFFF), Stored),
+        Field(&Self::m_nHighlightOpacity, u"HighlightOpacity", EffectRows::Opacity{}, BYTE(191), Stored),
+        Field(&Self::m_nShadowBlend, u"ShadowBlend", Choice(0, CEffectBlend::LastMode), int(CEffectBlend::Multiply), Stored),
+        Field(&Self::m_dwShadowColour, u"ShadowColour", EffectRows::Colour{}, DWORD(0), Stored),
+        Field(&Self::m_nShadowOpacity, u"ShadowOpacity", EffectRows::Opacity{}, BYTE(191), Stored),
+        Field(&Self::m_dBlur, u"Blur", Real(0, 1e7, 1.5), kDefaultLength, Stored),
+        Field(&Self::m_dDepth, u"Depth", Real(0, 1e7, 1.5), kDefaultLength, Stored),
+        Field(&Self::m_dSoften, u"Soften", Real(0, 1, 0.1), 0.0, Stored),
+        Field(&Self::m_dAngle, u"Angle", Real(-Real::kNoLimit, Real::kNoLimit, 0.5), kDefaultAngle, Stored),
+        Field(&Self::m_dElevation, u"Elevation", Real(0, std::numbers::pi / 2, 0.1), kDefaultElevation, Stored),
+        Field(&Self::m_nStyle, u"Style", Choice(InnerBevel, PillowEmboss), int(InnerBevel), Stored));
+    return table;
+}
+
 bool CBevelEffect::IsEqual(const CLayerEffect& other) const
 {
-    if (!CLayerEffect::IsEqual(other))
-        return false;
-    const auto& o = static_cast<const CBevelEffect&>(other);
-    return m_nHighlightBlend == o.m_nHighlightBlend && m_dwHighlightColour == o.m_dwHighlightColour &&
-           m_nHighlightOpacity == o.m_nHighlightOpacity && m_nShadowBlend == o.m_nShadowBlend &&
-           m_dwShadowColour == o.m_dwShadowColour && m_nShadowOpacity == o.m_nShadowOpacity &&
-           m_dBlur == o.m_dBlur && m_dDepth == o.m_dDepth && m_dSoften == o.m_dSoften &&
-           m_dAngle == o.m_dAngle && m_dElevation == o.m_dElevation && m_nStyle == o.m_nStyle;
+    return CLayerEffect::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const CBevelEffect&>(other));
 }
 
 void CBevelEffect::ScaleBy(const V2DLtScale& scale, CLayerEffects*)
@@ -209,34 +224,12 @@ void CBevelEffect::RenderFront(const CEffectInput& input, QImage& canvas, QPoint
 
 void CBevelEffect::SerializeFields(CArchive& ar)
 {
-    VCFF::SerializeAsWord(ar, m_nHighlightBlend);
-    VCFF::Serialize(ar, m_dwHighlightColour);
-    VCFF::Serialize(ar, m_nHighlightOpacity);
-    VCFF::SerializeAsWord(ar, m_nShadowBlend);
-    VCFF::Serialize(ar, m_dwShadowColour);
-    VCFF::Serialize(ar, m_nShadowOpacity);
-    VCFF::Serialize(ar, m_dBlur);
-    VCFF::Serialize(ar, m_dDepth);
-    VCFF::Serialize(ar, m_dSoften);
-    VCFF::Serialize(ar, m_dAngle);
-    VCFF::Serialize(ar, m_dElevation);
-    VCFF::SerializeAsWord(ar, m_nStyle);
+    EffectRows::Serialize(GetAttributeTable(), ar, *this, GetArchiveSchema());
 }
 
 bool CBevelEffect::ExchangeFields(PropertyExchange& ex)
 {
-    return VorelGDI::Props::Exchange(ex, u"HighlightBlend", m_nHighlightBlend, CEffectBlend::Screen) &&
-           VorelGDI::Props::Exchange(ex, u"HighlightColour", m_dwHighlightColour, 0xFFFFFF) &&
-           VorelGDI::Props::Exchange(ex, u"HighlightOpacity", m_nHighlightOpacity, 191) &&
-           VorelGDI::Props::Exchange(ex, u"ShadowBlend", m_nShadowBlend, CEffectBlend::Multiply) &&
-           VorelGDI::Props::Exchange(ex, u"ShadowColour", m_dwShadowColour, 0) &&
-           VorelGDI::Props::Exchange(ex, u"ShadowOpacity", m_nShadowOpacity, 191) &&
-           VorelGDI::Props::Exchange(ex, u"Blur", m_dBlur, kDefaultLength) &&
-           VorelGDI::Props::Exchange(ex, u"Depth", m_dDepth, kDefaultLength) &&
-           VorelGDI::Props::Exchange(ex, u"Soften", m_dSoften, 0) &&
-           VorelGDI::Props::Exchange(ex, u"Angle", m_dAngle, kDefaultAngle) &&
-           VorelGDI::Props::Exchange(ex, u"Elevation", m_dElevation, kDefaultElevation) &&
-           VorelGDI::Props::Exchange(ex, u"Style", m_nStyle, InnerBevel);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 bool CBevelEffect::IsValid() const

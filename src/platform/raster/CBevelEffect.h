@@ -20,6 +20,8 @@ public:
         PillowEmboss = 3 // both, the outside lit the other way
     };
 
+    static const AttributeTable<CBevelEffect>& GetAttributeTable();
+
     CBevelEffect();
     CBevelEffect(const CBevelEffect&) = default;
 

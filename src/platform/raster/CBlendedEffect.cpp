@@ -1,9 +1,7 @@
 #include "platform/raster/CBlendedEffect.h"
 
-#include "platform/common/files/VCFF.h"
-#include "platform/gdi/PropertyValues.h"
-#include "platform/mfc/CArchive.h"
 #include "platform/raster/CEffectBlend.h"
+#include "platform/raster/EffectRows.h"
 
 IMPLEMENT_DYNAMIC(CBlendedEffect, CLayerEffect)
 
@@ -13,26 +11,31 @@ void CBlendedEffect::SetBlendMode(int mode)
         m_nBlendMode = mode;
 }
 
+const AttributeTable<CBlendedEffect>& CBlendedEffect::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CBlendedEffect;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CBlendedEffect), &CLayerEffect::GetAttributeTable(),
+        Field(&Self::m_nBlendMode, u"BlendMode", EffectRows::Choice(0, CEffectBlend::LastMode), 0, Stored),
+        FieldWithKindDefault(&Self::m_nOpacity, &Self::DefaultOpacity, u"Opacity", EffectRows::Opacity{}, Stored),
+        FieldWithKindDefault(&Self::m_dwColour, &Self::DefaultColour, u"Colour", EffectRows::Colour{}, Stored));
+    return table;
+}
+
 bool CBlendedEffect::IsEqual(const CLayerEffect& other) const
 {
-    if (!CLayerEffect::IsEqual(other))
-        return false;
-    const auto& o = static_cast<const CBlendedEffect&>(other);
-    return m_nBlendMode == o.m_nBlendMode && m_nOpacity == o.m_nOpacity && m_dwColour == o.m_dwColour;
+    return CLayerEffect::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const CBlendedEffect&>(other));
 }
 
 void CBlendedEffect::SerializeFields(CArchive& ar)
 {
-    VCFF::SerializeAsWord(ar, m_nBlendMode);
-    VCFF::Serialize(ar, m_nOpacity);
-    VCFF::Serialize(ar, m_dwColour);
+    EffectRows::Serialize(GetAttributeTable(), ar, *this, GetArchiveSchema());
 }
 
 bool CBlendedEffect::ExchangeFields(PropertyExchange& ex)
 {
-    return VorelGDI::Props::Exchange(ex, u"BlendMode", m_nBlendMode, DefaultBlendMode()) &&
-           VorelGDI::Props::Exchange(ex, u"Opacity", m_nOpacity, DefaultOpacity()) &&
-           VorelGDI::Props::Exchange(ex, u"Colour", m_dwColour, DefaultColour());
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 bool CBlendedEffect::IsValid() const

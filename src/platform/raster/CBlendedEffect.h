@@ -8,6 +8,8 @@ class CBlendedEffect : public CLayerEffect
     DECLARE_DYNAMIC(CBlendedEffect)
 
 public:
+    static const AttributeTable<CBlendedEffect>& GetAttributeTable();
+
     int GetBlendMode() const { return m_nBlendMode; }
     // Modes outside 0 .. 32 are refused (the mode is left as it was).
     void SetBlendMode(int mode);
@@ -32,7 +34,6 @@ protected:
     bool IsValid() const override;
 
     // The defaults a fresh effect of the class has, for the property form.
-    virtual int DefaultBlendMode() const { return 0; }
     virtual BYTE DefaultOpacity() const { return 255; }
     virtual DWORD DefaultColour() const { return 0; }
 

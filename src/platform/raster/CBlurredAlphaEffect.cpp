@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/common/files/VCFF.h"
-#include "platform/gdi/PropertyValues.h"
 #include "platform/raster/CAlphaBlur.h"
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CEffectBlend.h"
 #include "platform/raster/CEffectInput.h"
+#include "platform/raster/EffectRows.h"
 
 IMPLEMENT_DYNAMIC(CBlurredAlphaEffect, CBlendedEffect)
 
@@ -24,12 +23,21 @@ void CBlurredAlphaEffect::SetRadius(double radius)
         m_dRadius = radius;
 }
 
+const AttributeTable<CBlurredAlphaEffect>& CBlurredAlphaEffect::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CBlurredAlphaEffect;
+    using EffectRows::Real;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CBlurredAlphaEffect), &CBlendedEffect::GetAttributeTable(),
+        Field(&Self::m_dIntensity, u"Intensity", Real(c_dMinIntensity, c_dMaxIntensity, 1), 1.0, Stored),
+        Field(&Self::m_dRadius, u"Radius", Real(0, 1e7, 1.5), 8.0, Stored));
+    return table;
+}
+
 bool CBlurredAlphaEffect::IsEqual(const CLayerEffect& other) const
 {
-    if (!CBlendedEffect::IsEqual(other))
-        return false;
-    const auto& o = static_cast<const CBlurredAlphaEffect&>(other);
-    return m_dIntensity == o.m_dIntensity && m_dRadius == o.m_dRadius;
+    return CBlendedEffect::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const CBlurredAlphaEffect&>(other));
 }
 
 void CBlurredAlphaEffect::ScaleBy(const V2DLtScale& scale, CLayerEffects* owner)
@@ -41,15 +49,12 @@ void CBlurredAlphaEffect::ScaleBy(const V2DLtScale& scale, CLayerEffects* owner)
 void CBlurredAlphaEffect::SerializeFields(CArchive& ar)
 {
     CBlendedEffect::SerializeFields(ar);
-    VCFF::Serialize(ar, m_dIntensity);
-    VCFF::Serialize(ar, m_dRadius);
+    EffectRows::Serialize(GetAttributeTable(), ar, *this, GetArchiveSchema());
 }
 
 bool CBlurredAlphaEffect::ExchangeFields(PropertyExchange& ex)
 {
-    return CBlendedEffect::ExchangeFields(ex) &&
-           VorelGDI::Props::Exchange(ex, u"Intensity", m_dIntensity, DefaultIntensity()) &&
-           VorelGDI::Props::Exchange(ex, u"Radius", m_dRadius, DefaultRadius());
+    return CBlendedEffect::ExchangeFields(ex) && Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 bool CBlurredAlphaEffect::IsValid() const

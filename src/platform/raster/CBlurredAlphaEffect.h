@@ -11,6 +11,8 @@ class CBlurredAlphaEffect : public CBlendedEffect
     DECLARE_DYNAMIC(CBlurredAlphaEffect)
 
 public:
+    static const AttributeTable<CBlurredAlphaEffect>& GetAttributeTable();
+
     double GetIntensity() const { return m_dIntensity; }
     // Limited to 1 .. 10.
     void SetIntensity(double intensity);
@@ -35,8 +37,6 @@ protected:
     void SerializeFields(CArchive& ar) override;
     bool ExchangeFields(PropertyExchange& ex) override;
     bool IsValid() const override;
-    virtual double DefaultIntensity() const { return 1.0; }
-    virtual double DefaultRadius() const { return 8.0; }
 
     // Blurs the mask by the radius at the scale, then applies the intensity.
     void BlurAndStrengthen(CAlphaMask& mask, double scale) const;

@@ -1,17 +1,26 @@
 #include "platform/raster/CColourFillEffect.h"
 
-#include "platform/gdi/PropertyValues.h"
-#include "platform/mfc/CArchive.h"
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CEffectBlend.h"
 #include "platform/raster/CEffectInput.h"
+#include "platform/raster/EffectRows.h"
 
 IMPLEMENT_SERIAL(CColourFillEffect, CBlendedEffect, 1)
+
+// Schema 2 adds the gradient; it is written only when there is one.
+const AttributeTable<CColourFillEffect>& CColourFillEffect::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CColourFillEffect;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CColourFillEffect), &CBlendedEffect::GetAttributeTable(),
+        Field(&Self::m_Gradient, u"Gradient", EffectRows::Gradient{}, CEffectGradient(), Stored).Stored(2));
+    return table;
+}
 
 bool CColourFillEffect::IsEqual(const CLayerEffect& other) const
 {
     return CBlendedEffect::IsEqual(other) &&
-           m_Gradient == static_cast<const CColourFillEffect&>(other).m_Gradient;
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const CColourFillEffect&>(other));
 }
 
 void CColourFillEffect::RenderOnObject(const CEffectInput& input, QImage& layer, QPoint layerOrigin) const
@@ -27,14 +36,10 @@ void CColourFillEffect::RenderOnObject(const CEffectInput& input, QImage& layer,
 void CColourFillEffect::SerializeFields(CArchive& ar)
 {
     CBlendedEffect::SerializeFields(ar);
-    // Schema 2 adds the gradient; it is written only when there is one.
-    if (GetArchiveSchema() >= 2)
-        m_Gradient.Serialize(ar);
-    else if (ar.IsLoading())
-        m_Gradient.Set(nullptr);
+    EffectRows::Serialize(GetAttributeTable(), ar, *this, GetArchiveSchema());
 }
 
 bool CColourFillEffect::ExchangeFields(PropertyExchange& ex)
 {
-    return CBlendedEffect::ExchangeFields(ex) && m_Gradient.ExchangeProperties(ex);
+    return CBlendedEffect::ExchangeFields(ex) && Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

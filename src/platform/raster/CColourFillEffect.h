@@ -10,6 +10,8 @@ class CColourFillEffect : public CBlendedEffect
     DECLARE_SERIAL(CColourFillEffect)
 
 public:
+    static const AttributeTable<CColourFillEffect>& GetAttributeTable();
+
     CColourFillEffect() : CBlendedEffect(0, 255, 0xFF0000) {}
     CColourFillEffect(const CColourFillEffect&) = default;
 

@@ -51,10 +51,10 @@ void CEffectGradient::Serialize(CArchive& ar)
     m_pGradient.reset(Kernel::CGradient::ReadInline(ar));
 }
 
-bool CEffectGradient::ExchangeProperties(PropertyExchange& ex)
+bool CEffectGradient::ExchangeProperties(PropertyExchange& ex, const char16_t* key)
 {
     std::unique_ptr<Kernel::CGradient> gradient;
-    if (!VorelGDI::Props::ExchangeObject(ex, u"Gradient", m_pGradient.get(), gradient,
+    if (!VorelGDI::Props::ExchangeObject(ex, key, m_pGradient.get(), gradient,
                                          []() -> Kernel::CGradient* { return nullptr; }))
         return false;
     // A missing child gives no gradient when the pass fills defaults.

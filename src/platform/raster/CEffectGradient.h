@@ -42,10 +42,10 @@ public:
 
     // The gradient inline (its class name, then its parts).
     void Serialize(CArchive& ar);
-    // A "Gradient" child holding the gradient object, only when there is
+    // A child of the key holding the gradient object, only when there is
     // one. Reading answers false when the child holds no gradient; a missing
     // child removes the gradient when the pass fills defaults.
-    bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeProperties(PropertyExchange& ex, const char16_t* key);
 
 private:
     Kernel::ClonePtr<Kernel::CGradient> m_pGradient;

@@ -2,20 +2,27 @@
 
 #include <QImage>
 
-#include "platform/common/files/VCFF.h"
-#include "platform/gdi/PropertyValues.h"
 #include "platform/raster/CAlphaBlur.h"
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CEffectInput.h"
+#include "platform/raster/EffectRows.h"
 
 IMPLEMENT_SERIAL(CFeatherEffect, CLayerEffect, 1)
 
+const AttributeTable<CFeatherEffect>& CFeatherEffect::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CFeatherEffect;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CFeatherEffect), &CLayerEffect::GetAttributeTable(),
+        Field(&Self::m_nOpacity, u"Opacity", EffectRows::Opacity{}, BYTE(255), Stored),
+        Field(&Self::m_dBlur, u"Blur", EffectRows::Real(0, 1e7, 1.5), 5.0, Stored));
+    return table;
+}
+
 bool CFeatherEffect::IsEqual(const CLayerEffect& other) const
 {
-    if (!CLayerEffect::IsEqual(other))
-        return false;
-    const auto& o = static_cast<const CFeatherEffect&>(other);
-    return m_nOpacity == o.m_nOpacity && m_dBlur == o.m_dBlur;
+    return CLayerEffect::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const CFeatherEffect&>(other));
 }
 
 void CFeatherEffect::ScaleBy(const V2DLtScale& scale, CLayerEffects*)
@@ -52,12 +59,10 @@ void CFeatherEffect::RenderOnObject(const CEffectInput& input, QImage& layer, QP
 
 void CFeatherEffect::SerializeFields(CArchive& ar)
 {
-    VCFF::Serialize(ar, m_nOpacity);
-    VCFF::Serialize(ar, m_dBlur);
+    EffectRows::Serialize(GetAttributeTable(), ar, *this, GetArchiveSchema());
 }
 
 bool CFeatherEffect::ExchangeFields(PropertyExchange& ex)
 {
-    return VorelGDI::Props::Exchange(ex, u"Opacity", m_nOpacity, 255) &&
-           VorelGDI::Props::Exchange(ex, u"Blur", m_dBlur, 5.0);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

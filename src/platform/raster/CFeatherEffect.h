@@ -9,6 +9,8 @@ class CFeatherEffect : public CLayerEffect
     DECLARE_SERIAL(CFeatherEffect)
 
 public:
+    static const AttributeTable<CFeatherEffect>& GetAttributeTable();
+
     CFeatherEffect() = default;
     CFeatherEffect(const CFeatherEffect&) = default;
 

@@ -8,6 +8,8 @@ class CInnerGlowEffect : public CGlowEffect
     DECLARE_SERIAL(CInnerGlowEffect)
 
 public:
+    static const AttributeTable<CInnerGlowEffect>& GetAttributeTable();
+
     CInnerGlowEffect() = default;
     CInnerGlowEffect(const CInnerGlowEffect&) = default;
 

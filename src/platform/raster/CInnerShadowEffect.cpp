@@ -6,8 +6,16 @@
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CEffectBlend.h"
 #include "platform/raster/CEffectInput.h"
+#include "platform/kernel/AttributeTable.h"
 
 IMPLEMENT_SERIAL(CInnerShadowEffect, CShadowEffect, 1)
+
+// The kind holds nothing of its own.
+const AttributeTable<CInnerShadowEffect>& CInnerShadowEffect::GetAttributeTable()
+{
+    static const AttributeTable<CInnerShadowEffect> table(RUNTIME_CLASS(CInnerShadowEffect), &CShadowEffect::GetAttributeTable());
+    return table;
+}
 
 QRect CInnerShadowEffect::GetVisibleArea(const QRect&, double, double) const
 {

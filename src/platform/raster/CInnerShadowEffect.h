@@ -9,6 +9,8 @@ class CInnerShadowEffect : public CShadowEffect
     DECLARE_SERIAL(CInnerShadowEffect)
 
 public:
+    static const AttributeTable<CInnerShadowEffect>& GetAttributeTable();
+
     CInnerShadowEffect() = default;
     CInnerShadowEffect(const CInnerShadowEffect&) = default;
 

@@ -10,12 +10,22 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "platform/raster/EffectRows.h"
 
 IMPLEMENT_DYNAMIC(CLayerEffect, VCObject)
 
+const AttributeTable<CLayerEffect>& CLayerEffect::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CLayerEffect;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CLayerEffect), nullptr,
+        Field(&Self::m_bEnabled, u"Enabled", EffectRows::Flag{}, true, Stored));
+    return table;
+}
+
 bool CLayerEffect::IsEqual(const CLayerEffect& other) const
 {
-    return GetRuntimeClass() == other.GetRuntimeClass() && m_bEnabled == other.m_bEnabled;
+    return GetRuntimeClass() == other.GetRuntimeClass() && Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 void CLayerEffect::ScaleBy(const V2DLtScale&, CLayerEffects*)
@@ -42,7 +52,7 @@ void CLayerEffect::RenderFront(const CEffectInput&, QImage&, QPoint) const
 void CLayerEffect::Serialize(CArchive& ar)
 {
     m_nArchiveSchema = VCFF::SerializeSchema(ar, 1, ar.IsStoring() ? GetStoredSchema() : GetNewestSchema());
-    VCFF::Serialize(ar, m_bEnabled);
+    EffectRows::Serialize(GetAttributeTable(), ar, *this, m_nArchiveSchema);
     SerializeFields(ar);
     if (ar.IsLoading() && !IsValid())
         throw CArchiveException(CArchiveException::genericException);
@@ -52,7 +62,7 @@ bool CLayerEffect::ExchangeProperties(PropertyExchange& ex)
 {
     if (!ex.GetNode())
         return false;
-    const bool enabled = VorelGDI::Props::Exchange(ex, u"Enabled", m_bEnabled, true);
+    const bool enabled = Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsStoring()) {
         ExchangeFields(ex);
         return true;

@@ -14,6 +14,7 @@ class CLayerEffects;
 class IClassProperty;
 class QImage;
 class V2DLtScale;
+template <typename Owner> class AttributeTable;
 
 // One effect of a layer-effects set. Lengths are pixels at 96 pixels per
 // inch; a build multiplies them by the set's scale. Angles are radians,
@@ -39,6 +40,8 @@ public:
         ThreeD = 10, // held by no class of this library
         SlotCount = 11
     };
+
+    static const AttributeTable<CLayerEffect>& GetAttributeTable();
 
     ~CLayerEffect() override = default;
 

@@ -23,6 +23,8 @@
 #include "platform/raster/COutlineEffect.h"
 #include "platform/raster/CReflectionEffect.h"
 #include "platform/raster/CShadowEffect.h"
+#include "platform/kernel/AttributeElementRows.h"
+#include "platform/raster/EffectRows.h"
 
 IMPLEMENT_SERIAL(CLayerEffects, VCObject, 1)
 
@@ -69,6 +71,75 @@ private:
 thread_local ScratchImage t_canvas;
 thread_local ScratchImage t_layer;
 
+// The property key of each place; none for the places no class of this
+// library fills.
+constexpr const char16_t* kSlotKeys[CLayerEffect::SlotCount] = {
+    u"DropShadow", u"InnerShadow", u"OuterGlow", u"InnerGlow", u"Bevel", u"Feather",
+    u"Outline",    u"Reflection",  u"ColourFill", nullptr,      nullptr};
+
+// The node describes the whole set: a flag it leaves out is the default,
+// whatever the pass fills.
+struct WholeSetFlag : EffectRows::Flag
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, bool& value, const bool& def) const
+    {
+        bool read = ex.IsStoring() ? value : def;
+        if (!VorelGDI::Props::Exchange(ex, key, read, def))
+            return false;
+        value = read;
+        return true;
+    }
+    void Serialize(CArchive& ar, bool& value) const
+    {
+        if (ar.IsStoring())
+            ar << value;
+        else
+            ar >> value;
+    }
+};
+
+// The effect in one place: a child object of the place's key when there is
+// one, of the place's class alone (another class, a derived one too, refuses
+// the read); a missing child leaves the place empty.
+struct PlacedEffect
+{
+    using Value = Kernel::ClonePtr<CLayerEffect>;
+    int slot;
+
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (value)
+                VorelGDI::Props::WriteObject(node, CString(key), value.get());
+            return true;
+        }
+        const CRuntimeClass* cls = CLayerEffects::GetSlotClass(slot);
+        bool found = false;
+        IPropHandler* handler = VorelGDI::Props::ReadObject(node, CString(key), cls, found);
+        if (!found) {
+            value.reset();
+            return true;
+        }
+        auto* effect = dynamic_cast<CLayerEffect*>(handler);
+        if (!effect || effect->GetRuntimeClass() != cls) {
+            if (handler)
+                node->FindChild(CString(key))->DiscardObject(handler);
+            return false;
+        }
+        value.reset(effect);
+        return true;
+    }
+    bool Equal(const Value& a, const Value& b) const { return !a == !b && (!a || a->IsEqual(*b)); }
+    Value Clone(const Value& value) const { return value; }
+    Value Other(const Value&, int seed) const
+    {
+        Value effect(static_cast<CLayerEffect*>(CLayerEffects::GetSlotClass(slot)->CreateObject()));
+        effect->SetEnabled(seed % 2 == 0);
+        return effect;
+    }
+};
+
 } // namespace
 
 CLayerEffects::CLayerEffects() = default;
@@ -98,15 +169,7 @@ CLayerEffects::~CLayerEffects() = default;
 
 bool CLayerEffects::operator==(const CLayerEffects& other) const
 {
-    if (m_bScaleWithObject != other.m_bScaleWithObject)
-        return false;
-    for (std::size_t i = 0; i < m_slots.size(); ++i) {
-        const CLayerEffect* a = m_slots[i].get();
-        const CLayerEffect* b = other.m_slots[i].get();
-        if (!a != !b || (a && !a->IsEqual(*b)))
-            return false;
-    }
-    return true;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 CLayerEffect* CLayerEffects::GetEffect(int slot) const
@@ -341,28 +404,7 @@ void CLayerEffects::Clean()
 
 const char16_t* CLayerEffects::GetSlotKey(int slot)
 {
-    switch (slot) {
-    case CLayerEffect::DropShadow:
-        return u"DropShadow";
-    case CLayerEffect::InnerShadow:
-        return u"InnerShadow";
-    case CLayerEffect::OuterGlow:
-        return u"OuterGlow";
-    case CLayerEffect::InnerGlow:
-        return u"InnerGlow";
-    case CLayerEffect::Bevel:
-        return u"Bevel";
-    case CLayerEffect::Feather:
-        return u"Feather";
-    case CLayerEffect::Outline:
-        return u"Outline";
-    case CLayerEffect::Reflection:
-        return u"Reflection";
-    case CLayerEffect::ColourFill:
-        return u"ColourFill";
-    default:
-        return nullptr;
-    }
+    return slot >= 0 && slot < CLayerEffect::SlotCount ? kSlotKeys[slot] : nullptr;
 }
 
 const CRuntimeClass* CLayerEffects::GetSlotClass(int slot)
@@ -391,87 +433,78 @@ const CRuntimeClass* CLayerEffects::GetSlotClass(int slot)
     }
 }
 
+// The flag, then the effects: their count and each by class with its own
+// data, read whole (a damaged one leaves the set as it was).
+const AttributeTable<CLayerEffects>& CLayerEffects::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CLayerEffects;
+    static constexpr ArchiveStepAttribute<Self>::Routine effects = [](CArchive& ar, Self& set, int) {
+        if (ar.IsStoring()) {
+            int count = 0;
+            for (const auto& slot : set.m_slots)
+                count += slot ? 1 : 0;
+            ar.WriteCount(count);
+            for (const auto& slot : set.m_slots) {
+                if (!slot)
+                    continue;
+                ar.WriteClass(slot->GetRuntimeClass());
+                slot->Serialize(ar);
+            }
+            return;
+        }
+        // Each effect takes at least a class tag and its schema.
+        const ULONGLONG count = ar.ReadCount(6);
+        if (count > ULONGLONG(CLayerEffect::SlotCount))
+            throw CArchiveException(CArchiveException::badIndex);
+        Slots places;
+        for (ULONGLONG i = 0; i < count; ++i) {
+            const CRuntimeClass* cls = ar.ReadClass(RUNTIME_CLASS(CLayerEffect));
+            if (!cls)
+                throw CArchiveException(CArchiveException::badClass);
+            std::unique_ptr<CObject> object(cls->CreateObject());
+            auto* effect = dynamic_cast<CLayerEffect*>(object.get());
+            if (!effect)
+                throw CArchiveException(CArchiveException::badClass);
+            const int slot = effect->GetSlot();
+            // One effect per place, and only the class that belongs there.
+            if (slot < 0 || slot >= CLayerEffect::SlotCount || places[slot] || GetSlotClass(slot) != cls)
+                throw CArchiveException(CArchiveException::badClass);
+            effect->Serialize(ar);
+            object.release();
+            places[slot].reset(effect);
+        }
+        set.m_slots = std::move(places);
+    };
+    const auto place = [](int slot) {
+        return Element(&Self::m_slots, std::size_t(slot), kSlotKeys[slot], PlacedEffect{slot}, Slots::value_type(),
+                       Property | Copied);
+    };
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CLayerEffects), nullptr,
+        Field(&Self::m_bScaleWithObject, u"ScaleWithObject", WholeSetFlag{}, true, Stored),
+        Step<Self>(u"Effects", 0, effects), place(CLayerEffect::DropShadow), place(CLayerEffect::InnerShadow),
+        place(CLayerEffect::OuterGlow), place(CLayerEffect::InnerGlow), place(CLayerEffect::Bevel),
+        place(CLayerEffect::Feather), place(CLayerEffect::Outline), place(CLayerEffect::Reflection),
+        place(CLayerEffect::ColourFill));
+    return table;
+}
+
 void CLayerEffects::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 1, 1);
-    if (ar.IsStoring()) {
-        ar << m_bScaleWithObject;
-        int count = 0;
-        for (const auto& slot : m_slots)
-            count += slot ? 1 : 0;
-        ar.WriteCount(count);
-        for (const auto& slot : m_slots) {
-            if (!slot)
-                continue;
-            ar.WriteClass(slot->GetRuntimeClass());
-            slot->Serialize(ar);
-        }
-        return;
-    }
-    bool scaleWithObject = true;
-    ar >> scaleWithObject;
-    // Each effect takes at least a class tag and its schema.
-    const ULONGLONG count = ar.ReadCount(6);
-    if (count > ULONGLONG(CLayerEffect::SlotCount))
-        throw CArchiveException(CArchiveException::badIndex);
-    Slots places;
-    for (ULONGLONG i = 0; i < count; ++i) {
-        const CRuntimeClass* cls = ar.ReadClass(RUNTIME_CLASS(CLayerEffect));
-        if (!cls)
-            throw CArchiveException(CArchiveException::badClass);
-        std::unique_ptr<CObject> object(cls->CreateObject());
-        auto* effect = dynamic_cast<CLayerEffect*>(object.get());
-        if (!effect)
-            throw CArchiveException(CArchiveException::badClass);
-        const int slot = effect->GetSlot();
-        // One effect per place, and only the class that belongs there.
-        if (slot < 0 || slot >= CLayerEffect::SlotCount || places[slot] || GetSlotClass(slot) != cls)
-            throw CArchiveException(CArchiveException::badClass);
-        effect->Serialize(ar);
-        object.release();
-        places[slot].reset(effect);
-    }
-    m_slots = std::move(places);
-    m_bScaleWithObject = scaleWithObject;
-    Clean();
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 1);
+    if (ar.IsLoading())
+        Clean();
 }
 
 bool CLayerEffects::ExchangeProperties(PropertyExchange& ex)
 {
     if (!ex.GetNode())
         return false;
-    // The node describes the whole set: what it leaves out is the default.
-    bool scaleWithObject = ex.IsStoring() ? m_bScaleWithObject : true;
-    if (!VorelGDI::Props::Exchange(ex, u"ScaleWithObject", scaleWithObject, true))
+    if (!Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; }))
         return false;
-    IClassProperty* node = ex.GetNode();
-    Slots places;
-    for (int slot = 0; slot < CLayerEffect::SlotCount; ++slot) {
-        const char16_t* key = GetSlotKey(slot);
-        if (!key)
-            continue;
-        if (ex.IsStoring()) {
-            if (m_slots[slot])
-                VorelGDI::Props::WriteObject(node, CString(key), m_slots[slot].get());
-            continue;
-        }
-        bool found = false;
-        IPropHandler* handler = VorelGDI::Props::ReadObject(node, CString(key), GetSlotClass(slot), found);
-        if (!found)
-            continue;
-        auto* effect = dynamic_cast<CLayerEffect*>(handler);
-        if (!effect || effect->GetRuntimeClass() != GetSlotClass(slot)) {
-            // A derived class under another place's key is refused too.
-            if (handler)
-                node->FindChild(CString(key))->DiscardObject(handler);
-            return false;
-        }
-        places[slot].reset(effect);
-    }
-    if (ex.IsStoring())
-        return true;
-    m_slots = std::move(places);
-    m_bScaleWithObject = scaleWithObject;
-    Clean();
+    if (ex.IsLoading())
+        Clean();
     return true;
 }

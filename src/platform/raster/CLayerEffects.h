@@ -36,6 +36,8 @@ class CLayerEffects : public VCObject, public PropertyExchangeHandler
     DECLARE_SERIAL(CLayerEffects)
 
 public:
+    static const AttributeTable<CLayerEffects>& GetAttributeTable();
+
     CLayerEffects();
     CLayerEffects(const CLayerEffects& other);
     CLayerEffects& operator=(const CLayerEffects& other);

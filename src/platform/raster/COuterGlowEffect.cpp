@@ -4,8 +4,16 @@
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CEffectBlend.h"
 #include "platform/raster/CEffectInput.h"
+#include "platform/kernel/AttributeTable.h"
 
 IMPLEMENT_SERIAL(COuterGlowEffect, CGlowEffect, 1)
+
+// The kind holds nothing of its own.
+const AttributeTable<COuterGlowEffect>& COuterGlowEffect::GetAttributeTable()
+{
+    static const AttributeTable<COuterGlowEffect> table(RUNTIME_CLASS(COuterGlowEffect), &CBlurredAlphaEffect::GetAttributeTable());
+    return table;
+}
 
 QRect COuterGlowEffect::GetVisibleArea(const QRect& object, double scale, double) const
 {

@@ -8,6 +8,8 @@ class COuterGlowEffect : public CGlowEffect
     DECLARE_SERIAL(COuterGlowEffect)
 
 public:
+    static const AttributeTable<COuterGlowEffect>& GetAttributeTable();
+
     COuterGlowEffect() = default;
     COuterGlowEffect(const COuterGlowEffect&) = default;
 

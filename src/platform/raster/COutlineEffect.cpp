@@ -3,21 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/common/files/VCFF.h"
-#include "platform/gdi/PropertyValues.h"
-#include "platform/mfc/CArchive.h"
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CEffectBlend.h"
 #include "platform/raster/CEffectInput.h"
+#include "platform/raster/EffectRows.h"
 
 IMPLEMENT_SERIAL(COutlineEffect, CBlendedEffect, 1)
 
+// Schema 2 adds the gradient; it is written only when there is one.
+const AttributeTable<COutlineEffect>& COutlineEffect::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = COutlineEffect;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(COutlineEffect), &CBlendedEffect::GetAttributeTable(),
+        Field(&Self::m_dWidth, u"Width", EffectRows::Real(0, 1e7, 1.5), 3.0, Stored),
+        Field(&Self::m_nAlignment, u"Alignment", EffectRows::Choice(Outer, Inner), int(Outer), Stored),
+        Field(&Self::m_Gradient, u"Gradient", EffectRows::Gradient{}, CEffectGradient(), Stored).Stored(2));
+    return table;
+}
+
 bool COutlineEffect::IsEqual(const CLayerEffect& other) const
 {
-    if (!CBlendedEffect::IsEqual(other))
-        return false;
-    const auto& o = static_cast<const COutlineEffect&>(other);
-    return m_dWidth == o.m_dWidth && m_nAlignment == o.m_nAlignment && m_Gradient == o.m_Gradient;
+    return CBlendedEffect::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const COutlineEffect&>(other));
 }
 
 void COutlineEffect::ScaleBy(const V2DLtScale& scale, CLayerEffects* owner)
@@ -73,20 +81,12 @@ void COutlineEffect::RenderFront(const CEffectInput& input, QImage& canvas, QPoi
 void COutlineEffect::SerializeFields(CArchive& ar)
 {
     CBlendedEffect::SerializeFields(ar);
-    VCFF::Serialize(ar, m_dWidth);
-    VCFF::SerializeAsWord(ar, m_nAlignment);
-    // Schema 2 adds the gradient; it is written only when there is one.
-    if (GetArchiveSchema() >= 2)
-        m_Gradient.Serialize(ar);
-    else if (ar.IsLoading())
-        m_Gradient.Set(nullptr);
+    EffectRows::Serialize(GetAttributeTable(), ar, *this, GetArchiveSchema());
 }
 
 bool COutlineEffect::ExchangeFields(PropertyExchange& ex)
 {
-    return CBlendedEffect::ExchangeFields(ex) && VorelGDI::Props::Exchange(ex, u"Width", m_dWidth, 3.0) &&
-           VorelGDI::Props::Exchange(ex, u"Alignment", m_nAlignment, Outer) &&
-           m_Gradient.ExchangeProperties(ex);
+    return CBlendedEffect::ExchangeFields(ex) && Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 bool COutlineEffect::IsValid() const

@@ -17,6 +17,8 @@ public:
         Inner = 2
     };
 
+    static const AttributeTable<COutlineEffect>& GetAttributeTable();
+
     COutlineEffect() : CBlendedEffect(0, 255, 0) {}
     COutlineEffect(const COutlineEffect&) = default;
 

@@ -6,12 +6,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/common/files/VCFF.h"
-#include "platform/gdi/PropertyValues.h"
 #include "platform/raster/CAlphaBlur.h"
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CEffectBlend.h"
 #include "platform/raster/CEffectInput.h"
+#include "platform/raster/EffectRows.h"
 
 IMPLEMENT_SERIAL(CReflectionEffect, CLayerEffect, 1)
 
@@ -24,13 +23,25 @@ CReflectionEffect::CReflectionEffect() : m_dAngle(kDefaultAngle)
 {
 }
 
+const AttributeTable<CReflectionEffect>& CReflectionEffect::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CReflectionEffect;
+    using EffectRows::Real;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CReflectionEffect), &CLayerEffect::GetAttributeTable(),
+        Field(&Self::m_dAngle, u"Angle", Real(-Real::kNoLimit, Real::kNoLimit, 0.5), kDefaultAngle, Stored),
+        Field(&Self::m_dDistance, u"Distance", Real(-kMaxDistance, kMaxDistance, 1.5), 0.0, Stored),
+        Field(&Self::m_dHeight, u"Height", Real(0, 1, 0.05), 0.8, Stored),
+        Field(&Self::m_dOpacity, u"Opacity", Real(0, 1, 0.05), 0.5, Stored),
+        Field(&Self::m_dOffset, u"Offset", Real(-kMaxDistance, kMaxDistance, 1.5), 0.0, Stored),
+        Field(&Self::m_dBlur, u"Blur", Real(0, 1e7, 1.5), 0.0, Stored));
+    return table;
+}
+
 bool CReflectionEffect::IsEqual(const CLayerEffect& other) const
 {
-    if (!CLayerEffect::IsEqual(other))
-        return false;
-    const auto& o = static_cast<const CReflectionEffect&>(other);
-    return m_dAngle == o.m_dAngle && m_dDistance == o.m_dDistance && m_dHeight == o.m_dHeight &&
-           m_dOpacity == o.m_dOpacity && m_dOffset == o.m_dOffset && m_dBlur == o.m_dBlur;
+    return CLayerEffect::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const CReflectionEffect&>(other));
 }
 
 void CReflectionEffect::ScaleBy(const V2DLtScale& scale, CLayerEffects*)
@@ -146,22 +157,12 @@ void CReflectionEffect::RenderBehind(const CEffectInput& input, QImage& canvas, 
 
 void CReflectionEffect::SerializeFields(CArchive& ar)
 {
-    VCFF::Serialize(ar, m_dAngle);
-    VCFF::Serialize(ar, m_dDistance);
-    VCFF::Serialize(ar, m_dHeight);
-    VCFF::Serialize(ar, m_dOpacity);
-    VCFF::Serialize(ar, m_dOffset);
-    VCFF::Serialize(ar, m_dBlur);
+    EffectRows::Serialize(GetAttributeTable(), ar, *this, GetArchiveSchema());
 }
 
 bool CReflectionEffect::ExchangeFields(PropertyExchange& ex)
 {
-    return VorelGDI::Props::Exchange(ex, u"Angle", m_dAngle, kDefaultAngle) &&
-           VorelGDI::Props::Exchange(ex, u"Distance", m_dDistance, 0) &&
-           VorelGDI::Props::Exchange(ex, u"Height", m_dHeight, 0.8) &&
-           VorelGDI::Props::Exchange(ex, u"Opacity", m_dOpacity, 0.5) &&
-           VorelGDI::Props::Exchange(ex, u"Offset", m_dOffset, 0) &&
-           VorelGDI::Props::Exchange(ex, u"Blur", m_dBlur, 0);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 bool CReflectionEffect::IsValid() const

@@ -12,6 +12,8 @@ class CReflectionEffect : public CLayerEffect
     DECLARE_SERIAL(CReflectionEffect)
 
 public:
+    static const AttributeTable<CReflectionEffect>& GetAttributeTable();
+
     CReflectionEffect();
     CReflectionEffect(const CReflectionEffect&) = default;
 

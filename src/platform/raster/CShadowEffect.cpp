@@ -4,12 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/common/files/VCFF.h"
-#include "platform/gdi/PropertyValues.h"
 #include "platform/raster/CAlphaBlur.h"
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CEffectBlend.h"
 #include "platform/raster/CEffectInput.h"
+#include "platform/raster/EffectRows.h"
 
 IMPLEMENT_SERIAL(CShadowEffect, CBlurredAlphaEffect, 1)
 
@@ -27,14 +26,26 @@ CShadowEffect::CShadowEffect()
 {
 }
 
+const AttributeTable<CShadowEffect>& CShadowEffect::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CShadowEffect;
+    using EffectRows::Real;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CShadowEffect), &CBlurredAlphaEffect::GetAttributeTable(),
+        Field(&Self::m_dAngle, u"Angle", Real(-Real::kNoLimit, Real::kNoLimit, 0.5), kDefaultAngle, Stored),
+        Field(&Self::m_dDistance, u"Distance", Real(0, 1e7, 1.5), kDefaultDistance, Stored),
+        Field(&Self::m_dShearX, u"ShearX", Real(-kMaxShear, kMaxShear, 1), 0.0, Stored),
+        Field(&Self::m_dShearY, u"ShearY", Real(-kMaxShear, kMaxShear, 1), 0.0, Stored),
+        Field(&Self::m_dScaleX, u"ScaleX", Real(kMinScale, kMaxScale, 1), 1.0, Stored),
+        Field(&Self::m_dScaleY, u"ScaleY", Real(kMinScale, kMaxScale, 1), 1.0, Stored),
+        Field(&Self::m_nLock, u"Lock", EffectRows::Long{}, -1, Stored));
+    return table;
+}
+
 bool CShadowEffect::IsEqual(const CLayerEffect& other) const
 {
-    if (!CBlurredAlphaEffect::IsEqual(other))
-        return false;
-    const auto& o = static_cast<const CShadowEffect&>(other);
-    return m_dAngle == o.m_dAngle && m_dDistance == o.m_dDistance && m_dShearX == o.m_dShearX &&
-           m_dShearY == o.m_dShearY && m_dScaleX == o.m_dScaleX && m_dScaleY == o.m_dScaleY &&
-           m_nLock == o.m_nLock;
+    return CBlurredAlphaEffect::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const CShadowEffect&>(other));
 }
 
 void CShadowEffect::ScaleBy(const V2DLtScale& scale, CLayerEffects* owner)
@@ -214,27 +225,12 @@ void CShadowEffect::RenderBehind(const CEffectInput& input, QImage& canvas, QPoi
 void CShadowEffect::SerializeFields(CArchive& ar)
 {
     CBlurredAlphaEffect::SerializeFields(ar);
-    VCFF::Serialize(ar, m_dAngle);
-    VCFF::Serialize(ar, m_dDistance);
-    VCFF::Serialize(ar, m_dShearX);
-    VCFF::Serialize(ar, m_dShearY);
-    VCFF::Serialize(ar, m_dScaleX);
-    VCFF::Serialize(ar, m_dScaleY);
-    LONG lock = m_nLock;
-    VCFF::Serialize(ar, lock);
-    m_nLock = lock;
+    EffectRows::Serialize(GetAttributeTable(), ar, *this, GetArchiveSchema());
 }
 
 bool CShadowEffect::ExchangeFields(PropertyExchange& ex)
 {
-    return CBlurredAlphaEffect::ExchangeFields(ex) &&
-           VorelGDI::Props::Exchange(ex, u"Angle", m_dAngle, kDefaultAngle) &&
-           VorelGDI::Props::Exchange(ex, u"Distance", m_dDistance, kDefaultDistance) &&
-           VorelGDI::Props::Exchange(ex, u"ShearX", m_dShearX, 0) &&
-           VorelGDI::Props::Exchange(ex, u"ShearY", m_dShearY, 0) &&
-           VorelGDI::Props::Exchange(ex, u"ScaleX", m_dScaleX, 1) &&
-           VorelGDI::Props::Exchange(ex, u"ScaleY", m_dScaleY, 1) &&
-           VorelGDI::Props::Exchange(ex, u"Lock", m_nLock, -1);
+    return CBlurredAlphaEffect::ExchangeFields(ex) && Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 bool CShadowEffect::IsValid() const

@@ -13,8 +13,11 @@ class CShadowEffect : public CBlurredAlphaEffect
     DECLARE_SERIAL(CShadowEffect)
 
 public:
+    static const AttributeTable<CShadowEffect>& GetAttributeTable();
+
     CShadowEffect();
     CShadowEffect(const CShadowEffect&) = default;
+    CShadowEffect& operator=(const CShadowEffect&) = default;
 
     int GetSlot() const override { return DropShadow; }
     CLayerEffect* Clone() const override { return new CShadowEffect(*this); }
@@ -46,8 +49,6 @@ public:
     void RenderBehind(const CEffectInput& input, QImage& canvas, QPoint canvasOrigin) const override;
 
 protected:
-    CShadowEffect& operator=(const CShadowEffect&) = default;
-
     void SerializeFields(CArchive& ar) override;
     bool ExchangeFields(PropertyExchange& ex) override;
     bool IsValid() const override;

@@ -1,6 +1,7 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CObject.h"
 #include "platform/raster/CBevelEffect.h"
 #include "platform/raster/CBrightnessContrastParams.h"
@@ -40,6 +41,16 @@ void RegisterPlatformRasterClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CHSLParams));
     CRuntimeClass::Register(RUNTIME_CLASS(CLevelsParams));
     CRuntimeClass::Register(RUNTIME_CLASS(CRedEyeParams));
+    CLayerEffects::GetAttributeTable();
+    CShadowEffect::GetAttributeTable();
+    CInnerShadowEffect::GetAttributeTable();
+    COuterGlowEffect::GetAttributeTable();
+    CInnerGlowEffect::GetAttributeTable();
+    CBevelEffect::GetAttributeTable();
+    CFeatherEffect::GetAttributeTable();
+    COutlineEffect::GetAttributeTable();
+    CReflectionEffect::GetAttributeTable();
+    CColourFillEffect::GetAttributeTable();
     CBrightnessContrastParams::GetAttributeTable();
     CSharpenParams::GetAttributeTable();
     CThresholdParams::GetAttributeTable();

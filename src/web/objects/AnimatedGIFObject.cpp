@@ -14,6 +14,7 @@
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/StringFormat.h"
@@ -198,28 +199,43 @@ void AnimatedGIFObject::RecalcBoundingBoxes()
     m_bBoundsValid = true;
 }
 
+// The archive holds the picture in the form of its schema: up to schema 2
+// the resource itself, at 3 a reference to it, from 4 the resource pair.
+// The property form writes the pair by hand: it names the document's
+// resource.
+const AttributeTable<AnimatedGIFObject>& AnimatedGIFObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = AnimatedGIFObject;
+    static constexpr ArchiveStepAttribute<Self>::Routine picture = [](CArchive& ar, Self& gif, int schema) {
+        if (ar.IsStoring() || schema >= 4) {
+            gif.m_Picture.Serialize(ar);
+        } else if (schema <= 2) {
+            Kernel::CPtr<AnimatedGIFResource> read(new AnimatedGIFResource(GetArchiveResourceManager(ar)));
+            read->Serialize(ar);
+            gif.m_Picture.SetResource(read);
+            gif.m_Picture.ResetOutput();
+        } else {
+            Kernel::CPtr<VorelGDI::DocResource> resource;
+            ReadResourceRef(ar, resource, RUNTIME_CLASS(AnimatedGIFResource));
+            gif.m_Picture.SetResource(resource);
+            gif.m_Picture.ResetOutput();
+        }
+    };
+    static const AttributeTable<Self> table(RUNTIME_CLASS(AnimatedGIFObject), &DrawObject::GetAttributeTable(),
+                                            Step<Self>(u"Picture", 0, picture));
+    return table;
+}
+
 void AnimatedGIFObject::Serialize(CArchive& ar)
 {
     DrawObject::Serialize(ar);
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    if (ar.IsStoring()) {
-        m_Picture.Serialize(ar);
+    if (ar.IsLoading())
+        m_Picture.Reset();
+    Attributes::Serialize(GetAttributeTable(), ar, *this, ar.IsStoring() ? kSchema : schema);
+    if (ar.IsStoring())
         return;
-    }
-    m_Picture.Reset();
-    if (schema <= 2) {
-        Kernel::CPtr<AnimatedGIFResource> gif(new AnimatedGIFResource(GetArchiveResourceManager(ar)));
-        gif->Serialize(ar);
-        m_Picture.SetResource(gif);
-        m_Picture.ResetOutput();
-    } else if (schema == 3) {
-        Kernel::CPtr<VorelGDI::DocResource> resource;
-        ReadResourceRef(ar, resource, RUNTIME_CLASS(AnimatedGIFResource));
-        m_Picture.SetResource(resource);
-        m_Picture.ResetOutput();
-    } else {
-        m_Picture.Serialize(ar);
-    }
     m_bFrameStale = true;
     RecalcWrapOutline();
 }

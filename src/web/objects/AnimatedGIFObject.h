@@ -19,6 +19,8 @@ class AnimatedGIFObject : public DrawObject, public WarpCache
 public:
     static constexpr int kSchema = 4;
 
+    static const AttributeTable<AnimatedGIFObject>& GetAttributeTable();
+
     AnimatedGIFObject();
     explicit AnimatedGIFObject(AnimatedGIFResource* resource);
     AnimatedGIFObject(const AnimatedGIFObject& other);

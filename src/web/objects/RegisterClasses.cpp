@@ -66,6 +66,7 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(SiteSearchQueryObject),
     };
     IFrameObject::GetAttributeTable();
+    AnimatedGIFObject::GetAttributeTable();
     ComboboxNavBarObject::GetAttributeTable();
     SiteMapNavBarObject::GetAttributeTable();
     IRSSObject::GetAttributeTable();

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "platform/gdi/bitmaps/BitmapRows.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/fills/FillPaint.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/CVariant.h"
@@ -20,7 +22,36 @@ namespace {
 constexpr BYTE kBitmapPartVersion = 1;
 constexpr int kDefaultSide = 72000;
 
+struct Tiling : Attr::PlainValue<bool>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, bool& value, const bool& def) const
+    {
+        return Props::Exchange(ex, key, value, def);
+    }
+    void Serialize(CArchive& ar, bool& value) const
+    {
+        if (ar.IsStoring())
+            ar << value;
+        else
+            ar >> value;
+    }
+    bool Other(const bool& def, int) const { return !def; }
+};
+
 } // namespace
+
+const AttributeTable<CFillBitmap>& CFillBitmap::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CFillBitmap;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CFillBitmap), &CFillGradient::GetAttributeTable(),
+        Step<Self>(u"BitmapPartVersion", 0, &PaintRows::PartVersion<Self, kBitmapPartVersion>),
+        Field(&Self::m_Third, u"Third", PaintRows::Point{}, CPoint(0, 0), Stored),
+        Field(&Self::m_bTiled, u"Tiled", Tiling{}, false, Stored),
+        Field(&Self::m_bitmap, u"Bitmap", BitmapRows::SharedPicture<CBitmap>{}, Kernel::CPtr<CBitmap>(), Stored));
+    return table;
+}
 
 CFillBitmap::CFillBitmap()
 {
@@ -93,10 +124,8 @@ void CFillBitmap::Transform(const V2DLtGeneral& transform)
 
 bool CFillBitmap::IsEqual(const CFill& other) const
 {
-    const auto& o = static_cast<const CFillBitmap&>(other);
-    const bool sameBitmap =
-        m_bitmap == o.m_bitmap || (m_bitmap && o.m_bitmap && *m_bitmap == *o.m_bitmap);
-    return CFillGradient::IsEqual(other) && m_Third == o.m_Third && m_bTiled == o.m_bTiled && sameBitmap;
+    return CFillGradient::IsEqual(other) &&
+           Attributes::Equal(GetAttributeTable(), *this, static_cast<const CFillBitmap&>(other));
 }
 
 void CFillBitmap::GetPaint(FillPaint& paint, const PaintOpacity& opacity) const
@@ -137,53 +166,13 @@ void CFillBitmap::GetPaint(FillPaint& paint, const PaintOpacity& opacity) const
 void CFillBitmap::Serialize(CArchive& ar)
 {
     CFillGradient::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << kBitmapPartVersion << m_Third << m_bTiled;
-        ar.WriteObject(dynamic_cast<const CLtBitmap*>(m_bitmap.get()));
-        return;
-    }
-    BYTE version = 0;
-    ar >> version;
-    if (version != kBitmapPartVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    CPoint third;
-    bool tiled = false;
-    Kernel::CPtr<CLtBitmap> bitmap;
-    ar >> third >> tiled >> bitmap;
-    m_Third = third;
-    m_bTiled = tiled;
-    m_bitmap = std::move(bitmap);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CFillBitmap::ExchangeProperties(PropertyExchange& ex)
 {
-    CPoint third = m_Third;
-    bool tiled = m_bTiled;
-    Kernel::CPtr<CLtBitmap> bitmap;
-    IClassProperty* node = ex.GetNode();
-    if (!Props::ExchangeLevel(
-            ex, [&] { return CFillGradient::ExchangeProperties(ex); },
-            [&] {
-                if (!Props::Exchange(ex, u"Third", third, CPoint(0, 0)) ||
-                    !Props::Exchange(ex, u"Tiled", tiled, false))
-                    return false;
-                if (ex.IsStoring()) {
-                    if (auto* stored = dynamic_cast<CLtBitmap*>(m_bitmap.get()))
-                        Props::WriteObject(node, u"Bitmap", stored);
-                    return true;
-                }
-                bool found = false;
-                // The reader hands over only objects of the asked class.
-                bitmap = dynamic_cast<CLtBitmap*>(Props::ReadObject(node, u"Bitmap", RUNTIME_CLASS(CLtBitmap), found));
-                return !found || bitmap;
-            }))
-        return false;
-    if (ex.IsLoading()) {
-        m_Third = third;
-        m_bTiled = tiled;
-        m_bitmap = std::move(bitmap);
-    }
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this,
+                                     [&] { return CFillGradient::ExchangeProperties(ex); });
 }
 
 } // namespace VorelGDI

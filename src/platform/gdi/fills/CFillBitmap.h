@@ -21,6 +21,8 @@ class CFillBitmap : public CFillGradient
     DECLARE_SERIAL(CFillBitmap)
 
 public:
+    static const AttributeTable<CFillBitmap>& GetAttributeTable();
+
     // No bitmap, not tiling, over the square (0, 0, 72000, 72000).
     CFillBitmap();
     // A copy shares the bitmap.
