@@ -1,0 +1,67 @@
+#include "web/ecommerce/ui/PaypalButtonWizFragment.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/ui/VUIDlgUtils.h"
+#include "web/ecommerce/ui/PaypalButtonWizard.h"
+#include "web/ecommerce/ui/PaypalCodePaste.h"
+#include "web/objects/HTMLFragmentObject.h"
+
+PaypalButtonWizFragment::PaypalButtonWizFragment(PaypalButtonWizard& wizard) : CPropertyPage(IDD), m_Wizard(wizard)
+{
+    setObjectName(QStringLiteral("PaypalButtonWizFragment"));
+    setWindowTitle(QStringLiteral("PayPal Code Fragment"));
+}
+
+BOOL PaypalButtonWizFragment::OnInitDialog()
+{
+    const BOOL answer = CPropertyPage::OnInitDialog();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Paste the code from the PayPal button generator:"), this));
+    m_pCode = new QPlainTextEdit(this);
+    layout->addWidget(m_pCode, 1);
+    m_pPaste = new QPushButton(QStringLiteral("&Paste"), this);
+    connect(m_pPaste, &QPushButton::clicked, this, [this] { PaypalCodePaste::PasteInto(*m_pCode); });
+    layout->addWidget(m_pPaste);
+    return answer;
+}
+
+BOOL PaypalButtonWizFragment::OnSetActive()
+{
+    m_Wizard.SetButtonsFor(IDD);
+    return TRUE;
+}
+
+LRESULT PaypalButtonWizFragment::OnWizardBack()
+{
+    return PaypalButtonWizard::StartPage;
+}
+
+CString PaypalButtonWizFragment::WindowsLineEnds(const CString& code)
+{
+    CString text(code);
+    text.Replace(CString(u"\r"), CString());
+    text.Replace(CString(u"\n"), CString(u"\r\n"));
+    return text;
+}
+
+BOOL PaypalButtonWizFragment::OnWizardFinish()
+{
+    const CString code(m_pCode->toPlainText());
+    if (code.IsEmpty()) {
+        VUIDlgUtils::InvalidInput(m_pCode, IDS_PASTE_CODE);
+        return FALSE;
+    }
+    m_strCode = WindowsLineEnds(code);
+    return TRUE;
+}
+
+DrawObject* PaypalButtonWizFragment::Create() const
+{
+    auto* fragment = new HTMLFragmentObject;
+    fragment->SetCode(m_strCode);
+    return fragment;
+}
