@@ -18,6 +18,16 @@ void ECommWizardText::FillHistoryAround(QComboBox* box, const CString& section, 
         box->setCurrentIndex(0);
 }
 
+QComboBox* ECommWizardText::MakeHistoryBox(QWidget* parent, const CString& section, const CString& nameFormat,
+                                           const CString& current)
+{
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    VUIDlgUtils::FillHistory(box, section, nameFormat);
+    box->setCurrentText(current.ToQString());
+    return box;
+}
+
 bool ECommWizardText::ReadAmount(const QString& text, double& amount)
 {
     if (text.trimmed().isEmpty()) {

@@ -10,7 +10,7 @@
 #include "web/ecommerce/ui/PaypalButtonWizard.h"
 #include "web/ecommerce/ui/PaypalCodePaste.h"
 
-PaypalButtonWizEncrypted::PaypalButtonWizEncrypted(PaypalButtonWizard& wizard) : CPropertyPage(IDD), m_Wizard(wizard)
+PaypalButtonWizEncrypted::PaypalButtonWizEncrypted(PaypalButtonWizard& wizard) : PaypalButtonWizPage(IDD, wizard)
 {
     setObjectName(QStringLiteral("PaypalButtonWizEncrypted"));
     setWindowTitle(QStringLiteral("Encrypted PayPal Button"));
@@ -18,7 +18,7 @@ PaypalButtonWizEncrypted::PaypalButtonWizEncrypted(PaypalButtonWizard& wizard) :
 
 BOOL PaypalButtonWizEncrypted::OnInitDialog()
 {
-    const BOOL answer = CPropertyPage::OnInitDialog();
+    const BOOL answer = PaypalButtonWizPage::OnInitDialog();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Paste the code of an encrypted button from the PayPal button "
                                                 "generator:"),
@@ -29,12 +29,6 @@ BOOL PaypalButtonWizEncrypted::OnInitDialog()
     connect(m_pPaste, &QPushButton::clicked, this, [this] { PaypalCodePaste::PasteInto(*m_pCode); });
     layout->addWidget(m_pPaste);
     return answer;
-}
-
-BOOL PaypalButtonWizEncrypted::OnSetActive()
-{
-    m_Wizard.SetButtonsFor(IDD);
-    return TRUE;
 }
 
 LRESULT PaypalButtonWizEncrypted::OnWizardBack()

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/ui/CPropertyPage.h"
+#include "web/ecommerce/ui/PaypalButtonWizPage.h"
 
 class QPlainTextEdit;
 class QPushButton;
 class PaypalButtonWizard;
 
 // The code of an encrypted button pasted from PayPal's button generator.
-class PaypalButtonWizEncrypted : public CPropertyPage
+class PaypalButtonWizEncrypted : public PaypalButtonWizPage
 {
     Q_OBJECT
 
@@ -23,7 +23,6 @@ public:
     QPlainTextEdit* GetCodeEdit() const { return m_pCode; }
     QPushButton* GetPasteButton() const { return m_pPaste; }
 
-    BOOL OnSetActive() override;
     LRESULT OnWizardBack() override;
     BOOL OnWizardFinish() override;
 
@@ -31,7 +30,6 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
-    PaypalButtonWizard& m_Wizard;
     QPlainTextEdit* m_pCode = nullptr;
     QPushButton* m_pPaste = nullptr;
 };

@@ -16,7 +16,7 @@ const char16_t kQuestionHistory[] = u"PaypalQuestion%d";
 
 } // namespace
 
-PaypalButtonWizExtraInfo::PaypalButtonWizExtraInfo(PaypalButtonWizard& wizard) : CPropertyPage(IDD), m_Wizard(wizard)
+PaypalButtonWizExtraInfo::PaypalButtonWizExtraInfo(PaypalButtonWizard& wizard) : PaypalButtonWizPage(IDD, wizard)
 {
     setObjectName(QStringLiteral("PaypalButtonWizExtraInfo"));
     setWindowTitle(QStringLiteral("Extra Customer Information"));
@@ -24,7 +24,7 @@ PaypalButtonWizExtraInfo::PaypalButtonWizExtraInfo(PaypalButtonWizard& wizard) :
 
 BOOL PaypalButtonWizExtraInfo::OnInitDialog()
 {
-    const BOOL answer = CPropertyPage::OnInitDialog();
+    const BOOL answer = PaypalButtonWizPage::OnInitDialog();
     const PaypalExtraInfoFields& extra = m_Wizard.GetFields().m_ExtraInfo;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Shipping address:"), this));
@@ -70,17 +70,3 @@ bool PaypalButtonWizExtraInfo::Check()
     return true;
 }
 
-LRESULT PaypalButtonWizExtraInfo::OnWizardNext()
-{
-    return Check() ? static_cast<LRESULT>(m_Wizard.GetNextPage(IDD)) : -1;
-}
-
-LRESULT PaypalButtonWizExtraInfo::OnWizardBack()
-{
-    return static_cast<LRESULT>(m_Wizard.GetPreviousPage(IDD));
-}
-
-BOOL PaypalButtonWizExtraInfo::OnWizardFinish()
-{
-    return Check() ? TRUE : FALSE;
-}

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/ui/CPropertyPage.h"
+#include "web/ecommerce/ui/PaypalButtonWizPage.h"
 
 class QComboBox;
 class QLabel;
 class PaypalButtonWizard;
 
 // Whether PayPal asks the customer for an address, and an extra question.
-class PaypalButtonWizExtraInfo : public CPropertyPage
+class PaypalButtonWizExtraInfo : public PaypalButtonWizPage
 {
     Q_OBJECT
 
@@ -23,17 +23,13 @@ public:
     QComboBox* GetQuestionBox() const { return m_pQuestion; }
 
     BOOL OnSetActive() override;
-    LRESULT OnWizardNext() override;
-    LRESULT OnWizardBack() override;
-    BOOL OnWizardFinish() override;
 
 protected:
     BOOL OnInitDialog() override;
 
 private:
-    bool Check();
+    bool Check() override;
 
-    PaypalButtonWizard& m_Wizard;
     QComboBox* m_pAddress = nullptr;
     QLabel* m_pQuestionPrompt = nullptr;
     QComboBox* m_pQuestion = nullptr;

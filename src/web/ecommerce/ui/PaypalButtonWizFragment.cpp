@@ -10,7 +10,7 @@
 #include "web/ecommerce/ui/PaypalCodePaste.h"
 #include "web/objects/HTMLFragmentObject.h"
 
-PaypalButtonWizFragment::PaypalButtonWizFragment(PaypalButtonWizard& wizard) : CPropertyPage(IDD), m_Wizard(wizard)
+PaypalButtonWizFragment::PaypalButtonWizFragment(PaypalButtonWizard& wizard) : PaypalButtonWizPage(IDD, wizard)
 {
     setObjectName(QStringLiteral("PaypalButtonWizFragment"));
     setWindowTitle(QStringLiteral("PayPal Code Fragment"));
@@ -18,7 +18,7 @@ PaypalButtonWizFragment::PaypalButtonWizFragment(PaypalButtonWizard& wizard) : C
 
 BOOL PaypalButtonWizFragment::OnInitDialog()
 {
-    const BOOL answer = CPropertyPage::OnInitDialog();
+    const BOOL answer = PaypalButtonWizPage::OnInitDialog();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Paste the code from the PayPal button generator:"), this));
     m_pCode = new QPlainTextEdit(this);
@@ -27,12 +27,6 @@ BOOL PaypalButtonWizFragment::OnInitDialog()
     connect(m_pPaste, &QPushButton::clicked, this, [this] { PaypalCodePaste::PasteInto(*m_pCode); });
     layout->addWidget(m_pPaste);
     return answer;
-}
-
-BOOL PaypalButtonWizFragment::OnSetActive()
-{
-    m_Wizard.SetButtonsFor(IDD);
-    return TRUE;
 }
 
 LRESULT PaypalButtonWizFragment::OnWizardBack()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/CPropertyPage.h"
+#include "web/ecommerce/ui/PaypalButtonWizPage.h"
 
 class DrawObject;
 class QPlainTextEdit;
@@ -9,7 +9,7 @@ class QPushButton;
 class PaypalButtonWizard;
 
 // Any code from PayPal's button generator, placed as an HTML fragment.
-class PaypalButtonWizFragment : public CPropertyPage
+class PaypalButtonWizFragment : public PaypalButtonWizPage
 {
     Q_OBJECT
 
@@ -30,7 +30,6 @@ public:
     // A new fragment holding the code.
     DrawObject* Create() const;
 
-    BOOL OnSetActive() override;
     LRESULT OnWizardBack() override;
     BOOL OnWizardFinish() override;
 
@@ -38,7 +37,6 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
-    PaypalButtonWizard& m_Wizard;
     QPlainTextEdit* m_pCode = nullptr;
     QPushButton* m_pPaste = nullptr;
     CString m_strCode;

@@ -35,16 +35,12 @@ const char16_t* const kCurrencyNames[ECommCurrencyTable::kCount] = {
 
 QComboBox* HistoryBox(QWidget* parent, const char16_t* history, const CString& current)
 {
-    auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    VUIDlgUtils::FillHistory(box, kSection, history);
-    box->setCurrentText(current.ToQString());
-    return box;
+    return ECommWizardText::MakeHistoryBox(parent, kSection, history, current);
 }
 
 } // namespace
 
-PaypalButtonWizItem::PaypalButtonWizItem(PaypalButtonWizard& wizard) : CPropertyPage(IDD), m_Wizard(wizard)
+PaypalButtonWizItem::PaypalButtonWizItem(PaypalButtonWizard& wizard) : PaypalButtonWizPage(IDD, wizard)
 {
     setObjectName(QStringLiteral("PaypalButtonWizItem"));
     setWindowTitle(QStringLiteral("Item Details"));
@@ -72,7 +68,7 @@ void PaypalButtonWizItem::FillCurrencies(QComboBox* box)
 
 BOOL PaypalButtonWizItem::OnInitDialog()
 {
-    const BOOL answer = CPropertyPage::OnInitDialog();
+    const BOOL answer = PaypalButtonWizPage::OnInitDialog();
     PaypalItemFields& item = m_Wizard.GetFields().m_Item;
     const int kind = m_Wizard.GetKind();
     auto* layout = new QVBoxLayout(this);
@@ -80,6 +76,9 @@ BOOL PaypalButtonWizItem::OnInitDialog()
     m_pName = HistoryBox(this, kNameHistory, item.m_strName);
     m_pId = HistoryBox(this, kIdHistory, item.m_strId);
     m_pCurrency = new QComboBox(this);
+    m_pName->setObjectName(QString::number(IDC_NAME));
+    m_pId->setObjectName(QString::number(IDC_ID));
+    m_pCurrency->setObjectName(QString::number(IDC_CURRENCY));
     if (m_Wizard.IsDatabaseItem()) {
         m_pCurrency->setEnabled(false);
     } else {
@@ -97,6 +96,7 @@ BOOL PaypalButtonWizItem::OnInitDialog()
     m_pCustomerNames->setChecked(item.m_bCustomerNamesItem);
     m_pCustomerAmount->setChecked(item.m_bCustomerSetsAmount);
     m_pPrice = HistoryBox(this, kPriceHistory, item.m_strPrice);
+    m_pPrice->setObjectName(QString::number(IDC_PRICE));
     m_pOverrideTax = new QCheckBox(QStringLiteral("Override the tax settings in my profile for this item"), this);
     m_pOverrideTax->setChecked(item.m_bOverrideTax);
     m_pTax = HistoryBox(this, kTaxHistory, item.m_strTax);
@@ -135,12 +135,6 @@ void PaypalButtonWizItem::EnableBoxes()
     m_pPrice->setEnabled(!m_pCustomerAmount->isChecked());
     m_pTax->setEnabled(m_pOverrideTax->isChecked());
     m_pTaxHint->setEnabled(m_pOverrideTax->isChecked());
-}
-
-BOOL PaypalButtonWizItem::OnSetActive()
-{
-    m_Wizard.SetButtonsFor(IDD);
-    return TRUE;
 }
 
 bool PaypalButtonWizItem::Check()
@@ -201,17 +195,3 @@ bool PaypalButtonWizItem::Check()
     return true;
 }
 
-LRESULT PaypalButtonWizItem::OnWizardNext()
-{
-    return Check() ? static_cast<LRESULT>(m_Wizard.GetNextPage(IDD)) : -1;
-}
-
-LRESULT PaypalButtonWizItem::OnWizardBack()
-{
-    return static_cast<LRESULT>(m_Wizard.GetPreviousPage(IDD));
-}
-
-BOOL PaypalButtonWizItem::OnWizardFinish()
-{
-    return Check() ? TRUE : FALSE;
-}

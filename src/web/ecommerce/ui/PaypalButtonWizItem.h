@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CPropertyPage.h"
+#include "web/ecommerce/ui/PaypalButtonWizPage.h"
 
 class QCheckBox;
 class QComboBox;
@@ -9,7 +9,7 @@ class PaypalButtonWizard;
 
 // The one item a PayPal button sells: name, id, currency, price, tax and
 // weight.
-class PaypalButtonWizItem : public CPropertyPage
+class PaypalButtonWizItem : public PaypalButtonWizPage
 {
     Q_OBJECT
 
@@ -20,6 +20,10 @@ public:
         IDS_ENTER_PRICE = 2256,
         IDS_ENTER_TAX = 7625,
         IDS_ENTER_WEIGHT = 7626,
+        IDC_NAME = 26220,
+        IDC_ID = 26221,
+        IDC_CURRENCY = 26222,
+        IDC_PRICE = 26223,
     };
 
     explicit PaypalButtonWizItem(PaypalButtonWizard& wizard);
@@ -35,11 +39,6 @@ public:
     QComboBox* GetWeightBox() const { return m_pWeight; }
     QComboBox* GetUnitBox() const { return m_pUnit; }
 
-    BOOL OnSetActive() override;
-    LRESULT OnWizardNext() override;
-    LRESULT OnWizardBack() override;
-    BOOL OnWizardFinish() override;
-
     // The registry's currency index, 0 outside the table.
     static int ReadCurrencyIndex();
     static void WriteCurrencyIndex(int index);
@@ -51,9 +50,8 @@ protected:
 
 private:
     void EnableBoxes();
-    bool Check();
+    bool Check() override;
 
-    PaypalButtonWizard& m_Wizard;
     QCheckBox* m_pCustomerNames = nullptr;
     QCheckBox* m_pCustomerAmount = nullptr;
     QCheckBox* m_pOverrideTax = nullptr;

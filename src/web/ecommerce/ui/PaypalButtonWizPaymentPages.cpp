@@ -12,6 +12,7 @@
 #include "platform/ui/VUIDlgUtils.h"
 #include "web/ecommerce/ui/ECommAdvancedDlg.h"
 #include "web/ecommerce/ui/ECommOptionText.h"
+#include "web/ecommerce/ui/ECommWizardText.h"
 #include "web/ecommerce/ui/PaypalButtonWizard.h"
 
 namespace {
@@ -24,17 +25,13 @@ const char16_t kCancelHistory[] = u"PayPalCancelledURL%d";
 
 QComboBox* HistoryBox(QWidget* parent, const char16_t* history, const CString& current)
 {
-    auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    VUIDlgUtils::FillHistory(box, kSection, history);
-    box->setCurrentText(current.ToQString());
-    return box;
+    return ECommWizardText::MakeHistoryBox(parent, kSection, history, current);
 }
 
 } // namespace
 
 PaypalButtonWizPaymentPages::PaypalButtonWizPaymentPages(PaypalButtonWizard& wizard)
-    : CPropertyPage(IDD), m_Wizard(wizard)
+    : PaypalButtonWizPage(IDD, wizard)
 {
     setObjectName(QStringLiteral("PaypalButtonWizPaymentPages"));
     setWindowTitle(QStringLiteral("Payment Pages"));
@@ -42,7 +39,7 @@ PaypalButtonWizPaymentPages::PaypalButtonWizPaymentPages(PaypalButtonWizard& wiz
 
 BOOL PaypalButtonWizPaymentPages::OnInitDialog()
 {
-    const BOOL answer = CPropertyPage::OnInitDialog();
+    const BOOL answer = PaypalButtonWizPage::OnInitDialog();
     const PaypalPaymentFields& payment = m_Wizard.GetFields().m_Payment;
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
@@ -90,12 +87,6 @@ void PaypalButtonWizPaymentPages::OnEdit()
     UpdateTip();
 }
 
-BOOL PaypalButtonWizPaymentPages::OnSetActive()
-{
-    m_Wizard.SetButtonsFor(IDD);
-    return TRUE;
-}
-
 bool PaypalButtonWizPaymentPages::Check()
 {
     PaypalPaymentFields payment = m_Wizard.GetFields().m_Payment;
@@ -120,17 +111,3 @@ bool PaypalButtonWizPaymentPages::Check()
     return true;
 }
 
-LRESULT PaypalButtonWizPaymentPages::OnWizardNext()
-{
-    return Check() ? static_cast<LRESULT>(m_Wizard.GetNextPage(IDD)) : -1;
-}
-
-LRESULT PaypalButtonWizPaymentPages::OnWizardBack()
-{
-    return static_cast<LRESULT>(m_Wizard.GetPreviousPage(IDD));
-}
-
-BOOL PaypalButtonWizPaymentPages::OnWizardFinish()
-{
-    return Check() ? TRUE : FALSE;
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CPropertyPage.h"
+#include "web/ecommerce/ui/PaypalButtonWizPage.h"
 
 class QComboBox;
 class QPushButton;
@@ -8,7 +8,7 @@ class PaypalButtonWizard;
 
 // How PayPal's own pages look and where the customer goes afterwards, and
 // the advanced settings.
-class PaypalButtonWizPaymentPages : public CPropertyPage
+class PaypalButtonWizPaymentPages : public PaypalButtonWizPage
 {
     Q_OBJECT
 
@@ -28,20 +28,14 @@ public:
     QComboBox* GetCancelBox() const { return m_pCancel; }
     QPushButton* GetEditButton() const { return m_pEdit; }
 
-    BOOL OnSetActive() override;
-    LRESULT OnWizardNext() override;
-    LRESULT OnWizardBack() override;
-    BOOL OnWizardFinish() override;
-
 protected:
     BOOL OnInitDialog() override;
 
 private:
     void OnEdit();
     void UpdateTip();
-    bool Check();
+    bool Check() override;
 
-    PaypalButtonWizard& m_Wizard;
     QComboBox* m_pPageStyle = nullptr;
     QComboBox* m_pContinue = nullptr;
     QComboBox* m_pCountry = nullptr;

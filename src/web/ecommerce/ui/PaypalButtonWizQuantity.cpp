@@ -21,7 +21,7 @@ QLineEdit* ChargeEdit(QWidget* parent, const std::optional<double>& charge)
 
 } // namespace
 
-PaypalButtonWizQuantity::PaypalButtonWizQuantity(PaypalButtonWizard& wizard) : CPropertyPage(IDD), m_Wizard(wizard)
+PaypalButtonWizQuantity::PaypalButtonWizQuantity(PaypalButtonWizard& wizard) : PaypalButtonWizPage(IDD, wizard)
 {
     setObjectName(QStringLiteral("PaypalButtonWizQuantity"));
     setWindowTitle(QStringLiteral("Item Details"));
@@ -29,7 +29,7 @@ PaypalButtonWizQuantity::PaypalButtonWizQuantity(PaypalButtonWizard& wizard) : C
 
 BOOL PaypalButtonWizQuantity::OnInitDialog()
 {
-    const BOOL answer = CPropertyPage::OnInitDialog();
+    const BOOL answer = PaypalButtonWizPage::OnInitDialog();
     PaypalQuantityFields& quantity = m_Wizard.GetFields().m_Quantity;
     const int kind = m_Wizard.GetKind();
     auto* layout = new QVBoxLayout(this);
@@ -62,12 +62,6 @@ BOOL PaypalButtonWizQuantity::OnInitDialog()
     return answer;
 }
 
-BOOL PaypalButtonWizQuantity::OnSetActive()
-{
-    m_Wizard.SetButtonsFor(IDD);
-    return TRUE;
-}
-
 bool PaypalButtonWizQuantity::Check()
 {
     PaypalQuantityFields quantity = m_Wizard.GetFields().m_Quantity;
@@ -96,17 +90,3 @@ bool PaypalButtonWizQuantity::Check()
     return true;
 }
 
-LRESULT PaypalButtonWizQuantity::OnWizardNext()
-{
-    return Check() ? static_cast<LRESULT>(m_Wizard.GetNextPage(IDD)) : -1;
-}
-
-LRESULT PaypalButtonWizQuantity::OnWizardBack()
-{
-    return static_cast<LRESULT>(m_Wizard.GetPreviousPage(IDD));
-}
-
-BOOL PaypalButtonWizQuantity::OnWizardFinish()
-{
-    return Check() ? TRUE : FALSE;
-}

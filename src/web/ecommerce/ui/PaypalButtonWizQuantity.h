@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CPropertyPage.h"
+#include "web/ecommerce/ui/PaypalButtonWizPage.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -8,7 +8,7 @@ class PaypalButtonWizard;
 
 // The default quantity, the quantity box on the page, and the handling and
 // shipping charges.
-class PaypalButtonWizQuantity : public CPropertyPage
+class PaypalButtonWizQuantity : public PaypalButtonWizPage
 {
     Q_OBJECT
 
@@ -29,18 +29,12 @@ public:
     QLineEdit* GetShippingEdit() const { return m_pShipping; }
     QLineEdit* GetShipping2Edit() const { return m_pShipping2; }
 
-    BOOL OnSetActive() override;
-    LRESULT OnWizardNext() override;
-    LRESULT OnWizardBack() override;
-    BOOL OnWizardFinish() override;
-
 protected:
     BOOL OnInitDialog() override;
 
 private:
-    bool Check();
+    bool Check() override;
 
-    PaypalButtonWizard& m_Wizard;
     QLineEdit* m_pQuantity = nullptr;
     QCheckBox* m_pEditBox = nullptr;
     QCheckBox* m_pChangeAtCheckout = nullptr;

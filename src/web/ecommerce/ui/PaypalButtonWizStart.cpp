@@ -57,7 +57,7 @@ bool IsPresetWithoutButton(int kind)
 } // namespace
 
 PaypalButtonWizStart::PaypalButtonWizStart(PaypalButtonWizard& wizard, bool repeating)
-    : CPropertyPage(IDD), m_Wizard(wizard)
+    : PaypalButtonWizPage(IDD, wizard)
 {
     setObjectName(QStringLiteral("PaypalButtonWizStart"));
     m_strTitle = LoadResString(wizard.IsLinkOnly() ? IDS_LINK_TITLE : IDS_OBJECT_TITLE);
@@ -81,17 +81,19 @@ QRadioButton* PaypalButtonWizStart::GetKindButton(int kind) const
 
 BOOL PaypalButtonWizStart::OnInitDialog()
 {
-    const BOOL answer = CPropertyPage::OnInitDialog();
+    const BOOL answer = PaypalButtonWizPage::OnInitDialog();
     PaypalStartFields& start = m_Wizard.GetFields().m_Start;
     auto* layout = new QVBoxLayout(this);
     m_pPrompt = new QLabel(QStringLiteral("PayPal account (email address or merchant id) to receive payment:"), this);
     layout->addWidget(m_pPrompt);
     m_pAccount = new QComboBox(this);
     m_pAccount->setEditable(true);
+    m_pAccount->setObjectName(QString::number(IDC_ACCOUNT));
     ECommWizardText::FillHistoryAround(m_pAccount, kSection, kAccountHistory, start.m_strAccount);
     layout->addWidget(m_pAccount);
     m_pSiteDefault = new QCheckBox(QStringLiteral("Use the site default account"), this);
     m_pSiteDefault->setChecked(start.m_bUseSiteDefault);
+    m_pSiteDefault->setObjectName(QString::number(IDC_SITE_DEFAULT));
     layout->addWidget(m_pSiteDefault);
 
     // Not exclusive by themselves, so that a repeating kind can stand with
@@ -103,6 +105,7 @@ BOOL PaypalButtonWizStart::OnInitDialog()
         const int radioKind = kRadioKinds[i];
         auto* radio = new QRadioButton(QString::fromUtf16(RadioText(radioKind)), this);
         radio->setAutoExclusive(false);
+        radio->setObjectName(QString::number(IDC_FIRST_KIND + static_cast<int>(i)));
         bool enabled = false;
         if (radioKind == K::BuyNowForm || radioKind == K::CartForm)
             enabled = !linkOnly && (creating || kind == K::BuyNowForm || kind == K::CartForm);
@@ -215,12 +218,3 @@ bool PaypalButtonWizStart::Check()
     return true;
 }
 
-LRESULT PaypalButtonWizStart::OnWizardNext()
-{
-    return Check() ? static_cast<LRESULT>(m_Wizard.GetNextPage(IDD)) : -1;
-}
-
-BOOL PaypalButtonWizStart::OnWizardFinish()
-{
-    return Check() ? TRUE : FALSE;
-}

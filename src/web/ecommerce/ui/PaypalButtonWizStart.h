@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/mfc/CString.h"
-#include "platform/ui/CPropertyPage.h"
+#include "web/ecommerce/ui/PaypalButtonWizPage.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,7 +14,7 @@ class PaypalButtonWizard;
 // The account that receives the payment and the button kind. A repeating
 // kind (11 to 15), which has no button here, is kept as it was given with
 // no button ticked.
-class PaypalButtonWizStart : public CPropertyPage
+class PaypalButtonWizStart : public PaypalButtonWizPage
 {
     Q_OBJECT
 
@@ -25,6 +25,11 @@ public:
         IDS_LINK_TITLE = 7636,
         IDS_OBJECT_TITLE = 7637,
         IDS_ENTER_ACCOUNT = 7624,
+        // The controls, as the window names them; the radio buttons follow
+        // kRadioKinds from the first.
+        IDC_FIRST_KIND = 26200,
+        IDC_ACCOUNT = 26215,
+        IDC_SITE_DEFAULT = 26216,
     };
     // The radio buttons in the order the kind handler reads them.
     static constexpr std::array<int, 11> kRadioKinds{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16};
@@ -38,8 +43,6 @@ public:
     QRadioButton* GetKindButton(int kind) const;
 
     BOOL OnSetActive() override;
-    LRESULT OnWizardNext() override;
-    BOOL OnWizardFinish() override;
 
 protected:
     BOOL OnInitDialog() override;
@@ -48,9 +51,8 @@ private:
     void OnKind();
     void OnSiteDefault();
     void EnableAccount();
-    bool Check();
+    bool Check() override;
 
-    PaypalButtonWizard& m_Wizard;
     CString m_strTitle;
     QLabel* m_pPrompt = nullptr;
     QComboBox* m_pAccount = nullptr;

@@ -11,6 +11,7 @@
 #include "web/ecommerce/ECommNumberText.h"
 #include "web/ecommerce/PaypalItemFields.h"
 #include "web/ecommerce/ui/ECommOptionText.h"
+#include "web/ecommerce/ui/ECommWizardText.h"
 #include "web/ecommerce/ui/PaypalButtonWizItem.h"
 #include "web/ecommerce/ui/PaypalButtonWizard.h"
 
@@ -26,11 +27,7 @@ const char16_t kRegularHistory[] = u"PaypalSubscriptionAmount%d";
 
 QComboBox* HistoryBox(QWidget* parent, const char16_t* history, const CString& current)
 {
-    auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    VUIDlgUtils::FillHistory(box, kSection, history);
-    box->setCurrentText(current.ToQString());
-    return box;
+    return ECommWizardText::MakeHistoryBox(parent, kSection, history, current);
 }
 
 QComboBox* CountBox(QWidget* parent, int from, int value)
@@ -55,7 +52,7 @@ QComboBox* UnitBox(QWidget* parent, int unit)
 } // namespace
 
 PaypalButtonWizSubscription::PaypalButtonWizSubscription(PaypalButtonWizard& wizard)
-    : CPropertyPage(IDD), m_Wizard(wizard)
+    : PaypalButtonWizPage(IDD, wizard)
 {
     setObjectName(QStringLiteral("PaypalButtonWizSubscription"));
     setWindowTitle(QStringLiteral("Subscription Information"));
@@ -64,7 +61,7 @@ PaypalButtonWizSubscription::PaypalButtonWizSubscription(PaypalButtonWizard& wiz
 
 BOOL PaypalButtonWizSubscription::OnInitDialog()
 {
-    const BOOL answer = CPropertyPage::OnInitDialog();
+    const BOOL answer = PaypalButtonWizPage::OnInitDialog();
     const PaypalSubscriptionFields& subscription = m_Wizard.GetFields().m_Subscription;
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
@@ -145,12 +142,6 @@ void PaypalButtonWizSubscription::EnableBoxes()
     m_pTaxHint->setEnabled(m_pOverrideTax->isChecked());
 }
 
-BOOL PaypalButtonWizSubscription::OnSetActive()
-{
-    m_Wizard.SetButtonsFor(IDD);
-    return TRUE;
-}
-
 bool PaypalButtonWizSubscription::ReadPeriod(const PeriodBoxes& boxes, const char16_t* history,
                                              PaypalSubscriptionFields::Period& period, bool withLength)
 {
@@ -223,17 +214,3 @@ bool PaypalButtonWizSubscription::Check()
     return true;
 }
 
-LRESULT PaypalButtonWizSubscription::OnWizardNext()
-{
-    return Check() ? static_cast<LRESULT>(m_Wizard.GetNextPage(IDD)) : -1;
-}
-
-LRESULT PaypalButtonWizSubscription::OnWizardBack()
-{
-    return static_cast<LRESULT>(m_Wizard.GetPreviousPage(IDD));
-}
-
-BOOL PaypalButtonWizSubscription::OnWizardFinish()
-{
-    return Check() ? TRUE : FALSE;
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CPropertyPage.h"
+#include "web/ecommerce/ui/PaypalButtonWizPage.h"
 #include "web/ecommerce/PaypalSubscriptionFields.h"
 
 class QCheckBox;
@@ -10,7 +10,7 @@ class PaypalButtonWizard;
 
 // A subscription's name, reference, currency and tax, up to two trial
 // periods and the regular billing cycle.
-class PaypalButtonWizSubscription : public CPropertyPage
+class PaypalButtonWizSubscription : public PaypalButtonWizPage
 {
     Q_OBJECT
 
@@ -48,11 +48,6 @@ public:
     QComboBox* GetPaymentsBox() const { return m_pPayments; }
     QCheckBox* GetReattemptBox() const { return m_pReattempt; }
 
-    BOOL OnSetActive() override;
-    LRESULT OnWizardNext() override;
-    LRESULT OnWizardBack() override;
-    BOOL OnWizardFinish() override;
-
 protected:
     BOOL OnInitDialog() override;
 
@@ -60,9 +55,8 @@ private:
     void EnableBoxes();
     bool ReadPeriod(const PeriodBoxes& boxes, const char16_t* history, PaypalSubscriptionFields::Period& period,
                     bool withLength);
-    bool Check();
+    bool Check() override;
 
-    PaypalButtonWizard& m_Wizard;
     QCheckBox* m_pCustomerNames = nullptr;
     QComboBox* m_pName = nullptr;
     QComboBox* m_pReference = nullptr;
