@@ -280,7 +280,7 @@ TEST(Road, APayPalBuyNowFormIsInsertedPlacedAndPublishedWithItsFields)
     ASSERT_TRUE(program.ClickControl(kWizardFinish));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^PayPal Button Wizard$"))) << "Finish closes it";
     SettledView(program);
-    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the form waits to be placed";
+    EXPECT_EQ(program.CurrentTool().toStdString(), "WebFormTool") << "the form waits to be placed";
     ASSERT_TRUE(program.ClickInView(QPoint(200, 150)));
     SettledView(program);
 
