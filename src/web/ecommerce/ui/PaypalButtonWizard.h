@@ -79,14 +79,14 @@ public:
     // Back, Next and Finish for a page becoming active.
     void SetButtonsFor(UINT page);
 
-    void LoadFromLinkAction(const NameValueList& values, const ECommActionInfo& action);
+    void LoadFromLinkAction(const NameValueList& values, const ECommActionInfo& action) override;
     void LoadFromLinkObject(DrawObject& object);
     void LoadFromForm(ECommFormObject& form) override;
     void LoadFromMergeForm(ECommMergeForm& form) override;
     void LoadFromButton(const ObjectLocation& location) override;
     void LoadFromRecord(const NameValueList& record);
 
-    void SaveToLinkAction(NameValueList& values, ECommActionInfo& action) const;
+    void SaveToLinkAction(NameValueList& values, ECommActionInfo& action) const override;
     void SaveToRecord(NameValueList& record) const;
     DrawObject* CreateObject() override;
     void UpdateForm(CmdTransaction& transaction) override;

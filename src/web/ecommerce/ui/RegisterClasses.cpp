@@ -1,9 +1,12 @@
 // Puts this library's provider wizards into the registry the edit and
-// insert commands look them up in (an explicit call, because static
-// libraries drop object files nothing references).
+// insert commands look them up in, and gives the hyperlink dialog its
+// "Wizard..." (an explicit call, because static libraries drop object
+// files nothing references).
 #include <memory>
 
+#include "dialogs/hyperlink/WebHyperlinkSetupEComm.h"
 #include "web/ecommerce/ui/ECommButtonWizardRegistry.h"
+#include "web/ecommerce/ui/ECommObjectEditor.h"
 #include "web/ecommerce/ui/PaypalButtonWizard.h"
 
 void RegisterWebEcommerceUiClasses()
@@ -13,4 +16,5 @@ void RegisterWebEcommerceUiClasses()
             return std::unique_ptr<ECommButtonWizard>(
                 std::make_unique<PaypalButtonWizard>(document, container, linkOnly, databaseItem));
         });
+    WebHyperlinkSetupEComm::SetWizardRunner(&ECommObjectEditor::EditLinkAction);
 }

@@ -554,3 +554,41 @@ TEST(PaypalButtonWizard, ADatabaseRecordIsEditedFromItemToQuantity)
     EXPECT_EQ(Str(saved.GetValue(u"QuantityStyle")), "1");
     EXPECT_EQ(Str(saved.GetValue(u"Shipping")), "2.50");
 }
+
+// The hyperlink dialog's "Wizard...": an unconfigured site is set up first,
+// then the PayPal wizard runs link only on the dialog's list and action.
+TEST(PaypalButtonWizard, TheHyperlinkDialogsWizardWritesItsListAndAction)
+{
+    FreshRun run;
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    NameValueList values;
+    ECommActionInfo action;
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        EXPECT_FALSE(ECommObjectEditor::EditLinkAction(&document, nullptr, values, action));
+        EXPECT_EQ(script.GetShown(), std::vector<QString>{QStringLiteral("ECommConfigWizard")});
+        EXPECT_EQ(action.m_nProvider, 0);
+    }
+    document.GetECommConfig()->m_nProvider = ECommActionInfo::PayPal;
+    document.GetECommConfig()->m_strPaypalEmail = u"shop@example.com";
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        EXPECT_FALSE(ECommObjectEditor::EditLinkAction(&document, nullptr, values, action));
+        EXPECT_EQ(values.GetCount(), 0) << "Cancel writes nothing";
+    }
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        EXPECT_TRUE(shown.IsLinkOnly());
+        EXPECT_EQ(EnabledKinds(shown), (std::vector<int>{1, 3, 4, 6, 8, 9}));
+        shown.GetStartPage().GetKindButton(K::CancelSubscriptionLink)->click();
+    });
+    ASSERT_TRUE(ECommObjectEditor::EditLinkAction(&document, nullptr, values, action));
+    EXPECT_EQ(action.m_nProvider, int(ECommActionInfo::PayPal));
+    EXPECT_EQ(action.m_nButtonType, K::CancelSubscriptionLink);
+    EXPECT_EQ(Str(action.m_strDescription), "Unsubscribe");
+    EXPECT_EQ(PairsOf(values), (Pairs{{"cmd", "_subscr-find"}, {"alias", "shop@example.com"}}));
+}
