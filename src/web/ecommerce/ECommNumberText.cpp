@@ -39,8 +39,8 @@ bool ECommNumberText::ReadLeadingInteger(const QString& text, int& value)
         return false;
     if (negative)
         number = -number;
-    value = static_cast<int>(std::clamp<qint64>(number, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+    value = static_cast<int>(
+        std::clamp<qint64>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     return true;
 }
 

@@ -27,8 +27,9 @@ PaypalItemFields ItemOfKind(const PaypalItemFields& item, int kind)
 
 void PaypalButtonFields::BuildDescription(int kind, ECommActionInfo& action) const
 {
-    const CString& name =
-        kind == K::SubscriptionForm || kind == K::SubscriptionLink ? m_Subscription.m_strName : m_Item.m_strName;
+    const CString& name = kind == K::SubscriptionForm || kind == K::SubscriptionLink
+                              ? m_Subscription.m_strName
+                              : m_Item.m_strName;
     K::BuildDescription(kind, name, action);
 }
 
@@ -51,7 +52,8 @@ void PaypalButtonFields::WriteLinkFields(NameValueList& values, ECommActionInfo&
     const int kind = GetKind();
     BuildDescription(kind, action);
     m_Start.Save(values, action);
-    if (kind == K::BuyNowLink || kind == K::CartLink || kind == K::DonationLink || kind == K::SubscriptionLink)
+    if (kind == K::BuyNowLink || kind == K::CartLink || kind == K::DonationLink ||
+        kind == K::SubscriptionLink)
         WriteLinkParameters(values, action);
 }
 
@@ -117,14 +119,19 @@ void PaypalButtonFields::LoadFromLinkAction(const NameValueList& values, const E
     m_Payment.Load(values, action);
 }
 
-void PaypalButtonFields::WriteFormFields(NameValueList& values, ECommActionInfo& action) const
+void PaypalButtonFields::BeginFormFields(NameValueList& values, ECommActionInfo& action) const
 {
     values.RemoveAll();
     StartAction(action);
-    const int kind = GetKind();
-    BuildDescription(kind, action);
+    BuildDescription(GetKind(), action);
     values.SetValue(u"bn", K::GetBuildNotation());
     m_Start.Save(values, action);
+}
+
+void PaypalButtonFields::WriteFormFields(NameValueList& values, ECommActionInfo& action) const
+{
+    BeginFormFields(values, action);
+    const int kind = GetKind();
     switch (kind) {
     case K::BuyNowForm:
     case K::CartForm:
@@ -150,14 +157,9 @@ void PaypalButtonFields::WriteFormFields(NameValueList& values, ECommActionInfo&
 void PaypalButtonFields::WriteMergeFormFields(NameValueList& values, ECommActionInfo& action,
                                               const CString& currency) const
 {
-    values.RemoveAll();
-    StartAction(action);
-    const int kind = GetKind();
-    BuildDescription(kind, action);
-    values.SetValue(u"bn", K::GetBuildNotation());
-    m_Start.Save(values, action);
+    BeginFormFields(values, action);
     values.SetValue(u"currency_code", currency);
-    m_ExtraInfo.Save(values, kind);
+    m_ExtraInfo.Save(values, GetKind());
     m_Payment.Save(values, action);
 }
 

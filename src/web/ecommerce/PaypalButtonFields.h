@@ -64,4 +64,8 @@ public:
     // A product record's columns.
     void LoadFromRecord(const NameValueList& record);
     void SaveToRecord(NameValueList& record) const;
+
+private:
+    // A fresh list and action with "bn" and the start page's fields.
+    void BeginFormFields(NameValueList& values, ECommActionInfo& action) const;
 };

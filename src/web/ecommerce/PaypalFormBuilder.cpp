@@ -2,8 +2,8 @@
 
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
-#include "model/HyperlinkTarget.h"
 #include "model/Hyperlink.h"
+#include "model/HyperlinkTarget.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/links/ECommConfigInfo.h"
@@ -77,8 +77,10 @@ void PaypalFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transact
         fields.m_Options.WriteControls(builder, item, values);
     if (kind == K::EncryptedButton) {
         const ObjectLocation& current = items.GetFormButton();
-        if (DrawObject* button = PaypalEncryptedCode::BuildButton(fields.m_strPictureUrl, current.GetDrawObject()))
-            LocatedObjectReplacer::ReplaceInLayout(manager, current.IsValid() ? &current : nullptr, button, false);
+        if (DrawObject* button =
+                PaypalEncryptedCode::BuildButton(fields.m_strPictureUrl, current.GetDrawObject()))
+            LocatedObjectReplacer::ReplaceInLayout(manager, current.IsValid() ? &current : nullptr, button,
+                                                   false);
     }
 
     if (transaction) {
@@ -95,8 +97,9 @@ void PaypalFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transact
     manager.End();
 }
 
-void PaypalFormBuilder::UpdateMergeForm(DornelDoc* document, CmdTransaction* transaction, ECommMergeForm& form,
-                                        const PaypalButtonFields& fields, const CString& currency, bool reformat)
+void PaypalFormBuilder::UpdateMergeForm(DornelDoc* document, CmdTransaction* transaction,
+                                        ECommMergeForm& form, const PaypalButtonFields& fields,
+                                        const CString& currency, bool reformat)
 {
     const bool creating = transaction == nullptr;
     ECommFormLayoutMgr& manager = EnsureManager(form);

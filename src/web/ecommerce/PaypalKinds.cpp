@@ -23,18 +23,7 @@ bool PaypalKinds::IsLinkKind(int kind)
 
 bool PaypalKinds::HasNoTextButton(int kind)
 {
-    switch (kind) {
-    case BuyNowLink:
-    case ViewCartLink:
-    case DonationLink:
-    case SubscriptionLink:
-    case CancelSubscriptionLink:
-    case RepeatingBuyNowLink:
-    case RepeatingCartLink:
-        return true;
-    default:
-        return false;
-    }
+    return IsLinkKind(kind) && kind != CartLink;
 }
 
 bool PaypalKinds::AllowsQuestion(int kind)

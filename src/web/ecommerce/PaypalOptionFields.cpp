@@ -52,7 +52,8 @@ void PaypalOptionFields::LoadFromForm(const NameValueList& values, const ECommVi
             inUse = true;
             option.m_nType = ECommOptionInfo::Edit;
         }
-        if (auto* combo = dynamic_cast<const PaypalComboboxObject*>(item.m_OptionCombo[slot].GetDrawObject())) {
+        if (auto* combo =
+                dynamic_cast<const PaypalComboboxObject*>(item.m_OptionCombo[slot].GetDrawObject())) {
             inUse = true;
             option.m_nType = ECommOptionInfo::Combo;
             option.m_Items = combo->GetItems();

@@ -7,21 +7,21 @@
 namespace {
 
 constexpr std::array<PaypalPaymentFields::LoginCountry, 45> kCountries{{
-    {u"Anguilla", u"AI"},       {u"Argentina", u"AR"},     {u"Australia", u"AU"},
-    {u"Austria", u"AT"},        {u"Belgium", u"BE"},       {u"Brazil", u"BR"},
-    {u"Canada", u"CA"},         {u"Chile", u"CL"},         {u"China", u"CN"},
-    {u"Costa Rica", u"CR"},     {u"Denmark", u"DK"},       {u"Dominican Republic", u"DO"},
-    {u"Ecuador", u"EC"},        {u"Finland", u"FI"},       {u"France", u"FR"},
-    {u"Germany", u"DE"},        {u"Greece", u"GR"},        {u"Hong Kong", u"HK"},
-    {u"Iceland", u"IS"},        {u"India", u"IN"},         {u"Ireland", u"IE"},
-    {u"Israel", u"IL"},         {u"Italy", u"IT"},         {u"Jamaica", u"JM"},
-    {u"Japan", u"JP"},          {u"Luxembourg", u"LU"},    {u"Malaysia", u"MY"},
-    {u"Mexico", u"MX"},         {u"Monaco", u"MC"},        {u"Netherlands", u"NL"},
-    {u"New Zealand", u"NZ"},    {u"Norway", u"NO"},        {u"Portugal", u"PT"},
-    {u"Singapore", u"SG"},      {u"South Korea", u"KR"},   {u"Spain", u"ES"},
-    {u"Sweden", u"SE"},         {u"Switzerland", u"CH"},   {u"Thailand", u"TH"},
-    {u"Taiwan", u"TW"},         {u"Turkey", u"TR"},        {u"United Kingdom", u"GB"},
-    {u"United States", u"US"},  {u"Uruguay", u"UY"},       {u"Venezuela", u"VE"},
+    {u"Anguilla", u"AI"},      {u"Argentina", u"AR"},   {u"Australia", u"AU"},
+    {u"Austria", u"AT"},       {u"Belgium", u"BE"},     {u"Brazil", u"BR"},
+    {u"Canada", u"CA"},        {u"Chile", u"CL"},       {u"China", u"CN"},
+    {u"Costa Rica", u"CR"},    {u"Denmark", u"DK"},     {u"Dominican Republic", u"DO"},
+    {u"Ecuador", u"EC"},       {u"Finland", u"FI"},     {u"France", u"FR"},
+    {u"Germany", u"DE"},       {u"Greece", u"GR"},      {u"Hong Kong", u"HK"},
+    {u"Iceland", u"IS"},       {u"India", u"IN"},       {u"Ireland", u"IE"},
+    {u"Israel", u"IL"},        {u"Italy", u"IT"},       {u"Jamaica", u"JM"},
+    {u"Japan", u"JP"},         {u"Luxembourg", u"LU"},  {u"Malaysia", u"MY"},
+    {u"Mexico", u"MX"},        {u"Monaco", u"MC"},      {u"Netherlands", u"NL"},
+    {u"New Zealand", u"NZ"},   {u"Norway", u"NO"},      {u"Portugal", u"PT"},
+    {u"Singapore", u"SG"},     {u"South Korea", u"KR"}, {u"Spain", u"ES"},
+    {u"Sweden", u"SE"},        {u"Switzerland", u"CH"}, {u"Thailand", u"TH"},
+    {u"Taiwan", u"TW"},        {u"Turkey", u"TR"},      {u"United Kingdom", u"GB"},
+    {u"United States", u"US"}, {u"Uruguay", u"UY"},     {u"Venezuela", u"VE"},
 }};
 
 } // namespace

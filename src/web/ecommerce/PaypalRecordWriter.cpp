@@ -105,7 +105,8 @@ void PaypalRecordWriter::WriteMergeRecordForm(DornelDoc* document, ECommMergeFor
     const CString quantity = column(C::Quantity);
     if (column(C::QuantityStyle).CompareNoCase(u"1") == 0) {
         values.RemoveValue(u"quantity");
-        builder.BuildQuantityBox(true, item, u"quantity", 0, ECommNumberText::IntegerValue(quantity.ToQString()));
+        builder.BuildQuantityBox(true, item, u"quantity", 0,
+                                 ECommNumberText::IntegerValue(quantity.ToQString()));
     } else {
         builder.BuildQuantityBox(false, item, u"quantity", 0, 0);
         values.SetValue(u"quantity", quantity);
@@ -116,7 +117,8 @@ void PaypalRecordWriter::WriteMergeRecordForm(DornelDoc* document, ECommMergeFor
 
     for (int number = 1; number <= ECommVisitorItem::kOptionSlots; ++number) {
         NameValueList record;
-        for (const char16_t* format : {u"Option%dStyle", u"Option%dName", u"Option%dPrompt", u"Option%dValue"}) {
+        for (const char16_t* format :
+             {u"Option%dStyle", u"Option%dName", u"Option%dPrompt", u"Option%dValue"}) {
             const CString columnName = Numbered(format, number);
             record.SetValue(columnName, column(columnName));
         }
@@ -135,7 +137,8 @@ void PaypalRecordWriter::WriteMergeRecordForm(DornelDoc* document, ECommMergeFor
     manager.End();
 }
 
-void PaypalRecordWriter::WriteRepeatingLinkRecord(MergeArea& area, ECommActionInfo& action, NameValueList& values)
+void PaypalRecordWriter::WriteRepeatingLinkRecord(MergeArea& area, ECommActionInfo& action,
+                                                  NameValueList& values)
 {
     if (action.m_nButtonType == K::RepeatingCartLink) {
         values.SetValue(u"add", u"1");
@@ -154,7 +157,8 @@ void PaypalRecordWriter::WriteRepeatingLinkRecord(MergeArea& area, ECommActionIn
     values.SetValue(u"amount", column(C::Price));
     SetWhenNotEmpty(values, u"tax", column(C::Tax));
     const CString quantity = column(C::Quantity);
-    values.SetValue(u"quantity", ECommNumberText::IntegerValue(quantity.ToQString()) > 0 ? quantity : CString(u"1"));
+    values.SetValue(u"quantity",
+                    ECommNumberText::IntegerValue(quantity.ToQString()) > 0 ? quantity : CString(u"1"));
     values.SetValue(u"handling", column(C::Handling));
     values.SetValue(u"shipping", column(C::Shipping));
     values.SetValue(u"shipping2", column(C::Shipping2));

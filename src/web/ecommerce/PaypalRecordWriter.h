@@ -14,7 +14,8 @@ class PaypalRecordWriter
 {
 public:
     // Fills the record's form, a copy of the repeating form's template.
-    static void WriteMergeRecordForm(DornelDoc* document, ECommMergeForm& mergeForm, ECommFormObject& recordForm);
+    static void WriteMergeRecordForm(DornelDoc* document, ECommMergeForm& mergeForm,
+                                     ECommFormObject& recordForm);
     // Turns a repeating link into an ordinary one for the record; other
     // kinds are left as they are.
     static void WriteRepeatingLinkRecord(MergeArea& area, ECommActionInfo& action, NameValueList& values);

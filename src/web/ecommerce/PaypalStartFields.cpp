@@ -9,7 +9,8 @@ void PaypalStartFields::Load(const NameValueList& values, const ECommActionInfo&
     m_nKind = action.m_nButtonType;
     m_bUseSiteDefault = action.m_bPaypalUseDefaultEmail;
     if (!m_bUseSiteDefault)
-        m_strAccount = values.GetValue(m_nKind == PaypalKinds::CancelSubscriptionLink ? u"alias" : u"business");
+        m_strAccount =
+            values.GetValue(m_nKind == PaypalKinds::CancelSubscriptionLink ? u"alias" : u"business");
 }
 
 void PaypalStartFields::WriteCommand(int kind, NameValueList& values)

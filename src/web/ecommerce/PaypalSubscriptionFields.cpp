@@ -28,7 +28,8 @@ void LoadTrial(const NameValueList& values, PaypalSubscriptionFields::Period& tr
     trial.on = values.GetValue(a, trial.amount);
     if (!trial.on)
         return;
-    trial.length = ECommNumberText::IntegerValue(values.GetValue(CString(u"p") + CString(number)).ToQString());
+    trial.length =
+        ECommNumberText::IntegerValue(values.GetValue(CString(u"p") + CString(number)).ToQString());
     trial.unit = PaypalSubscriptionFields::UnitOfLetter(values.GetValue(CString(u"t") + CString(number)));
 }
 

@@ -99,8 +99,11 @@ struct FieldRow
     Pairs expected;
 };
 
-const Pairs kSubscriptionHead{{"bn", "Vorel.Tessary"}, {"cmd", "_xclick-subscriptions"},
-                              {"business", "shop@example.com"}, {"item_name", "Club"}, {"currency_code", "USD"}};
+const Pairs kSubscriptionHead{{"bn", "Vorel.Tessary"},
+                              {"cmd", "_xclick-subscriptions"},
+                              {"business", "shop@example.com"},
+                              {"item_name", "Club"},
+                              {"currency_code", "USD"}};
 
 Pairs Join(Pairs head, const Pairs& tail)
 {
@@ -115,15 +118,34 @@ Pairs Join(Pairs head, const Pairs& tail)
 TEST(PaypalFields, FieldOrderByKind)
 {
     const std::vector<FieldRow> rows{
-        {"first-run buy-now form", K::BuyNowForm, {},
-         {{"bn", "Vorel.Tessary"}, {"cmd", "_xclick"}, {"business", "shop@example.com"}, {"item_name", "Mug"},
-          {"currency_code", "USD"}, {"amount", "9.99"}, {"quantity", "1"}, {"undefined_quantity", "1"},
-          {"no_shipping", "0"}, {"no_note", "1"}}},
-        {"add-to-cart form, never undefined_quantity", K::CartForm, {},
-         {{"bn", "Vorel.Tessary"}, {"cmd", "_cart"}, {"business", "shop@example.com"}, {"item_name", "Mug"},
-          {"currency_code", "USD"}, {"amount", "9.99"}, {"add", "1"}, {"quantity", "1"}, {"no_shipping", "0"},
+        {"first-run buy-now form",
+         K::BuyNowForm,
+         {},
+         {{"bn", "Vorel.Tessary"},
+          {"cmd", "_xclick"},
+          {"business", "shop@example.com"},
+          {"item_name", "Mug"},
+          {"currency_code", "USD"},
+          {"amount", "9.99"},
+          {"quantity", "1"},
+          {"undefined_quantity", "1"},
+          {"no_shipping", "0"},
           {"no_note", "1"}}},
-        {"buy-now form with every item, charge and payment field", K::BuyNowForm,
+        {"add-to-cart form, never undefined_quantity",
+         K::CartForm,
+         {},
+         {{"bn", "Vorel.Tessary"},
+          {"cmd", "_cart"},
+          {"business", "shop@example.com"},
+          {"item_name", "Mug"},
+          {"currency_code", "USD"},
+          {"amount", "9.99"},
+          {"add", "1"},
+          {"quantity", "1"},
+          {"no_shipping", "0"},
+          {"no_note", "1"}}},
+        {"buy-now form with every item, charge and payment field",
+         K::BuyNowForm,
          [](PaypalButtonFields& f) {
              f.m_Item.m_strId = u"M-1";
              f.m_Item.m_nCurrency = 2;
@@ -145,20 +167,43 @@ TEST(PaypalFields, FieldOrderByKind)
              f.m_Payment.m_strContinueText = u"Back to the shop";
              f.m_Payment.m_strCancelUrl = u"https://example.com/no";
          },
-         {{"bn", "Vorel.Tessary"}, {"cmd", "_xclick"}, {"business", "shop@example.com"}, {"item_name", "Mug"},
-          {"item_number", "M-1"}, {"currency_code", "EUR"}, {"amount", "9.99"}, {"tax", "0.50"},
-          {"weight", "1.20"}, {"weight_unit", "kgs"}, {"quantity", "3"}, {"handling", "1.00"},
-          {"shipping", "2.00"}, {"shipping2", "-1.00"}, {"no_shipping", "2"}, {"cn", "Gift note?"},
-          {"no_note", "0"}, {"page_style", "shop"}, {"lc", "GB"}, {"return", "https://example.com/ok"},
-          {"cbt", "Back to the shop"}, {"cancel_return", "https://example.com/no"}}},
-        {"donation form, a weight left from before is not written", K::DonationForm,
+         {{"bn", "Vorel.Tessary"},
+          {"cmd", "_xclick"},
+          {"business", "shop@example.com"},
+          {"item_name", "Mug"},
+          {"item_number", "M-1"},
+          {"currency_code", "EUR"},
+          {"amount", "9.99"},
+          {"tax", "0.50"},
+          {"weight", "1.20"},
+          {"weight_unit", "kgs"},
+          {"quantity", "3"},
+          {"handling", "1.00"},
+          {"shipping", "2.00"},
+          {"shipping2", "-1.00"},
+          {"no_shipping", "2"},
+          {"cn", "Gift note?"},
+          {"no_note", "0"},
+          {"page_style", "shop"},
+          {"lc", "GB"},
+          {"return", "https://example.com/ok"},
+          {"cbt", "Back to the shop"},
+          {"cancel_return", "https://example.com/no"}}},
+        {"donation form, a weight left from before is not written",
+         K::DonationForm,
          [](PaypalButtonFields& f) {
              f.m_Item.m_bHasWeight = true;
              f.m_Item.m_strWeight = u"1.00";
              f.m_Payment.m_strContinueText = u"dropped without a return address";
          },
-         {{"bn", "Vorel.Tessary"}, {"cmd", "_xclick"}, {"business", "shop@example.com"}, {"item_name", "Mug"},
-          {"currency_code", "USD"}, {"amount", "9.99"}, {"no_shipping", "0"}, {"no_note", "1"}}},
+         {{"bn", "Vorel.Tessary"},
+          {"cmd", "_xclick"},
+          {"business", "shop@example.com"},
+          {"item_name", "Mug"},
+          {"currency_code", "USD"},
+          {"amount", "9.99"},
+          {"no_shipping", "0"},
+          {"no_note", "1"}}},
         {"subscription, one trial, recurring and stopping after 6", K::SubscriptionForm,
          [](PaypalButtonFields& f) {
              f.m_Subscription.m_FirstTrial = {true, u"0.00", 7, PaypalSubscriptionFields::Days};
@@ -167,10 +212,19 @@ TEST(PaypalFields, FieldOrderByKind)
              f.m_Subscription.m_nPayments = 6;
              f.m_ExtraInfo.m_strQuestion = u"never asked";
          },
-         Join(kSubscriptionHead, {{"a1", "0.00"}, {"p1", "7"}, {"t1", "D"}, {"a3", "5.00"}, {"p3", "1"},
-                                  {"t3", "M"}, {"src", "1"}, {"srt", "6"}, {"sra", "1"}, {"no_shipping", "0"},
+         Join(kSubscriptionHead, {{"a1", "0.00"},
+                                  {"p1", "7"},
+                                  {"t1", "D"},
+                                  {"a3", "5.00"},
+                                  {"p3", "1"},
+                                  {"t3", "M"},
+                                  {"src", "1"},
+                                  {"srt", "6"},
+                                  {"sra", "1"},
+                                  {"no_shipping", "0"},
                                   {"no_note", "1"}})},
-        {"subscription, two trials, not recurring, no reattempt", K::SubscriptionForm,
+        {"subscription, two trials, not recurring, no reattempt",
+         K::SubscriptionForm,
          [](PaypalButtonFields& f) {
              f.m_Subscription.m_strReference = u"C-9";
              f.m_Subscription.m_bOverrideTax = true;
@@ -180,21 +234,49 @@ TEST(PaypalFields, FieldOrderByKind)
              f.m_Subscription.m_Regular = {false, u"5.00", 3, PaypalSubscriptionFields::Weeks};
              f.m_Subscription.m_bReattempt = false;
          },
-         {{"bn", "Vorel.Tessary"}, {"cmd", "_xclick-subscriptions"}, {"business", "shop@example.com"},
-          {"item_name", "Club"}, {"item_number", "C-9"}, {"currency_code", "USD"}, {"tax", "1.00"},
-          {"a1", "1.00"}, {"p1", "1"}, {"t1", "W"}, {"a2", "2.00"}, {"p2", "2"}, {"t2", "Y"}, {"a3", "5.00"},
-          {"p3", "3"}, {"t3", "W"}, {"no_shipping", "0"}, {"no_note", "1"}}},
-        {"encrypted button", K::EncryptedButton, [](PaypalButtonFields& f) { f.m_strEncrypted = u"-----BEGIN"; },
+         {{"bn", "Vorel.Tessary"},
+          {"cmd", "_xclick-subscriptions"},
+          {"business", "shop@example.com"},
+          {"item_name", "Club"},
+          {"item_number", "C-9"},
+          {"currency_code", "USD"},
+          {"tax", "1.00"},
+          {"a1", "1.00"},
+          {"p1", "1"},
+          {"t1", "W"},
+          {"a2", "2.00"},
+          {"p2", "2"},
+          {"t2", "Y"},
+          {"a3", "5.00"},
+          {"p3", "3"},
+          {"t3", "W"},
+          {"no_shipping", "0"},
+          {"no_note", "1"}}},
+        {"encrypted button",
+         K::EncryptedButton,
+         [](PaypalButtonFields& f) { f.m_strEncrypted = u"-----BEGIN"; },
          {{"bn", "Vorel.Tessary"}, {"encrypted", "-----BEGIN"}}},
-        {"price-changing option", K::BuyNowForm,
+        {"price-changing option",
+         K::BuyNowForm,
          [](PaypalButtonFields& f) {
              f.m_Options.m_InUse[3] = true;
              f.m_Options.m_Options[3] = PriceOption();
          },
-         {{"bn", "Vorel.Tessary"}, {"cmd", "_xclick"}, {"business", "shop@example.com"}, {"item_name", "Mug"},
-          {"currency_code", "USD"}, {"amount", "9.99"}, {"quantity", "1"}, {"undefined_quantity", "1"},
-          {"no_shipping", "0"}, {"no_note", "1"}, {"on3", "Size"}, {"option_select0", "Small"},
-          {"option_amount0", "1.00"}, {"option_select1", "Large"}, {"option_amount1", "2.50"},
+         {{"bn", "Vorel.Tessary"},
+          {"cmd", "_xclick"},
+          {"business", "shop@example.com"},
+          {"item_name", "Mug"},
+          {"currency_code", "USD"},
+          {"amount", "9.99"},
+          {"quantity", "1"},
+          {"undefined_quantity", "1"},
+          {"no_shipping", "0"},
+          {"no_note", "1"},
+          {"on3", "Size"},
+          {"option_select0", "Small"},
+          {"option_amount0", "1.00"},
+          {"option_select1", "Large"},
+          {"option_amount1", "2.50"},
           {"option_index", "3"}}},
     };
     for (const FieldRow& row : rows) {
@@ -214,24 +296,54 @@ TEST(PaypalFields, FieldOrderByKind)
 TEST(PaypalFields, LinkFieldsCarryNoBuildNotation)
 {
     const std::vector<FieldRow> rows{
-        {"view-cart link", K::ViewCartLink, {},
+        {"view-cart link",
+         K::ViewCartLink,
+         {},
          {{"cmd", "_cart"}, {"display", "1"}, {"business", "shop@example.com"}}},
-        {"cancel-subscription link", K::CancelSubscriptionLink, {},
+        {"cancel-subscription link",
+         K::CancelSubscriptionLink,
+         {},
          {{"cmd", "_subscr-find"}, {"alias", "shop@example.com"}}},
-        {"buy-now link always carries its quantity", K::BuyNowLink,
+        {"buy-now link always carries its quantity",
+         K::BuyNowLink,
          [](PaypalButtonFields& f) {
              f.m_Quantity.m_bEditBoxOnPage = true;
              f.m_ExtraInfo.m_strQuestion = u"Note?";
          },
-         {{"cmd", "_xclick"}, {"business", "shop@example.com"}, {"item_name", "Mug"}, {"currency_code", "USD"},
-          {"amount", "9.99"}, {"quantity", "1"}, {"undefined_quantity", "1"}, {"no_shipping", "0"},
-          {"cn", "Note?"}, {"no_note", "0"}}},
-        {"add-to-cart link", K::CartLink, {},
-         {{"cmd", "_cart"}, {"business", "shop@example.com"}, {"item_name", "Mug"}, {"currency_code", "USD"},
-          {"amount", "9.99"}, {"add", "1"}, {"quantity", "1"}, {"no_shipping", "0"}, {"no_note", "1"}}},
-        {"subscription link", K::SubscriptionLink, {},
-         {{"cmd", "_xclick-subscriptions"}, {"business", "shop@example.com"}, {"item_name", "Club"},
-          {"currency_code", "USD"}, {"a3", "5.00"}, {"p3", "1"}, {"t3", "D"}, {"sra", "1"}, {"no_shipping", "0"},
+         {{"cmd", "_xclick"},
+          {"business", "shop@example.com"},
+          {"item_name", "Mug"},
+          {"currency_code", "USD"},
+          {"amount", "9.99"},
+          {"quantity", "1"},
+          {"undefined_quantity", "1"},
+          {"no_shipping", "0"},
+          {"cn", "Note?"},
+          {"no_note", "0"}}},
+        {"add-to-cart link",
+         K::CartLink,
+         {},
+         {{"cmd", "_cart"},
+          {"business", "shop@example.com"},
+          {"item_name", "Mug"},
+          {"currency_code", "USD"},
+          {"amount", "9.99"},
+          {"add", "1"},
+          {"quantity", "1"},
+          {"no_shipping", "0"},
+          {"no_note", "1"}}},
+        {"subscription link",
+         K::SubscriptionLink,
+         {},
+         {{"cmd", "_xclick-subscriptions"},
+          {"business", "shop@example.com"},
+          {"item_name", "Club"},
+          {"currency_code", "USD"},
+          {"a3", "5.00"},
+          {"p3", "1"},
+          {"t3", "D"},
+          {"sra", "1"},
+          {"no_shipping", "0"},
           {"no_note", "1"}}},
     };
     for (const FieldRow& row : rows) {
@@ -315,9 +427,9 @@ TEST(PaypalFields, DescriptionsByKind)
 TEST(PaypalFields, PricesReadTheWholeTextInDoublePrecision)
 {
     const std::vector<std::pair<const char*, const char*>> rows{
-        {"0.005", "0.01"},  {"0.01", "0.01"},  {"12.345", "12.35"}, {"1.005", "1.00"},
-        {"150000.01", "150000.01"}, {" 7 ", "7.00"}, {"2,50", nullptr}, {"2.50x", nullptr},
-        {"abc", nullptr},   {"inf", nullptr},  {"0.004", nullptr},  {"-1", nullptr},
+        {"0.005", "0.01"},          {"0.01", "0.01"}, {"12.345", "12.35"}, {"1.005", "1.00"},
+        {"150000.01", "150000.01"}, {" 7 ", "7.00"},  {"2,50", nullptr},   {"2.50x", nullptr},
+        {"abc", nullptr},           {"inf", nullptr}, {"0.004", nullptr},  {"-1", nullptr},
     };
     for (const auto& [typed, written] : rows) {
         CString price(u"unchanged");
@@ -360,27 +472,30 @@ TEST(PaypalFields, AChargeThatIsNotANumberIsRefused)
 
 TEST(PaypalFields, EncryptedCodeIsReadOnlyInItsExactForm)
 {
-    const CString code(u"<form action=\"x\" method=\"post\">\n<input type=\"hidden\" name=\"cmd\" value=\"_s-xclick\">\n"
-                       u"<input type=\"image\" src=\"https://example.com/pics/own.gif\" border=\"0\">\n"
-                       u"<input type=\"hidden\" name=\"encrypted\" value=\"-----BEGIN PKCS7-----AbC+/=\">\n</form>");
+    const CString code(
+        u"<form action=\"x\" method=\"post\">\n<input type=\"hidden\" name=\"cmd\" value=\"_s-xclick\">\n"
+        u"<input type=\"image\" src=\"https://example.com/pics/own.gif\" border=\"0\">\n"
+        u"<input type=\"hidden\" name=\"encrypted\" value=\"-----BEGIN PKCS7-----AbC+/=\">\n</form>");
     CString encrypted;
     CString picture;
     ASSERT_TRUE(PaypalEncryptedCode::Read(code, encrypted, picture));
     EXPECT_EQ(Str(encrypted), "-----BEGIN PKCS7-----AbC+/=");
     EXPECT_EQ(Str(picture), "https://example.com/pics/own.gif");
 
-    for (const char16_t* refused :
-         {u"<input type='hidden' name='encrypted' value='abc'>", u"<input type=\"hidden\"  name=\"encrypted\" value=\"abc\">",
-          u"<INPUT type=\"hidden\" name=\"encrypted\" value=\"abc\">", u"<input type=\"hidden\" name=\"encrypted\" value=\"abc",
-          u""}) {
+    for (const char16_t* refused : {u"<input type='hidden' name='encrypted' value='abc'>",
+                                    u"<input type=\"hidden\"  name=\"encrypted\" value=\"abc\">",
+                                    u"<INPUT type=\"hidden\" name=\"encrypted\" value=\"abc\">",
+                                    u"<input type=\"hidden\" name=\"encrypted\" value=\"abc", u""}) {
         EXPECT_FALSE(PaypalEncryptedCode::Read(refused, encrypted, picture)) << Str(refused);
     }
-    EXPECT_TRUE(PaypalEncryptedCode::Read(u"<input type=\"hidden\" name=\"encrypted\" value=\"v\">", encrypted, picture));
+    EXPECT_TRUE(PaypalEncryptedCode::Read(u"<input type=\"hidden\" name=\"encrypted\" value=\"v\">",
+                                          encrypted, picture));
     EXPECT_TRUE(picture.IsEmpty());
 
     // A picture that is not one of the program's gives a 70 by 35 pixel
     // remote picture; the same address again keeps the button.
-    std::unique_ptr<DrawObject> button(PaypalEncryptedCode::BuildButton(u"https://example.com/pics/own.gif", nullptr));
+    std::unique_ptr<DrawObject> button(
+        PaypalEncryptedCode::BuildButton(u"https://example.com/pics/own.gif", nullptr));
     auto* remote = dynamic_cast<RemotePictureObject*>(button.get());
     ASSERT_TRUE(remote);
     EXPECT_EQ(SizeOf(*remote), CSize(70 * 750, 35 * 750));
@@ -398,12 +513,14 @@ QString WriteProducts(TempDir& dir)
     const QString path = dir.File(QStringLiteral("products.vdb"));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\"ItemName\",\"ItemID\",\"Price\",\"Tax\",\"Weight\",\"WeightUnits\",\"Quantity\",\"QuantityStyle\","
-               "\"Handling\",\"Shipping\",\"Shipping2\",\"Option1Style\",\"Option1Name\",\"Option1Prompt\","
-               "\"Option1Value\"\r\n"
-               "\"Mug\",\"M1\",\"9.99\",\"0.50\",\"1.20\",\"kgs\",\"2\",\"0\",\"1.00\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
-               "\"Cap\",\"C1\",\"5.00\",\"\",\"\",\"\",\"0\",\"1\",\"\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
-               "\"Hat\",\"H1\",\"7.00\",\"\",\"\",\"\",\"many\",\"0\",\"\",\"3.00\",\"\",\"0\",\"\",\"\",\"\"\r\n");
+    file.write(
+        "\"ItemName\",\"ItemID\",\"Price\",\"Tax\",\"Weight\",\"WeightUnits\",\"Quantity\",\"QuantityStyle\","
+        "\"Handling\",\"Shipping\",\"Shipping2\",\"Option1Style\",\"Option1Name\",\"Option1Prompt\","
+        "\"Option1Value\"\r\n"
+        "\"Mug\",\"M1\",\"9.99\",\"0.50\",\"1.20\",\"kgs\",\"2\",\"0\",\"1.00\",\"\",\"\",\"0\",\"\",\"\","
+        "\"\"\r\n"
+        "\"Cap\",\"C1\",\"5.00\",\"\",\"\",\"\",\"0\",\"1\",\"\",\"\",\"\",\"0\",\"\",\"\",\"\"\r\n"
+        "\"Hat\",\"H1\",\"7.00\",\"\",\"\",\"\",\"many\",\"0\",\"\",\"3.00\",\"\",\"0\",\"\",\"\",\"\"\r\n");
     return path;
 }
 
@@ -412,7 +529,8 @@ class ProductArea
 public:
     explicit ProductArea(int kind)
     {
-        m_pArea = new ECommMergeForm(&m_Fixture.GetDocument(), ECommActionInfo::PayPal, new ECommFormLayoutMgrSimple);
+        m_pArea = new ECommMergeForm(&m_Fixture.GetDocument(), ECommActionInfo::PayPal,
+                                     new ECommFormLayoutMgrSimple);
         m_pArea->FitToRect(CRect(0, 0, 400000, 300000), false);
         m_Fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(m_pArea, true);
         auto* source = new CVDB_MM_Provider(CString(WriteProducts(m_Dir)));
@@ -448,11 +566,22 @@ TEST(PaypalRecordWriter, EachRecordsFormGetsItsProductsFields)
     products.MoveTo(0);
     ECommFormObject mug(new ECommFormLayoutMgrSimple);
     PaypalRecordWriter::WriteMergeRecordForm(&products.Document(), products.Area(), mug);
-    EXPECT_EQ(PairsOf(mug.GetNameValueList()),
-              (Pairs{{"bn", "Vorel.Tessary"}, {"cmd", "_cart"}, {"add", "1"}, {"currency_code", "GBP"},
-                     {"business", ""}, {"item_name", "Mug"}, {"item_number", "M1"}, {"amount", "9.99"},
-                     {"tax", "0.50"}, {"weight", "1.20"}, {"weight_unit", "kgs"}, {"quantity", "2"},
-                     {"handling", "1.00"}, {"no_shipping", "1"}, {"no_note", "1"}, {"lc", "GB"}}));
+    EXPECT_EQ(PairsOf(mug.GetNameValueList()), (Pairs{{"bn", "Vorel.Tessary"},
+                                                      {"cmd", "_cart"},
+                                                      {"add", "1"},
+                                                      {"currency_code", "GBP"},
+                                                      {"business", ""},
+                                                      {"item_name", "Mug"},
+                                                      {"item_number", "M1"},
+                                                      {"amount", "9.99"},
+                                                      {"tax", "0.50"},
+                                                      {"weight", "1.20"},
+                                                      {"weight_unit", "kgs"},
+                                                      {"quantity", "2"},
+                                                      {"handling", "1.00"},
+                                                      {"no_shipping", "1"},
+                                                      {"no_note", "1"},
+                                                      {"lc", "GB"}}));
     EXPECT_EQ(mug.GetECommActionInfo().m_nButtonType, K::CartForm);
     EXPECT_EQ(Str(mug.GetECommActionInfo().m_strDescription), "Add Mug to cart");
     EXPECT_EQ(mug.GetSubmitType(), WebFormSubmitType::RemoteScript);
@@ -476,17 +605,45 @@ TEST(PaypalRecordWriter, RepeatingLinksBecomeOrdinaryLinksPerRecord)
 {
     ProductArea products(K::RepeatingBuyNowLink);
     const std::vector<std::tuple<int, int, int, Pairs>> rows{
-        {0, K::RepeatingCartLink, K::CartLink,
-         {{"cmd", "_cart"}, {"add", "1"}, {"currency_code", "GBP"}, {"item_name", "Mug"}, {"item_number", "M1"},
-          {"amount", "9.99"}, {"tax", "0.50"}, {"quantity", "2"}, {"handling", "1.00"}, {"shipping", ""},
+        {0,
+         K::RepeatingCartLink,
+         K::CartLink,
+         {{"cmd", "_cart"},
+          {"add", "1"},
+          {"currency_code", "GBP"},
+          {"item_name", "Mug"},
+          {"item_number", "M1"},
+          {"amount", "9.99"},
+          {"tax", "0.50"},
+          {"quantity", "2"},
+          {"handling", "1.00"},
+          {"shipping", ""},
           {"shipping2", ""}}},
         // "Quantity" 0 and text give 1; empty charges are still written.
-        {1, K::RepeatingBuyNowLink, K::BuyNowLink,
-         {{"cmd", "_xclick"}, {"currency_code", "GBP"}, {"item_name", "Cap"}, {"item_number", "C1"},
-          {"amount", "5.00"}, {"quantity", "1"}, {"handling", ""}, {"shipping", ""}, {"shipping2", ""}}},
-        {2, K::RepeatingBuyNowLink, K::BuyNowLink,
-         {{"cmd", "_xclick"}, {"currency_code", "GBP"}, {"item_name", "Hat"}, {"item_number", "H1"},
-          {"amount", "7.00"}, {"quantity", "1"}, {"handling", ""}, {"shipping", "3.00"}, {"shipping2", ""}}},
+        {1,
+         K::RepeatingBuyNowLink,
+         K::BuyNowLink,
+         {{"cmd", "_xclick"},
+          {"currency_code", "GBP"},
+          {"item_name", "Cap"},
+          {"item_number", "C1"},
+          {"amount", "5.00"},
+          {"quantity", "1"},
+          {"handling", ""},
+          {"shipping", ""},
+          {"shipping2", ""}}},
+        {2,
+         K::RepeatingBuyNowLink,
+         K::BuyNowLink,
+         {{"cmd", "_xclick"},
+          {"currency_code", "GBP"},
+          {"item_name", "Hat"},
+          {"item_number", "H1"},
+          {"amount", "7.00"},
+          {"quantity", "1"},
+          {"handling", ""},
+          {"shipping", "3.00"},
+          {"shipping2", ""}}},
     };
     for (const auto& [record, kind, becomes, expected] : rows) {
         SCOPED_TRACE(record);

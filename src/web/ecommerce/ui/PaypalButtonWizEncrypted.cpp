@@ -1,16 +1,15 @@
 #include "web/ecommerce/ui/PaypalButtonWizEncrypted.h"
 
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "platform/ui/VUIDlgUtils.h"
 #include "web/ecommerce/PaypalEncryptedCode.h"
 #include "web/ecommerce/ui/PaypalButtonWizard.h"
 #include "web/ecommerce/ui/PaypalCodePaste.h"
 
-PaypalButtonWizEncrypted::PaypalButtonWizEncrypted(PaypalButtonWizard& wizard) : PaypalButtonWizPage(IDD, wizard)
+PaypalButtonWizEncrypted::PaypalButtonWizEncrypted(PaypalButtonWizard& wizard)
+    : PaypalButtonWizPage(IDD, wizard)
 {
     setObjectName(QStringLiteral("PaypalButtonWizEncrypted"));
     setWindowTitle(QStringLiteral("Encrypted PayPal Button"));
@@ -19,15 +18,9 @@ PaypalButtonWizEncrypted::PaypalButtonWizEncrypted(PaypalButtonWizard& wizard) :
 BOOL PaypalButtonWizEncrypted::OnInitDialog()
 {
     const BOOL answer = PaypalButtonWizPage::OnInitDialog();
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Paste the code of an encrypted button from the PayPal button "
-                                                "generator:"),
-                                 this));
-    m_pCode = new QPlainTextEdit(this);
-    layout->addWidget(m_pCode, 1);
-    m_pPaste = new QPushButton(QStringLiteral("&Paste"), this);
-    connect(m_pPaste, &QPushButton::clicked, this, [this] { PaypalCodePaste::PasteInto(*m_pCode); });
-    layout->addWidget(m_pPaste);
+    PaypalCodePaste::BuildControls(
+        *this, QStringLiteral("Paste the code of an encrypted button from the PayPal button generator:"),
+        m_pCode, m_pPaste);
     return answer;
 }
 

@@ -16,7 +16,8 @@ const char16_t kQuestionHistory[] = u"PaypalQuestion%d";
 
 } // namespace
 
-PaypalButtonWizExtraInfo::PaypalButtonWizExtraInfo(PaypalButtonWizard& wizard) : PaypalButtonWizPage(IDD, wizard)
+PaypalButtonWizExtraInfo::PaypalButtonWizExtraInfo(PaypalButtonWizard& wizard)
+    : PaypalButtonWizPage(IDD, wizard)
 {
     setObjectName(QStringLiteral("PaypalButtonWizExtraInfo"));
     setWindowTitle(QStringLiteral("Extra Customer Information"));
@@ -29,7 +30,8 @@ BOOL PaypalButtonWizExtraInfo::OnInitDialog()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Shipping address:"), this));
     m_pAddress = new QComboBox(this);
-    m_pAddress->addItems({QStringLiteral("Customer prompted for address"), QStringLiteral("Don't prompt for address"),
+    m_pAddress->addItems({QStringLiteral("Customer prompted for address"),
+                          QStringLiteral("Don't prompt for address"),
                           QStringLiteral("Customer required to enter an address")});
     m_pAddress->setCurrentIndex(extra.m_nAddress);
     layout->addWidget(m_pAddress);
@@ -59,7 +61,8 @@ bool PaypalButtonWizExtraInfo::Check()
     extra.m_nAddress = std::max(0, m_pAddress->currentIndex());
     PaypalExtraInfoFields& remembered = PaypalButtonWizard::Remembered().m_ExtraInfo;
     if (PaypalKinds::AllowsQuestion(m_Wizard.GetKind())) {
-        if (!ECommOptionText::ReadLimited(m_pQuestion, extra.m_strQuestion, PaypalExtraInfoFields::kMaxQuestion))
+        if (!ECommOptionText::ReadLimited(m_pQuestion, extra.m_strQuestion,
+                                          PaypalExtraInfoFields::kMaxQuestion))
             return false;
         VUIDlgUtils::SaveHistory(extra.m_strQuestion, kSection, kQuestionHistory, VUIDlgUtils::kMaxHistory,
                                  m_pQuestion);
@@ -69,4 +72,3 @@ bool PaypalButtonWizExtraInfo::Check()
     m_Wizard.GetFields().m_ExtraInfo = extra;
     return true;
 }
-

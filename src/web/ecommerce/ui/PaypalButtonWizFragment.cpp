@@ -1,16 +1,15 @@
 #include "web/ecommerce/ui/PaypalButtonWizFragment.h"
 
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "platform/ui/VUIDlgUtils.h"
 #include "web/ecommerce/ui/PaypalButtonWizard.h"
 #include "web/ecommerce/ui/PaypalCodePaste.h"
 #include "web/objects/HTMLFragmentObject.h"
 
-PaypalButtonWizFragment::PaypalButtonWizFragment(PaypalButtonWizard& wizard) : PaypalButtonWizPage(IDD, wizard)
+PaypalButtonWizFragment::PaypalButtonWizFragment(PaypalButtonWizard& wizard)
+    : PaypalButtonWizPage(IDD, wizard)
 {
     setObjectName(QStringLiteral("PaypalButtonWizFragment"));
     setWindowTitle(QStringLiteral("PayPal Code Fragment"));
@@ -19,13 +18,8 @@ PaypalButtonWizFragment::PaypalButtonWizFragment(PaypalButtonWizard& wizard) : P
 BOOL PaypalButtonWizFragment::OnInitDialog()
 {
     const BOOL answer = PaypalButtonWizPage::OnInitDialog();
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Paste the code from the PayPal button generator:"), this));
-    m_pCode = new QPlainTextEdit(this);
-    layout->addWidget(m_pCode, 1);
-    m_pPaste = new QPushButton(QStringLiteral("&Paste"), this);
-    connect(m_pPaste, &QPushButton::clicked, this, [this] { PaypalCodePaste::PasteInto(*m_pCode); });
-    layout->addWidget(m_pPaste);
+    PaypalCodePaste::BuildControls(*this, QStringLiteral("Paste the code from the PayPal button generator:"),
+                                   m_pCode, m_pPaste);
     return answer;
 }
 

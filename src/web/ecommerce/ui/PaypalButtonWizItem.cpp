@@ -27,16 +27,22 @@ const char16_t kPriceHistory[] = u"PaypalPrice%d";
 const char16_t kTaxHistory[] = u"PaypalTaxHistory%d";
 const char16_t kWeightHistory[] = u"PaypalWeight%d";
 
-const char16_t* const kCurrencyNames[ECommCurrencyTable::kCount] = {
-    u"US Dollars",        u"British Pounds",      u"Euros",          u"Canadian Dollars",
-    u"Yen",               u"Australian Dollars",  u"New Zealand Dollars", u"Swiss Francs",
-    u"Hong Kong Dollars", u"Singapore Dollars",   u"Swedish Kronor", u"Danish Kroner",
-    u"Polish Zlotych",    u"Norwegian Krone",     u"Hungarian Forint", u"Czech Koruna"};
-
-QComboBox* HistoryBox(QWidget* parent, const char16_t* history, const CString& current)
-{
-    return ECommWizardText::MakeHistoryBox(parent, kSection, history, current);
-}
+const char16_t* const kCurrencyNames[ECommCurrencyTable::kCount] = {u"US Dollars",
+                                                                    u"British Pounds",
+                                                                    u"Euros",
+                                                                    u"Canadian Dollars",
+                                                                    u"Yen",
+                                                                    u"Australian Dollars",
+                                                                    u"New Zealand Dollars",
+                                                                    u"Swiss Francs",
+                                                                    u"Hong Kong Dollars",
+                                                                    u"Singapore Dollars",
+                                                                    u"Swedish Kronor",
+                                                                    u"Danish Kroner",
+                                                                    u"Polish Zlotych",
+                                                                    u"Norwegian Krone",
+                                                                    u"Hungarian Forint",
+                                                                    u"Czech Koruna"};
 
 } // namespace
 
@@ -73,8 +79,8 @@ BOOL PaypalButtonWizItem::OnInitDialog()
     const int kind = m_Wizard.GetKind();
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
-    m_pName = HistoryBox(this, kNameHistory, item.m_strName);
-    m_pId = HistoryBox(this, kIdHistory, item.m_strId);
+    m_pName = ECommWizardText::MakeHistoryBox(this, kSection, kNameHistory, item.m_strName);
+    m_pId = ECommWizardText::MakeHistoryBox(this, kSection, kIdHistory, item.m_strId);
     m_pCurrency = new QComboBox(this);
     m_pName->setObjectName(QString::number(IDC_NAME));
     m_pId->setObjectName(QString::number(IDC_ID));
@@ -95,13 +101,15 @@ BOOL PaypalButtonWizItem::OnInitDialog()
     }
     m_pCustomerNames->setChecked(item.m_bCustomerNamesItem);
     m_pCustomerAmount->setChecked(item.m_bCustomerSetsAmount);
-    m_pPrice = HistoryBox(this, kPriceHistory, item.m_strPrice);
+    m_pPrice = ECommWizardText::MakeHistoryBox(this, kSection, kPriceHistory, item.m_strPrice);
     m_pPrice->setObjectName(QString::number(IDC_PRICE));
-    m_pOverrideTax = new QCheckBox(QStringLiteral("Override the tax settings in my profile for this item"), this);
+    m_pOverrideTax =
+        new QCheckBox(QStringLiteral("Override the tax settings in my profile for this item"), this);
     m_pOverrideTax->setChecked(item.m_bOverrideTax);
-    m_pTax = HistoryBox(this, kTaxHistory, item.m_strTax);
+    m_pTax = ECommWizardText::MakeHistoryBox(this, kSection, kTaxHistory, item.m_strTax);
     m_pTaxHint = new QLabel(QStringLiteral("(Enter the flat amount of tax for this item)"), this);
-    m_pWeight = HistoryBox(this, kWeightHistory, item.m_bHasWeight ? item.m_strWeight : CString());
+    m_pWeight = ECommWizardText::MakeHistoryBox(this, kSection, kWeightHistory,
+                                                item.m_bHasWeight ? item.m_strWeight : CString());
     m_pUnit = new QComboBox(this);
     m_pUnit->addItem(QStringLiteral("lb"));
     m_pUnit->addItem(QStringLiteral("kg"));
@@ -156,14 +164,15 @@ bool PaypalButtonWizItem::Check()
     if (!record)
         item.m_nCurrency = std::max(0, m_pCurrency->currentIndex());
     if (!item.m_bCustomerSetsAmount) {
-        const bool emptyAllowed =
-            kind == K::BuyNowForm || kind == K::BuyNowLink || K::IsCartKind(kind) || kind == K::DatabaseRecord;
+        const bool emptyAllowed = kind == K::BuyNowForm || kind == K::BuyNowLink || K::IsCartKind(kind) ||
+                                  kind == K::DatabaseRecord;
         if (!PaypalItemFields::ReadPrice(m_pPrice->currentText(), emptyAllowed, item.m_strPrice)) {
             VUIDlgUtils::InvalidInput(m_pPrice, IDS_ENTER_PRICE);
             return false;
         }
         m_pPrice->setCurrentText(item.m_strPrice.ToQString());
-        VUIDlgUtils::SaveHistory(item.m_strPrice, kSection, kPriceHistory, VUIDlgUtils::kMaxHistory, m_pPrice);
+        VUIDlgUtils::SaveHistory(item.m_strPrice, kSection, kPriceHistory, VUIDlgUtils::kMaxHistory,
+                                 m_pPrice);
     }
     if (item.m_bOverrideTax) {
         if (!PaypalItemFields::ReadTax(m_pTax->currentText(), item.m_strTax)) {
@@ -179,7 +188,8 @@ bool PaypalButtonWizItem::Check()
         }
         item.m_strWeightUnit = m_pUnit->currentIndex() == 1 ? u"kgs" : u"lbs";
         if (item.m_bHasWeight)
-            VUIDlgUtils::SaveHistory(item.m_strWeight, kSection, kWeightHistory, VUIDlgUtils::kMaxHistory, m_pWeight);
+            VUIDlgUtils::SaveHistory(item.m_strWeight, kSection, kWeightHistory, VUIDlgUtils::kMaxHistory,
+                                     m_pWeight);
     }
     m_Wizard.GetFields().m_Item = item;
     PaypalItemFields& remembered = PaypalButtonWizard::Remembered().m_Item;
@@ -194,4 +204,3 @@ bool PaypalButtonWizItem::Check()
         WriteCurrencyIndex(item.m_nCurrency);
     return true;
 }
-

@@ -23,11 +23,6 @@ const char16_t kContinueHistory[] = u"PaypalContinueText%d";
 const char16_t kSuccessHistory[] = u"PayPalSuccessURL%d";
 const char16_t kCancelHistory[] = u"PayPalCancelledURL%d";
 
-QComboBox* HistoryBox(QWidget* parent, const char16_t* history, const CString& current)
-{
-    return ECommWizardText::MakeHistoryBox(parent, kSection, history, current);
-}
-
 } // namespace
 
 PaypalButtonWizPaymentPages::PaypalButtonWizPaymentPages(PaypalButtonWizard& wizard)
@@ -43,8 +38,9 @@ BOOL PaypalButtonWizPaymentPages::OnInitDialog()
     const PaypalPaymentFields& payment = m_Wizard.GetFields().m_Payment;
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
-    m_pPageStyle = HistoryBox(this, kPageStyleHistory, payment.m_strPageStyle);
-    m_pContinue = HistoryBox(this, kContinueHistory, payment.m_strContinueText);
+    m_pPageStyle = ECommWizardText::MakeHistoryBox(this, kSection, kPageStyleHistory, payment.m_strPageStyle);
+    m_pContinue =
+        ECommWizardText::MakeHistoryBox(this, kSection, kContinueHistory, payment.m_strContinueText);
     m_pCountry = new QComboBox(this);
     // "(Default)" first, then the countries sorted by name.
     m_pCountry->addItem(LoadResString(IDS_DEFAULT_COUNTRY).ToQString(), QString());
@@ -56,10 +52,11 @@ BOOL PaypalButtonWizPaymentPages::OnInitDialog()
     });
     for (const auto& country : countries)
         m_pCountry->addItem(QString::fromUtf16(country.name), QString::fromUtf16(country.code));
-    const int selected = payment.m_strLoginCountry.IsEmpty() ? 0 : m_pCountry->findData(payment.m_strLoginCountry.ToQString());
+    const int selected =
+        payment.m_strLoginCountry.IsEmpty() ? 0 : m_pCountry->findData(payment.m_strLoginCountry.ToQString());
     m_pCountry->setCurrentIndex(selected < 0 ? 0 : selected);
-    m_pSuccess = HistoryBox(this, kSuccessHistory, payment.m_strSuccessUrl);
-    m_pCancel = HistoryBox(this, kCancelHistory, payment.m_strCancelUrl);
+    m_pSuccess = ECommWizardText::MakeHistoryBox(this, kSection, kSuccessHistory, payment.m_strSuccessUrl);
+    m_pCancel = ECommWizardText::MakeHistoryBox(this, kSection, kCancelHistory, payment.m_strCancelUrl);
     m_pEdit = new QPushButton(QStringLiteral("&Edit"), this);
     connect(m_pEdit, &QPushButton::clicked, this, [this] { OnEdit(); });
     fields->addRow(QStringLiteral("Page style:"), m_pPageStyle);
@@ -90,19 +87,23 @@ void PaypalButtonWizPaymentPages::OnEdit()
 bool PaypalButtonWizPaymentPages::Check()
 {
     PaypalPaymentFields payment = m_Wizard.GetFields().m_Payment;
-    if (!ECommOptionText::ReadLimited(m_pPageStyle, payment.m_strPageStyle, PaypalPaymentFields::kMaxPageStyle))
+    if (!ECommOptionText::ReadLimited(m_pPageStyle, payment.m_strPageStyle,
+                                      PaypalPaymentFields::kMaxPageStyle))
         return false;
     VUIDlgUtils::SaveHistory(payment.m_strPageStyle, kSection, kPageStyleHistory, VUIDlgUtils::kMaxHistory,
                              m_pPageStyle);
-    if (!ECommOptionText::ReadLimited(m_pContinue, payment.m_strContinueText, PaypalPaymentFields::kMaxContinueText))
+    if (!ECommOptionText::ReadLimited(m_pContinue, payment.m_strContinueText,
+                                      PaypalPaymentFields::kMaxContinueText))
         return false;
     VUIDlgUtils::SaveHistory(payment.m_strContinueText, kSection, kContinueHistory, VUIDlgUtils::kMaxHistory,
                              m_pContinue);
     payment.m_strLoginCountry = CString(m_pCountry->currentData().toString());
     payment.m_strSuccessUrl = CString(m_pSuccess->currentText());
-    VUIDlgUtils::SaveHistory(payment.m_strSuccessUrl, kSection, kSuccessHistory, VUIDlgUtils::kMaxHistory, m_pSuccess);
+    VUIDlgUtils::SaveHistory(payment.m_strSuccessUrl, kSection, kSuccessHistory, VUIDlgUtils::kMaxHistory,
+                             m_pSuccess);
     payment.m_strCancelUrl = CString(m_pCancel->currentText());
-    VUIDlgUtils::SaveHistory(payment.m_strCancelUrl, kSection, kCancelHistory, VUIDlgUtils::kMaxHistory, m_pCancel);
+    VUIDlgUtils::SaveHistory(payment.m_strCancelUrl, kSection, kCancelHistory, VUIDlgUtils::kMaxHistory,
+                             m_pCancel);
     m_Wizard.GetFields().m_Payment = payment;
     PaypalPaymentFields& remembered = PaypalButtonWizard::Remembered().m_Payment;
     remembered.m_strPageStyle = payment.m_strPageStyle;
@@ -110,4 +111,3 @@ bool PaypalButtonWizPaymentPages::Check()
     remembered.m_strLoginCountry = payment.m_strLoginCountry;
     return true;
 }
-

@@ -21,7 +21,8 @@ QLineEdit* ChargeEdit(QWidget* parent, const std::optional<double>& charge)
 
 } // namespace
 
-PaypalButtonWizQuantity::PaypalButtonWizQuantity(PaypalButtonWizard& wizard) : PaypalButtonWizPage(IDD, wizard)
+PaypalButtonWizQuantity::PaypalButtonWizQuantity(PaypalButtonWizard& wizard)
+    : PaypalButtonWizPage(IDD, wizard)
 {
     setObjectName(QStringLiteral("PaypalButtonWizQuantity"));
     setWindowTitle(QStringLiteral("Item Details"));
@@ -43,7 +44,8 @@ BOOL PaypalButtonWizQuantity::OnInitDialog()
     }
     m_pEditBox->setChecked(quantity.m_bEditBoxOnPage);
     fields->addRow(QString(), m_pEditBox);
-    m_pChangeAtCheckout = new QCheckBox(QStringLiteral("Allow customer to change the quantity at checkout"), this);
+    m_pChangeAtCheckout =
+        new QCheckBox(QStringLiteral("Allow customer to change the quantity at checkout"), this);
     if (kind == K::BuyNowForm || kind == K::BuyNowLink) {
         m_pChangeAtCheckout->setChecked(quantity.m_bChangeAtCheckout);
     } else {
@@ -73,8 +75,9 @@ bool PaypalButtonWizQuantity::Check()
     quantity.m_bChangeAtCheckout = m_pChangeAtCheckout->isChecked();
     // An empty box is no charge; anything else must be a number, or the
     // published form would silently lack the charge.
-    const std::pair<QLineEdit*, std::optional<double>*> charges[] = {
-        {m_pHandling, &quantity.m_Handling}, {m_pShipping, &quantity.m_Shipping}, {m_pShipping2, &quantity.m_Shipping2}};
+    const std::pair<QLineEdit*, std::optional<double>*> charges[] = {{m_pHandling, &quantity.m_Handling},
+                                                                     {m_pShipping, &quantity.m_Shipping},
+                                                                     {m_pShipping2, &quantity.m_Shipping2}};
     for (const auto& [edit, charge] : charges)
         if (!PaypalQuantityFields::ReadCharge(edit->text(), *charge)) {
             VUIDlgUtils::InvalidInput(edit, IDS_ENTER_CHARGE);
@@ -89,4 +92,3 @@ bool PaypalButtonWizQuantity::Check()
         remembered.m_bEditBoxOnPage = editBox;
     return true;
 }
-

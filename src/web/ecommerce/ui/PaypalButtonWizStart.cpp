@@ -84,7 +84,8 @@ BOOL PaypalButtonWizStart::OnInitDialog()
     const BOOL answer = PaypalButtonWizPage::OnInitDialog();
     PaypalStartFields& start = m_Wizard.GetFields().m_Start;
     auto* layout = new QVBoxLayout(this);
-    m_pPrompt = new QLabel(QStringLiteral("PayPal account (email address or merchant id) to receive payment:"), this);
+    m_pPrompt =
+        new QLabel(QStringLiteral("PayPal account (email address or merchant id) to receive payment:"), this);
     layout->addWidget(m_pPrompt);
     m_pAccount = new QComboBox(this);
     m_pAccount->setEditable(true);
@@ -129,8 +130,8 @@ BOOL PaypalButtonWizStart::OnInitDialog()
     layout->addStretch(1);
 
     QRadioButton* own = GetKindButton(kind);
-    const bool keep = (own && own->isEnabled()) || kind == K::CodeFragment ||
-                      kind == K::None || IsPresetWithoutButton(kind);
+    const bool keep = (own && own->isEnabled()) || kind == K::CodeFragment || kind == K::None ||
+                      IsPresetWithoutButton(kind);
     if (!keep) {
         if (GetKindButton(K::BuyNowForm)->isEnabled())
             start.m_nKind = K::BuyNowForm;
@@ -182,7 +183,8 @@ void PaypalButtonWizStart::OnSiteDefault()
 {
     m_Wizard.GetFields().m_Start.m_bUseSiteDefault = m_pSiteDefault->isChecked();
     if (m_pSiteDefault->isChecked()) {
-        const ECommConfigInfo* config = m_Wizard.GetDocument() ? m_Wizard.GetDocument()->GetECommConfig() : nullptr;
+        const ECommConfigInfo* config =
+            m_Wizard.GetDocument() ? m_Wizard.GetDocument()->GetECommConfig() : nullptr;
         m_pAccount->setCurrentText(config ? config->m_strPaypalEmail.ToQString() : QString());
     }
     EnableAccount();
@@ -209,7 +211,8 @@ bool PaypalButtonWizStart::Check()
                 VUIDlgUtils::InvalidInput(m_pAccount, IDS_ENTER_ACCOUNT);
                 return false;
             }
-            VUIDlgUtils::SaveHistory(account, kSection, kAccountHistory, VUIDlgUtils::kMaxHistory, m_pAccount);
+            VUIDlgUtils::SaveHistory(account, kSection, kAccountHistory, VUIDlgUtils::kMaxHistory,
+                                     m_pAccount);
         }
         start.m_strAccount = account;
         remembered.m_bUseSiteDefault = start.m_bUseSiteDefault;
@@ -217,4 +220,3 @@ bool PaypalButtonWizStart::Check()
     remembered.m_nKind = start.m_nKind;
     return true;
 }
-

@@ -25,11 +25,6 @@ const char16_t kFirstHistory[] = u"PaypalSubscriptionInitialAmount%d";
 const char16_t kSecondHistory[] = u"PaypalSubscriptionSecondaryAmount%d";
 const char16_t kRegularHistory[] = u"PaypalSubscriptionAmount%d";
 
-QComboBox* HistoryBox(QWidget* parent, const char16_t* history, const CString& current)
-{
-    return ECommWizardText::MakeHistoryBox(parent, kSection, history, current);
-}
-
 QComboBox* CountBox(QWidget* parent, int from, int value)
 {
     auto* box = new QComboBox(parent);
@@ -65,16 +60,17 @@ BOOL PaypalButtonWizSubscription::OnInitDialog()
     const PaypalSubscriptionFields& subscription = m_Wizard.GetFields().m_Subscription;
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
-    m_pName = HistoryBox(this, kNameHistory, subscription.m_strName);
+    m_pName = ECommWizardText::MakeHistoryBox(this, kSection, kNameHistory, subscription.m_strName);
     m_pCustomerNames = new QCheckBox(QStringLiteral("Allow customer to specify the item name"), this);
     m_pCustomerNames->setChecked(subscription.m_bCustomerNames);
-    m_pReference = HistoryBox(this, kReferenceHistory, subscription.m_strReference);
+    m_pReference =
+        ECommWizardText::MakeHistoryBox(this, kSection, kReferenceHistory, subscription.m_strReference);
     m_pCurrency = new QComboBox(this);
     PaypalButtonWizItem::FillCurrencies(m_pCurrency);
     m_pCurrency->setCurrentIndex(subscription.m_nCurrency);
     m_pOverrideTax = new QCheckBox(QStringLiteral("Override the tax settings in my profile"), this);
     m_pOverrideTax->setChecked(subscription.m_bOverrideTax);
-    m_pTax = HistoryBox(this, kTaxHistory, subscription.m_strTax);
+    m_pTax = ECommWizardText::MakeHistoryBox(this, kSection, kTaxHistory, subscription.m_strTax);
     m_pTaxHint = new QLabel(QStringLiteral("(Enter the flat amount of tax for this item)"), this);
     fields->addRow(QStringLiteral("Subscription name:"), m_pName);
     fields->addRow(QString(), m_pCustomerNames);
@@ -97,7 +93,8 @@ BOOL PaypalButtonWizSubscription::OnInitDialog()
     for (const auto& period : periods) {
         period.boxes.on = new QCheckBox(QString::fromUtf16(period.check), this);
         period.boxes.on->setChecked(period.period.on);
-        period.boxes.amount = HistoryBox(this, period.history, period.period.amount);
+        period.boxes.amount =
+            ECommWizardText::MakeHistoryBox(this, kSection, period.history, period.period.amount);
         period.boxes.length = CountBox(this, 1, period.period.length);
         period.boxes.unit = UnitBox(this, period.period.unit);
         auto* row = new QHBoxLayout;
@@ -205,7 +202,8 @@ bool PaypalButtonWizSubscription::Check()
     if (!ReadPeriod(m_Regular, kRegularHistory, read.m_Regular, read.m_Regular.on))
         return false;
     read.m_bStopAfter = m_pStopAfter->isChecked();
-    if (read.m_bStopAfter && !ECommNumberText::ReadLeadingInteger(m_pPayments->currentText(), read.m_nPayments)) {
+    if (read.m_bStopAfter &&
+        !ECommNumberText::ReadLeadingInteger(m_pPayments->currentText(), read.m_nPayments)) {
         VUIDlgUtils::InvalidInput(m_pPayments, IDS_ENTER_LENGTH);
         return false;
     }
@@ -213,4 +211,3 @@ bool PaypalButtonWizSubscription::Check()
     keep();
     return true;
 }
-

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "web/ecommerce/ui/PaypalButtonWizPage.h"
 #include "web/ecommerce/PaypalSubscriptionFields.h"
+#include "web/ecommerce/ui/PaypalButtonWizPage.h"
 
 class QCheckBox;
 class QComboBox;
@@ -53,8 +53,8 @@ protected:
 
 private:
     void EnableBoxes();
-    bool ReadPeriod(const PeriodBoxes& boxes, const char16_t* history, PaypalSubscriptionFields::Period& period,
-                    bool withLength);
+    bool ReadPeriod(const PeriodBoxes& boxes, const char16_t* history,
+                    PaypalSubscriptionFields::Period& period, bool withLength);
     bool Check() override;
 
     QCheckBox* m_pCustomerNames = nullptr;

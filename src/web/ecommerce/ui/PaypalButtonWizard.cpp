@@ -12,10 +12,10 @@
 #include "model/links/ECommActionInfo.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/services/MessageBoxService.h"
+#include "web/ecommerce/ECommCurrencyTable.h"
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
-#include "web/ecommerce/ECommCurrencyTable.h"
 #include "web/ecommerce/ECommNumberText.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/PaypalFormBuilder.h"
@@ -56,7 +56,7 @@ std::vector<UINT> FullSequence(int kind, bool linkOnly)
     switch (kind) {
     case K::BuyNowForm:
     case K::CartForm:
-        return {W::StartPage,   W::ImagePage,     W::ItemPage,    W::DescriptionPage, W::OptionsPage,
+        return {W::StartPage,    W::ImagePage,     W::ItemPage,    W::DescriptionPage, W::OptionsPage,
                 W::QuantityPage, W::ExtraInfoPage, W::PaymentPage, W::LayoutPage};
     case K::BuyNowLink:
     case K::CartLink:
@@ -68,14 +68,16 @@ std::vector<UINT> FullSequence(int kind, bool linkOnly)
     case K::DonationLink:
         return {W::StartPage, W::ImagePage, W::ItemPage, W::ExtraInfoPage, W::PaymentPage};
     case K::SubscriptionForm:
-        return {W::StartPage, W::ImagePage, W::SubscriptionPage, W::OptionsPage, W::ExtraInfoPage, W::PaymentPage};
+        return {W::StartPage,   W::ImagePage,     W::SubscriptionPage,
+                W::OptionsPage, W::ExtraInfoPage, W::PaymentPage};
     case K::SubscriptionLink:
         return {W::StartPage, W::ImagePage, W::SubscriptionPage, W::ExtraInfoPage, W::PaymentPage};
     case K::EncryptedButton:
         return {W::EncryptedPage};
     case K::RepeatingBuyNowForm:
     case K::RepeatingCartForm:
-        return {W::StartPage, W::ImagePage, W::MergeItemPage, W::ExtraInfoPage, W::PaymentPage, W::LayoutPage};
+        return {W::StartPage,     W::ImagePage,   W::MergeItemPage,
+                W::ExtraInfoPage, W::PaymentPage, W::LayoutPage};
     case K::RepeatingBuyNowLink:
     case K::RepeatingCartLink:
         return {W::StartPage, W::ImagePage, W::ExtraInfoPage, W::PaymentPage};
@@ -98,8 +100,8 @@ PaypalButtonFields& PaypalButtonWizard::Remembered()
     return remembered;
 }
 
-PaypalButtonWizard::PaypalButtonWizard(DornelDoc* document, DrawObject* container, bool linkOnly, bool databaseItem,
-                                       bool repeating, QWidget* parent)
+PaypalButtonWizard::PaypalButtonWizard(DornelDoc* document, DrawObject* container, bool linkOnly,
+                                       bool databaseItem, bool repeating, QWidget* parent)
     : ECommButtonWizard(LoadResString(IDS_CAPTION), document, container, linkOnly, databaseItem, parent),
       m_Fields(Remembered())
 {
@@ -172,7 +174,8 @@ bool PaypalButtonWizard::CanShowItemName() const
 
 bool PaypalButtonWizard::CanShowPrice() const
 {
-    return !IsDatabaseKind() && !m_Fields.m_Item.m_bCustomerSetsAmount && !m_Fields.m_Item.m_strPrice.IsEmpty();
+    return !IsDatabaseKind() && !m_Fields.m_Item.m_bCustomerSetsAmount &&
+           !m_Fields.m_Item.m_strPrice.IsEmpty();
 }
 
 bool PaypalButtonWizard::HasNoTextButton() const
@@ -258,7 +261,8 @@ void PaypalButtonWizard::LoadFromLinkObject(DrawObject& object)
     SetCreating(false);
     m_pLinkObject = &object;
     const Hyperlink* link = object.GetHyperlink();
-    if (link && link->GetType() == Hyperlink::ECommerce && link->GetNameValueList() && link->GetECommActionInfo())
+    if (link && link->GetType() == Hyperlink::ECommerce && link->GetNameValueList() &&
+        link->GetECommActionInfo())
         m_Fields.LoadFromLinkAction(*link->GetNameValueList(), *link->GetECommActionInfo());
 }
 
@@ -328,7 +332,8 @@ DrawObject* PaypalButtonWizard::CreateObject()
     case K::RepeatingCartForm: {
         auto* form = new ECommMergeForm(GetDocument(), ECommActionInfo::PayPal, new ECommFormLayoutMgrSimple);
         PaypalFormBuilder::UpdateMergeForm(GetDocument(), nullptr, *form, m_Fields,
-                                           ECommCurrencyTable::GetCurrencyCode(m_Fields.m_Item.m_nCurrency), true);
+                                           ECommCurrencyTable::GetCurrencyCode(m_Fields.m_Item.m_nCurrency),
+                                           true);
         SetBuiltMergeForm(form);
         return form;
     }
@@ -363,7 +368,8 @@ void PaypalButtonWizard::UpdateMergeForm(CmdTransaction& transaction)
 {
     if (ECommMergeForm* form = GetBuiltMergeForm())
         PaypalFormBuilder::UpdateMergeForm(GetDocument(), &transaction, *form, m_Fields,
-                                           ECommCurrencyTable::GetCurrencyCode(m_Fields.m_Item.m_nCurrency), false);
+                                           ECommCurrencyTable::GetCurrencyCode(m_Fields.m_Item.m_nCurrency),
+                                           false);
 }
 
 DrawObject* PaypalButtonWizard::UpdateButton(CmdTransaction& transaction)

@@ -32,7 +32,8 @@ BOOL PaypalOptionMultipleDlg::OnInitDialog()
 
 void PaypalOptionMultipleDlg::UseItemDialog()
 {
-    GetList()->SetProvider(m_pChangesPrice->isChecked() ? ECommActionInfo::PayPal : ECommActionInfo::NotSpecified);
+    GetList()->SetProvider(m_pChangesPrice->isChecked() ? ECommActionInfo::PayPal
+                                                        : ECommActionInfo::NotSpecified);
 }
 
 void PaypalOptionMultipleDlg::OnChangesPrice()

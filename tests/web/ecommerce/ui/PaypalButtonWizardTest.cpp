@@ -19,6 +19,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCRegistry.h"
+#include "platform/ui/VUIDlgUtils.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
@@ -27,9 +28,8 @@
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/PaypalFormBuilder.h"
 #include "web/ecommerce/PaypalKinds.h"
-#include "web/ecommerce/ui/ECommOptionText.h"
-#include "platform/ui/VUIDlgUtils.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
+#include "web/ecommerce/ui/ECommOptionText.h"
 #include "web/ecommerce/ui/PaypalButtonWizEncrypted.h"
 #include "web/ecommerce/ui/PaypalButtonWizExtraInfo.h"
 #include "web/ecommerce/ui/PaypalButtonWizFragment.h"
@@ -73,7 +73,8 @@ public:
     }
     ~FreshRun()
     {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(),
+                                            VCAppRegistry::DefaultInstallFile());
         W::Remembered() = PaypalButtonFields();
     }
 
@@ -150,13 +151,33 @@ TEST(PaypalButtonWizard, TheStartPageOffersTheKindsOfItsModeAndKeepsRepeatingKin
     const std::vector<Row> rows{
         {"inserting", false, false, -2, all, K::BuyNowForm, K::BuyNowForm, W::ItemPage},
         {"hyperlink dialog", true, false, K::BuyNowLink, links, K::BuyNowLink, K::BuyNowLink, W::ItemPage},
-        {"editing a buy-now form", false, false, K::BuyNowForm, {0, 2}, K::BuyNowForm, K::BuyNowForm, W::ItemPage},
-        {"editing a donation form", false, false, K::DonationForm, {5}, K::DonationForm, K::DonationForm,
+        {"editing a buy-now form",
+         false,
+         false,
+         K::BuyNowForm,
+         {0, 2},
+         K::BuyNowForm,
+         K::BuyNowForm,
+         W::ItemPage},
+        {"editing a donation form",
+         false,
+         false,
+         K::DonationForm,
+         {5},
+         K::DonationForm,
+         K::DonationForm,
          W::ItemPage},
         {"editing a subscription link", false, false, K::SubscriptionLink, links, K::SubscriptionLink,
          K::SubscriptionLink, W::SubscriptionPage},
-        {"inserting a repeating form", false, true, -2, all, K::None, K::RepeatingBuyNowForm, W::ExtraInfoPage},
-        {"editing a repeating cart form", false, false, K::RepeatingCartForm, {}, K::None, K::RepeatingCartForm,
+        {"inserting a repeating form", false, true, -2, all, K::None, K::RepeatingBuyNowForm,
+         W::ExtraInfoPage},
+        {"editing a repeating cart form",
+         false,
+         false,
+         K::RepeatingCartForm,
+         {},
+         K::None,
+         K::RepeatingCartForm,
          W::ExtraInfoPage},
         {"editing a repeating link", false, false, K::RepeatingCartLink, links, K::None, K::RepeatingCartLink,
          W::ExtraInfoPage},
@@ -204,7 +225,8 @@ TEST(PaypalButtonWizard, TheSiteDefaultAccountIsNotTestedAndAnOwnOneIs)
         EXPECT_TRUE(start.GetSiteDefaultBox()->isChecked());
         EXPECT_FALSE(start.GetAccountBox()->isEnabled());
         EXPECT_EQ(start.GetAccountBox()->currentText(), QStringLiteral("shop@example.com"));
-        EXPECT_EQ(shown.GetWizardButtons(), DWORD(PSWIZB_FINISH)) << "a view-cart link ends on the start page";
+        EXPECT_EQ(shown.GetWizardButtons(), DWORD(PSWIZB_FINISH))
+            << "a view-cart link ends on the start page";
         start.GetSiteDefaultBox()->setChecked(false);
         start.GetAccountBox()->setCurrentText(QStringLiteral("  "));
         shown.PressButton(PSBTN_FINISH);
@@ -241,8 +263,10 @@ TEST(PaypalButtonWizard, TheItemPageChecksLengthsAndPrices)
         {K::BuyNowLink, QStringLiteral("Mug"), QStringLiteral("1.005"), 0, "1.00"},
         {K::BuyNowLink, QStringLiteral("Mug"), QStringLiteral("150000.01"), 0, "150000.01"},
         {K::BuyNowLink, QStringLiteral("Mug"), QStringLiteral(""), 0, ""},
-        {K::BuyNowLink, QStringLiteral("Mug"), QStringLiteral("2,50"), PaypalButtonWizItem::IDS_ENTER_PRICE, nullptr},
-        {K::DonationLink, QStringLiteral("Gift"), QStringLiteral(""), PaypalButtonWizItem::IDS_ENTER_PRICE, nullptr},
+        {K::BuyNowLink, QStringLiteral("Mug"), QStringLiteral("2,50"), PaypalButtonWizItem::IDS_ENTER_PRICE,
+         nullptr},
+        {K::DonationLink, QStringLiteral("Gift"), QStringLiteral(""), PaypalButtonWizItem::IDS_ENTER_PRICE,
+         nullptr},
         {K::BuyNowLink, QString(128, u'n'), QStringLiteral("1"), ECommOptionText::IDS_TOO_LONG, nullptr},
     };
     for (const Row& row : rows) {
@@ -275,7 +299,8 @@ TEST(PaypalButtonWizard, TheItemPageChecksLengthsAndPrices)
             ASSERT_EQ(boxes.GetShownIds(), std::vector<UINT>{row.refusal});
             if (row.refusal == ECommOptionText::IDS_TOO_LONG) {
                 const QString message = boxes.GetShown()[0].text.ToQString();
-                EXPECT_TRUE(message.contains(QStringLiteral("127")) && message.contains(QStringLiteral("128")));
+                EXPECT_TRUE(message.contains(QStringLiteral("127")) &&
+                            message.contains(QStringLiteral("128")));
             }
         } else {
             EXPECT_TRUE(boxes.GetShown().empty());
@@ -403,10 +428,16 @@ TEST(PaypalButtonWizard, ABuyNowFormIsBuiltThenEditedAsOneStep)
     ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
     auto* form = dynamic_cast<ECommFormObject*>(wizard.CreateObject());
     ASSERT_TRUE(form);
-    EXPECT_EQ(PairsOf(form->GetNameValueList()),
-              (Pairs{{"bn", "Vorel.Tessary"}, {"cmd", "_xclick"}, {"business", "shop@example.com"},
-                     {"item_name", "Mug"}, {"currency_code", "USD"}, {"amount", "9.99"}, {"quantity", "1"},
-                     {"undefined_quantity", "1"}, {"no_shipping", "0"}, {"no_note", "1"}}));
+    EXPECT_EQ(PairsOf(form->GetNameValueList()), (Pairs{{"bn", "Vorel.Tessary"},
+                                                        {"cmd", "_xclick"},
+                                                        {"business", "shop@example.com"},
+                                                        {"item_name", "Mug"},
+                                                        {"currency_code", "USD"},
+                                                        {"amount", "9.99"},
+                                                        {"quantity", "1"},
+                                                        {"undefined_quantity", "1"},
+                                                        {"no_shipping", "0"},
+                                                        {"no_note", "1"}}));
     document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
     const Pairs before = PairsOf(form->GetNameValueList());
     VCCmdStack& stack = *document.GetCmdStack();
@@ -510,7 +541,8 @@ TEST(PaypalButtonWizard, TheCodePagesTakeTheGeneratorsCode)
         page.GetCodeEdit()->setPlainText(QStringLiteral("<input type='hidden' name='encrypted' value='x'>"));
         shown.PressButton(PSBTN_FINISH);
         EXPECT_FALSE(shown.IsEnded());
-        page.GetCodeEdit()->setPlainText(QStringLiteral("<input type=\"hidden\" name=\"encrypted\" value=\"ENC\">"));
+        page.GetCodeEdit()->setPlainText(
+            QStringLiteral("<input type=\"hidden\" name=\"encrypted\" value=\"ENC\">"));
     });
     ASSERT_EQ(encrypted.DoModal(), ID_WIZFINISH);
     EXPECT_EQ(refused.GetShownIds(), std::vector<UINT>{PaypalButtonWizEncrypted::IDS_UNREADABLE});

@@ -34,7 +34,8 @@ public:
     }
     ~OwnHistory()
     {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(),
+                                            VCAppRegistry::DefaultInstallFile());
     }
 
 private:
