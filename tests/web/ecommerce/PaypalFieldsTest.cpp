@@ -99,6 +99,14 @@ struct FieldRow
     Pairs expected;
 };
 
+PaypalButtonFields FieldsOf(const FieldRow& row)
+{
+    PaypalButtonFields fields = FirstRun(row.kind);
+    if (row.change)
+        row.change(fields);
+    return fields;
+}
+
 const Pairs kSubscriptionHead{{"bn", "Vorel.Tessary"},
                               {"cmd", "_xclick-subscriptions"},
                               {"business", "shop@example.com"},
@@ -281,9 +289,7 @@ TEST(PaypalFields, FieldOrderByKind)
     };
     for (const FieldRow& row : rows) {
         SCOPED_TRACE(row.what);
-        PaypalButtonFields fields = FirstRun(row.kind);
-        if (row.change)
-            row.change(fields);
+        const PaypalButtonFields fields = FieldsOf(row);
         LayoutForm form(new ECommFormLayoutMgrSimple);
         EXPECT_EQ(BuildForm(form, fields), row.expected);
         const ECommFormObject& built = static_cast<const ECommFormObject&>(form.GetObject());
@@ -348,9 +354,7 @@ TEST(PaypalFields, LinkFieldsCarryNoBuildNotation)
     };
     for (const FieldRow& row : rows) {
         SCOPED_TRACE(row.what);
-        PaypalButtonFields fields = FirstRun(row.kind);
-        if (row.change)
-            row.change(fields);
+        const PaypalButtonFields fields = FieldsOf(row);
         EXPECT_EQ(BuildLink(fields), row.expected);
     }
 }

@@ -40,6 +40,10 @@
 #include "web/ecommerce/ui/PaypalButtonWizSubscription.h"
 #include "web/ecommerce/ui/PaypalButtonWizard.h"
 #include "web/objects/HTMLFragmentObject.h"
+#include "model/Hyperlink.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/shapes/QuickShape.h"
+#include "web/export/ObjectLocation.h"
 
 namespace {
 
@@ -623,4 +627,94 @@ TEST(PaypalButtonWizard, TheHyperlinkDialogsWizardWritesItsListAndAction)
     EXPECT_EQ(action.m_nButtonType, K::CancelSubscriptionLink);
     EXPECT_EQ(Str(action.m_strDescription), "Unsubscribe");
     EXPECT_EQ(PairsOf(values), (Pairs{{"cmd", "_subscr-find"}, {"alias", "shop@example.com"}}));
+}
+
+// A linked PayPal button reopens in the wizard; its new link is one undo
+// step, and Undo gives the old link back.
+TEST(PaypalButtonWizard, ALinkedButtonIsEditedAsOneStep)
+{
+    Site site;
+    DornelDoc& document = site.Document();
+    auto* button = new QuickShape;
+    button->FitToRect(CRect(0, 0, 75000, 30000), false);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(button, true);
+    PaypalButtonFields fields;
+    fields.m_Start.m_nKind = K::BuyNowLink;
+    fields.m_Item.m_strName = u"Mug";
+    fields.m_Item.m_strPrice = u"9.99";
+    NameValueList values;
+    ECommActionInfo action;
+    fields.WriteLinkFields(values, action);
+    auto* link = new Hyperlink;
+    link->SetECommAction(&values, &action);
+    button->SetHyperlink(link);
+    button->GetWebFormObjectInfo(true)->SetECommType(WebFormObjectInfo::ECommStandaloneButton);
+    const Pairs before = PairsOf(values);
+    VCCmdStack& stack = *document.GetCmdStack();
+    const int steps = stack.UndoSize();
+
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        EXPECT_EQ(shown.GetKind(), K::BuyNowLink);
+        EXPECT_EQ(EnabledKinds(shown), (std::vector<int>{1, 3, 4, 6, 8, 9}));
+        shown.GetStartPage().GetKindButton(K::CartLink)->click();
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Mug"));
+        shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("4"));
+        for (int i = 0; i < 3; ++i)
+            shown.PressButton(PSBTN_NEXT);
+    });
+    EXPECT_EQ(ECommObjectEditor::EditECommButton(ObjectLocation::OnPage(button)), button);
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
+    const Hyperlink* edited = button->GetHyperlink();
+    ASSERT_TRUE(edited && edited->GetNameValueList() && edited->GetECommActionInfo());
+    EXPECT_EQ(Str(edited->GetNameValueList()->GetValue(u"cmd")), "_cart");
+    EXPECT_EQ(Str(edited->GetNameValueList()->GetValue(u"amount")), "4.00");
+    EXPECT_EQ(edited->GetECommActionInfo()->m_nButtonType, K::CartLink);
+    ASSERT_TRUE(stack.Undo());
+    ASSERT_TRUE(button->GetHyperlink() && button->GetHyperlink()->GetNameValueList());
+    EXPECT_EQ(PairsOf(*button->GetHyperlink()->GetNameValueList()), before);
+}
+
+// The mend's two roads: inserting with the repeating flag builds a
+// repeating form, and editing one keeps its kind through Finish.
+TEST(PaypalButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
+{
+    Site site;
+    DornelDoc& document = site.Document();
+    W wizard(&document, document.GetSpreadOfPage(0), false, false, true);
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetExtraInfoPage());
+        shown.PressButton(PSBTN_NEXT);
+    });
+    ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+    auto* form = dynamic_cast<ECommMergeForm*>(wizard.CreateObject());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->GetECommActionInfo().m_nButtonType, K::RepeatingBuyNowForm);
+    EXPECT_EQ(PairsOf(form->GetNameValueList()),
+              (Pairs{{"bn", "Vorel.Tessary"}, {"cmd", "_xclick"}, {"business", "shop@example.com"},
+                     {"currency_code", "USD"}, {"no_shipping", "0"}, {"no_note", "1"}}));
+    EXPECT_EQ(Str(form->m_strCurrency), "USD");
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+
+    const int steps = document.GetCmdStack()->UndoSize();
+    ScriptedDialogs edit;
+    edit.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        EXPECT_EQ(shown.GetKind(), K::RepeatingBuyNowForm);
+        EXPECT_EQ(CheckedKind(shown), K::None);
+        shown.PressButton(PSBTN_NEXT);
+        shown.GetExtraInfoPage().GetAddressBox()->setCurrentIndex(2);
+        shown.PressButton(PSBTN_NEXT);
+    });
+    ASSERT_TRUE(ECommObjectEditor::EditECommMergeForm(*form));
+    EXPECT_EQ(document.GetCmdStack()->UndoSize(), steps + 1);
+    EXPECT_EQ(form->GetECommActionInfo().m_nButtonType, K::RepeatingBuyNowForm);
+    EXPECT_EQ(Str(form->GetNameValueList().GetValue(u"no_shipping")), "2");
+    ASSERT_TRUE(document.GetCmdStack()->Undo());
+    EXPECT_EQ(Str(form->GetNameValueList().GetValue(u"no_shipping")), "0");
 }
