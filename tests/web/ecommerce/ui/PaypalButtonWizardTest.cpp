@@ -11,11 +11,14 @@
 #include <QRadioButton>
 
 #include "document/DornelDoc.h"
+#include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/forms/NameValueList.h"
+#include "model/forms/WebFormObjectInfo.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/links/ECommConfigInfo.h"
+#include "model/shapes/QuickShape.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCRegistry.h"
@@ -39,11 +42,8 @@
 #include "web/ecommerce/ui/PaypalButtonWizStart.h"
 #include "web/ecommerce/ui/PaypalButtonWizSubscription.h"
 #include "web/ecommerce/ui/PaypalButtonWizard.h"
-#include "web/objects/HTMLFragmentObject.h"
-#include "model/Hyperlink.h"
-#include "model/forms/WebFormObjectInfo.h"
-#include "model/shapes/QuickShape.h"
 #include "web/export/ObjectLocation.h"
+#include "web/objects/HTMLFragmentObject.h"
 
 namespace {
 
@@ -695,9 +695,12 @@ TEST(PaypalButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
     auto* form = dynamic_cast<ECommMergeForm*>(wizard.CreateObject());
     ASSERT_TRUE(form);
     EXPECT_EQ(form->GetECommActionInfo().m_nButtonType, K::RepeatingBuyNowForm);
-    EXPECT_EQ(PairsOf(form->GetNameValueList()),
-              (Pairs{{"bn", "Vorel.Tessary"}, {"cmd", "_xclick"}, {"business", "shop@example.com"},
-                     {"currency_code", "USD"}, {"no_shipping", "0"}, {"no_note", "1"}}));
+    EXPECT_EQ(PairsOf(form->GetNameValueList()), (Pairs{{"bn", "Vorel.Tessary"},
+                                                        {"cmd", "_xclick"},
+                                                        {"business", "shop@example.com"},
+                                                        {"currency_code", "USD"},
+                                                        {"no_shipping", "0"},
+                                                        {"no_note", "1"}}));
     EXPECT_EQ(Str(form->m_strCurrency), "USD");
     document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
 
